@@ -1,0 +1,21 @@
+# The two commands of the README, plus the benchmarks. Each one installs
+# what is missing first (scripts/setup.sh, as root), then configures,
+# builds and runs.
+.PHONY: setup run test bench
+
+setup:
+	bash scripts/setup.sh
+
+run: setup
+	cmake --preset release
+	cmake --build --preset release
+	build/release/bin/vexmora
+
+test: setup
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+
+bench: setup
+	cmake --preset bench
+	cmake --build --preset bench

@@ -1,0 +1,57 @@
+# Helpers that keep the per-layer CMake files short. Each layer globs its own
+# sources, so adding a file never means editing a list shared by other layers.
+
+# vx_layer_library(<target> [QT] [LIBS ...])
+# A static library from every .cpp below the calling folder (subfolders that
+# have a CMakeLists.txt of their own are left out). Without QT the target gets
+# no Qt include path at all, which keeps the core free of Qt.
+function(vx_layer_library target)
+  cmake_parse_arguments(ARG "QT" "" "LIBS;EXCLUDE_DIRS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(dir IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
+  if(sources)
+    set(scope PUBLIC)
+  else()
+    set(scope INTERFACE)
+  endif()
+  if(ARG_QT)
+    target_link_libraries(${target} ${scope} Qt6::Widgets Qt6::Gui Qt6::Core)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+  if(ARG_LIBS)
+    target_link_libraries(${target} ${scope} ${ARG_LIBS})
+  endif()
+endfunction()
+
+# vx_test(<target> LIBS ...): one GoogleTest program from every .cpp in the
+# calling folder; each test case becomes a CTest test, run headless.
+function(vx_test target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT TARGET vx_test_main)
+    message(FATAL_ERROR "vx_test_main must exist before vx_test")
+  endif()
+  target_link_libraries(${target} PRIVATE vx_test_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_SOURCE_DIR=${PROJECT_SOURCE_DIR};VX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,247 @@
+#include "model/file_helpers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#ifndef VX_VERSION_TEXT
+#define VX_VERSION_TEXT "0.0.0.0"
+#endif
+
+namespace {
+
+char LowerAscii(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool MaskMatchesFrom(const char* name, const char* mask)
+{
+    // Iterative wildcard match with single-star backtracking.
+    const char* starMask = nullptr;
+    const char* starName = nullptr;
+    while (*name) {
+        if (*mask == '*') {
+            starMask = mask++;
+            starName = name;
+        } else if (*mask == '?' || (*mask && LowerAscii(*mask) == LowerAscii(*name))) {
+            ++mask;
+            ++name;
+        } else if (starMask) {
+            mask = starMask + 1;
+            name = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (*mask == '*')
+        ++mask;
+    return *mask == '\0';
+}
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string ExePath()
+{
+    char buffer[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return {};
+    return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string AppDir()
+{
+    std::string path = ExePath();
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::string ExeFileName()
+{
+    std::string path = ExePath();
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string IncludeBackslash(const std::string& folder)
+{
+    if (folder.empty() || folder.back() == '/')
+        return folder;
+    return folder + '/';
+}
+
+bool MatchesMask(const std::string& name, const std::string& mask)
+{
+    // "*.*" means every file, with or without an extension, as on the
+    // system the masks come from.
+    if (mask == "*.*")
+        return true;
+    return MaskMatchesFrom(name.c_str(), mask.c_str());
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask)
+{
+    std::vector<std::string> names;
+    std::string dir = IncludeBackslash(ResolvePathCase(folder));
+    DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!handle)
+        return names;
+    while (dirent* entry = ::readdir(handle)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (IsDirectory(dir + name))
+            continue;
+        if (MatchesMask(name, mask))
+            names.push_back(name);
+    }
+    ::closedir(handle);
+    return names;
+}
+
+std::time_t FileDateTime(const std::string& fileName)
+{
+    struct stat info {};
+    if (::stat(ResolvePathCase(fileName).c_str(), &info) != 0)
+        return 0;
+    return info.st_mtime;
+}
+
+bool FileExists(const std::string& fileName)
+{
+    struct stat info {};
+    return ::stat(ResolvePathCase(fileName).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::string ResolvePathCase(const std::string& path)
+{
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) == 0)
+        return path;
+
+    std::string resolved = path[0] == '/' ? "/" : "";
+    std::stringstream parts(path);
+    std::string part;
+    bool first = true;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty())
+            continue;
+        std::string candidate = resolved + part;
+        if (::stat(candidate.c_str(), &info) != 0) {
+            std::string dirName = resolved.empty() ? "." : resolved;
+            if (DIR* handle = ::opendir(dirName.c_str())) {
+                while (dirent* entry = ::readdir(handle)) {
+                    std::string name = entry->d_name;
+                    if (name.size() == part.size() && MatchesMask(name, part) &&
+                        part.find_first_of("*?") == std::string::npos) {
+                        candidate = resolved + name;
+                        break;
+                    }
+                }
+                ::closedir(handle);
+            }
+        }
+        resolved = candidate + '/';
+        first = false;
+    }
+    if (first)
+        return path;
+    if (path.back() != '/')
+        resolved.pop_back();
+    return resolved;
+}
+
+std::array<uint16_t, 4> ExeVersionParts()
+{
+    std::array<uint16_t, 4> parts{};
+    std::stringstream text(VX_VERSION_TEXT);
+    std::string number;
+    for (size_t i = 0; i < parts.size() && std::getline(text, number, '.'); ++i)
+        parts[i] = static_cast<uint16_t>(std::stoul(number));
+    return parts;
+}
+
+std::string ExeVersionText()
+{
+    auto parts = ExeVersionParts();
+    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
+           std::to_string(parts[2]) + "." + std::to_string(parts[3]);
+}
+
+bool IdeAttached()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("TracerPid:", 0) == 0)
+            return std::stol(line.substr(10)) != 0;
+    }
+    return false;
+}
+
+bool ReadWholeFile(const std::string& fileName, std::string& contents)
+{
+    std::ifstream in(ResolvePathCase(fileName), std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return false;
+    contents = buffer.str();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
+                         bool syncToDisk)
+{
+    std::string temporary = fileName + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    const auto* bytes = static_cast<const char*>(data);
+    size_t written = 0;
+    bool ok = true;
+    while (written < size) {
+        ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (syncToDisk)
+        ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    // Keep the permissions an ordinary file would get, not mkstemp's 0600.
+    if (ok) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(temporary.c_str(), 0666 & ~mask);
+    }
+    if (!ok || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& fileName, const std::string& contents,
+                         bool syncToDisk)
+{
+    return WriteFileAtomically(fileName, contents.data(), contents.size(), syncToDisk);
+}

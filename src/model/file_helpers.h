@@ -1,0 +1,62 @@
+#pragma once
+// Program folder, version, file lists and dates, and the safe way to write a
+// file: into a temporary file beside it, then renamed over the old one.
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+// The folder of the running program file, with a trailing "/".
+std::string AppDir();
+
+// Full path of the running program file.
+std::string ExePath();
+
+// The program file's name without its folder ("vexmora").
+std::string ExeFileName();
+
+// The folder with a "/" appended unless it already ends with one; an empty
+// text stays empty.
+std::string IncludeBackslash(const std::string& folder);
+
+// Names (without folder) of every entry of the folder that matches the mask
+// ("*" and "?" wildcards, letter case ignored as on the original system) and
+// is not a folder, in the order the system reports them.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
+
+// Whether a name matches a mask of "*" and "?" wildcards, ignoring case.
+bool MatchesMask(const std::string& name, const std::string& mask);
+
+// The file's last-modification time, or 0 when it cannot be read.
+std::time_t FileDateTime(const std::string& fileName);
+
+bool FileExists(const std::string& fileName);
+
+// Resolves a path whose folders or file name may be spelled in another
+// letter case than on disk. Returns the exact spelling when it exists, else
+// the first case-insensitive match of each component, else the path as given.
+std::string ResolvePathCase(const std::string& path);
+
+// Major, minor, release and build of the program's version.
+std::array<uint16_t, 4> ExeVersionParts();
+
+// "major.minor.release.build".
+std::string ExeVersionText();
+
+// True when a debugger (a tracer) is attached to this process.
+bool IdeAttached();
+
+// Reads a whole file. Returns false when it cannot be read.
+bool ReadWholeFile(const std::string& fileName, std::string& contents);
+
+// Writes the bytes to a temporary file in the same folder and renames it over
+// the target, so the target is either the old or the new file, never half of
+// one. Returns false (and leaves the old file) on any failure. With
+// syncToDisk the data reaches the disk before the rename (saves); files that
+// are rewritten very often (the session log) may skip that.
+bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
+                         bool syncToDisk = true);
+bool WriteFileAtomically(const std::string& fileName, const std::string& contents,
+                         bool syncToDisk = true);

@@ -1,0 +1,57 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vxtest {
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vxtest-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern + "/";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string SourceDir()
+{
+    const char* dir = std::getenv("VX_SOURCE_DIR");
+    return dir ? std::string(dir) : std::string(VX_SOURCE_DIR_DEFAULT);
+}
+
+std::string RenderToPng(QWidget& widget, const std::string& name)
+{
+    QDir().mkpath("screens");
+    std::string path = "screens/" + name + ".png";
+    widget.grab().save(QString::fromStdString(path));
+    return path;
+}
+
+void WriteTextFile(const std::string& path, const std::string& contents)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+}
+
+std::string ReadTextFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace vxtest

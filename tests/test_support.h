@@ -1,0 +1,35 @@
+#pragma once
+// Small fixtures shared by the test programs.
+
+#include <string>
+
+class QWidget;
+
+namespace vxtest {
+
+// A fresh, empty folder below the system's temporary folder, removed when the
+// object goes out of scope. path() ends with "/".
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+// The repository's root folder (for test data files).
+std::string SourceDir();
+
+// Renders a widget into a PNG below build/.../screens/ and returns its path,
+// so a person can look at what a screen shows.
+std::string RenderToPng(QWidget& widget, const std::string& name);
+
+void WriteTextFile(const std::string& path, const std::string& contents);
+std::string ReadTextFile(const std::string& path);
+
+}  // namespace vxtest

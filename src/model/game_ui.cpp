@@ -1,0 +1,66 @@
+#include "model/game_ui.h"
+
+#include "model/game_globals.h"
+
+namespace {
+
+class SilentGameUi final : public GameUi {
+public:
+    bool ShowBox(const std::string&, const std::string&, bool, bool) override { return true; }
+    bool ShowDialogBox(const std::string&, const std::string&, bool) override { return true; }
+    void ShowNotice(const std::string&, const std::string&, int) override {}
+    void PushTurnNewsLine(const std::string&) override {}
+    void RefreshDesktop() override {}
+    void OpenWebPage(const std::string&) override {}
+    void WaitMs(int) override {}
+};
+
+SilentGameUi silentUi;
+GameUi* installedUi = nullptr;
+
+}  // namespace
+
+void InstallGameUi(GameUi* ui)
+{
+    installedUi = ui;
+}
+
+GameUi& CurrentGameUi()
+{
+    return installedUi ? *installedUi : silentUi;
+}
+
+bool ShowBox(const std::string& header, const std::string& body, bool showSecond, bool yesNo)
+{
+    return CurrentGameUi().ShowBox(header, body, showSecond, yesNo);
+}
+
+void ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+{
+    DialogBoxAnswer = 0;
+    DialogBoxAnswer = CurrentGameUi().ShowDialogBox(header, text, yesNo) ? 1 : 0;
+}
+
+void ShowNotice(const std::string& caption, const std::string& text, int displayMs)
+{
+    if (FastForward)
+        CurrentGameUi().PushTurnNewsLine(text);
+    else
+        CurrentGameUi().ShowNotice(caption, text, displayMs);
+}
+
+void RefreshDesktop()
+{
+    CurrentGameUi().RefreshDesktop();
+}
+
+void OpenWebPage(const std::string& address, bool open)
+{
+    if (open)
+        CurrentGameUi().OpenWebPage(address);
+}
+
+void WaitMs(int milliseconds)
+{
+    CurrentGameUi().WaitMs(milliseconds);
+}

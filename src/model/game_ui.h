@@ -1,0 +1,46 @@
+#pragma once
+// The one way the rules and the weekly turn reach the player: questions,
+// notices, the desktop refresh and the screens the turn opens. The program
+// installs an implementation with the real screens; tests and the headless
+// drivers install a scripted one.
+
+#include <string>
+
+class GameUi {
+public:
+    virtual ~GameUi() = default;
+
+    // The question dialog: returns true when the first button ("Yes"/"Ok")
+    // closed it.
+    virtual bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
+                         bool yesNo) = 0;
+    // The second question dialog: true only when "Yes" was pressed.
+    virtual bool ShowDialogBox(const std::string& header, const std::string& text,
+                               bool yesNo) = 0;
+    // The timed notice that fades out by itself.
+    virtual void ShowNotice(const std::string& caption, const std::string& text,
+                            int displayMs) = 0;
+    // During fast forward notices become the newest of the turn window's
+    // three news lines.
+    virtual void PushTurnNewsLine(const std::string& text) = 0;
+    virtual void RefreshDesktop() = 0;
+    virtual void OpenWebPage(const std::string& address) = 0;
+    // Waits while window messages keep being processed.
+    virtual void WaitMs(int milliseconds) = 0;
+};
+
+// Installs the implementation used from now on (not owned). With none
+// installed, a silent headless implementation answers: every question with
+// its first button, notices and refreshes do nothing.
+void InstallGameUi(GameUi* ui);
+GameUi& CurrentGameUi();
+
+// The calls the rules use, under the names the screens know them by.
+bool ShowBox(const std::string& header, const std::string& body, bool showSecond, bool yesNo);
+// Leaves the answer in DialogBoxAnswer (1 = "Yes").
+void ShowDialogBox(const std::string& header, const std::string& text, bool yesNo);
+void ShowNotice(const std::string& caption, const std::string& text, int displayMs);
+void RefreshDesktop();
+// Opens the address in the system's browser when open is true.
+void OpenWebPage(const std::string& address, bool open);
+void WaitMs(int milliseconds);

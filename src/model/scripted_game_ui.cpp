@@ -1,0 +1,70 @@
+#include "model/scripted_game_ui.h"
+
+#include <algorithm>
+
+void ScriptedGameUi::QueueAnswers(std::initializer_list<bool> answers)
+{
+    answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+int ScriptedGameUi::Count(const std::string& kind) const
+{
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(),
+                                          [&](const Event& e) { return e.kind == kind; }));
+}
+
+bool ScriptedGameUi::NextAnswer()
+{
+    if (answers_.empty())
+        return defaultAnswer;
+    bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedGameUi::Record(const std::string& kind, const std::string& caption,
+                            const std::string& text)
+{
+    events_.push_back({kind, caption, text});
+}
+
+bool ScriptedGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
+                             bool)
+{
+    Record("ShowBox", header, body);
+    // With one button the dialog can only be answered with it.
+    bool answer = NextAnswer();
+    return showSecond ? answer : true;
+}
+
+bool ScriptedGameUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+{
+    Record("ShowDialogBox", header, text);
+    bool answer = NextAnswer();
+    return yesNo && answer;
+}
+
+void ScriptedGameUi::ShowNotice(const std::string& caption, const std::string& text, int)
+{
+    Record("ShowNotice", caption, text);
+}
+
+void ScriptedGameUi::PushTurnNewsLine(const std::string& text)
+{
+    Record("TurnNews", "", text);
+}
+
+void ScriptedGameUi::RefreshDesktop()
+{
+    ++refreshCount;
+}
+
+void ScriptedGameUi::OpenWebPage(const std::string& address)
+{
+    Record("OpenWebPage", "", address);
+}
+
+void ScriptedGameUi::WaitMs(int milliseconds)
+{
+    waitedMs += milliseconds;
+}

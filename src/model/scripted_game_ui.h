@@ -1,0 +1,46 @@
+#pragma once
+// A GameUi for tests and headless drivers: answers questions from a script
+// (falling back to a default answer) and records everything it was asked
+// to show, so a test can check what the player would have seen.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/game_ui.h"
+
+class ScriptedGameUi : public GameUi {
+public:
+    struct Event {
+        std::string kind;  // "ShowBox", "ShowDialogBox", "ShowNotice", "TurnNews", ...
+        std::string caption;
+        std::string text;
+    };
+
+    // Answers given to the next questions, in order; when the script runs
+    // out, defaultAnswer is given.
+    void QueueAnswers(std::initializer_list<bool> answers);
+    bool defaultAnswer = false;
+
+    const std::vector<Event>& Events() const { return events_; }
+    int Count(const std::string& kind) const;
+    int refreshCount = 0;
+    int waitedMs = 0;
+
+    bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
+                 bool yesNo) override;
+    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
+    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override;
+    void PushTurnNewsLine(const std::string& text) override;
+    void RefreshDesktop() override;
+    void OpenWebPage(const std::string& address) override;
+    void WaitMs(int milliseconds) override;
+
+protected:
+    bool NextAnswer();
+    void Record(const std::string& kind, const std::string& caption, const std::string& text);
+
+private:
+    std::deque<bool> answers_;
+    std::vector<Event> events_;
+};

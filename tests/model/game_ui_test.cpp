@@ -1,0 +1,70 @@
+#include "model/game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "model/game_globals.h"
+#include "model/scripted_game_ui.h"
+
+namespace {
+
+class GameUiTest : public ::testing::Test {
+protected:
+    void SetUp() override { InstallGameUi(&ui); }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        ResetGameGlobals();
+    }
+    ScriptedGameUi ui;
+};
+
+}  // namespace
+
+TEST_F(GameUiTest, ShowDialogBoxLeavesAnswerInGlobal)
+{
+    struct Case {
+        bool yesNo;
+        bool pressedFirst;
+        uint8_t expected;
+    };
+    // Only a "Yes" button gives 1; the lone "Ok" button answers 0.
+    for (Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        DialogBoxAnswer = 7;
+        ui.QueueAnswers({c.pressedFirst});
+        ShowDialogBox("Header", "Text", c.yesNo);
+        EXPECT_EQ(DialogBoxAnswer, c.expected) << "yesNo " << c.yesNo;
+    }
+}
+
+TEST_F(GameUiTest, ShowBoxWithOneButtonIsAlwaysTheFirst)
+{
+    ui.QueueAnswers({false, false});
+    EXPECT_TRUE(ShowBox("H", "B", false, true));
+    EXPECT_FALSE(ShowBox("H", "B", true, true));
+    EXPECT_EQ(ui.Count("ShowBox"), 2);
+}
+
+TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTurnWindow)
+{
+    ShowNotice("Caption", "first", 2000);
+    FastForward = 1;
+    ShowNotice("Caption", "second", 2000);
+    ASSERT_EQ(ui.Events().size(), 2u);
+    EXPECT_EQ(ui.Events()[0].kind, "ShowNotice");
+    EXPECT_EQ(ui.Events()[1].kind, "TurnNews");
+    EXPECT_EQ(ui.Events()[1].text, "second");
+}
+
+TEST_F(GameUiTest, OpenWebPageOnlyWhenAsked)
+{
+    OpenWebPage("http://localhost/a", false);
+    OpenWebPage("http://localhost/b", true);
+    ASSERT_EQ(ui.Count("OpenWebPage"), 1);
+    EXPECT_EQ(ui.Events()[0].text, "http://localhost/b");
+}
+
+TEST(GameUiDefault, WithoutInstalledUiQuestionsTakeFirstButton)
+{
+    InstallGameUi(nullptr);
+    EXPECT_TRUE(ShowBox("H", "B", true, true));
+}

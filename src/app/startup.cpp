@@ -1,9 +1,113 @@
 #include "app/startup.h"
 
-#include <QApplication>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include "app/forms.h"
+#include "app/qt_game_ui.h"
+#include "desktop/form_back.h"
+#include "desktop/form_main.h"
+#include "engine/screens/form_lng.h"
+#include "model/command_line.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/session_log.h"
+#include "platform/application.h"
+
+namespace {
+
+constexpr const char* applicationTitle = "Vexmora III";
+
+int terminationPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    char byte = 1;
+    [[maybe_unused]] ssize_t ignored = ::write(terminationPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the main window, so the program ends the same
+// way as when the player closes it.
+void CloseMainWindowOnTermination(QObject* owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [notifier] {
+        char byte;
+        [[maybe_unused]] ssize_t ignored = ::read(terminationPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        if (Form_main)
+            Form_main->Close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+void StartSessionLog(const std::string& firstArgument)
+{
+    LogSetStatistics(true);
+    LogSetBackupCount(2);
+    LogInit();
+    LogWrite("Application Init...");
+
+    VerboseLog = 0;
+    if (IsDebugSwitch(firstArgument)) {
+        VerboseLog = 1;
+        LogWrite("DUBUG mode ON, Verbose logging in this session");
+    }
+}
+
+void CreateScreensAndLayout(const std::string& firstArgument)
+{
+    Application()->SetTitle(applicationTitle);
+    CreateAllForms();
+    LogWrite("All forms initilized...");
+
+    if (FileExists(AppDir() + "Donate_i.did")) {
+        DonationReminder = 0;
+        LogWrite("Donation popup disabled");
+    } else {
+        LogWrite("Donation popup Not disabled");
+    }
+
+    if (IsLanguageFileSwitch(firstArgument))
+        LogWrite("Exporting Default Lng file");
+
+    if (Form_lng->Visible())
+        Form_lng->Close();
+
+    LogWrite("Init form size and locations...");
+    Form_main->ShowBetweenTurnsCover();
+
+    if (!Form_lng->CHK_windowed->isChecked() && !Form_lng->chk_background->isChecked())
+        Form_back->ShowFullScreen();
+}
 
 int RunProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    std::string firstArgument = argc > 1 ? argv[1] : "";
+    StartSessionLog(firstArgument);
+
+    TApplication application(argc, argv);
+    QtGameUi gameUi;
+    InstallGameUi(&gameUi);
+    CloseMainWindowOnTermination(&application);
+
+    CreateScreensAndLayout(firstArgument);
+    Form_main->Show();
+    int status = application.Run();
+
+    InstallGameUi(nullptr);
+    DestroyAllForms();
+    return status;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The GameUi of the running program: questions, notices and screens go to
+// the real windows.
+
+#include "model/game_ui.h"
+
+class QtGameUi final : public GameUi {
+public:
+    bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
+                 bool yesNo) override;
+    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
+    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override;
+    void PushTurnNewsLine(const std::string& text) override;
+    void RefreshDesktop() override;
+    void OpenWebPage(const std::string& address) override;
+    void WaitMs(int milliseconds) override;
+};

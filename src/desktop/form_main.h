@@ -1,0 +1,23 @@
+#pragma once
+// The main desktop: the program's main window; closing it ends the program.
+
+#include "platform/form.h"
+#include "platform/std_controls.h"
+
+class TForm_main : public TForm {
+    Q_OBJECT
+public:
+    TForm_main();
+
+    // Covers the desktop between games.
+    QWidget* Con_Between_turns;
+    TImage* Image12;
+
+    // Moves the between-turns cover over the whole window and in front.
+    void ShowBetweenTurnsCover();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+extern TForm_main* Form_main;

@@ -1,0 +1,5 @@
+#include "development/development.h"
+
+TDevelopment* Development = nullptr;
+
+TDevelopment::TDevelopment() : TForm("Development", "Development") {}

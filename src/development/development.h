@@ -1,0 +1,12 @@
+#pragma once
+// The development overview screen.
+
+#include "platform/form.h"
+
+class TDevelopment : public TForm {
+    Q_OBJECT
+public:
+    TDevelopment();
+};
+
+extern TDevelopment* Development;

@@ -1,0 +1,5 @@
+#include "development/form_product_status.h"
+
+TForm_product_status* Form_product_status = nullptr;
+
+TForm_product_status::TForm_product_status() : TForm("Form_product_status", "") {}

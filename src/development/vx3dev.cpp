@@ -1,0 +1,5 @@
+#include "development/vx3dev.h"
+
+TVx3dev* Vx3dev = nullptr;
+
+TVx3dev::TVx3dev() : TForm("Vx3dev", "Games") {}

@@ -1,0 +1,5 @@
+#include "engine/screens/password_dlg.h"
+
+TPasswordDlg* PasswordDlg = nullptr;
+
+TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog") {}

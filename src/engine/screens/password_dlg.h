@@ -1,0 +1,12 @@
+#pragma once
+// The database password screen.
+
+#include "platform/form.h"
+
+class TPasswordDlg : public TForm {
+    Q_OBJECT
+public:
+    TPasswordDlg();
+};
+
+extern TPasswordDlg* PasswordDlg;

@@ -1,0 +1,69 @@
+#include "platform/application.h"
+
+#include <exception>
+
+#include "platform/services.h"
+#include "platform/text_codec.h"
+
+namespace {
+TApplication* theApplication = nullptr;
+}
+
+TApplication* Application()
+{
+    return theApplication;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    theApplication = this;
+    // The main form ends the program; hidden helper windows never do.
+    setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    if (theApplication == this)
+        theApplication = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    title_ = title;
+    setApplicationName(ToQt(title));
+    setApplicationDisplayName(ToQt(title));
+}
+
+void TApplication::NoteFormCreated(TForm* form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+int TApplication::Run()
+{
+    return exec();
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    if (exceptionHandler_) {
+        exceptionHandler_(message);
+        return;
+    }
+    MessageBox(title_, message, false);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    // Every event handler is reached through here, so this is where an
+    // exception of a handler is caught, reported, and the program goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown error");
+    }
+    return false;
+}

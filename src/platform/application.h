@@ -1,0 +1,42 @@
+#pragma once
+// The application object: owns the Qt application, the title, the main
+// form, and the handler that catches exceptions thrown by event handlers.
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+class TForm;
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+
+    // The first form created; closing it ends the message loop.
+    TForm* MainForm() const { return mainForm_; }
+    void NoteFormCreated(TForm* form);
+
+    // Runs the message loop until the main form closes.
+    int Run();
+
+    // How an exception that escaped an event handler is reported. By
+    // default a message box; tests install their own.
+    using ExceptionHandler = std::function<void(const std::string& message)>;
+    void SetExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
+    void ShowException(const std::string& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    ExceptionHandler exceptionHandler_;
+};
+
+// The program's application object, or nullptr before it exists.
+TApplication* Application();

@@ -1,0 +1,144 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/application.h"
+#include "platform/text_codec.h"
+
+TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
+{
+    setObjectName(ToQt(name));
+    SetCaption(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (TApplication* app = Application())
+        app->NoteFormCreated(this);
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const
+{
+    return FromQt(windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    setWindowTitle(ToQt(caption));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    resize(width, height);
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+}
+
+void TForm::Close()
+{
+    if (!CloseAllowed())
+        return;
+    closing_ = true;
+    FormClose();
+    hide();
+    closing_ = false;
+    if (modalLoop_)
+        modalLoop_->quit();
+    if (TApplication* app = Application(); app && app->MainForm() == this)
+        QCoreApplication::quit();
+}
+
+bool TForm::CloseAllowed()
+{
+    return !closing_ && FormCloseQuery();
+}
+
+int TForm::ShowModal()
+{
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    Show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    // A modal form closed by other means than a result answers "cancel".
+    if (modalResult_ == mrNone)
+        modalResult_ = mrCancel;
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        Close();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style)
+{
+    Qt::WindowFlags flags = windowFlags() & ~(Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (style == TBorderStyle::bsNone)
+        flags |= Qt::FramelessWindowHint;
+    else if (style != TBorderStyle::bsSizeable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == TFormStyle::fsStayOnTop);
+}
+
+void TForm::SetAlphaBlendValue(int value)
+{
+    alphaBlendValue_ = std::clamp(value, 0, 255);
+    ApplyOpacity();
+}
+
+void TForm::ApplyOpacity()
+{
+    setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
+}
+
+void TForm::PlaceOnShow()
+{
+    QRect area;
+    if (position_ == TPosition::poScreenCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->geometry();
+    } else if (position_ == TPosition::poMainFormCenter) {
+        if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this)
+            area = app->MainForm()->geometry();
+    }
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    PlaceOnShow();
+    FormShow();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window system (the title bar's close box): the same
+    // path as Close().
+    event->ignore();
+    if (isVisible() && !closing_)
+        Close();
+}

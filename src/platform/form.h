@@ -1,0 +1,81 @@
+#pragma once
+// The base of every screen. A form is a top-level window created once at
+// start-up and kept to the end of the run; it is shown modeless (Show) or
+// modal (ShowModal, a nested message loop that ends when ModalResult is set
+// or the form closes).
+
+#include <QEventLoop>
+#include <QWidget>
+#include <string>
+
+enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum class TFormStyle { fsNormal, fsStayOnTop };
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // name: the instance name ("Form_main"); caption: the window title.
+    TForm(const std::string& name, const std::string& caption);
+    ~TForm() override;
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return isVisible(); }
+    void Show();
+    void Hide() { hide(); }
+    // Asks OnCloseQuery, runs OnClose, hides the form and ends its modal
+    // loop; closing the main form ends the program.
+    void Close();
+    int ShowModal();
+    bool Modal() const { return modalLoop_ != nullptr; }
+
+    int ModalResult() const { return modalResult_; }
+    // A non-zero result closes a modal form; 0 keeps it open.
+    void SetModalResult(int result);
+
+    void SetBorderStyle(TBorderStyle style);
+    void SetFormStyle(TFormStyle style);
+    void SetPosition(TPosition position) { position_ = position; }
+    void SetAlphaBlend(bool on) { alphaBlend_ = on; ApplyOpacity(); }
+    void SetAlphaBlendValue(int value);
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+
+    int Tag = 0;
+
+protected:
+    // Hooks with the framework's event names; forms override what they use.
+    virtual void FormShow() {}
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyOpacity();
+    void PlaceOnShow();
+    bool CloseAllowed();
+
+    std::string name_;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+    TPosition position_ = TPosition::poDesigned;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool closing_ = false;
+};

@@ -1,0 +1,121 @@
+#include "platform/std_controls.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "model/file_helpers.h"
+#include "platform/text_codec.h"
+
+QFont MapFont(const std::string& name, int pointSize, bool bold)
+{
+    QString family = "Liberation Sans";
+    if (name == "Courier New")
+        family = "Liberation Mono";
+    else if (name != "MS Sans Serif" && name != "Arial" && !name.empty())
+        family = ToQt(name);
+    QFont font(family, pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+TLabel::TLabel(QWidget* parent, const std::string& name) : QLabel(parent)
+{
+    setObjectName(ToQt(name));
+}
+
+std::string TLabel::Caption() const
+{
+    return FromQt(text());
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    setText(ToQt(caption));
+}
+
+void TLabel::SetFontColor(TColor color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, ToQColor(color));
+    setPalette(colors);
+}
+
+void TLabel::SetColor(TColor color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(color));
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && OnClick)
+        OnClick();
+}
+
+TButton::TButton(QWidget* parent, const std::string& name) : QPushButton(parent)
+{
+    setObjectName(ToQt(name));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+std::string TButton::Caption() const
+{
+    return FromQt(text());
+}
+
+void TButton::SetCaption(const std::string& caption)
+{
+    setText(ToQt(caption));
+}
+
+TRichEdit::TRichEdit(QWidget* parent, const std::string& name) : QTextEdit(parent)
+{
+    setObjectName(ToQt(name));
+}
+
+std::string TRichEdit::Text() const
+{
+    return FromQt(toPlainText());
+}
+
+void TRichEdit::SetText(const std::string& text)
+{
+    setPlainText(ToQt(text));
+}
+
+void TRichEdit::SetColors(TColor background, TColor text)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, ToQColor(background));
+    colors.setColor(QPalette::Text, ToQColor(text));
+    setPalette(colors);
+}
+
+TImage::TImage(QWidget* parent, const std::string& name) : QLabel(parent)
+{
+    setObjectName(ToQt(name));
+}
+
+bool TImage::LoadFromFile(const std::string& fileName)
+{
+    QPixmap picture;
+    if (!picture.load(ToQt(ResolvePathCase(fileName)))) {
+        clear();
+        return false;
+    }
+    setPixmap(picture);
+    return true;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && OnClick)
+        OnClick();
+}

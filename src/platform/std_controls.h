@@ -1,0 +1,70 @@
+#pragma once
+// The framework's standard controls that the screens use, as thin classes
+// over Qt widgets with the framework's property names. Texts cross as
+// Windows-1252.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <functional>
+#include <string>
+
+#include "platform/colors.h"
+
+// Fonts named by the screens map to metric-compatible free fonts.
+QFont MapFont(const std::string& name, int pointSize, bool bold = false);
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent, const std::string& name = {});
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetWordWrap(bool on) { setWordWrap(on); }
+    void SetFontColor(TColor color);
+    void SetColor(TColor color);
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent, const std::string& name = {});
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    std::function<void()> OnClick;
+};
+
+// A rich-text memo: lines of text with character attributes.
+class TRichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TRichEdit(QWidget* parent, const std::string& name = {});
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetColors(TColor background, TColor text);
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+};
+
+// A picture control: shows an image file, optionally stretched.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent, const std::string& name = {});
+    // A missing or unreadable file leaves the control empty.
+    bool LoadFromFile(const std::string& fileName);
+    void SetStretch(bool on) { setScaledContents(on); }
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

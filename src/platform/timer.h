@@ -1,0 +1,28 @@
+#pragma once
+// The framework's timer: an interval in milliseconds, an enabled switch and
+// an OnTimer handler, run on the user-interface thread.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* owner = nullptr, int interval = 1000, bool enabled = true);
+
+    int Interval() const { return interval_; }
+    // Changing the interval of a running timer restarts its count.
+    void SetInterval(int milliseconds);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    std::function<void()> OnTimer;
+
+private:
+    void Restart();
+
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};

@@ -22,11 +22,13 @@ uint8_t DonationReminder;
 int32_t BuildingBasePrice;
 uint8_t BigPanelFresh;
 int32_t TurnEndCash;
+int32_t& TurnStartCash = TurnEndCash;
 int32_t CashChange;
 int32_t CashChangeTotal;
 uint8_t DialogBoxAnswer;
 int32_t SessionPlayTime;
 int32_t StoredPlayTime;
+uint8_t PlatformStockShortage;
 
 void ResetGameGlobals()
 {
@@ -57,6 +59,7 @@ void ResetGameGlobals()
     DialogBoxAnswer = 0;
     SessionPlayTime = 0;
     StoredPlayTime = 0;
+    PlatformStockShortage = 0;
 }
 
 namespace {

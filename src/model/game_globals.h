@@ -27,11 +27,15 @@ extern uint8_t DonationReminder;   // cleared when the donation marker file exis
 extern int32_t BuildingBasePrice;
 extern uint8_t BigPanelFresh;
 extern int32_t TurnEndCash;        // low 32 bits of the cash at the end of each turn
+// The same figure seen from the next turn: the cash at the start of the turn,
+// against which the desktop shows the week's cash flow.
+extern int32_t& TurnStartCash;
 extern int32_t CashChange;
 extern int32_t CashChangeTotal;
 extern uint8_t DialogBoxAnswer;    // 1 when the last ShowDialogBox was answered "Yes"
 extern int32_t SessionPlayTime;    // seconds played in this run
 extern int32_t StoredPlayTime;     // seconds read from the play-time file
+extern uint8_t PlatformStockShortage;  // a player platform's sales were cut for lack of stock
 
 // Puts every global above back to its value at program start.
 void ResetGameGlobals();

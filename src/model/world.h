@@ -1,0 +1,47 @@
+#pragma once
+// The world: every table of the game and the player's company record in one
+// object (about 30 MB, kept on the heap). The program has one, reached
+// through World() and the table names below; tests create their own worlds
+// and pass them to the code under test.
+
+#include <memory>
+
+#include "model/game_state.h"
+#include "model/project.h"
+#include "model/world_tables.h"
+
+struct TWorld {
+    TChipTable Chips;
+    TGameTable Games; // [year 1977..2030][row 1..2500]
+    TReleaseCountTable ReleaseCount;
+    TPlatformTable Platforms;
+    TEmployeeTable Employees;
+    TDatabaseGamesTable DatabaseGamesPerYear;
+    TCompanyTable Companies;
+    TGenreTable Genres;
+    TBaseGenreTable BaseGenres;
+    TGameState GameState;
+    TProjectTable Projects;
+
+    // A new world on the heap with every table zero (all slots free).
+    static std::unique_ptr<TWorld> Create();
+
+    // Every table back to zero, as at program start.
+    void Reset();
+};
+
+// The program's one world, created zero on first use and alive to the end.
+TWorld& World();
+
+// The tables of the program's world, under the names the rules use.
+extern TChipTable& Chips;
+extern TGameTable& Games;
+extern TReleaseCountTable& ReleaseCount;
+extern TPlatformTable& Platforms;
+extern TEmployeeTable& Employees;
+extern TDatabaseGamesTable& DatabaseGamesPerYear;
+extern TCompanyTable& Companies;
+extern TGenreTable& Genres;
+extern TBaseGenreTable& BaseGenres;
+extern TGameState& GameState;
+extern TProjectTable& Projects;

@@ -1,0 +1,235 @@
+#include "model/world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "model/code_sets.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+
+namespace {
+
+size_t OffsetIn(const void* base, const void* field)
+{
+    return static_cast<size_t>(static_cast<const char*>(field) - static_cast<const char*>(base));
+}
+
+bool AllZero(const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(ShortString, AssignKeepsAtMostCapacityAndTheBytesPastTheLength)
+{
+    ShortString<5> text;
+    std::memset(&text, 'x', sizeof text);
+    text.Assign("abcdefgh");
+    EXPECT_EQ(text.Length, 5);
+    EXPECT_EQ(text.Str(), "abcde");
+    text.Assign("ab");
+    EXPECT_EQ(text.Str(), "ab");
+    // The characters beyond the length are stored as they were.
+    EXPECT_EQ(std::string(text.Chars, 5), "abcde");
+    text.Clear();
+    EXPECT_TRUE(text.Empty());
+    EXPECT_EQ(std::string(text.Chars, 5), std::string(5, '\0'));
+}
+
+TEST(ShortString, DamagedLengthByteNeverReadsPastTheField)
+{
+    ShortString<3> text;
+    std::memcpy(&text,
+                "\x09"
+                "abc",
+                4);
+    EXPECT_FALSE(text.LengthValid());
+    EXPECT_EQ(text.View(), "abc");
+}
+
+TEST(IndexedArray, IndexesFromItsFirstIndexAndAtRefusesOthers)
+{
+    IndexedArray<int, 1977, 2030> perYear{};
+    perYear[1977] = 1;
+    perYear[2030] = 2;
+    EXPECT_EQ(perYear.Items[0], 1);
+    EXPECT_EQ(perYear.Items[53], 2);
+    EXPECT_EQ(perYear.At(2030), 2);
+    EXPECT_THROW(perYear.At(1976), std::out_of_range);
+    EXPECT_THROW(perYear.At(2031), std::out_of_range);
+    EXPECT_THROW(Genres.At(0), std::out_of_range);
+}
+
+#ifndef NDEBUG
+TEST(IndexedArrayDeathTest, SubscriptOutsideTheRangeStopsInDebugBuilds)
+{
+    IndexedArray<int, 1, 3> items{};
+    EXPECT_DEATH(items[4] = 1, "out of range");
+}
+#endif
+
+TEST(WorldTables, NestedTablesLieWhereTheStoredLayoutPutsThem)
+{
+    auto world = TWorld::Create();
+    const TGameState& state = world->GameState;
+    // Engine cell [platform 3][genre 7].
+    EXPECT_EQ(OffsetIn(&state.Engines, &state.Engines[3][7]), ((3 - 1) * 150 + (7 - 1)) * 44u);
+    // Milestone line 17 of 1995.
+    EXPECT_EQ(OffsetIn(&state.CompanyMilestones, &state.CompanyMilestones[1995][17]),
+              ((1995 - 1980) * 100 + (17 - 1)) * 81u);
+    EXPECT_EQ(OffsetIn(&state.NewsBoard, &state.NewsBoard[2][3]), ((2 - 1) * 4 + 2) * 318u);
+    EXPECT_EQ(OffsetIn(&world->Games, &world->Games[1978][1]), 2500u * 160u);
+    EXPECT_EQ(OffsetIn(&state, &state.YearHired[2030]), 2641148u + 50 * 4);
+    EXPECT_EQ(OffsetIn(&world->Projects[1], &world->Projects[1].ExtraPlatforms[5]), 880u + 20);
+}
+
+TEST(WorldTables, AliasedFieldsShareTheirStoredBytes)
+{
+    auto world = TWorld::Create();
+    TPlatform& platform = world->Platforms[1];
+    platform.BundleGameYear = 1994;
+    platform.BundleGameRow = 12;
+    EXPECT_EQ(platform.Extra1Value, 1994);
+    EXPECT_EQ(platform.Extra2Value, 12);
+    TEngine& engine = world->GameState.Engines[1][1];
+    engine.UpdateLevel = 40;
+    EXPECT_EQ(engine.BaseValue, 40);
+    world->GameState.AssemblyLines[2].Row = 7;
+    EXPECT_EQ(world->GameState.AssemblyLines[2].SecondKey, 7);
+}
+
+TEST(World, StartsZeroAndResetClearsEveryTable)
+{
+    auto world = TWorld::Create();
+    ASSERT_TRUE(AllZero(world.get(), sizeof *world));
+    world->GameState.Cash = 3'000'000'000LL; // beyond 32 bits
+    world->Games[2030][2500].Title.Assign("Last row");
+    world->Projects[500].Finished = 1;
+    EXPECT_EQ(world->GameState.Cash, 3'000'000'000LL);
+    world->Reset();
+    EXPECT_TRUE(AllZero(world.get(), sizeof *world));
+}
+
+TEST(World, GlobalTableNamesAreTheProgramsWorld)
+{
+    EXPECT_EQ(&Chips, &World().Chips);
+    EXPECT_EQ(&Games, &World().Games);
+    EXPECT_EQ(&GameState, &World().GameState);
+    EXPECT_EQ(&Projects, &World().Projects);
+    EXPECT_EQ(&BaseGenres, &World().BaseGenres);
+}
+
+TEST(GameConstants, BaseGenresAreSetFromTheirConstants)
+{
+    struct Expected {
+        int index;
+        const char* name;
+        int workFactor;
+        int share[3];
+        int level[3];
+    };
+    const Expected table[] = {
+        {1, "Action", 8, {40, 20, 40}, {40, 10, 50}},
+        {2, "Simulation", 9, {40, 10, 50}, {20, 55, 25}},
+        {3, "Adventure", 6, {20, 30, 50}, {50, 45, 5}},
+        {4, "Sports", 7, {35, 30, 35}, {20, 20, 60}},
+        {5, "Strategy", 8, {35, 35, 30}, {20, 40, 40}},
+        {6, "Role-Playing (RPG)", 7, {20, 35, 45}, {25, 25, 50}},
+        {7, "Puzzle/Solving", 4, {40, 40, 20}, {33, 33, 34}},
+        {8, "Racing / Driving", 8, {40, 20, 40}, {20, 40, 40}},
+        {9, "Educational", 4, {50, 40, 10}, {30, 40, 30}},
+    };
+    TBaseGenreTable genres;
+    std::memset(&genres, 0x5A, sizeof genres);
+    SetBaseGenres(genres);
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.name);
+        const TBaseGenre& genre = genres[e.index];
+        EXPECT_EQ(genre.Name.Str(), e.name);
+        EXPECT_EQ(genre.WorkFactor, e.workFactor);
+        int shareSum = 0;
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(genre.WorkShare[k], e.share[k - 1]);
+            EXPECT_EQ(genre.ExpectedLevel[k], e.level[k - 1]);
+            shareSum += genre.WorkShare[k];
+        }
+        EXPECT_EQ(shareSum, 100);
+        EXPECT_EQ(genre.Pad34[0], 0); // a new record has its pads zero
+    }
+}
+
+TEST(GameConstants, TablesHoldTheirTexts)
+{
+    EXPECT_EQ(LocationTable[0][5], "available from year");
+    EXPECT_EQ(LocationTable[8][0], "E. Europe");
+    EXPECT_EQ(LocationTable[8][5], "1990");
+    EXPECT_EQ(LocationTable[3][2], "25");
+    EXPECT_EQ(RegionTable[1][1], "200");
+    EXPECT_EQ(RegionDemandTable[9][3], "5");
+    EXPECT_EQ(RegionConsumerShare[1][1], "80");
+    EXPECT_EQ(RegionShortNames[7], "S.Europe");
+    EXPECT_EQ(RegionShortNames[10], "None");
+    EXPECT_EQ(RegionNames[0], "Region");
+    EXPECT_EQ(ExperienceLevelTexts[10], "God like    (10)");
+    EXPECT_EQ(ExperienceLevelNames[2], "Beginner     (2)");
+    EXPECT_EQ(WorkAreaNames[6], "Leader");
+    EXPECT_EQ(SeasonFactor[12], 100);
+    EXPECT_EQ(SeasonFactor[13], 30);
+    EXPECT_EQ(AdvertisingMediumCaptions[7], "Advertise on TV");
+    EXPECT_EQ(AdvertisingMediumHype[7], 7);
+    EXPECT_EQ(AdvertisingMediumHype[2] + AdvertisingMediumHype[3], 4);
+}
+
+TEST(GameClock, WeekCountOrdersDatesAcrossTheYearEnd)
+{
+    EXPECT_EQ(WeekCount(1990, 52), 103532);
+    EXPECT_EQ(WeekCount(1991, 1), 103533);
+    EXPECT_LT(WeekCount(1990, 52), WeekCount(1991, 1));
+    EXPECT_EQ(WeekCount(1995, 10) - WeekCount(1994, 50), 12);
+}
+
+TEST(GameGlobals, ResetRestoresTheStartValues)
+{
+    CurrentYear = 2011;
+    CurrentWeek = 40;
+    FirstTurn = 0;
+    MusicOn = 0;
+    BuildingBasePrice = 5;
+    SaveGameName = "x.sav";
+    TurnStartCash = 1234;
+    PlatformStockShortage = 1;
+    ResetGameGlobals();
+    EXPECT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(EndYear, 2030);
+    EXPECT_EQ(CatchUpTargetYear, 1980);
+    EXPECT_EQ(FirstTurn, 1);
+    EXPECT_EQ(MusicOn, 1);
+    EXPECT_EQ(DonationReminder, 1);
+    EXPECT_EQ(BuildingBasePrice, 200000);
+    EXPECT_TRUE(SaveGameName.empty());
+    EXPECT_EQ(TurnEndCash, 0);
+    EXPECT_EQ(PlatformStockShortage, 0);
+    TurnStartCash = 77; // one figure under two names
+    EXPECT_EQ(TurnEndCash, 77);
+    ResetGameGlobals();
+}
+
+TEST(CodeSets, ProductTypeIsTheSpaceOfOneUnit)
+{
+    EXPECT_EQ(ptGame, 1);
+    EXPECT_EQ(ptPlatform, 4);
+    TProject project{};
+    project.Kind = pkResearch;
+    project.SubKind = ps3DChip;
+    EXPECT_EQ(project.Kind, 10);
+    EXPECT_TRUE(project.SubKind >= psChipSize && project.SubKind <= psFloatChip);
+    EXPECT_EQ(AllRegions, (1 << rgRussia) - 1);
+}

@@ -1,0 +1,307 @@
+#include "model/text_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+constexpr char kBlank = ' ';
+
+// Count of characters to keep or add, never negative.
+size_t NonNegative(long long count)
+{
+    return count > 0 ? static_cast<size_t>(count) : 0;
+}
+
+std::string TwoDigits(long long value)
+{
+    std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::string ThreeDigits(long long value)
+{
+    std::string digits = std::to_string(value);
+    return std::string(NonNegative(3 - static_cast<long long>(digits.size())), '0') + digits;
+}
+
+std::array<unsigned char, 256> MakeUpperCaseTable()
+{
+    std::array<unsigned char, 256> table{};
+    for (int value = 0; value < 256; ++value)
+        table[value] = static_cast<unsigned char>(value);
+    for (int value = 'a'; value <= 'z'; ++value)
+        table[value] = static_cast<unsigned char>(value - 0x20);
+    // Accented small letters 0xE0..0xFE map 0x20 down, except the division
+    // sign 0xF7; the small sharp s (0xDF) and the micro sign (0xB5) have no
+    // single-byte capital and stay.
+    for (int value = 0xE0; value <= 0xFE; ++value)
+        if (value != 0xF7)
+            table[value] = static_cast<unsigned char>(value - 0x20);
+    table[0x9A] = 0x8A; // s caron
+    table[0x9C] = 0x8C; // oe ligature
+    table[0x9E] = 0x8E; // z caron
+    table[0xFF] = 0x9F; // y diaeresis
+    return table;
+}
+
+// Maps a byte for comparison: itself, or its upper-case form.
+struct ByteMapper {
+    const std::array<unsigned char, 256>* upper; // null when case-sensitive
+    unsigned char operator()(char c) const
+    {
+        auto byte = static_cast<unsigned char>(c);
+        return upper ? (*upper)[byte] : byte;
+    }
+};
+
+ByteMapper MapperFor(bool caseSensitive)
+{
+    return ByteMapper{caseSensitive ? nullptr : &UpperCaseTable()};
+}
+
+bool MatchesAt(std::string_view pattern, std::string_view text, size_t offset, ByteMapper map)
+{
+    for (size_t j = pattern.size(); j-- > 0;)
+        if (map(text[offset + j]) != map(pattern[j]))
+            return false;
+    return true;
+}
+
+int SearchForward(std::string_view pattern, std::string_view text, bool caseSensitive, int start)
+{
+    if (start < 1)
+        throw std::invalid_argument("Assertion failure");
+    const std::array<size_t, 256> skip = BuildSkipTable(pattern, caseSensitive);
+    const ByteMapper map = MapperFor(caseSensitive);
+    const size_t k = pattern.size();
+    const size_t n = text.size();
+    // offset is the 0-based position of the pattern's first character.
+    for (size_t offset = static_cast<size_t>(start) - 1; offset <= n - k;) {
+        if (MatchesAt(pattern, text, offset, map))
+            return static_cast<int>(offset + 1);
+        offset += skip[map(text[offset + k - 1])];
+    }
+    return 0;
+}
+
+int SearchBackward(std::string_view pattern, std::string_view text, bool caseSensitive, int start)
+{
+    const ByteMapper map = MapperFor(caseSensitive);
+    const long long k = static_cast<long long>(pattern.size());
+    const long long n = static_cast<long long>(text.size());
+    long long position = start;
+    if (start == 0 || start + k > n)
+        position = n - k + 1;
+    for (; position >= 1; --position)
+        if (MatchesAt(pattern, text, static_cast<size_t>(position - 1), map))
+            return static_cast<int>(position);
+    return 0;
+}
+
+} // namespace
+
+std::string GetField(std::string_view text, int n, std::string_view separator)
+{
+    if (separator.empty())
+        return {};
+    std::string list = std::string(text) + std::string(separator);
+    size_t begin = 0;
+    for (int skipped = 1; skipped < n; ++skipped) {
+        size_t found = list.find(separator, begin);
+        if (found == std::string::npos)
+            return {};
+        begin = found + separator.size();
+    }
+    size_t end = list.find(separator, begin);
+    if (end == std::string::npos)
+        return {};
+    return list.substr(begin, end - begin);
+}
+
+std::string GetFieldZeroBased(std::string_view separator, std::string_view text, int n)
+{
+    if (separator.empty() || text.find(separator) == std::string_view::npos)
+        return {};
+    size_t begin = 0;
+    for (int skipped = 0; skipped < n; ++skipped) {
+        size_t found = text.find(separator, begin);
+        if (found == std::string_view::npos)
+            break; // already in the last field: it stays
+        begin = found + separator.size();
+    }
+    size_t end = text.find(separator, begin);
+    if (end == std::string_view::npos)
+        return std::string(text.substr(begin));
+    return std::string(text.substr(begin, end - begin));
+}
+
+int CountFields(std::string_view text, std::string_view separator)
+{
+    if (separator.empty())
+        return 0;
+    std::string list = separator == " " ? CollapseBlanks(text) : std::string(text);
+    list += separator;
+    int count = 0;
+    for (size_t found = list.find(separator); found != std::string::npos;
+         found = list.find(separator, found + separator.size()))
+        ++count;
+    return count;
+}
+
+std::string CollapseBlanks(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text)
+        if (c != kBlank || result.empty() || result.back() != kBlank)
+            result += c;
+    return result;
+}
+
+std::string TrimCharLeft(std::string_view text, char ch)
+{
+    size_t first = text.find_first_not_of(ch);
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string TrimCharRight(std::string_view text, char ch)
+{
+    size_t last = text.find_last_not_of(ch);
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string TrimChar(std::string_view text, char ch)
+{
+    return TrimCharLeft(TrimCharRight(text, ch), ch);
+}
+
+std::string RemoveEveryChar(std::string_view text, char ch)
+{
+    std::string result(text);
+    result.erase(std::remove(result.begin(), result.end(), ch), result.end());
+    return result;
+}
+
+std::string TruncateWithSuffix(std::string_view text, int width, std::string_view suffix)
+{
+    if (suffix.size() < text.size() && static_cast<long long>(text.size()) >= width) {
+        size_t keep =
+            NonNegative(static_cast<long long>(width) - static_cast<long long>(suffix.size()));
+        return std::string(text.substr(0, keep)) + std::string(suffix);
+    }
+    return std::string(text);
+}
+
+std::string PadRightWith(std::string_view text, int width, char fill)
+{
+    const long long length = static_cast<long long>(text.size());
+    if (length < width)
+        return std::string(text) + std::string(NonNegative(width - length + 1), fill);
+    return std::string(text);
+}
+
+std::string FitToWidth(std::string_view text, int width, char fill)
+{
+    const long long length = static_cast<long long>(text.size());
+    if (length > width)
+        return std::string(text.substr(0, NonNegative(static_cast<long long>(width) - 1))) + "..";
+    return std::string(text) + std::string(NonNegative(width - length + 1), fill);
+}
+
+bool ContainsText(std::string_view text, std::string_view part)
+{
+    return !text.empty() && !part.empty() && part.size() <= text.size() &&
+           text.find(part) != std::string_view::npos;
+}
+
+bool IsIntegerText(std::string_view text)
+{
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty())
+        return false;
+    if (text.size() == 1)
+        return isDigit(text[0]);
+    if (!isDigit(text[0]) && text[0] != '+' && text[0] != '-')
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), isDigit);
+}
+
+std::string SecondsToText(bool withMilliseconds, double seconds)
+{
+    // Negative and non-numeric durations show as nothing elapsed; absurdly
+    // long ones are capped so that the whole parts fit in an integer.
+    constexpr double kLongestSeconds = 1e15;
+    double s = seconds > 0 ? std::min(seconds, kLongestSeconds) : 0.0;
+
+    long long h = 0;
+    long long m = 0;
+    if (s > 3600) {
+        h = static_cast<long long>(s / 3600);
+        s -= static_cast<double>(h) * 3600;
+    }
+    if (s > 60) {
+        m = static_cast<long long>(s / 60);
+        s -= static_cast<double>(m) * 60;
+    }
+    long long sec = static_cast<long long>(s);
+    // Rounds halves to even, as the rest of the program's arithmetic does.
+    long long ms = static_cast<long long>(std::nearbyint((s - static_cast<double>(sec)) * 1000));
+    if (ms >= 1000) {
+        // 59.9996 s is a whole 60 s, not "59s1000".
+        ms = 0;
+        ++sec;
+    }
+
+    std::string result;
+    if (h > 0)
+        result += std::to_string(h) + "H";
+    if (m > 0)
+        result += (h > 0 ? TwoDigits(m) : std::to_string(m)) + "m";
+    else if (h > 0)
+        result += "00m";
+    result += TwoDigits(sec) + "s";
+    if (withMilliseconds)
+        result += ThreeDigits(ms);
+    return result;
+}
+
+const std::array<unsigned char, 256>& UpperCaseTable()
+{
+    static const std::array<unsigned char, 256> table = MakeUpperCaseTable();
+    return table;
+}
+
+std::string UpperCaseText(std::string_view text)
+{
+    const auto& upper = UpperCaseTable();
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    return result;
+}
+
+std::array<size_t, 256> BuildSkipTable(std::string_view pattern, bool caseSensitive)
+{
+    if (pattern.empty())
+        throw std::invalid_argument("BufferLen is 0");
+    const ByteMapper map = MapperFor(caseSensitive);
+    const size_t k = pattern.size();
+    std::array<size_t, 256> skip{};
+    skip.fill(k);
+    // Later occurrences overwrite earlier ones, so the last one wins.
+    for (size_t i = 0; i + 1 < k; ++i)
+        skip[map(pattern[i])] = k - 1 - i;
+    return skip;
+}
+
+int FastSearch(std::string_view pattern, std::string_view text, bool caseSensitive, bool forward,
+               int start)
+{
+    if (pattern.empty() || text.size() < pattern.size())
+        return 0;
+    return forward ? SearchForward(pattern, text, caseSensitive, start)
+                   : SearchBackward(pattern, text, caseSensitive, start);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Small text routines shared across the program: field splitting, trimming,
+// fixed-width filling, a duration text, a strict integer test and a fast
+// substring search. Texts are single-byte (Windows-1252) strings; positions
+// that cross the interface are 1-based, as everywhere in the game's rules.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The n-th field (1-based) of a separated list. The separator is appended to
+// the text, n - 1 fields are dropped and the text before the next separator
+// is returned. n of 1 or less gives the first field; a field beyond the last
+// and an empty separator give an empty text.
+std::string GetField(std::string_view text, int n, std::string_view separator);
+
+// The n-th field counting from 0. A text without any separator gives an
+// empty text, whatever n. The last field is the whole rest after its
+// separator; an index beyond the last field gives the last field again.
+std::string GetFieldZeroBased(std::string_view separator, std::string_view text, int n);
+
+// The number of separator occurrences in text + separator. With a single
+// blank as separator every run of blanks counts once. An empty separator
+// gives 0.
+int CountFields(std::string_view text, std::string_view separator);
+
+// Every run of blanks becomes a single blank.
+std::string CollapseBlanks(std::string_view text);
+
+// Without leading copies of the character.
+std::string TrimCharLeft(std::string_view text, char ch);
+
+// Without trailing copies of the character.
+std::string TrimCharRight(std::string_view text, char ch);
+
+// Without trailing and leading copies of the character.
+std::string TrimChar(std::string_view text, char ch);
+
+std::string RemoveEveryChar(std::string_view text, char ch);
+
+// When the suffix is shorter than the text and the text has at least width
+// characters: the first (width - suffix length) characters and the suffix.
+// Otherwise the text.
+std::string TruncateWithSuffix(std::string_view text, int width, std::string_view suffix);
+
+// A text shorter than width is followed by (width - length + 1) fill
+// characters, width + 1 characters in all; a longer one stays as it is.
+std::string PadRightWith(std::string_view text, int width, char fill);
+
+// Always width + 1 characters: a text longer than width is cut to width - 1
+// characters and ".."; a shorter one is filled as by PadRightWith.
+std::string FitToWidth(std::string_view text, int width, char fill);
+
+// True when both are non-empty and part occurs in text (case-sensitive).
+bool ContainsText(std::string_view text, std::string_view part);
+
+// True for one digit, or for two or more characters of which the first is
+// "+", "-" or a digit and all others are digits.
+bool IsIntegerText(std::string_view text);
+
+// A duration such as "1H05m03s", "2m05s" or "59s"; with milliseconds the
+// three-digit count follows the "s" ("59s250").
+std::string SecondsToText(bool withMilliseconds, double seconds);
+
+// The upper-case form of every byte value under the Windows-1252 letter
+// rules, independent of the machine's locale.
+const std::array<unsigned char, 256>& UpperCaseTable();
+
+// The text with every byte mapped through UpperCaseTable.
+std::string UpperCaseText(std::string_view text);
+
+// The bad-character table of the Horspool search: for each byte value how
+// far the pattern may move when that byte lies under the pattern's last
+// position. Throws std::invalid_argument("BufferLen is 0") for an empty
+// pattern.
+std::array<size_t, 256> BuildSkipTable(std::string_view pattern, bool caseSensitive);
+
+// The 1-based position of the pattern in the text, or 0.
+// Forward: the first match at or after start (Boyer-Moore-Horspool); a start
+// below 1 is a caller error and throws std::invalid_argument.
+// Backward: the last match at or before start; a start of 0, or one that
+// would let the pattern run past the end, searches from the last possible
+// position.
+// An empty pattern, or one longer than the text, gives 0.
+int FastSearch(std::string_view pattern, std::string_view text, bool caseSensitive, bool forward,
+               int start);

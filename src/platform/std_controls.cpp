@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTextCursor>
 
 #include "model/file_helpers.h"
 #include "platform/text_codec.h"
@@ -95,6 +96,32 @@ void TRichEdit::SetColors(TColor background, TColor text)
     colors.setColor(QPalette::Base, ToQColor(background));
     colors.setColor(QPalette::Text, ToQColor(text));
     setPalette(colors);
+}
+
+void RichEditWrite(TRichEdit& box, const std::string& text, const TFontSpec& font,
+                   TRichEditWriteMode mode)
+{
+    QTextCharFormat format;
+    QFont qfont = MapFont(font.name, font.size, font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikeOut);
+    qfont.setFixedPitch(font.fixedPitch);
+    format.setFont(qfont);
+    format.setForeground(ToQColor(font.color));
+
+    QTextCursor cursor(box.document());
+    if (mode == TRichEditWriteMode::Replace) {
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+    } else if (mode == TRichEditWriteMode::Append) {
+        cursor.movePosition(QTextCursor::End);
+    } else {
+        cursor.movePosition(QTextCursor::Start);
+    }
+    cursor.insertText(ToQt(text), format);
+    cursor.clearSelection();
+    box.setTextCursor(cursor);
 }
 
 TImage::TImage(QWidget* parent, const std::string& name) : QLabel(parent)

@@ -53,6 +53,26 @@ public:
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 };
 
+// The font a text is written in: its attributes become the written text's
+// character attributes.
+struct TFontSpec {
+    std::string name = "MS Sans Serif";
+    int size = 8;
+    TColor color = clBlack;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool fixedPitch = false;
+};
+
+enum class TRichEditWriteMode { Append = 1, InsertAtStart = 2, Replace = 3 };
+
+// Writes the text into the box in the font; the caret is left with no
+// selection.
+void RichEditWrite(TRichEdit& box, const std::string& text, const TFontSpec& font,
+                   TRichEditWriteMode mode);
+
 // A picture control: shows an image file, optionally stretched.
 class TImage : public QLabel {
     Q_OBJECT

@@ -1,0 +1,38 @@
+#include "platform/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/form.h"
+#include "platform/std_controls.h"
+
+TEST(Application, ExceptionInAHandlerIsReportedAndTheLoopGoesOn)
+{
+    TApplication* app = Application();
+    ASSERT_NE(app, nullptr);
+    std::string reported;
+    app->SetExceptionHandler([&](const std::string& message) { reported = message; });
+
+    TForm form("Form_thrower", "Thrower");
+    TButton button(&form);
+    button.OnClick = [] { throw std::runtime_error("handler failed"); };
+    bool ranAfterwards = false;
+    QTimer::singleShot(0, app, [&] { button.click(); });
+    QTimer::singleShot(20, app, [&] {
+        ranAfterwards = true;
+        form.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(reported, "handler failed");
+    EXPECT_TRUE(ranAfterwards);
+    app->SetExceptionHandler(nullptr);
+}
+
+TEST(Application, TitleIsTheApplicationName)
+{
+    Application()->SetTitle("Vexmora III");
+    EXPECT_EQ(Application()->Title(), "Vexmora III");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Vexmora III");
+}

@@ -59,7 +59,7 @@ PLATFORMS = [
     ("Sega Master System", "Console", 1986, 1996, 5),
     ("Atari ST", "Computer", 1987, 1996, 6),
     ("Amiga", "Computer", 1987, 1998, 8),
-    ("windows 3.X", "Computer", 1988, 1998, 5),
+    ("Windows 3.x", "Computer", 1988, 1998, 5),
     ("Lynx", "Handheld", 1988, 1996, 3),
     ("Genesis", "Console", 1989, 1999, 9),
     ("TurboGrafx-16", "Console", 1989, 1996, 4),
@@ -566,10 +566,11 @@ def make_games(rng, titles, rivals, edges, smalls):
             developer = rng.pick(active)
             developer.games += 1
             games.append(make_game(rng, titles, developer, year, everyone))
-    # Every platform gets at least 60 games, on small developers' titles.
+    # Every platform gets at least 55 to 84 games, on small developers' titles.
     counts = platform_counts(games)
     for name, kind, first, last, _ in PLATFORMS:
-        while counts.get(name, 0) < 60:
+        least = 55 + rng.below(30)
+        while counts.get(name, 0) < least:
             year = rng.between(first, min(last, first + 6))
             active = [d for d in smalls if d.first <= year <= d.last]
             developer = rng.pick(active)

@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   giflib-tools libgif-dev
-  zip unzip
+  zip unzip python3
   xvfb xauth
   fonts-liberation2
   clang libclang-rt-14-dev

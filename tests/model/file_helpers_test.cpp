@@ -1,0 +1,122 @@
+#include "model/file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "test_support.h"
+
+TEST(FileHelpers, IncludeBackslash)
+{
+    EXPECT_EQ(IncludeBackslash(""), "");
+    EXPECT_EQ(IncludeBackslash("/tmp"), "/tmp/");
+    EXPECT_EQ(IncludeBackslash("/tmp/"), "/tmp/");
+}
+
+TEST(FileHelpers, AppDirIsTheProgramFolderWithTrailingSlash)
+{
+    std::string dir = AppDir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back(), '/');
+    EXPECT_TRUE(std::filesystem::exists(dir + ExeFileName()));
+}
+
+TEST(FileHelpers, MasksMatchWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"game1.sav", "*.sav", true},   {"GAME1.SAV", "*.sav", true},
+        {"game1.sav.tem", "*.sav", false}, {"readme", "*.*", true},
+        {"a.vxm", "?.vxm", true},       {"ab.vxm", "?.vxm", false},
+        {"data.zip", "data.zip", true}, {"data.zip", "DATA.ZIP", true},
+        {"x", "", false},               {"abcabc", "*abc", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
+}
+
+TEST(FileHelpers, ListFilesSkipsFoldersAndFiltersByMask)
+{
+    vxtest::TempDir dir;
+    vxtest::WriteTextFile(dir.file("one.sav"), "1");
+    vxtest::WriteTextFile(dir.file("two.SAV"), "2");
+    vxtest::WriteTextFile(dir.file("two.sav.tem"), "t");
+    std::filesystem::create_directory(dir.file("folder.sav"));
+
+    auto names = ListFiles(dir.path(), "*.sav");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"one.sav", "two.SAV"}));
+    EXPECT_TRUE(ListFiles(dir.file("missing"), "*.*").empty());
+}
+
+TEST(FileHelpers, ResolvePathCaseFindsOtherSpellings)
+{
+    vxtest::TempDir dir;
+    std::filesystem::create_directories(dir.file("gfx/GifGaf"));
+    vxtest::WriteTextFile(dir.file("gfx/GifGaf/Tv1.gif"), "x");
+    EXPECT_EQ(ResolvePathCase(dir.file("GFX/gifgaf/tv1.GIF")), dir.file("gfx/GifGaf/Tv1.gif"));
+    EXPECT_EQ(ResolvePathCase(dir.file("gfx/GifGaf/Tv1.gif")), dir.file("gfx/GifGaf/Tv1.gif"));
+    EXPECT_EQ(ResolvePathCase(dir.file("gfx/none.gif")), dir.file("gfx/none.gif"));
+    EXPECT_TRUE(FileExists(dir.file("GFX/GIFGAF/TV1.GIF")));
+}
+
+TEST(FileHelpers, WriteFileAtomicallyReplacesWholeFileAndLeavesNoTemporary)
+{
+    vxtest::TempDir dir;
+    std::string target = dir.file("save.sav");
+    vxtest::WriteTextFile(target, "old contents that are longer");
+    ASSERT_TRUE(WriteFileAtomically(target, std::string("new")));
+    EXPECT_EQ(vxtest::ReadTextFile(target), "new");
+    size_t entries = std::distance(std::filesystem::directory_iterator(dir.path()),
+                                   std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST(FileHelpers, WriteFileAtomicallyFailureKeepsTheOldFile)
+{
+    vxtest::TempDir dir;
+    std::string target = dir.file("keep.txt");
+    vxtest::WriteTextFile(target, "precious");
+    // A folder the writer may not create files in.
+    ::chmod(dir.path().c_str(), 0500);
+    bool written = WriteFileAtomically(target, std::string("lost"));
+    ::chmod(dir.path().c_str(), 0700);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    EXPECT_FALSE(written);
+    EXPECT_EQ(vxtest::ReadTextFile(target), "precious");
+}
+
+TEST(FileHelpers, WriteFileAtomicallyIntoMissingFolderFails)
+{
+    EXPECT_FALSE(WriteFileAtomically("/nonexistent-folder/x.txt", std::string("x")));
+}
+
+TEST(FileHelpers, VersionTextHasFourNumbers)
+{
+    auto parts = ExeVersionParts();
+    std::string expected = std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
+                           std::to_string(parts[2]) + "." + std::to_string(parts[3]);
+    EXPECT_EQ(ExeVersionText(), expected);
+    EXPECT_EQ(parts[0], 3);
+}
+
+TEST(FileHelpers, FileDateTimeOfMissingFileIsZero)
+{
+    vxtest::TempDir dir;
+    vxtest::WriteTextFile(dir.file("a"), "x");
+    EXPECT_GT(FileDateTime(dir.file("a")), 0);
+    EXPECT_EQ(FileDateTime(dir.file("b")), 0);
+}
+
+TEST(FileHelpers, NoDebuggerAttachedInATestRun)
+{
+    EXPECT_FALSE(IdeAttached());
+}

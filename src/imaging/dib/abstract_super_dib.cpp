@@ -278,6 +278,9 @@ void TAbstractSuperDIB::AssignDIBTo(TDIBPersistent& dest) const
     if (!target->ownsPixels_) {
         target->width_ = width_;
         target->height_ = height_;
+        // A shared block smaller than the new size is no longer shown.
+        if (target->bits_ != nullptr && target->ByteCount() > target->sharedBytes_)
+            target->bits_ = nullptr;
     }
 }
 

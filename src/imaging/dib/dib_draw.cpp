@@ -108,7 +108,8 @@ void TAbstractSuperDIB::DrawFast(int x, int y, int width, int height, TAbstractS
     // never address pixels left of or above either image.
     if (width <= 0 || height <= 0 || x < 0 || y < 0 || srcX < 0 || srcY < 0)
         return;
-    if (bits_ == nullptr || dest.bits_ == nullptr || blendRoutine_.Method == nullptr)
+    if (bits_ == nullptr || dest.bits_ == nullptr || blendRoutine_.Method == nullptr ||
+        AvailableBytes() < ByteCount() || dest.AvailableBytes() < dest.ByteCount())
         return;
 
     const uint8_t* src = ScanLine(srcY) + static_cast<size_t>(srcX) * 4;

@@ -348,7 +348,7 @@ TEST(FastSearch, AgreesWithPlainSearchOnRandomTexts)
                 text += alphabet[uniform(0, static_cast<int>(alphabet.size()) - 1)];
             std::string pattern;
             if (!text.empty() && uniform(0, 1) == 0) {
-                // A piece of the text, so that matches are common.
+                // A substring of the text, so that matches are common.
                 int from = uniform(0, static_cast<int>(text.size()) - 1);
                 pattern = text.substr(from, uniform(1, 6));
             } else {

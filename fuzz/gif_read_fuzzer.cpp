@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the GIF reader, then renders, composes and
+// writes back what loaded, so every path that damaged data reaches runs
+// under the sanitizers.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "imaging/gif/gif_composer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    vxgif::TGIFImage image;
+    image.OnGIFWarning = [](const void*, uint8_t, const std::string&) {};
+    vxgif::TReadOnlyStream stream(data, size);
+    try {
+        image.LoadFromStream(stream);
+    } catch (const std::exception&) {
+    }
+    try {
+        if (image.Width() * image.Height() <= 1 << 20) {
+            vxgif::TGIFFrameComposer composer(image);
+            composer.ComposeAll([](const vxgif::TGIFCanvas&, int) {});
+        }
+        for (auto& frame : image.Images())
+            if (int64_t(frame->Width()) * frame->Height() <= 1 << 20)
+                frame->FrameBitmap();
+        vxgif::TMemoryStream out;
+        image.SaveToStream(out);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

@@ -1,0 +1,539 @@
+// Decoding: the indices of every frame against giflib, on GIFs this project
+// did not make and on GIFs giflib writes for every depth, interlacing,
+// disposal and transparency; then the block reader's rules on damaged and
+// unusual files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "giflib_peer.h"
+#include "imaging/gif/gif_image.h"
+
+using namespace vxgif;
+using giftest::PeerDecode;
+using giftest::PeerImage;
+
+namespace {
+
+struct Loaded {
+    std::unique_ptr<TGIFImage> image = std::make_unique<TGIFImage>();
+    std::vector<std::string> warnings;
+};
+
+Loaded Load(const std::vector<uint8_t>& bytes)
+{
+    Loaded loaded;
+    loaded.image->OnGIFWarning = [&w = loaded.warnings](const void*, uint8_t,
+                                                         const std::string& m) { w.push_back(m); };
+    TReadOnlyStream stream(bytes.data(), bytes.size());
+    loaded.image->LoadFromStream(stream);
+    return loaded;
+}
+
+// Frames with pixels, in order (frames of extensions only are left out).
+std::vector<TGIFSubImage*> PixelFrames(TGIFImage& image)
+{
+    std::vector<TGIFSubImage*> frames;
+    for (auto& f : image.Images())
+        if (!f->Empty())
+            frames.push_back(f.get());
+    return frames;
+}
+
+void ExpectSameAsPeer(const std::vector<uint8_t>& bytes, const std::string& name)
+{
+    PeerImage peer;
+    std::string error;
+    ASSERT_TRUE(PeerDecode(bytes, peer, error)) << name << ": " << error;
+    Loaded ours = Load(bytes);
+    EXPECT_EQ(ours.image->Width(), peer.width) << name;
+    EXPECT_EQ(ours.image->Height(), peer.height) << name;
+    std::vector<TGIFSubImage*> frames = PixelFrames(*ours.image);
+    ASSERT_EQ(frames.size(), peer.frames.size()) << name;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        TGIFSubImage& f = *frames[i];
+        const giftest::PeerFrame& p = peer.frames[i];
+        EXPECT_EQ(f.Left(), p.left) << name << " frame " << i;
+        EXPECT_EQ(f.Top(), p.top) << name << " frame " << i;
+        ASSERT_EQ(f.Width(), p.width) << name << " frame " << i;
+        ASSERT_EQ(f.Height(), p.height) << name << " frame " << i;
+        EXPECT_EQ(f.Interlaced(), p.interlaced) << name << " frame " << i;
+        EXPECT_TRUE(f.Data() == p.indices) << name << " frame " << i << " indices differ";
+        EXPECT_EQ(f.Disposal(), p.disposal < 0 ? 0 : p.disposal) << name << " frame " << i;
+        if (p.transparent >= 0) {
+            EXPECT_TRUE(f.Transparent()) << name << " frame " << i;
+            EXPECT_EQ(f.TransparentIndex(), p.transparent) << name << " frame " << i;
+        }
+        std::vector<uint32_t> colors;
+        for (const TGIFColor& c : f.ActiveColorMap().Entries())
+            colors.push_back(uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | c.Blue);
+        EXPECT_EQ(colors, p.colors) << name << " frame " << i;
+    }
+}
+
+// GIFs shipped by Debian packages on this machine (see scripts/setup.sh):
+// animated, interlaced, transparent, 2- to 8-bit.
+const char* const SystemGifs[] = {
+    "/usr/share/qt6/doc/global/template/images/spinner.gif",
+    "/usr/share/tcltk/tk8.6/images/tai-ku.gif",
+    "/usr/share/tcltk/tk8.6/images/logo64.gif",
+    "/usr/share/tcltk/tk8.6/images/logoLarge.gif",
+    "/usr/share/tcltk/tk8.6/images/pwrdLogo200.gif",
+    "/usr/share/tcltk/tk8.6/images/pwrdLogo75.gif",
+    "/usr/share/doc/cmake-data/CMakeLogo.gif",
+    "/usr/share/doc/cscope/contrib/webcscope/icons/up.gif",
+    "/usr/share/doc/cscope/contrib/webcscope/icons/bomb.gif",
+    "/usr/share/doc/cscope/contrib/webcscope/icons/folder.gif",
+    "/usr/share/doc/libxslt1-dev/html/redhat.gif",
+    "/usr/share/doc/libxslt1-dev/html/Libxslt-Logo-180x168.gif",
+};
+
+}  // namespace
+
+TEST(GifDecode, IndicesEqualGiflibOnSystemGifs)
+{
+    int found = 0;
+    for (const char* path : SystemGifs) {
+        if (!std::filesystem::exists(path))
+            continue;
+        ++found;
+        ExpectSameAsPeer(giftest::ReadFileBytes(path), path);
+    }
+    if (found == 0)
+        GTEST_SKIP() << "none of the system's GIF files is installed";
+}
+
+// Every code size 1..8, interlaced or not, each disposal method, with and
+// without transparency and local colour tables, written by giflib.
+TEST(GifDecode, IndicesEqualGiflibOnGeneratedMatrix)
+{
+    std::mt19937 random(7);
+    const int sizes[][2] = {{1, 1}, {3, 2}, {17, 9}, {64, 5}, {5, 33}, {120, 90}};
+    int counter = 0;
+    for (int bits = 1; bits <= 8; ++bits)
+        for (int interlaced = 0; interlaced < 2; ++interlaced)
+            for (int local = 0; local < 2; ++local) {
+                giftest::PeerImageSpec spec;
+                spec.width = 130;
+                spec.height = 100;
+                spec.globalBits = local ? 0 : bits;
+                for (int disposal = 0; disposal < 4; ++disposal) {
+                    const int* size = sizes[(counter++) % 6];
+                    giftest::PeerFrameSpec frame;
+                    frame.left = disposal * 2;
+                    frame.top = disposal;
+                    frame.width = size[0];
+                    frame.height = size[1];
+                    frame.interlaced = interlaced;
+                    frame.localBits = local ? bits : 0;
+                    frame.disposal = disposal;
+                    frame.transparent = disposal % 2 ? int(random() % (1 << bits)) : -1;
+                    frame.delay = disposal * 5;
+                    // Runs and noise, so short and long strings both occur.
+                    for (int i = 0; i < size[0] * size[1]; ++i)
+                        frame.pixels.push_back(uint8_t(
+                            (i / 7 % 3 == 0 ? random() : i / 5) % (1u << bits)));
+                    spec.frames.push_back(frame);
+                }
+                ExpectSameAsPeer(giftest::PeerEncode(spec),
+                                 "bits " + std::to_string(bits) + " interlaced " +
+                                     std::to_string(interlaced) + " local " +
+                                     std::to_string(local));
+            }
+}
+
+// ----------------------------------------------------- hand-made streams
+
+namespace {
+
+// Packs codes LSB first into data sub-blocks.
+std::vector<uint8_t> PackCodes(const std::vector<std::pair<int, int>>& codes)
+{
+    std::vector<uint8_t> bytes;
+    uint32_t bucket = 0;
+    int bits = 0;
+    for (auto [code, width] : codes) {
+        bucket |= uint32_t(code) << bits;
+        bits += width;
+        while (bits >= 8) {
+            bytes.push_back(uint8_t(bucket));
+            bucket >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0)
+        bytes.push_back(uint8_t(bucket));
+    return bytes;
+}
+
+std::vector<uint8_t> SubBlocks(const std::vector<uint8_t>& data, bool terminator = true)
+{
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < data.size(); i += 255) {
+        size_t n = std::min<size_t>(255, data.size() - i);
+        out.push_back(uint8_t(n));
+        out.insert(out.end(), data.begin() + long(i), data.begin() + long(i + n));
+    }
+    if (terminator)
+        out.push_back(0);
+    return out;
+}
+
+// A GIF with a 4-colour global table and one frame of the given size whose
+// image data (code size byte included) is given.
+std::vector<uint8_t> OneFrameGif(int width, int height, const std::vector<uint8_t>& imageData,
+                                 bool interlaced = false, bool trailer = true)
+{
+    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height), 0,
+                              0x81, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        g.push_back(uint8_t(i * 60));
+        g.push_back(uint8_t(i * 20));
+        g.push_back(uint8_t(i));
+    }
+    std::vector<uint8_t> descriptor = {0x2C, 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0,
+                                       uint8_t(interlaced ? 0x40 : 0)};
+    g.insert(g.end(), descriptor.begin(), descriptor.end());
+    g.insert(g.end(), imageData.begin(), imageData.end());
+    if (trailer)
+        g.push_back(0x3B);
+    return g;
+}
+
+std::vector<uint8_t> WithCodeSize(int m, const std::vector<uint8_t>& blocks)
+{
+    std::vector<uint8_t> out = {uint8_t(m)};
+    out.insert(out.end(), blocks.begin(), blocks.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(GifLzwDecode, ClearPixelsEndLeavesStreamAfterTerminator)
+{
+    // m = 2: clear 4, end 5; width 3 bits.
+    auto data = WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {5, 3}})));
+    auto bytes = OneFrameGif(3, 1, data, false, false);
+    bytes.push_back(0x21);  // a comment follows the image data
+    bytes.push_back(0xFE);
+    bytes.push_back(2);
+    bytes.push_back('h');
+    bytes.push_back('i');
+    bytes.push_back(0);
+    bytes.push_back(0x3B);
+    Loaded l = Load(bytes);
+    ASSERT_EQ(l.image->FrameCount(), 2);
+    EXPECT_EQ(l.image->Frame(0).Data(), (std::vector<uint8_t>{1, 2, 3}));
+    auto* comment = dynamic_cast<TGIFCommentExtension*>(l.image->Frame(1).Extensions().at(0).get());
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->Text, std::vector<std::string>{"hi"});
+    EXPECT_TRUE(l.warnings.empty());
+}
+
+TEST(GifLzwDecode, StringPlusFirstCharacterCase)
+{
+    // 1, then code 6 (= next free) means "1 1"; then 7 means "1 1 1".
+    auto data =
+        WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {6, 3}, {7, 3}, {5, 4}})));
+    Loaded l = Load(OneFrameGif(6, 1, data));
+    EXPECT_EQ(l.image->Frame(0).Data(), (std::vector<uint8_t>{1, 1, 1, 1, 1, 1}));
+}
+
+TEST(GifLzwDecode, MissingEndCodeKeepsFillAndWarnsOnlyWithoutBits)
+{
+    // Two pixels of four, then the terminator without an end code.
+    auto data = WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {2, 3}, {3, 3}})));
+    Loaded l = Load(OneFrameGif(4, 1, data));
+    EXPECT_EQ(l.image->Frame(0).Data(), (std::vector<uint8_t>{2, 3, 0, 0}));
+    EXPECT_EQ(std::count(l.warnings.begin(), l.warnings.end(), "Decoder bit buffer under-run"), 1);
+}
+
+TEST(GifLzwDecode, DataCutInsideSubBlockWarnsOnceAndUsesWhatIsThere)
+{
+    auto codes = PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {1, 3}, {5, 3}});
+    std::vector<uint8_t> data = {2, uint8_t(10)};  // announces 10 bytes
+    data.insert(data.end(), codes.begin(), codes.begin() + 1);  // gives one
+    auto bytes = OneFrameGif(4, 1, data, false, false);
+    Loaded l = Load(bytes);
+    ASSERT_EQ(l.image->FrameCount(), 1);
+    EXPECT_EQ(std::count(l.warnings.begin(), l.warnings.end(), "Premature end of data"), 1);
+    // The first byte holds the clear code and pixel 1 and two bits of the next.
+    EXPECT_EQ(l.image->Frame(0).Data()[0], 1);
+}
+
+TEST(GifLzwDecode, CodesGrowToTwelveBitsAndStopAtFullTable)
+{
+    // m = 8 with a long run of distinct pairs so the table fills to 4096
+    // entries; written by giflib and compared with its decoder.
+    giftest::PeerImageSpec spec;
+    spec.width = 300;
+    spec.height = 200;
+    spec.globalBits = 8;
+    giftest::PeerFrameSpec frame;
+    frame.width = 300;
+    frame.height = 200;
+    std::mt19937 random(3);
+    for (int i = 0; i < 300 * 200; ++i)
+        frame.pixels.push_back(uint8_t(random()));
+    spec.frames.push_back(frame);
+    ExpectSameAsPeer(giftest::PeerEncode(spec), "full table");
+}
+
+TEST(GifLzwDecode, InterlacedSmallHeightsFillEveryRowOnce)
+{
+    for (int height : {1, 2, 3, 5, 9}) {
+        // Row r holds the value r (mod 4) after deinterlacing: emit the rows
+        // in interlace order.
+        std::vector<int> order;
+        for (int r = 0; r < height; r += 8) order.push_back(r);
+        for (int r = 4; r < height; r += 8) order.push_back(r);
+        for (int r = 2; r < height; r += 4) order.push_back(r);
+        for (int r = 1; r < height; r += 2) order.push_back(r);
+        std::vector<std::pair<int, int>> codes = {{4, 3}};
+        // One pixel per row; keep width 3 by clearing before the table grows.
+        for (int r : order) {
+            codes.push_back({r % 4, 3});
+            codes.push_back({4, 3});
+        }
+        codes.push_back({5, 3});
+        Loaded l = Load(OneFrameGif(1, height, WithCodeSize(2, SubBlocks(PackCodes(codes))), true));
+        std::vector<uint8_t> expected;
+        for (int r = 0; r < height; ++r)
+            expected.push_back(uint8_t(r % 4));
+        EXPECT_EQ(l.image->Frame(0).Data(), expected) << "height " << height;
+    }
+}
+
+TEST(GifLzwDecode, DamagedDataNeverOverrunsAndReportsErrors)
+{
+    // Code size 12: rejected for the frame, which keeps its fill.
+    {
+        Loaded l = Load(OneFrameGif(2, 2, WithCodeSize(12, SubBlocks({0xFF, 0xFF}))));
+        EXPECT_EQ(l.image->Frame(0).Data(), std::vector<uint8_t>(4, 0));
+        EXPECT_NE(std::find(l.warnings.begin(), l.warnings.end(), "Invalid LZW code size"),
+                  l.warnings.end());
+    }
+    // A frame far larger than the data could fill is refused before memory
+    // is taken for it, with a clear error, and the stream is left as it was.
+    {
+        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,
+                                  0, 0, 0, 255, 255, 255,
+                                  0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0,
+                                  2, 1, 0x44, 0, 0x3B};
+        TGIFImage image;
+        TReadOnlyStream stream(g.data(), g.size());
+        EXPECT_THROW(
+            {
+                try {
+                    image.LoadFromStream(stream);
+                } catch (const GIFException& e) {
+                    EXPECT_STREQ(e.what(), "Image size exceeds the available image data");
+                    throw;
+                }
+            },
+            GIFException);
+        EXPECT_EQ(stream.Position(), 0);
+    }
+    // Random garbage after a valid header: loads or fails with an exception,
+    // never touches memory it does not own (the sanitizers watch).
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> junk(size_t(random() % 200));
+        for (auto& b : junk)
+            b = uint8_t(random());
+        auto bytes = OneFrameGif(16, 16, WithCodeSize(int(random() % 9), junk));
+        try {
+            Load(bytes);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// ------------------------------------------------------------ block reader
+
+namespace {
+
+std::vector<uint8_t> SimpleGif()
+{
+    return OneFrameGif(3, 1,
+                       WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3},
+                                                            {5, 3}}))));
+}
+
+}  // namespace
+
+TEST(GifBlockReader, SignaturePlacesAndCase)
+{
+    auto plain = SimpleGif();
+    std::vector<uint8_t> fourInFront = {1, 2, 3, 4};
+    fourInFront.insert(fourInFront.end(), plain.begin(), plain.end());
+    EXPECT_EQ(Load(fourInFront).image->FrameCount(), 1);
+
+    std::vector<uint8_t> threeInFront = {1, 2, 3};
+    threeInFront.insert(threeInFront.end(), plain.begin(), plain.end());
+    try {
+        Load(threeInFront);
+        FAIL() << "a stream with 3 foreign bytes in front must not load";
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Invalid GIF signature");
+    }
+
+    auto lower = plain;
+    lower[0] = 'g';
+    lower[1] = 'i';
+    lower[2] = 'f';
+    lower[3] = 'x';  // any version letters load
+    EXPECT_EQ(Load(lower).image->FrameCount(), 1);
+}
+
+TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
+{
+    auto bytes = SimpleGif();
+    bytes.pop_back();  // no trailer
+    Loaded noTrailer = Load(bytes);
+    EXPECT_EQ(noTrailer.image->FrameCount(), 1);
+    EXPECT_TRUE(noTrailer.warnings.empty());
+
+    auto frameStart = std::find(bytes.begin() + 13 + 12, bytes.end(), 0x2C);
+    bytes.insert(frameStart, {0, 0, 0});
+    bytes.push_back(0);
+    bytes.push_back(0x3B);
+    Loaded zeros = Load(bytes);
+    EXPECT_EQ(zeros.image->FrameCount(), 1);
+    EXPECT_EQ(zeros.image->Frame(0).Data(), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(GifBlockReader, UnknownBlockTypeStopsWithTwoWarnings)
+{
+    auto bytes = SimpleGif();
+    bytes.back() = 0x99;  // in place of the trailer
+    bytes.push_back(0x3B);
+    Loaded l = Load(bytes);
+    EXPECT_EQ(l.image->FrameCount(), 1);
+    EXPECT_EQ(l.warnings,
+              (std::vector<std::string>{"Unknown GIF block type", "Invalid Image trailer"}));
+}
+
+TEST(GifBlockReader, CommentAfterLastImageIsKeptInPlace)
+{
+    auto bytes = SimpleGif();
+    bytes.pop_back();
+    std::vector<uint8_t> comment = {0x21, 0xFE, 3, 'e', 'n', 'd', 0, 0x3B};
+    bytes.insert(bytes.end(), comment.begin(), comment.end());
+    Loaded l = Load(bytes);
+    ASSERT_EQ(l.image->FrameCount(), 2);
+    EXPECT_TRUE(l.image->Frame(1).Empty());
+    ASSERT_EQ(l.image->Frame(1).Extensions().size(), 1u);
+    TMemoryStream out;
+    l.image->SaveToStream(out);
+    const auto& written = out.Data();
+    ASSERT_GE(written.size(), comment.size());
+    EXPECT_TRUE(std::equal(comment.begin(), comment.end(), written.end() - long(comment.size())));
+}
+
+TEST(GifBlockReader, LoopExtensionsAndSelectors)
+{
+    struct Case {
+        const char* ident;
+        uint8_t selector;
+        uint16_t loops;
+    } cases[] = {{"NETSCAPE2.0", 1, 3}, {"ANIMEXTS1.0", 1, 0}, {"NETSCAPE2.0", 9, 7}};
+    for (const Case& c : cases) {
+        auto bytes = SimpleGif();
+        std::vector<uint8_t> ext = {0x21, 0xFF, 11};
+        ext.insert(ext.end(), c.ident, c.ident + 11);
+        ext.insert(ext.end(), {3, c.selector, uint8_t(c.loops), uint8_t(c.loops >> 8), 0});
+        bytes.insert(bytes.begin() + 13 + 12, ext.begin(), ext.end());
+        Loaded l = Load(bytes);
+        ASSERT_EQ(l.image->FrameCount(), 1) << c.ident;
+        auto* loop =
+            dynamic_cast<TGIFAppExtNSLoop*>(l.image->Frame(0).Extensions().at(0).get());
+        ASSERT_NE(loop, nullptr) << c.ident;
+        EXPECT_EQ(loop->Loops, c.loops);
+        TMemoryStream out;
+        l.image->SaveToStream(out);
+        std::string text(out.Data().begin(), out.Data().end());
+        EXPECT_NE(text.find(c.ident), std::string::npos) << "written back with its identifier";
+    }
+    // A loop sub-block too short for its content is an error.
+    auto bytes = SimpleGif();
+    std::vector<uint8_t> ext = {0x21, 0xFF, 11};
+    ext.insert(ext.end(), {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 2, 1, 0, 0});
+    bytes.insert(bytes.begin() + 13 + 12, ext.begin(), ext.end());
+    EXPECT_THROW(Load(bytes), GIFException);
+}
+
+TEST(GifBlockReader, LongCommentLinesSplitAndReadBack)
+{
+    TGIFImage image;
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    frame->SetFrameBounds(0, 0, 2, 2);
+    image.GlobalColorMap().AddColor(0x0000FF);
+    image.GlobalColorMap().AddColor(0x00FF00);
+    auto comment = std::make_unique<TGIFCommentExtension>(frame.get());
+    comment->Text = {std::string(300, 'x'), "", "short"};
+    frame->AddExtension(std::move(comment));
+    image.AddFrame(std::move(frame));
+    TMemoryStream out;
+    image.SaveToStream(out);
+    Loaded l = Load(out.Data());
+    auto* back = dynamic_cast<TGIFCommentExtension*>(l.image->Frame(0).Extensions().at(0).get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Text,
+              (std::vector<std::string>{std::string(255, 'x'), std::string(45, 'x'), "short"}));
+}
+
+TEST(GifColorMap, CapacityOverflowAndPadding)
+{
+    TGIFImage image;
+    TGIFColorMap& map = image.GlobalColorMap();
+    for (int i = 0; i < 256; ++i)
+        map.AddColor(TColor(i));
+    try {
+        map.AddColor(0xABCDEF);
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Color table overflow");
+    }
+    EXPECT_EQ(map.Count(), 256);
+    EXPECT_EQ(map.Capacity(), 256);
+
+    map.Clear();
+    map.AddColor(0x0000FF);
+    map.AddColor(0x00FF00);
+    map.AddColor(0xFF0000);
+    EXPECT_EQ(map.Capacity(), 16);
+    EXPECT_EQ(map.BitsPerPixel(), 2);
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    frame->SetFrameBounds(0, 0, 1, 1);
+    image.AddFrame(std::move(frame));
+    TMemoryStream out;
+    image.SaveToStream(out);
+    const auto& d = out.Data();
+    EXPECT_EQ(d[10] & 0x87, 0x81);  // global table, size bits 1
+    std::vector<uint8_t> table(d.begin() + 13, d.begin() + 25);
+    EXPECT_EQ(table, (std::vector<uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0}));
+
+    // Unsorted maps find the last match, sorted ones the first.
+    map.AddColor(0x0000FF);
+    EXPECT_EQ(map.IndexOfColor(0x0000FF), 3);
+    map.SetOptimized(true);
+    EXPECT_EQ(map.IndexOfColor(0x0000FF), 0);
+    EXPECT_THROW(map.DeleteColor(9), GIFException);
+}
+
+TEST(GifImage, BackdropColorAppendsOrOverflows)
+{
+    auto bytes = SimpleGif();  // global colours have no pure black? entry 0 is black
+    Loaded l = Load(bytes);
+    l.image->BackdropColor(0x00FFFFFF);
+    EXPECT_EQ(l.image->GlobalColorMap().Count(), 5);
+    EXPECT_EQ(l.image->Header().BackgroundColorIndex(), 4);
+
+    TGIFImage full;
+    for (int i = 1; i <= 256; ++i)
+        full.GlobalColorMap().AddColor(TColor(i));
+    EXPECT_THROW(full.BackdropColor(0), GIFException);
+}

@@ -1,0 +1,232 @@
+#include "engine/save_record_check.h"
+
+#include <string>
+
+#include "engine/save_game_record.h"
+
+namespace {
+
+std::string Indexed(const char* table, long long index)
+{
+    return std::string(table) + "[" + std::to_string(index) + "]";
+}
+
+// Collects the first problem; the names of the values are built only then.
+class RecordChecker {
+public:
+    bool Ok() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+
+    template <typename NameFn>
+    void Range(long long value, long long low, long long high, NameFn name)
+    {
+        if (Ok() && (value < low || value > high))
+            problem_ = name() + " is " + std::to_string(value) + ", not " + std::to_string(low) +
+                       ".." + std::to_string(high);
+    }
+
+    template <size_t N, typename NameFn> void Text(const ShortString<N>& text, NameFn name)
+    {
+        if (Ok() && !text.LengthValid())
+            problem_ = name() + " has length " + std::to_string(text.Length) + " in a field of " +
+                       std::to_string(N) + " characters";
+    }
+
+    // A product key pair: a game by year and row, or a platform by index
+    // with second key 0.
+    template <typename NameFn> void ProductKey(long long year, long long row, NameFn name)
+    {
+        if (row > 0) {
+            Range(year, FirstGameYear, LastGameYear, [&] { return name() + ".Year"; });
+            Range(row, 1, GameRowsPerYear, [&] { return name() + ".Game"; });
+        } else {
+            Range(year, 1, MaxPlatforms, [&] { return name() + ".Year"; });
+        }
+    }
+
+private:
+    std::string problem_;
+};
+
+// The record checks take the record's name as a function, so that the
+// name is built only for a value that fails.
+template <typename NameFn>
+void CheckGameEntry(RecordChecker& check, const TGameEntry& game, NameFn name)
+{
+    check.Text(game.Title, [&] { return name() + ".Title"; });
+    if (!game.Title.Empty())
+        check.Range(game.Genre, 0, MaxGenres, [&] { return name() + ".Genre"; });
+}
+
+template <typename NameFn>
+void CheckPlatform(RecordChecker& check, const TPlatform& platform, NameFn name)
+{
+    check.Text(platform.Name, [&] { return name() + ".Name"; });
+    check.Range(platform.MainCpu, 0, MaxChips, [&] { return name() + ".MainCpu"; });
+    check.Range(platform.SecondCpu, 0, MaxChips, [&] { return name() + ".SecondCpu"; });
+    check.Range(platform.Gpu, 0, MaxChips, [&] { return name() + ".Gpu"; });
+    check.Range(platform.Spu, 0, MaxChips, [&] { return name() + ".Spu"; });
+    check.Range(platform.AdMedia, 0, 7, [&] { return name() + ".AdMedia"; });
+    for (int d = 1; d <= 10; ++d)
+        check.Range(platform.PublisherDeals[d].Company, 0, MaxCompanies,
+                    [&] { return name() + Indexed(".PublisherDeals", d) + ".Company"; });
+}
+
+template <typename NameFn>
+void CheckEngine(RecordChecker& check, const TEngine& engine, NameFn name)
+{
+    check.Text(engine.Name, [&] { return name() + ".Name"; });
+}
+
+void CheckTables(RecordChecker& check, const TSaveGame& record)
+{
+    for (int i = 1; i <= MaxChips && check.Ok(); ++i) {
+        const TChip& chip = record.Chips[i];
+        check.Text(chip.Name, [&] { return Indexed("Chips", i) + ".Name"; });
+        check.Text(chip.Bits, [&] { return Indexed("Chips", i) + ".Bits"; });
+        check.Range(chip.ChipType, 0, 4, [&] { return Indexed("Chips", i) + ".ChipType"; });
+    }
+    for (int year = FirstGameYear; year <= LastGameYear && check.Ok(); ++year) {
+        check.Range(record.ReleaseCount[year], 0, GameRowsPerYear,
+                    [&] { return Indexed("ReleaseCount", year); });
+        for (int row = 1; row <= GameRowsPerYear && check.Ok(); ++row)
+            CheckGameEntry(check, record.Games[year][row],
+                           [&] { return Indexed("Games", year) + Indexed("", row); });
+    }
+    for (int i = 1; i <= MaxPlatforms && check.Ok(); ++i)
+        CheckPlatform(check, record.Platforms[i], [&] { return Indexed("Platforms", i); });
+    for (int i = 1; i <= MaxEmployees && check.Ok(); ++i) {
+        const TEmployee& person = record.Employees[i];
+        auto name = [&](const char* field) { return Indexed("Employees", i) + "." + field; };
+        check.Text(person.Name, [&] { return name("Name"); });
+        check.Range(person.Team, 0, TeamCount, [&] { return name("Team"); });
+        check.Range(person.Profession, 0, 6, [&] { return name("Profession"); });
+        check.Range(person.FavouriteGenre, 0, MaxGenres, [&] { return name("FavouriteGenre"); });
+        check.Range(person.Employer, -2147483648LL, MaxCompanies, [&] { return name("Employer"); });
+    }
+    for (int i = 1; i <= MaxCompanies && check.Ok(); ++i) {
+        const TCompany& company = record.Companies[i];
+        check.Text(company.Name, [&] { return Indexed("Companies", i) + ".Name"; });
+        for (int s = 1; s <= 10; ++s)
+            check.Range(company.Staff[s], 0, MaxEmployees,
+                        [&] { return Indexed("Companies", i) + Indexed(".Staff", s); });
+    }
+    for (int i = 1; i <= MaxGenres && check.Ok(); ++i) {
+        check.Text(record.Genres[i].Name, [&] { return Indexed("Genres", i) + ".Name"; });
+        check.Text(record.Genres[i].Code, [&] { return Indexed("Genres", i) + ".Code"; });
+    }
+}
+
+void CheckProjects(RecordChecker& check, const TSaveGame& record)
+{
+    for (int i = 1; i <= MaxProjects && check.Ok(); ++i) {
+        const TProject& project = record.Projects[i];
+        auto name = [&] { return Indexed("Projects", i); };
+        check.Text(project.Name, [&] { return name() + ".Name"; });
+        check.Text(project.PlatformList, [&] { return name() + ".PlatformList"; });
+        CheckGameEntry(check, project.Game, [&] { return name() + ".Game"; });
+        CheckPlatform(check, project.Platform, [&] { return name() + ".Platform"; });
+        CheckEngine(check, project.Engine, [&] { return name() + ".Engine"; });
+        if (project.Name.Empty())
+            continue;
+        // Teams 1..20, -1 for none; study and engine tasks hold a person.
+        check.Range(project.Team, -1, MaxEmployees, [&] { return name() + ".Team"; });
+        check.Range(project.TargetPlatform, 0, MaxPlatforms,
+                    [&] { return name() + ".TargetPlatform"; });
+        for (int k = 1; k <= 5; ++k)
+            check.Range(project.ExtraPlatforms[k], 0, MaxPlatforms,
+                        [&] { return name() + Indexed(".ExtraPlatforms", k); });
+    }
+}
+
+void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
+{
+    auto name = [](const char* field) { return std::string("TGameState.") + field; };
+    check.Range(state.GameLevel, 1, 3, [&] { return name("GameLevel"); });
+    check.Range(state.SavedWeek, 1, 52, [&] { return name("SavedWeek"); });
+    check.Range(state.SavedYear, FirstStatYear, LastStatYear, [&] { return name("SavedYear"); });
+    check.Range(state.Location, 1, RegionCount, [&] { return name("Location"); });
+    check.Range(state.PlayerEmployeeId, 1, MaxEmployees, [&] { return name("PlayerEmployeeId"); });
+    check.Range(state.OpenLines, 0, PublishingLineCount, [&] { return name("OpenLines"); });
+    check.Range(state.PressLevel, 0, 4, [&] { return name("PressLevel"); });
+    check.Range(state.PublisherLevel, 0, 4, [&] { return name("PublisherLevel"); });
+    check.Range(state.FactoryLevel, 0, 3, [&] { return name("FactoryLevel"); });
+    check.Text(state.CompanyGoal, [&] { return name("CompanyGoal"); });
+    check.Text(state.CompanyName, [&] { return name("CompanyName"); });
+    check.Text(state.PlayerName, [&] { return name("PlayerName"); });
+    for (int i = 1; i <= PublishingLineCount; ++i) {
+        const TPublishingLine& line = state.PublishingLines[i];
+        if (line.Year == 0)
+            continue;
+        auto lineName = [&] { return name("PublishingLines") + Indexed("", i); };
+        check.Range(line.Year, FirstGameYear, LastGameYear, [&] { return lineName() + ".Year"; });
+        check.Range(line.Game, 0, GameRowsPerYear, [&] { return lineName() + ".Game"; });
+    }
+    for (int i = 1; i <= 100; ++i)
+        check.Range(state.PublisherStaff[i], 0, MaxEmployees,
+                    [&] { return name("PublisherStaff") + Indexed("", i); });
+    for (int t = 1; t <= TeamCount && check.Ok(); ++t) {
+        const TTeam& team = state.Teams[t];
+        auto teamName = [&] { return name("Teams") + Indexed("", t); };
+        check.Text(team.Name, [&] { return teamName() + ".Name"; });
+        check.Range(team.Task, 0, MaxProjects, [&] { return teamName() + ".Task"; });
+        for (int m = 1; m <= TeamMemberCount; ++m)
+            check.Range(team.Members[m], 0, MaxEmployees,
+                        [&] { return teamName() + Indexed(".Members", m); });
+    }
+    for (int p = 1; p <= EngineGridSize && check.Ok(); ++p)
+        for (int g = 1; g <= EngineGridSize; ++g) {
+            auto cell = [&](const char* grid) {
+                return name(grid) + Indexed("", p) + Indexed("", g);
+            };
+            CheckEngine(check, state.RivalEngines[p][g], [&] { return cell("RivalEngines"); });
+            CheckEngine(check, state.Engines[p][g], [&] { return cell("Engines"); });
+        }
+    for (int i = 1; i <= AssemblyLineCount; ++i)
+        check.Range(state.AssemblyLines[i].Platform, -2147483648LL, MaxPlatforms,
+                    [&] { return name("AssemblyLines") + Indexed("", i) + ".Platform"; });
+    for (int i = 1; i <= MaxWarehouseItems && check.Ok(); ++i) {
+        const TStockItem& item = state.Warehouse[i];
+        if (item.Units > 0)
+            check.ProductKey(item.Year, item.Game,
+                             [&] { return name("Warehouse") + Indexed("", i); });
+    }
+    for (int i = 1; i <= MaxProducts && check.Ok(); ++i) {
+        const TProductRef& product = state.Products[i];
+        if (product.Year > 0 && product.Year <= 3000)
+            check.ProductKey(product.Year, product.Game,
+                             [&] { return name("Products") + Indexed("", i); });
+    }
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int item = 1; item <= NewsItemsPerKind; ++item) {
+            const TNewsItem& news = state.NewsBoard[kind][item];
+            auto newsName = [&] {
+                return name("NewsBoard") + Indexed("", kind) + Indexed("", item);
+            };
+            check.Text(news.Headline, [&] { return newsName() + ".Headline"; });
+            check.Text(news.Date, [&] { return newsName() + ".Date"; });
+        }
+    for (int year = FirstStatYear; year <= LastStatYear && check.Ok(); ++year)
+        for (int line = 1; line <= MilestoneLinesPerYear; ++line) {
+            check.Text(state.CompanyMilestones[year][line], [&] {
+                return name("CompanyMilestones") + Indexed("", year) + Indexed("", line);
+            });
+            check.Text(state.WorldMilestones[year][line], [&] {
+                return name("WorldMilestones") + Indexed("", year) + Indexed("", line);
+            });
+        }
+    for (int i = 1; i <= AchievementCount; ++i)
+        check.Text(state.Achievements[i].Product,
+                   [&] { return name("Achievements") + Indexed("", i) + ".Product"; });
+}
+
+} // namespace
+
+std::string CheckSaveRecord(const TSaveGame& record)
+{
+    RecordChecker check;
+    CheckCompanyRecord(check, record.GameState);
+    CheckTables(check, record);
+    CheckProjects(check, record);
+    return check.Problem();
+}

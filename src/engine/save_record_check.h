@@ -1,0 +1,13 @@
+#pragma once
+// Checks a saved-game record before anything of it reaches the tables: every
+// value that the game indexes a table with or divides by, and the length byte
+// of every text, must lie in its range. Only the parts that loading copies are
+// checked (game rows 1..2500, genres 1..30).
+
+#include <string>
+
+struct TSaveGame;
+
+// An empty text when the record may be loaded; otherwise the first value
+// found outside its range, e.g. "TGameState.GameLevel is 7, not 1..3".
+std::string CheckSaveRecord(const TSaveGame& record);

@@ -1,0 +1,325 @@
+#include "engine/saved_game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/grid_text_file.h"
+#include "engine/save_record_check.h"
+#include "model/crc32.h"
+#include "model/file_helpers.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/string_table.h"
+#include "model/world.h"
+
+namespace {
+
+constexpr const char* NotValidOldBuild =
+    "Error. File is not valid, mayby from an old build of the game";
+constexpr const char* NotValidSavegame = "Error. File is not a valid vx2 savegame, error:";
+constexpr const char* NotValidChanged =
+    "Error. File is not valid. Dont change the files outside the game";
+constexpr const char* CheckFileFirstLine = "Vexmora III saved game";
+
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string LineOf(const std::vector<std::string>& lines, size_t number)
+{
+    return number >= 1 && number <= lines.size() ? lines[number - 1] : std::string();
+}
+
+// A name must stay inside the saved-games folder.
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail)
+{
+    if (text.size() < tail.size())
+        return false;
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+std::string WithThousands(int64_t value)
+{
+    const bool negative = value < 0;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return (negative ? "-$" : "$") + grouped;
+}
+
+// Reads exactly one record; any other size is a damaged file.
+SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {false, NotValidSavegame + std::to_string(errno ? errno : ENOENT)};
+    const size_t got = std::fread(&record, 1, sizeof record, file);
+    const bool readError = std::ferror(file) != 0;
+    const int readErrno = errno;
+    const bool longer = !readError && got == sizeof record && std::fgetc(file) != EOF;
+    std::fclose(file);
+    if (readError)
+        return {false, NotValidSavegame + std::to_string(readErrno ? readErrno : EIO)};
+    if (got != sizeof record || longer)
+        return {false, NotValidChanged};
+    return {true, {}};
+}
+
+std::string RecordPath(const std::string& folder, const std::string& name)
+{
+    return ResolvePathCase(IncludeBackslash(folder) + name);
+}
+
+} // namespace
+
+std::string SavedGamesFolder()
+{
+    return IncludeBackslash(ResolvePathCase(AppDir() + "savegame"));
+}
+
+std::string CheckFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + ".tem");
+}
+
+std::string PreviewFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + ".nfo");
+}
+
+std::string InboxFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + "_INbox.txt");
+}
+
+std::string FormatSaveSize(int64_t size)
+{
+    static const std::string pattern = "##1###4###9###0";
+    const std::string digits = std::to_string(size < 0 ? 0 : size);
+    // Digit places ("#" optional, "0" required) take the digits from the
+    // right; the other pattern characters stand where they are. Digits left
+    // over go in front of the leftmost digit place.
+    std::string result;
+    size_t next = digits.size();
+    for (size_t i = pattern.size(); i-- > 0;) {
+        const char place = pattern[i];
+        if (place == '#' || place == '0') {
+            if (next > 0)
+                result.insert(result.begin(), digits[--next]);
+            else if (place == '0')
+                result.insert(result.begin(), '0');
+        } else {
+            result.insert(result.begin(), place);
+        }
+    }
+    const size_t firstPlace = pattern.find_first_of("#0");
+    return result.insert(std::min(firstPlace, result.size()), digits.substr(0, next));
+}
+
+void BuildSaveRecord(const TWorld& world, TSaveGame& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    record.Chips = world.Chips;
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        std::copy(world.Games[year].begin(), world.Games[year].end(), record.Games[year].begin());
+    record.Platforms = world.Platforms;
+    record.Employees = world.Employees;
+    record.DatabaseGamesPerYear = world.DatabaseGamesPerYear;
+    record.Companies = world.Companies;
+    record.GameState = world.GameState;
+    record.ReleaseCount = world.ReleaseCount;
+    std::copy(world.Genres.begin(), world.Genres.end(), record.Genres.begin());
+    record.Projects = world.Projects;
+}
+
+void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress& progress)
+{
+    auto advance = [&](int step) {
+        if (progress)
+            progress(step);
+    };
+    world.Platforms = record.Platforms;
+    world.Chips = record.Chips;
+    world.Projects = record.Projects;
+    advance(2);
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        std::copy_n(record.Games[year].begin(), GameRowsPerYear, world.Games[year].begin());
+    advance(3);
+    world.Employees = record.Employees;
+    advance(4);
+    world.DatabaseGamesPerYear = record.DatabaseGamesPerYear;
+    world.Companies = record.Companies;
+    advance(5);
+    std::copy_n(record.Genres.begin(), MaxGenres, world.Genres.begin());
+    advance(6);
+    world.GameState = record.GameState;
+    world.ReleaseCount = record.ReleaseCount;
+    SetBaseGenres(world.BaseGenres);
+    advance(7);
+}
+
+SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
+{
+    const std::string recordPath = RecordPath(folder, name);
+    std::string checkText;
+    if (!IsPlainFileName(name) || !FileExists(CheckFilePath(recordPath)))
+        return {false, NotValidOldBuild};
+    if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
+        return {false, NotValidSavegame + std::to_string(errno ? errno : EIO)};
+    SaveCheck read = ReadRecordFile(recordPath, record);
+    if (!read.ok)
+        return read;
+    const std::vector<std::string> lines = TextLines(checkText);
+    const uint32_t crc = Crc32Of(&record, sizeof record);
+    if (LineOf(lines, 2) != std::to_string(crc) || LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
+        return {false, NotValidChanged};
+    const std::string problem = CheckSaveRecord(record);
+    if (!problem.empty())
+        return {false, std::string(NotValidChanged) + "\r\n" + problem};
+    return {true, {}};
+}
+
+SaveCheck VerifySavedGame(const std::string& folder, const std::string& name)
+{
+    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    return ReadSavedGame(folder, name, *record);
+}
+
+void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
+                   const LoadProgress& progress)
+{
+    if (progress)
+        progress(0);
+    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    const SaveCheck check = ReadSavedGame(folder, name, *record);
+    if (!check.ok)
+        throw SaveGameError(check.message);
+    if (progress)
+        progress(1);
+    ApplySaveRecord(*record, world, progress);
+    CurrentYear = world.GameState.SavedYear;
+    CurrentWeek = world.GameState.SavedWeek;
+}
+
+void LoadSavedGame(const LoadProgress& progress)
+{
+    LoadSavedGame(World(), SavedGamesFolder(), SaveGameName, progress);
+}
+
+void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
+              const std::string& name)
+{
+    if (!IsPlainFileName(name))
+        throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
+    const std::string fileName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder))
+        throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created");
+    const std::string recordPath = RecordPath(folder, fileName);
+
+    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    BuildSaveRecord(world, *record);
+    const uint32_t crc = Crc32Of(record.get(), sizeof *record);
+    const TGameState& state = world.GameState;
+    const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
+                                  "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
+    const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
+                                    "\r\n" + WithThousands(state.Cash) + "\r\n" +
+                                    std::to_string(state.SavedYear) + "\r\n" +
+                                    std::to_string(state.SavedWeek) + "\r\n";
+
+    // The record first: when it cannot be written nothing of the old save
+    // is touched. Once it is renamed into place, the old record's space is
+    // free again for the small companions.
+    if (!WriteFileAtomically(recordPath, record.get(), sizeof *record))
+        throw SaveGameError("The saved game \"" + recordPath + "\" could not be written");
+    if (!WriteFileAtomically(CheckFilePath(recordPath), checkText))
+        throw SaveGameError("The check file of \"" + recordPath + "\" could not be written");
+    if (!WriteFileAtomically(PreviewFilePath(recordPath), previewText))
+        throw SaveGameError("The preview of \"" + recordPath + "\" could not be written");
+    if (!SaveGridToTextFile(inbox, InboxFilePath(recordPath), ';'))
+        throw SaveGameError("The inbox of \"" + recordPath + "\" could not be written");
+}
+
+void SaveCurrentGame(const StringTable& inbox, const std::string& name)
+{
+    SaveGame(World(), inbox, SavedGamesFolder(), name);
+    SaveGameName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+}
+
+std::string DefaultSaveGameName(const TGameState& state)
+{
+    std::string company;
+    for (char c : state.CompanyName.View()) {
+        const bool kept =
+            std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
+        company += kept ? c : '_';
+    }
+    const size_t first = company.find_first_not_of(' ');
+    company = first == std::string::npos
+                  ? std::string("Company")
+                  : company.substr(first, company.find_last_not_of(' ') - first + 1);
+    char week[8];
+    std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
+    return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";
+}
+
+std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
+{
+    std::string text;
+    const std::string path = PreviewFilePath(recordPath);
+    if (!FileExists(path) || !ReadWholeFile(path, text))
+        return std::nullopt;
+    const std::vector<std::string> lines = TextLines(text);
+    return SavePreview{LineOf(lines, 1), LineOf(lines, 2), LineOf(lines, 3), LineOf(lines, 4),
+                       LineOf(lines, 5)};
+}
+
+bool ReadInboxFile(const std::string& path, StringTable& inbox)
+{
+    StringTable loaded;
+    if (LoadGridFromTextFile(loaded, path, ';') != GridFileResult::Loaded)
+        return false;
+    // The grid format adds one column; the header row of the inbox stays.
+    inbox.SetRowCount(loaded.RowCount());
+    inbox.SetColCount(loaded.ColCount() - 1);
+    for (int row = 1; row < loaded.RowCount(); ++row)
+        for (int col = 0; col < inbox.ColCount(); ++col)
+            inbox.SetCell(col, row, loaded.Cell(col, row));
+    return true;
+}

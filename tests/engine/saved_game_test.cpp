@@ -1,0 +1,551 @@
+#include "engine/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/grid_text_file.h"
+#include "engine/save_record_check.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/string_table.h"
+#include "model/world.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string SaveName = "patterned.sav";
+
+// Every byte of the world from a running pattern, so pads, reserved bytes
+// and the bytes past each text's length are all non-trivial.
+void FillPatterned(TWorld& world, uint32_t seed)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(&world);
+    uint32_t state = seed;
+    for (size_t i = 0; i < sizeof world; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[i] = static_cast<unsigned char>(state >> 24);
+    }
+}
+
+template <typename T> void Wrap(T& value, long long low, long long high)
+{
+    const long long span = high - low + 1;
+    long long v = static_cast<long long>(value) - low;
+    value = static_cast<T>(low + ((v % span) + span) % span);
+}
+
+template <size_t N> void FixText(ShortString<N>& text)
+{
+    Wrap(text.Length, 0, N);
+}
+
+void FixGame(TGameEntry& game)
+{
+    FixText(game.Title);
+    Wrap(game.Genre, 0, MaxGenres);
+}
+
+void FixPlatform(TPlatform& platform)
+{
+    FixText(platform.Name);
+    Wrap(platform.MainCpu, 0, MaxChips);
+    Wrap(platform.SecondCpu, 0, MaxChips);
+    Wrap(platform.Gpu, 0, MaxChips);
+    Wrap(platform.Spu, 0, MaxChips);
+    Wrap(platform.AdMedia, 0, 7);
+    for (TPublisherDeal& deal : platform.PublisherDeals)
+        Wrap(deal.Company, 0, MaxCompanies);
+}
+
+// Brings exactly the values that loading checks into their ranges; every
+// other byte keeps its pattern.
+void MakeLoadable(TWorld& world)
+{
+    for (TChip& chip : world.Chips) {
+        FixText(chip.Name);
+        FixText(chip.Bits);
+        Wrap(chip.ChipType, 0, 4);
+    }
+    for (auto& year : world.Games)
+        for (TGameEntry& game : year)
+            FixGame(game);
+    for (int32_t& count : world.ReleaseCount)
+        Wrap(count, 0, GameRowsPerYear);
+    for (TPlatform& platform : world.Platforms)
+        FixPlatform(platform);
+    for (TEmployee& person : world.Employees) {
+        FixText(person.Name);
+        Wrap(person.Team, 0, TeamCount);
+        Wrap(person.Profession, 0, 6);
+        Wrap(person.FavouriteGenre, 0, MaxGenres);
+        Wrap(person.Employer, -5, MaxCompanies);
+    }
+    for (TCompany& company : world.Companies) {
+        FixText(company.Name);
+        for (int32_t& staff : company.Staff)
+            Wrap(staff, 0, MaxEmployees);
+    }
+    for (TGenre& genre : world.Genres) {
+        FixText(genre.Name);
+        FixText(genre.Code);
+    }
+    for (TProject& project : world.Projects) {
+        FixText(project.Name);
+        FixText(project.PlatformList);
+        FixGame(project.Game);
+        FixPlatform(project.Platform);
+        FixText(project.Engine.Name);
+        Wrap(project.Team, -1, MaxEmployees);
+        Wrap(project.TargetPlatform, 0, MaxPlatforms);
+        for (int k = 1; k <= 5; ++k)
+            Wrap(project.ExtraPlatforms[k], 0, MaxPlatforms);
+    }
+    TGameState& state = world.GameState;
+    Wrap(state.GameLevel, 1, 3);
+    Wrap(state.SavedWeek, 1, 52);
+    Wrap(state.SavedYear, 1980, 2030);
+    Wrap(state.Location, 1, 9);
+    Wrap(state.PlayerEmployeeId, 1, MaxEmployees);
+    Wrap(state.OpenLines, 0, 4);
+    Wrap(state.PressLevel, 0, 4);
+    Wrap(state.PublisherLevel, 0, 4);
+    Wrap(state.FactoryLevel, 0, 3);
+    FixText(state.CompanyGoal);
+    FixText(state.CompanyName);
+    FixText(state.PlayerName);
+    for (TPublishingLine& line : state.PublishingLines) {
+        Wrap(line.Year, FirstGameYear, LastGameYear);
+        Wrap(line.Game, 0, GameRowsPerYear);
+    }
+    for (int32_t& staff : state.PublisherStaff)
+        Wrap(staff, 0, MaxEmployees);
+    for (TTeam& team : state.Teams) {
+        FixText(team.Name);
+        Wrap(team.Task, 0, MaxProjects);
+        for (int32_t& member : team.Members)
+            Wrap(member, 0, MaxEmployees);
+    }
+    for (TEngineGrid* grid : {&state.RivalEngines, &state.Engines})
+        for (auto& row : *grid)
+            for (TEngine& engine : row)
+                FixText(engine.Name);
+    for (TAssemblyLine& line : state.AssemblyLines)
+        Wrap(line.Platform, -3, MaxPlatforms);
+    for (TStockItem& item : state.Warehouse) {
+        Wrap(item.Year, FirstGameYear, LastGameYear);
+        Wrap(item.Game, 1, GameRowsPerYear);
+    }
+    for (TProductRef& product : state.Products) {
+        Wrap(product.Year, FirstGameYear, LastGameYear);
+        Wrap(product.Game, 1, GameRowsPerYear);
+    }
+    for (auto& kind : state.NewsBoard)
+        for (TNewsItem& news : kind) {
+            FixText(news.Headline);
+            FixText(news.Date);
+        }
+    for (TMilestoneList* list : {&state.CompanyMilestones, &state.WorldMilestones})
+        for (auto& year : *list)
+            for (auto& line : year)
+                FixText(line);
+    for (TAchievement& achievement : state.Achievements)
+        FixText(achievement.Product);
+}
+
+// The offset of the first differing byte, or -1.
+long long FirstDifference(const void* a, const void* b, size_t size)
+{
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    for (size_t i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return static_cast<long long>(i);
+    return -1;
+}
+
+#define EXPECT_SAME_BYTES(a, b)                                                                    \
+    EXPECT_EQ(FirstDifference(&(a), &(b), sizeof(a)), -1) << #a " differs at that offset"
+
+std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes(std::filesystem::file_size(path));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Overwrites bytes of a file in place.
+void PatchFile(const std::string& path, size_t offset, const void* data, size_t size)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+uint32_t ZlibCrc(const std::vector<unsigned char>& bytes)
+{
+    return static_cast<uint32_t>(
+        crc32_z(crc32_z(0L, Z_NULL, 0), bytes.data(), static_cast<z_size_t>(bytes.size())));
+}
+
+// Rewrites the check file so that it matches the record file as it is now.
+void RewriteCheckFile(const std::string& recordPath)
+{
+    const auto bytes = ReadBytes(recordPath);
+    vxtest::WriteTextFile(recordPath + ".tem",
+                          "check\r\n" + std::to_string(ZlibCrc(bytes)) + "\r\n" +
+                              FormatSaveSize(static_cast<int64_t>(bytes.size())) + "\r\n");
+}
+
+StringTable SampleInbox()
+{
+    StringTable inbox(4, 4);
+    inbox.SetRow(0, {"Date", "Read", "Subject", "Mail"});
+    inbox.SetRow(1,
+                 {"1994, week 3", "NO", "Good Luck", "Good luck on your business##Kind regards"});
+    inbox.SetRow(2, {"1994, week 9", "YES", "Financial : shares", "They bought 5%; now 10%"});
+    inbox.SetRow(3, {"", "", "", ""}); // the empty row the next mail goes into
+    return inbox;
+}
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameGlobals();
+        source = TWorld::Create();
+        FillPatterned(*source, 20260101);
+        MakeLoadable(*source);
+        ASSERT_EQ(CheckSaveRecordOf(*source), "");
+        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+        recordPath = dir.file(SaveName);
+    }
+    void TearDown() override { ResetGameGlobals(); }
+
+    static std::string CheckSaveRecordOf(const TWorld& world)
+    {
+        auto record = std::make_unique<TSaveGame>();
+        BuildSaveRecord(world, *record);
+        return CheckSaveRecord(*record);
+    }
+
+    vxtest::TempDir dir;
+    std::unique_ptr<TWorld> source;
+    std::string recordPath;
+};
+
+TEST_F(SavedGameTest, PatternedWorldSurvivesSaveAndLoadByteForByte)
+{
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), SaveName);
+
+    EXPECT_SAME_BYTES(loaded->Chips, source->Chips);
+    EXPECT_SAME_BYTES(loaded->Games, source->Games);
+    EXPECT_SAME_BYTES(loaded->ReleaseCount, source->ReleaseCount);
+    EXPECT_SAME_BYTES(loaded->Platforms, source->Platforms);
+    EXPECT_SAME_BYTES(loaded->Employees, source->Employees);
+    EXPECT_SAME_BYTES(loaded->DatabaseGamesPerYear, source->DatabaseGamesPerYear);
+    EXPECT_SAME_BYTES(loaded->Companies, source->Companies);
+    EXPECT_SAME_BYTES(loaded->Genres, source->Genres);
+    EXPECT_SAME_BYTES(loaded->GameState, source->GameState);
+    EXPECT_SAME_BYTES(loaded->Projects, source->Projects);
+    // Base genres are not saved: they come from their constants.
+    TBaseGenreTable constants{};
+    SetBaseGenres(constants);
+    EXPECT_SAME_BYTES(loaded->BaseGenres, constants);
+    EXPECT_EQ(CurrentYear, source->GameState.SavedYear);
+    EXPECT_EQ(CurrentWeek, source->GameState.SavedWeek);
+}
+
+TEST_F(SavedGameTest, RecordFileHasTheStoredLayoutAndTheCheckFileMatchesIt)
+{
+    const auto bytes = ReadBytes(recordPath);
+    ASSERT_EQ(bytes.size(), 35755448u);
+
+    const auto lines = Lines(vxtest::ReadTextFile(recordPath + ".tem"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], std::to_string(ZlibCrc(bytes)));
+    EXPECT_EQ(lines[2], "13457595448");
+
+    auto at = [&](size_t offset, const void* expected, size_t size) {
+        return std::memcmp(bytes.data() + offset, expected, size) == 0;
+    };
+    EXPECT_TRUE(at(0, &source->Chips[1], sizeof(TChip)));
+    EXPECT_TRUE(at(134000 + ((1990 - 1977) * 3500 + 42 - 1) * 160, &source->Games[1990][42], 160));
+    EXPECT_TRUE(at(30374000 + 4 * 528, &source->Platforms[5], 528));
+    EXPECT_TRUE(at(31178000, &source->DatabaseGamesPerYear, 520));
+    EXPECT_TRUE(at(31448520 + 42192, &source->GameState.Cash, 8));
+    EXPECT_TRUE(at(35229232, &source->ReleaseCount, 216));
+    EXPECT_TRUE(at(35229448 + 29 * 60, &source->Genres[30], 60));
+    EXPECT_TRUE(at(35259448 + 499 * 992, &source->Projects[500], 992));
+    // Rows 2501..3500 of a year and genre slots 31..500 are written as zeros.
+    const size_t extraRows = 134000 + ((2030 - 1977) * 3500 + 2500) * 160;
+    EXPECT_TRUE(std::all_of(bytes.begin() + static_cast<long>(extraRows),
+                            bytes.begin() + static_cast<long>(extraRows + 1000 * 160),
+                            [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(bytes.begin() + 35229448 + 30 * 60, bytes.begin() + 35259448,
+                            [](unsigned char b) { return b == 0; }));
+}
+
+TEST_F(SavedGameTest, PreviewAndInboxAreWrittenBesideTheRecord)
+{
+    source->GameState.Cash = -1234567;
+    source->GameState.CompanyName.Assign("Acme Games");
+    source->GameState.PlayerName.Assign("Ann");
+    source->GameState.SavedYear = 1994;
+    source->GameState.SavedWeek = 7;
+    SaveGame(*source, SampleInbox(), dir.path(), "second"); // ".sav" is added
+    const auto preview = ReadSavePreview(dir.file("second.sav"));
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->companyName, "Acme Games");
+    EXPECT_EQ(preview->playerName, "Ann");
+    EXPECT_EQ(preview->money, "-$1,234,567");
+    EXPECT_EQ(preview->year, "1994");
+    EXPECT_EQ(preview->week, "7");
+    EXPECT_EQ(vxtest::ReadTextFile(dir.file("second.sav_INbox.txt")),
+              "1994, week 3;NO;Good Luck;Good luck on your business##Kind regards\r\n"
+              "1994, week 9;YES;Financial : shares;They bought 5%; now 10%\r\n"
+              ";;;\r\n");
+    EXPECT_EQ(DefaultSaveGameName(source->GameState), "Acme Games 1994 week 07.sav");
+    EXPECT_FALSE(ReadSavePreview(dir.file("none.sav")).has_value());
+}
+
+TEST_F(SavedGameTest, InboxComesBackWithItsRowsAndColumns)
+{
+    StringTable inbox(4, 2);
+    inbox.SetRow(0, {"Date", "Read", "Subject", "Mail"});
+    ASSERT_TRUE(ReadInboxFile(InboxFilePath(recordPath), inbox));
+    StringTable expected = SampleInbox();
+    EXPECT_EQ(inbox, expected); // a ";" inside a mail is kept too
+
+    StringTable untouched = inbox;
+    vxtest::WriteTextFile(dir.file("empty_INbox.txt"), "");
+    EXPECT_FALSE(ReadInboxFile(dir.file("empty_INbox.txt"), inbox));
+    EXPECT_FALSE(ReadInboxFile(dir.file("missing_INbox.txt"), inbox));
+    EXPECT_EQ(inbox, untouched);
+}
+
+TEST_F(SavedGameTest, GameRowsAndGenreSlotsBeyondTheTablesHaveNoEffect)
+{
+    auto bytes = ReadBytes(recordPath);
+    const size_t extraRows = 134000 + ((1985 - 1977) * 3500 + 2500) * 160;
+    std::memset(bytes.data() + extraRows, 0x7F, 1000 * 160);
+    std::memset(bytes.data() + 35229448 + 30 * 60, 0x3C, 470 * 60);
+    WriteBytes(recordPath, bytes);
+    RewriteCheckFile(recordPath);
+
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), SaveName);
+    EXPECT_SAME_BYTES(loaded->Games, source->Games);
+    EXPECT_SAME_BYTES(loaded->Genres, source->Genres);
+}
+
+TEST_F(SavedGameTest, LoadReportsItsSevenSteps)
+{
+    std::vector<int> steps;
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), SaveName, [&](int step) { steps.push_back(step); });
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(SavedGameTest, ListEntryNameIsFoundWhateverTheLetterCase)
+{
+    std::filesystem::rename(recordPath + ".tem", dir.file("PATTERNED.SAV.TEM"));
+    auto loaded = TWorld::Create();
+    EXPECT_NO_THROW(LoadSavedGame(*loaded, dir.path(), SaveName));
+}
+
+// Each damaged file is refused with a message, and neither the running world
+// nor the game clock changes.
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::string& recordPath)> damage;
+    const char* messageStart;
+};
+
+size_t StateOffset(size_t fieldOffset)
+{
+    return 31448520 + fieldOffset;
+}
+
+void PatchByte(const std::string& path, size_t offset, unsigned char value, bool fixCheckFile)
+{
+    PatchFile(path, offset, &value, 1);
+    if (fixCheckFile)
+        RewriteCheckFile(path);
+}
+
+void PatchInt32(const std::string& path, size_t offset, int32_t value)
+{
+    PatchFile(path, offset, &value, 4);
+    RewriteCheckFile(path);
+}
+
+const char* const Changed = "Error. File is not valid. Dont change the files outside the game";
+
+TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
+{
+    const DamageCase cases[] = {
+        {"truncated by one byte",
+         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); }, Changed},
+        {"one byte appended",
+         [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app).put(0); },
+         Changed},
+        {"one byte flipped",
+         [](const std::string& p) { PatchByte(p, 20000000, 0xFF ^ ReadBytes(p)[20000000], false); },
+         Changed},
+        {"check file missing", [](const std::string& p) { std::filesystem::remove(p + ".tem"); },
+         "Error. File is not valid, mayby from an old build of the game"},
+        {"check file of another file of the same size",
+         [](const std::string& p) {
+             std::filesystem::copy_file(p, p + ".other");
+             PatchByte(p + ".other", 5, 0x55, true);
+             std::filesystem::rename(p + ".other.tem", p + ".tem");
+         },
+         Changed},
+        {"record file missing", [](const std::string& p) { std::filesystem::remove(p); },
+         "Error. File is not a valid vx2 savegame, error:2"},
+        {"game level 7 with a matching CRC",
+         [](const std::string& p) { PatchByte(p, StateOffset(4741), 7, true); },
+         "Error. File is not valid. Dont change the files outside the game\r\n"
+         "TGameState.GameLevel is 7, not 1..3"},
+        {"game level 0 with a matching CRC",
+         [](const std::string& p) { PatchByte(p, StateOffset(4741), 0, true); }, Changed},
+        {"week 53", [](const std::string& p) { PatchByte(p, StateOffset(2022236), 53, true); },
+         Changed},
+        {"week 0", [](const std::string& p) { PatchByte(p, StateOffset(2022236), 0, true); },
+         Changed},
+        {"year 2031", [](const std::string& p) { PatchInt32(p, StateOffset(2022232), 2031); },
+         Changed},
+        {"chip name longer than its field", [](const std::string& p) { PatchByte(p, 0, 26, true); },
+         Changed},
+        {"milestone longer than its field",
+         [](const std::string& p) { PatchByte(p, StateOffset(2953840 + 81 * 5), 81, true); },
+         Changed},
+        {"release count beyond the rows",
+         [](const std::string& p) { PatchInt32(p, 35229232 + 4 * 3, 2501); }, Changed},
+        {"team member beyond the people",
+         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); }, Changed},
+        {"task team beyond the people",
+         [](const std::string& p) {
+             PatchByte(p, 35259448, 3, false); // give project 1 a name
+             PatchInt32(p, 35259448 + 792, 5001);
+         },
+         Changed},
+        {"player record outside the people",
+         [](const std::string& p) { PatchInt32(p, StateOffset(588), 0); }, Changed},
+        {"location outside the regions",
+         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); }, Changed},
+    };
+    auto running = TWorld::Create();
+    FillPatterned(*running, 77);
+    auto snapshot = std::make_unique<TWorld>(*running);
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveGame(*source, SampleInbox(), dir.path(), SaveName); // a sound file again
+        c.damage(recordPath);
+        CurrentYear = 1999;
+        CurrentWeek = 33;
+        EXPECT_FALSE(VerifySavedGame(dir.path(), SaveName).ok);
+        try {
+            LoadSavedGame(*running, dir.path(), SaveName);
+            ADD_FAILURE() << "the damaged file was loaded";
+        } catch (const SaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.messageStart, 0), 0u) << error.what();
+        }
+        EXPECT_EQ(FirstDifference(running.get(), snapshot.get(), sizeof(TWorld)), -1);
+        EXPECT_EQ(CurrentYear, 1999);
+        EXPECT_EQ(CurrentWeek, 33);
+    }
+}
+
+TEST_F(SavedGameTest, FailedSaveLeavesNoFileBehind)
+{
+    std::filesystem::create_directory(dir.file("blocked.sav")); // the name is taken
+    EXPECT_THROW(SaveGame(*source, SampleInbox(), dir.path(), "blocked.sav"), SaveGameError);
+    EXPECT_THROW(SaveGame(*source, SampleInbox(), dir.path(), "../escape.sav"), SaveGameError);
+    EXPECT_THROW(SaveGame(*source, SampleInbox(), dir.path(), ""), SaveGameError);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"blocked.sav", "patterned.sav", "patterned.sav.nfo",
+                                               "patterned.sav.tem", "patterned.sav_INbox.txt"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("../escape.sav")));
+    // The earlier save is still whole.
+    EXPECT_TRUE(VerifySavedGame(dir.path(), SaveName).ok);
+}
+
+TEST_F(SavedGameTest, SavingAgainReplacesTheOldSaveAsAWhole)
+{
+    source->GameState.Cash = 42;
+    SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), SaveName);
+    EXPECT_EQ(loaded->GameState.Cash, 42);
+}
+
+TEST(SaveSizePattern, FillsDigitPlacesFromTheRightAroundTheLiterals)
+{
+    const struct {
+        int64_t size;
+        const char* text;
+    } cases[] = {
+        {35755448, "13457595448"},
+        {35755449, "13457595449"},  // one byte appended
+        {35755447, "13457595447"},
+        {5, "1495"},
+        // The pattern's "1", "4" and "9" stand where they are, whatever the
+        // digits; digits beyond its places go in front.
+        {123456789012, "121345467899012"},
+        {99123456789012345, "99123451678490192345"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatSaveSize(c.size), c.text) << c.size;
+}
+
+TEST(GridTextFile, ShortLinesCarryNoRowAndCrLfIsRead)
+{
+    vxtest::TempDir dir;
+    vxtest::WriteTextFile(dir.file("grid.txt"), "a;b;c\r\n;\r\nx\n\nd;e;f;g\r\nh;i\r\n");
+    StringTable grid;
+    ASSERT_EQ(LoadGridFromTextFile(grid, dir.file("grid.txt"), ';'), GridFileResult::Loaded);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(grid.Row(1), (std::vector<std::string>{"a", "b", "c", ""}));
+    EXPECT_EQ(grid.Row(2), (std::vector<std::string>{"d", "e", "f;g", ""}));
+    EXPECT_EQ(grid.Row(3), (std::vector<std::string>{"h", "i", "", ""}));
+    EXPECT_EQ(LoadGridFromTextFile(grid, dir.file("none.txt"), ';'), GridFileResult::Missing);
+    EXPECT_EQ(grid.RowCount(), 4);
+}
+
+} // namespace

@@ -208,11 +208,14 @@ void TAbstractSuperDIB::RenderTransformed(TAbstractSuperDIB& dest)
     const int dw = dest.width_, dh = dest.height_;
     if (sw * sx == 0 || sh * sy == 0 || bits_ == nullptr || dest.bits_ == nullptr)
         return;
+    // Through the accessor, so the tables exist even before static
+    // initialisation of this file has run.
+    const TrigTables& tables = Tables();
     const int a = angle_ % 360;
-    const int64_t dxx = dib_rtl::Round(static_cast<long double>(CosTable[a] * sw) / (sw * sx));
-    const int64_t dyx = dib_rtl::Round(static_cast<long double>(SinTable[a] * sh) / (sh * sy));
-    const int64_t dxy = dib_rtl::Round(static_cast<long double>(Cos90Table[a] * sw) / (sw * sx));
-    const int64_t dyy = dib_rtl::Round(static_cast<long double>(Sin90Table[a] * sh) / (sh * sy));
+    const int64_t dxx = dib_rtl::Round(static_cast<long double>(tables.cos[a] * sw) / (sw * sx));
+    const int64_t dyx = dib_rtl::Round(static_cast<long double>(tables.sin[a] * sh) / (sh * sy));
+    const int64_t dxy = dib_rtl::Round(static_cast<long double>(tables.cos90[a] * sw) / (sw * sx));
+    const int64_t dyy = dib_rtl::Round(static_cast<long double>(tables.sin90[a] * sh) / (sh * sy));
     const int hw = sw / 2, hh = sh / 2;
     int64_t uRow = -dxx * (dw / 2) - (dh / 2) * dxy;
     int64_t vRow = -dyx * (dw / 2) - (dh / 2) * dyy;

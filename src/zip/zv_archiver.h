@@ -1,0 +1,328 @@
+#pragma once
+// TZVBaseArchiver: the ZIP archiver component. It opens, checks, tests,
+// extracts and writes archives (split and spanned volumes, self-extracting
+// stubs, Zip64, traditional encryption). Events that would ask the user go
+// through std::function handlers; without a handler the installed dialogs
+// (TZVDialogs) are used, and without those nothing ever waits for input.
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "zip/zv_dir_array.h"
+#include "zip/zv_exception.h"
+#include "zip/zv_options.h"
+#include "zip/zv_stream.h"
+#include "zip/zv_zlib.h"
+
+namespace zv {
+
+class TZVBaseArchiver;
+class TZVDirManager;
+
+// The buttons of the component's default dialogs; Closed when the dialog was
+// closed without a button (or no dialog could be shown).
+enum class TZVDialogButton { Yes, No, NoToAll, YesToAll, OK, Cancel, Abort, Retry, Ignore, Closed };
+
+// The modal dialogs behind the events' default behaviour. The application
+// installs them once; empty functions answer Closed and "cancelled".
+struct TZVDialogs {
+    std::function<TZVDialogButton(const std::string& text,
+                                  const std::vector<TZVDialogButton>& buttons)>
+        MessageBox;
+    std::function<bool(const std::string& caption, const std::string& prompt, std::string& value)>
+        InputBox;
+};
+void SetZVDialogs(TZVDialogs dialogs);
+
+using TZVNotifyEvent = std::function<void(TZVBaseArchiver& sender)>;
+using TZVFileProgressEvent =
+    std::function<void(TZVBaseArchiver& sender, const std::string& fileName, double progress,
+                       TZVProcessOperation operation, TZVProgressPhase phase, bool& cancel)>;
+using TZVProgressEvent =
+    std::function<void(TZVBaseArchiver& sender, double progress, TZVProcessOperation operation,
+                       TZVProgressPhase phase, bool& cancel)>;
+using TZVCopyTempFileProgressEvent = std::function<void(TZVBaseArchiver& sender, double progress,
+                                                        TZVProgressPhase phase, bool& cancel)>;
+using TZVConfirmOverwriteEvent =
+    std::function<void(TZVBaseArchiver& sender, const std::string& sourceFileName,
+                       std::string& destFileName, bool& confirm)>;
+using TZVConfirmProcessFileEvent =
+    std::function<void(TZVBaseArchiver& sender, const std::string& fileName,
+                       TZVProcessOperation operation, bool& confirm)>;
+using TZVOnPasswordEvent = std::function<void(TZVBaseArchiver& sender, const std::string& fileName,
+                                              std::string& newPassword, bool& skipFile)>;
+using TZVProcessFileFailureEvent = std::function<void(
+    TZVBaseArchiver& sender, const std::string& fileName, TZVProcessOperation operation,
+    int32_t nativeError, int32_t errorCode, const std::string& errorMessage, TZVAction& action)>;
+using TZVOnRequestVolumeEvent = std::function<void(TZVBaseArchiver& sender, int32_t volumeNumber,
+                                                   std::string& volumeFileName, bool& cancel)>;
+using TZVOnRequestEndVolumeEvent =
+    std::function<void(TZVBaseArchiver& sender, std::string& volumeFileName, bool& cancel)>;
+using TZVOnStoreFileEvent =
+    std::function<void(TZVBaseArchiver& sender, std::string& fileName, uint32_t& fileAttr,
+                       std::string& comment, const std::string& originalFileName)>;
+using TZVOnExtractFileEvent = std::function<void(TZVBaseArchiver& sender, std::string& fileName,
+                                                 uint32_t& fileAttr, const std::string& comment)>;
+
+// What a search found (FindFirstEntry / FindNextEntry).
+struct TZVArchiveItem {
+    std::string FileName; // without folder
+    std::string StoredPath;
+    uint64_t CompressedSize = 0;
+    uint64_t UncompressedSize = 0;
+    double CompressionRate = 0;
+    bool Encrypted = false;
+    uint32_t DosDateTime = 0; // date in the high 16 bits
+    uint32_t Crc = 0;
+    uint32_t ExternalAttributes = 0;
+    std::string Comment;
+    // Search state.
+    int32_t Index = -1;
+    std::string Mask;
+    bool MaskHasWildcards = false;
+    int32_t SearchAttr = kDefaultSearchAttr;
+    std::string ExclusionMask;
+};
+
+class TZVBaseArchiver {
+public:
+    TZVBaseArchiver();
+    virtual ~TZVBaseArchiver();
+    TZVBaseArchiver(const TZVBaseArchiver&) = delete;
+    TZVBaseArchiver& operator=(const TZVBaseArchiver&) = delete;
+
+    // The component's name, put in front of its error messages.
+    std::string Name;
+
+    // Published properties.
+    bool ExtractCorruptedFiles = false;
+    TZVCompressionLevel CompressionLevel() const { return compressionLevel_; }
+    void SetCompressionLevel(TZVCompressionLevel level);
+    uint8_t CompressionMode() const { return compressionMode_; }
+    void SetCompressionMode(int mode); // above 9: error 5
+    std::string CurrentVersion() const { return "2.70 "; }
+    void SetCurrentVersion(const std::string&) {}
+    std::string Password;
+    std::string FileName;
+    std::string BaseDir;
+    std::string TempDir;
+    TZVSpanningMode SpanningMode() const { return spanningMode_; }
+    void SetSpanningMode(TZVSpanningMode mode); // refused while an archive is open
+    TZVSpanningOptions SpanningOptions;
+    std::string SFXStub;
+    TZVOptions Options;
+    std::vector<std::string> FileMasks;
+    std::vector<std::string> ExclusionMasks;
+    std::vector<std::string> NoCompressionMasks;
+    bool InMemory() const { return inMemory_; }
+    void SetInMemory(bool value);
+
+    TZVFileProgressEvent OnFileProgress;
+    TZVProgressEvent OnOverallProgress;
+    TZVCopyTempFileProgressEvent OnCopyTempFileProgress;
+    TZVConfirmOverwriteEvent OnConfirmOverwrite;
+    TZVConfirmProcessFileEvent OnConfirmProcessFile;
+    TZVNotifyEvent AfterOpen;
+    TZVOnPasswordEvent OnPassword;
+    TZVProcessFileFailureEvent OnProcessFileFailure;
+    TZVOnRequestVolumeEvent OnRequestBlankVolume;
+    TZVOnRequestEndVolumeEvent OnRequestFirstVolume;
+    TZVOnRequestEndVolumeEvent OnRequestLastVolume;
+    TZVOnRequestVolumeEvent OnRequestMiddleVolume;
+    TZVOnRequestVolumeEvent OnDiskFull;
+    TZVOnStoreFileEvent OnStoreFile;
+    TZVOnExtractFileEvent OnExtractFile;
+
+    // Opening, checking and closing.
+    void OpenZip(); // a missing file is an error (use OpenZipMode(fmCreate) to create)
+    void OpenZipMode(TZVFileMode mode);
+    void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
+    bool CheckArchiveFile();
+    void CloseZip();
+    bool Active() const { return active_; }
+
+    // Extraction and test.
+    void ExtractMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
+                         const std::string& exclusionMask = "");
+    void TestMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
+                      const std::string& exclusionMask = "");
+    void ExtractEntryToStream(int32_t index, TZVStream& target);
+    bool FindFirstEntry(TZVArchiveItem& item, const std::string& mask,
+                        int32_t searchAttr = kDefaultSearchAttr,
+                        const std::string& exclusionMask = "");
+    bool FindNextEntry(TZVArchiveItem& item);
+
+    // Updates: between BeginUpdate and the matching EndUpdate the changes are
+    // collected; EndUpdate (or CloseZip) commits them. The adding calls
+    // outside an update commit at once.
+    void BeginUpdate();
+    void EndUpdate();
+    void AddFiles(const std::string& mask);  // files below BaseDir
+    void MoveFiles(const std::string& mask); // add, then delete the sources
+    void AddFromBuffer(const std::string& entryName, const std::string& data);
+    void DeleteFiles(const std::string& mask);
+    void UpdateFiles(const std::string& mask); // refresh from the disk files
+    void RenameEntry(const std::string& oldName, const std::string& newName);
+
+    // The open archive.
+    int32_t Count() const;
+    const TDirItem& Entry(int32_t index) const;
+    std::string ArchiveComment() const;
+    int64_t StubOffset() const;
+
+    // Run state of the last operation.
+    int32_t FilesDone() const { return filesDone_; }
+    int32_t FilesInRun() const { return filesInRun_; }
+    bool Cancelled() const { return cancel_; }
+    // Entries of the last run that were skipped because no password fitted,
+    // and entries whose processing failed.
+    const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
+    int32_t FailedFiles() const { return failedFiles_; }
+
+    // Zip64 use when writing; published by TZipVault.
+    TZip64Mode Zip64Mode = TZip64Mode::zmAuto;
+
+    // Not published: lets reading rebuild a damaged directory.
+    bool Repair = true;
+    // 1: PK signatures; 0: the alternative set.
+    uint8_t FormatFlag = 0;
+    // The method written for new entries (8 deflate, 0 stored).
+    int32_t CompressionMethod() const { return compressionMethod_; }
+
+    // The volume's file name for a volume index (-1 for the last volume).
+    std::string MakeVolumeName(const std::string& name, int32_t index, bool testExists);
+
+protected:
+    virtual void InitCompressionMethod();
+    virtual void DoOverallProgress(TZVProcessOperation operation, TZVProgressPhase phase,
+                                   bool& cancel, double progress);
+    virtual void DoFileProgress(const std::string& name, TZVProcessOperation operation,
+                                bool& cancel, TZVProgressPhase phase, double progress);
+    virtual void DoCopyTempFileProgress(TZVProgressPhase phase, bool& cancel, double progress);
+    virtual void DoConfirmOverwrite(const std::string& source, std::string& target, bool& confirm);
+    virtual void DoConfirmProcessFile(const std::string& name, TZVProcessOperation operation,
+                                      bool& confirm);
+    virtual void DoPassword(const std::string& name, std::string& password, bool& skip);
+    virtual void DoProcessFileFailure(const std::string& name, TZVProcessOperation operation,
+                                      TZVAction& action, const std::string& message,
+                                      int32_t errorCode, int32_t nativeError);
+    virtual void DoRequestBlankVolume(int32_t index, std::string& name, bool& cancel);
+    virtual void DoRequestFirstVolume(std::string& name, bool& cancel);
+    virtual void DoRequestLastVolume(std::string& name, bool& cancel);
+    virtual void DoRequestMiddleVolume(int32_t index, std::string& name, bool& cancel);
+    virtual void DoDiskFull(int32_t index, std::string& name, bool& cancel);
+    virtual void DoStoreFile(std::string& name, uint32_t& attributes, std::string& comment,
+                             const std::string& originalName);
+    virtual void DoExtractFile(std::string& name, uint32_t& attributes, const std::string& comment);
+
+    int32_t compressionMethod_ = -1;
+
+private:
+    friend class TZVDirManager;
+
+    // Opening (zv_open.cpp).
+    void OpenArchive();
+    void OpenPlainArchive();
+    void OpenExeArchive();
+    void DetectSpanningMode(bool endFound);
+    bool SearchEndRecord();
+    void ReleaseStream();
+
+    // Volumes (zv_volumes.cpp).
+    void OpenVolume(const TZVVolumeNumberInfo& info);
+    void OpenVolumeForWriting(const TZVVolumeNumberInfo& info);
+    bool FileExistsAnyCase(const std::string& name) const;
+    std::string ExistingName(const std::string& name) const;
+    bool IsMultiVolume() const { return spanningMode_ != TZVSpanningMode::smNone; }
+    // Reads, continuing on the next volumes when the current one ends.
+    size_t ReadAcross(void* buffer, size_t count);
+    void ReadAcrossExactly(void* buffer, size_t count);
+    void SkipAcross(int64_t count);
+    TZVStream& Stream();
+
+    // Extraction (zv_extract.cpp).
+    bool SearchEntry(TZVArchiveItem& item);
+    bool MatchEntryName(const std::string& name, const std::string& mask) const;
+    void SelectMatching(const std::string& mask, int32_t searchAttr,
+                        const std::string& exclusionMask);
+    void RunOperation(TZVProcessOperation operation);
+    void ProcessEntry(int32_t& index, TZVProcessOperation operation, bool& removed);
+    void ExtractEntry(int32_t index, const std::string& name, const std::string& folder);
+    void TestEntry(int32_t index);
+    void UpdateEntryFromDisk(int32_t index, const std::string& name, const std::string& folder);
+    bool DecodeEntryData(const TDirItem& item, TZVStream& target);
+    bool InflateEntry(const TDirItem& item, const TZVLocalHeader& local, uint64_t compressedSize,
+                      TZVStream& target, uint64_t& produced, uint32_t& crc);
+    bool DecodeBlockFormat(const TDirItem& item, uint64_t compressedSize, TZVStream& target,
+                           uint64_t& produced, uint32_t& crc);
+    bool ReportProgress(const std::string& name, TZVProcessOperation operation, uint64_t done,
+                        uint64_t total);
+    void CheckCanOperate() const;
+
+    // Writing (zv_update.cpp).
+    void CreateArchive();
+    void CommitUpdates();
+    void RollBack(int64_t truncateAt, const std::string& tempCopy);
+    bool AddEntry(int32_t index);
+    void CompressEntry(TDirItem& item, TZVStream& source, int64_t sourceSize, TZVStream& out,
+                       uint64_t& compressedSize, uint32_t& crc);
+    void CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t tempBase);
+    void CopyTempToVolumes(TZVStream& temp, size_t headerLength, uint32_t& disk, int64_t& offset);
+    // Writes to the archive; across volumes in a split or spanned archive.
+    // With keepWhole the bytes start on a fresh volume unless they fit on
+    // the current one. Answers the bytes written; the first byte's volume and
+    // position are left in lastWriteDisk_ and lastWriteOffset_.
+    size_t WriteSpanned(const uint8_t* data, size_t count, bool keepWhole);
+    void NextVolumeForWriting();
+    // Moves to a fresh volume unless `count` bytes fit on the current one.
+    void MakeRoomFor(size_t count);
+    void WriteCentralDirectory(bool positionKnown);
+    void PrepareEntry(const std::string& file, TZVProcessOperation operation);
+    void FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk);
+    void AddPrepared(TDirItem item);
+    void CollectFiles(const std::string& folder, const std::string& mask,
+                      TZVProcessOperation operation);
+    void EnsureUpdate(const std::function<void()>& change);
+    void FinishCommitOfMoves();
+    std::string GetTempFile() const;
+
+    TZVCompressionLevel compressionLevel_ = TZVCompressionLevel::clFastest;
+    uint8_t compressionMode_ = 1;
+    TZVSpanningMode spanningMode_ = TZVSpanningMode::smNone;
+    bool inMemory_ = false;
+
+    // Run state.
+    int32_t filesDone_ = 0;
+    int32_t filesInRun_ = 0;
+    bool cancel_ = false;
+    bool progressWanted_ = false;
+    bool skipFile_ = false;
+    double bytesProcessed_ = 0;
+    double bytesInEntry_ = 0;
+    std::vector<std::string> skippedFiles_;
+    int32_t failedFiles_ = 0;
+
+    int32_t updateCount_ = 0;
+    bool active_ = false;
+    bool callerStream_ = false;
+    TZVFileMode fileMode_ = fmOpenRead;
+    TZVVolumeNumberInfo currentVolume_;
+    std::unique_ptr<TZVDirManager> dirManager_;
+    std::unique_ptr<TZVStream> ownStream_;
+    TZVStream* stream_ = nullptr;
+    std::string workingDir_;
+    std::string currentVolumeName_;
+    // Writing across volumes: bytes on the current volume.
+    uint32_t lastWriteDisk_ = 0;
+    int64_t lastWriteOffset_ = 0;
+    std::vector<std::string> movedFolders_;
+
+    // The component's own generator for encryption headers, so writing an
+    // archive never changes the program's random sequence.
+    std::mt19937 random_;
+};
+
+} // namespace zv

@@ -1,0 +1,429 @@
+#include "zip/zv_dir_manager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "zip/zv_archiver.h"
+#include "zip/zv_cipher.h"
+#include "zip/zv_exception.h"
+#include "zip/zv_names.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int64_t kEndSearchSpan = 65600;
+
+uint32_t LoadU32(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+} // namespace
+
+TZVDirManager::TZVDirManager(TZVBaseArchiver& archiver, bool newArchive)
+    : NewArchive(newArchive), archiver_(archiver)
+{
+}
+
+TZVStream& TZVDirManager::Stream()
+{
+    return archiver_.Stream();
+}
+
+bool TZVDirManager::FindEndRecord(uint32_t signature, int64_t& position)
+{
+    Comment.clear();
+    std::memset(&EndRecord, 0, sizeof EndRecord);
+    position = -1;
+    TZVStream& stream = Stream();
+    int64_t size = stream.Size();
+    int64_t span = std::min(size, kEndSearchSpan);
+    if (span < 4)
+        return false;
+    std::vector<uint8_t> tail(static_cast<size_t>(span));
+    int64_t base = size - span;
+    stream.Seek(base);
+    if (stream.Read(tail.data(), tail.size()) != tail.size())
+        return false;
+    for (int64_t i = span - 4; i >= 0; --i) {
+        if (LoadU32(&tail[static_cast<size_t>(i)]) != signature)
+            continue;
+        int64_t candidate = base + i;
+        if (size - candidate < 22)
+            continue;
+        TZVEndRecord record;
+        if (i + 22 <= span) {
+            std::memcpy(&record, &tail[static_cast<size_t>(i)], 22);
+        } else {
+            continue;
+        }
+        if (record.CommentLength != size - candidate - 22)
+            continue;
+        EndRecord = record;
+        Comment.assign(reinterpret_cast<const char*>(&tail[static_cast<size_t>(i) + 22]),
+                       record.CommentLength);
+        position = candidate;
+        return true;
+    }
+    return false;
+}
+
+bool TZVDirManager::FindEnd(int64_t& position)
+{
+    if (archiver_.FormatFlag == 1)
+        return FindEndRecord(kEndSig, position);
+    return FindEndRecord(kAltEndSig, position) || FindEndRecord(kEndSig, position);
+}
+
+int32_t TZVDirManager::StartDisk() const
+{
+    if (EndRecord.StartDisk != 0xFFFF)
+        return EndRecord.StartDisk;
+    return Zip64 ? static_cast<int32_t>(Zip64End.StartDisk) : 0;
+}
+
+int32_t TZVDirManager::LastDiskNumber() const
+{
+    if (EndRecord.ThisDisk != 0xFFFF)
+        return EndRecord.ThisDisk;
+    return Zip64 ? static_cast<int32_t>(Locator.TotalDisks) - 1 : 0;
+}
+
+void TZVDirManager::SwitchVolume(const TZVVolumeNumberInfo& info)
+{
+    if (archiver_.callerStream_)
+        return;
+    archiver_.OpenVolume(info);
+}
+
+std::string TZVDirManager::DecodeName(const std::string& raw, uint16_t versionNeeded,
+                                      uint16_t flags) const
+{
+    std::string name = raw;
+    bool alternative = EndRecord.Signature == kAltEndSig || versionNeeded == kAltVersionNeeded;
+    if (alternative && (flags & 1)) {
+        std::vector<uint8_t> bytes(name.begin(), name.end());
+        AlternativeCipherHook(0, bytes.data(), bytes.size(), archiver_.Password);
+        name.assign(bytes.begin(), bytes.end());
+    }
+    // Bit 11 marks a name already in UTF-8; the code-page conversion is only
+    // for names written in the OEM page.
+    if (archiver_.Options.OEMFileNames && !(flags & 0x800))
+        name = OemToAnsi(name);
+    return name;
+}
+
+void TZVDirManager::ReadCentralDirectory()
+{
+    Items.SetCount(0);
+    std::memset(&EndRecord, 0, sizeof EndRecord);
+    EndRecord.Signature = archiver_.FormatFlag == 1 ? kEndSig : kAltEndSig;
+    StubOffset = 0;
+    Zip64 = false;
+    int64_t position = 0;
+    if (!FindEnd(position)) {
+        RebuildDirectory();
+        return;
+    }
+    TZVStream& stream = Stream();
+    if (position > 20) {
+        stream.Seek(position - 20);
+        TZVZip64Locator locator{};
+        if (stream.Read(&locator, sizeof locator) == sizeof locator &&
+            locator.Signature == kZip64LocatorSig) {
+            Locator = locator;
+            position -= 20;
+            if (position > 56) {
+                stream.Seek(
+                    static_cast<int64_t>(std::min<uint64_t>(locator.EndRecordOffset, INT64_MAX)));
+                TZVZip64EndRecord record{};
+                if (stream.Read(&record, sizeof record) != sizeof record ||
+                    record.Signature != kZip64EndSig)
+                    throw EZVException(40);
+                Zip64End = record;
+                Zip64 = true;
+                position -= 56;
+            }
+        }
+    }
+    if (!Zip64 && EndRecord.TotalEntries == 0xFFFF) {
+        RebuildDirectory();
+        return;
+    }
+    int32_t lastDisk = LastDiskNumber();
+    bool multi = archiver_.IsMultiVolume();
+    try {
+        TZVVolumeNumberInfo start;
+        start.MakeNumbered(StartDisk());
+        start.LastNumber = lastDisk;
+        archiver_.currentVolume_.LastNumber = lastDisk;
+        if (multi)
+            SwitchVolume(start);
+        int64_t directoryPosition;
+        if (!multi) {
+            int64_t size =
+                Zip64 ? static_cast<int64_t>(std::min<uint64_t>(Zip64End.DirectorySize, INT64_MAX))
+                      : static_cast<int32_t>(EndRecord.DirectorySize);
+            directoryPosition = position - size;
+        } else {
+            directoryPosition =
+                Zip64
+                    ? static_cast<int64_t>(std::min<uint64_t>(Zip64End.DirectoryOffset, INT64_MAX))
+                    : EndRecord.DirectoryOffset;
+        }
+        if (directoryPosition < 0)
+            throw EZVException(48, &archiver_);
+        Stream().Seek(directoryPosition);
+        uint64_t count = Zip64 ? (Zip64End.TotalEntries & 0xFFFFFFFFu) : EndRecord.TotalEntries;
+        ReadEntries(count);
+    } catch (const std::exception&) {
+        if (!archiver_.Repair)
+            throw;
+        RebuildDirectory();
+        return;
+    }
+    if (!archiver_.Repair && !multi) {
+        uint64_t sum = 0;
+        for (int32_t i = 0; i < Items.Count(); ++i)
+            sum += Items.Ref(i).CompressedSize();
+        if (sum > static_cast<uint64_t>(Stream().Size()))
+            throw EZVException(57);
+    }
+    if (lastDisk == 0)
+        DetectStubOffset(position);
+    for (int32_t i = 0; i < Items.Count(); ++i) {
+        const TDirItem& item = Items.Ref(i);
+        if (item.CompressedSize() == 0)
+            continue;
+        if (static_cast<int64_t>(item.LocalHeaderOffset()) < StubOffset)
+            ShiftEntryOffsets();
+        break;
+    }
+}
+
+void TZVDirManager::ReadEntries(uint64_t count)
+{
+    bool multi = archiver_.IsMultiVolume();
+    for (uint64_t n = 0; n < count; ++n) {
+        if (multi && Stream().Size() - Stream().Position() < 46) {
+            TZVVolumeNumberInfo next;
+            next.LastNumber = archiver_.currentVolume_.LastNumber;
+            next.MakeNumbered(archiver_.currentVolume_.Number + 1);
+            archiver_.OpenVolume(next);
+            Stream().Seek(0);
+        }
+        if (n == 0)
+            DirectoryStart = Stream().Position();
+        TDirItem item;
+        archiver_.ReadAcrossExactly(&item.Header, sizeof item.Header);
+        uint32_t expected = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+        if (item.Header.Signature != kCentralSig && item.Header.Signature != expected)
+            throw EZVException(48, &archiver_);
+        if (item.Header.NameLength > 0) {
+            std::string raw(item.Header.NameLength, '\0');
+            archiver_.ReadAcrossExactly(raw.data(), raw.size());
+            item.Name = DecodeName(raw, item.Header.VersionNeeded, item.Header.Flags);
+        }
+        ReadExtraField(item, item.Header.ExtraLength);
+        if (item.Header.CommentLength > 0) {
+            item.Comment.assign(item.Header.CommentLength, '\0');
+            archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());
+        }
+        Items.Append(item);
+    }
+}
+
+void TZVDirManager::ReadExtraField(TDirItem& item, uint16_t length)
+{
+    uint32_t consumed = 0;
+    while (consumed < length) {
+        if (length - consumed < 4) { // a stray tail too short for a block header
+            archiver_.SkipAcross(length - consumed);
+            break;
+        }
+        uint16_t head[2];
+        archiver_.ReadAcrossExactly(head, 4);
+        consumed += 4;
+        TZVExtraBlock block;
+        block.Id = head[0];
+        block.Size = static_cast<uint16_t>(std::min<uint32_t>(head[1], length - consumed));
+        block.Data.resize(block.Size);
+        archiver_.ReadAcrossExactly(block.Data.data(), block.Data.size());
+        consumed += block.Size;
+        if (block.Id == 1) {
+            item.HasZip64 = true;
+            size_t at = 0;
+            auto take64 = [&](uint64_t& value) {
+                if (at + 8 <= block.Data.size()) {
+                    std::memcpy(&value, &block.Data[at], 8);
+                    at += 8;
+                }
+            };
+            if (item.Header.UncompressedSize == 0xFFFFFFFFu)
+                take64(item.Zip64UncompressedSize);
+            if (item.Header.CompressedSize == 0xFFFFFFFFu)
+                take64(item.Zip64CompressedSize);
+            if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu)
+                take64(item.Zip64LocalHeaderOffset);
+            if (item.Header.DiskNumberStart == 0xFFFF && at + 2 <= block.Data.size()) {
+                uint16_t disk;
+                std::memcpy(&disk, &block.Data[at], 2);
+                item.Zip64DiskNumber = disk;
+            }
+        }
+        item.Extra.push_back(std::move(block));
+    }
+}
+
+int64_t TZVDirManager::FindSignature(uint32_t signature, int64_t from, int64_t minFollowing,
+                                     size_t window)
+{
+    TZVStream& stream = Stream();
+    int64_t size = stream.Size();
+    std::vector<uint8_t> buffer(window);
+    int64_t start = from;
+    while (start + 4 <= size) {
+        stream.Seek(start);
+        size_t got = stream.Read(buffer.data(), buffer.size());
+        if (got < 4)
+            return -1;
+        for (size_t i = 0; i + 4 <= got; ++i) {
+            if (LoadU32(&buffer[i]) == signature &&
+                size - (start + static_cast<int64_t>(i)) >= minFollowing)
+                return start + static_cast<int64_t>(i);
+        }
+        if (got < buffer.size())
+            return -1;
+        start += static_cast<int64_t>(got) - 3; // the next window overlaps by 3 bytes
+    }
+    return -1;
+}
+
+void TZVDirManager::DetectStubOffset(int64_t position)
+{
+    if (EndRecord.TotalEntries == 0 && !(Zip64 && Zip64End.TotalEntries != 0)) {
+        StubOffset = position;
+        return;
+    }
+    if (Items.Count() == 0)
+        return;
+    const TDirItem& first = Items.Ref(0);
+    int64_t start = static_cast<int64_t>(std::min<uint64_t>(first.LocalHeaderOffset(), INT64_MAX));
+    uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
+    TZVStream& stream = Stream();
+    int64_t size = stream.Size();
+    while (start < size) {
+        int64_t hit = FindSignature(signature, start, 4, 10000);
+        if (hit < 0)
+            return;
+        bool ok = size - hit >= 30;
+        TZVLocalHeader local{};
+        if (ok) {
+            stream.Seek(hit);
+            ok = stream.Read(&local, sizeof local) == sizeof local &&
+                 size - hit - 30 >= local.NameLength;
+        }
+        ok = ok && (local.Signature == kLocalSig || local.Signature == kAltLocalSig);
+        if (ok && hit != 0) {
+            const TZVCentralHeader& c = first.Header;
+            ok = local.VersionNeeded == c.VersionNeeded && local.Method == c.Method &&
+                 local.Time == c.Time && local.Date == c.Date && local.Crc32 == c.Crc32 &&
+                 local.CompressedSize == c.CompressedSize &&
+                 local.UncompressedSize == c.UncompressedSize;
+        }
+        if (ok) {
+            StubOffset = hit;
+            return;
+        }
+        start = hit + 1;
+    }
+}
+
+void TZVDirManager::ShiftEntryOffsets()
+{
+    for (int32_t i = 0; i < Items.Count(); ++i) {
+        TDirItem& item = Items.Ref(i);
+        if (item.Header.ExternalAttributes & kDirectoryAttr)
+            continue;
+        if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu && item.HasZip64)
+            item.Zip64LocalHeaderOffset += static_cast<uint64_t>(StubOffset);
+        else {
+            uint64_t shifted = item.Header.LocalHeaderOffset + static_cast<uint64_t>(StubOffset);
+            if (shifted >= 0xFFFFFFFFu) {
+                item.HasZip64 = true;
+                item.Zip64LocalHeaderOffset = shifted;
+                item.Header.LocalHeaderOffset = 0xFFFFFFFFu;
+            } else {
+                item.Header.LocalHeaderOffset = static_cast<uint32_t>(shifted);
+            }
+        }
+    }
+}
+
+void TZVDirManager::RebuildDirectory()
+{
+    if (archiver_.IsMultiVolume())
+        throw EZVException(44);
+    Items.SetCount(0);
+    TZVStream& stream = Stream();
+    int64_t size = stream.Size();
+    uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
+    int64_t hit = FindSignature(signature, 0, 30, 65535);
+    if (hit < 0)
+        throw EZVException(35);
+    while (hit >= 0) {
+        TZVLocalHeader local{};
+        stream.Seek(hit);
+        stream.ReadBuffer(&local, sizeof local);
+        if (local.CompressedSize < size && local.ExtraLength <= 260) {
+            TDirItem item;
+            TZVCentralHeader& c = item.Header;
+            c.Signature = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+            c.VersionMadeBy = local.VersionNeeded;
+            c.VersionNeeded = local.VersionNeeded;
+            c.Flags = local.Flags;
+            c.Method = local.Method;
+            c.Time = local.Time;
+            c.Date = local.Date;
+            c.Crc32 = local.Crc32;
+            c.CompressedSize = local.CompressedSize;
+            c.UncompressedSize = local.UncompressedSize;
+            c.NameLength = local.NameLength;
+            c.ExtraLength = local.ExtraLength;
+            // Only a name ending in "/" is a folder; an empty file stays a file.
+            bool folder = local.UncompressedSize == 0 && !(local.Flags & 8) && local.NameLength > 0;
+            c.ExternalAttributes = kArchiveAttr;
+            c.LocalHeaderOffset = static_cast<uint32_t>(std::min<int64_t>(hit, 0xFFFFFFFEll));
+            if (hit >= 0xFFFFFFFFll) {
+                c.LocalHeaderOffset = 0xFFFFFFFFu;
+                item.HasZip64 = true;
+                item.Zip64LocalHeaderOffset = static_cast<uint64_t>(hit);
+            }
+            std::string raw(local.NameLength, '\0');
+            if (stream.Read(raw.data(), raw.size()) == raw.size())
+                item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
+            if (folder && !item.Name.empty() && item.Name.back() == '/')
+                c.ExternalAttributes = kDirectoryAttr;
+            if (local.Flags & 8) {
+                int64_t descriptor = FindSignature(kDescriptorSig, hit + 30, 16, 65535);
+                if (descriptor >= 0) {
+                    TZVDataDescriptor d{};
+                    stream.Seek(descriptor);
+                    stream.ReadBuffer(&d, sizeof d);
+                    c.Crc32 = d.Crc32;
+                    c.CompressedSize = d.CompressedSize;
+                    c.UncompressedSize = d.UncompressedSize;
+                }
+            }
+            Items.Append(item);
+        }
+        hit = FindSignature(signature, hit + 4, 30, 65535);
+    }
+    DirectoryStart = size;
+}
+
+} // namespace zv

@@ -1,0 +1,62 @@
+#pragma once
+// TZVDirManager: the directory of one open archive. It finds the end record,
+// reads the Zip64 records and the central directory into the entry list,
+// finds a stub in front of the archive, rebuilds a lost directory from the
+// local headers, and writes the central directory back.
+
+#include <cstdint>
+#include <string>
+
+#include "zip/zv_dir_array.h"
+#include "zip/zv_records.h"
+
+namespace zv {
+
+class TZVBaseArchiver;
+class TZVStream;
+struct TZVVolumeNumberInfo;
+
+class TZVDirManager {
+public:
+    TZVDirManager(TZVBaseArchiver& archiver, bool newArchive);
+
+    TZVDirArray Items;
+    TZVDirArray Backup; // the list before an update, for the rollback
+    TZVEndRecord EndRecord{};
+    TZVZip64Locator Locator{};
+    TZVZip64EndRecord Zip64End{};
+    bool Zip64 = false;
+    int64_t StubOffset = 0;
+    int64_t DirectoryStart = 0;
+    std::string Comment;
+    bool Abort = false;
+    bool NewArchive;
+
+    // Searches the end record with one signature; fills EndRecord and Comment.
+    bool FindEndRecord(uint32_t signature, int64_t& position);
+    // The search of the open sequence: by FormatFlag (and the PK set as a
+    // fall-back for FormatFlag 0).
+    bool FindEnd(int64_t& position);
+    void ReadCentralDirectory();
+    void DetectStubOffset(int64_t position);
+    void ShiftEntryOffsets();
+    void RebuildDirectory();
+    void SwitchVolume(const TZVVolumeNumberInfo& info);
+    void WriteCentralDirectory(bool positionKnown);
+
+    int32_t StartDisk() const;
+    int32_t LastDiskNumber() const;
+
+private:
+    void ReadEntries(uint64_t count);
+    void ReadExtraField(TDirItem& item, uint16_t length);
+    std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;
+    // Next position at or after `from` where the 4-byte signature lies (with
+    // at least `minFollowing` bytes from it to the end), or -1.
+    int64_t FindSignature(uint32_t signature, int64_t from, int64_t minFollowing, size_t window);
+    TZVStream& Stream();
+
+    TZVBaseArchiver& archiver_;
+};
+
+} // namespace zv

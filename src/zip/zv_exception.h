@@ -1,0 +1,49 @@
+#pragma once
+// The archiver's exception: a native error code of the operation that failed
+// and the index of its message in the component's message table.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace zv {
+
+class TZVBaseArchiver;
+
+class EZVException : public std::runtime_error {
+public:
+    // Message for `nativeError`, prefixed with the archiver's component name
+    // when one is given and named.
+    EZVException(int32_t nativeError, const TZVBaseArchiver* archiver = nullptr);
+    // The same with the message formatted with one text argument ("%s").
+    EZVException(int32_t nativeError, const TZVBaseArchiver* archiver, const std::string& arg);
+    // The same with two number arguments ("%d").
+    EZVException(int32_t nativeError, const TZVBaseArchiver* archiver, int64_t arg1, int64_t arg2);
+
+    int32_t ErrorCode() const { return errorCode_; } // index into the message table
+    int32_t NativeError() const { return nativeError_; }
+
+private:
+    EZVException(int32_t nativeError, int32_t errorCode, const std::string& message);
+    int32_t errorCode_;
+    int32_t nativeError_;
+};
+
+// Index of the message for a native error code (0 when the code is unknown).
+int32_t ZVMessageIndex(int32_t nativeError);
+
+// The message table's text for an index ("" for the indices without text).
+std::string ZVMessageText(int32_t index);
+
+// Native codes this implementation adds to the table: an entry whose name
+// would place its file outside the destination folder.
+constexpr int32_t kErrUnsafeEntryName = 61;
+
+// A plain failure that is not one of the component's coded errors (a setter
+// used at the wrong moment).
+class EZVPlainError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace zv

@@ -1,0 +1,593 @@
+// Selecting entries by mask and running extraction and test over them.
+
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "zip/zv_archiver.h"
+#include "zip/zv_cipher.h"
+#include "zip/zv_dir_manager.h"
+#include "zip/zv_masks.h"
+
+namespace zv {
+
+namespace {
+
+constexpr size_t kBlockSize = 0x100000;
+
+// The component's one process-wide lock: all archivers run their operations
+// one at a time. Recursive, so an event handler may start another run.
+std::recursive_mutex& ProcessLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+uint32_t CrcUpdate(uint32_t crcRegister, const uint8_t* data, size_t count)
+{
+    // zlib's CRC-32 inverts on entry and exit; the register here does not.
+    return ~static_cast<uint32_t>(
+        crc32(~crcRegister & 0xFFFFFFFFu, data, static_cast<uInt>(count)));
+}
+
+std::string FolderPart(std::string name)
+{
+    if (!name.empty() && name.back() == '/')
+        name.pop_back();
+    return LocaleLowerText(ExtractFilePath(name));
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    return ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+int32_t FileDosTime(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<int32_t>(UnixToDosDateTime(info.st_mtime));
+}
+
+} // namespace
+
+void TZVBaseArchiver::CheckCanOperate() const
+{
+    if (!active_ || !dirManager_)
+        throw EZVException(13, this);
+    if (updateCount_ > 0)
+        throw EZVException(26, this);
+}
+
+void TZVBaseArchiver::ExtractMatching(const std::string& mask, int32_t searchAttr,
+                                      const std::string& exclusionMask)
+{
+    CheckCanOperate();
+    SelectMatching(mask, searchAttr, exclusionMask);
+    RunOperation(poExtract);
+}
+
+void TZVBaseArchiver::TestMatching(const std::string& mask, int32_t searchAttr,
+                                   const std::string& exclusionMask)
+{
+    CheckCanOperate();
+    SelectMatching(mask, searchAttr, exclusionMask);
+    RunOperation(poTest);
+}
+
+void TZVBaseArchiver::SelectMatching(const std::string& mask, int32_t searchAttr,
+                                     const std::string& exclusionMask)
+{
+    dirManager_->Items.ClearSelection();
+    TZVArchiveItem item;
+    for (bool found = FindFirstEntry(item, mask, searchAttr, exclusionMask); found;
+         found = FindNextEntry(item))
+        dirManager_->Items.Ref(item.Index).Selected = true;
+}
+
+bool TZVBaseArchiver::FindFirstEntry(TZVArchiveItem& item, const std::string& mask,
+                                     int32_t searchAttr, const std::string& exclusionMask)
+{
+    std::string m = mask;
+    if (Options.StorePath != TZVStorePathMode::spFullPathWithDrive)
+        m.erase(0, ExtractFileDrive(m).size());
+    std::replace(m.begin(), m.end(), '\\', '/');
+    if (m.size() > 259)
+        m.resize(259);
+    item.Mask = m;
+    item.ExclusionMask = exclusionMask;
+    item.SearchAttr = searchAttr;
+    item.MaskHasWildcards = m.find_first_of("*?") != std::string::npos;
+    item.Index = 0;
+    return SearchEntry(item);
+}
+
+bool TZVBaseArchiver::FindNextEntry(TZVArchiveItem& item)
+{
+    ++item.Index;
+    return SearchEntry(item);
+}
+
+bool TZVBaseArchiver::MatchEntryName(const std::string& name, const std::string& mask) const
+{
+    if (mask.empty())
+        return false;
+    std::string rewritten = mask;
+    auto star = rewritten.find("*.*");
+    if (star != std::string::npos)
+        rewritten = rewritten.substr(0, star) + "*" + rewritten.substr(star + 3);
+    bool endsWithDot = mask.back() == '.';
+    if (endsWithDot)
+        rewritten.pop_back();
+    std::string n = name;
+    if (!n.empty() && n.back() == '.')
+        n.pop_back();
+    if (!MatchesMask(n, rewritten, true))
+        return false;
+    if (endsWithDot) {
+        std::string ext = ExtractFileExt(name);
+        return ext.empty() || ext == ".";
+    }
+    return true;
+}
+
+bool TZVBaseArchiver::SearchEntry(TZVArchiveItem& item)
+{
+    if (!dirManager_)
+        return false;
+    const TZVDirArray& items = dirManager_->Items;
+    for (int32_t i = std::max(item.Index, 0); i < items.Count(); ++i) {
+        const TDirItem& entry = items.Ref(i);
+        if (!Options.Recurse &&
+            FolderPart(entry.Name) != LocaleLowerText(ExtractFilePath(item.Mask)))
+            continue;
+        std::string name = entry.Name;
+        if (!name.empty() && (name.back() == '/' || name.back() == '\\'))
+            name.pop_back();
+        if (!MatchEntryName(name, item.Mask) && !MatchEntryName(ExtractFileName(name), item.Mask))
+            continue;
+        uint32_t attributes = entry.Header.ExternalAttributes;
+        bool refused = false;
+        for (uint32_t bit : {0x02u, 0x04u, 0x08u, 0x10u})
+            refused =
+                refused || ((attributes & bit) && !(static_cast<uint32_t>(item.SearchAttr) & bit));
+        if (refused)
+            continue;
+        item.Index = i;
+        item.FileName = ExtractFileName(name);
+        item.StoredPath = ExtractFilePath(entry.Name);
+        item.CompressedSize = entry.CompressedSize();
+        item.UncompressedSize = entry.UncompressedSize();
+        item.CompressionRate =
+            item.UncompressedSize == 0
+                ? 100.0
+                : std::max(0.0, (1.0 - static_cast<double>(item.CompressedSize) /
+                                           static_cast<double>(item.UncompressedSize)) *
+                                    100.0);
+        item.Encrypted = entry.IsEncrypted();
+        item.DosDateTime = (static_cast<uint32_t>(entry.Header.Date) << 16) | entry.Header.Time;
+        item.Crc = entry.Header.Crc32;
+        item.ExternalAttributes = attributes;
+        item.Comment = entry.Comment;
+        return true;
+    }
+    item.Index = items.Count();
+    return false;
+}
+
+void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
+{
+    std::lock_guard<std::recursive_mutex> guard(ProcessLock());
+    TZVDirArray& items = dirManager_->Items;
+    filesDone_ = 0;
+    filesInRun_ = 0;
+    for (int32_t i = 0; i < items.Count(); ++i)
+        filesInRun_ += items.Ref(i).Selected ? 1 : 0;
+    cancel_ = false;
+    progressWanted_ = true;
+    skippedFiles_.clear();
+    failedFiles_ = 0;
+    bool extracting = operation == poExtract || operation == poTest;
+    bool aborted = false;
+    if (extracting)
+        DoOverallProgress(operation, TZVProgressPhase::ppStart, cancel_, 0.0);
+    for (int32_t i = 0; !cancel_ && i < items.Count();) {
+        if (!items.Ref(i).Selected) {
+            ++i;
+            continue;
+        }
+        items.Ref(i).Operation = operation;
+        std::string name = items.Ref(i).Name;
+        bool removed = false;
+        TZVAction action;
+        bool failed;
+        do {
+            action = TZVAction::aaSkip;
+            failed = false;
+            try {
+                bool confirm = true;
+                DoConfirmProcessFile(name, operation, confirm);
+                if (!confirm)
+                    break;
+                std::string folder = DefaultBaseFolder(BaseDir, workingDir_);
+                if (extracting) {
+                    DoFileProgress(name, operation, cancel_, TZVProgressPhase::ppStart, 0.0);
+                    if (cancel_)
+                        break;
+                }
+                switch (operation) {
+                case poDelete:
+                    items.Delete(i);
+                    removed = true;
+                    break;
+                case poUpdate:
+                    UpdateEntryFromDisk(i, name, folder);
+                    break;
+                case poExtract:
+                    ExtractEntry(i, name, folder);
+                    break;
+                case poTest:
+                    TestEntry(i);
+                    break;
+                default:
+                    break;
+                }
+                if (extracting)
+                    DoFileProgress(name, operation, cancel_, TZVProgressPhase::ppEnd, 100.0);
+                if (!cancel_)
+                    ++filesDone_;
+            } catch (const EZVException& error) {
+                failed = true;
+                DoProcessFileFailure(name, operation, action, error.what(), error.ErrorCode(),
+                                     error.NativeError());
+            }
+        } while (action == TZVAction::aaRetry);
+        if (failed)
+            ++failedFiles_;
+        if (action == TZVAction::aaAbort) {
+            aborted = true;
+            break;
+        }
+        if (cancel_)
+            break;
+        if (!removed)
+            ++i;
+    }
+    if (extracting)
+        DoOverallProgress(operation, TZVProgressPhase::ppEnd, cancel_, 100.0);
+    if (cancel_ || aborted)
+        updateCount_ = 0;
+}
+
+void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
+                                   const std::string& folder)
+{
+    const TDirItem& entry = dirManager_->Items.Ref(index);
+    uint32_t attributes = entry.Header.ExternalAttributes;
+    bool directory = entry.IsDirectory();
+    std::string targetName = name;
+    DoExtractFile(targetName, attributes, entry.Comment);
+    std::replace(targetName.begin(), targetName.end(), '\\', '/');
+    // Nothing is ever written outside the destination folder.
+    if (IsUnsafeEntryName(targetName))
+        throw EZVException(kErrUnsafeEntryName, this, targetName);
+    std::string relative = AnsiToDiskName(targetName);
+    if (!Options.CreateDirs) {
+        std::string trimmed = relative;
+        while (!trimmed.empty() && trimmed.back() == '/')
+            trimmed.pop_back();
+        relative = ExtractFileName(trimmed);
+    } else {
+        std::string folders = ExtractFilePath(folder + relative);
+        if (!ForceFolders(folders))
+            throw EZVException(20, this, folders);
+    }
+    if (directory || relative.empty())
+        return;
+    std::string target = folder + relative;
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0) {
+        if (!Options.ReplaceReadOnly && IsReadOnlyFile(target))
+            return;
+        int32_t entryTime = static_cast<int32_t>((static_cast<uint32_t>(entry.Header.Date) << 16) |
+                                                 entry.Header.Time);
+        switch (Options.OverwriteMode) {
+        case TZVOverwriteMode::omPrompt: {
+            bool confirm = false;
+            DoConfirmOverwrite(name, target, confirm);
+            if (!confirm)
+                return;
+            break;
+        }
+        case TZVOverwriteMode::omNever:
+            return;
+        case TZVOverwriteMode::omIfNewer:
+            if (FileDosTime(target) >= entryTime)
+                return;
+            break;
+        case TZVOverwriteMode::omIfOlder:
+            if (FileDosTime(target) <= entryTime)
+                return;
+            break;
+        default:
+            break;
+        }
+        ::chmod(target.c_str(), 0644);
+        ::unlink(target.c_str());
+    }
+    std::unique_ptr<TZVFileStream> file;
+    try {
+        file = std::make_unique<TZVFileStream>(target, fmCreate);
+    } catch (const EZVStreamError&) {
+        throw EZVException(19, this, target);
+    }
+    std::exception_ptr failure;
+    try {
+        ExtractEntryToStream(index, *file);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (Options.FlushBuffers && IsRemovableDrive(target))
+        file->Flush();
+    file.reset();
+    const TDirItem& done = dirManager_->Items.Ref(index);
+    int64_t when =
+        DosDateTimeToUnix((static_cast<uint32_t>(done.Header.Date) << 16) | done.Header.Time);
+    struct timeval times[2] = {{static_cast<time_t>(when), 0}, {static_cast<time_t>(when), 0}};
+    ::utimes(target.c_str(), times);
+    if (skipFile_ || cancel_ || failure) {
+        ::unlink(target.c_str());
+    } else if (Options.SetAttributes && (attributes & kReadOnlyAttr)) {
+        ::chmod(target.c_str(), 0444);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TZVBaseArchiver::TestEntry(int32_t index)
+{
+    if (dirManager_->Items.Ref(index).IsDirectory())
+        return;
+    std::string name = CreateUniqueTempFile(TempDir, "FC");
+    if (name.empty())
+        throw EZVException(19, this,
+                           IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir) + "FC");
+    std::exception_ptr failure;
+    try {
+        TZVFileStream file(name, fmCreate);
+        ExtractEntryToStream(index, file);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ::unlink(name.c_str());
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TZVBaseArchiver::ExtractEntryToStream(int32_t index, TZVStream& target)
+{
+    if (!dirManager_ || index < 0 || index >= dirManager_->Items.Count())
+        throw EZVException(16, this);
+    TDirItem item = dirManager_->Items.Ref(index);
+    TZVVolumeNumberInfo volume;
+    volume.LastNumber = dirManager_->LastDiskNumber();
+    volume.MakeNumbered(static_cast<int32_t>(item.DiskNumber()));
+    OpenVolume(volume);
+    Stream().Seek(static_cast<int64_t>(std::min<uint64_t>(item.LocalHeaderOffset(), INT64_MAX)));
+    bool ok = DecodeEntryData(item, target);
+    if (!ok && !cancel_ && !ExtractCorruptedFiles && !skipFile_)
+        throw EZVException(8, this);
+}
+
+bool TZVBaseArchiver::ReportProgress(const std::string& name, TZVProcessOperation operation,
+                                     uint64_t done, uint64_t total)
+{
+    double part = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+    bytesProcessed_ = static_cast<double>(done);
+    bytesInEntry_ = static_cast<double>(total);
+    DoFileProgress(name, operation, cancel_, TZVProgressPhase::ppProcess, part * 100.0);
+    if (cancel_)
+        return false;
+    double overall = filesInRun_ ? (part + filesDone_) / filesInRun_ * 100.0 : 100.0;
+    DoOverallProgress(operation, TZVProgressPhase::ppProcess, cancel_, overall);
+    return !cancel_;
+}
+
+bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
+{
+    TZVLocalHeader local{};
+    if (ReadAcross(&local, sizeof local) != sizeof local)
+        return false;
+    SkipAcross(static_cast<int64_t>(local.NameLength) + local.ExtraLength);
+    uint64_t compressedSize = item.CompressedSize();
+    if (!IsMultiVolume()) {
+        int64_t dataStart = Stream().Position();
+        int64_t limit = std::max<int64_t>(dirManager_->DirectoryStart - dataStart, 0);
+        if (compressedSize > static_cast<uint64_t>(limit))
+            compressedSize = static_cast<uint64_t>(limit);
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    skipFile_ = false;
+    uint64_t produced = 0;
+    bool ok;
+    uint16_t method = item.Header.Method;
+    if (method == 0 || method == 8)
+        ok = InflateEntry(item, local, compressedSize, target, produced, crc);
+    else if (method == 9)
+        throw EZVException(55);
+    else if (item.Header.VersionNeeded >= 11)
+        ok = DecodeBlockFormat(item, compressedSize, target, produced, crc);
+    else
+        ok = false;
+    if (!ok)
+        return false;
+    if (produced != item.UncompressedSize())
+        return false;
+    return ~crc == item.Header.Crc32;
+}
+
+bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& local,
+                                   uint64_t compressedSize, TZVStream& target, uint64_t& produced,
+                                   uint32_t& crc)
+{
+    const uint64_t declared = item.UncompressedSize();
+    TZVCipherKeys keys;
+    bool encrypted = item.IsEncrypted();
+    if (encrypted) {
+        if (compressedSize < kEncryptionHeaderSize)
+            return false;
+        compressedSize -= kEncryptionHeaderSize;
+        TZVVolumeNumberInfo dataVolume = currentVolume_;
+        int64_t dataStart = Stream().Position();
+        uint8_t check = (local.Flags & 8) ? static_cast<uint8_t>(local.Time >> 8)
+                                          : static_cast<uint8_t>(local.Crc32 >> 24);
+        for (;;) {
+            uint8_t header[kEncryptionHeaderSize];
+            if (ReadAcross(header, sizeof header) != sizeof header)
+                return false;
+            keys.DecryptHeader(Password, header);
+            if (header[kEncryptionHeaderSize - 1] == check)
+                break;
+            DoPassword(item.Name, Password, skipFile_);
+            if (skipFile_) {
+                skippedFiles_.push_back(item.Name);
+                return false;
+            }
+            OpenVolume(dataVolume);
+            Stream().Seek(dataStart);
+        }
+    }
+    bool deflated = item.Header.Method == 8;
+    z_stream zs{};
+    ZlibInstallAllocator(zs);
+    if (deflated)
+        DCheck(inflateInit2(&zs, -MAX_WBITS));
+    struct EndInflate {
+        z_stream& zs;
+        bool active;
+        ~EndInflate()
+        {
+            if (active)
+                inflateEnd(&zs);
+        }
+    } endInflate{zs, deflated};
+
+    std::vector<uint8_t> input(kBlockSize);
+    std::vector<uint8_t> output(deflated ? kBlockSize : 0);
+    uint64_t processed = 0;
+    bool streamEnded = false;
+    auto emit = [&](const uint8_t* data, size_t count) {
+        if (produced + count > declared) // never more than the entry declares
+            return false;
+        crc = CrcUpdate(crc, data, count);
+        produced += count;
+        return target.Write(data, count) == count;
+    };
+    while (processed < compressedSize && !streamEnded) {
+        if (progressWanted_ &&
+            !ReportProgress(item.Name, item.Operation, processed, compressedSize))
+            return true;
+        size_t want =
+            static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize - processed));
+        size_t got = ReadAcross(input.data(), want);
+        if (got == 0)
+            break;
+        if (encrypted)
+            keys.DecryptBuffer(input.data(), got);
+        if (!deflated) {
+            if (!emit(input.data(), got))
+                return false;
+        } else {
+            zs.next_in = input.data();
+            zs.avail_in = static_cast<uInt>(got);
+            do {
+                zs.next_out = output.data();
+                zs.avail_out = static_cast<uInt>(output.size());
+                int result = inflate(&zs, Z_NO_FLUSH);
+                if (result == Z_NEED_DICT || (result < 0 && result != Z_BUF_ERROR))
+                    return false;
+                size_t have = output.size() - zs.avail_out;
+                if (have && !emit(output.data(), have))
+                    return false;
+                if (result == Z_STREAM_END) {
+                    streamEnded = true;
+                    break;
+                }
+                if (result == Z_BUF_ERROR && have == 0)
+                    break;
+            } while (zs.avail_in > 0 || zs.avail_out == 0);
+        }
+        processed += got;
+        if (got < want)
+            break;
+    }
+    return true;
+}
+
+bool TZVBaseArchiver::DecodeBlockFormat(const TDirItem& item, uint64_t compressedSize,
+                                        TZVStream& target, uint64_t& produced, uint32_t& crc)
+{
+    TZVBlockFormatHeader header{};
+    if (compressedSize < sizeof header || ReadAcross(&header, sizeof header) != sizeof header)
+        return false;
+    uint64_t remaining = compressedSize - sizeof header;
+    if (item.IsEncrypted() && header.EncryptionMarker != 0xFFFF) {
+        for (;;) {
+            uint8_t check[16];
+            std::memcpy(check, header.CheckBytes, sizeof check);
+            BlockCipherHook(0, check, sizeof check, Password);
+            if (~ZVCrc32Update(0xFFFFFFFFu, check, sizeof check) == header.PasswordCheck)
+                break;
+            DoPassword(item.Name, Password, skipFile_);
+            if (skipFile_) {
+                skippedFiles_.push_back(item.Name);
+                return false;
+            }
+        }
+    }
+    const uint64_t total = item.UncompressedSize();
+    std::vector<uint8_t> stored;
+    std::vector<uint8_t> inflated;
+    for (uint32_t block = 0; block < header.BlockCount; ++block) {
+        if (progressWanted_ &&
+            !ReportProgress(item.Name, item.Operation, compressedSize - remaining, compressedSize))
+            return true;
+        uint32_t length = 0;
+        if (remaining < 4 || ReadAcross(&length, 4) != 4)
+            return false;
+        remaining -= 4;
+        if (length > remaining)
+            return false;
+        stored.resize(length);
+        if (ReadAcross(stored.data(), length) != length)
+            return false;
+        remaining -= length;
+        if (produced > total)
+            return false;
+        uint64_t expected = block + 1 == header.BlockCount ? total - produced : header.BlockSize;
+        expected = std::min<uint64_t>(expected, total - produced);
+        const uint8_t* data = stored.data();
+        size_t count = stored.size();
+        if (header.Compressed) {
+            if (!TryInflateWholeBuffer(stored.data(), stored.size(), expected, expected,
+                                       header.CannotDecode != 0, inflated))
+                return false;
+            data = inflated.data();
+            count = inflated.size();
+        }
+        if (produced + count > total)
+            return false;
+        crc = CrcUpdate(crc, data, count);
+        produced += count;
+        if (target.Write(data, count) != count)
+            return false;
+    }
+    return true;
+}
+
+} // namespace zv

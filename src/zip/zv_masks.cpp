@@ -1,0 +1,128 @@
+#include "zip/zv_masks.h"
+
+#include <array>
+#include <mutex>
+
+namespace zv {
+
+namespace {
+
+// The sort ranks are the identity (a permutation of 0..255), so characters
+// compare through the case tables alone.
+struct LocaleTables {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+};
+
+// Windows-1252 letters outside ASCII: the lower-case range E0..FE (but F7)
+// maps to C0..DE (but D7); 9A/8A, 9C/8C, 9E/8E, FF/9F are the other pairs.
+LocaleTables BuildTables(TZVMaskLocale locale)
+{
+    LocaleTables t;
+    for (int c = 0; c < 256; ++c) {
+        t.upper[c] = static_cast<unsigned char>(c);
+        t.lower[c] = static_cast<unsigned char>(c);
+    }
+    auto pair = [&t](int lowerCase, int upperCase) {
+        t.upper[lowerCase] = static_cast<unsigned char>(upperCase);
+        t.lower[upperCase] = static_cast<unsigned char>(lowerCase);
+    };
+    for (int c = 'a'; c <= 'z'; ++c)
+        pair(c, c - 32);
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7)
+            pair(c, c - 32);
+    pair(0x9A, 0x8A);
+    pair(0x9C, 0x8C);
+    pair(0x9E, 0x8E);
+    pair(0xFF, 0x9F);
+    if (locale == TZVMaskLocale::Turkish) {
+        // Windows-1254: DD is the dotted capital I, FD the dotless small i;
+        // F0/D0 and FE/DE are the Turkish g and s with breve and cedilla.
+        t.upper['i'] = 0xDD;
+        t.lower[0xDD] = 'i';
+        t.lower['I'] = 0xFD;
+        t.upper[0xFD] = 'I';
+    }
+    return t;
+}
+
+LocaleTables& Tables()
+{
+    static LocaleTables tables = BuildTables(TZVMaskLocale::Western);
+    return tables;
+}
+
+bool SameChar(unsigned char a, unsigned char b, bool ignoreCase)
+{
+    if (!ignoreCase)
+        return a == b;
+    const auto& t = Tables();
+    return t.upper[a] == t.upper[b];
+}
+
+bool MatchFrom(const std::string& name, size_t i, const std::string& mask, size_t j,
+               bool ignoreCase)
+{
+    for (;;) {
+        if (mask.size() - j == 1 && mask[j] == '*')
+            return true;
+        if (i >= name.size())
+            return j >= mask.size();
+        if (j >= mask.size())
+            return false;
+        char m = mask[j];
+        if (m == '*') {
+            for (size_t k = i; k < name.size(); ++k)
+                if (MatchFrom(name, k, mask, j + 1, ignoreCase))
+                    return true;
+            return false;
+        }
+        if (m != '?' && !SameChar(static_cast<unsigned char>(m),
+                                  static_cast<unsigned char>(name[i]), ignoreCase))
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
+} // namespace
+
+bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCase)
+{
+    if (mask == "*.*")
+        return true;
+    return MatchFrom(name, 0, mask, 0, ignoreCase);
+}
+
+void SetMaskLocale(TZVMaskLocale locale)
+{
+    Tables() = BuildTables(locale);
+}
+
+unsigned char LocaleUpper(unsigned char c)
+{
+    return Tables().upper[c];
+}
+unsigned char LocaleLower(unsigned char c)
+{
+    return Tables().lower[c];
+}
+
+std::string LocaleLowerText(const std::string& text)
+{
+    std::string result = text;
+    for (char& c : result)
+        c = static_cast<char>(LocaleLower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string LocaleUpperText(const std::string& text)
+{
+    std::string result = text;
+    for (char& c : result)
+        c = static_cast<char>(LocaleUpper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+} // namespace zv

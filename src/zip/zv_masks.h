@@ -1,0 +1,24 @@
+#pragma once
+// Wildcard masks ("*" and "?") matched with the character comparison of the
+// user's locale, and the locale tables that comparison uses.
+
+#include <string>
+
+namespace zv {
+
+// Whether `name` matches `mask`; "*.*" matches everything.
+bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCase);
+
+// The locale whose casing rules the matcher uses. Names are single-byte
+// Windows text; the Turkish locale maps the small i to the dotted capital I
+// and the capital I to the dotless small i.
+enum class TZVMaskLocale { Western, Turkish };
+void SetMaskLocale(TZVMaskLocale locale);
+
+// The locale's upper- and lower-case forms of one byte.
+unsigned char LocaleUpper(unsigned char c);
+unsigned char LocaleLower(unsigned char c);
+std::string LocaleLowerText(const std::string& text);
+std::string LocaleUpperText(const std::string& text);
+
+} // namespace zv

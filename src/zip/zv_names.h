@@ -1,0 +1,77 @@
+#pragma once
+// File and folder names of the archiver on a POSIX system: the separator is
+// "/", an absolute path plays the part of a name with a drive, and names are
+// stored in entries with "/" separators.
+
+#include <cstdint>
+#include <string>
+
+namespace zv {
+
+enum class TZVStorePathMode : uint8_t { spNoPath, spRelativePath, spFullPath, spFullPathWithDrive };
+
+std::string IncludeSlash(const std::string& folder); // adds one trailing "/"
+std::string ExcludeSlash(const std::string& folder); // removes one trailing "/"
+
+// Creates every missing level of the folder; whether it exists afterwards.
+bool ForceFolders(const std::string& path);
+
+// IncludeSlash of the base, else of the working folder, else "/".
+std::string DefaultBaseFolder(const std::string& base, const std::string& working);
+
+// The full path of `name` taken relative to `folder` (or the working folder).
+std::string ResolvePath(const std::string& folder, const std::string& name,
+                        const std::string& working);
+
+// The name an entry stores for the file: see TZVStorePathMode.
+std::string MakeStoredName(const std::string& file, const std::string& working,
+                           TZVStorePathMode mode);
+
+// The folder part (with trailing "/") and the file-name part of a path.
+std::string ExtractFilePath(const std::string& path);
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileExt(const std::string& path); // with the dot, or ""
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+// A leading "X:" drive (or "//server/share") of a name, or "".
+std::string ExtractFileDrive(const std::string& path);
+
+bool IsFloppyDrive(const std::string& path);
+bool IsRemovableDrive(const std::string& path);
+
+// Free bytes on the file system holding the path (or its nearest existing
+// parent); -1 when unknown.
+int64_t DriveFreeSpace(const std::string& path);
+
+// Physical memory available now, in bytes.
+int64_t AvailablePhysicalMemory();
+
+// Removes every empty subfolder and then the folder itself; files stay.
+bool RemoveFolderTree(const std::string& folder);
+
+// Code-page conversion of entry names between the OEM page (437) and the
+// Windows page (1252). Bytes without a counterpart become "_".
+std::string OemToAnsi(const std::string& text);
+std::string AnsiToOem(const std::string& text);
+
+// Whether the text is valid UTF-8 holding at least one byte above 7F.
+bool IsNonAsciiUtf8(const std::string& text);
+
+// The disk path for an entry name held as Windows text: a name that is
+// already UTF-8 stays as it is, any other is converted from Windows-1252.
+std::string AnsiToDiskName(const std::string& text);
+
+// Whether an entry name would, relative to the destination folder, leave it:
+// a "..", an absolute path, a drive or a share prefix.
+bool IsUnsafeEntryName(const std::string& name);
+
+// The system's temporary folder with a trailing "/".
+std::string SystemTempDir();
+
+// A new, unique, empty file "<prefix>XXXXXX" in the folder; "" on failure.
+std::string CreateUniqueTempFile(const std::string& folder, const std::string& prefix);
+
+// MS-DOS date (high 16 bits) and time (low 16 bits) of a Unix time and back.
+uint32_t UnixToDosDateTime(int64_t unixTime);
+int64_t DosDateTimeToUnix(uint32_t dosDateTime);
+
+} // namespace zv

@@ -1,0 +1,300 @@
+// Opening, checking and closing an archive.
+
+#include "model/file_helpers.h"
+#include "zip/zv_archiver.h"
+#include "zip/zv_dir_manager.h"
+#include "zip/zv_masks.h"
+
+namespace zv {
+
+namespace {
+
+// Restores a flag when the scope ends, whatever happens in it.
+template <typename T> class Restore {
+public:
+    explicit Restore(T& slot) : slot_(slot), saved_(slot) {}
+    ~Restore() { slot_ = saved_; }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    T& slot_;
+    T saved_;
+};
+
+bool HasExeExtension(const std::string& fileName)
+{
+    return LocaleLowerText(ExtractFileExt(fileName)).find(".exe") != std::string::npos;
+}
+
+} // namespace
+
+void TZVBaseArchiver::OpenZip()
+{
+    if (!inMemory_ && ExtractFileName(FileName).empty())
+        throw EZVException(9, this);
+    TZVFileMode mode;
+    if (inMemory_) {
+        mode = fmCreate;
+    } else if (!FileExistsAnyCase(FileName)) {
+        // Opening for reading never creates an archive in place of a missing
+        // file; a new archive is made with OpenZipMode(fmCreate).
+        if (spanningMode_ != TZVSpanningMode::smSpanning && !IsRemovableDrive(FileName))
+            throw EZVException(12, this, FileName);
+        mode = fmOpenRead | fmShareDenyNone;
+    } else if (TZVFileStream::CanOpen(ExistingName(FileName), fmOpenReadWrite | fmShareDenyWrite)) {
+        mode = fmOpenReadWrite | fmShareDenyWrite;
+    } else {
+        mode = fmOpenRead | fmShareDenyNone;
+    }
+    OpenZipMode(mode);
+}
+
+void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
+{
+    if (!inMemory_ && ExtractFileName(FileName).empty())
+        throw EZVException(10, this);
+    bool create = IsCreateMode(mode);
+    if (!create && !inMemory_ && !FileExistsAnyCase(FileName) &&
+        spanningMode_ != TZVSpanningMode::smSpanning && !IsRemovableDrive(FileName))
+        throw EZVException(12, this, FileName);
+    if (!create && inMemory_)
+        throw EZVException(28, this, FileName);
+    CloseZip();
+    callerStream_ = false;
+    fileMode_ = mode;
+    OpenArchive();
+}
+
+void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
+{
+    CloseZip();
+    callerStream_ = true;
+    stream_ = &stream;
+    fileMode_ = fmOpenRead | fmShareDenyNone;
+    spanningMode_ = TZVSpanningMode::smNone;
+    currentVolume_.MakeUndetermined();
+    try {
+        dirManager_ = std::make_unique<TZVDirManager>(*this, false);
+        int64_t position = 0;
+        bool found;
+        {
+            Restore<bool> keepRepair(Repair);
+            Repair = false;
+            found = dirManager_->FindEnd(position);
+        }
+        if (!found && !Repair)
+            throw EZVException(48, this);
+        dirManager_->ReadCentralDirectory();
+    } catch (...) {
+        dirManager_.reset();
+        ReleaseStream();
+        throw;
+    }
+    active_ = true;
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void TZVBaseArchiver::OpenArchive()
+{
+    try {
+        if (IsCreateMode(fileMode_) || inMemory_) {
+            CreateArchive();
+        } else {
+            spanningMode_ = TZVSpanningMode::smNone;
+            currentVolume_.MakeUndetermined();
+            if (HasExeExtension(FileName))
+                OpenExeArchive();
+            else
+                OpenPlainArchive();
+            int64_t position = 0;
+            if (!dirManager_->FindEnd(position) && !Repair)
+                throw EZVException(48, this);
+            dirManager_->ReadCentralDirectory();
+        }
+    } catch (...) {
+        dirManager_.reset();
+        ReleaseStream();
+        throw;
+    }
+    active_ = true;
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void TZVBaseArchiver::OpenPlainArchive()
+{
+    Restore<bool> keepRepair(Repair);
+    Repair = false;
+    bool found = false;
+    do {
+        dirManager_.reset();
+        int32_t knownLast = -1;
+        currentVolume_.MakeUndetermined();
+        if (!FileExistsAnyCase(FileName) && IsRemovableDrive(FileName))
+            spanningMode_ = TZVSpanningMode::smSpanning;
+        TZVVolumeNumberInfo last;
+        last.LastNumber = knownLast;
+        last.MakeLast();
+        OpenVolume(last);
+        dirManager_ = std::make_unique<TZVDirManager>(*this, false);
+        int64_t position = 0;
+        found = dirManager_->FindEnd(position);
+        DetectSpanningMode(found);
+    } while (!found && spanningMode_ != TZVSpanningMode::smNone);
+}
+
+void TZVBaseArchiver::OpenExeArchive()
+{
+    {
+        Restore<bool> keepRepair(Repair);
+        Repair = false;
+        TZVVolumeNumberInfo last;
+        last.MakeLast();
+        OpenVolume(last);
+        dirManager_ = std::make_unique<TZVDirManager>(*this, false);
+        int64_t position = 0;
+        if (dirManager_->FindEnd(position)) {
+            DetectSpanningMode(true);
+            return;
+        }
+        // The executable is the first part of a split set; its last part
+        // carries the archive's extension.
+        spanningMode_ = TZVSpanningMode::smSplitting;
+        std::string lastName = MakeVolumeName(FileName, -1, false);
+        if (FileExistsAnyCase(lastName)) {
+            ownStream_.reset();
+            stream_ = nullptr;
+            ownStream_ = std::make_unique<TZVFileStream>(ExistingName(lastName), fileMode_);
+            stream_ = ownStream_.get();
+            currentVolumeName_ = ExistingName(lastName);
+        }
+        spanningMode_ = TZVSpanningMode::smNone;
+    }
+    OpenPlainArchive();
+}
+
+void TZVBaseArchiver::DetectSpanningMode(bool endFound)
+{
+    if (!endFound) {
+        spanningMode_ =
+            IsRemovableDrive(FileName) ? TZVSpanningMode::smSpanning : TZVSpanningMode::smNone;
+        return;
+    }
+    int64_t position = 0;
+    {
+        Restore<bool> keepRepair(Repair);
+        Repair = false;
+        if (dirManager_->FindEnd(position) && dirManager_->EndRecord.ThisDisk == 0) {
+            spanningMode_ = TZVSpanningMode::smNone;
+            return;
+        }
+    }
+    int32_t disk = dirManager_->EndRecord.ThisDisk;
+    spanningMode_ = TZVSpanningMode::smSplitting;
+    if (FileExistsAnyCase(MakeVolumeName(FileName, disk - 1, false))) {
+        if (disk == 0)
+            spanningMode_ = TZVSpanningMode::smNone;
+        return;
+    }
+    SpanningOptions.AdvancedNaming = !SpanningOptions.AdvancedNaming;
+    if (FileExistsAnyCase(MakeVolumeName(FileName, disk - 1, false)))
+        return;
+    SpanningOptions.AdvancedNaming = !SpanningOptions.AdvancedNaming;
+    if (LocaleLowerText(FileName).find(".exe") != std::string::npos)
+        spanningMode_ = TZVSpanningMode::smNone;
+    else if (disk > 0 || IsRemovableDrive(FileName))
+        spanningMode_ = TZVSpanningMode::smSpanning;
+    else
+        spanningMode_ = TZVSpanningMode::smNone;
+}
+
+void TZVBaseArchiver::ReleaseStream()
+{
+    ownStream_.reset();
+    stream_ = nullptr;
+    callerStream_ = false;
+}
+
+bool TZVBaseArchiver::CheckArchiveFile()
+{
+    if (active_)
+        return true;
+    if (!FileExistsAnyCase(FileName))
+        return false;
+    Restore<bool> keepRepair(Repair);
+    Restore<TZVSpanningMode> keepSpanning(spanningMode_);
+    bool answer = false;
+    try {
+        ownStream_ =
+            std::make_unique<TZVFileStream>(ExistingName(FileName), fmOpenRead | fmShareDenyNone);
+        stream_ = ownStream_.get();
+        fileMode_ = fmOpenRead | fmShareDenyNone;
+        dirManager_ = std::make_unique<TZVDirManager>(*this, false);
+        Repair = false;
+        int64_t position = 0;
+        answer = dirManager_->FindEnd(position);
+        if (!answer) {
+            spanningMode_ = TZVSpanningMode::smSplitting;
+            try {
+                dirManager_->ReadCentralDirectory();
+                answer = true;
+            } catch (...) {
+                spanningMode_ = TZVSpanningMode::smNone;
+                try {
+                    dirManager_->ReadCentralDirectory();
+                    answer = dirManager_->Items.Count() >= 1;
+                } catch (...) {
+                    answer = false;
+                }
+            }
+        }
+        if (answer) {
+            dirManager_.reset();
+            ReleaseStream();
+            Repair = true;
+            OpenZipMode(fmOpenRead | fmShareDenyNone);
+            TestMatching("*.*", kDefaultSearchAttr, "");
+            // An entry that failed its test, or that no password opened,
+            // makes the archive unfit.
+            answer = failedFiles_ == 0 && skippedFiles_.empty() && !cancel_;
+            CloseZip();
+        }
+    } catch (...) {
+        answer = false;
+    }
+    if (active_)
+        CloseZip();
+    dirManager_.reset();
+    ReleaseStream();
+    return answer;
+}
+
+void TZVBaseArchiver::CloseZip()
+{
+    if (active_) {
+        if (updateCount_ > 0) {
+            try {
+                CommitUpdates();
+            } catch (...) {
+            }
+        }
+        // A new archive that received no entry still gets its (empty)
+        // directory, behind the stub when there is one.
+        if (stream_ && dirManager_ &&
+            (stream_->Size() == 0 ||
+             (dirManager_->NewArchive && stream_->Size() == dirManager_->StubOffset))) {
+            try {
+                dirManager_->WriteCentralDirectory(true);
+            } catch (...) {
+            }
+        }
+        active_ = false;
+    }
+    updateCount_ = 0;
+    dirManager_.reset();
+    ReleaseStream();
+}
+
+} // namespace zv

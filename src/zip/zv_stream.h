@@ -1,0 +1,102 @@
+#pragma once
+// Byte streams the archiver reads and writes: a file opened by name with an
+// access and sharing mode, and a growable memory block.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// File modes: an access mode or'ed with a sharing mode, or the create mode.
+using TZVFileMode = uint16_t;
+constexpr TZVFileMode fmOpenRead = 0x0000;
+constexpr TZVFileMode fmOpenWrite = 0x0001;
+constexpr TZVFileMode fmOpenReadWrite = 0x0002;
+constexpr TZVFileMode fmShareCompat = 0x0000;
+constexpr TZVFileMode fmShareExclusive = 0x0010;
+constexpr TZVFileMode fmShareDenyWrite = 0x0020;
+constexpr TZVFileMode fmShareDenyRead = 0x0030;
+constexpr TZVFileMode fmShareDenyNone = 0x0040;
+constexpr TZVFileMode fmCreate = 0xFF00;
+
+inline bool IsCreateMode(TZVFileMode mode)
+{
+    return (mode & 0xFF00) == fmCreate;
+}
+
+// A stream's own failure (a short read or write of a whole-buffer call, a
+// file that cannot be opened).
+class EZVStreamError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TZVStream {
+public:
+    virtual ~TZVStream() = default;
+    virtual size_t Read(void* buffer, size_t count) = 0; // may return fewer bytes
+    virtual size_t Write(const void* buffer, size_t count) = 0;
+    virtual int64_t Seek(int64_t position) = 0; // absolute; answers the new position
+    virtual int64_t Position() const = 0;
+    virtual int64_t Size() const = 0;
+    virtual void SetSize(int64_t size) = 0; // truncates or extends
+    virtual void Flush() {}
+
+    void ReadBuffer(void* buffer, size_t count); // raises on a short read
+    void WriteBuffer(const void* buffer, size_t count);
+    // Copies `count` bytes from the source's position; answers the bytes copied.
+    int64_t CopyFrom(TZVStream& source, int64_t count);
+};
+
+class TZVFileStream : public TZVStream {
+public:
+    // Opens (or with fmCreate creates and empties) the file; raises
+    // EZVStreamError when that fails.
+    TZVFileStream(const std::string& fileName, TZVFileMode mode);
+    ~TZVFileStream() override;
+    TZVFileStream(const TZVFileStream&) = delete;
+    TZVFileStream& operator=(const TZVFileStream&) = delete;
+
+    size_t Read(void* buffer, size_t count) override;
+    size_t Write(const void* buffer, size_t count) override;
+    int64_t Seek(int64_t position) override;
+    int64_t Position() const override { return position_; }
+    int64_t Size() const override;
+    void SetSize(int64_t size) override;
+    void Flush() override;
+
+    const std::string& FileName() const { return fileName_; }
+    int Handle() const { return fd_; }
+
+    // Whether the file can be opened with that mode (the trial handle is closed).
+    static bool CanOpen(const std::string& fileName, TZVFileMode mode);
+
+private:
+    std::string fileName_;
+    int fd_ = -1;
+    int64_t position_ = 0;
+};
+
+class TZVMemoryStream : public TZVStream {
+public:
+    TZVMemoryStream() = default;
+    explicit TZVMemoryStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    size_t Read(void* buffer, size_t count) override;
+    size_t Write(const void* buffer, size_t count) override;
+    int64_t Seek(int64_t position) override;
+    int64_t Position() const override { return position_; }
+    int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
+    void SetSize(int64_t size) override;
+
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    int64_t position_ = 0;
+};
+
+} // namespace zv

@@ -1,0 +1,1128 @@
+// Writing: creating archives, committing updates with rollback, compressing
+// and encrypting entries, and spreading the output over volumes.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "model/file_helpers.h"
+#include "zip/zv_archiver.h"
+#include "zip/zv_cipher.h"
+#include "zip/zv_dir_manager.h"
+#include "zip/zv_masks.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kFull32 = 0xFFFFFFFFu;
+
+bool IsFolderName(const std::string& name)
+{
+    return !name.empty() && name.back() == '/';
+}
+
+void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
+{
+    header.Date = static_cast<uint16_t>(dosDateTime >> 16);
+    header.Time = static_cast<uint16_t>(dosDateTime & 0xFFFF);
+}
+
+} // namespace
+
+void TZVDirManager::WriteCentralDirectory(bool positionKnown)
+{
+    archiver_.WriteCentralDirectory(positionKnown);
+}
+
+std::string TZVBaseArchiver::GetTempFile() const
+{
+    return CreateUniqueTempFile(TempDir, "FC");
+}
+
+void TZVBaseArchiver::CreateArchive()
+{
+    TZVVolumeNumberInfo first;
+    first.MakeFirst();
+    if (inMemory_) {
+        ownStream_ = std::make_unique<TZVMemoryStream>();
+        stream_ = ownStream_.get();
+        currentVolume_ = first;
+        currentVolumeName_.clear();
+    } else {
+        OpenVolumeForWriting(first);
+    }
+    dirManager_ = std::make_unique<TZVDirManager>(*this, true);
+    dirManager_->EndRecord.Signature = FormatFlag == 1 ? kEndSig : kAltEndSig;
+    if (SFXStub.empty())
+        return;
+    std::unique_ptr<TZVFileStream> stub;
+    try {
+        stub = std::make_unique<TZVFileStream>(SFXStub, fmOpenRead | fmShareDenyNone);
+    } catch (const EZVStreamError&) {
+        throw EZVException(12, this, SFXStub);
+    }
+    int64_t limit = SpanningOptions.VolumeSizeLimit(true);
+    if (IsMultiVolume() && limit >= 0 && stub->Size() > limit)
+        throw EZVException(47, this);
+    Stream().SetSize(0);
+    Stream().Seek(0);
+    if (Stream().CopyFrom(*stub, stub->Size()) != stub->Size())
+        throw EZVException(46, this);
+    dirManager_->StubOffset = stub->Size();
+}
+
+void TZVBaseArchiver::SetInMemory(bool value)
+{
+    if (value == inMemory_)
+        return;
+    if (!active_) {
+        inMemory_ = value;
+        return;
+    }
+    if (inMemory_) {
+        if (FileName.empty())
+            throw EZVException(29, this);
+        if (updateCount_ > 0) {
+            updateCount_ = 1;
+            EndUpdate();
+        }
+        const auto& bytes = static_cast<TZVMemoryStream&>(Stream()).Bytes();
+        {
+            TZVFileStream file(FileName, fmCreate);
+            file.WriteBuffer(bytes.data(), bytes.size());
+        }
+        CloseZip();
+        inMemory_ = false;
+        OpenZip();
+    } else {
+        CloseZip();
+        inMemory_ = true;
+        OpenZip();
+    }
+}
+
+// ---- collecting changes -------------------------------------------------
+
+void TZVBaseArchiver::BeginUpdate()
+{
+    if (!active_ || !dirManager_)
+        throw EZVException(13, this);
+    if (updateCount_ == 0) {
+        // A split or spanned archive is written once, at its creation.
+        if (IsMultiVolume() && !(dirManager_->NewArchive && dirManager_->Items.Count() == 0))
+            throw EZVException(52, this);
+        dirManager_->Backup.Assign(dirManager_->Items);
+    }
+    ++updateCount_;
+}
+
+void TZVBaseArchiver::EndUpdate()
+{
+    if (updateCount_ <= 0)
+        throw EZVException(22, this);
+    if (--updateCount_ == 0)
+        CommitUpdates();
+}
+
+void TZVBaseArchiver::EnsureUpdate(const std::function<void()>& change)
+{
+    if (updateCount_ > 0) {
+        change();
+        return;
+    }
+    BeginUpdate();
+    try {
+        change();
+    } catch (...) {
+        dirManager_->Items.Assign(dirManager_->Backup);
+        updateCount_ = 0;
+        throw;
+    }
+    EndUpdate();
+}
+
+void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk)
+{
+    TZVCentralHeader& h = item.Header;
+    h = TZVCentralHeader{};
+    h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+    uint16_t made = Options.OEMFileNames ? 20 : 0x0B14;
+    h.VersionMadeBy = made;
+    // Version 2.0 is what a reader needs for deflate and the traditional
+    // cipher; the alternative set keeps its own marker.
+    h.VersionNeeded = FormatFlag == 1 ? 20 : kAltVersionNeeded;
+    h.Method = static_cast<uint16_t>(compressionMethod_ < 0 ? (compressionMode_ ? 8 : 0)
+                                                            : compressionMethod_);
+    h.Flags = Password.empty() ? 0 : 1;
+    if (IsNonAsciiUtf8(item.Name))
+        h.Flags |= 0x800;
+    h.Crc32 = kFull32;
+    h.ExternalAttributes = kArchiveAttr;
+    struct stat info {};
+    if (fromDisk && ::stat(file.c_str(), &info) == 0) {
+        SetDosTime(h, UnixToDosDateTime(info.st_mtime));
+        h.ExternalAttributes = S_ISDIR(info.st_mode) ? kDirectoryAttr : kArchiveAttr;
+        if (!(info.st_mode & S_IWUSR))
+            h.ExternalAttributes |= kReadOnlyAttr;
+    } else {
+        SetDosTime(h, UnixToDosDateTime(std::time(nullptr)));
+    }
+    if (IsFolderName(item.Name)) {
+        h.Method = 0;
+        h.Crc32 = 0;
+        h.Flags = 2;
+        h.ExternalAttributes |= kDirectoryAttr;
+        item.CompressionMode = 0;
+    }
+    h.NameLength = static_cast<uint16_t>(item.Name.size());
+}
+
+void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation operation)
+{
+    std::string stored = MakeStoredName(file, BaseDir, Options.StorePath);
+    if (stored.empty())
+        return;
+    TDirItem item;
+    item.Name = stored;
+    if (fs::is_directory(file) && !IsFolderName(item.Name))
+        item.Name += "/";
+    item.NewOrReplaced = true;
+    item.Password = Password;
+    item.SourceFileName = file;
+    item.CompressionMode = compressionMode_;
+    item.Operation = operation;
+    FillNewHeader(item, file, true);
+    uint32_t attributes = item.Header.ExternalAttributes;
+    DoStoreFile(item.Name, attributes, item.Comment, file);
+    item.Header.ExternalAttributes = attributes;
+    item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
+    AddPrepared(std::move(item));
+}
+
+void TZVBaseArchiver::AddPrepared(TDirItem item)
+{
+    TZVDirArray& items = dirManager_->Items;
+    int32_t existing = items.IndexOfName(item.Name);
+    if (existing >= 0) {
+        item.OldName = items.Ref(existing).Name;
+        items.Set(existing, item);
+    } else {
+        items.Append(item);
+    }
+}
+
+void TZVBaseArchiver::CollectFiles(const std::string& folder, const std::string& mask,
+                                   TZVProcessOperation operation)
+{
+    std::error_code error;
+    std::vector<fs::directory_entry> entries;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path() < b.path(); });
+    for (const auto& entry : entries) {
+        std::string path = entry.path().string();
+        if (entry.is_directory(error) && !entry.is_symlink(error)) {
+            if (Options.Recurse) {
+                PrepareEntry(path, operation);
+                CollectFiles(path, mask, operation);
+            }
+        } else if (entry.is_regular_file(error) &&
+                   MatchesMask(entry.path().filename().string(), mask, true)) {
+            PrepareEntry(path, operation);
+        }
+    }
+}
+
+void TZVBaseArchiver::AddFiles(const std::string& mask)
+{
+    EnsureUpdate([&] {
+        std::string base = DefaultBaseFolder(BaseDir, "");
+        std::string folder = ExtractFilePath(mask);
+        std::string start = folder.empty() ? base : ResolvePath(base, folder, base);
+        CollectFiles(start, ExtractFileName(mask), poAdd);
+    });
+}
+
+void TZVBaseArchiver::MoveFiles(const std::string& mask)
+{
+    EnsureUpdate([&] {
+        std::string base = DefaultBaseFolder(BaseDir, "");
+        std::string folder = ExtractFilePath(mask);
+        std::string start = folder.empty() ? base : ResolvePath(base, folder, base);
+        CollectFiles(start, ExtractFileName(mask), poMove);
+    });
+}
+
+void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::string& data)
+{
+    EnsureUpdate([&] {
+        TDirItem item;
+        item.Name = entryName;
+        std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
+        item.NewOrReplaced = true;
+        item.Password = Password;
+        item.CompressionMode = compressionMode_;
+        item.Operation = poAdd;
+        item.SourceStream =
+            std::make_shared<TZVMemoryStream>(std::vector<uint8_t>(data.begin(), data.end()));
+        item.OwnsSourceStream = true;
+        FillNewHeader(item, "", false);
+        AddPrepared(std::move(item));
+    });
+}
+
+void TZVBaseArchiver::DeleteFiles(const std::string& mask)
+{
+    EnsureUpdate([&] {
+        SelectMatching(mask, Options.SearchAttr, "");
+        RunOperation(poDelete);
+    });
+}
+
+void TZVBaseArchiver::UpdateFiles(const std::string& mask)
+{
+    EnsureUpdate([&] {
+        SelectMatching(mask, Options.SearchAttr, "");
+        workingDir_ = DefaultBaseFolder(BaseDir, "");
+        try {
+            RunOperation(poUpdate);
+        } catch (...) {
+            workingDir_.clear();
+            throw;
+        }
+        workingDir_.clear();
+    });
+}
+
+void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& newName)
+{
+    EnsureUpdate([&] {
+        TZVDirArray& items = dirManager_->Items;
+        int32_t index = items.IndexOfName(oldName);
+        if (index < 0)
+            throw EZVException(7, this);
+        TDirItem& item = items.Ref(index);
+        if (item.OldName.empty())
+            item.OldName = item.Name;
+        if (!item.NewOrReplaced)
+            item.Operation = poRename;
+        items.Rename(index, newName);
+        items.Ref(index).Header.NameLength = static_cast<uint16_t>(newName.size());
+    });
+}
+
+void TZVBaseArchiver::UpdateEntryFromDisk(int32_t index, const std::string& name,
+                                          const std::string& folder)
+{
+    TDirItem& entry = dirManager_->Items.Ref(index);
+    if (entry.Header.ExternalAttributes & kDirectoryAttr)
+        return;
+    std::string file = ResolvePath(folder, AnsiToDiskName(name), workingDir_);
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return;
+    if (!Options.ReplaceReadOnly && (entry.Header.ExternalAttributes & kReadOnlyAttr))
+        return;
+    auto diskTime = static_cast<int32_t>(UnixToDosDateTime(info.st_mtime));
+    auto entryTime =
+        static_cast<int32_t>((static_cast<uint32_t>(entry.Header.Date) << 16) | entry.Header.Time);
+    switch (Options.OverwriteMode) {
+    case TZVOverwriteMode::omPrompt: {
+        bool confirm = false;
+        std::string target = file;
+        DoConfirmOverwrite(name, target, confirm);
+        if (!confirm)
+            return;
+        break;
+    }
+    case TZVOverwriteMode::omNever:
+        return;
+    case TZVOverwriteMode::omIfNewer:
+        if (diskTime <= entryTime)
+            return;
+        break;
+    case TZVOverwriteMode::omIfOlder:
+        if (diskTime >= entryTime)
+            return;
+        break;
+    default:
+        break;
+    }
+    TDirItem refreshed = entry;
+    refreshed.OldName = entry.OldName.empty() ? entry.Name : entry.OldName;
+    refreshed.NewOrReplaced = true;
+    refreshed.SourceFileName = file;
+    refreshed.SourceStream.reset();
+    refreshed.Password = Password;
+    refreshed.CompressionMode = compressionMode_;
+    refreshed.Operation = poUpdate;
+    refreshed.Extra.clear();
+    refreshed.HasZip64 = false;
+    FillNewHeader(refreshed, file, true);
+    dirManager_->Items.Ref(index) = refreshed;
+}
+
+// ---- committing ---------------------------------------------------------
+
+void TZVBaseArchiver::CommitUpdates()
+{
+    TZVDirArray& items = dirManager_->Items;
+    TZVDirArray& backup = dirManager_->Backup;
+    updateCount_ = 0;
+    filesDone_ = 0;
+    cancel_ = false;
+    skippedFiles_.clear();
+    failedFiles_ = 0;
+    filesInRun_ = 0;
+    for (int32_t i = 0; i < items.Count(); ++i)
+        filesInRun_ += items.Ref(i).NewOrReplaced ? 1 : 0;
+
+    int32_t first = 0;
+    while (first < items.Count() && first < backup.Count() &&
+           items.Ref(first).Name == backup.Ref(first).Name && !items.Ref(first).NewOrReplaced)
+        ++first;
+    // The unchanged entries before `first` must all lie before the data that
+    // is rewritten; otherwise everything is rewritten.
+    auto minOffsetFrom = [&](int32_t from) {
+        uint64_t least = UINT64_MAX;
+        for (int32_t j = from; j < backup.Count(); ++j)
+            least = std::min(least, backup.Ref(j).LocalHeaderOffset());
+        return least;
+    };
+    if (first < backup.Count()) {
+        uint64_t cut = minOffsetFrom(first);
+        for (int32_t k = 0; k < first; ++k)
+            if (backup.Ref(k).LocalHeaderOffset() >= cut)
+                first = 0;
+    }
+    int64_t truncateAt;
+    if (first < backup.Count())
+        truncateAt = static_cast<int64_t>(minOffsetFrom(first));
+    else if (backup.Count() == 0)
+        truncateAt = dirManager_->StubOffset;
+    else
+        truncateAt = dirManager_->DirectoryStart;
+
+    TZVProcessOperation firstOperation = poDelete;
+    for (int32_t i = 0; i < items.Count(); ++i)
+        if (items.Ref(i).NewOrReplaced) {
+            firstOperation = items.Ref(i).Operation;
+            break;
+        }
+    DoOverallProgress(firstOperation, TZVProgressPhase::ppStart, cancel_, 0.0);
+
+    std::string tempCopy;
+    bool aborted = false;
+    try {
+        std::unique_ptr<TZVFileStream> temp;
+        if (first < backup.Count()) {
+            tempCopy = GetTempFile();
+            if (tempCopy.empty())
+                throw EZVException(
+                    19, this, IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir) + "FC");
+            temp = std::make_unique<TZVFileStream>(tempCopy, fmCreate);
+            Stream().Seek(truncateAt);
+            int64_t tail = Stream().Size() - truncateAt;
+            if (temp->CopyFrom(Stream(), tail) != tail)
+                throw EZVException(46, this);
+        }
+        Stream().SetSize(truncateAt);
+        Stream().Seek(truncateAt);
+        for (int32_t i = first; i < items.Count() && !cancel_;) {
+            TDirItem& item = items.Ref(i);
+            bool add = item.NewOrReplaced && item.Operation != poRename &&
+                       item.Operation != poCopy && item.Operation != poCopyOther;
+            TZVAction action;
+            bool added = false;
+            do {
+                action = TZVAction::aaSkip;
+                int64_t restart = Stream().Position();
+                try {
+                    if (add) {
+                        added = AddEntry(i);
+                        if (added && !cancel_)
+                            ++filesDone_;
+                    } else {
+                        CopyOldEntry(i, *temp, truncateAt);
+                    }
+                } catch (const EZVException& error) {
+                    Stream().SetSize(restart);
+                    Stream().Seek(restart);
+                    if (!stream_) {
+                        action = TZVAction::aaAbort;
+                        break;
+                    }
+                    ++failedFiles_;
+                    std::string shown =
+                        items.Ref(i).Operation == poUpdate || items.Ref(i).SourceFileName.empty()
+                            ? items.Ref(i).Name
+                            : items.Ref(i).SourceFileName;
+                    DoProcessFileFailure(shown, items.Ref(i).Operation, action, error.what(),
+                                         error.ErrorCode(), error.NativeError());
+                }
+            } while (action == TZVAction::aaRetry);
+            if (action == TZVAction::aaAbort) {
+                aborted = true;
+                break;
+            }
+            if (add && !added && !cancel_) {
+                // A new entry that could not be written is dropped; a replaced
+                // one keeps its old data.
+                if (items.Ref(i).Operation == poAdd || items.Ref(i).OldName.empty() ||
+                    backup.IndexOfName(items.Ref(i).OldName) < 0) {
+                    items.Delete(i);
+                    continue;
+                }
+                CopyOldEntry(i, *temp, truncateAt);
+            }
+            ++i;
+        }
+        if (!cancel_ && !aborted) {
+            WriteCentralDirectory(true);
+        }
+    } catch (...) {
+        RollBack(truncateAt, tempCopy);
+        if (!tempCopy.empty())
+            ::unlink(tempCopy.c_str());
+        throw;
+    }
+    if (cancel_ || aborted) {
+        RollBack(truncateAt, tempCopy);
+        if (!tempCopy.empty())
+            ::unlink(tempCopy.c_str());
+        return;
+    }
+    if (!tempCopy.empty())
+        ::unlink(tempCopy.c_str());
+    FinishCommitOfMoves();
+    for (int32_t i = 0; i < items.Count(); ++i) {
+        TDirItem& item = items.Ref(i);
+        item.NewOrReplaced = false;
+        item.SourceStream.reset();
+        item.OldName.clear();
+        item.Operation = 0;
+    }
+    backup.SetCount(0);
+    DoOverallProgress(firstOperation, TZVProgressPhase::ppEnd, cancel_, 100.0);
+    if (Options.FlushBuffers && !inMemory_ && stream_)
+        Stream().Flush();
+}
+
+void TZVBaseArchiver::RollBack(int64_t truncateAt, const std::string& tempCopy)
+{
+    dirManager_->Items.Assign(dirManager_->Backup);
+    if (!stream_)
+        return;
+    try {
+        Stream().SetSize(truncateAt);
+        Stream().Seek(truncateAt);
+        if (!tempCopy.empty()) {
+            TZVFileStream temp(tempCopy, fmOpenRead | fmShareDenyNone);
+            Stream().CopyFrom(temp, temp.Size());
+        } else {
+            WriteCentralDirectory(true);
+        }
+    } catch (...) {
+    }
+}
+
+void TZVBaseArchiver::FinishCommitOfMoves()
+{
+    TZVDirArray& items = dirManager_->Items;
+    std::vector<std::pair<std::string, std::string>> folders;
+    for (int32_t i = 0; i < items.Count(); ++i) {
+        const TDirItem& item = items.Ref(i);
+        if (item.Operation != poMove || item.SourceFileName.empty())
+            continue;
+        if (IsFolderName(item.Name)) {
+            folders.emplace_back(item.Name, item.SourceFileName);
+            continue;
+        }
+        if (::unlink(item.SourceFileName.c_str()) == 0)
+            continue;
+        ::chmod(item.SourceFileName.c_str(), 0644);
+        if (::unlink(item.SourceFileName.c_str()) == 0)
+            continue;
+        EZVException error(27, this, item.SourceFileName);
+        TZVAction action;
+        DoProcessFileFailure(item.SourceFileName, poMove, action, error.what(), error.ErrorCode(),
+                             error.NativeError());
+    }
+    // Deepest folders first.
+    std::sort(folders.begin(), folders.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [name, folder] : folders) {
+        if (RemoveFolderTree(IncludeSlash(folder)))
+            continue;
+        EZVException error(60, this, folder);
+        TZVAction action;
+        DoProcessFileFailure(folder, poMove, action, error.what(), error.ErrorCode(),
+                             error.NativeError());
+    }
+}
+
+// ---- one entry ----------------------------------------------------------
+
+bool TZVBaseArchiver::AddEntry(int32_t index)
+{
+    TDirItem& item = dirManager_->Items.Ref(index);
+    std::string shown =
+        (item.Operation == poAdd || item.Operation == poMove) && !item.SourceFileName.empty()
+            ? item.SourceFileName
+            : item.Name;
+    DoFileProgress(shown, item.Operation, cancel_, TZVProgressPhase::ppStart, 0.0);
+    if (cancel_)
+        return false;
+    std::shared_ptr<TZVStream> source;
+    if (item.SourceStream) {
+        source = item.SourceStream;
+        source->Seek(item.StreamStart);
+    } else if (!IsFolderName(item.Name)) {
+        try {
+            source = std::make_shared<TZVFileStream>(item.SourceFileName,
+                                                     fmOpenRead | Options.ShareFlags());
+        } catch (const EZVStreamError&) {
+            throw EZVException(33, this, item.SourceFileName);
+        }
+    }
+    int64_t sourceSize = source ? source->Size() - item.StreamStart : 0;
+    bool multi = IsMultiVolume();
+    std::unique_ptr<TZVFileStream> temp;
+    std::string tempName;
+    TZVStream* out = &Stream();
+    if (multi) {
+        tempName = GetTempFile();
+        if (tempName.empty())
+            throw EZVException(19, this, "FC");
+        temp = std::make_unique<TZVFileStream>(tempName, fmCreate);
+        out = temp.get();
+    }
+    struct RemoveTemp {
+        std::string name;
+        ~RemoveTemp()
+        {
+            if (!name.empty())
+                ::unlink(name.c_str());
+        }
+    } removeTemp{tempName};
+
+    int64_t headerOffset = out->Position();
+    bool zip64 = Zip64Mode == TZip64Mode::zmAlways || sourceSize >= kFull32 ||
+                 (!multi && headerOffset >= kFull32);
+    if (zip64 && Zip64Mode == TZip64Mode::zmDisabled)
+        throw EZVException(43, this, item.Name);
+    std::string storedName = item.Name;
+    if (Options.OEMFileNames && !(item.Header.Flags & 0x800))
+        storedName = AnsiToOem(storedName);
+    TZVLocalHeader local{};
+    local.Signature = FormatFlag == 1 ? kLocalSig : kAltLocalSig;
+    local.VersionNeeded = zip64 ? (FormatFlag == 1 ? 45 : 0x412D) : item.Header.VersionNeeded;
+    local.Flags = item.Header.Flags;
+    local.Method = item.Header.Method;
+    local.Time = item.Header.Time;
+    local.Date = item.Header.Date;
+    local.Crc32 = item.Header.Crc32;
+    local.UncompressedSize = zip64 ? kFull32 : static_cast<uint32_t>(sourceSize);
+    local.NameLength = static_cast<uint16_t>(storedName.size());
+    local.ExtraLength = zip64 ? 20 : 0;
+    out->WriteBuffer(&local, sizeof local);
+    out->WriteBuffer(storedName.data(), storedName.size());
+    uint8_t reserved[20] = {};
+    if (zip64)
+        out->WriteBuffer(reserved, sizeof reserved);
+
+    uint64_t compressedSize = 0;
+    uint32_t crc = 0;
+    if (source)
+        CompressEntry(item, *source, sourceSize, *out, compressedSize, crc);
+    if (cancel_)
+        return false;
+    if (sourceSize == 0) {
+        local.Method = 0;
+        item.Header.Method = 0;
+    }
+    bool needZip64 = compressedSize >= kFull32 || static_cast<uint64_t>(sourceSize) >= kFull32;
+    if (needZip64 && !zip64)
+        throw EZVException(41, this, item.SourceFileName.empty() ? item.Name : item.SourceFileName);
+    local.Crc32 = crc;
+    local.CompressedSize = zip64 ? kFull32 : static_cast<uint32_t>(compressedSize);
+    int64_t end = out->Position();
+    out->Seek(headerOffset);
+    out->WriteBuffer(&local, sizeof local);
+    if (zip64) {
+        out->Seek(headerOffset + static_cast<int64_t>(sizeof local + storedName.size()));
+        uint8_t extra[20];
+        uint16_t id = 1, size = 16;
+        uint64_t u = static_cast<uint64_t>(sourceSize);
+        std::memcpy(extra, &id, 2);
+        std::memcpy(extra + 2, &size, 2);
+        std::memcpy(extra + 4, &u, 8);
+        std::memcpy(extra + 12, &compressedSize, 8);
+        out->WriteBuffer(extra, sizeof extra);
+    }
+    out->Seek(end);
+
+    uint32_t disk = 0;
+    int64_t offset = headerOffset;
+    if (multi) {
+        CopyTempToVolumes(*temp, sizeof local + storedName.size() + (zip64 ? 20 : 0), disk, offset);
+        if (cancel_)
+            return false;
+    }
+    TZVCentralHeader& h = item.Header;
+    h.Crc32 = crc;
+    h.VersionNeeded = local.VersionNeeded;
+    if (zip64)
+        h.VersionMadeBy = static_cast<uint16_t>((h.VersionMadeBy & 0xFF00) | 45);
+    item.Extra.erase(std::remove_if(item.Extra.begin(), item.Extra.end(),
+                                    [](const TZVExtraBlock& b) { return b.Id == 1; }),
+                     item.Extra.end());
+    item.HasZip64 = false;
+    bool offset64 = static_cast<uint64_t>(offset) >= kFull32 || Zip64Mode == TZip64Mode::zmAlways;
+    if (offset64 && Zip64Mode == TZip64Mode::zmDisabled)
+        throw EZVException(43, this, item.Name);
+    h.CompressedSize = zip64 ? kFull32 : static_cast<uint32_t>(compressedSize);
+    h.UncompressedSize = zip64 ? kFull32 : static_cast<uint32_t>(sourceSize);
+    h.LocalHeaderOffset = offset64 ? kFull32 : static_cast<uint32_t>(offset);
+    h.DiskNumberStart = static_cast<uint16_t>(std::min<uint32_t>(disk, 0xFFFF));
+    if (zip64 || offset64) {
+        item.HasZip64 = true;
+        item.Zip64CompressedSize = compressedSize;
+        item.Zip64UncompressedSize = static_cast<uint64_t>(sourceSize);
+        item.Zip64LocalHeaderOffset = static_cast<uint64_t>(offset);
+        item.Zip64DiskNumber = disk;
+    }
+    DoFileProgress(shown, item.Operation, cancel_, TZVProgressPhase::ppEnd, 100.0);
+    return true;
+}
+
+void TZVBaseArchiver::CompressEntry(TDirItem& item, TZVStream& source, int64_t sourceSize,
+                                    TZVStream& out, uint64_t& compressedSize, uint32_t& crc)
+{
+    compressedSize = 0;
+    crc = 0;
+    if (FormatFlag == 0)
+        return; // the alternative format's compressor is not part of this component
+    const size_t readBlock = CompressionReadBlock(item.CompressionMode);
+    const int64_t start = source.Position();
+    bool encrypted = item.Header.Flags & 1;
+    bool deflating = item.Header.Method == 8 && sourceSize > 0;
+    uint32_t crcRegister = 0xFFFFFFFFu;
+    std::vector<uint8_t> input(readBlock);
+    TZVCipherKeys keys;
+    if (encrypted) {
+        int64_t left = sourceSize;
+        while (left > 0) {
+            size_t got = source.Read(input.data(),
+                                     static_cast<size_t>(std::min<int64_t>(left, input.size())));
+            if (got == 0)
+                break;
+            crcRegister = ZVCrc32Update(crcRegister, input.data(), got);
+            left -= static_cast<int64_t>(got);
+        }
+        source.Seek(start);
+        uint32_t finalCrc = ~crcRegister;
+        uint8_t header[kEncryptionHeaderSize];
+        for (size_t i = 0; i < 10; ++i)
+            header[i] = static_cast<uint8_t>(random_() & 0xFF);
+        header[10] = static_cast<uint8_t>(finalCrc >> 16);
+        header[11] = static_cast<uint8_t>(finalCrc >> 24);
+        keys.InitKeys(item.Password);
+        keys.EncryptBuffer(header, 0, sizeof header);
+        out.WriteBuffer(header, sizeof header);
+        compressedSize = sizeof header;
+    }
+    z_stream zs{};
+    ZlibInstallAllocator(zs);
+    if (deflating)
+        CCheck(
+            deflateInit2(&zs, item.CompressionMode, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY));
+    struct EndDeflate {
+        z_stream& zs;
+        bool active;
+        ~EndDeflate()
+        {
+            if (active)
+                deflateEnd(&zs);
+        }
+    } endDeflate{zs, deflating};
+    std::vector<uint8_t> output(deflating ? (readBlock + readBlock / 10 + 12 + 255) / 256 * 256
+                                          : 0);
+    int64_t read = 0;
+    auto put = [&](uint8_t* data, size_t count) {
+        if (encrypted)
+            keys.EncryptBuffer(data, 0, count);
+        if (out.Write(data, count) != count)
+            throw EZVException(46, this);
+        compressedSize += count;
+    };
+    while (read < sourceSize) {
+        if (progressWanted_ &&
+            !ReportProgress(item.Name, item.Operation, static_cast<uint64_t>(read),
+                            static_cast<uint64_t>(sourceSize)))
+            break;
+        size_t want = static_cast<size_t>(std::min<int64_t>(sourceSize - read, input.size()));
+        size_t got = source.Read(input.data(), want);
+        if (got == 0)
+            break;
+        if (!encrypted)
+            crcRegister = ZVCrc32Update(crcRegister, input.data(), got);
+        read += static_cast<int64_t>(got);
+        bool last = read >= sourceSize || got < want;
+        if (deflating) {
+            zs.next_in = input.data();
+            zs.avail_in = static_cast<uInt>(got);
+            int result;
+            do {
+                zs.next_out = output.data();
+                zs.avail_out = static_cast<uInt>(output.size());
+                result = CCheck(deflate(&zs, last ? Z_FINISH : Z_SYNC_FLUSH));
+                put(output.data(), output.size() - zs.avail_out);
+            } while (zs.avail_out == 0 || (last && result != Z_STREAM_END));
+        } else {
+            put(input.data(), got);
+        }
+        if (got < want)
+            break;
+    }
+    if (read != sourceSize && !cancel_)
+        throw EZVException(34, this, sourceSize, read);
+    crc = ~crcRegister;
+}
+
+void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t tempBase)
+{
+    TDirItem& item = dirManager_->Items.Ref(index);
+    std::string oldName = item.OldName.empty() ? item.Name : item.OldName;
+    int32_t oldIndex = dirManager_->Backup.IndexOfName(oldName);
+    if (oldIndex < 0)
+        throw EZVException(7, this);
+    const TDirItem& old = dirManager_->Backup.Ref(oldIndex);
+    int64_t from = static_cast<int64_t>(old.LocalHeaderOffset()) - tempBase;
+    if (from < 0)
+        throw EZVException(7, this);
+    tempCopy.Seek(from);
+    TZVLocalHeader local{};
+    tempCopy.ReadBuffer(&local, sizeof local);
+    std::string localName(local.NameLength, '\0');
+    tempCopy.ReadBuffer(localName.data(), localName.size());
+    std::vector<uint8_t> localExtra(local.ExtraLength);
+    tempCopy.ReadBuffer(localExtra.data(), localExtra.size());
+    int64_t dataSize = static_cast<int64_t>(old.CompressedSize());
+    // Entries written with a data descriptor keep it behind their data.
+    if (local.Flags & 8) {
+        tempCopy.Seek(from + 30 + local.NameLength + local.ExtraLength + dataSize);
+        uint32_t signature = 0;
+        bool signed_ = tempCopy.Read(&signature, 4) == 4 && signature == kDescriptorSig;
+        dataSize += (signed_ ? 4 : 0) + (old.HasZip64 ? 20 : 12);
+    }
+    bool renamed = old.Name != item.Name;
+    std::string writtenName = localName;
+    if (renamed) {
+        writtenName = item.Name;
+        if (Options.OEMFileNames && !(item.Header.Flags & 0x800))
+            writtenName = AnsiToOem(writtenName);
+        local.NameLength = static_cast<uint16_t>(writtenName.size());
+    }
+    int64_t offset = Stream().Position();
+    Stream().WriteBuffer(&local, sizeof local);
+    Stream().WriteBuffer(writtenName.data(), writtenName.size());
+    Stream().WriteBuffer(localExtra.data(), localExtra.size());
+    tempCopy.Seek(from + 30 + static_cast<int64_t>(localName.size()) + local.ExtraLength);
+    if (Stream().CopyFrom(tempCopy, dataSize) != dataSize)
+        throw EZVException(46, this);
+    if (static_cast<uint64_t>(offset) >= kFull32 || item.Header.LocalHeaderOffset == kFull32) {
+        if (Zip64Mode == TZip64Mode::zmDisabled && static_cast<uint64_t>(offset) >= kFull32)
+            throw EZVException(43, this, item.Name);
+        item.HasZip64 = true;
+        item.Header.LocalHeaderOffset = kFull32;
+        item.Zip64LocalHeaderOffset = static_cast<uint64_t>(offset);
+    } else {
+        item.Header.LocalHeaderOffset = static_cast<uint32_t>(offset);
+    }
+    item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
+}
+
+// ---- volumes ------------------------------------------------------------
+
+void TZVBaseArchiver::NextVolumeForWriting()
+{
+    if (spanningMode_ == TZVSpanningMode::smSpanning)
+        Stream().Flush();
+    TZVVolumeNumberInfo next;
+    next.MakeNumbered(currentVolume_.Number + 1);
+    OpenVolumeForWriting(next);
+}
+
+size_t TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool keepWhole)
+{
+    if (!IsMultiVolume()) {
+        lastWriteDisk_ = 0;
+        lastWriteOffset_ = Stream().Position();
+        return Stream().Write(data, count);
+    }
+    size_t written = 0;
+    bool firstByte = true;
+    while (written < count) {
+        int64_t room = DriveFreeSpace(currentVolumeName_);
+        if (room < 0)
+            room = INT64_MAX;
+        int64_t limit = SpanningOptions.VolumeSizeLimit(currentVolume_.Number <= 0);
+        int64_t used = Stream().Position();
+        if (limit >= 0)
+            room = std::min(room, limit - used);
+        size_t left = count - written;
+        if (keepWhole && firstByte && room < static_cast<int64_t>(left) && used > 0) {
+            NextVolumeForWriting();
+            continue;
+        }
+        if (room <= 0) {
+            if (used == 0)
+                break; // even a fresh volume has no room
+            NextVolumeForWriting();
+            continue;
+        }
+        size_t n = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(left)));
+        if (firstByte) {
+            lastWriteDisk_ = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
+            lastWriteOffset_ = used;
+            firstByte = false;
+        }
+        size_t put = Stream().Write(data + written, n);
+        written += put;
+        if (put < n)
+            break;
+        if (written < count)
+            NextVolumeForWriting();
+    }
+    return written;
+}
+
+void TZVBaseArchiver::MakeRoomFor(size_t count)
+{
+    if (!IsMultiVolume())
+        return;
+    int64_t room = DriveFreeSpace(currentVolumeName_);
+    if (room < 0)
+        room = INT64_MAX;
+    int64_t limit = SpanningOptions.VolumeSizeLimit(currentVolume_.Number <= 0);
+    int64_t used = Stream().Position();
+    if (limit >= 0)
+        room = std::min(room, limit - used);
+    if (room < static_cast<int64_t>(count) && used > 0)
+        NextVolumeForWriting();
+}
+
+void TZVBaseArchiver::CopyTempToVolumes(TZVStream& temp, size_t headerLength, uint32_t& disk,
+                                        int64_t& offset)
+{
+    int64_t total = temp.Size();
+    temp.Seek(0);
+    bool cancel = false;
+    DoCopyTempFileProgress(TZVProgressPhase::ppStart, cancel, 0.0);
+    std::vector<uint8_t> block(1000000);
+    size_t header = std::min<size_t>(headerLength, static_cast<size_t>(total));
+    temp.ReadBuffer(block.data(), header);
+    if (WriteSpanned(block.data(), header, true) != header)
+        throw EZVException(46, this);
+    disk = lastWriteDisk_;
+    offset = lastWriteOffset_;
+    int64_t copied = static_cast<int64_t>(header);
+    while (copied < total) {
+        size_t got = temp.Read(block.data(), block.size());
+        if (got == 0)
+            break;
+        if (WriteSpanned(block.data(), got, false) != got)
+            throw EZVException(46, this);
+        copied += static_cast<int64_t>(got);
+        DoCopyTempFileProgress(TZVProgressPhase::ppProcess, cancel,
+                               static_cast<double>(copied) / static_cast<double>(total) * 100.0);
+        if (cancel) {
+            cancel_ = true;
+            return;
+        }
+    }
+    DoCopyTempFileProgress(TZVProgressPhase::ppEnd, cancel, 100.0);
+}
+
+void TZVBaseArchiver::WriteCentralDirectory(bool positionKnown)
+{
+    TZVDirManager& dm = *dirManager_;
+    int64_t start;
+    if (!positionKnown) {
+        int64_t endPosition = 0;
+        start = dm.FindEnd(endPosition)
+                    ? endPosition - static_cast<int64_t>(dm.EndRecord.DirectorySize)
+                    : Stream().Size();
+    } else {
+        start = Stream().Size();
+    }
+    Stream().SetSize(start);
+    Stream().Seek(start);
+    uint32_t startDisk = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
+    int64_t directoryOffset = start;
+    uint64_t directorySize = 0;
+    uint64_t entriesOnLastDisk = 0;
+    const bool multi = IsMultiVolume();
+    for (int32_t i = 0; i < dm.Items.Count(); ++i) {
+        TDirItem& item = dm.Items.Ref(i);
+        TZVCentralHeader h = item.Header;
+        h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+        std::string name = item.Name;
+        if (Options.OEMFileNames && !(h.Flags & 0x800))
+            name = AnsiToOem(name);
+        std::vector<uint8_t> zip64;
+        auto add64 = [&zip64](uint64_t value) {
+            uint8_t bytes[8];
+            std::memcpy(bytes, &value, 8);
+            zip64.insert(zip64.end(), bytes, bytes + 8);
+        };
+        if (h.UncompressedSize == kFull32)
+            add64(item.UncompressedSize());
+        if (h.CompressedSize == kFull32)
+            add64(item.CompressedSize());
+        if (h.LocalHeaderOffset == kFull32)
+            add64(item.LocalHeaderOffset());
+        if (h.DiskNumberStart == 0xFFFF) {
+            uint32_t disk = item.Zip64DiskNumber;
+            uint8_t bytes[4];
+            std::memcpy(bytes, &disk, 4);
+            zip64.insert(zip64.end(), bytes, bytes + 4);
+        }
+        std::vector<uint8_t> extra;
+        if (!zip64.empty()) {
+            uint16_t id = 1, size = static_cast<uint16_t>(zip64.size());
+            extra.insert(extra.end(), reinterpret_cast<uint8_t*>(&id),
+                         reinterpret_cast<uint8_t*>(&id) + 2);
+            extra.insert(extra.end(), reinterpret_cast<uint8_t*>(&size),
+                         reinterpret_cast<uint8_t*>(&size) + 2);
+            extra.insert(extra.end(), zip64.begin(), zip64.end());
+        }
+        for (const auto& block : item.Extra) {
+            if (block.Id == 1)
+                continue;
+            uint16_t size = static_cast<uint16_t>(block.Data.size());
+            extra.insert(extra.end(), reinterpret_cast<const uint8_t*>(&block.Id),
+                         reinterpret_cast<const uint8_t*>(&block.Id) + 2);
+            extra.insert(extra.end(), reinterpret_cast<uint8_t*>(&size),
+                         reinterpret_cast<uint8_t*>(&size) + 2);
+            extra.insert(extra.end(), block.Data.begin(), block.Data.end());
+        }
+        h.NameLength = static_cast<uint16_t>(name.size());
+        h.ExtraLength = static_cast<uint16_t>(extra.size());
+        h.CommentLength = static_cast<uint16_t>(item.Comment.size());
+        std::vector<uint8_t> record(sizeof h);
+        std::memcpy(record.data(), &h, sizeof h);
+        record.insert(record.end(), name.begin(), name.end());
+        record.insert(record.end(), extra.begin(), extra.end());
+        record.insert(record.end(), item.Comment.begin(), item.Comment.end());
+        uint32_t diskBefore = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
+        if (WriteSpanned(record.data(), record.size(), true) != record.size())
+            throw EZVException(46, this);
+        if (i == 0) {
+            startDisk = lastWriteDisk_;
+            directoryOffset = lastWriteOffset_;
+            dm.DirectoryStart = lastWriteOffset_;
+        }
+        if (lastWriteDisk_ != diskBefore)
+            entriesOnLastDisk = 0;
+        ++entriesOnLastDisk;
+        directorySize += record.size();
+    }
+    if (dm.Items.Count() == 0)
+        dm.DirectoryStart = start;
+    uint32_t thisDisk = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
+    if (!multi)
+        entriesOnLastDisk = static_cast<uint64_t>(dm.Items.Count());
+    uint64_t count = static_cast<uint64_t>(dm.Items.Count());
+    TZVEndRecord end{};
+    end.Signature = FormatFlag == 1 ? kEndSig : kAltEndSig;
+    end.ThisDisk = static_cast<uint16_t>(thisDisk > 0xFFFE ? 0xFFFF : thisDisk);
+    end.StartDisk = static_cast<uint16_t>(startDisk > 0xFFFE ? 0xFFFF : startDisk);
+    end.EntriesOnDisk =
+        static_cast<uint16_t>(entriesOnLastDisk > 0xFFFE ? 0xFFFF : entriesOnLastDisk);
+    end.TotalEntries = static_cast<uint16_t>(count > 0xFFFE ? 0xFFFF : count);
+    end.DirectorySize = static_cast<uint32_t>(std::min<uint64_t>(directorySize, kFull32));
+    end.DirectoryOffset =
+        static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(directoryOffset), kFull32));
+    end.CommentLength = static_cast<uint16_t>(std::min<size_t>(dm.Comment.size(), 0xFFFF));
+    std::vector<uint8_t> tail;
+    int64_t here = Stream().Position();
+    if (static_cast<uint64_t>(here) >= kFull32 || count >= 65535) {
+        TZVZip64EndRecord z{};
+        z.Signature = kZip64EndSig;
+        z.RecordSize = 44;
+        z.VersionMadeBy = 45;
+        z.VersionNeeded = 45;
+        z.ThisDisk = thisDisk;
+        z.StartDisk = startDisk;
+        z.EntriesOnDisk = entriesOnLastDisk;
+        z.TotalEntries = count;
+        z.DirectorySize = directorySize;
+        z.DirectoryOffset = static_cast<uint64_t>(directoryOffset);
+        TZVZip64Locator l{};
+        l.Signature = kZip64LocatorSig;
+        l.EndRecordDisk = thisDisk;
+        l.EndRecordOffset = static_cast<uint64_t>(here);
+        l.TotalDisks = thisDisk + 1;
+        tail.resize(sizeof z + sizeof l);
+        std::memcpy(tail.data(), &z, sizeof z);
+        std::memcpy(tail.data() + sizeof z, &l, sizeof l);
+        dm.Zip64End = z;
+        dm.Locator = l;
+        dm.Zip64 = true;
+    }
+    size_t endAt = tail.size();
+    tail.resize(endAt + sizeof end);
+    tail.insert(tail.end(), dm.Comment.begin(), dm.Comment.begin() + end.CommentLength);
+    // The Zip64 records and the end record lie together on the last volume,
+    // whose number they carry.
+    if (multi) {
+        MakeRoomFor(tail.size());
+        uint32_t lastDisk = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
+        if (lastDisk != thisDisk) {
+            thisDisk = lastDisk;
+            end.ThisDisk = static_cast<uint16_t>(thisDisk > 0xFFFE ? 0xFFFF : thisDisk);
+            end.EntriesOnDisk = 0;
+            if (!tail.empty() && endAt > 0) {
+                dm.Zip64End.ThisDisk = thisDisk;
+                dm.Zip64End.EntriesOnDisk = 0;
+                dm.Locator.EndRecordDisk = thisDisk;
+                dm.Locator.EndRecordOffset = static_cast<uint64_t>(Stream().Position());
+                dm.Locator.TotalDisks = thisDisk + 1;
+                std::memcpy(tail.data(), &dm.Zip64End, sizeof dm.Zip64End);
+                std::memcpy(tail.data() + sizeof dm.Zip64End, &dm.Locator, sizeof dm.Locator);
+            }
+        }
+    }
+    std::memcpy(tail.data() + endAt, &end, sizeof end);
+    if (WriteSpanned(tail.data(), tail.size(), true) != tail.size())
+        throw EZVException(46, this);
+    dm.EndRecord = end;
+    if (multi && !callerStream_) {
+        std::string lastName = MakeVolumeName(FileName, -1, false);
+        if (currentVolumeName_ != lastName) {
+            ownStream_.reset();
+            stream_ = nullptr;
+            ::unlink(lastName.c_str());
+            if (::rename(currentVolumeName_.c_str(), lastName.c_str()) != 0)
+                throw EZVException(19, this, lastName);
+            currentVolumeName_ = lastName;
+            ownStream_ =
+                std::make_unique<TZVFileStream>(lastName, fmOpenReadWrite | fmShareDenyNone);
+            stream_ = ownStream_.get();
+            stream_->Seek(stream_->Size());
+        }
+    }
+}
+
+} // namespace zv

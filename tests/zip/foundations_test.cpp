@@ -1,0 +1,328 @@
+// The archive component's building blocks: CRC, cipher, masks, names, the
+// hashed list, the entry list, the exception texts and the properties.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "zip/zip_vault.h"
+#include "zip/zv_cipher.h"
+#include "zip/zv_hash.h"
+#include "zip/zv_masks.h"
+#include "zip/zv_names.h"
+#include "zip/zv_zlib.h"
+
+using namespace zv;
+
+TEST(ZipFoundations, CrcOfAbcAndNullBuffer)
+{
+    EXPECT_EQ(~ZVCrc32Update(0xFFFFFFFFu, "abc", 3), 0x352441C2u);
+    EXPECT_EQ(ZVCrc32Update(0x1234u, nullptr, 10), 0x1234u);
+}
+
+TEST(ZipFoundations, CipherRoundTripAndKnownKeystream)
+{
+    std::vector<uint8_t> plain(1000);
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::vector<uint8_t> data = plain;
+    TZVCipherKeys writer;
+    writer.InitKeys("hK7PuLe");
+    writer.EncryptBuffer(data.data(), 0, data.size());
+    EXPECT_NE(data, plain);
+    TZVCipherKeys reader;
+    reader.InitKeys("hK7PuLe");
+    reader.DecryptBuffer(data.data(), data.size());
+    EXPECT_EQ(data, plain);
+
+    // The initial keys give a fixed first keystream byte for the empty
+    // password: t = 0x7892 | 2 = 0x7892; (t * (t ^ 1)) >> 8 & 0xFF.
+    TZVCipherKeys empty;
+    empty.InitKeys("");
+    uint32_t t = (0x34567890u | 2) & 0xFFFF;
+    EXPECT_EQ(empty.DecryptByte(), static_cast<uint8_t>((t * (t ^ 1)) >> 8));
+}
+
+TEST(ZipFoundations, MaskTable)
+{
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool ignoreCase;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"a", "a*", true, true},
+        {"abc", "a*", true, true},
+        {"ba", "*a", true, true},
+        {"ac", "a?c", true, false},
+        {"a.txt.bak", "*.txt", true, false},
+        {"DATA.TXT", "*.txt", true, true},
+        {"DATA.TXT", "*.txt", false, false},
+        {"noext", "*.*", false, true},
+        {"", "*", true, true},
+        {"abc", "", true, false},
+        {"abc", "abc", true, true},
+        {"abcd", "abc", true, false},
+        {"x", "*x*", true, true},
+        {"vx2_test.txt", "VX2_*.TXT", true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesMask(c.name, c.mask, c.ignoreCase), c.matches)
+            << c.name << " vs " << c.mask;
+}
+
+TEST(ZipFoundations, TurkishCasing)
+{
+    SetMaskLocale(TZVMaskLocale::Turkish);
+    EXPECT_EQ(LocaleUpper('i'), 0xDD);
+    EXPECT_EQ(LocaleLower('I'), 0xFD);
+    EXPECT_FALSE(MatchesMask("FILE", "file", true));
+    SetMaskLocale(TZVMaskLocale::Western);
+    EXPECT_TRUE(MatchesMask("FILE", "file", true));
+    EXPECT_EQ(LocaleLower(0xC9), 0xE9); // E acute
+}
+
+TEST(ZipFoundations, StoredNames)
+{
+    EXPECT_EQ(MakeStoredName("/games/x/a.txt", "/games", TZVStorePathMode::spRelativePath),
+              "x/a.txt");
+    EXPECT_EQ(MakeStoredName("/games/x/a.txt", "/games", TZVStorePathMode::spFullPath),
+              "games/x/a.txt");
+    EXPECT_EQ(MakeStoredName("/games/x/a.txt", "/games", TZVStorePathMode::spNoPath), "a.txt");
+    EXPECT_EQ(MakeStoredName("/games/x/a.txt", "/games", TZVStorePathMode::spFullPathWithDrive),
+              "/games/x/a.txt");
+    // Outside the working folder the full path is stored, never "..".
+    EXPECT_EQ(MakeStoredName("/other/b.txt", "/games", TZVStorePathMode::spRelativePath),
+              "other/b.txt");
+    EXPECT_EQ(MakeStoredName("x/y/", "/games", TZVStorePathMode::spRelativePath), "x/y");
+}
+
+TEST(ZipFoundations, UnsafeEntryNames)
+{
+    for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/passwd", "C:/x.txt", "c:evil",
+                            "//server/share/x", "\\\\server\\share\\x", "..", "a\\..\\..\\b"})
+        EXPECT_TRUE(IsUnsafeEntryName(bad)) << bad;
+    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z"})
+        EXPECT_FALSE(IsUnsafeEntryName(good)) << good;
+}
+
+TEST(ZipFoundations, CodePagesRoundTripWesternLetters)
+{
+    std::string ansi = "Caf\xE9 M\xFCnchen \xC4";
+    std::string oem = AnsiToOem(ansi);
+    EXPECT_EQ(oem, std::string("Caf\x82 M\x81nchen \x8E"));
+    EXPECT_EQ(OemToAnsi(oem), ansi);
+    EXPECT_EQ(AnsiToDiskName("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(AnsiToDiskName("Caf\xC3\xA9"), "Caf\xC3\xA9"); // already UTF-8
+}
+
+TEST(ZipFoundations, DosTimeRoundTrip)
+{
+    int64_t when = DosDateTimeToUnix((static_cast<uint32_t>(0x5A21) << 16) | 0x6000);
+    EXPECT_EQ(UnixToDosDateTime(when), (static_cast<uint32_t>(0x5A21) << 16) | 0x6000u);
+}
+
+TEST(ZipFoundations, StringHashFindsFirstAddedAndRemoves)
+{
+    TZVStringHash hash(7);
+    hash.Add("a", 1);
+    hash.Add("b", 2);
+    hash.Add("a", 3); // duplicates allowed; the newest is found first
+    EXPECT_EQ(hash.Find("a"), 3);
+    hash.Remove("a");
+    EXPECT_EQ(hash.Find("a"), 1);
+    EXPECT_EQ(hash.Find("zz"), -1);
+    EXPECT_EQ(TZVStringHash::HashOf("ab"), ((uint32_t{'a'} << 2) ^ uint32_t{'b'}));
+}
+
+TEST(ZipFoundations, HashedListRebuildsWithItsSize)
+{
+    TZVHashedStringList list;
+    list.Add("first");
+    EXPECT_EQ(list.IndexOf("FIRST"), 0);
+    EXPECT_EQ(list.NameHashBuckets(), 1000u);
+    for (int i = 0; i < 6000; ++i)
+        list.Add("name" + std::to_string(i));
+    EXPECT_EQ(list.NameHashBuckets(), 0u); // dropped once beyond 5 per bucket
+    EXPECT_EQ(list.IndexOf("name5999"), 6000);
+    EXPECT_EQ(list.NameHashBuckets(), 6001u);
+    list.Put(1, "renamed");
+    EXPECT_EQ(list.IndexOf("renamed"), 1);
+    EXPECT_EQ(list.IndexOf("name0"), -1);
+    list.Add("key=value");
+    EXPECT_EQ(list.IndexOfName("KEY"), 6001);
+    list.Delete(0);
+    EXPECT_EQ(list.IndexOf("renamed"), 0);
+}
+
+TEST(ZipFoundations, EntryListErrorsAndNameIndex)
+{
+    TZVDirArray items;
+    TDirItem item;
+    item.Name = "Dir/File.TXT";
+    items.Append(item);
+    EXPECT_EQ(items.IndexOfName("dir/file.txt"), 0);
+    items.Rename(0, "other.txt");
+    EXPECT_EQ(items.IndexOfName("OTHER.TXT"), 0);
+    EXPECT_EQ(items.IndexOfName("dir/file.txt"), -1);
+    auto code = [](auto&& call) {
+        try {
+            call();
+        } catch (const EZVException& e) {
+            return e.NativeError();
+        }
+        return -1;
+    };
+    EXPECT_EQ(code([&] { items.Set(5, item); }), 1);
+    EXPECT_EQ(code([&] { items.Get(-1); }), 2);
+    EXPECT_EQ(code([&] { items.Ref(1); }), 3);
+    EXPECT_EQ(code([&] { items.Delete(1); }), 4);
+    EXPECT_EQ(items.Capacity(), 500u);
+    items.SetCount(600);
+    EXPECT_EQ(items.Capacity(), 1500u); // the step doubled after the first growth
+    items.SetCount(3);
+    EXPECT_EQ(code([&] { items.Set(2, item); }), 58);
+    items.Delete(0);
+    EXPECT_EQ(items.Count(), 2);
+}
+
+TEST(ZipFoundations, VolumeInfo)
+{
+    TZVVolumeNumberInfo info;
+    EXPECT_EQ(info.Number, -1);
+    info.MakeLast();
+    EXPECT_TRUE(info.IsLast());
+    TZVVolumeNumberInfo requested;
+    requested.LastNumber = 3;
+    requested.MakeNumbered(3);
+    EXPECT_TRUE(info.SameVolume(requested));
+    requested.MakeNumbered(0);
+    EXPECT_TRUE(requested.IsFirst());
+    EXPECT_FALSE(info.SameVolume(requested));
+}
+
+TEST(ZipFoundations, InflateWholeBufferIsBounded)
+{
+    std::string data(100000, 'x');
+    z_stream zs{};
+    deflateInit(&zs, 9);
+    std::vector<uint8_t> packed(deflateBound(&zs, data.size()));
+    zs.next_in = reinterpret_cast<Bytef*>(data.data());
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = packed.data();
+    zs.avail_out = static_cast<uInt>(packed.size());
+    deflate(&zs, Z_FINISH);
+    packed.resize(zs.total_out);
+    deflateEnd(&zs);
+    std::vector<uint8_t> out;
+    EXPECT_TRUE(InflateWholeBuffer(packed.data(), packed.size(), 0, 1 << 20, out));
+    EXPECT_EQ(out.size(), data.size());
+    EXPECT_FALSE(InflateWholeBuffer(packed.data(), packed.size(), 1000, 1000, out));
+    EXPECT_FALSE(TryInflateWholeBuffer(packed.data(), packed.size(), 0, 1 << 20, true, out));
+    EXPECT_FALSE(TryInflateWholeBuffer(packed.data(), packed.size() / 2, 0, 1 << 20, false, out));
+}
+
+TEST(ZipFoundations, CompressionTables)
+{
+    uint8_t header[2];
+    struct Case {
+        uint8_t mode;
+        uint8_t second;
+        size_t block;
+    };
+    for (auto c : {Case{0, 0xDA, 1 << 20}, Case{1, 0x01, 512 << 10}, Case{3, 0x5E, 512 << 10},
+                   Case{5, 0x9C, 1 << 20}, Case{6, 0x9C, 1 << 20}, Case{9, 0xDA, 1536 << 10}}) {
+        ZlibHeaderBytes(c.mode, header);
+        EXPECT_EQ(header[0], 0x78);
+        EXPECT_EQ(header[1], c.second) << int(c.mode);
+        EXPECT_EQ(CompressionReadBlock(c.mode), c.block) << int(c.mode);
+    }
+}
+
+TEST(ZipComponent, ExceptionTexts)
+{
+    TZipVault vault;
+    vault.Name = "ZipVault1";
+    EXPECT_STREQ(EZVException(48, &vault).what(),
+                 "ZipVault1: Archive is damaged. Open failed - Native error: 00048");
+    EXPECT_STREQ(EZVException(99).what(), "Unknown error - Native error: 00099");
+    EXPECT_EQ(EZVException(99).ErrorCode(), 0);
+    EXPECT_STREQ(EZVException(12, &vault, "x.zip").what(),
+                 "ZipVault1: File \"x.zip\" not found - Native error: 00012");
+    EXPECT_STREQ(EZVException(34, nullptr, 10, 7).what(),
+                 "Invalid compressed size, rfs.size = 10, count = 7 - Native error: 00034");
+    EXPECT_EQ(EZVException(57).ErrorCode(), 27);
+    EXPECT_EQ(EZVException(59).ErrorCode(), 34);
+    try {
+        vault.SetCompressionMode(10);
+        FAIL() << "mode 10 accepted";
+    } catch (const EZVException& e) {
+        EXPECT_EQ(e.NativeError(), 5);
+        EXPECT_NE(std::string(e.what()).find("ZipVault1: Invalid compression mode"),
+                  std::string::npos);
+    }
+}
+
+TEST(ZipComponent, PropertyDefaultsAndLinks)
+{
+    TZipVault vault;
+    EXPECT_EQ(vault.CompressionLevel(), TZVCompressionLevel::clFastest);
+    EXPECT_EQ(vault.CompressionMode(), 1);
+    EXPECT_EQ(vault.CompressionMethod(), 8);
+    EXPECT_EQ(vault.FormatFlag, 1);
+    EXPECT_EQ(vault.Zip64Mode, TZip64Mode::zmDisabled);
+    EXPECT_TRUE(vault.Repair);
+    EXPECT_EQ(vault.Options.SearchAttr, 0x28BF);
+    EXPECT_EQ(vault.Options.OverwriteMode, TZVOverwriteMode::omAlways);
+    vault.SetCompressionLevel(TZVCompressionLevel::clNormal);
+    EXPECT_EQ(vault.CompressionMode(), 6);
+    EXPECT_EQ(vault.CompressionMethod(), 8);
+    vault.SetCompressionMode(0);
+    EXPECT_EQ(vault.CompressionLevel(), TZVCompressionLevel::clNone);
+    EXPECT_EQ(vault.CompressionMethod(), 0);
+    vault.SetCompressionMode(8);
+    EXPECT_EQ(vault.CompressionLevel(), TZVCompressionLevel::clMax);
+    vault.SpanningOptions.SetCustomVolumeSize(1000);
+    EXPECT_EQ(vault.SpanningOptions.CustomVolumeSize(), 65536);
+    vault.SetCurrentVersion("9.99");
+    EXPECT_EQ(vault.CurrentVersion(), "2.70 ");
+    TZVBaseArchiver base;
+    EXPECT_EQ(base.FormatFlag, 0);
+    EXPECT_EQ(base.Zip64Mode, TZip64Mode::zmAuto);
+    EXPECT_EQ(base.CompressionMethod(), -1);
+
+    TZVOptions a, b;
+    b.ShareMode = TZVFileShareMode::smShareExclusive;
+    b.Recurse = false;
+    a.Assign(b);
+    EXPECT_FALSE(a.Recurse);
+    EXPECT_EQ(a.ShareMode, TZVFileShareMode::smShareDenyNone);
+    EXPECT_EQ(b.ShareFlags(), 0x10);
+    TZVSpanningOptions s;
+    s.VolumeSize = TZVVolumeSize::vs1_44MB;
+    EXPECT_EQ(s.VolumeSizeLimit(false), 1457664);
+    s.FirstVolumeSize = 5000;
+    EXPECT_EQ(s.VolumeSizeLimit(true), 5000);
+    EXPECT_EQ(TZVSpanningOptions{}.VolumeSizeLimit(false), -1);
+}
+
+TEST(ZipComponent, VolumeNames)
+{
+    TZipVault vault;
+    vault.SetSpanningMode(TZVSpanningMode::smSplitting);
+    vault.SpanningOptions.AdvancedNaming = false;
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", 0, false), "/no/such/x.Z01");
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", 11, false), "/no/such/x.Z12");
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", -1, false), "/no/such/x.zip");
+    vault.SpanningOptions.AdvancedNaming = true;
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", 1, false), "/no/such/x_002.zip");
+    vault.SFXStub = "stub.bin";
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", 0, false), "/no/such/x.exe");
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.exe", -1, false), "/no/such/x.ZIP");
+    vault.SetSpanningMode(TZVSpanningMode::smSpanning);
+    vault.SFXStub.clear();
+    vault.SpanningOptions.AdvancedNaming = false;
+    EXPECT_EQ(vault.MakeVolumeName("/no/such/x.zip", 3, false), "/no/such/x.zip");
+}

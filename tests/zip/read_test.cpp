@@ -1,0 +1,620 @@
+// Opening, checking, testing and extracting archives: Info-ZIP archives of
+// every kind the game may meet, damaged and hostile archives, and the
+// selection, overwrite and cancel rules.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip_fixtures.h"
+
+using namespace zv;
+using namespace ziptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kPassword = "hK7PuLe";
+
+// An archiver with a failure handler that records every failure and goes on.
+struct Recorder {
+    std::vector<std::string> messages;
+    std::vector<int32_t> codes;
+    void Attach(TZVBaseArchiver& vault)
+    {
+        vault.OnProcessFileFailure = [this](TZVBaseArchiver&, const std::string&,
+                                            TZVProcessOperation, int32_t native, int32_t,
+                                            const std::string& message, TZVAction& action) {
+            messages.push_back(message);
+            codes.push_back(native);
+            action = TZVAction::aaSkip;
+        };
+    }
+};
+
+int32_t OpenError(TZipVault& vault)
+{
+    try {
+        vault.OpenZip();
+    } catch (const EZVException& e) {
+        return e.NativeError();
+    }
+    return -1;
+}
+
+void MakeSourceTree(const std::string& root)
+{
+    WriteFile(root + "a.txt", SampleData(200000, 1));
+    WriteFile(root + "b.bin", SampleData(150000, 2) + std::string(1, '\0'));
+    std::string noise(120000, '\0');
+    uint32_t x = 7;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    WriteFile(root + "noise.dat", noise);
+    WriteFile(root + "empty.txt", "");
+    WriteFile(root + "noext", "no extension here\n");
+    WriteFile(root + "sub/deep/c.txt", SampleData(5000, 3));
+    WriteFile(root + "sub/d.dat", SampleData(70000, 4));
+}
+
+std::map<std::string, std::string> ExtractWithVault(const std::string& archive,
+                                                    const std::string& dest,
+                                                    const std::string& password,
+                                                    Recorder* recorder = nullptr)
+{
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.Password = password;
+    Recorder local;
+    (recorder ? *recorder : local).Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dest;
+    vault.ExtractMatching("*.*");
+    vault.CloseZip();
+    return ReadTree(dest);
+}
+
+class InfoZipArchives : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HaveInfoZip())
+            GTEST_SKIP() << "zip and unzip are not installed";
+        src = dir.path() + "src/";
+        MakeSourceTree(src);
+    }
+    std::string Zip(const std::string& options, const std::string& name)
+    {
+        std::string archive = dir.path() + name;
+        EXPECT_EQ(
+            Shell("cd " + Quote(src) + " && zip -q -r " + options + " " + Quote(archive) + " ."),
+            0);
+        return archive;
+    }
+    vxtest::TempDir dir;
+    std::string src;
+};
+
+} // namespace
+
+TEST_F(InfoZipArchives, ExtractByteIdenticalToUnzip)
+{
+    struct Case {
+        const char* label;
+        std::function<std::string()> make;
+        // 0: unzip must succeed; 1: unzip may warn (exit status 1); -1: not
+        // compared (Info-ZIP's unzip cannot read a comment holding the end
+        // signature, nor a split set directly).
+        int unzipStatus;
+    };
+    std::string p = std::string("-P ") + kPassword;
+    const Case cases[] = {
+        {"stored", [&] { return Zip("-0 " + p, "stored.zip"); }, 0},
+        {"deflated", [&] { return Zip(p, "deflated.zip"); }, 0},
+        {"plain", [&] { return Zip("", "plain.zip"); }, 0},
+        {"streamed",
+         [&] {
+             std::string archive = dir.path() + "streamed.zip";
+             EXPECT_EQ(Shell("cd " + Quote(src) + " && zip -q -r " + p + " - . | cat > " +
+                             Quote(archive)),
+                       0);
+             return archive;
+         },
+         0},
+        {"comment",
+         [&] {
+             std::string archive = Zip(p, "comment.zip");
+             EXPECT_EQ(Shell("printf 'a comment PK\\005\\006 with the end signature' | zip -q -z " +
+                             Quote(archive)),
+                       0);
+             return archive;
+         },
+         -1},
+        {"stub",
+         [&] {
+             std::string archive = Zip(p, "inner.zip");
+             std::string stubbed = dir.path() + "stub.zip";
+             WriteFile(stubbed, std::string(200, 'S') + ReadFile(archive));
+             return stubbed;
+         },
+         1},
+        {"stub-adjusted",
+         [&] {
+             std::string archive = Zip(p, "inner2.zip");
+             std::string stubbed = dir.path() + "stub2.zip";
+             WriteFile(stubbed, std::string(3000, 'S') + ReadFile(archive));
+             EXPECT_EQ(Shell("zip -q -A " + Quote(stubbed)), 0);
+             return stubbed;
+         },
+         0},
+        {"split", [&] { return Zip("-s 64k " + p, "split.zip"); }, -1},
+    };
+    auto expected = ReadTree(src);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string archive = c.make();
+        std::string ours = dir.path() + "ours-" + c.label + "/";
+        Recorder recorder;
+        std::map<std::string, std::string> tree;
+        try {
+            tree = ExtractWithVault(archive, ours, kPassword, &recorder);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+        EXPECT_EQ(Digest(tree), Digest(expected));
+        if (c.unzipStatus >= 0) {
+            std::string theirs = dir.path() + "unzip-" + c.label + "/";
+            int status = Shell("unzip -q -P " + std::string(kPassword) + " " + Quote(archive) +
+                               " -d " + Quote(theirs));
+            EXPECT_LE(status, c.unzipStatus);
+            EXPECT_EQ(Digest(tree), Digest(ReadTree(theirs)));
+        }
+    }
+}
+
+TEST_F(InfoZipArchives, StreamedEntriesUseTheTimeCheckByte)
+{
+    std::string archive = dir.path() + "streamed.zip";
+    ASSERT_EQ(Shell("cd " + Quote(src) + " && zip -q -P x - a.txt | cat > " + Quote(archive)), 0);
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.Password = "x";
+    vault.OpenZip();
+    ASSERT_EQ(vault.Count(), 1);
+    EXPECT_TRUE(vault.Entry(0).Header.Flags & 8);
+    EXPECT_TRUE(vault.Entry(0).IsEncrypted());
+    TZVMemoryStream out;
+    vault.ExtractEntryToStream(0, out);
+    EXPECT_EQ(std::string(out.Bytes().begin(), out.Bytes().end()), ReadFile(src + "a.txt"));
+}
+
+TEST_F(InfoZipArchives, SplitSetIsDetectedWhateverTheCase)
+{
+    std::string archive = Zip("-s 64k", "set.zip");
+    ASSERT_TRUE(fs::exists(dir.path() + "set.z01"));
+    ASSERT_TRUE(fs::exists(dir.path() + "set.z02"));
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    EXPECT_EQ(vault.SpanningMode(), TZVSpanningMode::smSplitting);
+    EXPECT_FALSE(vault.SpanningOptions.AdvancedNaming); // switched to find x.Z01
+    vault.BaseDir = dir.path() + "out/";
+    vault.TestMatching("*.*");
+    EXPECT_EQ(vault.FailedFiles(), 0);
+    EXPECT_EQ(vault.FilesDone(), vault.FilesInRun());
+}
+
+TEST_F(InfoZipArchives, GameSequenceLeavesTheArchiveUntouched)
+{
+    std::string archive = Zip(std::string("-P ") + kPassword, "data.zip");
+    std::string before = ReadFile(archive);
+    std::string appDir = dir.path() + "app/";
+    fs::create_directories(appDir);
+    TZipVault vault;
+    vault.Name = "ZipVault1";
+    vault.Password = kPassword;
+    vault.FileName = archive;
+    vault.OpenZip();
+    vault.BaseDir = appDir;
+    ASSERT_TRUE(vault.CheckArchiveFile());
+    vault.ExtractMatching("*.*");
+    fs::remove(appDir + "noext");
+    vault.ExtractMatching("NOEXT");
+    vault.CloseZip();
+    EXPECT_EQ(Digest(ReadTree(appDir)), Digest(ReadTree(src)));
+    EXPECT_EQ(ReadFile(archive), before);
+}
+
+TEST_F(InfoZipArchives, DamagedCopiesGiveTheComponentsErrors)
+{
+    std::string archive = Zip("-0", "stored.zip");
+    std::string bytes = ReadFile(archive);
+    std::string payload = ReadFile(src + "noise.dat");
+    size_t at = bytes.find(payload.substr(0, 64));
+    ASSERT_NE(at, std::string::npos);
+
+    // A flipped data byte: that entry fails its check, the others extract.
+    std::string flipped = bytes;
+    flipped[at + 5000] ^= 0x40;
+    WriteFile(dir.path() + "flipped.zip", flipped);
+    Recorder recorder;
+    auto tree = ExtractWithVault(dir.path() + "flipped.zip", dir.path() + "f/", "", &recorder);
+    ASSERT_EQ(recorder.codes, std::vector<int32_t>{8});
+    EXPECT_EQ(recorder.messages[0],
+              "Invalid size or check sum of file or unsupported compression format - Native "
+              "error: 00008");
+    EXPECT_EQ(tree.count("noise.dat"), 0u);
+    EXPECT_EQ(tree.size(), ReadTree(src).size() - 1);
+    TZipVault check;
+    check.FileName = dir.path() + "flipped.zip";
+    Recorder quiet;
+    quiet.Attach(check);
+    EXPECT_FALSE(check.CheckArchiveFile());
+    EXPECT_FALSE(check.Active());
+
+    // A cut central directory: no end record; rebuilt from the local headers
+    // by default, refused with Repair off.
+    size_t directory = bytes.rfind(std::string("PK\x01\x02", 4));
+    WriteFile(dir.path() + "cut.zip", bytes.substr(0, directory + 30));
+    EXPECT_EQ(Digest(ExtractWithVault(dir.path() + "cut.zip", dir.path() + "c/", "")),
+              Digest(ReadTree(src)));
+    TZipVault strict;
+    strict.FileName = dir.path() + "cut.zip";
+    strict.Repair = false;
+    EXPECT_EQ(OpenError(strict), 48);
+
+    // A truncated file: the entries before the cut extract, the cut one fails.
+    WriteFile(dir.path() + "short.zip", bytes.substr(0, at + 1000));
+    Recorder truncated;
+    auto partial = ExtractWithVault(dir.path() + "short.zip", dir.path() + "s/", "", &truncated);
+    EXPECT_EQ(truncated.codes, std::vector<int32_t>{8});
+    EXPECT_EQ(partial.count("noise.dat"), 0u);
+    for (const auto& [name, data] : partial)
+        EXPECT_EQ(data, ReadFile(src + name)) << name;
+}
+
+TEST(ZipReading, WrongPasswordWithoutPromptSkipsAndReports)
+{
+    vxtest::TempDir dir;
+    if (!HaveInfoZip())
+        GTEST_SKIP();
+    WriteFile(dir.file("in/one.txt"), SampleData(3000, 9));
+    WriteFile(dir.file("in/two.txt"), SampleData(3000, 10));
+    ASSERT_EQ(Shell("cd " + Quote(dir.file("in")) + " && zip -q -P right " +
+                    Quote(dir.file("e.zip")) + " one.txt two.txt"),
+              0);
+    TZipVault vault;
+    vault.FileName = dir.file("e.zip");
+    vault.Password = "wrong";
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(vault.SkippedFiles(), (std::vector<std::string>{"one.txt", "two.txt"}));
+    EXPECT_EQ(vault.FailedFiles(), 0);
+    EXPECT_TRUE(ReadTree(dir.file("out")).empty());
+
+    // A handler that supplies the right password is asked once; the new
+    // password serves the following entries too.
+    int asked = 0;
+    vault.OnPassword = [&](TZVBaseArchiver&, const std::string& name, std::string& password,
+                           bool&) {
+        ++asked;
+        EXPECT_EQ(name, "one.txt");
+        password = "right";
+    };
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(vault.SkippedFiles().empty());
+    EXPECT_EQ(ReadFile(dir.file("out/two.txt")), ReadFile(dir.file("in/two.txt")));
+    // The default dialogs answer "cancelled" when none are installed.
+    vault.OnPassword = nullptr;
+    vault.Password = "wrong again";
+    vault.TestMatching("*.*");
+    EXPECT_EQ(vault.SkippedFiles().size(), 2u);
+}
+
+TEST(ZipReading, NamesLeavingTheBaseFolderAreRefused)
+{
+    vxtest::TempDir dir;
+    std::string outside = dir.file("outside.txt");
+    std::string archive = BuildArchive({
+        StoredEntry("../evil.txt", "x"),
+        StoredEntry("deep/../../evil2.txt", "x"),
+        StoredEntry(outside, "absolute"),
+        StoredEntry("C:/windows/evil.txt", "x"),
+        StoredEntry("//server/share/evil.txt", "x"),
+        StoredEntry("..\\evil3.txt", "x"),
+        StoredEntry("fine/ok.txt", "fine"),
+    });
+    WriteFile(dir.file("slip.zip"), archive);
+    fs::create_directories(dir.file("base/inner"));
+    TZipVault vault;
+    vault.FileName = dir.file("slip.zip");
+    Recorder recorder;
+    recorder.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("base/inner");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(recorder.codes, std::vector<int32_t>(6, kErrUnsafeEntryName));
+    EXPECT_NE(recorder.messages[0].find("Unsafe file name \"../evil.txt\""), std::string::npos);
+    auto everything = ReadTree(dir.path());
+    EXPECT_EQ(everything.size(), 2u); // the archive and the one sound entry
+    EXPECT_EQ(everything.count("base/inner/fine/ok.txt"), 1u);
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists("/server"));
+}
+
+TEST(ZipReading, InflateStopsAtTheDeclaredSize)
+{
+    vxtest::TempDir dir;
+    std::string zeros(20 << 20, '\0');
+    HandEntry bomb = DeflatedEntry("bomb.bin", zeros);
+    bomb.declaredSize = 1000;
+    bomb.crc = Crc(std::string(1000, '\0'));
+    WriteFile(dir.file("bomb.zip"), BuildArchive({bomb}));
+    TZipVault vault;
+    vault.FileName = dir.file("bomb.zip");
+    Recorder recorder;
+    recorder.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(recorder.codes, std::vector<int32_t>{8});
+    EXPECT_FALSE(fs::exists(dir.file("out/bomb.bin")));
+    vault.ExtractCorruptedFiles = true;
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(recorder.codes.size(), 1u);
+    ASSERT_TRUE(fs::exists(dir.file("out/bomb.bin")));
+    EXPECT_LE(fs::file_size(dir.file("out/bomb.bin")), 1000u);
+}
+
+TEST(ZipReading, OpeningMissingOrForeignFiles)
+{
+    vxtest::TempDir dir;
+    TZipVault vault;
+    vault.FileName = dir.file("data.zip");
+    EXPECT_FALSE(vault.CheckArchiveFile());
+    EXPECT_EQ(OpenError(vault), 12);
+    EXPECT_FALSE(fs::exists(dir.file("data.zip")));
+    vault.FileName = dir.path();
+    EXPECT_EQ(OpenError(vault), 9);
+
+    WriteFile(dir.file("text.zip"), std::string(5000, 'q'));
+    vault.FileName = dir.file("text.zip");
+    EXPECT_EQ(OpenError(vault), 35);
+    vault.Repair = false;
+    EXPECT_EQ(OpenError(vault), 48);
+    EXPECT_FALSE(vault.Active());
+    EXPECT_FALSE(vault.CheckArchiveFile());
+
+    // A Zip64 locator whose end record is not where it points.
+    std::string good = BuildArchive({StoredEntry("a.txt", "abc")});
+    std::string locator("PK\x06\x07", 4);
+    locator += std::string(4, '\0') + std::string(8, '\0') + std::string("\x01\0\0\0", 4);
+    size_t end = good.size() - 22;
+    WriteFile(dir.file("z64.zip"), good.substr(0, end) + locator + good.substr(end));
+    vault.FileName = dir.file("z64.zip");
+    vault.Repair = false;
+    EXPECT_EQ(OpenError(vault), 40);
+}
+
+TEST(ZipReading, CheckArchiveFileStates)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("ok.zip"), BuildArchive({StoredEntry("a.txt", "abc")}));
+    TZipVault vault;
+    vault.FileName = dir.file("ok.zip");
+    EXPECT_TRUE(vault.CheckArchiveFile());
+    EXPECT_FALSE(vault.Active());
+    vault.OpenZip();
+    fs::remove(dir.file("ok.zip")); // nothing is read once open
+    EXPECT_TRUE(vault.CheckArchiveFile());
+    vault.CloseZip();
+    EXPECT_FALSE(vault.CheckArchiveFile());
+}
+
+TEST(ZipReading, StubInFrontShiftsOffsets)
+{
+    vxtest::TempDir dir;
+    std::string archive =
+        BuildArchive({DeflatedEntry("x/a.txt", SampleData(5000, 5)), StoredEntry("b.txt", "bee")});
+    WriteFile(dir.file("s.zip"), std::string(200, '\x90') + archive);
+    TZipVault vault;
+    vault.FileName = dir.file("s.zip");
+    vault.OpenZip();
+    EXPECT_EQ(vault.StubOffset(), 200);
+    EXPECT_EQ(vault.Entry(0).LocalHeaderOffset(), 200u);
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(ReadFile(dir.file("out/x/a.txt")), SampleData(5000, 5));
+    EXPECT_EQ(ReadFile(dir.file("out/b.txt")), "bee");
+}
+
+TEST(ZipReading, MaskSelection)
+{
+    vxtest::TempDir dir;
+    HandEntry folder = StoredEntry("dir/", "");
+    folder.externalAttributes = 0x10;
+    HandEntry hidden = StoredEntry("hidden.txt", "h");
+    hidden.externalAttributes = 0x22;
+    WriteFile(dir.file("m.zip"), BuildArchive({StoredEntry("a.txt", "a"), StoredEntry("noext", "n"),
+                                               folder, StoredEntry("dir/b.TXT", "b"),
+                                               StoredEntry("dir/sub/c.dat", "c"), hidden}));
+    TZipVault vault;
+    vault.FileName = dir.file("m.zip");
+    vault.OpenZip();
+    auto select = [&](const std::string& mask, int32_t attr) {
+        std::set<std::string> names;
+        TZVArchiveItem item;
+        for (bool f = vault.FindFirstEntry(item, mask, attr); f; f = vault.FindNextEntry(item))
+            names.insert(vault.Entry(item.Index).Name);
+        return names;
+    };
+    using Names = std::set<std::string>;
+    const int32_t all = kDefaultSearchAttr;
+    EXPECT_EQ(select("*.*", all),
+              (Names{"a.txt", "noext", "dir/", "dir/b.TXT", "dir/sub/c.dat", "hidden.txt"}));
+    EXPECT_EQ(select("*.", all), (Names{"noext", "dir/"}));
+    EXPECT_EQ(select("*.txt", all), (Names{"a.txt", "dir/b.TXT", "hidden.txt"}));
+    EXPECT_EQ(select("C.DAT", all), (Names{"dir/sub/c.dat"}));
+    EXPECT_EQ(select("dir\\*.txt", all), (Names{"dir/b.TXT"}));
+    EXPECT_EQ(select("*.*", 0x01 | 0x20), (Names{"a.txt", "noext", "dir/b.TXT", "dir/sub/c.dat"}));
+    vault.Options.Recurse = false;
+    EXPECT_EQ(select("*.*", all), (Names{"a.txt", "noext", "dir/", "hidden.txt"}));
+    EXPECT_EQ(select("dir/*.*", all), (Names{"dir/b.TXT"}));
+
+    vault.Options.Recurse = true;
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_TRUE(fs::is_directory(dir.file("out/dir/sub")));
+    EXPECT_EQ(ReadTree(dir.file("out")).size(), 5u);
+    vault.Options.CreateDirs = false;
+    vault.BaseDir = dir.file("flat");
+    fs::create_directories(dir.file("flat"));
+    vault.ExtractMatching("*.dat");
+    EXPECT_EQ(ReadFile(dir.file("flat/c.dat")), "c");
+}
+
+TEST(ZipReading, EmptyEntryTimeStampAndOverwriteModes)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("t.zip"), BuildArchive({StoredEntry("empty.txt", ""),
+                                               StoredEntry("keep.txt", "from archive")}));
+    TZipVault vault;
+    vault.FileName = dir.file("t.zip");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("empty.txt");
+    ASSERT_TRUE(fs::exists(dir.file("out/empty.txt")));
+    EXPECT_EQ(fs::file_size(dir.file("out/empty.txt")), 0u);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("out/empty.txt").c_str(), &info), 0);
+    EXPECT_EQ(UnixToDosDateTime(info.st_mtime), (0x5A21u << 16) | 0x6000u);
+
+    // omIfNewer: an existing file with the entry's own time stays.
+    WriteFile(dir.file("out/keep.txt"), "local copy");
+    int64_t when = DosDateTimeToUnix((0x5A21u << 16) | 0x6000u);
+    struct timeval times[2] = {{when, 0}, {when, 0}};
+    ::utimes(dir.file("out/keep.txt").c_str(), times);
+    vault.Options.OverwriteMode = TZVOverwriteMode::omIfNewer;
+    vault.ExtractMatching("keep.txt");
+    EXPECT_EQ(ReadFile(dir.file("out/keep.txt")), "local copy");
+    vault.Options.OverwriteMode = TZVOverwriteMode::omNever;
+    vault.ExtractMatching("keep.txt");
+    EXPECT_EQ(ReadFile(dir.file("out/keep.txt")), "local copy");
+    // omPrompt without a dialog refuses; "No to All" from a handler too.
+    vault.Options.OverwriteMode = TZVOverwriteMode::omPrompt;
+    vault.ExtractMatching("keep.txt");
+    EXPECT_EQ(ReadFile(dir.file("out/keep.txt")), "local copy");
+    vault.OnConfirmOverwrite = [](TZVBaseArchiver&, const std::string&, std::string&,
+                                  bool& confirm) { confirm = true; };
+    vault.ExtractMatching("keep.txt");
+    EXPECT_EQ(ReadFile(dir.file("out/keep.txt")), "from archive");
+}
+
+TEST(ZipReading, DefaultOverwriteDialogNoToAll)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("t.zip"), BuildArchive({StoredEntry("a", "1"), StoredEntry("b", "2")}));
+    WriteFile(dir.file("out/a"), "old a");
+    WriteFile(dir.file("out/b"), "old b");
+    int asked = 0;
+    SetZVDialogs({[&](const std::string& text, const std::vector<TZVDialogButton>&) {
+                      ++asked;
+                      EXPECT_NE(text.find("Overwrite file"), std::string::npos);
+                      return TZVDialogButton::NoToAll;
+                  },
+                  nullptr});
+    TZipVault vault;
+    vault.FileName = dir.file("t.zip");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.Options.OverwriteMode = TZVOverwriteMode::omPrompt;
+    vault.ExtractMatching("*.*");
+    SetZVDialogs({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(vault.Options.OverwriteMode, TZVOverwriteMode::omNever);
+    EXPECT_EQ(ReadFile(dir.file("out/a")), "old a");
+    EXPECT_EQ(ReadFile(dir.file("out/b")), "old b");
+}
+
+TEST(ZipReading, CancelFromFileProgressDeletesTheEntry)
+{
+    vxtest::TempDir dir;
+    std::string noise(3 << 20, '\0');
+    uint32_t x = 99;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    WriteFile(dir.file("c.zip"),
+              BuildArchive({DeflatedEntry("big.txt", noise), StoredEntry("later.txt", "later")}));
+    TZipVault vault;
+    vault.FileName = dir.file("c.zip");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    std::vector<TZVProgressPhase> phases;
+    vault.OnFileProgress = [&](TZVBaseArchiver&, const std::string&, double progress,
+                               TZVProcessOperation operation, TZVProgressPhase phase,
+                               bool& cancel) {
+        EXPECT_EQ(operation, poExtract);
+        phases.push_back(phase);
+        if (phase == TZVProgressPhase::ppProcess && progress > 0)
+            cancel = true;
+    };
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(vault.FilesDone(), 0);
+    EXPECT_FALSE(fs::exists(dir.file("out/big.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("out/later.txt")));
+    ASSERT_GE(phases.size(), 2u);
+    EXPECT_EQ(phases.front(), TZVProgressPhase::ppStart);
+}
+
+TEST(ZipReading, ProcessFailureDefaultAbortsWithoutDialog)
+{
+    vxtest::TempDir dir;
+    HandEntry bad = StoredEntry("bad.txt", "abc");
+    bad.crc ^= 1;
+    WriteFile(dir.file("f.zip"), BuildArchive({bad, StoredEntry("good.txt", "fine")}));
+    TZipVault vault;
+    vault.FileName = dir.file("f.zip");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*"); // no handler, no dialog: abort, never wait
+    EXPECT_EQ(vault.FailedFiles(), 1);
+    EXPECT_FALSE(fs::exists(dir.file("out/good.txt")));
+    // A Retry from the dialog repeats the entry; Ignore goes on.
+    int calls = 0;
+    SetZVDialogs({[&](const std::string&, const std::vector<TZVDialogButton>&) {
+                      return ++calls == 1 ? TZVDialogButton::Retry : TZVDialogButton::Ignore;
+                  },
+                  nullptr});
+    vault.ExtractMatching("*.*");
+    SetZVDialogs({});
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ReadFile(dir.file("out/good.txt")), "fine");
+}
+
+TEST(ZipReading, ReadOnlyArchiveOpensForReading)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("ro.zip"), BuildArchive({StoredEntry("a.txt", "abc")}));
+    ::chmod(dir.file("ro.zip").c_str(), 0444);
+    if (::access(dir.file("ro.zip").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with rights that ignore file modes";
+    TZipVault vault;
+    vault.FileName = dir.file("ro.zip");
+    vault.OpenZip();
+    EXPECT_EQ(vault.Count(), 1);
+    TZVMemoryStream out;
+    vault.ExtractEntryToStream(0, out);
+    EXPECT_EQ(out.Size(), 3);
+}

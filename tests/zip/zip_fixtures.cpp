@@ -1,0 +1,215 @@
+#include "zip_fixtures.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace ziptest {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command)
+{
+    int status = std::system(("(" + command + ") >/dev/null 2>&1").c_str());
+    if (status == -1)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string Output(const std::string& command)
+{
+    std::string result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.append(buffer, got);
+    ::pclose(pipe);
+    return result;
+}
+
+bool HaveInfoZip()
+{
+    return Shell("command -v zip") == 0 && Shell("command -v unzip") == 0;
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::map<std::string, std::string> ReadTree(const std::string& folder)
+{
+    std::map<std::string, std::string> tree;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error))
+            tree[fs::relative(it->path(), folder).string()] = ReadFile(it->path().string());
+    }
+    return tree;
+}
+
+std::map<std::string, std::string> Digest(const std::map<std::string, std::string>& tree)
+{
+    std::map<std::string, std::string> digest;
+    for (const auto& [name, data] : tree)
+        digest[name] = std::to_string(data.size()) + ":" + std::to_string(Crc(data));
+    return digest;
+}
+
+void WriteFile(const std::string& path, const std::string& contents)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string SampleData(size_t size, uint32_t seed)
+{
+    static const char* words[] = {"alpha ", "beta ", "gamma ",   "delta ",      "vex ", "mora\n",
+                                  "42 ",    "1980 ", "console ", "PK\x05\x06 ", "zz "};
+    std::mt19937 random(seed);
+    std::string data;
+    data.reserve(size);
+    while (data.size() < size) {
+        if (random() % 8 == 0)
+            data += static_cast<char>(random() & 0xFF);
+        else
+            data += words[random() % (sizeof words / sizeof words[0])];
+    }
+    data.resize(size);
+    return data;
+}
+
+uint32_t Crc(const std::string& data)
+{
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+}
+
+std::string RawDeflate(const std::string& data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&zs, data.size()) + 16, '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+HandEntry StoredEntry(const std::string& name, const std::string& data)
+{
+    HandEntry entry;
+    entry.name = name;
+    entry.data = data;
+    entry.crc = Crc(data);
+    entry.declaredSize = static_cast<uint32_t>(data.size());
+    return entry;
+}
+
+HandEntry DeflatedEntry(const std::string& name, const std::string& data)
+{
+    HandEntry entry = StoredEntry(name, data);
+    entry.data = RawDeflate(data);
+    entry.method = 8;
+    return entry;
+}
+
+namespace {
+
+void Put16(std::string& out, uint32_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+} // namespace
+
+std::string BuildArchive(const std::vector<HandEntry>& entries, const std::string& comment)
+{
+    std::string out;
+    std::string central;
+    for (const auto& e : entries) {
+        uint32_t offset = static_cast<uint32_t>(out.size());
+        Put32(out, 0x04034B50);
+        Put16(out, 20);
+        Put16(out, e.flags);
+        Put16(out, e.method);
+        Put16(out, 0x6000); // 12:00
+        Put16(out, 0x5A21); // 2025-01-01
+        Put32(out, e.crc);
+        Put32(out, static_cast<uint32_t>(e.data.size()));
+        Put32(out, e.declaredSize);
+        Put16(out, static_cast<uint32_t>(e.name.size()));
+        Put16(out, 0);
+        out += e.name;
+        out += e.data;
+        Put32(central, 0x02014B50);
+        Put16(central, 20);
+        Put16(central, 20);
+        Put16(central, e.flags);
+        Put16(central, e.method);
+        Put16(central, 0x6000);
+        Put16(central, 0x5A21);
+        Put32(central, e.crc);
+        Put32(central, static_cast<uint32_t>(e.data.size()));
+        Put32(central, e.declaredSize);
+        Put16(central, static_cast<uint32_t>(e.name.size()));
+        Put16(central, 0);
+        Put16(central, 0);
+        Put16(central, 0);
+        Put16(central, 0);
+        Put32(central, e.externalAttributes);
+        Put32(central, offset);
+        central += e.name;
+    }
+    uint32_t directoryOffset = static_cast<uint32_t>(out.size());
+    out += central;
+    Put32(out, 0x06054B50);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, static_cast<uint32_t>(entries.size()));
+    Put16(out, static_cast<uint32_t>(entries.size()));
+    Put32(out, static_cast<uint32_t>(central.size()));
+    Put32(out, directoryOffset);
+    Put16(out, static_cast<uint32_t>(comment.size()));
+    out += comment;
+    return out;
+}
+
+} // namespace ziptest

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers of the archive tests: shell commands (the Info-ZIP programs), file
+// trees, and a tiny archive builder for hand-made (hostile) archives.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ziptest {
+
+// Runs a shell command; answers its exit status (-1 when it could not run).
+int Shell(const std::string& command);
+// Runs a shell command and answers what it printed.
+std::string Output(const std::string& command);
+bool HaveInfoZip();
+
+std::string Quote(const std::string& text);
+
+// Relative path -> contents of every regular file below the folder.
+std::map<std::string, std::string> ReadTree(const std::string& folder);
+
+// Name -> "size:crc" of a tree, so that failures print short.
+std::map<std::string, std::string> Digest(const std::map<std::string, std::string>& tree);
+
+void WriteFile(const std::string& path, const std::string& contents);
+std::string ReadFile(const std::string& path);
+
+// Pseudo-random bytes that compress somewhat (text-like), fixed by the seed.
+std::string SampleData(size_t size, uint32_t seed);
+
+struct HandEntry {
+    std::string name;
+    std::string data;          // the stored or compressed bytes as written
+    uint32_t crc = 0;          // CRC-32 written in the headers
+    uint32_t declaredSize = 0; // uncompressed size written in the headers
+    uint16_t method = 0;
+    uint16_t flags = 0;
+    uint32_t externalAttributes = 0x20;
+};
+
+// A stored entry with correct sizes and CRC.
+HandEntry StoredEntry(const std::string& name, const std::string& data);
+// A deflated entry (raw deflate) with correct sizes and CRC.
+HandEntry DeflatedEntry(const std::string& name, const std::string& data);
+std::string RawDeflate(const std::string& data);
+uint32_t Crc(const std::string& data);
+
+// An archive of the entries (local headers, central directory, end record).
+std::string BuildArchive(const std::vector<HandEntry>& entries, const std::string& comment = "");
+
+} // namespace ziptest

@@ -9,6 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Bulk untrusted input: keep every single allocation small.
+    vxgif::MaxSurfacePixels = int64_t(1) << 22;
     vxgif::TGIFImage image;
     image.OnGIFWarning = [](const void*, uint8_t, const std::string&) {};
     vxgif::TReadOnlyStream stream(data, size);
@@ -17,15 +19,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const std::exception&) {
     }
     try {
-        if (image.Width() * image.Height() <= 1 << 20) {
+        if (int64_t(image.Width()) * image.Height() <= 1 << 16) {
             vxgif::TGIFFrameComposer composer(image);
             composer.ComposeAll([](const vxgif::TGIFCanvas&, int) {});
         }
-        for (auto& frame : image.Images())
-            if (int64_t(frame->Width()) * frame->Height() <= 1 << 20)
+        bool small = true;
+        for (auto& frame : image.Images()) {
+            if (int64_t(frame->Width()) * frame->Height() <= 1 << 16)
                 frame->FrameBitmap();
-        vxgif::TMemoryStream out;
-        image.SaveToStream(out);
+            else
+                small = false;
+        }
+        if (small) {
+            vxgif::TMemoryStream out;
+            image.SaveToStream(out);
+        }
     } catch (const std::exception&) {
     }
     return 0;

@@ -5,6 +5,8 @@
 
 namespace vxgif {
 
+int64_t MaxSurfacePixels = int64_t(1) << 28;
+
 int BitsOfPixelFormat(TPixelFormat format)
 {
     switch (format) {

@@ -22,9 +22,10 @@ int BitsOfPixelFormat(TPixelFormat format);
 // ((width x bits + alignment - 1) and not (alignment - 1)) shr 3.
 int RowBytes(int width, int bitsPerPixel, int alignment);
 
-// Largest pixel count a bitmap or canvas may have; bigger sizes (from
+// Largest pixel count a frame, bitmap or canvas may have; bigger sizes (from
 // damaged files or careless callers) are refused before memory is taken.
-constexpr int64_t MaxSurfacePixels = int64_t(1) << 28;
+// Tools that read untrusted data in bulk may lower it.
+extern int64_t MaxSurfacePixels;
 
 class TGIFBitmap {
 public:

@@ -2,6 +2,7 @@
 // one object on the decoding call's stack; strings are expanded onto a stack
 // that is popped one pixel at a time.
 
+#include <algorithm>
 #include <cstring>
 
 #include "imaging/gif/gif_image.h"
@@ -35,6 +36,9 @@ struct LzwDecoder {
     int endCode = 0;
     int threshold = 0;
     int nextFree = 0;
+    // Entries at and above this were never written since the tables were
+    // made, so they are still 0 and need no clearing.
+    int highWater = 0;
     int firstPixel = 0;
     int previousCode = 0;
     int stackTop = 0;
@@ -129,10 +133,11 @@ struct LzwDecoder {
                 prefix[i] = 0;
                 suffix[i] = i;
             }
-            if (clearCode < MaxCode) {
-                std::memset(prefix + clearCode, 0, sizeof(int) * size_t(MaxCode - clearCode));
-                std::memset(suffix + clearCode, 0, sizeof(int) * size_t(MaxCode - clearCode));
+            if (clearCode < highWater) {
+                std::memset(prefix + clearCode, 0, sizeof(int) * size_t(highWater - clearCode));
+                std::memset(suffix + clearCode, 0, sizeof(int) * size_t(highWater - clearCode));
             }
+            highWater = 0;
             width = codeSize + 1;
             threshold = 2 * clearCode;
             nextFree = clearCode + 2;
@@ -172,6 +177,7 @@ struct LzwDecoder {
             prefix[nextFree] = previousCode;
             suffix[nextFree] = firstPixel;
             ++nextFree;
+            highWater = std::max(highWater, nextFree);
             if (nextFree >= threshold && threshold < MaxCode) {
                 threshold *= 2;
                 ++width;

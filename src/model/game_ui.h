@@ -40,6 +40,15 @@ public:
     virtual void OpenWebPage(const std::string& address) = 0;
     // Waits while window messages keep being processed.
     virtual void WaitMs(int milliseconds) = 0;
+    // The unread-mail figures: the desktop's mail link (enabled only with
+    // unread mail), its inbox caption and the turn window's inbox line.
+    virtual void ShowInboxCounter(const std::string& /*mailLink*/, bool /*mailLinkEnabled*/,
+                                  const std::string& /*inboxCaption*/,
+                                  const std::string& /*turnWindowLine*/)
+    {
+    }
+    // Refills the desktop's employees and teams grids after a team change.
+    virtual void RefillStaffGrids() {}
 };
 
 // Installs the implementation used from now on (not owned). With none

@@ -87,3 +87,20 @@ void ScriptedGameUi::WaitMs(int milliseconds)
 {
     waitedMs += milliseconds;
 }
+
+void ScriptedGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
+                                      const std::string& inboxCaption,
+                                      const std::string& turnWindowLine)
+{
+    Record("InboxCounter", mailLink, inboxCaption);
+    inboxMailLink = mailLink;
+    inboxMailLinkEnabled = mailLinkEnabled;
+    this->inboxCaption = inboxCaption;
+    inboxTurnWindowLine = turnWindowLine;
+}
+
+void ScriptedGameUi::RefillStaffGrids()
+{
+    Record("RefillStaffGrids", "", "");
+    ++staffGridRefills;
+}

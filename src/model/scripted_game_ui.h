@@ -45,6 +45,17 @@ public:
     void RefreshDesktop() override;
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
+    void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
+                          const std::string& inboxCaption,
+                          const std::string& turnWindowLine) override;
+    void RefillStaffGrids() override;
+
+    // The last inbox figures shown, and how often the staff grids were refilled.
+    std::string inboxMailLink;
+    bool inboxMailLinkEnabled = false;
+    std::string inboxCaption;
+    std::string inboxTurnWindowLine;
+    int staffGridRefills = 0;
 
 protected:
     bool NextAnswer();

@@ -1,0 +1,92 @@
+#include "model/rules/inbox.h"
+
+#include <cstdio>
+
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/rules/news_rules.h"
+#include "model/text_helpers.h"
+
+namespace {
+
+StringTable NewInbox()
+{
+    StringTable inbox(InboxColumnCount, 2);
+    inbox.SetCell(InboxDateColumn, 0, "Recived");
+    inbox.SetCell(InboxReadColumn, 0, "Read");
+    inbox.SetCell(InboxSubjectColumn, 0, "Subject");
+    return inbox;
+}
+
+std::string StoredBody(const std::string& body)
+{
+    std::string stored = body;
+    for (size_t at = stored.find("\r\n"); at != std::string::npos; at = stored.find("\r\n", at))
+        stored.replace(at, 2, "##");
+    return stored;
+}
+
+} // namespace
+
+StringTable& InboxGrid()
+{
+    static StringTable inbox = NewInbox();
+    return inbox;
+}
+
+void ResetInbox()
+{
+    InboxGrid() = NewInbox();
+}
+
+std::string InboxDateText(int32_t year, int32_t week)
+{
+    const TCalendarDate monday = IsoWeekMonday(year, week);
+    char month[8];
+    std::snprintf(month, sizeof month, "%02d", static_cast<int>(monday.Month));
+    const std::string text =
+        std::to_string(monday.Year) + ", " + month + " - " + std::to_string(monday.Day);
+    return RemoveEveryChar(RemoveEveryChar(text, '('), ')');
+}
+
+void AddInboxMail(const std::string& subject, const std::string& body)
+{
+    if (CatchUpMode)
+        return;
+    StringTable& inbox = InboxGrid();
+    // A table without its empty last row (a damaged inbox file) gets one, so
+    // the header is never overwritten.
+    if (inbox.RowCount() < 2)
+        inbox.SetRowCount(2);
+    if (inbox.ColCount() < InboxColumnCount)
+        inbox.SetColCount(InboxColumnCount);
+    const int row = inbox.RowCount() - 1;
+    inbox.SetCell(InboxDateColumn, row, InboxDateText(CurrentYear, CurrentWeek));
+    inbox.SetCell(InboxReadColumn, row, "NO");
+    inbox.SetCell(InboxSubjectColumn, row, subject);
+    inbox.SetCell(InboxBodyColumn, row, StoredBody(body));
+    inbox.SetRowCount(inbox.RowCount() + 1);
+}
+
+int32_t CountUnreadMails(const StringTable& inbox)
+{
+    int32_t count = 0;
+    for (int row = 1; row < inbox.RowCount(); ++row)
+        if (inbox.Cell(InboxReadColumn, row) == "NO")
+            ++count;
+    return count;
+}
+
+void UpdateInboxCounter()
+{
+    const int32_t count = CountUnreadMails(InboxGrid());
+    const std::string number = std::to_string(count);
+    const std::string mailLink = count == 0 ? "No new mails" : number + " unread mails";
+    CurrentGameUi().ShowInboxCounter(mailLink, count != 0, "Inbox (" + number + ")",
+                                     "Inbox messages :" + number);
+    if (CurrentWeek == 1 && count > 0 && !CatchUpMode) {
+        ShowNotice("Unread Mail", "You have " + number + " unread mail(s) in your inbox", 2000);
+        if (!FastForward)
+            WaitMs(100);
+    }
+}

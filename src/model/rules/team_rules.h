@@ -1,0 +1,53 @@
+#pragma once
+// The rules that keep the player's 20 teams and the people in them
+// consistent: team size limits, joining, moving and leaving, the cached
+// team skill sums, the weekly team cost, the recruitment agency's search and
+// a few staff-wide queries. Teams keep their members packed from slot 1 (the
+// leader) upward.
+
+#include <cstdint>
+
+struct TWorld;
+
+// The person FindBestCandidate returned last (0 at start); never returned
+// twice in a row.
+extern int32_t LastBestCandidate;
+
+// The number of occupied member slots of the team (0 for a team outside
+// 1..20).
+uint8_t TeamSize(const TWorld& world, int32_t team);
+// The largest team a leader of this leadership can manage.
+int32_t MaxTeamSize(int32_t leadership);
+bool IsTeamLeader(const TWorld& world, int32_t employee);
+// True when a team with members has no task.
+bool HasIdleTeam(const TWorld& world);
+// The weekly cost of the team's people: wages and perks are monthly.
+int32_t TeamWeeklyCost(const TWorld& world, int32_t team);
+// The value weighed by the team's spirit (50 is neutral).
+int32_t ScaleBySpirit(const TWorld& world, int32_t team, int32_t value);
+// Refreshes the cached leadership and skill sums of every team with members.
+void RecomputeTeamStats(TWorld& world);
+
+// Adds the person as member or leader; refuses with a notice when the
+// leadership does not stretch that far. The person becomes leader of an empty
+// team whatever asLeader says.
+bool AddEmployeeToTeam(TWorld& world, int32_t team, int32_t employee, bool asLeader);
+// Moves the person from one team to another; refuses with a notice when the
+// target's leader cannot take one more.
+bool MoveEmployeeToTeam(TWorld& world, int32_t employee, int32_t fromTeam, int32_t toTeam);
+// Takes a person who leaves the company out of every team.
+bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee);
+
+// The best person on the job market for the recruitment agency, or 0.
+int32_t FindBestCandidate(const TWorld& world, int32_t workArea, int32_t maxWage, int32_t minLevel,
+                          bool onlyBetweenJobs);
+
+int32_t PlayerStaffCount(const TWorld& world);
+bool AnyoneOlderThan68(const TWorld& world);
+// Lowers the main skill of the player's staff when a new platform generation
+// emerges.
+void DecayStaffSkills(TWorld& world);
+// The technology-era level of a year (1..8).
+int32_t EraLevel(int32_t year);
+// True when the person's programming exceeds the current year's era level.
+bool AboveEraLevel(const TWorld& world, int32_t employee);

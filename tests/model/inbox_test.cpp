@@ -1,0 +1,152 @@
+#include "model/rules/inbox.h"
+
+#include <gtest/gtest.h>
+
+#include "shared_rules_fixture.h"
+
+namespace {
+
+class InboxTest : public SharedRulesTest {
+protected:
+    void SetUp() override
+    {
+        SharedRulesTest::SetUp();
+        ResetInbox();
+    }
+    void TearDown() override
+    {
+        ResetInbox();
+        SharedRulesTest::TearDown();
+    }
+
+    static void AddRow(const std::string& readMark)
+    {
+        StringTable& inbox = InboxGrid();
+        const int row = inbox.RowCount() - 1;
+        inbox.SetCell(InboxDateColumn, row, "2000, 01 - 3");
+        inbox.SetCell(InboxReadColumn, row, readMark);
+        inbox.SetRowCount(inbox.RowCount() + 1);
+    }
+};
+
+TEST_F(InboxTest, MailGoesIntoTheEmptyLastRowAndAddsANewOne)
+{
+    CurrentYear = 1980;
+    CurrentWeek = 1;
+    AddInboxMail("Hello", "first line\r\nsecond line");
+    const StringTable& inbox = InboxGrid();
+    ASSERT_EQ(inbox.RowCount(), 3);
+    EXPECT_EQ(inbox.Cell(InboxDateColumn, 1), "1979, 12 - 31");
+    EXPECT_EQ(inbox.Cell(InboxReadColumn, 1), "NO");
+    EXPECT_EQ(inbox.Cell(InboxSubjectColumn, 1), "Hello");
+    EXPECT_EQ(inbox.Cell(InboxBodyColumn, 1), "first line##second line");
+    for (int col = 0; col < InboxColumnCount; ++col)
+        EXPECT_EQ(inbox.Cell(col, 2), "") << col;
+    EXPECT_EQ(inbox.Cell(InboxDateColumn, 0), "Recived");
+}
+
+TEST_F(InboxTest, BodyLineBreaksBecomeMarkers)
+{
+    struct Case {
+        const char* body;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a\r\nb", "a##b"}, {"a\r\n\r\nb", "a####b"},
+        {"\r\n", "##"},     {"a\nb\rc", "a\nb\rc"}, // only the pair is a line break
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        ResetInbox();
+        AddInboxMail("s", c.body);
+        EXPECT_EQ(InboxGrid().Cell(InboxBodyColumn, 1), c.stored) << c.body;
+    }
+}
+
+TEST_F(InboxTest, MailDateIsPaddedMonthAndPlainDay)
+{
+    EXPECT_EQ(InboxDateText(2010, 10), "2010, 03 - 8");
+    EXPECT_EQ(InboxDateText(2015, 52), "2015, 12 - 21");
+}
+
+TEST_F(InboxTest, NoMailInCatchUpMode)
+{
+    CatchUpMode = 1;
+    AddInboxMail("s", "b");
+    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(InboxGrid().Cell(InboxSubjectColumn, 1), "");
+}
+
+TEST_F(InboxTest, InboxWithoutItsEmptyRowKeepsItsHeader)
+{
+    InboxGrid().SetRowCount(1);
+    AddInboxMail("s", "b");
+    EXPECT_EQ(InboxGrid().Cell(InboxDateColumn, 0), "Recived");
+    EXPECT_EQ(InboxGrid().Cell(InboxSubjectColumn, 1), "s");
+    EXPECT_EQ(InboxGrid().RowCount(), 3);
+}
+
+TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheLabels)
+{
+    CurrentWeek = 7;
+    AddRow("NO");
+    AddRow("YES");
+    AddRow("NO");
+    AddRow("no");
+    AddRow("NO");
+    EXPECT_EQ(CountUnreadMails(InboxGrid()), 3);
+    UpdateInboxCounter();
+    EXPECT_EQ(ui.inboxMailLink, "3 unread mails");
+    EXPECT_TRUE(ui.inboxMailLinkEnabled);
+    EXPECT_EQ(ui.inboxCaption, "Inbox (3)");
+    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :3");
+    EXPECT_EQ(ui.Count("ShowNotice"), 0);
+}
+
+TEST_F(InboxTest, WeekOneAnnouncementRules)
+{
+    struct Case {
+        int32_t week;
+        bool unread;
+        uint8_t catchUp;
+        uint8_t fastForward;
+        int notices;
+        int turnNews;
+        int waitedMs;
+    };
+    const Case cases[] = {
+        {1, true, 0, 0, 1, 0, 100}, {1, false, 0, 0, 0, 0, 0}, {2, true, 0, 0, 0, 0, 0},
+        {1, true, 1, 0, 0, 0, 0},   {1, true, 0, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ResetInbox();
+        ScriptedGameUi fresh;
+        InstallGameUi(&fresh);
+        if (c.unread)
+            AddRow("NO");
+        CurrentWeek = c.week;
+        CatchUpMode = c.catchUp;
+        FastForward = c.fastForward;
+        UpdateInboxCounter();
+        EXPECT_EQ(fresh.Count("ShowNotice"), c.notices) << "week " << c.week;
+        EXPECT_EQ(fresh.Count("TurnNews"), c.turnNews) << "week " << c.week;
+        EXPECT_EQ(fresh.waitedMs, c.waitedMs) << "week " << c.week;
+        if (c.notices == 1) {
+            EXPECT_EQ(fresh.Events().back().caption, "Unread Mail");
+            EXPECT_EQ(fresh.Events().back().text, "You have 1 unread mail(s) in your inbox");
+        }
+        InstallGameUi(&ui);
+    }
+}
+
+TEST_F(InboxTest, NoUnreadMailDisablesTheLink)
+{
+    AddRow("YES");
+    UpdateInboxCounter();
+    EXPECT_EQ(ui.inboxMailLink, "No new mails");
+    EXPECT_FALSE(ui.inboxMailLinkEnabled);
+    EXPECT_EQ(ui.inboxCaption, "Inbox (0)");
+    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :0");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// A fresh zero world per test, the clock at its start value, a scripted
+// GameUi that records what the player would see, and a fixed random seed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/random.h"
+#include "model/scripted_game_ui.h"
+#include "model/world.h"
+
+class SharedRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameGlobals();
+        InstallGameUi(&ui);
+        SetRandomSeed(1);
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        SetRandomScript(nullptr);
+        ClearRandomSeed();
+        ResetGameGlobals();
+    }
+
+    // Every Random(n) returns the same value (clamped to 0 .. n - 1).
+    static void ScriptRandom(int32_t value)
+    {
+        SetRandomScript([value](int32_t) { return value; });
+    }
+
+    std::unique_ptr<TWorld> worldStore = TWorld::Create();
+    TWorld& world = *worldStore;
+    ScriptedGameUi ui;
+};

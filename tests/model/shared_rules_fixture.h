@@ -1,5 +1,5 @@
 #pragma once
-// A fresh zero world per test, the clock at its start value, a scripted
+// A zero world for each test, the clock at its start value, a scripted
 // GameUi that records what the player would see, and a fixed random seed.
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ class SharedRulesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        world.Reset();
         ResetGameGlobals();
         InstallGameUi(&ui);
         SetRandomSeed(1);
@@ -34,7 +35,13 @@ protected:
         SetRandomScript([value](int32_t) { return value; });
     }
 
-    std::unique_ptr<TWorld> worldStore = TWorld::Create();
-    TWorld& world = *worldStore;
+    // One world for all these tests, zeroed before each: creating a 30 MB
+    // world per test is what would make the suite slow.
+    static TWorld& TestWorld()
+    {
+        static const std::unique_ptr<TWorld> store = TWorld::Create();
+        return *store;
+    }
+    TWorld& world = TestWorld();
     ScriptedGameUi ui;
 };

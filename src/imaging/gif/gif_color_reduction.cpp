@@ -390,22 +390,18 @@ void TColorQuantizer::AddPixel(Node*& root, int red, int green, int blue, int le
 void TColorQuantizer::AddColor(int red, int green, int blue)
 {
     AddPixel(root_, red, green, blue, 0);
-    while (leafCount_ > maxColors_) {
-        int before = leafCount_;
-        ReduceTree();
-        if (leafCount_ == before)
-            break;
+    while (leafCount_ > maxColors_ && ReduceTree()) {
     }
 }
 
-void TColorQuantizer::ReduceTree()
+bool TColorQuantizer::ReduceTree()
 {
     int level = colorBits_ - 1;
     while (level > 0 && !reducible_[size_t(level)])
         --level;
     Node* node = reducible_[size_t(level)];
     if (!node)
-        return;
+        return false;
     reducible_[size_t(level)] = node->next;
     int children = 0;
     for (Node*& child : node->children) {
@@ -421,6 +417,7 @@ void TColorQuantizer::ReduceTree()
     }
     node->leaf = true;
     leafCount_ -= children - 1;
+    return true;
 }
 
 void TColorQuantizer::ProcessImage(TDIBReader& reader, int width, int height)

@@ -173,7 +173,8 @@ public:
 private:
     struct Node;
     void AddPixel(Node*& node, int red, int green, int blue, int level);
-    void ReduceTree();
+    // False when no node is left to reduce.
+    bool ReduceTree();
 
     Node* root_ = nullptr;
     int leafCount_ = 0;

@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   giflib-tools libgif-dev
+  libtk8.6 cscope
   zip unzip python3
   xvfb xauth
   fonts-liberation2

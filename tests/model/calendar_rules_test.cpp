@@ -49,8 +49,8 @@ TEST_F(CalendarRules, SportsYears)
         int32_t year;
         bool olympic, worldCup;
     } cases[] = {
-        {1980, false, false}, {1982, false, true}, {1984, true, false}, {1986, false, true},
-        {2028, true, false},  {2030, false, true}, {2180, true, false}, {2184, false, false},
+        {1980, false, false}, {1982, false, true},  {1984, true, false},  {1986, false, true},
+        {2028, true, false},  {2030, false, true},  {2180, true, false},  {2184, false, false},
         {2178, false, true},  {2182, false, false}, {1978, false, false},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(CalendarRules, SportsYears)
         int32_t year;
         bool beforeOlympics, beforeWorldCup;
     } current[] = {
-        {2029, false, true}, {2027, true, false}, {1983, true, false}, {1981, false, true},
+        {2029, false, true},  {2027, true, false}, {1983, true, false},  {1981, false, true},
         {1979, false, false}, {2179, true, false}, {2183, false, false}, {2177, false, true},
     };
     for (const auto& c : current) {
@@ -78,8 +78,8 @@ TEST_F(CalendarRules, TechnologyAgesAfter96And200Weeks)
         int32_t year, week;
         const char* text;
     } now[] = {
-        {1990, 10, "New tech"},  {1992, 2, "New tech"}, {1992, 3, "Aged Tech"},
-        {1994, 2, "Aged Tech"},  {1994, 3, "Old Tech"}, {1980, 1, "New tech"},
+        {1990, 10, "New tech"}, {1992, 2, "New tech"}, {1992, 3, "Aged Tech"},
+        {1994, 2, "Aged Tech"}, {1994, 3, "Old Tech"}, {1980, 1, "New tech"},
     };
     for (const auto& c : now) {
         CurrentYear = c.year;
@@ -132,7 +132,7 @@ TEST_F(CalendarRules, RegionBitSets)
         int32_t n;
         bool has;
     } tests[] = {
-        {0b1010, 1, false}, {0b1010, 2, true}, {0b1010, 3, false}, {0b1010, 4, true},
+        {0b1010, 1, false}, {0b1010, 2, true},   {0b1010, 3, false}, {0b1010, 4, true},
         {0x8000, 16, true}, {0xFFFF, 17, false}, {0xFFFF, 0, false}, {0, 5, false},
     };
     for (const auto& c : tests)

@@ -33,7 +33,7 @@ TEST_F(DesktopFillers, TopGenresByPopularityInNumberOrder)
     Genre(5, 80);
     Genre(6, 70);
     Genre(7, 30);
-    Genre(8, 20); // ties with 3, ranks below it
+    Genre(8, 20);                  // ties with 3, ranks below it
     W().Genres[9].Popularity = 99; // free slot
     EXPECT_EQ(TopGenres(W()), (std::vector<int32_t>{2, 3, 5, 6, 7}));
 

@@ -39,10 +39,10 @@ TEST_F(MusicRotation, SixTracksPlayInTurnAndStartAgain)
     for (int i = 0; i < 6; ++i)
         PlayNextMusic();
     const std::string dir = AppDir();
-    EXPECT_EQ(Played(), (std::vector<std::string>{
-                            dir + "snd/vexmora.mid", dir + "snd/slippin.mid",
-                            dir + "snd/atmsphre.mid", dir + "snd/central6.mid",
-                            dir + "snd/7thst.mid", dir + "snd/vexmora.mid"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{dir + "snd/vexmora.mid", dir + "snd/slippin.mid",
+                                        dir + "snd/atmsphre.mid", dir + "snd/central6.mid",
+                                        dir + "snd/7thst.mid", dir + "snd/vexmora.mid"}));
     EXPECT_EQ(MusicTrack, 1);
 }
 

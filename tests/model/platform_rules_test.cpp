@@ -63,8 +63,8 @@ TEST_F(PlatformRules, InactivePlatformsGetRankZeroAndKeepTheirPreviousRank)
     RankPlatformsByPower(W());
     EXPECT_EQ(W().Platforms[2].MarketRank, 2);
 
-    W().Platforms[2].OnMarket = 0;  // withdrawn
-    W().Platforms[3].Stopped = 1;   // stopped
+    W().Platforms[2].OnMarket = 0; // withdrawn
+    W().Platforms[3].Stopped = 1;  // stopped
     RankPlatformsByPower(W());
     EXPECT_EQ(W().Platforms[2].MarketRank, 0);
     EXPECT_EQ(W().Platforms[2].PrevMarketRank, 2);
@@ -145,8 +145,12 @@ TEST_F(PlatformRules, NewPlatformNames)
         const char* name;
         bool free;
     } cases[] = {
-        {"new platform", false}, {"New Platform", false}, {"VECTOR ONE", false},
-        {"Vector Two", true},    {"", false},             {"Vector One ", true},
+        {"new platform", false},
+        {"New Platform", false},
+        {"VECTOR ONE", false},
+        {"Vector Two", true},
+        {"", false},
+        {"Vector One ", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsPlatformNameFree(W(), c.name), c.free) << "'" << c.name << "'";

@@ -26,8 +26,8 @@ TEST_F(ReleaseRules, AddReleaseRowTakesTheFirstFreeRowFromTheYearsCount)
 {
     struct Case {
         const char* name;
-        int32_t usedRows;      // rows 1..usedRows hold games
-        int32_t count;         // ReleaseCount of the year before the call
+        int32_t usedRows;       // rows 1..usedRows hold games
+        int32_t count;          // ReleaseCount of the year before the call
         const char* blankTitle; // title of row `count` when it is to be free
         int32_t expectedRow;
     };
@@ -210,11 +210,10 @@ TEST_F(ReleaseRules, GameTitleOnPlatformSearchesUpToTwoYearsAhead)
         bool found;
     };
     const Case cases[] = {
-        {1992, 5, "future", true},  // current year + 2, any case
-        {1993, 5, "Future", false}, // current year + 3
-        {1977, 5, "Future", false}, // before 1978
-        {1978, 5, "Future", true},
-        {1990, 6, "Future", false}, // another platform
+        {1992, 5, "future", true},                              // current year + 2, any case
+        {1993, 5, "Future", false},                             // current year + 3
+        {1977, 5, "Future", false},                             // before 1978
+        {1978, 5, "Future", true},  {1990, 6, "Future", false}, // another platform
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " " + c.title);

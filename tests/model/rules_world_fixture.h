@@ -45,9 +45,8 @@ protected:
     TWorld& W() { return *world; }
 
     // Appends a game after the year's last row in use.
-    TGameEntry& AddGame(int32_t year, const std::string& title, int32_t platform,
-                        int32_t genre = 1, int32_t company = 0, int32_t score = 50,
-                        int32_t week = 1)
+    TGameEntry& AddGame(int32_t year, const std::string& title, int32_t platform, int32_t genre = 1,
+                        int32_t company = 0, int32_t score = 50, int32_t week = 1)
     {
         const int32_t row = ++W().ReleaseCount[year];
         TGameEntry& entry = W().Games[year][row];
@@ -66,13 +65,14 @@ protected:
     {
         std::vector<int32_t> rows;
         for (int32_t row = 1; row <= world->ReleaseCount[year]; ++row)
-            if (!world->Games[year][row].Title.Empty() && world->Games[year][row].Platform == platform)
+            if (!world->Games[year][row].Title.Empty() &&
+                world->Games[year][row].Platform == platform)
                 rows.push_back(row);
         return rows;
     }
 
     std::unique_ptr<TWorld> world;
     ScriptedGameUi ui;
-    std::deque<int32_t> draws; // the values the next Random calls return (then 0)
+    std::deque<int32_t> draws;  // the values the next Random calls return (then 0)
     std::vector<int32_t> asked; // the ranges the rules asked for
 };

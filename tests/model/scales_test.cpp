@@ -28,14 +28,25 @@ void CheckScale(const char* name, const std::function<void(int32_t, std::string&
 
 TEST(Scales, EachBandBoundaryGivesItsWord)
 {
-    CheckScale("ReviewScoreText",
-               [](int32_t v, std::string& t) { ReviewScoreText(v, false, t); },
-               {{120, "Superb"}, {119, "Good"}, {100, "Good"}, {99, "Average"}, {75, "Average"},
-                {74, "Mediocre"}, {60, "Mediocre"}, {59, "Poor"}, {INT32_MIN, "Poor"},
+    CheckScale("ReviewScoreText", [](int32_t v, std::string& t) { ReviewScoreText(v, false, t); },
+               {{120, "Superb"},
+                {119, "Good"},
+                {100, "Good"},
+                {99, "Average"},
+                {75, "Average"},
+                {74, "Mediocre"},
+                {60, "Mediocre"},
+                {59, "Poor"},
+                {INT32_MIN, "Poor"},
                 {INT32_MAX, "Superb"}});
     CheckScale("GenreInterestText", GenreInterestText,
-               {{95, "Superb"}, {94, "High"}, {70, "High"}, {69, "Fair"}, {55, "Fair"},
-                {54, "Low"}, {-10, "Low"}});
+               {{95, "Superb"},
+                {94, "High"},
+                {70, "High"},
+                {69, "Fair"},
+                {55, "Fair"},
+                {54, "Low"},
+                {-10, "Low"}});
     CheckScale("FanBaseText", FanBaseText,
                {{-1, Unchanged},
                 {0, "No devoted fans"},
@@ -54,45 +65,107 @@ TEST(Scales, EachBandBoundaryGivesItsWord)
                 {200, "Huge number. Regarded as one of the best game of all time"},
                 {201, Unchanged}});
     CheckScale("LevelFiveText", LevelFiveText,
-               {{-1, Unchanged}, {0, "LOW(1)"}, {40, "LOW(1)"}, {41, "Mediocre(2)"},
-                {50, "Mediocre(2)"}, {51, "OK(3)"}, {60, "OK(3)"}, {61, "Good(4)"},
-                {75, "Good(4)"}, {76, "HIGH(5)"}, {100, "HIGH(5)"}, {101, Unchanged}});
+               {{-1, Unchanged},
+                {0, "LOW(1)"},
+                {40, "LOW(1)"},
+                {41, "Mediocre(2)"},
+                {50, "Mediocre(2)"},
+                {51, "OK(3)"},
+                {60, "OK(3)"},
+                {61, "Good(4)"},
+                {75, "Good(4)"},
+                {76, "HIGH(5)"},
+                {100, "HIGH(5)"},
+                {101, Unchanged}});
     CheckScale("StarsText", StarsText,
-               {{-5, "*"}, {19, "*"}, {20, "**"}, {39, "**"}, {40, "***"}, {59, "***"},
-                {60, "****"}, {79, "****"}, {80, "*****"}, {1000, "*****"}});
+               {{-5, "*"},
+                {19, "*"},
+                {20, "**"},
+                {39, "**"},
+                {40, "***"},
+                {59, "***"},
+                {60, "****"},
+                {79, "****"},
+                {80, "*****"},
+                {1000, "*****"}});
     CheckScale("PopularityText", PopularityText,
-               {{4, "scrap"}, {5, "Disliked"}, {19, "Disliked"}, {20, "unpopular"},
-                {29, "unpopular"}, {30, "okay"}, {54, "okay"}, {55, "popular"}, {84, "popular"},
+               {{4, "scrap"},
+                {5, "Disliked"},
+                {19, "Disliked"},
+                {20, "unpopular"},
+                {29, "unpopular"},
+                {30, "okay"},
+                {54, "okay"},
+                {55, "popular"},
+                {84, "popular"},
                 {85, "HOT"}});
     CheckScale("SkillLevelText", SkillLevelText,
-               {{-3, "Poor    (1)"}, {19, "Poor    (1)"}, {20, "Mediocre(2)"},
-                {39, "Mediocre(2)"}, {40, "Average (3)"}, {59, "Average (3)"},
-                {60, "Good    (4)"}, {79, "Good    (4)"}, {80, "Extreme( 5)"},
-                {200, "Extreme( 5)"}, {201, Unchanged}});
+               {{-3, "Poor    (1)"},
+                {19, "Poor    (1)"},
+                {20, "Mediocre(2)"},
+                {39, "Mediocre(2)"},
+                {40, "Average (3)"},
+                {59, "Average (3)"},
+                {60, "Good    (4)"},
+                {79, "Good    (4)"},
+                {80, "Extreme( 5)"},
+                {200, "Extreme( 5)"},
+                {201, Unchanged}});
     CheckScale("TechLevelText", TechLevelText,
-               {{-1, Unchanged}, {0, "Basic(0)"}, {9, "Basic(0)"}, {10, "Very simple(1)"},
-                {25, "Simple(2)"}, {39, "Below average(3)"}, {40, "Average(4)"},
-                {55, "Above average(5)"}, {60, "Advanced(6)"}, {79, "Very advanced(7)"},
-                {80, "Extreme(8)"}, {99, "Very extreme(9)"}, {100, "Best(10)"},
-                {999, "Best(10)"}, {1000, Unchanged}});
+               {{-1, Unchanged},
+                {0, "Basic(0)"},
+                {9, "Basic(0)"},
+                {10, "Very simple(1)"},
+                {25, "Simple(2)"},
+                {39, "Below average(3)"},
+                {40, "Average(4)"},
+                {55, "Above average(5)"},
+                {60, "Advanced(6)"},
+                {79, "Very advanced(7)"},
+                {80, "Extreme(8)"},
+                {99, "Very extreme(9)"},
+                {100, "Best(10)"},
+                {999, "Best(10)"},
+                {1000, Unchanged}});
     CheckScale("ComplexityText", ComplexityText,
-               {{0, Unchanged}, {1, "Beginner(1)"}, {2, "Basic(2)"}, {3, "Advancing Basic(3)"},
-                {4, "Average(4)"}, {5, "Above Average(5)"}, {6, "Advanced(6)"},
-                {7, "complex(7)"}, {8, "Highly complex(8)"}, {9, "Extremely complex(9)"},
-                {10, "God like(10)"}, {11, Unchanged}});
+               {{0, Unchanged},
+                {1, "Beginner(1)"},
+                {2, "Basic(2)"},
+                {3, "Advancing Basic(3)"},
+                {4, "Average(4)"},
+                {5, "Above Average(5)"},
+                {6, "Advanced(6)"},
+                {7, "complex(7)"},
+                {8, "Highly complex(8)"},
+                {9, "Extremely complex(9)"},
+                {10, "God like(10)"},
+                {11, Unchanged}});
     CheckScale("FourStepText", FourStepText,
-               {{0, Unchanged}, {1, "Basic(1)"}, {2, "Mediocre(2)"}, {3, "Average(3)"},
-                {4, "Good(4)"}, {5, Unchanged}});
+               {{0, Unchanged},
+                {1, "Basic(1)"},
+                {2, "Mediocre(2)"},
+                {3, "Average(3)"},
+                {4, "Good(4)"},
+                {5, Unchanged}});
 }
 
 TEST(Scales, ReviewScoreTenthsStayWithinOneToTen)
 {
     CheckScale("ReviewScoreText with tenths",
                [](int32_t v, std::string& t) { ReviewScoreText(v, true, t); },
-               {{130, "Superb (9/10)"}, {119, "Good (8/10)"}, {131, "Superb (10/10)"}, {150, "Superb (10/10)"},
-                {155, "Superb (10/10)"}, {255, "Superb (10/10)"}, {121, "Superb (9/10)"},
-                {120, "Superb (8/10)"}, {51, "Poor (2/10)"}, {50, "Poor (1/10)"},
-                {0, "Poor (1/10)"}, {INT32_MIN, "Poor (1/10)"}, {INT32_MAX, "Superb (10/10)"}});
+               {{130, "Superb (9/10)"},
+                {119, "Good (8/10)"},
+                {131, "Superb (10/10)"},
+                {150, "Superb (10/10)"},
+                {155, "Superb (10/10)"},
+                {255, "Superb (10/10)"},
+                {121, "Superb (9/10)"},
+                {120, "Superb (8/10)"},
+                {51, "Poor (2/10)"},
+                {50, "Poor (1/10)"},
+                {0, "Poor (1/10)"},
+                {INT32_MIN, "Poor (1/10)"},
+                {INT32_MAX, "Superb (10/10)"}});
 }
 
 TEST(Scales, DesignScoreJoinsTheLabelAndTheNumber)
@@ -127,9 +200,9 @@ TEST_F(ClockScales, RamSizeOfTheYearInItsUnit)
         const char* text;
     };
     const Case cases[] = {
-        {1998, 1, "128 MB"},  {2005, 0, "500 MB"}, {2005, 1, "1 GB"},   {2023, 1, "31 GB"},
-        {1977, 0, "2 KB"},    {1980, 1, "4 KB"},   {1988, 1, "512 KB"}, {1989, 1, "1 MB"},
-        {1987, 2, "1 MB"},    {2004, 2, "1 GB"},   {2004, 1, "512 MB"}, {2060, 2, "249 GB"},
+        {1998, 1, "128 MB"},  {2005, 0, "500 MB"},  {2005, 1, "1 GB"},     {2023, 1, "31 GB"},
+        {1977, 0, "2 KB"},    {1980, 1, "4 KB"},    {1988, 1, "512 KB"},   {1989, 1, "1 MB"},
+        {1987, 2, "1 MB"},    {2004, 2, "1 GB"},    {2004, 1, "512 MB"},   {2060, 2, "249 GB"},
         {1976, 1, Unchanged}, {1998, 3, Unchanged}, {1998, -1, Unchanged},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 #include "model/world.h"
 
 const std::array<std::string_view, 10> GenreNameTable = {
-    "",           "Action",     "Adventure", "Educational", "Racing / Driving",
-    "Role-Playing (RPG)", "Simulation", "Sports", "Strategy",    "Puzzle/solving",
+    "",           "Action", "Adventure", "Educational",    "Racing / Driving", "Role-Playing (RPG)",
+    "Simulation", "Sports", "Strategy",  "Puzzle/solving",
 };
 
 namespace {

@@ -92,18 +92,16 @@ int32_t AddReleaseRow(TWorld& world, int32_t slot, int32_t year, int32_t platfor
 int32_t CountReleasesOnPlatform(const TWorld& world, int32_t platform, int32_t year)
 {
     int32_t count = 0;
-    ForEachGame(world, year, year, [&](int32_t, const TGameEntry& entry) {
-        count += entry.Platform == platform;
-    });
+    ForEachGame(world, year, year,
+                [&](int32_t, const TGameEntry& entry) { count += entry.Platform == platform; });
     return count;
 }
 
 int32_t CountReleasesInGenre(const TWorld& world, int32_t genre, int32_t year)
 {
     int32_t count = 0;
-    ForEachGame(world, year, year, [&](int32_t, const TGameEntry& entry) {
-        count += entry.Genre == genre;
-    });
+    ForEachGame(world, year, year,
+                [&](int32_t, const TGameEntry& entry) { count += entry.Genre == genre; });
     return count;
 }
 
@@ -125,9 +123,8 @@ int32_t CountPlatformGames(TWorld& world, int32_t platform)
 int32_t CountPlatformReleasesAhead(const TWorld& world, int32_t platform, int32_t year)
 {
     int32_t count = 0;
-    ForEachGame(world, year, year + 2, [&](int32_t, const TGameEntry& entry) {
-        count += entry.Platform == platform;
-    });
+    ForEachGame(world, year, year + 2,
+                [&](int32_t, const TGameEntry& entry) { count += entry.Platform == platform; });
     return count;
 }
 
@@ -135,9 +132,8 @@ int32_t CountCompanyReleases(const TWorld& world, int32_t firstYear, int32_t las
                              int32_t companyNum)
 {
     int32_t count = 0;
-    ForEachGame(world, firstYear, lastYear, [&](int32_t, const TGameEntry& entry) {
-        count += entry.Company == companyNum;
-    });
+    ForEachGame(world, firstYear, lastYear,
+                [&](int32_t, const TGameEntry& entry) { count += entry.Company == companyNum; });
     return count;
 }
 
@@ -269,8 +265,8 @@ int32_t CountPlatformDeals(const TWorld& world, int32_t slot)
     const TDealSlots* deals = DealsOf(world, slot);
     if (deals == nullptr)
         return 0;
-    return static_cast<int32_t>(std::count_if(deals->begin(), deals->end(),
-                                              [](const TPublisherDeal& d) { return d.Company != 0; }));
+    return static_cast<int32_t>(std::count_if(
+        deals->begin(), deals->end(), [](const TPublisherDeal& d) { return d.Company != 0; }));
 }
 
 bool AddPlatformDeal(TWorld& world, int32_t company, int32_t slot, int32_t games)

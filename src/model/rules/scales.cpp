@@ -14,7 +14,8 @@ struct TBand {
     std::string_view Text;
 };
 
-template <size_t N> void ApplyScale(const std::array<TBand, N>& bands, int32_t value, std::string& text)
+template <size_t N>
+void ApplyScale(const std::array<TBand, N>& bands, int32_t value, std::string& text)
 {
     for (const TBand& band : bands)
         if (value >= band.Low && value <= band.High) {
@@ -106,22 +107,20 @@ constexpr std::array<TBand, 11> TechLevelBands = {{
 }};
 
 constexpr std::array<std::string_view, 10> ComplexityWords = {
-    "Beginner(1)",   "Basic(2)",          "Advancing Basic(3)", "Average(4)",
-    "Above Average(5)", "Advanced(6)",    "complex(7)",         "Highly complex(8)",
-    "Extremely complex(9)", "God like(10)",
+    "Beginner(1)", "Basic(2)",   "Advancing Basic(3)", "Average(4)",           "Above Average(5)",
+    "Advanced(6)", "complex(7)", "Highly complex(8)",  "Extremely complex(9)", "God like(10)",
 };
 
-constexpr std::array<std::string_view, 4> FourStepWords = {"Basic(1)", "Mediocre(2)",
-                                                           "Average(3)", "Good(4)"};
+constexpr std::array<std::string_view, 4> FourStepWords = {"Basic(1)", "Mediocre(2)", "Average(3)",
+                                                           "Good(4)"};
 
 } // namespace
 
 const std::array<TRamSize, 21> RamSizeTable = {{
-    {1977, 4},         {1981, 8},         {1983, 32},        {1985, 128},
-    {1987, 512},       {1989, 1024},      {1991, 4096},      {1993, 16384},
-    {1995, 32768},     {1998, 131072},    {2000, 262144},    {2002, 524288},
-    {2005, 1024000},   {2008, 2048000},   {2011, 4096000},   {2015, 8192000},
-    {2019, 16384000},  {2023, 32968800},  {2028, 51000000},  {2033, 68719000},
+    {1977, 4},         {1981, 8},        {1983, 32},       {1985, 128},      {1987, 512},
+    {1989, 1024},      {1991, 4096},     {1993, 16384},    {1995, 32768},    {1998, 131072},
+    {2000, 262144},    {2002, 524288},   {2005, 1024000},  {2008, 2048000},  {2011, 4096000},
+    {2015, 8192000},   {2019, 16384000}, {2023, 32968800}, {2028, 51000000}, {2033, 68719000},
     {2053, 130719000},
 }};
 
@@ -215,7 +214,6 @@ void RamSizeText(int32_t, int32_t grade, std::string& text)
 
 void TimeSinceText(int32_t year, int32_t week, std::string& text)
 {
-    const int64_t weeks =
-        (int64_t{CurrentYear} * 52 + CurrentWeek) - (int64_t{year} * 52 + week);
+    const int64_t weeks = (int64_t{CurrentYear} * 52 + CurrentWeek) - (int64_t{year} * 52 + week);
     text = std::to_string(weeks / 52) + " Year(s),  " + std::to_string(weeks % 52) + " Weeks";
 }

@@ -284,7 +284,9 @@ int64_t TZVDirManager::FindSignature(uint32_t signature, int64_t from, int64_t m
 {
     TZVStream& stream = Stream();
     int64_t size = stream.Size();
-    std::vector<uint8_t> buffer(window);
+    if (from + 4 > size)
+        return -1;
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::min<int64_t>(window, size - from)));
     int64_t start = from;
     while (start + 4 <= size) {
         stream.Seek(start);

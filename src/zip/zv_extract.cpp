@@ -477,8 +477,16 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
         }
     } endInflate{zs, deflated};
 
-    std::vector<uint8_t> input(kBlockSize);
-    std::vector<uint8_t> output(deflated ? kBlockSize : 0);
+    // Buffers no larger than the entry needs; left uninitialised, as every
+    // byte is written before it is read.
+    const size_t inputSize = static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize));
+    const size_t outputSize = deflated ? static_cast<size_t>(std::min<uint64_t>(
+                                             kBlockSize, std::max<uint64_t>(declared + 1, 4096)))
+                                       : 0;
+    std::unique_ptr<uint8_t[]> inputBuffer(new uint8_t[std::max<size_t>(inputSize, 1)]);
+    std::unique_ptr<uint8_t[]> outputBuffer(new uint8_t[std::max<size_t>(outputSize, 1)]);
+    uint8_t* input = inputBuffer.get();
+    uint8_t* output = outputBuffer.get();
     uint64_t processed = 0;
     bool streamEnded = false;
     auto emit = [&](const uint8_t* data, size_t count) {
@@ -493,26 +501,26 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
             !ReportProgress(item.Name, item.Operation, processed, compressedSize))
             return true;
         size_t want =
-            static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize - processed));
-        size_t got = ReadAcross(input.data(), want);
+            static_cast<size_t>(std::min<uint64_t>(inputSize, compressedSize - processed));
+        size_t got = ReadAcross(input, want);
         if (got == 0)
             break;
         if (encrypted)
-            keys.DecryptBuffer(input.data(), got);
+            keys.DecryptBuffer(input, got);
         if (!deflated) {
-            if (!emit(input.data(), got))
+            if (!emit(input, got))
                 return false;
         } else {
-            zs.next_in = input.data();
+            zs.next_in = input;
             zs.avail_in = static_cast<uInt>(got);
             do {
-                zs.next_out = output.data();
-                zs.avail_out = static_cast<uInt>(output.size());
+                zs.next_out = output;
+                zs.avail_out = static_cast<uInt>(outputSize);
                 int result = inflate(&zs, Z_NO_FLUSH);
                 if (result == Z_NEED_DICT || (result < 0 && result != Z_BUF_ERROR))
                     return false;
-                size_t have = output.size() - zs.avail_out;
-                if (have && !emit(output.data(), have))
+                size_t have = outputSize - zs.avail_out;
+                if (have && !emit(output, have))
                     return false;
                 if (result == Z_STREAM_END) {
                     streamEnded = true;

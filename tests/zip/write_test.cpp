@@ -1,0 +1,389 @@
+// Writing archives: creation, stubs, entries in every mode (checked by
+// Info-ZIP's unzip), updates with rollback, split volumes and memory archives.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip_fixtures.h"
+
+using namespace zv;
+using namespace ziptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+void MakeTree(const std::string& root)
+{
+    WriteFile(root + "a.txt", SampleData(300000, 11));
+    std::string noise(90000, '\0');
+    uint32_t x = 5;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    WriteFile(root + "noise.bin", noise);
+    WriteFile(root + "empty.txt", "");
+    WriteFile(root + "sub/deep/c.txt", SampleData(20000, 12));
+}
+
+std::map<std::string, std::string> ReadBack(const std::string& archive, const std::string& dest,
+                                            const std::string& password)
+{
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.Password = password;
+    vault.OnProcessFileFailure = [](TZVBaseArchiver&, const std::string& name, TZVProcessOperation,
+                                    int32_t, int32_t, const std::string& message,
+                                    TZVAction& action) {
+        ADD_FAILURE() << name << ": " << message;
+        action = TZVAction::aaSkip;
+    };
+    vault.OpenZip();
+    vault.BaseDir = dest;
+    vault.ExtractMatching("*.*");
+    vault.CloseZip();
+    return ReadTree(dest);
+}
+
+bool UnzipTests(const std::string& archive, const std::string& password)
+{
+    std::string p = password.empty() ? "" : "-P " + Quote(password) + " ";
+    return Shell("unzip -tq " + p + Quote(archive)) == 0;
+}
+
+} // namespace
+
+TEST(ZipWriting, CreateAndCloseLeavesAnEmptyEndRecord)
+{
+    vxtest::TempDir dir;
+    TZipVault vault;
+    vault.FileName = dir.file("new.zip");
+    vault.OpenZipMode(fmCreate);
+    EXPECT_TRUE(vault.Active());
+    vault.CloseZip();
+    std::string bytes = ReadFile(dir.file("new.zip"));
+    ASSERT_EQ(bytes.size(), 22u);
+    EXPECT_EQ(bytes, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    vault.OpenZip(); // and it opens again as an empty archive
+    EXPECT_EQ(vault.Count(), 0);
+}
+
+TEST(ZipWriting, StubGoesInFront)
+{
+    vxtest::TempDir dir;
+    std::string stub = SampleData(1000, 3);
+    WriteFile(dir.file("stub.bin"), stub);
+    TZipVault vault;
+    vault.FileName = dir.file("sfx.zip");
+    vault.SFXStub = dir.file("stub.bin");
+    vault.OpenZipMode(fmCreate);
+    EXPECT_EQ(vault.StubOffset(), 1000);
+    vault.CloseZip();
+    std::string bytes = ReadFile(dir.file("sfx.zip"));
+    EXPECT_EQ(bytes.substr(0, 1000), stub);
+    EXPECT_EQ(bytes.size(), 1022u);
+
+    vault.OpenZip();
+    vault.AddFromBuffer("inside.txt", "behind the stub");
+    vault.CloseZip();
+    vault.SFXStub.clear();
+    EXPECT_EQ(ReadFile(dir.file("sfx.zip")).substr(0, 1000), stub);
+    if (HaveInfoZip()) {
+        EXPECT_TRUE(UnzipTests(dir.file("sfx.zip"), ""));
+    }
+    EXPECT_EQ(ReadBack(dir.file("sfx.zip"), dir.file("out"), "")["inside.txt"], "behind the stub");
+}
+
+TEST(ZipWriting, EntriesPassUnzipInEveryMode)
+{
+    if (!HaveInfoZip())
+        GTEST_SKIP();
+    struct Case {
+        const char* label;
+        int mode;
+        const char* password;
+        TZip64Mode zip64;
+        bool oemNames;
+    };
+    const Case cases[] = {
+        {"stored", 0, "", TZip64Mode::zmDisabled, true},
+        {"fastest", 1, "", TZip64Mode::zmDisabled, true},
+        {"max", 9, "", TZip64Mode::zmDisabled, false},
+        {"encrypted", 1, "hK7PuLe", TZip64Mode::zmDisabled, true},
+        {"encrypted-stored", 0, "pass word", TZip64Mode::zmDisabled, true},
+        {"zip64", 6, "", TZip64Mode::zmAlways, true},
+        {"zip64-encrypted", 6, "z", TZip64Mode::zmAlways, true},
+    };
+    vxtest::TempDir dir;
+    std::string src = dir.file("src/");
+    MakeTree(src);
+    auto expected = Digest(ReadTree(src));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string archive = dir.file(std::string(c.label) + ".zip");
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.SetCompressionMode(c.mode);
+        vault.Password = c.password;
+        vault.Zip64Mode = c.zip64;
+        vault.Options.OEMFileNames = c.oemNames;
+        vault.OpenZipMode(fmCreate);
+        vault.BaseDir = src;
+        vault.AddFiles("*.*");
+        EXPECT_EQ(vault.FailedFiles(), 0);
+        vault.CloseZip();
+        EXPECT_TRUE(UnzipTests(archive, c.password));
+        std::string theirs = dir.file(std::string("unzip-") + c.label);
+        EXPECT_EQ(Shell("unzip -q " +
+                        (std::string(c.password).empty() ? "" : "-P " + Quote(c.password) + " ") +
+                        Quote(archive) + " -d " + Quote(theirs)),
+                  0);
+        EXPECT_EQ(Digest(ReadTree(theirs)), expected);
+        EXPECT_EQ(Digest(ReadBack(archive, dir.file(std::string("ours-") + c.label), c.password)),
+                  expected);
+    }
+}
+
+TEST(ZipWriting, EncryptionLeavesTheProgramsRandomSequenceAlone)
+{
+    vxtest::TempDir dir;
+    std::srand(1234);
+    int first = std::rand();
+    std::srand(1234);
+    TZipVault vault;
+    vault.FileName = dir.file("r.zip");
+    vault.Password = "secret";
+    vault.OpenZipMode(fmCreate);
+    vault.AddFromBuffer("a.txt", SampleData(1000, 1));
+    vault.AddFromBuffer("b.txt", SampleData(1000, 2));
+    vault.CloseZip();
+    EXPECT_EQ(std::rand(), first);
+    // Two archives of the same data differ in their random header bytes.
+    TZipVault other;
+    other.FileName = dir.file("s.zip");
+    other.Password = "secret";
+    other.OpenZipMode(fmCreate);
+    other.AddFromBuffer("a.txt", SampleData(1000, 1));
+    other.CloseZip();
+    EXPECT_NE(ReadFile(dir.file("r.zip")).substr(30 + 5, 10),
+              ReadFile(dir.file("s.zip")).substr(30 + 5, 10));
+}
+
+TEST(ZipWriting, UpdatesDeleteRenameReplaceAndMove)
+{
+    vxtest::TempDir dir;
+    std::string src = dir.file("src/");
+    MakeTree(src);
+    std::string archive = dir.file("u.zip");
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.Password = "pw";
+    vault.OpenZipMode(fmCreate);
+    vault.BaseDir = src;
+    vault.AddFiles("*.*");
+    vault.CloseZip();
+
+    vault.OpenZip();
+    vault.BaseDir = src;
+    vault.BeginUpdate();
+    vault.DeleteFiles("noise.bin");
+    vault.RenameEntry("a.txt", "renamed/a.txt");
+    vault.AddFromBuffer("new.txt", "fresh");
+    vault.AddFromBuffer("sub/deep/c.txt", "replaced");
+    vault.EndUpdate();
+    vault.CloseZip();
+    if (HaveInfoZip()) {
+        EXPECT_TRUE(UnzipTests(archive, "pw"));
+    }
+    auto tree = ReadBack(archive, dir.file("out1"), "pw");
+    EXPECT_EQ(tree.count("noise.bin"), 0u);
+    EXPECT_EQ(tree["renamed/a.txt"], ReadFile(src + "a.txt"));
+    EXPECT_EQ(tree["new.txt"], "fresh");
+    EXPECT_EQ(tree["sub/deep/c.txt"], "replaced");
+    EXPECT_EQ(tree.count("empty.txt"), 1u);
+
+    // Refresh from disk: only files newer than their entries.
+    WriteFile(src + "empty.txt", "now with text");
+    int64_t later = std::time(nullptr) + 3600;
+    struct timeval times[2] = {{later, 0}, {later, 0}};
+    ::utimes((src + "empty.txt").c_str(), times);
+    vault.OpenZip();
+    vault.BaseDir = src;
+    vault.Options.OverwriteMode = TZVOverwriteMode::omIfNewer;
+    vault.UpdateFiles("*.*");
+    vault.CloseZip();
+    EXPECT_EQ(ReadBack(archive, dir.file("out2"), "pw")["empty.txt"], "now with text");
+
+    // Move: the sources are gone after the commit.
+    WriteFile(dir.file("movable/m1.txt"), "one");
+    WriteFile(dir.file("movable/m2.txt"), "two");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("movable");
+    vault.MoveFiles("*.txt");
+    vault.CloseZip();
+    EXPECT_FALSE(fs::exists(dir.file("movable/m1.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("movable/m2.txt")));
+    auto moved = ReadBack(archive, dir.file("out3"), "pw");
+    EXPECT_EQ(moved["m1.txt"], "one");
+    EXPECT_EQ(moved["renamed/a.txt"], ReadFile(src + "a.txt"));
+    if (HaveInfoZip()) {
+        EXPECT_TRUE(UnzipTests(archive, "pw"));
+    }
+}
+
+TEST(ZipWriting, FailedCommitRollsBack)
+{
+    vxtest::TempDir dir;
+    std::string archive = dir.file("r.zip");
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZipMode(fmCreate);
+    vault.AddFromBuffer("keep.txt", SampleData(5000, 1));
+    vault.CloseZip();
+    std::string before = ReadFile(archive);
+
+    WriteFile(dir.file("src/gone.txt"), "will vanish");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("src");
+    vault.BeginUpdate();
+    vault.AddFromBuffer("keep.txt", "replacement");
+    vault.AddFiles("*.txt");
+    fs::remove(dir.file("src/gone.txt"));
+    std::vector<int32_t> codes;
+    vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&, TZVProcessOperation,
+                                     int32_t native, int32_t, const std::string&,
+                                     TZVAction& action) {
+        codes.push_back(native);
+        action = TZVAction::aaAbort;
+    };
+    vault.EndUpdate();
+    EXPECT_EQ(codes, std::vector<int32_t>{33});
+    vault.CloseZip();
+    EXPECT_EQ(ReadFile(archive), before);
+
+    // Skipping the failed entry commits the rest.
+    WriteFile(dir.file("src/gone.txt"), "will vanish");
+    vault.OpenZip();
+    vault.BaseDir = dir.file("src");
+    vault.BeginUpdate();
+    vault.AddFiles("*.txt");
+    vault.AddFromBuffer("extra.txt", "extra");
+    fs::remove(dir.file("src/gone.txt"));
+    vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&, TZVProcessOperation,
+                                     int32_t native, int32_t, const std::string&,
+                                     TZVAction& action) {
+        codes.push_back(native);
+        action = TZVAction::aaSkip;
+    };
+    vault.EndUpdate();
+    vault.CloseZip();
+    auto tree = ReadBack(archive, dir.file("out"), "");
+    EXPECT_EQ(tree.size(), 2u);
+    EXPECT_EQ(tree["extra.txt"], "extra");
+    EXPECT_EQ(tree["keep.txt"], SampleData(5000, 1));
+}
+
+TEST(ZipWriting, Zip64AutoLeavesSmallEntriesPlain)
+{
+    vxtest::TempDir dir;
+    TZVBaseArchiver base; // zmAuto: small entries get no Zip64 block
+    base.FormatFlag = 1;
+    base.FileName = dir.file("auto.zip");
+    base.OpenZipMode(fmCreate);
+    base.AddFromBuffer("a.txt", "abc");
+    EXPECT_FALSE(base.Entry(0).HasZip64);
+    base.CloseZip();
+    if (HaveInfoZip()) {
+        EXPECT_TRUE(UnzipTests(dir.file("auto.zip"), ""));
+    }
+}
+
+TEST(ZipWriting, SplitVolumesRoundTrip)
+{
+    vxtest::TempDir dir;
+    std::string src = dir.file("src/");
+    MakeTree(src);
+    TZipVault vault;
+    vault.FileName = dir.file("set.zip");
+    vault.SetSpanningMode(TZVSpanningMode::smSplitting);
+    vault.SpanningOptions.AdvancedNaming = false;
+    vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
+    vault.SpanningOptions.SetCustomVolumeSize(65536);
+    vault.Password = "split";
+    vault.OpenZipMode(fmCreate);
+    vault.BaseDir = src;
+    vault.AddFiles("*.*");
+    vault.CloseZip();
+    ASSERT_TRUE(fs::exists(dir.file("set.Z01")));
+    ASSERT_TRUE(fs::exists(dir.file("set.zip")));
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.is_regular_file()) {
+            EXPECT_LE(entry.file_size(), 65536u) << entry.path();
+        }
+    }
+    // The reader finds the set by itself: spanning mode and naming.
+    TZipVault reader;
+    reader.FileName = dir.file("set.zip");
+    reader.Password = "split";
+    reader.OpenZip();
+    EXPECT_EQ(reader.SpanningMode(), TZVSpanningMode::smSplitting);
+    reader.CloseZip();
+    EXPECT_EQ(Digest(ReadBack(dir.file("set.zip"), dir.file("out"), "split")),
+              Digest(ReadTree(src)));
+    if (HaveInfoZip()) {
+        // Info-ZIP looks for lower-case volume names on this system.
+        fs::create_directories(dir.file("join"));
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("set.", 0) == 0) {
+                for (char& c : name)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                fs::copy_file(entry.path(), dir.file("join/" + name));
+            }
+        }
+        ASSERT_EQ(Shell("cd " + Quote(dir.file("join")) + " && zip -q -s 0 set.zip --out " +
+                        Quote(dir.file("joined.zip"))),
+                  0);
+        EXPECT_TRUE(UnzipTests(dir.file("joined.zip"), "split"));
+    }
+}
+
+TEST(ZipWriting, InMemoryArchives)
+{
+    vxtest::TempDir dir;
+    TZipVault vault;
+    vault.SetInMemory(true);
+    vault.OpenZip();
+    vault.AddFromBuffer("mem.txt", "kept in memory");
+    EXPECT_FALSE(fs::exists(dir.file("mem.zip")));
+    vault.FileName = dir.file("mem.zip");
+    vault.SetInMemory(false); // written to the file and opened from it
+    EXPECT_TRUE(vault.Active());
+    ASSERT_EQ(vault.Count(), 1);
+    vault.CloseZip();
+    EXPECT_EQ(ReadBack(dir.file("mem.zip"), dir.file("out"), "")["mem.txt"], "kept in memory");
+
+    vault.OpenZip();
+    EXPECT_EQ(vault.Count(), 1);
+    vault.SetInMemory(true); // a fresh, empty archive in memory
+    EXPECT_TRUE(vault.Active());
+    EXPECT_EQ(vault.Count(), 0);
+    vault.CloseZip();
+    TZipVault other;
+    other.SetInMemory(true);
+    other.FileName = dir.file("mem.zip");
+    try {
+        other.OpenZipMode(fmOpenRead);
+        FAIL() << "an in-memory archive opened for reading";
+    } catch (const EZVException& e) {
+        EXPECT_EQ(e.NativeError(), 28);
+    }
+    vault.OpenZip();
+    EXPECT_THROW(vault.SetSpanningMode(TZVSpanningMode::smSplitting), EZVPlainError);
+    vault.CloseZip();
+}

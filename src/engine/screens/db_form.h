@@ -1,12 +1,87 @@
 #pragma once
-// The game database screen.
+// The database screen "Database Operations": the grids of the game
+// database, the buttons that build it, and the MOD editor panel.
+
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
+#include "platform/std_controls.h"
+#include "platform/string_grid.h"
+
+class QFrame;
+class QListWidget;
+class QPlainTextEdit;
+class QStatusBar;
+struct TModFile;
 
 class TDBForm : public TForm {
     Q_OBJECT
 public:
     TDBForm();
+
+    // Builds the database for the control named senderName ("Button1",
+    // "But_Rebuild", "But_rebuilddb" or "DX_NEWMOD", which also prepares
+    // the MOD editor). A failure shows its message, keeps the database that
+    // was in use and returns false, so no game starts on half a database.
+    bool Button1Click(const std::string& senderName);
+    void Button_testClick();
+    void dxButton1Click(); // "Save MOD and close"
+    void dxButton2Click(); // "Cancel"
+    void dxButton3Click(); // "Load Mod"
+
+    // The editor's saving and loading once a file is chosen (the dialogs
+    // ask only for the file).
+    bool SaveModTo(const std::string& path);
+    bool LoadModFrom(const std::string& path);
+
+    // Shows the database's current contents in the grids.
+    void RefreshGrids();
+    // Fills the editor's check lists from the database and shows the panel.
+    void PrepareModEditor();
+
+    // The editor's items and ticks (0 platforms, 1 genres).
+    std::vector<std::string> ModItems(int list) const;
+    std::vector<bool> ModTicks(int list) const;
+    void SetModTick(int list, int item, bool ticked);
+
+    // The folder of data.zip, DB.txt and MODS (the program folder).
+    std::string ProgramDir;
+    // The last build's failure, empty after a sound build.
+    std::string LastError;
+
+    TStringGrid* List_games;
+    TStringGrid* List_Company;
+    TStringGrid* List_LTDs;
+    TStringGrid* list_genre;
+    TStringGrid* list_platforms;
+    TStringGrid* List_platforms_release;
+    TStringGrid* List_cpus;
+    TStringGrid* list_people;
+    TButton* Button1;
+    TButton* But_Rebuild;
+    TButton* Button_test;
+    TLabel* Label_years;
+    QPlainTextEdit* Memo2;
+    QPlainTextEdit* memo_debug;
+    QStatusBar* StatusBar1;
+    TLabel* StatusPanel0;
+    TLabel* StatusPanel1;
+
+    QFrame* dxContainer1;
+    QListWidget* CheckListBox1;
+    QListWidget* CheckListBox2;
+    QPlainTextEdit* Memo4;
+    TButton* dxButton1;
+    TButton* dxButton3;
+    TButton* dxButton2;
+
+private:
+    void BuildGrids();
+    void BuildEditor();
+    void SetStatus(int panel, const std::string& text);
+    QListWidget* ModList(int list) const;
+    void FillModList(QListWidget* list, const std::vector<std::string>& items);
 };
 
 extern TDBForm* DBForm;

@@ -1,12 +1,40 @@
 #pragma once
-// The player skill screen.
+// The player skill form "Player skill", shown while a world is set up: the
+// player's special skill and the one platform the company already knows.
 
 #include "platform/form.h"
+#include "platform/std_controls.h"
+
+class QComboBox;
+class QSpinBox;
 
 class Tform_player_bonus : public TForm {
     Q_OBJECT
 public:
     Tform_player_bonus();
+
+    // Resets the results and lists the platforms released from 1961 to the
+    // start year, the first one selected.
+    void Prepare(int startYear);
+    void BMPButton1Click(); // "OK "
+
+    QComboBox* ComboBox1; // special skill
+    QComboBox* ComboBox2; // known platform
+    QSpinBox* UpDown1;    // player age (with its edit; stored hidden)
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TButton* BMPButton1;
+
+protected:
+    void FormShow() override;
 };
 
 extern Tform_player_bonus* form_player_bonus;
+
+// Fills the player skill form for the start year and shows it modally; the
+// choice is left in PlayerStartAge, PlayerSpecialSkill and
+// PlayerKnownPlatform.
+void ShowPlayerBonus(int startYear);

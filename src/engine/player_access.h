@@ -1,0 +1,42 @@
+#pragma once
+// The player skill choice made while a world is set up, and the access
+// codes that guard the start screen's ways into the database screen.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/world_tables.h"
+
+// Results of the player skill form, read by the player's set-up.
+extern int32_t PlayerStartAge;
+extern int32_t PlayerSpecialSkill;  // 0 programming .. 4 leadership
+extern int32_t PlayerKnownPlatform; // index in Platforms; 0 when none was chosen
+
+inline constexpr std::array<std::string_view, 5> SpecialSkillNames = {
+    "Programming", "Designing", "Graphics", "Hardware", "Leadership"};
+inline constexpr int DefaultSkillIndex = 4; // "Leadership"
+inline constexpr int PlayerAgeLow = 16;
+inline constexpr int PlayerAgeHigh = 40;
+inline constexpr int PlayerAgeDefault = 20;
+
+// Codes compared exactly, letter case counting.
+bool IsDatabaseCode(const std::string& text);
+bool IsRebuildCode(const std::string& text);
+bool IsNewModCode(const std::string& text);
+
+// Before the form shows: age 30 and skill 0 until OK is pressed.
+void ResetPlayerBonus();
+
+// The platform entries: for every platform released after 1960 and not
+// after the start year, its name padded with 52 blanks and ";" (cut to 78
+// characters), followed by its index.
+std::vector<std::string> KnownPlatformEntries(const TPlatformTable& platforms, int startYear);
+// The index after the first ";" of an entry; 0 when there is none.
+int32_t PlatformOfEntry(const std::string& entry);
+
+// OK: stores the age, the skill index and the platform of the chosen entry
+// (an empty entry, when no platform was listed, leaves no platform: 0).
+void ApplyPlayerBonus(int age, int skillIndex, const std::string& platformEntry);

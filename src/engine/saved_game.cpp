@@ -4,14 +4,17 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include <sys/mman.h>
+#include <zlib.h>
+
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
-#include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
@@ -81,13 +84,55 @@ std::string WithThousands(int64_t value)
     return (negative ? "-$" : "$") + grouped;
 }
 
-// Reads exactly one record; any other size is a damaged file.
-SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record)
+// A 35 MB staging record for one save or load. It is taken in huge pages
+// where the system offers them, because touching it page by page costs more
+// than reading the file.
+struct FreeRecord {
+    void operator()(TSaveGame* record) const { std::free(record); }
+};
+using RecordBuffer = std::unique_ptr<TSaveGame, FreeRecord>;
+
+RecordBuffer NewRecordBuffer()
+{
+    constexpr size_t hugePage = size_t{2} << 20;
+    const size_t size = (sizeof(TSaveGame) + hugePage - 1) / hugePage * hugePage;
+    void* memory = std::aligned_alloc(hugePage, size);
+    if (!memory)
+        throw SaveGameError("Not enough memory for a saved game");
+    ::madvise(memory, size, MADV_HUGEPAGE); // a hint; ignored where unsupported
+    return RecordBuffer(static_cast<TSaveGame*>(memory));
+}
+
+uLong Crc32Continue(uLong crc, const void* data, size_t size)
+{
+    return crc32_z(crc, static_cast<const Bytef*>(data), size);
+}
+
+// The CRC-32 of a whole record. zlib's routine gives the same standard CRC
+// as Crc32Of but works several bytes at a time, which matters for 35 MB.
+uint32_t RecordCrc32(const TSaveGame& record)
+{
+    return static_cast<uint32_t>(Crc32Continue(crc32_z(0L, Z_NULL, 0), &record, sizeof record));
+}
+
+// Reads exactly one record and its CRC-32; any other size is a damaged file.
+// Each block is summed while it is still in the cache.
+SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& crc)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return {false, NotValidSavegame + std::to_string(errno ? errno : ENOENT)};
-    const size_t got = std::fread(&record, 1, sizeof record, file);
+    constexpr size_t blockSize = 1 << 20;
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    uLong running = crc32_z(0L, Z_NULL, 0);
+    size_t got = 0;
+    while (got < sizeof record) {
+        const size_t n = std::fread(bytes + got, 1, std::min(blockSize, sizeof record - got), file);
+        running = Crc32Continue(running, bytes + got, n);
+        got += n;
+        if (n == 0)
+            break;
+    }
     const bool readError = std::ferror(file) != 0;
     const int readErrno = errno;
     const bool longer = !readError && got == sizeof record && std::fgetc(file) != EOF;
@@ -96,6 +141,7 @@ SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record)
         return {false, NotValidSavegame + std::to_string(readErrno ? readErrno : EIO)};
     if (got != sizeof record || longer)
         return {false, NotValidChanged};
+    crc = static_cast<uint32_t>(running);
     return {true, {}};
 }
 
@@ -200,11 +246,11 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
         return {false, NotValidOldBuild};
     if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
         return {false, NotValidSavegame + std::to_string(errno ? errno : EIO)};
-    SaveCheck read = ReadRecordFile(recordPath, record);
+    uint32_t crc = 0;
+    SaveCheck read = ReadRecordFile(recordPath, record, crc);
     if (!read.ok)
         return read;
     const std::vector<std::string> lines = TextLines(checkText);
-    const uint32_t crc = Crc32Of(&record, sizeof record);
     if (LineOf(lines, 2) != std::to_string(crc) || LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
         return {false, NotValidChanged};
     const std::string problem = CheckSaveRecord(record);
@@ -215,7 +261,7 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
 
 SaveCheck VerifySavedGame(const std::string& folder, const std::string& name)
 {
-    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    RecordBuffer record = NewRecordBuffer();
     return ReadSavedGame(folder, name, *record);
 }
 
@@ -224,7 +270,7 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
 {
     if (progress)
         progress(0);
-    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    RecordBuffer record = NewRecordBuffer();
     const SaveCheck check = ReadSavedGame(folder, name, *record);
     if (!check.ok)
         throw SaveGameError(check.message);
@@ -252,9 +298,9 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
         throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created");
     const std::string recordPath = RecordPath(folder, fileName);
 
-    auto record = std::make_unique_for_overwrite<TSaveGame>();
+    RecordBuffer record = NewRecordBuffer();
     BuildSaveRecord(world, *record);
-    const uint32_t crc = Crc32Of(record.get(), sizeof *record);
+    const uint32_t crc = RecordCrc32(*record);
     const TGameState& state = world.GameState;
     const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
                                   "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";

@@ -13,6 +13,7 @@
 
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
+#include "model/crc32.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/string_table.h"
@@ -294,6 +295,7 @@ TEST_F(SavedGameTest, RecordFileHasTheStoredLayoutAndTheCheckFileMatchesIt)
     const auto lines = Lines(vxtest::ReadTextFile(recordPath + ".tem"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], std::to_string(ZlibCrc(bytes)));
+    EXPECT_EQ(lines[1], std::to_string(FileCrc32(recordPath).crc));
     EXPECT_EQ(lines[2], "13457595448");
 
     auto at = [&](size_t offset, const void* expected, size_t size) {

@@ -42,13 +42,18 @@ int RunProgramOnce(const std::string& folder, const std::vector<std::string>& ar
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
+    // The log of an earlier run holds the same lines until the new run has
+    // rotated it to "1_", so wait for the rotation first.
+    const std::string earlierLog = vxtest::ReadTextFile(folder + "vexmora.log");
+    auto startupFinished = [&] {
+        if (!earlierLog.empty() && vxtest::ReadTextFile(folder + "1_vexmora.log") != earlierLog)
+            return false;
+        return vxtest::ReadTextFile(folder + "vexmora.log").find("Init form size and locations...") !=
+               std::string::npos;
+    };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (vxtest::ReadTextFile(folder + "vexmora.log").find("Init form size and locations...") !=
-            std::string::npos)
-            break;
+    while (std::chrono::steady_clock::now() < deadline && !startupFinished())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
     // Give the message loop a moment to start, then close the main window.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::kill(child, SIGTERM);

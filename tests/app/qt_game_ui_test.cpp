@@ -1,0 +1,60 @@
+#include "app/qt_game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "app/forms.h"
+#include "dialogs/timed_notice.h"
+#include "engine/screens/initform.h"
+#include "model/game_globals.h"
+#include "platform/services.h"
+
+namespace {
+
+class QtGameUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateAllForms();
+        InstallGameUi(&ui);
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        DestroyAllForms();
+        ResetGameGlobals();
+        SetShellOpenHook(nullptr);
+    }
+    QtGameUi ui;
+};
+
+}  // namespace
+
+TEST_F(QtGameUiTest, NoticesDuringFastForwardOnlyMoveTheTurnWindowLines)
+{
+    FastForward = 1;
+    for (const char* text : {"one", "two", "three", "four"})
+        ShowNotice("Caption", text, 2000);
+    EXPECT_EQ(Initform->lbl_news1->Caption(), "four");
+    EXPECT_EQ(Initform->lbl_news2->Caption(), "three");
+    EXPECT_EQ(Initform->lbl_news3->Caption(), "two");
+    EXPECT_FALSE(Message_box->isVisible());
+    EXPECT_EQ(Message_box->Label1->Caption(), "");
+
+    FastForward = 0;
+    ShowNotice("Caption", "shown", 2000);
+    EXPECT_TRUE(Message_box->isVisible());
+    EXPECT_EQ(Message_box->Label1->Caption(), "shown");
+    EXPECT_EQ(Initform->lbl_news1->Caption(), "four");
+}
+
+TEST_F(QtGameUiTest, WebLinksGoToTheSystemBrowser)
+{
+    std::vector<std::string> opened;
+    SetShellOpenHook([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    OpenWebPage("http://127.0.0.1/help.html", true);
+    OpenWebPage("http://127.0.0.1/never.html", false);
+    EXPECT_EQ(opened, std::vector<std::string>{"http://127.0.0.1/help.html"});
+}

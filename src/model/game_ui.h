@@ -49,6 +49,26 @@ public:
     }
     // Refills the desktop's employees and teams grids after a team change.
     virtual void RefillStaffGrids() {}
+
+    // Screens and desktop figures of the weekly market steps.
+    // The breaking-news screen, shown modally.
+    virtual void ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/) {}
+    // The offer to publish a rival's game (release-table year and row); returns
+    // the deal taken: 0 declined, 1 the fixed sum, 2 a third of it and a share.
+    virtual int ShowPublishingOffer(int /*year*/, int /*game*/, int /*weeks*/, int /*worth*/,
+                                    int /*share*/)
+    {
+        return 0;
+    }
+    // The caption and visibility of a named label or list item of the desktop
+    // ("Label23", "LBL_world_state_USA", "ListBox3.2", ...).
+    virtual void SetDesktopText(const std::string& /*control*/, const std::string& /*text*/) {}
+    virtual void SetDesktopVisible(const std::string& /*control*/, bool /*visible*/) {}
+    // The turn window's status line and its list of the week's selling games;
+    // the lines are only composed when the window wants them.
+    virtual void SetTurnStatus(const std::string& /*text*/) {}
+    virtual bool WantsTurnSalesLines() const { return false; }
+    virtual void AddTurnSalesLine(const std::string& /*line*/) {}
 };
 
 // Installs the implementation used from now on (not owned). With none

@@ -104,3 +104,40 @@ void ScriptedGameUi::RefillStaffGrids()
     Record("RefillStaffGrids", "", "");
     ++staffGridRefills;
 }
+
+void ScriptedGameUi::ShowBreakingNews(const std::string& headline, const std::string& text)
+{
+    Record("BreakingNews", headline, text);
+}
+
+int ScriptedGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
+{
+    Record("PublishingOffer", "",
+           std::to_string(year) + "," + std::to_string(game) + "," + std::to_string(weeks) + "," +
+               std::to_string(worth) + "," + std::to_string(share));
+    if (publishingOfferChoices.empty())
+        return publishingOfferDefault;
+    const int choice = publishingOfferChoices.front();
+    publishingOfferChoices.pop_front();
+    return choice;
+}
+
+void ScriptedGameUi::SetDesktopText(const std::string& control, const std::string& text)
+{
+    desktopTexts[control] = text;
+}
+
+void ScriptedGameUi::SetDesktopVisible(const std::string& control, bool visible)
+{
+    desktopVisible[control] = visible;
+}
+
+void ScriptedGameUi::SetTurnStatus(const std::string& text)
+{
+    turnStatus = text;
+}
+
+void ScriptedGameUi::AddTurnSalesLine(const std::string& line)
+{
+    turnSalesLines.push_back(line);
+}

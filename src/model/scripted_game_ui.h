@@ -4,6 +4,7 @@
 // to show, so a test can check what the player would have seen.
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,25 @@ public:
                           const std::string& inboxCaption,
                           const std::string& turnWindowLine) override;
     void RefillStaffGrids() override;
+    // Market-step screens: "BreakingNews" and "PublishingOffer" events (the
+    // offer's text is "year,game,weeks,worth,share"), answered with
+    // publishingOfferChoices in order, then publishingOfferDefault.
+    void ShowBreakingNews(const std::string& headline, const std::string& text) override;
+    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
+    std::deque<int> publishingOfferChoices;
+    int publishingOfferDefault = 0;
+    // Desktop texts and visibility by control name, the turn status, and the
+    // turn's sales lines (collected only when wantsTurnSalesLines is set).
+    void SetDesktopText(const std::string& control, const std::string& text) override;
+    void SetDesktopVisible(const std::string& control, bool visible) override;
+    void SetTurnStatus(const std::string& text) override;
+    bool WantsTurnSalesLines() const override { return wantsTurnSalesLines; }
+    void AddTurnSalesLine(const std::string& line) override;
+    std::map<std::string, std::string> desktopTexts;
+    std::map<std::string, bool> desktopVisible;
+    std::string turnStatus;
+    bool wantsTurnSalesLines = false;
+    std::vector<std::string> turnSalesLines;
 
     // The last inbox figures shown, and how often the staff grids were refilled.
     std::string inboxMailLink;

@@ -1,0 +1,602 @@
+#include "engine/turn/game_sales.h"
+
+#include <algorithm>
+#include <array>
+#include <memory_resource>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/turn/platform_kind_lists.h"
+#include "engine/turn/turn_helpers.h"
+#include "model/code_sets.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/random.h"
+#include "model/rules/calendar_rules.h"
+#include "model/rules/database_tables.h"
+#include "model/rules/inbox.h"
+#include "model/rules/name_lookups.h"
+#include "model/rules/news_rules.h"
+#include "model/rules/warehouse_rules.h"
+#include "model/world.h"
+
+namespace {
+
+constexpr int32_t ChartYears = 4;
+constexpr int32_t NotCharted = 255;
+constexpr int32_t InstalledBaseReserve = 15000;
+
+int64_t WeekTotal(const TGameEntry& game)
+{
+    int64_t total = 0;
+    for (int32_t sales : game.WeekSales)
+        total += sales;
+    return total;
+}
+
+bool Charts(const TGameEntry& game)
+{
+    return game.Released != 0 && game.UnitsSold > 0;
+}
+
+int32_t PositionFromCount(int64_t total, int64_t greater)
+{
+    if (total <= 0)
+        return NotCharted;
+    return static_cast<int32_t>(std::min<int64_t>(1 + greater, NotCharted));
+}
+
+// The rows of the years being sold with the week totals they hold at this
+// moment of the step: rows already worked on hold this week's figures, the
+// others still last week's. A row is taken out while it is worked on, so a
+// game is never compared with itself.
+class TChartBoard {
+public:
+    TChartBoard(const TWorld& world, int32_t firstYear, int32_t lastYear)
+        : world_(world), firstYear_(firstYear), lastYear_(lastYear), totals_(Pool())
+    {
+        for (int32_t year = firstYear_; year <= lastYear_; ++year)
+            for (int32_t row = 1; row <= RowsInUse(world_, year); ++row)
+                Add(year, row);
+    }
+
+    static int32_t RowsInUse(const TWorld& world, int32_t year)
+    {
+        return std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
+    }
+
+    void Add(int32_t year, int32_t row)
+    {
+        const TGameEntry& game = world_.Games[year][row];
+        if (Charts(game))
+            totals_.insert(WeekTotal(game));
+    }
+
+    void Remove(int32_t year, int32_t row)
+    {
+        const TGameEntry& game = world_.Games[year][row];
+        if (!Charts(game))
+            return;
+        const auto found = totals_.find(WeekTotal(game));
+        if (found != totals_.end())
+            totals_.erase(found);
+    }
+
+    int32_t Position(int64_t total) const
+    {
+        if (total <= 0)
+            return NotCharted;
+        int64_t greater = 0;
+        for (auto it = totals_.rbegin(); it != totals_.rend() && *it > total; ++it)
+            if (++greater >= NotCharted)
+                break;
+        return PositionFromCount(total, greater);
+    }
+
+private:
+    // The tree's nodes are recycled from week to week instead of being
+    // allocated anew for every row.
+    static std::pmr::memory_resource* Pool()
+    {
+        static std::pmr::unsynchronized_pool_resource pool;
+        return &pool;
+    }
+
+    const TWorld& world_;
+    int32_t firstYear_;
+    int32_t lastYear_;
+    std::pmr::multiset<int64_t> totals_;
+};
+
+// What the step looks up once per week instead of once per game.
+struct TSalesContext {
+    bool olympicPeriod = false;
+    bool worldCupPeriod = false;
+    int32_t gameLevel = 1;
+    int32_t taxPercent = 0;
+    int32_t seasonFactor = 60;
+    // Column of RegionDemandTable (2 computer, 3 console, 4 handheld) of each
+    // platform's kind; 0 for a platform in none of the name lists.
+    std::array<int32_t, MaxPlatforms + 1> kindColumn{};
+    // The Companies record that each row of the company grid names (column
+    // 4), or 0.
+    std::vector<int32_t> companyOfGridRow;
+    TChartBoard* board = nullptr;
+};
+
+int32_t KindColumn(const TWorld& world, int32_t platform)
+{
+    std::string name;
+    PlatformNameOf(world, platform, name);
+    if (turn::TextContains(turn::ComputerPlatformNames, name))
+        return 2;
+    if (turn::TextContains(turn::ConsolePlatformNames, name))
+        return 3;
+    if (turn::TextContains(turn::HandheldPlatformNames, name))
+        return 4;
+    return 0;
+}
+
+std::vector<int32_t> CompaniesOfGrid()
+{
+    const StringTable& grid = CompanyGrid();
+    std::vector<int32_t> companies(static_cast<size_t>(std::max(grid.RowCount(), 0)), 0);
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        const std::string cell = turn::Trimmed(grid.Cell(4, row));
+        if (cell.empty())
+            continue;
+        const int32_t company = turn::TableNumber(cell);
+        if (TCompanyTable::InRange(company))
+            companies[static_cast<size_t>(row)] = company;
+    }
+    return companies;
+}
+
+TSalesContext MakeContext(const TWorld& world)
+{
+    TSalesContext context;
+    const int32_t week = CurrentWeek;
+    context.olympicPeriod = IsOlympicYear(CurrentYear) && week > 20 && week < 50;
+    context.worldCupPeriod = IsWorldCupYear(CurrentYear) && week > 10 && week < 50;
+    context.gameLevel = world.GameState.GameLevel;
+    context.taxPercent = turn::RegionTaxPercent(world.GameState.Location);
+    const int32_t period = WeekPeriod(week);
+    if (period >= 1 && period <= 13)
+        context.seasonFactor = SeasonFactor[period];
+    for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
+        context.kindColumn[static_cast<size_t>(platform)] = KindColumn(world, platform);
+    context.companyOfGridRow = CompaniesOfGrid();
+    return context;
+}
+
+const TPlatform* PlatformOf(const TWorld& world, const TGameEntry& game)
+{
+    return TPlatformTable::InRange(game.Platform) ? &world.Platforms[game.Platform] : nullptr;
+}
+
+int32_t GenrePopularity(const TWorld& world, const TGameEntry& game)
+{
+    return TGenreTable::InRange(game.Genre) ? world.Genres[game.Genre].Popularity : 0;
+}
+
+bool NoAntiPiracy(const TWorld& world, const TGameEntry& game)
+{
+    return !TPlatformTable::InRange(game.Platform) ||
+           world.GameState.AntiPiracy[game.Platform].Level <= 0;
+}
+
+void PayDeveloper(TWorld& world, const TSalesContext& context, const TGameEntry& game,
+                  int64_t sales)
+{
+    if (game.Company < 0 || static_cast<size_t>(game.Company) >= context.companyOfGridRow.size())
+        return;
+    const int32_t company = context.companyOfGridRow[static_cast<size_t>(game.Company)];
+    if (company > 0)
+        turn::Add32(world.Companies[company].Cash, sales);
+}
+
+// The sales value of one region, before the rivals' extra boost.
+int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& game,
+                    const TPlatform& platform, int32_t region)
+{
+    const TGameState& state = world.GameState;
+    const int32_t level = context.gameLevel;
+    const bool playerGame = game.IsPlayerGame != 0;
+    int64_t w = int64_t{60 + Random(10)} * (game.Rating - 48) * 5;
+    if (platform.UnitsSold > 400000 && game.UnitsSold / 50 > platform.UnitsSold / 2 &&
+        game.Rating > 75 && region % 3 == 0)
+        --game.Rating;
+    if (context.olympicPeriod && game.OlympicsLicence)
+        w = w * (280 - 2 * CurrentWeek) / 100;
+    if (context.worldCupPeriod && game.WorldCupLicence)
+        w = w * (182 - CurrentWeek) / 100;
+    int64_t base = int64_t{platform.UnitsSold} / 10 / (level + 5);
+    if (game.Rating < 65)
+        base = game.Rating * base / 100;
+    w = ((w + base) / 2) * 2;
+    w = (w / 100) * (100 - 10 * level);
+    if (playerGame && NoAntiPiracy(world, game))
+        w = (w / 100) * (100 - platform.Piracy);
+    w = (w / 100) * platform.StillInUse;
+    if (playerGame && game.Price < 30)
+        w /= 2;
+    w = (w / 100) * (GenrePopularity(world, game) + 30 - 10 * level);
+    w = (w / 100) * ((state.RegionMarket[region] - 10 * level) * 2);
+    if (w > 0) {
+        const int32_t column = context.kindColumn[game.Platform];
+        if (column > 0)
+            w += turn::TableNumber(
+                     RegionDemandTable[static_cast<size_t>(region)][static_cast<size_t>(column)]) *
+                 (w / 100);
+    }
+    if (game.Rating < 70)
+        w = w * game.Rating / 100;
+    w = w * context.seasonFactor / 60;
+    if (game.WeeksOnMarket < 5 && game.WeeksOnMarket > -4)
+        w = w * 10 / (game.WeeksOnMarket + 4);
+    PayDeveloper(world, context, game, w);
+    if (w > 0) {
+        w = w * turn::TableNumber(RegionConsumerShare[static_cast<size_t>(region)][1]) / 100;
+        if (playerGame && state.Location == region) {
+            if (state.Location > 1)
+                w += w * 15 / 100;
+            if (state.Location > 2)
+                w += w * state.SoftwareImage[region] / 100;
+        }
+    }
+    return w;
+}
+
+// A rival's figures get a random boost and count towards its sales; this
+// runs after every sold region, over all nine regions.
+void BoostRivalSales(TGameEntry& game)
+{
+    for (int32_t region = 1; region <= RegionCount; ++region) {
+        const int32_t x = 1 + Random(99);
+        int32_t& sales = game.WeekSales[region];
+        if (x > 15)
+            sales = turn::Clamp32(sales + (int64_t{sales} * x / 100) / 2);
+        turn::Add32(game.UnitsSold, sales);
+    }
+}
+
+void SellInRegions(TWorld& world, const TSalesContext& context, TGameEntry& game,
+                   const TPlatform& platform)
+{
+    for (int32_t region = 1; region <= RegionCount; ++region) {
+        if (!HasFlagBit(static_cast<uint16_t>(game.ReleaseRegions), region))
+            continue;
+        game.WeekSales[region] = turn::Clamp32(RegionSales(world, context, game, platform, region));
+        if (game.IsPlayerGame == 0)
+            BoostRivalSales(game);
+    }
+}
+
+void WearProtection(TWorld& world, const TGameEntry& game)
+{
+    if (!TPlatformTable::InRange(game.Platform))
+        return;
+    TAntiPiracy& protection = world.GameState.AntiPiracy[game.Platform];
+    if (protection.Level <= 0)
+        return;
+    protection.Level -= Random(3);
+    if (protection.Level <= 0) {
+        protection.Cracked = 1;
+        protection.Level = 0;
+    }
+}
+
+// Caps the player's sales to the copies there are; returns the copies left.
+int32_t LimitToSupply(TWorld& world, int32_t year, int32_t row, TGameEntry& game)
+{
+    const int32_t price = std::max<int32_t>(game.Price, 1);
+    if (game.PublishedByPlayer == 0) {
+        int64_t stock = game.PublisherOutput;
+        for (int32_t& sales : game.WeekSales) {
+            if (sales < price)
+                continue;
+            const int64_t units = sales / price;
+            if (stock < units)
+                sales = turn::Clamp32(int64_t{price} * std::max<int64_t>(stock, 0));
+            stock = std::max<int64_t>(stock - units, 0);
+        }
+        return turn::Clamp32(stock);
+    }
+    int64_t stock = std::max(WarehouseStock(world, year, row, ptGame), 0);
+    for (int32_t& sales : game.WeekSales) {
+        if (sales < price)
+            continue;
+        int64_t units = sales / price;
+        if (stock <= units) {
+            sales = turn::Clamp32(int64_t{price} * stock);
+            units = stock;
+        }
+        stock = std::max<int64_t>(stock - units, 0);
+        TakeFromWarehouse(world, year, row, ptGame, static_cast<int32_t>(units));
+    }
+    return turn::Clamp32(stock);
+}
+
+void MailShortSupply(const TGameEntry& game)
+{
+    const std::string title = game.Title.Str();
+    if (game.PublishedByPlayer == 0)
+        AddInboxMail("Insufficient copies",
+                     "Your Publisher cannot produce enough copies for the demand of you game " +
+                         title +
+                         "\r\nFor your next game you should properly get a deal with a bigger "
+                         "publisher");
+    else
+        AddInboxMail("Insufficient copies", "Your Publishing department did not produce enough "
+                                            "copies for the demand of you game " +
+                                                title +
+                                                "\r\nYour might have to up the production of the "
+                                                "game to keep up with the current demand");
+}
+
+void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& game)
+{
+    TGameState& state = world.GameState;
+    int64_t sales = WeekTotal(game);
+    turn::Add32(game.UnitsSold, sales);
+    const int64_t publisherCut = (sales / 100) * game.PublisherShare;
+    turn::Add32(game.Expenses, publisherCut);
+    sales -= publisherCut;
+    state.Cash += sales;
+    turn::Add32(state.UnpaidTax, context.taxPercent * sales / 100);
+    turn::AddToYear(state.YearIncome, CurrentYear, sales);
+}
+
+void GainFans(TGameEntry& game)
+{
+    if (game.Rating <= 59 || game.Fans >= 100)
+        return;
+    int32_t fans = game.Fans;
+    if (game.UnitsSold > 500000)
+        fans += Random(2);
+    if (game.UnitsSold > 1500000)
+        fans += Random(2);
+    if (game.UnitsSold > 3000000)
+        fans += Random(2);
+    game.Fans = static_cast<int16_t>(std::min(fans, 100));
+}
+
+void MoveSoftwareImage(TWorld& world, const TGameEntry& game)
+{
+    for (int32_t region = 1; region <= RegionCount; ++region) {
+        if (!HasFlagBit(static_cast<uint16_t>(game.ReleaseRegions), region))
+            continue;
+        uint8_t& image = world.GameState.SoftwareImage[region];
+        if (game.ReviewScore < 68 && game.WeeksOnMarket == 1 && image > 10)
+            --image;
+        if (game.ChartPosition > 150 && game.WeeksOnMarket < 5 && image > 10)
+            --image;
+        if (game.ReviewScore > 98 && game.WeeksOnMarket == 1 && image < 100)
+            image = static_cast<uint8_t>(std::min(image + 3, 100));
+        if (game.ChartPosition < 10 && image < 100)
+            ++image;
+    }
+}
+
+void RecordHitGame(TWorld& world, int32_t year, int32_t row, int32_t position);
+
+void FinishPlayerGame(TWorld& world, const TSalesContext& context, int32_t year, int32_t row)
+{
+    TGameEntry& game = world.Games[year][row];
+    WearProtection(world, game);
+    for (int32_t region = 1; region <= RegionCount; ++region) {
+        int32_t& sales = game.WeekSales[region];
+        const int32_t image = world.GameState.SoftwareImage[region];
+        if (image > 15)
+            sales = turn::Clamp32(sales + (int64_t{sales} * image / 100) / 2);
+    }
+    if (LimitToSupply(world, year, row, game) == 0)
+        MailShortSupply(game);
+    BookPlayerIncome(world, context, game);
+    RecordHitGame(world, year, row, context.board->Position(WeekTotal(game)));
+    GainFans(game);
+    MoveSoftwareImage(world, game);
+}
+
+void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
+{
+    TGameState& state = world.GameState;
+    const int64_t sales = WeekTotal(game);
+    if (game.IsPlayerGame == 0 && game.PublishedByPlayer && game.PlayerPublishingShare > 0 &&
+        sales > 0) {
+        const int64_t share = (sales / 100) * game.PlayerPublishingShare;
+        state.Cash += share;
+        turn::Add32(state.UnpaidTax, context.taxPercent * share / 100);
+        turn::AddToYear(state.YearIncome, CurrentYear, share);
+        turn::AddToYear(state.YearPublisherIncome, CurrentYear, share);
+    }
+    if (game.UsesPlayerEngine && game.EngineRoyalty > 0) {
+        const int64_t royalty = (sales / 100) * game.EngineRoyalty;
+        turn::Add32(state.UnpaidTax, context.taxPercent * royalty / 100);
+        state.Cash += royalty;
+        if (TEngineGrid::InRange(game.Platform) && game.Genre >= 1 && game.Genre <= EngineGridSize)
+            turn::Add32(state.Engines[game.Platform][game.Genre].DealProfit, royalty);
+        turn::AddToYear(state.YearIncome, CurrentYear, royalty);
+    }
+}
+
+void AddSalesLine(const TWorld& world, const TGameEntry& game)
+{
+    std::string company;
+    CompanyName(game.Company, company);
+    std::string platform;
+    PlatformNameOf(world, game.Platform, platform);
+    CurrentGameUi().AddTurnSalesLine(
+        game.Title.Str() + " - " + std::to_string(game.UnitsSold) + " - " +
+        std::to_string(game.WeekSales[1]) + " - " + std::to_string(game.WeekSales[2]) + " - " +
+        std::to_string(game.WeekSales[3]) + " - " + std::to_string(game.Rating) +
+        " - w:" + std::to_string(game.WeeksOnMarket) + " - " + company + " - " + platform + " - ");
+}
+
+void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t row)
+{
+    TGameEntry& game = world.Games[year][row];
+    if (game.Released) {
+        if (game.WeeksOnMarket < INT16_MAX)
+            ++game.WeeksOnMarket;
+    } else if (game.IsPlayerGame && game.Hype > 10) {
+        --game.Hype;
+    }
+    for (int32_t& sales : game.WeekSales)
+        sales = 0;
+    const TPlatform* platform = PlatformOf(world, game);
+    const int64_t reachable =
+        platform ? int64_t{platform->UnitsSold} - InstalledBaseReserve : INT64_MIN;
+    if (game.Rating > 50 && game.UnitsSold / 50 > reachable && game.Released && Random(5) >= 2)
+        game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
+    if (!platform || !game.Released || game.Rating <= 50 || game.UnitsSold / 50 >= reachable)
+        return;
+    SellInRegions(world, context, game, *platform);
+    if (game.IsPlayerGame == 0) {
+        game.ChartPosition = static_cast<uint8_t>(context.board->Position(WeekTotal(game)));
+        game.BestChartPosition = std::min(game.BestChartPosition, game.ChartPosition);
+    } else if (game.ReleaseYear > 1979) {
+        FinishPlayerGame(world, context, year, row);
+    }
+    PayShares(world, context, game);
+    if (Random(5) >= 2)
+        game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
+    if (CurrentGameUi().WantsTurnSalesLines())
+        AddSalesLine(world, game);
+}
+
+struct TChartMark {
+    int32_t Achievement;
+    int32_t Below; // positions below this reach it
+    bool WithNews;
+    const char* MilestoneSuffix;
+};
+constexpr std::array<TChartMark, 4> ChartMarks = {{
+    {4, 2, true, " reached top 1"},
+    {3, 4, true, " reached top 3"},
+    {2, 11, true, " reached top 10"},
+    {1, 21, false, " reached top 20"},
+}};
+
+std::string HitNewsText(const TWorld& world, const TChartMark& mark, int32_t position)
+{
+    const std::string company = world.GameState.CompanyName.Str();
+    if (mark.Achievement == 4)
+        return company + " just had its first game that reached top 1";
+    if (mark.Achievement == 3)
+        return company + " just had its first game that reached top 3";
+    return company + " just had its first game that reached top " + std::to_string(position);
+}
+
+void TestChartAchievements(TWorld& world, const TGameEntry& game, int32_t position)
+{
+    bool written = false;
+    for (const TChartMark& mark : ChartMarks) {
+        TAchievement& achievement = world.GameState.Achievements[mark.Achievement];
+        if (position >= mark.Below || achievement.Reached)
+            continue;
+        if (!written) {
+            if (mark.WithNews)
+                AddNews(world, nkSoftware, "Hit game", HitNewsText(world, mark, position));
+            AddCompanyMilestone(world, CurrentWeek, game.Title.Str() + mark.MilestoneSuffix);
+            written = true;
+        }
+        achievement.Reached = 1;
+        achievement.Year = CurrentYear;
+        achievement.Week = static_cast<uint8_t>(CurrentWeek);
+    }
+}
+
+int32_t FindProductEntry(const TWorld& world, int32_t year, int32_t row)
+{
+    for (int32_t entry = 1; entry <= MaxProducts; ++entry) {
+        const TProductRef& product = world.GameState.Products[entry];
+        if (product.Year == year && product.Game == row)
+            return entry;
+    }
+    return 0;
+}
+
+void RecordHitGame(TWorld& world, int32_t year, int32_t row, int32_t position)
+{
+    const int32_t entry = FindProductEntry(world, year, row);
+    if (entry == 0)
+        return;
+    TGameEntry& game = world.Games[year][row];
+    // The history keeps the first 600 products and their first 200 weeks;
+    // later ones are charted without a history.
+    if (entry <= MaxSalesHistory && game.WeeksOnMarket >= 1 && game.WeeksOnMarket <= 200) {
+        TSalesHistory& history = world.GameState.SalesHistory[entry];
+        history.ChartPos[game.WeeksOnMarket] = static_cast<uint8_t>(position);
+        history.WeeklyIncome[game.WeeksOnMarket] = turn::Clamp32(WeekTotal(game));
+    }
+    game.ChartPosition = static_cast<uint8_t>(position);
+    if (game.BestChartPosition > position) {
+        game.BestChartPosition = static_cast<uint8_t>(position);
+        TestChartAchievements(world, game, position);
+    }
+}
+
+bool IsGameRow(int32_t year, int32_t row)
+{
+    return TGameTable::InRange(year) && TGameYearRows::InRange(row);
+}
+
+} // namespace
+
+int32_t ChartPosition(const TWorld& world, int32_t year, int32_t row)
+{
+    const int64_t total = IsGameRow(year, row) ? WeekTotal(world.Games[year][row]) : 0;
+    if (total <= 0)
+        return NotCharted;
+    int64_t greater = 0;
+    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    for (int32_t y = firstYear; y <= lastYear; ++y)
+        for (int32_t r = 1; r <= TChartBoard::RowsInUse(world, y); ++r) {
+            const TGameEntry& other = world.Games[y][r];
+            if ((y != year || r != row) && Charts(other) && WeekTotal(other) > total)
+                ++greater;
+        }
+    return PositionFromCount(total, greater);
+}
+
+void CheckHitGames(TWorld& world, int32_t year, int32_t row)
+{
+    if (IsGameRow(year, row))
+        RecordHitGame(world, year, row, ChartPosition(world, year, row));
+}
+
+void UpdateChartPosition(TWorld& world, int32_t year, int32_t row)
+{
+    if (!IsGameRow(year, row))
+        return;
+    TGameEntry& game = world.Games[year][row];
+    game.ChartPosition = static_cast<uint8_t>(ChartPosition(world, year, row));
+    game.BestChartPosition = std::min(game.BestChartPosition, game.ChartPosition);
+}
+
+void CalculateSales(TWorld& world)
+{
+    if (!CatchUpMode)
+        CurrentGameUi().SetTurnStatus(" Calculating sales.... ");
+    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    if (firstYear > lastYear)
+        return;
+    TSalesContext context = MakeContext(world);
+    TChartBoard board(world, firstYear, lastYear);
+    context.board = &board;
+    for (int32_t year = firstYear; year <= lastYear; ++year) {
+        const int32_t rows = TChartBoard::RowsInUse(world, year);
+        turn::VerboseLine("Checking sales for Releases Y:" + std::to_string(year));
+        turn::VerboseLine(" Releases that year ::" + std::to_string(world.ReleaseCount[year]));
+        for (int32_t row = 1; row <= rows; ++row) {
+            board.Remove(year, row);
+            SellRow(world, context, year, row);
+            board.Add(year, row);
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers the weekly steps share. Money: the tables hold 32-bit
+// figures, so sums are formed in 64 bits and held at the nearest end of the
+// 32-bit range instead of overflowing.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "model/game_state.h"
+
+namespace turn {
+
+inline int32_t Clamp32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// field += amount, held within the 32-bit range.
+inline void Add32(int32_t& field, int64_t amount)
+{
+    field = Clamp32(int64_t{field} + amount);
+}
+
+// The yearly figure of a year, or nullptr for a year the statistics do not
+// keep (they cover 1980..2030).
+inline int32_t* YearFigure(TYearFigures& figures, int32_t year)
+{
+    return TYearFigures::InRange(year) ? &figures[year] : nullptr;
+}
+
+// figures[year] += amount, for a year the statistics keep.
+inline void AddToYear(TYearFigures& figures, int32_t year, int64_t amount)
+{
+    if (int32_t* figure = YearFigure(figures, year))
+        Add32(*figure, amount);
+}
+
+// The tax percentage of a region of the locations table (its "tax" column);
+// 0 for a region outside 1..9.
+int32_t RegionTaxPercent(int32_t region);
+
+// A decimal number of a constant text table; 0 for text that is not one.
+int32_t TableNumber(std::string_view text);
+
+// The text without surrounding blanks.
+std::string Trimmed(std::string_view text);
+
+// Writes a progress line to the session log when verbose logging is on.
+void VerboseLine(const std::string& line);
+
+} // namespace turn

@@ -51,7 +51,6 @@ void TZVDirArray::SetCount(int32_t count)
     if (wanted > capacity_) {
         capacity_ = std::max(capacity_ + growStep_, wanted);
         growStep_ = std::min<size_t>(growStep_ * 2, 10000);
-        items_.reserve(capacity_);
     }
     while (names_.Count() > count)
         names_.Delete(names_.Count() - 1);

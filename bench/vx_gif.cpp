@@ -37,7 +37,7 @@ bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
     return std::fclose(file) == 0 && ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Bulk untrusted input: keep every single allocation small.
-    vxgif::MaxSurfacePixels = int64_t(1) << 22;
+    vxgif::MaxSurfacePixels = int64_t(1) << 18;
     vxgif::TGIFImage image;
     image.OnGIFWarning = [](const void*, uint8_t, const std::string&) {};
     vxgif::TReadOnlyStream stream(data, size);

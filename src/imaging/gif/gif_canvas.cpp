@@ -82,8 +82,8 @@ std::vector<uint32_t> TGIFBitmap::PaletteBGRA() const
         size_t n = std::min<size_t>(256, Palette->size());
         for (size_t i = 0; i < n; ++i) {
             const TPaletteEntry& e = (*Palette)[i];
-            table[i] = 0xFF000000u | (uint32_t(e.peRed) << 16) | (uint32_t(e.peGreen) << 8) |
-                       e.peBlue;
+            table[i] =
+                0xFF000000u | (uint32_t(e.peRed) << 16) | (uint32_t(e.peGreen) << 8) | e.peBlue;
         }
     } else if (format_ == TPixelFormat::pf1bit) {
         table[1] = 0xFFFFFFFFu;
@@ -158,8 +158,9 @@ void TGIFBitmap::SetPixelFormat(TPixelFormat format)
         converted.Palette = MakePalette(std::move(greys));
     }
     std::vector<uint32_t> target = converted.PaletteBGRA();
-    int targetCount =
-        converted.Palette ? std::min<int>(1 << std::min(bits, 8), int(converted.Palette->size())) : 0;
+    int targetCount = converted.Palette
+                          ? std::min<int>(1 << std::min(bits, 8), int(converted.Palette->size()))
+                          : 0;
     for (int y = 0; y < height_; ++y) {
         const uint8_t* in = ScanLine(y);
         uint8_t* out = converted.ScanLine(y);
@@ -274,7 +275,7 @@ void StretchWalk(const TRect& dest, const TRect& source, int targetWidth, int ta
     }
 }
 
-}  // namespace
+} // namespace
 
 void TGIFCanvas::CopyRect(const TRect& dest, const TGIFCanvas& source, const TRect& sourceRect)
 {
@@ -308,8 +309,8 @@ void TGIFCanvas::StretchDraw(const TRect& dest, const TGIFBitmap& bitmap)
         }
         return;
     }
-    StretchWalk(dest, TRect{0, 0, bitmap.Width(), bitmap.Height()}, width_, height_,
-                bitmap.Width(), bitmap.Height(), [&](int x, int y, int sx, int sy) {
+    StretchWalk(dest, TRect{0, 0, bitmap.Width(), bitmap.Height()}, width_, height_, bitmap.Width(),
+                bitmap.Height(), [&](int x, int y, int sx, int sy) {
                     Row(y)[x] = PixelFromRow(bitmap.ScanLine(sy), sx, format, palette);
                 });
 }
@@ -332,4 +333,4 @@ void TGIFCanvas::MaskedStretchBlit(const TRect& dest, const TGIFBitmap& bitmap,
                 });
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -124,4 +124,4 @@ private:
 
 uint32_t ColorToBGRA(TColor color);
 
-}  // namespace vxgif
+} // namespace vxgif

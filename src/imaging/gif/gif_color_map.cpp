@@ -193,7 +193,7 @@ void SortUsage(std::vector<TUsageCount>& records, int low, int high)
         SortUsage(records, i, high);
 }
 
-}  // namespace
+} // namespace
 
 bool TGIFColorMap::OptimizeOrder()
 {
@@ -313,4 +313,4 @@ void TGIFLocalColorMap::ColorsChanged()
     frame_->SetFramePalette(nullptr);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

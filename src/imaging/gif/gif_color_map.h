@@ -107,4 +107,4 @@ private:
     TGIFSubImage* frame_;
 };
 
-}  // namespace vxgif
+} // namespace vxgif

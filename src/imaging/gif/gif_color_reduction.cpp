@@ -47,7 +47,7 @@ void TDIBWriter::AllocateDIB()
     Put32(header_, 0, 40);
     Put32(header_, 4, uint32_t(width_));
     Put32(header_, 8, uint32_t(height_));
-    header_[12] = 1;  // planes
+    header_[12] = 1; // planes
     header_[14] = uint8_t(bits);
     if (eight) {
         int count = palette_ ? std::min<int>(256, int(palette_->size())) : 0;
@@ -117,8 +117,8 @@ int TFastColorLookup::Lookup(int red, int green, int blue, int& r, int& g, int& 
         index = 0;
         for (int i = 0; i < colors_; ++i) {
             const TPaletteEntry& e = entries_[size_t(i)];
-            int d = std::abs(red - e.peRed) + std::abs(green - e.peGreen) +
-                    std::abs(blue - e.peBlue);
+            int d =
+                std::abs(red - e.peRed) + std::abs(green - e.peGreen) + std::abs(blue - e.peBlue);
             if (d < best) {
                 best = d;
                 index = i;
@@ -265,46 +265,86 @@ void TKernelDitherer::NextLine()
 
 const TDitherKernel& StuckiKernel()
 {
-    static const TDitherKernel k{42, 3, 2,
-                                 {{0, 1, 8}, {0, 2, 4},
-                                  {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2},
-                                  {2, -2, 1}, {2, -1, 2}, {2, 0, 4}, {2, 1, 2}, {2, 2, 1}}};
+    static const TDitherKernel k{42,
+                                 3,
+                                 2,
+                                 {{0, 1, 8},
+                                  {0, 2, 4},
+                                  {1, -2, 2},
+                                  {1, -1, 4},
+                                  {1, 0, 8},
+                                  {1, 1, 4},
+                                  {1, 2, 2},
+                                  {2, -2, 1},
+                                  {2, -1, 2},
+                                  {2, 0, 4},
+                                  {2, 1, 2},
+                                  {2, 2, 1}}};
     return k;
 }
 
 const TDitherKernel& SierraKernel()
 {
-    static const TDitherKernel k{32, 3, 2,
-                                 {{0, 1, 5}, {0, 2, 3},
-                                  {1, -2, 2}, {1, -1, 4}, {1, 0, 5}, {1, 1, 4}, {1, 2, 2},
-                                  {2, -1, 2}, {2, 0, 3}, {2, 1, 2}}};
+    static const TDitherKernel k{32,
+                                 3,
+                                 2,
+                                 {{0, 1, 5},
+                                  {0, 2, 3},
+                                  {1, -2, 2},
+                                  {1, -1, 4},
+                                  {1, 0, 5},
+                                  {1, 1, 4},
+                                  {1, 2, 2},
+                                  {2, -1, 2},
+                                  {2, 0, 3},
+                                  {2, 1, 2}}};
     return k;
 }
 
 const TDitherKernel& JaJuNiKernel()
 {
-    static const TDitherKernel k{48, 3, 2,
-                                 {{0, 1, 7}, {0, 2, 5},
-                                  {1, -2, 3}, {1, -1, 5}, {1, 0, 7}, {1, 1, 5}, {1, 2, 3},
-                                  {2, -2, 1}, {2, -1, 3}, {2, 0, 5}, {2, 1, 3}, {2, 2, 1}}};
+    static const TDitherKernel k{48,
+                                 3,
+                                 2,
+                                 {{0, 1, 7},
+                                  {0, 2, 5},
+                                  {1, -2, 3},
+                                  {1, -1, 5},
+                                  {1, 0, 7},
+                                  {1, 1, 5},
+                                  {1, 2, 3},
+                                  {2, -2, 1},
+                                  {2, -1, 3},
+                                  {2, 0, 5},
+                                  {2, 1, 3},
+                                  {2, 2, 1}}};
     return k;
 }
 
 const TDitherKernel& SteveArcheKernel()
 {
-    static const TDitherKernel k{200, 4, 3,
+    static const TDitherKernel k{200,
+                                 4,
+                                 3,
                                  {{0, 2, 32},
-                                  {1, -3, 12}, {1, -1, 26}, {1, 1, 30}, {1, 3, 16},
-                                  {2, -2, 12}, {2, 0, 26}, {2, 2, 12},
-                                  {3, -3, 5}, {3, -1, 12}, {3, 1, 12}, {3, 3, 5}}};
+                                  {1, -3, 12},
+                                  {1, -1, 26},
+                                  {1, 1, 30},
+                                  {1, 3, 16},
+                                  {2, -2, 12},
+                                  {2, 0, 26},
+                                  {2, 2, 12},
+                                  {3, -3, 5},
+                                  {3, -1, 12},
+                                  {3, 1, 12},
+                                  {3, 3, 5}}};
     return k;
 }
 
 const TDitherKernel& BurkesKernel()
 {
-    static const TDitherKernel k{32, 2, 2,
-                                 {{0, 1, 8}, {0, 2, 4},
-                                  {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2}}};
+    static const TDitherKernel k{
+        32, 2, 2, {{0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, -1, 4}, {1, 0, 8}, {1, 1, 4}, {1, 2, 2}}};
     return k;
 }
 
@@ -464,8 +504,8 @@ HPALETTE WebCubePalette()
         for (int r = 0; r < 6; ++r)
             for (int g = 0; g < 6; ++g)
                 for (int b = 0; b < 6; ++b)
-                    entries.push_back(TPaletteEntry{uint8_t(51 * r), uint8_t(51 * g),
-                                                    uint8_t(51 * b), 0});
+                    entries.push_back(
+                        TPaletteEntry{uint8_t(51 * r), uint8_t(51 * g), uint8_t(51 * b), 0});
         return MakePalette(std::move(entries));
     }();
     return palette;
@@ -504,11 +544,11 @@ HPALETTE FourGrayPalette()
 HPALETTE StockPalette20()
 {
     static const HPALETTE palette = MakePalette({
-        {0, 0, 0, 0},         {128, 0, 0, 0},       {0, 128, 0, 0},     {128, 128, 0, 0},
-        {0, 0, 128, 0},       {128, 0, 128, 0},     {0, 128, 128, 0},   {192, 192, 192, 0},
-        {192, 220, 192, 0},   {166, 202, 240, 0},   {255, 251, 240, 0}, {160, 160, 164, 0},
-        {128, 128, 128, 0},   {255, 0, 0, 0},       {0, 255, 0, 0},     {255, 255, 0, 0},
-        {0, 0, 255, 0},       {255, 0, 255, 0},     {0, 255, 255, 0},   {255, 255, 255, 0},
+        {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
+        {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
+        {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
+        {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
+        {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
     });
     return palette;
 }
@@ -535,8 +575,8 @@ HPALETTE HalftonePalette()
     return palette;
 }
 
-HPALETTE BuildOctreePalette(TDIBReader& reader, int width, int height, int colors,
-                            int colorBits, bool withStockColors)
+HPALETTE BuildOctreePalette(TDIBReader& reader, int width, int height, int colors, int colorBits,
+                            bool withStockColors)
 {
     TPaletteData entries;
     if (!withStockColors) {
@@ -643,4 +683,4 @@ std::unique_ptr<TGIFBitmap> ReduceColorDepth(TGIFBitmap& bitmap, int reduction, 
     return result;
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -128,8 +128,8 @@ private:
 // Error-diffusion kernels over several rows: weights by (row, offset).
 struct TDitherKernel {
     int Divisor;
-    int Rows;    // rows below and including the current one
-    int Margin;  // entries left and right of the row
+    int Rows;   // rows below and including the current one
+    int Margin; // entries left and right of the row
     struct Weight {
         int Row, Offset, Value;
     };
@@ -191,13 +191,12 @@ HPALETTE FourGrayPalette();
 HPALETTE HalftonePalette();
 HPALETTE StockPalette20();
 
-HPALETTE BuildOctreePalette(TDIBReader& reader, int width, int height, int colors,
-                            int colorBits, bool withStockColors);
-HPALETTE BuildOctreePaletteOf(TGIFBitmap& bitmap, int colors, int colorBits,
-                              bool withStockColors);
+HPALETTE BuildOctreePalette(TDIBReader& reader, int width, int height, int colors, int colorBits,
+                            bool withStockColors);
+HPALETTE BuildOctreePaletteOf(TGIFBitmap& bitmap, int colors, int colorBits, bool withStockColors);
 
 // A new 8-bit bitmap (24-bit for rcNone) reduced by the method and dither.
 std::unique_ptr<TGIFBitmap> ReduceColorDepth(TGIFBitmap& bitmap, int reduction, int ditherMode,
                                              const HPALETTE& palette, int reductionBits);
 
-}  // namespace vxgif
+} // namespace vxgif

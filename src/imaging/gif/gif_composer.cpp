@@ -63,4 +63,4 @@ void TGIFFrameComposer::ComposeAll(const std::function<void(const TGIFCanvas&, i
     }
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -26,4 +26,4 @@ private:
     std::vector<uint32_t> saved_;
 };
 
-}  // namespace vxgif
+} // namespace vxgif

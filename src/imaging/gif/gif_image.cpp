@@ -163,8 +163,7 @@ void TGIFImage::ReadImages(TStream& stream)
         frame->LoadFromStream(stream);
         images_.push_back(std::move(frame));
         Progress(this, TProgressStage::psRunning,
-                 size > 0 ? int(stream.Position() * 100 / size) : 0, RenderOnLoad,
-                 gifmsg::Loading);
+                 size > 0 ? int(stream.Position() * 100 / size) : 0, RenderOnLoad, gifmsg::Loading);
         if (!skipZeros())
             return;
     }
@@ -373,7 +372,8 @@ void TGIFImage::SetPalette(const HPALETTE& palette)
 
 bool TGIFImage::ShouldDither() const
 {
-    return (DrawOptions & poDither) && (!(DrawOptions & poDitherOnPaletteDisplay) || PaletteDisplay);
+    return (DrawOptions & poDither) &&
+           (!(DrawOptions & poDitherOnPaletteDisplay) || PaletteDisplay);
 }
 
 // ------------------------------------------------------------- drawing
@@ -443,8 +443,7 @@ void TGIFImage::Draw(TGIFCanvas& canvas, const TRect& rect)
     }
     if (!buffer_ || (DrawOptions & poNoBuffer)) {
         std::lock_guard guard(painterLock_);
-        if (drawPainter_ && drawPainter_->Canvas() == &canvas &&
-            drawPainter_->PaintRect() == rect)
+        if (drawPainter_ && drawPainter_->Canvas() == &canvas && drawPainter_->PaintRect() == rect)
             return;
         StopDrawPainter();
         TGIFCanvas* target = &canvas;
@@ -601,4 +600,4 @@ void TGIFImage::ReportWarning(const void* sender, uint8_t severity, const std::s
         OnGIFWarning(sender, severity, message);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -24,23 +24,37 @@ constexpr TGIFDrawOptions poThreaded = 1 << 0, poTransparent = 1 << 1, poAnimate
                           poDither = 1 << 9, poDitherOnPaletteDisplay = 1 << 10;
 
 enum TColorReduction : uint8_t {
-    rcNone, rcStock20, rcHalftone, rcFourGrays, rcBlackWhite, rcGray256, rcColorCube,
-    rcOctree, rcOctreeStock, rcGivenPalette
+    rcNone,
+    rcStock20,
+    rcHalftone,
+    rcFourGrays,
+    rcBlackWhite,
+    rcGray256,
+    rcColorCube,
+    rcOctree,
+    rcOctreeStock,
+    rcGivenPalette
 };
 enum TDitherMode : uint8_t {
-    dtNearest, dtFloydSteinberg, dtStucki, dtSierra, dtJaJuNi, dtSteveArche, dtBurkes
+    dtNearest,
+    dtFloydSteinberg,
+    dtStucki,
+    dtSierra,
+    dtJaJuNi,
+    dtSteveArche,
+    dtBurkes
 };
 enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
 
 // Module settings (values at start as listed).
-extern TGIFDrawOptions DefaultDrawOptions;    // 0x060F
-extern uint8_t DefaultColorReduction;         // rcColorCube
-extern int DefaultReductionBits;              // 8
-extern uint8_t DefaultDitherMode;             // dtNearest
-extern uint8_t DefaultCompression;            // 0 = LZW
+extern TGIFDrawOptions DefaultDrawOptions; // 0x060F
+extern uint8_t DefaultColorReduction;      // rcColorCube
+extern int DefaultReductionBits;           // 8
+extern uint8_t DefaultDitherMode;          // dtNearest
+extern uint8_t DefaultCompression;         // 0 = LZW
 extern TThreadPriority DefaultPainterPriority;
-extern int DefaultAnimationRate;              // 100
-extern bool PaletteDisplay;                   // screen of 8 bits per pixel or fewer
+extern int DefaultAnimationRate; // 100
+extern bool PaletteDisplay;      // screen of 8 bits per pixel or fewer
 extern bool RenderOnLoad;
 extern bool OptimizeOnSave;
 extern int DelayUnitMs, DefaultFrameDelay, MinFrameDelay, MaxFrameDelay;
@@ -51,8 +65,8 @@ int GIFClipboardFormat();
 
 // What SaveToClipboardFormat puts on the clipboard.
 struct TGIFClipboardData {
-    std::vector<uint8_t> GIFData;          // in GIFClipboardFormat
-    std::unique_ptr<TGIFBitmap> Bitmap;    // CF_BITMAP
+    std::vector<uint8_t> GIFData;       // in GIFClipboardFormat
+    std::unique_ptr<TGIFBitmap> Bitmap; // CF_BITMAP
     HPALETTE Palette;
 };
 
@@ -112,8 +126,7 @@ public:
     void DrawBuffer(TGIFCanvas& canvas, const TRect& rect, const TGIFCanvas& bitmap);
 
     // Painters.
-    TGIFPainter* BeginAnimatedPaint(TGIFCanvas& canvas, const TRect& rect,
-                                    TGIFDrawOptions options);
+    TGIFPainter* BeginAnimatedPaint(TGIFCanvas& canvas, const TRect& rect, TGIFDrawOptions options);
     void ResumePainters();
     void HaltPainters();
     void StopDrawPainter();
@@ -149,8 +162,7 @@ public:
     TGIFWarning OnGIFWarning;
     TProgressEvent OnProgress;
     TNotifyEvent OnChange;
-    TNotifyEvent OnAnimationStart, OnFrameShow, OnFrameShown, OnAnimationRepeat,
-        OnAnimationEnd;
+    TNotifyEvent OnAnimationStart, OnFrameShow, OnFrameShown, OnAnimationRepeat, OnAnimationEnd;
 
 private:
     void ReadImages(TStream& stream);
@@ -172,4 +184,4 @@ private:
 constexpr uint8_t opCropBorders = 1, opMergeFrames = 2, opTidy = 4, opSortColors = 8,
                   opReduceColors = 16;
 
-}  // namespace vxgif
+} // namespace vxgif

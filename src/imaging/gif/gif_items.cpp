@@ -157,8 +157,7 @@ void TGIFExtension::LoadFromStream(TStream& stream)
 
 // Graphic control.
 
-TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
-    : TGIFExtension(frame)
+TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame) : TGIFExtension(frame)
 {
     if (frame && !frame->GraphicControlExtension())
         frame->SetGraphicControlExtension(this);
@@ -309,8 +308,12 @@ void TGIFAppExtNSLoop::SaveAppData(TStream& stream)
     uint8_t loop[4] = {3, idLoopCount, uint8_t(Loops), uint8_t(Loops >> 8)};
     stream.Write(loop, 4);
     if (BufferSize != 0) {
-        uint8_t buffer[6] = {5, idBufferSize, uint8_t(BufferSize), uint8_t(BufferSize >> 8),
-                             uint8_t(BufferSize >> 16), uint8_t(BufferSize >> 24)};
+        uint8_t buffer[6] = {5,
+                             idBufferSize,
+                             uint8_t(BufferSize),
+                             uint8_t(BufferSize >> 8),
+                             uint8_t(BufferSize >> 16),
+                             uint8_t(BufferSize >> 24)};
         stream.Write(buffer, 6);
     }
     WriteByte(stream, 0);
@@ -349,8 +352,7 @@ void TGIFAppExtNSLoop::LoadAppData(TStream& stream)
 
 namespace {
 
-template <typename T>
-std::unique_ptr<TGIFExtension> Make(TGIFSubImage* frame)
+template <typename T> std::unique_ptr<TGIFExtension> Make(TGIFSubImage* frame)
 {
     return std::make_unique<T>(frame);
 }
@@ -427,7 +429,7 @@ Registries& TheRegistries()
     return *registries;
 }
 
-}  // namespace
+} // namespace
 
 const TGIFExtensionClass GIFGraphicControlExtensionClass{
     "TGIFGraphicControlExtension", Make<TGIFGraphicControlExtension>, RefineSelfGraphicControl};
@@ -531,4 +533,4 @@ void TGIFTrailer::LoadFromStream(TStream& stream)
         ReportWarning(1, gifmsg::InvalidTrailer);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -144,7 +144,8 @@ public:
     bool UserInput() const { return (Rec.PackedFields & 2) != 0; }
     void SetUserInput(bool value)
     {
-        Rec.PackedFields = static_cast<uint8_t>(value ? Rec.PackedFields | 2 : Rec.PackedFields & ~2);
+        Rec.PackedFields =
+            static_cast<uint8_t>(value ? Rec.PackedFields | 2 : Rec.PackedFields & ~2);
     }
 
     TGraphicControlExtensionRec Rec;
@@ -173,7 +174,7 @@ public:
     std::vector<std::string> Text;
 };
 
-using TGIFApplicationRec = std::array<uint8_t, 11>;  // identifier (8) + authentication (3)
+using TGIFApplicationRec = std::array<uint8_t, 11>; // identifier (8) + authentication (3)
 
 class TGIFApplicationExtension : public TGIFExtension {
 public:
@@ -239,4 +240,4 @@ public:
     void LoadFromStream(TStream& stream) override;
 };
 
-}  // namespace vxgif
+} // namespace vxgif

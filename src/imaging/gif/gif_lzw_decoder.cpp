@@ -207,7 +207,7 @@ struct LzwDecoder {
     }
 };
 
-}  // namespace
+} // namespace
 
 void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
 {
@@ -262,4 +262,4 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
         SkipSubBlocks(stream);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -414,4 +414,4 @@ void TRLEEncoder::CompressPixels()
     EmitRun(count);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -124,4 +124,4 @@ private:
 int RunCost(int count, int n);
 int IntSqrt(int x);
 
-}  // namespace vxgif
+} // namespace vxgif

@@ -85,8 +85,7 @@ void TGIFSubImage::AssignBitmap(const TGIFBitmap& source)
                  gifmsg::Converting);
         throw;
     }
-    Progress(TProgressStage::psEnding, 100, image_ && image_->PaletteModified,
-             gifmsg::Converting);
+    Progress(TProgressStage::psEnding, 100, image_ && image_->PaletteModified, gifmsg::Converting);
 }
 
 static void ImportProgress(TGIFSubImage& frame, int y, int height)
@@ -144,8 +143,8 @@ void TGIFSubImage::ImportRows24(const TGIFBitmap& source)
         const uint8_t* row = source.ScanLine(y);
         uint8_t* out = data_.data() + size_t(y) * Width();
         for (int x = 0; x < Width(); ++x) {
-            uint32_t value = row[3 * x] | uint32_t(row[3 * x + 1]) << 8 |
-                             uint32_t(row[3 * x + 2]) << 16;
+            uint32_t value =
+                row[3 * x] | uint32_t(row[3 * x + 1]) << 8 | uint32_t(row[3 * x + 2]) << 16;
             int found = -1;
             int position = lastHit;
             for (int n = 0; n < 8; ++n) {
@@ -286,8 +285,9 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage& previous)
     for (int y = overlap.Top; y < overlap.Bottom; ++y)
         for (int x = overlap.Left; x < overlap.Right; ++x) {
             uint8_t& own = data_[size_t(y - Top()) * Width() + (x - Left())];
-            uint8_t other = previous.data_[size_t(y - previous.Top()) * previous.Width() +
-                                           (x - previous.Left())];
+            uint8_t other =
+                previous
+                    .data_[size_t(y - previous.Top()) * previous.Width() + (x - previous.Left())];
             if (transparentIndex >= 0 && own == transparentIndex)
                 continue;
             if (previous.Transparent() && other == previous.TransparentIndex())
@@ -320,8 +320,7 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage& previous)
 
 // -------------------------------------------------------- optimisation
 
-void TGIFImage::OptimizeFrames(uint8_t options, TColorReduction reduction, TDitherMode,
-                               int)
+void TGIFImage::OptimizeFrames(uint8_t options, TColorReduction reduction, TDitherMode, int)
 {
     if (Empty())
         return;
@@ -420,8 +419,8 @@ void TGIFImage::OptimizeFrames(uint8_t options, TColorReduction reduction, TDith
                     frame.DeleteExtension(e);
                 if (auto* gce = frame.GraphicControlExtension()) {
                     bool single = FrameCount() == 1;
-                    if ((gce->Delay() == 0 || single) && !gce->Transparent() &&
-                        !gce->UserInput() && (gce->Disposal() < 2 || single))
+                    if ((gce->Delay() == 0 || single) && !gce->Transparent() && !gce->UserInput() &&
+                        (gce->Disposal() < 2 || single))
                         frame.DeleteExtension(gce);
                 }
                 if (frame.Empty() && frame.Extensions().empty())
@@ -441,4 +440,4 @@ void TGIFImage::OptimizeFrames(uint8_t options, TColorReduction reduction, TDith
     Progress(this, TProgressStage::psEnding, 100, true, gifmsg::Optimizing);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

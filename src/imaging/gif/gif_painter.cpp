@@ -16,7 +16,7 @@ int64_t NowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
+} // namespace
 
 TGIFPainter::TGIFPainter(TGIFPainter** backReference, TGIFDrawOptions options, const TRect& rect,
                          TGIFCanvas& canvas, TGIFImage* image)
@@ -112,7 +112,7 @@ bool TGIFPainter::WaitWakeUp(int64_t milliseconds)
     else
         woken = eventSignal_.wait_for(guard, std::chrono::milliseconds(milliseconds),
                                       [&] { return eventSet_; });
-    eventSet_ = false;  // auto-reset
+    eventSet_ = false; // auto-reset
     return woken;
 }
 
@@ -304,8 +304,7 @@ void TGIFPainter::RunAnimation()
             if (loops > 0)
                 --loops;
         } while ((options_ & poAnimate) && (options_ & poRepeat) &&
-                 (loops != 0 || (options_ & poRepeatForever)) && !Terminated() &&
-                 !restart_.load());
+                 (loops != 0 || (options_ & poRepeatForever)) && !Terminated() && !restart_.load());
         if (Terminated())
             break;
     }
@@ -405,4 +404,4 @@ void TGIFPainter::RestoreBackground()
     }
 }
 
-}  // namespace vxgif
+} // namespace vxgif

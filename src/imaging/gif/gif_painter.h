@@ -88,4 +88,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace vxgif
+} // namespace vxgif

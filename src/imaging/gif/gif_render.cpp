@@ -30,8 +30,7 @@ const TGIFBitmap* TGIFSubImage::FrameBitmap()
         bitmap_ = std::move(bitmap);
         failed = false;
     } catch (...) {
-        Progress(TProgressStage::psEnding, 0, image_ && image_->PaletteModified,
-                 gifmsg::Rendering);
+        Progress(TProgressStage::psEnding, 0, image_ && image_->PaletteModified, gifmsg::Rendering);
         throw;
     }
     bool modified = image_ && image_->PaletteModified;
@@ -77,7 +76,8 @@ void TGIFSubImage::RenderPlain(TGIFBitmap& bitmap)
         }
     }
     if (makeMask && anySet)
-        mask_ = std::make_unique<TGIFMask>(TGIFMask{width, height, maskRowBytes, std::move(maskRows)});
+        mask_ =
+            std::make_unique<TGIFMask>(TGIFMask{width, height, maskRowBytes, std::move(maskRows)});
 }
 
 void TGIFSubImage::RenderDithered(TGIFBitmap& bitmap)
@@ -132,7 +132,8 @@ void TGIFSubImage::RenderDithered(TGIFBitmap& bitmap)
         ditherer.NextLine();
     }
     if (makeMask && anySet)
-        mask_ = std::make_unique<TGIFMask>(TGIFMask{width, height, maskRowBytes, std::move(maskRows)});
+        mask_ =
+            std::make_unique<TGIFMask>(TGIFMask{width, height, maskRowBytes, std::move(maskRows)});
 }
 
 bool TGIFSubImage::HasMask()
@@ -246,4 +247,4 @@ void TGIFSubImage::PaintTo(TGIFCanvas& canvas, const TRect& rect, bool transpare
         canvas.StretchDraw(target, *bitmap);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

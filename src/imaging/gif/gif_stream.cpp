@@ -137,4 +137,4 @@ void SkipSubBlocks(TStream& stream)
         stream.Seek(count, TSeekOrigin::soCurrent);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

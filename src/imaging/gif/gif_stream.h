@@ -72,4 +72,4 @@ void ReadTextBlocks(TStream& stream, std::vector<std::string>& lines);
 // Skips data sub-blocks up to and including the 0 terminator or the end.
 void SkipSubBlocks(TStream& stream);
 
-}  // namespace vxgif
+} // namespace vxgif

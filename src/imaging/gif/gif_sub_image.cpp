@@ -109,8 +109,7 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
     // The size comes from the file: refuse sizes that the remaining data
     // could never fill before any memory is taken for them.
     int64_t pixels = int64_t(Descriptor.Width) * Descriptor.Height;
-    if (pixels > MaxSurfacePixels ||
-        pixels > MaxDecodablePixels(stream.Size() - stream.Position()))
+    if (pixels > MaxSurfacePixels || pixels > MaxDecodablePixels(stream.Size() - stream.Position()))
         RaiseGIFError(gifmsg::ImageTooLarge);
     DecodeFrameLzw(*this, stream);
     if (RenderOnLoad)
@@ -292,4 +291,4 @@ int TGIFSubImage::Disposal() const
     return gce_ ? gce_->Disposal() : 0;
 }
 
-}  // namespace vxgif
+} // namespace vxgif

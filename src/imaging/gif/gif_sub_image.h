@@ -129,4 +129,4 @@ private:
 // pixels, following its interlace flag.
 void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream);
 
-}  // namespace vxgif
+} // namespace vxgif

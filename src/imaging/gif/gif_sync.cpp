@@ -34,7 +34,7 @@ SyncState& State()
 
 [[maybe_unused]] const bool initialised = (State(), true);
 
-}  // namespace
+} // namespace
 
 void SetMainThread()
 {
@@ -124,4 +124,4 @@ bool ProcessMessages()
     return true;
 }
 
-}  // namespace vxgif
+} // namespace vxgif

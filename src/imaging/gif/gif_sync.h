@@ -30,4 +30,4 @@ void SetWakeMainThread(std::function<void()> wake);
 void SetProcessMessages(std::function<bool()> pump);
 bool ProcessMessages();
 
-}  // namespace vxgif
+} // namespace vxgif

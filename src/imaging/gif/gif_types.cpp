@@ -62,4 +62,4 @@ int MulDiv(int number, int numerator, int denominator)
     return static_cast<int>(result);
 }
 
-}  // namespace vxgif
+} // namespace vxgif

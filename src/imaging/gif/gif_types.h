@@ -62,9 +62,8 @@ public:
 };
 
 enum class TProgressStage { psStarting, psRunning, psEnding };
-using TProgressEvent = std::function<void(const void* sender, TProgressStage stage,
-                                          int percentDone, bool redrawNow,
-                                          const std::string& msg)>;
+using TProgressEvent = std::function<void(const void* sender, TProgressStage stage, int percentDone,
+                                          bool redrawNow, const std::string& msg)>;
 using TGIFWarning =
     std::function<void(const void* sender, uint8_t severity, const std::string& message)>;
 using TNotifyEvent = std::function<void(const void* sender)>;
@@ -120,6 +119,6 @@ inline constexpr const char* Rendering = "Rendering...";
 inline constexpr const char* Copying = "Copying...";
 inline constexpr const char* Optimizing = "Optimizing...";
 inline constexpr const char* FileDescription = "GIF Image";
-}  // namespace gifmsg
+} // namespace gifmsg
 
-}  // namespace vxgif
+} // namespace vxgif

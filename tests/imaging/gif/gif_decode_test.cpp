@@ -26,7 +26,7 @@ Loaded Load(const std::vector<uint8_t>& bytes)
 {
     Loaded loaded;
     loaded.image->OnGIFWarning = [&w = loaded.warnings](const void*, uint8_t,
-                                                         const std::string& m) { w.push_back(m); };
+                                                        const std::string& m) { w.push_back(m); };
     TReadOnlyStream stream(bytes.data(), bytes.size());
     loaded.image->LoadFromStream(stream);
     return loaded;
@@ -90,7 +90,7 @@ const char* const SystemGifs[] = {
     "/usr/share/doc/libxslt1-dev/html/Libxslt-Logo-180x168.gif",
 };
 
-}  // namespace
+} // namespace
 
 TEST(GifDecode, IndicesEqualGiflibOnSystemGifs)
 {
@@ -133,14 +133,14 @@ TEST(GifDecode, IndicesEqualGiflibOnGeneratedMatrix)
                     frame.delay = disposal * 5;
                     // Runs and noise, so short and long strings both occur.
                     for (int i = 0; i < size[0] * size[1]; ++i)
-                        frame.pixels.push_back(uint8_t(
-                            (i / 7 % 3 == 0 ? random() : i / 5) % (1u << bits)));
+                        frame.pixels.push_back(
+                            uint8_t((i / 7 % 3 == 0 ? random() : i / 5) % (1u << bits)));
                     spec.frames.push_back(frame);
                 }
-                ExpectSameAsPeer(giftest::PeerEncode(spec),
-                                 "bits " + std::to_string(bits) + " interlaced " +
-                                     std::to_string(interlaced) + " local " +
-                                     std::to_string(local));
+                ExpectSameAsPeer(giftest::PeerEncode(spec), "bits " + std::to_string(bits) +
+                                                                " interlaced " +
+                                                                std::to_string(interlaced) +
+                                                                " local " + std::to_string(local));
             }
 }
 
@@ -186,15 +186,15 @@ std::vector<uint8_t> SubBlocks(const std::vector<uint8_t>& data, bool terminator
 std::vector<uint8_t> OneFrameGif(int width, int height, const std::vector<uint8_t>& imageData,
                                  bool interlaced = false, bool trailer = true)
 {
-    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height), 0,
-                              0x81, 0, 0};
+    std::vector<uint8_t> g = {'G', 'I',  'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height),
+                              0,   0x81, 0,   0};
     for (int i = 0; i < 4; ++i) {
         g.push_back(uint8_t(i * 60));
         g.push_back(uint8_t(i * 20));
         g.push_back(uint8_t(i));
     }
-    std::vector<uint8_t> descriptor = {0x2C, 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0,
-                                       uint8_t(interlaced ? 0x40 : 0)};
+    std::vector<uint8_t> descriptor = {
+        0x2C, 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0, uint8_t(interlaced ? 0x40 : 0)};
     g.insert(g.end(), descriptor.begin(), descriptor.end());
     g.insert(g.end(), imageData.begin(), imageData.end());
     if (trailer)
@@ -209,14 +209,14 @@ std::vector<uint8_t> WithCodeSize(int m, const std::vector<uint8_t>& blocks)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GifLzwDecode, ClearPixelsEndLeavesStreamAfterTerminator)
 {
     // m = 2: clear 4, end 5; width 3 bits.
     auto data = WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {5, 3}})));
     auto bytes = OneFrameGif(3, 1, data, false, false);
-    bytes.push_back(0x21);  // a comment follows the image data
+    bytes.push_back(0x21); // a comment follows the image data
     bytes.push_back(0xFE);
     bytes.push_back(2);
     bytes.push_back('h');
@@ -235,8 +235,7 @@ TEST(GifLzwDecode, ClearPixelsEndLeavesStreamAfterTerminator)
 TEST(GifLzwDecode, StringPlusFirstCharacterCase)
 {
     // 1, then code 6 (= next free) means "1 1"; then 7 means "1 1 1".
-    auto data =
-        WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {6, 3}, {7, 3}, {5, 4}})));
+    auto data = WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {6, 3}, {7, 3}, {5, 4}})));
     Loaded l = Load(OneFrameGif(6, 1, data));
     EXPECT_EQ(l.image->Frame(0).Data(), (std::vector<uint8_t>{1, 1, 1, 1, 1, 1}));
 }
@@ -253,8 +252,8 @@ TEST(GifLzwDecode, MissingEndCodeKeepsFillAndWarnsOnlyWithoutBits)
 TEST(GifLzwDecode, DataCutInsideSubBlockWarnsOnceAndUsesWhatIsThere)
 {
     auto codes = PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {1, 3}, {5, 3}});
-    std::vector<uint8_t> data = {2, uint8_t(10)};  // announces 10 bytes
-    data.insert(data.end(), codes.begin(), codes.begin() + 1);  // gives one
+    std::vector<uint8_t> data = {2, uint8_t(10)};              // announces 10 bytes
+    data.insert(data.end(), codes.begin(), codes.begin() + 1); // gives one
     auto bytes = OneFrameGif(4, 1, data, false, false);
     Loaded l = Load(bytes);
     ASSERT_EQ(l.image->FrameCount(), 1);
@@ -287,10 +286,14 @@ TEST(GifLzwDecode, InterlacedSmallHeightsFillEveryRowOnce)
         // Row r holds the value r (mod 4) after deinterlacing: emit the rows
         // in interlace order.
         std::vector<int> order;
-        for (int r = 0; r < height; r += 8) order.push_back(r);
-        for (int r = 4; r < height; r += 8) order.push_back(r);
-        for (int r = 2; r < height; r += 4) order.push_back(r);
-        for (int r = 1; r < height; r += 2) order.push_back(r);
+        for (int r = 0; r < height; r += 8)
+            order.push_back(r);
+        for (int r = 4; r < height; r += 8)
+            order.push_back(r);
+        for (int r = 2; r < height; r += 4)
+            order.push_back(r);
+        for (int r = 1; r < height; r += 2)
+            order.push_back(r);
         std::vector<std::pair<int, int>> codes = {{4, 3}};
         // One pixel per row; keep width 3 by clearing before the table grows.
         for (int r : order) {
@@ -318,10 +321,9 @@ TEST(GifLzwDecode, DamagedDataNeverOverrunsAndReportsErrors)
     // A frame far larger than the data could fill is refused before memory
     // is taken for it, with a clear error, and the stream is left as it was.
     {
-        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,
-                                  0, 0, 0, 255, 255, 255,
-                                  0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0,
-                                  2, 1, 0x44, 0, 0x3B};
+        std::vector<uint8_t> g = {'G',  'I',  'F',  '8',  '9', 'a', 1,   0,    1, 0,   0x80, 0,
+                                  0,    0,    0,    0,    255, 255, 255, 0x2C, 0, 0,   0,    0,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0,   2,   1,   0x44, 0, 0x3B};
         TGIFImage image;
         TReadOnlyStream stream(g.data(), g.size());
         EXPECT_THROW(
@@ -357,12 +359,11 @@ namespace {
 
 std::vector<uint8_t> SimpleGif()
 {
-    return OneFrameGif(3, 1,
-                       WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3},
-                                                            {5, 3}}))));
+    return OneFrameGif(
+        3, 1, WithCodeSize(2, SubBlocks(PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {5, 3}}))));
 }
 
-}  // namespace
+} // namespace
 
 TEST(GifBlockReader, SignaturePlacesAndCase)
 {
@@ -384,14 +385,14 @@ TEST(GifBlockReader, SignaturePlacesAndCase)
     lower[0] = 'g';
     lower[1] = 'i';
     lower[2] = 'f';
-    lower[3] = 'x';  // any version letters load
+    lower[3] = 'x'; // any version letters load
     EXPECT_EQ(Load(lower).image->FrameCount(), 1);
 }
 
 TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
 {
     auto bytes = SimpleGif();
-    bytes.pop_back();  // no trailer
+    bytes.pop_back(); // no trailer
     Loaded noTrailer = Load(bytes);
     EXPECT_EQ(noTrailer.image->FrameCount(), 1);
     EXPECT_TRUE(noTrailer.warnings.empty());
@@ -408,7 +409,7 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
 TEST(GifBlockReader, UnknownBlockTypeStopsWithTwoWarnings)
 {
     auto bytes = SimpleGif();
-    bytes.back() = 0x99;  // in place of the trailer
+    bytes.back() = 0x99; // in place of the trailer
     bytes.push_back(0x3B);
     Loaded l = Load(bytes);
     EXPECT_EQ(l.image->FrameCount(), 1);
@@ -448,8 +449,7 @@ TEST(GifBlockReader, LoopExtensionsAndSelectors)
         bytes.insert(bytes.begin() + 13 + 12, ext.begin(), ext.end());
         Loaded l = Load(bytes);
         ASSERT_EQ(l.image->FrameCount(), 1) << c.ident;
-        auto* loop =
-            dynamic_cast<TGIFAppExtNSLoop*>(l.image->Frame(0).Extensions().at(0).get());
+        auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.image->Frame(0).Extensions().at(0).get());
         ASSERT_NE(loop, nullptr) << c.ident;
         EXPECT_EQ(loop->Loops, c.loops);
         TMemoryStream out;
@@ -512,7 +512,7 @@ TEST(GifColorMap, CapacityOverflowAndPadding)
     TMemoryStream out;
     image.SaveToStream(out);
     const auto& d = out.Data();
-    EXPECT_EQ(d[10] & 0x87, 0x81);  // global table, size bits 1
+    EXPECT_EQ(d[10] & 0x87, 0x81); // global table, size bits 1
     std::vector<uint8_t> table(d.begin() + 13, d.begin() + 25);
     EXPECT_EQ(table, (std::vector<uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0}));
 
@@ -526,7 +526,7 @@ TEST(GifColorMap, CapacityOverflowAndPadding)
 
 TEST(GifImage, BackdropColorAppendsOrOverflows)
 {
-    auto bytes = SimpleGif();  // global colours have no pure black? entry 0 is black
+    auto bytes = SimpleGif(); // global colours have no pure black? entry 0 is black
     Loaded l = Load(bytes);
     l.image->BackdropColor(0x00FFFFFF);
     EXPECT_EQ(l.image->GlobalColorMap().Count(), 5);

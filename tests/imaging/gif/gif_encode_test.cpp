@@ -27,8 +27,8 @@ std::unique_ptr<TGIFImage> MakeImage(int bits, int width, int height, bool local
     image->Compression = compression;
     auto frame = std::make_unique<TGIFSubImage>(image.get());
     frame->SetFrameBounds(0, 0, width, height);
-    TGIFColorMap& map = local ? static_cast<TGIFColorMap&>(frame->ColorMap)
-                              : image->GlobalColorMap();
+    TGIFColorMap& map =
+        local ? static_cast<TGIFColorMap&>(frame->ColorMap) : image->GlobalColorMap();
     for (uint32_t rgb : giftest::DistinctColors(bits, 3))
         map.AddColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
     frame->Data() = pixels;
@@ -49,16 +49,16 @@ std::vector<uint8_t> Pattern(int kind, int count, int bits, std::mt19937& random
     int colors = 1 << bits;
     for (int i = 0; i < count; ++i) {
         switch (kind) {
-        case 0:  // noise
+        case 0: // noise
             pixels[size_t(i)] = uint8_t(random() % colors);
             break;
-        case 1:  // long runs
+        case 1: // long runs
             pixels[size_t(i)] = uint8_t((i / 97) % colors);
             break;
-        case 2:  // one colour
+        case 2: // one colour
             pixels[size_t(i)] = uint8_t(colors - 1);
             break;
-        default:  // runs of growing length mixed with noise
+        default: // runs of growing length mixed with noise
             pixels[size_t(i)] = uint8_t((i % 11 == 0 ? random() : (i / (1 + i % 300))) % colors);
             break;
         }
@@ -90,7 +90,7 @@ void ExpectQtSees(const std::vector<uint8_t>& gif, const TGIFColorMap& map,
     EXPECT_EQ(mismatches, 0) << name;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GifEncode, BothEncodersDecodeAlikeInGiflibQtAndOurs)
 {
@@ -177,8 +177,8 @@ TEST(GifEncode, InterlacedEncodingVisitsRowsInPassOrder)
     TLZWEncoder encoder;
     encoder.EncodeImage(out, 4, 16, pixels.data(), true, h, w);
     // Decode as a plain (non-interlaced) frame to see the stored order.
-    std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0, 0x83,
-                                0, 0};
+    std::vector<uint8_t> gif = {'G', 'I',        'F', '8',  '9', 'a', uint8_t(w),
+                                0,   uint8_t(h), 0,   0x83, 0,   0};
     for (int i = 0; i < 16 * 3; ++i)
         gif.push_back(uint8_t(i));
     std::vector<uint8_t> d = {0x2C, 0, 0, 0, 0, uint8_t(w), 0, uint8_t(h), 0, 0};

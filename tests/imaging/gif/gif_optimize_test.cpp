@@ -17,8 +17,8 @@ TEST(GifImport, FourBitBitmapKeepsPaletteAndNibbleOrder)
     for (int i = 0; i < 16; ++i)
         entries.push_back(TPaletteEntry{uint8_t(i * 16), uint8_t(255 - i), uint8_t(i), 0});
     bitmap.Palette = MakePalette(entries);
-    bitmap.ScanLine(0)[0] = 0x1F;  // pixels 1, 15
-    bitmap.ScanLine(0)[1] = 0x70;  // pixel 7
+    bitmap.ScanLine(0)[0] = 0x1F; // pixels 1, 15
+    bitmap.ScanLine(0)[1] = 0x70; // pixel 7
     bitmap.ScanLine(1)[0] = 0x23;
     bitmap.ScanLine(1)[1] = 0x40;
     TGIFImage image;
@@ -36,9 +36,9 @@ TEST(GifImport, TrueColourBitmapWithAndWithoutReduction)
     TGIFBitmap bitmap(300, 1, TPixelFormat::pf24bit);
     for (int x = 0; x < 300; ++x) {
         uint8_t* p = bitmap.ScanLine(0) + 3 * x;
-        p[0] = uint8_t(x);         // blue
-        p[1] = uint8_t(x >> 8);    // green
-        p[2] = 9;                  // red
+        p[0] = uint8_t(x);      // blue
+        p[1] = uint8_t(x >> 8); // green
+        p[2] = 9;               // red
     }
     TGIFImage exact;
     exact.ColorReduction = rcNone;
@@ -50,7 +50,7 @@ TEST(GifImport, TrueColourBitmapWithAndWithoutReduction)
     }
     EXPECT_EQ(exact.FrameCount(), 0) << "the failed frame is not added";
 
-    TGIFImage cube;  // default rcColorCube
+    TGIFImage cube; // default rcColorCube
     cube.AddFrame(bitmap);
     TGIFSubImage& frame = cube.Frame(0);
     ASSERT_EQ(frame.ColorMap.Count(), 216);
@@ -154,10 +154,8 @@ TEST(GifOptimize, CropTransparentBorders)
 
 TEST(GifOptimize, FullyTransparentFrameGoesAndLendsItsDelay)
 {
-    auto image = MakeImage(4, 4,
-                           {{0, 0, 4, 4, 1, 1, 5, 10},
-                            {0, 0, 4, 4, 5, 1, 5, 20},
-                            {1, 1, 2, 2, 2, 1, -1, 30}});
+    auto image = MakeImage(
+        4, 4, {{0, 0, 4, 4, 1, 1, 5, 10}, {0, 0, 4, 4, 5, 1, 5, 20}, {1, 1, 2, 2, 2, 1, -1, 30}});
     image->OptimizeFrames(opCropBorders, rcNone, dtNearest, 8);
     ASSERT_EQ(image->FrameCount(), 2);
     EXPECT_EQ(image->Frame(0).Delay(), 30);
@@ -176,9 +174,8 @@ TEST(GifOptimize, TidyAndMerge)
 
     // Frame 1 repeats frame 0 except one pixel: merging makes the repeated
     // pixels transparent (with a new black entry) so only the change stays.
-    auto anim = MakeImage(3, 1,
-                          {{0, 0, 3, 1, 0, 1, -1, 5, {1, 2, 3}},
-                           {0, 0, 3, 1, 0, 1, -1, 5, {1, 4, 3}}});
+    auto anim = MakeImage(
+        3, 1, {{0, 0, 3, 1, 0, 1, -1, 5, {1, 2, 3}}, {0, 0, 3, 1, 0, 1, -1, 5, {1, 4, 3}}});
     anim->OptimizeFrames(opMergeFrames, rcNone, dtNearest, 8);
     TGIFSubImage& second = anim->Frame(1);
     ASSERT_TRUE(second.Transparent());

@@ -45,14 +45,13 @@ void AddLoop(TGIFImage& image, uint16_t loops)
 {
     auto loop = std::make_unique<TGIFAppExtNSLoop>(&image.Frame(0));
     loop->Loops = loops;
-    auto& list = const_cast<std::vector<std::unique_ptr<TGIFExtension>>&>(
-        image.Frame(0).Extensions());
+    auto& list =
+        const_cast<std::vector<std::unique_ptr<TGIFExtension>>&>(image.Frame(0).Extensions());
     list.insert(list.begin(), std::move(loop));
 }
 
 // Pumps the main thread's queue until the condition holds or time is up.
-template <typename Cond>
-bool PumpUntil(Cond cond, int milliseconds = 5000)
+template <typename Cond> bool PumpUntil(Cond cond, int milliseconds = 5000)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!cond()) {
@@ -72,12 +71,12 @@ std::unique_ptr<TGIFImage> ThreeFrames(int delay)
                       {0, 0, 3, 1, 3, 1, -1, delay}});
 }
 
-}  // namespace
+} // namespace
 
 TEST(GifPainter, UnthreadedPlaysInsideTheCallWithLoopCount)
 {
     struct Case {
-        int loops;  // -1: no loop extension
+        int loops; // -1: no loop extension
         int passes;
     } cases[] = {{-1, 1}, {0, 1}, {3, 3}};
     for (Case c : cases) {
@@ -88,8 +87,8 @@ TEST(GifPainter, UnthreadedPlaysInsideTheCallWithLoopCount)
         EventLog log;
         log.Attach(*image);
         TGIFCanvas canvas(3, 1);
-        TGIFPainter* painter =
-            image->BeginAnimatedPaint(canvas, canvas.ClientRect(), DefaultDrawOptions & ~poThreaded);
+        TGIFPainter* painter = image->BeginAnimatedPaint(canvas, canvas.ClientRect(),
+                                                         DefaultDrawOptions & ~poThreaded);
         EXPECT_EQ(painter, nullptr) << "an unthreaded painter has ended when the call returns";
         EXPECT_EQ(image->PainterCount(), 0);
         EXPECT_EQ(log.start, 1);
@@ -123,23 +122,22 @@ TEST(GifPainter, DisposalComposesOnTheCanvas)
     // with its index 0 transparent at x = 2 and asks for the background
     // afterwards; frame 2 paints 3 at x = 0 only with disposal 3 after a
     // disposal-2 frame.
-    auto image = MakeImage(4, 1,
-                           {{0, 0, 4, 1, 1, 1, -1, 1},
-                            {1, 0, 2, 1, 0, 2, 0, 1, {2, 0}},
-                            {0, 0, 1, 1, 3, 3, -1, 1}});
+    auto image = MakeImage(
+        4, 1,
+        {{0, 0, 4, 1, 1, 1, -1, 1}, {1, 0, 2, 1, 0, 2, 0, 1, {2, 0}}, {0, 0, 1, 1, 3, 3, -1, 1}});
     image->AnimationRatePercent(1000);
     std::vector<std::vector<uint32_t>> seen;
     TGIFCanvas canvas(4, 1);
     canvas.Clear(0xFF000000u);
     image->OnFrameShown = [&](const void*) { seen.push_back(canvas.Pixels()); };
     image->BeginAnimatedPaint(canvas, canvas.ClientRect(),
-                              poTransparent | poAnimate);  // unthreaded, one pass
+                              poTransparent | poAnimate); // unthreaded, one pass
     ASSERT_EQ(seen.size(), 3u);
     uint32_t bg = 0xFF000000u;
-    EXPECT_EQ(seen[0], (std::vector<uint32_t>{IndexBGRA(1), IndexBGRA(1), IndexBGRA(1),
-                                              IndexBGRA(1)}));
-    EXPECT_EQ(seen[1], (std::vector<uint32_t>{IndexBGRA(1), IndexBGRA(2), IndexBGRA(1),
-                                              IndexBGRA(1)}));
+    EXPECT_EQ(seen[0],
+              (std::vector<uint32_t>{IndexBGRA(1), IndexBGRA(1), IndexBGRA(1), IndexBGRA(1)}));
+    EXPECT_EQ(seen[1],
+              (std::vector<uint32_t>{IndexBGRA(1), IndexBGRA(2), IndexBGRA(1), IndexBGRA(1)}));
     // After frame 1's area went back to what was under the painter at its
     // start (black), frame 2 is drawn on that.
     EXPECT_EQ(seen[2], (std::vector<uint32_t>{IndexBGRA(3), bg, bg, IndexBGRA(1)}));
@@ -148,12 +146,13 @@ TEST(GifPainter, DisposalComposesOnTheCanvas)
 TEST(GifPainter, ThreadedPaintsOnlyThroughTheMainThread)
 {
     auto image = ThreeFrames(1);
-    AddLoop(*image, 0);  // endless when threaded
+    AddLoop(*image, 0); // endless when threaded
     image->AnimationRatePercent(1000);
     EventLog log;
     log.Attach(*image);
     TGIFCanvas canvas(3, 1);
-    TGIFPainter* painter = image->BeginAnimatedPaint(canvas, canvas.ClientRect(), DefaultDrawOptions);
+    TGIFPainter* painter =
+        image->BeginAnimatedPaint(canvas, canvas.ClientRect(), DefaultDrawOptions);
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(image->PainterCount(), 1);
     ASSERT_TRUE(PumpUntil([&] { return log.shown >= 7; })) << "frames keep coming";

@@ -74,10 +74,12 @@ TEST(GifRender, TilesStepByTheLogicalScreen)
     image->Frame(0).PaintTo(canvas, Rect(0, 0, 40, 40), false, true);
     std::vector<int> xs, ys;
     for (int x = 0; x < 40; ++x)
-        if (canvas.Pixel(x, 3) == IndexBGRA(7) && (x == 0 || canvas.Pixel(x - 1, 3) != IndexBGRA(7)))
+        if (canvas.Pixel(x, 3) == IndexBGRA(7) &&
+            (x == 0 || canvas.Pixel(x - 1, 3) != IndexBGRA(7)))
             xs.push_back(x);
     for (int y = 0; y < 40; ++y)
-        if (canvas.Pixel(2, y) == IndexBGRA(7) && (y == 0 || canvas.Pixel(2, y - 1) != IndexBGRA(7)))
+        if (canvas.Pixel(2, y) == IndexBGRA(7) &&
+            (y == 0 || canvas.Pixel(2, y - 1) != IndexBGRA(7)))
             ys.push_back(y);
     EXPECT_EQ(xs, (std::vector<int>{2, 18, 34}));
     EXPECT_EQ(ys, (std::vector<int>{3, 19, 35}));
@@ -107,9 +109,9 @@ TEST(GifRender, BoundsAndPixelAccess)
 {
     auto image = MakeImage(8, 8, {{0, 0, 4, 4, 3}});
     TGIFSubImage& frame = image->Frame(0);
-    frame.SetFrameBounds(2, 2, 4, 4);  // position only: pixels stay
+    frame.SetFrameBounds(2, 2, 4, 4); // position only: pixels stay
     EXPECT_EQ(frame.FramePixel(3, 3), 3);
-    frame.SetFrameBound(4, 5);  // height: new pixels, all 0
+    frame.SetFrameBound(4, 5); // height: new pixels, all 0
     EXPECT_EQ(frame.Height(), 5);
     EXPECT_EQ(frame.FramePixel(3, 3), 0);
     EXPECT_THROW(frame.FramePixel(4, 0), GIFException);
@@ -120,7 +122,7 @@ TEST(GifRender, BoundsAndPixelAccess)
     image->OnGIFWarning = [&](const void*, uint8_t, const std::string& m) {
         warnings.push_back(m);
     };
-    frame.SetFrameBounds(6, 0, 4, 5);  // beyond the 8-wide screen
+    frame.SetFrameBounds(6, 0, 4, 5); // beyond the 8-wide screen
     EXPECT_EQ(image->Width(), 10);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Image width too small for contained frames",
                                                   "Image exceeds Logical Screen size"}));

@@ -23,15 +23,14 @@ inline uint32_t IndexBGRA(int i)
 struct FrameSpec {
     int left, top, width, height;
     uint8_t fill;
-    int disposal = -1;   // -1: no graphic control extension
+    int disposal = -1; // -1: no graphic control extension
     int transparent = -1;
     int delay = 0;
-    std::vector<uint8_t> pixels = {};  // overrides fill when given
+    std::vector<uint8_t> pixels = {}; // overrides fill when given
 };
 
-inline std::unique_ptr<vxgif::TGIFImage> MakeImage(int width, int height,
-                                                   const std::vector<FrameSpec>& frames,
-                                                   int colors = 16)
+inline std::unique_ptr<vxgif::TGIFImage>
+MakeImage(int width, int height, const std::vector<FrameSpec>& frames, int colors = 16)
 {
     using namespace vxgif;
     auto image = std::make_unique<TGIFImage>();
@@ -61,4 +60,4 @@ inline std::unique_ptr<vxgif::TGIFImage> MakeImage(int width, int height,
     return image;
 }
 
-}  // namespace giftest
+} // namespace giftest

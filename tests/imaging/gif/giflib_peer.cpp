@@ -52,7 +52,7 @@ ColorMapObject* MakeMap(int bits, int salt)
     return GifMakeMapObject(int(entries.size()), entries.data());
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint32_t> DistinctColors(int bits, int salt)
 {
@@ -129,8 +129,8 @@ std::vector<uint8_t> PeerEncode(const PeerImageSpec& spec)
             ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, block) == GIF_OK;
         }
         ColorMapObject* local = f.localBits > 0 ? MakeMap(f.localBits, salt++) : nullptr;
-        ok = ok && EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlaced, local) ==
-                       GIF_OK;
+        ok = ok &&
+             EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, f.interlaced, local) == GIF_OK;
         GifFreeMapObject(local);
         for (int y = 0; ok && y < f.height; ++y)
             ok = EGifPutLine(gif, const_cast<GifByteType*>(f.pixels.data()) + size_t(y) * f.width,
@@ -147,4 +147,4 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace giftest
+} // namespace giftest

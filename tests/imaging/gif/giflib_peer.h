@@ -11,9 +11,9 @@ namespace giftest {
 struct PeerFrame {
     int left = 0, top = 0, width = 0, height = 0;
     bool interlaced = false;
-    std::vector<uint8_t> indices;  // row order, deinterlaced
-    std::vector<uint32_t> colors;  // active colour map as 0x00RRGGBB
-    int disposal = -1;             // -1: no graphic control block
+    std::vector<uint8_t> indices; // row order, deinterlaced
+    std::vector<uint32_t> colors; // active colour map as 0x00RRGGBB
+    int disposal = -1;            // -1: no graphic control block
     int transparent = -1;
     int delay = 0;
 };
@@ -31,15 +31,15 @@ bool PeerDecode(const std::vector<uint8_t>& bytes, PeerImage& image, std::string
 struct PeerFrameSpec {
     int left = 0, top = 0, width = 0, height = 0;
     bool interlaced = false;
-    int localBits = 0;  // 0: use the global map
-    int disposal = -1;  // -1: no graphic control block
+    int localBits = 0; // 0: use the global map
+    int disposal = -1; // -1: no graphic control block
     int transparent = -1;
     int delay = 0;
-    std::vector<uint8_t> pixels;  // in the order giflib writes them
+    std::vector<uint8_t> pixels; // in the order giflib writes them
 };
 struct PeerImageSpec {
     int width = 0, height = 0;
-    int globalBits = 0;  // 0: no global map
+    int globalBits = 0; // 0: no global map
     std::vector<PeerFrameSpec> frames;
 };
 
@@ -50,4 +50,4 @@ std::vector<uint8_t> PeerEncode(const PeerImageSpec& spec);
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
-}  // namespace giftest
+} // namespace giftest

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -79,19 +77,18 @@ TEST(FileHelpers, WriteFileAtomicallyReplacesWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(entries, 1u);
 }
 
-TEST(FileHelpers, WriteFileAtomicallyFailureKeepsTheOldFile)
+TEST(FileHelpers, WriteFileAtomicallyFailureLeavesTargetAndNoTemporary)
 {
     vxtest::TempDir dir;
-    std::string target = dir.file("keep.txt");
-    vxtest::WriteTextFile(target, "precious");
-    // A folder the writer may not create files in.
-    ::chmod(dir.path().c_str(), 0500);
-    bool written = WriteFileAtomically(target, std::string("lost"));
-    ::chmod(dir.path().c_str(), 0700);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
-    EXPECT_FALSE(written);
-    EXPECT_EQ(vxtest::ReadTextFile(target), "precious");
+    // A folder in the target's place makes the final rename fail.
+    std::string target = dir.file("occupied");
+    std::filesystem::create_directory(target);
+    vxtest::WriteTextFile(target + "/inside.txt", "precious");
+    EXPECT_FALSE(WriteFileAtomically(target, std::string("lost")));
+    EXPECT_EQ(vxtest::ReadTextFile(target + "/inside.txt"), "precious");
+    size_t entries = std::distance(std::filesystem::directory_iterator(dir.path()),
+                                   std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1u);
 }
 
 TEST(FileHelpers, WriteFileAtomicallyIntoMissingFolderFails)

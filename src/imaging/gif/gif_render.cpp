@@ -17,6 +17,7 @@ void TGIFSubImage::Progress(TProgressStage stage, int percent, bool redraw, cons
 
 const TGIFBitmap* TGIFSubImage::FrameBitmap()
 {
+    std::lock_guard guard(renderLock_);
     if (bitmap_ || Empty())
         return bitmap_.get();
     Progress(TProgressStage::psStarting, 0, false, gifmsg::Rendering);

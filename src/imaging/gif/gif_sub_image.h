@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "imaging/gif/gif_canvas.h"
@@ -116,6 +117,9 @@ private:
     void Progress(TProgressStage stage, int percent, bool redraw, const char* msg);
 
     std::unique_ptr<TGIFBitmap> bitmap_;
+    // Painter threads render frames before they wait; two painters of one
+    // image must not render the same frame at the same time.
+    std::recursive_mutex renderLock_;
     std::unique_ptr<TGIFMask> mask_;
     bool needMask_ = true;
     HPALETTE palette_;

@@ -258,3 +258,23 @@ TEST(GifPainter, LoadingStopsARunningAnimation)
     EXPECT_EQ(image->PainterCount(), 0);
     EXPECT_EQ(image->FrameCount(), 3);
 }
+
+TEST(GifPainter, TwoPaintersShareOneImage)
+{
+    auto image = MakeImage(3, 1,
+                           {{0, 0, 3, 1, 1, 1, -1, 1},
+                            {0, 0, 3, 1, 2, 1, -1, 1},
+                            {1, 0, 2, 1, 3, 1, -1, 1}});
+    AddLoop(*image, 0);
+    image->AnimationRatePercent(1000);
+    EventLog log;
+    log.Attach(*image);
+    TGIFCanvas first(3, 1), second(6, 2);
+    ASSERT_NE(image->BeginAnimatedPaint(first, first.ClientRect(), DefaultDrawOptions), nullptr);
+    ASSERT_NE(image->BeginAnimatedPaint(second, second.ClientRect(), DefaultDrawOptions), nullptr);
+    EXPECT_EQ(image->PainterCount(), 2);
+    EXPECT_TRUE(PumpUntil([&] { return log.shown >= 20; }));
+    EXPECT_FALSE(log.offMainThread);
+    image->HaltPainters();
+    EXPECT_EQ(image->PainterCount(), 0);
+}

@@ -14,12 +14,17 @@
 
 namespace {
 
+// One output buffer for all frames, so every frame does not fault in fresh
+// memory.
+std::vector<uint8_t> pamBytes;
+
 bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
 {
     std::string header = "P7\nWIDTH " + std::to_string(canvas.Width()) + "\nHEIGHT " +
                          std::to_string(canvas.Height()) +
                          "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
-    std::vector<uint8_t> bytes(header.begin(), header.end());
+    std::vector<uint8_t>& bytes = pamBytes;
+    bytes.assign(header.begin(), header.end());
     size_t start = bytes.size();
     bytes.resize(start + size_t(canvas.Width()) * canvas.Height() * 4);
     uint8_t* out = bytes.data() + start;

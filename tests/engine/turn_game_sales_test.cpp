@@ -232,6 +232,59 @@ TEST_F(GameSales, TheDeveloperNamedInTheCompanyGridIsPaid)
         }
 }
 
+TEST_F(GameSales, EachRivalIsChartedAgainstTheFiguresOfTheMomentItIsWorkedOn)
+{
+    UseRealRandom(5);
+    for (int32_t p = 1; p <= 6; ++p)
+        AddPlatform(p, "Box " + std::to_string(p)).UnitsSold = 100000 + 60000 * p;
+    for (int32_t year = 1987; year <= 1990; ++year)
+        for (int32_t i = 0; i < 150; ++i) {
+            TGameEntry& game = AddGame(year, "G", 1 + i % 6, 45 + (i * 7) % 55);
+            game.Released = i % 5 != 0;
+            game.WeeksOnMarket = static_cast<int16_t>(i % 30);
+            game.ReleaseRegions = static_cast<int16_t>(1 + (i * 37) % 511);
+            game.UnitsSold = (i % 3) * 1000;
+            for (int32_t region = 1; region <= RegionCount; ++region)
+                game.WeekSales[region] = (i * 131 + region * 17) % 4000;
+            game.ChartPosition = 0;
+        }
+    struct Figures {
+        bool charts;
+        int64_t total;
+    };
+    auto figuresOf = [&](std::vector<Figures>& out) {
+        out.clear();
+        for (int32_t year = 1987; year <= 1990; ++year)
+            for (int32_t row = 1; row <= W().ReleaseCount[year]; ++row) {
+                const TGameEntry& game = W().Games[year][row];
+                out.push_back({game.Released != 0 && game.UnitsSold > 0, Total(game)});
+            }
+    };
+    std::vector<Figures> before;
+    std::vector<Figures> after;
+    figuresOf(before);
+    CalculateSales(W());
+    figuresOf(after);
+    int32_t charted = 0;
+    size_t k = 0;
+    for (int32_t year = 1987; year <= 1990; ++year)
+        for (int32_t row = 1; row <= W().ReleaseCount[year]; ++row, ++k) {
+            const TGameEntry& game = W().Games[year][row];
+            if (game.ChartPosition == 0)
+                continue; // did not sell
+            ++charted;
+            const int64_t total = after[k].total;
+            int64_t greater = 0;
+            for (size_t j = 0; j < after.size(); ++j) {
+                const Figures& other = j < k ? after[j] : before[j];
+                greater += j != k && other.charts && other.total > total;
+            }
+            const int64_t expected = total <= 0 ? 255 : std::min<int64_t>(1 + greater, 255);
+            ASSERT_EQ(game.ChartPosition, expected) << year << "/" << row;
+        }
+    EXPECT_GT(charted, 300);
+}
+
 class HitGames : public GameSales {
 protected:
     // A player's game whose week total is set by hand, listed in the

@@ -96,6 +96,29 @@ TEST_F(SharePrices, TheHistoryMovesOneWeekForListedCompaniesOnly)
     EXPECT_EQ(unlisted.SharePrice[105], 7);
 }
 
+TEST_F(SharePrices, TheWeeklyPricesFollowThePriceRuleForEveryCompany)
+{
+    CurrentYear = 1995;
+    for (int32_t index = 1; index <= 60; ++index) {
+        TCompany& company = Listed(index, 20000000 + 100000 * index, 1975 + index % 22);
+        company.CompanyNum = (index * 7) % 45 - 3; // shared, negative and unused numbers too
+        company.GameCount = 40;
+    }
+    for (int32_t year = 1977; year <= 2000; ++year)
+        for (int32_t i = 0; i < 40; ++i)
+            AddGame(year, i % 9 ? "Game" : "", 1).Company =
+                static_cast<int16_t>((year + i) % 50 - 5);
+    UpdateSharePriceHistory(W());
+    for (int32_t index = 1; index <= 60; ++index) {
+        const TCompany& company = W().Companies[index];
+        if (company.FirstYear > 1970 && company.FirstYear <= 1995)
+            EXPECT_EQ(company.SharePrice[105], CompanySharePrice(W(), index)) << index;
+        else
+            EXPECT_EQ(company.SharePrice[105], 0) << index;
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(SharePrices, OneCompanyThatCanAffordItBuysFivePercent)
 {
     S().SharesOwned = 60;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory_resource>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/turn/platform_kind_lists.h"
@@ -48,66 +47,108 @@ int32_t PositionFromCount(int64_t total, int64_t greater)
     return static_cast<int32_t>(std::min<int64_t>(1 + greater, NotCharted));
 }
 
-// The rows of the years being sold with the week totals they hold at this
-// moment of the step: rows already worked on hold this week's figures, the
-// others still last week's. A row is taken out while it is worked on, so a
-// game is never compared with itself.
-class TChartBoard {
+int32_t RowsInUse(const TWorld& world, int32_t year)
+{
+    return std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
+}
+
+// The chart of the week. A game is compared with the other rows as they
+// stand when it is worked on: rows worked on before it with this week's
+// figures, the rows after it still with last week's. The rivals' positions
+// feed nothing else in the step, so they are worked out together at the end
+// from both sets of figures; the player's games, whose position moves the
+// software image, are placed at once.
+class TChart {
 public:
-    TChartBoard(const TWorld& world, int32_t firstYear, int32_t lastYear)
-        : world_(world), firstYear_(firstYear), lastYear_(lastYear), totals_(Pool())
+    explicit TChart(const TWorld& world, int32_t firstYear, int32_t lastYear)
     {
-        for (int32_t year = firstYear_; year <= lastYear_; ++year)
-            for (int32_t row = 1; row <= RowsInUse(world_, year); ++row)
-                Add(year, row);
+        for (int32_t year = firstYear; year <= lastYear; ++year)
+            for (int32_t row = 1; row <= RowsInUse(world, year); ++row) {
+                const TGameEntry& game = world.Games[year][row];
+                rows_.push_back({year, row, Charts(game), WeekTotal(game)});
+            }
     }
 
-    static int32_t RowsInUse(const TWorld& world, int32_t year)
+    // The next row has been worked on: its figures of this week.
+    void Done(const TGameEntry& game)
     {
-        return std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
+        newCharts_.push_back(Charts(game));
+        newTotals_.push_back(WeekTotal(game));
     }
 
-    void Add(int32_t year, int32_t row)
-    {
-        const TGameEntry& game = world_.Games[year][row];
-        if (Charts(game))
-            totals_.insert(WeekTotal(game));
-    }
+    // Row k is a rival's selling game with this week's total.
+    void Ask(size_t k, int64_t total) { queries_.push_back({k, total}); }
 
-    void Remove(int32_t year, int32_t row)
+    // The positions of the rivals' games asked for during the week.
+    void PlaceRivals(TWorld& world) const
     {
-        const TGameEntry& game = world_.Games[year][row];
-        if (!Charts(game))
-            return;
-        const auto found = totals_.find(WeekTotal(game));
-        if (found != totals_.end())
-            totals_.erase(found);
-    }
-
-    int32_t Position(int64_t total) const
-    {
-        if (total <= 0)
-            return NotCharted;
-        int64_t greater = 0;
-        for (auto it = totals_.rbegin(); it != totals_.rend() && *it > total; ++it)
-            if (++greater >= NotCharted)
-                break;
-        return PositionFromCount(total, greater);
+        std::vector<int64_t> greater(queries_.size(), 0);
+        // Rows worked on before each query, with this week's totals.
+        TTopTotals before;
+        size_t next = 0;
+        for (size_t q = 0; q < queries_.size(); ++q) {
+            for (; next < queries_[q].k; ++next)
+                if (newCharts_[next])
+                    before.Add(newTotals_[next]);
+            greater[q] += before.CountAbove(queries_[q].total);
+        }
+        // Rows after each query, with last week's totals.
+        TTopTotals after;
+        size_t last = rows_.size();
+        for (size_t q = queries_.size(); q-- > 0;) {
+            for (; last > queries_[q].k + 1; --last)
+                if (rows_[last - 1].oldCharts)
+                    after.Add(rows_[last - 1].oldTotal);
+            greater[q] += after.CountAbove(queries_[q].total);
+        }
+        for (size_t q = 0; q < queries_.size(); ++q) {
+            const TEntry& entry = rows_[queries_[q].k];
+            TGameEntry& game = world.Games[entry.year][entry.row];
+            game.ChartPosition =
+                static_cast<uint8_t>(PositionFromCount(queries_[q].total, greater[q]));
+            game.BestChartPosition = std::min(game.BestChartPosition, game.ChartPosition);
+        }
     }
 
 private:
-    // The tree's nodes are recycled from week to week instead of being
-    // allocated anew for every row.
-    static std::pmr::memory_resource* Pool()
-    {
-        static std::pmr::unsynchronized_pool_resource pool;
-        return &pool;
-    }
+    struct TEntry {
+        int32_t year;
+        int32_t row;
+        bool oldCharts;
+        int64_t oldTotal;
+    };
+    struct TQuery {
+        size_t k;
+        int64_t total;
+    };
 
-    const TWorld& world_;
-    int32_t firstYear_;
-    int32_t lastYear_;
-    std::pmr::multiset<int64_t> totals_;
+    // The largest totals added so far, as many as a chart position can
+    // tell apart: how many of them exceed a total is exact up to that many,
+    // and beyond it the position is the last one anyway.
+    class TTopTotals {
+    public:
+        void Add(int64_t total)
+        {
+            if (top_.size() == NotCharted) {
+                if (total <= top_.front())
+                    return;
+                top_.erase(top_.begin());
+            }
+            top_.insert(std::upper_bound(top_.begin(), top_.end(), total), total);
+        }
+        int64_t CountAbove(int64_t total) const
+        {
+            return top_.end() - std::upper_bound(top_.begin(), top_.end(), total);
+        }
+
+    private:
+        std::vector<int64_t> top_; // ascending
+    };
+
+    std::vector<TEntry> rows_;
+    std::vector<bool> newCharts_;
+    std::vector<int64_t> newTotals_;
+    std::vector<TQuery> queries_;
 };
 
 // What the step looks up once per week instead of once per game.
@@ -123,13 +164,12 @@ struct TSalesContext {
     // The Companies record that each row of the company grid names (column
     // 4), or 0.
     std::vector<int32_t> companyOfGridRow;
-    TChartBoard* board = nullptr;
+    TChart* chart = nullptr;
+    size_t chartRow = 0; // the row being worked on, in the chart's order
 };
 
-int32_t KindColumn(const TWorld& world, int32_t platform)
+int32_t KindColumnOfName(const std::string& name)
 {
-    std::string name;
-    PlatformNameOf(world, platform, name);
     if (turn::TextContains(turn::ComputerPlatformNames, name))
         return 2;
     if (turn::TextContains(turn::ConsolePlatformNames, name))
@@ -137,6 +177,26 @@ int32_t KindColumn(const TWorld& world, int32_t platform)
     if (turn::TextContains(turn::HandheldPlatformNames, name))
         return 4;
     return 0;
+}
+
+// Platform names change rarely, so the search of the lists is kept from
+// week to week for the name it was made for.
+int32_t KindColumn(const TWorld& world, int32_t platform)
+{
+    struct TCached {
+        std::string name;
+        int32_t column = 0;
+    };
+    static std::array<TCached, MaxPlatforms + 1> cache;
+    TCached& cached = cache[static_cast<size_t>(platform)];
+    const std::string_view name = world.Platforms[platform].Name.View();
+    if (cached.name != name) {
+        cached.name = std::string(name);
+        std::string trimmed;
+        PlatformNameOf(world, platform, trimmed);
+        cached.column = KindColumnOfName(trimmed);
+    }
+    return cached.column;
 }
 
 std::vector<int32_t> CompaniesOfGrid()
@@ -250,10 +310,13 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
 }
 
 // A rival's figures get a random boost and count towards its sales; this
-// runs after every sold region, over all nine regions.
+// runs after every sold region, over all nine regions. A region that holds
+// nothing yet gains nothing, so it is passed over without a draw.
 void BoostRivalSales(TGameEntry& game)
 {
     for (int32_t region = 1; region <= RegionCount; ++region) {
+        if (game.WeekSales[region] == 0)
+            continue;
         const int32_t x = 1 + Random(99);
         int32_t& sales = game.WeekSales[region];
         if (x > 15)
@@ -395,7 +458,7 @@ void FinishPlayerGame(TWorld& world, const TSalesContext& context, int32_t year,
     if (LimitToSupply(world, year, row, game) == 0)
         MailShortSupply(game);
     BookPlayerIncome(world, context, game);
-    RecordHitGame(world, year, row, context.board->Position(WeekTotal(game)));
+    RecordHitGame(world, year, row, ChartPosition(world, year, row));
     GainFans(game);
     MoveSoftwareImage(world, game);
 }
@@ -455,8 +518,7 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
         return;
     SellInRegions(world, context, game, *platform);
     if (game.IsPlayerGame == 0) {
-        game.ChartPosition = static_cast<uint8_t>(context.board->Position(WeekTotal(game)));
-        game.BestChartPosition = std::min(game.BestChartPosition, game.ChartPosition);
+        context.chart->Ask(context.chartRow, WeekTotal(game));
     } else if (game.ReleaseYear > 1979) {
         FinishPlayerGame(world, context, year, row);
     }
@@ -555,7 +617,7 @@ int32_t ChartPosition(const TWorld& world, int32_t year, int32_t row)
     const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
     const int32_t lastYear = std::min(CurrentYear, LastGameYear);
     for (int32_t y = firstYear; y <= lastYear; ++y)
-        for (int32_t r = 1; r <= TChartBoard::RowsInUse(world, y); ++r) {
+        for (int32_t r = 1; r <= RowsInUse(world, y); ++r) {
             const TGameEntry& other = world.Games[y][r];
             if ((y != year || r != row) && Charts(other) && WeekTotal(other) > total)
                 ++greater;
@@ -587,16 +649,17 @@ void CalculateSales(TWorld& world)
     if (firstYear > lastYear)
         return;
     TSalesContext context = MakeContext(world);
-    TChartBoard board(world, firstYear, lastYear);
-    context.board = &board;
+    TChart chart(world, firstYear, lastYear);
+    context.chart = &chart;
+    size_t k = 0;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
-        const int32_t rows = TChartBoard::RowsInUse(world, year);
         turn::VerboseLine("Checking sales for Releases Y:" + std::to_string(year));
         turn::VerboseLine(" Releases that year ::" + std::to_string(world.ReleaseCount[year]));
-        for (int32_t row = 1; row <= rows; ++row) {
-            board.Remove(year, row);
+        for (int32_t row = 1; row <= RowsInUse(world, year); ++row, ++k) {
+            context.chartRow = k;
             SellRow(world, context, year, row);
-            board.Add(year, row);
+            chart.Done(world.Games[year][row]);
         }
     }
+    chart.PlaceRivals(world);
 }

@@ -76,17 +76,39 @@ const TKnownLists& KnownLists()
     return lists;
 }
 
-bool KnownInRegion(const std::string& name, int32_t region)
+// Whether a platform name is in each of the three home lists; names change
+// rarely, so the searches are kept for the name they were made for.
+struct TKnownIn {
+    std::string name;
+    bool consolesComputers = false;
+    bool handheldsConsoles = false;
+    bool handheldsComputers = false;
+};
+
+const TKnownIn& KnownIn(int32_t platform, const std::string& name)
 {
-    const TKnownLists& lists = KnownLists();
+    static std::array<TKnownIn, MaxPlatforms + 1> cache;
+    TKnownIn& known = cache[static_cast<size_t>(platform)];
+    if (known.name != name || name.empty()) {
+        const TKnownLists& lists = KnownLists();
+        known.name = name;
+        known.consolesComputers = turn::TextContains(lists.consolesComputers, name);
+        known.handheldsConsoles = turn::TextContains(lists.handheldsConsoles, name);
+        known.handheldsComputers = turn::TextContains(lists.handheldsComputers, name);
+    }
+    return known;
+}
+
+bool KnownInRegion(const TKnownIn& known, int32_t region)
+{
     switch (region) {
     case 1:
     case 7:
-        return turn::TextContains(lists.consolesComputers, name);
+        return known.consolesComputers;
     case 2:
-        return turn::TextContains(lists.handheldsConsoles, name);
+        return known.handheldsConsoles;
     default:
-        return turn::TextContains(lists.handheldsComputers, name);
+        return known.handheldsComputers;
     }
 }
 
@@ -107,9 +129,45 @@ int32_t Cut(int32_t base, int32_t spread)
     return base + Random(spread);
 }
 
+int32_t CompetitivenessAmong(const TWorld& world, int32_t platform, int32_t region,
+                             const std::vector<int32_t>& onMarket)
+{
+    if (!TPlatformTable::InRange(platform))
+        return 5;
+    const TPlatform& mine = world.Platforms[platform];
+    const int64_t myValue = int64_t{mine.TechLevel} - mine.Price;
+    int64_t f = 5;
+    for (int32_t other : onMarket) {
+        const TPlatform& rival = world.Platforms[other];
+        if (other == platform || rival.Stopped != 0)
+            continue;
+        const int64_t theirs = int64_t{rival.TechLevel} - rival.Price;
+        if (theirs <= myValue)
+            continue;
+        const int64_t d = theirs - myValue;
+        f += 1;
+        f += (d > 50) + (d > 100) + (d > 200) + 2 * (d > 300) + 3 * (d > 400);
+    }
+    using Regions = decltype(world.GameState.RegionMarket);
+    const int32_t demand = Regions::InRange(region) ? world.GameState.RegionMarket[region] : 0;
+    const int64_t price = mine.Price;
+    if (demand >= 66 && demand <= 74 && price > 600)
+        f += (price - 600) / 4;
+    else if (demand >= 56 && demand <= 65 && price > 550)
+        f += (price - 550) / 4;
+    else if (demand <= 55 && price > 500)
+        f += (price - 500) / 4;
+    return static_cast<int32_t>(std::min<int64_t>(f, 90));
+}
+
 class TPlatformMarket {
 public:
-    explicit TPlatformMarket(TWorld& world) : world_(world), state_(world.GameState) {}
+    explicit TPlatformMarket(TWorld& world) : world_(world), state_(world.GameState)
+    {
+        for (int32_t p = 1; p <= MaxPlatforms; ++p)
+            if (IsNamedOnMarket(world.Platforms[p]))
+                onMarket_.push_back(p);
+    }
 
     void Run()
     {
@@ -160,7 +218,7 @@ private:
         v = AddDemand(platform, v);
         if (playerMade)
             v = PriceAgainstCost(platform, v);
-        SellInRegions(p, platform, name, v);
+        SellInRegions(p, platform, KnownIn(p, name), v);
         if (playerMade)
             DeliverFromWarehouse(p, platform);
         else if (platform.Stopped == 0)
@@ -265,14 +323,14 @@ private:
         return v;
     }
 
-    void SellInRegions(int32_t p, TPlatform& platform, const std::string& name, int64_t v)
+    void SellInRegions(int32_t p, TPlatform& platform, const TKnownIn& known, int64_t v)
     {
         for (int32_t k = 1; k <= RegionCount; ++k) {
             if (k >= 8 && CurrentYear <= 1990) {
                 platform.WeekSales[k] = 0;
                 continue;
             }
-            int64_t vk = KnownInRegion(name, k) ? (v / 100) * 150 : v;
+            int64_t vk = KnownInRegion(known, k) ? (v / 100) * 150 : v;
             if (vk > 0) {
                 vk = (KindShare(state_, platform) + 50) * vk / 100;
                 const int64_t consumers =
@@ -280,7 +338,7 @@ private:
                 vk = k == 2 ? (consumers * vk + 15) / 100 : consumers * vk / 100;
             }
             if (vk > 10) {
-                const int32_t competition = PlatformCompetitiveness(world_, p, k);
+                const int32_t competition = Competitiveness(p, k);
                 if (competition > 15)
                     vk -= vk * competition / 100;
             }
@@ -360,8 +418,16 @@ private:
             platform.LowSalesWeeks = 0;
     }
 
+    // PlatformCompetitiveness over the platforms on the market, which no
+    // step of the week takes off it (stops are seen as they happen).
+    int32_t Competitiveness(int32_t p, int32_t region) const
+    {
+        return CompetitivenessAmong(world_, p, region, onMarket_);
+    }
+
     TWorld& world_;
     TGameState& state_;
+    std::vector<int32_t> onMarket_;
 };
 
 } // namespace
@@ -427,32 +493,11 @@ void RankPlatforms(TWorld& world, bool)
 
 int32_t PlatformCompetitiveness(const TWorld& world, int32_t platform, int32_t region)
 {
-    if (!TPlatformTable::InRange(platform))
-        return 5;
-    const TPlatform& mine = world.Platforms[platform];
-    const int64_t myValue = int64_t{mine.TechLevel} - mine.Price;
-    int64_t f = 5;
-    for (int32_t other = 1; other <= MaxPlatforms; ++other) {
-        const TPlatform& rival = world.Platforms[other];
-        if (other == platform || rival.Stopped != 0 || !IsNamedOnMarket(rival))
-            continue;
-        const int64_t theirs = int64_t{rival.TechLevel} - rival.Price;
-        if (theirs <= myValue)
-            continue;
-        const int64_t d = theirs - myValue;
-        f += 1;
-        f += (d > 50) + (d > 100) + (d > 200) + 2 * (d > 300) + 3 * (d > 400);
-    }
-    using Regions = decltype(world.GameState.RegionMarket);
-    const int32_t demand = Regions::InRange(region) ? world.GameState.RegionMarket[region] : 0;
-    const int64_t price = mine.Price;
-    if (demand >= 66 && demand <= 74 && price > 600)
-        f += (price - 600) / 4;
-    else if (demand >= 56 && demand <= 65 && price > 550)
-        f += (price - 550) / 4;
-    else if (demand <= 55 && price > 500)
-        f += (price - 500) / 4;
-    return static_cast<int32_t>(std::min<int64_t>(f, 90));
+    std::vector<int32_t> onMarket;
+    for (int32_t p = 1; p <= MaxPlatforms; ++p)
+        if (IsNamedOnMarket(world.Platforms[p]))
+            onMarket.push_back(p);
+    return CompetitivenessAmong(world, platform, region, onMarket);
 }
 
 int32_t WeeklyHardwareDemand(const TWorld& world)

@@ -1,6 +1,9 @@
 #include "engine/turn/share_prices.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/turn/turn_helpers.h"
 #include "model/game_globals.h"
@@ -34,6 +37,81 @@ int32_t LargestStake(int32_t gameLevel)
     }
 }
 
+int32_t SharePriceWith(const TCompany& company, int32_t released);
+
+// The release-table rows in use of each listed company number, year by
+// year, counted in one pass over the table for the weekly price update.
+class TListedReleases {
+public:
+    explicit TListedReleases(const TWorld& world)
+    {
+        for (const TCompany& company : world.Companies)
+            if (IsListed(company) && Slot(company.CompanyNum) < 0) {
+                SlotRef(company.CompanyNum) = static_cast<int32_t>(counts_.size());
+                counts_.emplace_back();
+                numbers_.push_back(company.CompanyNum);
+            }
+        const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+        for (int32_t year = FirstGameYear; year <= lastYear; ++year) {
+            const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
+            for (int32_t row = 1; row <= rows; ++row) {
+                const TGameEntry& game = world.Games[year][row];
+                const int32_t slot = Slot(game.Company);
+                if (slot >= 0 && !game.Title.Empty())
+                    ++counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
+            }
+        }
+    }
+
+    ~TListedReleases()
+    {
+        for (int32_t number : numbers_)
+            SlotRef(number) = -1;
+    }
+
+    // CountCompanyReleases(firstYear, CurrentYear, number) for a listed
+    // company's number.
+    int32_t Count(int32_t firstYear, int32_t number) const
+    {
+        const int32_t slot = Slot(number);
+        if (slot < 0)
+            return 0;
+        int32_t count = 0;
+        const int32_t from = std::max(firstYear, FirstGameYear);
+        const int32_t to = std::min(CurrentYear, LastGameYear);
+        for (int32_t year = from; year <= to; ++year)
+            count += counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
+        return count;
+    }
+
+private:
+    // Games name their company in 16 bits, so a number outside that range
+    // has no games.
+    static constexpr int32_t NumberBias = 32768;
+    static std::vector<int32_t>& Slots()
+    {
+        static std::vector<int32_t> slots(2 * NumberBias, -1);
+        return slots;
+    }
+    static bool Fits(int32_t number) { return number >= -NumberBias && number < NumberBias; }
+    static int32_t Slot(int32_t number)
+    {
+        return Fits(number) ? Slots()[static_cast<size_t>(number + NumberBias)] : -1;
+    }
+    int32_t& SlotRef(int32_t number)
+    {
+        static int32_t nowhere = -1;
+        if (!Fits(number)) {
+            nowhere = -1;
+            return nowhere;
+        }
+        return Slots()[static_cast<size_t>(number + NumberBias)];
+    }
+
+    std::vector<std::array<int32_t, LastGameYear - FirstGameYear + 1>> counts_;
+    std::vector<int32_t> numbers_;
+};
+
 } // namespace
 
 int32_t CompanySharePrice(const TWorld& world, int32_t index)
@@ -41,6 +119,15 @@ int32_t CompanySharePrice(const TWorld& world, int32_t index)
     if (!TCompanyTable::InRange(index))
         return 0;
     const TCompany& company = world.Companies[index];
+    // The release table names a company by its number in the company grid.
+    return SharePriceWith(
+        company, CountCompanyReleases(world, company.FirstYear, CurrentYear, company.CompanyNum));
+}
+
+namespace {
+
+int32_t SharePriceWith(const TCompany& company, int32_t released)
+{
     int64_t v = (int64_t{company.Cash} - company.Debt) / 100000;
     if (CurrentYear < 1983)
         v = (v + int64_t{1983 - CurrentYear} * 52 - CurrentWeek) * 3;
@@ -50,9 +137,6 @@ int32_t CompanySharePrice(const TWorld& world, int32_t index)
         v += company.Cash / 500000;
     else
         v -= company.Cash / 50000;
-    // The release table names a company by its number in the company grid.
-    const int32_t released =
-        CountCompanyReleases(world, company.FirstYear, CurrentYear, company.CompanyNum);
     if (company.GameCount - released > 0)
         v += int64_t{5} * (company.GameCount - released);
     if (v < 10)
@@ -60,13 +144,17 @@ int32_t CompanySharePrice(const TWorld& world, int32_t index)
     return turn::Clamp32(v / 2);
 }
 
+} // namespace
+
 void UpdateSharePriceHistory(TWorld& world)
 {
+    const TListedReleases releases(world);
     for (int32_t index = 1; index <= MaxCompanies; ++index) {
         TCompany& company = world.Companies[index];
         if (!IsListed(company))
             continue;
-        company.SharePrice[SharePriceWeeks] = CompanySharePrice(world, index);
+        company.SharePrice[SharePriceWeeks] =
+            SharePriceWith(company, releases.Count(company.FirstYear, company.CompanyNum));
         for (int32_t week = 1; week < SharePriceWeeks; ++week)
             company.SharePrice[week] = company.SharePrice[week + 1];
     }

@@ -120,9 +120,11 @@ void SlumpGenres(TWorld& world)
 
 void RecoverRegions(TGameState& state, int32_t level)
 {
-    for (uint8_t& trend : state.RegionTrend)
+    for (int32_t region = 1; region <= RegionCount; ++region) {
+        const int32_t trend = state.RegionTrend[region];
         if (trend < 8 && Random(level + 10) <= 1)
-            ++trend;
+            state.RegionTrend[region] = static_cast<uint8_t>(trend + 1);
+    }
 }
 
 void EarlyEvents(TWorld& world)

@@ -318,7 +318,6 @@ private:
     // Writing across volumes: bytes on the current volume.
     uint32_t lastWriteDisk_ = 0;
     int64_t lastWriteOffset_ = 0;
-    std::vector<std::string> movedFolders_;
 
     // The component's own generator for encryption headers, so writing an
     // archive never changes the program's random sequence.

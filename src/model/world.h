@@ -33,7 +33,9 @@ struct TWorld {
 // The program's one world, created zero on first use and alive to the end.
 TWorld& World();
 
-// The tables of the program's world, under the names the rules use.
+// The tables of the program's world, under the names the rules use. They
+// are bound when the program starts; code that runs before main() (static
+// initialisers) must use World() instead.
 extern TChipTable& Chips;
 extern TGameTable& Games;
 extern TReleaseCountTable& ReleaseCount;

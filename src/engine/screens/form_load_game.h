@@ -1,12 +1,70 @@
 #pragma once
-// The load dialog screen.
+// The load dialog "Load a saved game": lists the saved games with their
+// dates, shows the preview of the selected one and accepts it only when the
+// file passes every check of a load (its check file, CRC-32 and size, and
+// the ranges of its values). On return ChosenSaveName holds the accepted
+// file name, or is empty.
+
+#include <QPixmap>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
+#include "platform/std_controls.h"
+
+class QFrame;
+class QListWidget;
+class TTimer;
 
 class TForm_load_game : public TForm {
     Q_OBJECT
 public:
     TForm_load_game();
+
+    void BMPButton7Click(); // "Load "
+    void BMPButton1Click(); // "Cancel"
+    void dxButton1Click();  // "Load Game": the checks
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void Timer1Timer();
+
+    // The background picture, stretched over the dialog.
+    void SetBackground(const QPixmap& picture);
+
+    // Lists the saved games and previews the first (done when the form shows).
+    void ListSavedGames();
+    std::vector<std::string> Entries() const;
+    void Select(int index);
+
+    // The folder of the saved games (the program's "savegame/" folder).
+    std::string SaveFolder;
+    // Runs after a saved game passed the checks of "Load ", before the
+    // dialog closes: the start screen shows its "Game in progress" container
+    // and closes.
+    std::function<void()> OnGameChosen;
+
+    QListWidget* ListBox1;
+    TButton* BMPButton7;
+    TButton* BMPButton1;
+    QFrame* EZTexturePanel1;
+    TLabel* Label1; // company
+    TLabel* Label2; // player
+    TLabel* Label3; // "Money : " + money
+    TLabel* Label4; // year
+    TLabel* Label5; // " - week " + week
+    TButton* dxButton1;
+    TTimer* Timer1;
+
+protected:
+    void FormShow() override;
+
+private:
+    std::string SelectedName() const;
+    void ShowPreview(const std::string& name);
+
+    TImage* Background;
+    int datedEntries_ = 0;
 };
 
 extern TForm_load_game* Form_load_game;

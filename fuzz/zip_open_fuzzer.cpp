@@ -1,16 +1,21 @@
-// Feeds arbitrary bytes to the archive component as an archive: open (with
-// the directory rebuild allowed), walk the entries and decode each one with
-// and without a password, then test the whole archive through a file.
+// Feeds arbitrary bytes to the archive component as an archive: open it
+// (with the directory rebuild allowed), decode every entry into memory, then
+// extract everything to a scratch folder and check that nothing was written
+// beside it.
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "zip/zip_vault.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class TNullStream : public zv::TZVStream {
 public:
@@ -29,6 +34,23 @@ private:
     int64_t position_ = 0;
 };
 
+// A scratch folder per process: <root>/base receives the files; nothing else
+// may ever appear in <root>.
+const std::string& ScratchRoot()
+{
+    static const std::string root = [] {
+        std::string pattern = (fs::temp_directory_path() / "zipfuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(ScratchRoot(), error);
+        });
+        return pattern + "/";
+    }();
+    return root;
+}
+
 void DecodeAll(zv::TZipVault& vault)
 {
     for (int32_t i = 0; i < vault.Count() && i < 64; ++i) {
@@ -40,6 +62,25 @@ void DecodeAll(zv::TZipVault& vault)
         } catch (const zv::EZlibError&) {
         }
     }
+}
+
+void ExtractAll(zv::TZipVault& vault)
+{
+    const std::string base = ScratchRoot() + "base/";
+    vault.BaseDir = base;
+    vault.OnProcessFileFailure = [](zv::TZVBaseArchiver&, const std::string&,
+                                    zv::TZVProcessOperation, int32_t, int32_t, const std::string&,
+                                    zv::TZVAction& action) { action = zv::TZVAction::aaSkip; };
+    try {
+        vault.ExtractMatching("*.*");
+    } catch (const zv::EZVStreamError&) {
+    } catch (const zv::EZlibError&) {
+    }
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(ScratchRoot(), error))
+        if (entry.path().filename() != "base")
+            std::abort(); // a file was written outside the destination folder
+    fs::remove_all(base, error);
 }
 
 } // namespace
@@ -56,11 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const zv::EZVStreamError&) {
         return 0;
     }
-    DecodeAll(vault);
-    // Masks and the search run over whatever names the input holds.
+    // A quarter of the inputs (chosen by size) are also decoded into memory;
+    // the extraction below decodes every entry on its way to disk.
+    if (size % 4 == 0)
+        DecodeAll(vault);
     zv::TZVArchiveItem item;
     for (bool found = vault.FindFirstEntry(item, "*."); found; found = vault.FindNextEntry(item)) {
     }
+    ExtractAll(vault);
     vault.CloseZip();
     return 0;
 }

@@ -403,6 +403,28 @@ TEST_F(HitGames, TheHistoryKeepsOnlyWhatFitsIt)
     SetUp();
 }
 
+TEST_F(GameSales, ARegionInACrashSellsNothingRatherThanLess)
+{
+    S().GameLevel = 3;
+    S().Cash = 1000;
+    S().RegionMarket[1] = 15; // halved by a crash, below 10 x level
+    StringTable grid(5, 3);
+    grid.SetCell(4, 1, "4");
+    SetCompanyGrid(&grid);
+    TGameEntry& rival = RivalGame(1, "Box", 10);
+    rival.Company = 1;
+    rival.ReleaseRegions = 1 | 2;
+    TGameEntry& mine = PlayerGame(1, 50);
+    mine.ReleaseRegions = 1 | 2;
+    CalculateSales(W());
+    EXPECT_EQ(rival.WeekSales[1], 0);
+    EXPECT_GT(rival.WeekSales[2], 0);
+    EXPECT_EQ(mine.WeekSales[1], 0);
+    EXPECT_GT(mine.WeekSales[2], 0);
+    EXPECT_GT(S().Cash, 1000);
+    EXPECT_GT(W().Companies[4].Cash, 0);
+}
+
 TEST_F(GameSales, HugeFiguresAreHeldWithoutOverflow)
 {
     S().GameLevel = 1;

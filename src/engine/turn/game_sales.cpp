@@ -296,15 +296,18 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
     w = w * context.seasonFactor / 60;
     if (game.WeeksOnMarket < 5 && game.WeeksOnMarket > -4)
         w = w * 10 / (game.WeeksOnMarket + 4);
+    // A region whose demand has fallen below the level's share (a crash
+    // halves it until the next even week) sells nothing: a negative figure
+    // would take money from the developer and the player.
+    if (w <= 0)
+        return 0;
     PayDeveloper(world, context, game, w);
-    if (w > 0) {
-        w = w * turn::TableNumber(RegionConsumerShare[static_cast<size_t>(region)][1]) / 100;
-        if (playerGame && state.Location == region) {
-            if (state.Location > 1)
-                w += w * 15 / 100;
-            if (state.Location > 2)
-                w += w * state.SoftwareImage[region] / 100;
-        }
+    w = w * turn::TableNumber(RegionConsumerShare[static_cast<size_t>(region)][1]) / 100;
+    if (playerGame && state.Location == region) {
+        if (state.Location > 1)
+            w += w * 15 / 100;
+        if (state.Location > 2)
+            w += w * state.SoftwareImage[region] / 100;
     }
     return w;
 }

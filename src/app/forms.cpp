@@ -149,6 +149,7 @@ void CreateAllForms()
     Create(Form_lng);
 
     Message_box->SetBackground(PictureContainer->Image1);
+    Form_load_game->SetBackground(PictureContainer->Image2);
 }
 
 void DestroyAllForms()

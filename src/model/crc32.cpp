@@ -1,33 +1,16 @@
 #include "model/crc32.h"
 
-#include <array>
+#include <zlib.h>
+
 #include <cerrno>
 #include <cstdio>
 
-namespace {
-
-constexpr std::array<uint32_t, 256> MakeCrcTable()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr auto crcTable = MakeCrcTable();
-
-}  // namespace
-
 uint32_t Crc32Update(const void* buffer, size_t byteCount, uint32_t runningCrc)
 {
-    const auto* bytes = static_cast<const unsigned char*>(buffer);
-    for (size_t i = 0; i < byteCount; ++i)
-        runningCrc = crcTable[(runningCrc ^ bytes[i]) & 0xFF] ^ (runningCrc >> 8);
-    return runningCrc;
+    // zlib computes the same CRC many bytes at a time; it keeps its running
+    // value inverted, ours is not, hence the two inversions.
+    return ~static_cast<uint32_t>(
+        crc32_z(~runningCrc & 0xFFFFFFFFu, static_cast<const Bytef*>(buffer), byteCount));
 }
 
 uint32_t Crc32Of(const void* buffer, size_t byteCount)

@@ -69,6 +69,39 @@ public:
     virtual void SetTurnStatus(const std::string& /*text*/) {}
     virtual bool WantsTurnSalesLines() const { return false; }
     virtual void AddTurnSalesLine(const std::string& /*line*/) {}
+
+    // Screens and figures of the weekly turn driver. The defaults do nothing,
+    // which is the safe answer: offers are declined, nothing is bought.
+    // The modal screens of the turn: sports licence offer (kind 1 world cup,
+    // 2 olympics), games show, end screen, bank; the task screens get the task
+    // slot (a game waiting for a publisher stays waiting when none is chosen).
+    virtual void ShowLicenceOffer(int /*kind*/, int /*year*/) {}
+    virtual void ShowTradeShow() {}
+    virtual void ShowEndScreen() {}
+    virtual void ShowBankScreen() {}
+    virtual void ShowProjectFinished(int /*slot*/) {}
+    virtual void ShowPlatformPublishers(int /*slot*/) {}
+    virtual void ShowGamePublishers(int /*slot*/) {}
+    virtual void ShowDistribution(int /*slot*/) {}
+    // The yearly report after a year end, and the desktop picture of the year.
+    virtual void ShowAnnualReport() {}
+    virtual void SetDesktopTheme(const std::string& /*pictureFile*/) {}
+    // The desktop's timers by name ("Timer_Icons", "NewsTimer", ...), and the
+    // news ticker's lines.
+    virtual void SetDesktopTimer(const std::string& /*timer*/, bool /*enabled*/) {}
+    virtual void SetNewsTicker(const std::vector<std::string>& /*lines*/) {}
+    // The turn window: its progress bar (0..100), its week and date lines, and
+    // the window itself (shown, closed, sent behind the desktop when fast
+    // forward stops), its timer and its hourglass cursor.
+    enum class TurnWindowAction { Show, Close, SendToBack, TimerOn, TimerOff, BusyCursor, IdleCursor };
+    virtual void SetTurnProgress(int /*percent*/) {}
+    virtual void SetTurnDate(const std::string& /*weekText*/, const std::string& /*dateText*/) {}
+    virtual void TurnWindow(TurnWindowAction /*action*/) {}
+    // Reopens the chip price and platform reports when they are showing, so
+    // they show the new week.
+    virtual void RefreshOpenReports() {}
+    // The program was asked to end during the turn; called when it returns.
+    virtual void QuitApplication() {}
 };
 
 // Installs the implementation used from now on (not owned). With none

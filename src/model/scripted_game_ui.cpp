@@ -141,3 +141,103 @@ void ScriptedGameUi::AddTurnSalesLine(const std::string& line)
 {
     turnSalesLines.push_back(line);
 }
+
+namespace {
+std::string TextOf(int value)
+{
+    return std::to_string(value);
+}
+} // namespace
+
+void ScriptedGameUi::RecordScreen(const std::string& name, int slot, const std::string& text)
+{
+    Record(name, "", text);
+    if (onTurnScreen)
+        onTurnScreen(name, slot);
+}
+
+void ScriptedGameUi::ShowLicenceOffer(int kind, int year)
+{
+    RecordScreen("LicenceOffer", 0, TextOf(kind) + "," + TextOf(year));
+}
+
+void ScriptedGameUi::ShowTradeShow()
+{
+    RecordScreen("TradeShow", 0, "");
+}
+
+void ScriptedGameUi::ShowEndScreen()
+{
+    RecordScreen("EndScreen", 0, "");
+}
+
+void ScriptedGameUi::ShowBankScreen()
+{
+    RecordScreen("BankScreen", 0, "");
+}
+
+void ScriptedGameUi::ShowProjectFinished(int slot)
+{
+    RecordScreen("ProjectFinished", slot, TextOf(slot));
+}
+
+void ScriptedGameUi::ShowPlatformPublishers(int slot)
+{
+    RecordScreen("PlatformPublishers", slot, TextOf(slot));
+}
+
+void ScriptedGameUi::ShowGamePublishers(int slot)
+{
+    RecordScreen("GamePublishers", slot, TextOf(slot));
+}
+
+void ScriptedGameUi::ShowDistribution(int slot)
+{
+    RecordScreen("Distribution", slot, TextOf(slot));
+}
+
+void ScriptedGameUi::ShowAnnualReport()
+{
+    RecordScreen("AnnualReport", 0, "");
+}
+
+void ScriptedGameUi::SetDesktopTheme(const std::string& pictureFile)
+{
+    RecordScreen("DesktopTheme", 0, pictureFile);
+}
+
+void ScriptedGameUi::QuitApplication()
+{
+    RecordScreen("Quit", 0, "");
+}
+
+void ScriptedGameUi::SetDesktopTimer(const std::string& timer, bool enabled)
+{
+    desktopTimers[timer] = enabled;
+}
+
+void ScriptedGameUi::SetNewsTicker(const std::vector<std::string>& lines)
+{
+    newsTicker = lines;
+}
+
+void ScriptedGameUi::SetTurnProgress(int percent)
+{
+    turnProgress = percent;
+}
+
+void ScriptedGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)
+{
+    turnWeekText = weekText;
+    turnDateText = dateText;
+}
+
+void ScriptedGameUi::TurnWindow(TurnWindowAction action)
+{
+    ++turnWindowActions[action];
+}
+
+void ScriptedGameUi::RefreshOpenReports()
+{
+    ++openReportRefreshes;
+}

@@ -4,6 +4,7 @@
 // to show, so a test can check what the player would have seen.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,41 @@ public:
     bool wantsTurnSalesLines = false;
     std::vector<std::string> turnSalesLines;
 
+    // Screens of the turn driver: recorded as "LicenceOffer" (text
+    // "kind,year"), "TradeShow", "EndScreen", "BankScreen", "ProjectFinished",
+    // "PlatformPublishers", "GamePublishers", "Distribution" (text: the slot),
+    // "AnnualReport", "DesktopTheme" (text: the file) and "Quit". onTurnScreen,
+    // when set, runs after the recording with the screen's name and slot (0
+    // for screens without one), so a test can act as the player would.
+    void ShowLicenceOffer(int kind, int year) override;
+    void ShowTradeShow() override;
+    void ShowEndScreen() override;
+    void ShowBankScreen() override;
+    void ShowProjectFinished(int slot) override;
+    void ShowPlatformPublishers(int slot) override;
+    void ShowGamePublishers(int slot) override;
+    void ShowDistribution(int slot) override;
+    void ShowAnnualReport() override;
+    void SetDesktopTheme(const std::string& pictureFile) override;
+    void QuitApplication() override;
+    std::function<void(const std::string& screen, int slot)> onTurnScreen;
+    // Kept, not recorded: the desktop timers' states, the news ticker, the turn
+    // window's progress, date lines and actions (counted by kind), and how
+    // often the open reports were refreshed.
+    void SetDesktopTimer(const std::string& timer, bool enabled) override;
+    void SetNewsTicker(const std::vector<std::string>& lines) override;
+    void SetTurnProgress(int percent) override;
+    void SetTurnDate(const std::string& weekText, const std::string& dateText) override;
+    void TurnWindow(TurnWindowAction action) override;
+    void RefreshOpenReports() override;
+    std::map<std::string, bool> desktopTimers;
+    std::vector<std::string> newsTicker;
+    int turnProgress = 0;
+    std::string turnWeekText;
+    std::string turnDateText;
+    std::map<TurnWindowAction, int> turnWindowActions;
+    int openReportRefreshes = 0;
+
     // The last inbox figures shown, and how often the staff grids were refilled.
     std::string inboxMailLink;
     bool inboxMailLinkEnabled = false;
@@ -79,6 +115,7 @@ public:
 
 protected:
     bool NextAnswer();
+    void RecordScreen(const std::string& name, int slot, const std::string& text);
     void Record(const std::string& kind, const std::string& caption, const std::string& text);
 
 private:

@@ -1,23 +1,69 @@
 #pragma once
-// The turn window shown while a week is simulated.
+// The turn window: the small borderless screen in front of the desktop while
+// a week is simulated. It shows the turn's progress, the week and its date,
+// the cash and, during fast forward, the latest notices; its Stop button and
+// ESC end fast forward. The new-game code also shows the world generation on
+// it.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/std_controls.h"
+
+class QListWidget;
+class QProgressBar;
+class TTimer;
 
 class TInitform : public TForm {
     Q_OBJECT
 public:
     TInitform();
 
-    TLabel* lbl_news1;  // newest
+    TLabel* Label_header; // "Turn..." during turns
+    TLabel* Label1;       // "Week " + week + ", " + year
+    TLabel* Label2;       // the date of the week
+    TLabel* LBL_status;
+    QProgressBar* Bar_Init; // 0..100
+    TLabel* LBL_FF_money;   // "Money balance: " + cash
+    TButton* BMPButton1;    // "Stop": visible only during fast forward
+    TLabel* Label8;         // "(Press ESC)", visible with BMPButton1
+    TLabel* lbl_news1;      // newest
     TLabel* lbl_news2;
-    TLabel* lbl_news3;  // oldest
+    TLabel* lbl_news3; // oldest
+    TLabel* Label3;    // "Current tasks :"
+    TLabel* Label4;    // "Inbox Messages :"
+    TLabel* Label5;    // "Calculating world", hidden
+    TLabel* Label6;    // the catch-up's dots
+    TLabel* Label7;    // "Calculating 1983/1995"
+    QListWidget* ListBox1; // copy of the desktop's task list, hidden
+    TTimer* Timer1;        // 200 ms while the turn's second half runs
+    TButton* dxButton1;    // "Start game", hidden: generates the world
+
+    // Ticks of Timer1, 1..1000, set to 19 when the window is shown.
+    int32_t TurnTickCounter = 0;
 
     // Moves the news lines down one place and puts the text on top; the
     // oldest line is lost.
     void PushNewsLine(const std::string& text);
+
+    void FormActivate();
+    void FormKeyDown(int key);
+    void BMPButton1Click();
+    void Timer1Timer();
+    void dxButton1Click();
+    // The task lines Timer1 copies into ListBox1 (the desktop sets them).
+    void SetTaskLines(const std::vector<std::string>& lines);
+
+protected:
+    void FormShow() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowStopButton();
+    std::vector<std::string> taskLines_;
 };
 
 extern TInitform* Initform;

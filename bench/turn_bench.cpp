@@ -1,0 +1,71 @@
+// Speed of the weekly turn on the shipped data: a whole game from 1980 to
+// the end, the catch-up from 1981 to 1995 at a new game, and single turns.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/headless_game.h"
+#include "engine/new_game_sequence.h"
+#include "engine/turn/turn_driver.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+
+namespace {
+
+void BM_FullGame1980(benchmark::State& state)
+{
+    for (auto _ : state) {
+        HeadlessPlayerUi ui;
+        THeadlessOptions options;
+        options.Seed = 5;
+        options.StartYear = 1980;
+        const THeadlessResult result = RunHeadlessGame(options, ui);
+        state.SetIterationTime(result.Seconds);
+        state.counters["weeks"] = static_cast<double>(result.Weeks);
+        state.counters["setup_s"] = result.SetUpSeconds;
+        state.counters["turns_s"] = result.Seconds - result.SetUpSeconds;
+    }
+}
+BENCHMARK(BM_FullGame1980)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The catch-up alone: a world set up for 1980, then the years 1981..1994
+// simulated as a start in 1995 does.
+void BM_CatchUp1980To1995(benchmark::State& state)
+{
+    for (auto _ : state) {
+        HeadlessPlayerUi ui;
+        THeadlessOptions options;
+        options.Seed = 6;
+        options.StartYear = 1980;
+        options.UntilYear = 1980;
+        RunHeadlessGame(options, ui);
+        CurrentYear = 1995;
+        CatchUpMode = 1;
+        const auto start = std::chrono::steady_clock::now();
+        RunCatchUp(World(), World().GameState.Cash, {});
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_CatchUp1980To1995)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_OneTurn1990(benchmark::State& state)
+{
+    HeadlessPlayerUi ui;
+    THeadlessOptions options;
+    options.Seed = 7;
+    options.StartYear = 1990;
+    options.UntilYear = 1990;
+    RunHeadlessGame(options, ui);
+    for (auto _ : state) {
+        if (TerminateRequested)
+            state.SkipWithError("the game ended");
+        NextWeek(World(), true);
+    }
+}
+BENCHMARK(BM_OneTurn1990)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,123 @@
+// vx-sim: plays a whole game without a window, on the real rules and the
+// shipped data archive, and prints one line per game year and a last line
+// with the speed.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "engine/headless_game.h"
+#include "engine/saved_game.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+
+namespace {
+
+void PrintHelp()
+{
+    std::printf(
+        "usage: vx-sim --seed S --start-year Y [--until-year Z] [--save FILE] [--load FILE]\n"
+        "              [--data-dir DIR] [--check-weekly]\n"
+        "\n"
+        "Builds the game database from data.zip (in DIR, default the program folder),\n"
+        "generates the world with seed S, catches up to the start year Y (1980, 1985,\n"
+        "1990 or 1995) and plays weeks until the game ends or year Z begins.\n"
+        "--load FILE plays on from a saved game instead; --save FILE saves the game at\n"
+        "the end. The consistency checks run at each year end (--check-weekly: after\n"
+        "every turn); failures are printed.\n"
+        "\n%s\n"
+        "Output: one line per game year, then\n"
+        "  weeks=N seconds=S weeks_per_second=R\n"
+        "Exit status: 0 when the game reached its end or year Z, 2 when a consistency\n"
+        "check failed, 1 on bad arguments or a set-up error.\n",
+        HeadlessPlayerDescription().c_str());
+}
+
+bool ParseInt(const char* text, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+void SplitPath(const std::string& path, std::string& folder, std::string& name)
+{
+    const size_t slash = path.find_last_of('/');
+    folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    THeadlessOptions options;
+    std::string savePath;
+    bool haveSeed = false;
+    bool haveYear = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (arg == "--check-weekly") {
+            options.CheckEveryWeek = true;
+        } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
+            options.Seed = static_cast<uint64_t>(number);
+            haveSeed = true;
+            ++i;
+        } else if (arg == "--start-year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
+            options.StartYear = static_cast<int32_t>(number);
+            haveYear = true;
+            ++i;
+        } else if (arg == "--until-year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   number >= 1980 && number <= 2030) {
+            options.UntilYear = static_cast<int32_t>(number);
+            ++i;
+        } else if (arg == "--save" && hasValue) {
+            savePath = argv[++i];
+        } else if (arg == "--load" && hasValue) {
+            SplitPath(argv[++i], options.LoadFolder, options.LoadName);
+        } else if (arg == "--data-dir" && hasValue) {
+            options.ProgramDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "vx-sim: bad argument '%s' (see --help)\n", arg.c_str());
+            return 1;
+        }
+    }
+    if (!haveSeed || (!haveYear && options.LoadName.empty())) {
+        std::fprintf(stderr, "vx-sim: --seed and --start-year (or --load) are needed\n");
+        return 1;
+    }
+    options.YearLine = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+
+    HeadlessPlayerUi ui;
+    THeadlessResult result;
+    try {
+        result = RunHeadlessGame(options, ui);
+        if (!savePath.empty()) {
+            std::string folder;
+            std::string name;
+            SplitPath(savePath, folder, name);
+            SaveGame(World(), InboxGrid(), folder, name);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vx-sim: %s\n", error.what());
+        return 1;
+    }
+    for (const std::string& failure : result.InvariantFailures)
+        std::printf("INVARIANT %s\n", failure.c_str());
+    const double rate = result.Seconds > 0 ? static_cast<double>(result.Weeks) / result.Seconds : 0;
+    std::printf("weeks=%lld seconds=%.3f weeks_per_second=%.1f\n",
+                static_cast<long long>(result.Weeks), result.Seconds, rate);
+    if (!result.InvariantFailures.empty())
+        return 2;
+    return result.ReachedEnd || result.ReachedUntilYear ? 0 : 2;
+}

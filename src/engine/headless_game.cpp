@@ -1,0 +1,285 @@
+#include "engine/headless_game.h"
+
+#include <chrono>
+
+#include "engine/game_database.h"
+#include "engine/game_database_build.h"
+#include "engine/new_game_sequence.h"
+#include "engine/turn/contracts_step.h"
+#include "engine/turn/market_globals.h"
+#include "engine/turn/turn_driver.h"
+#include "engine/turn/turn_driver_seams.h"
+#include "engine/turn/turn_helpers.h"
+#include "model/code_sets.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/random.h"
+#include "model/rules/finance_rules.h"
+#include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BuildDatabase(const std::string& programDir)
+{
+    TDatabaseBuildRequest request;
+    request.ProgramDir = programDir.empty() ? AppDir() : IncludeBackslash(programDir);
+    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), World().DatabaseGamesPerYear);
+}
+
+TNewGameSettings SimSettings(const THeadlessOptions& options)
+{
+    TNewGameSettings settings;
+    settings.PlayerName = "Sim Player";
+    settings.CompanyName = "Sim Games";
+    settings.GameLevel = 1;
+    settings.CompanyValue = 6; // the largest start cash, so the passive player lasts longest
+    settings.StartYear = options.StartYear;
+    settings.Location = 1;
+    return settings;
+}
+
+void Fail(std::vector<std::string>& failures, const std::string& text)
+{
+    failures.push_back(std::to_string(CurrentYear) + "/" + std::to_string(CurrentWeek) + ": " +
+                       text);
+}
+
+void CheckGames(const TWorld& world, std::vector<std::string>& failures)
+{
+    for (int32_t year = FirstGameYear; year <= LastGameYear; ++year) {
+        const int32_t used = world.ReleaseCount[year];
+        if (used < 0 || used > GameRowsPerYear) {
+            Fail(failures, "ReleaseCount[" + std::to_string(year) + "] = " + std::to_string(used));
+            continue;
+        }
+        for (int32_t row = 1; row <= used; ++row) {
+            const TGameEntry& game = world.Games[year][row];
+            if (game.Title.Empty())
+                continue;
+            if (game.Genre > MaxGenres || game.Platform > MaxPlatforms)
+                Fail(failures, "game " + std::to_string(year) + "/" + std::to_string(row) +
+                                   " names genre " + std::to_string(game.Genre) + " platform " +
+                                   std::to_string(game.Platform));
+        }
+    }
+}
+
+void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
+{
+    int32_t working = 0;
+    for (int32_t index = 1; index <= MaxEmployees; ++index) {
+        const TEmployee& person = world.Employees[index];
+        if (person.Team > TeamCount || person.Employer > MaxCompanies)
+            Fail(failures, "person " + std::to_string(index) + " team " +
+                               std::to_string(person.Team) + " employer " +
+                               std::to_string(person.Employer));
+        working += person.WorksForPlayer ? 1 : 0;
+    }
+    if (PlayerStaffCount(world) != working)
+        Fail(failures, "staff count " + std::to_string(PlayerStaffCount(world)) + " but " +
+                           std::to_string(working) + " people work for the player");
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const TTeam& t = world.GameState.Teams[team];
+        if (t.Task < 0 || t.Task > MaxProjects)
+            Fail(failures, "team " + std::to_string(team) + " task " + std::to_string(t.Task));
+        for (const int32_t member : t.Members)
+            if (member < 0 || member > MaxEmployees ||
+                (member > 0 && world.Employees[member].Team != team))
+                Fail(failures, "team " + std::to_string(team) + " member " + std::to_string(member));
+    }
+    for (int32_t company = 1; company <= MaxCompanies; ++company)
+        for (const int32_t member : world.Companies[company].Staff)
+            if (member < 0 || member > MaxEmployees)
+                Fail(failures, "company " + std::to_string(company) + " staff " +
+                                   std::to_string(member));
+}
+
+void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
+{
+    const TGameState& state = world.GameState;
+    if (state.GameLevel < 1 || state.GameLevel > 3)
+        Fail(failures, "game level " + std::to_string(state.GameLevel));
+    if (state.Location < 1 || state.Location > RegionCount)
+        Fail(failures, "location " + std::to_string(state.Location));
+    if (state.Cash > 2000000000LL + 1000000000LL * 50)
+        Fail(failures, "cash " + std::to_string(state.Cash));
+    if (state.SharePriceHistory[104] != state.SharePriceHistory[105])
+        Fail(failures, "share price history not shifted");
+    if (state.SavedYear != CurrentYear || state.SavedWeek != CurrentWeek)
+        Fail(failures, "saved date differs from the clock");
+    for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
+        const TProject& project = world.Projects[slot];
+        if (!project.Name.Empty() && (project.Team > TeamCount || project.Team < -1))
+            Fail(failures, "task " + std::to_string(slot) + " team " + std::to_string(project.Team));
+    }
+    for (const TPlatform& platform : world.Platforms)
+        if (platform.MarketRank < 0 || platform.MarketRank > MaxPlatforms || platform.Kind > 2)
+            Fail(failures, "platform " + platform.Name.Str() + " rank " +
+                               std::to_string(platform.MarketRank));
+}
+
+int32_t CountPlatformsOnMarket(const TWorld& world)
+{
+    int32_t count = 0;
+    for (const TPlatform& platform : world.Platforms)
+        count += !platform.Name.Empty() && platform.OnMarket && !platform.Stopped ? 1 : 0;
+    return count;
+}
+
+int32_t CountNamed(const TWorld& world)
+{
+    int32_t count = 0;
+    for (const TCompany& company : world.Companies)
+        count += company.Name.Empty() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+HeadlessPlayerUi::HeadlessPlayerUi()
+{
+    defaultAnswer = false;
+    publishingOfferDefault = 0;
+}
+
+bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text,
+                                     bool yesNo)
+{
+    const bool answer = ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+    TWorld& world = World();
+    if (header != "Financial" || world.GameState.Cash >= 0)
+        return answer;
+    int32_t best = 0;
+    for (int32_t index = 1; index <= MaxEmployees; ++index) {
+        const TEmployee& person = world.Employees[index];
+        if (person.WorksForPlayer && !IsPlayerRecord(person) &&
+            (best == 0 || person.Wage > world.Employees[best].Wage))
+            best = index;
+    }
+    if (best != 0) {
+        RemoveEmployeeFromTeams(world, best);
+        world.Employees[best].WorksForPlayer = 0;
+        world.Employees[best].Team = 0;
+    }
+    return answer;
+}
+
+void HeadlessPlayerUi::ShowBankScreen()
+{
+    ScriptedGameUi::ShowBankScreen();
+    TWorld& world = World();
+    TGameState& state = world.GameState;
+    if (state.Cash >= 0)
+        return;
+    int32_t headroom = 0;
+    CreditHeadroom(world, headroom);
+    const int64_t borrow = std::min<int64_t>(-state.Cash, std::max(0, headroom));
+    state.Loan = turn::Clamp32(int64_t{state.Loan} + borrow);
+    state.Cash += borrow;
+}
+
+void HeadlessPlayerUi::ShowGamePublishers(int slot)
+{
+    ScriptedGameUi::ShowGamePublishers(slot);
+    if (TProjectTable::InRange(slot) && World().Projects[slot].Game.Company == 0) {
+        World().Projects[slot].Game.Company = 9999;
+        World().Projects[slot].Game.PublisherAdvertising = 1;
+    }
+}
+
+std::string HeadlessPlayerDescription()
+{
+    return "The scripted player answers every question with its second button (No/Cancel):\n"
+           "  it declines licence, publishing and engine offers, bug repairs and line\n"
+           "  reservations, buys nothing at the games show and starts no task.\n"
+           "  On the bank screen it borrows what the cash is short of 0, up to the credit\n"
+           "  maximum; warned by the bank while in debt, it lets its best-paid employee\n"
+           "  go (never the player). A game waiting for a publisher is published in-house.\n"
+           "  Waits and notices return at once; nothing blocks.\n";
+}
+
+std::vector<std::string> CheckWorldInvariants(const TWorld& world)
+{
+    std::vector<std::string> failures;
+    if (CurrentWeek < 1 || CurrentWeek > 52)
+        Fail(failures, "week out of range");
+    if (CurrentYear < FirstStatYear || CurrentYear > LastStatYear)
+        Fail(failures, "year out of range");
+    if (TurnInProgress)
+        Fail(failures, "TurnInProgress still set between turns");
+    CheckGames(world, failures);
+    CheckPeople(world, failures);
+    CheckCompany(world, failures);
+    return failures;
+}
+
+std::string YearSummaryLine(const TWorld& world, int32_t year)
+{
+    const TGameState& state = world.GameState;
+    const int32_t releases =
+        TReleaseCountTable::InRange(year) ? world.ReleaseCount[year] : 0;
+    return "year=" + std::to_string(year) + " cash=" + std::to_string(state.Cash) +
+           " loan=" + std::to_string(state.Loan) + " staff=" + std::to_string(PlayerStaffCount(world)) +
+           " platforms_on_market=" + std::to_string(CountPlatformsOnMarket(world)) +
+           " release_rows=" + std::to_string(releases) +
+           " companies=" + std::to_string(CountNamed(world)) +
+           " share_price=" + std::to_string(state.SharePriceHistory[105]);
+}
+
+THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerUi& ui)
+{
+    THeadlessResult result;
+    const Clock::time_point start = Clock::now();
+    InstallGameUi(&ui);
+    ResetGameGlobals();
+    ResetMarketGlobals();
+    ResetInbox();
+    World().Reset();
+    SetRandomSeed(options.Seed);
+    PlayTimeFolder = options.PlayTimeFolder;
+
+    TGameSetupHooks hooks;
+    hooks.BuildDatabase = [&] { BuildDatabase(options.ProgramDir); };
+    hooks.GenerateWorld = TurnInitGameData;
+    const TNewGameSettings settings = SimSettings(options);
+    if (!options.LoadName.empty())
+        LoadGame(World(), options.LoadFolder, options.LoadName, settings, hooks);
+    else
+        StartNewGame(World(), settings, hooks);
+    result.SetUpSeconds = SecondsSince(start);
+
+    TWorld& world = World();
+    while (!TerminateRequested) {
+        if (options.UntilYear > 0 && CurrentYear >= options.UntilYear) {
+            result.ReachedUntilYear = true;
+            break;
+        }
+        const int32_t before = WeekCount(CurrentYear, CurrentWeek);
+        const int32_t year = CurrentYear;
+        NextWeek(world, true);
+        ++result.Weeks;
+        if (!TerminateRequested && WeekCount(CurrentYear, CurrentWeek) != before + 1)
+            Fail(result.InvariantFailures, "the clock moved from week count " +
+                                               std::to_string(before) + " to " +
+                                               std::to_string(WeekCount(CurrentYear, CurrentWeek)));
+        const bool yearEnded = CurrentYear != year;
+        if (options.CheckEveryWeek || yearEnded) {
+            for (std::string& failure : CheckWorldInvariants(world))
+                result.InvariantFailures.push_back(std::move(failure));
+        }
+        if (yearEnded && options.YearLine)
+            options.YearLine(YearSummaryLine(world, year));
+    }
+    result.ReachedEnd = TerminateRequested != 0;
+    result.Seconds = SecondsSince(start);
+    return result;
+}

@@ -1,0 +1,321 @@
+#include "engine/turn/contracts_step.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/turn/market_globals.h"
+#include "engine/turn/turn_driver.h"
+#include "engine/turn/turn_helpers.h"
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+int32_t StudyFactor(int32_t gameLevel)
+{
+    if (gameLevel >= 3)
+        return 240;
+    if (gameLevel == 2)
+        return 165;
+    return 110;
+}
+
+int32_t Squared(int32_t value)
+{
+    return value * value;
+}
+
+// Skills are bytes: a raise stops at 255 instead of wrapping to a low value.
+void RaiseSkill(uint8_t& skill, int32_t amount)
+{
+    skill = static_cast<uint8_t>(std::min(255, skill + amount));
+}
+
+uint8_t StudyFlair(const TEmployee& person)
+{
+    switch (person.Profession) {
+    case epProgrammer:
+        return person.FlairCoding;
+    case epDesigner:
+        return person.FlairDesign;
+    case epGraphicsArtist:
+        return person.FlairGraphics;
+    case epHardwareEngineer:
+        return person.FlairHardware;
+    default:
+        return person.FlairLeadership;
+    }
+}
+
+void Certify(TEmployee& person)
+{
+    switch (person.Profession) {
+    case epProgrammer:
+        RaiseSkill(person.Programming, 1);
+        break;
+    case epDesigner:
+        RaiseSkill(person.Design, 1);
+        break;
+    case epGraphicsArtist:
+        RaiseSkill(person.Graphics, 1);
+        break;
+    case epHardwareEngineer:
+        RaiseSkill(person.Hardware, 10);
+        break;
+    case epPublisher:
+        RaiseSkill(person.Publishing, 10);
+        break;
+    case epLeader:
+        RaiseSkill(person.Leadership, 10);
+        break;
+    default:
+        break;
+    }
+}
+
+// The members of the team from slot 1 up to the first empty slot.
+template <typename Action> void ForEachStudent(TWorld& world, const TTeam& team, Action action)
+{
+    for (int32_t slot = 1; slot <= TeamMemberCount; ++slot) {
+        const int32_t member = team.Members[slot];
+        if (member == 0)
+            break;
+        if (TEmployeeTable::InRange(member))
+            action(world.Employees[member]);
+    }
+}
+
+void StudyWeek(TWorld& world, const TTeam& team, int32_t gameLevel)
+{
+    ForEachStudent(world, team, [&](TEmployee& person) {
+        if (person.StudyPoints == 0) {
+            person.StudyPoints = StudyTarget(person, gameLevel);
+            person.StudyPointsTotal = person.StudyPoints;
+        }
+    });
+    ForEachStudent(world, team, [&](TEmployee& person) {
+        const int32_t w = std::max(1, StudyFlair(person) / 7) + 1;
+        int32_t progress = w * w;
+        if (progress > 1)
+            progress /= 2;
+        progress = team.Task != 0 ? progress * team.StudyTime / 100 : progress * 98 / 100;
+        person.StudyPoints -= progress;
+        if (person.StudyPoints > 0)
+            return;
+        Certify(person);
+        AddInboxMail("Employee got certified", person.Name.Str() + " has studied and got certified.");
+        person.StudyPoints = StudyTarget(person, gameLevel);
+        person.StudyPointsTotal = person.StudyPoints;
+    });
+}
+
+// One chance in rand(range) < limit, the way the drift rolls are written.
+bool Roll(int32_t range, int32_t limit)
+{
+    return Random(range) < limit;
+}
+
+void DriftLevelSkill(uint8_t& skill, uint8_t flair)
+{
+    if (skill < 9 && Roll(25, 2) && Roll(125 - flair, 2))
+        skill += 1;
+}
+
+void DriftHardware(TEmployee& person)
+{
+    if (person.Hardware >= 90 || Random(10) <= 6)
+        return;
+    if (Roll(125 - person.FlairHardware, 3) && Random(person.Hardware / 10) > 3)
+        person.Hardware = static_cast<uint8_t>(std::min(100, person.Hardware + 1 + Random(5)));
+    if (Roll(125 - person.FlairHardware, 3) && Random(person.Research / 10) > 3)
+        person.Research = static_cast<uint8_t>(std::min(100, person.Research + 1 + Random(5)));
+}
+
+void DriftPublishing(TEmployee& person)
+{
+    if (person.Publishing < 90 && Random(10) > 6 && Roll(125 - person.Publishing, 3) &&
+        Random(person.Publishing / 10) > 3)
+        person.Publishing = static_cast<uint8_t>(std::min(100, person.Publishing + 1 + Random(5)));
+}
+
+void DriftLeadership(TEmployee& person)
+{
+    if (person.Leadership < 90 && Random(10) > 8 && Roll(125 - person.FlairLeadership, 3) &&
+        Random(person.FlairLeadership / 10) > 3)
+        person.Leadership = static_cast<uint8_t>(std::min(100, person.Leadership + 1));
+}
+
+void OneButtonBox(const std::string& header, const std::string& text)
+{
+    if (!CatchUpMode)
+        ShowBox(header, text, false, false);
+}
+
+void TwoButtonBox(const std::string& header, const std::string& text)
+{
+    if (!CatchUpMode)
+        ShowBox(header, text, true, false);
+}
+
+void AgeOneYear(uint8_t& age)
+{
+    if (age < 255)
+        ++age;
+}
+
+// Returns true when the player was replaced (the game ends).
+bool AgePlayerEmployee(TWorld& world, int32_t index)
+{
+    TEmployee& person = world.Employees[index];
+    AgeOneYear(person.Age);
+    const std::string name = person.Name.Str();
+    if (person.Age == 69)
+        OneButtonBox("Pending Retirement",
+                     "For age reasons your employee " + name + " will retire next year");
+    if (person.Age == 70) {
+        OneButtonBox("Retirement", "For age reasons your employee " + name + " have retired");
+        RemoveEmployeeFromTeams(world, index);
+        person.Refuses = 1;
+        person.CoolDown = 100;
+    }
+    if (!IsPlayerRecord(person))
+        return false;
+    if (person.Age < 95) {
+        OneButtonBox("Retirement", "For age reasons you will be retired in " +
+                                       std::to_string(95 - person.Age) +
+                                       " by the board of directors");
+    } else if (person.Age == 95) {
+        TwoButtonBox("Retirement", "This is your last year as managing director.");
+    } else {
+        TwoButtonBox("Retirement", "You was replaced as managing director.");
+        return true;
+    }
+    return false;
+}
+
+int32_t MarketWageRise(int32_t wage)
+{
+    const int64_t hundreds = wage / 100;
+    if (wage < 5000)
+        return turn::Clamp32(hundreds * 110);
+    if (wage <= 20000)
+        return turn::Clamp32(hundreds * 103);
+    if (wage <= 40000 || CurrentYear % 4 == 0)
+        return turn::Clamp32(hundreds * 101);
+    return wage;
+}
+
+} // namespace
+
+int32_t StudyTarget(const TEmployee& person, int32_t gameLevel)
+{
+    int32_t skill = 0;
+    switch (person.Profession) {
+    case epProgrammer:
+        skill = person.Programming;
+        break;
+    case epDesigner:
+        skill = person.Design;
+        break;
+    case epGraphicsArtist:
+        skill = person.Graphics;
+        break;
+    case epHardwareEngineer:
+        skill = person.Hardware / 10;
+        break;
+    case epPublisher:
+        skill = person.Publishing / 10;
+        break;
+    case epLeader:
+        skill = person.Leadership / 10;
+        break;
+    default:
+        return 0;
+    }
+    return Squared(skill) * StudyFactor(gameLevel) + 200;
+}
+
+bool IsPlayerRecord(const TEmployee& person)
+{
+    return UpperCaseText(person.Name.View()).find("*YOU*") != std::string::npos;
+}
+
+void CheckEmployeeContracts(TWorld& world)
+{
+    const int32_t level = world.GameState.GameLevel;
+    for (TEmployee& person : world.Employees) {
+        if (!person.WorksForPlayer || IsPlayerRecord(person))
+            continue;
+        if (person.HireWeek > CurrentWeek || person.HireYear >= CurrentYear)
+            continue;
+        const int32_t oldWage = person.Wage;
+        const int32_t newWage = turn::Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
+        if (DesktopCheckBoxes.chk_inbox_Emp)
+            AddInboxMail("NOTE : Employee wage", "FYI : You and " + person.Name.Str() +
+                                                     " agreed on a raise of wage from " +
+                                                     std::to_string(oldWage) + " to " +
+                                                     std::to_string(newWage));
+        person.Wage = newWage;
+        person.HireYear = CurrentYear;
+    }
+}
+
+void AddStudyPoints(TWorld& world)
+{
+    const int32_t level = world.GameState.GameLevel;
+    for (const TTeam& team : world.GameState.Teams)
+        if (team.StudyTime > 0)
+            StudyWeek(world, team, level);
+}
+
+void DriftEmployeeSkills(TWorld& world)
+{
+    for (TEmployee& person : world.Employees) {
+        if (person.WorksForPlayer || person.Age > 55)
+            continue;
+        if (CurrentWeek % 25 == 0) {
+            if (person.Profession == epProgrammer)
+                DriftLevelSkill(person.Programming, person.FlairCoding);
+            else if (person.Profession == epDesigner)
+                DriftLevelSkill(person.Design, person.FlairDesign);
+            else if (person.Profession == epGraphicsArtist)
+                DriftLevelSkill(person.Graphics, person.FlairGraphics);
+        }
+        if (CurrentWeek % 10 == 0) {
+            if (person.Profession == epHardwareEngineer)
+                DriftHardware(person);
+            else if (person.Profession == epPublisher)
+                DriftPublishing(person);
+        }
+        if (CurrentWeek % 2 == 0 && person.Profession == epLeader)
+            DriftLeadership(person);
+    }
+}
+
+void CheckRetirements(TWorld& world)
+{
+    if (CurrentWeek != 52)
+        return;
+    bool playerReplaced = false;
+    for (int32_t index = 1; index <= MaxEmployees; ++index) {
+        TEmployee& person = world.Employees[index];
+        if (!person.WorksForPlayer) {
+            if (person.MarketYear <= CurrentYear)
+                AgeOneYear(person.Age);
+            continue;
+        }
+        if (AgePlayerEmployee(world, index))
+            playerReplaced = true;
+    }
+    for (TEmployee& person : world.Employees)
+        if (!person.WorksForPlayer)
+            person.Wage = MarketWageRise(person.Wage);
+    if (playerReplaced)
+        EndGameWithEndScreen();
+}

@@ -1,0 +1,122 @@
+#include "engine/turn/payroll_step.h"
+
+#include "engine/turn/turn_helpers.h"
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/random.h"
+#include "model/world.h"
+
+namespace {
+
+int32_t FringeBenefits(const TEmployee& person)
+{
+    int32_t perks = 0;
+    if (person.FreeCar)
+        perks += 500 + Random(500);
+    if (person.FreePhone)
+        perks += 200 + Random(300);
+    if (person.FreeComputer)
+        perks += 400 + Random(200);
+    return perks;
+}
+
+// The project the person's team works on, or nullptr.
+TProject* TeamProject(TWorld& world, const TEmployee& person)
+{
+    if (person.Profession == epPublisher || person.Team < 1 || person.Team > TeamCount)
+        return nullptr;
+    const int32_t task = world.GameState.Teams[person.Team].Task;
+    if (task < 1 || task > MaxProjects)
+        return nullptr;
+    return &world.Projects[task];
+}
+
+void PayStaff(TWorld& world)
+{
+    TGameState& state = world.GameState;
+    for (TEmployee& person : world.Employees) {
+        if (!person.WorksForPlayer)
+            continue;
+        const int32_t perks = FringeBenefits(person);
+        const int32_t weekCost = turn::Clamp32((int64_t{person.Wage} + perks) / 4);
+        state.Cash -= weekCost;
+        turn::Add32(state.WeekWages[CurrentWeek], weekCost);
+        turn::Add32(state.WeekPerks[CurrentWeek], perks / 4);
+        if (TProject* project = TeamProject(world, person))
+            turn::Add32(project->Cost, weekCost);
+    }
+}
+
+int32_t PressCostFactor(uint8_t pressLevel)
+{
+    if (pressLevel >= 4)
+        return 50;
+    if (pressLevel == 3)
+        return 100;
+    if (pressLevel == 2)
+        return 150;
+    return 200;
+}
+
+void PayPublishingLines(TGameState& state)
+{
+    if (state.PublisherBuilding == 0)
+        return;
+    const int64_t lineCost =
+        int64_t{state.PublisherMaxOutput / 2} * PressCostFactor(state.PressLevel) / 100;
+    for (const TPublishingLine& line : state.PublishingLines) {
+        if (!line.Running)
+            continue;
+        turn::AddToYear(state.YearPublishingCost, CurrentYear, lineCost);
+        state.Cash -= lineCost;
+    }
+}
+
+void PayBuilding(TGameState& state, int32_t level, int32_t pricePerLevel)
+{
+    if (level <= 0)
+        return;
+    const int64_t amount = int64_t{level} * pricePerLevel;
+    turn::AddToYear(state.YearBuildingCost, CurrentYear, amount);
+    state.Cash -= amount;
+}
+
+void PayBuildings(TGameState& state)
+{
+    PayBuilding(state, state.HqLevel, 2500);
+    PayBuilding(state, state.FactoryLevel, 25000);
+    PayBuilding(state, state.PublisherBuilding, 5000);
+    PayBuilding(state, state.WarehouseLevel, 500);
+    PayBuilding(state, state.OfficesLevel, 2500);
+}
+
+} // namespace
+
+void PayPlayerCosts(TWorld& world)
+{
+    TGameState& state = world.GameState;
+    if (!TWeekFigures::InRange(CurrentWeek))
+        return;
+    state.WeekWages[CurrentWeek] = 0;
+    state.WeekPerks[CurrentWeek] = 0;
+    PayStaff(world);
+    PayPublishingLines(state);
+    if (CurrentWeek % 4 == 0)
+        PayBuildings(state);
+    if (!CatchUpMode)
+        RefreshDesktop();
+}
+
+void PayAICosts(TWorld& world)
+{
+    for (TCompany& company : world.Companies) {
+        if (turn::Trimmed(company.Name.Str()).empty())
+            continue;
+        int64_t wages = 0;
+        for (const int32_t employee : company.Staff)
+            if (TEmployeeTable::InRange(employee))
+                wages += world.Employees[employee].Wage;
+        company.Cash = turn::Clamp32(int64_t{company.Cash} - wages);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The weekly turn: NextWeek runs every step of one week of the world and of
+// the player's company in a fixed order, advances the clock, closes the year
+// after week 52, ends the game at the end year, on bankruptcy or takeover,
+// and repeats itself while fast forward is on.
+//
+// Fast forward runs as a loop, not as nested calls: each week's turn runs up
+// to its fast-forward step, the next week follows, and when the run stops the
+// closing steps of every week run in a row, latest week first, as nested
+// turns would unwind. Each closing sequence is dated with its own week, so
+// weekly events there (the media switch, the closing achievements) are seen
+// once for each week that passed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TWorld;
+
+// Set when the program is to end (end of the game, bankruptcy, takeover,
+// the player replaced). The turn finishes its work and, when it returns,
+// asks the GameUi to quit; no further turn runs while it is set.
+extern uint8_t TerminateRequested;
+// Sets TerminateRequested.
+void RequestApplicationTerminate();
+
+// The folder of the play-time file "Vx3.tid"; empty means the program folder.
+extern std::string PlayTimeFolder;
+
+// Clears TerminateRequested and the driver's own state (at a new game).
+void ResetTurnDriver();
+
+// Holds TurnInProgress for its life: set when constructed unless already
+// set, cleared when released or destroyed (also when a step throws). A
+// guard that did not acquire the flag changes nothing.
+class TTurnGuard {
+public:
+    TTurnGuard();
+    ~TTurnGuard();
+    TTurnGuard(const TTurnGuard&) = delete;
+    TTurnGuard& operator=(const TTurnGuard&) = delete;
+    bool Acquired() const { return acquired_; }
+    void Release();
+
+private:
+    bool acquired_ = false;
+};
+
+// One turn of the program's world; startedByPlayer is true for every caller
+// (the turn bar, the new-game and load sequence). A turn asked for while one
+// runs is refused and changes nothing.
+void NextWeek(bool startedByPlayer);
+void NextWeek(TWorld& world, bool startedByPlayer);
+
+// The game ends: the end screen, then the program ends when the turn
+// returns. Shown once, however many steps find the game over.
+void EndGameWithEndScreen();
+
+// A ticked stop event ends fast forward after the current week.
+void RaiseStopEvent(bool ticked);
+
+// Pieces of the turn that the tests and the new-game sequence use.
+void WritePlayTimeFile();
+std::string PlayTimeFilePath();
+std::string NewCompanyNewsText(const TWorld& world);
+inline constexpr const char* NewCompanyHeadline = " New company started";
+std::vector<std::string> NewsTickerLines(const TWorld& world);
+std::string DesktopThemeFile(int32_t year);
+// The interest of one week of the loan: rate x (loan div 100) div 52.
+int32_t WeeklyLoanInterest(int32_t rate, int32_t loan);

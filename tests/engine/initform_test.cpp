@@ -1,0 +1,77 @@
+// The turn window: ESC and Stop end fast forward, the Stop button shows only
+// during fast forward, and notices become its news lines.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include "engine/screens/initform.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+
+namespace {
+
+class TurnWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGameGlobals(); }
+    void TearDown() override { ResetGameGlobals(); }
+    TInitform window;
+};
+
+TEST_F(TurnWindow, EscapeAndStopRequestTheEndOfFastForward)
+{
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&window, &other);
+    EXPECT_FALSE(StopFastForward);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_TRUE(StopFastForward);
+    StopFastForward = 0;
+    window.BMPButton1->click();
+    EXPECT_TRUE(StopFastForward);
+}
+
+TEST_F(TurnWindow, StopButtonShowsOnlyDuringFastForward)
+{
+    for (const uint8_t fastForward : {uint8_t{1}, uint8_t{0}}) {
+        FastForward = fastForward;
+        window.Show();
+        EXPECT_EQ(window.BMPButton1->isVisible(), fastForward != 0);
+        EXPECT_EQ(window.Label8->isVisible(), fastForward != 0);
+        EXPECT_EQ(window.TurnTickCounter, 19);
+        window.Hide();
+    }
+}
+
+TEST_F(TurnWindow, NewsLinesMoveDownAndShowingClearsThem)
+{
+    window.PushNewsLine("first");
+    window.PushNewsLine("second");
+    window.PushNewsLine("third");
+    window.PushNewsLine("fourth");
+    EXPECT_EQ(window.lbl_news1->Caption(), "fourth");
+    EXPECT_EQ(window.lbl_news2->Caption(), "third");
+    EXPECT_EQ(window.lbl_news3->Caption(), "second");
+    window.Show();
+    EXPECT_EQ(window.lbl_news1->Caption(), "");
+    EXPECT_EQ(window.lbl_news3->Caption(), "");
+    window.Hide();
+}
+
+TEST_F(TurnWindow, TimerShowsTheCashAndTheTaskLinesAndWrapsItsCounter)
+{
+    World().GameState.Cash = 123456789012LL;
+    window.SetTaskLines({"Game A", "Research B"});
+    window.TurnTickCounter = 1000;
+    window.Timer1Timer();
+    EXPECT_EQ(window.TurnTickCounter, 1);
+    EXPECT_EQ(window.LBL_FF_money->Caption(), "Money balance: 123456789012");
+    ASSERT_EQ(window.ListBox1->count(), 2);
+    EXPECT_EQ(window.ListBox1->item(1)->text().toStdString(), "Research B");
+    World().GameState.Cash = 0;
+}
+
+} // namespace

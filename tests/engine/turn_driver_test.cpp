@@ -1,0 +1,325 @@
+// The weekly turn driver on small hand-made worlds: the clock, the year end,
+// the guard, fast forward and its closing steps, the bank, the end of the
+// game, the news ticker and the play-time file.
+
+#include <cstring>
+#include <functional>
+
+#include "engine/turn/turn_driver.h"
+#include "model/code_sets.h"
+#include "model/game_constants.h"
+#include "model/rules/finance_rules.h"
+#include "model/rules/news_rules.h"
+#include "turn_world_fixture.h"
+
+namespace {
+
+// A scripted UI whose waits can act as the player would during them.
+class WaitingUi : public ScriptedGameUi {
+public:
+    void WaitMs(int milliseconds) override
+    {
+        ScriptedGameUi::WaitMs(milliseconds);
+        ++waits;
+        if (onWait)
+            onWait(waits);
+    }
+    int waits = 0;
+    std::function<void(int)> onWait;
+};
+
+class TurnDriver : public TurnWorld {
+protected:
+    void SetUp() override
+    {
+        TurnWorld::SetUp();
+        InstallGameUi(&waitingUi);
+        S().SharesOwned = 100;
+        S().Cash = 1000000;
+        S().PlayerName = "Max";
+        S().CompanyName = "Acme";
+        S().Location = 1;
+        FirstTurn = 0;
+    }
+
+    int Closes() const
+    {
+        return waitingUi.turnWindowActions.count(GameUi::TurnWindowAction::Close)
+                   ? waitingUi.turnWindowActions.at(GameUi::TurnWindowAction::Close)
+                   : 0;
+    }
+
+    WaitingUi waitingUi;
+};
+
+TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
+{
+    for (int turn = 1; turn <= 60; ++turn) {
+        const int32_t before = WeekCount(CurrentYear, CurrentWeek);
+        NextWeek(W(), true);
+        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), before + 1);
+        ASSERT_GE(CurrentWeek, 1);
+        ASSERT_LE(CurrentWeek, 52);
+        EXPECT_EQ(S().SavedYear, CurrentYear);
+        EXPECT_EQ(S().SavedWeek, CurrentWeek);
+        EXPECT_FALSE(TurnInProgress);
+    }
+    EXPECT_EQ(Closes(), 60);
+    EXPECT_EQ(waitingUi.turnProgress, 100);
+}
+
+TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
+{
+    S().Loan = 1000000;
+    ASSERT_EQ(LoanInterestRate(W()), 8);
+    EXPECT_EQ(WeeklyLoanInterest(8, 1000000), 1538);
+    CurrentWeek = 1;
+    for (int turn = 1; turn <= 51; ++turn)
+        NextWeek(W(), true);
+    ASSERT_EQ(CurrentWeek, 52);
+    EXPECT_EQ(S().YearLoanCost[1990], 51 * 1538);
+    S().WeekWages[3] = 99;
+
+    const int64_t cashBefore = S().Cash;
+    NextWeek(W(), true);
+    EXPECT_EQ(CurrentYear, 1991);
+    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(S().WeekWages[3], 0);
+    EXPECT_EQ(S().YearLoanCost[1991], 1538); // the first week of the new year
+    EXPECT_EQ(MailCount("Financial, Bank"), 1);
+    EXPECT_LE(S().Cash, cashBefore - 51 * 1538);
+    // The cash at the year end, before the interest was taken.
+    EXPECT_EQ(S().YearCash[1991], S().Cash + 51 * 1538);
+    EXPECT_EQ(waitingUi.Count("AnnualReport"), 1);
+    ASSERT_EQ(waitingUi.Count("DesktopTheme"), 1);
+}
+
+TEST_F(TurnDriver, ASecondTurnDuringATurnIsRefusedAndChangesNothing)
+{
+    TurnInProgress = 1;
+    auto before = TWorld::Create();
+    std::memcpy(static_cast<void*>(before.get()), world.get(), sizeof(TWorld));
+    NextWeek(W(), true);
+    EXPECT_EQ(CurrentWeek, 10);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(before.get()), world.get(), sizeof(TWorld)), 0);
+    EXPECT_TRUE(TurnInProgress); // the running turn still holds it
+    EXPECT_EQ(Closes(), 0);
+}
+
+TEST_F(TurnDriver, GuardObjectReleasesOnlyWhatItTook)
+{
+    {
+        TTurnGuard outer;
+        EXPECT_TRUE(outer.Acquired());
+        EXPECT_TRUE(TurnInProgress);
+        {
+            TTurnGuard inner;
+            EXPECT_FALSE(inner.Acquired());
+        }
+        EXPECT_TRUE(TurnInProgress);
+    }
+    EXPECT_FALSE(TurnInProgress);
+}
+
+TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
+{
+    DesktopCheckBoxes.chkEvent_HardwareResearch = true;
+    MakeTeam(1, {1});
+    Hire(1, "Lab", epHardwareEngineer, 0);
+    TProject& project = MakeProject(1, "*Res* Chip", pkResearch, psChipSpeed, 1);
+    project.WorkNeeded = 1000;
+    // RecomputeTeamStats runs every turn, so the team's research comes from
+    // its member: 25 research x (level 0 + 1) = 25 a week, 40 weeks.
+    W().Employees[1].Research = 25;
+    FastForward = 1;
+    NextWeek(W(), true);
+    EXPECT_FALSE(FastForward);
+    EXPECT_TRUE(W().Projects[1].Name.Empty());
+    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek) - WeekCount(1990, 10);
+    EXPECT_GE(weeks, 2);
+    EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
+    EXPECT_EQ(waitingUi.waits, weeks - 1);
+    EXPECT_EQ(S().ChipSpeedTweak.Level, 1);
+    EXPECT_FALSE(TurnInProgress);
+}
+
+TEST_F(TurnDriver, StopPressedDuringTheWaitEndsTheRunAfterThatWeek)
+{
+    FastForward = 1;
+    waitingUi.onWait = [](int wait) {
+        if (wait == 5)
+            StopFastForward = 1;
+    };
+    NextWeek(W(), true);
+    EXPECT_EQ(CurrentWeek, 15);
+    EXPECT_FALSE(FastForward);
+    EXPECT_EQ(Closes(), 5);
+}
+
+TEST_F(TurnDriver, WeeklyEventsOfTheClosingStepsAreSeenForEveryWeekOfARun)
+{
+    // A new storage medium arrives in week 21 of 1987; the run passes it
+    // without stopping there.
+    CurrentYear = 1987;
+    CurrentWeek = 18;
+    S().PressLevel = 3;
+    FastForward = 1;
+    waitingUi.onWait = [](int wait) {
+        if (wait == 6)
+            StopFastForward = 1;
+    };
+    NextWeek(W(), true);
+    EXPECT_EQ(CurrentWeek, 24); // six weeks, the stop came in the sixth wait
+    EXPECT_EQ(S().PressLevel, 1);
+    int newMedia = 0;
+    for (const auto& event : waitingUi.Events())
+        newMedia += event.caption == "New Media";
+    EXPECT_EQ(newMedia, 1);
+}
+
+TEST_F(TurnDriver, BankruptAfterTwentyOneWeeksBeyondTheCreditMaximum)
+{
+    S().Cash = -10000000;
+    S().Loan = 2000000000;
+    int turns = 0;
+    while (!TerminateRequested && turns < 40) {
+        NextWeek(W(), true);
+        ++turns;
+    }
+    EXPECT_EQ(turns, 21);
+    EXPECT_EQ(S().DebtWeeks, 21);
+    EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
+    EXPECT_EQ(waitingUi.Count("Quit"), 1);
+    int warnings = 0;
+    for (const auto& event : waitingUi.Events())
+        warnings += event.caption == "Financial";
+    EXPECT_EQ(warnings, 9); // 15, 10, 5, 4, 3, 2, 1, 0 and -1 weeks left
+    const int32_t week = CurrentWeek;
+    NextWeek(W(), true); // the program ends: no further turn
+    EXPECT_EQ(CurrentWeek, week);
+}
+
+TEST_F(TurnDriver, TheFirstTurnInTheEndYearEndsTheGameOnce)
+{
+    CurrentYear = 2029;
+    CurrentWeek = 50;
+    FastForward = 1;
+    NextWeek(W(), true);
+    EXPECT_TRUE(TerminateRequested);
+    EXPECT_EQ(CurrentYear, 2030);
+    EXPECT_EQ(CurrentWeek, 2); // the ending turn runs to its end
+    EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
+    EXPECT_EQ(waitingUi.Count("Quit"), 1);
+    EXPECT_FALSE(FastForward);
+    NextWeek(W(), true);
+    EXPECT_EQ(CurrentWeek, 2);
+}
+
+TEST_F(TurnDriver, AnEndYearBeyondTheTablesEndsIn2030)
+{
+    EndYear = 2040;
+    CurrentYear = 2030;
+    CurrentWeek = 52;
+    NextWeek(W(), true);
+    EXPECT_TRUE(TerminateRequested);
+    EXPECT_EQ(CurrentYear, 2030); // the year after 2030 is never reached
+    EXPECT_EQ(CurrentWeek, 52);
+    EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
+}
+
+TEST_F(TurnDriver, CatchUpShowsNothingAndPostsNoMail)
+{
+    CatchUpMode = 1;
+    CatchUpTargetYear = 1995;
+    CurrentYear = 1991;
+    CurrentWeek = 1;
+    S().UnpaidTax = 500;
+    FirstTurn = 1;
+    for (int turn = 0; turn < 60; ++turn)
+        NextWeek(W(), true);
+    EXPECT_EQ(CurrentYear, 1992);
+    for (const char* kind : {"ShowBox", "ShowDialogBox", "ShowNotice", "TradeShow", "AnnualReport",
+                             "BreakingNews", "LicenceOffer"})
+        EXPECT_EQ(waitingUi.Count(kind), 0) << kind;
+    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(S().UnpaidTax, 0);
+    EXPECT_TRUE(FirstTurn); // announced in the first turn after the catch-up
+    CatchUpMode = 0;
+    NextWeek(W(), true);
+    EXPECT_EQ(waitingUi.Count("BreakingNews"), 1);
+    EXPECT_FALSE(FirstTurn);
+}
+
+TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
+{
+    FirstTurn = 1;
+    LoadingGame = 1;
+    NextWeek(W(), true);
+    EXPECT_FALSE(LoadingGame);
+    EXPECT_FALSE(FirstTurn);
+    EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
+    EXPECT_FALSE(waitingUi.desktopVisible["Con_Between_turns"]);
+}
+
+TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)
+{
+    DesktopCheckBoxes.chk_inbox_half_year = true;
+    CurrentYear = 1989;
+    AddInboxMail("Old", "from 1989");
+    CurrentYear = 1990;
+    AddInboxMail("New", "from 1990");
+    CurrentWeek = 51;
+    NextWeek(W(), true);
+    EXPECT_EQ(MailCount("Old"), 0);
+    EXPECT_EQ(MailCount("New"), 1);
+}
+
+TEST_F(TurnDriver, NewsTickerListsThisYearsNewsSoftwareFirst)
+{
+    AddNews(W(), nkFinancial, "Money", "Markets calm\r\nmore");
+    AddNews(W(), nkSoftware, "Game", std::string(80, 'x'));
+    CurrentYear = 1989;
+    AddNews(W(), nkHardware, "Old", "last year");
+    CurrentYear = 1990;
+    const auto lines = NewsTickerLines(W());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 70u);
+    EXPECT_EQ(lines[0].substr(67), "...");
+    EXPECT_NE(lines[1].find(" - Markets calm"), std::string::npos);
+    EXPECT_EQ(lines[1].find("more"), std::string::npos);
+}
+
+TEST_F(TurnDriver, PlayTimeFileHoldsTheTotal)
+{
+    SessionPlayTime = 120;
+    StoredPlayTime = 1000;
+    WritePlayTimeFile();
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "120\r\n"); // no file yet
+    WritePlayTimeFile();
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "1120\r\n");
+    SessionPlayTime = 130;
+    CurrentWeek = 10;
+    NextWeek(W(), true);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "1130\r\n");
+}
+
+TEST_F(TurnDriver, ThemePictureByYear)
+{
+    const std::pair<int, const char*> cases[] = {{1977, "dows_1977.jpg"}, {1980, "dows_1977.jpg"},
+                                                 {1986, "csf_1981.jpg"},  {1987, "amg_1987.jpg"},
+                                                 {1995, "vind_1991.jpg"}, {1999, "vind_1996.jpg"},
+                                                 {2000, "vind_2000.jpg"}};
+    for (const auto& [year, file] : cases)
+        EXPECT_EQ(DesktopThemeFile(year), file) << year;
+}
+
+TEST_F(TurnDriver, NewCompanyNewsNamesCompanyRegionAndOwner)
+{
+    const std::string text = NewCompanyNewsText(W());
+    EXPECT_EQ(text.rfind(" A new exciting company named Acme just started up", 0), 0u);
+    EXPECT_NE(text.find("The company is based in " + std::string(LocationTable[1][0]) + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(" The owner Max knows"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Whole games without a window on the shipped data: from 1980 and from 1995
+// to the end, with the consistency checks after every year, and the same
+// seed giving the same saved game.
+
+#include <gtest/gtest.h>
+
+#include "engine/headless_game.h"
+#include "engine/saved_game.h"
+#include "engine/turn/turn_driver.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "test_support.h"
+
+namespace {
+
+class WholeGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!FileExists(AppDir() + "data.zip"))
+            GTEST_SKIP() << "data.zip is not beside the test program";
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        ClearRandomSeed();
+        ResetGameGlobals();
+        ResetTurnDriver();
+        PlayTimeFolder.clear();
+    }
+
+    THeadlessResult Play(uint64_t seed, int32_t startYear, int32_t untilYear = 0)
+    {
+        THeadlessOptions options;
+        options.Seed = seed;
+        options.StartYear = startYear;
+        options.UntilYear = untilYear;
+        options.PlayTimeFolder = temp.path();
+        options.YearLine = [this](const std::string& line) { yearLines.push_back(line); };
+        return RunHeadlessGame(options, ui);
+    }
+
+    void ExpectWholeGame(const THeadlessResult& result, int32_t startYear)
+    {
+        EXPECT_TRUE(result.ReachedEnd);
+        for (const std::string& failure : result.InvariantFailures)
+            ADD_FAILURE() << failure;
+        // The game ends in the first turn of 2030, or earlier by bankruptcy.
+        EXPECT_LE(CurrentYear, 2030);
+        EXPECT_GE(result.Weeks, 1);
+        if (CurrentYear == 2030) {
+            EXPECT_EQ(result.Weeks, (2030 - startYear) * 52 + 1);
+        }
+        EXPECT_EQ(static_cast<int64_t>(yearLines.size()), result.Weeks / 52);
+        EXPECT_EQ(ui.Count("EndScreen"), 1);
+    }
+
+    vxtest::TempDir temp;
+    HeadlessPlayerUi ui;
+    std::vector<std::string> yearLines;
+};
+
+TEST_F(WholeGame, From1980ToTheEnd)
+{
+    ExpectWholeGame(Play(11, 1980), 1980);
+}
+
+TEST_F(WholeGame, From1995ToTheEnd)
+{
+    ExpectWholeGame(Play(12, 1995), 1995);
+}
+
+TEST_F(WholeGame, TheSameSeedGivesTheSameSavedGame)
+{
+    std::string first;
+    std::string second;
+    for (std::string* bytes : {&first, &second}) {
+        HeadlessPlayerUi player;
+        THeadlessOptions options;
+        options.Seed = 99;
+        options.StartYear = 1985;
+        options.UntilYear = 1988;
+        options.PlayTimeFolder = temp.path();
+        RunHeadlessGame(options, player);
+        SaveGame(World(), InboxGrid(), temp.path(), "same.sav");
+        ASSERT_TRUE(ReadWholeFile(temp.file("same.sav"), *bytes));
+    }
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second);
+}
+
+} // namespace

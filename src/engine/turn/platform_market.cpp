@@ -384,12 +384,12 @@ private:
 
     void MovePrice(TPlatform& platform, int32_t cashBefore)
     {
-        const int32_t margin = platform.Price - platform.UnitCost;
+        const int64_t margin = int64_t{platform.Price} - platform.UnitCost;
         const int32_t rank = platform.ScoreRank;
         const int32_t cash = platform.MakerCash;
         if (CurrentWeek % 10 == 0 && margin > 250)
             platform.Price -= Cut(20, 20);
-        if (rank > 1 && platform.Price - platform.UnitCost > 100)
+        if (rank > 1 && int64_t{platform.Price} - platform.UnitCost > 100)
             platform.Price -= Cut(20, 20);
         if (rank > 3 && cash > 3000000)
             platform.Price -= Cut(20, 20);

@@ -94,13 +94,14 @@ void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
         for (const int32_t member : t.Members)
             if (member < 0 || member > MaxEmployees ||
                 (member > 0 && world.Employees[member].Team != team))
-                Fail(failures, "team " + std::to_string(team) + " member " + std::to_string(member));
+                Fail(failures,
+                     "team " + std::to_string(team) + " member " + std::to_string(member));
     }
     for (int32_t company = 1; company <= MaxCompanies; ++company)
         for (const int32_t member : world.Companies[company].Staff)
             if (member < 0 || member > MaxEmployees)
-                Fail(failures, "company " + std::to_string(company) + " staff " +
-                                   std::to_string(member));
+                Fail(failures,
+                     "company " + std::to_string(company) + " staff " + std::to_string(member));
 }
 
 void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
@@ -119,7 +120,8 @@ void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
     for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
         const TProject& project = world.Projects[slot];
         if (!project.Name.Empty() && (project.Team > TeamCount || project.Team < -1))
-            Fail(failures, "task " + std::to_string(slot) + " team " + std::to_string(project.Team));
+            Fail(failures,
+                 "task " + std::to_string(slot) + " team " + std::to_string(project.Team));
     }
     for (const TPlatform& platform : world.Platforms)
         if (platform.MarketRank < 0 || platform.MarketRank > MaxPlatforms || platform.Kind > 2)
@@ -151,8 +153,7 @@ HeadlessPlayerUi::HeadlessPlayerUi()
     publishingOfferDefault = 0;
 }
 
-bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text,
-                                     bool yesNo)
+bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
     const bool answer = ScriptedGameUi::ShowDialogBox(header, text, yesNo);
     TWorld& world = World();
@@ -225,10 +226,10 @@ std::vector<std::string> CheckWorldInvariants(const TWorld& world)
 std::string YearSummaryLine(const TWorld& world, int32_t year)
 {
     const TGameState& state = world.GameState;
-    const int32_t releases =
-        TReleaseCountTable::InRange(year) ? world.ReleaseCount[year] : 0;
+    const int32_t releases = TReleaseCountTable::InRange(year) ? world.ReleaseCount[year] : 0;
     return "year=" + std::to_string(year) + " cash=" + std::to_string(state.Cash) +
-           " loan=" + std::to_string(state.Loan) + " staff=" + std::to_string(PlayerStaffCount(world)) +
+           " loan=" + std::to_string(state.Loan) +
+           " staff=" + std::to_string(PlayerStaffCount(world)) +
            " platforms_on_market=" + std::to_string(CountPlatformsOnMarket(world)) +
            " release_rows=" + std::to_string(releases) +
            " companies=" + std::to_string(CountNamed(world)) +

@@ -46,10 +46,10 @@ struct THeadlessOptions {
 };
 
 struct THeadlessResult {
-    int64_t Weeks = 0;          // turns played after the set-up
-    double Seconds = 0;         // wall-clock time of the whole run
-    double SetUpSeconds = 0;    // database, world and catch-up
-    bool ReachedEnd = false;    // the game ended (end year, bankruptcy, takeover)
+    int64_t Weeks = 0;       // turns played after the set-up
+    double Seconds = 0;      // wall-clock time of the whole run
+    double SetUpSeconds = 0; // database, world and catch-up
+    bool ReachedEnd = false; // the game ended (end year, bankruptcy, takeover)
     bool ReachedUntilYear = false;
     std::vector<std::string> InvariantFailures;
 };

@@ -137,6 +137,12 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
     EXPECT_TRUE(W().Projects[1].Name.Empty());
     const int32_t weeks = WeekCount(CurrentYear, CurrentWeek) - WeekCount(1990, 10);
     EXPECT_GE(weeks, 2);
+    // The research finished in the run's last turn: its milestone is dated
+    // with the week that turn started in.
+    const std::string milestone = S().CompanyMilestones[CurrentYear][1].Str();
+    EXPECT_EQ(milestone.rfind("Week " + std::to_string(CurrentWeek - 1) + ": Research Project", 0),
+              0u)
+        << milestone;
     EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
     EXPECT_EQ(waitingUi.waits, weeks - 1);
     EXPECT_EQ(S().ChipSpeedTweak.Level, 1);

@@ -31,12 +31,12 @@ public:
     TLabel* Label8;         // "(Press ESC)", visible with BMPButton1
     TLabel* lbl_news1;      // newest
     TLabel* lbl_news2;
-    TLabel* lbl_news3; // oldest
-    TLabel* Label3;    // "Current tasks :"
-    TLabel* Label4;    // "Inbox Messages :"
-    TLabel* Label5;    // "Calculating world", hidden
-    TLabel* Label6;    // the catch-up's dots
-    TLabel* Label7;    // "Calculating 1983/1995"
+    TLabel* lbl_news3;     // oldest
+    TLabel* Label3;        // "Current tasks :"
+    TLabel* Label4;        // "Inbox Messages :"
+    TLabel* Label5;        // "Calculating world", hidden
+    TLabel* Label6;        // the catch-up's dots
+    TLabel* Label7;        // "Calculating 1983/1995"
     QListWidget* ListBox1; // copy of the desktop's task list, hidden
     TTimer* Timer1;        // 200 ms while the turn's second half runs
     TButton* dxButton1;    // "Start game", hidden: generates the world

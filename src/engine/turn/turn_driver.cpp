@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/saved_game.h"
+#include "engine/turn/bug_events.h"
 #include "engine/turn/contracts_step.h"
 #include "engine/turn/game_sales.h"
 #include "engine/turn/market_globals.h"
@@ -14,7 +15,6 @@
 #include "engine/turn/payroll_step.h"
 #include "engine/turn/production_step.h"
 #include "engine/turn/project_progress_step.h"
-#include "engine/turn/bug_events.h"
 #include "engine/turn/publishing_step.h"
 #include "engine/turn/share_prices.h"
 #include "engine/turn/turn_driver_seams.h"
@@ -194,7 +194,8 @@ void ShowChristmasLabel()
     const bool christmas = CurrentWeek >= 38 && CurrentWeek <= 47;
     if (christmas)
         Ui().SetDesktopText("Label_christmas", "Christmas sales" + CrLf +
-                                                   std::to_string(48 - CurrentWeek) + " weeks left");
+                                                   std::to_string(48 - CurrentWeek) +
+                                                   " weeks left");
     Ui().SetDesktopVisible("Label_christmas", christmas);
 }
 
@@ -424,10 +425,9 @@ void CloseYear(TWorld& world)
     state.Cash -= loanCost;
     CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail("Financial, Bank", "Dear " + state.PlayerName.Str() + CrLf +
-                                            "We have credited your account, " +
-                                            std::to_string(loanCost) +
-                                            " to pay the interest rate of your loan");
+        AddInboxMail("Financial, Bank",
+                     "Dear " + state.PlayerName.Str() + CrLf + "We have credited your account, " +
+                         std::to_string(loanCost) + " to pay the interest rate of your loan");
     ++CurrentYear;
     if (!CatchUpMode)
         Ui().SetDesktopTheme(DesktopThemeFile(CurrentYear));
@@ -467,8 +467,10 @@ void RunPhaseF(TWorld& world)
 
     ++CurrentWeek;
     VerboseLine("updating WEEKLY curves and stats");
-    StoreYearFigure(state.YearWages, CurrentYear, turn::Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
-    StoreYearFigure(state.YearPerks, CurrentYear, turn::Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
+    StoreYearFigure(state.YearWages, CurrentYear,
+                    turn::Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
+    StoreYearFigure(state.YearPerks, CurrentYear,
+                    turn::Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
     VerboseLine("updating YEARLY curves and stats");
     if (CurrentWeek == 53)
         CloseYear(world);
@@ -510,7 +512,8 @@ void Bank(TWorld& world)
             FinancialDialog("Your Bank : You are in debt and has passed your credit max" + CrLf +
                             "Please make sure you repay the bank as fast as possible" + CrLf +
                             "or  the bank will take over you company" + CrLf + "You have " +
-                            std::to_string(weeksLeft) + " Weeks to sort out your financial sitiuation");
+                            std::to_string(weeksLeft) +
+                            " Weeks to sort out your financial sitiuation");
     } else {
         if (!CatchUpMode) {
             FinancialDialog("You are in debt and have to repay some money to the bank." + CrLf +

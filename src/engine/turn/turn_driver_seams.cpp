@@ -2,8 +2,9 @@
 
 // The world generator's routines are called where they exist in the tree;
 // without them these steps do nothing, so the turn still runs.
-#if __has_include("engine/world_generator.h") && __has_include("engine/rival_releases.h") && \
-    __has_include("engine/asking_wages.h")
+#if __has_include("engine/world_generator.h") && __has_include(                                    \
+                                                     "engine/rival_releases.h") &&                 \
+                                                     __has_include("engine/asking_wages.h")
 #include "engine/asking_wages.h"
 #include "engine/game_database.h"
 #include "engine/rival_releases.h"

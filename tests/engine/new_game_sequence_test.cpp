@@ -1,0 +1,151 @@
+// The new-game and load sequence on an empty world (no database, no
+// generator): the company record, the catch-up to the start year, the cash
+// and inbox afterwards, and the load path.
+
+#include "engine/new_game_sequence.h"
+#include "engine/saved_game.h"
+#include "model/code_sets.h"
+#include "model/file_helpers.h"
+#include "turn_world_fixture.h"
+
+namespace {
+
+class NewGame : public TurnWorld {
+protected:
+    void SetUp() override
+    {
+        TurnWorld::SetUp();
+        CurrentYear = 1980;
+        CurrentWeek = 1;
+        settings.PlayerName = "Ada";
+        settings.CompanyName = "Engines Unlimited Incorporated Worldwide"; // over 30 characters
+        settings.Location = 2;
+        settings.CompanyValue = 1;
+        hooks.GenerateWorld = [this](TWorld&, int32_t startYear) {
+            generatedAt = CurrentYear;
+            chosenYear = startYear;
+            AddInboxMail("World", "generated");
+        };
+        hooks.CatchUpProgress = [this](int32_t year, int32_t target) {
+            lastProgressYear = year;
+            progressTarget = target;
+            ++catchUpWeeks;
+        };
+    }
+
+    TNewGameSettings settings;
+    TGameSetupHooks hooks;
+    int32_t generatedAt = 0;
+    int32_t chosenYear = 0;
+    int32_t lastProgressYear = 0;
+    int32_t progressTarget = 0;
+    int catchUpWeeks = 0;
+};
+
+TEST_F(NewGame, StartCashAndLoanFollowTheChoices)
+{
+    struct Case {
+        int32_t year;
+        int32_t value;
+        int64_t cash;
+    };
+    const Case cases[] = {{1980, 1, 1000000}, {1985, 2, 2500000}, {1990, 1, 1500000},
+                          {1995, 1, 2000000}, {1995, 6, 12000000}};
+    for (const Case& c : cases) {
+        settings.StartYear = c.year;
+        settings.CompanyValue = c.value;
+        EXPECT_EQ(StartCash(settings), c.cash) << c.year;
+    }
+    EXPECT_EQ(StartLoan(settings), 0);
+    settings.StartWithPublisher = settings.StartWithWarehouse = settings.StartWithFactory = true;
+    settings.StartWithResearchCenter = settings.StartWithPeripheralsFactory = true;
+    EXPECT_EQ(StartLoan(settings), 8600000);
+}
+
+TEST_F(NewGame, WithoutALocationNothingStarts)
+{
+    settings.Location = 0;
+    EXPECT_FALSE(StartNewGame(W(), settings, hooks));
+    EXPECT_EQ(ui.Count("ShowNotice"), 1);
+    EXPECT_EQ(ui.Events().back().caption, "No start location");
+    EXPECT_EQ(generatedAt, 0);
+    EXPECT_TRUE(S().CompanyName.Empty());
+}
+
+TEST_F(NewGame, In1980ThereIsNoCatchUp)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    EXPECT_EQ(generatedAt, 1980);
+    EXPECT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(catchUpWeeks, 0);
+    EXPECT_EQ(S().Loan, 0);
+    EXPECT_EQ(S().HqLevel, 1);
+    EXPECT_EQ(S().FactoryLevel, 0);
+    EXPECT_EQ(S().CompanyName.Str(), "Engines Unlimited Incorporated");
+    EXPECT_EQ(S().Cash, 1000000);
+    EXPECT_EQ(S().Location, 2);
+    EXPECT_EQ(S().ComputerShare + S().ConsoleShare, 100);
+    EXPECT_GE(S().HandheldShare, 15);
+    EXPECT_EQ(InboxGrid().RowCount(), 2); // the generator's mail is gone
+    EXPECT_TRUE(FirstTurn);
+}
+
+TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
+{
+    settings.StartYear = 1985;
+    settings.StartWithFactory = true;
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    EXPECT_EQ(generatedAt, 1980); // the world is made for the clock's year
+    EXPECT_EQ(chosenYear, 1985);
+    EXPECT_EQ(CurrentYear, 1985);
+    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(catchUpWeeks, 4 * 52);
+    EXPECT_EQ(lastProgressYear, 1984);
+    EXPECT_EQ(progressTarget, 1985);
+    EXPECT_FALSE(CatchUpMode);
+    EXPECT_EQ(S().Cash, StartCash(settings));
+    EXPECT_EQ(S().Loan, 4000000);
+    EXPECT_EQ(S().FactoryLevel, 1);
+    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(ui.Count("ShowBox") + ui.Count("ShowDialogBox") + ui.Count("TradeShow"), 0);
+}
+
+TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    CurrentWeek = 30;
+    S().SavedWeek = 30;
+    S().SavedYear = 1980;
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    AddInboxMail("Kept", "in the save");
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    const int64_t savedCash = S().Cash;
+
+    W().Reset();
+    ResetInbox();
+    CurrentYear = 1980;
+    CurrentWeek = 1;
+    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, hooks));
+    EXPECT_EQ(ui.Events().back().caption, "No file selected");
+
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, hooks));
+    EXPECT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(CurrentWeek, 31); // the saved week and one turn
+    EXPECT_FALSE(LoadingGame);
+    EXPECT_EQ(MailCount("Kept"), 1);
+    EXPECT_EQ(SaveGameName, "game.sav");
+    EXPECT_LE(S().Cash, savedCash);
+    EXPECT_EQ(ui.Count("BreakingNews"), 0);
+}
+
+TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
+{
+    vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
+    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, hooks), SaveGameError);
+    EXPECT_FALSE(LoadingGame);
+    EXPECT_EQ(CurrentWeek, 1);
+}
+
+} // namespace

@@ -25,7 +25,11 @@ class TurnStepWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        world = TWorld::Create();
+        // The table-driven tests set up a fresh world for each case.
+        if (world)
+            world->Reset();
+        else
+            world = TWorld::Create();
         ResetGameGlobals();
         ResetMarketGlobals();
         savedTopBits = TopPlatformBits;

@@ -38,16 +38,22 @@ private:
 // may ever appear in <root>.
 const std::string& ScratchRoot()
 {
-    static const std::string root = [] {
+    // Never destroyed, so the exit handler that removes the folder can still
+    // read its name.
+    static const std::string& root = *new std::string([] {
         std::string pattern = (fs::temp_directory_path() / "zipfuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
+        return pattern + "/";
+    }());
+    static const bool cleanup = [] {
         std::atexit([] {
             std::error_code error;
             fs::remove_all(ScratchRoot(), error);
         });
-        return pattern + "/";
+        return true;
     }();
+    (void)cleanup;
     return root;
 }
 

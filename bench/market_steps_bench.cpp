@@ -1,7 +1,7 @@
 // Speed of the weekly market steps of the turn on a full-sized world: 120
 // platforms on the market, four years of 1,500 released games each, 400
-// listed companies. Each benchmark runs one step once per iteration on the
-// same world, which keeps selling, ageing and trading as in a real game.
+// listed companies. Each iteration runs one step on a fresh copy of the same
+// world (the copy is not timed), so every iteration does a full week's work.
 
 #include <benchmark/benchmark.h>
 
@@ -111,25 +111,30 @@ std::unique_ptr<TWorld> MakeWorld()
     return world;
 }
 
-template <void (*Step)(TWorld&)> void RunStep(benchmark::State& state)
+void RunOnFreshWorlds(benchmark::State& state, void (*step)(TWorld&), bool catchUp)
 {
-    auto world = MakeWorld();
+    const auto prototype = MakeWorld();
+    auto world = TWorld::Create();
+    CatchUpMode = catchUp ? 1 : 0;
     for (auto _ : state) {
-        Step(*world);
+        state.PauseTiming();
+        *world = *prototype;
+        SetRandomSeed(99);
+        state.ResumeTiming();
+        step(*world);
         benchmark::ClobberMemory();
     }
     CatchUpMode = 0;
 }
 
+template <void (*Step)(TWorld&)> void RunStep(benchmark::State& state)
+{
+    RunOnFreshWorlds(state, Step, false);
+}
+
 void CatchUpStep(benchmark::State& state, void (*step)(TWorld&))
 {
-    CatchUpMode = 1;
-    auto world = MakeWorld();
-    for (auto _ : state) {
-        step(*world);
-        benchmark::ClobberMemory();
-    }
-    CatchUpMode = 0;
+    RunOnFreshWorlds(state, step, true);
 }
 
 void AllMarketSteps(TWorld& world)

@@ -16,6 +16,7 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
+#include "model/rules/release_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 
@@ -243,6 +244,11 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     InstallGameUi(&ui);
     ResetGameGlobals();
     ResetMarketGlobals();
+    // A headless game is a fresh program run: the values a run keeps from
+    // game to game start over, so the same seed plays the same game.
+    TopPlatformBits = 8;
+    LastBestCandidate = 0;
+    LastReleaseRow = 0;
     ResetInbox();
     World().Reset();
     SetRandomSeed(options.Seed);

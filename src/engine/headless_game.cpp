@@ -1,6 +1,7 @@
 #include "engine/headless_game.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/game_database.h"
 #include "engine/game_database_build.h"
@@ -258,10 +259,14 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     hooks.BuildDatabase = [&] { BuildDatabase(options.ProgramDir); };
     hooks.GenerateWorld = TurnInitGameData;
     const TNewGameSettings settings = SimSettings(options);
-    if (!options.LoadName.empty())
-        LoadGame(World(), options.LoadFolder, options.LoadName, settings, hooks);
-    else
-        StartNewGame(World(), settings, hooks);
+    const bool started = options.LoadName.empty()
+                             ? StartNewGame(World(), settings, hooks)
+                             : LoadGame(World(), options.LoadFolder, options.LoadName, settings, hooks);
+    if (!started)
+        throw std::runtime_error(options.LoadName.empty()
+                                     ? "the new game could not start"
+                                     : "no saved game " + IncludeBackslash(options.LoadFolder) +
+                                           options.LoadName);
     result.SetUpSeconds = SecondsSince(start);
 
     TWorld& world = World();

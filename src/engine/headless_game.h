@@ -55,7 +55,8 @@ struct THeadlessResult {
 };
 
 // Plays a game in the program's world with the given player (installed for
-// the run). Throws what the set-up throws (a damaged archive or save).
+// the run). Throws what the set-up throws (a damaged archive or save), and
+// std::runtime_error when the saved game to load does not exist.
 THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerUi& ui);
 
 // The consistency checks that hold between turns: table indexes in range,

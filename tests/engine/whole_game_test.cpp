@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/headless_game.h"
 #include "engine/saved_game.h"
 #include "engine/turn/turn_driver.h"
@@ -90,6 +93,39 @@ TEST_F(WholeGame, TheSameSeedGivesTheSameSavedGame)
     }
     EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second);
+}
+
+TEST_F(WholeGame, AMissingSavedGameIsAnErrorNotAnEmptyGame)
+{
+    THeadlessOptions options;
+    options.LoadFolder = temp.path();
+    options.LoadName = "absent.sav";
+    options.PlayTimeFolder = temp.path();
+    EXPECT_THROW(RunHeadlessGame(options, ui), std::runtime_error);
+}
+
+TEST_F(WholeGame, ASavedGameLoadsAndPlaysOn)
+{
+    THeadlessOptions options;
+    options.Seed = 21;
+    options.StartYear = 1990;
+    options.UntilYear = 1991;
+    options.PlayTimeFolder = temp.path();
+    RunHeadlessGame(options, ui);
+    // A saved game must name the player's own record; a world without the
+    // generator's people has none.
+    World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
+    SaveGame(World(), InboxGrid(), temp.path(), "mid.sav");
+
+    HeadlessPlayerUi player;
+    options.LoadFolder = temp.path();
+    options.LoadName = "mid.sav";
+    options.UntilYear = 1993;
+    const THeadlessResult result = RunHeadlessGame(options, player);
+    EXPECT_TRUE(result.ReachedUntilYear);
+    EXPECT_EQ(CurrentYear, 1993);
+    for (const std::string& failure : result.InvariantFailures)
+        ADD_FAILURE() << failure;
 }
 
 } // namespace

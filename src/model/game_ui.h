@@ -50,6 +50,39 @@ public:
     // Refills the desktop's employees and teams grids after a team change.
     virtual void RefillStaffGrids() {}
 
+    // The turn window while a new world is set up: its status line
+    // (LBL_status), its progress bar (Bar_Init: maximum and position; the
+    // window repaints and processes pending messages when it moves) and the
+    // list of games released by the set-up and by each week's releases.
+    virtual void ShowInitStatus(const std::string& /*text*/) {}
+    virtual void ShowInitProgress(int /*maximum*/, int /*position*/) {}
+    virtual void AddReleaseLine(const std::string& /*line*/) {}
+
+    // The player skill form shown while a new world is set up. The entries
+    // are the platforms the player may already know (name, blanks, ";" and
+    // the platform's index). The answer is the player's age, special skill
+    // (0 programming .. 4 leadership) and chosen entry (empty when none was
+    // listed). Without a form the answer is that of OK on the untouched
+    // form: age 20, leadership and the first entry.
+    struct PlayerSkillChoice {
+        int age = 20;
+        int specialSkill = 4;
+        std::string platformEntry;
+    };
+    virtual PlayerSkillChoice ShowPlayerBonus(int /*startYear*/,
+                                              const std::vector<std::string>& platformEntries)
+    {
+        PlayerSkillChoice choice;
+        if (!platformEntries.empty())
+            choice.platformEntry = platformEntries.front();
+        return choice;
+    }
+
+    // The desktop's part of starting play once the world is ready: its
+    // play-time and icon timers run, its picture is chosen by year and its
+    // event check boxes are read from their file.
+    virtual void PrepareDesktopForPlay() {}
+
     // Screens and desktop figures of the weekly market steps.
     // The breaking-news screen, shown modally.
     virtual void ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/) {}

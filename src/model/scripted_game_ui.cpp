@@ -241,3 +241,49 @@ void ScriptedGameUi::RefreshOpenReports()
 {
     ++openReportRefreshes;
 }
+
+void ScriptedGameUi::ShowInitStatus(const std::string& text)
+{
+    Record("InitStatus", "", text);
+}
+
+void ScriptedGameUi::ShowInitProgress(int maximum, int position)
+{
+    initBarMaximum = maximum;
+    initBarPosition = position;
+    ++initProgressCount;
+}
+
+void ScriptedGameUi::AddReleaseLine(const std::string& line)
+{
+    releaseLines.push_back(line);
+}
+
+void ScriptedGameUi::QueuePlayerBonus(const PlayerBonusAnswer& answer)
+{
+    playerBonusAnswers_.push_back(answer);
+}
+
+GameUi::PlayerSkillChoice ScriptedGameUi::ShowPlayerBonus(
+    int startYear, const std::vector<std::string>& platformEntries)
+{
+    Record("PlayerBonus", std::to_string(startYear), "");
+    playerBonusEntries = platformEntries;
+    PlayerBonusAnswer answer;
+    if (!playerBonusAnswers_.empty()) {
+        answer = playerBonusAnswers_.front();
+        playerBonusAnswers_.pop_front();
+    }
+    PlayerSkillChoice choice;
+    choice.age = answer.age;
+    choice.specialSkill = answer.specialSkill;
+    if (answer.entryIndex >= 0 && answer.entryIndex < static_cast<int>(platformEntries.size()))
+        choice.platformEntry = platformEntries[static_cast<size_t>(answer.entryIndex)];
+    return choice;
+}
+
+void ScriptedGameUi::PrepareDesktopForPlay()
+{
+    Record("PrepareDesktop", "", "");
+    ++desktopPreparedCount;
+}

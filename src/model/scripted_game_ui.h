@@ -51,6 +51,31 @@ public:
                           const std::string& inboxCaption,
                           const std::string& turnWindowLine) override;
     void RefillStaffGrids() override;
+
+    // World set-up: status texts are recorded as "InitStatus" events; the
+    // progress bar keeps its last maximum and position and how often it
+    // moved; released games' lines are kept in order. The player skill form
+    // is recorded as "PlayerBonus" (caption: the start year) and answered
+    // from the queued choices, then with the untouched form's answer.
+    void ShowInitStatus(const std::string& text) override;
+    void ShowInitProgress(int maximum, int position) override;
+    void AddReleaseLine(const std::string& line) override;
+    PlayerSkillChoice ShowPlayerBonus(int startYear,
+                                      const std::vector<std::string>& platformEntries) override;
+    void PrepareDesktopForPlay() override;
+    struct PlayerBonusAnswer {
+        int age = 20;
+        int specialSkill = 4;
+        int entryIndex = 0; // the entry chosen from the list (from 0)
+    };
+    void QueuePlayerBonus(const PlayerBonusAnswer& answer);
+    int initBarMaximum = 0;
+    int initBarPosition = 0;
+    int initProgressCount = 0;
+    std::vector<std::string> releaseLines;
+    std::vector<std::string> playerBonusEntries; // the list shown last
+    int desktopPreparedCount = 0;
+
     // Market-step screens: "BreakingNews" and "PublishingOffer" events (the
     // offer's text is "year,game,weeks,worth,share"), answered with
     // publishingOfferChoices in order, then publishingOfferDefault.
@@ -120,5 +145,6 @@ protected:
 
 private:
     std::deque<bool> answers_;
+    std::deque<PlayerBonusAnswer> playerBonusAnswers_;
     std::vector<Event> events_;
 };

@@ -1,0 +1,158 @@
+// Asking wages and the computer-run companies' hiring and poaching.
+
+#include "world_test_support.h"
+
+#include "engine/asking_wages.h"
+#include "model/game_state.h"
+#include "model/rules/team_rules.h"
+
+namespace {
+
+using worldtest::WorldFixture;
+
+TEST_F(WorldFixture, AskingWageFollowsProfessionRankAndSkills)
+{
+    struct Case {
+        int profession;
+        int rank;
+        int programming, design, graphics, flairCoding, leadership, publishing, hardware, research;
+        int wage;
+    };
+    const Case cases[] = {
+        // code (50+60)/2=55, s=(150+10+10)/3=56, code=55: 1500+1000+80*10*26
+        {1, 10, 5, 1, 1, 60, 40, 1, 1, 1, 1500 + 1000 + 80 * 10 * 26},
+        // a weak artist still counts 1 above the floor of 30
+        {3, 4, 1, 1, 1, 1, 20, 1, 1, 1, 1500 + 80 * 4 * 1},
+        // hardware: hw=(40+1)/2=20, s=(160+80)/3=80, hw=50
+        {4, 5, 1, 1, 1, 1, 30, 1, 40, 40, 1500 + 80 * 5 * 21},
+        // leader: thresholds 30,40 exceeded by 45: 2 x 25 x 50
+        {6, 5, 1, 1, 1, 1, 45, 1, 1, 1, 1500 + 1500 + 2 * 25 * 50},
+        // publisher: (1500 + 2 x 30 x 50) x 2 / 3
+        {5, 5, 1, 1, 1, 1, 30, 50, 1, 1, (1500 + 3000) * 2 / 3},
+    };
+    SetRandomScript([](int32_t) { return 0; });
+    for (const Case& c : cases) {
+        TEmployee& person = world->Employees[5];
+        person.Profession = static_cast<uint8_t>(c.profession);
+        person.Rank = static_cast<uint8_t>(c.rank);
+        person.Programming = static_cast<uint8_t>(c.programming);
+        person.Design = static_cast<uint8_t>(c.design);
+        person.Graphics = static_cast<uint8_t>(c.graphics);
+        person.FlairCoding = static_cast<uint8_t>(c.flairCoding);
+        person.Leadership = static_cast<uint8_t>(c.leadership);
+        person.Publishing = static_cast<uint8_t>(c.publishing);
+        person.Hardware = static_cast<uint8_t>(c.hardware);
+        person.Research = static_cast<uint8_t>(c.research);
+        person.FlairHardware = 1;
+        EXPECT_EQ(ComputeAskingWage(*world, 5), c.wage) << "profession " << c.profession;
+    }
+    EXPECT_EQ(ComputeAskingWage(*world, 0), 0);
+}
+
+class Poaching : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        TCompany& rival = world->Companies[1];
+        rival.Name = "Rival";
+        rival.FirstYear = 1980;
+        rival.GameCount = 30; // room for one
+        for (int e = 1; e <= 6; ++e) {
+            world->Employees[e].Name = "Person " + std::to_string(e);
+            world->Employees[e].Profession = 1;
+            world->Employees[e].Wage = 1000;
+        }
+        world->Employees[1].WorksForPlayer = 1;
+        world->GameState.PlayerEmployeeId = 6;
+        SetRandomScript([](int32_t) { return 0; }); // always person 1
+    }
+    void TearDown() override
+    {
+        SetRandomScript(nullptr);
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(Poaching, AtLevelOneThePlayersPeopleAreLeftAlone)
+{
+    world->GameState.GameLevel = 1;
+    AILookingForEmployees(*world, 8);
+    EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
+    EXPECT_EQ(ui.Count("ShowBox"), 0);
+}
+
+TEST_F(Poaching, AnOfferRefusedKeepsThePersonAtAHigherWage)
+{
+    world->GameState.GameLevel = 2;
+    ui.defaultAnswer = true; // the player keeps him at every offer
+    AILookingForEmployees(*world, 8);
+    ASSERT_GE(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(ui.Events()[0].caption, "Job offer");
+    EXPECT_NE(ui.Events()[0].text.find("They offer him a monthly salary of 1050$."),
+              std::string::npos);
+    EXPECT_NE(ui.Events()[0].text.find("a monthly salary of 1120$."), std::string::npos);
+    EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
+    EXPECT_GE(world->Employees[1].Wage, 1120);
+}
+
+TEST_F(Poaching, AnOfferTakenMovesThePersonIntoEveryFreeSlot)
+{
+    world->GameState.GameLevel = 3;
+    AddEmployeeToTeam(*world, 1, 6, true);
+    AddEmployeeToTeam(*world, 1, 1, false);
+    ui.QueueAnswers({false});
+    AILookingForEmployees(*world, 8);
+    const TEmployee& lost = world->Employees[1];
+    EXPECT_EQ(lost.WorksForPlayer, 0);
+    EXPECT_EQ(lost.Employer, 1);
+    EXPECT_EQ(lost.CoolDown, 12);
+    EXPECT_EQ(lost.Wage, 1050);
+    EXPECT_EQ(lost.Team, 0);
+    EXPECT_EQ(TeamSize(*world, 1), 1);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(world->Companies[1].Staff[k], 1);
+    EXPECT_EQ(ui.Count("ShowBox"), 1);
+}
+
+TEST_F(Poaching, NoQuestionDuringCatchUpAndNoneForLeaders)
+{
+    world->GameState.GameLevel = 2;
+    CatchUpMode = 1;
+    AILookingForEmployees(*world, 8);
+    EXPECT_EQ(ui.Count("ShowBox"), 0);
+    EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
+    CatchUpMode = 0;
+    AddEmployeeToTeam(*world, 2, 1, true);
+    AILookingForEmployees(*world, 8);
+    EXPECT_EQ(ui.Count("ShowBox"), 0);
+}
+
+TEST_F(Poaching, APersonOnTheMarketFillsTheSmallCompany)
+{
+    world->GameState.GameLevel = 1;
+    world->Employees[1].WorksForPlayer = 0;
+    AILookingForEmployees(*world, 8);
+    EXPECT_EQ(world->Employees[1].Employer, 1);
+    EXPECT_EQ(world->Employees[1].Wage, 1020);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(world->Companies[1].Staff[k], 1);
+    AILookingForEmployees(*world, 8); // full: no more hiring
+    EXPECT_EQ(world->Employees[1].Wage, 1020);
+}
+
+TEST_F(WorldFixture, TaskTextNamesTheTeamsTask)
+{
+    world->Employees[3].Team = 2;
+    world->Employees[3].Profession = 1;
+    world->GameState.Teams[2].Task = 4;
+    world->Projects[4].Name = "Space Duel";
+    std::string text;
+    EmployeeTaskText(*world, 3, text);
+    EXPECT_EQ(text, "The employee is attached to the project/task Space Duel. ");
+    world->Employees[3].Profession = 5;
+    EmployeeTaskText(*world, 3, text);
+    EXPECT_EQ(text, "The Employee is not attached to any project at the moment. ");
+}
+
+} // namespace

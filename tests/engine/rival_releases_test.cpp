@@ -1,0 +1,232 @@
+// Rival games coming out: which rows are released and when, what a release
+// does to the market room, older games, platforms, genres, engines and the
+// paying company, and the chips' release and prices.
+
+#include "world_test_support.h"
+
+#include "engine/rival_releases.h"
+#include "model/game_state.h"
+#include "model/project.h"
+
+namespace {
+
+using worldtest::Grid;
+using worldtest::WorldFixture;
+
+class Releases : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        companies =
+            Grid({{"Alpha", "100", "1977", "1990", "1"}, {"Beta", "10", "1980", "1985", ""}});
+        world->Platforms[2].Name = "NES";
+        world->Platforms[2].Popularity = 50;
+        world->Platforms[2].Appeal = 50;
+        world->Genres[1].Name = "Action";
+        world->Companies[1].Name = "Alpha";
+        world->Companies[1].CompanyNum = 1;
+        world->Companies[1].Cash = 1000000;
+        for (int year = FirstGameYear; year <= LastGameYear; ++year)
+            world->ReleaseCount[year] = 1;
+    }
+    TGameEntry& Add(int year, const std::string& title, int rating, int week = 1, int company = 2,
+                    int platform = 2, int genre = 1)
+    {
+        TGameEntry& entry = world->Games[year][world->ReleaseCount[year]++];
+        entry.Title = title;
+        entry.Rating = static_cast<uint8_t>(rating);
+        entry.ReleaseYear = static_cast<int16_t>(year);
+        entry.ReleaseWeek = static_cast<uint8_t>(week);
+        entry.Company = static_cast<int16_t>(company);
+        entry.Platform = static_cast<uint8_t>(platform);
+        entry.Genre = static_cast<uint8_t>(genre);
+        return entry;
+    }
+    StringTable companies;
+};
+
+TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
+{
+    CurrentWeek = 7;
+    TGameEntry& weak = Add(1979, "Weak", 50);
+    TGameEntry& good = Add(1979, "Good", 51, 30);
+    TGameEntry& now = Add(1980, "Now", 90);
+    PopulateReleases(*world, companies);
+    EXPECT_EQ(weak.Released, 0);
+    EXPECT_EQ(good.Released, 1);
+    EXPECT_GE(good.WeeksOnMarket, 1);
+    EXPECT_LE(good.WeeksOnMarket, 20);
+    EXPECT_EQ(now.Released, 0);
+    ASSERT_EQ(ui.releaseLines.size(), 1u);
+    // The line carries the current week, not the row's.
+    EXPECT_EQ(ui.releaseLines[0], "Good Released 7, 1979 For NES");
+}
+
+TEST_F(Releases, WeeklyReleasesOnlyTheRowsOfTheWeekAndAnnouncesHits)
+{
+    CurrentYear = 1985;
+    CurrentWeek = 10;
+    TGameEntry& due = Add(1985, "Due", 120, 10);
+    TGameEntry& later = Add(1985, "Later", 120, 11);
+    TGameEntry& quiet = Add(1985, "Quiet", 100, 10);
+    FindNewReleases(*world, companies, true);
+    EXPECT_EQ(due.Released, 1);
+    EXPECT_EQ(due.WeeksOnMarket, 0);
+    EXPECT_EQ(later.Released, 0);
+    EXPECT_EQ(quiet.Released, 1);
+    EXPECT_EQ(world->GameState.NewsBoard[2][1].Headline.Str(), "Software News");
+    EXPECT_NE(world->GameState.NewsBoard[2][1].Text.Str().find(
+                  "The game Due was released this week by Beta."),
+              std::string::npos);
+    EXPECT_TRUE(world->GameState.NewsBoard[2][2].Headline.Empty());
+    CurrentWeek = 11;
+    FindNewReleases(*world, companies, false);
+    EXPECT_EQ(later.Released, 1);
+    EXPECT_TRUE(world->GameState.NewsBoard[2][2].Headline.Empty());
+}
+
+TEST_F(Releases, TheCompanyRecordNamedByTheGridPaysForItsGames)
+{
+    Add(1979, "Paid", 80, 1, 1);
+    Add(1979, "Free", 80, 1, 2);
+    PopulateReleases(*world, companies);
+    const int32_t cash = world->Companies[1].Cash;
+    EXPECT_LE(cash, 1000000 - 100000);
+    EXPECT_GE(cash, 1000000 - 299000);
+}
+
+TEST_F(Releases, MarketRoomShrinksWithRivalsAndNeverDropsBelowOne)
+{
+    EXPECT_EQ(ReleaseMarketRoom(*world, 90, 2, 1), 100);
+    for (int i = 0; i < 5; ++i)
+        Add(1979, "Rival", 150).Released = 1;
+    Add(1979, "Other genre", 150, 1, 2, 2, 3).Released = 1;
+    EXPECT_EQ(ReleaseMarketRoom(*world, 60, 2, 1), 1);
+    EXPECT_EQ(ReleaseMarketRoom(*world, 150, 2, 1), 100);
+    EXPECT_EQ(ReleaseMarketRoom(*world, 140, 2, 1), 100 - 5 * 5);
+}
+
+TEST_F(Releases, OlderWeakerGamesOnThePlatformLoseRating)
+{
+    TGameEntry& sameGenre = Add(1978, "Same genre", 80);
+    TGameEntry& otherGenre = Add(1978, "Other genre", 80, 1, 2, 2, 3);
+    TGameEntry& otherPlatform = Add(1978, "Elsewhere", 80, 1, 2, 3, 1);
+    TGameEntry& stronger = Add(1978, "Stronger", 130);
+    TGameEntry& tooOld = Add(1976 + 1, "Old", 80);
+    for (TGameEntry* entry : {&sameGenre, &otherGenre, &otherPlatform, &stronger, &tooOld})
+        entry->Released = 1;
+    CurrentYear = 1981; // 1977 is more than three years back
+    DemoteOlderGames(*world, 120, 2, 1);
+    EXPECT_EQ(sameGenre.Rating, 79 - (120 - 79) / 5);
+    EXPECT_EQ(otherGenre.Rating, 79);
+    EXPECT_EQ(otherPlatform.Rating, 80);
+    EXPECT_EQ(stronger.Rating, 130);
+    EXPECT_EQ(tooOld.Rating, 80);
+}
+
+TEST_F(Releases, ProgrammersLiftTheRatingButNeverPastTheByte)
+{
+    for (int k = 1; k <= 7; ++k) {
+        world->Companies[1].Staff[k] = k;
+        world->Employees[k].Profession = 1;
+        world->Employees[k].Rating = 99;
+    }
+    world->Employees[7].Profession = 2; // not a programmer
+    SetRandomScript([](int32_t n) { return n - 1; });
+    EXPECT_EQ(CompanyCodingBonus(*world, 1), 6 * 9); // 1 + random(99 div 10) each
+    EXPECT_EQ(CompanyCodingBonus(*world, 77), 0);
+    TGameEntry& top = Add(1979, "Top", 240, 1, 1);
+    PopulateReleases(*world, companies);
+    SetRandomScript(nullptr);
+    EXPECT_EQ(top.Rating, 255);
+}
+
+TEST_F(Releases, PlatformAndGenreReactToTheScore)
+{
+    ApplyGameScoreToPlatform(*world, 105, 2);
+    EXPECT_EQ(world->Platforms[2].Popularity, 52);
+    world->Platforms[2].Popularity = 2;
+    ApplyGameScoreToPlatform(*world, 64, 2);
+    EXPECT_EQ(world->Platforms[2].Popularity, 1);
+    ApplyGameScoreToPlatform(*world, 64, 0); // no platform: nothing happens
+    world->GameState.GameLevel = 2;
+    SetRandomScript([](int32_t) { return 0; });  // no extra step at level 2 above 95
+    world->BaseGenres[3].ExpectedLevel[1] = 40;
+    world->Genres[12].Name = "Later genre";
+    world->Genres[12].Code = "3";
+    ApplyGameScoreToGenre(*world, 121, 12);
+    EXPECT_EQ(world->BaseGenres[3].ExpectedLevel[1], 45);
+    world->BaseGenres[3].ExpectedLevel[1] = 60; // at the level's ceiling
+    ApplyGameScoreToGenre(*world, 121, 3);
+    SetRandomScript(nullptr);
+    EXPECT_EQ(world->BaseGenres[3].ExpectedLevel[1], 60);
+}
+
+TEST_F(Releases, EnginesReactOnlyWithinTheGrids)
+{
+    SetRandomScript([](int32_t) { return 0; });
+    ApplyReleaseToEngines(*world, 100, 2, 1, 1);
+    EXPECT_EQ(world->GameState.RivalEngines[2][1].Score, 60 + 100 / 8);
+    ApplyReleaseToEngines(*world, 100, 151, 1, 1);
+    ApplyReleaseToEngines(*world, 100, 2, 151, 1);
+    SetRandomScript(nullptr);
+    int engines = 0;
+    for (int p = 1; p <= EngineGridSize; ++p)
+        for (int g = 1; g <= EngineGridSize; ++g)
+            engines += world->GameState.RivalEngines[p][g].Score > 0;
+    EXPECT_EQ(engines, 1);
+}
+
+TEST_F(Releases, ChipsComeOutOnTheirDateAndAskAboutPlatformsUnderDesign)
+{
+    CurrentYear = 1985;
+    CurrentWeek = 20;
+    world->GameState.TopCpuSpeed = 10;
+    TChip& late = world->Chips[2];
+    late.Name = "Late";
+    late.ChipType = 1;
+    late.ReleaseYear = 1984;
+    late.ReleaseWeek = 40;
+    late.SpeedIndex = 30;
+    late.Price = 500;
+    TChip& future = world->Chips[3];
+    future.Name = "Future";
+    future.ChipType = 1;
+    future.ReleaseYear = 1985;
+    future.ReleaseWeek = 21;
+    TChip& old = world->Chips[4];
+    old.Name = "Old";
+    old.ChipType = 1;
+    old.Released = 1;
+    old.SpeedIndex = 8;
+    old.Price = 1000;
+    TProject& design = world->Projects[1];
+    design.Name = "Console X";
+    design.Kind = 1;
+    design.SubKind = 0;
+    design.Platform.Name = "Console X";
+    design.Platform.TechLevel = 900;
+    design.WorkNeeded = 5000;
+    world->Platforms[2].TechLevel = 1000;
+    ui.QueueAnswers({true});
+    ReleaseCpus(*world);
+    EXPECT_EQ(late.Released, 1);
+    EXPECT_EQ(future.Released, 0);
+    EXPECT_EQ(world->GameState.TopCpuSpeed, 30);
+    EXPECT_LT(old.Price, 1000);
+    EXPECT_EQ(ui.Count("ShowDialogBox"), 1);
+    EXPECT_EQ(design.WorkNeeded, 5000 + 50 * 3);
+    EXPECT_EQ(world->GameState.NewsBoard[3][1].Headline.Str(), "Hardware News, CPU");
+    EXPECT_LE(world->Platforms[2].TechLevel, 995);
+    EXPECT_GE(world->Platforms[2].TechLevel, 991);
+}
+
+TEST(TextContains, IgnoresCaseAndFindsNoEmptyWord)
+{
+    EXPECT_TRUE(TextContains("Game Boy Advance", "boy adv"));
+    EXPECT_FALSE(TextContains("Game Boy", "Lynx"));
+    EXPECT_FALSE(TextContains("Game Boy", ""));
+}
+
+} // namespace

@@ -4,26 +4,10 @@
 #include <vector>
 
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 #include "model/string_table.h"
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::vector<std::string> SplitFields(const std::string& line, char separator)
 {

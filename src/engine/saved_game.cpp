@@ -16,6 +16,7 @@
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/string_table.h"
@@ -29,23 +30,6 @@ constexpr const char* NotValidSavegame = "Error. File is not a valid vx2 savegam
 constexpr const char* NotValidChanged =
     "Error. File is not valid. Dont change the files outside the game";
 constexpr const char* CheckFileFirstLine = "Vexmora III saved game";
-
-std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::string LineOf(const std::vector<std::string>& lines, size_t number)
 {
@@ -250,7 +234,7 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
     SaveCheck read = ReadRecordFile(recordPath, record, crc);
     if (!read.ok)
         return read;
-    const std::vector<std::string> lines = TextLines(checkText);
+    const std::vector<std::string> lines = SplitLines(checkText);
     if (LineOf(lines, 2) != std::to_string(crc) || LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
         return {false, NotValidChanged};
     const std::string problem = CheckSaveRecord(record);
@@ -351,7 +335,7 @@ std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
     const std::string path = PreviewFilePath(recordPath);
     if (!FileExists(path) || !ReadWholeFile(path, text))
         return std::nullopt;
-    const std::vector<std::string> lines = TextLines(text);
+    const std::vector<std::string> lines = SplitLines(text);
     return SavePreview{LineOf(lines, 1), LineOf(lines, 2), LineOf(lines, 3), LineOf(lines, 4),
                        LineOf(lines, 5)};
 }

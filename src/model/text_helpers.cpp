@@ -305,3 +305,20 @@ int FastSearch(std::string_view pattern, std::string_view text, bool caseSensiti
     return forward ? SearchForward(pattern, text, caseSensitive, start)
                    : SearchBackward(pattern, text, caseSensitive, start);
 }
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}

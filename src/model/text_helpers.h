@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The n-th field (1-based) of a separated list. The separator is appended to
 // the text, n - 1 fields are dropped and the text before the next separator
@@ -27,6 +28,10 @@ int CountFields(std::string_view text, std::string_view separator);
 
 // Every run of blanks becomes a single blank.
 std::string CollapseBlanks(std::string_view text);
+
+// The lines of a text file's contents, without their line ends (LF or
+// CR LF); a last line without a line end counts too.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // Without leading copies of the character.
 std::string TrimCharLeft(std::string_view text, char ch);

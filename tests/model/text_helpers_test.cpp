@@ -379,3 +379,21 @@ TEST(FastSearch, AgreesWithPlainSearchOnRandomTexts)
 }
 
 } // namespace
+
+TEST(SplitLines, HandlesBothLineEndsAndALastLineWithoutOne)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"x\ry\n", {"x\ry"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}

@@ -27,17 +27,29 @@ const TBugKind MajorBug{"Bug!",
                         "A major code bug has been Discoverered in the project",
                         "This means that the game will stay in development longer then you "
                         "anticipated",
-                        50000, 8, 20, 15, 5};
+                        50000,
+                        8,
+                        20,
+                        15,
+                        5};
 const TBugKind MinorBug{"BUG!",
                         "A minor code bug has been Discoverered in the project",
                         "This means that the game will stay in development a bit longer then you "
                         "anticipated",
-                        25000, 3, 6, 3, 3};
+                        25000,
+                        3,
+                        6,
+                        3,
+                        3};
 const TBugKind NormalBug{"BUG!",
                          "A code bug has been Discoverered in the project",
                          "This means that the game will stay in development longer then you "
                          "anticipated",
-                         30000, 5, 10, 7, 5};
+                         30000,
+                         5,
+                         10,
+                         7,
+                         5};
 
 const TBugKind& DrawBugKind()
 {
@@ -84,14 +96,15 @@ void PlatformBug(TWorld& world, TPlatform& platform, bool fatal)
     const int64_t cost = fatal ? (int64_t{platform.UnitsSold} + 30000) * 9 * level
                                : ((int64_t{platform.UnitsSold} + 10000) / 2) * 9 * level;
     const std::string name = platform.Name.Str();
-    const std::string text =
-        fatal ? "A fatal bug has been Discoverered on platform " + name + "." + CrLf +
-                    "You need to recall and fix all " + std::to_string(platform.UnitsSold) +
-                    " units" + CrLf
-              : "An error has been Discoverered in your platform " + name + "." + CrLf +
-                    "You need to fix some of the sold units" + CrLf;
+    const std::string text = fatal
+                                 ? "A fatal bug has been Discoverered on platform " + name + "." +
+                                       CrLf + "You need to recall and fix all " +
+                                       std::to_string(platform.UnitsSold) + " units" + CrLf
+                                 : "An error has been Discoverered in your platform " + name + "." +
+                                       CrLf + "You need to fix some of the sold units" + CrLf;
     const std::string question = text + "This operation will cost you " + std::to_string(cost) +
-                                 CrLf + "If you do not fix the units your future sales might suffer." +
+                                 CrLf +
+                                 "If you do not fix the units your future sales might suffer." +
                                  CrLf + "Do you want to correct this problem ?" + CrLf;
     if (AskToPay("Platform Bug!", question)) {
         Repair(world, cost);
@@ -138,13 +151,12 @@ void ProjectBugEvent(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     const TBugKind& kind = DrawBugKind();
     const int64_t cost = Random(kind.randomCost) + int64_t{kind.workFactor} * project.WorkNeeded;
-    const std::string text = std::string(kind.firstLine) + project.Name.Str() + "." + CrLf +
-                             kind.delay +
-                             "You can hire external expert help to sort this out fast, it will "
-                             "cost you $" +
-                             std::to_string(cost) + CrLf + "Do you want to pay for the expert help ?" +
-                             CrLf +
-                             "Note: upgrade your test center to minimize the chance of hidden bugs";
+    const std::string text =
+        std::string(kind.firstLine) + project.Name.Str() + "." + CrLf + kind.delay +
+        "You can hire external expert help to sort this out fast, it will "
+        "cost you $" +
+        std::to_string(cost) + CrLf + "Do you want to pay for the expert help ?" + CrLf +
+        "Note: upgrade your test center to minimize the chance of hidden bugs";
     if (AskToPay(kind.header, text)) {
         world.GameState.Cash -= cost;
         turn::Add32(project.Cost, cost);

@@ -309,9 +309,9 @@ void LowerPlatformCost(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
     --project.WorkNeeded;
-    TPlatform* target =
-        TPlatformTable::InRange(project.TargetPlatform) ? &world.Platforms[project.TargetPlatform]
-                                                        : nullptr;
+    TPlatform* target = TPlatformTable::InRange(project.TargetPlatform)
+                            ? &world.Platforms[project.TargetPlatform]
+                            : nullptr;
     const TTeam* team = ProjectTeam(world, project);
     if (project.WorkNeeded > 0) {
         if (!target || target->CostReduction >= 150 || !team)
@@ -330,11 +330,10 @@ void LowerPlatformCost(TWorld& world, int32_t slot)
     if (project.CostReduction > 0) {
         if (target)
             target->CostReduction = std::min(140, target->CostReduction + project.CostReduction);
-        AddInboxMail("Product : " + name,
-                     "Cost Reduction project for " + name + " is done" + CrLf +
-                         "Total reduction in hardware cost was " +
-                         std::to_string(project.CostReduction) + "$." + CrLf + CrLf +
-                         "Kind regards " + leader);
+        AddInboxMail("Product : " + name, "Cost Reduction project for " + name + " is done" + CrLf +
+                                              "Total reduction in hardware cost was " +
+                                              std::to_string(project.CostReduction) + "$." + CrLf +
+                                              CrLf + "Kind regards " + leader);
     } else {
         AddInboxMail("Product : " + name,
                      "Cost Reduction project for " + name + " is done" + CrLf +
@@ -496,8 +495,7 @@ void WorkOnNewFeatures(TWorld& world, int32_t teamNumber, TGameEntry& game, int3
             continue;
         if (NewFeatureWeekBlocked(game.NewFeaturesFocus, study))
             continue;
-        if (Random(130) < 10 * world.Employees[member].Programming &&
-            game.NewFeaturesProgress < 15)
+        if (Random(130) < 10 * world.Employees[member].Programming && game.NewFeaturesProgress < 15)
             ++game.NewFeaturesProgress;
     }
 }
@@ -593,7 +591,9 @@ bool FinishGameProject(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
     TGameEntry& game = project.Game;
-    auto lower = [](int32_t& left, int32_t amount) { left = std::max(0, turn::Clamp32(int64_t{left} - amount)); };
+    auto lower = [](int32_t& left, int32_t amount) {
+        left = std::max(0, turn::Clamp32(int64_t{left} - amount));
+    };
     lower(game.WorkLeftProgramming, TeamSkill(world, project, &TTeam::Coding));
     lower(game.WorkLeftDesign, TeamSkill(world, project, &TTeam::Design));
     lower(game.WorkLeftGraphics, TeamSkill(world, project, &TTeam::Graphics));

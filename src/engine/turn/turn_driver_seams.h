@@ -1,7 +1,8 @@
 #pragma once
-// The steps of the turn that the world generator's code provides (hiring by
-// the computer-run companies, rival game releases, chip releases). Each is
-// reached through one function here, so the driver names them in one place.
+// The world generator's routines that the turn and the new-game sequence
+// call (the generator itself, hiring by the computer-run companies, rival
+// game and chip releases), each through one function here with the
+// arguments the turn passes.
 
 #include <cstdint>
 

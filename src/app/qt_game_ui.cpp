@@ -1,11 +1,16 @@
 #include "app/qt_game_ui.h"
 
+#include <QApplication>
+#include <QProgressBar>
+
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "dialogs/web_browse.h"
+#include "desktop/form_main.h"
 #include "engine/screens/initform.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 
 bool QtGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                        bool yesNo)
@@ -38,4 +43,66 @@ void QtGameUi::OpenWebPage(const std::string& address)
 void QtGameUi::WaitMs(int milliseconds)
 {
     ProcessMessagesFor(milliseconds);
+}
+
+void QtGameUi::ShowInitStatus(const std::string& text)
+{
+    Initform->LBL_status->SetCaption(text);
+}
+
+void QtGameUi::ShowInitProgress(int maximum, int position)
+{
+    Initform->Bar_Init->setRange(0, std::max(maximum, 0));
+    Initform->Bar_Init->setValue(position);
+}
+
+void QtGameUi::SetTurnStatus(const std::string& text)
+{
+    Initform->LBL_status->SetCaption(text);
+}
+
+void QtGameUi::SetTurnProgress(int percent)
+{
+    Initform->Bar_Init->setRange(0, 100);
+    Initform->Bar_Init->setValue(percent);
+}
+
+void QtGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)
+{
+    Initform->Label1->SetCaption(weekText);
+    Initform->Label2->SetCaption(dateText);
+}
+
+void QtGameUi::TurnWindow(TurnWindowAction action)
+{
+    switch (action) {
+    case TurnWindowAction::Show:
+        Initform->Show();
+        break;
+    case TurnWindowAction::Close:
+        Initform->Close();
+        break;
+    case TurnWindowAction::SendToBack:
+        Initform->lower();
+        break;
+    case TurnWindowAction::TimerOn:
+        Initform->Timer1->SetEnabled(true);
+        break;
+    case TurnWindowAction::TimerOff:
+        Initform->Timer1->SetEnabled(false);
+        break;
+    case TurnWindowAction::BusyCursor:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        break;
+    case TurnWindowAction::IdleCursor:
+        // Every busy cursor set during the turn ends here.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        break;
+    }
+}
+
+void QtGameUi::QuitApplication()
+{
+    Form_main->Close();
 }

@@ -14,4 +14,13 @@ public:
     void RefreshDesktop() override;
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
+
+    // The turn window.
+    void ShowInitStatus(const std::string& text) override;
+    void ShowInitProgress(int maximum, int position) override;
+    void SetTurnStatus(const std::string& text) override;
+    void SetTurnProgress(int percent) override;
+    void SetTurnDate(const std::string& weekText, const std::string& dateText) override;
+    void TurnWindow(TurnWindowAction action) override;
+    void QuitApplication() override;
 };

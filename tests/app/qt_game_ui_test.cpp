@@ -5,6 +5,9 @@
 #include "app/forms.h"
 #include "dialogs/timed_notice.h"
 #include "engine/screens/initform.h"
+
+#include <QApplication>
+#include <QProgressBar>
 #include "model/game_globals.h"
 #include "platform/services.h"
 
@@ -57,4 +60,29 @@ TEST_F(QtGameUiTest, WebLinksGoToTheSystemBrowser)
     OpenWebPage("http://127.0.0.1/help.html", true);
     OpenWebPage("http://127.0.0.1/never.html", false);
     EXPECT_EQ(opened, std::vector<std::string>{"http://127.0.0.1/help.html"});
+}
+
+TEST_F(QtGameUiTest, TurnWindowShowsProgressDateAndStatus)
+{
+    GameUi& turnUi = CurrentGameUi();
+    turnUi.TurnWindow(GameUi::TurnWindowAction::Show);
+    EXPECT_TRUE(Initform->isVisible());
+    turnUi.SetTurnProgress(40);
+    turnUi.SetTurnDate("Week 12, 1984", "19 March 1984");
+    turnUi.SetTurnStatus("Calculating sales");
+    EXPECT_EQ(Initform->Bar_Init->value(), 40);
+    EXPECT_EQ(Initform->Label1->Caption(), "Week 12, 1984");
+    EXPECT_EQ(Initform->Label2->Caption(), "19 March 1984");
+    EXPECT_EQ(Initform->LBL_status->Caption(), "Calculating sales");
+
+    turnUi.ShowInitProgress(7, 3);
+    EXPECT_EQ(Initform->Bar_Init->maximum(), 7);
+    EXPECT_EQ(Initform->Bar_Init->value(), 3);
+
+    turnUi.TurnWindow(GameUi::TurnWindowAction::BusyCursor);
+    turnUi.TurnWindow(GameUi::TurnWindowAction::BusyCursor);
+    turnUi.TurnWindow(GameUi::TurnWindowAction::IdleCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    turnUi.TurnWindow(GameUi::TurnWindowAction::Close);
+    EXPECT_FALSE(Initform->isVisible());
 }

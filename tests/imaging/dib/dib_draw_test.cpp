@@ -394,36 +394,6 @@ TEST(DibOps, RegionsFromAlphaAndColour)
 
 namespace {
 
-class FakeForm : public TDIBComponent, public TDIBPaletteForm {
-public:
-    uintptr_t CreateGdiPalette(const TDIBPaletteEntries&) override { return ++created; }
-    void DeleteGdiPalette(uintptr_t) override { ++deleted; }
-    int RealizeOnForm(uintptr_t, bool foreground) override
-    {
-        realized.push_back(foreground);
-        return mapped;
-    }
-    void Invalidate() override { ++invalidated; }
-    void PaletteChanged(bool) override { ++paletteChanged; }
-    uintptr_t WindowHandle() const override { return 77; }
-    void HookWindowProc(std::function<void(TDIBMessage&)> h) override { hook = std::move(h); }
-    void UnhookWindowProc() override { hook = nullptr; }
-    void CallSavedWindowProc(TDIBMessage&) override { ++savedCalls; }
-    std::string MainFormCaption() const override { return caption; }
-    void SetMainFormCaption(const std::string& c) override
-    {
-        captions.push_back(c);
-        caption = c;
-    }
-
-    uintptr_t created = 0;
-    int deleted = 0, invalidated = 0, paletteChanged = 0, savedCalls = 0, mapped = 0;
-    std::vector<bool> realized;
-    std::function<void(TDIBMessage&)> hook;
-    std::string caption = "Main";
-    std::vector<std::string> captions;
-};
-
 class Fake8BitDevice : public TDIB8BitDevice {
 public:
     int bits = 8;
@@ -445,7 +415,7 @@ public:
 
 TEST(DibOps, Render8BitMapsThroughTheLookupTable)
 {
-    FakeForm form;
+    dibtest::FakePaletteForm form;
     TDIBPalette palette(&form);
     TMemoryDIB dib(3, 2);
     Fake8BitDevice device;

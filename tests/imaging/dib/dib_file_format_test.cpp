@@ -184,40 +184,6 @@ TEST(DibRsb, RegistryAndDescriptions)
     rsb->OnProgress = nullptr;
 }
 
-namespace {
-
-class PaletteForm : public TDIBComponent, public TDIBPaletteForm {
-public:
-    uintptr_t CreateGdiPalette(const TDIBPaletteEntries&) override { return ++created; }
-    void DeleteGdiPalette(uintptr_t) override { ++deleted; }
-    int RealizeOnForm(uintptr_t, bool foreground) override
-    {
-        realized.push_back(foreground);
-        return mapped;
-    }
-    void Invalidate() override { ++invalidated; }
-    void PaletteChanged(bool) override { ++paletteChanged; }
-    uintptr_t WindowHandle() const override { return 77; }
-    void HookWindowProc(std::function<void(TDIBMessage&)> h) override { hook = std::move(h); }
-    void UnhookWindowProc() override { hook = nullptr; }
-    void CallSavedWindowProc(TDIBMessage&) override { ++savedCalls; }
-    std::string MainFormCaption() const override { return caption; }
-    void SetMainFormCaption(const std::string& c) override
-    {
-        captions.push_back(c);
-        caption = c;
-    }
-
-    uintptr_t created = 0;
-    int deleted = 0, invalidated = 0, paletteChanged = 0, savedCalls = 0, mapped = 0;
-    std::vector<bool> realized;
-    std::function<void(TDIBMessage&)> hook;
-    std::string caption = "Main";
-    std::vector<std::string> captions;
-};
-
-} // namespace
-
 TEST(DibPalette, OwnerMustBeAForm)
 {
     TDIBComponent plain;
@@ -232,7 +198,7 @@ TEST(DibPalette, OwnerMustBeAForm)
 
 TEST(DibPalette, GreyRampAndNearestIndex)
 {
-    PaletteForm form;
+    dibtest::FakePaletteForm form;
     TDIBPalette palette(&form);
     EXPECT_EQ(palette.Entries()[0].Red, 255);
     EXPECT_EQ(palette.Entries()[234].Blue, 21);
@@ -240,7 +206,7 @@ TEST(DibPalette, GreyRampAndNearestIndex)
     EXPECT_EQ(palette.NearestIndex(0xFFFFFF), 0);
     EXPECT_EQ(palette.NearestIndex(0x808080), 127);
     EXPECT_EQ(TDIBPalette::ColorDistance(0x010203, 0x000000), 1 + 4 + 9);
-    PaletteForm form2;
+    dibtest::FakePaletteForm form2;
     TDIBPalette two(&form2);
     two.SetEntry(0, {10, 10, 10, 0});
     two.SetEntry(1, {20, 20, 20, 0});
@@ -252,7 +218,7 @@ TEST(DibPalette, GreyRampAndNearestIndex)
 
 TEST(DibPalette, CreatesAndHooksAndCleansUp)
 {
-    PaletteForm form;
+    dibtest::FakePaletteForm form;
     {
         TDIBPalette palette(&form);
         EXPECT_EQ(form.created, 1u);
@@ -280,7 +246,7 @@ TEST(DibPalette, CreatesAndHooksAndCleansUp)
 
 TEST(DibPalette, ColourStreamsAndTable)
 {
-    PaletteForm form;
+    dibtest::FakePaletteForm form;
     TDIBPalette palette(&form);
     palette.SetEntry(5, {1, 2, 3, 4});
     TDIBMemoryStream colours;
@@ -289,7 +255,7 @@ TEST(DibPalette, ColourStreamsAndTable)
     EXPECT_EQ(colours.Bytes()[20], 1);
     EXPECT_EQ(colours.Bytes()[23], 4);
 
-    PaletteForm form2;
+    dibtest::FakePaletteForm form2;
     TDIBPalette back(&form2);
     TDIBMemoryStream empty;
     back.ReadColors(empty);
@@ -327,7 +293,7 @@ TEST(DibPalette, ColourStreamsAndTable)
 
 TEST(DibPalette, UseTableOffAndOnRebuildsAndAssignCopies)
 {
-    PaletteForm form;
+    dibtest::FakePaletteForm form;
     TDIBPalette palette(&form);
     palette.SetUseTable(true);
     palette.SetEntry(234, {255, 255, 255, 0}); // now two whites; black goes to grey 22
@@ -342,7 +308,7 @@ TEST(DibPalette, UseTableOffAndOnRebuildsAndAssignCopies)
     EXPECT_EQ(palette.LookupTable()[0], 0) << "while loading the table waits for its stream";
     palette.Loaded();
 
-    PaletteForm form2;
+    dibtest::FakePaletteForm form2;
     TDIBPalette copy(&form2);
     copy.Assign(palette);
     ASSERT_NE(copy.LookupTable(), nullptr);
@@ -358,7 +324,7 @@ TEST(DibPalette, UseTableOffAndOnRebuildsAndAssignCopies)
 
 TEST(DibPalette, DesignTimeTableShowsProgressInTheCaption)
 {
-    PaletteForm form;
+    dibtest::FakePaletteForm form;
     form.SetDesigning(true);
     TDIBPalette palette(&form);
     EXPECT_FALSE(form.hook) << "no window procedure hook while designing";

@@ -1,19 +1,12 @@
 #include "engine/game_database_archive.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/game_database.h"
 #include "model/file_helpers.h"
-
-extern char** environ;
+#include "zip/zip_vault.h"
 
 namespace {
 
@@ -70,35 +63,46 @@ void TDataArchiveFolder::Clean()
     files_.clear();
 }
 
-// Until the program's own archive component can read archives, the system's
-// unzip program unpacks the data archive; it is run directly, without a
-// shell, and its output is discarded.
 void ExtractArchiveEntries(const std::string& archivePath, const std::string& password,
                            const std::string& folder, const std::string& archiveName)
 {
-    std::string program = "unzip";
-    std::vector<std::string> args = {program,  "-qq",       "-o", "-j",  "-P",
-                                     password, archivePath, "-d", folder};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw DatabaseError(archiveName, 0, "no program to unpack the archive was found");
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    const std::string damaged =
+        "the data archive is damaged or was not packed with the game's password; reinstall "
+        "the game's data";
+    zv::TZipVault vault;
+    vault.FileName = archivePath;
+    std::string base = folder;
+    if (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    vault.BaseDir = base;
+    vault.Password = password;
+    // One entry that fails its check ends the whole extraction: the build
+    // never goes on with part of the data.
+    std::string failure;
+    vault.OnProcessFileFailure = [&](zv::TZVBaseArchiver&, const std::string& fileName,
+                                     zv::TZVProcessOperation, int32_t, int32_t,
+                                     const std::string& message, zv::TZVAction& action) {
+        if (failure.empty())
+            failure = fileName + ": " + message;
+        action = zv::TZVAction::aaAbort;
+    };
+    std::vector<std::string> skipped;
+    try {
+        if (!vault.CheckArchiveFile())
+            throw DatabaseError(archiveName, 0, damaged);
+        vault.OpenZip();
+        vault.ExtractMatching("*.*");
+        skipped = vault.SkippedFiles();
+        vault.CloseZip();
+    } catch (const DatabaseError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DatabaseError(archiveName, 0, damaged + " (" + error.what() + ")");
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!failure.empty())
+        throw DatabaseError(archiveName, 0, damaged + " (" + failure + ")");
+    if (!skipped.empty())
         throw DatabaseError(archiveName, 0,
-                            "the data archive is damaged or was not packed with the game's "
-                            "password; reinstall the game's data");
+                            "the game's password does not open " + skipped.front() +
+                                "; reinstall the game's data");
 }

@@ -87,9 +87,12 @@ void TStringGrid::SetCells(int col, int row, const std::string& text)
         return;
     }
     if (row < fixedRows_ || col < fixedCols_) {
-        model_->headerDataChanged(
-            row < fixedRows_ ? Qt::Horizontal : Qt::Vertical, 0,
-            std::max(0, row < fixedRows_ ? col - fixedCols_ : row - fixedRows_));
+        // A heading: the fixed row names the columns, the fixed column the rows.
+        if (row < fixedRows_)
+            emit model_->headerDataChanged(Qt::Horizontal, 0,
+                                           std::max(0, model_->columnCount() - 1));
+        if (col < fixedCols_)
+            emit model_->headerDataChanged(Qt::Vertical, 0, std::max(0, model_->rowCount() - 1));
         return;
     }
     QModelIndex index = model_->index(row - fixedRows_, col - fixedCols_);

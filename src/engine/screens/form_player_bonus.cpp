@@ -55,9 +55,14 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
 
 void Tform_player_bonus::Prepare(int startYear)
 {
+    Prepare(KnownPlatformEntries(Platforms, startYear));
+}
+
+void Tform_player_bonus::Prepare(const std::vector<std::string>& platformEntries)
+{
     ResetPlayerBonus();
     ComboBox2->clear();
-    for (const std::string& entry : KnownPlatformEntries(Platforms, startYear))
+    for (const std::string& entry : platformEntries)
         ComboBox2->addItem(ToQt(entry));
     ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
 }
@@ -69,7 +74,10 @@ void Tform_player_bonus::FormShow()
 
 void Tform_player_bonus::BMPButton1Click()
 {
-    ApplyPlayerBonus(UpDown1->value(), ComboBox1->currentIndex(), FromQt(ComboBox2->currentText()));
+    Choice.age = UpDown1->value();
+    Choice.specialSkill = ComboBox1->currentIndex();
+    Choice.platformEntry = FromQt(ComboBox2->currentText());
+    ApplyPlayerBonus(Choice.age, Choice.specialSkill, Choice.platformEntry);
     SetModalResult(mrOk);
     Close();
 }
@@ -78,4 +86,11 @@ void ShowPlayerBonus(int startYear)
 {
     form_player_bonus->Prepare(startYear);
     form_player_bonus->ShowModal();
+}
+
+TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<std::string>& platformEntries)
+{
+    form_player_bonus->Prepare(platformEntries);
+    form_player_bonus->ShowModal();
+    return form_player_bonus->Choice;
 }

@@ -2,10 +2,21 @@
 // The player skill form "Player skill", shown while a world is set up: the
 // player's special skill and the one platform the company already knows.
 
+#include <string>
+#include <vector>
+
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
 class QComboBox;
+
+// What OK took from the form: age, special skill (0..4) and the chosen
+// platform entry (empty when none was listed).
+struct TPlayerSkillChoice {
+    int age = 20;
+    int specialSkill = 4;
+    std::string platformEntry;
+};
 class QSpinBox;
 
 class Tform_player_bonus : public TForm {
@@ -16,7 +27,11 @@ public:
     // Resets the results and lists the platforms released from 1961 to the
     // start year, the first one selected.
     void Prepare(int startYear);
+    // The same with the platform entries given.
+    void Prepare(const std::vector<std::string>& platformEntries);
     void BMPButton1Click(); // "OK "
+
+    TPlayerSkillChoice Choice;
 
     QComboBox* ComboBox1; // special skill
     QComboBox* ComboBox2; // known platform
@@ -38,3 +53,6 @@ extern Tform_player_bonus* form_player_bonus;
 // choice is left in PlayerStartAge, PlayerSpecialSkill and
 // PlayerKnownPlatform.
 void ShowPlayerBonus(int startYear);
+// The form for the world set-up's player skill call: lists the entries,
+// shows the form modally and returns the choice (also left in the globals).
+TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<std::string>& platformEntries);

@@ -1,0 +1,98 @@
+// The access codes and the player skill choice.
+
+#include <gtest/gtest.h>
+
+#include "engine/player_access.h"
+#include "model/world.h"
+
+namespace {
+
+TEST(PlayerAccessTest, CodesAreComparedExactly)
+{
+    struct Case {
+        std::string text;
+        bool database, rebuild, newMod;
+    };
+    const Case cases[] = {
+        {"Qm#tRv8Lw", true, false, false},   {"qm#trv8lw", false, false, false},
+        {"Qm#tRv8Lw ", false, false, false}, {"tuwnB", false, true, false},
+        {"TuwnB", false, false, true},       {"tuwnb", false, false, false},
+        {"Password", false, false, false},   {"", false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsDatabaseCode(c.text), c.database) << c.text;
+        EXPECT_EQ(IsRebuildCode(c.text), c.rebuild) << c.text;
+        EXPECT_EQ(IsNewModCode(c.text), c.newMod) << c.text;
+    }
+}
+
+class PlayerBonusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        world = TWorld::Create();
+        Add(3, "Atari 2600", 1977);
+        Add(5, "Commodore 64", 1983);
+        Add(8, "Home Box", 1980);
+        Add(9, "Museum Piece", 1960);
+        Add(12, "PlayStation", 1994);
+        Add(20, "Windows", 1996);
+        Add(MaxPlatforms, "Last Slot", 1990);
+    }
+    void Add(int index, const std::string& name, int year)
+    {
+        world->Platforms[index].Name = name;
+        world->Platforms[index].ReleaseYear = year;
+    }
+    std::vector<int> Listed(int startYear)
+    {
+        std::vector<int> indices;
+        for (const std::string& entry : KnownPlatformEntries(world->Platforms, startYear))
+            indices.push_back(PlatformOfEntry(entry));
+        return indices;
+    }
+    std::unique_ptr<TWorld> world;
+};
+
+TEST_F(PlayerBonusTest, ListsThePlatformsReleasedFrom1961ToTheStartYear)
+{
+    EXPECT_EQ(Listed(1980), (std::vector<int>{3, 8}));
+    EXPECT_EQ(Listed(1985), (std::vector<int>{3, 5, 8}));
+    EXPECT_EQ(Listed(1995), (std::vector<int>{3, 5, 8, 12, MaxPlatforms}));
+    EXPECT_TRUE(Listed(1970).empty());
+}
+
+TEST_F(PlayerBonusTest, EntriesPadTheNameAndEndWithTheIndex)
+{
+    auto entries = KnownPlatformEntries(world->Platforms, 1980);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], "Atari 2600" + std::string(52, ' ') + ";3");
+    world->Platforms[3].Name = std::string(25, 'N');
+    entries = KnownPlatformEntries(world->Platforms, 1980);
+    EXPECT_EQ(entries[0].size(), 78u + 1u);
+    EXPECT_EQ(entries[0].substr(77), ";3");
+}
+
+TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
+{
+    ResetPlayerBonus();
+    EXPECT_EQ(PlayerStartAge, 30);
+    EXPECT_EQ(PlayerSpecialSkill, 0);
+    ApplyPlayerBonus(PlayerAgeDefault, DefaultSkillIndex,
+                     KnownPlatformEntries(world->Platforms, 1980)[0]);
+    EXPECT_EQ(PlayerStartAge, 20);
+    EXPECT_EQ(PlayerSpecialSkill, 4);
+    EXPECT_EQ(PlayerKnownPlatform, 3);
+    ApplyPlayerBonus(25, 1, "");
+    EXPECT_EQ(PlayerKnownPlatform, 0);
+    struct Case {
+        std::string entry;
+        int index;
+    };
+    const Case cases[] = {{"X;12", 12}, {"X;12;4", 0}, {"X;", 0}, {"X;abc", 0},
+                          {"X;0", 0},   {"X;501", 0},  {"X", 0},  {"A;B;7", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PlatformOfEntry(c.entry), c.index) << c.entry;
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/layout.h"
 
 // Fonts named by the screens map to metric-compatible free fonts.
 QFont MapFont(const std::string& name, int pointSize, bool bold = false);
@@ -88,3 +89,9 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// The layout kinds of these controls.
+inline constexpr TControlKind ckLabel = ControlKindOf<TLabel>("TLabel");
+inline constexpr TControlKind ckButton = ControlKindOf<TButton>("TButton");
+inline constexpr TControlKind ckRichEdit = ControlKindOf<TRichEdit>("TRichEdit");
+inline constexpr TControlKind ckImage = ControlKindOf<TImage>("TImage");

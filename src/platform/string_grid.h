@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/string_table.h"
+#include "platform/layout.h"
 
 class StringGridModel;
 
@@ -75,3 +76,5 @@ private:
     int defaultRowHeight_ = 24;
     std::vector<int> colWidths_; // by table column; 0 = default
 };
+
+inline constexpr TControlKind ckStringGrid = ControlKindOf<TStringGrid>("TStringGrid");

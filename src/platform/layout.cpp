@@ -1,0 +1,118 @@
+#include "platform/layout.h"
+
+#include <QVariant>
+#include <map>
+#include <vector>
+
+#include "platform/std_controls.h"
+
+namespace {
+
+constexpr const char* kTagProperty = "vxTag";
+
+std::string RowError(const QWidget& form, const TControlSpec& row, const std::string& what)
+{
+    return FromQt(form.objectName()) + ": layout row \"" + (row.name ? row.name : "") + "\" " +
+           what;
+}
+
+QWidget* ParentOf(QWidget& form, const TControlSpec& row,
+                  const std::map<std::string, QObject*>& built)
+{
+    if (!row.parent || !*row.parent)
+        return &form;
+    auto it = built.find(row.parent);
+    if (it == built.end())
+        throw std::logic_error(RowError(form, row,
+                                        std::string("names parent \"") + row.parent +
+                                            "\" that is not an earlier row"));
+    auto* parent = qobject_cast<QWidget*>(it->second);
+    if (!parent)
+        throw std::logic_error(RowError(form, row, "has a parent that is not a control"));
+    return parent;
+}
+
+void ApplyFont(QWidget& control, const TControlStyle& style)
+{
+    if (!style.fontName && style.fontSize == 0 && style.fontStyle == fsNone)
+        return;
+    QFont font = control.font();
+    if (style.fontName || style.fontSize > 0) {
+        const int size = style.fontSize > 0 ? style.fontSize : font.pointSize();
+        font = MapFont(style.fontName ? style.fontName : "MS Sans Serif", size);
+    }
+    font.setBold(style.fontStyle & fsBold);
+    font.setItalic(style.fontStyle & fsItalic);
+    font.setUnderline(style.fontStyle & fsUnderline);
+    font.setStrikeOut(style.fontStyle & fsStrikeOut);
+    control.setFont(font);
+}
+
+void ApplyColors(QWidget& control, const TControlStyle& style)
+{
+    if (style.fontColor == clDefault && style.color == clDefault)
+        return;
+    QPalette colors = control.palette();
+    if (style.fontColor != clDefault) {
+        const QColor text = ToQColor(style.fontColor);
+        colors.setColor(QPalette::WindowText, text);
+        colors.setColor(QPalette::Text, text);
+        colors.setColor(QPalette::ButtonText, text);
+    }
+    if (style.color != clDefault && style.color != clNone) {
+        const QColor fill = ToQColor(style.color);
+        colors.setColor(QPalette::Window, fill);
+        colors.setColor(QPalette::Base, fill);
+        colors.setColor(QPalette::Button, fill);
+        control.setAutoFillBackground(true);
+    }
+    control.setPalette(colors);
+}
+
+void Place(QWidget& control, const TControlSpec& row)
+{
+    control.setGeometry(row.left, row.top, row.width, row.height);
+    ApplyFont(control, row.style);
+    ApplyColors(control, row.style);
+    if (row.style.hint)
+        control.setToolTip(ToQt(row.style.hint));
+    control.setEnabled(!row.style.disabled);
+    // A control of a hidden form must still be marked visible so that it
+    // shows with the form; only rows marked hidden stay hidden.
+    control.setVisible(!row.style.hidden);
+}
+
+} // namespace
+
+int ControlTag(const QObject& control)
+{
+    return control.property(kTagProperty).toInt();
+}
+
+void SetControlTag(QObject& control, int tag)
+{
+    control.setProperty(kTagProperty, tag);
+}
+
+QObject* FindControl(const QObject& form, const char* name)
+{
+    return form.findChild<QObject*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+}
+
+void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
+{
+    std::map<std::string, QObject*> built;
+    for (const TControlSpec& row : layout) {
+        if (!row.name || !*row.name)
+            throw std::logic_error(RowError(form, row, "has no name"));
+        if (built.count(row.name) || FindControl(form, row.name))
+            throw std::logic_error(RowError(form, row, "repeats a name"));
+        QWidget* parent = ParentOf(form, row, built);
+        QObject* control = row.kind.create(parent, row);
+        control->setObjectName(QString::fromLatin1(row.name));
+        SetControlTag(*control, row.style.tag);
+        built.emplace(row.name, control);
+        if (auto* widget = qobject_cast<QWidget*>(control))
+            Place(*widget, row);
+    }
+}

@@ -1,0 +1,96 @@
+#include "platform/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/std_controls.h"
+#include "platform/string_grid.h"
+
+namespace {
+
+constexpr TControlStyle kHiddenRed{"Arial", 12, fsBold, 0x0000FF, clDefault, true};
+constexpr TControlStyle kTagged{nullptr, 0, fsNone, clDefault, 0x00FF00, false, true, "a hint", 7};
+
+constexpr TControlSpec kLayout[] = {
+    {ckLabel, "Label1", "", 16, 12, 200, 16, "Your loan :", fsArial10},
+    {ckStringGrid, "Grid1", "", 10, 40, 300, 120, "", {}},
+    {ckButton, "Button1", "", 240, 168, 80, 27, "Borrow", kTagged},
+    {ckLabel, "Inner", "Grid1", 2, 3, 50, 10, "inside", kHiddenRed},
+    {ckButton, "Button2", "", 330, 168, 80, 27, "Repay", {}},
+};
+
+TEST(LayoutTest, BuildsEveryRowWithItsProperties)
+{
+    QWidget form;
+    form.setObjectName("Form_test");
+    BuildControls(form, kLayout);
+
+    TLabel* label = nullptr;
+    TButton* button = nullptr;
+    TStringGrid* grid = nullptr;
+    TLabel* inner = nullptr;
+    Bind(label, form, "Label1");
+    Bind(button, form, "Button1");
+    Bind(grid, form, "Grid1");
+    Bind(inner, form, "Inner");
+
+    EXPECT_EQ(label->Caption(), "Your loan :");
+    EXPECT_EQ(label->geometry(), QRect(16, 12, 200, 16));
+    EXPECT_EQ(label->font().pointSize(), 10);
+    EXPECT_EQ(label->font().family(), "Liberation Sans");
+    EXPECT_EQ(label->parentWidget(), &form);
+
+    EXPECT_EQ(button->Caption(), "Borrow");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), "a hint");
+    EXPECT_EQ(ControlTag(*button), 7);
+    EXPECT_EQ(button->palette().color(QPalette::Button), QColor(0, 255, 0));
+
+    EXPECT_EQ(inner->parentWidget(), grid);
+    EXPECT_TRUE(inner->isHidden());
+    EXPECT_TRUE(inner->font().bold());
+    EXPECT_EQ(inner->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(label->isHidden());
+}
+
+TEST(LayoutTest, BadTablesAreRefusedWithTheRowNamed)
+{
+    struct Case {
+        const char* what;
+        std::vector<TControlSpec> rows;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty name", {{ckLabel, "", "", 0, 0, 1, 1, "", {}}}, "has no name"},
+        {"repeated name",
+         {{ckLabel, "A", "", 0, 0, 1, 1, "", {}}, {ckButton, "A", "", 0, 0, 1, 1, "", {}}},
+         "\"A\" repeats a name"},
+        {"later parent",
+         {{ckLabel, "A", "B", 0, 0, 1, 1, "", {}}, {ckButton, "B", "", 0, 0, 1, 1, "", {}}},
+         "names parent \"B\""},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        form.setObjectName("Form_bad");
+        try {
+            BuildControls(form, c.rows);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("Form_bad"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(LayoutTest, BindRefusesMissingNamesAndOtherClasses)
+{
+    QWidget form;
+    form.setObjectName("Form_test");
+    BuildControls(form, kLayout);
+    TButton* button = nullptr;
+    EXPECT_THROW(Bind(button, form, "NoSuchButton"), TMissingControl);
+    EXPECT_THROW(Bind(button, form, "Label1"), TMissingControl);
+    EXPECT_EQ(button, nullptr);
+}
+
+} // namespace

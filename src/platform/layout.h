@@ -73,10 +73,10 @@ inline constexpr TControlStyle fsArial10Bold{"Arial", 10, fsBold};
 int ControlTag(const QObject& control);
 void SetControlTag(QObject& control, int tag);
 
-// Creates every row's control in table order: name, bounds, caption, font,
-// colours, visibility, enabled state, hint and tag. Controls are made in row
-// order, which is also their tab order. Throws std::logic_error for an empty or repeated name or a
-// parent that is not an earlier row, naming the form and the row.
+// Creates every row's control in table order, which is also the tab order:
+// name, bounds, caption, font, colours, visibility, enabled state, hint and
+// tag. Throws std::logic_error for an empty or repeated name or a parent that
+// is not an earlier row, naming the form and the row.
 void BuildControls(QWidget& form, std::span<const TControlSpec> layout);
 
 // The error Bind throws: a form's code asked for a control its layout lacks.

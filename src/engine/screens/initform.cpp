@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-#include "engine/turn/turn_driver_seams.h"
+#include "engine/world_generator.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -140,7 +140,7 @@ void TInitform::Timer1Timer()
 void TInitform::dxButton1Click()
 {
     dxButton1->hide();
-    TurnInitGameData(World(), TurnNewGameStartYear());
+    InitGameData();
     WaitMs(1000);
 }
 

@@ -6,7 +6,11 @@
 
 #include <QEventLoop>
 #include <QWidget>
+#include <functional>
+#include <span>
 #include <string>
+
+struct TControlSpec;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum class TFormStyle { fsNormal, fsStayOnTop };
@@ -44,6 +48,15 @@ public:
     int ShowModal();
     bool Modal() const { return modalLoop_ != nullptr; }
 
+    // Runs once the loop of any form shown modally is running, with that
+    // form; tests answer modal forms through it. Empty: no hook.
+    using TModalHook = std::function<void(TForm&)>;
+    static void SetModalHook(TModalHook hook);
+
+    // The rows the form's controls were built from; empty for a form that
+    // declares no controls.
+    virtual std::span<const TControlSpec> Layout() const { return {}; }
+
     int ModalResult() const { return modalResult_; }
     // A non-zero result closes a modal form; 0 keeps it open.
     void SetModalResult(int result);
@@ -51,7 +64,11 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
     void SetPosition(TPosition position) { position_ = position; }
-    void SetAlphaBlend(bool on) { alphaBlend_ = on; ApplyOpacity(); }
+    void SetAlphaBlend(bool on)
+    {
+        alphaBlend_ = on;
+        ApplyOpacity();
+    }
     void SetAlphaBlendValue(int value);
     int AlphaBlendValue() const { return alphaBlendValue_; }
 
@@ -74,6 +91,9 @@ private:
     std::string name_;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    // Closed from FormShow while ShowModal was opening it, before its loop
+    // ran: ShowModal hides it and skips the loop.
+    bool closedBeforeLoop_ = false;
     TPosition position_ = TPosition::poDesigned;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "platform/colors.h"
-
-// Fonts named by the screens map to metric-compatible free fonts.
-QFont MapFont(const std::string& name, int pointSize, bool bold = false);
+#include "platform/font_map.h"
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -23,7 +21,10 @@ public:
     void SetWordWrap(bool on) { setWordWrap(on); }
     void SetFontColor(TColor color);
     void SetColor(TColor color);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 
@@ -37,7 +38,10 @@ public:
     explicit TButton(QWidget* parent, const std::string& name = {});
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 };
@@ -50,7 +54,10 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SetColors(TColor background, TColor text);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 };
 
 // The font a text is written in: its attributes become the written text's
@@ -81,7 +88,10 @@ public:
     // A missing or unreadable file leaves the control empty.
     bool LoadFromFile(const std::string& fileName);
     void SetStretch(bool on) { setScaledContents(on); }
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 

@@ -26,7 +26,7 @@ protected:
     void FormClose() override { ++closes; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Form, ShowModalReturnsTheResultThatClosedIt)
 {
@@ -45,7 +45,7 @@ TEST(Form, ZeroResultKeepsTheFormOpenAndClosingOtherwiseIsCancel)
     QTimer::singleShot(0, qApp, [&] {
         form.SetModalResult(mrNone);
         stillOpen = form.isVisible() && form.Modal();
-        form.close();  // the window's close box
+        form.close(); // the window's close box
     });
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_TRUE(stillOpen);
@@ -109,7 +109,7 @@ TEST(RichEditWrite, AppendsInsertsAndReplacesWithTheFont)
     TRichEdit box(nullptr);
     TFontSpec bold;
     bold.bold = true;
-    bold.color = 0x0000FF;  // red
+    bold.color = 0x0000FF; // red
     RichEditWrite(box, "middle", TFontSpec{}, TRichEditWriteMode::Replace);
     RichEditWrite(box, " end", bold, TRichEditWriteMode::Append);
     RichEditWrite(box, "start ", TFontSpec{}, TRichEditWriteMode::InsertAtStart);

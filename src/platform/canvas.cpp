@@ -1,7 +1,6 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>

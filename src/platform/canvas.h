@@ -200,9 +200,6 @@ public:
     void Unlock();
     int LockCount() const { return lockCount_; }
 
-    // The image drawn on, or nullptr for a widget canvas.
-    QImage* Image() { return image_; }
-
 protected:
     // Canvas without a surface of its own; Surface() supplies it.
     TCanvas() = default;

@@ -10,10 +10,8 @@
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/font_map.h"
 #include "platform/layout.h"
-
-// Fonts named by the screens map to metric-compatible free fonts.
-QFont MapFont(const std::string& name, int pointSize, bool bold = false);
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -24,7 +22,10 @@ public:
     void SetWordWrap(bool on) { setWordWrap(on); }
     void SetFontColor(TColor color);
     void SetColor(TColor color);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 
@@ -38,7 +39,10 @@ public:
     explicit TButton(QWidget* parent, const std::string& name = {});
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 };
@@ -51,7 +55,10 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SetColors(TColor background, TColor text);
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 };
 
 // The font a text is written in: its attributes become the written text's
@@ -82,7 +89,10 @@ public:
     // A missing or unreadable file leaves the control empty.
     bool LoadFromFile(const std::string& fileName);
     void SetStretch(bool on) { setScaledContents(on); }
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
 
     std::function<void()> OnClick;
 

@@ -217,12 +217,9 @@ void ClearProjectSlot(TWorld& world, int32_t slot)
     project.Reserved944 = 0;
     project.Reserved952 = 0;
     project.Hype = 0;
-    for (int32_t& weeks : project.CampaignWeeks)
-        weeks = 0;
-    for (int i = 0; i <= 5; ++i) {
-        project.ExtraPlatforms[i] = 0;
-        project.ExtraPlatformWork[i] = 0;
-    }
+    project.CampaignWeeks = {};
+    project.ExtraPlatforms = {};
+    project.ExtraPlatformWork = {};
     ClearGameCopy(project.Game);
     ClearPlatformCopy(project.Platform);
     ClearEngineCopy(project.Engine);

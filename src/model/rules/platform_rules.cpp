@@ -1,7 +1,6 @@
 #include "model/rules/platform_rules.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "model/game_globals.h"
@@ -69,22 +68,6 @@ int32_t EngineCellValue(const TWorld& world, int32_t row, int32_t column, int32_
 }
 
 } // namespace
-
-uint8_t PlatformByte(int32_t platform)
-{
-    if (platform < 0 || platform > 255)
-        throw std::out_of_range("platform " + std::to_string(platform) +
-                                " does not fit the byte a game record keeps it in");
-    return static_cast<uint8_t>(platform);
-}
-
-bool PlatformsFitEngineGrid(const TWorld& world)
-{
-    for (int32_t platform = EngineGridSize + 1; platform <= MaxPlatforms; ++platform)
-        if (!world.Platforms[platform].Name.Empty())
-            return false;
-    return true;
-}
 
 void RankPlatformsByPower(TWorld& world)
 {

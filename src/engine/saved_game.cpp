@@ -16,10 +16,11 @@
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
 #include "model/file_helpers.h"
-#include "model/text_helpers.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/string_table.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -52,20 +53,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail)
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
-}
-
-std::string WithThousands(int64_t value)
-{
-    const bool negative = value < 0;
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return (negative ? "-$" : "$") + grouped;
 }
 
 // A 35 MB staging record for one save or load. It is taken in huge pages
@@ -289,7 +276,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
     const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
                                   "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
     const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
-                                    "\r\n" + WithThousands(state.Cash) + "\r\n" +
+                                    "\r\n" + FormatDollars(state.Cash) + "\r\n" +
                                     std::to_string(state.SavedYear) + "\r\n" +
                                     std::to_string(state.SavedWeek) + "\r\n";
 

@@ -9,6 +9,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/news_rules.h"
@@ -155,7 +156,7 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
                           "released.\r\nCons : Development of your console will be lengthen",
                       true);
         if (DialogBoxAnswer)
-            turn::Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
+            Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
         else
             project.Platform.TechLevel -= 25 + Random(25);
     }
@@ -195,7 +196,7 @@ void ReleasePlatform(TWorld& world, int32_t index)
     const int32_t known = KnownPlatformBits(name);
     platform.Bits = known > 0 ? known : TopPlatformBits;
     if (platform.Bits > TopPlatformBits) {
-        turn::Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
+        Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
         if (platform.PlayerMade != 0 && !CatchUpMode)
             ShowDialogBox("Next generation platform",
                           "You just released a next generation platform. Your platform features " +
@@ -377,7 +378,7 @@ void UpdateReplacementDemand(TWorld& world)
     if (CurrentYear < 1983)
         for (const TPlatform& platform : world.Platforms)
             if (platform.WeeksOnMarket > 120 && platform.WeeksOnMarket < 204)
-                turn::Add32(state.ReplacementDemand, 100 + Random(200));
+                Add32(state.ReplacementDemand, 100 + Random(200));
     for (TProject& project : world.Projects)
         if (!Trimmed(project.Name.View()).empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
@@ -386,7 +387,7 @@ void UpdateReplacementDemand(TWorld& world)
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
         if (platform.WeeksOnMarket > 204 && platform.WeeksOnMarket < 520)
-            turn::Add32(state.ReplacementDemand, 250 + Random(250));
+            Add32(state.ReplacementDemand, 250 + Random(250));
     }
 }
 
@@ -464,7 +465,7 @@ void UpdateReplacementTrend(TWorld& world)
             v += 1;
         if (v < 3)
             v = 3;
-        state.ReplacementTrend[k] = turn::Clamp32(v);
+        state.ReplacementTrend[k] = Clamp32(v);
     }
 }
 

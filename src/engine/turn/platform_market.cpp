@@ -11,6 +11,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
@@ -342,12 +343,12 @@ private:
                 if (competition > 15)
                     vk -= vk * competition / 100;
             }
-            const int32_t sold = turn::Clamp32((vk / 100) * state_.RegionMarket[k]);
+            const int32_t sold = Clamp32((vk / 100) * state_.RegionMarket[k]);
             platform.WeekSales[k] = sold;
             if (platform.PlayerMade == 0)
-                turn::Add32(platform.MakerCash,
-                            int64_t{sold} * (int64_t{platform.Price} - platform.UnitCost));
-            turn::Add32(platform.UnitsSold, sold);
+                Add32(platform.MakerCash,
+                      int64_t{sold} * (int64_t{platform.Price} - platform.UnitCost));
+            Add32(platform.UnitsSold, sold);
         }
     }
 
@@ -368,17 +369,17 @@ private:
                 sold = stock;
             }
             if (sold < wanted)
-                turn::Add32(platform.UnitsSold, -(int64_t{wanted} - sold));
+                Add32(platform.UnitsSold, -(int64_t{wanted} - sold));
             if (sold <= 0)
                 continue;
             const int64_t income = int64_t{sold} * platform.Price;
             state_.Cash += income;
             turn::AddToYear(state_.YearIncome, CurrentYear, income);
             if (margin > 1)
-                turn::Add32(state_.UnpaidTax, int64_t{state_.TaxPercent} * (sold * margin) / 100);
-            turn::Add32(platform.MakerCash, income);
+                Add32(state_.UnpaidTax, int64_t{state_.TaxPercent} * (sold * margin) / 100);
+            Add32(platform.MakerCash, income);
             TakeFromWarehouse(world_, p, 0, ptPlatform, sold);
-            turn::Add32(platform.RegionUnitsSold[k], sold);
+            Add32(platform.RegionUnitsSold[k], sold);
         }
     }
 
@@ -507,7 +508,7 @@ int32_t WeeklyHardwareDemand(const TWorld& world)
         return world.GameState.WeeklyMarketBase[std::clamp<int64_t>(week, Base::Low, Base::High)];
     };
     const int64_t week = WeeksSince1977();
-    return turn::Clamp32(int64_t{at(week - 156)} + at(week));
+    return Clamp32(int64_t{at(week - 156)} + at(week));
 }
 
 void UpdatePlatformMarket(TWorld& world)

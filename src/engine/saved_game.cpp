@@ -44,17 +44,6 @@ bool IsPlainFileName(const std::string& name)
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& tail)
-{
-    if (text.size() < tail.size())
-        return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
 // A 35 MB staging record for one save or load. It is taken in huge pages
 // where the system offers them, because touching it page by page costs more
 // than reading the file.
@@ -262,7 +251,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 {
     if (!IsPlainFileName(name))
         throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
-    const std::string fileName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+    const std::string fileName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder))
@@ -296,7 +285,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 void SaveCurrentGame(const StringTable& inbox, const std::string& name)
 {
     SaveGame(World(), inbox, SavedGamesFolder(), name);
-    SaveGameName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+    SaveGameName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
 }
 
 std::string DefaultSaveGameName(const TGameState& state)
@@ -307,10 +296,9 @@ std::string DefaultSaveGameName(const TGameState& state)
             std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
         company += kept ? c : '_';
     }
-    const size_t first = company.find_first_not_of(' ');
-    company = first == std::string::npos
-                  ? std::string("Company")
-                  : company.substr(first, company.find_last_not_of(' ') - first + 1);
+    company = TrimChar(company, ' ');
+    if (company.empty())
+        company = "Company";
     char week[8];
     std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
     return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";

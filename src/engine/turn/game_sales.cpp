@@ -20,6 +20,7 @@
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -205,7 +206,7 @@ std::vector<int32_t> CompaniesOfGrid()
     const StringTable& grid = CompanyGrid();
     std::vector<int32_t> companies(static_cast<size_t>(std::max(grid.RowCount(), 0)), 0);
     for (int row = 0; row < grid.RowCount(); ++row) {
-        const std::string cell = turn::Trimmed(grid.Cell(4, row));
+        const std::string cell = TrimChar(grid.Cell(4, row), ' ');
         if (cell.empty())
             continue;
         const int32_t company = turn::TableNumber(cell);

@@ -19,8 +19,6 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 
-using turn::Trimmed;
-
 namespace {
 
 struct TKnownPlatform {
@@ -75,7 +73,7 @@ constexpr std::array<TKnownPlatform, 44> PlatformBitsTable = {{
 
 bool IsNamedOnMarket(const TPlatform& platform)
 {
-    return platform.OnMarket != 0 && !Trimmed(platform.Name.View()).empty();
+    return platform.OnMarket != 0 && !TrimChar(platform.Name.View(), ' ').empty();
 }
 
 // Moves up to `amount` points of the hardware market from one kind to the
@@ -144,7 +142,7 @@ void OutclassOlderPlatforms(TWorld& world, int32_t released, int32_t techLevel)
 void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
 {
     for (TProject& project : world.Projects) {
-        if (Trimmed(project.Name.View()).empty() || project.Kind != pkPlatform ||
+        if (TrimChar(project.Name.View(), ' ').empty() || project.Kind != pkPlatform ||
             project.SubKind != psNew || int64_t{project.WorkNeeded} - project.WorkDone <= 1000)
             continue;
         ShowDialogBox("New Competing Platform released",
@@ -165,7 +163,7 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
 void AnnounceRelease(TWorld& world, int32_t index)
 {
     TPlatform& platform = world.Platforms[index];
-    const std::string name = Trimmed(platform.Name.View());
+    const std::string name = TrimChar(platform.Name.View(), ' ');
     if (UpdateTopPlatformBits(world, index)) {
         if (world.GameState.GameLevel > 1) {
             if (!CatchUpMode)
@@ -192,7 +190,7 @@ void AnnounceRelease(TWorld& world, int32_t index)
 void ReleasePlatform(TWorld& world, int32_t index)
 {
     TPlatform& platform = world.Platforms[index];
-    const std::string name = Trimmed(platform.Name.View());
+    const std::string name = TrimChar(platform.Name.View(), ' ');
     const int32_t known = KnownPlatformBits(name);
     platform.Bits = known > 0 ? known : TopPlatformBits;
     if (platform.Bits > TopPlatformBits) {
@@ -249,11 +247,11 @@ void AgePlatform(TPlatform& platform)
 
 int32_t KnownPlatformBits(std::string_view name)
 {
-    const std::string wanted = UpperCaseText(Trimmed(name));
+    const std::string wanted = UpperCaseText(TrimChar(name, ' '));
     if (wanted.empty())
         return 0;
     for (const TKnownPlatform& row : PlatformBitsTable)
-        if (UpperCaseText(Trimmed(row.Name)) == wanted)
+        if (UpperCaseText(TrimChar(row.Name, ' ')) == wanted)
             return row.Bits;
     return 0;
 }
@@ -380,7 +378,7 @@ void UpdateReplacementDemand(TWorld& world)
             if (platform.WeeksOnMarket > 120 && platform.WeeksOnMarket < 204)
                 Add32(state.ReplacementDemand, 100 + Random(200));
     for (TProject& project : world.Projects)
-        if (!Trimmed(project.Name.View()).empty() && project.Platform.CostReduction > 150)
+        if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
     turn::VerboseLine("Checking Number of hardware consumers");
     for (TPlatform& platform : world.Platforms) {
@@ -423,7 +421,7 @@ void UpdatePiracy(TWorld& world)
             const int32_t piracy = platform.Piracy - 5 - Random(5);
             platform.Piracy = static_cast<uint8_t>(std::max(piracy, 0));
             AddNews(world, nkSoftware,
-                    Trimmed(platform.Name.View()) + " cracker groups caught by police",
+                    TrimChar(platform.Name.View(), ' ') + " cracker groups caught by police",
                     "A ring of pirates and crackers was caught by the police yesterday");
         }
     }
@@ -440,7 +438,7 @@ void UpdateReplacementTrend(TWorld& world)
     constexpr int32_t Weeks = 104;
     std::array<int32_t, Weeks + 1> twoBefore{}, atRelease{}, twoAfter{}, ageing{};
     for (const TPlatform& platform : world.Platforms) {
-        if (Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
         const int64_t w = WeeksUntil(platform.ReleaseYear, platform.ReleaseWeek);
         if (w + 2 >= 1 && w + 2 <= Weeks)
@@ -473,7 +471,7 @@ void ReleaseAndAgePlatforms(TWorld& world)
 {
     for (int32_t i = 1; i <= MaxPlatforms; ++i) {
         TPlatform& platform = world.Platforms[i];
-        if (Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
         if (platform.OnMarket == 0 && platform.ReleaseYear == CurrentYear &&
             platform.ReleaseWeek == CurrentWeek)

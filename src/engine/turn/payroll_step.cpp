@@ -6,6 +6,7 @@
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -112,7 +113,7 @@ void PayPlayerCosts(TWorld& world)
 void PayAICosts(TWorld& world)
 {
     for (TCompany& company : world.Companies) {
-        if (turn::Trimmed(company.Name.Str()).empty())
+        if (TrimChar(company.Name.Str(), ' ').empty())
             continue;
         int64_t wages = 0;
         for (const int32_t employee : company.Staff)

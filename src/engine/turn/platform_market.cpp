@@ -18,6 +18,7 @@
 #include "model/rules/news_rules.h"
 #include "model/rules/platform_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int32_t ListedPlatforms = 5;
 
 bool IsNamedOnMarket(const TPlatform& platform)
 {
-    return platform.OnMarket != 0 && !turn::Trimmed(platform.Name.View()).empty();
+    return platform.OnMarket != 0 && !TrimChar(platform.Name.View(), ' ').empty();
 }
 
 struct TPriceCut {
@@ -182,7 +183,7 @@ private:
         TPlatform& platform = world_.Platforms[p];
         if (platform.Price > MaxPlatformPrice)
             platform.Price = MaxPlatformPrice;
-        if (turn::Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             return;
         if (platform.OnMarket != 0 && platform.Stopped == 0)
             Sell(p, platform);
@@ -241,13 +242,13 @@ private:
     {
         platform.Stopped = 1;
         AddWorldMilestone(world_, CurrentWeek,
-                          "Production of " + turn::Trimmed(platform.Name.View()) +
+                          "Production of " + TrimChar(platform.Name.View(), ' ') +
                               " was stopped due to " + reason);
     }
 
     void CountLosses(TPlatform& platform)
     {
-        const std::string name = turn::Trimmed(platform.Name.View());
+        const std::string name = TrimChar(platform.Name.View(), ' ');
         if ((platform.Appeal <= 5 && platform.MakerCash < 1700000) ||
             platform.MakerCash < -1000000) {
             platform.LossWeeks = static_cast<uint8_t>(std::min(platform.LossWeeks + 1, 255));

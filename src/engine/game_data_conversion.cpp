@@ -22,11 +22,6 @@ void SetIntCell(StringTable& grid, int col, int row, int value)
     grid.SetCell(col, row, std::to_string(value));
 }
 
-std::string Trim(const std::string& text)
-{
-    return TrimChar(text, ' ');
-}
-
 // Writes a new entry into the grid's empty last row and keeps an empty row
 // after it; returns the entry's row.
 int AppendRow(StringTable& grid, const std::vector<std::string>& cells)
@@ -69,7 +64,7 @@ public:
 private:
     std::string Key(const std::string& name) const
     {
-        return byUpperTrimmed_ ? UpperCaseText(Trim(name)) : name;
+        return byUpperTrimmed_ ? UpperCaseText(TrimChar(name, ' ')) : name;
     }
     bool byUpperTrimmed_;
     std::unordered_map<std::string, int> rows_;
@@ -105,7 +100,7 @@ void ConvertPlatforms(StringTable& games, int row, int year, StringTable& platfo
         return;
     std::string rows;
     for (int part = 1, parts = CountListParts(cell); part <= parts; ++part) {
-        std::string name = Trim(ListPart(cell, part));
+        std::string name = TrimChar(ListPart(cell, part), ' ');
         if (name.empty())
             continue;
         int found = index.Find(name);
@@ -134,8 +129,8 @@ void ConvertGenre(StringTable& games, int row, int year, StringTable& genres, Ro
 {
     std::string cell = games.Cell(3, row);
     if (CountListParts(cell) >= 2)
-        cell = Trim(Random(10) <= 5 ? ListPart(cell, 1) : ListPart(cell, 2));
-    int genre = GenreNumber(Trim(ListPart(cell, 1)));
+        cell = TrimChar(Random(10) <= 5 ? ListPart(cell, 1) : ListPart(cell, 2), ' ');
+    int genre = GenreNumber(TrimChar(ListPart(cell, 1), ' '));
     if (genre == 0)
         genre = Random(7) + 1;
     std::string number = std::to_string(genre);
@@ -177,7 +172,7 @@ void ConvertGame(TGameDatabase& db, int row, const BonusTexts& bonus, RowIndex& 
     // Only the first developer counts; a game without one is credited to
     // the stand-in developer.
     std::string developer = ListPart(games.Cell(2, row), 1);
-    games.SetCell(2, row, Trim(developer).empty() ? UnknownDeveloper : developer);
+    games.SetCell(2, row, TrimChar(developer, ' ').empty() ? UnknownDeveloper : developer);
     MarkBonus(games, row, bonus);
     ConvertPlatforms(games, row, year, db.list_platforms, platforms);
     db.DebugLog.push_back("Genre init...");
@@ -248,11 +243,11 @@ void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabas
     RowIndex companies(db.List_Company, 0, false);
     StringTable& games = db.List_games;
     for (int row = 1; row < games.RowCount(); ++row) {
-        if (Trim(games.Cell(2, row)).empty())
+        if (TrimChar(games.Cell(2, row), ' ').empty())
             games.SetCell(2, row, UnknownDeveloper);
         if (row % 25 == 0 && status)
             status(0, "game num:" + std::to_string(row));
-        if (Trim(games.Cell(0, row)).empty())
+        if (TrimChar(games.Cell(0, row), ' ').empty())
             continue;
         ConvertGame(db, row, texts, platforms, genres, companies);
     }

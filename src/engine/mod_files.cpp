@@ -15,23 +15,6 @@ namespace {
 constexpr size_t PlatformNameLength = 25;
 constexpr size_t GenreNameLength = 30;
 
-std::vector<std::string> SplitTextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // An exclusion line is ";" alone or ";" + names each followed by ";".
 void CheckExclusionLine(const std::string& line, int number, const std::string& what,
                         size_t maxLength, const std::string& fileName)
@@ -85,7 +68,7 @@ const std::vector<std::string>& DefaultModDescription()
 
 TModFile ParseModText(const std::string& text, const std::string& fileName)
 {
-    std::vector<std::string> lines = SplitTextLines(text);
+    std::vector<std::string> lines = SplitLines(text);
     TModFile mod;
     mod.ExcludedPlatforms = lines.size() > 0 ? lines[0] : std::string();
     mod.ExcludedGenres = lines.size() > 1 ? lines[1] : std::string();

@@ -9,6 +9,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -45,7 +46,7 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
 {
     state.GameLevel = static_cast<uint8_t>(std::clamp<int32_t>(settings.GameLevel, 1, 3));
     state.StartupPoints = static_cast<uint8_t>(std::clamp<int32_t>(settings.StartupPoints, 0, 255));
-    state.CompanyValue = turn::Clamp32(int64_t{settings.CompanyValue} * 1500000);
+    state.CompanyValue = Clamp32(int64_t{settings.CompanyValue} * 1500000);
     state.PlayerName = std::string_view(settings.PlayerName).substr(0, 30);
     state.CompanyName = std::string_view(settings.CompanyName).substr(0, 30);
     state.Cash = StartCash(settings);

@@ -16,10 +16,11 @@
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
 #include "model/file_helpers.h"
-#include "model/text_helpers.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/string_table.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -41,31 +42,6 @@ bool IsPlainFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail)
-{
-    if (text.size() < tail.size())
-        return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
-std::string WithThousands(int64_t value)
-{
-    const bool negative = value < 0;
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return (negative ? "-$" : "$") + grouped;
 }
 
 // A 35 MB staging record for one save or load. It is taken in huge pages
@@ -275,7 +251,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 {
     if (!IsPlainFileName(name))
         throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
-    const std::string fileName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+    const std::string fileName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder))
@@ -289,7 +265,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
     const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
                                   "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
     const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
-                                    "\r\n" + WithThousands(state.Cash) + "\r\n" +
+                                    "\r\n" + FormatDollars(state.Cash) + "\r\n" +
                                     std::to_string(state.SavedYear) + "\r\n" +
                                     std::to_string(state.SavedWeek) + "\r\n";
 
@@ -309,7 +285,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 void SaveCurrentGame(const StringTable& inbox, const std::string& name)
 {
     SaveGame(World(), inbox, SavedGamesFolder(), name);
-    SaveGameName = EndsWithNoCase(name, ".sav") ? name : name + ".sav";
+    SaveGameName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
 }
 
 std::string DefaultSaveGameName(const TGameState& state)
@@ -320,10 +296,9 @@ std::string DefaultSaveGameName(const TGameState& state)
             std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
         company += kept ? c : '_';
     }
-    const size_t first = company.find_first_not_of(' ');
-    company = first == std::string::npos
-                  ? std::string("Company")
-                  : company.substr(first, company.find_last_not_of(' ') - first + 1);
+    company = TrimChar(company, ' ');
+    if (company.empty())
+        company = "Company";
     char week[8];
     std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
     return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";

@@ -18,6 +18,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/news_rules.h"
@@ -147,7 +148,7 @@ void SetFacilitiesAndMarkets(TWorld& world)
     state.Loan = 0;
     state.SharesOwned = 40;
     if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        state.YearCash[CurrentYear] = static_cast<int32_t>(static_cast<uint32_t>(state.Cash));
+        state.YearCash[CurrentYear] = Low32(state.Cash);
     const std::string company = state.CompanyName.Str();
     AddCompanyMilestone(world, 1, "Company " + company + " formed");
     AddNews(world, 1, "New company",

@@ -11,11 +11,6 @@ namespace {
 
 int initBarMaximum = 0;
 
-std::string Trimmed(const std::string& text)
-{
-    return TrimChar(text, ' ');
-}
-
 } // namespace
 
 void ThrowCellError(const char* gridName, int col, int row, const std::string& cell,
@@ -27,7 +22,7 @@ void ThrowCellError(const char* gridName, int col, int row, const std::string& c
 
 bool ParseWholeNumber(const std::string& text, int32_t& value)
 {
-    const std::string trimmed = Trimmed(text);
+    const std::string trimmed = TrimChar(text, ' ');
     if (trimmed.empty())
         return false;
     const char* first = trimmed.data();
@@ -56,7 +51,7 @@ int32_t CellIntOf(const std::string& text, const char* gridName, int col, int ro
 
 double CellNumber(const StringTable& grid, const char* gridName, int col, int row)
 {
-    const std::string trimmed = Trimmed(grid.Cell(col, row));
+    const std::string trimmed = TrimChar(grid.Cell(col, row), ' ');
     char* end = nullptr;
     const double value = std::strtod(trimmed.c_str(), &end);
     if (trimmed.empty() || end != trimmed.c_str() + trimmed.size() || value != value ||
@@ -67,7 +62,7 @@ double CellNumber(const StringTable& grid, const char* gridName, int col, int ro
 
 bool CellFilled(const StringTable& grid, int col, int row)
 {
-    return !Trimmed(grid.Cell(col, row)).empty();
+    return !TrimChar(grid.Cell(col, row), ' ').empty();
 }
 
 bool ModExcludes(const std::string& modList, const std::string& name)

@@ -1,23 +1,12 @@
 #include "model/command_line.h"
 
-#include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::string UpperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
+#include "model/text_helpers.h"
 
 bool IsDebugSwitch(const std::string& firstArgument)
 {
-    std::string upper = UpperCase(firstArgument);
-    return upper == "/DEBUG" || upper == "-DEBUG" || upper == "DEBUG";
+    return SameTextIgnoringCase(firstArgument, "/DEBUG") ||
+           SameTextIgnoringCase(firstArgument, "-DEBUG") ||
+           SameTextIgnoringCase(firstArgument, "DEBUG");
 }
 
 bool IsLanguageFileSwitch(const std::string& firstArgument)

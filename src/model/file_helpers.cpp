@@ -5,22 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "model/text_helpers.h"
 
 #ifndef VX_VERSION_TEXT
 #define VX_VERSION_TEXT "0.0.0.0"
 #endif
 
 namespace {
-
-char LowerAscii(char c)
-{
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 bool MaskMatchesFrom(const char* name, const char* mask)
 {
@@ -31,7 +27,7 @@ bool MaskMatchesFrom(const char* name, const char* mask)
         if (*mask == '*') {
             starMask = mask++;
             starName = name;
-        } else if (*mask == '?' || (*mask && LowerAscii(*mask) == LowerAscii(*name))) {
+        } else if (*mask == '?' || (*mask && LowerCaseAscii(*mask) == LowerCaseAscii(*name))) {
             ++mask;
             ++name;
         } else if (starMask) {
@@ -52,7 +48,7 @@ bool IsDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-}  // namespace
+} // namespace
 
 std::string ExePath()
 {
@@ -240,8 +236,7 @@ bool WriteFileAtomically(const std::string& fileName, const void* data, size_t s
     return true;
 }
 
-bool WriteFileAtomically(const std::string& fileName, const std::string& contents,
-                         bool syncToDisk)
+bool WriteFileAtomically(const std::string& fileName, const std::string& contents, bool syncToDisk)
 {
     return WriteFileAtomically(fileName, contents.data(), contents.size(), syncToDisk);
 }

@@ -2,12 +2,21 @@
 // A fixed array indexed from First to Last, as the game's tables and record
 // arrays are (from 1, or by calendar year). Its bytes are exactly the
 // elements, element First first, so it can stand in a stored record.
-// operator[] checks the index in debug builds; At() always checks.
+// operator[] checks the index in debug builds and wherever VX_CHECK_BOUNDS is
+// defined (the sanitizer build, which is optimised and so defines NDEBUG);
+// At() always checks.
 
-#include <cassert>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#if defined(VX_CHECK_BOUNDS) || !defined(NDEBUG)
+inline constexpr bool IndexedArrayChecksSubscripts = true;
+#else
+inline constexpr bool IndexedArrayChecksSubscripts = false;
+#endif
 
 template <typename T, int First, int Last> struct IndexedArray {
     static_assert(Last >= First);
@@ -21,12 +30,12 @@ template <typename T, int First, int Last> struct IndexedArray {
 
     T& operator[](long long index)
     {
-        assert(InRange(index) && "table index out of range");
+        CheckSubscript(index);
         return Items[index - First];
     }
     const T& operator[](long long index) const
     {
-        assert(InRange(index) && "table index out of range");
+        CheckSubscript(index);
         return Items[index - First];
     }
 
@@ -49,6 +58,22 @@ template <typename T, int First, int Last> struct IndexedArray {
     const T* end() const { return Items + Count; }
 
 private:
+    static void CheckSubscript(long long index)
+    {
+        if constexpr (IndexedArrayChecksSubscripts) {
+            if (!InRange(index))
+                StopOutOfRange(index);
+        }
+    }
+
+    // A bad subscript is a fault in the program, not in its input: stop at
+    // once, like a failed assertion, so the test that reached it fails.
+    [[noreturn]] static void StopOutOfRange(long long index)
+    {
+        std::fprintf(stderr, "table index out of range: %lld outside %d..%d\n", index, First, Last);
+        std::abort();
+    }
+
     [[noreturn]] static void ThrowOutOfRange(long long index)
     {
         throw std::out_of_range("index " + std::to_string(index) + " outside " +

@@ -175,7 +175,15 @@ std::string TrimCharRight(std::string_view text, char ch)
 
 std::string TrimChar(std::string_view text, char ch)
 {
-    return TrimCharLeft(TrimCharRight(text, ch), ch);
+    return TrimChars(text, std::string_view(&ch, 1));
+}
+
+std::string TrimChars(std::string_view text, std::string_view set)
+{
+    const size_t first = text.find_first_not_of(set);
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(set) - first + 1));
 }
 
 std::string RemoveEveryChar(std::string_view text, char ch)
@@ -266,6 +274,40 @@ std::string SecondsToText(bool withMilliseconds, double seconds)
     if (withMilliseconds)
         result += ThreeDigits(ms);
     return result;
+}
+
+char LowerCaseAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+std::string LowerCaseAscii(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = LowerCaseAscii(c);
+    return result;
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerCaseAscii(x) == LowerCaseAscii(y);
+           });
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail)
+{
+    return text.size() >= tail.size() &&
+           SameTextIgnoringCase(text.substr(text.size() - tail.size()), tail);
+}
+
+bool LessIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(LowerCaseAscii(x)) <
+               static_cast<unsigned char>(LowerCaseAscii(y));
+    });
 }
 
 const std::array<unsigned char, 256>& UpperCaseTable()

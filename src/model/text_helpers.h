@@ -42,6 +42,9 @@ std::string TrimCharRight(std::string_view text, char ch);
 // Without trailing and leading copies of the character.
 std::string TrimChar(std::string_view text, char ch);
 
+// Without trailing and leading characters of the set.
+std::string TrimChars(std::string_view text, std::string_view set);
+
 std::string RemoveEveryChar(std::string_view text, char ch);
 
 // When the suffix is shorter than the text and the text has at least width
@@ -67,6 +70,15 @@ bool IsIntegerText(std::string_view text);
 // A duration such as "1H05m03s", "2m05s" or "59s"; with milliseconds the
 // three-digit count follows the "s" ("59s250").
 std::string SecondsToText(bool withMilliseconds, double seconds);
+
+// Comparisons that ignore the case of the ASCII letters only, whatever the
+// machine's locale; every other byte compares as it is.
+char LowerCaseAscii(char c);
+std::string LowerCaseAscii(std::string_view text);
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail);
+// The order of the texts with their ASCII letters in lower case.
+bool LessIgnoringCase(std::string_view a, std::string_view b);
 
 // The upper-case form of every byte value under the Windows-1252 letter
 // rules, independent of the machine's locale.

@@ -198,12 +198,4 @@ TEST_F(FinanceRulesTest, SharePrice)
     }
 }
 
-TEST(FinanceNarrowing, ClampToInt32HoldsTheEnds)
-{
-    EXPECT_EQ(ClampToInt32(5), 5);
-    EXPECT_EQ(ClampToInt32(-5), -5);
-    EXPECT_EQ(ClampToInt32(int64_t{Int32Max} + 1), Int32Max);
-    EXPECT_EQ(ClampToInt32(int64_t{Int32Min} - 1), Int32Min);
-}
-
 } // namespace

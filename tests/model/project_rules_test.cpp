@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model/game_constants.h"
@@ -87,9 +88,9 @@ TEST_F(ProjectRulesTest, ClearIdlesTheTeamAndKeepsTheListedFields)
     p.Cost = 123;
     p.ImproveWeeksLeft = 6;
     p.PlatformList.Assign("1;2");
-    p.CampaignWeeks[7] = 3;
-    p.ExtraPlatforms[0] = 5;
-    p.ExtraPlatformWork[5] = 8;
+    std::fill(p.CampaignWeeks.begin(), p.CampaignWeeks.end(), 3);
+    std::fill(p.ExtraPlatforms.begin(), p.ExtraPlatforms.end(), 5);
+    std::fill(p.ExtraPlatformWork.begin(), p.ExtraPlatformWork.end(), 8);
     p.Game.Title.Assign("Title");
     p.Game.Genre = 3;
     p.Game.WorkLeftProgramming = 400;
@@ -109,9 +110,12 @@ TEST_F(ProjectRulesTest, ClearIdlesTheTeamAndKeepsTheListedFields)
     EXPECT_EQ(p.Team, -1);
     EXPECT_EQ(Team(4).Task, 0);
     EXPECT_EQ(p.Kind, 0);
-    EXPECT_EQ(p.CampaignWeeks[7], 0);
-    EXPECT_EQ(p.ExtraPlatforms[0], 0);
-    EXPECT_EQ(p.ExtraPlatformWork[5], 0);
+    const auto allZero = [](const auto& items) {
+        return std::all_of(items.begin(), items.end(), [](int32_t v) { return v == 0; });
+    };
+    EXPECT_TRUE(allZero(p.CampaignWeeks));
+    EXPECT_TRUE(allZero(p.ExtraPlatforms));
+    EXPECT_TRUE(allZero(p.ExtraPlatformWork));
     EXPECT_TRUE(p.Game.Title.Empty());
     EXPECT_EQ(p.Game.Genre, 0);
     EXPECT_TRUE(p.Platform.Name.Empty());

@@ -116,6 +116,65 @@ TEST(TrimChar, LeftRightAndBoth)
         EXPECT_EQ(c.trim(c.text, 'x'), c.expected) << c.name << " of \"" << c.text << "\"";
 }
 
+TEST(TrimChars, DropsAnyMixOfTheSetAtBothEndsOnly)
+{
+    const struct {
+        std::string_view text;
+        std::string_view set;
+        const char* expected;
+    } cases[] = {
+        {" \t a b \t ", " \t", "a b"}, {"\t\t", " \t", ""},    {"", " \t", ""},
+        {"a\t b", " \t", "a\t b"},     {"  a  ", "", "  a  "}, {"xyabcyx", "xy", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimChars(c.text, c.set), c.expected) << "\"" << c.text << "\"";
+}
+
+// Only the ASCII letters fold: a Windows-1252 accented letter and its capital
+// stay different, and so do the signs between 'Z' and 'a'.
+TEST(IgnoringCase, OnlyAsciiLettersFold)
+{
+    const struct {
+        std::string_view a;
+        std::string_view b;
+        bool same;
+        bool less; // a before b
+    } cases[] = {
+        {"Save.SAV", "save.sav", true, false},
+        {"", "", true, false},
+        {"abc", "ABCD", false, true},
+        {"ABCD", "abc", false, false},
+        {"Apple", "banana", false, true},
+        {"apple", "BANANA", false, true},
+        {"\xE9", "\xC9", false, false}, // e acute vs E acute
+        {"[", "a", false, true},        // '[' lies between 'Z' and 'a'
+        {"Z", "[", false, false},       // 'Z' folds to 'z', after '['
+        {"a\xFF", "A\x01", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SameTextIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameTextIgnoringCase(c.b, c.a), c.same) << c.b << " / " << c.a;
+        EXPECT_EQ(LessIgnoringCase(c.a, c.b), c.less) << c.a << " < " << c.b;
+    }
+    EXPECT_EQ(LowerCaseAscii("MiXeD 1252 \xC9\xDE"), "mixed 1252 \xC9\xDE");
+}
+
+TEST(IgnoringCase, EndsWith)
+{
+    const struct {
+        std::string_view text;
+        std::string_view tail;
+        bool ends;
+    } cases[] = {
+        {"game.SAV", ".sav", true}, {"game.sav", ".SAV", true},
+        {".sav", ".sav", true},     {"sav", ".sav", false},
+        {"game.sa", ".sav", false}, {"game.savx", ".sav", false},
+        {"anything", "", true},     {"", "", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EndsWithIgnoringCase(c.text, c.tail), c.ends) << c.text << " / " << c.tail;
+}
+
 TEST(RemoveEveryChar, RemovesAllCopies)
 {
     EXPECT_EQ(RemoveEveryChar("a.b.c.", '.'), "abc");
@@ -387,12 +446,8 @@ TEST(SplitLines, HandlesBothLineEndsAndALastLineWithoutOne)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\n", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"\r\n", {""}},
-        {"x\ry\n", {"x\ry"}},
+        {"", {}},       {"a", {"a"}},         {"a\r\nb\n", {"a", "b"}}, {"a\n\nb", {"a", "", "b"}},
+        {"\r\n", {""}}, {"x\ry\n", {"x\ry"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;

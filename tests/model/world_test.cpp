@@ -67,13 +67,18 @@ TEST(IndexedArray, IndexesFromItsFirstIndexAndAtRefusesOthers)
     EXPECT_THROW(Genres.At(0), std::out_of_range);
 }
 
-#ifndef NDEBUG
-TEST(IndexedArrayDeathTest, SubscriptOutsideTheRangeStopsInDebugBuilds)
+// The test build checks every subscript, so a bad index fails the test that
+// reaches it instead of reading a neighbour's bytes.
+TEST(IndexedArrayDeathTest, SubscriptOutsideTheRangeStopsTheTestBuild)
 {
     IndexedArray<int, 1, 3> items{};
-    EXPECT_DEATH(items[4] = 1, "out of range");
+    const IndexedArray<int, 1977, 2030>& perYear = IndexedArray<int, 1977, 2030>{};
+    EXPECT_DEATH(items[4] = 1, "table index out of range: 4 outside 1..3");
+    EXPECT_DEATH(items[0] = 1, "table index out of range: 0 outside 1..3");
+    EXPECT_DEATH((void)perYear[1976], "1976 outside 1977..2030");
+    EXPECT_DEATH((void)perYear[2031], "2031 outside 1977..2030");
+    EXPECT_DEATH((void)Genres[0], "table index out of range: 0 outside");
 }
-#endif
 
 TEST(WorldTables, NestedTablesLieWhereTheStoredLayoutPutsThem)
 {

@@ -3,13 +3,13 @@
 #include <QFrame>
 #include <QListWidget>
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 
 #include "engine/saved_game.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/text_helpers.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -20,14 +20,6 @@ namespace {
 
 constexpr const char* DateSeparator = " > ";
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The modification time as the list shows it, in the local time zone.
 std::string FileDateText(const std::string& path)
 {
@@ -37,14 +29,6 @@ std::string FileDateText(const std::string& path)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 TLabel* PreviewLabel(QWidget* parent, const char* name, int top)
@@ -173,7 +157,7 @@ std::string TForm_load_game::SelectedName() const
     if (!item)
         return {};
     const std::string entry = FromQt(item->text());
-    return Trimmed(entry.substr(0, entry.find('>')));
+    return TrimChars(entry.substr(0, entry.find('>')), " \t");
 }
 
 void TForm_load_game::ListBox1Click()

@@ -5,6 +5,7 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -63,7 +64,7 @@ const TBugKind& DrawBugKind()
 
 void AddPercent(int32_t& work, int32_t percent)
 {
-    turn::Add32(work, int64_t{work} * percent / 100);
+    Add32(work, int64_t{work} * percent / 100);
 }
 
 // The player's answer to a bug dialog; in catch-up mode nobody is asked and
@@ -159,7 +160,7 @@ void ProjectBugEvent(TWorld& world, int32_t slot)
         "Note: upgrade your test center to minimize the chance of hidden bugs";
     if (AskToPay(kind.header, text)) {
         world.GameState.Cash -= cost;
-        turn::Add32(project.Cost, cost);
+        Add32(project.Cost, cost);
         return;
     }
     AddPercent(project.Game.WorkLeftProgramming, kind.extraProgramming);

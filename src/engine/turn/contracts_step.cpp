@@ -9,6 +9,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -204,11 +205,11 @@ int32_t MarketWageRise(int32_t wage)
 {
     const int64_t hundreds = wage / 100;
     if (wage < 5000)
-        return turn::Clamp32(hundreds * 110);
+        return Clamp32(hundreds * 110);
     if (wage <= 20000)
-        return turn::Clamp32(hundreds * 103);
+        return Clamp32(hundreds * 103);
     if (wage <= 40000 || CurrentYear % 4 == 0)
-        return turn::Clamp32(hundreds * 101);
+        return Clamp32(hundreds * 101);
     return wage;
 }
 
@@ -256,7 +257,7 @@ void CheckEmployeeContracts(TWorld& world)
         if (person.HireWeek > CurrentWeek || person.HireYear >= CurrentYear)
             continue;
         const int32_t oldWage = person.Wage;
-        const int32_t newWage = turn::Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
+        const int32_t newWage = Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
         if (DesktopCheckBoxes.chk_inbox_Emp)
             AddInboxMail("NOTE : Employee wage",
                          "FYI : You and " + person.Name.Str() + " agreed on a raise of wage from " +

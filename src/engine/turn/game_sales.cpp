@@ -12,6 +12,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/database_tables.h"
@@ -19,6 +20,7 @@
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -204,7 +206,7 @@ std::vector<int32_t> CompaniesOfGrid()
     const StringTable& grid = CompanyGrid();
     std::vector<int32_t> companies(static_cast<size_t>(std::max(grid.RowCount(), 0)), 0);
     for (int row = 0; row < grid.RowCount(); ++row) {
-        const std::string cell = turn::Trimmed(grid.Cell(4, row));
+        const std::string cell = TrimChar(grid.Cell(4, row), ' ');
         if (cell.empty())
             continue;
         const int32_t company = turn::TableNumber(cell);
@@ -254,7 +256,7 @@ void PayDeveloper(TWorld& world, const TSalesContext& context, const TGameEntry&
         return;
     const int32_t company = context.companyOfGridRow[static_cast<size_t>(game.Company)];
     if (company > 0)
-        turn::Add32(world.Companies[company].Cash, sales);
+        Add32(world.Companies[company].Cash, sales);
 }
 
 // The sales value of one region, before the rivals' extra boost.
@@ -323,8 +325,8 @@ void BoostRivalSales(TGameEntry& game)
         const int32_t x = 1 + Random(99);
         int32_t& sales = game.WeekSales[region];
         if (x > 15)
-            sales = turn::Clamp32(sales + (int64_t{sales} * x / 100) / 2);
-        turn::Add32(game.UnitsSold, sales);
+            sales = Clamp32(sales + (int64_t{sales} * x / 100) / 2);
+        Add32(game.UnitsSold, sales);
     }
 }
 
@@ -334,7 +336,7 @@ void SellInRegions(TWorld& world, const TSalesContext& context, TGameEntry& game
     for (int32_t region = 1; region <= RegionCount; ++region) {
         if (!HasFlagBit(static_cast<uint16_t>(game.ReleaseRegions), region))
             continue;
-        game.WeekSales[region] = turn::Clamp32(RegionSales(world, context, game, platform, region));
+        game.WeekSales[region] = Clamp32(RegionSales(world, context, game, platform, region));
         if (game.IsPlayerGame == 0)
             BoostRivalSales(game);
     }
@@ -365,10 +367,10 @@ int32_t LimitToSupply(TWorld& world, int32_t year, int32_t row, TGameEntry& game
                 continue;
             const int64_t units = sales / price;
             if (stock < units)
-                sales = turn::Clamp32(int64_t{price} * std::max<int64_t>(stock, 0));
+                sales = Clamp32(int64_t{price} * std::max<int64_t>(stock, 0));
             stock = std::max<int64_t>(stock - units, 0);
         }
-        return turn::Clamp32(stock);
+        return Clamp32(stock);
     }
     int64_t stock = std::max(WarehouseStock(world, year, row, ptGame), 0);
     for (int32_t& sales : game.WeekSales) {
@@ -376,13 +378,13 @@ int32_t LimitToSupply(TWorld& world, int32_t year, int32_t row, TGameEntry& game
             continue;
         int64_t units = sales / price;
         if (stock <= units) {
-            sales = turn::Clamp32(int64_t{price} * stock);
+            sales = Clamp32(int64_t{price} * stock);
             units = stock;
         }
         stock = std::max<int64_t>(stock - units, 0);
         TakeFromWarehouse(world, year, row, ptGame, static_cast<int32_t>(units));
     }
-    return turn::Clamp32(stock);
+    return Clamp32(stock);
 }
 
 void MailShortSupply(const TGameEntry& game)
@@ -406,12 +408,12 @@ void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& g
 {
     TGameState& state = world.GameState;
     int64_t sales = WeekTotal(game);
-    turn::Add32(game.UnitsSold, sales);
+    Add32(game.UnitsSold, sales);
     const int64_t publisherCut = (sales / 100) * game.PublisherShare;
-    turn::Add32(game.Expenses, publisherCut);
+    Add32(game.Expenses, publisherCut);
     sales -= publisherCut;
     state.Cash += sales;
-    turn::Add32(state.UnpaidTax, context.taxPercent * sales / 100);
+    Add32(state.UnpaidTax, context.taxPercent * sales / 100);
     turn::AddToYear(state.YearIncome, CurrentYear, sales);
 }
 
@@ -456,7 +458,7 @@ void FinishPlayerGame(TWorld& world, const TSalesContext& context, int32_t year,
         int32_t& sales = game.WeekSales[region];
         const int32_t image = world.GameState.SoftwareImage[region];
         if (image > 15)
-            sales = turn::Clamp32(sales + (int64_t{sales} * image / 100) / 2);
+            sales = Clamp32(sales + (int64_t{sales} * image / 100) / 2);
     }
     if (LimitToSupply(world, year, row, game) == 0)
         MailShortSupply(game);
@@ -474,16 +476,16 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
         sales > 0) {
         const int64_t share = (sales / 100) * game.PlayerPublishingShare;
         state.Cash += share;
-        turn::Add32(state.UnpaidTax, context.taxPercent * share / 100);
+        Add32(state.UnpaidTax, context.taxPercent * share / 100);
         turn::AddToYear(state.YearIncome, CurrentYear, share);
         turn::AddToYear(state.YearPublisherIncome, CurrentYear, share);
     }
     if (game.UsesPlayerEngine && game.EngineRoyalty > 0) {
         const int64_t royalty = (sales / 100) * game.EngineRoyalty;
-        turn::Add32(state.UnpaidTax, context.taxPercent * royalty / 100);
+        Add32(state.UnpaidTax, context.taxPercent * royalty / 100);
         state.Cash += royalty;
         if (TEngineGrid::InRange(game.Platform) && game.Genre >= 1 && game.Genre <= EngineGridSize)
-            turn::Add32(state.Engines[game.Platform][game.Genre].DealProfit, royalty);
+            Add32(state.Engines[game.Platform][game.Genre].DealProfit, royalty);
         turn::AddToYear(state.YearIncome, CurrentYear, royalty);
     }
 }
@@ -595,7 +597,7 @@ void RecordHitGame(TWorld& world, int32_t year, int32_t row, int32_t position)
     if (entry <= MaxSalesHistory && game.WeeksOnMarket >= 1 && game.WeeksOnMarket <= 200) {
         TSalesHistory& history = world.GameState.SalesHistory[entry];
         history.ChartPos[game.WeeksOnMarket] = static_cast<uint8_t>(position);
-        history.WeeklyIncome[game.WeeksOnMarket] = turn::Clamp32(WeekTotal(game));
+        history.WeeklyIncome[game.WeeksOnMarket] = Clamp32(WeekTotal(game));
     }
     game.ChartPosition = static_cast<uint8_t>(position);
     if (game.BestChartPosition > position) {

@@ -9,6 +9,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/news_rules.h"
@@ -17,8 +18,6 @@
 #include "model/session_log.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
-
-using turn::Trimmed;
 
 namespace {
 
@@ -74,7 +73,7 @@ constexpr std::array<TKnownPlatform, 44> PlatformBitsTable = {{
 
 bool IsNamedOnMarket(const TPlatform& platform)
 {
-    return platform.OnMarket != 0 && !Trimmed(platform.Name.View()).empty();
+    return platform.OnMarket != 0 && !TrimChar(platform.Name.View(), ' ').empty();
 }
 
 // Moves up to `amount` points of the hardware market from one kind to the
@@ -143,7 +142,7 @@ void OutclassOlderPlatforms(TWorld& world, int32_t released, int32_t techLevel)
 void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
 {
     for (TProject& project : world.Projects) {
-        if (Trimmed(project.Name.View()).empty() || project.Kind != pkPlatform ||
+        if (TrimChar(project.Name.View(), ' ').empty() || project.Kind != pkPlatform ||
             project.SubKind != psNew || int64_t{project.WorkNeeded} - project.WorkDone <= 1000)
             continue;
         ShowDialogBox("New Competing Platform released",
@@ -155,7 +154,7 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
                           "released.\r\nCons : Development of your console will be lengthen",
                       true);
         if (DialogBoxAnswer)
-            turn::Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
+            Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
         else
             project.Platform.TechLevel -= 25 + Random(25);
     }
@@ -164,7 +163,7 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
 void AnnounceRelease(TWorld& world, int32_t index)
 {
     TPlatform& platform = world.Platforms[index];
-    const std::string name = Trimmed(platform.Name.View());
+    const std::string name = TrimChar(platform.Name.View(), ' ');
     if (UpdateTopPlatformBits(world, index)) {
         if (world.GameState.GameLevel > 1) {
             if (!CatchUpMode)
@@ -191,11 +190,11 @@ void AnnounceRelease(TWorld& world, int32_t index)
 void ReleasePlatform(TWorld& world, int32_t index)
 {
     TPlatform& platform = world.Platforms[index];
-    const std::string name = Trimmed(platform.Name.View());
+    const std::string name = TrimChar(platform.Name.View(), ' ');
     const int32_t known = KnownPlatformBits(name);
     platform.Bits = known > 0 ? known : TopPlatformBits;
     if (platform.Bits > TopPlatformBits) {
-        turn::Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
+        Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
         if (platform.PlayerMade != 0 && !CatchUpMode)
             ShowDialogBox("Next generation platform",
                           "You just released a next generation platform. Your platform features " +
@@ -248,11 +247,11 @@ void AgePlatform(TPlatform& platform)
 
 int32_t KnownPlatformBits(std::string_view name)
 {
-    const std::string wanted = UpperCaseText(Trimmed(name));
+    const std::string wanted = UpperCaseText(TrimChar(name, ' '));
     if (wanted.empty())
         return 0;
     for (const TKnownPlatform& row : PlatformBitsTable)
-        if (UpperCaseText(Trimmed(row.Name)) == wanted)
+        if (UpperCaseText(TrimChar(row.Name, ' ')) == wanted)
             return row.Bits;
     return 0;
 }
@@ -377,16 +376,16 @@ void UpdateReplacementDemand(TWorld& world)
     if (CurrentYear < 1983)
         for (const TPlatform& platform : world.Platforms)
             if (platform.WeeksOnMarket > 120 && platform.WeeksOnMarket < 204)
-                turn::Add32(state.ReplacementDemand, 100 + Random(200));
+                Add32(state.ReplacementDemand, 100 + Random(200));
     for (TProject& project : world.Projects)
-        if (!Trimmed(project.Name.View()).empty() && project.Platform.CostReduction > 150)
+        if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
     turn::VerboseLine("Checking Number of hardware consumers");
     for (TPlatform& platform : world.Platforms) {
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
         if (platform.WeeksOnMarket > 204 && platform.WeeksOnMarket < 520)
-            turn::Add32(state.ReplacementDemand, 250 + Random(250));
+            Add32(state.ReplacementDemand, 250 + Random(250));
     }
 }
 
@@ -422,7 +421,7 @@ void UpdatePiracy(TWorld& world)
             const int32_t piracy = platform.Piracy - 5 - Random(5);
             platform.Piracy = static_cast<uint8_t>(std::max(piracy, 0));
             AddNews(world, nkSoftware,
-                    Trimmed(platform.Name.View()) + " cracker groups caught by police",
+                    TrimChar(platform.Name.View(), ' ') + " cracker groups caught by police",
                     "A ring of pirates and crackers was caught by the police yesterday");
         }
     }
@@ -441,7 +440,7 @@ void UpdateReplacementTrend(TWorld& world)
     constexpr int32_t Weeks = 104;
     std::array<int32_t, Weeks + 1> twoBefore{}, atRelease{}, twoAfter{}, ageing{};
     for (const TPlatform& platform : world.Platforms) {
-        if (Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
         const int64_t w = WeeksUntil(platform.ReleaseYear, platform.ReleaseWeek);
         if (w + 2 >= 1 && w + 2 <= Weeks)
@@ -466,7 +465,7 @@ void UpdateReplacementTrend(TWorld& world)
             v += 1;
         if (v < 3)
             v = 3;
-        state.ReplacementTrend[k] = turn::Clamp32(v);
+        state.ReplacementTrend[k] = Clamp32(v);
     }
 }
 
@@ -474,7 +473,7 @@ void ReleaseAndAgePlatforms(TWorld& world)
 {
     for (int32_t i = 1; i <= MaxPlatforms; ++i) {
         TPlatform& platform = world.Platforms[i];
-        if (Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
         if (platform.OnMarket == 0 && platform.ReleaseYear == CurrentYear &&
             platform.ReleaseWeek == CurrentWeek)

@@ -4,7 +4,9 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -39,12 +41,12 @@ void PayStaff(TWorld& world)
         if (!person.WorksForPlayer)
             continue;
         const int32_t perks = FringeBenefits(person);
-        const int32_t weekCost = turn::Clamp32((int64_t{person.Wage} + perks) / 4);
+        const int32_t weekCost = Clamp32((int64_t{person.Wage} + perks) / 4);
         state.Cash -= weekCost;
-        turn::Add32(state.WeekWages[CurrentWeek], weekCost);
-        turn::Add32(state.WeekPerks[CurrentWeek], perks / 4);
+        Add32(state.WeekWages[CurrentWeek], weekCost);
+        Add32(state.WeekPerks[CurrentWeek], perks / 4);
         if (TProject* project = TeamProject(world, person))
-            turn::Add32(project->Cost, weekCost);
+            Add32(project->Cost, weekCost);
     }
 }
 
@@ -111,12 +113,12 @@ void PayPlayerCosts(TWorld& world)
 void PayAICosts(TWorld& world)
 {
     for (TCompany& company : world.Companies) {
-        if (turn::Trimmed(company.Name.Str()).empty())
+        if (TrimChar(company.Name.Str(), ' ').empty())
             continue;
         int64_t wages = 0;
         for (const int32_t employee : company.Staff)
             if (TEmployeeTable::InRange(employee))
                 wages += world.Employees[employee].Wage;
-        company.Cash = turn::Clamp32(int64_t{company.Cash} - wages);
+        company.Cash = Clamp32(int64_t{company.Cash} - wages);
     }
 }

@@ -10,12 +10,14 @@
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/platform_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -26,7 +28,7 @@ constexpr int32_t ListedPlatforms = 5;
 
 bool IsNamedOnMarket(const TPlatform& platform)
 {
-    return platform.OnMarket != 0 && !turn::Trimmed(platform.Name.View()).empty();
+    return platform.OnMarket != 0 && !TrimChar(platform.Name.View(), ' ').empty();
 }
 
 struct TPriceCut {
@@ -180,7 +182,7 @@ private:
         TPlatform& platform = world_.Platforms[p];
         if (platform.Price > MaxPlatformPrice)
             platform.Price = MaxPlatformPrice;
-        if (turn::Trimmed(platform.Name.View()).empty())
+        if (TrimChar(platform.Name.View(), ' ').empty())
             return;
         if (platform.OnMarket != 0 && platform.Stopped == 0)
             Sell(p, platform);
@@ -239,13 +241,13 @@ private:
     {
         platform.Stopped = 1;
         AddWorldMilestone(world_, CurrentWeek,
-                          "Production of " + turn::Trimmed(platform.Name.View()) +
+                          "Production of " + TrimChar(platform.Name.View(), ' ') +
                               " was stopped due to " + reason);
     }
 
     void CountLosses(TPlatform& platform)
     {
-        const std::string name = turn::Trimmed(platform.Name.View());
+        const std::string name = TrimChar(platform.Name.View(), ' ');
         if ((platform.Appeal <= 5 && platform.MakerCash < 1700000) ||
             platform.MakerCash < -1000000) {
             platform.LossWeeks = static_cast<uint8_t>(std::min(platform.LossWeeks + 1, 255));
@@ -341,12 +343,12 @@ private:
                 if (competition > 15)
                     vk -= vk * competition / 100;
             }
-            const int32_t sold = turn::Clamp32((vk / 100) * state_.RegionMarket[k]);
+            const int32_t sold = Clamp32((vk / 100) * state_.RegionMarket[k]);
             platform.WeekSales[k] = sold;
             if (platform.PlayerMade == 0)
-                turn::Add32(platform.MakerCash,
-                            int64_t{sold} * (int64_t{platform.Price} - platform.UnitCost));
-            turn::Add32(platform.UnitsSold, sold);
+                Add32(platform.MakerCash,
+                      int64_t{sold} * (int64_t{platform.Price} - platform.UnitCost));
+            Add32(platform.UnitsSold, sold);
         }
     }
 
@@ -367,17 +369,17 @@ private:
                 sold = stock;
             }
             if (sold < wanted)
-                turn::Add32(platform.UnitsSold, -(int64_t{wanted} - sold));
+                Add32(platform.UnitsSold, -(int64_t{wanted} - sold));
             if (sold <= 0)
                 continue;
             const int64_t income = int64_t{sold} * platform.Price;
             state_.Cash += income;
             turn::AddToYear(state_.YearIncome, CurrentYear, income);
             if (margin > 1)
-                turn::Add32(state_.UnpaidTax, int64_t{state_.TaxPercent} * (sold * margin) / 100);
-            turn::Add32(platform.MakerCash, income);
+                Add32(state_.UnpaidTax, int64_t{state_.TaxPercent} * (sold * margin) / 100);
+            Add32(platform.MakerCash, income);
             TakeFromWarehouse(world_, p, 0, ptPlatform, sold);
-            turn::Add32(platform.RegionUnitsSold[k], sold);
+            Add32(platform.RegionUnitsSold[k], sold);
         }
     }
 
@@ -503,7 +505,7 @@ int32_t WeeklyHardwareDemand(const TWorld& world)
         return world.GameState.WeeklyMarketBase[std::clamp<int64_t>(week, Base::Low, Base::High)];
     };
     const int64_t week = WeeksSince1977();
-    return turn::Clamp32(int64_t{at(week - 156)} + at(week));
+    return Clamp32(int64_t{at(week - 156)} + at(week));
 }
 
 void UpdatePlatformMarket(TWorld& world)

@@ -9,6 +9,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
@@ -58,7 +59,7 @@ void RunCampaign(TProject& project, int32_t medium)
     for (int32_t roll = 0; roll < rolls; ++roll) {
         --weeksLeft;
         if (Random(kind.Range) <= 5)
-            turn::Add32(project.Hype, kind.Hype);
+            Add32(project.Hype, kind.Hype);
     }
 }
 
@@ -86,9 +87,9 @@ void CheckProductionLines(TWorld& world)
         // The whole week's output goes in, even past the space that was left.
         AddToWarehouse(world, product, line.SecondKey, line.Kind, output);
         ChargeProduction(world, LineUpkeep);
-        const int32_t unitsCost = turn::Clamp32(int64_t{LineUnitCost(world, product)} * output);
+        const int32_t unitsCost = Clamp32(int64_t{LineUnitCost(world, product)} * output);
         if (TPlatformTable::InRange(product))
-            turn::Add32(world.Platforms[product].ProductionSpending, unitsCost);
+            Add32(world.Platforms[product].ProductionSpending, unitsCost);
         ChargeProduction(world, unitsCost);
     }
 }

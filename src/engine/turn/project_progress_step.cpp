@@ -10,6 +10,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/news_rules.h"
@@ -105,17 +106,17 @@ void AdvanceGameProject(TWorld& world, int32_t slot)
             RefreshDesktop();
     }
     if (project.Cost == -1)
-        turn::Add32(project.Cost, TeamWeeklyCost(world, project.Team));
+        Add32(project.Cost, TeamWeeklyCost(world, project.Team));
     if (ProjectWeeksLeft(world, slot) > 0) {
-        turn::Add32(project.Cost, FreelancerWeeklyCost(world, slot));
+        Add32(project.Cost, FreelancerWeeklyCost(world, slot));
         int32_t coding = 0;
         int32_t design = 0;
         int32_t graphics = 0;
         ProjectTeamCapacity(world, slot, coding, design, graphics);
-        turn::Add32(project.Game.WorkLeftProgramming, -int64_t{coding});
-        turn::Add32(project.Game.WorkLeftDesign, -int64_t{design});
-        turn::Add32(project.Game.WorkLeftGraphics, -int64_t{graphics});
-        turn::Add32(project.WorkDone, int64_t{coding} + design + graphics);
+        Add32(project.Game.WorkLeftProgramming, -int64_t{coding});
+        Add32(project.Game.WorkLeftDesign, -int64_t{design});
+        Add32(project.Game.WorkLeftGraphics, -int64_t{graphics});
+        Add32(project.WorkDone, int64_t{coding} + design + graphics);
         RollProjectQuality(world, slot);
         return;
     }
@@ -146,7 +147,7 @@ uint8_t* ApplicationLevel(TGameState& state, uint8_t subKind)
 
 bool AddCodingWork(TWorld& world, TProject& project)
 {
-    turn::Add32(project.WorkDone, 10 * int64_t{TeamSkill(world, project, &TTeam::Coding)});
+    Add32(project.WorkDone, 10 * int64_t{TeamSkill(world, project, &TTeam::Coding)});
     return project.WorkDone >= project.WorkNeeded;
 }
 
@@ -204,7 +205,7 @@ const TBuildingLevel BuildingLevels[] = {
 void AdvanceBuilding(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
-    turn::Add32(project.WorkDone, 84 + Random(33));
+    Add32(project.WorkDone, 84 + Random(33));
     if (project.WorkDone < project.WorkNeeded)
         return;
     const std::string name = project.Name.Str();
@@ -258,7 +259,7 @@ void AdvanceHardwareResearch(TWorld& world, int32_t slot, THwResearch& record, b
     TProject& project = world.Projects[slot];
     if (project.WorkNeeded > 0) {
         const int64_t research = TeamSkill(world, project, &TTeam::Research);
-        turn::Add32(project.WorkNeeded, -research * (world.GameState.ResearchLevel + 1));
+        Add32(project.WorkNeeded, -research * (world.GameState.ResearchLevel + 1));
     }
     if (project.WorkNeeded > 0)
         return;
@@ -279,7 +280,7 @@ void AdvanceHardwareResearch(TWorld& world, int32_t slot, THwResearch& record, b
 void AdvancePeripheral(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
-    turn::Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
+    Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
     if (project.WorkNeeded > 0)
         return;
     TGameState& state = world.GameState;
@@ -358,7 +359,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
     if (project.SubKind == psNew)
-        turn::Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
+        Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
     if (CatchUpMode)
         return;
     GameUi& ui = CurrentGameUi();
@@ -592,7 +593,7 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     TGameEntry& game = project.Game;
     auto lower = [](int32_t& left, int32_t amount) {
-        left = std::max(0, turn::Clamp32(int64_t{left} - amount));
+        left = std::max(0, Clamp32(int64_t{left} - amount));
     };
     lower(game.WorkLeftProgramming, TeamSkill(world, project, &TTeam::Coding));
     lower(game.WorkLeftDesign, TeamSkill(world, project, &TTeam::Design));
@@ -604,8 +605,8 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     const int32_t freelancers = FreelancerWeeklyCost(world, slot);
     TGameState& state = world.GameState;
     state.Cash -= freelancers;
-    turn::Add32(state.WeekWages[CurrentWeek], freelancers);
-    turn::Add32(project.Cost, freelancers);
+    Add32(state.WeekWages[CurrentWeek], freelancers);
+    Add32(project.Cost, freelancers);
     if (left > 1)
         return true;
 

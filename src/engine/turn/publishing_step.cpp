@@ -8,6 +8,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/release_rules.h"
@@ -76,7 +77,7 @@ void TakeFixedSumDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t wee
     TGameState& state = world.GameState;
     game.PlayerPublishingShare = 0;
     state.Cash += worth;
-    turn::Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * worth / 100);
+    Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * worth / 100);
     turn::AddToYear(state.YearIncome, CurrentYear, worth);
     turn::AddToYear(state.YearPublisherIncome, CurrentYear, worth);
     if (DesktopCheckBoxes.chk_box_publisher_deals)
@@ -94,7 +95,7 @@ void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks,
     const int32_t payment = worth / 3;
     game.PlayerPublishingShare = static_cast<uint8_t>(share);
     state.Cash += payment;
-    turn::Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * payment / 100);
+    Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * payment / 100);
     AddInboxMail("Publishing deal", "Publishing on production line " + std::to_string(line) +
                                         " has started\r\nThe deal is : $" +
                                         std::to_string(payment) + " + " + std::to_string(share) +
@@ -108,7 +109,7 @@ void Reach(TAchievement& achievement, int32_t year, int32_t week, int64_t value,
     achievement.Reached = 1;
     achievement.Year = year;
     achievement.Week = static_cast<uint8_t>(week);
-    achievement.Value = turn::Clamp32(value);
+    achievement.Value = Clamp32(value);
     achievement.Product = product;
 }
 
@@ -178,7 +179,7 @@ void OfferPublishingDeals(TWorld& world)
             Random(100) >= PublishingTeamSkill(world))
             continue;
         const int32_t weeks = game.ReviewScore / weeksDivisor;
-        const int32_t worth = turn::Clamp32(int64_t{30000 + Random(10000)} * weeks);
+        const int32_t worth = Clamp32(int64_t{30000 + Random(10000)} * weeks);
         const int32_t share = 20 + Random(20);
         // A deal of no weeks would hold the line for good as if it were an
         // in-house product: such a game is not offered.
@@ -255,6 +256,6 @@ void RecordCompanyAchievements(TWorld& world, int32_t year, int32_t week)
         const int64_t profit = YearProfit(state, year - 1);
         TAchievement& best = achievements[YearProfitAchievement];
         if (profit > best.Value)
-            Reach(best, year, week, profit, std::to_string(turn::Clamp32(profit)));
+            Reach(best, year, week, profit, std::to_string(Clamp32(profit)));
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
@@ -141,7 +142,7 @@ int32_t SharePriceWith(const TCompany& company, int32_t released)
         v += int64_t{5} * (company.GameCount - released);
     if (v < 10)
         v = 8 + Random(3);
-    return turn::Clamp32(v / 2);
+    return Clamp32(v / 2);
 }
 
 } // namespace
@@ -176,7 +177,7 @@ bool AIBuyShares(TWorld& world)
         if (!IsListed(company) || company.StakeInPlayer >= largest || 1 + Random(10) <= 5 ||
             company.Cash / 3 < cost)
             continue;
-        company.Cash = turn::Clamp32(int64_t{company.Cash} - cost);
+        company.Cash = Clamp32(int64_t{company.Cash} - cost);
         company.StakeInPlayer += StakeBlock;
         const std::string text = company.Name.Str() + " just bought 5% of your company\r\n" +
                                  "They now have " + std::to_string(company.StakeInPlayer) + "%";

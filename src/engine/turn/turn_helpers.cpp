@@ -6,7 +6,6 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/session_log.h"
-#include "model/text_helpers.h"
 
 namespace turn {
 
@@ -22,11 +21,6 @@ int32_t RegionTaxPercent(int32_t region)
     if (region < 1 || region > RegionCount)
         return 0;
     return TableNumber(LocationTable[static_cast<size_t>(region)][1]);
-}
-
-std::string Trimmed(std::string_view text)
-{
-    return TrimChar(text, ' ');
 }
 
 void VerboseLine(const std::string& line)

@@ -1,29 +1,16 @@
 #pragma once
-// Small helpers the weekly steps share. Money: the tables hold 32-bit
-// figures, so sums are formed in 64 bits and held at the nearest end of the
-// 32-bit range instead of overflowing.
+// Small helpers the weekly steps share.
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "model/game_state.h"
+#include "model/money_format.h"
 
 namespace turn {
 
-inline int32_t Clamp32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-// field += amount, held within the 32-bit range.
-inline void Add32(int32_t& field, int64_t amount)
-{
-    field = Clamp32(int64_t{field} + amount);
-}
+// The turn driver and the headless game still name the money clamp here.
+using ::Clamp32;
 
 // The yearly figure of a year, or nullptr for a year the statistics do not
 // keep (they cover 1980..2030).
@@ -45,9 +32,6 @@ int32_t RegionTaxPercent(int32_t region);
 
 // A decimal number of a constant text table; 0 for text that is not one.
 int32_t TableNumber(std::string_view text);
-
-// The text without surrounding blanks.
-std::string Trimmed(std::string_view text);
 
 // Writes a progress line to the session log when verbose logging is on.
 void VerboseLine(const std::string& line);

@@ -107,7 +107,7 @@ void SlumpGenres(TWorld& world)
 {
     for (int32_t genre = 1; genre <= 9; ++genre) {
         TGenre& record = world.Genres[genre];
-        const bool action = UpperCaseText(turn::Trimmed(record.Name.View())) == "ACTION";
+        const bool action = UpperCaseText(TrimChar(record.Name.View(), ' ')) == "ACTION";
         if (!action && Random(10) <= 7)
             continue;
         record.Trend = record.Trend < 2 ? 0 : record.Trend / 2;

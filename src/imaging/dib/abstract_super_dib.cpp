@@ -62,35 +62,22 @@ void TAbstractSuperDIB::ResetDefaults()
 
 void TAbstractSuperDIB::SetAngle(int value)
 {
-    auto normalized = static_cast<TAngle>(NormalizeAngle(value));
-    if (normalized == angle_)
-        return;
-    angle_ = normalized;
-    NotifyChanged();
+    AssignAndNotify(angle_, static_cast<TAngle>(NormalizeAngle(value)));
 }
 
 void TAbstractSuperDIB::SetAutoSize(bool value)
 {
-    if (value == autoSize_)
-        return;
-    autoSize_ = value;
-    NotifyChanged();
+    AssignAndNotify(autoSize_, value);
 }
 
 void TAbstractSuperDIB::SetMasked(bool value)
 {
-    if (value == masked_)
-        return;
-    masked_ = value;
-    NotifyChanged();
+    AssignAndNotify(masked_, value);
 }
 
 void TAbstractSuperDIB::SetOpacity(uint8_t value)
 {
-    if (value == opacity_)
-        return;
-    opacity_ = value;
-    NotifyChanged();
+    AssignAndNotify(opacity_, value);
 }
 
 void TAbstractSuperDIB::SetScale(long double value)
@@ -104,26 +91,17 @@ void TAbstractSuperDIB::SetScale(long double value)
 
 void TAbstractSuperDIB::SetScaleX(long double value)
 {
-    if (value == scaleX_)
-        return;
-    scaleX_ = value;
-    NotifyChanged();
+    AssignAndNotify(scaleX_, value);
 }
 
 void TAbstractSuperDIB::SetScaleY(long double value)
 {
-    if (value == scaleY_)
-        return;
-    scaleY_ = value;
-    NotifyChanged();
+    AssignAndNotify(scaleY_, value);
 }
 
 void TAbstractSuperDIB::SetTransparent(bool value)
 {
-    if (value == transparent_)
-        return;
-    transparent_ = value;
-    NotifyChanged();
+    AssignAndNotify(transparent_, value);
 }
 
 TDIBColor TAbstractSuperDIB::GetTransparentColor() const
@@ -145,10 +123,7 @@ void TAbstractSuperDIB::SetTransparentColor(TDIBColor value)
 
 void TAbstractSuperDIB::SetTransparentMode(TTransparentMode value)
 {
-    if (value == transparentMode_)
-        return;
-    transparentMode_ = value;
-    NotifyChanged();
+    AssignAndNotify(transparentMode_, value);
 }
 
 void TAbstractSuperDIB::SetClipRect(const TDIBRect& rect)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "imaging/dib/dib_component.h"
 #include "imaging/dib/dib_types.h"
@@ -189,6 +190,14 @@ protected:
     void ReleaseImage();
 
 private:
+    // field = value, with a change notification only when that changes it.
+    template <typename T> void AssignAndNotify(T& field, std::type_identity_t<T> value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        NotifyChanged();
+    }
     void DrawFast(int x, int y, int width, int height, TAbstractSuperDIB& dest, int srcX, int srcY);
     void DrawTransformed(int x, int y, int width, int height, TAbstractSuperDIB& dest);
     void DrawWithRoutine(TDIBBlendMethod method, int x, int y, int width, int height,

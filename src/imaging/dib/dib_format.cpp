@@ -1,12 +1,11 @@
 #include "imaging/dib/dib_format.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "imaging/dib/abstract_super_dib.h"
 #include "imaging/dib/dib_errors.h"
 #include "imaging/dib/dib_stream.h"
+#include "model/text_helpers.h"
 
 namespace {
 
@@ -26,16 +25,6 @@ std::vector<std::unique_ptr<TAbstractDIBFormat>> MakeInitialFormats()
     std::vector<std::unique_ptr<TAbstractDIBFormat>> formats;
     formats.push_back(std::make_unique<TDIBRSBFormat>());
     return formats;
-}
-
-bool SameTextRsb(const std::string& ext)
-{
-    if (ext.size() != 4)
-        return false;
-    std::string upper = ext;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper == ".RSB";
 }
 
 } // namespace
@@ -62,11 +51,11 @@ void TAbstractDIBFormat::Progress(int current, int total)
 
 bool TDIBRSBFormat::CanLoadExtension(const std::string& ext) const
 {
-    return SameTextRsb(ext);
+    return SameTextIgnoringCase(ext, ".RSB");
 }
 bool TDIBRSBFormat::CanSaveExtension(const std::string& ext) const
 {
-    return SameTextRsb(ext);
+    return SameTextIgnoringCase(ext, ".RSB");
 }
 
 void TDIBRSBFormat::GetSaveFilter(std::vector<std::string>& list) const

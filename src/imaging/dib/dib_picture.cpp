@@ -1,20 +1,12 @@
 #include "imaging/dib/dib_picture.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "imaging/dib/dib_errors.h"
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 
 namespace {
-
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::map<std::string, TDIBPictureLoader>& Loaders()
 {
@@ -38,13 +30,13 @@ std::string ExtensionOf(const std::string& fileName)
 
 void RegisterDIBPictureLoader(const std::string& extension, TDIBPictureLoader loader)
 {
-    Loaders()[LowerCase(extension)] = std::move(loader);
+    Loaders()[LowerCaseAscii(extension)] = std::move(loader);
 }
 
 void LoadDIBPicture(const std::string& fileName, TDIBPicture& picture)
 {
     std::string extension = ExtensionOf(fileName);
-    auto found = Loaders().find(LowerCase(extension));
+    auto found = Loaders().find(LowerCaseAscii(extension));
     if (found == Loaders().end())
         throw EDIBPictureError("Unknown picture file extension (" + extension + ")");
     std::string bytes;

@@ -6,6 +6,7 @@
 
 #include "imaging/gif/gif_image.h"
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 
 namespace vxgif {
 
@@ -101,9 +102,7 @@ void TGIFHeader::LoadFromStream(TStream& stream)
         char signature[6] = {};
         if (stream.Read(signature, 6) != 6)
             return false;
-        for (int i = 0; i < 3; ++i)
-            signature[i] = char(std::toupper(static_cast<unsigned char>(signature[i])));
-        return std::memcmp(signature, "GIF", 3) == 0;
+        return SameTextIgnoringCase(std::string_view(signature, 3), "GIF");
     };
     if (!signatureOk()) {
         // Form data puts a 4-byte length in front of the GIF data.

@@ -1,6 +1,7 @@
 #include "model/rules/calendar_rules.h"
 
 #include "model/game_globals.h"
+#include "model/money_format.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ int64_t WeeksBetween(int32_t year, int32_t week, int32_t laterYear, int32_t late
     return (int64_t{laterYear} * 52 + laterWeek) - (int64_t{year} * 52 + week);
 }
 
-int32_t Narrow(int64_t value)
-{
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
 } // namespace
 
 const std::array<TStorageMedium, 8> StorageMedia = {{
@@ -42,19 +34,19 @@ const std::array<TStorageMedium, 8> StorageMedia = {{
 
 int32_t WeeksUntil(int32_t year, int32_t week)
 {
-    return Narrow(WeeksBetween(CurrentYear, CurrentWeek, year, week));
+    return Clamp32(WeeksBetween(CurrentYear, CurrentWeek, year, week));
 }
 
 int32_t WeeksSince1977()
 {
-    return Narrow(int64_t{CurrentYear} * 52 + CurrentWeek - WeekBefore1977);
+    return Clamp32(int64_t{CurrentYear} * 52 + CurrentWeek - WeekBefore1977);
 }
 
 int32_t WeekPeriod(int32_t week)
 {
     if (week == 0)
         week = CurrentWeek;
-    return Narrow((int64_t{week} - 1) / 4 + 1);
+    return Clamp32((int64_t{week} - 1) / 4 + 1);
 }
 
 bool IsOlympicYear(int32_t year)

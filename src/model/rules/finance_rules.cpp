@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/money_format.h"
 #include "model/world.h"
 
 namespace {
@@ -27,12 +28,6 @@ int32_t FacilityPointsOf(const TGameState& state)
 
 } // namespace
 
-int32_t ClampToInt32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 bool CanAfford(const TWorld& world, int32_t amount, int32_t& shortfall)
 {
     const int64_t left = SaturatingSubtract(world.GameState.Cash, amount);
@@ -40,7 +35,7 @@ bool CanAfford(const TWorld& world, int32_t amount, int32_t& shortfall)
         shortfall = 0;
         return true;
     }
-    shortfall = ClampToInt32(left);
+    shortfall = Clamp32(left);
     return false;
 }
 
@@ -77,15 +72,15 @@ int32_t PlayerSharePrice(const TWorld& world)
     }
     if (price > 0)
         price = price / foundingMillions / 2;
-    return ClampToInt32(std::max<int64_t>(price, 1));
+    return Clamp32(std::max<int64_t>(price, 1));
 }
 
 int32_t CreditHeadroom(const TWorld& world, int32_t& headroom)
 {
     const int64_t halfPoints = FacilityPointsOf(world.GameState) / 2;
     const int64_t maximum = halfPoints * Million;
-    headroom = halfPoints > 0 ? ClampToInt32(maximum - world.GameState.Loan) : 0;
-    return ClampToInt32(maximum);
+    headroom = halfPoints > 0 ? Clamp32(maximum - world.GameState.Loan) : 0;
+    return Clamp32(maximum);
 }
 
 int32_t LoanInterestRate(const TWorld& world)

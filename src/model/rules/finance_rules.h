@@ -8,10 +8,6 @@
 
 struct TWorld;
 
-// A 64-bit result narrowed to 32 bits, held at the nearest end when it does
-// not fit (so a huge shortfall stays a huge negative number).
-int32_t ClampToInt32(int64_t value);
-
 // True when the cash covers the amount (shortfall 0); otherwise false and
 // the shortfall is cash - amount, a negative number. The caller books the
 // amount itself.

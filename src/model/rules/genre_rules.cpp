@@ -4,6 +4,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
@@ -57,7 +58,7 @@ void UpdateOneGenre(TWorld& world, int32_t genre)
     int64_t popularity = std::min(sum / 5 + 50, 110);
     entry.Activity = sum;
     popularity += int64_t{entry.Trend} * 8;
-    entry.Popularity = static_cast<int32_t>(std::clamp<int64_t>(popularity, INT32_MIN, INT32_MAX));
+    entry.Popularity = Clamp32(popularity);
 
     const int32_t r = Random(10);
     const int32_t riseLimit = TrendRiseLimit(entry.Popularity);
@@ -97,6 +98,5 @@ int32_t GenreInterestBonus(const TWorld& world, int32_t genre)
 {
     if (!TGenreTable::InRange(genre))
         return 0;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{world.Genres[genre].Trend} * 8, INT32_MIN, INT32_MAX));
+    return Clamp32(int64_t{world.Genres[genre].Trend} * 8);
 }

@@ -1,20 +1,15 @@
 #include "model/rules/platform_rules.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/rules/release_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
-
-int32_t Narrow(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 bool IsActive(const TPlatform& platform)
 {
@@ -55,7 +50,7 @@ int32_t UnitCostOf(const TWorld& world, const TPlatform& platform, bool withInst
         for (int32_t mark : {25000, 50000, 100000, 150000, 250000})
             if (platform.UnitsSold > mark)
                 handling -= 10;
-    return Narrow(cost - platform.CostReduction + handling);
+    return Clamp32(cost - platform.CostReduction + handling);
 }
 
 int32_t EngineCellValue(const TWorld& world, int32_t row, int32_t column, int32_t step)
@@ -65,26 +60,10 @@ int32_t EngineCellValue(const TWorld& world, int32_t row, int32_t column, int32_
     const TEngine& engine = world.GameState.Engines.At(row).At(column);
     const int64_t codeLevel = std::min<int64_t>(engine.PlatformCodeLevel + step, 10);
     const int64_t genreLevel = std::min<int64_t>(engine.GenreLevel + step, 5);
-    return Narrow(int64_t{engine.BaseValue} + 7 * codeLevel + 7 * genreLevel);
+    return Clamp32(int64_t{engine.BaseValue} + 7 * codeLevel + 7 * genreLevel);
 }
 
 } // namespace
-
-uint8_t PlatformByte(int32_t platform)
-{
-    if (platform < 0 || platform > 255)
-        throw std::out_of_range("platform " + std::to_string(platform) +
-                                " does not fit the byte a game record keeps it in");
-    return static_cast<uint8_t>(platform);
-}
-
-bool PlatformsFitEngineGrid(const TWorld& world)
-{
-    for (int32_t platform = EngineGridSize + 1; platform <= MaxPlatforms; ++platform)
-        if (!world.Platforms[platform].Name.Empty())
-            return false;
-    return true;
-}
 
 void RankPlatformsByPower(TWorld& world)
 {

@@ -2,25 +2,13 @@
 // Shared rules about platforms and engines: the weekly ranking of the
 // platforms on the market, a platform's power rating and production cost
 // per unit, the check of a new platform name, the value of a cell of the
-// player's engine grid, and the limits that platform numbers must keep.
+// player's engine grid.
 
 #include <cstdint>
 #include <string>
 
 struct TWorld;
 struct TPlatform;
-
-// Game records keep a platform number in a byte and the engine grids have
-// 150 rows, one per platform. The data set keeps the world within both;
-// these checks make a world that is not fail loudly instead of writing a
-// wrong platform or past a grid.
-//
-// The platform number as the byte a game record stores; throws
-// std::out_of_range for a number outside 0..255.
-uint8_t PlatformByte(int32_t platform);
-// True when every platform in use has a number the engine grids (and so the
-// byte fields) can hold.
-bool PlatformsFitEngineGrid(const TWorld& world);
 
 // Ranks the active platforms (on the market, named, not stopped) by power,
 // released games and price: TPlatform.MarketRank 1 = best, 0 for inactive

@@ -5,6 +5,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
@@ -31,7 +32,7 @@ int32_t WeeksFor(int64_t work, int64_t capacity)
 {
     if (capacity <= 0)
         return UnknownWeeks;
-    return ClampToInt32(work / capacity);
+    return Clamp32(work / capacity);
 }
 
 void ClearGameCopy(TGameEntry& game)
@@ -217,12 +218,9 @@ void ClearProjectSlot(TWorld& world, int32_t slot)
     project.Reserved944 = 0;
     project.Reserved952 = 0;
     project.Hype = 0;
-    for (int32_t& weeks : project.CampaignWeeks)
-        weeks = 0;
-    for (int i = 0; i <= 5; ++i) {
-        project.ExtraPlatforms[i] = 0;
-        project.ExtraPlatformWork[i] = 0;
-    }
+    project.CampaignWeeks = {};
+    project.ExtraPlatforms = {};
+    project.ExtraPlatformWork = {};
     ClearGameCopy(project.Game);
     ClearPlatformCopy(project.Platform);
     ClearEngineCopy(project.Engine);
@@ -252,9 +250,9 @@ void ProjectTeamCapacity(const TWorld& world, int32_t slot, int32_t& coding, int
     const int64_t teamCoding = team ? team->Coding : 0;
     const int64_t teamDesign = team ? team->Design : 0;
     const int64_t teamGraphics = team ? team->Graphics : 0;
-    coding = ClampToInt32(std::max<int64_t>(teamCoding, 1) + project.FreelancersProgramming);
-    design = ClampToInt32(std::max<int64_t>(teamDesign, 1) + project.FreelancersDesign);
-    graphics = ClampToInt32(std::max<int64_t>(teamGraphics, 1) + project.FreelancersGraphics);
+    coding = Clamp32(std::max<int64_t>(teamCoding, 1) + project.FreelancersProgramming);
+    design = Clamp32(std::max<int64_t>(teamDesign, 1) + project.FreelancersDesign);
+    graphics = Clamp32(std::max<int64_t>(teamGraphics, 1) + project.FreelancersGraphics);
 }
 
 int32_t ProjectAreaWeeks(const TWorld& world, int32_t slot, int32_t& codingWeeks,
@@ -327,7 +325,7 @@ int32_t FreelancerWeeklyCost(const TWorld& world, int32_t slot)
                           project.FreelancersGraphics;
     if (count <= 0)
         return 0;
-    return ClampToInt32(count * (int64_t{world.GameState.GameLevel} * 250 + 750));
+    return Clamp32(count * (int64_t{world.GameState.GameLevel} * 250 + 750));
 }
 
 void RemainingWorkText(const TWorld& world, int32_t slot, int32_t, int32_t, std::string& text)
@@ -363,8 +361,7 @@ void ProjectDesignScoreText(const TWorld& world, int32_t slot, std::string& text
     const TProject& project = world.Projects[slot];
     if (project.Kind != pkPlatform)
         return;
-    DesignScoreText(ClampToInt32(int64_t{project.CostReduction} + project.Platform.TechLevel),
-                    text);
+    DesignScoreText(Clamp32(int64_t{project.CostReduction} + project.Platform.TechLevel), text);
 }
 
 void ProjectTypeText(uint8_t kind, std::string& text)

@@ -5,7 +5,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/random.h"
-#include "model/rules/platform_rules.h"
+#include "model/rules/platform_limits.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
 #include "model/world.h"

@@ -5,6 +5,7 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
@@ -204,7 +205,7 @@ int32_t TeamWeeklyCost(const TWorld& world, int32_t team)
         if (person.FreeComputer)
             total += 400;
     }
-    return ClampToInt32(total / 4);
+    return Clamp32(total / 4);
 }
 
 int32_t ScaleBySpirit(const TWorld& world, int32_t team, int32_t value)
@@ -213,8 +214,8 @@ int32_t ScaleBySpirit(const TWorld& world, int32_t team, int32_t value)
         return value;
     const int64_t spirit = world.GameState.Teams[team].Spirit;
     if (spirit > 50)
-        return ClampToInt32(int64_t{value} * 50 / spirit);
-    return ClampToInt32(int64_t{value} * spirit / 50);
+        return Clamp32(int64_t{value} * 50 / spirit);
+    return Clamp32(int64_t{value} * spirit / 50);
 }
 
 void RecomputeTeamStats(TWorld& world)
@@ -239,11 +240,11 @@ void RecomputeTeamStats(TWorld& world)
         if (t.StudyTime > 0)
             for (int64_t& sum : sums)
                 sum = std::max<int64_t>(sum - sum * t.StudyTime / 100, 1);
-        t.Coding = ClampToInt32(sums[0]);
-        t.Design = ClampToInt32(sums[1]);
-        t.Graphics = ClampToInt32(sums[2]);
-        t.Hardware = ClampToInt32(sums[3]);
-        t.Research = ClampToInt32(sums[4]);
+        t.Coding = Clamp32(sums[0]);
+        t.Design = Clamp32(sums[1]);
+        t.Graphics = Clamp32(sums[2]);
+        t.Hardware = Clamp32(sums[3]);
+        t.Research = Clamp32(sums[4]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/rules/project_rules.h"
 #include "model/world.h"
 
@@ -28,11 +29,6 @@ bool Matches(const TStockItem& item, int32_t firstKey, int32_t secondKey, int32_
     if (kind == ptPlatform)
         return true;
     return kind == ptGame && item.Game == secondKey;
-}
-
-int32_t Saturate(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 // Lines 1 .. 3 x factory level, never more than the factory has.
@@ -103,7 +99,7 @@ bool AddToWarehouse(TWorld& world, int32_t firstKey, int32_t secondKey, int32_t 
     item.Year = firstKey;
     item.Game = secondKey;
     item.Kind = kind;
-    item.Units = Saturate(int64_t{item.Units} + units);
+    item.Units = Clamp32(int64_t{item.Units} + units);
     return true;
 }
 
@@ -114,7 +110,7 @@ void TakeFromWarehouse(TWorld& world, int32_t firstKey, int32_t secondKey, int32
     if (record == 0)
         return;
     TStockItem& item = world.GameState.Warehouse[record];
-    item.Units = Saturate(int64_t{item.Units} - units);
+    item.Units = Clamp32(int64_t{item.Units} - units);
 }
 
 int32_t WarehouseStock(const TWorld& world, int32_t firstKey, int32_t secondKey, int32_t kind)
@@ -247,7 +243,7 @@ int32_t UpdatePublisherMaxOutput(TWorld& world)
     const int64_t base = 2000 + 2000 * int64_t{state.PublisherLevel};
     const int64_t skill = PublishingTeamSkill(world);
     const int64_t output = skill > 0 ? base + base * skill / 100 : base;
-    state.PublisherMaxOutput = Saturate(output);
+    state.PublisherMaxOutput = Clamp32(output);
     return state.PublisherMaxOutput;
 }
 

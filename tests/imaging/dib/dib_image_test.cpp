@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "dib_test_helpers.h"
@@ -110,6 +111,42 @@ TEST(DibImage, AngleIsNormalisedAndNotifiesOnlyOnChange)
     int before = counter.count;
     dib.SetAngle(350 + 360);
     EXPECT_EQ(counter.count, before);
+}
+
+TEST(DibImage, EachSettingStoresAndNotifiesOnceThenNotForTheSameValue)
+{
+    const struct {
+        const char* name;
+        std::function<void(TMemoryDIB&)> set;
+        std::function<bool(const TMemoryDIB&)> holds;
+    } cases[] = {
+        {"AutoSize", [](TMemoryDIB& d) { d.SetAutoSize(true); },
+         [](const TMemoryDIB& d) { return d.AutoSize(); }},
+        {"Masked", [](TMemoryDIB& d) { d.SetMasked(true); },
+         [](const TMemoryDIB& d) { return d.Masked(); }},
+        {"Opacity", [](TMemoryDIB& d) { d.SetOpacity(128); },
+         [](const TMemoryDIB& d) { return d.Opacity() == 128; }},
+        {"ScaleX", [](TMemoryDIB& d) { d.SetScaleX(50); },
+         [](const TMemoryDIB& d) { return d.ScaleX() == 50 && d.ScaleY() == 100; }},
+        {"ScaleY", [](TMemoryDIB& d) { d.SetScaleY(50); },
+         [](const TMemoryDIB& d) { return d.ScaleY() == 50 && d.ScaleX() == 100; }},
+        {"Transparent", [](TMemoryDIB& d) { d.SetTransparent(true); },
+         [](const TMemoryDIB& d) { return d.Transparent(); }},
+        {"TransparentMode", [](TMemoryDIB& d) { d.SetTransparentMode(TTransparentMode::tmFixed); },
+         [](const TMemoryDIB& d) { return d.TransparentMode() == TTransparentMode::tmFixed; }},
+        {"Angle", [](TMemoryDIB& d) { d.SetAngle(90); },
+         [](const TMemoryDIB& d) { return d.Angle() == 90; }},
+    };
+    for (const auto& c : cases) {
+        TMemoryDIB dib(2, 2);
+        ChangeCounter counter;
+        counter.Attach(dib);
+        c.set(dib);
+        EXPECT_TRUE(c.holds(dib)) << c.name;
+        EXPECT_EQ(counter.count, 1) << c.name;
+        c.set(dib);
+        EXPECT_EQ(counter.count, 1) << c.name << ": the same value again";
+    }
 }
 
 TEST(DibImage, ScaleSetsBothAxes)

@@ -1,0 +1,109 @@
+#include "model/money_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t Int64Min = std::numeric_limits<int64_t>::min();
+
+TEST(MoneyFormat, Clamp32HoldsValuesAtTheNearestEndOfThe32BitRange)
+{
+    const struct {
+        int64_t value;
+        int32_t held;
+    } cases[] = {
+        {0, 0},
+        {-5, -5},
+        {Int32Max, Int32Max},
+        {Int32Min, Int32Min},
+        {int64_t{Int32Max} + 1, Int32Max},
+        {int64_t{Int32Min} - 1, Int32Min},
+        {Int64Max, Int32Max},
+        {Int64Min, Int32Min},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Clamp32(c.value), c.held) << c.value;
+}
+
+TEST(MoneyFormat, Add32SaturatesTheSumInsteadOfWrapping)
+{
+    const struct {
+        int32_t field;
+        int64_t amount;
+        int32_t sum;
+    } cases[] = {
+        {100, -250, -150},
+        {0, 0, 0},
+        {Int32Max, 1, Int32Max},
+        {Int32Max - 1, 1, Int32Max},
+        {Int32Min, -1, Int32Min},
+        {Int32Min, int64_t{Int32Max} * 2 + 1, Int32Max},
+        {Int32Max, -(int64_t{Int32Max} * 2 + 1), Int32Min},
+        {1, Int64Max, Int32Max},
+        {-1, Int64Min, Int32Min},
+        {-1, Int64Max, Int32Max},
+        {1, Int64Min, Int32Min},
+    };
+    for (const auto& c : cases) {
+        int32_t field = c.field;
+        Add32(field, c.amount);
+        EXPECT_EQ(field, c.sum) << c.field << " + " << c.amount;
+    }
+}
+
+TEST(MoneyFormat, Low32KeepsTheLowBitsAndWrapsLikeA32BitRegister)
+{
+    const struct {
+        int64_t value;
+        int32_t low;
+    } cases[] = {
+        {0, 0},
+        {-1, -1},
+        {Int32Max, Int32Max},
+        {Int32Min, Int32Min},
+        {int64_t{Int32Max} + 1, Int32Min},
+        {int64_t{Int32Min} - 1, Int32Max},
+        {int64_t{1} << 32, 0},
+        {(int64_t{1} << 32) + 7, 7},
+        {Int64Max, -1},
+        {Int64Min, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Low32(c.value), c.low) << c.value;
+}
+
+TEST(MoneyFormat, ThousandsAreSeparatedByCommasWithTheSignFirst)
+{
+    const struct {
+        int64_t value;
+        const char* thousands;
+        const char* dollars;
+    } cases[] = {
+        {0, "0", "$0"},
+        {7, "7", "$7"},
+        {-7, "-7", "-$7"},
+        {999, "999", "$999"},
+        {1000, "1,000", "$1,000"},
+        {-999, "-999", "-$999"},
+        {-1000, "-1,000", "-$1,000"},
+        {999999, "999,999", "$999,999"},
+        {1000000, "1,000,000", "$1,000,000"},
+        {Int32Max, "2,147,483,647", "$2,147,483,647"},
+        {Int32Min, "-2,147,483,648", "-$2,147,483,648"},
+        {Int64Max, "9,223,372,036,854,775,807", "$9,223,372,036,854,775,807"},
+        {Int64Min, "-9,223,372,036,854,775,808", "-$9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatThousands(c.value), c.thousands) << c.value;
+        EXPECT_EQ(FormatDollars(c.value), c.dollars) << c.value;
+    }
+}
+
+} // namespace

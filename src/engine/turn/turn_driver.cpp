@@ -27,6 +27,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/genre_rules.h"
@@ -72,11 +73,6 @@ GameUi& Ui()
 void Progress(int percent)
 {
     Ui().SetTurnProgress(percent);
-}
-
-int32_t Low32(int64_t value)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
 void FinancialDialog(const std::string& text)
@@ -454,9 +450,9 @@ void PayCostsAndAdvanceClock(TWorld& world)
     ++CurrentWeek;
     VerboseLine("updating WEEKLY curves and stats");
     StoreYearFigure(state.YearWages, CurrentYear,
-                    turn::Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
+                    Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
     StoreYearFigure(state.YearPerks, CurrentYear,
-                    turn::Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
+                    Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
     VerboseLine("updating YEARLY curves and stats");
     if (CurrentWeek == 53)
         CloseYear(world);
@@ -769,5 +765,5 @@ std::string DesktopThemeFile(int32_t year)
 
 int32_t WeeklyLoanInterest(int32_t rate, int32_t loan)
 {
-    return turn::Clamp32(int64_t{rate} * (loan / 100) / 52);
+    return Clamp32(int64_t{rate} * (loan / 100) / 52);
 }

@@ -73,11 +73,14 @@ TEST(IndexedArrayDeathTest, SubscriptOutsideTheRangeStopsTheTestBuild)
 {
     IndexedArray<int, 1, 3> items{};
     const IndexedArray<int, 1977, 2030>& perYear = IndexedArray<int, 1977, 2030>{};
-    EXPECT_DEATH(items[4] = 1, "table index out of range: 4 outside 1..3");
-    EXPECT_DEATH(items[0] = 1, "table index out of range: 0 outside 1..3");
-    EXPECT_DEATH((void)perYear[1976], "1976 outside 1977..2030");
-    EXPECT_DEATH((void)perYear[2031], "2031 outside 1977..2030");
-    EXPECT_DEATH((void)Genres[0], "table index out of range: 0 outside");
+    // Subscripts come from variables, as in the program; constants would be
+    // flagged by the compiler before the check could run.
+    volatile long long below = 0, above = 4, yearBelow = 1976, yearAbove = 2031;
+    EXPECT_DEATH(items[above] = 1, "table index out of range: 4 outside 1..3");
+    EXPECT_DEATH(items[below] = 1, "table index out of range: 0 outside 1..3");
+    EXPECT_DEATH((void)perYear[yearBelow], "1976 outside 1977..2030");
+    EXPECT_DEATH((void)perYear[yearAbove], "2031 outside 1977..2030");
+    EXPECT_DEATH((void)Genres[below], "table index out of range: 0 outside");
 }
 
 TEST(WorldTables, NestedTablesLieWhereTheStoredLayoutPutsThem)

@@ -281,6 +281,22 @@ TEST_F(InfoZipArchives, DamagedCopiesGiveTheComponentsErrors)
         EXPECT_EQ(data, ReadFile(src + name)) << name;
 }
 
+// A wrong password that every entry's one-byte check refuses. The format
+// lets about one wrong password in 256 pass an entry's check (the entry then
+// fails its CRC instead), and the archiver draws its headers at random, so a
+// fixed wrong password would make the test fail now and then.
+std::string PasswordRefusedByEveryEntry(TZipVault& vault)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        vault.Password = "wrong" + std::to_string(attempt);
+        vault.TestMatching("*.*");
+        if (vault.SkippedFiles().size() == static_cast<size_t>(vault.Count()))
+            return vault.Password;
+    }
+    ADD_FAILURE() << "no wrong password was refused by every entry";
+    return {};
+}
+
 TEST(ZipReading, WrongPasswordWithoutPromptSkipsAndReports)
 {
     vxtest::TempDir dir;
@@ -293,8 +309,9 @@ TEST(ZipReading, WrongPasswordWithoutPromptSkipsAndReports)
               0);
     TZipVault vault;
     vault.FileName = dir.file("e.zip");
-    vault.Password = "wrong";
     vault.OpenZip();
+    const std::string wrong = PasswordRefusedByEveryEntry(vault);
+    vault.Password = wrong;
     vault.BaseDir = dir.file("out");
     vault.ExtractMatching("*.*");
     EXPECT_EQ(vault.SkippedFiles(), (std::vector<std::string>{"one.txt", "two.txt"}));
@@ -316,7 +333,7 @@ TEST(ZipReading, WrongPasswordWithoutPromptSkipsAndReports)
     EXPECT_EQ(ReadFile(dir.file("out/two.txt")), ReadFile(dir.file("in/two.txt")));
     // The default dialogs answer "cancelled" when none are installed.
     vault.OnPassword = nullptr;
-    vault.Password = "wrong again";
+    vault.Password = wrong;
     vault.TestMatching("*.*");
     EXPECT_EQ(vault.SkippedFiles().size(), 2u);
 }

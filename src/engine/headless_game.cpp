@@ -243,14 +243,9 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     THeadlessResult result;
     const Clock::time_point start = Clock::now();
     InstallGameUi(&ui);
-    ResetGameGlobals();
-    ResetMarketGlobals();
     // A headless game is a fresh program run: the values a run keeps from
-    // game to game start over, so the same seed plays the same game.
-    TopPlatformBits = 8;
-    LastBestCandidate = 0;
-    LastReleaseRow = 0;
-    ResetInbox();
+    // game to game start over too, so the same seed plays the same game.
+    ResetProgramRun();
     World().Reset();
     SetRandomSeed(options.Seed);
     PlayTimeFolder = options.PlayTimeFolder;
@@ -259,9 +254,9 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     hooks.BuildDatabase = [&] { BuildDatabase(options.ProgramDir); };
     hooks.GenerateWorld = TurnInitGameData;
     const TNewGameSettings settings = SimSettings(options);
-    const bool started = options.LoadName.empty()
-                             ? StartNewGame(World(), settings, hooks)
-                             : LoadGame(World(), options.LoadFolder, options.LoadName, settings, hooks);
+    const bool started = options.LoadName.empty() ? StartNewGame(World(), settings, hooks)
+                                                  : LoadGame(World(), options.LoadFolder,
+                                                             options.LoadName, settings, hooks);
     if (!started)
         throw std::runtime_error(options.LoadName.empty()
                                      ? "the new game could not start"

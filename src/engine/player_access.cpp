@@ -2,10 +2,6 @@
 
 #include <charconv>
 
-int32_t PlayerStartAge = 30;
-int32_t PlayerSpecialSkill = 0;
-int32_t PlayerKnownPlatform = 0;
-
 namespace {
 
 constexpr std::string_view DatabaseCode = "Qm#tRv8Lw";

@@ -10,10 +10,7 @@
 
 #include "model/world_tables.h"
 
-// Results of the player skill form, read by the player's set-up.
-extern int32_t PlayerStartAge;
-extern int32_t PlayerSpecialSkill;  // 0 programming .. 4 leadership
-extern int32_t PlayerKnownPlatform; // index in Platforms; 0 when none was chosen
+#include "model/program_run.h" // the player skill results PlayerStartAge, ...
 
 inline constexpr std::array<std::string_view, 5> SpecialSkillNames = {
     "Programming", "Designing", "Graphics", "Hardware", "Leadership"};

@@ -26,8 +26,6 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 
-int32_t NewGameStartYear = 1980;
-
 namespace {
 
 template <typename T> void Zero(T& value)
@@ -277,8 +275,6 @@ void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear)
     CommonStart(world);
     if (newGame) {
         LogWrite("NEW game started");
-        // The agency's memory of its last suggestion belongs to the old world.
-        LastBestCandidate = 0;
         NewGameBranch(world, db, startYear);
     } else {
         LogWrite("Loading game...");

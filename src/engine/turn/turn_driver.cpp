@@ -37,19 +37,12 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 
-uint8_t TerminateRequested = 0;
-std::string PlayTimeFolder;
-
 namespace {
 
 const std::string CrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
 using turn::VerboseLine;
-
-// The game end has been shown in this program run (the end screen comes
-// once, however many steps find the game over).
-bool gameEndShown = false;
 
 // The whole number a text holds; false when it holds none (or too large a one).
 bool ParseNumber(std::string_view text, int64_t& value)
@@ -86,7 +79,7 @@ void FinancialDialog(const std::string& text)
 
 void GameOverByCalendar()
 {
-    if (gameEndShown)
+    if (GameEndShown)
         return;
     FastForward = 0;
     ShowBox("GAME",
@@ -687,12 +680,6 @@ void RequestApplicationTerminate()
     TerminateRequested = 1;
 }
 
-void ResetTurnDriver()
-{
-    TerminateRequested = 0;
-    gameEndShown = false;
-}
-
 TTurnGuard::TTurnGuard()
 {
     if (TurnInProgress)
@@ -716,9 +703,9 @@ void TTurnGuard::Release()
 
 void EndGameWithEndScreen()
 {
-    if (gameEndShown)
+    if (GameEndShown)
         return;
-    gameEndShown = true;
+    GameEndShown = 1;
     FastForward = 0;
     StopFastForward = 1;
     Ui().ShowEndScreen();

@@ -57,10 +57,3 @@ int32_t PlatformOfEntry(const std::string& entry)
         return 0;
     return index;
 }
-
-void ApplyPlayerBonus(int age, int skillIndex, const std::string& platformEntry)
-{
-    PlayerStartAge = age;
-    PlayerSpecialSkill = skillIndex;
-    PlayerKnownPlatform = PlatformOfEntry(platformEntry);
-}

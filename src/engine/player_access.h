@@ -33,7 +33,3 @@ void ResetPlayerBonus();
 std::vector<std::string> KnownPlatformEntries(const TPlatformTable& platforms, int startYear);
 // The index after the first ";" of an entry; 0 when there is none.
 int32_t PlatformOfEntry(const std::string& entry);
-
-// OK: stores the age, the skill index and the platform of the chosen entry
-// (an empty entry, when no platform was listed, leaves no platform: 0).
-void ApplyPlayerBonus(int age, int skillIndex, const std::string& platformEntry);

@@ -15,7 +15,7 @@
 #include "engine/rival_releases.h"
 #include "engine/world_generator.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -43,7 +43,7 @@ const TGameDatabase& Database()
 void PrepareNewGame(TWorld& world, int level)
 {
     world.Reset();
-    ResetGameGlobals();
+    ResetProgramRun();
     CurrentYear = 1980;
     CurrentWeek = 1;
     world.GameState.GameLevel = static_cast<uint8_t>(level);

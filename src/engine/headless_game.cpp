@@ -1,23 +1,24 @@
 #include "engine/headless_game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/commands/bank_commands.h"
+#include "engine/commands/offers_commands.h"
+#include "engine/commands/publishing_commands.h"
+#include "engine/commands/staff_commands.h"
 #include "engine/game_database.h"
 #include "engine/game_database_build.h"
 #include "engine/new_game_sequence.h"
 #include "engine/turn/contracts_step.h"
-#include "engine/turn/market_globals.h"
 #include "engine/turn/turn_driver.h"
-#include "engine/turn/turn_helpers.h"
 #include "engine/world_generator.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
-#include "model/rules/inbox.h"
-#include "model/rules/release_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 
@@ -164,15 +165,12 @@ bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::strin
     int32_t best = 0;
     for (int32_t index = 1; index <= MaxEmployees; ++index) {
         const TEmployee& person = world.Employees[index];
-        if (person.WorksForPlayer && !IsPlayerRecord(person) &&
+        if (person.WorksForPlayer && !IsPlayerRecord(person) && !IsTeamLeader(world, index) &&
             (best == 0 || person.Wage > world.Employees[best].Wage))
             best = index;
     }
-    if (best != 0) {
-        RemoveEmployeeFromTeams(world, best);
-        world.Employees[best].WorksForPlayer = 0;
-        world.Employees[best].Team = 0;
-    }
+    if (best != 0)
+        FireEmployee(world, best);
     return answer;
 }
 
@@ -180,23 +178,24 @@ void HeadlessPlayerUi::ShowBankScreen()
 {
     ScriptedGameUi::ShowBankScreen();
     TWorld& world = World();
-    TGameState& state = world.GameState;
-    if (state.Cash >= 0)
+    if (world.GameState.Cash >= 0)
         return;
     int32_t headroom = 0;
     CreditHeadroom(world, headroom);
-    const int64_t borrow = std::min<int64_t>(-state.Cash, std::max(0, headroom));
-    state.Loan = turn::Clamp32(int64_t{state.Loan} + borrow);
-    state.Cash += borrow;
+    Borrow(world, std::min<int64_t>(-world.GameState.Cash, headroom));
 }
 
 void HeadlessPlayerUi::ShowGamePublishers(int slot)
 {
     ScriptedGameUi::ShowGamePublishers(slot);
-    if (TProjectTable::InRange(slot) && World().Projects[slot].Game.Company == 0) {
-        World().Projects[slot].Game.Company = 9999;
-        World().Projects[slot].Game.PublisherAdvertising = 1;
-    }
+    PublishInHouse(World(), slot, FreeInHouseLine(World()));
+}
+
+int HeadlessPlayerUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
+{
+    ScriptedGameUi::ShowPublishingOffer(year, game, weeks, worth, share);
+    AnswerPublishingOffer(0);
+    return 0;
 }
 
 std::string HeadlessPlayerDescription()
@@ -204,9 +203,10 @@ std::string HeadlessPlayerDescription()
     return "The scripted player answers every question with its second button (No/Cancel):\n"
            "  it declines licence, publishing and engine offers, bug repairs and line\n"
            "  reservations, buys nothing at the games show and starts no task.\n"
-           "  On the bank screen it borrows what the cash is short of 0, up to the credit\n"
-           "  maximum; warned by the bank while in debt, it lets its best-paid employee\n"
-           "  go (never the player). A game waiting for a publisher is published in-house.\n"
+           "  On the bank screen it borrows what the cash is short of 0, as far as the bank\n"
+           "  lends; warned by the bank while in debt, it lets its best-paid employee go\n"
+           "  (never the player or a team leader). A game waiting for a publisher is\n"
+           "  published in-house on a free line; without one the game waits.\n"
            "  Waits and notices return at once; nothing blocks.\n";
 }
 
@@ -243,14 +243,9 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     THeadlessResult result;
     const Clock::time_point start = Clock::now();
     InstallGameUi(&ui);
-    ResetGameGlobals();
-    ResetMarketGlobals();
     // A headless game is a fresh program run: the values a run keeps from
-    // game to game start over, so the same seed plays the same game.
-    TopPlatformBits = 8;
-    LastBestCandidate = 0;
-    LastReleaseRow = 0;
-    ResetInbox();
+    // game to game start over too, so the same seed plays the same game.
+    ResetProgramRun();
     World().Reset();
     SetRandomSeed(options.Seed);
     PlayTimeFolder = options.PlayTimeFolder;
@@ -262,9 +257,9 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
         InitGameData(world, GameDatabase(), startYear);
     };
     const TNewGameSettings settings = SimSettings(options);
-    const bool started = options.LoadName.empty()
-                             ? StartNewGame(World(), settings, hooks)
-                             : LoadGame(World(), options.LoadFolder, options.LoadName, settings, hooks);
+    const bool started = options.LoadName.empty() ? StartNewGame(World(), settings, hooks)
+                                                  : LoadGame(World(), options.LoadFolder,
+                                                             options.LoadName, settings, hooks);
     if (!started)
         throw std::runtime_error(options.LoadName.empty()
                                      ? "the new game could not start"

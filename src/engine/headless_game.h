@@ -18,15 +18,18 @@ struct TWorld;
 // question (the first button is never pressed), takes no publishing deal,
 // buys nothing at the games show or the licence offer, and never blocks a
 // wait. On the bank screen it borrows what the cash is short of 0, as far as
-// the credit maximum allows; warned by the bank while in debt beyond that, it
-// lets its best-paid employee go (never the player), so the company stays
-// solvent where it can. A game waiting for a publisher is published in-house.
+// the bank lends; warned by the bank while in debt beyond that, it lets its
+// best-paid employee go (never the player or a team leader), so the company
+// stays solvent where it can. A game waiting for a publisher is published
+// in-house on a free line. Every change goes through the player's commands,
+// so it is refused where a player would be refused.
 class HeadlessPlayerUi : public ScriptedGameUi {
 public:
     HeadlessPlayerUi();
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
     void ShowBankScreen() override;
     void ShowGamePublishers(int slot) override;
+    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
 };
 
 // The text vx-sim's --help prints about the scripted player.

@@ -10,6 +10,7 @@
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -76,7 +77,6 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
 void SetUpWorld(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
 {
     CatchUpMode = 0;
-    ResetTurnDriver();
     if (hooks.BuildDatabase)
         hooks.BuildDatabase();
     Randomize();
@@ -149,6 +149,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
         ShowNotice("No start location", "You need to choose start location", 2000);
         return false;
     }
+    ResetGameRun();
     LoadingGame = 0;
     FirstTurn = 1;
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
@@ -178,6 +179,7 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
         ShowNotice("No file selected", "No file was selected", 2000);
         return false;
     }
+    ResetGameRun();
     LoadingGame = 1;
     SetUpWorld(world, settings, hooks);
     try {

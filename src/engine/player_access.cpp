@@ -2,10 +2,6 @@
 
 #include <charconv>
 
-int32_t PlayerStartAge = 30;
-int32_t PlayerSpecialSkill = 0;
-int32_t PlayerKnownPlatform = 0;
-
 namespace {
 
 constexpr std::string_view DatabaseCode = "Qm#tRv8Lw";
@@ -60,11 +56,4 @@ int32_t PlatformOfEntry(const std::string& entry)
     if (error != std::errc() || end != last || index < 1 || index > MaxPlatforms)
         return 0;
     return index;
-}
-
-void ApplyPlayerBonus(int age, int skillIndex, const std::string& platformEntry)
-{
-    PlayerStartAge = age;
-    PlayerSpecialSkill = skillIndex;
-    PlayerKnownPlatform = PlatformOfEntry(platformEntry);
 }

@@ -10,10 +10,7 @@
 
 #include "model/world_tables.h"
 
-// Results of the player skill form, read by the player's set-up.
-extern int32_t PlayerStartAge;
-extern int32_t PlayerSpecialSkill;  // 0 programming .. 4 leadership
-extern int32_t PlayerKnownPlatform; // index in Platforms; 0 when none was chosen
+#include "model/program_run.h" // the player skill results PlayerStartAge, ...
 
 inline constexpr std::array<std::string_view, 5> SpecialSkillNames = {
     "Programming", "Designing", "Graphics", "Hardware", "Leadership"};
@@ -36,7 +33,3 @@ void ResetPlayerBonus();
 std::vector<std::string> KnownPlatformEntries(const TPlatformTable& platforms, int startYear);
 // The index after the first ";" of an entry; 0 when there is none.
 int32_t PlatformOfEntry(const std::string& entry);
-
-// OK: stores the age, the skill index and the platform of the chosen entry
-// (an empty entry, when no platform was listed, leaves no platform: 0).
-void ApplyPlayerBonus(int age, int skillIndex, const std::string& platformEntry);

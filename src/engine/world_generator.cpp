@@ -1,9 +1,9 @@
 #include "engine/world_generator.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "engine/commands/player_setup_commands.h"
 #include "engine/company_setup.h"
 #include "engine/future_games.h"
 #include "engine/game_database.h"
@@ -26,8 +26,6 @@
 #include "model/session_log.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
-
-int32_t NewGameStartYear = 1980;
 
 namespace {
 
@@ -177,11 +175,15 @@ void AskPlayerSkill(TWorld& world, int32_t startYear)
     SetInitStatus("Choose Skill and knowledge...");
     ResetPlayerBonus();
     const std::vector<std::string> entries = KnownPlatformEntries(world.Platforms, startYear);
-    GameUi::PlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
-    // The form keeps its answers within these limits; a script may not.
-    choice.age = std::clamp(choice.age, PlayerAgeLow, PlayerAgeHigh);
-    choice.specialSkill = std::clamp(choice.specialSkill, 0, 4);
-    ApplyPlayerBonus(choice.age, choice.specialSkill, choice.platformEntry);
+    const TPlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
+    // The form only gives answers the command takes; a script may not, and
+    // then the untouched form's answer stands.
+    if (!ChoosePlayerSkill(world, choice).Ok) {
+        TPlayerSkillChoice untouched;
+        if (!entries.empty())
+            untouched.platformEntry = entries.front();
+        ChoosePlayerSkill(world, untouched);
+    }
     ApplyKnownPlatformBonus(world);
     SetInitStatus("Done");
 }
@@ -278,8 +280,6 @@ void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear)
     CommonStart(world);
     if (newGame) {
         LogWrite("NEW game started");
-        // The agency's memory of its last suggestion belongs to the old world.
-        LastBestCandidate = 0;
         NewGameBranch(world, db, startYear);
     } else {
         LogWrite("Loading game...");

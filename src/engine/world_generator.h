@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
+// NewGameStartYear, the start year chosen on the start screen (1980, 1985,
+// 1990 or 1995). The world is always generated for the clock's year; the
+// start year only limits the platforms the player may already know.
+#include "model/program_run.h"
+
 struct TWorld;
 struct TGameDatabase;
-
-// The start year chosen on the start screen (1980, 1985, 1990 or 1995). The
-// world is always generated for the clock's year; the start year only
-// limits the platforms the player may already know.
-extern int32_t NewGameStartYear;
 
 // The building prices of game level 1; InitGameData scales them by level.
 inline constexpr int32_t BuildingBasePriceLevel1 = 200000;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/player_skill_choice.h"
+
 class GameUi {
 public:
     virtual ~GameUi() = default;
@@ -66,11 +68,7 @@ public:
     // (0 programming .. 4 leadership) and chosen entry (empty when none was
     // listed). Without a form the answer is that of OK on the untouched
     // form: age 20, leadership and the first entry.
-    struct PlayerSkillChoice {
-        int age = 20;
-        int specialSkill = 4;
-        std::string platformEntry;
-    };
+    using PlayerSkillChoice = TPlayerSkillChoice;
     virtual PlayerSkillChoice ShowPlayerBonus(int /*startYear*/,
                                               const std::vector<std::string>& platformEntries)
     {

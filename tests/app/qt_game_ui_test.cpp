@@ -6,10 +6,10 @@
 #include "dialogs/timed_notice.h"
 #include "engine/screens/initform.h"
 
+#include "model/program_run.h"
+#include "platform/services.h"
 #include <QApplication>
 #include <QProgressBar>
-#include "model/game_globals.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ protected:
     {
         InstallGameUi(nullptr);
         DestroyAllForms();
-        ResetGameGlobals();
+        ResetProgramRun();
         SetShellOpenHook(nullptr);
     }
     QtGameUi ui;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(QtGameUiTest, NoticesDuringFastForwardOnlyMoveTheTurnWindowLines)
 {

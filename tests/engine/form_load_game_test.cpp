@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/saved_game.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -42,7 +42,7 @@ protected:
     {
         dialog->Hide();
         SetMessageBoxHook(nullptr);
-        ResetGameGlobals();
+        ResetProgramRun();
     }
 
     void SaveSample(const std::string& name, const std::string& company, int64_t cash, int year,

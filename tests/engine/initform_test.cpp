@@ -9,15 +9,15 @@
 #include <QProgressBar>
 
 #include "engine/screens/initform.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
 
 class TurnWindow : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGameGlobals(); }
-    void TearDown() override { ResetGameGlobals(); }
+    void SetUp() override { ResetProgramRun(); }
+    void TearDown() override { ResetProgramRun(); }
     TInitform window;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/commands/player_setup_commands.h"
 #include "engine/player_access.h"
 #include "model/world.h"
 
@@ -78,12 +79,13 @@ TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
     ResetPlayerBonus();
     EXPECT_EQ(PlayerStartAge, 30);
     EXPECT_EQ(PlayerSpecialSkill, 0);
-    ApplyPlayerBonus(PlayerAgeDefault, DefaultSkillIndex,
-                     KnownPlatformEntries(world->Platforms, 1980)[0]);
+    ASSERT_TRUE(ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
+                                           KnownPlatformEntries(world->Platforms, 1980)[0]})
+                    .Ok);
     EXPECT_EQ(PlayerStartAge, 20);
     EXPECT_EQ(PlayerSpecialSkill, 4);
     EXPECT_EQ(PlayerKnownPlatform, 3);
-    ApplyPlayerBonus(25, 1, "");
+    ASSERT_TRUE(ChoosePlayerSkill(*world, {25, 1, ""}).Ok);
     EXPECT_EQ(PlayerKnownPlatform, 0);
     struct Case {
         std::string entry;

@@ -15,7 +15,7 @@
 #include "engine/save_record_check.h"
 #include "model/crc32.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "test_support.h"
@@ -242,7 +242,7 @@ class SavedGameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetGameGlobals();
+        ResetProgramRun();
         source = TWorld::Create();
         FillPatterned(*source, 20260101);
         MakeLoadable(*source);
@@ -250,7 +250,7 @@ protected:
         SaveGame(*source, SampleInbox(), dir.path(), SaveName);
         recordPath = dir.file(SaveName);
     }
-    void TearDown() override { ResetGameGlobals(); }
+    void TearDown() override { ResetProgramRun(); }
 
     static std::string CheckSaveRecordOf(const TWorld& world)
     {
@@ -523,7 +523,7 @@ TEST(SaveSizePattern, FillsDigitPlacesFromTheRightAroundTheLiterals)
         const char* text;
     } cases[] = {
         {35755448, "13457595448"},
-        {35755449, "13457595449"},  // one byte appended
+        {35755449, "13457595449"}, // one byte appended
         {35755447, "13457595447"},
         {5, "1495"},
         // The pattern's "1", "4" and "9" stand where they are, whatever the

@@ -13,8 +13,8 @@
 
 #include "engine/turn/market_globals.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"
 #include "model/rules/inbox.h"
@@ -30,14 +30,10 @@ protected:
             world->Reset();
         else
             world = TWorld::Create();
-        ResetGameGlobals();
-        ResetMarketGlobals();
-        savedTopBits = TopPlatformBits;
-        TopPlatformBits = 8;
+        ResetProgramRun();
         CurrentYear = 1990;
         CurrentWeek = 10;
         W().GameState.GameLevel = 2;
-        ResetInbox();
         SetCompanyGrid(nullptr);
         ui = ScriptedGameUi();
         draws.clear();
@@ -59,10 +55,7 @@ protected:
         ClearRandomSeed();
         InstallGameUi(nullptr);
         SetCompanyGrid(nullptr);
-        ResetInbox();
-        ResetGameGlobals();
-        ResetMarketGlobals();
-        TopPlatformBits = savedTopBits;
+        ResetProgramRun();
     }
 
     // Switches to the real generator with a fixed seed.
@@ -142,5 +135,4 @@ protected:
     ScriptedGameUi ui;
     std::deque<int32_t> draws;  // the values the next Random calls return (then 0)
     std::vector<int32_t> asked; // the ranges the steps asked for
-    int32_t savedTopBits = 8;
 };

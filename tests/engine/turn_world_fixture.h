@@ -12,8 +12,8 @@
 
 #include "engine/turn/market_globals.h"
 #include "engine/turn/turn_driver.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        ResetGameGlobals();
-        ResetMarketGlobals();
-        ResetTurnDriver();
-        ResetInbox();
+        ResetProgramRun();
         PlayTimeFolder = temp.path();
         CurrentYear = 1990;
         CurrentWeek = 10;
@@ -43,10 +40,7 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
-        ResetGameGlobals();
-        ResetMarketGlobals();
-        ResetTurnDriver();
-        ResetInbox();
+        ResetProgramRun();
         PlayTimeFolder.clear();
     }
 

@@ -11,7 +11,7 @@
 #include "engine/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
@@ -30,8 +30,7 @@ protected:
     {
         InstallGameUi(nullptr);
         ClearRandomSeed();
-        ResetGameGlobals();
-        ResetTurnDriver();
+        ResetProgramRun();
         PlayTimeFolder.clear();
     }
 

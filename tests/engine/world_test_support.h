@@ -14,8 +14,8 @@
 #include "database_test_support.h"
 #include "engine/game_database_build.h"
 #include "engine/world_generator.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
@@ -45,10 +45,7 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetGameGlobals();
-        CurrentYear = 1980;
-        CurrentWeek = 1;
-        ResetInbox();
+        ResetProgramRun();
         InstallGameUi(&ui);
         world = TWorld::Create();
         SetChoices(*world, 1, 3);
@@ -58,8 +55,7 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
-        ResetGameGlobals();
-        ResetInbox();
+        ResetProgramRun();
     }
 
     // What the start screen writes before the world is generated.

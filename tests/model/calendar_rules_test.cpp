@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game_globals.h"
+#include "model/program_run.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ class CalendarRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetGameGlobals();
+        ResetProgramRun();
         CurrentYear = 1990;
         CurrentWeek = 10;
     }
-    void TearDown() override { ResetGameGlobals(); }
+    void TearDown() override { ResetProgramRun(); }
 };
 
 TEST_F(CalendarRules, WeekArithmeticOnTheClock)

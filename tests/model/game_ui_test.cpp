@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 
 namespace {
@@ -13,12 +13,12 @@ protected:
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ResetGameGlobals();
+        ResetProgramRun();
     }
     ScriptedGameUi ui;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(GameUiTest, ShowDialogBoxLeavesAnswerInGlobal)
 {

@@ -8,17 +8,6 @@ namespace {
 
 class InboxTest : public SharedRulesTest {
 protected:
-    void SetUp() override
-    {
-        SharedRulesTest::SetUp();
-        ResetInbox();
-    }
-    void TearDown() override
-    {
-        ResetInbox();
-        SharedRulesTest::TearDown();
-    }
-
     static void AddRow(const std::string& readMark)
     {
         StringTable& inbox = InboxGrid();

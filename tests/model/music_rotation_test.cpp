@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 
 namespace {
@@ -12,14 +12,14 @@ class MusicRotation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetGameGlobals();
+        ResetProgramRun();
         MusicTrack = 0;
         InstallGameUi(&ui);
     }
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ResetGameGlobals();
+        ResetProgramRun();
         MusicTrack = 0;
     }
     std::vector<std::string> Played() const

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        ResetGameGlobals();
+        ResetProgramRun();
         CurrentYear = 1990;
         CurrentWeek = 10;
         InstallGameUi(&ui);
@@ -39,7 +39,7 @@ protected:
     {
         SetRandomScript(nullptr);
         InstallGameUi(nullptr);
-        ResetGameGlobals();
+        ResetProgramRun();
     }
 
     TWorld& W() { return *world; }

@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/game_globals.h"
+#include "model/program_run.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ TEST(Scales, DesignScoreJoinsTheLabelAndTheNumber)
 
 class ClockScales : public ::testing::Test {
 protected:
-    void TearDown() override { ResetGameGlobals(); }
+    void TearDown() override { ResetProgramRun(); }
 };
 
 TEST_F(ClockScales, RamSizeOfTheYearInItsUnit)

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         world.Reset();
-        ResetGameGlobals();
+        ResetProgramRun();
         InstallGameUi(&ui);
         SetRandomSeed(1);
     }
@@ -26,7 +26,7 @@ protected:
         InstallGameUi(nullptr);
         SetRandomScript(nullptr);
         ClearRandomSeed();
-        ResetGameGlobals();
+        ResetProgramRun();
     }
 
     // Every Random(n) returns the same value (clamped to 0 .. n - 1).

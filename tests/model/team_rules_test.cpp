@@ -11,12 +11,6 @@ namespace {
 
 class TeamRulesTest : public SharedRulesTest {
 protected:
-    void SetUp() override
-    {
-        SharedRulesTest::SetUp();
-        LastBestCandidate = 0;
-    }
-
     TTeam& Team(int32_t team) { return world.GameState.Teams[team]; }
     TEmployee& Person(int32_t employee) { return world.Employees[employee]; }
 

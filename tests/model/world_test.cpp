@@ -7,7 +7,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
+#include "model/program_run.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
     SaveGameName = "x.sav";
     TurnStartCash = 1234;
     PlatformStockShortage = 1;
-    ResetGameGlobals();
+    ResetProgramRun();
     EXPECT_EQ(CurrentYear, 1980);
     EXPECT_EQ(CurrentWeek, 1);
     EXPECT_EQ(EndYear, 2030);
@@ -227,7 +227,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
     EXPECT_EQ(PlatformStockShortage, 0);
     TurnStartCash = 77; // one figure under two names
     EXPECT_EQ(TurnEndCash, 77);
-    ResetGameGlobals();
+    ResetProgramRun();
 }
 
 TEST(CodeSets, ProductTypeIsTheSpaceOfOneUnit)

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include "engine/commands/player_setup_commands.h"
 #include "engine/player_access.h"
+#include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/text_codec.h"
 
@@ -77,7 +79,11 @@ void Tform_player_bonus::BMPButton1Click()
     Choice.age = UpDown1->value();
     Choice.specialSkill = ComboBox1->currentIndex();
     Choice.platformEntry = FromQt(ComboBox2->currentText());
-    ApplyPlayerBonus(Choice.age, Choice.specialSkill, Choice.platformEntry);
+    const TCommandResult result = ChoosePlayerSkill(World(), Choice);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, 2000);
+        return;
+    }
     SetModalResult(mrOk);
     Close();
 }

@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "model/player_skill_choice.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
 class QComboBox;
-
-// What OK took from the form: age, special skill (0..4) and the chosen
-// platform entry (empty when none was listed).
-struct TPlayerSkillChoice {
-    int age = 20;
-    int specialSkill = 4;
-    std::string platformEntry;
-};
 class QSpinBox;
 
 class Tform_player_bonus : public TForm {
@@ -31,7 +24,7 @@ public:
     void Prepare(const std::vector<std::string>& platformEntries);
     void BMPButton1Click(); // "OK "
 
-    TPlayerSkillChoice Choice;
+    TPlayerSkillChoice Choice; // what OK took from the form
 
     QComboBox* ComboBox1; // special skill
     QComboBox* ComboBox2; // known platform
@@ -49,9 +42,9 @@ protected:
 
 extern Tform_player_bonus* form_player_bonus;
 
-// Fills the player skill form for the start year and shows it modally; the
-// choice is left in PlayerStartAge, PlayerSpecialSkill and
-// PlayerKnownPlatform.
+// Fills the player skill form for the start year and shows it modally; OK
+// stores the choice with ChoosePlayerSkill (in PlayerStartAge,
+// PlayerSpecialSkill and PlayerKnownPlatform).
 void ShowPlayerBonus(int startYear);
 // The form for the world set-up's player skill call: lists the entries,
 // shows the form modally and returns the choice (also left in the globals).

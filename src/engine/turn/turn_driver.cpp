@@ -40,19 +40,12 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 
-uint8_t TerminateRequested = 0;
-std::string PlayTimeFolder;
-
 namespace {
 
 const std::string CrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
 using turn::VerboseLine;
-
-// The game end has been shown in this program run (the end screen comes
-// once, however many steps find the game over).
-bool gameEndShown = false;
 
 // The whole number a text holds; false when it holds none (or too large a one).
 bool ParseNumber(std::string_view text, int64_t& value)
@@ -84,7 +77,7 @@ void FinancialDialog(const std::string& text)
 
 void GameOverByCalendar()
 {
-    if (gameEndShown)
+    if (GameEndShown)
         return;
     FastForward = 0;
     ShowBox("GAME",
@@ -637,12 +630,6 @@ void RequestApplicationTerminate()
     TerminateRequested = 1;
 }
 
-void ResetTurnDriver()
-{
-    TerminateRequested = 0;
-    gameEndShown = false;
-}
-
 TTurnGuard::TTurnGuard()
 {
     if (TurnInProgress)
@@ -666,9 +653,9 @@ void TTurnGuard::Release()
 
 void EndGameWithEndScreen()
 {
-    if (gameEndShown)
+    if (GameEndShown)
         return;
-    gameEndShown = true;
+    GameEndShown = 1;
     FastForward = 0;
     StopFastForward = 1;
     Ui().ShowEndScreen();

@@ -15,20 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "model/program_run.h"
+
 struct TWorld;
 
-// Set when the program is to end (end of the game, bankruptcy, takeover,
-// the player replaced). The turn finishes its work and, when it returns,
-// asks the GameUi to quit; no further turn runs while it is set.
-extern uint8_t TerminateRequested;
-// Sets TerminateRequested.
+// Sets TerminateRequested (program_run.h, with PlayTimeFolder and the
+// driver's GameEndShown).
 void RequestApplicationTerminate();
-
-// The folder of the play-time file "Vx3.tid"; empty means the program folder.
-extern std::string PlayTimeFolder;
-
-// Clears TerminateRequested and the driver's own state (at a new game).
-void ResetTurnDriver();
 
 // Holds TurnInProgress for its life: set when constructed unless already
 // set, cleared when released or destroyed (also when a step throws). A

@@ -9,9 +9,6 @@
 
 namespace turn {
 
-// The turn driver and the headless game still name the money clamp here.
-using ::Clamp32;
-
 // The yearly figure of a year, or nullptr for a year the statistics do not
 // keep (they cover 1980..2030).
 inline int32_t* YearFigure(TYearFigures& figures, int32_t year)

@@ -7,8 +7,6 @@
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 
-uint8_t MusicTrack = 0;
-
 namespace {
 
 constexpr int32_t TrackCount = 5;

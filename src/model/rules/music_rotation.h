@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-// The number 0..4 of the next track; 0 at start.
-extern uint8_t MusicTrack;
+#include "model/program_run.h" // MusicTrack
 
 // The file of a track below the program folder; empty for a number outside
 // 0..4.

@@ -10,8 +10,6 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 
-int32_t LastReleaseRow = 0;
-
 namespace {
 
 using TDealSlots = IndexedArray<TPublisherDeal, 1, 10>;

@@ -14,8 +14,7 @@
 struct TWorld;
 struct TGameEntry;
 
-// The row most recently filled by AddReleaseRow.
-extern int32_t LastReleaseRow;
+#include "model/program_run.h" // LastReleaseRow
 
 // Copies the game of a task into the first free row of the year (searching
 // upward from the year's ReleaseCount), with its expenses set to the task's

@@ -10,8 +10,6 @@
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
-int32_t LastBestCandidate = 0;
-
 namespace {
 
 using TMembers = decltype(TTeam::Members);

@@ -9,9 +9,7 @@
 
 struct TWorld;
 
-// The person FindBestCandidate returned last (0 at start); never returned
-// twice in a row.
-extern int32_t LastBestCandidate;
+#include "model/program_run.h" // LastBestCandidate
 
 // The number of occupied member slots of the team (0 for a team outside
 // 1..20).

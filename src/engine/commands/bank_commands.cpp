@@ -1,0 +1,47 @@
+#include "engine/commands/bank_commands.h"
+
+#include "model/program_run.h"
+#include "model/rules/finance_rules.h"
+#include "model/world.h"
+
+namespace {
+
+const char* const BankCaption = "The Bank";
+
+int32_t Low32(int64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+} // namespace
+
+TCommandResult Borrow(TWorld& world, int64_t amount)
+{
+    if (amount <= 0)
+        return TCommandResult::Refused(BankCaption, "Choose the amount you want to borrow.");
+    int32_t headroom = 0;
+    CreditHeadroom(world, headroom);
+    if (headroom <= BankStep || amount > headroom)
+        return TCommandResult::Refused(BankCaption,
+                                       "You will not be able to extend your loan amount.");
+    TGameState& state = world.GameState;
+    TurnStartCash = Low32(int64_t{TurnStartCash} + amount);
+    state.Cash += amount;
+    state.Loan = Low32(int64_t{state.Loan} + amount);
+    return TCommandResult::Done();
+}
+
+TCommandResult Repay(TWorld& world, int64_t amount)
+{
+    TGameState& state = world.GameState;
+    if (amount <= 0)
+        return TCommandResult::Refused(BankCaption, "Choose the amount you want to repay.");
+    if (state.Loan < BankStep || state.Cash < BankStep)
+        return TCommandResult::Refused(
+            BankCaption, "You need a loan and an account of at least 50,000 $ to repay.");
+    if (amount > state.Loan)
+        return TCommandResult::Refused(BankCaption, "You cannot repay more than your loan.");
+    state.Cash -= amount;
+    state.Loan = Low32(int64_t{state.Loan} - amount);
+    return TCommandResult::Done();
+}

@@ -1,0 +1,26 @@
+#include "engine/commands/player_setup_commands.h"
+
+#include "engine/player_access.h"
+#include "model/world.h"
+
+namespace {
+
+const char* const SkillCaption = "Player skill";
+
+} // namespace
+
+TCommandResult ChoosePlayerSkill(const TWorld& world, const TPlayerSkillChoice& choice)
+{
+    if (choice.age < PlayerAgeLow || choice.age > PlayerAgeHigh)
+        return TCommandResult::Refused(SkillCaption, "The player's age must be from 16 to 40");
+    if (choice.specialSkill < 0 ||
+        choice.specialSkill >= static_cast<int>(SpecialSkillNames.size()))
+        return TCommandResult::Refused(SkillCaption, "Choose one of the special skills");
+    const int32_t platform = PlatformOfEntry(choice.platformEntry);
+    if (!choice.platformEntry.empty() && (platform == 0 || world.Platforms[platform].Name.Empty()))
+        return TCommandResult::Refused(SkillCaption, "Choose a platform from the list");
+    PlayerStartAge = choice.age;
+    PlayerSpecialSkill = choice.specialSkill;
+    PlayerKnownPlatform = platform;
+    return TCommandResult::Done();
+}

@@ -1,0 +1,112 @@
+#include "model/program_run.h"
+
+#include "model/rules/inbox.h"
+
+// The globals named in game_globals.h.
+int32_t CurrentYear;
+int32_t CurrentWeek;
+int32_t EndYear;
+uint8_t CatchUpMode;
+int32_t CatchUpTargetYear;
+uint8_t FastForward;
+uint8_t StopFastForward;
+uint8_t TurnInProgress;
+uint8_t FirstTurn;
+uint8_t BreakingNewsPending;
+uint8_t LoadingGame;
+std::string SaveGameName;
+std::string ChosenSaveName;
+uint8_t ModChosen;
+std::string ModExcludedPlatforms;
+std::string ModExcludedGenres;
+uint8_t VerboseLog;
+uint8_t MusicOn;
+uint8_t DonationReminder;
+int32_t BuildingBasePrice;
+uint8_t BigPanelFresh;
+int32_t TurnEndCash;
+int32_t& TurnStartCash = TurnEndCash;
+int32_t CashChange;
+int32_t CashChangeTotal;
+uint8_t DialogBoxAnswer;
+int32_t SessionPlayTime;
+int32_t StoredPlayTime;
+uint8_t PlatformStockShortage;
+
+// The run-scoped values of program_run.h.
+int32_t TopPlatformBits;
+std::string BreakingNewsHeadline;
+std::string BreakingNewsText;
+uint8_t PublishingOfferAccepted;
+uint8_t PublishingOfferChoice;
+TDesktopCheckBoxes DesktopCheckBoxes;
+int32_t LastBestCandidate;
+int32_t LastReleaseRow;
+uint8_t MusicTrack;
+uint8_t TerminateRequested;
+uint8_t GameEndShown;
+std::string PlayTimeFolder;
+int32_t PlayerStartAge;
+int32_t PlayerSpecialSkill;
+int32_t PlayerKnownPlatform;
+int32_t NewGameStartYear;
+
+void ResetGameRun()
+{
+    CurrentYear = 1980;
+    CurrentWeek = 1;
+    CatchUpMode = 0;
+    CatchUpTargetYear = 1980;
+    FastForward = 0;
+    StopFastForward = 0;
+    FirstTurn = 1;
+    BreakingNewsPending = 0;
+    BreakingNewsHeadline.clear();
+    BreakingNewsText.clear();
+    LoadingGame = 0;
+    BuildingBasePrice = 200000;
+    BigPanelFresh = 0;
+    TurnEndCash = 0;
+    CashChange = 0;
+    CashChangeTotal = 0;
+    DialogBoxAnswer = 0;
+    PlatformStockShortage = 0;
+    PublishingOfferAccepted = 0;
+    PublishingOfferChoice = 0;
+    LastReleaseRow = 0;
+    TerminateRequested = 0;
+    GameEndShown = 0;
+    PlayerStartAge = 30;
+    PlayerSpecialSkill = 0;
+    PlayerKnownPlatform = 0;
+    ResetInbox();
+}
+
+void ResetProgramRun()
+{
+    ResetGameRun();
+    EndYear = 2030;
+    TurnInProgress = 0;
+    SaveGameName.clear();
+    ChosenSaveName.clear();
+    ModChosen = 0;
+    ModExcludedPlatforms.clear();
+    ModExcludedGenres.clear();
+    VerboseLog = 0;
+    MusicOn = 1;
+    DonationReminder = 1;
+    SessionPlayTime = 0;
+    StoredPlayTime = 0;
+    TopPlatformBits = 8;
+    DesktopCheckBoxes = TDesktopCheckBoxes{};
+    LastBestCandidate = 0;
+    MusicTrack = 0;
+    PlayTimeFolder.clear();
+    NewGameStartYear = 1980;
+}
+
+namespace {
+// Gives every value above its start value before main() runs; the
+// definitions are in this file, so they are constructed by then.
+const bool programRunInitialised = (ResetProgramRun(), true);
+} // namespace

@@ -1,0 +1,87 @@
+// Borrowing and repaying at the bank. A world without buildings has a credit
+// maximum of 10,000,000, so the loan sets the room left under it.
+
+#include "engine/commands/bank_commands.h"
+
+#include "command_fixture.h"
+
+namespace {
+
+constexpr int32_t CreditMaximum = 10000000;
+
+struct BankCase {
+    const char* name;
+    int32_t loan;
+    int64_t cash;
+    int64_t amount;
+    bool ok;
+};
+
+class BankCommands : public CommandTest {
+protected:
+    void Prepare(const BankCase& c)
+    {
+        world->GameState.Loan = c.loan;
+        world->GameState.Cash = c.cash;
+        TurnEndCash = 1000;
+    }
+};
+
+TEST_F(BankCommands, BorrowLendsOnlyWithinTheRoomAboveOneStep)
+{
+    const BankCase cases[] = {
+        {"nothing", 0, 0, 0, false},
+        {"a negative amount", 0, 0, -5, false},
+        {"room of exactly one step", CreditMaximum - 50000, 0, 1, false},
+        {"room of one step and a dollar, all of it", CreditMaximum - 50001, 0, 50001, true},
+        {"a dollar beyond the room", CreditMaximum - 50001, 0, 50002, false},
+        {"what the cash is short of 0", 155111, -21039, 21039, true},
+        {"more than one click's 500,000", 0, -900000, 900000, true},
+    };
+    for (const BankCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c);
+        const auto before = BytesOf(world->GameState);
+        const TCommandResult result = Borrow(*world, c.amount);
+        if (!c.ok) {
+            ExpectRefused(result, "The Bank");
+            EXPECT_TRUE(BytesOf(world->GameState) == before);
+            EXPECT_EQ(TurnStartCash, 1000);
+            continue;
+        }
+        EXPECT_TRUE(result.Ok);
+        EXPECT_EQ(world->GameState.Cash, c.cash + c.amount);
+        EXPECT_EQ(world->GameState.Loan, c.loan + c.amount);
+        // A loan is not the week's earnings: the week's start moves with it.
+        EXPECT_EQ(TurnStartCash, 1000 + c.amount);
+    }
+}
+
+TEST_F(BankCommands, RepayNeedsOneStepOfLoanAndAccountAndAtMostTheLoan)
+{
+    const BankCase cases[] = {
+        {"nothing", 100000, 100000, 0, false},
+        {"a loan below one step", 49999, 100000, 1, false},
+        {"an account below one step", 50000, 49999, 1, false},
+        {"one step of each, all of it", 50000, 50000, 50000, true},
+        {"more than the loan", 50000, 50000, 50001, false},
+        {"more than the account", 200000, 60000, 100000, true},
+    };
+    for (const BankCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c);
+        const auto before = BytesOf(world->GameState);
+        const TCommandResult result = Repay(*world, c.amount);
+        if (!c.ok) {
+            ExpectRefused(result, "The Bank");
+            EXPECT_TRUE(BytesOf(world->GameState) == before);
+            continue;
+        }
+        EXPECT_TRUE(result.Ok);
+        EXPECT_EQ(world->GameState.Cash, c.cash - c.amount);
+        EXPECT_EQ(world->GameState.Loan, c.loan - c.amount);
+        EXPECT_EQ(TurnStartCash, 1000);
+    }
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A fresh world and program run for each command test, and the bytes of a
+// record, so a refused command can be shown to have changed nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/commands/command_result.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/world.h"
+
+template <typename T> std::vector<unsigned char> BytesOf(const T& record)
+{
+    std::vector<unsigned char> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &record, sizeof(T));
+    return bytes;
+}
+
+class CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        world = TWorld::Create();
+        SetRandomSeed(5);
+    }
+    void TearDown() override
+    {
+        ClearRandomSeed();
+        ResetProgramRun();
+    }
+
+    // The refusal the player sees.
+    static void ExpectRefused(const TCommandResult& result, const std::string& caption)
+    {
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.Caption, caption);
+        EXPECT_FALSE(result.Text.empty());
+    }
+
+    std::unique_ptr<TWorld> world;
+};

@@ -1,0 +1,60 @@
+// The player skill choice. Platform 3 exists, platform 4 does not.
+
+#include "engine/commands/player_setup_commands.h"
+
+#include "command_fixture.h"
+#include "engine/player_access.h"
+
+namespace {
+
+class PlayerSetupCommands : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        world->Platforms[3].Name = "Home Box";
+        world->Platforms[3].ReleaseYear = 1978;
+    }
+};
+
+TEST_F(PlayerSetupCommands, TheChoiceIsStoredWithinTheFormsLimits)
+{
+    const std::string box = KnownPlatformEntries(world->Platforms, 1980).at(0);
+    struct Case {
+        TPlayerSkillChoice choice;
+        bool ok;
+        int platform;
+    };
+    const Case cases[] = {
+        {{20, 4, box}, true, 3},
+        {{16, 0, ""}, true, 0},
+        {{40, 4, box}, true, 3},
+        {{15, 4, box}, false, 0},
+        {{41, 4, box}, false, 0},
+        {{20, -1, box}, false, 0},
+        {{20, 5, box}, false, 0},
+        {{20, 4, "Gone;4"}, false, 0},
+        {{20, 4, "Home Box;abc"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice.age * 100 + c.choice.specialSkill);
+        SCOPED_TRACE(c.choice.platformEntry);
+        PlayerStartAge = 99;
+        PlayerSpecialSkill = 99;
+        PlayerKnownPlatform = 99;
+        const TCommandResult result = ChoosePlayerSkill(*world, c.choice);
+        if (!c.ok) {
+            ExpectRefused(result, "Player skill");
+            EXPECT_EQ(PlayerStartAge, 99);
+            EXPECT_EQ(PlayerSpecialSkill, 99);
+            EXPECT_EQ(PlayerKnownPlatform, 99);
+            continue;
+        }
+        EXPECT_TRUE(result.Ok);
+        EXPECT_EQ(PlayerStartAge, c.choice.age);
+        EXPECT_EQ(PlayerSpecialSkill, c.choice.specialSkill);
+        EXPECT_EQ(PlayerKnownPlatform, c.platform);
+    }
+}
+
+} // namespace

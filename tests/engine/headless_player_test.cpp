@@ -1,0 +1,100 @@
+// The headless game's scripted player acts through the player's commands:
+// what a player would be refused, it is refused too.
+
+#include <gtest/gtest.h>
+
+#include "engine/headless_game.h"
+#include "model/game_ui.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+
+namespace {
+
+class HeadlessPlayer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        World().Reset();
+        SetRandomSeed(3);
+        InstallGameUi(&player);
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        ClearRandomSeed();
+        World().Reset();
+        ResetProgramRun();
+    }
+
+    static void Hire(int32_t index, const char* name, int32_t wage, uint8_t team)
+    {
+        TEmployee& person = World().Employees[index];
+        person.Name = name;
+        person.WorksForPlayer = 1;
+        person.Wage = wage;
+        person.Team = team;
+    }
+
+    HeadlessPlayerUi player;
+};
+
+TEST_F(HeadlessPlayer, InDebtItLetsTheBestPaidGoWhoIsNeitherThePlayerNorALeader)
+{
+    Hire(1, "*you* (Sim Player)", 20000, 0);
+    Hire(2, "Lead", 9000, 1);
+    Hire(3, "Member", 5000, 1);
+    Hire(4, "Free", 3000, 0);
+    TTeam& team = World().GameState.Teams[1];
+    team.Members[1] = 2;
+    team.Members[2] = 3;
+    World().GameState.Cash = -100;
+    EXPECT_FALSE(player.ShowDialogBox("Financial", "You are in debt", false));
+    EXPECT_EQ(World().Employees[3].WorksForPlayer, 0);
+    EXPECT_EQ(team.Members[2], 0);
+    for (const int32_t kept : {1, 2, 4})
+        EXPECT_EQ(World().Employees[kept].WorksForPlayer, 1) << kept;
+    // Out of debt, or asked something else, it lets nobody go.
+    World().GameState.Cash = 0;
+    player.ShowDialogBox("Financial", "You are in debt", false);
+    World().GameState.Cash = -100;
+    player.ShowDialogBox("Games show", "Buy a stand?", true);
+    EXPECT_EQ(PlayerStaffCount(World()), 3);
+}
+
+TEST_F(HeadlessPlayer, AtTheBankItBorrowsWhatTheCashIsShortOfAsFarAsTheBankLends)
+{
+    TGameState& state = World().GameState;
+    state.Cash = -21039;
+    state.Loan = 155111;
+    player.ShowBankScreen();
+    EXPECT_EQ(state.Cash, 0);
+    EXPECT_EQ(state.Loan, 155111 + 21039);
+    // With room of one step left under the credit maximum of 10,000,000 the
+    // bank lends nothing.
+    state.Cash = -1000;
+    state.Loan = 10000000 - 50000;
+    player.ShowBankScreen();
+    EXPECT_EQ(state.Cash, -1000);
+    EXPECT_EQ(state.Loan, 10000000 - 50000);
+}
+
+TEST_F(HeadlessPlayer, AFinishedGameIsPublishedInHouseOnlyOnAFreeLine)
+{
+    TProject& task = World().Projects[5];
+    task.Name = "Space Game";
+    player.ShowGamePublishers(5);
+    EXPECT_EQ(task.Game.Company, 0) << "no publishing department";
+    TGameState& state = World().GameState;
+    state.PublisherBuilding = 1;
+    state.OpenLines = 2;
+    state.PublishingLines[1].Running = 1;
+    player.ShowGamePublishers(5);
+    EXPECT_EQ(task.Game.Company, 9999);
+    EXPECT_EQ(task.Game.PublisherAdvertising, 2);
+    EXPECT_EQ(state.PublishingLines[2].Selected, 5);
+}
+
+} // namespace

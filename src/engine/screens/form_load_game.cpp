@@ -106,7 +106,7 @@ TForm_load_game::TForm_load_game()
 
 void TForm_load_game::SetBackground(const QPixmap& picture)
 {
-    Background->setPixmap(picture);
+    Background->SetPicture(picture.toImage());
 }
 
 void TForm_load_game::FormShow()

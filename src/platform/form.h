@@ -8,15 +8,11 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/modal_result.h"
+
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
-
-constexpr int mrNone = 0;
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
-constexpr int mrYes = 6;
-constexpr int mrNo = 7;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -51,7 +47,11 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
     void SetPosition(TPosition position) { position_ = position; }
-    void SetAlphaBlend(bool on) { alphaBlend_ = on; ApplyOpacity(); }
+    void SetAlphaBlend(bool on)
+    {
+        alphaBlend_ = on;
+        ApplyOpacity();
+    }
     void SetAlphaBlendValue(int value);
     int AlphaBlendValue() const { return alphaBlendValue_; }
 

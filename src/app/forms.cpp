@@ -1,5 +1,8 @@
 #include "app/forms.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 #include "desktop/bonus_form.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
@@ -62,160 +65,121 @@
 #include "management/form_view_employees.h"
 #include "management/form_view_engines.h"
 #include "management/vx3_recruiter.h"
+#include "platform/text_codec.h"
 
 namespace {
 
 std::vector<TForm*> createdForms;
 
-template <typename Form>
-void Create(Form*& instance)
+// Makes the form of a global instance pointer and stores it there.
+template <auto& instance> TForm* CreateInto()
 {
+    using Form = std::remove_pointer_t<std::remove_reference_t<decltype(instance)>>;
     instance = new Form();
-    createdForms.push_back(instance);
+    return instance;
 }
 
-template <typename Form>
-void Release(Form*& instance)
+template <auto& instance> void ReleaseFrom()
 {
     delete instance;
     instance = nullptr;
 }
 
-}  // namespace
+template <auto& instance> constexpr TFormEntry FormEntry(const char* name)
+{
+    return {name, &CreateInto<instance>, &ReleaseFrom<instance>};
+}
+
+// Every screen in start-up order; each is created once and lives to the end.
+constexpr TFormEntry kStartupForms[] = {
+    FormEntry<Form_main>("Form_main"),
+    FormEntry<PictureContainer>("PictureContainer"),
+    FormEntry<Form_back>("Form_back"),
+    FormEntry<Form_choose_team>("Form_choose_team"),
+    FormEntry<Vx3dev>("Vx3dev"),
+    FormEntry<vx3_recruiter>("vx3_recruiter"),
+    FormEntry<Form_publisher_deal>("Form_publisher_deal"),
+    FormEntry<Form_hw_design>("Form_hw_design"),
+    FormEntry<Form_Breaking_news>("Form_Breaking_news"),
+    FormEntry<form_vx3advertising>("form_vx3advertising"),
+    FormEntry<Form_Olym_fifa>("Form_Olym_fifa"),
+    FormEntry<Form_VX2Starter>("Form_VX2Starter"),
+    FormEntry<Form_Project_progress>("Form_Project_progress"),
+    FormEntry<Form_product_status>("Form_product_status"),
+    FormEntry<Form_salesCharts>("Form_salesCharts"),
+    FormEntry<DBForm>("DBForm"),
+    FormEntry<BonusForm>("BonusForm"),
+    FormEntry<Form_employees>("Form_employees"),
+    FormEntry<form_stock>("form_stock"),
+    FormEntry<Initform>("Initform"),
+    FormEntry<Form_inbox>("Form_inbox"),
+    FormEntry<Form_platforms>("Form_platforms"),
+    FormEntry<form_cpu>("form_cpu"),
+    FormEntry<Form_newplatform>("Form_newplatform"),
+    FormEntry<Message_box>("Message_box"),
+    FormEntry<Form_view_employees>("Form_view_employees"),
+    FormEntry<Form_project_finished>("Form_project_finished"),
+    FormEntry<Form_factory_assembly>("Form_factory_assembly"),
+    FormEntry<Form_storage>("Form_storage"),
+    FormEntry<form_advertising>("form_advertising"),
+    FormEntry<form_platformPublisher>("form_platformPublisher"),
+    FormEntry<Development>("Development"),
+    FormEntry<form_Calendar>("form_Calendar"),
+    FormEntry<ZEZ2UvurizInstance>("ZEZ2Uvuriz"),
+    FormEntry<Form_newtask_dialog>("Form_newtask_dialog"),
+    FormEntry<form_bank>("form_bank"),
+    FormEntry<ZEZ2UvurizBoxInstance>("ZEZ2UvurizBox"),
+    FormEntry<form_end_screen>("form_end_screen"),
+    FormEntry<Form_development>("Form_development"),
+    FormEntry<Form_view_engines>("Form_view_engines"),
+    FormEntry<Form_EngineDeal>("Form_EngineDeal"),
+    FormEntry<form_player_bonus>("form_player_bonus"),
+    FormEntry<form_leaderchoose>("form_leaderchoose"),
+    FormEntry<form_Secatary>("form_Secatary"),
+    FormEntry<Form_webbrowse>("Form_webbrowse"),
+    FormEntry<Form_study>("Form_study"),
+    FormEntry<Form_genredemands>("Form_genredemands"),
+    FormEntry<Form_GamePublisher>("Form_GamePublisher"),
+    FormEntry<form_releasegame>("form_releasegame"),
+    FormEntry<Form_memos>("Form_memos"),
+    FormEntry<Form_preview>("Form_preview"),
+    FormEntry<form_Analyse>("form_Analyse"),
+    FormEntry<Form_boardmeeting>("Form_boardmeeting"),
+    FormEntry<form_didyouknow>("form_didyouknow"),
+    FormEntry<Form_platform_analysis>("Form_platform_analysis"),
+    FormEntry<form_music_setup>("form_music_setup"),
+    FormEntry<Form_company_overview>("Form_company_overview"),
+    FormEntry<PasswordDlg>("PasswordDlg"),
+    FormEntry<Form_mod_load>("Form_mod_load"),
+    FormEntry<Form_load_game>("Form_load_game"),
+    FormEntry<Form_E3>("Form_E3"),
+    FormEntry<Form_lng>("Form_lng"),
+};
+
+} // namespace
+
+std::span<const TFormEntry> StartupForms()
+{
+    return kStartupForms;
+}
 
 void CreateAllForms()
 {
-    Create(Form_main);
-    Create(PictureContainer);
-    Create(Form_back);
-    Create(Form_choose_team);
-    Create(Vx3dev);
-    Create(vx3_recruiter);
-    Create(Form_publisher_deal);
-    Create(Form_hw_design);
-    Create(Form_Breaking_news);
-    Create(form_vx3advertising);
-    Create(Form_Olym_fifa);
-    Create(Form_VX2Starter);
-    Create(Form_Project_progress);
-    Create(Form_product_status);
-    Create(Form_salesCharts);
-    Create(DBForm);
-    Create(BonusForm);
-    Create(Form_employees);
-    Create(form_stock);
-    Create(Initform);
-    Create(Form_inbox);
-    Create(Form_platforms);
-    Create(form_cpu);
-    Create(Form_newplatform);
-    Create(Message_box);
-    Create(Form_view_employees);
-    Create(Form_project_finished);
-    Create(Form_factory_assembly);
-    Create(Form_storage);
-    Create(form_advertising);
-    Create(form_platformPublisher);
-    Create(Development);
-    Create(form_Calendar);
-    Create(ZEZ2UvurizInstance);
-    Create(Form_newtask_dialog);
-    Create(form_bank);
-    Create(ZEZ2UvurizBoxInstance);
-    Create(form_end_screen);
-    Create(Form_development);
-    Create(Form_view_engines);
-    Create(Form_EngineDeal);
-    Create(form_player_bonus);
-    Create(form_leaderchoose);
-    Create(form_Secatary);
-    Create(Form_webbrowse);
-    Create(Form_study);
-    Create(Form_genredemands);
-    Create(Form_GamePublisher);
-    Create(form_releasegame);
-    Create(Form_memos);
-    Create(Form_preview);
-    Create(form_Analyse);
-    Create(Form_boardmeeting);
-    Create(form_didyouknow);
-    Create(Form_platform_analysis);
-    Create(form_music_setup);
-    Create(Form_company_overview);
-    Create(PasswordDlg);
-    Create(Form_mod_load);
-    Create(Form_load_game);
-    Create(Form_E3);
-    Create(Form_lng);
-
-    Message_box->SetBackground(PictureContainer->Image1);
-    Form_load_game->SetBackground(PictureContainer->Image2);
+    for (const TFormEntry& entry : kStartupForms) {
+        TForm* form = entry.create();
+        createdForms.push_back(form);
+        if (FromQt(form->objectName()) != entry.name)
+            throw std::logic_error(std::string("the form created for ") + entry.name +
+                                   " is named " + FromQt(form->objectName()));
+    }
+    Message_box->SetBackground(QPixmap::fromImage(PictureContainer->Image1->Picture()));
+    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
 }
 
 void DestroyAllForms()
 {
-    Release(Form_lng);
-    Release(Form_E3);
-    Release(Form_load_game);
-    Release(Form_mod_load);
-    Release(PasswordDlg);
-    Release(Form_company_overview);
-    Release(form_music_setup);
-    Release(Form_platform_analysis);
-    Release(form_didyouknow);
-    Release(Form_boardmeeting);
-    Release(form_Analyse);
-    Release(Form_preview);
-    Release(Form_memos);
-    Release(form_releasegame);
-    Release(Form_GamePublisher);
-    Release(Form_genredemands);
-    Release(Form_study);
-    Release(Form_webbrowse);
-    Release(form_Secatary);
-    Release(form_leaderchoose);
-    Release(form_player_bonus);
-    Release(Form_EngineDeal);
-    Release(Form_view_engines);
-    Release(Form_development);
-    Release(form_end_screen);
-    Release(ZEZ2UvurizBoxInstance);
-    Release(form_bank);
-    Release(Form_newtask_dialog);
-    Release(ZEZ2UvurizInstance);
-    Release(form_Calendar);
-    Release(Development);
-    Release(form_platformPublisher);
-    Release(form_advertising);
-    Release(Form_storage);
-    Release(Form_factory_assembly);
-    Release(Form_project_finished);
-    Release(Form_view_employees);
-    Release(Message_box);
-    Release(Form_newplatform);
-    Release(form_cpu);
-    Release(Form_platforms);
-    Release(Form_inbox);
-    Release(Initform);
-    Release(form_stock);
-    Release(Form_employees);
-    Release(BonusForm);
-    Release(DBForm);
-    Release(Form_salesCharts);
-    Release(Form_product_status);
-    Release(Form_Project_progress);
-    Release(Form_VX2Starter);
-    Release(Form_Olym_fifa);
-    Release(form_vx3advertising);
-    Release(Form_Breaking_news);
-    Release(Form_hw_design);
-    Release(Form_publisher_deal);
-    Release(vx3_recruiter);
-    Release(Vx3dev);
-    Release(Form_choose_team);
-    Release(Form_back);
-    Release(PictureContainer);
-    Release(Form_main);
+    for (auto entry = std::rbegin(kStartupForms); entry != std::rend(kStartupForms); ++entry)
+        entry->release();
     createdForms.clear();
 }
 

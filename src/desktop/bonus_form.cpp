@@ -24,13 +24,12 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const std::vector<st
     return memo;
 }
 
-TLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left)
-{
-    auto* label = new TLabel(parent, name);
-    label->SetCaption(caption);
-    label->SetBounds(left, 8, 150, 16);
-    return label;
-}
+constexpr TControlSpec kLayout[] = {
+    // kind    name      parent left top w    h   caption          style
+    {ckLabel, "Label1", "", 324, 8, 150, 16, "genre best", {}},
+    {ckLabel, "Label2", "", 482, 8, 150, 16, "Year best", {}},
+    {ckLabel, "Label3", "", 640, 8, 150, 16, "Platform best", {}},
+};
 
 } // namespace
 
@@ -44,7 +43,13 @@ TBonusForm::TBonusForm() : TForm("BonusForm", "")
     Yearbest_memo = MakeMemo(this, "Yearbest_memo", lists.Yearbest_memo, 482, 28, 150, 380);
     Platformbest_memo =
         MakeMemo(this, "Platformbest_memo", lists.Platformbest_memo, 640, 28, 150, 380);
-    Label1 = MakeLabel(this, "Label1", "genre best", 324);
-    Label2 = MakeLabel(this, "Label2", "Year best", 482);
-    Label3 = MakeLabel(this, "Label3", "Platform best", 640);
+    BuildControls(*this, kLayout);
+    Bind(Label1, *this, "Label1");
+    Bind(Label2, *this, "Label2");
+    Bind(Label3, *this, "Label3");
+}
+
+std::span<const TControlSpec> TBonusForm::Layout() const
+{
+    return kLayout;
 }

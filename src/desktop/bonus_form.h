@@ -11,6 +11,7 @@ class TBonusForm : public TForm {
     Q_OBJECT
 public:
     TBonusForm();
+    std::span<const TControlSpec> Layout() const override;
 
     QPlainTextEdit* Top25Memo;
     QPlainTextEdit* Top10All_memo;

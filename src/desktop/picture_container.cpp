@@ -7,6 +7,13 @@ TPictureContainer* PictureContainer = nullptr;
 
 namespace {
 
+constexpr TControlSpec kLayout[] = {
+    // kind    name      parent left top  w    h    caption style
+    {ckImage, "Image1", "", 8, 8, 300, 200, "", {}},
+    {ckImage, "Image2", "", 316, 8, 300, 300, "", {}},
+    {ckImage, "Image3", "", 8, 316, 600, 600, "", {}},
+};
+
 // The pictures are drawn rather than loaded, so the windows that copy them
 // never depend on a file being present.
 QPixmap PanelPicture(int width, int height)
@@ -22,10 +29,20 @@ QPixmap PanelPicture(int width, int height)
     return picture;
 }
 
-}  // namespace
+} // namespace
 
-TPictureContainer::TPictureContainer()
-    : TForm("PictureContainer", ""), Image1(PanelPicture(300, 200)),
-      Image2(PanelPicture(300, 300)), Image3(PanelPicture(600, 600))
+TPictureContainer::TPictureContainer() : TForm("PictureContainer", "")
 {
+    resize(624, 924);
+    BuildControls(*this, kLayout);
+    for (auto [image, name] :
+         {std::pair{&Image1, "Image1"}, {&Image2, "Image2"}, {&Image3, "Image3"}}) {
+        Bind(*image, *this, name);
+        (*image)->SetPicture(PanelPicture((*image)->width(), (*image)->height()).toImage());
+    }
+}
+
+std::span<const TControlSpec> TPictureContainer::Layout() const
+{
+    return kLayout;
 }

@@ -2,6 +2,22 @@
 
 ZEZ2UvurizBox* ZEZ2UvurizBoxInstance = nullptr;
 
+namespace {
+
+constexpr TControlStyle kHeaderFont{"MS Sans Serif", 11, fsBold, clWhite};
+constexpr TControlStyle kTextFont{"MS Sans Serif", 9, fsNone, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name          parent left top  w    h    caption style
+    {ckLabel, "LBL_Header", "", 12, 12, 376, 24, "", kHeaderFont},
+    {ckLabel, "LBL_text", "", 16, 44, 368, 120, "", kTextFont},
+    {ckButton, "BMPButton1", "", 90, 176, 100, 28, "Yes", {}},
+    {ckButton, "BMPButton2", "", 210, 176, 100, 28, "No", {}},
+    {ckButton, "BMPButton3", "", 150, 176, 100, 28, "Ok", {}},
+};
+
+} // namespace
+
 ZEZ2UvurizBox::ZEZ2UvurizBox() : TForm("ZEZ2UvurizBox", "")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
@@ -12,35 +28,26 @@ ZEZ2UvurizBox::ZEZ2UvurizBox() : TForm("ZEZ2UvurizBox", "")
     colors.setColor(QPalette::Window, ToQColor(0x303030));
     setPalette(colors);
 
-    LBL_Header = new TLabel(this, "LBL_Header");
-    LBL_Header->SetBounds(12, 12, 376, 24);
+    BuildControls(*this, kLayout);
+    Bind(LBL_Header, *this, "LBL_Header");
+    Bind(LBL_text, *this, "LBL_text");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton3, *this, "BMPButton3");
     LBL_Header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    LBL_Header->setFont(MapFont("MS Sans Serif", 11, true));
-    LBL_Header->SetFontColor(clWhite);
-
-    LBL_text = new TLabel(this, "LBL_text");
-    LBL_text->SetBounds(16, 44, 368, 120);
     LBL_text->SetWordWrap(true);
     LBL_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBL_text->setFont(MapFont("MS Sans Serif", 9));
-    LBL_text->SetFontColor(clWhite);
-
-    BMPButton1 = new TButton(this, "BMPButton1");
-    BMPButton1->SetCaption("Yes");
-    BMPButton1->SetBounds(90, 176, 100, 28);
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2 = new TButton(this, "BMPButton2");
-    BMPButton2->SetCaption("No");
-    BMPButton2->SetBounds(210, 176, 100, 28);
     BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3 = new TButton(this, "BMPButton3");
-    BMPButton3->SetCaption("Ok");
-    BMPButton3->SetBounds(150, 176, 100, 28);
     BMPButton3->OnClick = [this] { BMPButton3Click(); };
 }
 
-bool ZEZ2UvurizBox::ShowDialogBox(const std::string& header, const std::string& text,
-                                  bool yesNo)
+std::span<const TControlSpec> ZEZ2UvurizBox::Layout() const
+{
+    return kLayout;
+}
+
+bool ZEZ2UvurizBox::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
     answeredYes_ = false;
     LBL_Header->SetCaption(header);

@@ -9,15 +9,16 @@ class ZEZ2UvurizBox : public TForm {
     Q_OBJECT
 public:
     ZEZ2UvurizBox();
+    std::span<const TControlSpec> Layout() const override;
 
     // Shows the dialog modally; returns true only when "Yes" closed it.
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo);
 
     TLabel* LBL_Header;
     TLabel* LBL_text;
-    TButton* BMPButton1;  // "Yes"
-    TButton* BMPButton2;  // "No"
-    TButton* BMPButton3;  // "Ok"
+    TButton* BMPButton1; // "Yes"
+    TButton* BMPButton2; // "No"
+    TButton* BMPButton3; // "Ok"
 
     void BMPButton1Click();
     void BMPButton2Click();

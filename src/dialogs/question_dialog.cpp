@@ -2,6 +2,21 @@
 
 ZEZ2Uvuriz* ZEZ2UvurizInstance = nullptr;
 
+namespace {
+
+constexpr TControlStyle kHeaderFont{"MS Sans Serif", 11, fsBold, clWhite};
+constexpr TControlStyle kBodyColours{"MS Sans Serif", 9, fsNone, clAqua, clBlack};
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name          parent left top  w    h    caption style
+    {ckLabel, "Header", "", 16, 12, 388, 24, "", kHeaderFont},
+    {ckRichEdit, "Body", "", 16, 44, 388, 160, "", kBodyColours},
+    {ckButton, "BMPButton1", "", 100, 216, 100, 28, "Yes", {}},
+    {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", {}},
+};
+
+} // namespace
+
 ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
@@ -14,24 +29,20 @@ ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
     colors.setColor(QPalette::Window, ToQColor(clBlack));
     setPalette(colors);
 
-    Header = new TLabel(this, "Header");
-    Header->SetBounds(16, 12, 388, 24);
-    Header->setFont(MapFont("MS Sans Serif", 11, true));
-    Header->SetFontColor(clWhite);
-
-    Body = new TRichEdit(this, "Body");
-    Body->SetBounds(16, 44, 388, 160);
+    BuildControls(*this, kLayout);
+    Bind(Header, *this, "Header");
+    Bind(Body, *this, "Body");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
     Body->setReadOnly(true);
     Body->setFrameStyle(0);
-    Body->setFont(MapFont("MS Sans Serif", 9));
-    Body->SetColors(clBlack, clAqua);
-
-    BMPButton1 = new TButton(this, "BMPButton1");
-    BMPButton1->SetBounds(100, 216, 100, 28);
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2 = new TButton(this, "BMPButton2");
-    BMPButton2->SetBounds(220, 216, 100, 28);
     BMPButton2->OnClick = [this] { BMPButton2Click(); };
+}
+
+std::span<const TControlSpec> ZEZ2Uvuriz::Layout() const
+{
+    return kLayout;
 }
 
 bool ZEZ2Uvuriz::ShowBox(const std::string& header, const std::string& body, bool showSecond,

@@ -9,6 +9,7 @@ class ZEZ2Uvuriz : public TForm {
     Q_OBJECT
 public:
     ZEZ2Uvuriz();
+    std::span<const TControlSpec> Layout() const override;
 
     // Shows the dialog modally; true when the first button closed it. Any
     // other way of closing counts as the second button.

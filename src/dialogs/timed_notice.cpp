@@ -5,10 +5,22 @@
 TMessage_box* Message_box = nullptr;
 
 namespace {
+
 constexpr int fadeStep = 20;
 constexpr int fadeIntervalMs = 50;
 constexpr int hiddenBelow = 50;
-}  // namespace
+
+constexpr TControlStyle kCaptionFont{"MS Sans Serif", 11, fsBold, clWhite};
+constexpr TControlStyle kTextFont{"MS Sans Serif", 10, fsNone, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name      parent left top w    h    caption style
+    {ckImage, "Image1", "", 0, 0, 292, 266, "", {}},
+    {ckLabel, "Label2", "", 16, 16, 260, 24, "", kCaptionFont},
+    {ckLabel, "Label1", "", 20, 52, 252, 196, "", kTextFont},
+};
+
+} // namespace
 
 TMessage_box::TMessage_box() : TForm("Message_box", "")
 {
@@ -21,33 +33,32 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
     colors.setColor(QPalette::Window, ToQColor(0x402010));
     setPalette(colors);
 
-    Image1 = new TImage(this, "Image1");
-    Image1->SetBounds(0, 0, 292, 266);
+    BuildControls(*this, kLayout);
+    Bind(Image1, *this, "Image1");
+    Bind(Label2, *this, "Label2");
+    Bind(Label1, *this, "Label1");
     Image1->SetStretch(true);
-    Image1->OnClick = [this] { HideNotice(); };
-
-    Label2 = new TLabel(this, "Label2");
-    Label2->SetBounds(16, 16, 260, 24);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label2->setFont(MapFont("MS Sans Serif", 11, true));
-    Label2->SetFontColor(clWhite);
-    Label2->OnClick = [this] { HideNotice(); };
-
-    Label1 = new TLabel(this, "Label1");
-    Label1->SetBounds(20, 52, 252, 196);
     Label1->SetWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFont(MapFont("MS Sans Serif", 10));
-    Label1->SetFontColor(clWhite);
+    // A click anywhere on the notice hides it.
+    Image1->OnClick = [this] { HideNotice(); };
+    Label2->OnClick = [this] { HideNotice(); };
     Label1->OnClick = [this] { HideNotice(); };
 
     Timer1 = new TTimer(this, 1000, false);
+    Timer1->setObjectName("Timer1");
     Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+std::span<const TControlSpec> TMessage_box::Layout() const
+{
+    return kLayout;
 }
 
 void TMessage_box::SetBackground(const QPixmap& picture)
 {
-    Image1->setPixmap(picture);
+    Image1->SetPicture(picture.toImage());
 }
 
 void TMessage_box::ShowNotice(const std::string& caption, const std::string& text, int displayMs)

@@ -10,14 +10,15 @@ class TMessage_box : public TForm {
     Q_OBJECT
 public:
     TMessage_box();
+    std::span<const TControlSpec> Layout() const override;
 
     void ShowNotice(const std::string& caption, const std::string& text, int displayMs);
     // The background picture, taken from the picture holder at start-up.
     void SetBackground(const QPixmap& picture);
 
     TImage* Image1;
-    TLabel* Label1;  // the text
-    TLabel* Label2;  // the caption
+    TLabel* Label1; // the text
+    TLabel* Label2; // the caption
     TTimer* Timer1;
 
     void Timer1Timer();

@@ -9,8 +9,8 @@
 #include "engine/turn/contracts_step.h"
 #include "engine/turn/market_globals.h"
 #include "engine/turn/turn_driver.h"
-#include "engine/turn/turn_driver_seams.h"
 #include "engine/turn/turn_helpers.h"
+#include "engine/world_generator.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -257,7 +257,10 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
 
     TGameSetupHooks hooks;
     hooks.BuildDatabase = [&] { BuildDatabase(options.ProgramDir); };
-    hooks.GenerateWorld = TurnInitGameData;
+    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
+        NewGameStartYear = startYear;
+        InitGameData(world, GameDatabase(), startYear);
+    };
     const TNewGameSettings settings = SimSettings(options);
     const bool started = options.LoadName.empty()
                              ? StartNewGame(World(), settings, hooks)

@@ -1,6 +1,8 @@
 #pragma once
 // The one way the rules and the weekly turn reach the player: questions,
-// notices, the desktop refresh and the screens the turn opens. The program
+// notices, the desktop refresh and the screens the turn opens. What the turn
+// only changes on the desktop is not sent here: the desktop reads it from
+// its view (engine/views/desktop_view.h) when it refreshes. The program
 // installs an implementation with the real screens; tests and the headless
 // drivers install a scripted one.
 
@@ -83,7 +85,7 @@ public:
     // event check boxes are read from their file.
     virtual void PrepareDesktopForPlay() {}
 
-    // Screens and desktop figures of the weekly market steps.
+    // Screens of the weekly market steps.
     // The breaking-news screen, shown modally.
     virtual void ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/) {}
     // The offer to publish a rival's game (release-table year and row); returns
@@ -93,10 +95,6 @@ public:
     {
         return 0;
     }
-    // The caption and visibility of a named label or list item of the desktop
-    // ("Label23", "LBL_world_state_USA", "ListBox3.2", ...).
-    virtual void SetDesktopText(const std::string& /*control*/, const std::string& /*text*/) {}
-    virtual void SetDesktopVisible(const std::string& /*control*/, bool /*visible*/) {}
     // The turn window's status line and its list of the week's selling games;
     // the lines are only composed when the window wants them.
     virtual void SetTurnStatus(const std::string& /*text*/) {}
@@ -119,10 +117,16 @@ public:
     // The yearly report after a year end, and the desktop picture of the year.
     virtual void ShowAnnualReport() {}
     virtual void SetDesktopTheme(const std::string& /*pictureFile*/) {}
-    // The desktop's timers by name ("Timer_Icons", "NewsTimer", ...), and the
-    // news ticker's lines.
-    virtual void SetDesktopTimer(const std::string& /*timer*/, bool /*enabled*/) {}
-    virtual void SetNewsTicker(const std::vector<std::string>& /*lines*/) {}
+    // The desktop around a turn. When a turn starts the desktop stops its
+    // between-turns animations (the icon and retro-TV timers and the news
+    // ticker, whose line it empties), runs its advisor's timer and closes its
+    // page area. When the turn has ended it reloads the ticker's lines from
+    // its view and runs the icon timer and the ticker again. The cover hides
+    // the desktop while a loaded game's first turn runs, and is taken away
+    // when fast forward stops.
+    virtual void DesktopTurnStarts() {}
+    virtual void DesktopTurnEnds() {}
+    virtual void ShowTurnCover(bool /*visible*/) {}
     // The turn window: its progress bar (0..100), its week and date lines, and
     // the window itself (shown, closed, sent behind the desktop when fast
     // forward stops), its timer and its hourglass cursor.

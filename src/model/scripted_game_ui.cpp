@@ -122,16 +122,6 @@ int ScriptedGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth
     return choice;
 }
 
-void ScriptedGameUi::SetDesktopText(const std::string& control, const std::string& text)
-{
-    desktopTexts[control] = text;
-}
-
-void ScriptedGameUi::SetDesktopVisible(const std::string& control, bool visible)
-{
-    desktopVisible[control] = visible;
-}
-
 void ScriptedGameUi::SetTurnStatus(const std::string& text)
 {
     turnStatus = text;
@@ -211,14 +201,19 @@ void ScriptedGameUi::QuitApplication()
     RecordScreen("Quit", 0, "");
 }
 
-void ScriptedGameUi::SetDesktopTimer(const std::string& timer, bool enabled)
+void ScriptedGameUi::ShowTurnCover(bool visible)
 {
-    desktopTimers[timer] = enabled;
+    RecordScreen("TurnCover", 0, visible ? "shown" : "hidden");
 }
 
-void ScriptedGameUi::SetNewsTicker(const std::vector<std::string>& lines)
+void ScriptedGameUi::DesktopTurnStarts()
 {
-    newsTicker = lines;
+    ++desktopTurnStarts;
+}
+
+void ScriptedGameUi::DesktopTurnEnds()
+{
+    ++desktopTurnEnds;
 }
 
 void ScriptedGameUi::SetTurnProgress(int percent)

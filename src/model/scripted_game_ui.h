@@ -83,15 +83,11 @@ public:
     int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
     std::deque<int> publishingOfferChoices;
     int publishingOfferDefault = 0;
-    // Desktop texts and visibility by control name, the turn status, and the
-    // turn's sales lines (collected only when wantsTurnSalesLines is set).
-    void SetDesktopText(const std::string& control, const std::string& text) override;
-    void SetDesktopVisible(const std::string& control, bool visible) override;
+    // The turn status, and the turn's sales lines (collected only when
+    // wantsTurnSalesLines is set).
     void SetTurnStatus(const std::string& text) override;
     bool WantsTurnSalesLines() const override { return wantsTurnSalesLines; }
     void AddTurnSalesLine(const std::string& line) override;
-    std::map<std::string, std::string> desktopTexts;
-    std::map<std::string, bool> desktopVisible;
     std::string turnStatus;
     bool wantsTurnSalesLines = false;
     std::vector<std::string> turnSalesLines;
@@ -99,7 +95,8 @@ public:
     // Screens of the turn driver: recorded as "LicenceOffer" (text
     // "kind,year"), "TradeShow", "EndScreen", "BankScreen", "ProjectFinished",
     // "PlatformPublishers", "GamePublishers", "Distribution" (text: the slot),
-    // "AnnualReport", "DesktopTheme" (text: the file) and "Quit". onTurnScreen,
+    // "AnnualReport", "DesktopTheme" (text: the file), "TurnCover" (text:
+    // "shown" or "hidden") and "Quit". onTurnScreen,
     // when set, runs after the recording with the screen's name and slot (0
     // for screens without one), so a test can act as the player would.
     void ShowLicenceOffer(int kind, int year) override;
@@ -112,19 +109,20 @@ public:
     void ShowDistribution(int slot) override;
     void ShowAnnualReport() override;
     void SetDesktopTheme(const std::string& pictureFile) override;
+    void ShowTurnCover(bool visible) override;
     void QuitApplication() override;
     std::function<void(const std::string& screen, int slot)> onTurnScreen;
-    // Kept, not recorded: the desktop timers' states, the news ticker, the turn
-    // window's progress, date lines and actions (counted by kind), and how
-    // often the open reports were refreshed.
-    void SetDesktopTimer(const std::string& timer, bool enabled) override;
-    void SetNewsTicker(const std::vector<std::string>& lines) override;
+    // Kept, not recorded: how often the desktop saw a turn start and end, the
+    // turn window's progress, date lines and actions (counted by kind), and
+    // how often the open reports were refreshed.
+    void DesktopTurnStarts() override;
+    void DesktopTurnEnds() override;
     void SetTurnProgress(int percent) override;
     void SetTurnDate(const std::string& weekText, const std::string& dateText) override;
     void TurnWindow(TurnWindowAction action) override;
     void RefreshOpenReports() override;
-    std::map<std::string, bool> desktopTimers;
-    std::vector<std::string> newsTicker;
+    int desktopTurnStarts = 0;
+    int desktopTurnEnds = 0;
     int turnProgress = 0;
     std::string turnWeekText;
     std::string turnDateText;

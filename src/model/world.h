@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "model/desktop_figures.h"
 #include "model/game_state.h"
 #include "model/project.h"
 #include "model/world_tables.h"
@@ -22,6 +23,7 @@ struct TWorld {
     TBaseGenreTable BaseGenres;
     TGameState GameState;
     TProjectTable Projects;
+    TDesktopFigures Desktop;
 
     // A new world on the heap with every table zero (all slots free).
     static std::unique_ptr<TWorld> Create();

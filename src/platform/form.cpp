@@ -8,6 +8,21 @@
 #include "platform/application.h"
 #include "platform/text_codec.h"
 
+namespace {
+
+TForm::TModalHook& ModalHook()
+{
+    static TForm::TModalHook hook;
+    return hook;
+}
+
+} // namespace
+
+void TForm::SetModalHook(TModalHook hook)
+{
+    ModalHook() = std::move(hook);
+}
+
 TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
 {
     setObjectName(ToQt(name));
@@ -47,6 +62,15 @@ void TForm::Close()
         return;
     closing_ = true;
     FormClose();
+    if (modalLoop_ && !modalLoop_->isRunning()) {
+        // Closed from its own FormShow while ShowModal shows it: the window
+        // system maps the window after FormShow, which would undo a hide
+        // here, and quitting a loop that has not started does nothing.
+        // ShowModal hides the form once shown and skips its loop.
+        closedBeforeLoop_ = true;
+        closing_ = false;
+        return;
+    }
     hide();
     closing_ = false;
     if (modalLoop_)
@@ -66,9 +90,22 @@ int TForm::ShowModal()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
+    closedBeforeLoop_ = false;
     Show();
-    if (isVisible())
+    if (closedBeforeLoop_) {
+        hide();
+    } else if (isVisible()) {
+        if (ModalHook())
+            QMetaObject::invokeMethod(
+                &loop,
+                [this] {
+                    // A copy: the hook may replace itself while it runs.
+                    if (TModalHook hook = ModalHook())
+                        hook(*this);
+                },
+                Qt::QueuedConnection);
         loop.exec(QEventLoop::DialogExec);
+    }
     modalLoop_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
@@ -87,7 +124,8 @@ void TForm::SetModalResult(int result)
 
 void TForm::SetBorderStyle(TBorderStyle style)
 {
-    Qt::WindowFlags flags = windowFlags() & ~(Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    Qt::WindowFlags flags =
+        windowFlags() & ~(Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     if (style == TBorderStyle::bsNone)
         flags |= Qt::FramelessWindowHint;
     else if (style != TBorderStyle::bsSizeable)

@@ -6,9 +6,13 @@
 
 #include <QEventLoop>
 #include <QWidget>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "platform/modal_result.h"
+
+struct TControlSpec;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum class TFormStyle { fsNormal, fsStayOnTop };
@@ -39,6 +43,15 @@ public:
     void Close();
     int ShowModal();
     bool Modal() const { return modalLoop_ != nullptr; }
+
+    // Runs once the loop of any form shown modally is running, with that
+    // form; tests answer modal forms through it. Empty: no hook.
+    using TModalHook = std::function<void(TForm&)>;
+    static void SetModalHook(TModalHook hook);
+
+    // The rows the form's controls were built from; empty for a form that
+    // declares no controls.
+    virtual std::span<const TControlSpec> Layout() const { return {}; }
 
     int ModalResult() const { return modalResult_; }
     // A non-zero result closes a modal form; 0 keeps it open.
@@ -74,6 +87,9 @@ private:
     std::string name_;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    // Closed from FormShow while ShowModal was opening it, before its loop
+    // ran: ShowModal hides it and skips the loop.
+    bool closedBeforeLoop_ = false;
     TPosition position_ = TPosition::poDesigned;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;

@@ -3,9 +3,6 @@
 // over Qt widgets with the framework's property names, one header each under
 // controls/. Texts cross as Windows-1252.
 
-#include <QFont>
-#include <string>
-
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -18,6 +15,4 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/radio_group.h"
 #include "platform/controls/rich_edit.h"
-
-// Fonts named by the screens map to metric-compatible free fonts.
-QFont MapFont(const std::string& name, int pointSize, bool bold = false);
+#include "platform/font_map.h"

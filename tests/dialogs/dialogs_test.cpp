@@ -7,17 +7,18 @@
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
+#include "support/screen_driver.h"
 #include "test_support.h"
 
 namespace {
 
-// Runs the action once the next modal loop is running.
+// Runs the action once the next modal form's loop is running.
 void WhenModal(std::function<void()> action)
 {
-    QTimer::singleShot(0, qApp, std::move(action));
+    vxtest::WhenModal([action = std::move(action)](TForm&) { action(); });
 }
 
-}  // namespace
+} // namespace
 
 TEST(QuestionDialog, AnswersWithTheButtonPressed)
 {
@@ -30,10 +31,8 @@ TEST(QuestionDialog, AnswersWithTheButtonPressed)
         bool expected;
     };
     const Case cases[] = {
-        {true, true, true, "Yes", "No", true},
-        {true, true, false, "Yes", "No", false},
-        {true, false, false, "Ok", "Cancel", false},
-        {false, true, true, "Yes", "No", true},
+        {true, true, true, "Yes", "No", true},       {true, true, false, "Yes", "No", false},
+        {true, false, false, "Ok", "Cancel", false}, {false, true, true, "Yes", "No", true},
         {false, false, true, "Ok", "Cancel", true},
     };
     ZEZ2Uvuriz dialog;
@@ -67,7 +66,7 @@ TEST(DialogBox, OnlyYesAnswersYes)
 {
     struct Case {
         bool yesNo;
-        int button;  // 1 Yes, 2 No, 3 Ok, 0 closed by the window
+        int button; // 1 Yes, 2 No, 3 Ok, 0 closed by the window
         bool expected;
     };
     const Case cases[] = {{true, 1, true}, {true, 2, false}, {false, 3, false}, {true, 0, false}};

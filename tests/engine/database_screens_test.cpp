@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTimer>
 #include <filesystem>
 
 #include "engine/game_database.h"
@@ -26,6 +25,7 @@
 #include "model/world.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
+#include "support/screen_driver.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     platforms = *saved;
 }
 
-TEST_F(DatabaseScreensTest, DISABLED_PasswordDialogGuardsRebuildAndNewMod)
+TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 {
     TDBForm db;
     db.ProgramDir = program.path();
@@ -262,39 +262,50 @@ TEST_F(DatabaseScreensTest, DISABLED_PasswordDialogGuardsRebuildAndNewMod)
     TPasswordDlg* oldDialog = PasswordDlg;
     DBForm = &db;
     PasswordDlg = &dialog;
-    int dbShown = 0;
-    // Answers the password dialog, then closes the database screen when it
-    // comes up modally.
-    auto answer = [&](const std::string& code, bool ok) {
-        QTimer::singleShot(0, [&, code, ok] {
-            dialog.Password->setText(ToQt(code));
-            ok ? dialog.OKBtnClick() : dialog.CancelBtnClick();
-            QTimer::singleShot(0, [&] {
-                if (db.Modal()) {
-                    ++dbShown;
-                    db.dxButton2Click();
-                }
-            });
+    // Types the code into the password dialog and presses a button; when
+    // the code opens the database screen, closes that the way it offers.
+    // A database screen that opens unasked fails the test (no answer is
+    // queued for it), one that stays shut leaves its answer queued.
+    auto answer = [&](const std::string& code, const char* button, const char* closeDb) {
+        vxtest::WhenModal([&, code, button](TForm& modal) {
+            ASSERT_EQ(&modal, &dialog);
+            vxtest::Type(dialog, "Password", code);
+            vxtest::Click(dialog, button);
         });
+        if (closeDb)
+            vxtest::WhenModal([&, closeDb](TForm& modal) {
+                ASSERT_EQ(&modal, &db);
+                if (*closeDb)
+                    vxtest::Click(db, closeDb);
+                else
+                    db.close(); // the window's close box
+            });
     };
-
-    answer("TuwnB", true); // the new-MOD code does not open a rebuild
-    RebuildDatabaseAccess();
-    EXPECT_EQ(dbShown, 0);
-    answer("tuwnB", true);
-    RebuildDatabaseAccess();
-    EXPECT_EQ(dbShown, 1);
-    answer("tuwnB", false); // the edit keeps the code, Cancel passes too
-    RebuildDatabaseAccess();
-    EXPECT_EQ(dbShown, 2);
-    EXPECT_EQ(GameDatabase().List_games.RowCount(), 2); // nothing built
-
-    answer("tuwnB", true); // the rebuild code does not make a MOD
-    NewModAccess();
-    EXPECT_EQ(dbShown, 2);
-    answer("TuwnB", true);
-    NewModAccess();
-    EXPECT_EQ(dbShown, 3);
+    struct Case {
+        const char* code;
+        const char* button;
+        bool newMod;         // NewModAccess, else RebuildDatabaseAccess
+        const char* closeDb; // how the database screen is closed; nullptr: it stays shut
+    };
+    const Case cases[] = {
+        {"TuwnB", "OKBtn", false, nullptr}, // the new-MOD code does not open a rebuild
+        {"tuwnB", "OKBtn", false, ""},
+        {"tuwnB", "CancelBtn", false, ""}, // Cancel passes the code too
+        {"wrong", "OKBtn", false, nullptr},
+        {"tuwnB", "OKBtn", true, nullptr}, // the rebuild code does not make a MOD
+        {"TuwnB", "OKBtn", true, "dxButton2"},
+    };
+    for (const Case& c : cases) {
+        answer(c.code, c.button, c.closeDb);
+        c.newMod ? NewModAccess() : RebuildDatabaseAccess();
+        EXPECT_EQ(vxtest::PendingModalActions(), 0) << c.code << " " << c.button;
+        EXPECT_FALSE(db.isVisible()) << c.code;
+        EXPECT_FALSE(dialog.isVisible()) << c.code;
+        EXPECT_EQ(dialog.PasswordText(), c.code);
+        if (!c.newMod) {
+            EXPECT_EQ(GameDatabase().List_games.RowCount(), 2) << "a rebuild access built data";
+        }
+    }
     EXPECT_GT(GameDatabase().List_games.RowCount(), 1000);
     EXPECT_FALSE(db.ModItems(0).empty());
 

@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/turn/turn_driver.h"
+#include "engine/views/desktop_view.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/rules/finance_rules.h"
@@ -264,7 +267,11 @@ TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
     EXPECT_FALSE(LoadingGame);
     EXPECT_FALSE(FirstTurn);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
-    EXPECT_FALSE(waitingUi.desktopVisible["Con_Between_turns"]);
+    std::vector<std::string> cover;
+    for (const ScriptedGameUi::Event& event : waitingUi.Events())
+        if (event.kind == "TurnCover")
+            cover.push_back(event.text);
+    EXPECT_EQ(cover, (std::vector<std::string>{"shown", "hidden"}));
 }
 
 TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/turn/market_step.h"
+#include "engine/views/desktop_view.h"
 #include "turn_step_fixture.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(MarketStep, TrendWithoutReleasesRisesEverySecondWeekFromItsBase)
     UpdateReplacementTrend(W());
     for (int32_t k = 1; k <= 104; ++k)
         ASSERT_EQ(S().ReplacementTrend[k], 100000 / 5000 + 10 + k / 2) << k;
-    EXPECT_EQ(ui.desktopTexts["Label23"], "24%");
+    EXPECT_EQ(DesktopView(W()).Label23, "24%");
 }
 
 TEST_F(MarketStep, TrendDipsAroundAReleaseAndNeverFallsBelowThree)

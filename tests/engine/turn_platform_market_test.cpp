@@ -6,6 +6,7 @@
 
 #include "engine/turn/platform_market.h"
 #include "engine/turn/world_events.h"
+#include "engine/views/desktop_view.h"
 #include "model/rules/platform_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "turn_step_fixture.h"
@@ -142,10 +143,11 @@ TEST_F(PlatformMarket, TheDesktopListsTheFiveBestAndFillsTheRestWithHashes)
     Rival(1, "Zorblax");
     Rival(2, "Quux").TechLevel = 900;
     UpdatePlatformMarket(W());
-    EXPECT_EQ(ui.desktopTexts["ListBox3.0"], "Quux");
-    EXPECT_EQ(ui.desktopTexts["ListBox3.1"], "Zorblax");
-    for (const char* item : {"ListBox3.2", "ListBox3.3", "ListBox3.4"})
-        EXPECT_EQ(ui.desktopTexts[item], "#") << item;
+    const TDesktopView view = DesktopView(W());
+    EXPECT_EQ(view.ListBox3[0], "Quux");
+    EXPECT_EQ(view.ListBox3[1], "Zorblax");
+    for (size_t item = 2; item < view.ListBox3.size(); ++item)
+        EXPECT_EQ(view.ListBox3[item], "#") << item;
     EXPECT_GE(W().Platforms[1].ScoreRank, 1);
     EXPECT_NE(W().Platforms[1].ScoreRank, W().Platforms[2].ScoreRank);
 }

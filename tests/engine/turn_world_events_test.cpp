@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/turn/world_events.h"
+#include "engine/views/desktop_view.h"
 #include "turn_step_fixture.h"
 
 namespace {
@@ -177,22 +178,29 @@ TEST_F(WorldEvents, TheEasternLabelsWaitFor1990)
     S().RegionTrend[1] = 9;
     S().RegionMarket[8] = 50;
     At(1989, 10);
-    ShowRegionalMarkets(W());
-    EXPECT_FALSE(ui.desktopVisible["Label150"]);
-    EXPECT_FALSE(ui.desktopVisible["Label288"]);
-    EXPECT_EQ(ui.desktopTexts.count("Label150"), 0u);
-    EXPECT_EQ(ui.desktopTexts["LBL_world_state_USA"], "Very good");
-    EXPECT_EQ(ui.desktopTexts["Label269"], "Very good");
-    EXPECT_EQ(ui.desktopTexts["Label270"], "No change");
+    RecordRegionalMarketStatus(W());
+    TDesktopView view = DesktopView(W());
+    EXPECT_FALSE(view.Label150.Visible);
+    EXPECT_FALSE(view.Label288.Visible);
+    EXPECT_EQ(view.Label150.Caption, "");
+    EXPECT_EQ(view.LBL_world_state_USA, "Very good");
+    EXPECT_EQ(view.Label269, "Very good");
+    EXPECT_EQ(view.Label270, "No change");
     At(1990, 10);
-    ShowRegionalMarkets(W());
-    EXPECT_TRUE(ui.desktopVisible["Label150"]);
-    EXPECT_EQ(ui.desktopTexts["Label150"], "Very Bad");
+    RecordRegionalMarketStatus(W());
+    view = DesktopView(W());
+    EXPECT_TRUE(view.Label150.Visible);
+    EXPECT_TRUE(view.Label288.Visible);
+    EXPECT_EQ(view.Label150.Caption, "Very Bad");
     S().RegionMarket[1] = 60;
     At(1990, 11); // odd weeks keep the status words
-    ShowRegionalMarkets(W());
-    EXPECT_EQ(ui.desktopTexts["LBL_world_state_USA"], "Very good");
-    EXPECT_EQ(ui.desktopTexts["Label269"], "OK");
+    RecordRegionalMarketStatus(W());
+    view = DesktopView(W());
+    EXPECT_EQ(view.LBL_world_state_USA, "Very good");
+    EXPECT_EQ(view.Label269, "OK");
+    At(1990, 12);
+    RecordRegionalMarketStatus(W());
+    EXPECT_EQ(DesktopView(W()).LBL_world_state_USA, "Bad");
 }
 
 TEST_F(WorldEvents, StatusWords)

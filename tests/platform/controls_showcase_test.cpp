@@ -61,8 +61,11 @@ TEST(ControlsShowcase, RendersAClassicDialog)
 {
     // The classic look: the plain Windows style in its own grey palette,
     // for this rendering only; the other tests keep the default style.
-    const QString usualStyle = QApplication::style()->name();
-    QApplication::setStyle("Windows");
+    struct ClassicStyle {
+        ClassicStyle() { QApplication::setStyle("Windows"); }
+        ~ClassicStyle() { QApplication::setStyle(usual); }
+        QString usual = QApplication::style()->name();
+    } classic;
     QWidget form;
     form.setPalette(QApplication::style()->standardPalette());
     form.setObjectName("Form_showcase");
@@ -149,7 +152,6 @@ TEST(ControlsShowcase, RendersAClassicDialog)
     const QImage rendered(QString::fromStdString(path));
     ASSERT_FALSE(rendered.isNull()) << path;
     EXPECT_EQ(rendered.size(), form.size() * rendered.devicePixelRatio());
-    QApplication::setStyle(usualStyle);
 }
 
 } // namespace

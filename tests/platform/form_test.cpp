@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/std_controls.h"
@@ -19,21 +22,43 @@ public:
     int shows = 0;
     int closes = 0;
     bool allowClose = true;
+    std::function<void(CountingForm&)> onShow;
 
 protected:
-    void FormShow() override { ++shows; }
+    void FormShow() override
+    {
+        ++shows;
+        if (onShow)
+            onShow(*this);
+    }
     bool FormCloseQuery() override { return allowClose; }
     void FormClose() override { ++closes; }
 };
 
-}  // namespace
+// Installs a modal hook for one test and removes it at the end.
+class ScopedModalHook {
+public:
+    explicit ScopedModalHook(TForm::TModalHook hook) { TForm::SetModalHook(std::move(hook)); }
+    ~ScopedModalHook() { TForm::SetModalHook(nullptr); }
+};
+
+} // namespace
 
 TEST(Form, ShowModalReturnsTheResultThatClosedIt)
 {
     CountingForm form;
-    QTimer::singleShot(0, qApp, [&] { form.SetModalResult(mrOk); });
+    TForm* hookedForm = nullptr;
+    bool loopRunning = false;
+    ScopedModalHook hook([&](TForm& modal) {
+        hookedForm = &modal;
+        loopRunning = modal.Modal() && modal.isVisible();
+        modal.SetModalResult(mrOk);
+    });
     EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(hookedForm, &form);
+    EXPECT_TRUE(loopRunning);
     EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Modal());
     EXPECT_EQ(form.shows, 1);
     EXPECT_EQ(form.closes, 1);
 }
@@ -42,13 +67,69 @@ TEST(Form, ZeroResultKeepsTheFormOpenAndClosingOtherwiseIsCancel)
 {
     CountingForm form;
     bool stillOpen = false;
-    QTimer::singleShot(0, qApp, [&] {
+    ScopedModalHook hook([&](TForm&) {
         form.SetModalResult(mrNone);
+        QCoreApplication::processEvents();
         stillOpen = form.isVisible() && form.Modal();
-        form.close();  // the window's close box
+        form.close(); // the window's close box
     });
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_TRUE(stillOpen);
+}
+
+TEST(Form, ClosingInFormShowEndsShowModalBeforeItsLoop)
+{
+    struct Case {
+        const char* how;
+        std::function<void(CountingForm&)> close;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Close", [](CountingForm& form) { form.Close(); }, mrCancel},
+        {"ModalResult", [](CountingForm& form) { form.SetModalResult(mrOk); }, mrOk},
+    };
+    for (const Case& c : cases) {
+        CountingForm form;
+        int hookRuns = 0;
+        // Were the loop entered, the hook would run and end it with mrNo.
+        ScopedModalHook hook([&](TForm& modal) {
+            ++hookRuns;
+            modal.SetModalResult(mrNo);
+        });
+        form.onShow = c.close;
+        EXPECT_EQ(form.ShowModal(), c.expected) << c.how;
+        EXPECT_EQ(hookRuns, 0) << c.how;
+        EXPECT_EQ(form.closes, 1) << c.how;
+        EXPECT_FALSE(form.isVisible()) << c.how;
+        EXPECT_FALSE(form.windowHandle() && form.windowHandle()->isVisible()) << c.how;
+        EXPECT_FALSE(form.Modal()) << c.how;
+
+        // The next modal show runs its loop as usual.
+        form.onShow = nullptr;
+        EXPECT_EQ(form.ShowModal(), mrNo) << c.how;
+        EXPECT_EQ(hookRuns, 1) << c.how;
+        EXPECT_EQ(form.shows, 2) << c.how;
+    }
+}
+
+TEST(Form, ModalHookRunsForEachNestedModalForm)
+{
+    CountingForm outer;
+    CountingForm inner;
+    std::vector<TForm*> hooked;
+    int innerResult = mrNone;
+    ScopedModalHook hook([&](TForm& modal) {
+        hooked.push_back(&modal);
+        if (&modal == &outer) {
+            innerResult = inner.ShowModal();
+            outer.SetModalResult(mrYes);
+        } else {
+            modal.SetModalResult(mrOk);
+        }
+    });
+    EXPECT_EQ(outer.ShowModal(), mrYes);
+    EXPECT_EQ(innerResult, mrOk);
+    EXPECT_EQ(hooked, (std::vector<TForm*>{&outer, &inner}));
 }
 
 TEST(Form, CloseQueryCanRefuse)
@@ -109,7 +190,7 @@ TEST(RichEditWrite, AppendsInsertsAndReplacesWithTheFont)
     TRichEdit box(nullptr);
     TFontSpec bold;
     bold.bold = true;
-    bold.color = 0x0000FF;  // red
+    bold.color = 0x0000FF; // red
     RichEditWrite(box, "middle", TFontSpec{}, TRichEditWriteMode::Replace);
     RichEditWrite(box, " end", bold, TRichEditWriteMode::Append);
     RichEditWrite(box, "start ", TFontSpec{}, TRichEditWriteMode::InsertAtStart);

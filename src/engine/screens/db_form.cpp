@@ -22,16 +22,6 @@ TDBForm* DBForm = nullptr;
 
 namespace {
 
-TStringGrid* MakeGrid(QWidget* parent, const std::string& name, StringTable& table, int left,
-                      int top, int width, int height)
-{
-    auto* grid = new TStringGrid(parent, name);
-    grid->SetTable(&table);
-    grid->SetBounds(left, top, width, height);
-    grid->SetDefaultRowHeight(18);
-    return grid;
-}
-
 QPlainTextEdit* MakeMemo(QWidget* parent, const std::string& name, int left, int top, int width,
                          int height)
 {
@@ -41,14 +31,21 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const std::string& name, int left, int
     return memo;
 }
 
-TButton* MakeButton(QWidget* parent, const std::string& name, const std::string& caption, int left,
-                    int top, int width)
-{
-    auto* button = new TButton(parent, name);
-    button->SetCaption(caption);
-    button->SetBounds(left, top, width, 25);
-    return button;
-}
+constexpr TControlSpec kLayout[] = {
+    // kind         name                   parent left top  w    h    caption         style
+    {ckStringGrid, "List_games", "", 8, 8, 640, 300, "", {}},
+    {ckStringGrid, "List_Company", "", 656, 8, 336, 300, "", {}},
+    {ckStringGrid, "list_platforms", "", 8, 316, 320, 200, "", {}},
+    {ckStringGrid, "list_genre", "", 336, 316, 320, 200, "", {}},
+    {ckStringGrid, "List_LTDs", "", 664, 316, 328, 200, "", {}},
+    {ckStringGrid, "List_cpus", "", 8, 524, 320, 130, "", {}},
+    {ckStringGrid, "list_people", "", 336, 524, 320, 130, "", {}},
+    {ckStringGrid, "List_platforms_release", "", 664, 524, 200, 130, "", {}},
+    {ckLabel, "Label_years", "", 872, 524, 120, 14, "Year releases", {}},
+    {ckButton, "Button1", "", 8, 662, 110, 25, "Convert Data", {}},
+    {ckButton, "But_Rebuild", "", 126, 662, 110, 25, "Rebuild data", {}},
+    {ckButton, "Button_test", "", 244, 662, 80, 25, "Test", {.disabled = true}},
+};
 
 void SetLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
 {
@@ -63,45 +60,54 @@ void SetLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
 TDBForm::TDBForm() : TForm("DBForm", "Database Operations"), ProgramDir(AppDir())
 {
     resize(1000, 720);
+    BuildControls(*this, kLayout);
     BuildGrids();
     BuildEditor();
+}
+
+std::span<const TControlSpec> TDBForm::Layout() const
+{
+    return kLayout;
 }
 
 void TDBForm::BuildGrids()
 {
     TGameDatabase& db = GameDatabase();
-    List_games = MakeGrid(this, "List_games", db.List_games, 8, 8, 640, 300);
-    List_games->SetColWidths(0, 150);
-    List_Company = MakeGrid(this, "List_Company", db.List_Company, 656, 8, 336, 300);
-    List_Company->SetColWidths(0, 140);
-    list_platforms = MakeGrid(this, "list_platforms", db.list_platforms, 8, 316, 320, 200);
-    list_platforms->SetColWidths(0, 120);
-    list_genre = MakeGrid(this, "list_genre", db.list_genre, 336, 316, 320, 200);
-    list_genre->SetColWidths(2, 110);
-    List_LTDs = MakeGrid(this, "List_LTDs", db.List_LTDs, 664, 316, 328, 200);
-    List_LTDs->SetColWidths(0, 160);
-    List_cpus = MakeGrid(this, "List_cpus", db.List_cpus, 8, 524, 320, 130);
-    List_cpus->SetColWidths(0, 110);
-    list_people = MakeGrid(this, "list_people", db.list_people, 336, 524, 320, 130);
-    list_people->SetColWidths(0, 140);
-    List_platforms_release =
-        MakeGrid(this, "List_platforms_release", db.List_platforms_release, 664, 524, 200, 130);
-    List_platforms_release->SetColWidths(0, 100);
+    struct TGridBinding {
+        TStringGrid*& grid;
+        const char* name;
+        StringTable& table;
+        int wideColumn;
+        int wideWidth;
+    };
+    for (const TGridBinding& binding : {
+             TGridBinding{List_games, "List_games", db.List_games, 0, 150},
+             TGridBinding{List_Company, "List_Company", db.List_Company, 0, 140},
+             TGridBinding{list_platforms, "list_platforms", db.list_platforms, 0, 120},
+             TGridBinding{list_genre, "list_genre", db.list_genre, 2, 110},
+             TGridBinding{List_LTDs, "List_LTDs", db.List_LTDs, 0, 160},
+             TGridBinding{List_cpus, "List_cpus", db.List_cpus, 0, 110},
+             TGridBinding{list_people, "list_people", db.list_people, 0, 140},
+             TGridBinding{List_platforms_release, "List_platforms_release",
+                          db.List_platforms_release, 0, 100},
+         }) {
+        Bind(binding.grid, *this, binding.name);
+        binding.grid->SetTable(&binding.table);
+        binding.grid->SetDefaultRowHeight(18);
+        binding.grid->SetColWidths(binding.wideColumn, binding.wideWidth);
+    }
 
-    Label_years = new TLabel(this, "Label_years");
-    Label_years->SetCaption("Year releases");
-    Label_years->SetBounds(872, 524, 120, 14);
+    Bind(Label_years, *this, "Label_years");
     Memo2 = MakeMemo(this, "Memo2", 872, 540, 120, 114);
     Memo2->setReadOnly(true);
     memo_debug = MakeMemo(this, "memo_debug", 0, 0, 10, 10);
     memo_debug->hide();
 
-    Button1 = MakeButton(this, "Button1", "Convert Data", 8, 662, 110);
+    Bind(Button1, *this, "Button1");
+    Bind(But_Rebuild, *this, "But_Rebuild");
+    Bind(Button_test, *this, "Button_test");
     Button1->OnClick = [this] { Button1Click("Button1"); };
-    But_Rebuild = MakeButton(this, "But_Rebuild", "Rebuild data", 126, 662, 110);
     But_Rebuild->OnClick = [this] { Button1Click("But_Rebuild"); };
-    Button_test = MakeButton(this, "Button_test", "Test", 244, 662, 80);
-    Button_test->setEnabled(false);
     Button_test->OnClick = [this] { Button_testClick(); };
 
     StatusBar1 = new QStatusBar(this);
@@ -138,11 +144,17 @@ void TDBForm::BuildEditor()
     caption("MOD Description", 568, 12);
     Memo4 = MakeMemo(dxContainer1, "Memo4", 568, 30, 216, 250);
     Memo4->setPlainText("Here you Write a brief description of \nMODfication");
-    dxButton1 = MakeButton(dxContainer1, "dxButton1", "Save MOD and close", 568, 300, 216);
+    auto button = [this](const char* name, const char* text, int top) {
+        auto* made = new TButton(dxContainer1, name);
+        made->SetCaption(text);
+        made->SetBounds(568, top, 216, 25);
+        return made;
+    };
+    dxButton1 = button("dxButton1", "Save MOD and close", 300);
     dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton3 = MakeButton(dxContainer1, "dxButton3", "Load Mod", 568, 334, 216);
+    dxButton3 = button("dxButton3", "Load Mod", 334);
     dxButton3->OnClick = [this] { dxButton3Click(); };
-    dxButton2 = MakeButton(dxContainer1, "dxButton2", "Cancel", 568, 368, 216);
+    dxButton2 = button("dxButton2", "Cancel", 368);
     dxButton2->OnClick = [this] { dxButton2Click(); };
     dxContainer1->hide();
 }

@@ -19,6 +19,7 @@ class TDBForm : public TForm {
     Q_OBJECT
 public:
     TDBForm();
+    std::span<const TControlSpec> Layout() const override;
 
     // Builds the database for the control named senderName ("Button1",
     // "But_Rebuild", "But_rebuilddb" or "DX_NEWMOD", which also prepares

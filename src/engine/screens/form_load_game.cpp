@@ -55,6 +55,15 @@ TLabel* PreviewLabel(QWidget* parent, const char* name, int top)
     return label;
 }
 
+constexpr TControlSpec kLayout[] = {
+    // kind     name          parent left top  w    h   caption       style
+    {ckImage, "Image1", "", 0, 0, 300, 300, "", {}},
+    {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", {}},
+    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", {}},
+    // The checks of "Load "; never shown.
+    {ckButton, "dxButton1", "", 0, 0, 75, 25, "Load Game", {.hidden = true}},
+};
+
 } // namespace
 
 TForm_load_game::TForm_load_game()
@@ -62,9 +71,15 @@ TForm_load_game::TForm_load_game()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(300, 300);
-    Background = new TImage(this, "Image1");
+    BuildControls(*this, kLayout);
+    Bind(Background, *this, "Image1");
+    Bind(BMPButton7, *this, "BMPButton7");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(dxButton1, *this, "dxButton1");
     Background->SetStretch(true);
-    Background->SetBounds(0, 0, 300, 300);
+    BMPButton7->OnClick = [this] { BMPButton7Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    dxButton1->OnClick = [this] { dxButton1Click(); };
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -86,22 +101,14 @@ TForm_load_game::TForm_load_game()
     Label5->SetBounds(48, 55, 200, 16);
     EZTexturePanel1->hide();
 
-    BMPButton7 = new TButton(this, "BMPButton7");
-    BMPButton7->SetCaption("Load ");
-    BMPButton7->SetBounds(16, 264, 128, 25);
-    BMPButton7->OnClick = [this] { BMPButton7Click(); };
-    BMPButton1 = new TButton(this, "BMPButton1");
-    BMPButton1->SetCaption("Cancel");
-    BMPButton1->SetBounds(156, 264, 128, 25);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-
-    dxButton1 = new TButton(this, "dxButton1");
-    dxButton1->SetCaption("Load Game");
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton1->hide();
-
     Timer1 = new TTimer(this, 250, false);
+    Timer1->setObjectName("Timer1");
     Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+std::span<const TControlSpec> TForm_load_game::Layout() const
+{
+    return kLayout;
 }
 
 void TForm_load_game::SetBackground(const QPixmap& picture)

@@ -21,6 +21,7 @@ class TForm_load_game : public TForm {
     Q_OBJECT
 public:
     TForm_load_game();
+    std::span<const TControlSpec> Layout() const override;
 
     void BMPButton7Click(); // "Load "
     void BMPButton1Click(); // "Cancel"

@@ -17,6 +17,21 @@ namespace {
 // Where the "Download additional MODs" link leads.
 constexpr const char* ModDownloadAddress = "https://www.vexmora.example/mods";
 
+constexpr TControlSpec kLayout[] = {
+    // kind    name          parent left top  w    h   caption    style
+    {ckButton, "dxButton1", "", 216, 290, 110, 25, "Choose", {}},
+    {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", {}},
+    {ckLabel,
+     "URLtransparantLabel6",
+     "",
+     8,
+     294,
+     200,
+     16,
+     "Download additional MODs",
+     {.fontColor = 0x00FF0000, .hint = ModDownloadAddress}},
+};
+
 } // namespace
 
 TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), ProgramDir(AppDir())
@@ -30,21 +45,20 @@ TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), Progr
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setGeometry(216, 8, 236, 270);
-    dxButton1 = new TButton(this, "dxButton1");
-    dxButton1->SetCaption("Choose");
-    dxButton1->SetBounds(216, 290, 110, 25);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2 = new TButton(this, "dxButton2");
-    dxButton2->SetCaption("Cancel");
-    dxButton2->SetBounds(342, 290, 110, 25);
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    URLtransparantLabel6 = new TLabel(this, "URLtransparantLabel6");
-    URLtransparantLabel6->SetCaption("Download additional MODs");
-    URLtransparantLabel6->setToolTip(ModDownloadAddress);
-    URLtransparantLabel6->SetFontColor(0x00FF0000);
+
+    BuildControls(*this, kLayout);
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(URLtransparantLabel6, *this, "URLtransparantLabel6");
     URLtransparantLabel6->setCursor(Qt::PointingHandCursor);
-    URLtransparantLabel6->SetBounds(8, 294, 200, 16);
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
     URLtransparantLabel6->OnClick = [this] { URLtransparantLabel6Click(); };
+}
+
+std::span<const TControlSpec> TForm_mod_load::Layout() const
+{
+    return kLayout;
 }
 
 void TForm_mod_load::FormShow()

@@ -16,6 +16,7 @@ class TForm_mod_load : public TForm {
     Q_OBJECT
 public:
     TForm_mod_load();
+    std::span<const TControlSpec> Layout() const override;
 
     void CheckListBox1Click();
     void dxButton1Click(); // "Choose"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-#include "engine/turn/turn_driver_seams.h"
+#include "engine/world_generator.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -19,15 +19,29 @@ namespace {
 
 constexpr int VK_ESCAPE = 27;
 
-TLabel* MakeLabel(QWidget* parent, const std::string& name, const std::string& caption, int left,
-                  int top, int width, int height = 18)
-{
-    auto* label = new TLabel(parent, name);
-    label->SetCaption(caption);
-    label->SetBounds(left, top, width, height);
-    label->SetFontColor(clWhite);
-    return label;
-}
+constexpr TControlStyle kWhite{.fontColor = clWhite};
+constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
+constexpr TControlStyle kHeader{"Arial", 14, fsBold, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind     name            parent left top  w    h   caption                    style
+    {ckLabel, "Label_header", "", 16, 12, 470, 24, "Vexmora 3 - Game startup... ", kHeader},
+    {ckLabel, "Label1", "", 16, 44, 300, 18, "Week 52, 1979", kWhite},
+    {ckLabel, "Label2", "", 16, 64, 300, 18, "(31.dec.1979)", kWhite},
+    {ckLabel, "LBL_status", "", 16, 92, 470, 18, "Status", kWhite},
+    {ckLabel, "LBL_FF_money", "", 16, 146, 470, 18, "Money balance: ", kWhite},
+    {ckLabel, "lbl_news1", "", 16, 200, 470, 18, "Company News", kWhite},
+    {ckLabel, "lbl_news2", "", 16, 224, 470, 18, "", kWhiteHidden},
+    {ckLabel, "lbl_news3", "", 16, 248, 470, 18, "", kWhiteHidden},
+    {ckLabel, "Label3", "", 16, 290, 200, 18, "Current tasks :", kWhite},
+    {ckLabel, "Label4", "", 16, 600, 300, 18, "Inbox Messages :", kWhite},
+    {ckLabel, "Label5", "", 16, 170, 300, 36, "Calculating world\r\nPlease wait...", kWhiteHidden},
+    {ckLabel, "Label6", "", 320, 44, 160, 18, "", kWhite},
+    {ckLabel, "Label7", "", 320, 64, 160, 18, "Calculate ", kWhite},
+    {ckButton, "BMPButton1", "", 386, 620, 100, 28, "Stop", {.hint = "Stop fast forward"}},
+    {ckLabel, "Label8", "", 290, 626, 90, 18, "(Press ESC)", kWhite},
+    {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", {.hidden = true}},
+};
 
 } // namespace
 
@@ -40,47 +54,46 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
     resize(502, 666);
     setStyleSheet("background-color: black;");
 
-    Label_header = MakeLabel(this, "Label_header", "Vexmora 3 - Game startup... ", 16, 12, 470, 24);
-    Label_header->setFont(MapFont("Arial", 14, true));
-    Label1 = MakeLabel(this, "Label1", "Week 52, 1979", 16, 44, 300);
-    Label2 = MakeLabel(this, "Label2", "(31.dec.1979)", 16, 64, 300);
-    LBL_status = MakeLabel(this, "LBL_status", "Status", 16, 92, 470);
+    BuildControls(*this, kLayout);
+    for (auto [member, name] : {std::pair{&Label_header, "Label_header"},
+                                {&Label1, "Label1"},
+                                {&Label2, "Label2"},
+                                {&LBL_status, "LBL_status"},
+                                {&LBL_FF_money, "LBL_FF_money"},
+                                {&lbl_news1, "lbl_news1"},
+                                {&lbl_news2, "lbl_news2"},
+                                {&lbl_news3, "lbl_news3"},
+                                {&Label3, "Label3"},
+                                {&Label4, "Label4"},
+                                {&Label5, "Label5"},
+                                {&Label6, "Label6"},
+                                {&Label7, "Label7"},
+                                {&Label8, "Label8"}})
+        Bind(*member, *this, name);
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(dxButton1, *this, "dxButton1");
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+
     Bar_Init = new QProgressBar(this);
     Bar_Init->setObjectName("Bar_Init");
     Bar_Init->setRange(0, 100);
     Bar_Init->setValue(0);
     Bar_Init->setGeometry(16, 116, 470, 20);
-    LBL_FF_money = MakeLabel(this, "LBL_FF_money", "Money balance: ", 16, 146, 470);
-    lbl_news1 = MakeLabel(this, "lbl_news1", "Company News", 16, 200, 470);
-    lbl_news2 = MakeLabel(this, "lbl_news2", "", 16, 224, 470);
-    lbl_news3 = MakeLabel(this, "lbl_news3", "", 16, 248, 470);
-    lbl_news2->hide();
-    lbl_news3->hide();
-    Label3 = MakeLabel(this, "Label3", "Current tasks :", 16, 290, 200);
-    Label4 = MakeLabel(this, "Label4", "Inbox Messages :", 16, 600, 300);
-    Label5 = MakeLabel(this, "Label5", "Calculating world\r\nPlease wait...", 16, 170, 300, 36);
-    Label5->hide();
-    Label6 = MakeLabel(this, "Label6", "", 320, 44, 160);
-    Label7 = MakeLabel(this, "Label7", "Calculate ", 320, 64, 160);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setGeometry(16, 310, 470, 280);
     ListBox1->setToolTip("Right click to bring up options");
     ListBox1->hide();
-    BMPButton1 = new TButton(this, "BMPButton1");
-    BMPButton1->SetCaption("Stop");
-    BMPButton1->setToolTip("Stop fast forward");
-    BMPButton1->SetBounds(386, 620, 100, 28);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    Label8 = MakeLabel(this, "Label8", "(Press ESC)", 290, 626, 90);
-    dxButton1 = new TButton(this, "dxButton1");
-    dxButton1->SetCaption("Start game");
-    dxButton1->SetBounds(16, 620, 120, 28);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton1->hide();
     Timer1 = new TTimer(this, 200, false);
+    Timer1->setObjectName("Timer1");
     Timer1->OnTimer = [this] { Timer1Timer(); };
     ShowStopButton();
+}
+
+std::span<const TControlSpec> TInitform::Layout() const
+{
+    return kLayout;
 }
 
 void TInitform::PushNewsLine(const std::string& text)
@@ -140,7 +153,7 @@ void TInitform::Timer1Timer()
 void TInitform::dxButton1Click()
 {
     dxButton1->hide();
-    TurnInitGameData(World(), TurnNewGameStartYear());
+    InitGameData();
     WaitMs(1000);
 }
 

@@ -20,6 +20,7 @@ class TInitform : public TForm {
     Q_OBJECT
 public:
     TInitform();
+    std::span<const TControlSpec> Layout() const override;
 
     TLabel* Label_header; // "Turn..." during turns
     TLabel* Label1;       // "Week " + week + ", " + year

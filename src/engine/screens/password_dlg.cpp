@@ -10,27 +10,39 @@
 
 TPasswordDlg* PasswordDlg = nullptr;
 
+namespace {
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name         parent left top w    h   caption             style
+    {ckLabel, "Label1", "", 8, 9, 200, 16, "Enter password:", {}},
+    {ckButton, "OKBtn", "", 62, 70, 75, 25, "OK", {}},
+    {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", {}},
+};
+
+} // namespace
+
 TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(240, 110);
-    Label1 = new TLabel(this, "Label1");
-    Label1->SetCaption("Enter password:");
-    Label1->SetBounds(8, 9, 200, 16);
+    BuildControls(*this, kLayout);
+    Bind(Label1, *this, "Label1");
+    Bind(OKBtn, *this, "OKBtn");
+    Bind(CancelBtn, *this, "CancelBtn");
+    OKBtn->setDefault(true);
+    OKBtn->OnClick = [this] { OKBtnClick(); };
+    CancelBtn->OnClick = [this] { CancelBtnClick(); };
+
     Password = new QLineEdit(this);
     Password->setObjectName("Password");
     Password->setEchoMode(QLineEdit::Password);
     Password->setGeometry(8, 27, 224, 22);
-    OKBtn = new TButton(this, "OKBtn");
-    OKBtn->SetCaption("OK");
-    OKBtn->SetBounds(62, 70, 75, 25);
-    OKBtn->setDefault(true);
-    OKBtn->OnClick = [this] { OKBtnClick(); };
-    CancelBtn = new TButton(this, "CancelBtn");
-    CancelBtn->SetCaption("Cancel");
-    CancelBtn->SetBounds(143, 70, 75, 25);
-    CancelBtn->OnClick = [this] { CancelBtnClick(); };
     connect(Password, &QLineEdit::returnPressed, this, [this] { OKBtnClick(); });
+}
+
+std::span<const TControlSpec> TPasswordDlg::Layout() const
+{
+    return kLayout;
 }
 
 void TPasswordDlg::OKBtnClick()

@@ -13,6 +13,7 @@ class TPasswordDlg : public TForm {
     Q_OBJECT
 public:
     TPasswordDlg();
+    std::span<const TControlSpec> Layout() const override;
 
     void OKBtnClick();
     void CancelBtnClick();

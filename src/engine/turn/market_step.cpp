@@ -432,8 +432,10 @@ void UpdateReplacementTrend(TWorld& world)
 {
     TGameState& state = world.GameState;
     const int64_t demand = state.ReplacementDemand;
-    if (!CatchUpMode)
-        CurrentGameUi().SetDesktopText("Label23", std::to_string(demand / 4100) + "%");
+    if (!CatchUpMode) {
+        world.Desktop.ReplacementDemand = state.ReplacementDemand;
+        world.Desktop.ReplacementDemandRecorded = 1;
+    }
     // What each platform adds to or takes from week k of the curve depends
     // only on k, so the platforms are counted per week first.
     constexpr int32_t Weeks = 104;

@@ -10,7 +10,6 @@
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
-#include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
@@ -473,8 +472,7 @@ void RankPlatforms(TWorld& world, bool)
         worth.push_back(int64_t{platform.Score} + platform.UnitsSold / 50000 + 1 +
                         platform.GameCount / 10);
     }
-    std::array<std::string, ListedPlatforms> listed;
-    listed.fill("#");
+    std::array<int32_t, ListedPlatforms> listed{};
     for (size_t i = 0; i < active.size(); ++i) {
         int32_t rank = 1;
         for (size_t j = 0; j < active.size(); ++j)
@@ -483,12 +481,10 @@ void RankPlatforms(TWorld& world, bool)
         TPlatform& platform = world.Platforms[active[i]];
         platform.ScoreRank = static_cast<uint8_t>(std::min(rank, 255));
         if (platform.MarketRank >= 1 && platform.MarketRank <= ListedPlatforms)
-            listed[static_cast<size_t>(platform.MarketRank - 1)] = platform.Name.Str();
+            listed[static_cast<size_t>(platform.MarketRank - 1)] = active[i];
     }
-    if (CatchUpMode)
-        return;
-    for (size_t item = 0; item < listed.size(); ++item)
-        CurrentGameUi().SetDesktopText("ListBox3." + std::to_string(item), listed[item]);
+    if (!CatchUpMode)
+        world.Desktop.ListedPlatforms = listed;
 }
 
 int32_t PlatformCompetitiveness(const TWorld& world, int32_t platform, int32_t region)

@@ -18,7 +18,7 @@ void PlatformScore(TWorld& world);
 // The mean image of the player's hardware over the regions open this year.
 int32_t AverageHardwareImage(const TWorld& world);
 // TPlatform.ScoreRank of every named platform on the market, and the
-// desktop's list of the five best (by TPlatform.MarketRank).
+// five best (by TPlatform.MarketRank) recorded for the desktop's list.
 void RankPlatforms(TWorld& world, bool unused);
 // How far the platform is outclassed and overpriced in the region: 5..90.
 int32_t PlatformCompetitiveness(const TWorld& world, int32_t platform, int32_t region);

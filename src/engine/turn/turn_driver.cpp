@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/asking_wages.h"
+#include "engine/rival_releases.h"
 #include "engine/saved_game.h"
 #include "engine/turn/bug_events.h"
+#include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/contracts_step.h"
 #include "engine/turn/game_sales.h"
 #include "engine/turn/market_globals.h"
@@ -17,7 +20,6 @@
 #include "engine/turn/project_progress_step.h"
 #include "engine/turn/publishing_step.h"
 #include "engine/turn/share_prices.h"
-#include "engine/turn/turn_driver_seams.h"
 #include "engine/turn/turn_helpers.h"
 #include "engine/turn/world_events.h"
 #include "model/code_sets.h"
@@ -120,7 +122,7 @@ void AnnounceNewCompany(const TWorld& world)
     ShowPendingBreakingNews();
 }
 
-// --- Phase A -----------------------------------------------------------------------
+// --- Opening the week ----------------------------------------------------------------
 
 void CleanUpOldMail()
 {
@@ -163,16 +165,12 @@ void SportsAndCalendar(TGameState& state)
     }
 }
 
-void RunPhaseA(TWorld& world)
+void OpenWeek(TWorld& world)
 {
     TGameState& state = world.GameState;
-    Ui().SetDesktopTimer("Timer_Icons", false);
-    Ui().SetDesktopTimer("Timer1_new", false);
+    Ui().DesktopTurnStarts();
     if (LastPlayableYear() < CurrentYear)
         GameOverByCalendar();
-    Ui().SetDesktopTimer("NewsTimer", false);
-    Ui().SetDesktopText("NewsLabel", "");
-    Ui().SetNewsTicker({});
     for (TTeam& team : state.Teams)
         team.Spirit = std::max(team.Spirit, 5);
     VerboseLine(LogSeparator);
@@ -187,27 +185,15 @@ void RunPhaseA(TWorld& world)
         AnnounceNewCompany(world);
 }
 
-// --- Phase B -----------------------------------------------------------------------
+// --- Teams, buildings and the trade show --------------------------------------------
 
-void ShowChristmasLabel()
-{
-    const bool christmas = CurrentWeek >= 38 && CurrentWeek <= 47;
-    if (christmas)
-        Ui().SetDesktopText("Label_christmas", "Christmas sales" + CrLf +
-                                                   std::to_string(48 - CurrentWeek) +
-                                                   " weeks left");
-    Ui().SetDesktopVisible("Label_christmas", christmas);
-}
-
-void RunPhaseB(TWorld& world)
+void UpdateTeamsAndBuildings(TWorld& world)
 {
     TGameState& state = world.GameState;
     if (LoadingGame) {
         FirstTurn = 0;
-        Ui().SetDesktopVisible("Con_Between_turns", true);
+        Ui().ShowTurnCover(true);
     }
-    Ui().SetDesktopTimer("Timer2", true);
-    Ui().SetDesktopVisible("big_panel", false);
     VerboseLine("Next week initiated, Y:" + std::to_string(CurrentYear) +
                 "W:" + std::to_string(CurrentWeek));
     VerboseLine(LogSeparator);
@@ -217,7 +203,7 @@ void RunPhaseB(TWorld& world)
         UpdatePublisherMaxOutput(world);
     }
     ClampHardwareImage(world);
-    ShowChristmasLabel();
+    world.Desktop.TurnWeek = CurrentWeek;
     RecomputeTeamStats(world);
     Progress(5);
     if (CurrentWeek % 5 == 0)
@@ -231,7 +217,7 @@ void RunPhaseB(TWorld& world)
         WritePlayTimeFile();
 }
 
-// --- Phase C -----------------------------------------------------------------------
+// --- Publishing, autosave and unpaid tax ------------------------------------------
 
 void AutoSave(TWorld& world)
 {
@@ -267,7 +253,7 @@ void PayUnpaidTax(TGameState& state)
     state.UnpaidTax = 0;
 }
 
-void RunPhaseC(TWorld& world)
+void PublishSaveAndPayTax(TWorld& world)
 {
     RunPublishingLines(world);
     if (CurrentWeek <= 50)
@@ -276,7 +262,7 @@ void RunPhaseC(TWorld& world)
     PayUnpaidTax(world.GameState);
 }
 
-// --- Phase D -----------------------------------------------------------------------
+// --- Staff, shares, production and sales -------------------------------------------
 
 void UpdatePlayerSharePrice(TWorld& world)
 {
@@ -290,13 +276,13 @@ void UpdatePlayerSharePrice(TWorld& world)
         history[entry] = history[entry + 1];
 }
 
-void RunPhaseD(TWorld& world)
+void RunStaffSharesAndSales(TWorld& world)
 {
     TGameState& state = world.GameState;
     const int32_t level = std::clamp<int32_t>(state.GameLevel, 1, 3);
     if (CurrentWeek % (16 / level) == 0) {
         VerboseLine("AI looking for employess");
-        TurnAILookingForEmployees(world);
+        AILookingForEmployees(world);
     }
     VerboseLine("Checking Employees contracts..");
     CheckEmployeeContracts(world);
@@ -326,7 +312,7 @@ void RunPhaseD(TWorld& world)
     Progress(40);
 }
 
-// --- Phase E -----------------------------------------------------------------------
+// --- Markets, releases and platforms ------------------------------------------------
 
 // Outside catch-up the rivals release every week; while catching up they
 // release less often the further the start year is.
@@ -371,7 +357,7 @@ void WeeklyProjectUpkeep(TWorld& world)
         CountDown(person.CoolDown);
 }
 
-void RunPhaseE(TWorld& world)
+void UpdateMarketsAndReleases(TWorld& world)
 {
     UpdateReplacementDemand(world);
     UpdateStillInUse(world);
@@ -383,13 +369,13 @@ void RunPhaseE(TWorld& world)
         UpdateGenreInterest(world);
     VerboseLine("Finding new releases..");
     if (CurrentWeek % ReleaseInterval() == 0)
-        TurnFindNewReleases(world);
+        FindNewReleases(world, DesktopCheckBoxes.Chk_inbox_SW);
     Progress(65);
     UpdateWorldMarket(world);
     Progress(70);
     RecordChipPriceHistory(world);
     Progress(75);
-    TurnReleaseCpus(world);
+    ReleaseCpus(world);
     Progress(80);
     if (!CatchUpMode)
         UpdateAdvertisingHype(world);
@@ -398,7 +384,7 @@ void RunPhaseE(TWorld& world)
     Progress(90);
 }
 
-// --- Phase F -----------------------------------------------------------------------
+// --- Costs, the clock and the year end -----------------------------------------------
 
 void StoreYearFigure(TYearFigures& figures, int32_t year, int32_t value)
 {
@@ -451,7 +437,7 @@ std::string WeekDateText(int32_t year, int32_t week)
            std::to_string(monday.Year);
 }
 
-void RunPhaseF(TWorld& world)
+void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
     VerboseLine("Turn wiz calculating..");
@@ -494,7 +480,7 @@ void RunPhaseF(TWorld& world)
     }
 }
 
-// --- Phase G -----------------------------------------------------------------------
+// --- Debt, takeover and fast forward ------------------------------------------------
 
 int32_t CreditMaximum(const TWorld& world)
 {
@@ -558,7 +544,7 @@ void StopFastForwardRun()
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOff);
     Ui().TurnWindow(GameUi::TurnWindowAction::SendToBack);
-    Ui().SetDesktopVisible("Con_Between_turns", false);
+    Ui().ShowTurnCover(false);
     FastForward = 0;
 }
 
@@ -582,7 +568,7 @@ bool FastForwardContinues()
 }
 
 // Returns true when fast forward continues with the next week.
-bool RunPhaseG(TWorld& world)
+bool CheckDebtTakeoverAndFastForward(TWorld& world)
 {
     if (world.GameState.Cash < -50000)
         Bank(world);
@@ -592,12 +578,12 @@ bool RunPhaseG(TWorld& world)
 
 // --- One week up to its fast-forward step ----------------------------------------------
 
-// Runs steps 1..56 of one week; true when fast forward continues.
+// Runs one week up to its fast-forward check; true when fast forward continues.
 bool RunWeek(TWorld& world)
 {
-    RunPhaseA(world);
-    RunPhaseB(world);
-    RunPhaseC(world);
+    OpenWeek(world);
+    UpdateTeamsAndBuildings(world);
+    PublishSaveAndPayTax(world);
     if (LastPlayableYear() < CurrentYear) {
         GameOverByCalendar();
         return false;
@@ -606,10 +592,10 @@ bool RunWeek(TWorld& world)
     // week as a game past its end year does, so the clock never leaves 2030.
     if (TerminateRequested && CurrentYear >= LastStatYear && CurrentWeek == 52)
         return false;
-    RunPhaseD(world);
-    RunPhaseE(world);
-    RunPhaseF(world);
-    return RunPhaseG(world);
+    RunStaffSharesAndSales(world);
+    UpdateMarketsAndReleases(world);
+    PayCostsAndAdvanceClock(world);
+    return CheckDebtTakeoverAndFastForward(world);
 }
 
 // --- Closing steps -----------------------------------------------------------------
@@ -619,48 +605,16 @@ struct TWeekDate {
     int32_t week;
 };
 
-const char* CashColourName(int64_t value)
-{
-    if (value == 0)
-        return "grey";
-    return value < 0 ? "red" : "green";
-}
-
-void ShowCashChange(const std::string& label, int64_t value)
-{
-    Ui().SetDesktopText(label, std::to_string(value));
-    Ui().SetDesktopText(label + ".Color", CashColourName(value));
-}
-
-// The cash-flow figures after a fast-forwarded week, as the turn bar shows
-// them after a turn of its own.
-void UpdateCashFlowFigures(const TWorld& world)
-{
-    const TGameState& state = world.GameState;
-    CashChange = Low32(int64_t{Low32(state.Cash)} - CashChange);
-    CashChangeTotal = Low32(int64_t{CashChangeTotal} + CashChange);
-    const int64_t yearCash =
-        TYearFigures::InRange(CurrentYear) ? state.YearCash[CurrentYear] : int64_t{0};
-    ShowCashChange("LBL_fin_change_1", CashChange);
-    ShowCashChange("LBL_fin_change_2", CashChangeTotal);
-    ShowCashChange("LBL_fin_change_3", state.Cash - yearCash);
-    if (CurrentWeek % 4 == 0 || CurrentWeek == 1)
-        CashChangeTotal = 0;
-    CashChange = Low32(state.Cash);
-}
-
 void CloseTurnWindowAndTicker(const TWorld& world)
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::Close);
     if (LoadingGame) {
-        Ui().SetDesktopVisible("Con_Between_turns", false);
+        Ui().ShowTurnCover(false);
         LoadingGame = 0;
     }
     if (!CatchUpMode)
         AnnounceNewCompany(world);
-    Ui().SetNewsTicker(NewsTickerLines(world));
-    Ui().SetDesktopTimer("Timer_Icons", true);
-    Ui().SetDesktopTimer("NewsTimer", true);
+    Ui().DesktopTurnEnds();
 }
 
 void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
@@ -796,27 +750,6 @@ std::string NewCompanyNewsText(const TWorld& world)
            CrLf +
            "Expert says the new company might be in for a though ride as the software is very "
            "competitive at the moment.";
-}
-
-std::vector<std::string> NewsTickerLines(const TWorld& world)
-{
-    std::vector<std::string> lines;
-    for (const int kind : {nkSoftware, nkHardware, nkFinancial}) {
-        for (int32_t item = 1; item <= NewsItemsPerKind; ++item) {
-            const TNewsItem& news = world.GameState.NewsBoard[kind][item];
-            const std::string date = news.Date.Str();
-            const size_t comma = date.find(',');
-            if (comma == std::string::npos || news.Headline.Empty())
-                continue;
-            int64_t year = 0;
-            if (!ParseNumber(std::string_view(date).substr(0, comma), year) || year != CurrentYear)
-                continue;
-            std::string text = news.Text.Str();
-            text = text.substr(0, text.find(CrLf));
-            lines.push_back(TruncateWithSuffix(date + " - " + text, 70, "..."));
-        }
-    }
-    return lines;
 }
 
 std::string DesktopThemeFile(int32_t year)

@@ -64,7 +64,6 @@ void WritePlayTimeFile();
 std::string PlayTimeFilePath();
 std::string NewCompanyNewsText(const TWorld& world);
 inline constexpr const char* NewCompanyHeadline = " New company started";
-std::vector<std::string> NewsTickerLines(const TWorld& world);
 std::string DesktopThemeFile(int32_t year);
 // The interest of one week of the loan: rate x (loan div 100) div 52.
 int32_t WeeklyLoanInterest(int32_t rate, int32_t loan);

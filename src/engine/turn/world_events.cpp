@@ -10,7 +10,6 @@
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
-#include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
@@ -255,47 +254,7 @@ void WalkRegion(TWorld& world, int32_t region)
     }
 }
 
-struct TRegionLabels {
-    const char* Status;
-    const char* Outlook;
-};
-constexpr std::array<TRegionLabels, RegionCount> RegionLabels = {{
-    {"LBL_world_state_USA", "Label269"},
-    {"LBL_world_state_Jap", "Label270"},
-    {"LBL_world_state_EU", "Label271"},
-    {"Label36", "Label281"},
-    {"Label144", "Label282"},
-    {"Label145", "Label283"},
-    {"Label149", "Label284"},
-    {"Label150", "Label287"},
-    {"Label151", "Label288"},
-}};
-
-const char* OutlookWord(int32_t region, int32_t demand, int32_t state)
-{
-    const bool eastern = region >= 8;
-    const char* word = demand > 80 ? "Fair" : demand > 60 ? "Not good" : "Bad";
-    if (state > (eastern ? 4 : 3))
-        word = "No change";
-    if (state > (eastern ? 6 : 7))
-        word = demand > 90 ? "Very good" : demand > 65 ? "Good" : "OK";
-    return word;
-}
-
 } // namespace
-
-const char* DemandStatusWord(int demand)
-{
-    if (demand > 90)
-        return "Very good";
-    if (demand > 75)
-        return "Good";
-    if (demand > 65)
-        return "OK";
-    if (demand > 55)
-        return "Bad";
-    return "Very Bad";
-}
 
 void RunWorldEvents(TWorld& world)
 {
@@ -338,21 +297,15 @@ void DriftRegionalDemand(TWorld& world)
     }
 }
 
-void ShowRegionalMarkets(const TWorld& world)
+void RecordRegionalMarketStatus(TWorld& world)
 {
-    const TGameState& state = world.GameState;
-    GameUi& ui = CurrentGameUi();
+    if (CurrentWeek % 2 != 0)
+        return;
     const bool eastOpen = CurrentYear >= 1990;
-    for (const char* label : {"Label150", "Label151", "Label287", "Label288"})
-        ui.SetDesktopVisible(label, eastOpen);
-    for (int32_t region = 1; region <= RegionCount; ++region) {
-        const TRegionLabels& labels = RegionLabels[static_cast<size_t>(region - 1)];
-        const int32_t demand = state.RegionMarket[region];
-        const int32_t trend = state.RegionTrend[region];
-        if (CurrentWeek % 2 == 0 && (region < 8 || eastOpen))
-            ui.SetDesktopText(labels.Status, DemandStatusWord(demand));
-        ui.SetDesktopText(labels.Outlook, OutlookWord(region, demand, trend));
-    }
+    for (int32_t region = 1; region <= RegionCount; ++region)
+        if (region < 8 || eastOpen)
+            world.Desktop.RegionStatusDemand[static_cast<size_t>(region - 1)] =
+                world.GameState.RegionMarket[region];
 }
 
 void UpdateWorldMarket(TWorld& world)
@@ -361,6 +314,6 @@ void UpdateWorldMarket(TWorld& world)
     WalkRegionalEconomies(world);
     DriftRegionalDemand(world);
     if (!CatchUpMode)
-        ShowRegionalMarkets(world);
+        RecordRegionalMarketStatus(world);
     UpdatePlatformMarket(world);
 }

@@ -2,7 +2,7 @@
 // The economic climate of the nine market regions: the scripted and random
 // world events of the games industry with their breaking news, the random
 // walk of each region's economic state, the drift of each region's demand
-// level, and the desktop labels that show them. UpdateWorldMarket runs them
+// level, and what the desktop shows of them. UpdateWorldMarket runs them
 // and then the platform market.
 
 struct TWorld;
@@ -16,9 +16,6 @@ void WalkRegionalEconomies(TWorld& world);
 // Even weeks only: each region's demand drifts with its economic state and
 // is kept within 31..100.
 void DriftRegionalDemand(TWorld& world);
-// The status and outlook labels of the regions on the desktop.
-void ShowRegionalMarkets(const TWorld& world);
-
-// The status word of a demand level: "Very good", "Good", "OK", "Bad" or
-// "Very Bad".
-const char* DemandStatusWord(int demand);
+// Even weeks: records each region's demand for the desktop's status words
+// (the eastern regions 8 and 9 from 1990 only); odd weeks keep the last.
+void RecordRegionalMarketStatus(TWorld& world);

@@ -2,7 +2,7 @@
 
 #include <QTextCursor>
 
-#include "platform/std_controls.h"
+#include "platform/font_map.h"
 #include "platform/text_codec.h"
 
 TRichEdit::TRichEdit(QWidget* parent, const std::string& name) : TControl<QTextEdit>(parent)

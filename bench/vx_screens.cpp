@@ -1,0 +1,211 @@
+// vx-screens: sets up a seeded game, creates every screen of the start-up
+// table, shows each with the game's data and writes a picture of it and a
+// list of its named controls, so a person (or a test) can see every screen
+// without playing.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "app/forms.h"
+#include "engine/headless_game.h"
+#include "engine/turn/turn_driver.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/services.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+// Weeks played after the set-up, so the screens show a game under way.
+constexpr int kTurnsPlayed = 3;
+
+struct TOptions {
+    std::string outDir;
+    THeadlessOptions game;
+};
+
+void PrintHelp()
+{
+    std::printf("usage: vx-screens OUTDIR [--seed S] [--year Y] [--data-dir DIR]\n"
+                "\n"
+                "Sets up a game with seed S (default 1) starting in year Y (1980, 1985, 1990\n"
+                "or 1995; default 1985), plays %d weeks, then shows every screen of the\n"
+                "start-up table with that game's data and writes for each\n"
+                "  OUTDIR/<InstanceName>.png  the screen as drawn\n"
+                "  OUTDIR/<InstanceName>.txt  one line per named control:\n"
+                "    objectName<TAB>class<TAB>left,top,width,height<TAB>visible 0/1<TAB>caption\n"
+                "Last line printed: forms=N controls=C seconds=S\n",
+                kTurnsPlayed);
+}
+
+bool ParseInt(const char* text, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+// False (after a message) on a bad command line.
+bool ParseArguments(int argc, char** argv, TOptions& options)
+{
+    options.game.Seed = 1;
+    options.game.StartYear = 1985;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
+            options.game.Seed = static_cast<uint64_t>(number);
+            ++i;
+        } else if (arg == "--year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
+            options.game.StartYear = static_cast<int32_t>(number);
+            ++i;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.game.ProgramDir = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
+            options.outDir = arg;
+        } else {
+            std::fprintf(stderr, "vx-screens: bad argument '%s' (see --help)\n", arg.c_str());
+            return false;
+        }
+    }
+    if (options.outDir.empty()) {
+        std::fprintf(stderr, "vx-screens: OUTDIR is needed (see --help)\n");
+        return false;
+    }
+    return true;
+}
+
+void SetUpGame(const TOptions& options, HeadlessPlayerUi& ui)
+{
+    THeadlessOptions game = options.game;
+    game.UntilYear = game.StartYear; // set up and catch up, no week yet
+    RunHeadlessGame(game, ui);
+    for (int week = 0; week < kTurnsPlayed; ++week)
+        NextWeek(World(), true);
+}
+
+// Tabs and line breaks would break the one-line-per-control format.
+std::string OneLine(const QString& text)
+{
+    QString line = text;
+    line.replace("\r\n", "\\n").replace('\n', "\\n").replace('\r', "\\n").replace('\t', "\\t");
+    return FromQt(line);
+}
+
+std::string CaptionOf(const QObject& control)
+{
+    for (const char* property : {"text", "title", "currentText"}) {
+        const QVariant value = control.property(property);
+        if (value.isValid() && value.canConvert<QString>())
+            return OneLine(value.toString());
+    }
+    return {};
+}
+
+std::string ControlLine(const QObject& control)
+{
+    std::string line = FromQt(control.objectName()) + "\t" + control.metaObject()->className();
+    QRect bounds;
+    bool visible = false;
+    if (const auto* widget = qobject_cast<const QWidget*>(&control)) {
+        bounds = widget->geometry();
+        visible = widget->isVisible();
+    }
+    line += "\t" + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + "," +
+            std::to_string(bounds.width()) + "," + std::to_string(bounds.height());
+    line += std::string("\t") + (visible ? "1" : "0") + "\t" + CaptionOf(control);
+    return line;
+}
+
+// Writes the form's picture and control list; returns the number of
+// controls listed, or -1 when a file could not be written.
+int WriteScreen(TForm& form, const QString& outDir)
+{
+    const QString base = outDir + "/" + form.objectName();
+    int controls = 0;
+    std::string lines;
+    for (const QObject* child : form.findChildren<QObject*>()) {
+        const QString name = child->objectName();
+        if (name.isEmpty() || name.startsWith("qt_"))
+            continue;
+        lines += ControlLine(*child) + "\n";
+        ++controls;
+    }
+    QFile list(base + ".txt");
+    if (!form.grab().save(base + ".png") || !list.open(QIODevice::WriteOnly))
+        return -1;
+    list.write(lines.data(), static_cast<qint64>(lines.size()));
+    return controls;
+}
+
+int ShowAllScreens(const QString& outDir)
+{
+    int controls = 0;
+    for (TForm* form : AllForms()) {
+        form->Show();
+        QCoreApplication::processEvents();
+        const int listed = WriteScreen(*form, outDir);
+        form->Hide();
+        if (listed < 0) {
+            std::fprintf(stderr, "vx-screens: cannot write %s\n",
+                         FromQt(form->objectName()).c_str());
+            return -1;
+        }
+        controls += listed;
+    }
+    return controls;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        PrintHelp();
+        return 0;
+    }
+    TOptions options;
+    if (!ParseArguments(argc, argv, options))
+        return 1;
+    const auto start = std::chrono::steady_clock::now();
+    TApplication application(argc, argv);
+    const QString outDir = ToQt(options.outDir);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "vx-screens: cannot create %s\n", options.outDir.c_str());
+        return 1;
+    }
+    HeadlessPlayerUi ui;
+    // Nothing may wait for a person: boxes take their default answer and a
+    // screen opened modally is closed as soon as its loop runs.
+    SetMessageBoxHook(
+        [](const std::string&, const std::string&, const std::string&) { return false; });
+    TForm::SetModalHook([](TForm& form) { form.Close(); });
+    int controls = 0;
+    try {
+        SetUpGame(options, ui);
+        CreateAllForms();
+        controls = ShowAllScreens(outDir);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vx-screens: %s\n", error.what());
+        return 1;
+    }
+    const int forms = static_cast<int>(AllForms().size());
+    DestroyAllForms();
+    InstallGameUi(nullptr);
+    if (controls < 0)
+        return 1;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("forms=%d controls=%d seconds=%.3f\n", forms, controls, seconds);
+    return 0;
+}

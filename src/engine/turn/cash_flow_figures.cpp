@@ -1,0 +1,30 @@
+#include "engine/turn/cash_flow_figures.h"
+
+#include "model/game_globals.h"
+#include "model/world.h"
+
+namespace {
+
+int32_t Low32(int64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+} // namespace
+
+void UpdateCashFlowFigures(TWorld& world)
+{
+    const TGameState& state = world.GameState;
+    CashChange = Low32(int64_t{Low32(state.Cash)} - CashChange);
+    CashChangeTotal = Low32(int64_t{CashChangeTotal} + CashChange);
+    const int64_t yearCash =
+        TYearFigures::InRange(CurrentYear) ? state.YearCash[CurrentYear] : int64_t{0};
+    TDesktopFigures& figures = world.Desktop;
+    figures.WeekCashChange = CashChange;
+    figures.MonthCashChange = CashChangeTotal;
+    figures.YearCashChange = state.Cash - yearCash;
+    figures.CashChangeRecorded = 1;
+    if (CurrentWeek % 4 == 0 || CurrentWeek == 1)
+        CashChangeTotal = 0;
+    CashChange = Low32(state.Cash);
+}

@@ -1,0 +1,90 @@
+// Walks every screen of the start-up table: each layout row is built and
+// found by name with its kind's class, names are unique within a form,
+// every button has a handler, and every form draws.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <map>
+#include <string>
+
+#include "app/forms.h"
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/std_controls.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+class AllForms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CreateAllForms(); }
+    static void TearDownTestSuite() { DestroyAllForms(); }
+};
+
+std::string NameOf(const QObject& object)
+{
+    return FromQt(object.objectName());
+}
+
+TEST_F(AllForms, EveryStartupEntryIsCreatedUnderItsInstanceName)
+{
+    const auto entries = StartupForms();
+    const auto& forms = ::AllForms();
+    ASSERT_EQ(entries.size(), 62u);
+    ASSERT_EQ(forms.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(NameOf(*forms[i]), entries[i].name) << "entry " << i;
+}
+
+TEST_F(AllForms, EveryLayoutRowIsBuiltAndFoundByNameWithItsClass)
+{
+    int rows = 0;
+    for (TForm* form : ::AllForms()) {
+        for (const TControlSpec& row : form->Layout()) {
+            ++rows;
+            QObject* control = FindControl(*form, row.name);
+            ASSERT_NE(control, nullptr) << NameOf(*form) << "." << row.name;
+            EXPECT_STREQ(control->metaObject()->className(), row.kind.className)
+                << NameOf(*form) << "." << row.name;
+            if (auto* widget = qobject_cast<QWidget*>(control); widget && !row.style.hidden) {
+                EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height))
+                    << NameOf(*form) << "." << row.name;
+            }
+        }
+    }
+    EXPECT_GT(rows, 0) << "no form declares a layout";
+}
+
+TEST_F(AllForms, ControlNamesAreUniqueWithinAForm)
+{
+    for (TForm* form : ::AllForms()) {
+        std::map<std::string, int> seen;
+        for (const QObject* child : form->findChildren<QObject*>()) {
+            const std::string name = NameOf(*child);
+            if (!name.empty() && name.rfind("qt_", 0) != 0)
+                ++seen[name];
+        }
+        for (const auto& [name, count] : seen)
+            EXPECT_EQ(count, 1) << NameOf(*form) << "." << name;
+    }
+}
+
+TEST_F(AllForms, EveryButtonHasAClickHandler)
+{
+    for (TForm* form : ::AllForms())
+        for (const TButton* button : form->findChildren<TButton*>())
+            EXPECT_TRUE(button->OnClick) << NameOf(*form) << "." << NameOf(*button);
+}
+
+TEST_F(AllForms, EveryFormDrawsAtItsSize)
+{
+    for (TForm* form : ::AllForms()) {
+        const QPixmap picture = form->grab();
+        ASSERT_FALSE(picture.isNull()) << NameOf(*form);
+        EXPECT_EQ(picture.size(), form->size()) << NameOf(*form);
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// Runs vx-screens on a seeded game and reads what it wrote: a picture and a
+// control list for every screen of the start-up table, and its summary line.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "app/forms.h"
+#include "test_support.h"
+
+namespace {
+
+std::string ProgramPath()
+{
+    const char* dir = std::getenv("VX_BIN_DIR");
+    return std::string(dir ? dir : ".") + "/vx-screens";
+}
+
+// Runs the program and returns its standard output; status receives the
+// exit status.
+std::string RunScreens(const std::string& arguments, int& status)
+{
+    const std::string command = "QT_QPA_PLATFORM=offscreen " + ProgramPath() + " " + arguments;
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, read);
+    const int wait = ::pclose(pipe);
+    status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    return output;
+}
+
+std::string LastLine(const std::string& text)
+{
+    const size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos)
+        return {};
+    const size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::vector<std::string> Fields(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, separator);)
+        fields.push_back(field);
+    if (!line.empty() && line.back() == separator)
+        fields.emplace_back();
+    return fields;
+}
+
+bool IsNumber(const std::string& text, bool allowMinus)
+{
+    size_t start = allowMinus && text.size() > 1 && text[0] == '-' ? 1 : 0;
+    return start < text.size() && text.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+// objectName<TAB>class<TAB>left,top,width,height<TAB>visible 0/1<TAB>caption
+bool IsControlLine(const std::string& line)
+{
+    const std::vector<std::string> fields = Fields(line, '\t');
+    if (fields.size() != 5 || fields[0].empty() || fields[1].empty())
+        return false;
+    const std::vector<std::string> bounds = Fields(fields[2], ',');
+    return bounds.size() == 4 && IsNumber(bounds[0], true) && IsNumber(bounds[1], true) &&
+           IsNumber(bounds[2], false) && IsNumber(bounds[3], false) &&
+           (fields[3] == "0" || fields[3] == "1");
+}
+
+TEST(VxScreens, ControlLineFormat)
+{
+    EXPECT_TRUE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK"));
+    EXPECT_TRUE(IsControlLine("Timer1\tTTimer\t0,0,0,0\t0\t"));
+    EXPECT_TRUE(IsControlLine("Image1\tTImage\t-4,0,300,300\t1\t"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75\t1\tOK"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\tyes\tOK"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tO\tK"));
+    EXPECT_FALSE(IsControlLine("\tTButton\t62,70,75,25\t1\tOK"));
+}
+
+TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
+{
+    if (!std::filesystem::exists(ProgramPath()))
+        GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
+    vxtest::TempDir out;
+    int status = -1;
+    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985", status);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::string last = LastLine(output);
+    int forms = 0;
+    int listed = 0;
+    double seconds = -1;
+    int used = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "forms=%d controls=%d seconds=%lf%n", &forms, &listed,
+                          &seconds, &used),
+              3)
+        << last;
+    EXPECT_EQ(used, static_cast<int>(last.size())) << last;
+    EXPECT_EQ(forms, 62);
+    EXPECT_GT(seconds, 0);
+
+    int controls = 0;
+    for (const TFormEntry& entry : StartupForms()) {
+        const std::string base = out.path() + entry.name;
+        QImage picture(QString::fromStdString(base + ".png"));
+        EXPECT_FALSE(picture.isNull()) << entry.name;
+        ASSERT_TRUE(std::filesystem::exists(base + ".txt")) << entry.name;
+        std::istringstream lines(vxtest::ReadTextFile(base + ".txt"));
+        for (std::string line; std::getline(lines, line); ++controls)
+            EXPECT_TRUE(IsControlLine(line)) << entry.name << ": " << line;
+    }
+    EXPECT_EQ(controls, listed);
+
+    // A shown dialog lists its controls where its layout puts them.
+    const std::string password = vxtest::ReadTextFile(out.path() + "PasswordDlg.txt");
+    EXPECT_NE(password.find("OKBtn\tTButton\t62,70,75,25\t1\tOK\n"), std::string::npos) << password;
+    const std::string turn = vxtest::ReadTextFile(out.path() + "Initform.txt");
+    EXPECT_NE(turn.find("lbl_news3\tTLabel\t16,248,470,18\t0\t\n"), std::string::npos) << turn;
+}
+
+TEST(VxScreens, RefusesABadCommandLine)
+{
+    if (!std::filesystem::exists(ProgramPath()))
+        GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
+    for (const char* arguments : {"", "--year 1984 out", "out --seed"}) {
+        int status = -1;
+        RunScreens(std::string(arguments) + " 2>/dev/null", status);
+        EXPECT_EQ(status, 1) << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Drives screens the way a player does, by form and control objectName:
+// clicks, typing, choosing from lists and ticking boxes. A name the form
+// lacks, or a control a player could not use (hidden, disabled, of a kind
+// that takes no such input), fails the test with the form and control named
+// and returns false.
+//
+// Modal forms are answered through TForm's modal hook: WhenModal queues an
+// action that runs with the next modal form once its loop is running, so a
+// test needs no timers. A modal form that opens with no queued action fails
+// the test and is closed, so a test never hangs on it.
+
+#include <functional>
+#include <string>
+
+class QObject;
+class QWidget;
+class TForm;
+
+namespace vxtest {
+
+// Finds a control of the form by objectName; fails the test when missing.
+QWidget* FindControlOf(TForm& form, const std::string& control);
+
+// Presses a button or clicks a clickable label or picture.
+bool Click(TForm& form, const std::string& control);
+// Replaces the text of an edit, memo or editable combo box as typed keys do.
+bool Type(TForm& form, const std::string& control, const std::string& text);
+// Picks the item with this text in a combo box or list box.
+bool Choose(TForm& form, const std::string& control, const std::string& item);
+// Ticks or clears a check box (or any checkable button).
+bool Check(TForm& form, const std::string& control, bool checked);
+
+// Runs the action with the next form shown modally, once its loop is
+// running. Actions run in the order queued, one per modal form.
+void WhenModal(std::function<void(TForm&)> action);
+// The actions queued and not yet run.
+int PendingModalActions();
+// Drops the actions not yet run (a fixture's clean-up).
+void ClearModalActions();
+
+} // namespace vxtest

@@ -172,8 +172,8 @@ void CreateAllForms()
             throw std::logic_error(std::string("the form created for ") + entry.name +
                                    " is named " + FromQt(form->objectName()));
     }
-    Message_box->SetBackground(PictureContainer->Image1->pixmap());
-    Form_load_game->SetBackground(PictureContainer->Image2->pixmap());
+    Message_box->SetBackground(QPixmap::fromImage(PictureContainer->Image1->Picture()));
+    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
 }
 
 void DestroyAllForms()

@@ -38,7 +38,7 @@ TPictureContainer::TPictureContainer() : TForm("PictureContainer", "")
     for (auto [image, name] :
          {std::pair{&Image1, "Image1"}, {&Image2, "Image2"}, {&Image3, "Image3"}}) {
         Bind(*image, *this, name);
-        (*image)->setPixmap(PanelPicture((*image)->width(), (*image)->height()));
+        (*image)->SetPicture(PanelPicture((*image)->width(), (*image)->height()).toImage());
     }
 }
 

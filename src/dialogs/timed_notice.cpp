@@ -58,7 +58,7 @@ std::span<const TControlSpec> TMessage_box::Layout() const
 
 void TMessage_box::SetBackground(const QPixmap& picture)
 {
-    Image1->setPixmap(picture);
+    Image1->SetPicture(picture.toImage());
 }
 
 void TMessage_box::ShowNotice(const std::string& caption, const std::string& text, int displayMs)

@@ -10,17 +10,13 @@
 #include <span>
 #include <string>
 
+#include "platform/modal_result.h"
+
 struct TControlSpec;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
-
-constexpr int mrNone = 0;
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
-constexpr int mrYes = 6;
-constexpr int mrNo = 7;
 
 class TForm : public QWidget {
     Q_OBJECT

@@ -16,8 +16,9 @@ std::string RowError(const QWidget& form, const TControlSpec& row, const std::st
            what;
 }
 
-QWidget* ParentOf(QWidget& form, const TControlSpec& row,
-                  const std::map<std::string, QObject*>& built)
+// The form or the earlier row the row names as its parent.
+QObject* OwnerOf(QWidget& form, const TControlSpec& row,
+                 const std::map<std::string, QObject*>& built)
 {
     if (!row.parent || !*row.parent)
         return &form;
@@ -26,10 +27,25 @@ QWidget* ParentOf(QWidget& form, const TControlSpec& row,
         throw std::logic_error(RowError(form, row,
                                         std::string("names parent \"") + row.parent +
                                             "\" that is not an earlier row"));
-    auto* parent = qobject_cast<QWidget*>(it->second);
-    if (!parent)
-        throw std::logic_error(RowError(form, row, "has a parent that is not a control"));
-    return parent;
+    return it->second;
+}
+
+// Makes the row's control under its owner: a control goes in the owner's
+// client area; a component under a component is made under the form and
+// handed to its owner.
+QObject* CreateUnder(QWidget& form, const TControlSpec& row, QObject& owner)
+{
+    if (auto* container = dynamic_cast<TControlContainer*>(&owner))
+        return row.kind.create(&container->ClientArea(), row);
+    if (auto* parent = qobject_cast<QWidget*>(&owner))
+        return row.kind.create(parent, row);
+    QObject* component = row.kind.create(&form, row);
+    if (component->isWidgetType()) {
+        delete component;
+        throw std::logic_error(RowError(form, row, "is a control under a component"));
+    }
+    component->setParent(&owner);
+    return component;
 }
 
 void ApplyFont(QWidget& control, const TControlStyle& style)
@@ -107,8 +123,7 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
             throw std::logic_error(RowError(form, row, "has no name"));
         if (built.count(row.name) || FindControl(form, row.name))
             throw std::logic_error(RowError(form, row, "repeats a name"));
-        QWidget* parent = ParentOf(form, row, built);
-        QObject* control = row.kind.create(parent, row);
+        QObject* control = CreateUnder(form, row, *OwnerOf(form, row, built));
         control->setObjectName(QString::fromLatin1(row.name));
         SetControlTag(*control, row.style.tag);
         built.emplace(row.name, control);

@@ -73,10 +73,20 @@ inline constexpr TControlStyle fsArial10Bold{"Arial", 10, fsBold};
 int ControlTag(const QObject& control);
 void SetControlTag(QObject& control, int tag);
 
+// A control whose children sit in an inner widget (a scroll box's scrolled
+// area) names that widget, so rows under it land there.
+class TControlContainer {
+public:
+    virtual ~TControlContainer() = default;
+    virtual QWidget& ClientArea() = 0;
+};
+
 // Creates every row's control in table order, which is also the tab order:
 // name, bounds, caption, font, colours, visibility, enabled state, hint and
-// tag. Throws std::logic_error for an empty or repeated name or a parent that
-// is not an earlier row, naming the form and the row.
+// tag. A row under a component (a menu item under its menu) becomes that
+// component's child. Throws std::logic_error for an empty or repeated name, a
+// parent that is not an earlier row or a control under a component, naming
+// the form and the row.
 void BuildControls(QWidget& form, std::span<const TControlSpec> layout);
 
 // The error Bind throws: a form's code asked for a control its layout lacks.

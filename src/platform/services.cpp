@@ -9,13 +9,106 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <stdexcept>
 
 #include "platform/application.h"
 #include "platform/text_codec.h"
 
 namespace {
 MessageBoxHook messageBoxHook;
+MessageDlgHook messageDlgHook;
+InputBoxHook inputBoxHook;
 ShellOpenHook shellOpenHook;
+
+constexpr TMsgDlgBtn kAllButtons[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore};
+
+struct TButtonText {
+    TMsgDlgBtn button;
+    QMessageBox::StandardButton shown;
+    int result;
+};
+
+constexpr TButtonText kButtonTexts[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+std::string TitleOf(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning:
+        return "Warning";
+    case mtError:
+        return "Error";
+    case mtInformation:
+        return "Information";
+    case mtConfirmation:
+        return "Confirm";
+    case mtCustom:
+        break;
+    }
+    return Application() ? Application()->Title() : std::string();
+}
+
+// The result of closing the box without a button.
+int EscapeResult(const TMsgDlgButtons& buttons)
+{
+    for (TMsgDlgBtn button : {mbCancel, mbNo, mbOK})
+        if (buttons.Contains(button))
+            return ModalResultOf(button);
+    return mrCancel;
+}
+
+// What the true/false answer of the plain hook means for these buttons.
+int AnswerOf(bool yes, const TMsgDlgButtons& buttons)
+{
+    static constexpr TMsgDlgBtn kAffirmative[] = {mbYes, mbOK, mbRetry};
+    static constexpr TMsgDlgBtn kNegative[] = {mbNo, mbCancel, mbAbort};
+    for (TMsgDlgBtn button : yes ? kAffirmative : kNegative)
+        if (buttons.Contains(button))
+            return ModalResultOf(button);
+    return EscapeResult(buttons);
+}
+
+int AskHook(const TMessageDlgRequest& request)
+{
+    const int answer =
+        messageDlgHook
+            ? messageDlgHook(request)
+            : AnswerOf(messageBoxHook("dialog", request.title, request.text), request.buttons);
+    for (TMsgDlgBtn button : kAllButtons)
+        if (request.buttons.Contains(button) && ModalResultOf(button) == answer)
+            return answer;
+    throw std::logic_error("message box \"" + request.text + "\" answered " +
+                           std::to_string(answer) + ", which none of its buttons gives");
+}
+
+int ShowMessageDlg(const TMessageDlgRequest& request)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (request.type == mtWarning)
+        icon = QMessageBox::Warning;
+    else if (request.type == mtError)
+        icon = QMessageBox::Critical;
+    else if (request.type == mtInformation)
+        icon = QMessageBox::Information;
+    else if (request.type == mtConfirmation)
+        icon = QMessageBox::Question;
+    QMessageBox box(icon, ToQt(request.title), ToQt(request.text));
+    for (const TButtonText& text : kButtonTexts)
+        if (request.buttons.Contains(text.button))
+            box.addButton(text.shown);
+    box.exec();
+    for (const TButtonText& text : kButtonTexts)
+        if (box.clickedButton() && box.standardButton(box.clickedButton()) == text.shown)
+            return text.result;
+    return EscapeResult(request.buttons);
+}
 
 QString TitleOrApplication(const std::string& title)
 {
@@ -23,11 +116,21 @@ QString TitleOrApplication(const std::string& title)
         return ToQt(title);
     return Application() ? ToQt(Application()->Title()) : QString();
 }
-}  // namespace
+} // namespace
 
 void SetMessageBoxHook(MessageBoxHook hook)
 {
     messageBoxHook = std::move(hook);
+}
+
+void SetMessageDlgHook(MessageDlgHook hook)
+{
+    messageDlgHook = std::move(hook);
+}
+
+void SetInputBoxHook(InputBoxHook hook)
+{
+    inputBoxHook = std::move(hook);
 }
 
 void SetShellOpenHook(ShellOpenHook hook)
@@ -79,14 +182,50 @@ bool MessageBox(const std::string& title, const std::string& text, bool askYesNo
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText)
 {
+    std::string value = defaultText;
+    return InputQuery(caption, prompt, value) ? value : defaultText;
+}
+
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    if (inputBoxHook) {
+        std::optional<std::string> entered = inputBoxHook(caption, prompt, value);
+        if (entered)
+            value = *entered;
+        return entered.has_value();
+    }
     if (messageBoxHook) {
         messageBoxHook("input", caption, prompt);
-        return defaultText;
+        return false;
     }
     bool ok = false;
     QString text = QInputDialog::getText(nullptr, ToQt(caption), ToQt(prompt), QLineEdit::Normal,
-                                         ToQt(defaultText), &ok);
-    return ok ? FromQt(text) : defaultText;
+                                         ToQt(value), &ok);
+    if (ok)
+        value = FromQt(text);
+    return ok;
+}
+
+TMsgDlgButtons::TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
+{
+    for (TMsgDlgBtn button : buttons)
+        bits_ |= 1u << button;
+}
+
+int ModalResultOf(TMsgDlgBtn button)
+{
+    for (const TButtonText& text : kButtonTexts)
+        if (text.button == button)
+            return text.result;
+    return mrNone;
+}
+
+int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    const TMessageDlgRequest request{TitleOf(type), text, type, buttons};
+    if (messageDlgHook || messageBoxHook)
+        return AskHook(request);
+    return ShowMessageDlg(request);
 }
 
 bool ShellOpen(const std::string& address)

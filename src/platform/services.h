@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+
+#include "platform/modal_result.h"
 
 // Runs the message loop for the given time, so timers and clicks go on.
 void ProcessMessagesFor(int milliseconds);
@@ -22,15 +26,59 @@ bool MessageBox(const std::string& title, const std::string& text, bool askYesNo
 // A modal one-line input box; returns the default when cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
+// The same box starting from value; true and the entered text in value when
+// the user pressed OK, false and value unchanged when cancelled.
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
+
+// A set of message box buttons, shown in the order of TMsgDlgBtn.
+class TMsgDlgButtons {
+public:
+    TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons);
+    bool Contains(TMsgDlgBtn button) const { return bits_ & (1u << button); }
+
+private:
+    unsigned bits_ = 0;
+};
+
+// The modal result a button returns: mbYes gives mrYes, mbOK mrOk, ...
+int ModalResultOf(TMsgDlgBtn button);
+
+// A modal message box with the buttons; returns the modal result of the
+// button pressed. Closing the box (Escape) answers Cancel, or No, or OK,
+// whichever of those it has. The title is the type's ("Warning",
+// "Confirm", ...), the application's for mtCustom.
+int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Hands the address to the system's web browser. Returns false when no
 // browser took it.
 bool ShellOpen(const std::string& address);
 
 // Tests replace the modal boxes so nothing waits for a person. A handler
-// receives (kind, title, text) and returns the answer.
-using MessageBoxHook = std::function<bool(const std::string& kind, const std::string& title,
-                                          const std::string& text)>;
+// receives (kind, title, text) and returns the answer: "message" and
+// "question" boxes, "input" boxes (which then keep their default) and, when
+// no MessageDlgHook is set, "dialog" boxes, where true answers Yes or OK and
+// false No or Cancel.
+using MessageBoxHook =
+    std::function<bool(const std::string& kind, const std::string& title, const std::string& text)>;
 void SetMessageBoxHook(MessageBoxHook hook);
+
+// Answers MessageDlg with a modal result, which must be one of the buttons
+// offered (anything else throws std::logic_error: the test is wrong).
+struct TMessageDlgRequest {
+    std::string title;
+    std::string text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+};
+using MessageDlgHook = std::function<int(const TMessageDlgRequest& request)>;
+void SetMessageDlgHook(MessageDlgHook hook);
+
+// Answers the input boxes: the text entered, or nullopt for Cancel.
+using InputBoxHook = std::function<std::optional<std::string>(
+    const std::string& caption, const std::string& prompt, const std::string& value)>;
+void SetInputBoxHook(InputBoxHook hook);
 using ShellOpenHook = std::function<bool(const std::string& address)>;
 void SetShellOpenHook(ShellOpenHook hook);

@@ -52,7 +52,7 @@ private:
 };
 
 TStringGrid::TStringGrid(QWidget* parent, const std::string& name)
-    : QTableView(parent), own_(std::make_unique<StringTable>(5, 5)), table_(own_.get()),
+    : TControl<QTableView>(parent), own_(std::make_unique<StringTable>(5, 5)), table_(own_.get()),
       model_(new StringGridModel(this))
 {
     setObjectName(ToQt(name));
@@ -63,10 +63,8 @@ TStringGrid::TStringGrid(QWidget* parent, const std::string& name)
     setWordWrap(false);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
-    connect(this, &QTableView::clicked, this, [this] {
-        if (OnClick)
-            OnClick();
-    });
+    clickOnRelease_ = false;
+    connect(this, &QTableView::clicked, this, [this] { Click(); });
     Refresh();
 }
 
@@ -165,6 +163,22 @@ void TStringGrid::SetRow(int row)
     if (viewRow < 0 || viewRow >= model_->rowCount())
         return;
     selectRow(viewRow);
+}
+
+int TStringGrid::Col() const
+{
+    QModelIndex current = currentIndex();
+    return current.isValid() ? model_->TableCol(current.column()) : fixedCols_;
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex cell = indexAt(event->position().toPoint());
+        if (cell.isValid())
+            setCurrentIndex(cell);
+    }
+    TControl<QTableView>::mousePressEvent(event);
 }
 
 bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const

@@ -3,7 +3,8 @@
 // columns (headings) stay in place while the other cells scroll. The table
 // is the grid's own, or one bound from outside (the game database's grids),
 // in which case the grid only shows it: whoever changes the table calls
-// Refresh.
+// Refresh. A right click selects the cell under the mouse before
+// OnMouseDown and the pop-up menu run, so both act on that cell.
 
 #include <QTableView>
 #include <functional>
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "model/string_table.h"
+#include "platform/controls/control.h"
 #include "platform/layout.h"
 
 class StringGridModel;
 
-class TStringGrid : public QTableView {
+class TStringGrid : public TControl<QTableView> {
     Q_OBJECT
 public:
     explicit TStringGrid(QWidget* parent, const std::string& name = {});
@@ -52,6 +54,8 @@ public:
     // The selected row of the table (FixedRows when nothing is selected).
     int Row() const;
     void SetRow(int row);
+    // The current column of the table (FixedCols when there is none).
+    int Col() const;
     // The table cell under a point of the control; false outside the cells.
     bool MouseToCell(int x, int y, int& col, int& row) const;
 
@@ -62,7 +66,8 @@ public:
     // Shows the table's current contents.
     void Refresh();
 
-    std::function<void()> OnClick;
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void ApplyLayout();

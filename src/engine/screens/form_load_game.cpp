@@ -97,7 +97,7 @@ std::span<const TControlSpec> TForm_load_game::Layout() const
 
 void TForm_load_game::SetBackground(const QPixmap& picture)
 {
-    Background->setPixmap(picture);
+    Background->SetPicture(picture.toImage());
 }
 
 void TForm_load_game::FormShow()

@@ -1,0 +1,105 @@
+#include "platform/controls/edit.h"
+
+#include <QProxyStyle>
+#include <QValidator>
+
+#include "platform/text_codec.h"
+
+namespace {
+
+// Refuses typing that makes the text longer than the limit; a text that is
+// already longer (set by code) may still shrink.
+class TMaxLengthValidator : public QValidator {
+public:
+    TMaxLengthValidator(QLineEdit& edit, const int& maxLength, const bool& settingByCode)
+        : QValidator(&edit), maxLength_(maxLength), settingByCode_(settingByCode)
+    {
+        // The edit already holds the new text while it is validated, so the
+        // length before the change is tracked here.
+        connect(&edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { acceptedLength_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        const auto length = input.size();
+        if (!settingByCode_ && maxLength_ > 0 && length > maxLength_ && length > acceptedLength_)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    const int& maxLength_;
+    const bool& settingByCode_;
+    qsizetype acceptedLength_ = 0;
+};
+
+// Shows a password with the edit's own character instead of the style's.
+class TPasswordStyle : public QProxyStyle {
+public:
+    explicit TPasswordStyle(QChar shown) : shown_(shown) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return shown_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QChar shown_;
+};
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent, const std::string& name) : TControl<QLineEdit>(parent)
+{
+    setObjectName(ToQt(name));
+    setValidator(new TMaxLengthValidator(*this, maxLength_, settingByCode_));
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+TEdit::~TEdit()
+{
+    if (passwordStyle_)
+        setStyle(nullptr);
+}
+
+std::string TEdit::Text() const
+{
+    return FromQt(text());
+}
+
+void TEdit::SetText(const std::string& text)
+{
+    settingByCode_ = true;
+    setText(ToQt(text));
+    settingByCode_ = false;
+}
+
+void TEdit::SetMaxLength(int length)
+{
+    maxLength_ = std::max(0, length);
+}
+
+void TEdit::SetPasswordChar(char shown)
+{
+    passwordChar_ = shown;
+    if (shown == '\0') {
+        setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto style = std::make_unique<TPasswordStyle>(ToQt(std::string(1, shown))[0]);
+    setStyle(style.get());
+    passwordStyle_ = std::move(style);
+    setEchoMode(QLineEdit::Password);
+}
+
+QObject* MakeEdit(QWidget* parent, const TControlSpec& spec)
+{
+    auto* edit = new TEdit(parent);
+    edit->SetText(spec.caption ? spec.caption : "");
+    return edit;
+}

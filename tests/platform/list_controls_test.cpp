@@ -1,0 +1,251 @@
+// Items and ItemIndex of the list controls: the selection after code sets
+// an index out of range and after the lines change, and which changes raise
+// events.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "platform/std_controls.h"
+
+namespace {
+
+// One list control seen through its Items, ItemIndex and event count.
+struct ListUnderTest {
+    std::unique_ptr<QWidget> control;
+    TStrings* items;
+    std::function<int()> itemIndex;
+    std::function<void(int)> setItemIndex;
+    int events = 0;
+};
+
+enum class ListKind { ListBox, ComboBox, RadioGroup };
+
+std::unique_ptr<ListUnderTest> MakeList(ListKind kind, int lines)
+{
+    auto list = std::make_unique<ListUnderTest>();
+    auto count = [raw = list.get()] { ++raw->events; };
+    if (kind == ListKind::ListBox) {
+        auto* box = new TListBox(nullptr);
+        box->OnClick = count;
+        list->control.reset(box);
+        list->items = &box->Items();
+        list->itemIndex = [box] { return box->ItemIndex(); };
+        list->setItemIndex = [box](int i) { box->SetItemIndex(i); };
+    } else if (kind == ListKind::ComboBox) {
+        auto* box = new TComboBox(nullptr);
+        box->SetStyle(csDropDownList);
+        box->OnClick = count;
+        box->OnChange = count;
+        list->control.reset(box);
+        list->items = &box->Items();
+        list->itemIndex = [box] { return box->ItemIndex(); };
+        list->setItemIndex = [box](int i) { box->SetItemIndex(i); };
+    } else {
+        auto* group = new TRadioGroup(nullptr);
+        group->resize(200, 150);
+        list->control.reset(group);
+        list->items = &group->Items();
+        list->itemIndex = [group] { return group->ItemIndex(); };
+        list->setItemIndex = [group](int i) { group->SetItemIndex(i); };
+    }
+    for (int i = 0; i < lines; ++i)
+        list->items->Add("line " + std::to_string(i));
+    return list;
+}
+
+const char* NameOf(ListKind kind)
+{
+    return kind == ListKind::ListBox    ? "list box"
+           : kind == ListKind::ComboBox ? "combo box"
+                                        : "radio group";
+}
+
+TEST(ListControls, ItemIndexOutOfRange)
+{
+    // List and combo boxes select nothing for a line that does not exist;
+    // a radio group keeps the index within its lines.
+    struct Case {
+        ListKind kind;
+        int set;
+        int expected;
+    };
+    const Case cases[] = {
+        {ListKind::ListBox, 1, 1},     {ListKind::ListBox, 3, -1},     {ListKind::ListBox, -5, -1},
+        {ListKind::ListBox, -1, -1},   {ListKind::ComboBox, 2, 2},     {ListKind::ComboBox, 3, -1},
+        {ListKind::ComboBox, -5, -1},  {ListKind::RadioGroup, 1, 1},   {ListKind::RadioGroup, 3, 2},
+        {ListKind::RadioGroup, 99, 2}, {ListKind::RadioGroup, -5, -1},
+    };
+    for (const Case& c : cases) {
+        auto list = MakeList(c.kind, 3);
+        list->setItemIndex(1);
+        list->setItemIndex(c.set);
+        EXPECT_EQ(list->itemIndex(), c.expected) << NameOf(c.kind) << " set to " << c.set;
+    }
+}
+
+TEST(ListControls, ItemsChangesKeepOrDropTheSelection)
+{
+    // Four lines with the third (index 2) selected, then one change.
+    struct Case {
+        ListKind kind;
+        const char* change;
+        std::function<void(TStrings&)> apply;
+        int expected;
+    };
+    auto insertFirst = [](TStrings& items) { items.Insert(0, "new"); };
+    auto insertAfter = [](TStrings& items) { items.Insert(3, "new"); };
+    auto add = [](TStrings& items) { items.Add("new"); };
+    auto deleteSelected = [](TStrings& items) { items.Delete(2); };
+    auto deleteFirst = [](TStrings& items) { items.Delete(0); };
+    auto deleteLast = [](TStrings& items) { items.Delete(3); };
+    auto rename = [](TStrings& items) { items.SetStrings(2, "renamed"); };
+    auto clear = [](TStrings& items) { items.Clear(); };
+    auto assignTwo = [](TStrings& items) { items.Assign({"a", "b"}); };
+    auto assignFour = [](TStrings& items) { items.Assign({"a", "b", "c", "d"}); };
+    std::vector<Case> cases;
+    for (ListKind kind : {ListKind::ListBox, ListKind::ComboBox}) {
+        cases.push_back({kind, "insert before", insertFirst, 3});
+        cases.push_back({kind, "insert after", insertAfter, 2});
+        cases.push_back({kind, "add", add, 2});
+        cases.push_back({kind, "delete selected", deleteSelected, -1});
+        cases.push_back({kind, "delete before", deleteFirst, 1});
+        cases.push_back({kind, "delete after", deleteLast, 2});
+        cases.push_back({kind, "rename selected", rename, 2});
+        cases.push_back({kind, "clear", clear, -1});
+        cases.push_back({kind, "assign", assignFour, -1});
+    }
+    // A radio group keeps the index itself, not the line, cut to the lines.
+    cases.push_back({ListKind::RadioGroup, "insert before", insertFirst, 2});
+    cases.push_back({ListKind::RadioGroup, "delete before", deleteFirst, 2});
+    cases.push_back({ListKind::RadioGroup, "delete selected", deleteSelected, 2});
+    cases.push_back({ListKind::RadioGroup, "assign four", assignFour, 2});
+    cases.push_back({ListKind::RadioGroup, "assign two", assignTwo, 1});
+    cases.push_back({ListKind::RadioGroup, "clear", clear, -1});
+
+    for (const Case& c : cases) {
+        auto list = MakeList(c.kind, 4);
+        list->setItemIndex(2);
+        list->events = 0;
+        c.apply(*list->items);
+        EXPECT_EQ(list->itemIndex(), c.expected) << NameOf(c.kind) << ": " << c.change;
+        EXPECT_EQ(list->events, 0) << NameOf(c.kind) << ": " << c.change << " raised an event";
+    }
+}
+
+TEST(ListControls, AddingToAnEmptyComboSelectsNothingAndKeepsTheEditText)
+{
+    TComboBox box(nullptr);
+    box.SetText("typed");
+    box.Items().Add("first");
+    box.Items().Add("second");
+    EXPECT_EQ(box.ItemIndex(), -1);
+    EXPECT_EQ(box.Text(), "typed");
+
+    box.SetStyle(csDropDownList);
+    box.SetText("SECOND");
+    EXPECT_EQ(box.ItemIndex(), 1);
+    box.SetText("missing");
+    EXPECT_EQ(box.ItemIndex(), -1);
+}
+
+TEST(ListControls, IndexOutsideTheListThrows)
+{
+    TListBox box(nullptr);
+    box.Items().Add("only");
+    EXPECT_THROW(box.Items().Strings(1), std::out_of_range);
+    EXPECT_THROW(box.Items().Delete(-1), std::out_of_range);
+    EXPECT_THROW(box.Items().Insert(2, "x"), std::out_of_range);
+    EXPECT_EQ(box.Items().Count(), 1);
+}
+
+TEST(ListControls, CodeSelectsSilentlyTheUserWithEvents)
+{
+    TListBox list(nullptr);
+    list.Items().SetText("a\nb\nc\n");
+    int clicks = 0;
+    list.OnClick = [&] { ++clicks; };
+    list.SetItemIndex(0);
+    EXPECT_EQ(clicks, 0);
+    list.show();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+
+    TComboBox combo(nullptr);
+    combo.SetStyle(csDropDownList);
+    combo.Items().SetText("a\nb\nc");
+    int changes = 0;
+    combo.OnChange = [&] { ++changes; };
+    combo.SetItemIndex(0);
+    EXPECT_EQ(changes, 0);
+    combo.show();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ListControls, MultiSelectAndCheckedLines)
+{
+    TListBox list(nullptr);
+    list.SetMultiSelect(true);
+    list.Items().SetText("a\nb\nc");
+    list.SetSelected(0, true);
+    list.SetSelected(2, true);
+    list.SetSelected(7, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_TRUE(list.Selected(2));
+    EXPECT_FALSE(list.Selected(1));
+
+    TCheckListBox checks(nullptr);
+    checks.Items().SetText("x\ny");
+    int clickChecks = 0;
+    checks.OnClickCheck = [&] { ++clickChecks; };
+    checks.SetChecked(1, true);
+    EXPECT_TRUE(checks.Checked(1));
+    EXPECT_FALSE(checks.Checked(0));
+    EXPECT_EQ(clickChecks, 0);
+    checks.item(0)->setCheckState(Qt::Checked); // as the user's tick does
+    EXPECT_EQ(clickChecks, 1);
+}
+
+TEST(RadioGroup, ExactlyTheSelectedButtonIsCheckedAndClicksReport)
+{
+    TRadioGroup group(nullptr);
+    group.resize(240, 120);
+    group.SetColumns(2);
+    group.Items().SetText("one\ntwo\nthree\nfour");
+    int clicks = 0;
+    group.OnClick = [&] { ++clicks; };
+    auto checkedButtons = [&] {
+        std::vector<int> checked;
+        for (int i = 0; i < group.Items().Count(); ++i)
+            if (group.Button(i)->isChecked())
+                checked.push_back(i);
+        return checked;
+    };
+
+    group.SetItemIndex(1);
+    EXPECT_EQ(checkedButtons(), std::vector<int>{1});
+    group.SetItemIndex(3);
+    EXPECT_EQ(checkedButtons(), std::vector<int>{3});
+    group.SetItemIndex(3);
+    EXPECT_EQ(clicks, 2) << "code that changes ItemIndex clicks, the same value does not";
+
+    group.show();
+    QTest::mouseClick(group.Button(0), Qt::LeftButton, {},
+                      QPoint(8, group.Button(0)->height() / 2));
+    EXPECT_EQ(group.ItemIndex(), 0);
+    EXPECT_EQ(checkedButtons(), std::vector<int>{0});
+    EXPECT_EQ(clicks, 3);
+
+    group.SetItemIndex(-1);
+    EXPECT_TRUE(checkedButtons().empty());
+    // Two columns: lines three and four sit right of one and two.
+    EXPECT_EQ(group.Button(2)->y(), group.Button(0)->y());
+    EXPECT_GT(group.Button(2)->x(), group.Button(0)->x());
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "model/text_helpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -235,6 +236,19 @@ bool IsIntegerText(std::string_view text)
     if (!isDigit(text[0]) && text[0] != '+' && text[0] != '-')
         return false;
     return std::all_of(text.begin() + 1, text.end(), isDigit);
+}
+
+bool ParseWholeNumber(std::string_view text, int64_t& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-')
+            return false;
+    }
+    const auto result = std::from_chars(first, last, value);
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 std::string SecondsToText(bool withMilliseconds, double seconds)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ bool ContainsText(std::string_view text, std::string_view part);
 // True for one digit, or for two or more characters of which the first is
 // "+", "-" or a digit and all others are digits.
 bool IsIntegerText(std::string_view text);
+
+// The whole number the text holds, with an optional leading "+" or "-";
+// false when the text holds anything else or a number beyond 64 bits.
+bool ParseWholeNumber(std::string_view text, int64_t& value);
 
 // A duration such as "1H05m03s", "2m05s" or "59s"; with milliseconds the
 // three-digit count follows the "s" ("59s250").

@@ -255,6 +255,37 @@ TEST(IsIntegerText, SignOnlyInFrontAndDigitsAfterIt)
         EXPECT_EQ(IsIntegerText(c.text), c.expected) << "\"" << c.text << "\"";
 }
 
+TEST(ParseWholeNumber, WholeTextWithOptionalSignWithin64Bits)
+{
+    struct Case {
+        std::string text;
+        bool parsed;
+        int64_t value;
+    };
+    const std::vector<Case> cases = {
+        {"1985", true, 1985},
+        {"+15000", true, 15000},
+        {"-7", true, -7},
+        {"0", true, 0},
+        {"9223372036854775807", true, INT64_MAX},
+        {"-9223372036854775808", true, INT64_MIN},
+        {"9223372036854775808", false, 0},
+        {"", false, 0},
+        {"+", false, 0},
+        {"+-1", false, 0},
+        {" 12", false, 0},
+        {"12 ", false, 0},
+        {"1,000", false, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t value = 0;
+        EXPECT_EQ(ParseWholeNumber(c.text, value), c.parsed) << "\"" << c.text << "\"";
+        if (c.parsed) {
+            EXPECT_EQ(value, c.value) << "\"" << c.text << "\"";
+        }
+    }
+}
+
 TEST(SecondsToText, HoursMinutesSecondsAndMilliseconds)
 {
     struct Case {

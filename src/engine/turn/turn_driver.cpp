@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -46,17 +45,6 @@ const std::string CrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
 using turn::VerboseLine;
-
-// The whole number a text holds; false when it holds none (or too large a one).
-bool ParseNumber(std::string_view text, int64_t& value)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
-}
 
 GameUi& Ui()
 {
@@ -122,7 +110,7 @@ void CleanUpOldMail()
     for (int row = inbox.RowCount() - 1; row >= 1; --row) {
         const std::string year = TrimChar(GetField(inbox.Cell(InboxDateColumn, row), 1, ","), ' ');
         int64_t value = 0;
-        if (!year.empty() && ParseNumber(year, value) && value <= CurrentYear - 1)
+        if (!year.empty() && ParseWholeNumber(year, value) && value <= CurrentYear - 1)
             DeleteGridRow(inbox, row);
     }
 }

@@ -1,6 +1,5 @@
 #include "engine/views/desktop_view.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "model/code_sets.h"
@@ -14,16 +13,6 @@ const std::string CrLf = "\r\n";
 
 // The first year the labels of the eastern regions (8 and 9) are shown.
 constexpr int32_t EasternRegionsOpenYear = 1990;
-
-bool ParseNumber(std::string_view text, int64_t& value)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
-}
 
 uint32_t CashChangeColour(int64_t value)
 {
@@ -153,7 +142,8 @@ std::vector<std::string> NewsTickerLines(const TWorld& world)
             if (comma == std::string::npos || news.Headline.Empty())
                 continue;
             int64_t year = 0;
-            if (!ParseNumber(std::string_view(date).substr(0, comma), year) || year != CurrentYear)
+            if (!ParseWholeNumber(std::string_view(date).substr(0, comma), year) ||
+                year != CurrentYear)
                 continue;
             std::string text = news.Text.Str();
             text = text.substr(0, text.find(CrLf));

@@ -1,5 +1,6 @@
 #include "platform/controls/image.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/file_helpers.h"

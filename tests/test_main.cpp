@@ -3,6 +3,7 @@
 // GoogleTest.
 #include <gtest/gtest.h>
 
+#include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
 #include "platform/form.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    InstallImagingPlatform();
     // The first form created is the main window, whose closing ends the
     // program; a form of the test host takes that place so no test's form
     // ends the message loop of another.

@@ -11,6 +11,7 @@
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
 #include "engine/screens/form_lng.h"
+#include "imaging/widgets/imaging_platform.h"
 #include "model/command_line.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -51,7 +52,7 @@ void CloseMainWindowOnTermination(QObject* owner)
     sigaction(SIGINT, &action, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 void StartSessionLog(const std::string& firstArgument)
 {
@@ -99,6 +100,7 @@ int RunProgram(int argc, char** argv)
     StartSessionLog(firstArgument);
 
     TApplication application(argc, argv);
+    InstallImagingPlatform();
     QtGameUi gameUi;
     InstallGameUi(&gameUi);
     CloseMainWindowOnTermination(&application);

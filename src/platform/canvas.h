@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/font_style.h"
 #include "platform/graphics_types.h"
 
 class QWidget;
@@ -42,12 +43,6 @@ enum TBrushStyle {
     bsCross,
     bsDiagCross
 };
-
-using TFontStyles = unsigned;
-constexpr TFontStyles fsBold = 1;
-constexpr TFontStyles fsItalic = 2;
-constexpr TFontStyles fsUnderline = 4;
-constexpr TFontStyles fsStrikeOut = 8;
 
 struct TPen {
     TColor Color = clBlack;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/colors.h"
+#include "platform/font_style.h"
 #include "platform/text_codec.h"
 
 struct TControlSpec;
@@ -27,14 +28,6 @@ using TControlFactory = QObject* (*)(QWidget* parent, const TControlSpec& spec);
 struct TControlKind {
     const char* className;
     TControlFactory create;
-};
-
-enum TFontStyleBits : uint8_t {
-    fsNone = 0,
-    fsBold = 1,
-    fsItalic = 2,
-    fsUnderline = 4,
-    fsStrikeOut = 8,
 };
 
 // How a row looks beyond its bounds and caption. The defaults keep what

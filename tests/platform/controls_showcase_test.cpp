@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStyle>
 
+#include "platform/canvas.h"
 #include "platform/controls/bevel.h"
 #include "platform/controls/image.h"
 #include "platform/controls/page_control.h"
@@ -116,19 +117,23 @@ TEST(ControlsShowcase, RendersAClassicDialog)
     circle->SetBrushColor(0xFF8000);
     TPaintBox* paintBox = nullptr;
     Bind(paintBox, form, "PaintBox1");
-    paintBox->OnPaint = [](QPainter& canvas) {
-        canvas.drawRect(0, 0, 53, 39);
-        canvas.drawLine(0, 39, 53, 0);
+    paintBox->OnPaint = [paintBox] {
+        TCanvas& canvas = paintBox->Canvas();
+        canvas.Brush.Style = bsClear;
+        canvas.Rectangle(0, 0, 54, 40);
+        canvas.MoveTo(0, 39);
+        canvas.LineTo(53, 0);
     };
     TImage* image = nullptr;
     Bind(image, form, "Image1");
-    image->DrawPicture([](QPainter& canvas) {
-        QLinearGradient sky(0, 0, 0, 82);
-        sky.setColorAt(0, QColor(40, 90, 200));
-        sky.setColorAt(1, QColor(200, 230, 255));
-        canvas.fillRect(0, 0, 82, 82, sky);
-        canvas.fillRect(0, 60, 82, 22, QColor(40, 140, 60));
-    });
+    auto rgb = [](int r, int g, int b) { return TColor(r | g << 8 | b << 16); };
+    TCanvas& sky = image->Canvas();
+    for (int y = 0; y < 60; ++y) {
+        sky.Brush.Color = rgb(40 + y * 160 / 60, 90 + y * 140 / 60, 200 + y * 55 / 60);
+        sky.FillRect(Rect(0, y, 82, y + 1));
+    }
+    sky.Brush.Color = rgb(40, 140, 60);
+    sky.FillRect(Rect(0, 60, 82, 82));
     TPieChart* pie = nullptr;
     Bind(pie, form, "PieChart1");
     pie->Add(50, 0x0000C0);

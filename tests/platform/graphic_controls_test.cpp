@@ -1,7 +1,15 @@
 // Controls that paint themselves: what lands on which pixel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPainter>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/font_map.h"
+#include "platform/text_codec.h"
 
 #include "platform/controls/bevel.h"
 #include "platform/controls/image.h"
@@ -17,6 +25,20 @@ QImage Grab(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// Counts the control's paint events.
+template <typename Control> class PaintCounter : public Control {
+public:
+    PaintCounter() : Control(nullptr) {}
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        Control::paintEvent(event);
+    }
+};
 
 QPalette ClassicColors()
 {
@@ -122,10 +144,69 @@ TEST(Image, DrawingIntoAnEmptyImageGivesItAWhitePicture)
 {
     TImage image(nullptr);
     image.resize(30, 20);
-    image.DrawPicture([](QPainter& canvas) { canvas.fillRect(0, 0, 5, 5, Qt::red); });
-    ASSERT_EQ(image.Picture().size(), QSize(30, 20));
-    EXPECT_EQ(image.Picture().pixelColor(2, 2), QColor(Qt::red));
-    EXPECT_EQ(image.Picture().pixelColor(20, 10), QColor(Qt::white));
+    TCanvas& canvas = image.Canvas();
+    canvas.Brush.Color = clRed;
+    canvas.FillRect(Rect(0, 0, 5, 5));
+    const QImage picture = image.Picture();
+    ASSERT_EQ(picture.size(), QSize(30, 20));
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white)) << "the right and bottom edges stay out";
+    EXPECT_EQ(picture.pixelColor(20, 10), QColor(Qt::white));
+}
+
+// A screen draws into an image outside any paint event; the drawing is kept
+// in the picture and shows at the next repaint, on top of what was there.
+TEST(Image, CanvasDrawingOutsideAPaintEventRepaintsTheImage)
+{
+    QWidget parent;
+    parent.resize(40, 30);
+    auto* image = new TImage(&parent);
+    image->setGeometry(5, 5, 30, 20);
+    QImage blue(30, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    image->SetPicture(blue);
+    parent.show();
+    QApplication::processEvents();
+    ASSERT_EQ(Grab(parent).pixelColor(10, 10), QColor(Qt::blue));
+
+    TCanvas& canvas = image->Canvas();
+    canvas.Pen.Color = clYellow;
+    canvas.MoveTo(0, 2);
+    canvas.LineTo(30, 2);
+    canvas.Brush.Color = clLime;
+    canvas.Pen.Style = psClear;
+    canvas.Ellipse(10, 6, 21, 17);
+
+    const QImage shown = Grab(parent);
+    EXPECT_EQ(shown.pixelColor(5 + 3, 5 + 2), QColor(Qt::yellow)) << "the line";
+    EXPECT_EQ(shown.pixelColor(5 + 15, 5 + 11), QColor(Qt::green)) << "the ellipse's middle";
+    EXPECT_EQ(shown.pixelColor(5 + 3, 5 + 12), QColor(Qt::blue)) << "the old picture around";
+    EXPECT_EQ(image->Picture().pixelColor(15, 11), QColor(Qt::green)) << "kept in the picture";
+}
+
+TEST(Image, PictureChangesRequestARepaint)
+{
+    struct Case {
+        const char* change;
+        std::function<void(TImage&)> apply;
+    };
+    const Case cases[] = {
+        {"canvas pixel", [](TImage& image) { image.Canvas().Pixels[1][1] = clRed; }},
+        {"canvas text", [](TImage& image) { image.Canvas().TextOut(0, 0, "A"); }},
+        {"bitmap size", [](TImage& image) { image.Bitmap().SetSize(4, 4); }},
+        {"picture", [](TImage& image) { image.SetPicture(QImage(3, 3, QImage::Format_RGB32)); }},
+    };
+    for (const Case& c : cases) {
+        PaintCounter<TImage> image;
+        image.resize(8, 8);
+        image.Canvas();
+        image.show();
+        QApplication::processEvents();
+        const int before = image.paints;
+        c.apply(image);
+        QApplication::processEvents();
+        EXPECT_GT(image.paints, before) << c.change;
+    }
 }
 
 TEST(Image, StretchCenterAndTransparent)
@@ -171,16 +252,64 @@ TEST(Image, StretchCenterAndTransparent)
     }
 }
 
-TEST(PaintBox, OnPaintDrawsInTheBoxsCoordinates)
+TEST(PaintBox, OnPaintDrawsOnItsCanvasInTheBoxsCoordinates)
 {
     QWidget parent;
     parent.resize(60, 60);
     auto* box = new TPaintBox(&parent);
     box->setGeometry(20, 20, 30, 30);
-    box->OnPaint = [](QPainter& canvas) { canvas.fillRect(0, 0, 5, 5, Qt::magenta); };
+    box->OnPaint = [box] {
+        TCanvas& canvas = box->Canvas();
+        canvas.Brush.Color = clFuchsia;
+        canvas.FillRect(Rect(0, 0, 5, 5));
+        canvas.Pen.Color = clBlue;
+        canvas.MoveTo(0, 10);
+        canvas.LineTo(30, 10);
+    };
     const QImage picture = Grab(parent);
     EXPECT_EQ(picture.pixelColor(22, 22), QColor(Qt::magenta));
-    EXPECT_NE(picture.pixelColor(2, 2), QColor(Qt::magenta));
+    EXPECT_EQ(picture.pixelColor(25, 25), picture.pixelColor(2, 2)) << "rectangle ends at 5";
+    EXPECT_EQ(picture.pixelColor(40, 30), QColor(Qt::blue)) << "the line at the box's y 10";
+    EXPECT_NE(picture.pixelColor(40, 10), QColor(Qt::blue));
+}
+
+TEST(PaintBox, CanvasStartsWithTheBoxsFontAndColours)
+{
+    TPaintBox box(nullptr);
+    box.resize(50, 20);
+    QFont font = MapFont("Courier New", 10, true);
+    font.setItalic(true);
+    box.setFont(font);
+    QPalette colors;
+    colors.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    colors.setColor(QPalette::Window, QColor(0, 0, 128));
+    box.setPalette(colors);
+    TFont seen;
+    TColor brush = 0;
+    box.OnPaint = [&] {
+        seen = box.Canvas().Font;
+        brush = box.Canvas().Brush.Color;
+    };
+    box.grab();
+    EXPECT_EQ(seen.Name, "Liberation Mono");
+    EXPECT_EQ(seen.Size, 10);
+    EXPECT_EQ(seen.Style, TFontStyles(fsBold | fsItalic));
+    EXPECT_EQ(seen.Color, clGreen);
+    EXPECT_EQ(brush, clNavy);
+}
+
+TEST(PaintBox, CanvasExistsOnlyWhilePainting)
+{
+    TPaintBox box(nullptr);
+    box.resize(10, 10);
+    EXPECT_THROW(box.Canvas(), std::logic_error);
+    box.OnPaint = [&box] { throw std::runtime_error("painted with " + box.Canvas().Font.Name); };
+    std::string reported;
+    Application()->SetExceptionHandler([&](const std::string& message) { reported = message; });
+    box.grab();
+    Application()->SetExceptionHandler(nullptr);
+    EXPECT_EQ(reported, "painted with " + FromQt(box.font().family()));
+    EXPECT_THROW(box.Canvas(), std::logic_error) << "the canvas ended with the failed paint";
 }
 
 TEST(PieSlices, SharesOfTheCircleFromTwelveOClockClockwise)
@@ -229,8 +358,75 @@ TEST(PieChart, SlicesAreDrawnInTheirColours)
     const QImage picture = Grab(chart);
     EXPECT_EQ(picture.pixelColor(pie.center() + QPoint(20, 0)), QColor(255, 0, 0));
     EXPECT_EQ(picture.pixelColor(pie.center() - QPoint(20, 0)), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(pie.left(), pie.center().y()), QColor(0, 0, 0))
+        << "the black outline";
     chart.Add(0, clBlack, "none");
     EXPECT_LT(chart.PieRect().width(), pie.width()) << "a legend takes room";
+}
+
+TEST(PieChart, SliceEdgesAreHardAndFollowTheShares)
+{
+    struct Case {
+        std::vector<double> values;
+        QPoint offset; // from the centre
+        TColor expected;
+    };
+    // Slices from twelve o'clock clockwise: red, lime, blue.
+    const Case cases[] = {
+        {{1, 1, 2}, {20, -20}, clRed},   // upper right quarter
+        {{1, 1, 2}, {20, 20}, clLime},   // lower right
+        {{1, 1, 2}, {-20, 0}, clBlue},   // left half
+        {{1, 1, 2}, {-20, -20}, clBlue}, // upper left
+        {{3, 1, 0}, {-20, -5}, clLime},  // the last quarter, just above nine o'clock
+        {{3, 1, 0}, {-20, 5}, clRed},    // and just below it
+        {{5}, {-25, 25}, clRed},         // one value: the whole circle
+    };
+    const TColor colours[] = {clRed, clLime, clBlue};
+    for (const Case& c : cases) {
+        TPieChart chart(nullptr);
+        chart.resize(100, 100);
+        QPalette colors;
+        colors.setColor(QPalette::Window, Qt::white);
+        chart.setPalette(colors);
+        chart.setAutoFillBackground(true);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            chart.Add(c.values[i], colours[i]);
+        const QImage picture = Grab(chart);
+        const QColor seen = picture.pixelColor(chart.PieRect().center() + c.offset);
+        EXPECT_EQ(ColorFromQRgb(seen.rgb()), c.expected) << c.offset.x() << "," << c.offset.y();
+        // No blended pixels: every pixel of the picture is a pure colour.
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const TColor pixel = ColorFromQRgb(picture.pixel(x, y));
+                const bool pure = pixel == clBlack || pixel == clRed || pixel == clLime ||
+                                  pixel == clBlue || pixel == clWhite;
+                ASSERT_TRUE(pure) << x << "," << y << " " << std::hex << pixel;
+            }
+    }
+}
+
+TEST(PieChart, LegendShowsEachLabelBesideItsColourBox)
+{
+    TPieChart chart(nullptr);
+    chart.resize(200, 100);
+    QPalette colors;
+    colors.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    chart.setPalette(colors);
+    chart.Add(2, clRed, "Chairs");
+    chart.Add(1, clBlue, "Tables");
+    const QImage picture = Grab(chart);
+    const int legendLeft = 200 * 3 / 5;
+    int red = 0, blue = 0, text = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = legendLeft; x < 200; ++x) {
+            const TColor pixel = ColorFromQRgb(picture.pixel(x, y));
+            red += pixel == clRed;
+            blue += pixel == clBlue;
+            text += pixel == clPurple;
+        }
+    EXPECT_EQ(red, 8 * 8) << "inside of the 10 x 10 box with its black outline";
+    EXPECT_EQ(blue, 8 * 8);
+    EXPECT_GT(text, 20) << "the labels in the control's text colour";
 }
 
 } // namespace

@@ -18,14 +18,16 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-extern "C" void OnJpegError(j_common_ptr info)
+// C names are global even in an unnamed namespace: these carry the
+// library's prefix so they never meet the platform decoder's callbacks.
+extern "C" void OnDibJpegError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
     std::longjmp(errors->jump, 1);
 }
 
-extern "C" void OnJpegMessage(j_common_ptr, int) {}
+extern "C" void OnDibJpegMessage(j_common_ptr, int) {}
 
 // Reads the header; returns false (with message) on a libjpeg error.
 bool ReadHeader(jpeg_decompress_struct& info, ErrorManager& errors, const std::string& bytes)
@@ -80,8 +82,8 @@ void DecodeJpegFile(const std::string& bytes, TDIBPicture& picture)
     ErrorManager errors;
     std::memset(&info, 0, sizeof info);
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = OnJpegError;
-    errors.base.emit_message = OnJpegMessage;
+    errors.base.error_exit = OnDibJpegError;
+    errors.base.emit_message = OnDibJpegMessage;
     errors.message[0] = '\0';
     jpeg_create_decompress(&info);
     if (!ReadHeader(info, errors, bytes)) {

@@ -19,6 +19,11 @@ void SetDIBCanvasFactory(TDIBCanvasFactory factory)
     Factory() = std::move(factory);
 }
 
+const TDIBCanvasFactory& DIBCanvasFactory()
+{
+    return Factory();
+}
+
 TCustomWinDIB::TCustomWinDIB()
 {
     if (Factory())

@@ -27,6 +27,7 @@ public:
 
 using TDIBCanvasFactory = std::function<std::unique_ptr<TDIBCanvasBinding>(TCustomWinDIB& dib)>;
 void SetDIBCanvasFactory(TDIBCanvasFactory factory);
+const TDIBCanvasFactory& DIBCanvasFactory();
 
 class TCustomWinDIB : public TAbstractSuperDIB {
 public:

@@ -1,27 +1,16 @@
 #include "platform/controls/image.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "model/file_helpers.h"
 #include "platform/text_codec.h"
-
-namespace {
-
-QImage WithoutColor(const QImage& picture, QRgb transparent)
-{
-    QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < cut.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
-        for (int x = 0; x < cut.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF))
-                line[x] = 0;
-    }
-    return cut;
-}
-
-} // namespace
 
 TImage::TImage(QWidget* parent, const std::string& name) : TControl<QWidget>(parent)
 {
     setObjectName(ToQt(name));
+    bitmap_.SetPixelFormat(pf32bit);
+    bitmap_.OnChange = [this] { update(); };
 }
 
 bool TImage::LoadFromFile(const std::string& fileName)
@@ -32,23 +21,28 @@ bool TImage::LoadFromFile(const std::string& fileName)
     return loaded;
 }
 
-void TImage::SetPicture(const QImage& picture)
+QImage TImage::Picture() const
 {
-    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
-    PictureChanged();
+    return bitmap_.Empty() ? QImage() : bitmap_.ToImage();
 }
 
-void TImage::DrawPicture(const std::function<void(QPainter& canvas)>& draw)
+void TImage::SetPicture(const QImage& picture)
 {
-    if (picture_.isNull()) {
-        picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32);
-        picture_.fill(Qt::white);
-    }
-    {
-        QPainter canvas(&picture_);
-        draw(canvas);
-    }
-    PictureChanged();
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    bitmap_.SetPixelFormat(pf32bit);
+    bitmap_.SetSize(pixels.width(), pixels.height());
+    // Both are 32 bits B,G,R,A, rows from the top.
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(bitmap_.ScanLine(y), pixels.constScanLine(y),
+                    static_cast<size_t>(pixels.width()) * 4);
+    update();
+}
+
+TCanvas& TImage::Canvas()
+{
+    if (bitmap_.Empty())
+        bitmap_.SetSize(std::max(1, width()), std::max(1, height()));
+    return bitmap_.Canvas();
 }
 
 void TImage::SetStretch(bool on)
@@ -65,35 +59,26 @@ void TImage::SetCenter(bool on)
 
 void TImage::SetTransparent(bool on)
 {
-    transparent_ = on;
-    PictureChanged();
+    bitmap_.Transparent = on;
+    update();
 }
 
 QRect TImage::DestRect() const
 {
     if (stretch_)
         return rect();
-    QRect dest(QPoint(0, 0), picture_.size());
+    QRect dest(0, 0, bitmap_.Width(), bitmap_.Height());
     if (center_)
         dest.moveTopLeft(
-            QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2));
+            QPoint((width() - bitmap_.Width()) / 2, (height() - bitmap_.Height()) / 2));
     return dest;
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (shown_.isNull())
+    if (bitmap_.Empty())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(DestRect(), shown_);
-}
-
-void TImage::PictureChanged()
-{
-    if (transparent_ && !picture_.isNull())
-        shown_ = WithoutColor(picture_, picture_.pixel(0, picture_.height() - 1));
-    else
-        shown_ = picture_;
-    update();
+    TCanvas canvas(*this);
+    const QRect dest = DestRect();
+    canvas.StretchDraw(Bounds(dest.x(), dest.y(), dest.width(), dest.height()), bitmap_);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // TPieChart: a pie of values, each slice in its own colour, with a legend
-// of the slices' labels beside it when any slice has one.
+// of the slices' labels beside it when any slice has one. It paints
+// through the control's canvas, so slices have the window system's hard
+// edges.
 
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/controls/control.h"
 #include "platform/layout.h"
@@ -37,7 +40,8 @@ protected:
 
 private:
     bool HasLegend() const;
-    void DrawLegend(QPainter& painter) const;
+    void DrawSlices(TCanvas& canvas) const;
+    void DrawLegend(TCanvas& canvas) const;
 
     std::vector<TPieSlice> slices_;
 };

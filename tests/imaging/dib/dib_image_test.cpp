@@ -465,7 +465,12 @@ TEST(DibImage, CompressedDataRoundTripThroughARegisteredCompressor)
 
 TEST(DibImage, WindowsDibStartsZeroFilled)
 {
+    // The test programs install the window-system layer; this image is made
+    // without it.
+    const TDIBCanvasFactory installed = DIBCanvasFactory();
+    SetDIBCanvasFactory(nullptr);
     TWinDIB dib(3, 2);
+    SetDIBCanvasFactory(installed);
     for (size_t i = 0; i < dib.ByteCount(); ++i)
         ASSERT_EQ(dib.Bits()[i], 0);
     EXPECT_EQ(dib.Canvas(), nullptr) << "no canvas until the window-system layer binds one";

@@ -5,19 +5,17 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
-class QPlainTextEdit;
-
 class TBonusForm : public TForm {
     Q_OBJECT
 public:
     TBonusForm();
     std::span<const TControlSpec> Layout() const override;
 
-    QPlainTextEdit* Top25Memo;
-    QPlainTextEdit* Top10All_memo;
-    QPlainTextEdit* GenreBest_memo;
-    QPlainTextEdit* Yearbest_memo;
-    QPlainTextEdit* Platformbest_memo;
+    TMemo* Top25Memo;
+    TMemo* Top10All_memo;
+    TMemo* GenreBest_memo;
+    TMemo* Yearbest_memo;
+    TMemo* Platformbest_memo;
     TLabel* Label1;
     TLabel* Label2;
     TLabel* Label3;

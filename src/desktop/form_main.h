@@ -8,9 +8,10 @@ class TForm_main : public TForm {
     Q_OBJECT
 public:
     TForm_main();
+    std::span<const TControlSpec> Layout() const override;
 
     // Covers the desktop between games.
-    QWidget* Con_Between_turns;
+    TPanel* Con_Between_turns;
     TImage* Image12;
 
     // Moves the between-turns cover over the whole window and in front.
@@ -18,6 +19,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitCover();
 };
 
 extern TForm_main* Form_main;

@@ -18,6 +18,8 @@ constexpr TControlSpec kLayout[] = {
     {ckImage, "Image1", "", 0, 0, 292, 266, "", {}},
     {ckLabel, "Label2", "", 16, 16, 260, 24, "", kCaptionFont},
     {ckLabel, "Label1", "", 20, 52, 252, 196, "", kTextFont},
+    // Ends the display time, then steps the fade.
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
 } // namespace
@@ -37,6 +39,7 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
     Bind(Image1, *this, "Image1");
     Bind(Label2, *this, "Label2");
     Bind(Label1, *this, "Label1");
+    Bind(Timer1, *this, "Timer1");
     Image1->SetStretch(true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label1->SetWordWrap(true);
@@ -45,9 +48,6 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
     Image1->OnClick = [this] { HideNotice(); };
     Label2->OnClick = [this] { HideNotice(); };
     Label1->OnClick = [this] { HideNotice(); };
-
-    Timer1 = new TTimer(this, 1000, false);
-    Timer1->setObjectName("Timer1");
     Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 

@@ -1,7 +1,10 @@
 #include "platform/application.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <exception>
 
+#include "platform/colors.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 
@@ -19,6 +22,26 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     theApplication = this;
     // The main form ends the program; hidden helper windows never do.
     setQuitOnLastWindowClosed(false);
+    UseClassicLook();
+}
+
+void TApplication::UseClassicLook()
+{
+    // The program draws the classic grey desktop look only, whatever the
+    // desktop it runs on would choose: the plain Windows style and its own
+    // palette, so standard controls look the same everywhere. The style's
+    // palette leaves selections and hints to Qt's defaults; those take the
+    // classic system colours the controls' own painting uses.
+    QStyle* classic = QStyleFactory::create("Windows");
+    if (!classic)
+        return;
+    setStyle(classic);
+    QPalette colors = classic->standardPalette();
+    colors.setColor(QPalette::Highlight, ToQColor(clHighlight));
+    colors.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+    colors.setColor(QPalette::ToolTipBase, ToQColor(clInfoBk));
+    colors.setColor(QPalette::ToolTipText, ToQColor(clInfoText));
+    setPalette(colors);
 }
 
 TApplication::~TApplication()

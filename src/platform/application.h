@@ -33,6 +33,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void UseClassicLook();
+
     std::string title_;
     TForm* mainForm_ = nullptr;
     ExceptionHandler exceptionHandler_;

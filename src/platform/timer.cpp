@@ -29,3 +29,8 @@ void TTimer::Restart()
     if (enabled_ && interval_ > 0)
         timer_.start(interval_);
 }
+
+QObject* MakeTimer(QWidget* parent, const TControlSpec& spec)
+{
+    return new TTimer(parent, 1000, !spec.style.disabled);
+}

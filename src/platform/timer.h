@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/layout.h"
+
 class TTimer : public QObject {
     Q_OBJECT
 public:
@@ -26,3 +28,8 @@ private:
     int interval_;
     bool enabled_;
 };
+
+// A layout row's timer runs at the framework's default 1000 ms and starts
+// enabled unless the row is marked disabled; the form sets its interval.
+QObject* MakeTimer(QWidget* parent, const TControlSpec& spec);
+inline constexpr TControlKind ckTimer{"TTimer", &MakeTimer};

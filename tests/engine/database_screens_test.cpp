@@ -4,7 +4,9 @@
 #include "database_test_support.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include "model/rules/name_lookups.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
+#include "platform/controls/file_dialog.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "support/screen_driver.h"
@@ -209,6 +212,49 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_FALSE(ui.Events().back().text.empty());
 }
 
+TEST_F(DatabaseScreensTest, ModEditorButtonsAskForTheFileThroughTheDialogs)
+{
+    TDBForm form;
+    form.ProgramDir = program.path();
+    ASSERT_TRUE(form.Button1Click("DX_NEWMOD"));
+    form.show();
+    form.Memo4->Lines().Assign({"Shortlist of machines"});
+    form.SetModTick(0, 1, false);
+    const std::string folder = ModFolder(program.path());
+    std::vector<TFileDialogRequest> asked;
+    std::optional<std::string> answer;
+    SetFileDialogHook([&](const TFileDialogRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+
+    // Cancel writes nothing; a name without an extension gets ".VXM".
+    ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
+    answer = folder + "short";
+    ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].initialDir, folder);
+    EXPECT_EQ(asked[0].fileName, "Shortlis");
+    EXPECT_NE(asked[0].filter.find("*.VXM"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(folder + "short.VXM"));
+    EXPECT_EQ(ReadModFile(folder + "short.VXM").Description,
+              (std::vector<std::string>{"Shortlist of machines"}));
+
+    // "Load Mod" reads the chosen file back into the editor.
+    form.PrepareModEditor();
+    form.Memo4->Lines().Clear();
+    answer = folder + "short.VXM";
+    ASSERT_TRUE(vxtest::Click(form, "dxButton3"));
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_FALSE(asked[2].save);
+    EXPECT_EQ(asked[2].initialDir, folder);
+    EXPECT_FALSE(form.ModTicks(0)[1]);
+    EXPECT_TRUE(form.ModTicks(0)[0]);
+    EXPECT_EQ(form.Memo4->Text(), "Shortlist of machines");
+    SetFileDialogHook(nullptr);
+}
+
 TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
 {
     auto& platforms = World().Platforms;
@@ -311,7 +357,13 @@ TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 
     dialog.show();
     vxtest::RenderToPng(dialog, "password_dlg");
-    dialog.hide();
+    // Enter in the edit is the default button's OK.
+    dialog.SetModalResult(mrNone);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.Password, &enter);
+    EXPECT_EQ(dialog.ModalResult(), mrOk);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.PasswordText(), "TuwnB");
     DBForm = oldDb;
     PasswordDlg = oldDialog;
 }

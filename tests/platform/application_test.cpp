@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
 #include <QTimer>
 #include <stdexcept>
 
+#include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
@@ -35,4 +37,17 @@ TEST(Application, TitleIsTheApplicationName)
     Application()->SetTitle("Vexmora III");
     EXPECT_EQ(Application()->Title(), "Vexmora III");
     EXPECT_EQ(QApplication::applicationDisplayName(), "Vexmora III");
+}
+
+TEST(Application, StandardControlsHaveTheClassicLook)
+{
+    EXPECT_EQ(QApplication::style()->name(), "windows");
+    // Standard controls take the classic system colours: grey faces, white
+    // fields, dark-blue selections.
+    TButton button(nullptr);
+    TListBox list(nullptr);
+    EXPECT_EQ(button.palette().color(QPalette::Button), ToQColor(clBtnFace));
+    EXPECT_EQ(list.palette().color(QPalette::Base), ToQColor(clWindow));
+    EXPECT_EQ(list.palette().color(QPalette::Highlight), ToQColor(clHighlight));
+    EXPECT_EQ(list.palette().color(QPalette::HighlightedText), ToQColor(clHighlightText));
 }

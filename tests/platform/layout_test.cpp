@@ -4,6 +4,7 @@
 
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
+#include "platform/timer.h"
 
 namespace {
 
@@ -91,6 +92,25 @@ TEST(LayoutTest, BindRefusesMissingNamesAndOtherClasses)
     EXPECT_THROW(Bind(button, form, "NoSuchButton"), TMissingControl);
     EXPECT_THROW(Bind(button, form, "Label1"), TMissingControl);
     EXPECT_EQ(button, nullptr);
+}
+
+TEST(LayoutTest, TimerRowsAreComponentsThatRunUnlessMarkedDisabled)
+{
+    constexpr TControlSpec timers[] = {
+        {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {}},
+        {ckTimer, "Timer2", "", 0, 0, 0, 0, "", {.disabled = true}},
+    };
+    QWidget form;
+    form.setObjectName("Form_timers");
+    BuildControls(form, timers);
+    TTimer* running = nullptr;
+    TTimer* stopped = nullptr;
+    Bind(running, form, "Timer1");
+    Bind(stopped, form, "Timer2");
+    EXPECT_EQ(running->parent(), &form);
+    EXPECT_TRUE(running->Enabled());
+    EXPECT_EQ(running->Interval(), 1000);
+    EXPECT_FALSE(stopped->Enabled());
 }
 
 } // namespace

@@ -2,12 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFrame>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QStatusBar>
-#include <filesystem>
 
 #include "engine/game_database_build.h"
 #include "engine/mod_files.h"
@@ -22,14 +16,8 @@ TDBForm* DBForm = nullptr;
 
 namespace {
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const std::string& name, int left, int top, int width,
-                         int height)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(ToQt(name));
-    memo->setGeometry(left, top, width, height);
-    return memo;
-}
+// What the MOD editor's description holds until the author writes one.
+constexpr const char* ModDescriptionPrompt = "Here you Write a brief description of \nMODfication";
 
 constexpr TControlSpec kLayout[] = {
     // kind         name                   parent left top  w    h    caption         style
@@ -42,18 +30,31 @@ constexpr TControlSpec kLayout[] = {
     {ckStringGrid, "list_people", "", 336, 524, 320, 130, "", {}},
     {ckStringGrid, "List_platforms_release", "", 664, 524, 200, 130, "", {}},
     {ckLabel, "Label_years", "", 872, 524, 120, 14, "Year releases", {}},
+    {ckMemo, "Memo2", "", 872, 540, 120, 114, "", {}},
+    // The conversion log, saved as DB.txt; never shown.
+    {ckMemo, "memo_debug", "", 0, 0, 10, 10, "", {.hidden = true}},
     {ckButton, "Button1", "", 8, 662, 110, 25, "Convert Data", {}},
     {ckButton, "But_Rebuild", "", 126, 662, 110, 25, "Rebuild data", {}},
     {ckButton, "Button_test", "", 244, 662, 80, 25, "Test", {.disabled = true}},
-};
+    // Panel 0 counts the games, panel 1 tells what the build does.
+    {ckPanel, "StatusBar1", "", 0, 698, 1000, 22, "", {}},
+    {ckLabel, "StatusPanel0", "StatusBar1", 2, 2, 150, 18, "", {}},
+    {ckLabel, "StatusPanel1", "StatusBar1", 154, 2, 844, 18, "", {}},
 
-void SetLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\n") + line;
-    memo->setPlainText(ToQt(text));
-}
+    // The MOD editor, over the grids while a MOD is made.
+    {ckPanel, "dxContainer1", "", 100, 40, 800, 600, "", {.hidden = true}},
+    {ckLabel, "LabelModPlatforms", "dxContainer1", 16, 12, 290, 16, "Platforms Active in MOD", {}},
+    {ckCheckListBox, "CheckListBox1", "dxContainer1", 16, 30, 290, 554, "", {}},
+    {ckLabel, "LabelModGenres", "dxContainer1", 318, 12, 270, 16, "Genre Active in MOD", {}},
+    {ckCheckListBox, "CheckListBox2", "dxContainer1", 318, 30, 270, 250, "", {}},
+    {ckLabel, "LabelModDescription", "dxContainer1", 600, 12, 184, 16, "MOD Description", {}},
+    {ckMemo, "Memo4", "dxContainer1", 600, 30, 184, 250, ModDescriptionPrompt, {}},
+    {ckButton, "dxButton1", "dxContainer1", 600, 300, 184, 25, "Save MOD and close", {}},
+    {ckButton, "dxButton3", "dxContainer1", 600, 334, 184, 25, "Load Mod", {}},
+    {ckButton, "dxButton2", "dxContainer1", 600, 368, 184, 25, "Cancel", {}},
+    {ckSaveDialog, "SaveDialog1", "", 0, 0, 0, 0, "", {}},
+    {ckOpenDialog, "OpenDialog1", "", 0, 0, 0, 0, "", {}},
+};
 
 } // namespace
 
@@ -61,8 +62,9 @@ TDBForm::TDBForm() : TForm("DBForm", "Database Operations"), ProgramDir(AppDir()
 {
     resize(1000, 720);
     BuildControls(*this, kLayout);
-    BuildGrids();
-    BuildEditor();
+    BindGrids();
+    BindStatusBar();
+    BindEditor();
 }
 
 std::span<const TControlSpec> TDBForm::Layout() const
@@ -70,7 +72,7 @@ std::span<const TControlSpec> TDBForm::Layout() const
     return kLayout;
 }
 
-void TDBForm::BuildGrids()
+void TDBForm::BindGrids()
 {
     TGameDatabase& db = GameDatabase();
     struct TGridBinding {
@@ -98,10 +100,9 @@ void TDBForm::BuildGrids()
     }
 
     Bind(Label_years, *this, "Label_years");
-    Memo2 = MakeMemo(this, "Memo2", 872, 540, 120, 114);
-    Memo2->setReadOnly(true);
-    memo_debug = MakeMemo(this, "memo_debug", 0, 0, 10, 10);
-    memo_debug->hide();
+    Bind(Memo2, *this, "Memo2");
+    Bind(memo_debug, *this, "memo_debug");
+    Memo2->SetReadOnly(true);
 
     Bind(Button1, *this, "Button1");
     Bind(But_Rebuild, *this, "But_Rebuild");
@@ -109,54 +110,38 @@ void TDBForm::BuildGrids()
     Button1->OnClick = [this] { Button1Click("Button1"); };
     But_Rebuild->OnClick = [this] { Button1Click("But_Rebuild"); };
     Button_test->OnClick = [this] { Button_testClick(); };
-
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setGeometry(0, 696, 1000, 24);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel0 = new TLabel(StatusBar1, "StatusPanel0");
-    StatusPanel0->setMinimumWidth(140);
-    StatusPanel1 = new TLabel(StatusBar1, "StatusPanel1");
-    StatusBar1->addWidget(StatusPanel0);
-    StatusBar1->addWidget(StatusPanel1, 1);
 }
 
-void TDBForm::BuildEditor()
+void TDBForm::BindStatusBar()
 {
-    dxContainer1 = new QFrame(this);
-    dxContainer1->setObjectName("dxContainer1");
-    dxContainer1->setFrameShape(QFrame::Box);
-    dxContainer1->setAutoFillBackground(true);
-    dxContainer1->setGeometry(100, 40, 800, 600);
-    auto caption = [this](const std::string& text, int left, int top) {
-        auto* label = new TLabel(dxContainer1);
-        label->SetCaption(text);
-        label->SetBounds(left, top, 300, 16);
-    };
-    caption("Platforms Active in MOD", 16, 12);
-    CheckListBox1 = new QListWidget(dxContainer1);
-    CheckListBox1->setObjectName("CheckListBox1");
-    CheckListBox1->setGeometry(16, 30, 300, 520);
-    caption("Genre Active in MOD", 332, 12);
-    CheckListBox2 = new QListWidget(dxContainer1);
-    CheckListBox2->setObjectName("CheckListBox2");
-    CheckListBox2->setGeometry(332, 30, 220, 250);
-    caption("MOD Description", 568, 12);
-    Memo4 = MakeMemo(dxContainer1, "Memo4", 568, 30, 216, 250);
-    Memo4->setPlainText("Here you Write a brief description of \nMODfication");
-    auto button = [this](const char* name, const char* text, int top) {
-        auto* made = new TButton(dxContainer1, name);
-        made->SetCaption(text);
-        made->SetBounds(568, top, 216, 25);
-        return made;
-    };
-    dxButton1 = button("dxButton1", "Save MOD and close", 300);
+    Bind(StatusBar1, *this, "StatusBar1");
+    Bind(StatusPanel0, *this, "StatusPanel0");
+    Bind(StatusPanel1, *this, "StatusPanel1");
+    StatusBar1->SetBevelOuter(bvNone);
+    for (TLabel* panel : {StatusPanel0, StatusPanel1}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(4);
+    }
+}
+
+void TDBForm::BindEditor()
+{
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(CheckListBox1, *this, "CheckListBox1");
+    Bind(CheckListBox2, *this, "CheckListBox2");
+    Bind(Memo4, *this, "Memo4");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton3, *this, "dxButton3");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(SaveDialog1, *this, "SaveDialog1");
+    Bind(OpenDialog1, *this, "OpenDialog1");
+    // A raised edge of two pixels sets the editor apart from the grids it covers.
+    dxContainer1->SetBevelWidth(2);
     dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton3 = button("dxButton3", "Load Mod", 334);
     dxButton3->OnClick = [this] { dxButton3Click(); };
-    dxButton2 = button("dxButton2", "Cancel", 368);
     dxButton2->OnClick = [this] { dxButton2Click(); };
-    dxContainer1->hide();
+    SaveDialog1->Filter = "VX MOD files (*.VXM)|*.VXM";
+    SaveDialog1->DefaultExt = "VXM";
 }
 
 void TDBForm::SetStatus(int panel, const std::string& text)
@@ -195,8 +180,8 @@ void TDBForm::RefreshGrids()
     for (TStringGrid* grid : {List_games, List_Company, List_LTDs, list_genre, list_platforms,
                               List_platforms_release, List_cpus, list_people})
         grid->Refresh();
-    SetLines(Memo2, db.YearReleases);
-    SetLines(memo_debug, db.DebugLog);
+    Memo2->Lines().Assign(db.YearReleases);
+    memo_debug->Lines().Assign(db.DebugLog);
 }
 
 void TDBForm::Button_testClick()
@@ -206,19 +191,16 @@ void TDBForm::Button_testClick()
         Initform->Show();
 }
 
-QListWidget* TDBForm::ModList(int list) const
+TCheckListBox* TDBForm::ModList(int list) const
 {
     return list == 0 ? CheckListBox1 : CheckListBox2;
 }
 
-void TDBForm::FillModList(QListWidget* list, const std::vector<std::string>& items)
+void TDBForm::FillModList(TCheckListBox* list, const std::vector<std::string>& items)
 {
-    list->clear();
-    for (const std::string& text : items) {
-        auto* item = new QListWidgetItem(ToQt(text), list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    list->Items().Assign(items);
+    for (int i = 0; i < list->Items().Count(); ++i)
+        list->SetChecked(i, true);
 }
 
 void TDBForm::PrepareModEditor()
@@ -232,27 +214,21 @@ void TDBForm::PrepareModEditor()
 
 std::vector<std::string> TDBForm::ModItems(int list) const
 {
-    std::vector<std::string> items;
-    QListWidget* box = ModList(list);
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(FromQt(box->item(i)->text()));
-    return items;
+    return ModList(list)->Items().ToVector();
 }
 
 std::vector<bool> TDBForm::ModTicks(int list) const
 {
     std::vector<bool> ticks;
-    QListWidget* box = ModList(list);
-    for (int i = 0; i < box->count(); ++i)
-        ticks.push_back(box->item(i)->checkState() == Qt::Checked);
+    const TCheckListBox* box = ModList(list);
+    for (int i = 0; i < box->Items().Count(); ++i)
+        ticks.push_back(box->Checked(i));
     return ticks;
 }
 
 void TDBForm::SetModTick(int list, int item, bool ticked)
 {
-    QListWidget* box = ModList(list);
-    if (item >= 0 && item < box->count())
-        box->item(item)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    ModList(list)->SetChecked(item, ticked);
 }
 
 bool TDBForm::SaveModTo(const std::string& path)
@@ -260,15 +236,7 @@ bool TDBForm::SaveModTo(const std::string& path)
     TModFile mod;
     mod.ExcludedPlatforms = ExclusionLine(ModItems(0), ModTicks(0));
     mod.ExcludedGenres = ExclusionLine(ModItems(1), ModTicks(1));
-    std::string description = FromQt(Memo4->toPlainText());
-    size_t start = 0;
-    while (start <= description.size()) {
-        size_t end = description.find('\n', start);
-        if (end == std::string::npos)
-            end = description.size();
-        mod.Description.push_back(description.substr(start, end - start));
-        start = end + 1;
-    }
+    mod.Description = Memo4->Lines().ToVector();
     if (WriteModFile(path, mod))
         return true;
     MessageBox("MOD", "The MOD could not be written to " + path + ".", false);
@@ -290,30 +258,25 @@ bool TDBForm::LoadModFrom(const std::string& path)
         for (size_t i = 0; i < ticks.size(); ++i)
             SetModTick(list, static_cast<int>(i), ticks[i]);
     }
-    SetLines(Memo4, mod.Description);
+    Memo4->Lines().Assign(mod.Description);
     return true;
 }
 
 void TDBForm::dxButton1Click()
 {
-    std::string folder = ModFolder(ProgramDir);
+    const std::string folder = ModFolder(ProgramDir);
     QDir().mkpath(ToQt(folder));
-    std::string proposed = ProposedModFileName(FromQt(Memo4->toPlainText()));
-    QString chosen =
-        QFileDialog::getSaveFileName(this, {}, ToQt(folder + proposed), "VX MOD files (*.VXM)");
-    if (chosen.isEmpty())
-        return;
-    std::string path = FromQt(chosen);
-    if (std::filesystem::path(path).extension().empty())
-        path += ".VXM";
-    SaveModTo(path);
+    SaveDialog1->InitialDir = folder;
+    SaveDialog1->FileName = ProposedModFileName(Memo4->Text());
+    if (SaveDialog1->Execute())
+        SaveModTo(SaveDialog1->FileName);
 }
 
 void TDBForm::dxButton3Click()
 {
-    QString chosen = QFileDialog::getOpenFileName(this, {}, ToQt(ModFolder(ProgramDir)));
-    if (!chosen.isEmpty())
-        LoadModFrom(FromQt(chosen));
+    OpenDialog1->InitialDir = ModFolder(ProgramDir);
+    if (OpenDialog1->Execute())
+        LoadModFrom(OpenDialog1->FileName);
 }
 
 void TDBForm::dxButton2Click()

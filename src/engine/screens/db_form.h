@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/file_dialog.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 
-class QFrame;
-class QListWidget;
-class QPlainTextEdit;
-class QStatusBar;
 struct TModFile;
 
 class TDBForm : public TForm {
@@ -63,26 +60,29 @@ public:
     TButton* But_Rebuild;
     TButton* Button_test;
     TLabel* Label_years;
-    QPlainTextEdit* Memo2;
-    QPlainTextEdit* memo_debug;
-    QStatusBar* StatusBar1;
+    TMemo* Memo2;
+    TMemo* memo_debug;
+    TPanel* StatusBar1;
     TLabel* StatusPanel0;
     TLabel* StatusPanel1;
 
-    QFrame* dxContainer1;
-    QListWidget* CheckListBox1;
-    QListWidget* CheckListBox2;
-    QPlainTextEdit* Memo4;
+    TPanel* dxContainer1;
+    TCheckListBox* CheckListBox1;
+    TCheckListBox* CheckListBox2;
+    TMemo* Memo4;
     TButton* dxButton1;
     TButton* dxButton3;
     TButton* dxButton2;
+    TSaveDialog* SaveDialog1; // where "Save MOD and close" writes
+    TOpenDialog* OpenDialog1; // what "Load Mod" reads
 
 private:
-    void BuildGrids();
-    void BuildEditor();
+    void BindGrids();
+    void BindStatusBar();
+    void BindEditor();
     void SetStatus(int panel, const std::string& text);
-    QListWidget* ModList(int list) const;
-    void FillModList(QListWidget* list, const std::vector<std::string>& items);
+    TCheckListBox* ModList(int list) const;
+    void FillModList(TCheckListBox* list, const std::vector<std::string>& items);
 };
 
 extern TDBForm* DBForm;

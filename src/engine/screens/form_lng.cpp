@@ -2,13 +2,25 @@
 
 TForm_lng* Form_lng = nullptr;
 
+namespace {
+
+constexpr TControlSpec kLayout[] = {
+    // kind      name              parent left top w    h   caption                style
+    {ckCheckBox, "CHK_windowed", "", 16, 16, 300, 24, "Windowed mode", {}},
+    {ckCheckBox, "chk_background", "", 16, 48, 300, 24, "No black background", {}},
+};
+
+} // namespace
+
 TForm_lng::TForm_lng() : TForm("Form_lng", "Options")
 {
     resize(400, 300);
-    CHK_windowed = new QCheckBox("Windowed mode", this);
-    CHK_windowed->setObjectName("CHK_windowed");
-    CHK_windowed->setGeometry(16, 16, 300, 24);
-    chk_background = new QCheckBox("No black background", this);
-    chk_background->setObjectName("chk_background");
-    chk_background->setGeometry(16, 48, 300, 24);
+    BuildControls(*this, kLayout);
+    Bind(CHK_windowed, *this, "CHK_windowed");
+    Bind(chk_background, *this, "chk_background");
+}
+
+std::span<const TControlSpec> TForm_lng::Layout() const
+{
+    return kLayout;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The options screen.
 
-#include <QCheckBox>
-
 #include "platform/form.h"
+#include "platform/std_controls.h"
 
 class TForm_lng : public TForm {
     Q_OBJECT
 public:
     TForm_lng();
+    std::span<const TControlSpec> Layout() const override;
 
-    QCheckBox* CHK_windowed;   // windowed mode
-    QCheckBox* chk_background; // no black background
+    TCheckBox* CHK_windowed;   // windowed mode
+    TCheckBox* chk_background; // no black background
 };
 
 extern TForm_lng* Form_lng;

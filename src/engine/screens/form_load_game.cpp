@@ -1,7 +1,5 @@
 #include "engine/screens/form_load_game.h"
 
-#include <QFrame>
-#include <QListWidget>
 #include <algorithm>
 #include <ctime>
 
@@ -11,8 +9,6 @@
 #include "model/game_ui.h"
 #include "model/text_helpers.h"
 #include "platform/services.h"
-#include "platform/text_codec.h"
-#include "platform/timer.h"
 
 TForm_load_game* Form_load_game = nullptr;
 
@@ -31,21 +27,26 @@ std::string FileDateText(const std::string& path)
     return text;
 }
 
-TLabel* PreviewLabel(QWidget* parent, const char* name, int top)
-{
-    auto* label = new TLabel(parent, name);
-    label->SetBounds(8, top, 252, 16);
-    label->SetFontColor(0x00FFFFFF);
-    return label;
-}
+constexpr TColor PreviewColor = 0x00583020;
+constexpr TControlStyle kPreview{.fontColor = clWhite};
 
 constexpr TControlSpec kLayout[] = {
-    // kind     name          parent left top  w    h   caption       style
+    // kind      name               parent          left top  w    h   caption  style
     {ckImage, "Image1", "", 0, 0, 300, 300, "", {}},
+    {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", {}},
+    // The preview of the selected game, shown once its file was read.
+    {ckPanel, "EZTexturePanel1", "", 16, 164, 268, 92, "", {.color = PreviewColor, .hidden = true}},
+    {ckLabel, "Label1", "EZTexturePanel1", 8, 4, 252, 16, "", kPreview},
+    {ckLabel, "Label2", "EZTexturePanel1", 8, 21, 252, 16, "", kPreview},
+    {ckLabel, "Label3", "EZTexturePanel1", 8, 38, 252, 16, "", kPreview},
+    {ckLabel, "Label4", "EZTexturePanel1", 8, 55, 40, 16, "", kPreview},
+    {ckLabel, "Label5", "EZTexturePanel1", 48, 55, 200, 16, "", kPreview},
     {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", {}},
     {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", {}},
     // The checks of "Load "; never shown.
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Load Game", {.hidden = true}},
+    // Dates the listed games one by one after the list shows.
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
 } // namespace
@@ -60,33 +61,21 @@ TForm_load_game::TForm_load_game()
     Bind(BMPButton7, *this, "BMPButton7");
     Bind(BMPButton1, *this, "BMPButton1");
     Bind(dxButton1, *this, "dxButton1");
+    Bind(ListBox1, *this, "ListBox1");
+    Bind(EZTexturePanel1, *this, "EZTexturePanel1");
+    Bind(Label1, *this, "Label1");
+    Bind(Label2, *this, "Label2");
+    Bind(Label3, *this, "Label3");
+    Bind(Label4, *this, "Label4");
+    Bind(Label5, *this, "Label5");
+    Bind(Timer1, *this, "Timer1");
     Background->SetStretch(true);
     BMPButton7->OnClick = [this] { BMPButton7Click(); };
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
     dxButton1->OnClick = [this] { dxButton1Click(); };
-
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(16, 16, 268, 140);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
-
-    EZTexturePanel1 = new QFrame(this);
-    EZTexturePanel1->setObjectName("EZTexturePanel1");
-    EZTexturePanel1->setGeometry(16, 164, 268, 92);
-    EZTexturePanel1->setFrameShape(QFrame::Panel);
-    EZTexturePanel1->setStyleSheet("#EZTexturePanel1 { background-color: #203058; }");
-    Label1 = PreviewLabel(EZTexturePanel1, "Label1", 4);
-    Label2 = PreviewLabel(EZTexturePanel1, "Label2", 21);
-    Label3 = PreviewLabel(EZTexturePanel1, "Label3", 38);
-    Label4 = PreviewLabel(EZTexturePanel1, "Label4", 55);
-    Label4->SetBounds(8, 55, 40, 16);
-    Label5 = PreviewLabel(EZTexturePanel1, "Label5", 55);
-    Label5->SetBounds(48, 55, 200, 16);
-    EZTexturePanel1->hide();
-
-    Timer1 = new TTimer(this, 250, false);
-    Timer1->setObjectName("Timer1");
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+    ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
+    Timer1->SetInterval(250);
     Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 
@@ -108,13 +97,11 @@ void TForm_load_game::FormShow()
 void TForm_load_game::ListSavedGames()
 {
     Timer1->SetEnabled(false);
-    ListBox1->clear();
     ChosenSaveName.clear();
     datedEntries_ = 0;
     std::vector<std::string> names = ListFiles(SaveFolder, "*.sav");
     std::sort(names.begin(), names.end(), LessIgnoringCase);
-    for (const std::string& name : names)
-        ListBox1->addItem(ToQt(name));
+    ListBox1->Items().Assign(names);
     if (names.empty()) {
         EZTexturePanel1->hide();
         BMPButton7->setEnabled(false);
@@ -127,36 +114,35 @@ void TForm_load_game::ListSavedGames()
 
 std::vector<std::string> TForm_load_game::Entries() const
 {
-    std::vector<std::string> entries;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        entries.push_back(FromQt(ListBox1->item(i)->text()));
-    return entries;
+    return ListBox1->Items().ToVector();
 }
 
 void TForm_load_game::Select(int index)
 {
-    ListBox1->setCurrentRow(index);
+    ListBox1->SetItemIndex(index);
     ListBox1Click();
 }
 
 void TForm_load_game::Timer1Timer()
 {
     Timer1->SetEnabled(false);
-    if (datedEntries_ >= ListBox1->count())
+    TStrings& entries = ListBox1->Items();
+    if (datedEntries_ >= entries.Count())
         return;
-    QListWidgetItem* item = ListBox1->item(datedEntries_++);
-    const std::string name = FromQt(item->text());
-    item->setText(ToQt(name + DateSeparator + FileDateText(IncludeBackslash(SaveFolder) + name)));
-    if (datedEntries_ < ListBox1->count())
+    const int entry = datedEntries_++;
+    const std::string name = entries[entry];
+    entries.SetStrings(entry,
+                       name + DateSeparator + FileDateText(IncludeBackslash(SaveFolder) + name));
+    if (datedEntries_ < entries.Count())
         Timer1->SetEnabled(true);
 }
 
 std::string TForm_load_game::SelectedName() const
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
+    const int index = ListBox1->ItemIndex();
+    if (index < 0)
         return {};
-    const std::string entry = FromQt(item->text());
+    const std::string entry = ListBox1->Items()[index];
     return TrimChars(entry.substr(0, entry.find('>')), " \t");
 }
 
@@ -185,7 +171,7 @@ void TForm_load_game::ShowPreview(const std::string& name)
 
 void TForm_load_game::BMPButton7Click()
 {
-    if (!ListBox1->currentItem()) {
+    if (ListBox1->ItemIndex() < 0) {
         ShowNotice("No save game selected", "You have not selected a save game", 2000);
         return;
     }
@@ -203,10 +189,10 @@ void TForm_load_game::ListBox1DblClick()
 
 void TForm_load_game::dxButton1Click()
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
+    const int index = ListBox1->ItemIndex();
+    if (index < 0)
         return;
-    const std::string entry = FromQt(item->text());
+    const std::string entry = ListBox1->Items()[index];
     ChosenSaveName = entry.substr(0, entry.find(DateSeparator));
     const SaveCheck check = VerifySavedGame(SaveFolder, ChosenSaveName);
     if (!check.ok) {

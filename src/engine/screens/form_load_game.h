@@ -12,10 +12,7 @@
 
 #include "platform/form.h"
 #include "platform/std_controls.h"
-
-class QFrame;
-class QListWidget;
-class TTimer;
+#include "platform/timer.h"
 
 class TForm_load_game : public TForm {
     Q_OBJECT
@@ -45,10 +42,10 @@ public:
     // and closes.
     std::function<void()> OnGameChosen;
 
-    QListWidget* ListBox1;
+    TListBox* ListBox1;
     TButton* BMPButton7;
     TButton* BMPButton1;
-    QFrame* EZTexturePanel1;
+    TPanel* EZTexturePanel1;
     TLabel* Label1; // company
     TLabel* Label2; // player
     TLabel* Label3; // "Money : " + money

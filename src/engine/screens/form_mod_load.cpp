@@ -1,8 +1,5 @@
 #include "engine/screens/form_mod_load.h"
 
-#include <QListWidget>
-#include <QPlainTextEdit>
-
 #include "engine/game_database.h"
 #include "engine/mod_files.h"
 #include "model/file_helpers.h"
@@ -19,6 +16,8 @@ constexpr const char* ModDownloadAddress = "https://www.vexmora.example/mods";
 
 constexpr TControlSpec kLayout[] = {
     // kind    name          parent left top  w    h   caption    style
+    {ckListBox, "ListBox1", "", 8, 8, 200, 270, "", {}},
+    {ckMemo, "Memo1", "", 216, 8, 236, 270, "", {}},
     {ckButton, "dxButton1", "", 216, 290, 110, 25, "Choose", {}},
     {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", {}},
     {ckLabel,
@@ -37,16 +36,11 @@ constexpr TControlSpec kLayout[] = {
 TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), ProgramDir(AppDir())
 {
     resize(460, 330);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(8, 8, 200, 270);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setGeometry(216, 8, 236, 270);
-
     BuildControls(*this, kLayout);
+    Bind(ListBox1, *this, "ListBox1");
+    Bind(Memo1, *this, "Memo1");
+    Memo1->SetReadOnly(true);
+    ListBox1->OnClick = [this] { CheckListBox1Click(); };
     Bind(dxButton1, *this, "dxButton1");
     Bind(dxButton2, *this, "dxButton2");
     Bind(URLtransparantLabel6, *this, "URLtransparantLabel6");
@@ -68,42 +62,34 @@ void TForm_mod_load::FormShow()
 
 void TForm_mod_load::ListMods()
 {
-    ListBox1->clear();
-    for (const std::string& entry : ListModEntries(ProgramDir))
-        ListBox1->addItem(ToQt(entry));
+    ListBox1->Items().Assign(ListModEntries(ProgramDir));
     Select(0);
 }
 
 std::vector<std::string> TForm_mod_load::Entries() const
 {
-    std::vector<std::string> entries;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        entries.push_back(FromQt(ListBox1->item(i)->text()));
-    return entries;
+    return ListBox1->Items().ToVector();
 }
 
 int TForm_mod_load::SelectedIndex() const
 {
-    return ListBox1->currentRow();
+    return ListBox1->ItemIndex();
 }
 
 void TForm_mod_load::Select(int index)
 {
-    ListBox1->setCurrentRow(index);
+    ListBox1->SetItemIndex(index);
     CheckListBox1Click();
 }
 
 std::string TForm_mod_load::Description() const
 {
-    return FromQt(Memo1->toPlainText());
+    return Memo1->Text();
 }
 
 void TForm_mod_load::ShowLines(const std::vector<std::string>& lines)
 {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i)
-        text += (i ? "\n" : "") + lines[i];
-    Memo1->setPlainText(ToQt(text));
+    Memo1->Lines().Assign(lines);
 }
 
 void TForm_mod_load::CheckListBox1Click()

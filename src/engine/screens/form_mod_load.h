@@ -9,9 +9,6 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
-class QListWidget;
-class QPlainTextEdit;
-
 class TForm_mod_load : public TForm {
     Q_OBJECT
 public:
@@ -36,8 +33,8 @@ public:
     // label.
     std::function<void(const std::string&)> OnModLabel;
 
-    QListWidget* ListBox1;
-    QPlainTextEdit* Memo1;
+    TListBox* ListBox1;
+    TMemo* Memo1;
     TButton* dxButton1;
     TButton* dxButton2;
     TLabel* URLtransparantLabel6;

@@ -1,26 +1,28 @@
 #include "engine/screens/form_player_bonus.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "engine/commands/player_setup_commands.h"
 #include "engine/player_access.h"
 #include "model/game_ui.h"
 #include "model/world.h"
-#include "platform/text_codec.h"
 
 Tform_player_bonus* form_player_bonus = nullptr;
 
 namespace {
 
-TLabel* MakeLabel(QWidget* parent, const std::string& name, const std::string& caption, int left,
-                  int top, int width)
-{
-    auto* label = new TLabel(parent, name);
-    label->SetCaption(caption);
-    label->SetBounds(left, top, width, 16);
-    return label;
-}
+constexpr TControlSpec kLayout[] = {
+    // kind       name          parent left top  w    h   caption                     style
+    {ckLabel, "Label3", "", 16, 12, 300, 16, "Set Player special skill", {}},
+    {ckLabel, "Label1", "", 16, 36, 60, 16, "Skill :", {}},
+    {ckComboBox, "ComboBox1", "", 80, 32, 240, 22, "", {}},
+    {ckLabel, "Label5", "", 16, 72, 300, 16, "Set Company knowledge", {}},
+    {ckLabel, "Label4", "", 16, 96, 60, 16, "Platform :", {}},
+    {ckComboBox, "ComboBox2", "", 80, 92, 240, 22, "", {}},
+    // The player's age: kept at its stored value, never shown.
+    {ckLabel, "Label2", "", 16, 128, 80, 16, "Player Age :", {.hidden = true}},
+    {ckEdit, "Edit1", "", 100, 124, 60, 22, "", {.hidden = true}},
+    {ckUpDown, "UpDown1", "", 144, 124, 16, 22, "", {.hidden = true}},
+    {ckButton, "BMPButton1", "", 240, 168, 80, 27, "OK ", {}},
+};
 
 } // namespace
 
@@ -29,30 +31,32 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
     SetBorderStyle(TBorderStyle::bsDialog);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     resize(340, 210);
-    Label3 = MakeLabel(this, "Label3", "Set Player special skill", 16, 12, 300);
-    Label1 = MakeLabel(this, "Label1", "Skill :", 16, 36, 60);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(80, 32, 240, 22);
+    BuildControls(*this, kLayout);
+    for (auto [member, name] : {std::pair{&Label1, "Label1"},
+                                {&Label2, "Label2"},
+                                {&Label3, "Label3"},
+                                {&Label4, "Label4"},
+                                {&Label5, "Label5"}})
+        Bind(*member, *this, name);
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(ComboBox2, *this, "ComboBox2");
+    Bind(Edit1, *this, "Edit1");
+    Bind(UpDown1, *this, "UpDown1");
+    Bind(BMPButton1, *this, "BMPButton1");
+    for (TComboBox* box : {ComboBox1, ComboBox2})
+        box->SetStyle(csDropDownList);
     for (std::string_view skill : SpecialSkillNames)
-        ComboBox1->addItem(ToQt(std::string(skill)));
-    Label5 = MakeLabel(this, "Label5", "Set Company knowledge", 16, 72, 300);
-    Label4 = MakeLabel(this, "Label4", "Platform :", 16, 96, 60);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->setGeometry(80, 92, 240, 22);
-    Label2 = MakeLabel(this, "Label2", "Player Age :", 16, 128, 80);
-    UpDown1 = new QSpinBox(this);
-    UpDown1->setObjectName("UpDown1");
-    UpDown1->setRange(PlayerAgeLow, PlayerAgeHigh);
-    UpDown1->setValue(PlayerAgeDefault);
-    UpDown1->setGeometry(100, 124, 60, 22);
-    Label2->hide();
-    UpDown1->hide();
-    BMPButton1 = new TButton(this, "BMPButton1");
-    BMPButton1->SetCaption("OK ");
-    BMPButton1->SetBounds(240, 168, 80, 27);
+        ComboBox1->Items().Add(std::string(skill));
+    UpDown1->SetMin(PlayerAgeLow);
+    UpDown1->SetMax(PlayerAgeHigh);
+    UpDown1->SetPosition(PlayerAgeDefault);
+    UpDown1->SetAssociate(Edit1);
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_player_bonus::Layout() const
+{
+    return kLayout;
 }
 
 void Tform_player_bonus::Prepare(int startYear)
@@ -63,22 +67,20 @@ void Tform_player_bonus::Prepare(int startYear)
 void Tform_player_bonus::Prepare(const std::vector<std::string>& platformEntries)
 {
     ResetPlayerBonus();
-    ComboBox2->clear();
-    for (const std::string& entry : platformEntries)
-        ComboBox2->addItem(ToQt(entry));
-    ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
+    ComboBox2->Items().Assign(platformEntries);
+    ComboBox2->SetItemIndex(0);
 }
 
 void Tform_player_bonus::FormShow()
 {
-    ComboBox1->setCurrentIndex(DefaultSkillIndex);
+    ComboBox1->SetItemIndex(DefaultSkillIndex);
 }
 
 void Tform_player_bonus::BMPButton1Click()
 {
-    Choice.age = UpDown1->value();
-    Choice.specialSkill = ComboBox1->currentIndex();
-    Choice.platformEntry = FromQt(ComboBox2->currentText());
+    Choice.age = UpDown1->Position();
+    Choice.specialSkill = ComboBox1->ItemIndex();
+    Choice.platformEntry = ComboBox2->Text();
     const TCommandResult result = ChoosePlayerSkill(World(), Choice);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, 2000);

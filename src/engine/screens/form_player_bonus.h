@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "model/player_skill_choice.h"
+#include "platform/controls/up_down.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
-
-class QComboBox;
-class QSpinBox;
 
 class Tform_player_bonus : public TForm {
     Q_OBJECT
 public:
     Tform_player_bonus();
+    std::span<const TControlSpec> Layout() const override;
 
     // Resets the results and lists the platforms released from 1961 to the
     // start year, the first one selected.
@@ -26,9 +25,10 @@ public:
 
     TPlayerSkillChoice Choice; // what OK took from the form
 
-    QComboBox* ComboBox1; // special skill
-    QComboBox* ComboBox2; // known platform
-    QSpinBox* UpDown1;    // player age (with its edit; stored hidden)
+    TComboBox* ComboBox1; // special skill
+    TComboBox* ComboBox2; // known platform
+    TEdit* Edit1;         // player age as text
+    TUpDown* UpDown1;     // player age (stored hidden)
     TLabel* Label1;
     TLabel* Label2;
     TLabel* Label3;

@@ -1,8 +1,6 @@
 #include "engine/screens/initform.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QProgressBar>
 
 #include "engine/world_generator.h"
 #include "model/game_globals.h"
@@ -10,8 +8,6 @@
 #include "model/world.h"
 #include "platform/colors.h"
 #include "platform/services.h"
-#include "platform/text_codec.h"
-#include "platform/timer.h"
 
 TInitform* Initform = nullptr;
 
@@ -22,6 +18,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr TControlStyle kWhite{.fontColor = clWhite};
 constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
 constexpr TControlStyle kHeader{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kTaskList{.hidden = true, .hint = "Right click to bring up options"};
 
 constexpr TControlSpec kLayout[] = {
     // kind     name            parent left top  w    h   caption                    style
@@ -29,11 +26,13 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label1", "", 16, 44, 300, 18, "Week 52, 1979", kWhite},
     {ckLabel, "Label2", "", 16, 64, 300, 18, "(31.dec.1979)", kWhite},
     {ckLabel, "LBL_status", "", 16, 92, 470, 18, "Status", kWhite},
+    {ckProgressBar, "Bar_Init", "", 16, 116, 470, 20, "", {}},
     {ckLabel, "LBL_FF_money", "", 16, 146, 470, 18, "Money balance: ", kWhite},
     {ckLabel, "lbl_news1", "", 16, 200, 470, 18, "Company News", kWhite},
     {ckLabel, "lbl_news2", "", 16, 224, 470, 18, "", kWhiteHidden},
     {ckLabel, "lbl_news3", "", 16, 248, 470, 18, "", kWhiteHidden},
     {ckLabel, "Label3", "", 16, 290, 200, 18, "Current tasks :", kWhite},
+    {ckListBox, "ListBox1", "", 16, 310, 470, 280, "", kTaskList},
     {ckLabel, "Label4", "", 16, 600, 300, 18, "Inbox Messages :", kWhite},
     {ckLabel, "Label5", "", 16, 170, 300, 36, "Calculating world\r\nPlease wait...", kWhiteHidden},
     {ckLabel, "Label6", "", 320, 44, 160, 18, "", kWhite},
@@ -41,6 +40,8 @@ constexpr TControlSpec kLayout[] = {
     {ckButton, "BMPButton1", "", 386, 620, 100, 28, "Stop", {.hint = "Stop fast forward"}},
     {ckLabel, "Label8", "", 290, 626, 90, 18, "(Press ESC)", kWhite},
     {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", {.hidden = true}},
+    // Runs while the turn's second half runs.
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
 } // namespace
@@ -52,7 +53,11 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
     SetAlphaBlendValue(230);
     SetPosition(TPosition::poMainFormCenter);
     resize(502, 666);
-    setStyleSheet("background-color: black;");
+    // Only the window is black; its standard controls keep their own look.
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(clBlack));
+    setPalette(colors);
 
     BuildControls(*this, kLayout);
     for (auto [member, name] : {std::pair{&Label_header, "Label_header"},
@@ -72,21 +77,12 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
         Bind(*member, *this, name);
     Bind(BMPButton1, *this, "BMPButton1");
     Bind(dxButton1, *this, "dxButton1");
+    Bind(Bar_Init, *this, "Bar_Init");
+    Bind(ListBox1, *this, "ListBox1");
+    Bind(Timer1, *this, "Timer1");
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
     dxButton1->OnClick = [this] { dxButton1Click(); };
-
-    Bar_Init = new QProgressBar(this);
-    Bar_Init->setObjectName("Bar_Init");
-    Bar_Init->setRange(0, 100);
-    Bar_Init->setValue(0);
-    Bar_Init->setGeometry(16, 116, 470, 20);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(16, 310, 470, 280);
-    ListBox1->setToolTip("Right click to bring up options");
-    ListBox1->hide();
-    Timer1 = new TTimer(this, 200, false);
-    Timer1->setObjectName("Timer1");
+    Timer1->SetInterval(200);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     ShowStopButton();
 }
@@ -145,9 +141,7 @@ void TInitform::Timer1Timer()
     if (isVisible() && !isActiveWindow())
         activateWindow();
     LBL_FF_money->SetCaption("Money balance: " + std::to_string(World().GameState.Cash));
-    ListBox1->clear();
-    for (const std::string& line : taskLines_)
-        ListBox1->addItem(ToQt(line));
+    ListBox1->Items().Assign(taskLines_);
 }
 
 void TInitform::dxButton1Click()

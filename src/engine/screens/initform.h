@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/progress_bar.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
-
-class QListWidget;
-class QProgressBar;
-class TTimer;
+#include "platform/timer.h"
 
 class TInitform : public TForm {
     Q_OBJECT
@@ -26,21 +24,21 @@ public:
     TLabel* Label1;       // "Week " + week + ", " + year
     TLabel* Label2;       // the date of the week
     TLabel* LBL_status;
-    QProgressBar* Bar_Init; // 0..100
+    TProgressBar* Bar_Init; // 0..100
     TLabel* LBL_FF_money;   // "Money balance: " + cash
     TButton* BMPButton1;    // "Stop": visible only during fast forward
     TLabel* Label8;         // "(Press ESC)", visible with BMPButton1
     TLabel* lbl_news1;      // newest
     TLabel* lbl_news2;
-    TLabel* lbl_news3;     // oldest
-    TLabel* Label3;        // "Current tasks :"
-    TLabel* Label4;        // "Inbox Messages :"
-    TLabel* Label5;        // "Calculating world", hidden
-    TLabel* Label6;        // the catch-up's dots
-    TLabel* Label7;        // "Calculating 1983/1995"
-    QListWidget* ListBox1; // copy of the desktop's task list, hidden
-    TTimer* Timer1;        // 200 ms while the turn's second half runs
-    TButton* dxButton1;    // "Start game", hidden: generates the world
+    TLabel* lbl_news3;  // oldest
+    TLabel* Label3;     // "Current tasks :"
+    TLabel* Label4;     // "Inbox Messages :"
+    TLabel* Label5;     // "Calculating world", hidden
+    TLabel* Label6;     // the catch-up's dots
+    TLabel* Label7;     // "Calculating 1983/1995"
+    TListBox* ListBox1; // copy of the desktop's task list, hidden
+    TTimer* Timer1;     // 200 ms while the turn's second half runs
+    TButton* dxButton1; // "Start game", hidden: generates the world
 
     // Ticks of Timer1, 1..1000, set to 19 when the window is shown.
     int32_t TurnTickCounter = 0;

@@ -1,20 +1,21 @@
 #include "engine/screens/password_dlg.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "engine/player_access.h"
 #include "engine/screens/db_form.h"
 #include "platform/services.h"
-#include "platform/text_codec.h"
 
 TPasswordDlg* PasswordDlg = nullptr;
 
 namespace {
 
+constexpr int VK_RETURN = 13;
+
 constexpr TControlSpec kLayout[] = {
     // kind    name         parent left top w    h   caption             style
     {ckLabel, "Label1", "", 8, 9, 200, 16, "Enter password:", {}},
+    {ckEdit, "Password", "", 8, 27, 224, 22, "", {}},
     {ckButton, "OKBtn", "", 62, 70, 75, 25, "OK", {}},
     {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", {}},
 };
@@ -27,17 +28,20 @@ TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog")
     resize(240, 110);
     BuildControls(*this, kLayout);
     Bind(Label1, *this, "Label1");
+    Bind(Password, *this, "Password");
     Bind(OKBtn, *this, "OKBtn");
     Bind(CancelBtn, *this, "CancelBtn");
     OKBtn->setDefault(true);
     OKBtn->OnClick = [this] { OKBtnClick(); };
     CancelBtn->OnClick = [this] { CancelBtnClick(); };
-
-    Password = new QLineEdit(this);
-    Password->setObjectName("Password");
-    Password->setEchoMode(QLineEdit::Password);
-    Password->setGeometry(8, 27, 224, 22);
-    connect(Password, &QLineEdit::returnPressed, this, [this] { OKBtnClick(); });
+    Password->SetPasswordChar('*');
+    // OK is the default button: Enter in the edit accepts.
+    Password->OnKeyDown = [this](int& key, TShiftState) {
+        if (key != VK_RETURN)
+            return;
+        key = 0;
+        OKBtnClick();
+    };
 }
 
 std::span<const TControlSpec> TPasswordDlg::Layout() const
@@ -59,7 +63,7 @@ void TPasswordDlg::CancelBtnClick()
 
 std::string TPasswordDlg::PasswordText() const
 {
-    return FromQt(Password->text());
+    return Password->Text();
 }
 
 void TPasswordDlg::keyPressEvent(QKeyEvent* event)

@@ -7,8 +7,6 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
-class QLineEdit;
-
 class TPasswordDlg : public TForm {
     Q_OBJECT
 public:
@@ -21,7 +19,7 @@ public:
     std::string PasswordText() const;
 
     TLabel* Label1;
-    QLineEdit* Password;
+    TEdit* Password;
     TButton* OKBtn;
     TButton* CancelBtn;
 

@@ -66,5 +66,3 @@ void FillTopGenres(const TWorld& world)
         names.push_back(world.Genres[genre].Name.Str());
     CurrentGameUi().ShowTopGenres(names);
 }
-
-void RefreshDesktopExtras() {}

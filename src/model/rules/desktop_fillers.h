@@ -25,6 +25,3 @@ void ShowNewsPanel(const TWorld& world, int32_t kind);
 // popularity, or equal with a lower number), in genre-number order.
 std::vector<int32_t> TopGenres(const TWorld& world);
 void FillTopGenres(const TWorld& world);
-
-// Kept for the callers of the desktop refresh; it does nothing.
-void RefreshDesktopExtras();

@@ -32,11 +32,9 @@ public:
     virtual bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
                          bool yesNo) = 0;
     // The second question dialog: true only when "Yes" was pressed.
-    virtual bool ShowDialogBox(const std::string& header, const std::string& text,
-                               bool yesNo) = 0;
+    virtual bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) = 0;
     // The timed notice that fades out by itself.
-    virtual void ShowNotice(const std::string& caption, const std::string& text,
-                            int displayMs) = 0;
+    virtual void ShowNotice(const std::string& caption, const std::string& text, int displayMs) = 0;
     // During fast forward notices become the newest of the turn window's
     // three news lines.
     virtual void PushTurnNewsLine(const std::string& text) = 0;
@@ -128,7 +126,15 @@ public:
     // The turn window: its progress bar (0..100), its week and date lines, and
     // the window itself (shown, closed, sent behind the desktop when fast
     // forward stops), its timer and its hourglass cursor.
-    enum class TurnWindowAction { Show, Close, SendToBack, TimerOn, TimerOff, BusyCursor, IdleCursor };
+    enum class TurnWindowAction {
+        Show,
+        Close,
+        SendToBack,
+        TimerOn,
+        TimerOff,
+        BusyCursor,
+        IdleCursor
+    };
     virtual void SetTurnProgress(int /*percent*/) {}
     virtual void SetTurnDate(const std::string& /*weekText*/, const std::string& /*dateText*/) {}
     virtual void TurnWindow(TurnWindowAction /*action*/) {}

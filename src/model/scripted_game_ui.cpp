@@ -259,8 +259,8 @@ void ScriptedGameUi::QueuePlayerBonus(const PlayerBonusAnswer& answer)
     playerBonusAnswers_.push_back(answer);
 }
 
-GameUi::PlayerSkillChoice ScriptedGameUi::ShowPlayerBonus(
-    int startYear, const std::vector<std::string>& platformEntries)
+GameUi::PlayerSkillChoice
+ScriptedGameUi::ShowPlayerBonus(int startYear, const std::vector<std::string>& platformEntries)
 {
     Record("PlayerBonus", std::to_string(startYear), "");
     playerBonusEntries = platformEntries;

@@ -14,7 +14,7 @@
 class ScriptedGameUi : public GameUi {
 public:
     struct Event {
-        std::string kind;  // "ShowBox", "ShowDialogBox", "ShowNotice", "TurnNews", ...
+        std::string kind; // "ShowBox", "ShowDialogBox", "ShowNotice", "TurnNews", ...
         std::string caption;
         std::string text;
     };

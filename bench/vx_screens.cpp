@@ -10,9 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "app/forms.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/question_dialog.h"
+#include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/game_ui.h"
@@ -148,13 +153,68 @@ int WriteScreen(TForm& form, const QString& outDir)
     return controls;
 }
 
+// The question dialogs and the notice show nothing until the game asks
+// something: they are drawn with one of the game's own messages, the way
+// the game opens them.
+const std::map<std::string, std::function<void()>>& SampleMessages()
+{
+    static const std::map<std::string, std::function<void()>> messages = {
+        {"ZEZ2Uvuriz",
+         [] {
+             ZEZ2UvurizInstance->ShowBox("Quit Current Game",
+                                         "Are you sure you will quit current game ?", true, true);
+         }},
+        {"ZEZ2UvurizBox",
+         [] {
+             ZEZ2UvurizBoxInstance->ShowDialogBox(
+                 "New Media",
+                 "New media(s), CD, is so popular that you have to switch you production line to "
+                 "these media(s). Lines production level will be reset to 1.",
+                 false);
+         }},
+        {"Message_box",
+         [] {
+             Message_box->ShowNotice("Too many tasks",
+                                     "All task slots are in use. Finish or cancel a task before "
+                                     "starting a new one.",
+                                     2000);
+         }},
+    };
+    return messages;
+}
+
+// Opens a form as the game does (a modal one is drawn from inside its loop
+// and then closed) and writes its files; the count of listed controls, or
+// -1 when they cannot be written.
+int OpenAndWriteScreen(TForm& form, const QString& outDir)
+{
+    const auto sample = SampleMessages().find(FromQt(form.objectName()));
+    if (sample == SampleMessages().end()) {
+        form.Show();
+        QCoreApplication::processEvents();
+        return WriteScreen(form, outDir);
+    }
+    int listed = -1;
+    bool written = false;
+    TForm::SetModalHook([&](TForm& shown) {
+        listed = WriteScreen(shown, outDir);
+        written = true;
+        shown.Close();
+    });
+    sample->second();
+    TForm::SetModalHook([](TForm& shown) { shown.Close(); });
+    if (!written) {
+        QCoreApplication::processEvents();
+        listed = WriteScreen(form, outDir);
+    }
+    return listed;
+}
+
 int ShowAllScreens(const QString& outDir)
 {
     int controls = 0;
     for (TForm* form : AllForms()) {
-        form->Show();
-        QCoreApplication::processEvents();
-        const int listed = WriteScreen(*form, outDir);
+        const int listed = OpenAndWriteScreen(*form, outDir);
         form->Hide();
         if (listed < 0) {
             std::fprintf(stderr, "vx-screens: cannot write %s\n",

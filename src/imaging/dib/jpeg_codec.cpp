@@ -19,7 +19,7 @@ struct ErrorManager {
 };
 
 // C names are global even in an unnamed namespace: these carry the
-// library's prefix so they never meet the platform decoder's callbacks.
+// library's prefix so they never meet another file's callbacks.
 extern "C" void OnDibJpegError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);

@@ -7,5 +7,11 @@
 namespace vxassets {
 
 void WriteTexts(TAssetOutput& out);
+void WriteButtonFaces(TAssetOutput& out);
+void WriteBackgrounds(TAssetOutput& out);
+void WritePreviewLayers(TAssetOutput& out);
+void WriteMotherboards(TAssetOutput& out);
+void WritePlatformPictures(TAssetOutput& out);
+void WriteDesktopThemes(TAssetOutput& out);
 
 } // namespace vxassets

@@ -1,4 +1,5 @@
 // vx-assets PROGRAM_DIR --texts DIR --data DIR [--version TEXT] [--only NAME]
+// vx-assets --contact-sheet PROGRAM_DIR OUT.png
 // Draws and composes every picture, sound, video and text file the game reads
 // from its program folder. The output depends only on the sources: the same
 // sources give the same files.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "asset_writers.h"
+#include "contact_sheet.h"
 
 namespace {
 
@@ -24,6 +26,12 @@ const std::vector<TWriterEntry>& Writers()
 {
     static const std::vector<TWriterEntry> writers = {
         {"texts", vxassets::WriteTexts},
+        {"buttons", vxassets::WriteButtonFaces},
+        {"backgrounds", vxassets::WriteBackgrounds},
+        {"previews", vxassets::WritePreviewLayers},
+        {"boards", vxassets::WriteMotherboards},
+        {"platforms", vxassets::WritePlatformPictures},
+        {"themes", vxassets::WriteDesktopThemes},
     };
     return writers;
 }
@@ -53,18 +61,34 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
     return !options.textsDir.empty() && !options.dataDir.empty();
 }
 
+int WriteSheet(const char* programDir, const char* png)
+{
+    try {
+        const int count = vxassets::WriteContactSheet(programDir, png);
+        std::printf("vx-assets: %d pictures on %s\n", count, png);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vx-assets: %s\n", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--contact-sheet")
+        return WriteSheet(argv[2], argv[3]);
+
     TOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: vx-assets PROGRAM_DIR --texts DIR --data DIR "
-                             "[--version TEXT] [--only NAME]\n");
+                             "[--version TEXT] [--only NAME]\n"
+                             "       vx-assets --contact-sheet PROGRAM_DIR OUT.png\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
 
     vxassets::TAssetOutput out(options.programDir, options.textsDir, options.dataDir,
                                options.version);

@@ -7,5 +7,7 @@
 namespace vxassets {
 
 void WriteTexts(TAssetOutput& out);
+// The forty looping GIF clips of the desktop's retro TV.
+void WriteRetroTv(TAssetOutput& out);
 
 } // namespace vxassets

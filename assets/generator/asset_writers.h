@@ -13,5 +13,7 @@ void WritePreviewLayers(TAssetOutput& out);
 void WriteMotherboards(TAssetOutput& out);
 void WritePlatformPictures(TAssetOutput& out);
 void WriteDesktopThemes(TAssetOutput& out);
+// The forty looping GIF clips of the desktop's retro TV.
+void WriteRetroTv(TAssetOutput& out);
 
 } // namespace vxassets

@@ -32,6 +32,7 @@ const std::vector<TWriterEntry>& Writers()
         {"boards", vxassets::WriteMotherboards},
         {"platforms", vxassets::WritePlatformPictures},
         {"themes", vxassets::WriteDesktopThemes},
+        {"tv", vxassets::WriteRetroTv},
     };
     return writers;
 }

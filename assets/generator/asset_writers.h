@@ -7,5 +7,6 @@
 namespace vxassets {
 
 void WriteTexts(TAssetOutput& out);
+void WriteMusic(TAssetOutput& out);
 
 } // namespace vxassets

@@ -220,6 +220,9 @@ TPiece Twilight()
     piece.comp = TCompStyle::Arpeggio;
     piece.reverb = 70;
     piece.ritardando = true;
+    // A piano alone sounds far softer than a band; it is played harder to
+    // sit at the other pieces' loudness.
+    piece.loudness = 1.3;
     const auto theme = Chords(
         {{"F", 3}, {"C", 3}, {"Dm", 3}, {"Am", 3}, {"Bb", 3}, {"F", 3}, {"Gm7", 3}, {"C", 3}});
     const auto middle = Chords(

@@ -243,8 +243,8 @@ private:
 
     int Velocity(int base, double energy)
     {
-        return std::clamp(static_cast<int>(base * (0.7 + 0.3 * energy)) + random_.Between(-5, 5), 1,
-                          127);
+        const double scaled = base * (0.7 + 0.3 * energy) * piece_.loudness;
+        return std::clamp(static_cast<int>(scaled) + random_.Between(-5, 5), 1, 127);
     }
 
     void Play(TMidiTrackWriter& track, int channel, uint32_t start, uint32_t length, int key,
@@ -263,7 +263,8 @@ private:
         track.TrackName(0, name);
         if (program >= 0)
             track.ProgramChange(0, channel, program);
-        track.ControlChange(0, channel, 7, volume);
+        track.ControlChange(0, channel, 7,
+                            std::min(127, static_cast<int>(volume * piece_.loudness)));
         track.ControlChange(0, channel, 10, pan);
         track.ControlChange(0, channel, 91, piece_.reverb);
     }
@@ -440,7 +441,7 @@ private:
                                             root + 12, fifth, third, fifth};
         for (uint32_t e = 0; e * kEighth < length; ++e)
             Play(track, kComp, bar + e * kEighth, length - e * kEighth, pattern[e % pattern.size()],
-                 Velocity(e == 0 ? 62 : 48, energy), 1.0);
+                 Velocity(e == 0 ? 78 : 64, energy), 1.0);
     }
 
     void WriteBass(TMidiTrackWriter& track)

@@ -47,6 +47,7 @@ struct TPiece {
     TCompStyle comp = TCompStyle::Sustained;
     TDrumStyle drums = TDrumStyle::None;
     int reverb = 50;
+    double loudness = 1.0;   // scales every velocity and channel volume
     bool ritardando = false; // the last two bars slow down
     std::vector<TSection> form;
 };

@@ -15,5 +15,6 @@ void WritePlatformPictures(TAssetOutput& out);
 void WriteDesktopThemes(TAssetOutput& out);
 // The forty looping GIF clips of the desktop's retro TV.
 void WriteRetroTv(TAssetOutput& out);
+void WriteMusic(TAssetOutput& out);
 
 } // namespace vxassets

@@ -7,5 +7,6 @@
 namespace vxassets {
 
 void WriteTexts(TAssetOutput& out);
+void WriteSceneVideo(TAssetOutput& out);
 
 } // namespace vxassets

@@ -24,6 +24,7 @@ const std::vector<TWriterEntry>& Writers()
 {
     static const std::vector<TWriterEntry> writers = {
         {"texts", vxassets::WriteTexts},
+        {"video", vxassets::WriteSceneVideo},
     };
     return writers;
 }

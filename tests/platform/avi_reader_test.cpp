@@ -175,6 +175,9 @@ TEST(AviReaderTest, DamagedFilesAreRefusedWithAReason)
          "frame rate"},
         {"header size past the end", [&](std::string& b) { PutU32(b, strf - 4, 0x7FFFFFFF); },
          "truncated"},
+        {"a chunk larger than its list",
+         [&](std::string& b) { PutU32(b, strf - 4, ReadU32(b, strf - 4) + 20); },
+         "truncated chunk 'strf'"},
         {"no movie list", [&](std::string& b) { b.replace(movi, 4, "junk"); }, "movie list"},
         {"frames of another stream",
          [&](std::string& b) {
@@ -237,11 +240,12 @@ TEST(AviReaderTest, DamagedJpegDataGivesANullPicture)
 
 TEST(AviReaderTest, TheProgramFoldersSceneVideoHasItsFrames)
 {
+    // The tests run in the program folder unless VX_BIN_DIR names it.
     const char* binDir = std::getenv("VX_BIN_DIR");
-    ASSERT_NE(binDir, nullptr) << "VX_BIN_DIR names the build's program folder";
     TAviVideo video;
     std::string error;
-    ASSERT_TRUE(LoadAviFile(std::string(binDir) + "/gfx/vx3.avi", video, error)) << error;
+    ASSERT_TRUE(LoadAviFile(std::string(binDir ? binDir : ".") + "/gfx/vx3.avi", video, error))
+        << error;
     EXPECT_EQ(video.frames.size(), 241u);
     EXPECT_EQ(video.width, 320);
     EXPECT_EQ(video.height, 240);

@@ -220,7 +220,18 @@ TEST_F(MediaPlayerTest, CloseEndsThePlayWithoutANotify)
 
 // A stand-in backend that records what the player asks of it.
 struct TRecordingBackend : TMediaBackend {
-    std::vector<std::pair<int, int>>* plays;
+    ~TRecordingBackend() override { ++*destroyed; }
+    // Reports the end of a play and, as a backend may, still updates itself
+    // afterwards.
+    void End(bool successful)
+    {
+        OnEnd(successful);
+        ++endsReported;
+    }
+
+    std::vector<std::pair<int, int>>* plays = nullptr;
+    int* destroyed = nullptr;
+    int endsReported = 0;
     int position = 0;
     int Length() const override { return 1000; }
     int Position() const override { return position; }
@@ -233,16 +244,34 @@ struct TRecordingBackend : TMediaBackend {
     void Stop() override {}
 };
 
-TEST_F(MediaPlayerTest, FormatsAreChosenByExtensionInAnyCase)
-{
+class MediaPlayerFormatTest : public MediaPlayerTest {
+protected:
+    void SetUp() override
+    {
+        MediaPlayerTest::SetUp();
+        RegisterMediaFormat(".Rec", [this](const std::string&, QWidget* shownIn, std::string&) {
+            givenDisplay = shownIn;
+            auto backend = std::make_unique<TRecordingBackend>();
+            backend->plays = &plays;
+            backend->destroyed = &destroyed;
+            opened = backend.get();
+            return std::unique_ptr<TMediaBackend>(std::move(backend));
+        });
+    }
+    void TearDown() override
+    {
+        player.Close();
+        RegisterMediaFormat(".rec", nullptr);
+    }
+
     std::vector<std::pair<int, int>> plays;
     QWidget* givenDisplay = &display;
-    RegisterMediaFormat(".Rec", [&](const std::string&, QWidget* shownIn, std::string&) {
-        givenDisplay = shownIn;
-        auto backend = std::make_unique<TRecordingBackend>();
-        backend->plays = &plays;
-        return std::unique_ptr<TMediaBackend>(std::move(backend));
-    });
+    TRecordingBackend* opened = nullptr;
+    int destroyed = 0;
+};
+
+TEST_F(MediaPlayerFormatTest, FormatsAreChosenByExtensionInAnyCase)
+{
     player.SetDisplay(nullptr);
     player.SetFileName("C:\\music.dir\\TRACK.REC");
     player.Open();
@@ -259,6 +288,37 @@ TEST_F(MediaPlayerTest, FormatsAreChosenByExtensionInAnyCase)
     player.SetFileName("C:\\music.rec\\track");
     player.Open();
     EXPECT_FALSE(player.IsOpen()) << "only the file name's own extension counts";
+
+    RegisterMediaFormat(".rec", nullptr);
+    player.SetFileName("again.rec");
+    player.Open();
+    EXPECT_FALSE(player.IsOpen()) << "an empty opener removes the format";
+}
+
+// Closing or reopening from the handler must not free the backend that is
+// still reporting; it goes once the event loop runs again.
+TEST_F(MediaPlayerFormatTest, ABackendClosedByTheHandlerOutlivesItsReport)
+{
+    player.SetFileName("first.rec");
+    player.Open();
+    TRecordingBackend* first = opened;
+    player.OnNotify = [&] {
+        notified.push_back(player.NotifyValue());
+        player.SetFileName("second.rec");
+        player.Open();
+    };
+    player.Play();
+    first->End(true);
+    EXPECT_EQ(notified, std::vector<TMPNotifyValues>{nvSuccessful});
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(first->endsReported, 1);
+    EXPECT_TRUE(WaitUntil([&] { return destroyed == 1; }));
+    EXPECT_NE(opened, first);
+    EXPECT_TRUE(player.IsOpen());
+
+    player.OnNotify = nullptr;
+    player.Close();
+    EXPECT_EQ(destroyed, 2) << "closed outside a report: freed at once";
 }
 
 constexpr TControlSpec kLayout[] = {

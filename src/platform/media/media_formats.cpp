@@ -36,7 +36,10 @@ std::map<std::string, TMediaBackendOpener>& Openers()
 
 void RegisterMediaFormat(const std::string& extension, TMediaBackendOpener opener)
 {
-    Openers()[Lower(extension)] = std::move(opener);
+    if (opener)
+        Openers()[Lower(extension)] = std::move(opener);
+    else
+        Openers().erase(Lower(extension));
 }
 
 std::unique_ptr<TMediaBackend> OpenMediaFile(const std::string& fileName, QWidget* display,

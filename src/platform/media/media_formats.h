@@ -16,7 +16,7 @@ using TMediaBackendOpener = std::function<std::unique_ptr<TMediaBackend>(
     const std::string& fileName, QWidget* display, std::string& error)>;
 
 // Extension with its dot, any letter case (".mid"); a later registration of
-// the same extension replaces the earlier one.
+// the same extension replaces the earlier one, an empty opener removes it.
 void RegisterMediaFormat(const std::string& extension, TMediaBackendOpener opener);
 
 // Opens the file with the backend registered for its extension.

@@ -236,18 +236,28 @@ void DrawFrameNumber(QPainter& painter, int frame)
                    colours::kAmber);
 }
 
-QImage DrawSceneFrame(int frame)
+// The wall and the desk never change; they are drawn once (the wall's grid
+// of translucent lines is the slowest part of a frame).
+QImage DrawRoom()
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter painter(&picture);
+    QImage room(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&room);
     PrepareHighQuality(painter);
     DrawWall(painter);
+    DrawDesk(painter);
+    return room;
+}
+
+QImage DrawSceneFrame(const QImage& room, int frame)
+{
+    QImage picture = room.copy();
+    QPainter painter(&picture);
+    PrepareHighQuality(painter);
     DrawSky(painter, frame);
     DrawTown(painter, frame);
     DrawWindowFrame(painter);
     DrawClock(painter, frame);
     DrawSalesChart(painter, frame);
-    DrawDesk(painter);
     DrawMonitor(painter, frame);
     DrawFrameNumber(painter, frame);
     return picture;
@@ -259,8 +269,9 @@ void WriteSceneVideo(TAssetOutput& out)
 {
     std::vector<std::string> frames;
     frames.reserve(kFrameCount);
+    const QImage room = DrawRoom();
     for (int frame = 0; frame < kFrameCount; ++frame)
-        frames.push_back(EncodeJpeg(DrawSceneFrame(frame), 85));
+        frames.push_back(EncodeJpeg(DrawSceneFrame(room, frame), 85));
     out.Write("gfx/vx3.avi", BuildMjpegAvi({kWidth, kHeight, kFramesPerSecond}, frames));
 }
 

@@ -70,57 +70,57 @@ uint32_t LargestFrame(const std::vector<std::string>& frames)
     return static_cast<uint32_t>(largest);
 }
 
-void WriteMainHeader(TRiffBuilder& out, const TAviSpec& spec, uint32_t frameCount,
+void WriteMainHeader(TRiffBuilder& out, const TAviFormat& format, uint32_t frameCount,
                      uint32_t largestFrame)
 {
     const size_t avih = out.OpenChunk("avih");
-    out.U32(static_cast<uint32_t>(1000000 / spec.framesPerSecond));
-    out.U32(largestFrame * static_cast<uint32_t>(spec.framesPerSecond));
+    out.U32(static_cast<uint32_t>(1000000 / format.framesPerSecond));
+    out.U32(largestFrame * static_cast<uint32_t>(format.framesPerSecond));
     out.U32(0);
     out.U32(kHasIndex);
     out.U32(frameCount);
     out.U32(0);
     out.U32(1); // streams
     out.U32(largestFrame);
-    out.U32(static_cast<uint32_t>(spec.width));
-    out.U32(static_cast<uint32_t>(spec.height));
+    out.U32(static_cast<uint32_t>(format.width));
+    out.U32(static_cast<uint32_t>(format.height));
     for (int i = 0; i < 4; ++i)
         out.U32(0);
     out.CloseChunk(avih);
 }
 
-void WriteStreamList(TRiffBuilder& out, const TAviSpec& spec, uint32_t frameCount,
+void WriteStreamList(TRiffBuilder& out, const TAviFormat& format, uint32_t frameCount,
                      uint32_t largestFrame)
 {
     const size_t strl = out.OpenList("LIST", "strl");
     const size_t strh = out.OpenChunk("strh");
     out.FourCC("vids");
     out.FourCC("MJPG");
-    out.U32(0);                                           // flags
-    out.U16(0);                                           // priority
-    out.U16(0);                                           // language
-    out.U32(0);                                           // initial frames
-    out.U32(1);                                           // scale
-    out.U32(static_cast<uint32_t>(spec.framesPerSecond)); // rate: frames per scale seconds
-    out.U32(0);                                           // start
+    out.U32(0);                                             // flags
+    out.U16(0);                                             // priority
+    out.U16(0);                                             // language
+    out.U32(0);                                             // initial frames
+    out.U32(1);                                             // scale
+    out.U32(static_cast<uint32_t>(format.framesPerSecond)); // rate: frames per scale seconds
+    out.U32(0);                                             // start
     out.U32(frameCount);
     out.U32(largestFrame);
     out.U32(UINT32_MAX); // quality: the default
     out.U32(0);          // sample size: varies
     out.U16(0);
     out.U16(0);
-    out.U16(static_cast<uint16_t>(spec.width));
-    out.U16(static_cast<uint16_t>(spec.height));
+    out.U16(static_cast<uint16_t>(format.width));
+    out.U16(static_cast<uint16_t>(format.height));
     out.CloseChunk(strh);
 
     const size_t strf = out.OpenChunk("strf"); // BITMAPINFOHEADER
     out.U32(40);
-    out.U32(static_cast<uint32_t>(spec.width));
-    out.U32(static_cast<uint32_t>(spec.height));
+    out.U32(static_cast<uint32_t>(format.width));
+    out.U32(static_cast<uint32_t>(format.height));
     out.U16(1);  // planes
     out.U16(24); // bits per pixel once decoded
     out.FourCC("MJPG");
-    out.U32(static_cast<uint32_t>(spec.width * spec.height * 3));
+    out.U32(static_cast<uint32_t>(format.width * format.height * 3));
     for (int i = 0; i < 4; ++i)
         out.U32(0);
     out.CloseChunk(strf);
@@ -129,10 +129,10 @@ void WriteStreamList(TRiffBuilder& out, const TAviSpec& spec, uint32_t frameCoun
 
 } // namespace
 
-std::string BuildMjpegAvi(const TAviSpec& spec, const std::vector<std::string>& jpegFrames)
+std::string BuildMjpegAvi(const TAviFormat& format, const std::vector<std::string>& jpegFrames)
 {
-    if (spec.width <= 0 || spec.height <= 0 || spec.width > UINT16_MAX ||
-        spec.height > UINT16_MAX || spec.framesPerSecond <= 0)
+    if (format.width <= 0 || format.height <= 0 || format.width > UINT16_MAX ||
+        format.height > UINT16_MAX || format.framesPerSecond <= 0)
         throw std::invalid_argument("AVI size or frame rate out of range");
     const auto frameCount = static_cast<uint32_t>(jpegFrames.size());
     const uint32_t largestFrame = LargestFrame(jpegFrames);
@@ -140,8 +140,8 @@ std::string BuildMjpegAvi(const TAviSpec& spec, const std::vector<std::string>& 
     TRiffBuilder out;
     const size_t riff = out.OpenList("RIFF", "AVI ");
     const size_t hdrl = out.OpenList("LIST", "hdrl");
-    WriteMainHeader(out, spec, frameCount, largestFrame);
-    WriteStreamList(out, spec, frameCount, largestFrame);
+    WriteMainHeader(out, format, frameCount, largestFrame);
+    WriteStreamList(out, format, frameCount, largestFrame);
     out.CloseChunk(hdrl);
 
     const size_t movi = out.OpenList("LIST", "movi");

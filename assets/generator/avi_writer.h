@@ -8,13 +8,13 @@
 
 namespace vxassets {
 
-struct TAviSpec {
+struct TAviFormat {
     int width = 0;
     int height = 0;
     int framesPerSecond = 15;
 };
 
 // The file's bytes: every entry of `jpegFrames` becomes one frame, in order.
-std::string BuildMjpegAvi(const TAviSpec& spec, const std::vector<std::string>& jpegFrames);
+std::string BuildMjpegAvi(const TAviFormat& format, const std::vector<std::string>& jpegFrames);
 
 } // namespace vxassets

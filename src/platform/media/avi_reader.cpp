@@ -116,7 +116,7 @@ std::string Lower(std::string text)
 struct TStreamInfo {
     std::string chunkIdPrefix; // "00" for stream 0: its frames are "00dc"/"00db"
     int64_t width = 0;
-    int64_t height = 0; // negative in the header for top-down pictures
+    int64_t height = 0; // the header gives top-down pictures a negative height
     double framesPerSecond = 0;
 };
 
@@ -158,7 +158,8 @@ TStreamInfo ReadVideoStream(const TRiffScanner& scan, const TChunk& hdrl)
         TStreamInfo info;
         info.chunkIdPrefix = {char('0' + streamNumber / 10), char('0' + streamNumber % 10)};
         info.width = scan.S32(strf->dataStart + 4);
-        info.height = std::abs(static_cast<int64_t>(scan.S32(strf->dataStart + 8)));
+        info.height = static_cast<int64_t>(scan.S32(strf->dataStart + 8));
+        info.height = std::abs(info.height);
         info.framesPerSecond = FrameRate(scan, *strh, microSecPerFrame);
         return info;
     }

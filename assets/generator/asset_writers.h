@@ -16,5 +16,6 @@ void WriteDesktopThemes(TAssetOutput& out);
 // The forty looping GIF clips of the desktop's retro TV.
 void WriteRetroTv(TAssetOutput& out);
 void WriteMusic(TAssetOutput& out);
+void WriteSceneVideo(TAssetOutput& out);
 
 } // namespace vxassets

@@ -34,6 +34,7 @@ const std::vector<TWriterEntry>& Writers()
         {"themes", vxassets::WriteDesktopThemes},
         {"tv", vxassets::WriteRetroTv},
         {"music", vxassets::WriteMusic},
+        {"video", vxassets::WriteSceneVideo},
     };
     return writers;
 }

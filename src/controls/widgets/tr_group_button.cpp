@@ -52,4 +52,6 @@ void TTrGroupButton::keyPressEvent(QKeyEvent* event)
         char key = event->text().front().toLatin1();
         group_.OnKeyPress(key);
     }
+    // The group has seen the key; it must not reach it a second time.
+    event->accept();
 }

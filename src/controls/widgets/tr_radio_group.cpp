@@ -1,0 +1,167 @@
+#include "controls/widgets/tr_radio_group.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <sstream>
+
+#include "controls/radio_group_layout.h"
+#include "controls/widgets/tr_group_button.h"
+#include "platform/text_codec.h"
+
+std::string TTrRadioGroupItems::Strings(int index) const
+{
+    CheckIndex(index, Count());
+    return lines_[static_cast<size_t>(index)];
+}
+
+void TTrRadioGroupItems::SetStrings(int index, const std::string& text)
+{
+    CheckIndex(index, Count());
+    lines_[static_cast<size_t>(index)] = text;
+    group_.ItemsChange();
+}
+
+void TTrRadioGroupItems::Insert(int index, const std::string& text)
+{
+    CheckIndex(index, Count() + 1);
+    lines_.insert(lines_.begin() + index, text);
+    group_.ItemsChange();
+}
+
+void TTrRadioGroupItems::Delete(int index)
+{
+    CheckIndex(index, Count());
+    lines_.erase(lines_.begin() + index);
+    group_.ItemsChange();
+}
+
+void TTrRadioGroupItems::Clear()
+{
+    lines_.clear();
+    group_.ItemsChange();
+}
+
+void TTrRadioGroupItems::Assign(const std::vector<std::string>& lines)
+{
+    lines_ = lines;
+    group_.ItemsChange();
+}
+
+TCustomTrRadioGroup::TCustomTrRadioGroup(QWidget* parent, const std::string& name)
+    : TCustomTrGroupBox(parent, name), items_(*this)
+{
+}
+
+TCustomTrRadioGroup::~TCustomTrRadioGroup()
+{
+    SetButtonCount(0);
+}
+
+TTrGroupButton* TCustomTrRadioGroup::Button(int index) const
+{
+    if (index < 0 || index >= ButtonCount())
+        return nullptr;
+    return buttons_[static_cast<size_t>(index)];
+}
+
+void TCustomTrRadioGroup::SetItemIndex(int index)
+{
+    index = ClampRadioItemIndex(index, ButtonCount());
+    if (index == itemIndex_)
+        return;
+    if (TTrGroupButton* old = Button(itemIndex_))
+        old->SetChecked(false);
+    itemIndex_ = index;
+    if (TTrGroupButton* chosen = Button(itemIndex_))
+        chosen->SetChecked(true);
+}
+
+void TCustomTrRadioGroup::SetColumns(int columns)
+{
+    columns = ClampRadioColumns(columns);
+    if (columns == columns_)
+        return;
+    columns_ = columns;
+    ArrangeButtons();
+    update();
+}
+
+void TCustomTrRadioGroup::ItemsChange()
+{
+    if (itemIndex_ >= items_.Count())
+        itemIndex_ = items_.Count() - 1;
+    UpdateButtons();
+}
+
+void TCustomTrRadioGroup::UpdateButtons()
+{
+    SetButtonCount(items_.Count());
+    for (int i = 0; i < ButtonCount(); ++i)
+        Button(i)->SetCaption(items_.Strings(i));
+    if (TTrGroupButton* chosen = Button(itemIndex_)) {
+        updating_ = true;
+        chosen->SetChecked(true);
+        updating_ = false;
+    }
+    ArrangeButtons();
+    update();
+}
+
+void TCustomTrRadioGroup::SetButtonCount(int count)
+{
+    while (ButtonCount() < count)
+        new TTrGroupButton(*this);
+    while (ButtonCount() > count)
+        delete buttons_.back();
+}
+
+void TCustomTrRadioGroup::ArrangeButtons()
+{
+    const int textHeight = QFontMetrics(font()).height();
+    const std::vector<TButtonPlace> places =
+        ArrangeRadioButtons(width(), height(), textHeight, ButtonCount(), columns_);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const TButtonPlace& place = places[i];
+        buttons_[i]->setGeometry(place.left, place.top, place.width, place.height);
+        buttons_[i]->setVisible(true);
+    }
+}
+
+void TCustomTrRadioGroup::ButtonClick(TTrGroupButton& sender)
+{
+    if (updating_)
+        return;
+    const auto found = std::find(buttons_.begin(), buttons_.end(), &sender);
+    SetItemIndex(static_cast<int>(found - buttons_.begin()));
+    Click();
+}
+
+void TCustomTrRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    TCustomTrGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+void TCustomTrRadioGroup::changeEvent(QEvent* event)
+{
+    TCustomTrGroupBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        for (TTrGroupButton* button : buttons_)
+            button->setEnabled(isEnabled());
+    else if (event->type() == QEvent::FontChange)
+        ArrangeButtons();
+}
+
+QObject* MakeTrRadioGroup(QWidget* parent, const TControlSpec& spec)
+{
+    auto* group = new TTrRadioGroup(parent);
+    std::istringstream lines(spec.caption ? spec.caption : "");
+    std::string caption;
+    std::getline(lines, caption);
+    group->SetCaption(caption);
+    std::vector<std::string> items;
+    for (std::string line; std::getline(lines, line);)
+        items.push_back(line);
+    group->SetItems(items);
+    return group;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// TCustomTrRadioGroup and TTrRadioGroup: a transparent group box holding
+// one TTrGroupButton per line of Items, laid out in Columns (1 to 16).
+// ItemIndex (-1 for none) is kept within the buttons; a player's click on
+// a button selects it and runs OnClick, a change by code does not.
+// CanModify answers whether a player may change the selection.
+
+#include <string>
+#include <vector>
+
+#include "controls/widgets/tr_group_box.h"
+#include "platform/controls/strings.h"
+
+class TCustomTrRadioGroup;
+class TTrGroupButton;
+
+class TTrRadioGroupItems : public TStrings {
+public:
+    explicit TTrRadioGroupItems(TCustomTrRadioGroup& group) : group_(group) {}
+    int Count() const override { return static_cast<int>(lines_.size()); }
+    std::string Strings(int index) const override;
+    void SetStrings(int index, const std::string& text) override;
+    void Insert(int index, const std::string& text) override;
+    void Delete(int index) override;
+    void Clear() override;
+    void Assign(const std::vector<std::string>& lines) override;
+
+private:
+    TCustomTrRadioGroup& group_;
+    std::vector<std::string> lines_;
+};
+
+class TCustomTrRadioGroup : public TCustomTrGroupBox {
+    Q_OBJECT
+public:
+    explicit TCustomTrRadioGroup(QWidget* parent, const std::string& name = {});
+    ~TCustomTrRadioGroup() override;
+
+    TStrings& Items() { return items_; }
+    const TStrings& Items() const { return items_; }
+    void SetItems(const std::vector<std::string>& lines) { items_.Assign(lines); }
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    virtual bool CanModify() const { return true; }
+
+    int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+    TTrGroupButton* Button(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class TTrRadioGroupItems;
+    friend class TTrGroupButton;
+    void ItemsChange();
+    void UpdateButtons();
+    void SetButtonCount(int count);
+    void ArrangeButtons();
+    void ButtonClick(TTrGroupButton& sender);
+
+    TTrRadioGroupItems items_;
+    std::vector<TTrGroupButton*> buttons_;
+    int itemIndex_ = -1;
+    int columns_ = 1;
+    bool updating_ = false;
+};
+
+class TTrRadioGroup : public TCustomTrRadioGroup {
+    Q_OBJECT
+public:
+    using TCustomTrRadioGroup::TCustomTrRadioGroup;
+};
+
+// The row's caption is the group's caption on its first line and the
+// Items on the lines after it.
+QObject* MakeTrRadioGroup(QWidget* parent, const TControlSpec& spec);
+inline constexpr TControlKind ckTrRadioGroup{"TTrRadioGroup", &MakeTrRadioGroup};

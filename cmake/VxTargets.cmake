@@ -49,9 +49,12 @@ function(vx_test target)
     message(FATAL_ERROR "vx_test_main must exist before vx_test")
   endif()
   target_link_libraries(${target} PRIVATE vx_test_main)
+  # One variable only: CTest takes a list-valued property apart. The rest of
+  # the test environment (program folder, sanitizer settings) is set by the
+  # test programs' own main.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_SOURCE_DIR=${PROJECT_SOURCE_DIR};VX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1"
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,15 +3,36 @@
 // GoogleTest.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
 #include "platform/form.h"
+
+// Leaks inside system libraries that the tests cannot free; read by the
+// leak checker of the sanitizer builds.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libQt6Gui.so\n"
+           "leak:libQt6Core.so\n"
+           "leak:libQt6Widgets.so\n";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    // The tests live in the program folder, beside the data and assets.
+    if (qgetenv("VX_BIN_DIR").isEmpty())
+        qputenv("VX_BIN_DIR", QCoreApplication::applicationDirPath().toUtf8());
     InstallImagingPlatform();
     // The first form created is the main window, whose closing ends the
     // program; a form of the test host takes that place so no test's form

@@ -26,9 +26,19 @@ std::string ExtensionOf(const std::string& fileName)
     return Lower(fileName.substr(dot));
 }
 
+// Music has no pictures, so the display is not passed on.
+std::unique_ptr<TMediaBackend> OpenMusic(const std::string& fileName, QWidget*, std::string& error)
+{
+    return OpenMidiBackend(fileName, error);
+}
+
 std::map<std::string, TMediaBackendOpener>& Openers()
 {
-    static std::map<std::string, TMediaBackendOpener> openers = {{".avi", &OpenVideoBackend}};
+    static std::map<std::string, TMediaBackendOpener> openers = {
+        {".avi", &OpenVideoBackend},
+        {".mid", &OpenMusic},
+        {".midi", &OpenMusic},
+    };
     return openers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Which backend plays a media file, chosen by the file's extension. Video
-// (".avi") is built in; the music backend registers its extensions itself.
+// (".avi") and music (".mid", ".midi") are built in; tests register
+// stand-ins.
 
 #include <functional>
 #include <memory>

@@ -23,7 +23,8 @@ bool AwaitReply(const QPointer<QNetworkReply>& reply, int timeOutMs)
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         timedOut = true;
-        reply->abort();
+        if (reply)
+            reply->abort();
     });
     if (timeOutMs > 0)
         deadline.start(timeOutMs);

@@ -13,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/text_codec.h"
+#include "platform/web_address.h"
 
 namespace {
 MessageBoxHook messageBoxHook;
@@ -230,7 +231,8 @@ int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons
 
 bool ShellOpen(const std::string& address)
 {
+    const QUrl url = WebAddressUrl(address);
     if (shellOpenHook)
-        return shellOpenHook(address);
-    return QDesktopServices::openUrl(QUrl(ToQt(address)));
+        return shellOpenHook(FromQt(url.toString()));
+    return url.isValid() && QDesktopServices::openUrl(url);
 }

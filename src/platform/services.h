@@ -52,8 +52,8 @@ int ModalResultOf(TMsgDlgBtn button);
 // "Confirm", ...), the application's for mtCustom.
 int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
-// Hands the address to the system's web browser. Returns false when no
-// browser took it.
+// Hands the address to the system's web browser; an address without a
+// scheme is taken as "http://". Returns false when no browser took it.
 bool ShellOpen(const std::string& address);
 
 // Tests replace the modal boxes so nothing waits for a person. A handler
@@ -80,5 +80,7 @@ void SetMessageDlgHook(MessageDlgHook hook);
 using InputBoxHook = std::function<std::optional<std::string>(
     const std::string& caption, const std::string& prompt, const std::string& value)>;
 void SetInputBoxHook(InputBoxHook hook);
+// Answers ShellOpen in place of the browser; it receives the address as it
+// would be opened, scheme included.
 using ShellOpenHook = std::function<bool(const std::string& address)>;
 void SetShellOpenHook(ShellOpenHook hook);

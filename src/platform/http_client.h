@@ -1,0 +1,78 @@
+#pragma once
+// The framework's HTTP client component: a blocking GET that leaves the
+// response in Body(). While a request runs, the user interface keeps
+// processing messages, so status texts and animations go on painting. A
+// failed request fires one of the failure events and then throws EHttpError.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/layout.h"
+
+class QNetworkReply;
+
+class EHttpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class THttpClient : public QObject {
+    Q_OBJECT
+public:
+    explicit THttpClient(QObject* owner = nullptr);
+    ~THttpClient() override;
+
+    // Fetches the address ("host/path" counts as "http://host/path"),
+    // following up to MaxRedirects redirects. Returns once the whole answer
+    // is in Body(); throws EHttpError after the failure event has run, and
+    // when called while another request of this client is running.
+    void Get(const std::string& address);
+    // Cancels the running request: Get fails with Cancelled() true.
+    void Abort();
+    bool Busy() const { return reply_ != nullptr; }
+
+    // The whole request, redirects included, must finish within this time;
+    // 0 waits without limit.
+    int TimeOutMs() const { return timeOutMs_; }
+    void SetTimeOutMs(int milliseconds) { timeOutMs_ = milliseconds; }
+
+    // The last answer's bytes as received, whatever their encoding.
+    const std::string& Body() const { return body_; }
+    // The last answer's HTTP status, 0 when none arrived.
+    int StatusCode() const { return statusCode_; }
+    bool Cancelled() const { return cancelled_; }
+    bool TimedOut() const { return timedOut_; }
+
+    static constexpr int kMaxRedirects = 10;
+
+    // The host name is malformed or does not resolve.
+    std::function<void()> OnInvalidHost;
+    // No connection: refused, unreachable, dropped, timed out or cancelled.
+    std::function<void()> OnConnectionFailed;
+    // Any other failure: an error status, a protocol error, too many
+    // redirects, an address the client cannot fetch.
+    std::function<void()> OnFailure;
+
+private:
+    enum class TFailure { None, InvalidHost, ConnectionFailed, Other };
+
+    void Reset();
+    void WaitForReply();
+    TFailure Classify(const QNetworkReply& reply) const;
+    std::string FailureText(const QNetworkReply& reply) const;
+    [[noreturn]] void Fail(TFailure failure, const std::string& address, const std::string& why);
+
+    QNetworkAccessManager manager_;
+    QNetworkReply* reply_ = nullptr;
+    int timeOutMs_ = 15000;
+    std::string body_;
+    int statusCode_ = 0;
+    bool cancelled_ = false;
+    bool timedOut_ = false;
+};
+
+// A layout row's HTTP client, with the default time-out.
+inline constexpr TControlKind ckHttpClient = ControlKindOf<THttpClient>("THttpClient");

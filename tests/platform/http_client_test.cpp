@@ -1,0 +1,292 @@
+// The HTTP client against a small server on 127.0.0.1 that answers canned
+// responses per path, and stays silent for paths it does not know.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http_client.h"
+#include "platform/layout.h"
+
+namespace {
+
+struct TCannedAnswer {
+    std::string statusLine; // "200 OK"
+    std::string headers;    // extra header lines, each ending in "\r\n"
+    std::string body;
+};
+
+class TCannedServer {
+public:
+    TCannedServer()
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+    void Answer(const std::string& path, TCannedAnswer answer)
+    {
+        answers_[path] = std::move(answer);
+    }
+    // An address the way the screens write it: host and path, no scheme.
+    std::string Address(const std::string& path) const
+    {
+        return "127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+    const std::vector<std::string>& Requested() const { return requested_; }
+
+private:
+    void Serve(QTcpSocket* socket)
+    {
+        socket->setParent(&server_);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            QByteArray& head = heads_[socket];
+            head += socket->readAll();
+            if (!head.contains("\r\n\r\n"))
+                return;
+            const std::string path = head.split(' ').value(1).toStdString();
+            requested_.push_back(path);
+            const auto found = answers_.find(path);
+            if (found == answers_.end())
+                return; // never answers
+            const TCannedAnswer& answer = found->second;
+            const std::string response =
+                "HTTP/1.1 " + answer.statusLine +
+                "\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                "\r\nConnection: close\r\n" + answer.headers + "\r\n" + answer.body;
+            socket->write(response.data(), static_cast<qint64>(response.size()));
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer server_;
+    std::map<std::string, TCannedAnswer> answers_;
+    std::map<QTcpSocket*, QByteArray> heads_;
+    std::vector<std::string> requested_;
+};
+
+std::string HighBytes()
+{
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes + std::string("\0tail", 5);
+}
+
+std::string LargeBody()
+{
+    std::string body;
+    for (int line = 0; body.size() < 100 * 1024; ++line)
+        body += "line " + std::to_string(line) + "\r\n";
+    return body;
+}
+
+// A port nothing listens on: taken from the system, then given back.
+std::string ClosedPortAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const std::string address = "127.0.0.1:" + std::to_string(probe.serverPort()) + "/ver.txt";
+    probe.close();
+    return address;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.Answer("/ver.txt", {"200 OK", "", "3.0.0.2\r\n"});
+        server.Answer("/missing", {"404 Not Found", "", "gone"});
+        server.Answer("/moved", {"302 Found", "Location: /ver.txt\r\n", ""});
+        server.Answer("/loop", {"302 Found", "Location: /loop\r\n", ""});
+        server.Answer("/high", {"200 OK", "", HighBytes()});
+        server.Answer("/large", {"200 OK", "", LargeBody()});
+        client.OnFailure = [this] { fired.push_back("Failure"); };
+        client.OnInvalidHost = [this] { fired.push_back("InvalidHost"); };
+        client.OnConnectionFailed = [this] { fired.push_back("ConnectionFailed"); };
+    }
+
+    // Runs action once the client's Get is under way.
+    static void During(int milliseconds, std::function<void()> action)
+    {
+        QTimer::singleShot(milliseconds, std::move(action));
+    }
+
+    TCannedServer server;
+    THttpClient client;
+    std::vector<std::string> fired;
+};
+
+TEST_F(HttpClientTest, GetLeavesTheAnswerBytesInTheBody)
+{
+    struct Case {
+        std::string address;
+        std::string body;
+    };
+    const Case cases[] = {
+        {server.Address("/ver.txt"), "3.0.0.2\r\n"},
+        {"http://" + server.Address("/ver.txt"), "3.0.0.2\r\n"},
+        {server.Address("/moved"), "3.0.0.2\r\n"},
+        {server.Address("/high"), HighBytes()},
+        {server.Address("/large"), LargeBody()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        client.Get(c.address);
+        EXPECT_EQ(client.Body(), c.body);
+        EXPECT_EQ(client.StatusCode(), 200);
+        EXPECT_FALSE(client.Cancelled());
+        EXPECT_FALSE(client.TimedOut());
+        EXPECT_FALSE(client.Busy());
+    }
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedToTheirTarget)
+{
+    client.Get(server.Address("/moved"));
+    EXPECT_EQ(server.Requested(), (std::vector<std::string>{"/moved", "/ver.txt"}));
+}
+
+TEST_F(HttpClientTest, EachFailureFiresItsEventAndThrows)
+{
+    struct Case {
+        std::string address;
+        int timeOutMs;
+        std::string event;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {server.Address("/missing"), 2000, "Failure", 404, "gone"},
+        {server.Address("/loop"), 2000, "Failure", 302, ""},
+        {"ftp://" + server.Address("/ver.txt"), 2000, "Failure", 0, ""},
+        {ClosedPortAddress(), 2000, "ConnectionFailed", 0, ""},
+        // ".invalid" names never resolve; a malformed name needs no lookup.
+        {"vx-update.invalid/vx3/ver.txt", 2000, "InvalidHost", 0, ""},
+        {"vx update.example/vx3/ver.txt", 2000, "InvalidHost", 0, ""},
+        {"", 2000, "InvalidHost", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        fired.clear();
+        client.SetTimeOutMs(c.timeOutMs);
+        try {
+            client.Get(c.address);
+            ADD_FAILURE() << "no EHttpError";
+        } catch (const EHttpError& error) {
+            EXPECT_NE(std::string(error.what()).find("GET " + c.address + ": "), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(fired, std::vector<std::string>{c.event});
+        EXPECT_EQ(client.StatusCode(), c.status);
+        EXPECT_EQ(client.Body(), c.body);
+        EXPECT_FALSE(client.Cancelled());
+        EXPECT_FALSE(client.TimedOut());
+        EXPECT_FALSE(client.Busy());
+    }
+}
+
+TEST_F(HttpClientTest, ASilentServerTimesOut)
+{
+    client.SetTimeOutMs(300);
+    EXPECT_THROW(client.Get(server.Address("/silent")), EHttpError);
+    EXPECT_TRUE(client.TimedOut());
+    EXPECT_FALSE(client.Cancelled());
+    EXPECT_EQ(fired, std::vector<std::string>{"ConnectionFailed"});
+    EXPECT_EQ(server.Requested(), std::vector<std::string>{"/silent"});
+}
+
+TEST_F(HttpClientTest, AbortCancelsTheRunningRequest)
+{
+    bool busyDuringGet = false;
+    During(50, [&] {
+        busyDuringGet = client.Busy();
+        client.Abort();
+    });
+    EXPECT_THROW(client.Get(server.Address("/silent")), EHttpError);
+    EXPECT_TRUE(busyDuringGet);
+    EXPECT_TRUE(client.Cancelled());
+    EXPECT_FALSE(client.TimedOut());
+    EXPECT_FALSE(client.Busy());
+    EXPECT_EQ(fired, std::vector<std::string>{"ConnectionFailed"});
+}
+
+TEST_F(HttpClientTest, AbortWithoutARequestChangesNothing)
+{
+    client.Get(server.Address("/ver.txt"));
+    client.Abort();
+    EXPECT_FALSE(client.Cancelled());
+    EXPECT_EQ(client.Body(), "3.0.0.2\r\n");
+}
+
+TEST_F(HttpClientTest, ASecondGetWhileOneRunsIsRefused)
+{
+    std::string refusal;
+    During(50, [&] {
+        try {
+            client.Get(server.Address("/ver.txt"));
+        } catch (const EHttpError& error) {
+            refusal = error.what();
+        }
+        EXPECT_TRUE(client.Busy());
+        client.Abort();
+    });
+    EXPECT_THROW(client.Get(server.Address("/silent")), EHttpError);
+    EXPECT_NE(refusal.find("still running"), std::string::npos) << refusal;
+    // The refused request never reached the server, the running one ended
+    // as cancelled.
+    EXPECT_EQ(server.Requested(), std::vector<std::string>{"/silent"});
+    EXPECT_TRUE(client.Cancelled());
+    EXPECT_EQ(fired, std::vector<std::string>{"ConnectionFailed"});
+}
+
+TEST_F(HttpClientTest, ANewRequestStartsFromCleanResults)
+{
+    client.SetTimeOutMs(100);
+    EXPECT_THROW(client.Get(server.Address("/silent")), EHttpError);
+    ASSERT_TRUE(client.TimedOut());
+    client.Get(server.Address("/ver.txt"));
+    EXPECT_FALSE(client.TimedOut());
+    EXPECT_EQ(client.Body(), "3.0.0.2\r\n");
+
+    EXPECT_THROW(client.Get(server.Address("/missing")), EHttpError);
+    EXPECT_EQ(client.Body(), "gone");
+    EXPECT_EQ(client.StatusCode(), 404);
+}
+
+TEST_F(HttpClientTest, AClientDestroyedDuringItsRequestEndsTheGet)
+{
+    auto* doomed = new THttpClient;
+    bool eventFired = false;
+    doomed->OnConnectionFailed = [&] { eventFired = true; };
+    During(50, [&] { delete doomed; });
+    EXPECT_THROW(doomed->Get(server.Address("/silent")), EHttpError);
+    EXPECT_FALSE(eventFired);
+}
+
+TEST(HttpClientLayout, AnHttpClientRowIsAComponentOfTheForm)
+{
+    constexpr TControlSpec layout[] = {
+        {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", {}},
+    };
+    QWidget form;
+    form.setObjectName("Form_http");
+    BuildControls(form, layout);
+    THttpClient* client = nullptr;
+    Bind(client, form, "NMHTTP1");
+    EXPECT_EQ(client->parent(), &form);
+    EXPECT_EQ(client->TimeOutMs(), 15000);
+    EXPECT_FALSE(client->Busy());
+}
+
+} // namespace

@@ -36,10 +36,15 @@ TdxCustomControl::TdxCustomControl(QWidget* parent) : TControl<QWidget>(parent)
     // The control paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     clickOnRelease_ = false;
-    connect(qApp, &QApplication::focusChanged, this, &TdxCustomControl::FocusMoved);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TdxCustomControl::FocusMoved);
 }
 
-TdxCustomControl::~TdxCustomControl() = default;
+TdxCustomControl::~TdxCustomControl()
+{
+    // The widget's own destruction may move the focus; by then this part
+    // of the object is gone.
+    disconnect(focusWatch_);
+}
 
 void TdxCustomControl::SetCaption(const std::string& caption)
 {
@@ -173,7 +178,7 @@ void TdxCustomControl::DoMouseUp()
     RemoveDrawState(dsPressed);
     RedrawOn(reMouseUp);
     // A drag that ends over another dx control leaves that one hot.
-    auto* under = qobject_cast<TdxCustomControl*>(QApplication::widgetAt(QCursor::pos()));
+    auto* under = qobject_cast<TdxCustomControl*>(QApplication::widgetAt(releasedAt_));
     if (under && under != this)
         under->DoMouseEnter();
 }
@@ -255,6 +260,7 @@ void TdxCustomControl::HandleRelease(const QMouseEvent& event)
     if (!clicking_)
         return;
     clicking_ = false;
+    releasedAt_ = event.globalPosition().toPoint();
     // The click comes first, while the button still shows pressed.
     if (event.button() == Qt::LeftButton && rect().contains(event.position().toPoint()))
         Click();

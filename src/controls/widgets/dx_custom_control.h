@@ -121,6 +121,10 @@ private:
     void FocusMoved(QWidget* from, QWidget* to);
     void HandleRelease(const QMouseEvent& event);
 
+    // Where the last mouse release happened, in screen coordinates.
+    QPoint releasedAt_;
+    QMetaObject::Connection focusWatch_;
+
     std::string caption_;
     bool clicking_ = false;
     TdxDrawState drawState_ = 0;

@@ -44,8 +44,10 @@ int WidestLine(const TFont& font, const std::string& text, int width, unsigned f
 void CreateGradientBitmap(int width, int height, TColor start, TColor end, int count, int direction,
                           bool dither, TBitmap& bitmap, TdxRandom& random)
 {
-    bitmap.SetHeight(std::max(height, 0));
-    bitmap.SetWidth(std::max(width, 0));
+    // The gradient replaces every pixel, so none are kept across the resize
+    // (which also spares copying rows out of a bitmap with no columns).
+    bitmap.SetSize(0, 0);
+    bitmap.SetSize(std::max(width, 0), std::max(height, 0));
     if (bitmap.PixelFormat() != pf24bit)
         bitmap.SetPixelFormat(pf24bit);
     const TdxPixels pixels = MakeGradient(bitmap.Width(), bitmap.Height(), ColorToRGB(start),

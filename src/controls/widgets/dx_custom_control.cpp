@@ -292,7 +292,8 @@ void TdxCustomControl::moveEvent(QMoveEvent* event)
 
 void TdxCustomControl::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    // Qt repaints on these changes by itself; a dx control repaints through
+    // its hooks instead, so RedrawEvents and RedrawLocked decide.
     switch (event->type()) {
     case QEvent::EnabledChange:
         DoEnabledChanged();
@@ -304,8 +305,22 @@ void TdxCustomControl::changeEvent(QEvent* event)
         DoParentFontChanged();
         break;
     default:
+        QWidget::changeEvent(event);
         break;
     }
+}
+
+void TdxCustomControl::focusInEvent(QFocusEvent*)
+{
+    // The focus hook repaints; Qt's own focus repaint is left out.
+    if (OnEnter)
+        OnEnter();
+}
+
+void TdxCustomControl::focusOutEvent(QFocusEvent*)
+{
+    if (OnExit)
+        OnExit();
 }
 
 void TdxCustomControl::showEvent(QShowEvent* event)

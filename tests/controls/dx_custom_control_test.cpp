@@ -246,7 +246,17 @@ TEST(DxLayoutKinds, BuildFromALayoutTable)
     EXPECT_EQ(box->geometry(), QRect(5, 30, 120, 17));
     EXPECT_EQ(close->size(), QSize(15, 15));
     EXPECT_NE(FindControl(form, "Styles"), nullptr);
-    EXPECT_THROW(Bind(start, form, "WeekendBox"), TMissingControl);
+    TdxButton* wrongClass = nullptr;
+    EXPECT_THROW(Bind(wrongClass, form, "WeekendBox"), TMissingControl);
+
+    // A player's clicks through the screen driver.
+    int starts = 0;
+    start->OnClick = [&] { ++starts; };
+    form.show();
+    EXPECT_TRUE(vxtest::Click(form, "StartButton"));
+    EXPECT_TRUE(vxtest::Click(form, "WeekendBox"));
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(box->Checked());
 }
 
 TEST(DxDither, PaintingLeavesTheGameSequenceAlone)

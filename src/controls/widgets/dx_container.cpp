@@ -167,7 +167,6 @@ void TdxCustomContainer::DoMouseDown()
 void TdxCustomContainer::DoPositionChanged()
 {
     TdxCustomControl::DoPositionChanged();
-    Realign();
     Redraw();
 }
 

@@ -98,6 +98,9 @@ std::vector<uint32_t> BuildColorRamp(uint32_t start, uint32_t end, int count, in
 {
     if (direction == gdRightLeft || direction == gdBottomTop)
         std::swap(start, end);
+    // One colour has no steps between ends (and none would divide by zero).
+    if (count < 2)
+        return std::vector<uint32_t>(count == 1 ? 1 : 0, start);
     std::vector<uint32_t> ramp(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         uint32_t color = 0;

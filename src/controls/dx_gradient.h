@@ -28,11 +28,13 @@ int RoundHalfEven(double value);
 // zero); -1 for a zero denominator.
 int MulDiv(int value, int numerator, int denominator);
 
-// count colours (at least 2) from start to end, each channel stepped evenly
-// and rounded; directions 2 and 3 swap the ends.
+// count colours from start to end, each channel stepped evenly and rounded;
+// directions 2 and 3 swap the ends. Fewer than two colours give just the
+// (swapped) start, or nothing for none.
 std::vector<uint32_t> BuildColorRamp(uint32_t start, uint32_t end, int count, int direction);
 
-// A width x height gradient of count bands in the direction. With dither,
+// A width x height gradient of count bands in the direction (fewer than two
+// bands leave it in the start colour). With dither,
 // each band after the first takes a few random pixels of the band before it
 // just inside its leading edge, within a 16-pixel strip that is then tiled
 // across the picture.

@@ -126,6 +126,12 @@ TEST(DxGradient, WithoutDitherAndOnEmptySizes)
         const TdxPixels empty = MakeGradient(w, h, kWhite, kFaceEnd, 64, 1, true, random);
         EXPECT_TRUE(empty.pixels.empty()) << w << "x" << h;
     }
+    // Fewer than two colours: no steps to take, the start colour throughout.
+    EXPECT_EQ(BuildColorRamp(kWhite, kFaceEnd, 1, 0), std::vector<uint32_t>{kWhite});
+    EXPECT_EQ(BuildColorRamp(kWhite, kFaceEnd, 1, 2), std::vector<uint32_t>{kFaceEnd});
+    EXPECT_TRUE(BuildColorRamp(kWhite, kFaceEnd, 0, 0).empty());
+    const TdxPixels single = MakeGradient(4, 4, kWhite, kFaceEnd, 1, 1, true, random);
+    EXPECT_EQ(single.pixels, std::vector<uint32_t>(16, kWhite));
     // A strip thinner than the dither strip dithers only what exists.
     const TdxPixels thin = MakeGradient(3, 70, kWhite, kFaceEnd, 64, 1, true, random);
     EXPECT_EQ(thin.pixels.size(), 210u);

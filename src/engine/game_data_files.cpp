@@ -45,7 +45,7 @@ std::vector<TDataFileLine> LoadDataFile(StringTable& grid, const std::string& pa
     if (lines.empty())
         throw DatabaseError(fileName, 0, "the file holds no data");
     StringTable loaded;
-    if (LoadGridFromTextFile(loaded, path, separator) != GridFileResult::Loaded)
+    if (LoadGridFromTextFileLosslessly(loaded, path, separator) != GridFileResult::Loaded)
         throw DatabaseError(fileName, 0, "the file cannot be read");
     grid = std::move(loaded);
     return lines;

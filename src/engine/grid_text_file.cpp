@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/file_helpers.h"
-#include "model/text_helpers.h"
 #include "model/string_table.h"
+#include "model/text_helpers.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ bool SaveGridToTextFile(const StringTable& grid, const std::string& path, char s
     return WriteFileAtomically(path, GridToText(grid, separator));
 }
 
-GridFileResult LoadGridFromTextFile(StringTable& grid, const std::string& path, char separator)
+GridFileResult LoadGridFromTextFileLosslessly(StringTable& grid, const std::string& path,
+                                              char separator, int fieldCount)
 {
     if (!FileExists(path))
         return GridFileResult::Missing;
@@ -58,25 +59,25 @@ GridFileResult LoadGridFromTextFile(StringTable& grid, const std::string& path, 
     if (!ReadWholeFile(path, contents))
         return GridFileResult::Unreadable;
     std::vector<std::vector<std::string>> rows;
-    size_t fieldCount = 0;
+    size_t fieldsPerRow = static_cast<size_t>(std::max(fieldCount, 0));
     for (const std::string& line : SplitLines(contents)) {
         if (!CarriesRow(line, separator))
             continue;
         std::vector<std::string> fields = SplitFields(line, separator);
-        if (rows.empty())
-            fieldCount = fields.size();
-        if (fields.size() > fieldCount) {
+        if (rows.empty() && fieldCount <= 0)
+            fieldsPerRow = fields.size();
+        if (fields.size() > fieldsPerRow) {
             // Keep the surplus in the last cell rather than dropping it.
-            for (size_t extra = fieldCount; extra < fields.size(); ++extra)
-                fields[fieldCount - 1] += separator + fields[extra];
-            fields.resize(fieldCount);
+            for (size_t extra = fieldsPerRow; extra < fields.size(); ++extra)
+                fields[fieldsPerRow - 1] += separator + fields[extra];
+            fields.resize(fieldsPerRow);
         }
         rows.push_back(std::move(fields));
     }
     if (rows.empty())
         return GridFileResult::Empty;
     grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-    grid.SetColCount(static_cast<int>(std::max<size_t>(fieldCount, 2)) + 1);
+    grid.SetColCount(static_cast<int>(std::max<size_t>(fieldsPerRow, 2)) + 1);
     for (size_t r = 0; r < rows.size(); ++r)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCell(col, static_cast<int>(r) + 1,

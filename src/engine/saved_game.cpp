@@ -19,6 +19,7 @@
 #include "model/game_constants.h"
 #include "model/game_globals.h"
 #include "model/money_format.h"
+#include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -318,7 +319,10 @@ std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
 bool ReadInboxFile(const std::string& path, StringTable& inbox)
 {
     StringTable loaded;
-    if (LoadGridFromTextFile(loaded, path, ';') != GridFileResult::Loaded)
+    // The inbox has a fixed number of columns: a ";" in a mail, even in the
+    // first one, stays in that mail.
+    if (LoadGridFromTextFileLosslessly(loaded, path, ';', InboxColumnCount) !=
+        GridFileResult::Loaded)
         return false;
     // The grid format adds one column; the header row of the inbox stays.
     inbox.SetRowCount(loaded.RowCount());

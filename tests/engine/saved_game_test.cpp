@@ -535,18 +535,90 @@ TEST(SaveSizePattern, FillsDigitPlacesFromTheRightAroundTheLiterals)
         EXPECT_EQ(FormatSaveSize(c.size), c.text) << c.size;
 }
 
+// Where the grid control's reader would drop or invent text, the game's
+// own files keep every field.
+TEST(GridTextFile, OwnFilesLoseNoField)
+{
+    using Rows = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* what;
+        const char* contents;
+        char separator;
+        Rows rows;
+    } cases[] = {
+        {"surplus fields stay in the last cell",
+         "d;r;s;b\r\n1;NO;Hi;x;y;z\r\n",
+         ';',
+         {{"d", "r", "s", "b", ""}, {"1", "NO", "Hi", "x;y;z", ""}}},
+        {"a short line leaves its other cells empty",
+         "a;b;c\r\nd\te;f\r\n",
+         ';',
+         {{"a", "b", "c", ""}, {"d\te", "f", "", ""}}},
+        {"a line without separator keeps its text",
+         "a;b\r\nword\r\n",
+         ';',
+         {{"a", "b", ""}, {"word", "", ""}}},
+        {"the first kept line sets the columns", "x\r\nc;d;e\r\n", ';', {{"c", "d", "e", ""}}},
+        {"a leading empty line", "\r\nt\t1990\r\n", '\t', {{"t", "1990", ""}}},
+    };
+    for (const auto& c : cases) {
+        vxtest::TempDir dir;
+        vxtest::WriteTextFile(dir.file("grid.txt"), c.contents);
+        StringTable grid;
+        ASSERT_EQ(LoadGridFromTextFileLosslessly(grid, dir.file("grid.txt"), c.separator),
+                  GridFileResult::Loaded)
+            << c.what;
+        Rows rows;
+        for (int row = 1; row < grid.RowCount(); ++row)
+            rows.push_back(grid.Row(row));
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
+TEST(GridTextFile, SavedGridsComeBackCellForCell)
+{
+    StringTable inbox(4, 4);
+    inbox.SetRow(0, {"Date", "Read", "Subject", "Mail"});
+    // A ";" in the first mail: without a fixed field count the first line
+    // would set six columns.
+    inbox.SetRow(1, {"1990, 01 - 1", "NO", "Welcome", "Dear CEO;##your firm; our bank"});
+    inbox.SetRow(2, {"1990, 01 - 8", "", "", "x"});
+    vxtest::TempDir dir;
+    for (char separator : {';', '\t'}) {
+        ASSERT_TRUE(SaveGridToTextFile(inbox, dir.file("inbox.txt"), separator));
+        StringTable loaded;
+        ASSERT_EQ(LoadGridFromTextFileLosslessly(loaded, dir.file("inbox.txt"), separator, 4),
+                  GridFileResult::Loaded);
+        ASSERT_EQ(loaded.RowCount(), inbox.RowCount());
+        ASSERT_EQ(loaded.ColCount(), inbox.ColCount() + 1);
+        for (int row = 1; row < inbox.RowCount(); ++row) {
+            std::vector<std::string> expected = inbox.Row(row);
+            expected.push_back(""); // the grid format's extra column
+            EXPECT_EQ(loaded.Row(row), expected) << separator << row;
+        }
+    }
+
+    ASSERT_TRUE(SaveGridToTextFile(inbox, dir.file("game_INbox.txt"), ';'));
+    StringTable read(4, 1);
+    read.SetRow(0, {"Date", "Read", "Subject", "Mail"});
+    ASSERT_TRUE(ReadInboxFile(dir.file("game_INbox.txt"), read));
+    EXPECT_EQ(read, inbox);
+}
+
 TEST(GridTextFile, ShortLinesCarryNoRowAndCrLfIsRead)
 {
     vxtest::TempDir dir;
     vxtest::WriteTextFile(dir.file("grid.txt"), "a;b;c\r\n;\r\nx\n\nd;e;f;g\r\nh;i\r\n");
     StringTable grid;
-    ASSERT_EQ(LoadGridFromTextFile(grid, dir.file("grid.txt"), ';'), GridFileResult::Loaded);
+    ASSERT_EQ(LoadGridFromTextFileLosslessly(grid, dir.file("grid.txt"), ';'),
+              GridFileResult::Loaded);
     EXPECT_EQ(grid.RowCount(), 4);
     EXPECT_EQ(grid.ColCount(), 4);
     EXPECT_EQ(grid.Row(1), (std::vector<std::string>{"a", "b", "c", ""}));
     EXPECT_EQ(grid.Row(2), (std::vector<std::string>{"d", "e", "f;g", ""}));
     EXPECT_EQ(grid.Row(3), (std::vector<std::string>{"h", "i", "", ""}));
-    EXPECT_EQ(LoadGridFromTextFile(grid, dir.file("none.txt"), ';'), GridFileResult::Missing);
+    EXPECT_EQ(LoadGridFromTextFileLosslessly(grid, dir.file("none.txt"), ';'),
+              GridFileResult::Missing);
     EXPECT_EQ(grid.RowCount(), 4);
 }
 

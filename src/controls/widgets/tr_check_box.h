@@ -10,12 +10,9 @@
 
 #include "controls/check_state.h"
 #include "controls/widgets/trans_object.h"
+#include "platform/alignment.h"
 #include "platform/controls/control.h"
 #include "platform/layout.h"
-
-// Which side of the glyph the caption is on: taRightJustify (the default)
-// puts it to the right of the box, taLeftJustify to the left.
-enum TLeftRight { taLeftJustify, taRightJustify };
 
 class TCustomTrCheckBox : public TControl<QCheckBox> {
     Q_OBJECT
@@ -32,6 +29,8 @@ public:
     void SetState(TCheckBoxState state);
     bool AllowGrayed() const { return allowGrayed_; }
     void SetAllowGrayed(bool on) { allowGrayed_ = on; }
+    // Which side of the glyph the caption is on: taRightJustify (the
+    // default) puts it to the right of the box, taLeftJustify to the left.
     TLeftRight Alignment() const { return alignment_; }
     void SetAlignment(TLeftRight alignment);
     TColor Color() const { return trans_.Color(); }

@@ -5,12 +5,11 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/alignment.h"
 #include "platform/colors.h"
 #include "platform/controls/control.h"
 #include "platform/controls/frame_3d.h"
 #include "platform/layout.h"
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TPanel : public TControl<QWidget> {
     Q_OBJECT

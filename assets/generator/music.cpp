@@ -201,12 +201,13 @@ TPiece SeventhStreet()
     return piece;
 }
 
-// A calm waltz for piano alone in F major: broken chords in the left hand,
-// a slow melody, slowing down at the end.
-TPiece Twilight()
+// The title theme, first in the rotation: a calm waltz for piano alone in
+// F major, broken chords in the left hand, a slow melody, slowing down at
+// the end.
+TPiece TitleTheme()
 {
     TPiece piece;
-    piece.title = "Twilight";
+    piece.title = "Vexmora";
     piece.seed = 0x7111;
     piece.beatsPerMinute = 76;
     piece.beatsPerBar = 3;
@@ -243,7 +244,7 @@ void WriteMusic(TAssetOutput& out)
     const std::pair<const char*, TPiece> pieces[] = {
         {"snd/slippin.mid", Slippin()},   {"snd/atmsphre.mid", Atmosphere()},
         {"snd/central6.mid", Central()},  {"snd/7thst.mid", SeventhStreet()},
-        {"snd/twilight.mid", Twilight()},
+        {"snd/vexmora.mid", TitleTheme()},
     };
     for (const auto& [path, piece] : pieces) {
         // The game loops the pieces in the background; shorter ones repeat

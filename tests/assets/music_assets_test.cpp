@@ -18,7 +18,7 @@ namespace {
 constexpr int kRate = 22050;
 
 const char* const kPieces[] = {"slippin.mid", "atmsphre.mid", "central6.mid", "7thst.mid",
-                               "twilight.mid"};
+                               "vexmora.mid"};
 
 std::string MusicFile(const std::string& name)
 {

@@ -14,8 +14,10 @@
 #include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/text_helpers.h"
+#include "model/rules/music_rotation.h"
 #include "platform/bitmap.h"
 #include "platform/controls/image.h"
+#include "platform/media/midi_file.h"
 
 namespace {
 
@@ -193,6 +195,20 @@ TEST(ProgramFolderTexts, WizardSamplesAreRichTextAndVersionFileHasAVersion)
     ASSERT_FALSE(version.empty());
     EXPECT_FALSE(version[0].empty());
     EXPECT_EQ(version[0].find_first_not_of("0123456789."), std::string::npos);
+}
+
+// The background music rotation names its five tracks; each must be a MIDI
+// file the player can read.
+TEST(ProgramFolderMusic, EveryTrackOfTheRotationIsThere)
+{
+    for (int32_t track = 0; track < 5; ++track) {
+        const std::string file(MusicTrackFile(track));
+        SCOPED_TRACE(file);
+        ASSERT_FALSE(file.empty());
+        TMidiFile midi;
+        std::string error;
+        EXPECT_TRUE(LoadMidiFile(ProgramFile(file), midi, error)) << error;
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 class TURLtransparantLabel : public TLinkLabel {
     Q_OBJECT
 public:
-    explicit TURLtransparantLabel(QWidget* parent) : TLinkLabel(parent) {}
+    explicit TURLtransparantLabel(QWidget* parent);
 };
 
 inline constexpr TControlKind ckURLtransparantLabel =

@@ -39,7 +39,7 @@ void TDDLedBar::SetBackColor(TColor color)
     repaint();
 }
 
-void TDDLedBar::SetOrientation(TDDOrientation orientation)
+void TDDLedBar::SetOrientation(TTrackBarOrientation orientation)
 {
     if (orientation == orientation_)
         return;

@@ -9,9 +9,8 @@
 #include "controls/led_bar_segments.h"
 #include "platform/colors.h"
 #include "platform/controls/control.h"
+#include "platform/controls/track_bar.h"
 #include "platform/layout.h"
-
-enum TDDOrientation { trHorizontal, trVertical };
 
 class TDDLedBar : public TControl<QWidget> {
     Q_OBJECT
@@ -27,9 +26,9 @@ public:
     TColor BackColor() const { return backColor_; }
     void SetBackColor(TColor color);
 
-    TDDOrientation Orientation() const { return orientation_; }
+    TTrackBarOrientation Orientation() const { return orientation_; }
     // Turning the bar also swaps its width and height.
-    void SetOrientation(TDDOrientation orientation);
+    void SetOrientation(TTrackBarOrientation orientation);
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int value);
     int Position() const { return position_; }
@@ -62,7 +61,7 @@ private:
     TColor colorMid_ = clYellow;
     TColor colorHi_ = clRed;
     TColor backColor_ = clBlack;
-    TDDOrientation orientation_ = trVertical;
+    TTrackBarOrientation orientation_ = trVertical;
     int maxValue_ = 100;
     int position_ = 0;
     uint16_t barSize_ = 5;

@@ -260,7 +260,7 @@ void TQProgressBar::SetCaption(const std::string& text)
     PlaceCaption();
 }
 
-void TQProgressBar::SetCaptionAlign(TCaptionAlignment align)
+void TQProgressBar::SetCaptionAlign(TAlignment align)
 {
     captionAlign_ = align;
     PlaceCaption();

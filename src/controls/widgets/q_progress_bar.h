@@ -18,10 +18,10 @@
 #include "controls/progress_bar_layout.h"
 #include "platform/colors.h"
 #include "platform/controls/control.h"
+#include "platform/controls/panel.h"
 #include "platform/layout.h"
 
 enum class TQBarKind { bkFlat, bkCylinder };
-enum TCaptionAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TQProgressBar : public TControl<QWidget> {
     Q_OBJECT
@@ -75,8 +75,8 @@ public:
     void SetHideOnTerminate(bool on) { hideOnTerminate_ = on; }
     std::string caption() const { return caption_; }
     void SetCaption(const std::string& text);
-    TCaptionAlignment captionAlign() const { return captionAlign_; }
-    void SetCaptionAlign(TCaptionAlignment align);
+    TAlignment captionAlign() const { return captionAlign_; }
+    void SetCaptionAlign(TAlignment align);
     // The caption shows the position, or the percentage with "%".
     bool AutoCaption() const { return autoCaption_; }
     void SetAutoCaption(bool on);
@@ -152,7 +152,7 @@ private:
     bool hasCaption_ = false;
     int captionX_ = 0;
     int captionY_ = 0;
-    TCaptionAlignment captionAlign_ = taLeftJustify;
+    TAlignment captionAlign_ = taLeftJustify;
     bool autoCaption_ = false;
     bool autoHint_ = false;
     bool showPosAsPct_ = false;

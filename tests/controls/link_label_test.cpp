@@ -47,6 +47,50 @@ TEST(URLtransparantLabel, StartsBlueAndTurnsRedWhileThePointerIsOver)
     EXPECT_EQ(left, 1);
 }
 
+// Pixels of the label close to a pure colour, and the widest run of them in
+// one row (an underline spans the text).
+struct TInk {
+    int count = 0;
+    int widestRow = 0;
+};
+
+TInk InkNear(QWidget& label, QColor color)
+{
+    const QImage shot = label.grab().toImage();
+    TInk ink;
+    for (int y = 0; y < shot.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            const bool near = std::abs(pixel.red() - color.red()) < 60 &&
+                              std::abs(pixel.green() - color.green()) < 60 &&
+                              std::abs(pixel.blue() - color.blue()) < 60;
+            run = near ? run + 1 : 0;
+            ink.count += near;
+            ink.widestRow = std::max(ink.widestRow, run);
+        }
+    }
+    return ink;
+}
+
+TEST(URLtransparantLabel, TextPixelsInEachLook)
+{
+    TURLtransparantLabel label(nullptr);
+    label.resize(100, 18);
+    label.SetCaption("Next Week");
+    label.SetLinkUnderline(true);
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const TInk out = InkNear(label, blue);
+    EXPECT_GT(out.count, 20);
+    EXPECT_EQ(InkNear(label, red).count, 0);
+    Enter(label);
+    const TInk over = InkNear(label, red);
+    EXPECT_GT(over.count, out.count); // the text plus its underline
+    EXPECT_GT(over.widestRow, 40);    // the underline runs under the whole text
+    EXPECT_LT(out.widestRow, 20);
+    EXPECT_EQ(InkNear(label, blue).count, 0);
+}
+
 TEST(URLtransparantLabel, UnderlineOnlyWhileOverAndAStoredOneIsLostOnExit)
 {
     TURLtransparantLabel label(nullptr);

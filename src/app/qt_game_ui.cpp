@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include "desktop/form_main.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "dialogs/web_browse.h"
-#include "desktop/form_main.h"
 #include "engine/screens/initform.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -52,8 +52,8 @@ void QtGameUi::ShowInitStatus(const std::string& text)
 
 void QtGameUi::ShowInitProgress(int maximum, int position)
 {
-    Initform->Bar_Init->setRange(0, std::max(maximum, 0));
-    Initform->Bar_Init->setValue(position);
+    Initform->Bar_Init->SetMaximum(maximum);
+    Initform->Bar_Init->SetPosition(position);
 }
 
 void QtGameUi::SetTurnStatus(const std::string& text)
@@ -63,8 +63,8 @@ void QtGameUi::SetTurnStatus(const std::string& text)
 
 void QtGameUi::SetTurnProgress(int percent)
 {
-    Initform->Bar_Init->setRange(0, 100);
-    Initform->Bar_Init->setValue(percent);
+    Initform->Bar_Init->SetMaximum(100);
+    Initform->Bar_Init->SetPosition(percent);
 }
 
 void QtGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)

@@ -59,8 +59,19 @@ std::string ExePath()
     return std::string(buffer, static_cast<size_t>(length));
 }
 
+namespace {
+std::string appDirOverride;
+} // namespace
+
+void OverrideAppDir(const std::string& folder)
+{
+    appDirOverride = IncludeBackslash(folder);
+}
+
 std::string AppDir()
 {
+    if (!appDirOverride.empty())
+        return appDirOverride;
     std::string path = ExePath();
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);

@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
-// The folder of the running program file, with a trailing "/".
+// The folder of the running program file, with a trailing "/", or the folder
+// set by OverrideAppDir.
 std::string AppDir();
+
+// Makes AppDir answer the given folder (a trailing "/" is added) instead of
+// the program's own, so a test can run code that reads the program folder
+// against a folder of its own; an empty text returns to the program's folder.
+void OverrideAppDir(const std::string& folder);
 
 // Full path of the running program file.
 std::string ExePath();

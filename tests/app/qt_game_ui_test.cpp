@@ -70,14 +70,16 @@ TEST_F(QtGameUiTest, TurnWindowShowsProgressDateAndStatus)
     turnUi.SetTurnProgress(40);
     turnUi.SetTurnDate("Week 12, 1984", "19 March 1984");
     turnUi.SetTurnStatus("Calculating sales");
-    EXPECT_EQ(Initform->Bar_Init->value(), 40);
+    EXPECT_EQ(Initform->Bar_Init->position(), 40);
+    EXPECT_EQ(Initform->Bar_Init->FillPixels(), 186); // 40 % of 466
     EXPECT_EQ(Initform->Label1->Caption(), "Week 12, 1984");
     EXPECT_EQ(Initform->Label2->Caption(), "19 March 1984");
     EXPECT_EQ(Initform->LBL_status->Caption(), "Calculating sales");
 
     turnUi.ShowInitProgress(7, 3);
     EXPECT_EQ(Initform->Bar_Init->maximum(), 7);
-    EXPECT_EQ(Initform->Bar_Init->value(), 3);
+    EXPECT_EQ(Initform->Bar_Init->position(), 3);
+    EXPECT_EQ(Initform->Bar_Init->FillPixels(), 200); // 3/7 of 466 = 199.7
 
     turnUi.TurnWindow(GameUi::TurnWindowAction::BusyCursor);
     turnUi.TurnWindow(GameUi::TurnWindowAction::BusyCursor);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QProgressBar>
 
 #include "engine/screens/initform.h"
 #include "model/program_run.h"

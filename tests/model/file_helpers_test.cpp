@@ -22,6 +22,16 @@ TEST(FileHelpers, AppDirIsTheProgramFolderWithTrailingSlash)
     EXPECT_TRUE(std::filesystem::exists(dir + ExeFileName()));
 }
 
+TEST(FileHelpers, AppDirCanBeRedirectedAndRestored)
+{
+    const std::string programFolder = AppDir();
+    vxtest::TempDir folder;
+    OverrideAppDir(folder.path().substr(0, folder.path().size() - 1));
+    EXPECT_EQ(AppDir(), folder.path());
+    OverrideAppDir("");
+    EXPECT_EQ(AppDir(), programFolder);
+}
+
 TEST(FileHelpers, MasksMatchWithoutRegardToCase)
 {
     struct Case {
@@ -30,11 +40,16 @@ TEST(FileHelpers, MasksMatchWithoutRegardToCase)
         bool matches;
     };
     const Case cases[] = {
-        {"game1.sav", "*.sav", true},   {"GAME1.SAV", "*.sav", true},
-        {"game1.sav.tem", "*.sav", false}, {"readme", "*.*", true},
-        {"a.vxm", "?.vxm", true},       {"ab.vxm", "?.vxm", false},
-        {"data.zip", "data.zip", true}, {"data.zip", "DATA.ZIP", true},
-        {"x", "", false},               {"abcabc", "*abc", true},
+        {"game1.sav", "*.sav", true},
+        {"GAME1.SAV", "*.sav", true},
+        {"game1.sav.tem", "*.sav", false},
+        {"readme", "*.*", true},
+        {"a.vxm", "?.vxm", true},
+        {"ab.vxm", "?.vxm", false},
+        {"data.zip", "data.zip", true},
+        {"data.zip", "DATA.ZIP", true},
+        {"x", "", false},
+        {"abcabc", "*abc", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;

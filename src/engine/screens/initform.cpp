@@ -26,7 +26,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label1", "", 16, 44, 300, 18, "Week 52, 1979", kWhite},
     {ckLabel, "Label2", "", 16, 64, 300, 18, "(31.dec.1979)", kWhite},
     {ckLabel, "LBL_status", "", 16, 92, 470, 18, "Status", kWhite},
-    {ckProgressBar, "Bar_Init", "", 16, 116, 470, 20, "", {}},
+    {ckQProgressBar, "Bar_Init", "", 16, 116, 470, 20, "", {}},
     {ckLabel, "LBL_FF_money", "", 16, 146, 470, 18, "Money balance: ", kWhite},
     {ckLabel, "lbl_news1", "", 16, 200, 470, 18, "Company News", kWhite},
     {ckLabel, "lbl_news2", "", 16, 224, 470, 18, "", kWhiteHidden},

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/progress_bar.h"
+#include "controls/widgets/q_progress_bar.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
@@ -24,11 +24,11 @@ public:
     TLabel* Label1;       // "Week " + week + ", " + year
     TLabel* Label2;       // the date of the week
     TLabel* LBL_status;
-    TProgressBar* Bar_Init; // 0..100
-    TLabel* LBL_FF_money;   // "Money balance: " + cash
-    TButton* BMPButton1;    // "Stop": visible only during fast forward
-    TLabel* Label8;         // "(Press ESC)", visible with BMPButton1
-    TLabel* lbl_news1;      // newest
+    TQProgressBar* Bar_Init; // 0..100
+    TLabel* LBL_FF_money;    // "Money balance: " + cash
+    TButton* BMPButton1;     // "Stop": visible only during fast forward
+    TLabel* Label8;          // "(Press ESC)", visible with BMPButton1
+    TLabel* lbl_news1;       // newest
     TLabel* lbl_news2;
     TLabel* lbl_news3;  // oldest
     TLabel* Label3;     // "Current tasks :"

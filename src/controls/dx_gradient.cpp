@@ -76,12 +76,6 @@ void TileStrip(TdxPixels& image, bool alongX)
 
 } // namespace
 
-int RoundHalfEven(double value)
-{
-    // The default floating-point rounding mode rounds halves to even.
-    return static_cast<int>(std::nearbyint(value));
-}
-
 int MulDiv(int value, int numerator, int denominator)
 {
     if (denominator == 0)

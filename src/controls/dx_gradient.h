@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/rounding.h"
+
 class TdxRandom;
 
 // Direction of a gradient: 0 left to right, 1 top to bottom, 2 right to
@@ -22,8 +24,6 @@ struct TdxPixels {
     uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Halves go to the even neighbour.
-int RoundHalfEven(double value);
 // value * numerator / denominator rounded to the nearest (halves away from
 // zero); -1 for a zero denominator.
 int MulDiv(int value, int numerator, int denominator);

@@ -61,10 +61,6 @@ std::vector<TQBlockCell> QBarBlocks(TQBarOrientation orientation, int length, in
     return VerticalBlocks(length, margin, blockSize, spaceSize);
 }
 
-int RoundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 TQBarFill QBarFill(int position, int maximum, int length, int minFill)
 {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "controls/rounding.h"
+
 enum class TQBarOrientation { boHorizontal, boVertical };
 
 struct TQBarGeometry {
@@ -41,6 +43,3 @@ struct TQBarFill {
 // limited to the maximum, its share in percent, and the length rounded
 // (halves to even), raised to minFill when between 0 and it, at most length.
 TQBarFill QBarFill(int position, int maximum, int length, int minFill);
-
-// Rounding to the nearest integer with halves to the even neighbour.
-int RoundHalfEven(double value);

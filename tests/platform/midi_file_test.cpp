@@ -1,37 +1,13 @@
 // The MIDI file reader and its tempo map, on files built byte by byte.
 #include <gtest/gtest.h>
 
+#include "midi_bytes.h"
 #include "platform/media/midi_file.h"
 #include "test_support.h"
 
 namespace {
 
-std::string BigEndian(uint32_t value, int size)
-{
-    std::string bytes;
-    for (int i = size - 1; i >= 0; --i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int value : values)
-        bytes += static_cast<char>(value);
-    return bytes;
-}
-
-std::string Header(int format, int tracks, int division)
-{
-    return "MThd" + BigEndian(6, 4) + BigEndian(format, 2) + BigEndian(tracks, 2) +
-           BigEndian(division, 2);
-}
-
-std::string Track(const std::string& body)
-{
-    return "MTrk" + BigEndian(body.size(), 4) + body;
-}
+using namespace miditest;
 
 // 96 ticks per quarter: 120 bpm for two beats (1000 ms), then 240 bpm. The
 // second track's note ends at tick 480, after the conductor track's end.

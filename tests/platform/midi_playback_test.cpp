@@ -11,6 +11,7 @@
 
 #include "platform/media/media_backend.h"
 #include "platform/media/midi_audio_stream.h"
+#include "midi_bytes.h"
 #include "platform/media/midi_renderer.h"
 #include "test_support.h"
 
@@ -18,21 +19,7 @@ namespace {
 
 constexpr int kRate = 22050;
 
-std::string BigEndian(uint32_t value, int size)
-{
-    std::string bytes;
-    for (int i = size - 1; i >= 0; --i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int value : values)
-        bytes += static_cast<char>(value);
-    return bytes;
-}
+using namespace miditest;
 
 // 480 ticks per quarter. One second of a C major chord at 120 bpm, then the
 // tempo halves and a G sounds one beat, which now lasts a second: 2000 ms.
@@ -47,8 +34,7 @@ std::string TwoSecondSong()
         0x00, 0x90, 0x43, 0x60, 0x83, 0x60, 0x80, 0x43, 0x40,       // tick 1440
         0x00, 0xFF, 0x2F, 0x00,
     });
-    return "MThd" + BigEndian(6, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(480, 2) +
-           "MTrk" + BigEndian(body.size(), 4) + body;
+    return Header(0, 1, 480) + Track(body);
 }
 
 // 120 bpm, 480 ticks per quarter: a chord in the first second, a rest in the
@@ -61,8 +47,7 @@ std::string NoteRestNoteSong()
         0x8F, 0x00, 0x90, 0x3C, 0x70, 0x00, 0x40, 0x70,             // tick 2880: 3000 ms
         0x87, 0x40, 0x80, 0x3C, 0x40, 0x00, 0x40, 0x40, 0x00, 0xFF, 0x2F, 0x00,
     });
-    return "MThd" + BigEndian(6, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(480, 2) +
-           "MTrk" + BigEndian(body.size(), 4) + body;
+    return Header(0, 1, 480) + Track(body);
 }
 
 double Rms(const std::vector<int16_t>& samples, size_t fromFrame, size_t toFrame)

@@ -8,47 +8,8 @@
 #include "controls/widgets/tr_group_button.h"
 #include "platform/text_codec.h"
 
-std::string TTrRadioGroupItems::Strings(int index) const
-{
-    CheckIndex(index, Count());
-    return lines_[static_cast<size_t>(index)];
-}
-
-void TTrRadioGroupItems::SetStrings(int index, const std::string& text)
-{
-    CheckIndex(index, Count());
-    lines_[static_cast<size_t>(index)] = text;
-    group_.ItemsChange();
-}
-
-void TTrRadioGroupItems::Insert(int index, const std::string& text)
-{
-    CheckIndex(index, Count() + 1);
-    lines_.insert(lines_.begin() + index, text);
-    group_.ItemsChange();
-}
-
-void TTrRadioGroupItems::Delete(int index)
-{
-    CheckIndex(index, Count());
-    lines_.erase(lines_.begin() + index);
-    group_.ItemsChange();
-}
-
-void TTrRadioGroupItems::Clear()
-{
-    lines_.clear();
-    group_.ItemsChange();
-}
-
-void TTrRadioGroupItems::Assign(const std::vector<std::string>& lines)
-{
-    lines_ = lines;
-    group_.ItemsChange();
-}
-
 TCustomTrRadioGroup::TCustomTrRadioGroup(QWidget* parent, const std::string& name)
-    : TCustomTrGroupBox(parent, name), items_(*this)
+    : TCustomTrGroupBox(parent, name), items_([this] { ItemsChange(); })
 {
 }
 

@@ -11,24 +11,7 @@
 #include "controls/widgets/tr_group_box.h"
 #include "platform/controls/strings.h"
 
-class TCustomTrRadioGroup;
 class TTrGroupButton;
-
-class TTrRadioGroupItems : public TStrings {
-public:
-    explicit TTrRadioGroupItems(TCustomTrRadioGroup& group) : group_(group) {}
-    int Count() const override { return static_cast<int>(lines_.size()); }
-    std::string Strings(int index) const override;
-    void SetStrings(int index, const std::string& text) override;
-    void Insert(int index, const std::string& text) override;
-    void Delete(int index) override;
-    void Clear() override;
-    void Assign(const std::vector<std::string>& lines) override;
-
-private:
-    TCustomTrRadioGroup& group_;
-    std::vector<std::string> lines_;
-};
 
 class TCustomTrRadioGroup : public TCustomTrGroupBox {
     Q_OBJECT
@@ -53,7 +36,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    friend class TTrRadioGroupItems;
     friend class TTrGroupButton;
     void ItemsChange();
     void UpdateButtons();
@@ -61,7 +43,7 @@ private:
     void ArrangeButtons();
     void ButtonClick(TTrGroupButton& sender);
 
-    TTrRadioGroupItems items_;
+    TStringList items_;
     std::vector<TTrGroupButton*> buttons_;
     int itemIndex_ = -1;
     int columns_ = 1;

@@ -6,47 +6,8 @@
 #include "model/text_helpers.h"
 #include "platform/text_codec.h"
 
-std::string TRadioGroupItems::Strings(int index) const
-{
-    CheckIndex(index, Count());
-    return lines_[static_cast<size_t>(index)];
-}
-
-void TRadioGroupItems::SetStrings(int index, const std::string& text)
-{
-    CheckIndex(index, Count());
-    lines_[static_cast<size_t>(index)] = text;
-    group_.ItemsChanged();
-}
-
-void TRadioGroupItems::Insert(int index, const std::string& text)
-{
-    CheckIndex(index, Count() + 1);
-    lines_.insert(lines_.begin() + index, text);
-    group_.ItemsChanged();
-}
-
-void TRadioGroupItems::Delete(int index)
-{
-    CheckIndex(index, Count());
-    lines_.erase(lines_.begin() + index);
-    group_.ItemsChanged();
-}
-
-void TRadioGroupItems::Clear()
-{
-    lines_.clear();
-    group_.ItemsChanged();
-}
-
-void TRadioGroupItems::Assign(const std::vector<std::string>& lines)
-{
-    lines_ = lines;
-    group_.ItemsChanged();
-}
-
 TRadioGroup::TRadioGroup(QWidget* parent, const std::string& name)
-    : TControl<QGroupBox>(parent), items_(*this)
+    : TControl<QGroupBox>(parent), items_([this] { ItemsChanged(); })
 {
     setObjectName(ToQt(name));
     clickOnRelease_ = false;

@@ -13,23 +13,6 @@
 #include "platform/layout.h"
 
 class QRadioButton;
-class TRadioGroup;
-
-class TRadioGroupItems : public TStrings {
-public:
-    explicit TRadioGroupItems(TRadioGroup& group) : group_(group) {}
-    int Count() const override { return static_cast<int>(lines_.size()); }
-    std::string Strings(int index) const override;
-    void SetStrings(int index, const std::string& text) override;
-    void Insert(int index, const std::string& text) override;
-    void Delete(int index) override;
-    void Clear() override;
-    void Assign(const std::vector<std::string>& lines) override;
-
-private:
-    TRadioGroup& group_;
-    std::vector<std::string> lines_;
-};
 
 class TRadioGroup : public TControl<QGroupBox> {
     Q_OBJECT
@@ -56,12 +39,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class TRadioGroupItems;
     void ItemsChanged();
     void ArrangeButtons();
     void ButtonToggled(int index, bool on);
 
-    TRadioGroupItems items_;
+    TStringList items_;
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;
     int columns_ = 1;

@@ -78,3 +78,48 @@ int SelectionAfterDelete(int selected, int deletedAt)
         return -1;
     return selected > deletedAt ? selected - 1 : selected;
 }
+
+std::string TStringList::Strings(int index) const
+{
+    CheckIndex(index, Count());
+    return lines_[static_cast<size_t>(index)];
+}
+
+void TStringList::SetStrings(int index, const std::string& text)
+{
+    CheckIndex(index, Count());
+    lines_[static_cast<size_t>(index)] = text;
+    Changed();
+}
+
+void TStringList::Insert(int index, const std::string& text)
+{
+    CheckIndex(index, Count() + 1);
+    lines_.insert(lines_.begin() + index, text);
+    Changed();
+}
+
+void TStringList::Delete(int index)
+{
+    CheckIndex(index, Count());
+    lines_.erase(lines_.begin() + index);
+    Changed();
+}
+
+void TStringList::Clear()
+{
+    lines_.clear();
+    Changed();
+}
+
+void TStringList::Assign(const std::vector<std::string>& lines)
+{
+    lines_ = lines;
+    Changed();
+}
+
+void TStringList::Changed()
+{
+    if (onChange_)
+        onChange_();
+}

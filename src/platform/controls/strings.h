@@ -3,6 +3,7 @@
 // Each control adapts it to its widget; code reads and changes the list
 // the same way whichever control holds it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,27 @@ protected:
     // Throws the framework's list index error when index is outside
     // 0..limit-1.
     static void CheckIndex(int index, int limit);
+};
+
+// A list of texts of its own that reports every change, for controls that
+// rebuild themselves from their Items (the radio groups).
+class TStringList : public TStrings {
+public:
+    explicit TStringList(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
+
+    int Count() const override { return static_cast<int>(lines_.size()); }
+    std::string Strings(int index) const override;
+    void SetStrings(int index, const std::string& text) override;
+    void Insert(int index, const std::string& text) override;
+    void Delete(int index) override;
+    void Clear() override;
+    void Assign(const std::vector<std::string>& lines) override;
+
+private:
+    void Changed();
+
+    std::function<void()> onChange_;
+    std::vector<std::string> lines_;
 };
 
 // Where the selected line is after a list change, the way the framework's

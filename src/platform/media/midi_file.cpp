@@ -100,14 +100,8 @@ public:
         uint64_t tick = 0;
         while (!in_.AtEnd()) {
             uint32_t delta;
-            switch (in_.VariableLength(delta)) {
-            case TByteReader::TVarResult::Ok:
-                break;
-            case TByteReader::TVarResult::Truncated:
-                return Fail("is truncated", error);
-            case TByteReader::TVarResult::TooLong:
-                return Fail("has a bad variable-length number", error);
-            }
+            if (!ReadVariableLength(delta, error))
+                return false;
             tick += delta;
             TMidiEvent event;
             event.tick = tick;
@@ -157,17 +151,24 @@ private:
         return true;
     }
 
-    bool ParseLengthAndPayload(TMidiEvent& event, std::string& error)
+    bool ReadVariableLength(uint32_t& value, std::string& error)
     {
-        uint32_t length;
-        switch (in_.VariableLength(length)) {
+        switch (in_.VariableLength(value)) {
         case TByteReader::TVarResult::Ok:
-            break;
+            return true;
         case TByteReader::TVarResult::Truncated:
             return Fail("is truncated", error);
         case TByteReader::TVarResult::TooLong:
             return Fail("has a bad variable-length number", error);
         }
+        return Fail("is truncated", error);
+    }
+
+    bool ParseLengthAndPayload(TMidiEvent& event, std::string& error)
+    {
+        uint32_t length;
+        if (!ReadVariableLength(length, error))
+            return false;
         if (!in_.Bytes(length, event.data))
             return Fail("is truncated", error);
         return true;

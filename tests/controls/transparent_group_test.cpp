@@ -11,7 +11,6 @@
 #include "controls/widgets/classic_faces.h"
 #include "controls/widgets/tr_check_box.h"
 #include "controls/widgets/tr_group_box.h"
-#include "controls/widgets/tr_group_button.h"
 #include "controls/widgets/tr_radio_button.h"
 #include "controls/widgets/tr_radio_group.h"
 #include "test_support.h"

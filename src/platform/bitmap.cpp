@@ -181,8 +181,10 @@ void TBitmap::SetSize(int width, int height)
     old.Assign(*this);
     Reset(width, height, format_, palette_);
     const int bytesPerPixel = BitsPerPixel(format_) / 8;
-    for (int y = 0; y < std::min(height_, old.height_); ++y) {
-        const int shared = std::min(width_, old.width_);
+    const int shared = std::min(width_, old.width_);
+    // With no column in common there is nothing to keep (and a bitmap
+    // without columns has no rows in memory to copy from).
+    for (int y = 0; shared > 0 && y < std::min(height_, old.height_); ++y) {
         if (bytesPerPixel > 0) {
             std::memcpy(ScanLine(y), old.ScanLine(y), static_cast<size_t>(shared) * bytesPerPixel);
             continue;

@@ -115,6 +115,21 @@ TEST(Bitmap, NewBitmapsAreWhiteAndKeepPixelsWhenResized)
     }
 }
 
+// A bitmap without columns (a control not laid out yet) grows like any other.
+TEST(Bitmap, GrowsFromNoColumnsOrNoRows)
+{
+    for (TPixelFormat format : {pf1bit, pf8bit, pf24bit, pf32bit})
+        for (auto [width, height] : {std::pair{0, 4}, std::pair{4, 0}, std::pair{0, 0}}) {
+            SCOPED_TRACE(std::to_string(format) + " from " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            TBitmap bitmap(width, height, format);
+            bitmap.SetSize(5, 6);
+            EXPECT_EQ(bitmap.Width(), 5);
+            EXPECT_EQ(bitmap.Height(), 6);
+            EXPECT_EQ(bitmap.PixelColor(4, 5), clWhite);
+        }
+}
+
 TEST(Bitmap, CanvasOnAPaletteBitmapStoresNearestEntriesOfChangedPixelsOnly)
 {
     TBitmap bitmap(6, 6, pf8bit);

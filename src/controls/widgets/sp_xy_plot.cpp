@@ -278,6 +278,9 @@ void Tsp_XYPlot::ResizeWindowImage()
 void Tsp_XYPlot::resizeEvent(QResizeEvent* event)
 {
     TControl<QWidget>::resizeEvent(event);
+    // Qt may repeat a resize it had pending; only a new size repaints.
+    if (window_.size() == size())
+        return;
     ResizeWindowImage();
     Invalidate();
 }
@@ -381,7 +384,11 @@ void Tsp_XYPlot::PaintTo(TCanvas& canvas, int width, int height)
             plot.drawCanvas_ = canvas;
             plot.drawWidth_ = plot.QWidget::width();
             plot.drawHeight_ = plot.QWidget::height();
+            // The axes were laid out for the other size: lay out and
+            // render the window again before it is drawn on or shown.
             plot.layoutValid_ = false;
+            plot.renderDue_ = true;
+            plot.update();
         }
     } restore{*this, windowCanvas_.get()};
     drawCanvas_ = &canvas;

@@ -81,8 +81,7 @@ struct TvGraph {
 
 TEST(XYPlotGallery, SeededGameWeeklyCash)
 {
-    if (!FileExists(AppDir() + "data.zip"))
-        GTEST_SKIP() << "data.zip is not beside the test program";
+    ASSERT_TRUE(FileExists(AppDir() + "data.zip")) << "the build puts data.zip beside the tests";
     const std::map<int, int32_t> cash = PlayFirstYear(7);
     ASSERT_EQ(cash.size(), 52u);
     TvGraph tv("Money (week by week)");

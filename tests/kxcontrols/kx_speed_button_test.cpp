@@ -470,6 +470,83 @@ TEST_F(ButtonFixture, DropDownMarkIsDrawnRightOfTheGlyph)
     EXPECT_EQ(PixelAt(face, 42, 19), kFace);
 }
 
+TEST(KxButtonFrame, FramesByStateFlatnessAndStyle)
+{
+    constexpr TColor kUntouched = 0x00FF00;
+    struct Case {
+        const char* what;
+        bool down, flat;
+        TButtonStyle style;
+        TColor topLeft, bottomRight, inner, innerBottomRight;
+        TRect face;
+    };
+    const Case cases[] = {
+        {"up new", false, false, bsNew, kHighlight, kFrame, kFace, kShadow, {3, 3, 17, 17}},
+        {"up new flat",
+         false,
+         true,
+         bsNew,
+         kHighlight,
+         kShadow,
+         kUntouched,
+         kUntouched,
+         {2, 2, 18, 18}},
+        {"up auto", false, false, bsAutoDetect, kHighlight, kFrame, kFace, kShadow, {3, 3, 17, 17}},
+        {"up old", false, false, bsWin31, kFrame, kFrame, kHighlight, kShadow, {3, 3, 17, 17}},
+        {"up old flat",
+         false,
+         true,
+         bsWin31,
+         kHighlight,
+         kFrame,
+         kUntouched,
+         kUntouched,
+         {2, 2, 18, 18}},
+        {"down new", true, false, bsNew, kFrame, kHighlight, kShadow, kFace, {3, 3, 17, 17}},
+        {"down new flat",
+         true,
+         true,
+         bsNew,
+         kFrame,
+         kHighlight,
+         kUntouched,
+         kUntouched,
+         {2, 2, 18, 18}},
+        // The old pressed look: a shadow line on the left and top only.
+        {"down old", true, false, bsWin31, kFrame, kFrame, kShadow, kUntouched, {2, 2, 18, 18}},
+        {"down old flat",
+         true,
+         true,
+         bsWin31,
+         kFrame,
+         kHighlight,
+         kUntouched,
+         kUntouched,
+         {2, 2, 18, 18}},
+    };
+    for (const Case& c : cases) {
+        QImage surface(20, 20, QImage::Format_ARGB32);
+        surface.fill(ToQColor(kUntouched));
+        TCanvas canvas(surface);
+        EXPECT_EQ(PaintButtonFrame(canvas, Rect(0, 0, 20, 20), c.down, c.flat, c.style), c.face)
+            << c.what;
+        EXPECT_EQ(PixelAt(surface, 0, 0), c.topLeft) << c.what;
+        EXPECT_EQ(PixelAt(surface, 19, 19), c.bottomRight) << c.what;
+        EXPECT_EQ(PixelAt(surface, 1, 1), c.inner) << c.what;
+        EXPECT_EQ(PixelAt(surface, 18, 18), c.innerBottomRight) << c.what;
+    }
+}
+
+TEST_F(ButtonFixture, AcceleratorClicksAnEnabledButtonOnly)
+{
+    button->SetCaption("&Go");
+    QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+    button->setEnabled(false);
+    QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(KxSpeedButtonLayout, KindBuildsAButtonFromATableRow)
 {
     TForm form("Form_row", "Row");

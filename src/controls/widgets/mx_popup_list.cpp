@@ -12,6 +12,7 @@
 TMxPopupList::TMxPopupList(TMxCustomEdit* edit) : TMxPopupControl(edit)
 {
     resize(80, 50);
+    setMouseTracking(true);
     VertScrollBar().SetVisible(false);
 }
 
@@ -37,6 +38,9 @@ void TMxPopupList::Popup(int x, int y, bool armed)
         bar.SetPageSize(
             ListThumbLength(TrackLength(bar.BarRect(), button), VisibleCount(), ItemCount()));
     }
+    // The selected row was placed before the list had its range; show it now.
+    if (selected_ >= 0)
+        bar.MoveBy(ScrollToShow(selected_, VisibleCount(), bar.Position()));
     TMxPopupControl::Popup(x, y, armed);
 }
 

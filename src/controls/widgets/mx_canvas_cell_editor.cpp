@@ -11,6 +11,8 @@ TMxCanvasCellEditor::TMxCanvasCellEditor(QWidget* parent) : TControl<QWidget>(pa
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // Hot tracking needs the moves without a button held.
+    setMouseTracking(true);
 }
 
 void TMxCanvasCellEditor::SetAlignment(TAlignment alignment)

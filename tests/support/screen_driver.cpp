@@ -186,6 +186,15 @@ bool Choose(TForm& form, const std::string& control, const std::string& item)
         emit list->itemClicked(found.front());
         return true;
     }
+    // A custom-drawn list control that picks an item as a player would.
+    if (widget->metaObject()->indexOfMethod("ChooseItem(QString)") >= 0) {
+        bool chosen = false;
+        QMetaObject::invokeMethod(widget, "ChooseItem", Q_RETURN_ARG(bool, chosen),
+                                  Q_ARG(QString, text));
+        if (!chosen)
+            ADD_FAILURE() << Where(form, control) << " has no item \"" << item << "\"";
+        return chosen;
+    }
     return Refuse(form, control, "choose an item", *widget);
 }
 
@@ -195,6 +204,13 @@ bool Check(TForm& form, const std::string& control, bool checked)
     if (!widget)
         return false;
     auto* box = qobject_cast<QAbstractButton*>(widget);
+    // A custom-drawn check box: a "checked" property and a click on its box.
+    if (!box && widget->property("checked").isValid() &&
+        widget->metaObject()->indexOfMethod("ClickBox()") >= 0) {
+        if (widget->property("checked").toBool() != checked)
+            QMetaObject::invokeMethod(widget, "ClickBox");
+        return true;
+    }
     if (!box || !box->isCheckable())
         return Refuse(form, control, "be ticked", *widget);
     if (box->isChecked() != checked)

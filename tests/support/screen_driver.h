@@ -26,9 +26,11 @@ QWidget* FindControlOf(TForm& form, const std::string& control);
 bool Click(TForm& form, const std::string& control);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
-// Picks the item with this text in a combo box or list box.
+// Picks the item with this text in a combo box or list box (or a control
+// with an invokable ChooseItem(QString) returning bool).
 bool Choose(TForm& form, const std::string& control, const std::string& item);
-// Ticks or clears a check box (or any checkable button).
+// Ticks or clears a check box (or any checkable button, or a control with
+// a "checked" property and an invokable ClickBox()).
 bool Check(TForm& form, const std::string& control, bool checked);
 
 // Runs the action with the next form shown modally, once its loop is

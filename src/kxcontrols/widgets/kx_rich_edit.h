@@ -1,0 +1,216 @@
+#pragma once
+// TKxRichEdit: a multi-line rich text edit. Its text is read and changed as
+// Lines, the control's own wrapped lines; the selection, the character
+// formats of the selection, the default text and the word at the selection,
+// and the paragraph format are its properties. LineScroll scrolls it by
+// lines, so a tips pane can show a chosen paragraph at its top. It can hold
+// embedded objects (TKxOleObject) and print its contents.
+
+#include <QPointer>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kxcontrols/kx_rich_text.h"
+#include "kxcontrols/widgets/kx_rich_edit_strings.h"
+#include "kxcontrols/widgets/kx_text_attributes.h"
+#include "platform/colors.h"
+#include "platform/controls/control.h"
+#include "platform/layout.h"
+
+class QPrinter;
+class TKxOleObject;
+class TMenuItem;
+class TPopupMenu;
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TBorderStyle { bsNone, bsSingle };
+
+// Stream and line errors of the control.
+class EKxRichEditError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TKxCharRange {
+    int start = -1;
+    int end = -1;
+    bool operator==(const TKxCharRange&) const = default;
+};
+
+class TKxRichEdit : public TControl<QTextEdit> {
+    Q_OBJECT
+public:
+    explicit TKxRichEdit(QWidget* parent, const std::string& name = {});
+    ~TKxRichEdit() override;
+
+    TKxRichEditStrings& Lines() { return lines_; }
+    TKxTextAttributes& SelAttributes() { return selAttributes_; }
+    TKxTextAttributes& DefAttributes() { return defAttributes_; }
+    TKxTextAttributes& WordAttributes() { return wordAttributes_; }
+    TKxParaAttributes& Paragraph() { return paragraph_; }
+
+    void SetBounds(int left, int top, int width, int height)
+    {
+        setGeometry(left, top, width, height);
+    }
+
+    // The whole text; paragraphs end in CR LF, the last one in nothing.
+    std::string Text() const;
+    int TextLength() const;
+    void Clear();
+
+    // Selection, in characters; a paragraph end counts one.
+    int SelStart() const;
+    int SelLength() const;
+    std::string SelText() const;
+    // Moves the caret without scrolling.
+    void SetSelStart(int value) { SelectRange(value, value, false); }
+    // Selects from the current start and scrolls the caret into view.
+    void SetSelLength(int value) { SelectRange(SelStart(), SelStart() + value, true); }
+    // end -1 runs to the end of the text.
+    void SelectRange(int start, int end, bool scrollCaret);
+    // Copies the selected text, cut to bufSize characters; returns its length.
+    int GetSelTextBuf(char* buffer, int bufSize) const;
+    // Column and line of the selection's end.
+    QPoint CaretPos() const;
+    std::string TextOfRange(int start, int end) const;
+    // Replaces the selection; the text inserted is then selected and the
+    // caret scrolled into view.
+    void ReplaceSel(const std::string& text);
+
+    // The control's own lines (paragraph lines wrapped at its width).
+    int LineCount() const;
+    // The first character of the line; -1 asks for the caret's line; -1
+    // for a line that does not exist.
+    int LineIndex(int line) const;
+    int LineLength(int line) const;
+    int LineFromChar(int position) const;
+    int FirstVisibleLine() const;
+    // Scrolls by lines (and, without word wrap, by characters); the first
+    // line shown stays between the first and the last line.
+    void LineScroll(int characters, int lines);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle style);
+    bool HideScrollBars() const { return hideScrollBars_; }
+    void SetHideScrollBars(bool on);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool on);
+    // 0: the largest text, 16777215 characters.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int value) { maxLength_ = value; }
+    int TextLimit() const { return maxLength_ == 0 ? 16777215 : maxLength_; }
+    bool Modified() const { return document()->isModified(); }
+    void SetModified(bool on) { document()->setModified(on); }
+    bool PlainText() const { return plainText_; }
+    // Switching keeps the text; plain text drops its character formats.
+    void SetPlainText(bool on);
+    int UndoLimit() const { return undoLimit_; }
+    void SetUndoLimit(int value);
+    bool WordSelection() const { return wordSelection_; }
+    void SetWordSelection(bool on) { wordSelection_ = on; }
+
+    // Object support (used with TKxOleObject).
+    bool AllowObjects = true;
+    bool AllowInPlace = true;
+    bool AutoVerbMenu = true;
+    bool AutoURLDetect = true;
+    bool SelectionBar = true;
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+    // The host names last given to the objects: the application's name and
+    // the document's (the title, or the application's name without one).
+    std::pair<std::string, std::string> HostNames() const { return hostNames_; }
+
+    // Inserts the object at the selection; the control owns it from then.
+    void InsertObject(std::unique_ptr<TKxOleObject> object);
+    int ObjectCount() const;
+    // The object at the index, in text order.
+    TKxOleObject* Objects(int index) const;
+    // The object when the selection is exactly one object, else none.
+    TKxOleObject* SelectedObject() const;
+    // Closes every object without saving, from the last to the first,
+    // leaving in-place activation first; their characters stay.
+    void CloseAllObjects();
+    // The popup menu for a right click: the control's PopupMenu, joined by
+    // the selected object's verbs when AutoVerbMenu is on.
+    TPopupMenu* GetPopupMenu();
+
+    // Prints the whole text, page by page, under the caption; returns the
+    // number of pages (an empty control prints one empty page).
+    virtual int PrintDocument(const std::string& caption, QPrinter& printer);
+
+    std::function<void()> OnChange;
+    std::function<void()> OnSelectionChange;
+    std::function<void(const QRect& requested)> OnResizeRequest;
+    std::function<void(const std::string& findText)> OnTextNotFound;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class TKxRichEditStrings;
+    friend class TKxTextAttributes;
+    friend class TKxParaAttributes;
+
+    // Lays the text out at the control's width now, also before it is shown.
+    void EnsureLayout() const;
+    QSize ViewSize() const;
+    // The block and the line inside it of a control line; false past the end.
+    bool FindLine(int line, QTextBlock& block, int& lineInBlock) const;
+    int LineTop(int line) const;
+    void ReplaceRange(int start, int end, const QString& text);
+    void LoadText(const std::string& bytes, uint32_t flags);
+    std::string SaveText(uint32_t flags) const;
+    void InsertDocument(QTextCursor& cursor, const TKxRichDocument& document);
+    TKxRichDocument ToRichDocument(int start, int end) const;
+    void ApplyPalette();
+    void ApplyScrollBars();
+    void ReserveScrollRoom();
+    // Scrolls so that the line is the first one shown.
+    void KeepFirstVisibleLine(int line);
+    void AnnounceHostNames();
+    void SelectionChanged();
+    TMenuItem* AddPropertiesItem(TPopupMenu& menu, TKxOleObject& object);
+
+    TKxRichEditStrings lines_;
+    TKxTextAttributes selAttributes_;
+    TKxTextAttributes defAttributes_;
+    TKxTextAttributes wordAttributes_;
+    TKxParaAttributes paragraph_;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssBoth;
+    bool hideScrollBars_ = true;
+    TBorderStyle borderStyle_ = bsSingle;
+    TColor color_ = clWindow;
+    bool hideSelection_ = true;
+    int maxLength_ = 0;
+    bool plainText_ = false;
+    int undoLimit_ = 100;
+    bool wordSelection_ = true;
+    std::string title_;
+    std::pair<std::string, std::string> hostNames_;
+    std::vector<std::unique_ptr<TKxOleObject>> objects_;
+    std::unique_ptr<TPopupMenu> verbMenu_;
+    std::vector<QPointer<TMenuItem>> joinedItems_;
+    TKxCharRange lastSelection_;
+};
+
+// Width 185 and height 89 until the row gives its bounds.
+inline constexpr TControlKind ckKxRichEdit = ControlKindOf<TKxRichEdit>("TKxRichEdit");

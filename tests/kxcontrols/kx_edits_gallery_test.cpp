@@ -72,7 +72,10 @@ TEST(KxEditsGallery, RendersEveryState)
     normal->ButtonOfKind(ckMemoryStore)->PressAndClick();
 
     ASSERT_TRUE(kxtest::ShowActive(gallery));
+    // The focused edit as it looks with the focus (editing text, caret).
     focused->setFocus();
+    kxtest::Settle();
+    const QImage focusedLook = focused->grab().toImage();
     open->setFocus();
     QTest::mouseClick(&open->EditButton(), Qt::LeftButton, {}, QPoint(5, 5));
     kxtest::Type(*open, "+30");
@@ -83,16 +86,11 @@ TEST(KxEditsGallery, RendersEveryState)
 
     // The drop-down is a window of its own: paint it where it shows.
     QImage picture = gallery.grab().toImage();
-    // The focused edit as it looks with the focus, drawn in its place.
     QPainter painter(&picture);
-    focused->setFocus();
-    kxtest::Settle();
-    painter.drawImage(focused->pos(), focused->grab().toImage());
-    open->setFocus();
-    kxtest::Settle();
-    painter.drawImage(open->pos(), open->grab().toImage());
+    painter.drawImage(focused->pos(), focusedLook);
     painter.drawImage(gallery.mapFromGlobal(popup.pos()), popup.grab().toImage());
     painter.end();
+    ASSERT_TRUE(popup.isVisible()) << "still open when drawn";
 
     QLabel shown;
     shown.setPixmap(QPixmap::fromImage(picture));

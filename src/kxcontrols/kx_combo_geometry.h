@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 
-enum TPopupAlign : uint8_t { paRight, paLeft };
-enum TKxBorderStyle : uint8_t { bsNone, bsSingle };
+#include "platform/control_styles.h"
+
+using TPopupAlign = TPopupAlignment;
+using TKxBorderStyle = TControlBorderStyle;
 enum TKxTextAlign : uint8_t { kxLeft, kxRight, kxCenter };
 
 struct TKxBox {

@@ -290,8 +290,8 @@ TEST(KxRichEdit, ParagraphAttributesReadBackWhatWasSet)
     auto edit = TipsPane(400, 200);
     edit->Lines().SetText("para");
     TKxParaAttributes& para = edit->Paragraph();
-    para.SetAlignment(taCenter);
-    EXPECT_EQ(para.Alignment(), taCenter);
+    para.SetAlignment(TKxAlignment::taCenter);
+    EXPECT_EQ(para.Alignment(), TKxAlignment::taCenter);
     para.SetFirstIndent(12);
     para.SetLeftIndent(6);
     para.SetRightIndent(9);

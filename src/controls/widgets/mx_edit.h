@@ -14,12 +14,13 @@
 #include "platform/alignment.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/control_styles.h"
 #include "platform/controls/control.h"
 #include "platform/layout.h"
 
 class TMxCustomEdit;
 
-enum TMxBorderStyle { bsNone, bsSingle };
+using TMxBorderStyle = TControlBorderStyle;
 
 // The screen cursor number of the right-pointing arrow shown over the
 // information area.

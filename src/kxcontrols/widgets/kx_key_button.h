@@ -8,11 +8,12 @@
 #include <QWidget>
 #include <string>
 
+#include "kxcontrols/widgets/kx_button_frame.h"
 #include "platform/colors.h"
 #include "platform/controls/control.h"
 
 // bsNew: the two-ring 3-D face; bsWin31: a black outline with one ring.
-enum TKxButtonStyle { bsNew, bsWin31 };
+using TKxButtonStyle = TButtonStyle;
 
 class TKxKeyButton : public TControl<QWidget> {
     Q_OBJECT

@@ -358,7 +358,7 @@ void TKxRichEdit::ApplyScrollBars()
     setHorizontalScrollBarPolicy(horizontal ? shown : Qt::ScrollBarAlwaysOff);
 }
 
-void TKxRichEdit::SetBorderStyle(TBorderStyle style)
+void TKxRichEdit::SetBorderStyle(TControlBorderStyle style)
 {
     borderStyle_ = style;
     setFrameStyle(style == bsSingle ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kxcontrols/kx_rich_text.h"
+#include "platform/control_styles.h"
 #include "kxcontrols/widgets/kx_rich_edit_strings.h"
 #include "kxcontrols/widgets/kx_text_attributes.h"
 #include "platform/colors.h"
@@ -27,7 +28,6 @@ class TMenuItem;
 class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TBorderStyle { bsNone, bsSingle };
 
 // Stream and line errors of the control.
 class EKxRichEditError : public std::runtime_error {
@@ -102,8 +102,8 @@ public:
     void SetScrollBars(TScrollStyle style);
     bool HideScrollBars() const { return hideScrollBars_; }
     void SetHideScrollBars(bool on);
-    TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TBorderStyle style);
+    TControlBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TControlBorderStyle style);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     bool HideSelection() const { return hideSelection_; }
@@ -197,7 +197,7 @@ private:
     bool wordWrap_ = true;
     TScrollStyle scrollBars_ = ssBoth;
     bool hideScrollBars_ = true;
-    TBorderStyle borderStyle_ = bsSingle;
+    TControlBorderStyle borderStyle_ = bsSingle;
     TColor color_ = clWindow;
     bool hideSelection_ = true;
     int maxLength_ = 0;

@@ -185,12 +185,12 @@ TKxAlignment TKxParaAttributes::Alignment() const
 {
     const Qt::Alignment alignment = Read().alignment();
     if (alignment & Qt::AlignRight)
-        return taRightJustify;
+        return TKxAlignment::taRightJustify;
     if (alignment & Qt::AlignHCenter)
-        return taCenter;
+        return TKxAlignment::taCenter;
     if (alignment & Qt::AlignJustify)
-        return taJustify;
-    return taLeftJustify;
+        return TKxAlignment::taJustify;
+    return TKxAlignment::taLeftJustify;
 }
 
 void TKxParaAttributes::SetAlignment(TKxAlignment alignment)
@@ -199,7 +199,7 @@ void TKxParaAttributes::SetAlignment(TKxAlignment alignment)
                                         Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignHCenter,
                                         Qt::AlignJustify};
     QTextBlockFormat change;
-    change.setAlignment(kQt[alignment]);
+    change.setAlignment(kQt[static_cast<int>(alignment)]);
     Write(change);
 }
 

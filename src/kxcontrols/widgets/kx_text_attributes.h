@@ -46,7 +46,8 @@ private:
     TKxAttributeKind kind_;
 };
 
-enum TKxAlignment { taLeftJustify, taRightJustify, taCenter, taJustify };
+// Scoped: its values share their names with the controls' TAlignment.
+enum class TKxAlignment { taLeftJustify, taRightJustify, taCenter, taJustify };
 
 class TKxParaAttributes {
 public:

@@ -257,8 +257,14 @@ void TKxCustomSlider::SetOrientation(TSliderOrientation orientation)
     if (orientation == orientation_)
         return;
     orientation_ = orientation;
-    RebuildLayout();
     resize(height(), width());
+    RebuildLayout();
+}
+
+void TKxCustomSlider::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    RebuildLayout();
 }
 
 void TKxCustomSlider::SetOptions(TSliderOptions options)

@@ -45,10 +45,8 @@ public:
     explicit TKxCustomSlider(QWidget* parent, const std::string& name = {});
     ~TKxCustomSlider() override;
 
-    void SetBounds(int left, int top, int width, int height)
-    {
-        setGeometry(left, top, width, height);
-    }
+    // Lays out at once: a hidden widget hears of a new size only when shown.
+    void SetBounds(int left, int top, int width, int height);
 
     int Value() const { return value_; }
     // Clamped to the range; fires OnChange when the stored value changes.

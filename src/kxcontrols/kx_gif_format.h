@@ -5,6 +5,7 @@
 // frames share, and the frame attributes taken from the graphic-control
 // blocks. No Qt here: reading, writing and coding run headless.
 
+#include "platform/abort_error.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,11 +24,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A progress handler that cancels raises this; the encoder passes it on.
-class EAbort : public std::runtime_error {
-public:
-    EAbort() : std::runtime_error("Operation aborted") {}
-};
+// A progress handler that cancels raises the silent abort; the encoder
+// passes it on.
+using EAbort = ::EAbort;
 
 namespace msg {
 inline constexpr const char* UnknownVersion = "Unknown GIF version";

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <exception>
 
+#include "platform/abort_error.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
@@ -83,6 +84,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     // exception of a handler is caught, reported, and the program goes on.
     try {
         return QApplication::notify(receiver, event);
+    } catch (const EAbort&) {
+        // A silent abort has already told the user what it had to.
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {

@@ -515,6 +515,13 @@ void TCanvas::BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& s
     DrawImagePart(dest, bitmap.ToImage(), sourceRect, transparentColor);
 }
 
+void TCanvas::DrawAlphaImage(int x, int y, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    PaintPlain([&](QPainter& painter) { painter.drawImage(QPoint(x, y), image); });
+}
+
 void TCanvas::DrawImagePart(const TRect& dest, const QImage& image, const TRect& sourceRect,
                             std::optional<TColor> transparentColor)
 {

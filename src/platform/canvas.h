@@ -177,6 +177,8 @@ public:
     // brush, or stay as they were when the brush is clear.
     void BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& sourceRect,
                    TColor transparentColor);
+    // Blends a picture with an alpha channel (an icon's) over the canvas.
+    void DrawAlphaImage(int x, int y, const QImage& image);
 
     virtual TColor Pixel(int x, int y);
     virtual void SetPixel(int x, int y, TColor color);

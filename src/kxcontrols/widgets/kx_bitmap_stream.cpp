@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kxcontrols/widgets/kx_utils.h"
 #include "kxcontrols/kx_gif_format.h"
 #include "platform/graphics_errors.h"
 #include "platform/services.h"
@@ -32,12 +33,6 @@ TBMPImage As24Bit(const TBitmap& bitmap)
         std::copy_n(copy.ScanLine(y), size_t(image.Width) * 3,
                     image.Rows.begin() + long(size_t(image.Height - 1 - y) * rowSize));
     return image;
-}
-
-[[noreturn]] void NotImplementedNotice()
-{
-    MessageDlg("Function not yet implemented", mtInformation, {mbOK});
-    throw EAbort();
 }
 
 } // namespace

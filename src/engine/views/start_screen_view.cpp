@@ -1,0 +1,191 @@
+#include "engine/views/start_screen_view.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "model/file_helpers.h"
+#include "model/game_constants.h"
+#include "model/money_format.h"
+
+namespace {
+
+constexpr int LocationNameWidth = 13;
+constexpr uint8_t EncodedZero = 246;
+constexpr uint32_t CreditStep = 0x050505;
+constexpr uint32_t CreditFloor = 0x414141;
+constexpr int32_t LastCreditsTick = 80;
+
+std::string LevelWord(int32_t points)
+{
+    if (points <= 12)
+        return "Extreme";
+    if (points <= 15)
+        return "Very Hard";
+    if (points <= 20)
+        return "Hard";
+    if (points <= 26)
+        return "Medium";
+    if (points <= 36)
+        return "Easy";
+    return "Easiest";
+}
+
+std::string LocationLine(std::string_view name, std::string_view tax, std::string_view vat)
+{
+    std::string line(name);
+    line.resize(std::max<size_t>(line.size(), LocationNameWidth), ' ');
+    return line + std::string(tax) + "% (" + std::string(vat) + "%)";
+}
+
+// The text up to the first line break, without the blanks and control
+// characters around it.
+std::string FirstLineTrimmed(const std::string& text)
+{
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    size_t first = 0;
+    while (first < line.size() && isBlank(line[first]))
+        ++first;
+    size_t last = line.size();
+    while (last > first && isBlank(line[last - 1]))
+        --last;
+    return line.substr(first, last - first);
+}
+
+} // namespace
+
+int32_t StartupPointsOf(const TNewGameSettings& choices)
+{
+    int32_t points = 0;
+    if (choices.CompanyValue > 0)
+        points += 9 * choices.CompanyValue;
+    if (!choices.BoardMeeting)
+        points += 3;
+    if (choices.StartWithFactory)
+        points += 5;
+    if (choices.StartWithWarehouse)
+        points += 2;
+    if (choices.StartWithPublisher)
+        points += 3;
+    return points;
+}
+
+TStartScreenView StartScreenView(const TNewGameSettings& choices)
+{
+    TStartScreenView view;
+    view.StartupPoints = StartupPointsOf(choices);
+    view.LBL_level = LevelWord(view.StartupPoints);
+    view.lbl_money = "Start cash:" + FormatThousands(StartCash(choices));
+    view.Label25 =
+        "Your company will start with a loan of : $" + std::to_string(StartLoan(choices));
+    return view;
+}
+
+TGameLevelWords GameLevelWords(int32_t gameLevel)
+{
+    switch (gameLevel) {
+    case 1:
+        return {"Beginner", "Cheap Buildings\r\nEmployees stay\r\nEasy study/level-up"};
+    case 3:
+        return {"Experinced", "Expensive Buildings\r\nEmployees Switch\r\nHard study/level-up"};
+    default:
+        return {"Normal", "Standard building prices\r\nEmployees Switch\r\nFair study/level-up"};
+    }
+}
+
+int32_t CompanyValueOfLevel(int32_t gameLevel)
+{
+    return 4 - gameLevel;
+}
+
+std::vector<std::string> StartLocationLines(int32_t startYear)
+{
+    std::vector<std::string> lines{"Location     Tax (VAT)"};
+    for (size_t row = 1; row < LocationTable.size(); ++row) {
+        const auto& location = LocationTable[row];
+        int availableFrom = 0;
+        std::from_chars(location[5].data(), location[5].data() + location[5].size(), availableFrom);
+        if (availableFrom <= startYear)
+            lines.push_back(LocationLine(location[0], location[1], location[2]));
+    }
+    return lines;
+}
+
+bool BoardMeetingOffered(int32_t startYear)
+{
+    return startYear == 1980;
+}
+
+uint32_t NextCreditColour(uint32_t colour, int32_t creditsTick, int k)
+{
+    if (creditsTick > 10 + 5 * k && creditsTick < 34 + 5 * k)
+        return colour + CreditStep;
+    if (creditsTick > 35 + 5 * k && colour > CreditFloor)
+        return colour - CreditStep;
+    return colour;
+}
+
+int32_t NextCreditsTick(int32_t creditsTick)
+{
+    ++creditsTick;
+    return creditsTick > LastCreditsTick ? 0 : creditsTick;
+}
+
+int64_t ReadBestScore(const std::string& fileName)
+{
+    std::string contents;
+    if (!ReadWholeFile(fileName, contents))
+        return 0;
+    const std::string line = FirstLineTrimmed(contents);
+    // A score beyond the 32-bit range, an empty line or a byte that is not
+    // an encoded digit means the file was damaged: the best score is then 0.
+    if (line.empty() || line.size() > 10)
+        return 0;
+    int64_t score = 0;
+    for (char c : line) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte < EncodedZero)
+            return 0;
+        score = score * 10 + (byte - EncodedZero);
+    }
+    return score <= INT32_MAX ? score : 0;
+}
+
+std::string EncodeBestScore(int64_t score)
+{
+    std::string text = std::to_string(score < 0 ? 0 : score);
+    for (char& c : text)
+        c = static_cast<char>(EncodedZero + (c - '0'));
+    return text;
+}
+
+TStartNames LoadStartNames(const std::string& fileName)
+{
+    TStartNames names;
+    std::string contents;
+    if (!ReadWholeFile(fileName, contents))
+        return names;
+    names.Found = true;
+    auto nextLine = [&contents, position = size_t{0}]() mutable {
+        if (position >= contents.size())
+            return std::string();
+        size_t end = contents.find('\n', position);
+        if (end == std::string::npos)
+            end = contents.size();
+        std::string line = contents.substr(position, end - position);
+        position = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    };
+    names.PlayerName = nextLine();
+    names.CompanyName = nextLine();
+    return names;
+}
+
+bool SaveStartNames(const std::string& fileName, const TStartNames& names)
+{
+    return WriteFileAtomically(fileName, names.PlayerName + "\r\n" + names.CompanyName + "\r\n",
+                               false);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the start screen shows of the player's new-game choices: the
+// start-up points and the level word they earn, the start cash and loan
+// previews, the game level's words, the start locations of the start year,
+// and the state of the board-meeting box. Also the two small files the
+// start screen keeps in the program folder: the last names ("Namstart.txt")
+// and the best score ("hs.tmp").
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/new_game_sequence.h"
+
+struct TStartScreenView {
+    int32_t StartupPoints = 0;
+    std::string LBL_level;
+    std::string lbl_money;
+    std::string Label25;
+};
+
+// The points, level word, cash and loan of the choices. The company value
+// and the start year come from the settings; the research centre and the
+// peripherals factory add to the loan but earn no points.
+TStartScreenView StartScreenView(const TNewGameSettings& choices);
+
+// The start-up points alone.
+int32_t StartupPointsOf(const TNewGameSettings& choices);
+
+// The game level's word and its three-line description (level 1..3).
+struct TGameLevelWords {
+    std::string Label8;
+    std::string Label10;
+};
+TGameLevelWords GameLevelWords(int32_t gameLevel);
+
+// The company-value slider follows the game level: 3, 2 or 1.
+int32_t CompanyValueOfLevel(int32_t gameLevel);
+
+// The lines of the start-location list: the header, then each location
+// available in the start year. Line i names LocationTable's row i.
+std::vector<std::string> StartLocationLines(int32_t startYear);
+
+// The board meeting is offered only for a 1980 start: ticked and enabled
+// then, unticked and disabled for any later year.
+bool BoardMeetingOffered(int32_t startYear);
+
+// The font colour of credit label k (0..4) one credits tick later: it
+// brightens by 0x050505 inside its fade-in window and darkens again down to
+// 0x414141 after it.
+uint32_t NextCreditColour(uint32_t colour, int32_t creditsTick, int k);
+
+// The credits counter one tick later: 0 after 80.
+int32_t NextCreditsTick(int32_t creditsTick);
+
+// The best score stored in "hs.tmp": each digit d is the byte 246 + d. A
+// missing file, or a line that does not decode to digits only, shows 0.
+int64_t ReadBestScore(const std::string& fileName);
+
+// The text "hs.tmp" holds for a score (the inverse of ReadBestScore).
+std::string EncodeBestScore(int64_t score);
+
+// The last player and company names; Found is false when the file is
+// missing, and then the names are empty.
+struct TStartNames {
+    bool Found = false;
+    std::string PlayerName;
+    std::string CompanyName;
+};
+TStartNames LoadStartNames(const std::string& fileName);
+// Writes the two lines; false when the file cannot be written (the old file
+// is then kept whole).
+bool SaveStartNames(const std::string& fileName, const TStartNames& names);

@@ -34,10 +34,16 @@ function(vx_layer_library target)
   endif()
 endfunction()
 
-# vx_test(<target> LIBS ...): one GoogleTest program from every .cpp in the
-# calling folder; each test case becomes a CTest test, run headless.
+# vx_test(<target> [SHARDS n] LIBS ...): one GoogleTest program from every
+# .cpp in the calling folder, run headless as n CTest tests (default 4), each
+# a shard of the program's cases. Starting a sanitized Qt program costs more
+# than most test cases, so one process per case would spend most of a run
+# starting programs; a few shards per program keep the cores busy instead.
 function(vx_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 4)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -49,12 +55,13 @@ function(vx_test target)
     message(FATAL_ERROR "vx_test_main must exist before vx_test")
   endif()
   target_link_libraries(${target} PRIVATE vx_test_main)
-  # One variable only: CTest takes a list-valued property apart. The rest of
-  # the test environment (program folder, sanitizer settings) is set by the
-  # test programs' own main.
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-    DISCOVERY_TIMEOUT 60)
+  # The rest of the test environment (program folder, sanitizer settings) is
+  # set by the test programs' own main.
+  math(EXPR last_shard "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME ${target}/${shard} COMMAND ${target}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set_tests_properties(${target}/${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 
 #include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
@@ -25,6 +28,28 @@ extern "C" const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+namespace {
+
+// Several tests share one program run, so what one test leaves behind must
+// not reach the next: a button pressed to show a pressed state and never
+// released would turn every later mouse move into a drag.
+class ReleaseHeldMouseButtons : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        if (held == Qt::NoButton)
+            return;
+        QWidget target;
+        target.resize(10, 10);
+        target.show();
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held & button)
+                QTest::mouseRelease(&target, button);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
@@ -39,5 +64,6 @@ int main(int argc, char** argv)
     // ends the message loop of another.
     TForm host("TestHost", "");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseHeldMouseButtons);
     return RUN_ALL_TESTS();
 }

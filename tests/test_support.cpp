@@ -1,7 +1,10 @@
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdlib>
@@ -54,4 +57,17 @@ std::string ReadTextFile(const std::string& path)
     return buffer.str();
 }
 
-}  // namespace vxtest
+bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace vxtest

@@ -1,6 +1,7 @@
 #pragma once
 // Small fixtures shared by the test programs.
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -29,7 +30,12 @@ std::string SourceDir();
 // so a person can look at what a screen shows.
 std::string RenderToPng(QWidget& widget, const std::string& name);
 
+// Processes the program's events until the condition holds or the time is
+// up; answers whether it held. Tests of timers wait with it instead of for a
+// fixed time, so a loaded machine makes them slower, not red.
+bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
 void WriteTextFile(const std::string& path, const std::string& contents);
 std::string ReadTextFile(const std::string& path);
 
-}  // namespace vxtest
+} // namespace vxtest

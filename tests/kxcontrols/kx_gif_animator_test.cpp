@@ -88,7 +88,7 @@ TEST(KxGIFAnimator, TheTimerPlaysTheFramesOnTheUserInterfaceThread)
         shown.push_back(animator.FrameIndex());
     };
     animator.SetAnimate(true);
-    ProcessMessagesFor(400);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return shown.size() >= 3; }));
     animator.SetAnimate(false);
     ASSERT_GE(shown.size(), 3u);
     EXPECT_FALSE(offThread);
@@ -250,7 +250,8 @@ TEST(KxGIFAnimator, AsyncDrawingComposesOnTheTimerThread)
     };
     animator.SetLoop(false);
     animator.SetAnimate(true);
-    ProcessMessagesFor(500);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return !animator.Animate(); }));
+    ProcessMessagesFor(50);
     EXPECT_FALSE(animator.Animate()) << "one pass without loop";
     EXPECT_FALSE(offThread) << "frame changes are handed to the user-interface thread";
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 0}));

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "platform/ui_thread.h"
+#include "test_support.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ TEST(KxTimer, ThreadedTicksRunOnTheUserInterfaceThread)
     timer.SetOnTimer(log.Handler());
     EXPECT_TRUE(timer.ThreadRunning());
     EXPECT_FALSE(timer.WindowTimerRunning());
-    ProcessMessagesFor(250);
-    EXPECT_GE(log.ticks, 3);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return log.ticks >= 3; }));
     EXPECT_EQ(log.offUiThread, 0);
     EXPECT_EQ(log.sender, &timer);
 }
@@ -74,8 +74,7 @@ TEST(KxTimer, WindowModeTakesOverAndHandsBack)
     timer.SetThreaded(false);
     EXPECT_FALSE(timer.ThreadRunning());
     EXPECT_TRUE(timer.WindowTimerRunning());
-    ProcessMessagesFor(200);
-    EXPECT_GE(log.ticks, 3);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return log.ticks >= 3; }));
     EXPECT_EQ(log.offUiThread, 0);
     timer.SetThreaded(true);
     EXPECT_TRUE(timer.ThreadRunning());
@@ -138,8 +137,7 @@ TEST(KxTimer, AnExceptionInATickIsReportedAndTickingGoesOn)
             ++ticks;
             throw std::runtime_error("tick failed");
         });
-        ProcessMessagesFor(200);
-        EXPECT_GE(ticks, 2);
+        EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= 2; }));
     }
     ProcessMessagesFor(10);
     Application()->SetExceptionHandler(nullptr);
@@ -153,10 +151,8 @@ TEST(KxTimer, ReplacingTheHandlerKeepsTicking)
     TickLog first, second;
     timer.SetInterval(15);
     timer.SetOnTimer(first.Handler());
-    ProcessMessagesFor(80);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return first.ticks >= 1; }));
     timer.SetOnTimer(second.Handler());
     EXPECT_TRUE(timer.ThreadRunning());
-    ProcessMessagesFor(120);
-    EXPECT_GE(first.ticks, 1);
-    EXPECT_GE(second.ticks, 2);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return second.ticks >= 2; }));
 }

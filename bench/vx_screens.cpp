@@ -20,6 +20,7 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "imaging/widgets/imaging_platform.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/application.h"
@@ -239,6 +240,8 @@ int main(int argc, char** argv)
         return 1;
     const auto start = std::chrono::steady_clock::now();
     TApplication application(argc, argv);
+    // The screens' images, timers and GIF painters as in the program.
+    InstallImagingPlatform();
     const QString outDir = ToQt(options.outDir);
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "vx-screens: cannot create %s\n", options.outDir.c_str());

@@ -1,17 +1,41 @@
 #include "imaging/dib/dib_timer.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "imaging/dib/dib_types.h"
 
 namespace {
+
 TDIBTimerBackend* gBackend = nullptr;
+
+// Enabled timers that wait for a backend; timers live on the
+// user-interface thread, so no lock is needed.
+std::vector<TDIBTimer*>& WaitingTimers()
+{
+    static std::vector<TDIBTimer*> waiting;
+    return waiting;
 }
+
+void StopWaiting(TDIBTimer* timer)
+{
+    std::erase(WaitingTimers(), timer);
+}
+
+} // namespace
 
 void SetDIBTimerBackend(TDIBTimerBackend* backend)
 {
     gBackend = backend;
+    if (!backend)
+        return;
+    const std::vector<TDIBTimer*> waiting = std::move(WaitingTimers());
+    WaitingTimers().clear();
+    for (TDIBTimer* timer : waiting)
+        timer->UpdateTimer();
 }
+
 TDIBTimerBackend* DIBTimerBackend()
 {
     return gBackend;
@@ -22,6 +46,12 @@ TDIBTimer::~TDIBTimer()
     Destroying();
     enabled_ = false;
     UpdateTimer();
+}
+
+bool TDIBTimer::Waiting() const
+{
+    const auto& waiting = WaitingTimers();
+    return std::find(waiting.begin(), waiting.end(), this) != waiting.end();
 }
 
 void TDIBTimer::SetInterval(uint32_t value)
@@ -52,17 +82,21 @@ void TDIBTimer::UpdateTimer()
         backend_->StopTimer(timerId_);
     timerId_ = 0;
     backend_ = nullptr;
+    StopWaiting(this);
     if (interval_ == 0 || !enabled_ || !onTimer_)
         return;
-    TDIBTimerBackend* backend = gBackend;
-    uintptr_t id = backend != nullptr ? backend->StartTimer(interval_, [this] { Timer(); }) : 0;
+    if (gBackend == nullptr) {
+        WaitingTimers().push_back(this);
+        return;
+    }
+    const uintptr_t id = gBackend->StartTimer(interval_, [this] { Timer(); });
     if (id == 0) {
-        // "Not enough timers available": the timer stays off, quietly.
+        // "Not enough timers available": the timer switches itself off.
         enabled_ = false;
         return;
     }
     timerId_ = id;
-    backend_ = backend;
+    backend_ = gBackend;
 }
 
 void TDIBTimer::Timer()

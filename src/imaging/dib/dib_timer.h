@@ -1,7 +1,8 @@
 #pragma once
 // A window-message timer for the image controls. The window system is
-// reached through TDIBTimerBackend, which the window-system layer installs;
-// without one no timer can start, and the timer reports itself disabled.
+// reached through TDIBTimerBackend, which the window-system layer installs.
+// A timer enabled before a backend is installed stays enabled and starts as
+// soon as one is; only a backend that refuses a timer switches it off.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@ public:
     virtual void StopTimer(uintptr_t id) = 0;
 };
 
+// Installing a backend starts the enabled timers that waited for one.
 void SetDIBTimerBackend(TDIBTimerBackend* backend);
 TDIBTimerBackend* DIBTimerBackend();
 
@@ -31,12 +33,15 @@ public:
     void SetEnabled(bool value);
     void SetOnTimer(std::function<void(TDIBTimer* sender)> handler);
     bool Running() const { return timerId_ != 0; }
+    // Enabled with an interval and a handler, but no backend installed yet.
+    bool Waiting() const;
 
     // Fires OnTimer; an exception in the handler goes to the application's
     // exception handler.
     virtual void Timer();
 
 private:
+    friend void SetDIBTimerBackend(TDIBTimerBackend* backend);
     void UpdateTimer();
     uint32_t interval_ = 1000;
     bool enabled_ = false;

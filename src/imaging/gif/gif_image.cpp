@@ -381,7 +381,7 @@ bool TGIFImage::ShouldDither() const
 TGIFCanvas& TGIFImage::EnsureBuffer()
 {
     if (!buffer_)
-        buffer_ = std::make_unique<TGIFCanvas>(Width(), Height());
+        SetBuffer(std::make_unique<TGIFCanvas>(Width(), Height()));
     return *buffer_;
 }
 
@@ -409,8 +409,15 @@ const TGIFCanvas* TGIFImage::RenderedBitmap()
     } else {
         first.PaintTo(*buffer, buffer->ClientRect(), false, false);
     }
-    buffer_ = std::move(buffer);
+    SetBuffer(std::move(buffer));
     return buffer_.get();
+}
+
+void TGIFImage::SetBuffer(std::unique_ptr<TGIFCanvas> buffer)
+{
+    // A painter animating into the buffer changes the picture.
+    buffer->OnChange = [this] { Changed(this); };
+    buffer_ = std::move(buffer);
 }
 
 void TGIFImage::DrawBuffer(TGIFCanvas& canvas, const TRect& rect, const TGIFCanvas& bitmap)

@@ -167,6 +167,7 @@ public:
 private:
     void ReadImages(TStream& stream);
     void WriteImages(TStream& stream);
+    void SetBuffer(std::unique_ptr<TGIFCanvas> buffer);
 
     bool drawing_ = false;
     bool paletteRequest_ = false;

@@ -246,6 +246,8 @@ void TGIFSubImage::PaintTo(TGIFCanvas& canvas, const TRect& rect, bool transpare
         eachTile([&](const TRect& tile) { canvas.StretchDraw(tile, *bitmap); });
     else
         canvas.StretchDraw(target, *bitmap);
+    // Whoever shows the canvas repaints on this, masked or not.
+    canvas.Changed();
 }
 
 } // namespace vxgif

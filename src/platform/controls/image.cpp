@@ -1,10 +1,29 @@
 #include "platform/controls/image.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
+#include "platform/gif_widget_hand_over.h"
 #include "platform/text_codec.h"
+
+namespace {
+
+bool IsGIFFile(const std::string& fileName)
+{
+    return fileName.size() >= 4 && LowerCaseAscii(fileName.substr(fileName.size() - 4)) == ".gif";
+}
+
+// A GIF canvas seen as a 32-bit image (no copy): B,G,R,A words, top-down.
+QImage ImageOf(const vxgif::TGIFCanvas& canvas)
+{
+    return QImage(reinterpret_cast<const uchar*>(canvas.Row(0)), canvas.Width(), canvas.Height(),
+                  canvas.Width() * 4, QImage::Format_ARGB32);
+}
+
+} // namespace
 
 TImage::TImage(QWidget* parent, const std::string& name) : TControl<QWidget>(parent)
 {
@@ -13,8 +32,26 @@ TImage::TImage(QWidget* parent, const std::string& name) : TControl<QWidget>(par
     bitmap_.OnChange = [this] { update(); };
 }
 
+TImage::~TImage()
+{
+    StopGIF();
+    if (gifCanvas_)
+        gifCanvas_->OnChange = nullptr;
+}
+
 bool TImage::LoadFromFile(const std::string& fileName)
 {
+    if (IsGIFFile(fileName)) {
+        auto gif = std::make_unique<vxgif::TGIFImage>();
+        try {
+            gif->LoadFromFile(ResolvePathCase(fileName));
+        } catch (const std::exception&) {
+            SetGIF(nullptr);
+            return false;
+        }
+        SetGIF(std::move(gif));
+        return true;
+    }
     QImage picture;
     const bool loaded = picture.load(ToQt(ResolvePathCase(fileName)));
     SetPicture(loaded ? picture : QImage());
@@ -23,11 +60,16 @@ bool TImage::LoadFromFile(const std::string& fileName)
 
 QImage TImage::Picture() const
 {
+    // A GIF's picture is what the control last showed of it: asking the
+    // image for a rendering would give it a buffer and stop it animating.
+    if (gif_)
+        return gifScreen_ ? ImageOf(*gifScreen_).copy(DestRect()) : QImage();
     return bitmap_.Empty() ? QImage() : bitmap_.ToImage();
 }
 
 void TImage::SetPicture(const QImage& picture)
 {
+    StopGIF();
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
     bitmap_.SetPixelFormat(pf32bit);
     bitmap_.SetSize(pixels.width(), pixels.height());
@@ -38,11 +80,61 @@ void TImage::SetPicture(const QImage& picture)
     update();
 }
 
+void TImage::SetGIF(std::unique_ptr<vxgif::TGIFImage> gif)
+{
+    StopGIF();
+    gif_ = std::move(gif);
+    if (gif_) {
+        InstallGIFHandOver();
+        bitmap_.SetSize(0, 0);
+        gif_->OnChange = [this](const void*) { update(); };
+    }
+    update();
+}
+
+void TImage::StopGIF()
+{
+    if (!gif_)
+        return;
+    // Its painters' last calls repaint nothing while the image goes.
+    gif_->OnChange = nullptr;
+    gif_->HaltPainters();
+    gif_.reset();
+    gifScreen_.reset();
+}
+
 TCanvas& TImage::Canvas()
 {
     if (bitmap_.Empty())
         bitmap_.SetSize(std::max(1, width()), std::max(1, height()));
     return bitmap_.Canvas();
+}
+
+vxgif::TGIFCanvas& TImage::GIFCanvas()
+{
+    if (!gifCanvas_) {
+        Canvas();
+        gifCanvas_ = std::make_unique<vxgif::TGIFCanvas>(bitmap_.Width(), bitmap_.Height());
+        for (int y = 0; y < bitmap_.Height(); ++y)
+            std::memcpy(gifCanvas_->Row(y), bitmap_.ScanLine(y),
+                        static_cast<size_t>(bitmap_.Width()) * 4);
+        gifCanvas_->OnChange = [this] { GIFCanvasChanged(); };
+        InstallGIFHandOver();
+    }
+    return *gifCanvas_;
+}
+
+void TImage::GIFCanvasChanged()
+{
+    // Painters report from the user-interface thread; the picture takes
+    // what they painted, as far as it reaches.
+    if (bitmap_.Empty())
+        return;
+    const int width = std::min(bitmap_.Width(), gifCanvas_->Width());
+    const int height = std::min(bitmap_.Height(), gifCanvas_->Height());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bitmap_.ScanLine(y), gifCanvas_->Row(y), static_cast<size_t>(width) * 4);
+    update();
 }
 
 void TImage::SetStretch(bool on)
@@ -63,22 +155,47 @@ void TImage::SetTransparent(bool on)
     update();
 }
 
+QSize TImage::PictureSize() const
+{
+    if (gif_)
+        return QSize(gif_->Width(), gif_->Height());
+    return QSize(bitmap_.Width(), bitmap_.Height());
+}
+
 QRect TImage::DestRect() const
 {
     if (stretch_)
         return rect();
-    QRect dest(0, 0, bitmap_.Width(), bitmap_.Height());
+    const QSize size = PictureSize();
+    QRect dest(QPoint(0, 0), size);
     if (center_)
-        dest.moveTopLeft(
-            QPoint((width() - bitmap_.Width()) / 2, (height() - bitmap_.Height()) / 2));
+        dest.moveTopLeft(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
     return dest;
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    if (gif_) {
+        PaintGIF();
+        return;
+    }
     if (bitmap_.Empty())
         return;
     TCanvas canvas(*this);
     const QRect dest = DestRect();
     canvas.StretchDraw(Bounds(dest.x(), dest.y(), dest.width(), dest.height()), bitmap_);
+}
+
+void TImage::PaintGIF()
+{
+    if (gif_->Empty() || width() <= 0 || height() <= 0)
+        return;
+    if (!gifScreen_ || gifScreen_->Width() != width() || gifScreen_->Height() != height())
+        gifScreen_ = std::make_unique<vxgif::TGIFCanvas>(width(), height());
+    const QRect dest = DestRect();
+    // The first draw of an animated GIF starts its painter; later draws show
+    // the painter's latest frame.
+    gif_->Draw(*gifScreen_,
+               vxgif::Rect(dest.left(), dest.top(), dest.right() + 1, dest.bottom() + 1));
+    QPainter(this).drawImage(0, 0, ImageOf(*gifScreen_));
 }

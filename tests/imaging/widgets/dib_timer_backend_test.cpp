@@ -9,6 +9,7 @@
 
 #include "imaging/dib/dib_timer.h"
 #include "imaging/widgets/dib_timer_backend.h"
+#include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
 
 namespace {
@@ -114,6 +115,118 @@ TEST(DibTimerBackend, ATickExceptionGoesToTheApplicationAndTheTimerGoesOn)
     ASSERT_TRUE(twice);
     EXPECT_EQ(reported[0], "tick failed");
     EXPECT_EQ(reported[1], "tick failed");
+}
+
+TEST(DibTimerBackend, TimersEnabledBeforeThePlatformIsInstalledStartWhenItIs)
+{
+    // A program's forms may enable their timers before start-up installs
+    // the platform, or in a program that installs it late.
+    struct Case {
+        const char* how;
+        std::function<void(TDIBTimer&, int&)> setUp;
+        bool ticks;
+    };
+    auto count = [](int& ticks) { return [&ticks](TDIBTimer*) { ++ticks; }; };
+    const Case cases[] = {
+        {"enabled, then handler",
+         [&](TDIBTimer& timer, int& ticks) {
+             timer.SetEnabled(true);
+             timer.SetOnTimer(count(ticks));
+         },
+         true},
+        {"handler, then enabled",
+         [&](TDIBTimer& timer, int& ticks) {
+             timer.SetOnTimer(count(ticks));
+             timer.SetEnabled(true);
+         },
+         true},
+        {"interval 0, then back",
+         [&](TDIBTimer& timer, int& ticks) {
+             timer.SetOnTimer(count(ticks));
+             timer.SetEnabled(true);
+             timer.SetInterval(0);
+             timer.SetInterval(5);
+         },
+         true},
+        {"enabled, then disabled",
+         [&](TDIBTimer& timer, int& ticks) {
+             timer.SetOnTimer(count(ticks));
+             timer.SetEnabled(true);
+             timer.SetEnabled(false);
+         },
+         false},
+        {"no handler", [&](TDIBTimer& timer, int&) { timer.SetEnabled(true); }, false},
+    };
+    for (const Case& c : cases) {
+        const int runningBefore = Backend().RunningCount();
+        SetDIBTimerBackend(nullptr);
+        int ticks = 0;
+        TDIBTimer timer;
+        timer.SetInterval(5);
+        c.setUp(timer, ticks);
+        // One more timer that is gone before the platform comes.
+        {
+            TDIBTimer gone;
+            gone.SetOnTimer([](TDIBTimer*) {});
+            gone.SetEnabled(true);
+            EXPECT_TRUE(gone.Waiting()) << c.how;
+        }
+        EXPECT_EQ(timer.Enabled(), c.ticks || std::string(c.how) == "no handler") << c.how;
+        EXPECT_EQ(timer.Waiting(), c.ticks) << c.how;
+        EXPECT_FALSE(timer.Running()) << c.how;
+
+        InstallImagingPlatform();
+        EXPECT_EQ(timer.Running(), c.ticks) << c.how;
+        EXPECT_FALSE(timer.Waiting()) << c.how;
+        EXPECT_EQ(Backend().RunningCount(), runningBefore + (c.ticks ? 1 : 0)) << c.how;
+        if (c.ticks)
+            EXPECT_TRUE(RunEventsUntil([&] { return ticks >= 3; })) << c.how;
+        else {
+            RunEventsFor(30);
+            EXPECT_EQ(ticks, 0) << c.how;
+        }
+    }
+}
+
+TEST(DibTimerBackend, EnableSequencesOnTheUiThreadKeepTicking)
+{
+    struct Case {
+        const char* how;
+        std::function<void(TDIBTimer&)> change;
+    };
+    const Case cases[] = {
+        {"disabled and enabled again",
+         [](TDIBTimer& t) { t.SetEnabled(false), t.SetEnabled(true); }},
+        {"new interval", [](TDIBTimer& t) { t.SetInterval(7); }},
+        {"new handler", [](TDIBTimer& t) { t.SetOnTimer([](TDIBTimer*) {}); }},
+        {"large interval, then short",
+         [](TDIBTimer& t) { t.SetInterval(4000000000u), t.SetInterval(5); }},
+    };
+    for (const Case& c : cases) {
+        TDIBTimer timer;
+        int ticks = 0;
+        timer.SetInterval(5);
+        timer.SetOnTimer([&ticks](TDIBTimer*) { ++ticks; });
+        timer.SetEnabled(true);
+        ASSERT_TRUE(RunEventsUntil([&] { return ticks >= 1; })) << c.how;
+        // The change runs inside a tick, as a handler's would.
+        bool changed = false;
+        auto handler = [&](TDIBTimer* sender) {
+            ++ticks;
+            if (!changed) {
+                changed = true;
+                c.change(*sender);
+            }
+        };
+        timer.SetOnTimer(handler);
+        ASSERT_TRUE(RunEventsUntil([&] { return changed; })) << c.how;
+        EXPECT_TRUE(timer.Enabled()) << c.how;
+        EXPECT_TRUE(timer.Running()) << c.how;
+        if (std::string(c.how) != "new handler") {
+            const int at = ticks;
+            EXPECT_TRUE(RunEventsUntil([&] { return ticks >= at + 2; })) << c.how;
+        }
+    }
 }
 
 } // namespace

@@ -22,11 +22,13 @@ public:
     void SetShape(TShapeType shape);
     TColor PenColor() const { return penColor_; }
     void SetPenColor(TColor color);
+    int PenWidth() const { return penWidth_; }
     void SetPenWidth(int width);
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
     // A clear brush leaves the inside unpainted.
     void SetBrushClear(bool clear);
+    bool BrushClear() const { return brushClear_; }
 
     // The rectangle the outline is drawn on, as the framework works it out.
     QRect OutlineRect() const;

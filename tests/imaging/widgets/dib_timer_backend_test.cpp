@@ -11,6 +11,7 @@
 #include "imaging/widgets/dib_timer_backend.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,22 +23,9 @@ TDIBTimerQtBackend& Backend()
     return *backend;
 }
 
-// Runs the event loop until the condition holds or the time is up.
-bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void RunEventsFor(int milliseconds)
 {
-    RunEventsUntil([] { return false; }, milliseconds);
+    vxtest::ProcessEventsUntil([] { return false; }, milliseconds);
 }
 
 TEST(DibTimerBackend, TicksOnTheEventLoopUntilDisabled)
@@ -51,7 +39,7 @@ TEST(DibTimerBackend, TicksOnTheEventLoopUntilDisabled)
     ASSERT_TRUE(timer.Running());
     EXPECT_EQ(Backend().RunningCount(), runningBefore + 1);
     EXPECT_EQ(ticks, 0) << "ticks come from the event loop only";
-    ASSERT_TRUE(RunEventsUntil([&] { return ticks >= 3; }));
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= 3; }));
 
     timer.SetEnabled(false);
     EXPECT_EQ(Backend().RunningCount(), runningBefore);
@@ -85,7 +73,7 @@ TEST(DibTimerBackend, ATimerStoppedInItsOwnTickFiresNoMore)
                 c.stop(*sender);
         });
         timer.SetEnabled(true);
-        ASSERT_TRUE(RunEventsUntil([&] { return ticks >= 2; })) << c.how;
+        ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= 2; })) << c.how;
         RunEventsFor(40);
         EXPECT_EQ(ticks, 2) << c.how;
         EXPECT_FALSE(timer.Running()) << c.how;
@@ -97,7 +85,7 @@ TEST(DibTimerBackend, ATimerStoppedInItsOwnTickFiresNoMore)
     next.SetInterval(5);
     next.SetOnTimer([&nextTicks](TDIBTimer*) { ++nextTicks; });
     next.SetEnabled(true);
-    EXPECT_TRUE(RunEventsUntil([&] { return nextTicks >= 1; }));
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return nextTicks >= 1; }));
 }
 
 TEST(DibTimerBackend, ATickExceptionGoesToTheApplicationAndTheTimerGoesOn)
@@ -109,7 +97,7 @@ TEST(DibTimerBackend, ATickExceptionGoesToTheApplicationAndTheTimerGoesOn)
     timer.SetInterval(5);
     timer.SetOnTimer([](TDIBTimer*) { throw std::runtime_error("tick failed"); });
     timer.SetEnabled(true);
-    const bool twice = RunEventsUntil([&] { return reported.size() >= 2; });
+    const bool twice = vxtest::ProcessEventsUntil([&] { return reported.size() >= 2; });
     timer.SetEnabled(false);
     Application()->SetExceptionHandler(nullptr);
     ASSERT_TRUE(twice);
@@ -180,7 +168,7 @@ TEST(DibTimerBackend, TimersEnabledBeforeThePlatformIsInstalledStartWhenItIs)
         EXPECT_FALSE(timer.Waiting()) << c.how;
         EXPECT_EQ(Backend().RunningCount(), runningBefore + (c.ticks ? 1 : 0)) << c.how;
         if (c.ticks)
-            EXPECT_TRUE(RunEventsUntil([&] { return ticks >= 3; })) << c.how;
+            EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= 3; })) << c.how;
         else {
             RunEventsFor(30);
             EXPECT_EQ(ticks, 0) << c.how;
@@ -208,7 +196,7 @@ TEST(DibTimerBackend, EnableSequencesOnTheUiThreadKeepTicking)
         timer.SetInterval(5);
         timer.SetOnTimer([&ticks](TDIBTimer*) { ++ticks; });
         timer.SetEnabled(true);
-        ASSERT_TRUE(RunEventsUntil([&] { return ticks >= 1; })) << c.how;
+        ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= 1; })) << c.how;
         // The change runs inside a tick, as a handler's would.
         bool changed = false;
         auto handler = [&](TDIBTimer* sender) {
@@ -219,12 +207,12 @@ TEST(DibTimerBackend, EnableSequencesOnTheUiThreadKeepTicking)
             }
         };
         timer.SetOnTimer(handler);
-        ASSERT_TRUE(RunEventsUntil([&] { return changed; })) << c.how;
+        ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return changed; })) << c.how;
         EXPECT_TRUE(timer.Enabled()) << c.how;
         EXPECT_TRUE(timer.Running()) << c.how;
         if (std::string(c.how) != "new handler") {
             const int at = ticks;
-            EXPECT_TRUE(RunEventsUntil([&] { return ticks >= at + 2; })) << c.how;
+            EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks >= at + 2; })) << c.how;
         }
     }
 }

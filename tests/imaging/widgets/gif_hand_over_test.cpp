@@ -20,6 +20,7 @@
 #include "imaging/gif/gif_sync.h"
 #include "imaging/gif/gif_test_images.h"
 #include "platform/ui_thread.h"
+#include "test_support.h"
 
 namespace {
 
@@ -59,18 +60,6 @@ std::unique_ptr<vxgif::TGIFImage> EncodedThreeFrames(int delay)
     return image;
 }
 
-bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 constexpr vxgif::TGIFDrawOptions kAnimateForever =
     vxgif::poThreaded | vxgif::poAnimate | vxgif::poRepeat | vxgif::poRepeatForever;
 
@@ -96,7 +85,7 @@ TEST(GifHandOver, PainterThreadFramesReachTheWidgetThroughTheEventLoop)
     std::set<QRgb> seen;
     const std::set<QRgb> frames = {giftest::IndexBGRA(1), giftest::IndexBGRA(2),
                                    giftest::IndexBGRA(3)};
-    const bool allShown = RunEventsUntil([&] {
+    const bool allShown = vxtest::ProcessEventsUntil([&] {
         seen.insert(view.grab().toImage().pixel(2, 2));
         return std::includes(seen.begin(), seen.end(), frames.begin(), frames.end());
     });
@@ -130,7 +119,7 @@ TEST(GifHandOver, WaitingForAPainterRunsOnlyThePaintersCalls)
     EXPECT_FALSE(posted) << "no other queued call ran inside the wait";
     EXPECT_FALSE(timed) << "no timer ran inside the wait";
     EXPECT_EQ(image->PainterCount(), 0);
-    EXPECT_TRUE(RunEventsUntil([&] { return posted && timed; }))
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return posted && timed; }))
         << "they run when the event loop does";
 }
 

@@ -41,18 +41,6 @@ std::string RetroTvClip(int number)
     return QFile::exists(QString::fromStdString(path)) ? path : std::string();
 }
 
-bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // The widget's pixels as a key that tells frames apart.
 QByteArray Pixels(QWidget& widget)
 {
@@ -119,7 +107,7 @@ TEST(GifView, RetroTvClipAnimatesOnTheImageControlAndClosesCleanly)
     delete image;
     EXPECT_LT(closing.elapsed(), 2000) << "closing waits for the painter only briefly";
     // Calls the ended painter queued before it went run harmlessly.
-    RunEventsUntil([] { return false; }, 100);
+    vxtest::ProcessEventsUntil([] { return false; }, 100);
 }
 
 TEST(GifView, PicturesTheControlHolds)
@@ -202,7 +190,7 @@ TEST(GifView, APainterOnTheControlsCanvasGetsEveryFrameOnScreen)
     const std::set<QRgb> frames = {giftest::IndexBGRA(1), giftest::IndexBGRA(2),
                                    giftest::IndexBGRA(3)};
     std::set<QRgb> seen;
-    const bool allShown = RunEventsUntil([&] {
+    const bool allShown = vxtest::ProcessEventsUntil([&] {
         seen.insert(image.grab().toImage().pixel(1, 1));
         return std::includes(seen.begin(), seen.end(), frames.begin(), frames.end());
     });
@@ -265,7 +253,7 @@ TEST(GifView, GalleryOfRetroTvFrames)
         for (int shot = 0; shot < kShots; ++shot) {
             // Wait for a picture unlike the last one taken.
             QImage frame;
-            ASSERT_TRUE(RunEventsUntil([&] {
+            ASSERT_TRUE(vxtest::ProcessEventsUntil([&] {
                 const QByteArray now = Pixels(tv);
                 if (now == last)
                     return false;
@@ -279,7 +267,7 @@ TEST(GifView, GalleryOfRetroTvFrames)
                               kCellWidth, kCellHeight);
             cell->SetStretch(true);
             cell->SetPicture(frame);
-            RunEventsUntil([] { return false; }, 150);
+            vxtest::ProcessEventsUntil([] { return false; }, 150);
         }
         ++row;
     }

@@ -31,6 +31,19 @@ constexpr int MaxCopyingCodeSize = 8;
 // Strings are copied in blocks of this many bytes when the output has room.
 constexpr int CopyBlock = 16;
 
+// Copies count bytes in whole blocks, so up to CopyBlock - 1 bytes after
+// them are written too: they are overwritten by the next strings or refilled
+// at the end. The source starts before the target; where they overlap only
+// bytes past the count are affected.
+void CopyBlocks(uint8_t* target, const uint8_t* source, int count)
+{
+    for (int i = 0; i < count; i += CopyBlock) {
+        uint8_t block[CopyBlock];
+        std::memcpy(block, source + i, CopyBlock);
+        std::memcpy(target + i, block, CopyBlock);
+    }
+}
+
 struct LzwDecoder {
     TStream& stream;
     TGIFSubImage& frame;
@@ -173,10 +186,7 @@ struct LzwDecoder {
         const uint8_t* source = out + from;
         size_t room = total - position;
         if (size_t(count) + CopyBlock <= room) {
-            // Whole blocks may write past the string: those bytes are
-            // either overwritten by the next strings or refilled at the end.
-            for (int i = 0; i < count; i += CopyBlock)
-                std::memcpy(target + i, source + i, CopyBlock);
+            CopyBlocks(target, source, count);
         } else {
             if (size_t(count) > room) {
                 count = int(room);
@@ -297,10 +307,84 @@ struct LzwDecoder {
         return true;
     }
 
+    // Decodes codes of a well-formed table with its state in registers, up
+    // to the first code it leaves to Step: one that needs a new sub-block,
+    // is a clear or end code, lies beyond the table or does not fit into
+    // the output with room to spare. That code is not consumed.
+    void CopyCodes()
+    {
+        int bits = bitPosition, w = width, free = nextFree, limit = threshold;
+        size_t at = position, lastStart = previousStart;
+        int lastLength = previousLength, lastCode = previousCode, first = firstPixel;
+        while (bits + w < lastBit) {
+            int byte = bits >> 3;
+            uint32_t value =
+                buffer[byte] | uint32_t(buffer[byte + 1]) << 8 | uint32_t(buffer[byte + 2]) << 16;
+            int code = int(value >> (bits & 7)) & ((1 << w) - 1);
+            int next = bits + w;
+            size_t from = 0;
+            int count;
+            if (code < clearCode) {
+                count = 1;
+            } else if (code > endCode && code < free) {
+                from = start[code];
+                count = length[code];
+            } else if (code == free) {
+                from = lastStart;
+                count = lastLength + 1;
+            } else {
+                break;
+            }
+            if (size_t(count) + CopyBlock > total - at)
+                break;
+            uint8_t* target = out + at;
+            if (code < clearCode) {
+                first = code;
+                *target = uint8_t(code);
+            } else {
+                const uint8_t* source = out + from;
+                first = *source;
+                CopyBlocks(target, source, count);
+                // The string plus its own first pixel.
+                if (code == free)
+                    target[count - 1] = uint8_t(first);
+            }
+            if (free < MaxCode) {
+                start[free] = uint32_t(lastStart);
+                length[free] = uint16_t(lastLength + 1);
+                prefix[free] = uint16_t(lastCode);
+                suffix[free] = uint16_t(first);
+                ++free;
+                if (free >= limit && limit < MaxCode) {
+                    limit *= 2;
+                    ++w;
+                }
+            }
+            bits = next;
+            lastCode = code;
+            lastStart = at;
+            lastLength = count;
+            at += size_t(count);
+        }
+        bitPosition = bits;
+        width = w;
+        nextFree = free;
+        threshold = limit;
+        position = at;
+        previousStart = lastStart;
+        previousLength = lastLength;
+        previousCode = lastCode;
+        firstPixel = first;
+    }
+
     void Run()
     {
         if (total > 0 && Restart())
-            while (position < total && Step()) {
+            while (position < total) {
+                if (!followChains)
+                    CopyCodes();
+                if (!Step())
+                    break;
             }
         // The end code normally follows the last pixel: reading it skips
         // what is left of the sub-blocks up to the terminator. Pixels of a

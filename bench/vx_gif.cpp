@@ -4,6 +4,7 @@
 // printed is "frames=N pixels=P seconds=S" (S covers reading, decoding,
 // composing and writing).
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,31 +15,35 @@
 
 namespace {
 
-// One output buffer for all frames, so every frame does not fault in fresh
-// memory.
-std::vector<uint8_t> pamBytes;
+// Pixels are converted a block of rows at a time into one small buffer, so
+// no frame-sized memory is taken, cleared or faulted in for the output.
+constexpr size_t ChunkBytes = 1 << 18;
 
 bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
 {
     std::string header = "P7\nWIDTH " + std::to_string(canvas.Width()) + "\nHEIGHT " +
                          std::to_string(canvas.Height()) +
                          "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
-    std::vector<uint8_t>& bytes = pamBytes;
-    bytes.assign(header.begin(), header.end());
-    size_t start = bytes.size();
-    bytes.resize(start + size_t(canvas.Width()) * canvas.Height() * 4);
-    uint8_t* out = bytes.data() + start;
-    for (uint32_t pixel : canvas.Pixels()) {
-        out[0] = uint8_t(pixel >> 16);
-        out[1] = uint8_t(pixel >> 8);
-        out[2] = uint8_t(pixel);
-        out[3] = uint8_t(pixel >> 24);
-        out += 4;
-    }
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool ok = std::fwrite(header.data(), 1, header.size(), file) == header.size();
+    static uint8_t chunk[ChunkBytes];
+    const std::vector<uint32_t>& pixels = canvas.Pixels();
+    for (size_t done = 0; ok && done < pixels.size();) {
+        size_t count = std::min(pixels.size() - done, ChunkBytes / 4);
+        uint8_t* out = chunk;
+        for (size_t i = done; i < done + count; ++i) {
+            uint32_t pixel = pixels[i];
+            out[0] = uint8_t(pixel >> 16);
+            out[1] = uint8_t(pixel >> 8);
+            out[2] = uint8_t(pixel);
+            out[3] = uint8_t(pixel >> 24);
+            out += 4;
+        }
+        ok = std::fwrite(chunk, 4, count, file) == count;
+        done += count;
+    }
     return std::fclose(file) == 0 && ok;
 }
 

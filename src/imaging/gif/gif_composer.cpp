@@ -41,24 +41,35 @@ void TGIFFrameComposer::DrawFrame(TGIFSubImage& frame)
 
 void TGIFFrameComposer::ComposeAll(const std::function<void(const TGIFCanvas&, int)>& shown)
 {
-    canvas_.Clear(0);
+    // A new canvas is already clear.
+    if (composed_)
+        canvas_.Clear(0);
+    composed_ = true;
     for (int i = 0; i < image_.FrameCount(); ++i) {
         TGIFSubImage& frame = image_.Frame(i);
         if (frame.Empty())
             continue;
         int disposal = frame.Disposal();
-        if (disposal == 3)
-            saved_ = canvas_.Pixels();
+        TRect area;
+        bool onCanvas = IntersectRect(area, frame.FrameRect(), canvas_.ClientRect());
+        int areaWidth = area.Right - area.Left;
+        // Drawing changes only the frame's area, so only that is kept for
+        // restoring.
+        if (disposal == 3 && onCanvas) {
+            saved_.resize(size_t(areaWidth) * size_t(area.Bottom - area.Top));
+            for (int y = area.Top; y < area.Bottom; ++y)
+                std::copy_n(canvas_.Row(y) + area.Left, areaWidth,
+                            saved_.data() + size_t(y - area.Top) * size_t(areaWidth));
+        }
         DrawFrame(frame);
         shown(canvas_, i);
-        TRect area;
-        if (disposal == 2 && IntersectRect(area, frame.FrameRect(), canvas_.ClientRect())) {
+        if (disposal == 2 && onCanvas) {
             for (int y = area.Top; y < area.Bottom; ++y)
                 std::fill(canvas_.Row(y) + area.Left, canvas_.Row(y) + area.Right, 0u);
-        } else if (disposal == 3 && saved_.size() == canvas_.Pixels().size()) {
-            for (int y = 0; y < canvas_.Height(); ++y)
-                std::copy_n(saved_.data() + size_t(y) * canvas_.Width(), canvas_.Width(),
-                            canvas_.Row(y));
+        } else if (disposal == 3 && onCanvas) {
+            for (int y = area.Top; y < area.Bottom; ++y)
+                std::copy_n(saved_.data() + size_t(y - area.Top) * size_t(areaWidth), areaWidth,
+                            canvas_.Row(y) + area.Left);
         }
     }
 }

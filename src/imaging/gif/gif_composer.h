@@ -23,7 +23,9 @@ private:
 
     TGIFImage& image_;
     TGIFCanvas canvas_;
+    // The area under a frame whose disposal restores it.
     std::vector<uint32_t> saved_;
+    bool composed_ = false;
 };
 
 } // namespace vxgif

@@ -353,6 +353,164 @@ TEST(GifLzwDecode, DamagedDataNeverOverrunsAndReportsErrors)
     }
 }
 
+namespace {
+
+// A hand-made code stream (m = 2: clear 4, end 5) and what it must give.
+struct CodeStreamCase {
+    const char* name;
+    int width, height;
+    bool interlaced;
+    std::vector<std::pair<int, int>> codes;
+    std::vector<uint8_t> pixels; // row order; unused when error is set
+    const char* error = nullptr;
+    int underruns = 0;
+};
+
+} // namespace
+
+TEST(GifLzwDecode, CodeStreamEdges)
+{
+    const CodeStreamCase cases[] = {
+        {"first code is not a clear code", 2, 1, false, {{1, 3}, {2, 3}, {5, 3}}, {1, 2}},
+        {"first code after a clear is the end code: a pixel of that value",
+         2,
+         1,
+         false,
+         {{4, 3}, {5, 3}, {1, 3}, {5, 3}},
+         {5, 1}},
+        // 7 is beyond the next free code 6: taken as 6 would be, the
+        // previous string plus its first pixel.
+        {"code beyond the next free one",
+         5,
+         1,
+         false,
+         {{4, 3}, {1, 3}, {7, 3}, {6, 3}, {5, 4}},
+         {1, 1, 1, 1, 1}},
+        // ... which leaves entry 7 defined through itself.
+        {"entry defined through itself",
+         6,
+         1,
+         false,
+         {{4, 3}, {1, 3}, {7, 3}, {6, 3}, {7, 4}},
+         {},
+         "Circular decoder table entry"},
+        {"no data after the code size", 2, 2, false, {}, {0, 0, 0, 0}},
+        // Rows come as 0, 4, 2, 1, 3; the data ends inside row 2 (its
+        // second pixel is the padding of the last byte). Both the pixel
+        // loop and the read after it find no bits left.
+        {"interlaced frame cut inside a row",
+         2,
+         5,
+         true,
+         {{4, 3}, {1, 3}, {1, 3}, {2, 3}, {2, 4}, {3, 4}},
+         {1, 1, 0, 0, 3, 0, 0, 0, 2, 2},
+         nullptr,
+         2},
+        // The last string is longer than the room left: the end code and
+        // the block after it are skipped, not read.
+        {"last string longer than the frame",
+         2,
+         1,
+         false,
+         {{4, 3}, {1, 3}, {6, 3}, {5, 3}, {7, 3}},
+         {1, 1}},
+    };
+    for (const CodeStreamCase& c : cases) {
+        std::vector<uint8_t> data = {2};
+        if (!c.codes.empty())
+            data = WithCodeSize(2, SubBlocks(PackCodes(c.codes)));
+        auto bytes = OneFrameGif(c.width, c.height, data, c.interlaced, false);
+        // A comment after the image data shows where the decoder left the
+        // stream.
+        if (!c.codes.empty())
+            for (int b : {0x21, 0xFE, 1, int('x'), 0, 0x3B})
+                bytes.push_back(uint8_t(b));
+        if (c.error) {
+            try {
+                Load(bytes);
+                ADD_FAILURE() << c.name << ": loaded";
+            } catch (const GIFException& e) {
+                EXPECT_STREQ(e.what(), c.error) << c.name;
+            }
+            continue;
+        }
+        Loaded l = Load(bytes);
+        ASSERT_GE(l.image->FrameCount(), 1) << c.name;
+        EXPECT_EQ(l.image->Frame(0).Data(), c.pixels) << c.name;
+        EXPECT_EQ(std::count(l.warnings.begin(), l.warnings.end(), "Decoder bit buffer under-run"),
+                  c.underruns)
+            << c.name;
+        if (!c.codes.empty()) {
+            ASSERT_EQ(l.image->FrameCount(), 2) << c.name;
+            ASSERT_EQ(l.image->Frame(1).Extensions().size(), 1u) << c.name;
+        }
+    }
+}
+
+// Root codes fill the table to 4096 entries at 12 bits; further codes add
+// nothing and keep 12 bits until the clear code, after which codes are 3
+// bits wide again.
+TEST(GifLzwDecode, FullTableWaitsForDeferredClear)
+{
+    std::vector<std::pair<int, int>> codes = {{4, 3}, {1, 3}};
+    int width = 3, nextFree = 6;
+    std::vector<uint8_t> expected = {1};
+    for (int i = 0; i < 4093; ++i) {
+        codes.push_back({1, width});
+        expected.push_back(1);
+        if (nextFree < 4096 && ++nextFree == (1 << width) && width < 12)
+            ++width;
+    }
+    ASSERT_EQ(width, 12);
+    codes.push_back({4095, 12}); // the last entry: "1 1"
+    expected.insert(expected.end(), {1, 1});
+    codes.push_back({4, 12});
+    codes.push_back({2, 3});
+    codes.push_back({5, 3});
+    expected.push_back(2);
+    ASSERT_EQ(expected.size(), 17u * 241u);
+    Loaded l = Load(OneFrameGif(241, 17, WithCodeSize(2, SubBlocks(PackCodes(codes)))));
+    EXPECT_TRUE(l.image->Frame(0).Data() == expected);
+    EXPECT_TRUE(l.warnings.empty());
+}
+
+// Sub-blocks may be shorter than a code: a 12-bit code can span three of
+// them. giflib's own output, cut into blocks of 1 to 3 bytes, must decode as
+// giflib decodes it.
+TEST(GifLzwDecode, CodesSpanningShortSubBlocks)
+{
+    giftest::PeerImageSpec spec;
+    spec.width = spec.height = 64;
+    spec.globalBits = 8;
+    giftest::PeerFrameSpec frame;
+    frame.width = frame.height = 64;
+    std::mt19937 random(5);
+    for (int i = 0; i < 64 * 64; ++i)
+        frame.pixels.push_back(uint8_t(i % 5 ? random() : i / 64));
+    spec.frames.push_back(frame);
+    std::vector<uint8_t> bytes = giftest::PeerEncode(spec);
+    // One frame after a 256-colour global table, no extensions.
+    const size_t codeSizeAt = 13 + 3 * 256 + 10;
+    ASSERT_EQ(bytes[codeSizeAt - 10], 0x2C);
+    std::vector<uint8_t> codes;
+    size_t at = codeSizeAt + 1;
+    while (bytes[at] != 0) {
+        codes.insert(codes.end(), bytes.begin() + long(at + 1),
+                     bytes.begin() + long(at + 1 + bytes[at]));
+        at += bytes[at] + 1u;
+    }
+    for (size_t blockSize : {1u, 2u, 3u}) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + long(codeSizeAt + 1));
+        for (size_t i = 0; i < codes.size(); i += blockSize) {
+            size_t n = std::min(blockSize, codes.size() - i);
+            cut.push_back(uint8_t(n));
+            cut.insert(cut.end(), codes.begin() + long(i), codes.begin() + long(i + n));
+        }
+        cut.insert(cut.end(), bytes.begin() + long(at), bytes.end());
+        ExpectSameAsPeer(cut, "blocks of " + std::to_string(blockSize));
+    }
+}
+
 // ------------------------------------------------------------ block reader
 
 namespace {

@@ -203,8 +203,14 @@ void TCustomDIBControl::PaintInto(TWinDIB& backBuffer)
         return;
     TWinDIB& dib = *paintDIB_;
     TCanvas* canvas = DIBCanvas(dib);
-    if (canvas != nullptr)
+    if (canvas != nullptr) {
         canvas->Lock();
+        // The scratch DIB and its canvas are shared by every control of the
+        // container: each control starts from a fresh pen, brush and font.
+        canvas->Pen = TPen();
+        canvas->Brush = TBrush();
+        canvas->Font = TFont();
+    }
     struct Unlock {
         TCanvas* canvas;
         ~Unlock()

@@ -558,3 +558,29 @@ TEST(DIBContainerKeys, AltAndTheAcceleratorClicksTheControl)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DIBContainerLayout, LayoutRowsMakeContainersWithTheirBuffers)
+{
+    static constexpr TControlSpec kLayout[] = {
+        {ckDIBContainer, "Board", "", 0, 0, 120, 80, nullptr, {}},
+        {ckDIBImageContainer, "Motherboard", "", 0, 80, 60, 40, nullptr, {}},
+    };
+    QWidget form;
+    BuildControls(form, kLayout);
+    TDIBContainer* board = nullptr;
+    TDIBImageContainer* motherboard = nullptr;
+    Bind(board, form, "Board");
+    Bind(motherboard, form, "Motherboard");
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(motherboard, nullptr);
+    board->grab();
+    EXPECT_EQ(board->BackBuffer().Width(), 120);
+    EXPECT_EQ(board->BackBuffer().Height(), 80);
+    // A DIB control made with the form as owner lands in the first container.
+    auto* chip = new TBlockDIBControl(&form);
+    EXPECT_EQ(chip->Container(), board);
+}
+
+} // namespace

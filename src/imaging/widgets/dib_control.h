@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "imaging/dib/dib_component.h"
+#include "imaging/dib/dib_errors.h"
 #include "imaging/dib/dib_types.h"
 #include "imaging/widgets/dib_control_message.h"
 #include "platform/controls/control.h"
@@ -31,11 +32,6 @@ class TDIBImageLink;
 class TDIBStream;
 class TDIBTimer;
 class TWinDIB;
-
-class EDIBControlError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class TCustomDIBControl : public TControl<QWidget>, public TDIBComponent {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app/display_mode.h"
 #include "desktop/bonus_form.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
@@ -174,6 +175,8 @@ void CreateAllForms()
     }
     Message_box->SetBackground(QPixmap::fromImage(PictureContainer->Image1->Picture()));
     Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
+    Form_lng->Image1->SetPicture(PictureContainer->Image1->Picture());
+    Form_lng->OnDisplayModeChange = ApplyDisplayMode;
 }
 
 void DestroyAllForms()

@@ -7,10 +7,13 @@
 #include <QSocketNotifier>
 
 #include "app/forms.h"
+#include "app/language_file_export.h"
 #include "app/qt_game_ui.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
 #include "engine/screens/form_lng.h"
+#include "engine/screens/language_export.h"
+#include "engine/views/options_view.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "model/command_line.h"
 #include "model/file_helpers.h"
@@ -81,8 +84,16 @@ void CreateScreensAndLayout(const std::string& firstArgument)
         LogWrite("Donation popup Not disabled");
     }
 
-    if (IsLanguageFileSwitch(firstArgument))
+    if (IsLanguageFileSwitch(firstArgument)) {
+        // A file that cannot be written is logged; the program starts all
+        // the same.
+        try {
+            ExportDefaultLanguage();
+        } catch (const EFCreateError& error) {
+            LogWrite(error.what(), SessionLog::KindError);
+        }
         LogWrite("Exporting Default Lng file");
+    }
 
     if (Form_lng->Visible())
         Form_lng->Close();
@@ -90,7 +101,8 @@ void CreateScreensAndLayout(const std::string& firstArgument)
     LogWrite("Init form size and locations...");
     Form_main->ShowBetweenTurnsCover();
 
-    if (!Form_lng->CHK_windowed->isChecked() && !Form_lng->chk_background->isChecked())
+    if (BackdropShownAtStartup(Form_lng->CHK_windowed->Checked(),
+                               Form_lng->chk_background->Checked()))
         Form_back->ShowFullScreen();
 }
 

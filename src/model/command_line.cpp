@@ -16,5 +16,5 @@ bool IsLanguageFileSwitch(const std::string& firstArgument)
 
 bool IsEditorSwitch(const std::string& firstArgument)
 {
-    return firstArgument == "/EDITOR";
+    return SameTextIgnoringCase(firstArgument, "/EDITOR");
 }

@@ -7,5 +7,5 @@
 bool IsDebugSwitch(const std::string& firstArgument);
 // "/Lngfile" exactly as written.
 bool IsLanguageFileSwitch(const std::string& firstArgument);
-// "/EDITOR" exactly as written.
+// "/EDITOR" in any mix of letter case (the desktop compares it upper-cased).
 bool IsEditorSwitch(const std::string& firstArgument);

@@ -46,6 +46,7 @@ uint8_t MusicTrack;
 uint8_t TerminateRequested;
 uint8_t GameEndShown;
 std::string PlayTimeFolder;
+std::string UiLanguage;
 int32_t PlayerStartAge;
 int32_t PlayerSpecialSkill;
 int32_t PlayerKnownPlatform;
@@ -102,6 +103,7 @@ void ResetProgramRun()
     LastBestCandidate = 0;
     MusicTrack = 0;
     PlayTimeFolder.clear();
+    UiLanguage = "English";
     NewGameStartYear = 1980;
 }
 

@@ -69,6 +69,10 @@ extern int32_t PlayerStartAge;
 extern int32_t PlayerSpecialSkill;  // 0 programming .. 4 leadership
 extern int32_t PlayerKnownPlatform; // index in Platforms; 0 when none was chosen
 
+// The language chosen on the options screen: "English" at start, emptied by
+// its "Cancel". Nothing loads a translation; the choice is only kept.
+extern std::string UiLanguage;
+
 // The start year chosen for the next new game.
 extern int32_t NewGameStartYear;
 

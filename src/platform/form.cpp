@@ -130,7 +130,13 @@ void TForm::SetBorderStyle(TBorderStyle style)
         flags |= Qt::FramelessWindowHint;
     else if (style != TBorderStyle::bsSizeable)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
+    borderStyle_ = style;
+    // New window flags hide a shown window; the framework's border change
+    // keeps it on screen.
+    const bool wasVisible = isVisible();
     setWindowFlags(flags);
+    if (wasVisible)
+        show();
 }
 
 void TForm::SetFormStyle(TFormStyle style)

@@ -57,6 +57,7 @@ public:
     // A non-zero result closes a modal form; 0 keeps it open.
     void SetModalResult(int result);
 
+    TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
     void SetPosition(TPosition position) { position_ = position; }
@@ -91,6 +92,7 @@ private:
     // ran: ShowModal hides it and skips the loop.
     bool closedBeforeLoop_ = false;
     TPosition position_ = TPosition::poDesigned;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool closing_ = false;

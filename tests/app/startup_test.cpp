@@ -48,8 +48,8 @@ int RunProgramOnce(const std::string& folder, const std::vector<std::string>& ar
     auto startupFinished = [&] {
         if (!earlierLog.empty() && vxtest::ReadTextFile(folder + "1_vexmora.log") != earlierLog)
             return false;
-        return vxtest::ReadTextFile(folder + "vexmora.log").find("Init form size and locations...") !=
-               std::string::npos;
+        return vxtest::ReadTextFile(folder + "vexmora.log")
+                   .find("Init form size and locations...") != std::string::npos;
     };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline && !startupFinished())
@@ -67,7 +67,7 @@ size_t PositionOf(const std::string& log, const std::string& line)
     return log.find(line);
 }
 
-}  // namespace
+} // namespace
 
 TEST(CommandLine, SwitchesAreRecognisedExactlyAsWritten)
 {
@@ -77,16 +77,30 @@ TEST(CommandLine, SwitchesAreRecognisedExactlyAsWritten)
         bool languageFile;
     };
     const Case cases[] = {
-        {"/debug", true, false},   {"-debug", true, false},    {"debug", true, false},
-        {"-DeBuG", true, false},   {"/DEBUG", true, false},    {"/debugx", false, false},
-        {"debug ", false, false},  {"--debug", false, false},  {"", false, false},
-        {"/Lngfile", false, true}, {"/lngfile", false, false}, {"/LNGFILE", false, false},
+        {"/debug", true, false},     {"-debug", true, false},    {"debug", true, false},
+        {"-DeBuG", true, false},     {"/DEBUG", true, false},    {"/debugx", false, false},
+        {"debug ", false, false},    {"--debug", false, false},  {"", false, false},
+        {"/Lngfile", false, true},   {"/lngfile", false, false}, {"/LNGFILE", false, false},
         {"/Lngfile2", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDebugSwitch(c.argument), c.debug) << c.argument;
         EXPECT_EQ(IsLanguageFileSwitch(c.argument), c.languageFile) << c.argument;
     }
+}
+
+TEST(CommandLine, EditorSwitchInAnyLetterCase)
+{
+    struct Case {
+        const char* argument;
+        bool editor;
+    };
+    const Case cases[] = {
+        {"/EDITOR", true}, {"/editor", true},   {"/Editor", true},   {"/eDiToR", true},
+        {"EDITOR", false}, {"/EDITOR ", false}, {"/EDITORS", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsEditorSwitch(c.argument), c.editor) << c.argument;
 }
 
 TEST(Startup, WritesStartupLinesInOrderAndExitsCleanly)
@@ -118,10 +132,8 @@ TEST(Startup, FirstArgumentSwitchesAndDonationMarker)
         bool languageLine;
     };
     const Case cases[] = {
-        {{"-DeBuG"}, false, true, false},
-        {{"/debugx"}, false, false, false},
-        {{"other", "/debug"}, false, false, false},
-        {{"/Lngfile"}, true, false, true},
+        {{"-DeBuG"}, false, true, false},           {{"/debugx"}, false, false, false},
+        {{"other", "/debug"}, false, false, false}, {{"/Lngfile"}, true, false, true},
         {{"/lngfile"}, false, false, false},
     };
     for (const Case& c : cases) {
@@ -135,6 +147,12 @@ TEST(Startup, FirstArgumentSwitchesAndDonationMarker)
             << c.args[0];
         EXPECT_EQ(log.find("Exporting Default Lng file") != std::string::npos, c.languageLine)
             << c.args[0];
+        // The switch writes the language file into the program folder.
+        const std::string languageFile = vxtest::ReadTextFile(dir.file("Test.lng"));
+        EXPECT_EQ(std::filesystem::exists(dir.file("Test.lng")), c.languageLine) << c.args[0];
+        if (c.languageLine) {
+            EXPECT_NE(languageFile.find("*OBJ=Form_lng.dxButton2\r\n"), std::string::npos);
+        }
         EXPECT_NE(log.find(c.marker ? "Donation popup disabled" : "Donation popup Not disabled"),
                   std::string::npos)
             << c.args[0];

@@ -1,6 +1,14 @@
 #pragma once
-// The options screen.
+// The options screen "Options": the display mode (windowed, without the
+// black backdrop) and a language list that is kept hidden.
 
+#include <functional>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/views/options_view.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
@@ -10,8 +18,37 @@ public:
     TForm_lng();
     std::span<const TControlSpec> Layout() const override;
 
-    TCheckBox* CHK_windowed;   // windowed mode
-    TCheckBox* chk_background; // no black background
+    void ListBox1Click();
+    void dxButton1Click();
+    void dxButton2Click();
+    void URLtransparantLabel6Click();
+    void BMPButton1Click();
+    void CHK_windowedClick();
+    void chk_backgroundClick();
+
+    // Applies a display change to the other windows of the program (the
+    // desktop, the backdrop and the windows whose borders follow the mode).
+    // The program sets it at start-up; unset, only this screen changes.
+    std::function<void(const TDisplayModeChange&)> OnDisplayModeChange;
+
+    TImage* Image1;
+    TdxCheckbox* CHK_windowed;   // "Run in windowed mode"
+    TLabel* Label3;              // warning of the windowed mode
+    TdxCheckbox* chk_background; // "Run without background."
+    TLabel* Label4;              // warning of the mode without backdrop
+    TLabel* Label1;              // the language part, stored hidden
+    TListBox* ListBox1;
+    TdxButton* dxButton1;
+    TdxButton* dxButton2;
+    TURLtransparantLabel* URLtransparantLabel6;
+    TBMPButton* BMPButton1; // "Close"
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillLanguageList();
+    void DisplayBoxClicked(TDisplayBox box, bool ticked);
 };
 
 extern TForm_lng* Form_lng;

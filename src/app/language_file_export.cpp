@@ -1,0 +1,15 @@
+#include "app/language_file_export.h"
+
+#include <vector>
+
+#include "app/forms.h"
+#include "engine/screens/language_export.h"
+#include "model/file_helpers.h"
+#include "platform/form.h"
+
+void ExportDefaultLanguage()
+{
+    const std::vector<TForm*>& forms = AllForms();
+    const std::vector<QWidget*> widgets(forms.begin(), forms.end());
+    ExportLanguageFile(widgets, AppDir() + "Test.lng");
+}

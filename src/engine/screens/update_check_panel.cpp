@@ -1,0 +1,160 @@
+#include "engine/screens/update_check_panel.h"
+
+#include "engine/views/update_check_view.h"
+#include "model/file_helpers.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int PanelWidth = 380;
+constexpr int PanelHeight = 290;
+
+constexpr TControlStyle fsStatus{"Arial", 9};
+constexpr TControlStyle fsHiddenArial9{"Arial", 9, fsNone, clDefault, clDefault, true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind             name          parent left top  w    h   caption              style
+    {ckLabel, "Label6", "", 12, 10, 250, 20, "Check for updates", {"Arial", 12, fsBold}},
+    {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", {}},
+    {ckLabel, "Label26", "", 12, 44, 356, 36, "", fsStatus},
+    {ckMemo, "Memo2", "", 12, 86, 356, 150, "", fsHiddenArial9},
+    {ckBMPButton, "BMPButton10", "", 12, 252, 78, 25, "Get update", {.hidden = true}},
+    {ckBMPButton, "BMPButton9", "", 290, 252, 78, 25, "Close", {}},
+    {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", {}},
+};
+
+constexpr int PanelLeft = 16;
+constexpr int PanelTop = 8;
+
+} // namespace
+
+TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
+{
+    resize(PanelWidth, PanelHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label6, *this, "Label6");
+    Bind(Label26, *this, "Label26");
+    Bind(Animate1, *this, "Animate1");
+    Bind(Memo2, *this, "Memo2");
+    Bind(BMPButton9, *this, "BMPButton9");
+    Bind(BMPButton10, *this, "BMPButton10");
+    Bind(NMHTTP1, *this, "NMHTTP1");
+
+    Label26->SetWordWrap(true);
+    Memo2->SetReadOnly(true);
+    Memo2->SetWordWrap(true);
+    BMPButton9->OnClick = [this] { BMPButton9Click(); };
+    BMPButton10->OnClick = [this] { BMPButton10Click(); };
+    NMHTTP1->OnFailure = [this] { SetStatus(UpdateFailedText); };
+    NMHTTP1->OnInvalidHost = [this] { SetStatus(UpdateInvalidHostText); };
+    NMHTTP1->OnConnectionFailed = [this] { ConnectionFailed(); };
+}
+
+void TUpdateCheckPanel::RunCheck()
+{
+    if (checking_)
+        return;
+    checking_ = true;
+    BMPButton10->hide();
+    Memo2->hide();
+    Animate1->SetActive(true);
+    SetStatus(UpdateInitText);
+    ProcessMessagesFor(StatusPauseMs);
+
+    // "Close" stays disabled while the check runs, so the panel cannot be
+    // closed in the middle of it.
+    SetCloseEnabled(false);
+    move(PanelLeft, PanelTop);
+    SetStatus(UpdateCheckingText);
+    ProcessMessagesFor(StatusPauseMs);
+    show();
+    raise();
+
+    SetStatus(UpdateConnectingText);
+    ProcessMessagesFor(StatusPauseMs);
+    host_ = ReadUpdateHost(AppDir());
+    // Without a configured server there is nothing to connect to.
+    const std::optional<std::string> newest =
+        host_.empty() ? std::nullopt : Fetch(VersionAddress(host_));
+    if (newest)
+        CompareWithLocalVersion(*newest);
+    else
+        SetStatus(UpdateFailedText);
+
+    SetCloseEnabled(true);
+    Animate1->SetActive(false);
+    checking_ = false;
+}
+
+void TUpdateCheckPanel::CompareWithLocalVersion(const std::string& newest)
+{
+    ProcessMessagesFor(StatusPauseMs);
+    const TLocalVersion local = ReadLocalVersion(AppDir());
+    SetStatus(local.Status);
+    ProcessMessagesFor(StatusPauseMs);
+    const std::string versions = NewestVersionStatus(local, newest);
+    SetStatus(versions);
+    ProcessMessagesFor(StatusPauseMs);
+
+    if (!UpdateOffered(local, newest)) {
+        MessageBox(NoUpdatesTitle, NoUpdatesText(newest), false);
+        return;
+    }
+    const std::optional<std::string> notes = Fetch(ReleaseNotesAddress(host_));
+    if (!notes) {
+        // The check still ends normally: the player reads why and can close.
+        SetStatus(versions + ReleaseNotesFailedText);
+        return;
+    }
+    Memo2->SetText(*notes);
+    Memo2->show();
+    BMPButton10->show();
+}
+
+std::optional<std::string> TUpdateCheckPanel::Fetch(const std::string& address)
+{
+    try {
+        NMHTTP1->Get(address);
+        return NMHTTP1->Body();
+    } catch (const EHttpError&) {
+        return std::nullopt;
+    }
+}
+
+void TUpdateCheckPanel::ConnectionFailed()
+{
+    if (NMHTTP1->Cancelled())
+        SetStatus(UpdateCancelledText);
+    if (NMHTTP1->TimedOut())
+        SetStatus(UpdateTimedOutText);
+}
+
+void TUpdateCheckPanel::BMPButton9Click()
+{
+    hide();
+}
+
+void TUpdateCheckPanel::BMPButton10Click()
+{
+    if (MessageBox(NewVersionTitle, NewVersionQuestion, true)) {
+        ShellOpen(DownloadAddress(host_));
+        MessageBox(CloseProgramTitle, CloseProgramText, false);
+    }
+    hide();
+}
+
+void TUpdateCheckPanel::SetStatus(const std::string& text)
+{
+    Label26->SetCaption(text);
+}
+
+void TUpdateCheckPanel::SetCloseEnabled(bool enabled)
+{
+    BMPButton9->setEnabled(enabled);
+    BMPButton9->Showall();
+}
+
+QObject* MakeUpdateCheckPanel(QWidget* parent, const TControlSpec&)
+{
+    return new TUpdateCheckPanel(parent);
+}

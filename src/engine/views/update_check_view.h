@@ -1,0 +1,65 @@
+#pragma once
+// The update check's texts and decisions: where the version text, the
+// release notes and the download live on the product's server, the local
+// version from "ver.txt", and whether an update is offered.
+//
+// The server's host is configuration: the first non-blank line of the file
+// "update.cfg" in the program folder, a host name with an optional port
+// ("updates.example.org" or "127.0.0.1:8080"), no scheme, no path. Without
+// that file, or with only blank lines in it, no host is configured and the
+// check fails at once with the connection failure text.
+
+#include <string>
+
+inline constexpr const char* UpdateHostFileName = "update.cfg";
+inline constexpr const char* VersionPath = "/vx3/ver.txt";
+inline constexpr const char* ReleaseNotesPath = "/vx3/readme.txt";
+inline constexpr const char* DownloadPath = "/vexmora/vx3/rivedar/vx3setup.zip";
+
+inline constexpr const char* UpdateInitText = "Init connection...";
+inline constexpr const char* UpdateCheckingText = "Checking for vx3 updates...";
+inline constexpr const char* UpdateConnectingText = "Connecting...";
+inline constexpr const char* UpdateFailedText =
+    "Failed to connect : Make sure you have internet connection";
+inline constexpr const char* UpdateInvalidHostText =
+    "Failed to connect :  Make sure you have internet connection";
+inline constexpr const char* UpdateCancelledText =
+    "Failed to connect : Input/ouput operation canceled";
+inline constexpr const char* UpdateTimedOutText = "Failed to connect : Operation timed out";
+// Appended to the version status when the release notes cannot be fetched.
+inline constexpr const char* ReleaseNotesFailedText = "...Failed to get the release notes";
+
+inline constexpr const char* NoUpdatesTitle = "No updates";
+inline constexpr const char* NewVersionTitle = "New version";
+inline constexpr const char* NewVersionQuestion =
+    "New version available. Do you want to go to the website and download now ?";
+inline constexpr const char* CloseProgramTitle = "Close VX3";
+inline constexpr const char* CloseProgramText =
+    "You should exit VX3 and install the new version when it is downloaded";
+
+// The host from "update.cfg" in the folder, blanks around it removed; empty
+// when none is configured.
+std::string ReadUpdateHost(const std::string& programFolder);
+
+struct TLocalVersion {
+    // The text compared with the server's: the first line of "ver.txt", or
+    // "2.9.3 or older..." without that file.
+    std::string Line;
+    // The status text that reports it.
+    std::string Status;
+};
+TLocalVersion ReadLocalVersion(const std::string& programFolder);
+
+// The status once the server's version is known.
+std::string NewestVersionStatus(const TLocalVersion& local, const std::string& newest);
+// The text of the "No updates" box.
+std::string NoUpdatesText(const std::string& newest);
+// An update is offered whenever the two texts differ in any character,
+// a trailing line break or blank included.
+bool UpdateOffered(const TLocalVersion& local, const std::string& newest);
+
+// Addresses on the configured host: the version text and the release notes
+// as host + path without a scheme, the download as an "http://" address.
+std::string VersionAddress(const std::string& host);
+std::string ReleaseNotesAddress(const std::string& host);
+std::string DownloadAddress(const std::string& host);

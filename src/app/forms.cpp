@@ -157,6 +157,27 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_lng>("Form_lng"),
 };
 
+// The screens that show a copy of a picture the picture container holds.
+void CopyContainerPictures()
+{
+    const QImage panel = PictureContainer->Image1->Picture();
+    Message_box->SetBackground(QPixmap::fromImage(panel));
+    form_player_bonus->SetBackground(panel);
+    Form_lng->Image1->SetPicture(panel);
+    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
+}
+
+// The backdrop raises the desktop, then these screens when they show, the
+// last one ending on top.
+void LinkBackdrop()
+{
+    Form_back->SetLinks({Form_lng->CHK_windowed,
+                         Form_lng->chk_background,
+                         Form_main,
+                         {form_end_screen, ZEZ2UvurizBoxInstance, ZEZ2UvurizInstance,
+                          Form_employees, Initform, Message_box}});
+}
+
 } // namespace
 
 std::span<const TFormEntry> StartupForms()
@@ -173,10 +194,9 @@ void CreateAllForms()
             throw std::logic_error(std::string("the form created for ") + entry.name +
                                    " is named " + FromQt(form->objectName()));
     }
-    Message_box->SetBackground(QPixmap::fromImage(PictureContainer->Image1->Picture()));
-    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
-    Form_lng->Image1->SetPicture(PictureContainer->Image1->Picture());
+    CopyContainerPictures();
     Form_lng->OnDisplayModeChange = ApplyDisplayMode;
+    LinkBackdrop();
 }
 
 void DestroyAllForms()

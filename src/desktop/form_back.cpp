@@ -1,6 +1,5 @@
 #include "desktop/form_back.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,9 +15,9 @@ constexpr TControlSpec kLayout[] = {
     {ckdxToolButton, "dxToolButton1", "", 1005, 4, 15, 15, "", {}},
 };
 
-bool Ticked(const QAbstractButton* box)
+bool Ticked(const TdxCheckbox* box)
 {
-    return box && box->isChecked();
+    return box && box->Checked();
 }
 
 } // namespace

@@ -5,18 +5,17 @@
 
 #include <vector>
 
+#include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_tool_button.h"
 #include "platform/form.h"
-
-class QAbstractButton;
 
 // What the backdrop raises when it is activated. The windowed and
 // no-background boxes of the options screen switch the raising off; the
 // desktop comes first, then the screens that must stay above it, each only
 // when it is showing, the last one ending on top.
 struct TBackdropLinks {
-    const QAbstractButton* windowedBox = nullptr;
-    const QAbstractButton* noBackgroundBox = nullptr;
+    const TdxCheckbox* windowedBox = nullptr;
+    const TdxCheckbox* noBackgroundBox = nullptr;
     QWidget* desktop = nullptr;
     std::vector<QWidget*> keptInFront;
 };

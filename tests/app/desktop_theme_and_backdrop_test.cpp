@@ -156,10 +156,10 @@ TEST_F(DesktopForms, TheBackdropRaisesTheDesktopThenTheShowingScreensInTheirOrde
               (std::vector<QWidget*>{Form_main, form_end_screen, ZEZ2UvurizInstance, Message_box}));
 
     // Either option box, or a minimised desktop, leaves everything as it is.
-    for (TCheckBox* box : {Form_lng->CHK_windowed, Form_lng->chk_background}) {
-        box->setChecked(true);
+    for (TdxCheckbox* box : {Form_lng->CHK_windowed, Form_lng->chk_background}) {
+        box->SetChecked(true);
         EXPECT_TRUE(BackdropRaiseOrder(links).empty()) << box->objectName().toStdString();
-        box->setChecked(false);
+        box->SetChecked(false);
     }
     Form_main->showMinimized();
     EXPECT_TRUE(BackdropRaiseOrder(links).empty());

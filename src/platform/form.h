@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "platform/controls/control.h"
 #include "platform/modal_result.h"
 
 struct TControlSpec;
@@ -70,6 +71,14 @@ public:
     int AlphaBlendValue() const { return alphaBlendValue_; }
 
     int Tag = 0;
+
+    // With KeyPreview the form sees the keys of the DIB controls on it before
+    // they do; a handler that sets the key to 0 consumes it, a changed key
+    // goes on to the control.
+    bool KeyPreview = false;
+    std::function<void(int& key, TShiftState shift)> OnKeyDown;
+    std::function<void(int& key, TShiftState shift)> OnKeyUp;
+    std::function<void(char& key)> OnKeyPress;
 
 protected:
     // Hooks with the framework's event names; forms override what they use.

@@ -310,6 +310,16 @@ void Apply(const TDIBStreamedValue& v, TDIBPublishedProperty& p)
 
 } // namespace
 
+void WriteStringValue(TDIBStream& stream, const std::string& text)
+{
+    WriteText(stream, text);
+}
+
+TDIBStreamedValue ReadStreamedValue(TDIBStream& stream)
+{
+    return ReadValue(stream);
+}
+
 void WriteComponentStream(TDIBStream& stream, const std::string& className,
                           const TDIBPublishedProperties& properties)
 {

@@ -31,6 +31,11 @@ struct TDIBComponentImage {
     std::vector<TDIBStreamedValue> Values;
 };
 
+// A single value as the component stream writes it: a string, and any
+// value read back (EDIBControlError for an unknown tag).
+void WriteStringValue(TDIBStream& stream, const std::string& text);
+TDIBStreamedValue ReadStreamedValue(TDIBStream& stream);
+
 void WriteComponentStream(TDIBStream& stream, const std::string& className,
                           const TDIBPublishedProperties& properties);
 // Raises EDIBControlError for a stream that is not a well-formed component

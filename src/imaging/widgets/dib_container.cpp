@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 
 #include "imaging/dib/dib_border.h"
 #include "imaging/dib/win_dib.h"
 #include "imaging/widgets/dib_control.h"
+#include "imaging/widgets/dib_palette_output.h"
 #include "platform/text_codec.h"
 
 namespace {
@@ -142,6 +144,33 @@ void TCustomDIBContainer::Notification(TDIBComponent* component, TDIBOperation o
     TDIBComponent::Notification(component, operation);
     if (operation == TDIBOperation::opRemove && component == border_ && !IsDestroying())
         SetDIBBorder(nullptr);
+    if (operation == TDIBOperation::opRemove && palette_ != nullptr &&
+        component == PaletteComponent(palette_))
+        palette_ = nullptr;
+}
+
+void TCustomDIBContainer::SetDIBPalette(TDIBPalette* value)
+{
+    if (palette_ != nullptr)
+        PaletteComponent(palette_)->RemoveFreeNotification(this);
+    palette_ = value;
+    if (value != nullptr)
+        PaletteComponent(value)->FreeNotification(this);
+    update();
+}
+
+int TCustomDIBContainer::DisplayDepth() const
+{
+    if (displayDepth_ != 0)
+        return displayDepth_;
+    return screen() != nullptr ? screen()->depth() : 32;
+}
+
+QImage TCustomDIBContainer::PaletteImage(int left, int top, int width, int height) const
+{
+    if (DisplayDepth() != 8 || palette_ == nullptr || IsDesigning())
+        return {};
+    return PaletteImageOf(*backBuffer_, left, top, width, height, *palette_);
 }
 
 // --- painting
@@ -185,10 +214,13 @@ void TCustomDIBContainer::Blit(const TDIBRect& rect)
     const int bottom = std::min<int>(rect.Bottom, backBuffer_->Height());
     if (right <= left || bottom <= top)
         return;
-    QImage image(right - left, bottom - top, QImage::Format_RGB32);
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(image.scanLine(y - top), backBuffer_->ScanLine(y) + left * 4,
-                    static_cast<size_t>(right - left) * 4);
+    QImage image = PaletteImage(left, top, right - left, bottom - top);
+    if (image.isNull()) {
+        image = QImage(right - left, bottom - top, QImage::Format_RGB32);
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(image.scanLine(y - top), backBuffer_->ScanLine(y) + left * 4,
+                        static_cast<size_t>(right - left) * 4);
+    }
     QPainter painter(this);
     painter.drawImage(QPoint(left, top), image);
 }
@@ -482,13 +514,15 @@ void TCustomDIBContainer::FocusChanged(QWidget* now)
 
 // --- keys
 
-bool TCustomDIBContainer::ActiveControlWantsKey(int key) const
+bool TCustomDIBContainer::ActiveControlWantsKey(int key, TShiftState shift, bool pressed) const
 {
     auto* control = qobject_cast<TCustomDIBControl*>(active_.data());
     if (control == nullptr)
         return false;
-    TDIBMessage probe{TDIBMsg::WM_KEYDOWN, key};
-    if (control->HandlesShortCut(probe))
+    // Only a key press can be a menu's short cut: the test clicks the item,
+    // so a release or a typed character (no key code) must not ask again.
+    TDIBMessage probe{TDIBMsg::WM_KEYDOWN, key, 0, 0, shift};
+    if (pressed && control->HandlesShortCut(probe))
         return false;
     int mask = 0;
     if (key == 3 || key == 13 || key == 27 || key == 43)
@@ -505,14 +539,14 @@ bool TCustomDIBContainer::ForwardKey(const QKeyEvent& event, bool down)
 {
     auto* control = qobject_cast<TCustomDIBControl*>(active_.data());
     const int key = VirtualKeyOf(event.key());
-    if (control == nullptr || key == 0 || !ActiveControlWantsKey(key))
-        return false;
     const TShiftState shift = ShiftStateOf(event.modifiers());
+    if (control == nullptr || key == 0 || !ActiveControlWantsKey(key, shift, down))
+        return false;
     TDIBMessage message{down ? TDIBMsg::WM_KEYDOWN : TDIBMsg::WM_KEYUP, key, 0, 0, shift};
     control->Perform(message);
     const QString text = event.text();
     if (down && text.size() == 1 && text[0].unicode() < 256 && control == active_ &&
-        ActiveControlWantsKey(text[0].unicode())) {
+        ActiveControlWantsKey(text[0].unicode(), shift, false)) {
         TDIBMessage typed{TDIBMsg::WM_CHAR, text[0].unicode(), 0, 0, shift};
         control->Perform(typed);
     }

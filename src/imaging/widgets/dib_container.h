@@ -23,6 +23,7 @@
 class TAbstractSuperDIB;
 class TCustomDIBControl;
 class TDIBBorder;
+class TDIBPalette;
 class TWinDIB;
 
 enum class TBorderDrawPosition { bdOverControls, bdUnderControls };
@@ -52,6 +53,15 @@ public:
     void SetBorderDrawPosition(TBorderDrawPosition value);
     // The client rectangle less the border's edges.
     TDIBRect AdjustedClientRect() const;
+    // On a display of 8 bits per pixel the buffer reaches the screen through
+    // this palette's lookup table, reduced to its 256 colours; deeper
+    // displays take the buffer as it is.
+    TDIBPalette* DIBPalette() const { return palette_; }
+    void SetDIBPalette(TDIBPalette* value);
+    // Bits per pixel of the display the container is on; a non-zero value
+    // set here stands for the display's own (for an 8-bit look on any display).
+    int DisplayDepth() const;
+    void SetDisplayDepth(int bitsPerPixel) { displayDepth_ = bitsPerPixel; }
 
     TDIBPaintEvent BeforePaint;
     TDIBPaintEvent AfterPaint;
@@ -103,7 +113,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool ActiveControlWantsKey(int key) const;
+    bool ActiveControlWantsKey(int key, TShiftState shift, bool pressed) const;
     // Forwards a key to the active DIB control; true when it took it.
     bool ForwardKey(const QKeyEvent& event, bool down);
     bool HandleTab(bool backward);
@@ -111,6 +121,9 @@ private:
     std::vector<QWidget*> WindowedTabChildren() const;
     void FocusChanged(QWidget* now);
     void Blit(const TDIBRect& rect);
+    // The 8-bit picture of the rectangle through DIBPalette; null when the
+    // palette path does not apply.
+    QImage PaletteImage(int left, int top, int width, int height) const;
     void ResizeBuffer();
 
     QPointer<QWidget> active_;
@@ -121,6 +134,8 @@ private:
     std::unique_ptr<TWinDIB> scratchDIB_;
     std::unique_ptr<TWinDIB> backBuffer_;
     TDIBBorder* border_ = nullptr;
+    TDIBPalette* palette_ = nullptr;
+    int displayDepth_ = 0;
     TDIBRect dirtyRect_;
     TBorderDrawPosition borderPosition_ = TBorderDrawPosition::bdOverControls;
     TColor color_ = clBtnFace;

@@ -12,6 +12,7 @@
 #include "imaging/widgets/dib_canvas.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_feature.h"
+#include "imaging/widgets/dib_key_preview.h"
 #include "platform/canvas.h"
 #include "platform/text_codec.h"
 
@@ -361,6 +362,8 @@ void TCustomDIBControl::Click()
 
 bool TCustomDIBControl::DoKeyDown(TDIBMessage& message)
 {
+    if (FormPreviewsKeyDown(*this, message))
+        return true;
     shift_ = message.Shift;
     if (!OnKeyDown)
         return false;
@@ -370,6 +373,8 @@ bool TCustomDIBControl::DoKeyDown(TDIBMessage& message)
 
 bool TCustomDIBControl::DoKeyUp(TDIBMessage& message)
 {
+    if (FormPreviewsKeyUp(*this, message))
+        return true;
     shift_ = message.Shift;
     if (!OnKeyUp)
         return false;
@@ -379,17 +384,14 @@ bool TCustomDIBControl::DoKeyUp(TDIBMessage& message)
 
 bool TCustomDIBControl::DoKeyPress(TDIBMessage& message)
 {
+    if (FormPreviewsKeyPress(*this, message))
+        return true;
     if (!OnKeyPress)
         return false;
     char key = static_cast<char>(message.Key);
     OnKeyPress(key);
     message.Key = static_cast<unsigned char>(key);
     return key == '\0';
-}
-
-bool TCustomDIBControl::HandlesShortCut(TDIBMessage&)
-{
-    return false;
 }
 
 void TCustomDIBControl::HandleDialogChar(TDIBMessage& message)
@@ -593,6 +595,8 @@ void TCustomDIBControl::mouseReleaseEvent(QMouseEvent* event)
     TControl<QWidget>::mouseReleaseEvent(event);
     if (button == mbLeft && rect().contains(message.X, message.Y))
         Click();
+    if (button == mbRight && PopupMenu == nullptr && rect().contains(message.X, message.Y))
+        PopUpSharedMenu(event->globalPosition().toPoint());
     if (button == mbLeft && hovering_ && !inside_)
         DoMouseLeave();
 }

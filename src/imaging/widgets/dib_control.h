@@ -31,6 +31,7 @@ struct TDIBRegion;
 class TDIBImageLink;
 class TDIBStream;
 class TDIBTimer;
+class TPopupMenu;
 class TWinDIB;
 
 class TCustomDIBControl : public TControl<QWidget>, public TDIBComponent {
@@ -128,6 +129,16 @@ public:
     void SetHitRegion(const TDIBRegion* region);
     virtual void Click();
 
+    // --- pop-up menu
+    // The control's own PopupMenu; without one the menu shared by every DIB
+    // control, refilled by ClearPopupItems and AddPopupItems, when it then
+    // has items; nullptr otherwise. A right click pops it up.
+    TPopupMenu* GetPopupMenu();
+    static TPopupMenu& SharedPopupMenu();
+    virtual void ClearPopupItems(TPopupMenu& menu);
+    // Descendants add the items of their own menu here.
+    virtual void AddPopupItems(TPopupMenu& /*menu*/) {}
+
     // --- image links and templates
     // A link owned by the control on its DIBImageList; its changes reach
     // ImageChanged.
@@ -172,6 +183,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PopUpSharedMenu(const QPoint& screen);
     // Routes a message after the features saw it; false when it ended there.
     bool PreProcess(TDIBMessage& message);
     void DefaultHandler(TDIBMessage& message);

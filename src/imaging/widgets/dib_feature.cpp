@@ -131,11 +131,8 @@ void TDIBFeatures::Delete(int index)
 
 void TDIBFeatures::CreateAllFeatures()
 {
-    // Features come to life when their class is named; a stored item whose
-    // feature is missing gets it now.
     for (auto& item : items_)
-        if (item->Feature() == nullptr && !item->FeatureClassName().empty())
-            item->SetFeatureClassName(item->FeatureClassName());
+        item->CreateFeature();
 }
 
 void TDIBFeatures::DispatchMessage(TDIBMessage& message, bool& handled)

@@ -14,6 +14,8 @@
 #include "imaging/widgets/dib_control_message.h"
 
 class TCustomDIBControl;
+class TDIBPublishedProperties;
+class TDIBStream;
 
 class EFeatureError : public std::runtime_error {
 public:
@@ -31,6 +33,9 @@ public:
     // Copies this feature's properties onto dest, a feature of the same
     // class; raises EFeatureError for another class.
     virtual void AssignTo(TDIBFeature& dest) const;
+    // Adds the feature's published properties, the ones its parameter
+    // stream carries; a feature without any adds none.
+    virtual void PublishProperties(TDIBPublishedProperties& /*properties*/) {}
 
     TCustomDIBControl* FeatureControl() const { return control_; }
     void SetFeatureControl(TCustomDIBControl* control) { control_ = control; }
@@ -77,8 +82,22 @@ public:
     virtual void FeatureMessage(TDIBMessage& message, bool& handled);
     void AssignTo(TDIBFeatureItem& dest) const;
 
+    // The "DIBFeatureParameters" stream: the class name as a string value,
+    // then the feature as a component stream of its published properties.
+    // Stored only when the item has a feature.
+    bool FeatureParametersStored() const { return feature_ != nullptr; }
+    void WriteFeatureParameters(TDIBStream& stream) const;
+    // Keeps the rest of the stream for CreateFeature after checking it; a
+    // damaged stream raises EFeatureError and keeps what the item had.
+    void ReadFeatureParameters(TDIBStream& stream);
+    const std::vector<uint8_t>& FeatureParameterBytes() const { return parameterBytes_; }
+    // Makes the feature the kept parameters describe (a stored class name
+    // without parameters gets a feature with default properties).
+    virtual void CreateFeature();
+
 private:
     TDIBFeatures* collection_;
+    std::vector<uint8_t> parameterBytes_;
     std::unique_ptr<TDIBFeature> feature_;
     std::string className_;
 };

@@ -1,5 +1,7 @@
 #include "imaging/widgets/dib_feature_highlight.h"
 
+#include "imaging/dib/dib_template_property.h"
+
 #include "imaging/widgets/dib_control.h"
 
 void THighlightDIB::ControlMessage(TDIBMessage& message, bool&)
@@ -53,4 +55,11 @@ void THighlightDIB::AssignTo(TDIBFeature& dest) const
 {
     TDIBFeature::AssignTo(dest);
     static_cast<THighlightDIB&>(dest).HighlightOpacity = HighlightOpacity;
+}
+
+void THighlightDIB::PublishProperties(TDIBPublishedProperties& properties)
+{
+    properties.Add(OrdinalProperty(
+        "HighlightOpacity", "Byte", [this] { return HighlightOpacity; },
+        [this](int64_t v) { HighlightOpacity = static_cast<uint8_t>(v); }));
 }

@@ -13,6 +13,7 @@ public:
     bool CanAttach(const TCustomDIBControl* control) const override { return control != nullptr; }
     void ControlMessage(TDIBMessage& message, bool& handled) override;
     void AssignTo(TDIBFeature& dest) const override;
+    void PublishProperties(TDIBPublishedProperties& properties) override;
 
     uint8_t HighlightOpacity = 255;
 

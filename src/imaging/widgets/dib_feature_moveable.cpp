@@ -1,5 +1,7 @@
 #include "imaging/widgets/dib_feature_moveable.h"
 
+#include "imaging/dib/dib_template_property.h"
+
 #include "imaging/widgets/dib_control.h"
 
 void TMoveableDIB::ControlMessage(TDIBMessage& message, bool&)
@@ -86,4 +88,25 @@ void TMoveableDIB::AssignTo(TDIBFeature& dest) const
     other.BorderSize = BorderSize;
     other.MouseButtons = MouseButtons;
     other.SnapSize = SnapSize;
+}
+
+void TMoveableDIB::PublishProperties(TDIBPublishedProperties& properties)
+{
+    properties.Add(BooleanProperty(
+        "AllowHorizontal", [this] { return AllowHorizontal; },
+        [this](bool v) { AllowHorizontal = v; }));
+    properties.Add(BooleanProperty(
+        "AllowVertical", [this] { return AllowVertical; }, [this](bool v) { AllowVertical = v; }));
+    properties.Add(OrdinalProperty(
+        "BorderSize", "Byte", [this] { return BorderSize; },
+        [this](int64_t v) { BorderSize = static_cast<uint8_t>(v); }));
+    TDIBPublishedProperty buttons = OrdinalProperty(
+        "MouseButtons", "TMouseButtons", [this] { return MouseButtons; },
+        [this](int64_t v) { MouseButtons = static_cast<TMouseButtons>(v); });
+    buttons.Kind = TDIBPropertyKind::pkSet;
+    buttons.EnumNames = {"mbLeft", "mbRight", "mbMiddle"};
+    properties.Add(std::move(buttons));
+    properties.Add(OrdinalProperty(
+        "SnapSize", "Byte", [this] { return SnapSize; },
+        [this](int64_t v) { SnapSize = static_cast<uint8_t>(v); }));
 }

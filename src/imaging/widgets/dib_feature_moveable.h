@@ -17,6 +17,7 @@ public:
     std::string GetFeatureName() const override { return "Moveable DIB"; }
     void ControlMessage(TDIBMessage& message, bool& handled) override;
     void AssignTo(TDIBFeature& dest) const override;
+    void PublishProperties(TDIBPublishedProperties& properties) override;
 
     bool AllowHorizontal = true;
     bool AllowVertical = true;

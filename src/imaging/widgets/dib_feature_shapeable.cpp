@@ -1,5 +1,7 @@
 #include "imaging/widgets/dib_feature_shapeable.h"
 
+#include "imaging/dib/dib_template_property.h"
+
 #include "imaging/dib/win_dib.h"
 #include "imaging/widgets/dib_control.h"
 
@@ -67,4 +69,21 @@ void TShapeableDIB::AssignTo(TDIBFeature& dest) const
     other.TransparentColor = TransparentColor;
     other.TransparentMode = TransparentMode;
     other.MaskLevel = MaskLevel;
+}
+
+void TShapeableDIB::PublishProperties(TDIBPublishedProperties& properties)
+{
+    properties.Add(OrdinalProperty(
+        "TransparentColor", "TColor", [this] { return static_cast<int32_t>(TransparentColor); },
+        [this](int64_t v) { TransparentColor = static_cast<TDIBColor>(v); }));
+    TDIBPublishedProperty mode = OrdinalProperty(
+        "TransparentMode", "TTransparentMode",
+        [this] { return static_cast<int64_t>(TransparentMode); },
+        [this](int64_t v) { TransparentMode = static_cast<TTransparentMode>(v); });
+    mode.Kind = TDIBPropertyKind::pkEnumeration;
+    mode.EnumNames = {"tmAuto", "tmFixed"};
+    properties.Add(std::move(mode));
+    properties.Add(OrdinalProperty(
+        "MaskLevel", "Byte", [this] { return MaskLevel; },
+        [this](int64_t v) { MaskLevel = static_cast<uint8_t>(v); }));
 }

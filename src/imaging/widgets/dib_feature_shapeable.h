@@ -21,6 +21,7 @@ public:
     bool CanAttach(const TCustomDIBControl* control) const override { return control != nullptr; }
     void ControlMessage(TDIBMessage& message, bool& handled) override;
     void AssignTo(TDIBFeature& dest) const override;
+    void PublishProperties(TDIBPublishedProperties& properties) override;
 
     TDIBColor TransparentColor = 0;
     TTransparentMode TransparentMode = TTransparentMode::tmAuto;

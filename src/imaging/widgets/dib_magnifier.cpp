@@ -19,6 +19,8 @@ TCustomDIBMagnifier::TCustomDIBMagnifier(QWidget* owner, const std::string& name
         [this](int64_t v) { SetMagnifyOpacity(static_cast<uint8_t>(v)); }));
     p.Add(FloatProperty(
         "Scale", [this] { return scale_; }, [this](long double v) { SetScale(v); }));
+    p.Add(BooleanProperty(
+        "AutoSize", [this] { return autoSize_; }, [this](bool v) { SetAutoSize(v); }));
     // Templates carry AutoSize for every control; the magnifier takes it
     // over from an image's template like the framework's own AutoSize.
     for (const char* property : {"Angle", "MagnifyOpacity", "Scale"})
@@ -43,6 +45,22 @@ void TCustomDIBMagnifier::SetScale(long double value)
     Invalidate();
 }
 
+void TCustomDIBMagnifier::SetAutoSize(bool value)
+{
+    if (value == autoSize_)
+        return;
+    autoSize_ = value;
+    if (autoSize_)
+        SetBounds(x(), y(), width(), height());
+}
+
+void TCustomDIBMagnifier::SetBounds(int left, int top, int width, int height)
+{
+    if (autoSize_)
+        CanAutoSize(width, height);
+    TCustomDIBTemplateControl::SetBounds(left, top, width, height);
+}
+
 bool TCustomDIBMagnifier::CanAutoSize(int& width, int& height)
 {
     TAbstractSuperDIB* dib = nullptr;
@@ -60,6 +78,9 @@ void TCustomDIBMagnifier::AffectsRect(TDIBRect& rect)
 
 void TCustomDIBMagnifier::ImageChanged(int, uint8_t)
 {
+    // A new or changed frame picture resizes an auto-sized lens at once.
+    if (autoSize_)
+        SetBounds(x(), y(), width(), height());
     Invalidate();
 }
 

@@ -24,6 +24,11 @@ public:
     TDIBImageLink& IndexMain() { return *indexMain_; }
     TDIBImageLink& IndexMagnifyMask() { return *indexMagnifyMask_; }
 
+    // With AutoSize the lens takes the size of its frame picture, also when
+    // the picture changes; without a picture its size stays as set.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    void SetBounds(int left, int top, int width, int height) override;
     // The frame picture's size; False without one.
     bool CanAutoSize(int& width, int& height);
     // A change beneath the lens repaints the whole lens.
@@ -37,6 +42,7 @@ private:
     int angle_ = 0;
     uint8_t magnifyOpacity_ = 255;
     long double scale_ = 200;
+    bool autoSize_ = false;
     TDIBImageLink* indexMain_ = nullptr;
     TDIBImageLink* indexMagnifyMask_ = nullptr;
 };

@@ -48,7 +48,42 @@ void FillMenu(QMenu& menu, const QList<TMenuItem*>& items)
     }
 }
 
+TMenuItem* FindShortCut(const QList<TMenuItem*>& items, uint16_t shortCut)
+{
+    for (TMenuItem* item : items) {
+        if (!item->Visible() || !item->Enabled())
+            continue;
+        if (item->ShortCut == shortCut)
+            return item;
+        if (TMenuItem* found = FindShortCut(ItemsOf(*item), shortCut))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+uint16_t MenuShortCutOf(int virtualKey, TShiftState shift)
+{
+    uint16_t shortCut = static_cast<uint16_t>(virtualKey & 0xFF);
+    if (shift & ssShift)
+        shortCut |= scShift;
+    if (shift & ssCtrl)
+        shortCut |= scCtrl;
+    if (shift & ssAlt)
+        shortCut |= scAlt;
+    return shortCut;
+}
+
+bool TPopupMenu::IsShortCut(int virtualKey, TShiftState shift)
+{
+    const uint16_t shortCut = MenuShortCutOf(virtualKey, shift);
+    TMenuItem* item = (virtualKey & 0xFF) == 0 ? nullptr : FindShortCut(ItemsOf(*this), shortCut);
+    if (item == nullptr)
+        return false;
+    item->Click();
+    return true;
+}
 
 void SetPopupMenuHook(PopupMenuHook hook)
 {

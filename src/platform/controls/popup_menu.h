@@ -15,6 +15,10 @@
 
 class QMenu;
 
+enum TShortCutBits : uint16_t { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+// The short cut of a key with Shift, Ctrl and Alt as the shift state holds them.
+uint16_t MenuShortCutOf(int virtualKey, TShiftState shift);
+
 class TMenuItem : public QObject, public TClickEvent {
     Q_OBJECT
 public:
@@ -29,6 +33,9 @@ public:
     void SetEnabled(bool on) { enabled_ = on; }
     bool Visible() const { return visible_; }
     void SetVisible(bool on) { visible_ = on; }
+    // The key that clicks the item: a virtual-key code in the low byte, with
+    // scShift, scCtrl and scAlt added; 0 for none.
+    uint16_t ShortCut = 0;
 
     int Count() const;
     TMenuItem* Items(int index) const;
@@ -50,6 +57,9 @@ public:
     int Count() const;
     TMenuItem* Items(int index) const;
     TMenuItem* Add(const std::string& caption, std::function<void()> onClick = {});
+    // Clicks the first enabled, visible item (sub-items included) whose
+    // short cut is that key; True when there was one.
+    bool IsShortCut(int virtualKey, TShiftState shift);
 
     // Shows the menu at the screen point and returns when it closes, after
     // the chosen item's OnClick has run.

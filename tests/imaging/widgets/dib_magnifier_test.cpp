@@ -98,3 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
                     AffectCase{{100, 40, 110, 50}, {80, 20, 160, 80}})); // inside
 
 } // namespace
+
+namespace {
+
+TEST_F(MagnifierTest, AutoSizeTakesTheFramePictureSize)
+{
+    // Without a frame picture the lens keeps the size it was given.
+    lens->SetAutoSize(true);
+    EXPECT_EQ(lens->geometry(), QRect(80, 20, 80, 60));
+    // Choosing the 10 x 10 frame resizes it at once; moves keep that size.
+    lens->IndexMain().SetDIBIndex(1);
+    EXPECT_EQ(lens->geometry(), QRect(80, 20, 10, 10));
+    lens->SetBounds(30, 40, 70, 70);
+    EXPECT_EQ(lens->geometry(), QRect(30, 40, 10, 10));
+    // The picture's size reaches the lens through its published AutoSize too.
+    TDIBPublishedProperty* autoSize = lens->PublishedProperties().Find("AutoSize");
+    ASSERT_NE(autoSize, nullptr);
+    EXPECT_EQ(autoSize->GetOrdinal(), 1);
+    autoSize->SetOrdinal(0);
+    lens->SetBounds(30, 40, 70, 70);
+    EXPECT_EQ(lens->geometry(), QRect(30, 40, 70, 70));
+}
+
+} // namespace

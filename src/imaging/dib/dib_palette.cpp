@@ -20,7 +20,7 @@ TDIBPalette::TDIBPalette(TDIBComponent* owner)
     }
     RecreatePalette();
     if (!IsDesigning()) {
-        form_->HookWindowProc([this](TDIBMessage& message) { PaletteWndProc(message); });
+        form_->HookWindowProc([this](TDIBWindowMessage& message) { PaletteWndProc(message); });
         hooked_ = true;
     }
 }
@@ -124,7 +124,7 @@ int TDIBPalette::NearestIndex(TDIBColor color) const
     return best;
 }
 
-void TDIBPalette::PaletteWndProc(TDIBMessage& message)
+void TDIBPalette::PaletteWndProc(TDIBWindowMessage& message)
 {
     if (message.Msg == WM_DIB_QUERYNEWPALETTE) {
         message.Result = 0;

@@ -28,7 +28,7 @@ constexpr size_t kDIBPaletteTableSize = 64 * 64 * 64;
 using TDIBPaletteEntries = std::array<TDIBPaletteEntry, kDIBPaletteColors>;
 
 // A message of the form's window procedure.
-struct TDIBMessage {
+struct TDIBWindowMessage {
     uint32_t Msg = 0;
     uintptr_t WParam = 0;
     intptr_t LParam = 0;
@@ -53,9 +53,9 @@ public:
     virtual void PaletteChanged(bool foreground) = 0;
     virtual uintptr_t WindowHandle() const = 0;
     // Puts a handler in place of the window procedure / puts the old one back.
-    virtual void HookWindowProc(std::function<void(TDIBMessage&)> handler) = 0;
+    virtual void HookWindowProc(std::function<void(TDIBWindowMessage&)> handler) = 0;
     virtual void UnhookWindowProc() = 0;
-    virtual void CallSavedWindowProc(TDIBMessage& message) = 0;
+    virtual void CallSavedWindowProc(TDIBWindowMessage& message) = 0;
     // The application's main form caption (shown while a table is built at
     // design time).
     virtual std::string MainFormCaption() const = 0;
@@ -93,7 +93,7 @@ public:
     void BuildTable();
     int NearestIndex(TDIBColor color) const;
     static int ColorDistance(TDIBColor a, TDIBColor b);
-    void PaletteWndProc(TDIBMessage& message);
+    void PaletteWndProc(TDIBWindowMessage& message);
 
     // "DIBPaletteColors" (940 bytes, always written) and "DIBPaletteTable"
     // (262,144 bytes, written when UseTable is True).

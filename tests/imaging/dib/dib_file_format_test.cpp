@@ -223,20 +223,20 @@ TEST(DibPalette, CreatesAndHooksAndCleansUp)
         TDIBPalette palette(&form);
         EXPECT_EQ(form.created, 1u);
         ASSERT_TRUE(form.hook);
-        TDIBMessage query{WM_DIB_QUERYNEWPALETTE, 0, 0, 0};
+        TDIBWindowMessage query{WM_DIB_QUERYNEWPALETTE, 0, 0, 0};
         form.mapped = 3;
         form.hook(query);
         EXPECT_EQ(query.Result, 3);
         EXPECT_EQ(form.invalidated, 1);
         EXPECT_EQ(form.paletteChanged, 1);
-        TDIBMessage fromSelf{WM_DIB_PALETTECHANGED, 77, 0, 0};
+        TDIBWindowMessage fromSelf{WM_DIB_PALETTECHANGED, 77, 0, 0};
         form.hook(fromSelf);
         EXPECT_EQ(form.realized, (std::vector<bool>{true}));
-        TDIBMessage fromOther{WM_DIB_PALETTECHANGED, 12, 0, 0};
+        TDIBWindowMessage fromOther{WM_DIB_PALETTECHANGED, 12, 0, 0};
         form.hook(fromOther);
         EXPECT_EQ(form.realized, (std::vector<bool>{true, false}));
         EXPECT_EQ(form.invalidated, 2);
-        TDIBMessage other{0x000F, 0, 0, 0};
+        TDIBWindowMessage other{0x000F, 0, 0, 0};
         form.hook(other);
         EXPECT_EQ(form.savedCalls, 1);
     }

@@ -51,9 +51,9 @@ public:
     void Invalidate() override { ++invalidated; }
     void PaletteChanged(bool) override { ++paletteChanged; }
     uintptr_t WindowHandle() const override { return 77; }
-    void HookWindowProc(std::function<void(TDIBMessage&)> h) override { hook = std::move(h); }
+    void HookWindowProc(std::function<void(TDIBWindowMessage&)> h) override { hook = std::move(h); }
     void UnhookWindowProc() override { hook = nullptr; }
-    void CallSavedWindowProc(TDIBMessage&) override { ++savedCalls; }
+    void CallSavedWindowProc(TDIBWindowMessage&) override { ++savedCalls; }
     std::string MainFormCaption() const override { return caption; }
     void SetMainFormCaption(const std::string& c) override
     {
@@ -64,7 +64,7 @@ public:
     uintptr_t created = 0;
     int deleted = 0, invalidated = 0, paletteChanged = 0, savedCalls = 0, mapped = 0;
     std::vector<bool> realized;
-    std::function<void(TDIBMessage&)> hook;
+    std::function<void(TDIBWindowMessage&)> hook;
     std::string caption = "Main";
     std::vector<std::string> captions;
 };

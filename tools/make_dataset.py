@@ -13,8 +13,8 @@ Files (Windows-1252, CRLF line ends):
   platform_release.csv platform;kind;first release year;last game year
   vx2_cpus.csv         header line, then chip;year;clock;bits;speed;price;type
   vx2_test_people.txt  first name,last name;rank (1..20)
-  reference_titles.txt four ranking lists of titles (not packed; the lists
-                       the bonus holder keeps)
+  reference_titles.txt the bonus holder's five ranking lists, each line as
+                       its memo keeps it (tab-separated; not packed)
 
 Usage: make_dataset.py [--out FOLDER]   (default: the data/ folder)
 """
@@ -670,28 +670,67 @@ def people_rows(rng):
 
 # ---------------------------------------------------------------- bonus lists
 
+# Lines of the five lists, as the bonus holder's memos keep them.
+LIST_SIZES = {"Top25": 25, "Top10All": 63, "GenreBest": 80, "YearBest": 252,
+              "PlatformBest": 441}
+NO_BREAK_SPACE = "\u00a0"
+
+
+def spread(total, groups):
+    """Lines per group: an even share, the rest one more for the last groups."""
+    base, rest = divmod(total, len(groups))
+    return {g: base + (1 if i >= len(groups) - rest else 0)
+            for i, g in enumerate(groups)}
+
+
+def ranked_lines(groups, counts, best, with_score, score):
+    """Ranked memo lines: the rank restarts at 1 for each group, and every
+    rank but the first of a group follows a no-break space."""
+    lines = []
+    for group in groups:
+        for rank, title in enumerate(best[group][:counts[group]], 1):
+            prefix = "" if rank == 1 else NO_BREAK_SPACE
+            line = "%s%d\t%s\t" % (prefix, rank, title)
+            if with_score:
+                line += score(title) + "\t"
+            lines.append(line)
+    return lines
+
+
 def reference_lists(rng, games):
     quality = {g[0]: rng.below(1000) for g in games}
     ranked = sorted(games, key=lambda g: (-quality[g[0]], g[0]))
-    top25 = [g[0] for g in ranked[:25]]
+
+    def score(title):
+        return "%.2f" % (5 + quality[title] * 4.99 / 999)
+
     per_platform, per_genre, per_year = {}, {}, {}
     for g in ranked:
         for name in filter(None, g[4].split(",")):
-            per_platform.setdefault(name, [])
-            if len(per_platform[name]) < 10 and g[0] not in per_platform[name]:
-                per_platform[name].append(g[0])
-        genre = g[3].split(",")[0]
-        per_genre.setdefault(genre, [])
-        if len(per_genre[genre]) < 10:
-            per_genre[genre].append(g[0])
-        per_year.setdefault(g[1], [])
-        if len(per_year[g[1]]) < 5:
-            per_year[g[1]].append(g[0])
-    top10 = sorted({t for titles in per_platform.values() for t in titles})
-    genre_best = [t for genre in GENRES for t in per_genre.get(genre, [])]
-    year_best = [t for year in sorted(per_year) for t in per_year[year]]
-    return [("Top25", top25), ("Top10All", top10), ("GenreBest", genre_best),
-            ("YearBest", year_best)]
+            titles = per_platform.setdefault(name, [])
+            if g[0] not in titles:
+                titles.append(g[0])
+        per_genre.setdefault(g[3].split(",")[0], []).append(g[0])
+        per_year.setdefault(g[1], []).append(g[0])
+    platforms = [p[0] for p in PLATFORMS if p[0] in per_platform]
+    years = sorted(per_year)
+
+    top25 = ranked_lines(["all"], {"all": LIST_SIZES["Top25"]},
+                         {"all": [g[0] for g in ranked]}, True, score)
+    in_a_top10 = {t for titles in per_platform.values() for t in titles[:10]}
+    top10 = [t for t in dict.fromkeys(g[0] for g in ranked) if t in in_a_top10]
+    genre_counts = spread(LIST_SIZES["GenreBest"], GENRES)
+    genre_best = [t for genre in GENRES
+                  for t in per_genre.get(genre, [])[:genre_counts[genre]]]
+    year_best = ranked_lines(years, spread(LIST_SIZES["YearBest"], years),
+                             per_year, False, score)
+    platform_best = ranked_lines(platforms,
+                                 spread(LIST_SIZES["PlatformBest"], platforms),
+                                 per_platform, True, score)
+    return [("Top25", top25),
+            ("Top10All", [t + "\t" for t in top10[:LIST_SIZES["Top10All"]]]),
+            ("GenreBest", [t + "\t" for t in genre_best]),
+            ("YearBest", year_best), ("PlatformBest", platform_best)]
 
 
 # ---------------------------------------------------------------- output

@@ -156,6 +156,26 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_lng>("Form_lng"),
 };
 
+// The screens that show a copy of a picture the picture container holds.
+void CopyContainerPictures()
+{
+    const QImage panel = PictureContainer->Image1->Picture();
+    Message_box->SetBackground(QPixmap::fromImage(panel));
+    form_player_bonus->SetBackground(panel);
+    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
+}
+
+// The backdrop raises the desktop, then these screens when they show, the
+// last one ending on top.
+void LinkBackdrop()
+{
+    Form_back->SetLinks({Form_lng->CHK_windowed,
+                         Form_lng->chk_background,
+                         Form_main,
+                         {form_end_screen, ZEZ2UvurizBoxInstance, ZEZ2UvurizInstance,
+                          Form_employees, Initform, Message_box}});
+}
+
 } // namespace
 
 std::span<const TFormEntry> StartupForms()
@@ -172,8 +192,8 @@ void CreateAllForms()
             throw std::logic_error(std::string("the form created for ") + entry.name +
                                    " is named " + FromQt(form->objectName()));
     }
-    Message_box->SetBackground(QPixmap::fromImage(PictureContainer->Image1->Picture()));
-    Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
+    CopyContainerPictures();
+    LinkBackdrop();
 }
 
 void DestroyAllForms()

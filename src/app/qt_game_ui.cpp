@@ -8,7 +8,13 @@
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "dialogs/web_browse.h"
+#include "engine/screens/form_player_bonus.h"
 #include "engine/screens/initform.h"
+#include "engine/turn/turn_driver.h"
+#include "engine/views/task_list_view.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 
@@ -33,7 +39,12 @@ void QtGameUi::PushTurnNewsLine(const std::string& text)
     Initform->PushNewsLine(text);
 }
 
-void QtGameUi::RefreshDesktop() {}
+void QtGameUi::RefreshDesktop()
+{
+    // The turn window copies the task list of the desktop's last refresh.
+    // The desktop's tile pages start on their first page.
+    Initform->SetTaskLines(TaskListLines(World(), TTaskPages{}));
+}
 
 void QtGameUi::OpenWebPage(const std::string& address)
 {
@@ -43,6 +54,22 @@ void QtGameUi::OpenWebPage(const std::string& address)
 void QtGameUi::WaitMs(int milliseconds)
 {
     ProcessMessagesFor(milliseconds);
+}
+
+GameUi::PlayerSkillChoice QtGameUi::ShowPlayerBonus(int /*startYear*/,
+                                                    const std::vector<std::string>& platformEntries)
+{
+    return ShowPlayerBonusForm(platformEntries);
+}
+
+void QtGameUi::PrepareDesktopForPlay()
+{
+    SetDesktopTheme(DesktopThemeFile(CurrentYear));
+}
+
+void QtGameUi::SetDesktopTheme(const std::string& pictureFile)
+{
+    Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + pictureFile);
 }
 
 void QtGameUi::ShowInitStatus(const std::string& text)
@@ -78,6 +105,9 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
     switch (action) {
     case TurnWindowAction::Show:
         Initform->Show();
+        break;
+    case TurnWindowAction::TurnLayout:
+        Initform->ShowTurnLayout();
         break;
     case TurnWindowAction::Close:
         Initform->Close();

@@ -15,6 +15,14 @@ public:
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
 
+    // The player skill form, shown modally while a world is set up.
+    PlayerSkillChoice ShowPlayerBonus(int startYear,
+                                      const std::vector<std::string>& platformEntries) override;
+    // The desktop's picture of the current year, once the world is ready.
+    void PrepareDesktopForPlay() override;
+    // The picture file of the year, in the program's gfx/dtthemes/.
+    void SetDesktopTheme(const std::string& pictureFile) override;
+
     // The turn window.
     void ShowInitStatus(const std::string& text) override;
     void ShowInitProgress(int maximum, int position) override;

@@ -1,14 +1,52 @@
 #pragma once
-// The full-screen backdrop behind the game's windows.
+// The full-screen backdrop behind the game's windows: it hides the
+// computer's own desktop and, when clicked, brings the game's windows back
+// in front of it.
 
+#include <vector>
+
+#include "controls/widgets/dx_tool_button.h"
 #include "platform/form.h"
+
+class QAbstractButton;
+
+// What the backdrop raises when it is activated. The windowed and
+// no-background boxes of the options screen switch the raising off; the
+// desktop comes first, then the screens that must stay above it, each only
+// when it is showing, the last one ending on top.
+struct TBackdropLinks {
+    const QAbstractButton* windowedBox = nullptr;
+    const QAbstractButton* noBackgroundBox = nullptr;
+    QWidget* desktop = nullptr;
+    std::vector<QWidget*> keptInFront;
+};
+
+// The windows to raise, in order; empty when the backdrop is to change
+// nothing (an option box ticked, the desktop minimised or missing).
+std::vector<QWidget*> BackdropRaiseOrder(const TBackdropLinks& links);
 
 class TForm_back : public TForm {
     Q_OBJECT
 public:
     TForm_back();
+    std::span<const TControlSpec> Layout() const override;
+
+    TdxToolButton* dxToolButton1; // minimises the whole game
+
+    void SetLinks(TBackdropLinks links) { links_ = std::move(links); }
+    const TBackdropLinks& Links() const { return links_; }
     // Shows the backdrop over the whole screen.
     void ShowFullScreen();
+    void FormActivate();
+    void dxToolButton1MouseUp();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void KeepMinimiseButtonInCorner();
+    TBackdropLinks links_;
 };
 
 extern TForm_back* Form_back;

@@ -125,9 +125,11 @@ public:
     virtual void ShowTurnCover(bool /*visible*/) {}
     // The turn window: its progress bar (0..100), its week and date lines, and
     // the window itself (shown, closed, sent behind the desktop when fast
-    // forward stops), its timer and its hourglass cursor.
+    // forward stops, laid out for a turn with its "Turn..." header), its
+    // timer and its hourglass cursor.
     enum class TurnWindowAction {
         Show,
+        TurnLayout,
         Close,
         SendToBack,
         TimerOn,

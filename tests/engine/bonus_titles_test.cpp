@@ -1,4 +1,4 @@
-// The stored ranking lists: the titles of data/reference_titles.txt in the
+// The stored ranking lists: the lines of data/reference_titles.txt in the
 // memo layouts the conversion searches.
 
 #include "database_test_support.h"
@@ -20,25 +20,25 @@ std::map<std::string, std::vector<std::string>> ReferenceLists()
     return lists;
 }
 
-// The title column of each line; ranked lists carry the rank first.
-std::vector<std::string> Titles(const std::vector<std::string>& lines, bool ranked)
-{
-    std::vector<std::string> titles;
-    for (const std::string& line : lines)
-        titles.push_back(dbtest::Split(line, '\t')[ranked ? 1 : 0]);
-    return titles;
-}
-
-TEST(BonusTitlesTest, StoredListsHoldTheReferenceTitles)
+TEST(BonusTitlesTest, StoredListsAreTheReferenceListsWithTheirLineCounts)
 {
     auto reference = ReferenceLists();
     const TBonusLists& lists = StoredBonusLists();
-    EXPECT_EQ(Titles(lists.Top25Memo, true), reference["Top25"]);
-    EXPECT_EQ(Titles(lists.Top10All_memo, false), reference["Top10All"]);
-    EXPECT_EQ(Titles(lists.GenreBest_memo, false), reference["GenreBest"]);
-    EXPECT_EQ(Titles(lists.Yearbest_memo, true), reference["YearBest"]);
-    EXPECT_EQ(lists.Top25Memo.size(), 25u);
-    EXPECT_FALSE(lists.Platformbest_memo.empty());
+    const struct {
+        const char* name;
+        const std::vector<std::string>* memo;
+        size_t lines;
+    } cases[] = {
+        {"Top25", &lists.Top25Memo, 25},
+        {"Top10All", &lists.Top10All_memo, 63},
+        {"GenreBest", &lists.GenreBest_memo, 80},
+        {"YearBest", &lists.Yearbest_memo, 252},
+        {"PlatformBest", &lists.Platformbest_memo, 441},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.memo->size(), c.lines) << c.name;
+        EXPECT_EQ(*c.memo, reference[c.name]) << c.name;
+    }
 }
 
 TEST(BonusTitlesTest, LinesFollowTheMemoLayouts)
@@ -50,16 +50,33 @@ TEST(BonusTitlesTest, LinesFollowTheMemoLayouts)
         for (const std::string& line : *memo)
             EXPECT_EQ(line.back(), '\t') << line;
     // Ranks: the first of a group bare, the others after a no-break space.
-    EXPECT_EQ(lists.Top25Memo[0].substr(0, 2), "1\t");
-    EXPECT_EQ(lists.Top25Memo[1].substr(0, 3), noBreakSpace + "2\t");
-    EXPECT_EQ(dbtest::Split(lists.Top25Memo[24], '\t').size(), 4u);
-    int groups = 0;
-    for (const std::string& line : lists.Yearbest_memo)
-        if (line.substr(0, 2) == "1\t")
-            ++groups;
-        else
-            EXPECT_EQ(line.substr(0, 1), noBreakSpace) << line;
-    EXPECT_EQ(groups, 35); // one group per year of the data set
+    // Ranks restart for each group and count up by one within it; the
+    // scored lists carry a score with two decimals.
+    const struct {
+        const std::vector<std::string>* memo;
+        size_t fields; // tab-separated, the empty one after the last tab included
+        int groups;
+    } ranked[] = {
+        {&lists.Top25Memo, 4, 1},
+        {&lists.Yearbest_memo, 3, 35},     // one group per year of the data set
+        {&lists.Platformbest_memo, 4, 60}, // one group per platform with games
+    };
+    for (const auto& r : ranked) {
+        int groups = 0;
+        int expectedRank = 0;
+        for (const std::string& line : *r.memo) {
+            const std::vector<std::string> fields = dbtest::Split(line, '\t');
+            ASSERT_EQ(fields.size(), r.fields) << line;
+            const bool first = fields[0] == "1";
+            groups += first ? 1 : 0;
+            expectedRank = first ? 1 : expectedRank + 1;
+            EXPECT_EQ(fields[0], (first ? "" : noBreakSpace) + std::to_string(expectedRank));
+            if (r.fields == 4) {
+                EXPECT_TRUE(fields[2].size() == 4 && fields[2][1] == '.') << line;
+            }
+        }
+        EXPECT_EQ(groups, r.groups);
+    }
     EXPECT_EQ(MemoText({"a", "b"}), "a\r\nb\r\n");
 }
 

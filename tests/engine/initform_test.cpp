@@ -10,6 +10,7 @@
 #include "engine/screens/initform.h"
 #include "model/program_run.h"
 #include "model/world.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -71,6 +72,41 @@ TEST_F(TurnWindow, TimerShowsTheCashAndTheTaskLinesAndWrapsItsCounter)
     ASSERT_EQ(window.ListBox1->count(), 2);
     EXPECT_EQ(window.ListBox1->item(1)->text().toStdString(), "Research B");
     World().GameState.Cash = 0;
+}
+
+TEST_F(TurnWindow, ATurnShowsItsHeaderAndWidensTheWindowAndItsThreeLines)
+{
+    EXPECT_EQ(window.Label_header->Caption(), "Vexmora 3 - Game startup... ");
+    EXPECT_EQ(window.width(), 502);
+    window.ShowTurnLayout();
+    EXPECT_EQ(window.Label_header->Caption(), "Turn...");
+    EXPECT_EQ(window.width(), 745);
+    EXPECT_EQ(window.height(), 666);
+    const struct {
+        QWidget* line;
+        int width;
+    } widths[] = {
+        {window.Label_header, 700}, {window.LBL_status, 700}, {window.Bar_Init, 700},
+        {window.LBL_FF_money, 470}, {window.lbl_news1, 470},  {window.ListBox1, 470},
+    };
+    for (const auto& w : widths)
+        EXPECT_EQ(w.line->width(), w.width) << w.line->objectName().toStdString();
+    EXPECT_EQ(window.Bar_Init->x(), 16); // widened to the right only
+}
+
+TEST_F(TurnWindow, SitsFortyEightPixelsBelowTheDesktopsTop)
+{
+    // The tests' main form stands in for the desktop.
+    QWidget* desktop = Application()->MainForm();
+    const QPoint home = desktop->pos();
+    desktop->move(30, 100);
+    TInitform created;
+    EXPECT_EQ(created.y(), 148);
+    desktop->move(30, 260);
+    created.Show();
+    EXPECT_EQ(created.y(), 308);
+    created.Hide();
+    desktop->move(home);
 }
 
 } // namespace

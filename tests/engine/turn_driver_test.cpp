@@ -45,12 +45,12 @@ protected:
         FirstTurn = 0;
     }
 
-    int Closes() const
+    int Actions(GameUi::TurnWindowAction action) const
     {
-        return waitingUi.turnWindowActions.count(GameUi::TurnWindowAction::Close)
-                   ? waitingUi.turnWindowActions.at(GameUi::TurnWindowAction::Close)
-                   : 0;
+        return waitingUi.turnWindowActions.count(action) ? waitingUi.turnWindowActions.at(action)
+                                                         : 0;
     }
+    int Closes() const { return Actions(GameUi::TurnWindowAction::Close); }
 
     WaitingUi waitingUi;
 };
@@ -69,6 +69,8 @@ TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
     }
     EXPECT_EQ(Closes(), 60);
     EXPECT_EQ(waitingUi.turnProgress, 100);
+    // Every turn lays the window out for itself ("Turn...", its widths).
+    EXPECT_EQ(Actions(GameUi::TurnWindowAction::TurnLayout), 60);
 }
 
 TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
@@ -236,7 +238,7 @@ TEST_F(TurnDriver, AnEndYearBeyondTheTablesEndsIn2030)
     EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
 }
 
-TEST_F(TurnDriver, CatchUpShowsNothingAndPostsNoMail)
+TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
 {
     CatchUpMode = 1;
     CatchUpTargetYear = 1995;
@@ -247,9 +249,15 @@ TEST_F(TurnDriver, CatchUpShowsNothingAndPostsNoMail)
     for (int turn = 0; turn < 60; ++turn)
         NextWeek(W(), true);
     EXPECT_EQ(CurrentYear, 1992);
-    for (const char* kind : {"ShowBox", "ShowDialogBox", "ShowNotice", "TradeShow", "AnnualReport",
-                             "BreakingNews", "LicenceOffer"})
+    for (const char* kind :
+         {"ShowBox", "ShowDialogBox", "TradeShow", "AnnualReport", "BreakingNews", "LicenceOffer"})
         EXPECT_EQ(waitingUi.Count(kind), 0) << kind;
+    // The one notice of a catch-up: the unpaid tax paid at the year end.
+    std::vector<std::string> notices;
+    for (const ScriptedGameUi::Event& event : waitingUi.Events())
+        if (event.kind == "ShowNotice")
+            notices.push_back(event.caption + "|" + event.text);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
     EXPECT_EQ(InboxGrid().RowCount(), 2);
     EXPECT_EQ(S().UnpaidTax, 0);
     EXPECT_TRUE(FirstTurn); // announced in the first turn after the catch-up

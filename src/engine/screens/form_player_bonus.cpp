@@ -4,18 +4,29 @@
 #include "engine/player_access.h"
 #include "model/game_ui.h"
 #include "model/world.h"
+#include "platform/colors.h"
+#include "platform/font_style.h"
 
 Tform_player_bonus* form_player_bonus = nullptr;
 
 namespace {
 
+constexpr int FormWidth = 340;
+constexpr int FormHeight = 210;
+
+// Light text on the dark background picture.
+constexpr TControlStyle kOnPicture{.fontColor = clWhite};
+constexpr TControlStyle kHeading{"MS Sans Serif", 8, fsBold, clWhite};
+
 constexpr TControlSpec kLayout[] = {
     // kind       name          parent left top  w    h   caption                     style
-    {ckLabel, "Label3", "", 16, 12, 300, 16, "Set Player special skill", {}},
-    {ckLabel, "Label1", "", 16, 36, 60, 16, "Skill :", {}},
+    // The background: a copy of the picture container's first picture.
+    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckLabel, "Label3", "", 16, 12, 300, 16, "Set Player special skill", kHeading},
+    {ckLabel, "Label1", "", 16, 36, 60, 16, "Skill :", kOnPicture},
     {ckComboBox, "ComboBox1", "", 80, 32, 240, 22, "", {}},
-    {ckLabel, "Label5", "", 16, 72, 300, 16, "Set Company knowledge", {}},
-    {ckLabel, "Label4", "", 16, 96, 60, 16, "Platform :", {}},
+    {ckLabel, "Label5", "", 16, 72, 300, 16, "Set Company knowledge", kHeading},
+    {ckLabel, "Label4", "", 16, 96, 60, 16, "Platform :", kOnPicture},
     {ckComboBox, "ComboBox2", "", 80, 92, 240, 22, "", {}},
     // The player's age: kept at its stored value, never shown.
     {ckLabel, "Label2", "", 16, 128, 80, 16, "Player Age :", {.hidden = true}},
@@ -30,8 +41,10 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    resize(340, 210);
+    resize(FormWidth, FormHeight);
     BuildControls(*this, kLayout);
+    Bind(Image1, *this, "Image1");
+    Image1->SetStretch(true);
     for (auto [member, name] : {std::pair{&Label1, "Label1"},
                                 {&Label2, "Label2"},
                                 {&Label3, "Label3"},
@@ -52,6 +65,11 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
     UpDown1->SetPosition(PlayerAgeDefault);
     UpDown1->SetAssociate(Edit1);
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+void Tform_player_bonus::SetBackground(const QImage& picture)
+{
+    Image1->SetPicture(picture);
 }
 
 std::span<const TControlSpec> Tform_player_bonus::Layout() const

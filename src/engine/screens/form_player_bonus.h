@@ -22,6 +22,8 @@ public:
     // The same with the platform entries given.
     void Prepare(const std::vector<std::string>& platformEntries);
     void BMPButton1Click(); // "OK "
+    // The background picture, stretched over the whole form.
+    void SetBackground(const QImage& picture);
 
     TPlayerSkillChoice Choice; // what OK took from the form
 
@@ -29,6 +31,7 @@ public:
     TComboBox* ComboBox2; // known platform
     TEdit* Edit1;         // player age as text
     TUpDown* UpDown1;     // player age (stored hidden)
+    TImage* Image1;
     TLabel* Label1;
     TLabel* Label2;
     TLabel* Label3;

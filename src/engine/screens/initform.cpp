@@ -6,6 +6,7 @@
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
+#include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 
@@ -14,6 +15,9 @@ TInitform* Initform = nullptr;
 namespace {
 
 constexpr int VK_ESCAPE = 27;
+constexpr int DesktopTopOffset = 48;
+constexpr int TurnWindowWidth = 745;
+constexpr int TurnLineWidth = 700;
 
 constexpr TControlStyle kWhite{.fontColor = clWhite};
 constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
@@ -85,6 +89,7 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
     Timer1->SetInterval(200);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     ShowStopButton();
+    PlaceUnderDesktopTop();
 }
 
 std::span<const TControlSpec> TInitform::Layout() const
@@ -107,8 +112,24 @@ void TInitform::ShowStopButton()
     Label8->setVisible(BMPButton1->isVisibleTo(this));
 }
 
+void TInitform::ShowTurnLayout()
+{
+    Label_header->SetCaption("Turn...");
+    resize(TurnWindowWidth, height());
+    for (QWidget* line : std::initializer_list<QWidget*>{Bar_Init, LBL_status, Label_header})
+        line->resize(TurnLineWidth, line->height());
+}
+
+void TInitform::PlaceUnderDesktopTop()
+{
+    const TApplication* app = Application();
+    if (app && app->MainForm() && app->MainForm() != this)
+        move(x(), app->MainForm()->Top() + DesktopTopOffset);
+}
+
 void TInitform::FormShow()
 {
+    PlaceUnderDesktopTop();
     lbl_news1->SetCaption("");
     lbl_news2->SetCaption("");
     lbl_news3->SetCaption("");

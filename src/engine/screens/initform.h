@@ -52,8 +52,14 @@ public:
     void BMPButton1Click();
     void Timer1Timer();
     void dxButton1Click();
-    // The task lines Timer1 copies into ListBox1 (the desktop sets them).
+    // The task lines Timer1 copies into ListBox1 (the desktop's task list
+    // as its last refresh left it).
     void SetTaskLines(const std::vector<std::string>& lines);
+    // The window as a turn shows it: header "Turn...", wider, with its
+    // header, status line and progress bar widened to match.
+    void ShowTurnLayout();
+    // Puts the window 48 pixels below the desktop's top.
+    void PlaceUnderDesktopTop();
 
 protected:
     void FormShow() override;

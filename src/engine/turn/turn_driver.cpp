@@ -171,6 +171,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
         FirstTurn = 0;
         Ui().ShowTurnCover(true);
     }
+    Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
     VerboseLine("Next week initiated, Y:" + std::to_string(CurrentYear) +
                 "W:" + std::to_string(CurrentWeek));
     VerboseLine(LogSeparator);
@@ -218,10 +219,10 @@ void PayUnpaidTax(TGameState& state)
 {
     if (CurrentWeek != 52 || state.UnpaidTax <= 0)
         return;
-    if (!CatchUpMode) {
-        ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
-        WaitMs(0);
-    }
+    // Shown in catch-up too: unlike the screens and questions of the turn,
+    // this notice has no catch-up test of its own.
+    ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
+    WaitMs(0);
     VerboseLine("Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;

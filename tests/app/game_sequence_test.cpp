@@ -81,10 +81,13 @@ public:
                                         Form_VX2Starter->isVisible()};
         QtGameUi::ShowInitStatus(text);
     }
+    void PlayMusic(const std::string& fileName) override { music.push_back(fileName); }
     void DesktopTurnStarts() override
     {
         if (++turns == 1)
             headerAtFirstTurn = Initform->Label_header->Caption();
+        if (CatchUpMode && CurrentYear == 1983 && CurrentWeek == 30 && picture.empty())
+            picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
         if (CatchUpMode)
             samples.push_back({CurrentYear, CurrentWeek, Form_main->Label140->Caption(),
                                FontColour(*Form_main->Label140),
@@ -92,6 +95,8 @@ public:
     }
     int turns = 0;
     std::string headerAtFirstTurn;
+    std::vector<std::string> music;
+    std::string picture; // the desktop during a catch-up
     std::vector<CoverSample> samples;
     std::optional<TurnWindowAtSetUp> atSetUp;
 };
@@ -106,6 +111,7 @@ protected:
         World().Reset();
         ResetInbox();
         SetRandomSeed(7);
+        MusicOn = 0;
         PlayTimeFolder = temp.path();
         CreateAllForms();
         // The build unpacks the archive beside it: a folder of the test's own.
@@ -206,6 +212,7 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_TRUE(Form_main->Timer2->Enabled());
     EXPECT_GT(Form_main->KxRichEdit1->Lines().Count(), 0);
     EXPECT_FALSE(form_Secatary->isVisible());
+    EXPECT_TRUE(ui.music.empty()); // music is off
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
@@ -252,6 +259,7 @@ TEST_F(GameSequence, CoverLineCountsTheTensOfWeeksOfAYear)
         ++checked;
     }
     EXPECT_EQ(checked, 41);
+    EXPECT_FALSE(ui.picture.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,11 +272,14 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.year);
     });
 
-TEST_F(GameSequence, TutorShowsTheTutorialForm)
+TEST_F(GameSequence, TutorAndMusicStartWithTheDesktop)
 {
+    MusicOn = 1;
     AnswerSkillForm();
     ASSERT_TRUE(StartNewGameOnScreens(settings, true));
     EXPECT_TRUE(form_Secatary->isVisible());
+    EXPECT_EQ(ui.music.size(), 1u);
+    vxtest::RenderToPng(*Form_main, "Form_main_game_started");
 }
 
 TEST_F(GameSequence, NoLocationKeepsTheStartScreen)

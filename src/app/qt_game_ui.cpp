@@ -44,6 +44,7 @@ void QtGameUi::RefreshDesktop()
     // The turn window copies the task list of the desktop's last refresh.
     // The desktop's tile pages start on their first page.
     Initform->SetTaskLines(TaskListLines(World(), TTaskPages{}));
+    Form_main->InboxGrid->Refresh();
 }
 
 void QtGameUi::OpenWebPage(const std::string& address)

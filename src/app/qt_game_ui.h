@@ -4,7 +4,7 @@
 
 #include "model/game_ui.h"
 
-class QtGameUi final : public GameUi {
+class QtGameUi : public GameUi {
 public:
     bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
                  bool yesNo) override;

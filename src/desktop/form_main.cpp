@@ -1,6 +1,7 @@
 #include "desktop/form_main.h"
 
 #include "model/file_helpers.h"
+#include "model/rules/inbox.h"
 #include "model/session_log.h"
 #include "platform/bitmap.h"
 #include "platform/graphics_errors.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr int FormWidth = 1024;
 constexpr int FormHeight = 768;
 
+constexpr TControlStyle kCatchUpLine{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
+
 constexpr TControlSpec kLayout[] = {
     // kind    name                 parent             left top w           h          caption style
     {ckImage, "Image14", "", 0, 0, FormWidth, FormHeight, "", {}},
@@ -23,6 +27,19 @@ constexpr TControlSpec kLayout[] = {
     {ckPanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
     {ckPanel, "Con_Between_turns", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
     {ckImage, "Image12", "Con_Between_turns", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckLabel, "Label140", "Con_Between_turns", 0, 700, FormWidth, 20, "", kCatchUpLine},
+    {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
+    // The TV widget's tips page is not on the desktop yet.
+    {ckKxRichEdit, "KxRichEdit1", "", 700, 520, 300, 160, "", {.hidden = true}},
+    // The inbox panel is not on the desktop yet.
+    {ckswStringGrid, "InboxGrid", "", 312, 4, 700, 400, "", {.hidden = true}},
+    {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
+    {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
+    {ckTimer, "Timer1_old", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer, "Timer2_old", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer, "Timer2", "", 0, 0, 0, 0, "", {.disabled = true}},
+    // image control: TDIBTimer
+    {ckTimer, "DIBTimer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
 } // namespace
@@ -45,6 +62,29 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     for (TImage* image : {Image14, Image13, Image12})
         image->SetStretch(true);
     Con_Between_turns->SetBevelOuter(bvNone);
+    Bind(Label140, *this, "Label140");
+    Bind(Label300, *this, "Label300");
+    Bind(KxRichEdit1, *this, "KxRichEdit1");
+    Bind(InboxGrid, *this, "InboxGrid");
+    Bind(Inboxsavegrid, *this, "Inboxsavegrid");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(Timer1_old, *this, "Timer1_old");
+    Bind(Timer2_old, *this, "Timer2_old");
+    Bind(Timer2, *this, "Timer2");
+    Bind(DIBTimer1, *this, "DIBTimer1");
+    Label140->setAlignment(Qt::AlignCenter);
+    KxRichEdit1->SetReadOnly(true);
+    InboxGrid->SetTable(&::InboxGrid());
+    InboxGrid->SetFixedCols(0);
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    Timer1_old->SetInterval(250);
+    Timer2_old->SetInterval(10000);
+    Timer2->SetInterval(25);
+}
+
+void TForm_main::dxButton1Click()
+{
+    dxButton1->setEnabled(false);
 }
 
 std::span<const TControlSpec> TForm_main::Layout() const

@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "controls/widgets/extended_string_grid.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
+#include "platform/timer.h"
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -21,6 +25,25 @@ public:
     // Covers the desktop between games.
     TPanel* Con_Between_turns;
     TImage* Image12;
+    // On the cover: the catch-up's "Calculating 1983/1995.." line.
+    TLabel* Label140;
+    // "Game ends in : ... year(s)     End Year :..."
+    TLabel* Label300;
+    // The tip box of the TV widget's "Did you know that....." page.
+    TKxRichEdit* KxRichEdit1;
+    // The inbox (it shows the game's inbox table) and the hidden grid a
+    // saved game's inbox file is read into.
+    TswStringGrid* InboxGrid;
+    TExtendedStringGrid* Inboxsavegrid;
+    // The hidden "Start" button a beginning game presses.
+    TButton* dxButton1;
+    TTimer* Timer1_old; // 250 ms, one shot: the start screen
+    TTimer* Timer2_old; // 10 s: the play-time clock
+    TTimer* Timer2;     // 25 ms: the advisor's mouth
+    TTimer* DIBTimer1;
+
+    // A game begins: the hidden "Start" button is disabled.
+    void dxButton1Click();
 
     // Moves the between-turns cover over the whole window and in front.
     void ShowBetweenTurnsCover();

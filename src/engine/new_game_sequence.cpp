@@ -139,6 +139,8 @@ void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
         if (hooks.CatchUpProgress)
             hooks.CatchUpProgress(CurrentYear, CatchUpTargetYear);
         NextWeek(world, true);
+        if (hooks.CatchUpWeekDone)
+            hooks.CatchUpWeekDone();
     } while (CurrentYear != CatchUpTargetYear && !TerminateRequested);
     CatchUpMode = 0;
 }
@@ -164,6 +166,8 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
         RunCatchUp(world, startCash, hooks);
     }
     CatchUpMode = 0;
+    if (hooks.WorldReady)
+        hooks.WorldReady();
     world.GameState.Cash = startCash;
     ResetInbox();
     RefreshDesktop();
@@ -190,6 +194,8 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     }
     SaveGameName = name;
     CatchUpMode = 0;
+    if (hooks.WorldReady)
+        hooks.WorldReady();
     ReadInboxFile(InboxFilePath(path), InboxGrid());
     WaitMs(1000);
     NextWeek(world, true);

@@ -39,6 +39,14 @@ struct TGameSetupHooks {
     // Called before each catch-up week with the year being simulated and the
     // target year, so a screen can show "Calculating 1983/1995..".
     std::function<void(int32_t year, int32_t target)> CatchUpProgress;
+    // Called after each catch-up week.
+    std::function<void()> CatchUpWeekDone;
+    // Called once the world is ready to be played, before the closing steps:
+    // for a new game after any catch-up (the cash not yet reset, the inbox
+    // not yet emptied, the market not yet split); for a load as soon as the
+    // saved record has replaced the tables (before the saved inbox is read
+    // and the first turn runs).
+    std::function<void()> WorldReady;
 };
 
 // The start bonus and the start cash and loan of the choices.

@@ -64,6 +64,12 @@ void TApplication::NoteFormCreated(TForm* form)
         mainForm_ = form;
 }
 
+void TApplication::NoteFormDestroyed(TForm* form)
+{
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
 int TApplication::Run()
 {
     return exec();

@@ -20,6 +20,9 @@ public:
     // The first form created; closing it ends the message loop.
     TForm* MainForm() const { return mainForm_; }
     void NoteFormCreated(TForm* form);
+    // A destroyed main form is forgotten, so the next form created becomes
+    // the main form and nothing reaches the destroyed one.
+    void NoteFormDestroyed(TForm* form);
 
     // Runs the message loop until the main form closes.
     int Run();

@@ -32,7 +32,11 @@ TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
         app->NoteFormCreated(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    if (TApplication* app = Application())
+        app->NoteFormDestroyed(this);
+}
 
 std::string TForm::Caption() const
 {

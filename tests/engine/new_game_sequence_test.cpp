@@ -2,6 +2,8 @@
 // generator): the company record, the catch-up to the start year, the cash
 // and inbox afterwards, and the load path.
 
+#include <vector>
+
 #include "engine/new_game_sequence.h"
 #include "engine/saved_game.h"
 #include "model/code_sets.h"
@@ -49,8 +51,11 @@ TEST_F(NewGame, StartCashAndLoanFollowTheChoices)
         int32_t value;
         int64_t cash;
     };
-    const Case cases[] = {{1980, 1, 1000000}, {1985, 2, 2500000}, {1990, 1, 1500000},
-                          {1995, 1, 2000000}, {1995, 6, 12000000}};
+    const Case cases[] = {{1980, 1, 1000000},
+                          {1985, 2, 2500000},
+                          {1990, 1, 1500000},
+                          {1995, 1, 2000000},
+                          {1995, 6, 12000000}};
     for (const Case& c : cases) {
         settings.StartYear = c.year;
         settings.CompanyValue = c.value;
@@ -111,6 +116,37 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
     EXPECT_EQ(ui.Count("ShowBox") + ui.Count("ShowDialogBox") + ui.Count("TradeShow"), 0);
 }
 
+TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
+{
+    struct Seen {
+        int32_t year = 0;
+        bool catchUpMode = true;
+        int32_t inboxRows = 0;
+        int64_t cash = 0;
+    };
+    std::vector<Seen> ready;
+    int weeksDone = 0;
+    int32_t yearAfterFirstWeek = 0;
+    hooks.CatchUpWeekDone = [&] {
+        if (++weeksDone == 1)
+            yearAfterFirstWeek = CurrentYear;
+    };
+    hooks.WorldReady = [&] {
+        ready.push_back({CurrentYear, CatchUpMode != 0, InboxGrid().RowCount(), S().Cash});
+        S().Cash = 1; // the closing steps put the start cash back
+    };
+    settings.StartYear = 1985;
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    EXPECT_EQ(weeksDone, catchUpWeeks); // one call after each week
+    EXPECT_EQ(yearAfterFirstWeek, 1981);
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready[0].year, 1985);
+    EXPECT_FALSE(ready[0].catchUpMode);
+    EXPECT_EQ(ready[0].inboxRows, 3); // the generator's mail is still there
+    EXPECT_EQ(S().Cash, StartCash(settings));
+    EXPECT_EQ(InboxGrid().RowCount(), 2);
+}
+
 TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
 {
     ASSERT_TRUE(StartNewGame(W(), settings, hooks));
@@ -130,7 +166,15 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, hooks));
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 
+    int32_t readyWeek = 0;
+    int readyMails = -1;
+    hooks.WorldReady = [&] {
+        readyWeek = CurrentWeek;
+        readyMails = MailCount("Kept");
+    };
     ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, hooks));
+    EXPECT_EQ(readyWeek, 30); // the saved clock, before the first turn
+    EXPECT_EQ(readyMails, 0); // before the saved inbox is read
     EXPECT_EQ(CurrentYear, 1980);
     EXPECT_EQ(CurrentWeek, 31); // the saved week and one turn
     EXPECT_FALSE(LoadingGame);

@@ -4,6 +4,7 @@
 
 #include <QStyle>
 #include <QTimer>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/colors.h"
@@ -50,4 +51,27 @@ TEST(Application, StandardControlsHaveTheClassicLook)
     EXPECT_EQ(list.palette().color(QPalette::Base), ToQColor(clWindow));
     EXPECT_EQ(list.palette().color(QPalette::Highlight), ToQColor(clHighlight));
     EXPECT_EQ(list.palette().color(QPalette::HighlightedText), ToQColor(clHighlightText));
+}
+
+TEST(Application, ADestroyedMainFormIsForgottenAndTheNextFormTakesItsPlace)
+{
+    TApplication* app = Application();
+    TForm* host = app->MainForm(); // the test host's form
+    ASSERT_NE(host, nullptr);
+    {
+        TForm other("Form_other", "Other");
+        EXPECT_EQ(app->MainForm(), host);
+    }
+    EXPECT_EQ(app->MainForm(), host); // another form's end changes nothing
+
+    app->NoteFormDestroyed(host); // as the host's destructor tells it
+    EXPECT_EQ(app->MainForm(), nullptr);
+    {
+        auto next = std::make_unique<TForm>("Form_next", "Next");
+        EXPECT_EQ(app->MainForm(), next.get());
+        next.reset();
+        EXPECT_EQ(app->MainForm(), nullptr);
+    }
+    app->NoteFormCreated(host); // the host takes its place back
+    EXPECT_EQ(app->MainForm(), host);
 }

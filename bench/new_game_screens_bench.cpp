@@ -1,0 +1,97 @@
+// A new game through the screens, from the start screen's "Start" to the
+// desktop shown: the database built by the database screen, the world
+// generated on the turn window and, for 1995, the fourteen years before it
+// caught up. The sequence's own pauses (a second after the world is
+// generated) are left out: the figures are the work, not the waiting.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "app/forms.h"
+#include "app/game_sequence.h"
+#include "app/qt_game_ui.h"
+#include "app/startup.h"
+#include "desktop/form_main.h"
+#include "engine/screens/db_form.h"
+#include "engine/screens/form_player_bonus.h"
+#include "model/file_helpers.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "platform/application.h"
+
+namespace {
+
+// The program's screens, with waits that only let pending events through.
+class NoWaitUi : public QtGameUi {
+public:
+    void WaitMs(int) override { QCoreApplication::processEvents(); }
+};
+
+std::string BenchFolder()
+{
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "vx_new_game_screens_bench/").string();
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(AppDir() + "data.zip", folder + "data.zip",
+                               std::filesystem::copy_options::overwrite_existing);
+    return folder;
+}
+
+void BM_NewGameToDesktop(benchmark::State& state)
+{
+    const std::string folder = BenchFolder();
+    NoWaitUi ui;
+    InstallGameUi(&ui);
+    PlayTimeFolder = folder;
+    TNewGameSettings settings;
+    settings.PlayerName = "Bench";
+    settings.CompanyName = "Bench Games";
+    settings.CompanyValue = 2;
+    settings.Location = 1;
+    settings.StartYear = static_cast<int32_t>(state.range(0));
+    // The new world asks for the player's skills: OK on the form as shown.
+    TForm::SetModalHook([](TForm& form) {
+        if (&form == form_player_bonus)
+            form_player_bonus->BMPButton1Click();
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        CreateAllForms();
+        DBForm->ProgramDir = folder;
+        Form_main->Show();
+        ResetProgramRun();
+        PlayTimeFolder = folder;
+        World().Reset();
+        ResetInbox();
+        SetRandomSeed(1);
+        state.ResumeTiming();
+        if (!StartNewGameOnScreens(settings, false))
+            state.SkipWithError("the new game did not start");
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        DestroyAllForms();
+        state.ResumeTiming();
+    }
+    TForm::SetModalHook(nullptr);
+    InstallGameUi(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_NewGameToDesktop)->Arg(1980)->Arg(1995)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    StartSessionLog("");
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

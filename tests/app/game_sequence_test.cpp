@@ -1,0 +1,377 @@
+// The new-game and load sequences on the real screens, offscreen, with the
+// shipped data: the turn window and the desktop's cover during the set-up
+// and the catch-up, and the desktop as play begins.
+
+#include "app/game_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "app/qt_game_ui.h"
+#include "desktop/form_main.h"
+#include "dialogs/timed_notice.h"
+#include "engine/saved_game.h"
+#include "engine/screens/db_form.h"
+#include "engine/screens/form_load_game.h"
+#include "engine/screens/form_player_bonus.h"
+#include "engine/screens/form_vx2_starter.h"
+#include "engine/screens/initform.h"
+#include "management/form_secatary.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "platform/colors.h"
+#include "platform/services.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr TColor Grey = 0x808080;
+
+TColor FontColour(const QLabel& label)
+{
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    return static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+}
+
+// What the desktop's cover showed as each catch-up week began.
+struct CoverSample {
+    int32_t year;
+    int32_t week;
+    std::string caption;
+    TColor colour;
+    bool coverVisible;
+};
+
+// Where the turn window was when the world set-up first wrote to it.
+struct TurnWindowAtSetUp {
+    bool visible;
+    int left;
+    int top;
+    int width;
+    std::string header;
+    bool timerOn;
+    bool startScreenVisible;
+};
+
+// The program's GameUi, noting the turn window as the set-up begins and
+// each turn as it starts.
+class WatchingUi : public QtGameUi {
+public:
+    void ShowInitStatus(const std::string& text) override
+    {
+        if (!atSetUp)
+            atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
+                                        Initform->Left(),
+                                        Initform->Top(),
+                                        Initform->Width(),
+                                        Initform->Label_header->Caption(),
+                                        Initform->Timer1->Enabled(),
+                                        Form_VX2Starter->isVisible()};
+        QtGameUi::ShowInitStatus(text);
+    }
+    void PlayMusic(const std::string& fileName) override { music.push_back(fileName); }
+    void DesktopTurnStarts() override
+    {
+        if (++turns == 1)
+            headerAtFirstTurn = Initform->Label_header->Caption();
+        if (CatchUpMode && CurrentYear == 1983 && CurrentWeek == 30 && picture.empty())
+            picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
+        if (CatchUpMode)
+            samples.push_back({CurrentYear, CurrentWeek, Form_main->Label140->Caption(),
+                               FontColour(*Form_main->Label140),
+                               Form_main->Con_Between_turns->isVisible()});
+    }
+    int turns = 0;
+    std::string headerAtFirstTurn;
+    std::vector<std::string> music;
+    std::string picture; // the desktop during a catch-up
+    std::vector<CoverSample> samples;
+    std::optional<TurnWindowAtSetUp> atSetUp;
+};
+
+class GameSequence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!FileExists(AppDir() + "data.zip"))
+            GTEST_SKIP() << "data.zip is not beside the test program";
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        SetRandomSeed(7);
+        MusicOn = 0;
+        PlayTimeFolder = temp.path();
+        CreateAllForms();
+        // The build unpacks the archive beside it: a folder of the test's own.
+        std::filesystem::copy_file(AppDir() + "data.zip", data.file("data.zip"));
+        DBForm->ProgramDir = data.path();
+        InstallGameUi(&ui);
+        Form_main->Show();
+        Form_main->move(40, 30);
+        Form_VX2Starter->Show();
+        SetMessageBoxHook(
+            [this](const std::string&, const std::string& title, const std::string& text) {
+                boxes.push_back(title + ": " + text);
+                return true;
+            });
+        settings.PlayerName = "Ada";
+        settings.CompanyName = "Ada Soft";
+        settings.CompanyValue = 2;
+        settings.Location = 1;
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        SetMessageBoxHook(nullptr);
+        InstallGameUi(nullptr);
+        DestroyAllForms();
+        ClearRandomSeed();
+        ResetProgramRun();
+        ResetInbox();
+        PlayTimeFolder.clear();
+    }
+
+    // The turn window showed the set-up 48 pixels below the desktop's top,
+    // centred across it, with its timer on, and the start screen was gone.
+    // A new world asks for the player's skills: OK on the form as shown.
+    static void AnswerSkillForm()
+    {
+        vxtest::WhenModal([](TForm& form) {
+            ASSERT_EQ(&form, form_player_bonus);
+            vxtest::Click(form, "BMPButton1");
+        });
+    }
+
+    void ExpectTurnWindowShownForSetUp()
+    {
+        ASSERT_TRUE(ui.atSetUp.has_value());
+        EXPECT_TRUE(ui.atSetUp->visible);
+        EXPECT_EQ(ui.atSetUp->top, 30 + 48);
+        EXPECT_EQ(ui.atSetUp->left, 40 + (1024 - ui.atSetUp->width) / 2);
+        EXPECT_TRUE(ui.atSetUp->timerOn);
+        EXPECT_FALSE(ui.atSetUp->startScreenVisible);
+        EXPECT_FALSE(Initform->Timer1->Enabled());
+    }
+
+    vxtest::TempDir data;
+    vxtest::TempDir temp;
+    WatchingUi ui;
+    TNewGameSettings settings;
+    std::vector<std::string> boxes;
+};
+
+struct StartYearCase {
+    int32_t year;
+    const char* endLine;
+    bool catchUp;
+};
+
+class NewGameOnScreens : public GameSequence,
+                         public ::testing::WithParamInterface<StartYearCase> {};
+
+TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
+{
+    const StartYearCase c = GetParam();
+    settings.StartYear = c.year;
+    // Timers the catch-up must stop, running as the start screen left them.
+    for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->DIBTimer1})
+        timer->SetEnabled(true);
+
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+
+    EXPECT_EQ(CurrentYear, c.year);
+    EXPECT_FALSE(CatchUpMode);
+    EXPECT_EQ(World().GameState.Cash, StartCash(settings));
+    EXPECT_EQ(World().GameState.CompanyName.Str(), "Ada Soft");
+    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(Form_main->InboxGrid->RowCount(), 2);
+    EXPECT_TRUE(Form_main->InboxGrid->Cells(InboxSubjectColumn, 1).empty());
+
+    ExpectTurnWindowShownForSetUp();
+    // Every turn closes the turn window; without a catch-up it stays behind
+    // the desktop.
+    EXPECT_EQ(Initform->isVisible(), !c.catchUp);
+    EXPECT_FALSE(Form_VX2Starter->isVisible());
+    EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
+    EXPECT_EQ(Form_main->Label140->Caption(), "");
+    EXPECT_EQ(Form_main->Label300->Caption(), c.endLine);
+    EXPECT_FALSE(Form_main->dxButton1->isEnabled());
+    EXPECT_TRUE(Form_main->Timer2->Enabled());
+    EXPECT_GT(Form_main->KxRichEdit1->Lines().Count(), 0);
+    EXPECT_FALSE(form_Secatary->isVisible());
+    EXPECT_TRUE(ui.music.empty()); // music is off
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+
+    const int catchUpWeeks = static_cast<int>(ui.samples.size());
+    EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
+    for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->DIBTimer1})
+        EXPECT_EQ(timer->Enabled(), !c.catchUp);
+    if (!c.catchUp) {
+        EXPECT_EQ(catchUpWeeks, 0);
+        EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");
+        return;
+    }
+    EXPECT_GE(catchUpWeeks, (c.year - 1982) * 52);
+    EXPECT_EQ(Initform->Label7->Caption(), "Calculating 1981/" + std::to_string(c.year));
+    EXPECT_EQ(ui.samples.front().year, 1981);
+    EXPECT_EQ(ui.samples.back().year, c.year - 1);
+    const std::string target = "/" + std::to_string(c.year);
+    for (const CoverSample& sample : ui.samples) {
+        SCOPED_TRACE(std::to_string(sample.year) + " week " + std::to_string(sample.week));
+        EXPECT_TRUE(sample.coverVisible);
+        // The caption names its year afresh only in a year's last two weeks,
+        // so until then it names the year before.
+        const int32_t named = sample.week > 50 ? sample.year : std::max(sample.year - 1, 1981);
+        EXPECT_EQ(sample.caption.rfind("Calculating " + std::to_string(named) + target + "..", 0),
+                  0u)
+            << sample.caption;
+        EXPECT_EQ(sample.colour, sample.week % 20 == 0 ? Grey : clWhite);
+    }
+}
+
+// Each tenth week of a year adds a dot to the line the year before's last
+// weeks wrote.
+TEST_F(GameSequence, CoverLineCountsTheTensOfWeeksOfAYear)
+{
+    settings.StartYear = 1985;
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+    int checked = 0;
+    for (const CoverSample& sample : ui.samples) {
+        if (sample.year != 1983 || sample.week < 10 || sample.week > 50)
+            continue;
+        EXPECT_EQ(sample.caption, "Calculating 1982/1985.." + std::string(sample.week / 10, '.'))
+            << "week " << sample.week;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 41);
+    EXPECT_FALSE(ui.picture.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartYears, NewGameOnScreens,
+    ::testing::Values(StartYearCase{1980, "Game ends in : 50 year(s)     End Year :2030", false},
+                      StartYearCase{1985, "Game ends in : 45 year(s)     End Year :2030", true},
+                      StartYearCase{1990, "Game ends in : 40 year(s)     End Year :2030", true},
+                      StartYearCase{1995, "Game ends in : 35 year(s)     End Year :2030", true}),
+    [](const ::testing::TestParamInfo<StartYearCase>& info) {
+        return std::to_string(info.param.year);
+    });
+
+TEST_F(GameSequence, TutorAndMusicStartWithTheDesktop)
+{
+    MusicOn = 1;
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, true));
+    EXPECT_TRUE(form_Secatary->isVisible());
+    EXPECT_EQ(ui.music.size(), 1u);
+    vxtest::RenderToPng(*Form_main, "Form_main_game_started");
+}
+
+TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
+{
+    settings.Location = 0;
+    EXPECT_FALSE(StartNewGameOnScreens(settings, false));
+    EXPECT_TRUE(Message_box->isVisible());
+    EXPECT_EQ(Message_box->Label1->Caption(), "You need to choose start location");
+    EXPECT_TRUE(Form_VX2Starter->isVisible());
+    EXPECT_FALSE(Initform->isVisible());
+    EXPECT_TRUE(World().GameState.CompanyName.Empty());
+}
+
+TEST_F(GameSequence, AFailedDatabaseBuildStartsNoGame)
+{
+    DBForm->ProgramDir = temp.path(); // no data.zip here
+    EXPECT_FALSE(StartNewGameOnScreens(settings, false));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Game database: ", 0), 0u) << boxes[0];
+    EXPECT_TRUE(Form_VX2Starter->isVisible());
+    EXPECT_FALSE(Initform->isVisible());
+    EXPECT_TRUE(World().GameState.CompanyName.Empty());
+}
+
+class LoadOnScreens : public GameSequence {
+protected:
+    // A game of 1980 played to week 30 with one mail, saved by the core,
+    // then a fresh run's world.
+    void WriteSave()
+    {
+        AnswerSkillForm();
+        ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+        CurrentWeek = 30;
+        World().GameState.SavedWeek = 30;
+        World().GameState.SavedYear = 1980;
+        World().GameState.Cash = 4242424;
+        AddInboxMail("Kept", "in the save");
+        SaveGame(World(), InboxGrid(), temp.path(), "game.sav");
+        Initform->Close();
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        Form_main->InboxGrid->Refresh();
+        Form_VX2Starter->Show();
+        Form_load_game->SaveFolder = temp.path();
+        ui.atSetUp.reset();
+    }
+};
+
+TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
+{
+    WriteSave();
+    vxtest::WhenModal([](TForm& form) {
+        ASSERT_EQ(form.Name(), "Form_load_game");
+        vxtest::Click(form, "BMPButton7");
+    });
+    ASSERT_TRUE(LoadGameOnScreens(false));
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+    EXPECT_EQ(SaveGameName, "game.sav");
+    EXPECT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(CurrentWeek, 31); // the saved week and one turn
+    EXPECT_EQ(World().GameState.CompanyName.Str(), "Ada Soft");
+    EXPECT_NE(World().GameState.Cash, 0);
+
+    // The saved mail is in the inbox the desktop shows, and the file in the
+    // hidden grid.
+    bool shown = false;
+    for (int row = 1; row < Form_main->InboxGrid->RowCount(); ++row)
+        shown = shown || Form_main->InboxGrid->Cells(InboxSubjectColumn, row) == "Kept";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form_main->Inboxsavegrid->Cells(InboxSubjectColumn, 1), "Kept");
+    EXPECT_EQ(Form_main->InboxGrid->FixedCols(), 0);
+
+    ExpectTurnWindowShownForSetUp();
+    EXPECT_EQ(ui.atSetUp->header, "Loading Game...");
+    EXPECT_EQ(ui.headerAtFirstTurn, "Game Loaded");
+    EXPECT_EQ(ui.turns, 1);
+    EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
+    EXPECT_FALSE(Form_main->dxButton1->isEnabled());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)
+{
+    WriteSave();
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); });
+    EXPECT_FALSE(LoadGameOnScreens(false));
+    EXPECT_TRUE(Message_box->isVisible());
+    EXPECT_EQ(Message_box->Label1->Caption(), "No file was selected");
+    EXPECT_FALSE(Initform->isVisible());
+    EXPECT_TRUE(World().GameState.CompanyName.Empty());
+    EXPECT_EQ(CurrentWeek, 1);
+}
+
+} // namespace

@@ -96,3 +96,12 @@ void TDIBAnimTransition::RemoveControl(const TDIBAnimTarget* control)
             StopAnimation();
     }
 }
+
+void TDIBAnimTransition::ReplaceSnapShots(TDIBContainerSnapShots&& source)
+{
+    if (Running())
+        StopAnimation();
+    target_ = nullptr;
+    start_.Clear();
+    SnapShots = std::move(source);
+}

@@ -43,6 +43,9 @@ public:
     // A control that goes away leaves the snapshots, the start state and the
     // excluded list; a transition whose target was freed stops.
     void RemoveControl(const TDIBAnimTarget* control);
+    // Puts Source in place of SnapShots; a running transition stops first,
+    // since its target goes with the old snapshots.
+    void ReplaceSnapShots(TDIBContainerSnapShots&& source);
 
 private:
     TDIBContainerSnapShots start_;

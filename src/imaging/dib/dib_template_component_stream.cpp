@@ -315,6 +315,12 @@ void WriteStringValue(TDIBStream& stream, const std::string& text)
     WriteText(stream, text);
 }
 
+void WriteIdentValue(TDIBStream& stream, const std::string& name)
+{
+    WriteByte(stream, vaIdent);
+    WriteShortString(stream, name);
+}
+
 TDIBStreamedValue ReadStreamedValue(TDIBStream& stream)
 {
     return ReadValue(stream);

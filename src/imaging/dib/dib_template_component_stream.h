@@ -34,6 +34,8 @@ struct TDIBComponentImage {
 // A single value as the component stream writes it: a string, and any
 // value read back (EDIBControlError for an unknown tag).
 void WriteStringValue(TDIBStream& stream, const std::string& text);
+// An identifier (at most 255 bytes), as a reference to a component is written.
+void WriteIdentValue(TDIBStream& stream, const std::string& name);
 TDIBStreamedValue ReadStreamedValue(TDIBStream& stream);
 
 void WriteComponentStream(TDIBStream& stream, const std::string& className,

@@ -1,5 +1,6 @@
 #include "imaging/widgets/dib_anim_container.h"
 
+#include "imaging/dib/dib_snapshot_stream.h"
 #include "imaging/dib/dib_template_property.h"
 #include "imaging/widgets/dib_template_control.h"
 
@@ -101,6 +102,42 @@ bool TDIBContainerAnimation::AnimateTo(const std::string& snapshot, uint32_t dur
                                        uint32_t interval)
 {
     return transition_.AnimateTo(transition_.SnapShots.Find(snapshot), duration, interval);
+}
+
+std::string TDIBContainerAnimation::NameOf(const TDIBAnimTarget* target)
+{
+    // A name that would read back as another control is no name for it.
+    for (const auto& [object, t] : targets_)
+        if (t == target) {
+            std::string name = object->objectName().toStdString();
+            return ControlNamed(name) == target ? name : std::string();
+        }
+    return {};
+}
+
+TDIBAnimTarget* TDIBContainerAnimation::ControlNamed(const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    QString wanted = QString::fromStdString(name);
+    if (container_.objectName() == wanted)
+        return TargetOf(&container_);
+    return TargetOf(container_.findChild<QWidget*>(wanted));
+}
+
+void TDIBContainerAnimation::WriteSnapShots(TDIBStream& stream)
+{
+    ::WriteSnapShots(stream, transition_.SnapShots,
+                     [this](const TDIBAnimTarget* target) { return NameOf(target); });
+}
+
+void TDIBContainerAnimation::ReadSnapShots(TDIBStream& stream)
+{
+    std::vector<TDIBStoredSnapShot> stored = ::ReadSnapShots(stream);
+    TDIBContainerSnapShots snapshots;
+    ResolveSnapShots(
+        stored, [this](const std::string& name) { return ControlNamed(name); }, snapshots);
+    transition_.ReplaceSnapShots(std::move(snapshots));
 }
 
 TCustomDIBAnimContainer::TCustomDIBAnimContainer(QWidget* parent, const std::string& name)

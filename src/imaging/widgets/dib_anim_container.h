@@ -15,6 +15,8 @@
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_image_container.h"
 
+class TDIBStream;
+
 // The snapshots, the transition and the view of each control as a
 // transition target, shared by both animated containers.
 class TDIBContainerAnimation {
@@ -35,9 +37,19 @@ public:
                  const std::vector<std::string>& names);
     // Runs a transition to the snapshot of that display name.
     bool AnimateTo(const std::string& snapshot, uint32_t duration, uint32_t interval = 20);
+    // The snapshots as form data; entries refer to their controls by object
+    // name (the container by its own). Writing raises EDIBControlError, and
+    // writes nothing, for an entry whose control has no name or shares it
+    // with a control found first. Reading raises EDIBControlError for a
+    // damaged stream and then changes nothing; entries of controls the
+    // container does not hold are dropped.
+    void WriteSnapShots(TDIBStream& stream);
+    void ReadSnapShots(TDIBStream& stream);
 
 private:
     void Forget(QObject* control);
+    std::string NameOf(const TDIBAnimTarget* target);
+    TDIBAnimTarget* ControlNamed(const std::string& name);
     QWidget& container_;
     TDIBAnimTransition transition_;
     std::map<QObject*, TDIBAnimTarget*> targets_;

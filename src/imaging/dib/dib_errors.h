@@ -61,3 +61,9 @@ class EDIBSystemError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A failure of a windowless DIB control or of its templates.
+class EDIBControlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -68,6 +68,9 @@ TCustomDIBContainer::~TCustomDIBContainer()
 void TCustomDIBContainer::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
+    // A hidden widget hears of its new size only when shown.
+    if (!IsLoading())
+        ResizeBuffer();
 }
 
 void TCustomDIBContainer::SetColor(TColor value)
@@ -78,6 +81,8 @@ void TCustomDIBContainer::SetColor(TColor value)
 
 void TCustomDIBContainer::ResizeBuffer()
 {
+    if (backBuffer_->Width() == width() && backBuffer_->Height() == height())
+        return;
     backBuffer_->SetSize(BufferExtent(width()), BufferExtent(height()));
 }
 
@@ -448,9 +453,7 @@ void TCustomDIBContainer::focusInEvent(QFocusEvent* event)
         return;
     }
     if (!tabList_.empty())
-        SetActiveDIBControl(backward || (QApplication::keyboardModifiers() & Qt::ShiftModifier)
-                                ? LastTabControl()
-                                : FirstTabControl());
+        SetActiveDIBControl(backward ? LastTabControl() : FirstTabControl());
     if (OnEnter)
         OnEnter();
 }

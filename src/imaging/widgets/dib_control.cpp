@@ -191,9 +191,10 @@ void TCustomDIBControl::SetDIBTabOrder(int value)
 
 TCanvas& TCustomDIBControl::Canvas()
 {
-    if (canvas_ == nullptr)
+    TCanvas* canvas = paintDIB_ != nullptr ? DIBCanvas(*paintDIB_) : nullptr;
+    if (canvas == nullptr)
         throw std::logic_error("Canvas does not allow drawing");
-    return *canvas_;
+    return *canvas;
 }
 
 void TCustomDIBControl::PaintInto(TWinDIB& backBuffer)
@@ -204,23 +205,20 @@ void TCustomDIBControl::PaintInto(TWinDIB& backBuffer)
     TCanvas* canvas = DIBCanvas(dib);
     if (canvas != nullptr)
         canvas->Lock();
-    struct Release {
-        TCanvas*& bound;
+    struct Unlock {
         TCanvas* canvas;
-        ~Release()
+        ~Unlock()
         {
-            bound = nullptr;
             if (canvas != nullptr)
                 canvas->Unlock();
         }
-    } release{canvas_, canvas};
+    } unlock{canvas};
     const int left = x(), top = y();
     // The background under the control, so a control partly off the
     // container's left or top edge keeps its own coordinates.
     backBuffer.DrawDIB(std::max(-left, 0), std::max(-top, 0), width(), height(), dib,
                        static_cast<uint16_t>(std::max(left, 0)),
                        static_cast<uint16_t>(std::max(top, 0)));
-    canvas_ = canvas;
     DoPaintStart();
     PaintContent();
     DoPaintEnd();

@@ -104,8 +104,8 @@ public:
     // The DIB the control paints into; the container lends its scratch DIB.
     TWinDIB* PaintDIB() const { return paintDIB_; }
     void SetPaintDIB(TWinDIB* dib) { paintDIB_ = dib; }
-    // The platform canvas on PaintDIB while the control paints. Outside a
-    // paint there is none: raises std::logic_error.
+    // The platform canvas on PaintDIB, while the control has one to paint
+    // into. Outside a paint there is none: raises std::logic_error.
     TCanvas& Canvas();
     // The control's half of the container's paint: copies the background
     // under it into PaintDIB, paints, and blends PaintDIB into the buffer.
@@ -183,7 +183,6 @@ private:
 
     std::vector<std::unique_ptr<TDIBImageLink>> imageLinks_;
     std::vector<std::string> templateProperties_;
-    TCanvas* canvas_ = nullptr;
     TWinDIB* paintDIB_ = nullptr;
     uint32_t invalidateTime_ = 0;
     bool stopRepeat_ = false;

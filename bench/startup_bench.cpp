@@ -1,11 +1,14 @@
-// Start-up to the main window shown, with all 62 screens created.
+// Start-up to the main window shown, with all 62 screens created, and on
+// to the start screen shown over it by the desktop's start timer.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "app/forms.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"
+#include "engine/screens/form_vx2_starter.h"
 #include "platform/application.h"
 
 namespace {
@@ -23,7 +26,37 @@ void BM_StartupToMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The whole way a player waits: every screen created, the desktop shown,
+// its 250 ms start timer, the start screen shown and painted.
+void BM_StartupToStartScreen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CreateScreensAndLayout("");
+        Form_main->Show();
+        while (!Form_VX2Starter->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        Form_VX2Starter->repaint();
+        state.PauseTiming();
+        DestroyAllForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The start screen alone: created (pictures, best score), shown (names
+// file, previews) and painted.
+void BM_StartScreenCreatedAndShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TForm_VX2Starter screen;
+        screen.Show();
+        screen.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartScreenCreatedAndShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
 
 int main(int argc, char** argv)
 {

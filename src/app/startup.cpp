@@ -9,6 +9,7 @@
 #include "app/forms.h"
 #include "app/language_file_export.h"
 #include "app/qt_game_ui.h"
+#include "app/start_screen_hooks.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
 #include "engine/screens/form_lng.h"
@@ -75,6 +76,7 @@ void CreateScreensAndLayout(const std::string& firstArgument)
 {
     Application()->SetTitle(applicationTitle);
     CreateAllForms();
+    ConnectStartScreen(firstArgument);
     LogWrite("All forms initilized...");
 
     if (FileExists(AppDir() + "Donate_i.did")) {

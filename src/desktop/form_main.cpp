@@ -6,6 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/graphics_errors.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/timer.h"
 
 TForm_main* Form_main = nullptr;
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int FormWidth = 1024;
 constexpr int FormHeight = 768;
+constexpr int StartScreenDelayMs = 250;
 
 constexpr TControlStyle kCatchUpLine{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
@@ -77,7 +79,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     InboxGrid->SetTable(&::InboxGrid());
     InboxGrid->SetFixedCols(0);
     dxButton1->OnClick = [this] { dxButton1Click(); };
-    Timer1_old->SetInterval(250);
+    Timer1_old->SetInterval(StartScreenDelayMs);
+    Timer1_old->OnTimer = [this] { Timer1_oldTimer(); };
     Timer2_old->SetInterval(10000);
     Timer2->SetInterval(25);
 }
@@ -129,6 +132,24 @@ void TForm_main::ShowDesktopPanels()
         big_panel->show();
         big_panel->raise();
     }
+}
+
+void TForm_main::FormShow()
+{
+    Timer1_old->SetEnabled(true);
+}
+
+void TForm_main::FormClose()
+{
+    if (OnDesktopClosing)
+        OnDesktopClosing();
+}
+
+void TForm_main::Timer1_oldTimer()
+{
+    Timer1_old->SetEnabled(false);
+    if (ShowStartScreen)
+        ShowStartScreen();
 }
 
 void TForm_main::FitCover()

@@ -1,6 +1,7 @@
 #pragma once
 // The main desktop: the program's main window; closing it ends the program.
 
+#include <functional>
 #include <string>
 
 #include "controls/widgets/extended_string_grid.h"
@@ -45,6 +46,11 @@ public:
     // A game begins: the hidden "Start" button is disabled.
     void dxButton1Click();
 
+    // Shows the start screen over the desktop; the program sets it.
+    std::function<void()> ShowStartScreen;
+    // The desktop is closing, which ends the program.
+    std::function<void()> OnDesktopClosing;
+
     // Moves the between-turns cover over the whole window and in front.
     void ShowBetweenTurnsCover();
     // Loads the year's picture (a JPEG) into Image14 and copies it to
@@ -57,10 +63,13 @@ public:
     void ShowDesktopPanels();
 
 protected:
+    void FormShow() override;
+    void FormClose() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitCover();
+    void Timer1_oldTimer();
 };
 
 extern TForm_main* Form_main;

@@ -112,6 +112,12 @@ std::vector<std::string> StartLocationLines(int32_t startYear)
     return lines;
 }
 
+std::string GameEndsText(int32_t endYear, int32_t currentYear)
+{
+    return "Game ends in : " + std::to_string(endYear - currentYear) +
+           " year(s)     End Year :" + std::to_string(endYear);
+}
+
 bool BoardMeetingOffered(int32_t startYear)
 {
     return startYear == 1980;

@@ -41,6 +41,10 @@ int32_t CompanyValueOfLevel(int32_t gameLevel);
 // available in the start year. Line i names LocationTable's row i.
 std::vector<std::string> StartLocationLines(int32_t startYear);
 
+// The desktop's line on the game's end while the start screen shows:
+// "Game ends in : 50 year(s)     End Year :2030".
+std::string GameEndsText(int32_t endYear, int32_t currentYear);
+
 // The board meeting is offered only for a 1980 start: ticked and enabled
 // then, unticked and disabled for any later year.
 bool BoardMeetingOffered(int32_t startYear);

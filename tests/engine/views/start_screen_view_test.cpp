@@ -142,6 +142,21 @@ TEST(StartScreenView, LocationsOfTheStartYear)
     EXPECT_FALSE(BoardMeetingOffered(1995));
 }
 
+TEST(StartScreenView, GameEndsLineCountsTheYearsLeft)
+{
+    struct Case {
+        int32_t endYear, currentYear;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2030, 1980, "Game ends in : 50 year(s)     End Year :2030"},
+        {2030, 1995, "Game ends in : 35 year(s)     End Year :2030"},
+        {2010, 2010, "Game ends in : 0 year(s)     End Year :2010"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameEndsText(c.endYear, c.currentYear), c.text) << c.currentYear;
+}
+
 TEST(StartScreenView, CreditsFadeInAndOut)
 {
     EXPECT_EQ(NextCreditsTick(0), 1);

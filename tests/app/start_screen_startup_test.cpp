@@ -1,0 +1,82 @@
+// The start screen at start-up: the desktop's one-shot start timer opens it
+// over the covered desktop (not with "/EDITOR"), and its Exit leaves the
+// program through the desktop.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "app/forms.h"
+#include "app/start_screen_hooks.h"
+#include "desktop/form_main.h"
+#include "engine/screens/form_vx2_starter.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "platform/timer.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+namespace {
+
+class StartScreenAtStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        CreateAllForms();
+    }
+    void TearDown() override
+    {
+        DestroyAllForms();
+        ResetProgramRun();
+    }
+};
+
+TEST_F(StartScreenAtStartup, DesktopStartTimerOpensTheStartScreenOnce)
+{
+    ConnectStartScreen("");
+    QElapsedTimer clock;
+    clock.start();
+    Form_main->Show();
+    EXPECT_FALSE(Form_VX2Starter->isVisible());
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
+    EXPECT_GE(clock.elapsed(), 240);
+    EXPECT_FALSE(Form_main->Timer1_old->Enabled());
+    // The desktop is covered, and its top bar counts the years left.
+    EXPECT_EQ(Form_main->Con_Between_turns->geometry(), QRect(0, 0, 1024, 800));
+    EXPECT_EQ(Form_main->Image12->pos(), QPoint(0, -32));
+    EXPECT_EQ(Form_main->Label300->Caption(),
+              "Game ends in : " + std::to_string(EndYear - CurrentYear) +
+                  " year(s)     End Year :" + std::to_string(EndYear));
+    EXPECT_TRUE(Form_VX2Starter->Timer1->Enabled());
+}
+
+TEST_F(StartScreenAtStartup, EditorSwitchKeepsTheStartScreenAway)
+{
+    ConnectStartScreen("/EDITOR");
+    Form_main->Show();
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([] { return !Form_main->Timer1_old->Enabled(); }));
+    EXPECT_FALSE(Form_VX2Starter->isVisible());
+}
+
+TEST_F(StartScreenAtStartup, ExitClosesTheStartScreenAndTheDesktop)
+{
+    ConnectStartScreen("");
+    Form_main->Show();
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton1"));
+    EXPECT_FALSE(Form_VX2Starter->isVisible());
+    EXPECT_FALSE(Form_VX2Starter->Timer1->Enabled());
+    EXPECT_FALSE(Form_main->isVisible());
+}
+
+TEST_F(StartScreenAtStartup, ClosingTheDesktopClosesTheStartScreen)
+{
+    ConnectStartScreen("");
+    Form_main->Show();
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
+    Form_main->Close();
+    EXPECT_FALSE(Form_VX2Starter->isVisible());
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
+#include "controls/widgets/dx_container.h"
 #include "desktop/form_main.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saved_game.h"
@@ -23,6 +24,7 @@
 #include "engine/screens/form_player_bonus.h"
 #include "engine/screens/form_vx2_starter.h"
 #include "engine/screens/initform.h"
+#include "engine/views/start_screen_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -154,6 +156,32 @@ protected:
         });
     }
 
+    // Plays the start screen as a player does: "Start", the names, the year
+    // label, the first location and "Start" on the panel. The start screen
+    // keeps its names file in the program folder, here a folder of the test's
+    // own holding the tips file the desktop reads.
+    bool StartFromTheStartScreen(int32_t year)
+    {
+        const std::string programFolder = AppDir();
+        std::filesystem::create_directories(appDir.file("gfx"));
+        std::filesystem::copy_file(programFolder + "gfx/dykt.his", appDir.file("gfx/dykt.his"));
+        OverrideAppDir(appDir.path());
+        Form_VX2Starter->OnStartNewGame = StartNewGameOnScreens;
+        TForm& screen = *Form_VX2Starter;
+        const char* yearLabel = year == 1980   ? "Label21"
+                                : year == 1985 ? "Label22"
+                                : year == 1990 ? "Label23"
+                                               : "Label24";
+        const bool played =
+            vxtest::Click(screen, "BMPButton3") && vxtest::Type(screen, "Edit2", "Ada") &&
+            vxtest::Type(screen, "Edit1", "Ada Soft") && vxtest::Click(screen, yearLabel) &&
+            vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)") &&
+            vxtest::Click(screen, "BMPButton5");
+        OverrideAppDir("");
+        return played && !Form_VX2Starter->isVisible() &&
+               !Form_VX2Starter->dxContainer4->isHidden();
+    }
+
     void ExpectTurnWindowShownForSetUp()
     {
         ASSERT_TRUE(ui.atSetUp.has_value());
@@ -167,6 +195,7 @@ protected:
 
     vxtest::TempDir data;
     vxtest::TempDir temp;
+    vxtest::TempDir appDir;
     WatchingUi ui;
     TNewGameSettings settings;
     std::vector<std::string> boxes;
@@ -181,16 +210,18 @@ struct StartYearCase {
 class NewGameOnScreens : public GameSequence,
                          public ::testing::WithParamInterface<StartYearCase> {};
 
+// From the start screen's "Start" to the desktop, as a player clicks it.
 TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
 {
     const StartYearCase c = GetParam();
     settings.StartYear = c.year;
     // Timers the catch-up must stop, running as the start screen left them.
-    for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->DIBTimer1})
+    // (Timer1_old, the one-shot that opened the start screen, stops itself.)
+    for (TTimer* timer : {Form_main->Timer2_old, Form_main->DIBTimer1})
         timer->SetEnabled(true);
 
     AnswerSkillForm();
-    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+    ASSERT_TRUE(StartFromTheStartScreen(c.year));
 
     EXPECT_EQ(CurrentYear, c.year);
     EXPECT_FALSE(CatchUpMode);
@@ -211,14 +242,17 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_FALSE(Form_main->dxButton1->isEnabled());
     EXPECT_TRUE(Form_main->Timer2->Enabled());
     EXPECT_GT(Form_main->KxRichEdit1->Lines().Count(), 0);
-    EXPECT_FALSE(form_Secatary->isVisible());
+    // A first run, without a names file, starts with the tutor; the names
+    // are kept for the next run.
+    EXPECT_TRUE(form_Secatary->isVisible());
+    EXPECT_EQ(LoadStartNames(appDir.file("Namstart.txt")).CompanyName, "Ada Soft");
     EXPECT_TRUE(ui.music.empty()); // music is off
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
     const int catchUpWeeks = static_cast<int>(ui.samples.size());
     EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
-    for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->DIBTimer1})
+    for (TTimer* timer : {Form_main->Timer2_old, Form_main->DIBTimer1})
         EXPECT_EQ(timer->Enabled(), !c.catchUp);
     if (!c.catchUp) {
         EXPECT_EQ(catchUpWeeks, 0);

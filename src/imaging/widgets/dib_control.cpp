@@ -360,26 +360,24 @@ void TCustomDIBControl::Click()
 
 // --- keys
 
+bool TCustomDIBControl::RunKeyHandler(
+    const std::function<void(int& key, TShiftState shift)>& handler, TDIBMessage& message)
+{
+    shift_ = message.Shift;
+    if (!handler)
+        return false;
+    handler(message.Key, shift_);
+    return message.Key == 0;
+}
+
 bool TCustomDIBControl::DoKeyDown(TDIBMessage& message)
 {
-    if (FormPreviewsKeyDown(*this, message))
-        return true;
-    shift_ = message.Shift;
-    if (!OnKeyDown)
-        return false;
-    OnKeyDown(message.Key, shift_);
-    return message.Key == 0;
+    return FormPreviewsKeyDown(*this, message) || RunKeyHandler(OnKeyDown, message);
 }
 
 bool TCustomDIBControl::DoKeyUp(TDIBMessage& message)
 {
-    if (FormPreviewsKeyUp(*this, message))
-        return true;
-    shift_ = message.Shift;
-    if (!OnKeyUp)
-        return false;
-    OnKeyUp(message.Key, shift_);
-    return message.Key == 0;
+    return FormPreviewsKeyUp(*this, message) || RunKeyHandler(OnKeyUp, message);
 }
 
 bool TCustomDIBControl::DoKeyPress(TDIBMessage& message)

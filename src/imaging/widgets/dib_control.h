@@ -183,6 +183,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs a key-down or key-up handler; true when it swallowed the key.
+    bool RunKeyHandler(const std::function<void(int& key, TShiftState shift)>& handler,
+                       TDIBMessage& message);
     void PopUpSharedMenu(const QPoint& screen);
     // Routes a message after the features saw it; false when it ended there.
     bool PreProcess(TDIBMessage& message);

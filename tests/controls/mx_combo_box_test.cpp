@@ -401,6 +401,9 @@ TEST(MxComboBox, PixelsClosedFocusedAndOpen)
         for (int y = 2 + 16; y < 2 + 32; ++y)
             blueText = blueText || PixelOf(list, x, y) == clBlue;
     EXPECT_TRUE(blueText) << "the highlighted row's text is in HighlightTextColor";
+    // The picture a person looks at shows the default: white on the highlight.
+    f.List().SetHighlightTextColor(clHighlightText);
+    f.List().repaint();
     const QImage open = OpenPicture(f);
     open.save("screens/mx_combo_open.png");
 }

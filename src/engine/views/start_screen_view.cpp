@@ -53,8 +53,6 @@ std::string FirstLineTrimmed(const std::string& text)
     return line.substr(first, last - first);
 }
 
-} // namespace
-
 int32_t StartupPointsOf(const TNewGameSettings& choices)
 {
     int32_t points = 0;
@@ -70,6 +68,8 @@ int32_t StartupPointsOf(const TNewGameSettings& choices)
         points += 3;
     return points;
 }
+
+} // namespace
 
 TStartScreenView StartScreenView(const TNewGameSettings& choices)
 {
@@ -156,14 +156,6 @@ int64_t ReadBestScore(const std::string& fileName)
         score = score * 10 + (byte - EncodedZero);
     }
     return score <= INT32_MAX ? score : 0;
-}
-
-std::string EncodeBestScore(int64_t score)
-{
-    std::string text = std::to_string(score < 0 ? 0 : score);
-    for (char& c : text)
-        c = static_cast<char>(EncodedZero + (c - '0'));
-    return text;
 }
 
 TStartNames LoadStartNames(const std::string& fileName)

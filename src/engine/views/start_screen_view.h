@@ -24,9 +24,6 @@ struct TStartScreenView {
 // peripherals factory add to the loan but earn no points.
 TStartScreenView StartScreenView(const TNewGameSettings& choices);
 
-// The start-up points alone.
-int32_t StartupPointsOf(const TNewGameSettings& choices);
-
 // The game level's word and its three-line description (level 1..3).
 struct TGameLevelWords {
     std::string Label8;
@@ -60,9 +57,6 @@ int32_t NextCreditsTick(int32_t creditsTick);
 // The best score stored in "hs.tmp": each digit d is the byte 246 + d. A
 // missing file, or a line that does not decode to digits only, shows 0.
 int64_t ReadBestScore(const std::string& fileName);
-
-// The text "hs.tmp" holds for a score (the inverse of ReadBestScore).
-std::string EncodeBestScore(int64_t score);
 
 // The last player and company names; Found is false when the file is
 // missing, and then the names are empty.

@@ -201,7 +201,10 @@ TEST(StartScreenFiles, BestScoreDecodesDigitsAndToleratesDamage)
         EXPECT_EQ(ReadBestScore(file), c.score) << c.bytes;
     }
     for (int64_t score : {0LL, 7LL, 120LL, 2147483647LL}) {
-        WriteBytes(file, EncodeBestScore(score));
+        std::string encoded = std::to_string(score);
+        for (char& digit : encoded)
+            digit = static_cast<char>(246 + (digit - '0'));
+        WriteBytes(file, encoded);
         EXPECT_EQ(ReadBestScore(file), score);
     }
 }

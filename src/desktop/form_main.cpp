@@ -1,5 +1,25 @@
 #include "desktop/form_main.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "controls/widgets/bmp_button.h"
+#include "desktop/pages/inbox_panel.h"
+#include "desktop/pages/market_panel.h"
+#include "desktop/pages/milestones_panel.h"
+#include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/news_panel.h"
+#include "desktop/pages/news_ticker.h"
+#include "desktop/pages/options_panels.h"
+#include "desktop/pages/product_lists.h"
+#include "desktop/pages/status_panel.h"
+#include "desktop/pages/task_tiles.h"
+#include "desktop/pages/turn_bar.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/program_run.h"
+#include "model/world.h"
+
 #include "model/file_helpers.h"
 #include "model/rules/inbox.h"
 #include "model/session_log.h"
@@ -19,30 +39,85 @@ constexpr int StartScreenDelayMs = 250;
 constexpr TControlStyle kCatchUpLine{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kShellLayout[] = {
     // kind    name                 parent             left top w           h          caption style
     {ckImage, "Image14", "", 0, 0, FormWidth, FormHeight, "", {}},
     {ckImage, "Image13", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
-    // image control: TEZTexturePanel
-    {ckPanel, "big_panel", "", 312, 4, 700, 560, "", {.hidden = true}},
+    {ckEZTexturePanel, "big_panel", "", 312, 4, 704, 560, "", {.hidden = true}},
+    {ckPanel, "Panel_application", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckPanel, "Panel_publisher", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckPanel, "Panel_buildings", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckPanel, "Panel_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckLabel, "Label305", "Panel_employees", 8, 8, 40, 16, "0", {}},
+    // The staff page's marker images.
+    {ckImage, "Image58", "Panel_employees", 8, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image59", "Panel_employees", 32, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image60", "Panel_employees", 56, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image61", "Panel_employees", 80, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image62", "Panel_employees", 104, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image63", "Panel_employees", 128, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image64", "Panel_employees", 152, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image65", "Panel_employees", 176, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image66", "Panel_employees", 200, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image67", "Panel_employees", 224, 30, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image78", "Panel_employees", 8, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image79", "Panel_employees", 32, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image80", "Panel_employees", 56, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image81", "Panel_employees", 80, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image82", "Panel_employees", 104, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image83", "Panel_employees", 128, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image84", "Panel_employees", 152, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image85", "Panel_employees", 176, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image86", "Panel_employees", 200, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image87", "Panel_employees", 224, 54, 16, 16, "", {.hidden = true}},
+    {ckPanel, "Panel_company_knowledge", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckPanel, "Panel_Hire_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", {}},
+    {ckPanel, "Con_graph", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
+    {ckPanel, "con_report", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     // image control: TEZTexturePanel
     {ckPanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
-    {ckPanel, "Con_Between_turns", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
-    {ckImage, "Image12", "Con_Between_turns", 0, 0, FormWidth, FormHeight, "", {}},
-    {ckLabel, "Label140", "Con_Between_turns", 0, 700, FormWidth, 20, "", kCatchUpLine},
     {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
     // The TV widget's tips page is not on the desktop yet.
     {ckKxRichEdit, "KxRichEdit1", "", 700, 520, 300, 160, "", {.hidden = true}},
-    // The inbox panel is not on the desktop yet.
-    {ckswStringGrid, "InboxGrid", "", 312, 4, 700, 400, "", {.hidden = true}},
     {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
     {ckTimer, "Timer1_old", "", 0, 0, 0, 0, "", {.disabled = true}},
     {ckTimer, "Timer2_old", "", 0, 0, 0, 0, "", {.disabled = true}},
     {ckTimer, "Timer2", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer, "Timer_Icons", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer, "Timer1_new", "", 0, 0, 0, 0, "", {.disabled = true}},
     // image control: TDIBTimer
     {ckTimer, "DIBTimer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
+
+// The cover goes last so that it lies in front of every part.
+constexpr TControlSpec kCoverLayout[] = {
+    {ckPanel, "Con_Between_turns", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
+    {ckImage, "Image12", "Con_Between_turns", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckLabel, "Label140", "Con_Between_turns", 0, 700, FormWidth, 20, "", kCatchUpLine},
+};
+
+// The shell first, then each part's rows (a part may place its rows on the
+// shell's panels), then the cover.
+std::vector<TControlSpec> MakeDesktopLayout()
+{
+    std::vector<TControlSpec> layout(std::begin(kShellLayout), std::end(kShellLayout));
+    for (const std::span<const TControlSpec> part :
+         {TStatusPanel::Layout(), TNavigationPanel::Layout(), TMarketPanel::Layout(),
+          TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
+          TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
+          TOptionsPanels::Layout()})
+        layout.insert(layout.end(), part.begin(), part.end());
+    layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
+    return layout;
+}
+
+std::span<const TControlSpec> DesktopLayout()
+{
+    static const std::vector<TControlSpec> layout = MakeDesktopLayout();
+    return layout;
+}
 
 } // namespace
 
@@ -54,10 +129,23 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     colors.setColor(QPalette::Window, ToQColor(clBlack));
     setPalette(colors);
 
-    BuildControls(*this, kLayout);
+    BuildControls(*this, DesktopLayout());
     Bind(Image14, *this, "Image14");
     Bind(Image13, *this, "Image13");
     Bind(big_panel, *this, "big_panel");
+    Bind(Panel_application, *this, "Panel_application");
+    Bind(Panel_publisher, *this, "Panel_publisher");
+    Bind(Panel_buildings, *this, "Panel_buildings");
+    Bind(Panel_employees, *this, "Panel_employees");
+    Bind(Panel_company_knowledge, *this, "Panel_company_knowledge");
+    Bind(Panel_Hire_employees, *this, "Panel_Hire_employees");
+    Bind(Label305, *this, "Label305");
+    for (const TControlSpec& row : kShellLayout)
+        if (std::string_view(row.parent) == "Panel_employees" && row.kind.create == ckImage.create)
+            Bind(StaffMarkers.emplace_back(), *this, row.name);
+    Bind(BMPButton23, *this, "BMPButton23");
+    Bind(Con_graph, *this, "Con_graph");
+    Bind(con_report, *this, "con_report");
     Bind(EZTexturePanel2, *this, "EZTexturePanel2");
     Bind(Con_Between_turns, *this, "Con_Between_turns");
     Bind(Image12, *this, "Image12");
@@ -74,6 +162,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     Bind(Timer2_old, *this, "Timer2_old");
     Bind(Timer2, *this, "Timer2");
     Bind(DIBTimer1, *this, "DIBTimer1");
+    Bind(Timer_Icons, *this, "Timer_Icons");
+    Bind(Timer1_new, *this, "Timer1_new");
     Label140->setAlignment(Qt::AlignCenter);
     KxRichEdit1->SetReadOnly(true);
     InboxGrid->SetTable(&::InboxGrid());
@@ -83,6 +173,57 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     Timer1_old->OnTimer = [this] { Timer1_oldTimer(); };
     Timer2_old->SetInterval(10000);
     Timer2->SetInterval(25);
+    Timer_Icons->SetInterval(500);
+    Timer1_new->SetInterval(500);
+    BMPButton23->OnClick = [this] { BMPButton23Click(); };
+
+    StatusPanel = std::make_unique<TStatusPanel>(*this);
+    NavigationPanel = std::make_unique<TNavigationPanel>(*this);
+    MarketPanel = std::make_unique<TMarketPanel>(*this);
+    TurnBar = std::make_unique<TTurnBar>(*this);
+    TaskTiles = std::make_unique<TTaskTiles>(*this);
+    ProductLists = std::make_unique<TProductLists>(*this);
+    NewsTicker = std::make_unique<TNewsTicker>(*this);
+    NewsPanel = std::make_unique<TNewsPanel>(*this);
+    InboxPanel = std::make_unique<TInboxPanel>(*this);
+    MilestonesPanel = std::make_unique<TMilestonesPanel>(*this);
+    OptionsPanels = std::make_unique<TOptionsPanels>(*this);
+}
+
+TForm_main::~TForm_main() = default;
+
+void TForm_main::RefreshDesktop()
+{
+    const TWorld& world = World();
+    StatusPanel->Refresh(world);
+    NavigationPanel->Refresh(world);
+    MarketPanel->Refresh(world);
+    TaskTiles->Refresh(world);
+    ProductLists->Refresh(world);
+    TurnBar->Refresh(world);
+    InboxPanel->Refresh(world);
+}
+
+void TForm_main::HideBigPanelPages()
+{
+    Label305->SetCaption("0");
+    for (TImage* marker : StaffMarkers)
+        marker->hide();
+    for (TPanel* page : {Panel_application, Panel_publisher, Panel_buildings, Panel_employees,
+                         Panel_company_knowledge, Panel_Hire_employees})
+        page->hide();
+    big_panel->move(312, 4);
+    big_panel->raise();
+    big_panel->show();
+    if (!BigPanelFresh)
+        big_panel->RefreshTexture();
+}
+
+void TForm_main::BMPButton23Click()
+{
+    big_panel->hide();
+    if (DesktopCheckBoxes.chk_refresh)
+        BigPanelFresh = true;
 }
 
 void TForm_main::dxButton1Click()
@@ -92,7 +233,7 @@ void TForm_main::dxButton1Click()
 
 std::span<const TControlSpec> TForm_main::Layout() const
 {
-    return kLayout;
+    return DesktopLayout();
 }
 
 void TForm_main::ShowBetweenTurnsCover()
@@ -123,7 +264,6 @@ void TForm_main::ShowDesktopPanels()
     if (pagesShowing)
         big_panel->hide();
     if (EZTexturePanel2->isVisible()) {
-        // A plain panel has no texture to rebuild; repainting is its refresh.
         EZTexturePanel2->update();
         EZTexturePanel2->raise();
         EZTexturePanel2->show();

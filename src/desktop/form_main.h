@@ -2,7 +2,9 @@
 // The main desktop: the program's main window; closing it ends the program.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/widgets/extended_string_grid.h"
 #include "controls/widgets/sw_string_grid.h"
@@ -11,18 +13,46 @@
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 
+class TEZTexturePanel;
+class TBMPButton;
+class TStatusPanel;
+class TNavigationPanel;
+class TMarketPanel;
+class TTurnBar;
+class TTaskTiles;
+class TProductLists;
+class TNewsTicker;
+class TNewsPanel;
+class TInboxPanel;
+class TMilestonesPanel;
+class TOptionsPanels;
+
 class TForm_main : public TForm {
     Q_OBJECT
 public:
     TForm_main();
+    ~TForm_main() override;
     std::span<const TControlSpec> Layout() const override;
 
     // The desktop's background picture of the year, and its copy.
     TImage* Image14;
     TImage* Image13;
-    // The page area and the panel in front of it after a game starts.
-    TPanel* big_panel;
+    // The page area with its six pages, and the panel in front of it after
+    // a game starts.
+    TEZTexturePanel* big_panel;
+    TPanel* Panel_application;
+    TPanel* Panel_publisher;
+    TPanel* Panel_buildings;
+    TPanel* Panel_employees;
+    TPanel* Panel_company_knowledge;
+    TPanel* Panel_Hire_employees;
+    TLabel* Label305;
+    std::vector<TImage*> StaffMarkers; // Image58..Image67, Image78..Image87
+    TBMPButton* BMPButton23;
     TPanel* EZTexturePanel2;
+    // The statistics page's graph and report containers.
+    TPanel* Con_graph;
+    TPanel* con_report;
     // Covers the desktop between games.
     TPanel* Con_Between_turns;
     TImage* Image12;
@@ -42,6 +72,33 @@ public:
     TTimer* Timer2_old; // 10 s: the play-time clock
     TTimer* Timer2;     // 25 ms: the advisor's mouth
     TTimer* DIBTimer1;
+    TTimer* Timer_Icons; // 500 ms: the TV widget's step
+    TTimer* Timer1_new;  // the retro TV's random picture
+
+    // The big panel's texture is current; the turn clears it every week.
+    bool BigPanelFresh = false;
+
+    // The desktop's parts, each with its controls, view and handlers.
+    std::unique_ptr<TStatusPanel> StatusPanel;
+    std::unique_ptr<TNavigationPanel> NavigationPanel;
+    std::unique_ptr<TMarketPanel> MarketPanel;
+    std::unique_ptr<TTurnBar> TurnBar;
+    std::unique_ptr<TTaskTiles> TaskTiles;
+    std::unique_ptr<TProductLists> ProductLists;
+    std::unique_ptr<TNewsTicker> NewsTicker;
+    std::unique_ptr<TNewsPanel> NewsPanel;
+    std::unique_ptr<TInboxPanel> InboxPanel;
+    std::unique_ptr<TMilestonesPanel> MilestonesPanel;
+    std::unique_ptr<TOptionsPanels> OptionsPanels;
+
+    // Redraws every figure of the desktop from the world.
+    void RefreshDesktop();
+    // Every page opener calls this before showing its own page: the pages
+    // are hidden and the page area is shown in front, its texture rebuilt
+    // unless it is still fresh.
+    void HideBigPanelPages();
+    // The page area's " X".
+    void BMPButton23Click();
 
     // A game begins: the hidden "Start" button is disabled.
     void dxButton1Click();

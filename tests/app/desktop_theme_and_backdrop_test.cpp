@@ -13,6 +13,7 @@
 #include "desktop/bonus_form.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
+#include "imaging/widgets/texture_panel.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "engine/screens/form_lng.h"

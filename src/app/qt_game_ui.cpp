@@ -4,6 +4,21 @@
 #include <QProgressBar>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/turn_bar.h"
+#include "desktop/screen_opening.h"
+#include "development/form_project_finished.h"
+#include "imaging/widgets/texture_panel.h"
+#include "management/form_bank.h"
+#include "management/form_breaking_news.h"
+#include "management/form_cpu.h"
+#include "management/form_e3.h"
+#include "management/form_end_screen.h"
+#include "management/form_game_publisher.h"
+#include "management/form_olym_fifa.h"
+#include "management/form_platform_publisher.h"
+#include "management/form_platforms.h"
+#include "management/form_publisher_deal.h"
+#include "management/form_releasegame.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
@@ -41,6 +56,7 @@ void QtGameUi::PushTurnNewsLine(const std::string& text)
 
 void QtGameUi::RefreshDesktop()
 {
+    Form_main->RefreshDesktop();
     // The turn window copies the task list of the desktop's last refresh.
     // The desktop's tile pages start on their first page.
     Initform->SetTaskLines(TaskListLines(World(), TTaskPages{}));
@@ -133,7 +149,98 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
     }
 }
 
+void QtGameUi::DesktopTurnStarts()
+{
+    for (TTimer* timer : {Form_main->Timer_Icons, Form_main->Timer1_new})
+        timer->SetEnabled(false);
+    if (!Form_main->Timer2->Enabled())
+        Form_main->Timer2->SetEnabled(true);
+    Form_main->big_panel->hide();
+}
+
+void QtGameUi::DesktopTurnEnds()
+{
+    Form_main->Timer_Icons->SetEnabled(true);
+}
+
+void QtGameUi::ShowTurnCover(bool visible)
+{
+    if (visible)
+        Form_main->ShowBetweenTurnsCover();
+    else
+        Form_main->Con_Between_turns->hide();
+}
+
+void QtGameUi::RefreshOpenReports()
+{
+    // Reopened, so they show the new week.
+    for (TForm* report : std::initializer_list<TForm*>{form_cpu, Form_platforms}) {
+        if (!report->Visible())
+            continue;
+        report->Close();
+        OpenScreen(*report, false);
+    }
+}
+
+void QtGameUi::ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/)
+{
+    OpenScreen(*Form_Breaking_news, true);
+}
+
+int QtGameUi::ShowPublishingOffer(int /*year*/, int /*game*/, int /*weeks*/, int /*worth*/,
+                                  int /*share*/)
+{
+    OpenScreen(*Form_publisher_deal, true);
+    return 0;
+}
+
+void QtGameUi::ShowLicenceOffer(int /*kind*/, int /*year*/)
+{
+    OpenScreen(*Form_Olym_fifa, true);
+}
+
+void QtGameUi::ShowTradeShow()
+{
+    OpenScreen(*Form_E3, true);
+}
+
+void QtGameUi::ShowEndScreen()
+{
+    OpenScreen(*form_end_screen, true);
+}
+
+void QtGameUi::ShowBankScreen()
+{
+    OpenScreen(*form_bank, true);
+}
+
+void QtGameUi::ShowProjectFinished(int /*slot*/)
+{
+    OpenScreen(*Form_project_finished, true);
+}
+
+void QtGameUi::ShowPlatformPublishers(int /*slot*/)
+{
+    OpenScreen(*form_platformPublisher, true);
+}
+
+void QtGameUi::ShowGamePublishers(int /*slot*/)
+{
+    OpenScreen(*Form_GamePublisher, true);
+}
+
+void QtGameUi::ShowDistribution(int /*slot*/)
+{
+    OpenScreen(*form_releasegame, true);
+}
+
+void QtGameUi::ShowAnnualReport()
+{
+    Form_main->HideBigPanelPages();
+    ShowPlaceholderPage(*Form_main->con_report, "Annual report");
+}
+
 void QtGameUi::QuitApplication()
 {
-    Form_main->Close();
+    Form_main->TurnBar->RequestQuit();
 }

@@ -30,5 +30,26 @@ public:
     void SetTurnProgress(int percent) override;
     void SetTurnDate(const std::string& weekText, const std::string& dateText) override;
     void TurnWindow(TurnWindowAction action) override;
+
+    // The desktop around a turn.
+    void DesktopTurnStarts() override;
+    void DesktopTurnEnds() override;
+    void ShowTurnCover(bool visible) override;
+    void RefreshOpenReports() override;
+
+    // The screens the turn opens.
+    void ShowBreakingNews(const std::string& headline, const std::string& text) override;
+    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
+    void ShowLicenceOffer(int kind, int year) override;
+    void ShowTradeShow() override;
+    void ShowEndScreen() override;
+    void ShowBankScreen() override;
+    void ShowProjectFinished(int slot) override;
+    void ShowPlatformPublishers(int slot) override;
+    void ShowGamePublishers(int slot) override;
+    void ShowDistribution(int slot) override;
+    void ShowAnnualReport() override;
+
+    // Ends the program once the turn the player started has returned.
     void QuitApplication() override;
 };

@@ -16,7 +16,9 @@
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
+#include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
+#include "model/game_globals.h"
 #include "model/program_run.h"
 #include "model/world.h"
 
@@ -223,7 +225,7 @@ void TForm_main::BMPButton23Click()
 {
     big_panel->hide();
     if (DesktopCheckBoxes.chk_refresh)
-        BigPanelFresh = true;
+        BigPanelFresh = 1;
 }
 
 void TForm_main::dxButton1Click()
@@ -277,6 +279,15 @@ void TForm_main::ShowDesktopPanels()
 void TForm_main::FormShow()
 {
     Timer1_old->SetEnabled(true);
+}
+
+bool TForm_main::FormCloseQuery()
+{
+    if (!TurnInProgress && !TurnBar->Busy())
+        return true;
+    StopFastForward = 1;
+    RequestApplicationTerminate();
+    return false;
 }
 
 void TForm_main::FormClose()

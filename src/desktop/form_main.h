@@ -75,9 +75,6 @@ public:
     TTimer* Timer_Icons; // 500 ms: the TV widget's step
     TTimer* Timer1_new;  // the retro TV's random picture
 
-    // The big panel's texture is current; the turn clears it every week.
-    bool BigPanelFresh = false;
-
     // The desktop's parts, each with its controls, view and handlers.
     std::unique_ptr<TStatusPanel> StatusPanel;
     std::unique_ptr<TNavigationPanel> NavigationPanel;
@@ -121,6 +118,9 @@ public:
 
 protected:
     void FormShow() override;
+    // Closing while a turn runs ends the program once the turn has
+    // returned, never in the middle of it.
+    bool FormCloseQuery() override;
     void FormClose() override;
     void resizeEvent(QResizeEvent* event) override;
 

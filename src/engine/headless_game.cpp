@@ -8,6 +8,7 @@
 #include "engine/commands/offers_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/staff_commands.h"
+#include "engine/commands/turn_commands.h"
 #include "engine/game_database.h"
 #include "engine/game_database_build.h"
 #include "engine/new_game_sequence.h"
@@ -275,7 +276,7 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
         }
         const int32_t before = WeekCount(CurrentYear, CurrentWeek);
         const int32_t year = CurrentYear;
-        NextWeek(world, true);
+        PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
         if (!TerminateRequested && WeekCount(CurrentYear, CurrentWeek) != before + 1)
             Fail(result.InvariantFailures, "the clock moved from week count " +

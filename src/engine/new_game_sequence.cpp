@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/commands/turn_commands.h"
 #include "engine/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
@@ -138,7 +139,7 @@ void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
             world.GameState.Cash = startCash;
         if (hooks.CatchUpProgress)
             hooks.CatchUpProgress(CurrentYear, CatchUpTargetYear);
-        NextWeek(world, true);
+        PlayTurnFromTurnBar(world, TTurnTrigger::CatchUp);
         if (hooks.CatchUpWeekDone)
             hooks.CatchUpWeekDone();
     } while (CurrentYear != CatchUpTargetYear && !TerminateRequested);

@@ -17,6 +17,8 @@ struct TDesktopFigures {
     int32_t WeekCashChange;
     int32_t MonthCashChange;
     uint8_t CashChangeRecorded;
+    // Gains are shown white instead of green (the catch-up's trigger).
+    uint8_t CashGainsWhite;
     // The replacement demand when the last turn worked out its trend.
     uint8_t ReplacementDemandRecorded;
     int32_t ReplacementDemand;

@@ -41,6 +41,7 @@ uint8_t PublishingOfferAccepted;
 uint8_t PublishingOfferChoice;
 TDesktopCheckBoxes DesktopCheckBoxes;
 int32_t LastBestCandidate;
+int32_t EngineSaleWaitTurns;
 int32_t LastReleaseRow;
 uint8_t MusicTrack;
 uint8_t TerminateRequested;
@@ -101,6 +102,7 @@ void ResetProgramRun()
     TopPlatformBits = 8;
     DesktopCheckBoxes = TDesktopCheckBoxes{};
     LastBestCandidate = 0;
+    EngineSaleWaitTurns = 0;
     MusicTrack = 0;
     PlayTimeFolder.clear();
     UiLanguage = "English";

@@ -47,6 +47,11 @@ extern TDesktopCheckBoxes DesktopCheckBoxes;
 // twice in a row. Kept from game to game.
 extern int32_t LastBestCandidate;
 
+// The turns left until the product status window's "Try to Sell Engine"
+// (its but_try_sell button) may be used again; every turn the turn bar
+// starts counts it down.
+extern int32_t EngineSaleWaitTurns;
+
 // The row most recently filled by AddReleaseRow.
 extern int32_t LastReleaseRow;
 

@@ -1,12 +1,213 @@
 #include "desktop/pages/turn_bar.h"
 
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/commands/turn_commands.h"
+#include "engine/screens/initform.h"
+#include "engine/views/desktop_view.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/shape.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+// Brushes of the shapes behind the links.
+constexpr TColor HoverBrush = 0xFFFF; // yellow
+constexpr TColor RestBrush = 0xFFFFFF;
+
+// The pause after a turn, so the turn window's last state can be seen.
+constexpr int AfterTurnPauseMs = 250;
+
+constexpr TControlStyle kLink{"Arial", 10, fsBold, clBlack};
+constexpr TControlStyle kSmallLink{"Arial", 8, fsNone, clBlack};
+constexpr TControlStyle kFigureCaption{"Arial", 8, fsNone, clSilver};
+constexpr TControlStyle kFigure{"Arial", 9, fsBold, 0x808080};
+
+constexpr TControlSpec kLayout[] = {
+    // kind                 name                     parent         left top  w    h   caption
+    {ckPanel, "Panel_turnbar", "", 8, 116, 296, 84, "", {.color = 0x202020}},
+    {ckShape, "Shape4", "Panel_turnbar", 6, 6, 138, 26, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel19", "Panel_turnbar", 10, 10, 130, 18, "Next Week",
+     kLink},
+    {ckShape, "Shape2", "Panel_turnbar", 152, 6, 138, 26, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel20", "Panel_turnbar", 156, 10, 130, 18,
+     "Fast forward", kLink},
+    {ckShape, "Shape5", "Panel_turnbar", 152, 36, 138, 18, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel21", "Panel_turnbar", 156, 38, 130, 14,
+     "FF stop Options", {"Arial", 8, fsNone, clBlack, clDefault, false, false,
+                         "Events that will stop Fast forward automatically"}},
+    {ckLabel, "Label_turnbar_week", "Panel_turnbar", 6, 58, 40, 12, "Week", kFigureCaption},
+    {ckLabel, "LBL_fin_change_1", "Panel_turnbar", 6, 68, 90, 14, "0", kFigure},
+    {ckLabel, "Label_turnbar_month", "Panel_turnbar", 100, 58, 40, 12, "Month", kFigureCaption},
+    {ckLabel, "LBL_fin_change_2", "Panel_turnbar", 100, 68, 90, 14, "0", kFigure},
+    {ckLabel, "Label_turnbar_year", "Panel_turnbar", 196, 58, 40, 12, "Year", kFigureCaption},
+    {ckLabel, "LBL_fin_change_3", "Panel_turnbar", 196, 68, 96, 14, "0", kFigure},
+};
+
+void ShowFigure(TLabel& label, const TColouredLabelView& figure)
+{
+    if (figure.Caption.empty())
+        return;
+    label.SetCaption(figure.Caption);
+    label.SetFontColor(static_cast<TColor>(figure.FontColour));
+}
+
+} // namespace
+
+// Disables the bar's links for the life of one handler.
+class TTurnBar::TBusyBar {
+public:
+    explicit TBusyBar(TTurnBar& bar) : bar_(bar) { Enable(false); }
+    ~TBusyBar()
+    {
+        Enable(true);
+        bar_.busy_ = false;
+    }
+
+private:
+    void Enable(bool enabled)
+    {
+        bar_.busy_ = !enabled;
+        for (TURLtransparantLabel* link : {bar_.URLtransparantLabel19, bar_.URLtransparantLabel20})
+            link->setEnabled(enabled);
+    }
+    TTurnBar& bar_;
+};
 
 std::span<const TControlSpec> TTurnBar::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop) {}
+TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Panel_turnbar, desktop, "Panel_turnbar");
+    Bind(URLtransparantLabel19, desktop, "URLtransparantLabel19");
+    Bind(URLtransparantLabel20, desktop, "URLtransparantLabel20");
+    Bind(URLtransparantLabel21, desktop, "URLtransparantLabel21");
+    Bind(Shape4, desktop, "Shape4");
+    Bind(Shape2, desktop, "Shape2");
+    Bind(Shape5, desktop, "Shape5");
+    Bind(LBL_fin_change_1, desktop, "LBL_fin_change_1");
+    Bind(LBL_fin_change_2, desktop, "LBL_fin_change_2");
+    Bind(LBL_fin_change_3, desktop, "LBL_fin_change_3");
+    Panel_turnbar->SetBevelOuter(bvNone);
+    for (TShape* shape : {Shape4, Shape2, Shape5}) {
+        shape->SetShape(stRoundRect);
+        shape->SetPenColor(clGray);
+    }
+    const std::pair<TURLtransparantLabel*, TShape*> links[] = {
+        {URLtransparantLabel19, Shape4}, {URLtransparantLabel20, Shape2}, {URLtransparantLabel21, Shape5}};
+    for (auto [link, shape] : links) {
+        link->SetColorOnExit(clBlack);
+        link->SetColorOnenter(clBlack);
+        link->setAlignment(Qt::AlignCenter);
+        link->OnMouseEnter = [this, shape] { SetHover(*shape, true); };
+        link->OnMouseLeave = [this, shape] { SetHover(*shape, false); };
+    }
+    URLtransparantLabel19->OnClick = [this] { URLtransparantLabel19Click(); };
+    URLtransparantLabel20->OnClick = [this] { URLtransparantLabel20Click(); };
+}
 
-void TTurnBar::Refresh(const TWorld& /*world*/) {}
+void TTurnBar::Refresh(const TWorld& world)
+{
+    const TDesktopView view = DesktopView(world);
+    ShowFigure(*LBL_fin_change_1, view.LBL_fin_change_1);
+    ShowFigure(*LBL_fin_change_2, view.LBL_fin_change_2);
+    ShowFigure(*LBL_fin_change_3, view.LBL_fin_change_3);
+}
+
+void TTurnBar::URLtransparantLabel19Click()
+{
+    if (busy_ || TurnInProgress)
+        return;
+    TBusyBar busy(*this);
+    ShowCover();
+    CentreTurnWindow(true);
+    HideStatisticsContainers();
+    desktop_.repaint();
+    PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
+    Refresh(World());
+    WaitMs(AfterTurnPauseMs);
+    Initform->lower();
+    desktop_.activateWindow();
+    desktop_.Con_Between_turns->hide();
+    EndTurn();
+}
+
+void TTurnBar::URLtransparantLabel20Click()
+{
+    if (busy_ || TurnInProgress)
+        return;
+    TBusyBar busy(*this);
+    StartFastForward();
+    ShowCover();
+    CentreTurnWindow(!CatchUpMode);
+    HideStatisticsContainers();
+    PlayTurnFromTurnBar(World(), TTurnTrigger::FastForward);
+    Refresh(World());
+    if (!CatchUpMode)
+        WaitMs(AfterTurnPauseMs);
+    EndTurn();
+}
+
+void TTurnBar::dxWinXPBar2Items1Click()
+{
+    if (busy_ || TurnInProgress)
+        return;
+    TBusyBar busy(*this);
+    ShowCover();
+    CentreTurnWindow(!CatchUpMode);
+    HideStatisticsContainers();
+    PlayTurnFromTurnBar(World(), TTurnTrigger::CatchUp);
+    Refresh(World());
+    if (!CatchUpMode)
+        WaitMs(AfterTurnPauseMs);
+    EndTurn();
+}
+
+void TTurnBar::RequestQuit()
+{
+    if (busy_)
+        quitRequested_ = true;
+    else
+        desktop_.Close();
+}
+
+void TTurnBar::ShowCover()
+{
+    desktop_.ShowBetweenTurnsCover();
+}
+
+void TTurnBar::CentreTurnWindow(bool show)
+{
+    // Halved towards zero, as the window's own placement does.
+    Initform->move(desktop_.Left() + (desktop_.Width() - Initform->Width()) / 2,
+                   desktop_.Top() + (desktop_.Height() - Initform->Height()) / 2);
+    if (!show)
+        return;
+    Initform->Show();
+    Initform->raise();
+}
+
+void TTurnBar::HideStatisticsContainers()
+{
+    desktop_.Con_graph->hide();
+    desktop_.con_report->hide();
+}
+
+void TTurnBar::EndTurn()
+{
+    if (!quitRequested_)
+        return;
+    quitRequested_ = false;
+    busy_ = false;
+    desktop_.Close();
+}
+
+void TTurnBar::SetHover(TShape& shape, bool over)
+{
+    shape.SetBrushColor(over ? HoverBrush : RestBrush);
+}

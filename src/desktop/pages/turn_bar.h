@@ -1,11 +1,17 @@
 #pragma once
-// The turn bar: Next Week, Fast forward and the cash movement of the week, month and year.
+// The turn bar: "Next Week", "Fast forward" and the cash movement of the
+// last week, the running month and the year. While a turn it started runs,
+// the bar is disabled and a second click changes nothing.
 
 #include <span>
 
 #include "platform/layout.h"
 
 class TForm_main;
+class TLabel;
+class TPanel;
+class TShape;
+class TURLtransparantLabel;
 struct TWorld;
 
 class TTurnBar {
@@ -15,6 +21,39 @@ public:
     explicit TTurnBar(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    TPanel* Panel_turnbar;
+    TURLtransparantLabel* URLtransparantLabel19; // "Next Week"
+    TURLtransparantLabel* URLtransparantLabel20; // "Fast forward"
+    TURLtransparantLabel* URLtransparantLabel21; // "FF stop Options"
+    TShape* Shape4;
+    TShape* Shape2;
+    TShape* Shape5;
+    TLabel* LBL_fin_change_1; // week
+    TLabel* LBL_fin_change_2; // month
+    TLabel* LBL_fin_change_3; // year
+
+    void URLtransparantLabel19Click();
+    void URLtransparantLabel20Click();
+    // The catch-up's trigger: the same as "Fast forward" in catch-up mode,
+    // with gains shown white.
+    void dxWinXPBar2Items1Click();
+
+    // A turn started from the bar is running.
+    bool Busy() const { return busy_; }
+    // Asks the program to end once the running turn has returned (at once
+    // when none runs): the turn never goes on on a closed desktop.
+    void RequestQuit();
+
 private:
+    class TBusyBar;
+
+    void ShowCover();
+    void CentreTurnWindow(bool show);
+    void HideStatisticsContainers();
+    void EndTurn();
+    void SetHover(TShape& shape, bool over);
+
     TForm_main& desktop_;
+    bool busy_ = false;
+    bool quitRequested_ = false;
 };

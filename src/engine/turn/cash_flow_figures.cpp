@@ -12,7 +12,7 @@ int32_t Low32(int64_t value)
 
 } // namespace
 
-void UpdateCashFlowFigures(TWorld& world)
+void UpdateCashFlowFigures(TWorld& world, bool gainsWhite)
 {
     const TGameState& state = world.GameState;
     CashChange = Low32(int64_t{Low32(state.Cash)} - CashChange);
@@ -24,6 +24,7 @@ void UpdateCashFlowFigures(TWorld& world)
     figures.MonthCashChange = CashChangeTotal;
     figures.YearCashChange = state.Cash - yearCash;
     figures.CashChangeRecorded = 1;
+    figures.CashGainsWhite = gainsWhite ? 1 : 0;
     if (CurrentWeek % 4 == 0 || CurrentWeek == 1)
         CashChangeTotal = 0;
     CashChange = Low32(state.Cash);

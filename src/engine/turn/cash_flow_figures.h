@@ -10,4 +10,4 @@ struct TWorld;
 // week's change and adds it to CashChangeTotal, records the three figures
 // for the desktop, restarts the month total in weeks divisible by 4 and in
 // week 1, and records the cash for the next application.
-void UpdateCashFlowFigures(TWorld& world);
+void UpdateCashFlowFigures(TWorld& world, bool gainsWhite = false);

@@ -14,25 +14,28 @@ const std::string CrLf = "\r\n";
 // The first year the labels of the eastern regions (8 and 9) are shown.
 constexpr int32_t EasternRegionsOpenYear = 1990;
 
-uint32_t CashChangeColour(int64_t value)
+uint32_t CashChangeColour(int64_t value, bool gainsWhite)
 {
     if (value == 0)
         return CashChangeZeroColour;
-    return value < 0 ? CashChangeLossColour : CashChangeGainColour;
+    if (value < 0)
+        return CashChangeLossColour;
+    return gainsWhite ? CashChangeCatchUpGainColour : CashChangeGainColour;
 }
 
-TColouredLabelView CashChangeLabel(int64_t value)
+TColouredLabelView CashChangeLabel(int64_t value, bool gainsWhite)
 {
-    return {std::to_string(value), CashChangeColour(value)};
+    return {std::to_string(value), CashChangeColour(value, gainsWhite)};
 }
 
 void FillCashChange(const TDesktopFigures& figures, TDesktopView& view)
 {
     if (!figures.CashChangeRecorded)
         return;
-    view.LBL_fin_change_1 = CashChangeLabel(figures.WeekCashChange);
-    view.LBL_fin_change_2 = CashChangeLabel(figures.MonthCashChange);
-    view.LBL_fin_change_3 = CashChangeLabel(figures.YearCashChange);
+    const bool white = figures.CashGainsWhite != 0;
+    view.LBL_fin_change_1 = CashChangeLabel(figures.WeekCashChange, white);
+    view.LBL_fin_change_2 = CashChangeLabel(figures.MonthCashChange, white);
+    view.LBL_fin_change_3 = CashChangeLabel(figures.YearCashChange, white);
 }
 
 // The Christmas sales run in weeks 38 to 47 of the week the last turn played.

@@ -15,6 +15,7 @@ struct TWorld;
 inline constexpr uint32_t CashChangeZeroColour = 0x808080;
 inline constexpr uint32_t CashChangeLossColour = 0x0000FF;
 inline constexpr uint32_t CashChangeGainColour = 0x00FF00;
+inline constexpr uint32_t CashChangeCatchUpGainColour = 0xFFFFFF;
 
 struct TColouredLabelView {
     std::string Caption;

@@ -27,6 +27,12 @@ std::deque<std::function<void(TForm&)>>& ModalActions()
     return actions;
 }
 
+std::function<void(TForm&)>& StandingModalAction()
+{
+    static std::function<void(TForm&)> action;
+    return action;
+}
+
 std::string Where(const TForm& form, const std::string& control)
 {
     return FromQt(form.objectName()) + "." + control;
@@ -80,6 +86,10 @@ void TypeInto(QLineEdit& edit, const QString& text)
 void AnswerModal(TForm& form)
 {
     auto& actions = ModalActions();
+    if (actions.empty() && StandingModalAction()) {
+        StandingModalAction()(form);
+        return;
+    }
     if (actions.empty()) {
         ADD_FAILURE() << FromQt(form.objectName())
                       << " was shown modally with no WhenModal action queued";
@@ -224,6 +234,12 @@ void WhenModal(std::function<void(TForm&)> action)
     ModalActions().push_back(std::move(action));
 }
 
+void WhenAnyModal(std::function<void(TForm&)> action)
+{
+    InstallModalHook();
+    StandingModalAction() = std::move(action);
+}
+
 int PendingModalActions()
 {
     return static_cast<int>(ModalActions().size());
@@ -232,6 +248,7 @@ int PendingModalActions()
 void ClearModalActions()
 {
     ModalActions().clear();
+    StandingModalAction() = nullptr;
     TForm::SetModalHook(nullptr);
 }
 

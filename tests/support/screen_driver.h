@@ -36,6 +36,9 @@ bool Check(TForm& form, const std::string& control, bool checked);
 // Runs the action with the next form shown modally, once its loop is
 // running. Actions run in the order queued, one per modal form.
 void WhenModal(std::function<void(TForm&)> action);
+// Runs the action with every modal form no queued action answers, until
+// the actions are cleared (the screens a turn may open, however many).
+void WhenAnyModal(std::function<void(TForm&)> action);
 // The actions queued and not yet run.
 int PendingModalActions();
 // Drops the actions not yet run (a fixture's clean-up).

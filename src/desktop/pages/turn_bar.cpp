@@ -35,9 +35,16 @@ constexpr TControlSpec kLayout[] = {
     {ckURLtransparantLabel, "URLtransparantLabel20", "Panel_turnbar", 156, 10, 130, 18,
      "Fast forward", kLink},
     {ckShape, "Shape5", "Panel_turnbar", 152, 36, 138, 18, "", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel21", "Panel_turnbar", 156, 38, 130, 14,
-     "FF stop Options", {"Arial", 8, fsNone, clBlack, clDefault, false, false,
-                         "Events that will stop Fast forward automatically"}},
+    {ckURLtransparantLabel,
+     "URLtransparantLabel21",
+     "Panel_turnbar",
+     156,
+     38,
+     130,
+     14,
+     "FF stop Options",
+     {"Arial", 8, fsNone, clBlack, clDefault, false, false,
+      "Events that will stop Fast forward automatically"}},
     {ckLabel, "Label_turnbar_week", "Panel_turnbar", 6, 58, 40, 12, "Week", kFigureCaption},
     {ckLabel, "LBL_fin_change_1", "Panel_turnbar", 6, 68, 90, 14, "0", kFigure},
     {ckLabel, "Label_turnbar_month", "Panel_turnbar", 100, 58, 40, 12, "Month", kFigureCaption},
@@ -98,8 +105,9 @@ TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
         shape->SetShape(stRoundRect);
         shape->SetPenColor(clGray);
     }
-    const std::pair<TURLtransparantLabel*, TShape*> links[] = {
-        {URLtransparantLabel19, Shape4}, {URLtransparantLabel20, Shape2}, {URLtransparantLabel21, Shape5}};
+    const std::pair<TURLtransparantLabel*, TShape*> links[] = {{URLtransparantLabel19, Shape4},
+                                                               {URLtransparantLabel20, Shape2},
+                                                               {URLtransparantLabel21, Shape5}};
     for (auto [link, shape] : links) {
         link->SetColorOnExit(clBlack);
         link->SetColorOnenter(clBlack);

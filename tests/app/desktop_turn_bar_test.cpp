@@ -1,0 +1,272 @@
+// The desktop's turn bar on the real screens, offscreen: Next Week and Fast
+// forward clicked as a player does, the cash-flow labels checked against
+// their rule, the guard against a second turn, quitting during a turn, and
+// the same weeks played headless through the same commands.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <fstream>
+#include <iterator>
+
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/turn_bar.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/question_dialog.h"
+#include "engine/commands/turn_commands.h"
+#include "engine/game_database.h"
+#include "engine/game_database_build.h"
+#include "engine/saved_game.h"
+#include "engine/screens/initform.h"
+#include "engine/world_generator.h"
+#include "platform/controls/shape.h"
+#include "screens_game.h"
+
+namespace {
+
+constexpr TColor Grey = 0x808080;
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Green = 0x00FF00;
+
+TColor FontColour(const QLabel& label)
+{
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    return static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+}
+
+int32_t Low32(int64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+TColor ExpectedColour(int64_t value)
+{
+    return value == 0 ? Grey : value < 0 ? Red : Green;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The turn's questions get their first button, as the headless game's
+// silent answers do; a screen not built yet is closed.
+void AnswerEveryScreen()
+{
+    vxtest::WhenAnyModal([](TForm& form) {
+        if (&form == ZEZ2UvurizInstance)
+            vxtest::Click(form, "BMPButton1");
+        else if (&form == ZEZ2UvurizBoxInstance)
+            vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
+                                                                               : "BMPButton3");
+        else
+            form.Close();
+    });
+}
+
+// The program's GameUi, running a test's action inside each turn once its
+// week has been dated.
+class TurnHookUi : public QtGameUi {
+public:
+    void SetTurnDate(const std::string& weekText, const std::string& dateText) override
+    {
+        QtGameUi::SetTurnDate(weekText, dateText);
+        ++datedWeeks;
+        if (duringTurn)
+            duringTurn();
+    }
+    std::function<void()> duringTurn;
+    int datedWeeks = 0;
+};
+
+class DesktopTurnBar : public ScreensGame {
+protected:
+    DesktopTurnBar() : ScreensGame(ui) {}
+
+    void StartGame(int32_t year)
+    {
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        ASSERT_TRUE(StartFromTheStartScreen(year));
+        AnswerEveryScreen();
+    }
+
+    TForm& Desktop() { return *Form_main; }
+    TTurnBar& Bar() { return *Form_main->TurnBar; }
+
+    TurnHookUi ui;
+};
+
+// Twenty weeks of a 1985 game, each started by a click on "Next Week": the
+// labels show the cash movement up to the moment before each turn, the month
+// sum restarts after weeks divisible by 4 and week 1.
+TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
+{
+    StartGame(1985);
+    int32_t recorded = CashChange;
+    int32_t monthSum = CashChangeTotal;
+    for (int click = 0; click < 20; ++click) {
+        const int32_t week = CurrentWeek;
+        const int32_t year = CurrentYear;
+        const int64_t cash = World().GameState.Cash;
+        const int32_t weekChange = Low32(int64_t{Low32(cash)} - recorded);
+        monthSum = Low32(int64_t{monthSum} + weekChange);
+        const int64_t yearChange = cash - World().GameState.YearCash[year];
+        SCOPED_TRACE("week " + std::to_string(week) + ", " + std::to_string(year));
+
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+
+        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), WeekCount(year, week) + 1);
+        EXPECT_EQ(Bar().LBL_fin_change_1->Caption(), std::to_string(weekChange));
+        EXPECT_EQ(FontColour(*Bar().LBL_fin_change_1), ExpectedColour(weekChange));
+        EXPECT_EQ(Bar().LBL_fin_change_2->Caption(), std::to_string(monthSum));
+        EXPECT_EQ(FontColour(*Bar().LBL_fin_change_2), ExpectedColour(monthSum));
+        EXPECT_EQ(Bar().LBL_fin_change_3->Caption(), std::to_string(yearChange));
+        EXPECT_EQ(FontColour(*Bar().LBL_fin_change_3), ExpectedColour(yearChange));
+        if (week % 4 == 0 || week == 1)
+            monthSum = 0;
+        recorded = Low32(cash);
+        EXPECT_EQ(LastBestCandidate, -1);
+        EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
+        EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
+        EXPECT_FALSE(TurnInProgress);
+    }
+}
+
+// A click on the bar while its turn runs changes nothing: the links are
+// disabled and the handler refuses, so one week passes, not two.
+TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
+{
+    StartGame(1980);
+    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    bool linkEnabledInTurn = true;
+    ui.duringTurn = [&] {
+        linkEnabledInTurn = Bar().URLtransparantLabel19->isEnabled();
+        Bar().URLtransparantLabel19Click();
+        Bar().URLtransparantLabel20Click();
+    };
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    ui.duringTurn = nullptr;
+    EXPECT_FALSE(linkEnabledInTurn);
+    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);
+    EXPECT_FALSE(FastForward);
+    EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
+}
+
+// Escape on the turn window ends fast forward after the week it came in.
+TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
+{
+    StartGame(1980);
+    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    ui.datedWeeks = 0;
+    ui.duringTurn = [&] {
+        if (ui.datedWeeks != 3)
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(Initform, &escape);
+    };
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+    ui.duringTurn = nullptr;
+    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 3);
+    EXPECT_FALSE(FastForward);
+    EXPECT_FALSE(TurnInProgress);
+    EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
+    EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
+}
+
+// Closing the desktop during a turn lets the turn finish its week; the
+// program ends after it, never in the middle.
+TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
+{
+    StartGame(1980);
+    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    bool visibleAfterClose = false;
+    ui.duringTurn = [&] {
+        ui.duringTurn = nullptr;
+        Form_main->Close();
+        visibleAfterClose = Form_main->isVisible();
+    };
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);
+    EXPECT_TRUE(TerminateRequested);
+    EXPECT_FALSE(Form_main->isVisible());
+    EXPECT_FALSE(Bar().Busy());
+}
+
+// The shapes behind the links turn yellow while the pointer is over them.
+TEST_F(DesktopTurnBar, LinksLightUpTheirShapesWhileThePointerIsOver)
+{
+    const std::pair<const char*, TShape*> links[] = {{"URLtransparantLabel19", Bar().Shape4},
+                                                     {"URLtransparantLabel20", Bar().Shape2},
+                                                     {"URLtransparantLabel21", Bar().Shape5}};
+    for (auto [name, shape] : links) {
+        QWidget* link = vxtest::FindControlOf(Desktop(), name);
+        ASSERT_NE(link, nullptr);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(link, &enter);
+        EXPECT_EQ(shape->BrushColor(), TColor{0xFFFF}) << name;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(link, &leave);
+        EXPECT_EQ(shape->BrushColor(), TColor{0xFFFFFF}) << name;
+    }
+}
+
+// The engine-sale wait counts down one per turn the bar starts.
+TEST_F(DesktopTurnBar, EachTurnCountsDownTheEngineSaleWait)
+{
+    StartGame(1980);
+    EngineSaleWaitTurns = 2;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    EXPECT_EQ(EngineSaleWaitTurns, 1);
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    EXPECT_EQ(EngineSaleWaitTurns, 0);
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    EXPECT_EQ(EngineSaleWaitTurns, 0);
+}
+
+// The screens change the world only through the core: twenty weeks from the
+// desktop and the same twenty weeks through the same commands with no screen
+// end in the same saved game, byte for byte.
+TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
+{
+    SetRandomSeed(11);
+    StartGame(1985);
+    for (int click = 0; click < 20; ++click)
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+
+    vxtest::ClearModalActions();
+    InstallGameUi(nullptr);
+    ResetProgramRun();
+    World().Reset();
+    ResetInbox();
+    SetRandomSeed(11);
+    PlayTimeFolder = temp.path();
+    TGameSetupHooks hooks;
+    hooks.BuildDatabase = [this] {
+        TDatabaseBuildRequest request;
+        request.ProgramDir = IncludeBackslash(data.path());
+        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+                            World().DatabaseGamesPerYear);
+    };
+    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
+        NewGameStartYear = startYear;
+        InitGameData(world, GameDatabase(), startYear);
+    };
+    ASSERT_TRUE(StartNewGame(World(), started, hooks));
+    for (int week = 0; week < 20; ++week)
+        ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
+    SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");
+
+    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
+        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
+        EXPECT_FALSE(screens.empty()) << file;
+        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
+    }
+}
+
+} // namespace

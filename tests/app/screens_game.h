@@ -1,0 +1,126 @@
+#pragma once
+// A game on the real screens, offscreen, with the shipped data: every form
+// made, the desktop and the start screen showing, and the start screen
+// played as a player clicks it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "app/game_sequence.h"
+#include "app/qt_game_ui.h"
+#include "controls/widgets/dx_container.h"
+#include "desktop/form_main.h"
+#include "engine/new_game_sequence.h"
+#include "engine/screens/db_form.h"
+#include "engine/screens/form_player_bonus.h"
+#include "engine/screens/form_vx2_starter.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "platform/services.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+class ScreensGame : public ::testing::Test {
+protected:
+    // The fixture installs the GameUi when each test sets up.
+    explicit ScreensGame(QtGameUi& ui) : ui_(ui) {}
+
+    void SetUp() override
+    {
+        if (!FileExists(AppDir() + "data.zip"))
+            GTEST_SKIP() << "data.zip is not beside the test program";
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        SetRandomSeed(7);
+        MusicOn = 0;
+        PlayTimeFolder = temp.path();
+        CreateAllForms();
+        // The build unpacks the archive beside it: a folder of the test's own.
+        std::filesystem::copy_file(AppDir() + "data.zip", data.file("data.zip"));
+        DBForm->ProgramDir = data.path();
+        InstallGameUi(&ui_);
+        Form_main->Show();
+        Form_main->move(40, 30);
+        Form_VX2Starter->Show();
+        SetMessageBoxHook(
+            [this](const std::string&, const std::string& title, const std::string& text) {
+                boxes.push_back(title + ": " + text);
+                return true;
+            });
+        settings.PlayerName = "Ada";
+        settings.CompanyName = "Ada Soft";
+        settings.CompanyValue = 2;
+        settings.Location = 1;
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        SetMessageBoxHook(nullptr);
+        InstallGameUi(nullptr);
+        DestroyAllForms();
+        ClearRandomSeed();
+        ResetProgramRun();
+        ResetInbox();
+        PlayTimeFolder.clear();
+    }
+
+    // The turn window showed the set-up 48 pixels below the desktop's top,
+    // centred across it, with its timer on, and the start screen was gone.
+    // A new world asks for the player's skills: OK on the form as shown.
+    static void AnswerSkillForm()
+    {
+        vxtest::WhenModal([](TForm& form) {
+            ASSERT_EQ(&form, form_player_bonus);
+            vxtest::Click(form, "BMPButton1");
+        });
+    }
+
+    // Plays the start screen as a player does: "Start", the names, the year
+    // label, the first location and "Start" on the panel. The start screen
+    // keeps its names file in the program folder, here a folder of the test's
+    // own holding the tips file the desktop reads.
+    bool StartFromTheStartScreen(int32_t year)
+    {
+        const std::string programFolder = AppDir();
+        std::filesystem::create_directories(appDir.file("gfx"));
+        std::filesystem::copy_file(programFolder + "gfx/dykt.his", appDir.file("gfx/dykt.his"));
+        OverrideAppDir(appDir.path());
+        Form_VX2Starter->OnStartNewGame = [this](const TNewGameSettings& chosen, bool tutor) {
+            started = chosen;
+            return StartNewGameOnScreens(chosen, tutor);
+        };
+        TForm& screen = *Form_VX2Starter;
+        const char* yearLabel = year == 1980   ? "Label21"
+                                : year == 1985 ? "Label22"
+                                : year == 1990 ? "Label23"
+                                               : "Label24";
+        const bool played =
+            vxtest::Click(screen, "BMPButton3") && vxtest::Type(screen, "Edit2", "Ada") &&
+            vxtest::Type(screen, "Edit1", "Ada Soft") && vxtest::Click(screen, yearLabel) &&
+            vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)") &&
+            vxtest::Click(screen, "BMPButton5");
+        OverrideAppDir("");
+        return played && !Form_VX2Starter->isVisible() &&
+               !Form_VX2Starter->dxContainer4->isHidden();
+    }
+
+    vxtest::TempDir data;
+    vxtest::TempDir temp;
+    vxtest::TempDir appDir;
+    TNewGameSettings settings;
+    // What the start screen started the last game with.
+    TNewGameSettings started;
+    std::vector<std::string> boxes;
+
+private:
+    QtGameUi& ui_;
+};

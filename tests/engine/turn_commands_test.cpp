@@ -1,0 +1,90 @@
+// The weeks the turn bar starts: when each trigger records the cash
+// movement, the colours of the catch-up's gains, the recruiter's reset, the
+// engine-sale wait and the refusal while a turn runs.
+
+#include "engine/commands/turn_commands.h"
+#include "engine/views/desktop_view.h"
+#include "model/program_run.h"
+#include "turn_world_fixture.h"
+
+namespace {
+
+class TurnCommands : public TurnWorld {
+protected:
+    void SetUp() override
+    {
+        TurnWorld::SetUp();
+        S().SharesOwned = 100;
+        S().Cash = 1000000;
+        S().Location = 1;
+        FirstTurn = 0;
+        CashChange = 900000; // the cash the last trigger recorded
+        CashChangeTotal = 0;
+    }
+};
+
+// Next Week records the movement before its turn; the others after it.
+TEST_F(TurnCommands, NextWeekShowsTheMovementUpToItsTurnTheOthersIncludeIt)
+{
+    ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
+    EXPECT_EQ(W().Desktop.WeekCashChange, 100000);
+    EXPECT_EQ(CashChange, 1000000);
+    EXPECT_EQ(LastBestCandidate, -1);
+
+    CashChange = 900000;
+    S().Cash = 1000000;
+    ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::FastForward));
+    // Measured after the turn: what the week itself changed is included.
+    EXPECT_EQ(W().Desktop.WeekCashChange, static_cast<int32_t>(S().Cash - 900000));
+    EXPECT_EQ(CashChange, static_cast<int32_t>(S().Cash));
+}
+
+TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
+{
+    struct Case {
+        TTurnTrigger trigger;
+        uint32_t gainColour;
+    };
+    for (const Case c : {Case{TTurnTrigger::NextWeek, CashChangeGainColour},
+                         Case{TTurnTrigger::FastForward, CashChangeGainColour},
+                         Case{TTurnTrigger::CatchUp, CashChangeCatchUpGainColour}}) {
+        CashChange = -5000000; // far below the cash: every figure is a gain
+        CashChangeTotal = 0;
+        ASSERT_TRUE(PlayTurnFromTurnBar(W(), c.trigger));
+        EXPECT_EQ(DesktopView(W()).LBL_fin_change_1.FontColour, c.gainColour);
+    }
+}
+
+TEST_F(TurnCommands, RefusedWhileATurnRunsAndChangesNothing)
+{
+    TurnInProgress = 1;
+    EngineSaleWaitTurns = 2;
+    const int32_t week = CurrentWeek;
+    EXPECT_FALSE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
+    EXPECT_EQ(CurrentWeek, week);
+    EXPECT_EQ(CashChange, 900000);
+    EXPECT_EQ(EngineSaleWaitTurns, 2);
+    TurnInProgress = 0;
+}
+
+TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)
+{
+    CatchUpMode = 1;
+    StartFastForward();
+    EXPECT_FALSE(FastForward);
+    CatchUpMode = 0;
+    StartFastForward();
+    EXPECT_TRUE(FastForward);
+    FastForward = 0;
+}
+
+TEST_F(TurnCommands, EngineSaleWaitCountsDownToZero)
+{
+    EngineSaleWaitTurns = 2;
+    for (const int expected : {1, 0, 0}) {
+        ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
+        EXPECT_EQ(EngineSaleWaitTurns, expected);
+    }
+}
+
+} // namespace

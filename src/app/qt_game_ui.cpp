@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "desktop/screen_opening.h"
 #include "development/form_project_finished.h"
@@ -174,12 +175,9 @@ void QtGameUi::ShowTurnCover(bool visible)
 void QtGameUi::RefreshOpenReports()
 {
     // Reopened, so they show the new week.
-    for (TForm* report : std::initializer_list<TForm*>{form_cpu, Form_platforms}) {
-        if (!report->Visible())
-            continue;
-        report->Close();
-        OpenScreen(*report, false);
-    }
+    for (TForm* report : std::initializer_list<TForm*>{form_cpu, Form_platforms})
+        if (report->Visible())
+            ReopenScreen(*report);
 }
 
 void QtGameUi::ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/)
@@ -236,8 +234,7 @@ void QtGameUi::ShowDistribution(int /*slot*/)
 
 void QtGameUi::ShowAnnualReport()
 {
-    Form_main->HideBigPanelPages();
-    ShowPlaceholderPage(*Form_main->con_report, "Annual report");
+    Form_main->NavigationPanel->OpenStatisticsPage("Reports");
 }
 
 void QtGameUi::QuitApplication()

@@ -1,54 +1,56 @@
 #include "desktop/screen_opening.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/text_codec.h"
 
 namespace {
 
-constexpr int PlaceholderWidth = 420;
-constexpr int PlaceholderHeight = 160;
+constexpr const char* PlaceholderName = "ScreenNotAvailable";
+constexpr int PlaceholderWidth = 480;
+constexpr int PlaceholderHeight = 200;
 
-void ShowPlaceholderText(TForm& form)
+// Puts the notice on a screen that has no controls of its own, once.
+void ShowPlaceholder(TForm& form)
 {
-    if (form.findChild<QLabel*>("PlaceholderText"))
+    if (!form.Layout().empty() || form.findChild<QLabel*>(PlaceholderName))
         return;
-    auto* text = new QLabel(&form);
-    text->setObjectName("PlaceholderText");
-    text->setText(ToQt(form.Caption() + "\n\nThis screen is not available yet."));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    form.resize(PlaceholderWidth, PlaceholderHeight);
+    auto* notice = new QLabel(&form);
+    notice->setObjectName(PlaceholderName);
+    notice->setText(ToQt(form.Caption()) + "\n\nThis screen is not available yet.");
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    QFont font = notice->font();
+    font.setPointSize(12);
+    notice->setFont(font);
+    if (!form.layout())
+        new QVBoxLayout(&form);
+    form.layout()->addWidget(notice);
     form.SetPosition(TPosition::poMainFormCenter);
-    text->setGeometry(0, 0, PlaceholderWidth, PlaceholderHeight);
+    if (form.width() < PlaceholderWidth || form.height() < PlaceholderHeight)
+        form.resize(std::max(form.width(), PlaceholderWidth),
+                    std::max(form.height(), PlaceholderHeight));
 }
 
 } // namespace
 
 void OpenScreen(TForm& form, bool modal)
 {
-    if (form.Layout().empty())
-        ShowPlaceholderText(form);
-    if (modal) {
+    ShowPlaceholder(form);
+    if (modal)
         form.ShowModal();
-        return;
+    else {
+        form.Show();
+        form.raise();
     }
-    form.Show();
-    form.raise();
 }
 
-void ShowPlaceholderPage(QWidget& page, const std::string& title)
+void ReopenScreen(TForm& form)
 {
-    auto* text = page.findChild<QLabel*>("PlaceholderText");
-    if (!text) {
-        text = new QLabel(&page);
-        text->setObjectName("PlaceholderText");
-        text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet("color: white");
-    }
-    text->setText(ToQt(title + "\n\nThis page is not available yet."));
-    text->setGeometry(page.rect());
-    page.show();
-    page.raise();
+    if (form.Visible())
+        form.Close();
+    OpenScreen(form, false);
 }

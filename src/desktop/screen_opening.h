@@ -1,14 +1,13 @@
 #pragma once
-// Opens a screen of the game from the desktop or the turn. A screen that is
-// not built yet shows a clear placeholder text instead of an empty window.
+// Opens another screen from the desktop or the weekly turn. A screen that
+// declares no controls yet gets a centred notice with its caption, so the
+// player sees what was opened and can close it again.
 
-#include <string>
-
-class QWidget;
 class TForm;
 
+// Shows the form; modal: returns when it closes.
 void OpenScreen(TForm& form, bool modal);
 
-// Shows a page of the desktop that is not built yet as its title and a
-// clear placeholder text.
-void ShowPlaceholderPage(QWidget& page, const std::string& title);
+// Closes the form when it is showing and shows it again (modeless), so it
+// opens with fresh contents.
+void ReopenScreen(TForm& form);

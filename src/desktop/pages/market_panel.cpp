@@ -1,12 +1,323 @@
 #include "desktop/pages/market_panel.h"
 
+#include <algorithm>
+#include <string>
+
+#include "controls/widgets/q_progress_bar.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/navigation_panel.h"
+#include "desktop/screen_opening.h"
+#include "development/form_factory_assembly.h"
+#include "engine/commands/desktop_commands.h"
+#include "engine/views/desktop_status_view.h"
+#include "management/form_bank.h"
+#include "management/form_genredemands.h"
+#include "platform/canvas.h"
+#include "platform/controls/pie_chart.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+constexpr TColor BlockColour = 0x3A2A1E;
+constexpr TColor LinkColour = 0xF0D8A0;
+constexpr TColor NewsColour = 0x80FFFF;
+constexpr TColor WarningColour = 0x6060FF;
+constexpr TControlStyle kTitle{"Arial", 9, fsBold, LinkColour, BlockColour};
+constexpr TControlStyle kText{"Arial", 8, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF, BlockColour};
+constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF, BlockColour};
+constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour, BlockColour};
+constexpr TControlStyle kWarning{"Arial", 10, fsBold, WarningColour, BlockColour};
+constexpr TControlStyle kGenres{"Arial", 8, fsNone, clWhite, 0x281C14};
+
+constexpr int GraphWidth = 116;
+constexpr int GraphHeight = 50;
+constexpr int MonthBarLeft = 556;
+constexpr int MonthBarStep = 11;
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                 parent      left top  w   h   caption style
+    {ckPanel, "Con_market", "", 312, 34, 704, 260, "", {.color = BlockColour}},
+    {ckLabel, "Label_market_share", "Con_market", 10, 6, 180, 16, "Market share", kText},
+    {ckPieChart, "Chart1", "Con_market", 10, 24, 96, 96, "", {.color = MarketChartBackground}},
+    {ckLabel, "Label_computers", "Con_market", 114, 40, 80, 14, "Computers", kComputer},
+    {ckQProgressBar, "QProgressBar1", "Con_market", 114, 56, 80, 12, "", {}},
+    {ckLabel, "Label_consoles", "Con_market", 114, 80, 80, 14, "Consoles", kConsole},
+    {ckQProgressBar, "QProgressBar2", "Con_market", 114, 96, 80, 12, "", {}},
+    {ckImage, "Image23", "Con_market", 10, 136, 14, 14, "", {.hint = "E. Europe"}},
+    {ckLabel, "Label150", "Con_market", 30, 136, 170, 14, "", kText},
+    {ckImage, "Image24", "Con_market", 10, 156, 14, 14, "", {.hint = "Russia"}},
+    {ckLabel, "Label151", "Con_market", 30, 156, 170, 14, "", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel70", "Con_market", 214, 6, 200, 16,
+     "Software demand :", kTitle},
+    {ckQProgressBar, "Qbar_MonthDemand", "Con_market", 214, 26, 200, 14, "", {}},
+    {ckLabel, "Label_top_genres", "Con_market", 214, 48, 200, 14, "Most popular genres", kText},
+    {ckListBox, "ListBox5", "Con_market", 214, 64, 200, 84, "", kGenres},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "Con_market", 430, 6, 260, 30,
+     "Hardware demand :\r\nnext 12 months", kTitle},
+    {ckImage, "hw_sales_img", "Con_market", 430, 40, GraphWidth, GraphHeight, "", {}},
+    {ckLabel, "Label22", "Con_market", 430, 94, 116, 14, "", kText},
+    {ckQProgressBar,
+     "QProgressBar3",
+     "Con_market",
+     MonthBarLeft + 0 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar4",
+     "Con_market",
+     MonthBarLeft + 1 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar5",
+     "Con_market",
+     MonthBarLeft + 2 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar6",
+     "Con_market",
+     MonthBarLeft + 3 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar7",
+     "Con_market",
+     MonthBarLeft + 4 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar8",
+     "Con_market",
+     MonthBarLeft + 5 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar9",
+     "Con_market",
+     MonthBarLeft + 6 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar10",
+     "Con_market",
+     MonthBarLeft + 7 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar11",
+     "Con_market",
+     MonthBarLeft + 8 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar12",
+     "Con_market",
+     MonthBarLeft + 9 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar13",
+     "Con_market",
+     MonthBarLeft + 10 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckQProgressBar,
+     "QProgressBar14",
+     "Con_market",
+     MonthBarLeft + 11 * MonthBarStep,
+     40,
+     9,
+     50,
+     "",
+     {}},
+    {ckLabel, "Label_months", "Con_market", MonthBarLeft, 94, 136, 14, "1 to 12 months", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel56", "Con_market", 10, 200, 684, 20, "", kNews},
+    {ckURLtransparantLabel, "URLtransparantLabel57", "Con_market", 10, 228, 684, 20, "", kWarning},
+};
+
+constexpr TColor GraphRed = 0x0000FF;
+constexpr TColor GraphGreen = 0x008000;
+constexpr TColor GraphBlue = 0xFF0000;
+
+void ShowRegionMarker(TImage& marker, TColor colour)
+{
+    QImage picture(marker.width(), marker.height(), QImage::Format_ARGB32);
+    picture.fill(ToQColor(colour));
+    marker.SetPicture(picture);
+}
+
+} // namespace
 
 std::span<const TControlSpec> TMarketPanel::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop) {}
+TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_market, desktop, "Con_market");
+    Bind(Chart1, desktop, "Chart1");
+    Bind(QProgressBar1, desktop, "QProgressBar1");
+    Bind(QProgressBar2, desktop, "QProgressBar2");
+    Bind(URLtransparantLabel70, desktop, "URLtransparantLabel70");
+    Bind(Qbar_MonthDemand, desktop, "Qbar_MonthDemand");
+    Bind(ListBox5, desktop, "ListBox5");
+    Bind(URLtransparantLabel2, desktop, "URLtransparantLabel2");
+    Bind(hw_sales_img, desktop, "hw_sales_img");
+    Bind(Label22, desktop, "Label22");
+    for (int bar = 3; bar <= 14; ++bar) {
+        const std::string name = "QProgressBar" + std::to_string(bar);
+        Bind(MonthBars.emplace_back(), desktop, name.c_str());
+        MonthBars.back()->SetOrientation(TQBarOrientation::boVertical);
+        MonthBars.back()->SetRoundCorner(false);
+    }
+    Bind(Image23, desktop, "Image23");
+    Bind(Image24, desktop, "Image24");
+    Bind(Label150, desktop, "Label150");
+    Bind(Label151, desktop, "Label151");
+    Bind(URLtransparantLabel56, desktop, "URLtransparantLabel56");
+    Bind(URLtransparantLabel57, desktop, "URLtransparantLabel57");
+    Con_market->SetBevelOuter(bvNone);
+    QProgressBar1->SetBarColor(ComputerShareColour);
+    QProgressBar2->SetBarColor(ConsoleShareColour);
+    ShowRegionMarker(*Image23, 0x40A040);
+    ShowRegionMarker(*Image24, 0x4040C0);
+    for (TURLtransparantLabel* link : {URLtransparantLabel70, URLtransparantLabel2})
+        link->SetColorOnExit(LinkColour);
+    URLtransparantLabel56->SetColorOnExit(NewsColour);
+    URLtransparantLabel57->SetColorOnExit(WarningColour);
+    URLtransparantLabel70->OnClick = [this] { URLtransparantLabel6Click(); };
+    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel6Click(); };
+    ListBox5->OnClick = [this] { URLtransparantLabel6Click(); };
+    URLtransparantLabel57->OnClick = [this] { URLtransparantLabel57Click(); };
+}
 
-void TMarketPanel::Refresh(const TWorld& /*world*/) {}
+void TMarketPanel::Refresh(const TWorld& world)
+{
+    Show(DesktopStatusView(world));
+    ClearPlatformStockShortage();
+}
+
+void TMarketPanel::Show(const TDesktopStatusView& view)
+{
+    Chart1->Clear();
+    Chart1->Add(view.ComputerShare, ComputerShareColour);
+    Chart1->Add(view.ConsoleShare, ConsoleShareColour);
+    QProgressBar1->SetPosition(view.ComputerShare);
+    QProgressBar2->SetPosition(view.ConsoleShare);
+    for (QWidget* row : {static_cast<QWidget*>(Image23), static_cast<QWidget*>(Image24),
+                         static_cast<QWidget*>(Label150), static_cast<QWidget*>(Label151)})
+        row->setVisible(view.EasternRegionRowsVisible);
+    Label150->SetCaption(view.Label150);
+    Label151->SetCaption(view.Label151);
+    Qbar_MonthDemand->SetPosition(view.Qbar_MonthDemand);
+    ShowTopGenres(view.ListBox5);
+    Label22->SetCaption(view.Label22);
+    DrawDemandGraph(view);
+    for (size_t month = 0; month < MonthBars.size(); ++month)
+        MonthBars[month]->SetPosition(view.MonthBars[month]);
+    URLtransparantLabel56->SetCaption(view.URLtransparantLabel56);
+    const TWarningLineView& warning = view.URLtransparantLabel57;
+    URLtransparantLabel57->SetCaption(warning.Caption);
+    URLtransparantLabel57->setToolTip(ToQt(warning.Hint));
+    SetControlTag(*URLtransparantLabel57, warning.Tag);
+    URLtransparantLabel57->setEnabled(warning.Enabled);
+}
+
+void TMarketPanel::ShowTopGenres(const std::vector<std::string>& names)
+{
+    ListBox5->Items().Clear();
+    for (const std::string& name : names)
+        ListBox5->Items().Add(name);
+}
+
+void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
+{
+    TCanvas& canvas = hw_sales_img->Canvas();
+    const int height = hw_sales_img->Bitmap().Height();
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Color = clWhite;
+    canvas.Rectangle(0, 0, hw_sales_img->Bitmap().Width(), height);
+    canvas.Pen.Color = GraphRed;
+    for (const int x : {56, 112}) {
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, height);
+    }
+    canvas.Pen.Color = GraphGreen;
+    canvas.MoveTo(4, 0);
+    canvas.LineTo(4, height);
+    canvas.Pen.Color = GraphBlue;
+    canvas.MoveTo(1, DemandGraphBase);
+    canvas.LineTo(4, DemandGraphBase);
+    for (int bar = 1; bar <= DemandBarCount; ++bar) {
+        // Bars beyond the picture stop one pixel past its edge.
+        const int top = std::clamp(view.DemandBarTop[static_cast<size_t>(bar - 1)], -1, height);
+        canvas.MoveTo(bar + 4, DemandGraphBase);
+        canvas.LineTo(bar + 4, top);
+    }
+    hw_sales_img->update();
+}
+
+void TMarketPanel::URLtransparantLabel6Click()
+{
+    if (Form_genredemands)
+        OpenScreen(*Form_genredemands, false);
+}
+
+void TMarketPanel::URLtransparantLabel57Click()
+{
+    switch (ControlTag(*URLtransparantLabel57)) {
+    case wtStaff:
+        desktop_.NavigationPanel->OpenHiringPage();
+        break;
+    case wtBank:
+        if (form_bank)
+            OpenScreen(*form_bank, false);
+        break;
+    case wtBuildings:
+        desktop_.NavigationPanel->OpenBuildingsPage();
+        break;
+    case wtProduction:
+        if (Form_factory_assembly)
+            OpenScreen(*Form_factory_assembly, false);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,11 +1,24 @@
 #pragma once
-// Market share, software and hardware demand, capacity, news and warning lines.
+// The desktop's market displays: the market share pie, software demand with
+// the most popular genres, the hardware demand graph of the next two years,
+// the eastern region rows, the news line and the warning line (a link to
+// where the warning can be dealt with).
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/layout.h"
 
 class TForm_main;
+class TImage;
+class TLabel;
+class TListBox;
+class TPanel;
+class TPieChart;
+class TQProgressBar;
+class TURLtransparantLabel;
+struct TDesktopStatusView;
 struct TWorld;
 
 class TMarketPanel {
@@ -13,8 +26,36 @@ public:
     static std::span<const TControlSpec> Layout();
 
     explicit TMarketPanel(TForm_main& desktop);
+    // Shows the figures and clears the stock shortage the warning line has
+    // now shown.
     void Refresh(const TWorld& world);
+    // The most popular genres, as the shared rules list them.
+    void ShowTopGenres(const std::vector<std::string>& names);
+
+    TPanel* Con_market;
+    TPieChart* Chart1; // Series1: the computer and the console share
+    TQProgressBar* QProgressBar1;
+    TQProgressBar* QProgressBar2;
+    TURLtransparantLabel* URLtransparantLabel70; // "Software demand :"
+    TQProgressBar* Qbar_MonthDemand;
+    TListBox* ListBox5;
+    TURLtransparantLabel* URLtransparantLabel2; // "Hardware demand :"
+    TImage* hw_sales_img;
+    TLabel* Label22;
+    std::vector<TQProgressBar*> MonthBars; // QProgressBar3..QProgressBar14
+    TImage* Image23;
+    TImage* Image24;
+    TLabel* Label150;
+    TLabel* Label151;
+    TURLtransparantLabel* URLtransparantLabel56; // the news line
+    TURLtransparantLabel* URLtransparantLabel57; // the warning line
+
+    void URLtransparantLabel6Click(); // the genre demands
+    void URLtransparantLabel57Click();
 
 private:
+    void Show(const TDesktopStatusView& view);
+    void DrawDemandGraph(const TDesktopStatusView& view);
+
     TForm_main& desktop_;
 };

@@ -1,12 +1,344 @@
 #include "desktop/pages/navigation_panel.h"
 
+#include <QCursor>
+#include <QLabel>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_long.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "desktop/screen_opening.h"
+#include "development/form_calendar.h"
+#include "development/form_storage.h"
+#include "engine/views/desktop_status_view.h"
+#include "management/form_bank.h"
+#include "management/form_company_overview.h"
+#include "management/form_cpu.h"
+#include "management/form_genredemands.h"
+#include "management/form_platforms.h"
+#include "management/form_sales_charts.h"
+#include "management/form_stock.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/rules/warehouse_rules.h"
+#include "model/world.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/cursors.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+constexpr TColor BlockColour = 0x3A2A1E;
+constexpr TColor LinkColour = 0xF0D8A0;
+constexpr TControlStyle kLink{"Arial", 9, fsBold, LinkColour, BlockColour};
+constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, BlockColour};
+constexpr TControlStyle kPlaceholder{"Arial", 12, fsBold, clWhite, {}};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                 parent          left top  w   h   caption style
+    {ckPanel, "Con_navigation", "", 8, 204, 296, 356, "", {.color = BlockColour}},
+    {ckURLtransparantLabel, "URLtransparantLabel9", "Con_navigation", 10, 8, 170, 17,
+     "Company Overview", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel15", "Con_navigation", 10, 27, 170, 17,
+     "External companies", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel10", "Con_navigation", 10, 46, 170, 17,
+     "Stock exchange", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel11", "Con_navigation", 10, 65, 170, 17, "Bank",
+     kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel12", "Con_navigation", 10, 84, 170, 17,
+     "New Buildings & upgrade", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel16", "Con_navigation", 10, 112, 170, 17,
+     "Software sales chart", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel17", "Con_navigation", 10, 131, 170, 17,
+     "Hardware sales chart", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "Con_navigation", 10, 150, 170, 17,
+     "Current bestbuy", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel18", "Con_navigation", 10, 169, 170, 17,
+     "CPU prices", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel26", "Con_navigation", 10, 188, 170, 17,
+     "Genre demands", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel40", "Con_navigation", 10, 216, 170, 17,
+     "Release Calendar", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel27", "Con_navigation", 10, 235, 90, 17,
+     "Statistics", kLink},
+    {ckImage, "Image35", "Con_navigation", 100, 234, 18, 18, "", {.hint = "Reports"}},
+    {ckBMPButton, "BMPButton8", "Con_navigation", 208, 8, 78, 25, "Hardware", {}},
+    {ckBMPButton, "BMPButton9", "Con_navigation", 208, 36, 78, 25, "Warehouse", {}},
+    {ckBMPButton, "BMPButton10", "Con_navigation", 208, 64, 78, 25, "Research", {}},
+    {ckBMPButton, "BMPButton14", "Con_navigation", 208, 92, 78, 25, " Chip factory", {}},
+    {ckBMPButton, "BMPButton52", "Con_navigation", 208, 120, 78, 25, "Retired", {}},
+    {ckBMPButton, "BMPButton12", "Con_navigation", 208, 148, 78, 25, "Publisher", {}},
+    {ckBMPButton, "BMPButton11", "Con_navigation", 208, 176, 78, 25, "Peripherals", {}},
+    {ckBMPButtonlong, "BMPButtonlong1", "Con_navigation", 170, 204, 116, 25, "Publisher Team", {}},
+    {ckImage, "Image42", "Con_navigation", 10, 280, 18, 18, "", {.hint = "Storage available"}},
+    {ckLabel, "Label152", "Con_navigation", 34, 282, 120, 16, "Storage available",
+     kCapacityCaption},
+    {ckLabel, "LBL_storage", "Con_navigation", 150, 282, 140, 16, "", kCapacity},
+    {ckLabel, "Label_offices", "Con_navigation", 34, 304, 120, 16, "Free office space",
+     kCapacityCaption},
+    {ckLabel, "LBL_offices", "Con_navigation", 150, 304, 140, 16, "", kCapacity},
+    {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel53", "EZTexturePanel2", 660, 4, 34, 16, "Hide",
+     kLink},
+    // What the pages that are not built yet say.
+    {ckLabel, "Label_buildings_page", "Panel_buildings", 0, 240, 688, 24,
+     "Buildings - this page is not available yet.", kPlaceholder},
+    {ckLabel, "Label_statistics_page", "Con_graph", 0, 240, 688, 24, "", kPlaceholder},
+    {ckLabel, "Label_knowledge_page", "Panel_company_knowledge", 0, 240, 688, 24,
+     "Company Knowledge - this page is not available yet.", kPlaceholder},
+    {ckLabel, "Label_hiring_page", "Panel_Hire_employees", 0, 240, 688, 24,
+     "Hire employees - this page is not available yet.", kPlaceholder},
+};
+
+// Icons drawn for the two picture links: a bar chart and a crate.
+QImage ChartIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    const int bars[] = {6, 11, 8, 15};
+    for (int bar = 0; bar < 4; ++bar)
+        for (int y = size - bars[bar]; y < size; ++y)
+            for (int x = 1 + bar * 4; x < 4 + bar * 4 && x < size; ++x)
+                icon.setPixel(x, y, bar % 2 ? 0xFF40C0FF : 0xFFFFD040);
+    return icon;
+}
+
+QImage CrateIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(0xFFB07840);
+    for (int i = 0; i < size; ++i) {
+        icon.setPixel(i, 0, 0xFF603010);
+        icon.setPixel(i, size - 1, 0xFF603010);
+        icon.setPixel(0, i, 0xFF603010);
+        icon.setPixel(size - 1, i, 0xFF603010);
+        icon.setPixel(i, i, 0xFF603010);
+    }
+    return icon;
+}
+
+void EnableButton(QWidget& button, bool enabled)
+{
+    button.setEnabled(enabled);
+    button.update();
+}
+
+} // namespace
 
 std::span<const TControlSpec> TNavigationPanel::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop) {}
+TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_navigation, desktop, "Con_navigation");
+    Bind(URLtransparantLabel9, desktop, "URLtransparantLabel9");
+    Bind(URLtransparantLabel15, desktop, "URLtransparantLabel15");
+    Bind(URLtransparantLabel10, desktop, "URLtransparantLabel10");
+    Bind(URLtransparantLabel11, desktop, "URLtransparantLabel11");
+    Bind(URLtransparantLabel12, desktop, "URLtransparantLabel12");
+    Bind(URLtransparantLabel16, desktop, "URLtransparantLabel16");
+    Bind(URLtransparantLabel17, desktop, "URLtransparantLabel17");
+    Bind(URLtransparantLabel1, desktop, "URLtransparantLabel1");
+    Bind(URLtransparantLabel18, desktop, "URLtransparantLabel18");
+    Bind(URLtransparantLabel26, desktop, "URLtransparantLabel26");
+    Bind(URLtransparantLabel40, desktop, "URLtransparantLabel40");
+    Bind(URLtransparantLabel27, desktop, "URLtransparantLabel27");
+    Bind(URLtransparantLabel53, desktop, "URLtransparantLabel53");
+    Bind(Image35, desktop, "Image35");
+    Bind(BMPButton8, desktop, "BMPButton8");
+    Bind(BMPButton9, desktop, "BMPButton9");
+    Bind(BMPButton10, desktop, "BMPButton10");
+    Bind(BMPButton11, desktop, "BMPButton11");
+    Bind(BMPButton12, desktop, "BMPButton12");
+    Bind(BMPButton14, desktop, "BMPButton14");
+    Bind(BMPButton52, desktop, "BMPButton52");
+    Bind(BMPButtonlong1, desktop, "BMPButtonlong1");
+    Bind(Image42, desktop, "Image42");
+    Bind(Label152, desktop, "Label152");
+    Bind(LBL_storage, desktop, "LBL_storage");
+    Bind(LBL_offices, desktop, "LBL_offices");
+    Bind(Popup_factory, desktop, "Popup_factory");
+    Con_navigation->SetBevelOuter(bvNone);
+    Image35->SetPicture(ChartIcon(Image35->width()));
+    Image42->SetPicture(CrateIcon(Image42->width()));
+    for (const char* page : {"Label_buildings_page", "Label_statistics_page",
+                             "Label_knowledge_page", "Label_hiring_page"}) {
+        QLabel* notice = nullptr;
+        Bind(notice, desktop, page);
+        notice->setAlignment(Qt::AlignCenter);
+    }
+    ConnectHandlers();
+}
 
-void TNavigationPanel::Refresh(const TWorld& /*world*/) {}
+void TNavigationPanel::ConnectHandlers()
+{
+    URLtransparantLabel9->OnClick = [this] { URLtransparantLabel9Click(); };
+    URLtransparantLabel15->OnClick = [this] { URLtransparantLabel9Click(); };
+    URLtransparantLabel10->OnClick = [this] { URLtransparantLabel10Click(); };
+    URLtransparantLabel11->OnClick = [this] { URLtransparantLabel11Click(); };
+    URLtransparantLabel12->OnClick = [this] { URLtransparantLabel12Click(); };
+    URLtransparantLabel16->OnClick = [this] { URLtransparantLabel16Click(); };
+    URLtransparantLabel17->OnClick = [this] { URLtransparantLabel17Click(); };
+    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel17Click(); };
+    URLtransparantLabel18->OnClick = [this] { URLtransparantLabel18Click(); };
+    URLtransparantLabel26->OnClick = [this] { URLtransparantLabel3Click(); };
+    URLtransparantLabel40->OnClick = [this] { URLtransparantLabel40Click(); };
+    URLtransparantLabel27->OnClick = [this] { URLtransparantLabel27Click(); };
+    URLtransparantLabel53->OnClick = [this] { URLtransparantLabel53Click(); };
+    Image35->OnClick = [this] { Image35Click(); };
+    BMPButton8->OnClick = [this] { BMPButton8Click(); };
+    BMPButton9->OnClick = [this] { BMPButton9Click(); };
+    Image42->OnClick = [this] { BMPButton9Click(); };
+    Label152->OnClick = [this] { BMPButton9Click(); };
+    for (TBMPButton* knowledge : {BMPButton10, BMPButton14, BMPButton52})
+        knowledge->OnClick = [this] { BMPButton4Click(); };
+}
+
+void TNavigationPanel::Refresh(const TWorld& world)
+{
+    Show(DesktopStatusView(world));
+}
+
+void TNavigationPanel::Show(const TDesktopStatusView& view)
+{
+    EnableButton(*BMPButton8, view.BMPButton8Enabled);
+    EnableButton(*BMPButton9, view.BMPButton9Enabled);
+    EnableButton(*BMPButton12, view.BMPButton12Enabled);
+    EnableButton(*BMPButtonlong1, view.BMPButton12Enabled);
+    EnableButton(*BMPButton10, view.BMPButton10Enabled);
+    EnableButton(*BMPButton11, view.BMPButton11Enabled);
+    LBL_storage->SetCaption(view.LBL_storage);
+    LBL_offices->SetCaption(view.LBL_offices);
+}
+
+void TNavigationPanel::URLtransparantLabel9Click()
+{
+    if (!Form_company_overview)
+        return;
+    if (QObject* games = FindControl(*Form_company_overview, "BMPButton2"))
+        SetControlTag(*games, 3);
+    OpenScreen(*Form_company_overview, true);
+}
+
+void TNavigationPanel::URLtransparantLabel10Click()
+{
+    if (CurrentWeek == 1 || CurrentWeek == 52) {
+        ShowNotice("Stock market closed", "The stockmarket is closed in weeks 1 and 52", 3000);
+        return;
+    }
+    if (form_stock)
+        OpenScreen(*form_stock, false);
+}
+
+void TNavigationPanel::URLtransparantLabel11Click()
+{
+    if (form_bank)
+        OpenScreen(*form_bank, false);
+}
+
+void TNavigationPanel::URLtransparantLabel12Click()
+{
+    OpenBuildingsPage();
+}
+
+void TNavigationPanel::URLtransparantLabel16Click()
+{
+    if (Form_salesCharts)
+        OpenScreen(*Form_salesCharts, false);
+}
+
+void TNavigationPanel::URLtransparantLabel17Click()
+{
+    if (Form_platforms)
+        ReopenScreen(*Form_platforms);
+}
+
+void TNavigationPanel::URLtransparantLabel18Click()
+{
+    if (form_cpu)
+        ReopenScreen(*form_cpu);
+}
+
+void TNavigationPanel::URLtransparantLabel3Click()
+{
+    if (Form_genredemands)
+        OpenScreen(*Form_genredemands, false);
+}
+
+void TNavigationPanel::URLtransparantLabel40Click()
+{
+    if (!form_Calendar)
+        return;
+    Screen().SetCursor(crHourGlass);
+    if (form_Calendar->Visible())
+        form_Calendar->Hide();
+    Screen().SetCursor(crDefault);
+    OpenScreen(*form_Calendar, true);
+}
+
+void TNavigationPanel::URLtransparantLabel27Click()
+{
+    OpenStatisticsPage("Top 100");
+}
+
+void TNavigationPanel::Image35Click()
+{
+    if (!CatchUpMode)
+        OpenStatisticsPage("Reports");
+}
+
+void TNavigationPanel::BMPButton8Click()
+{
+    const QPoint at = QCursor::pos();
+    Popup_factory->Popup(at.x(), at.y());
+}
+
+void TNavigationPanel::BMPButton9Click()
+{
+    CompactWarehouse(World());
+    if (Form_storage) {
+        ReopenScreen(*Form_storage);
+        Form_storage->raise();
+    }
+}
+
+void TNavigationPanel::BMPButton4Click()
+{
+    OpenPlaceholderPage(*desktop_.Panel_company_knowledge);
+}
+
+void TNavigationPanel::URLtransparantLabel53Click()
+{
+    desktop_.EZTexturePanel2->hide();
+}
+
+void TNavigationPanel::OpenBuildingsPage()
+{
+    OpenPlaceholderPage(*desktop_.Panel_buildings);
+}
+
+void TNavigationPanel::OpenHiringPage()
+{
+    OpenPlaceholderPage(*desktop_.Panel_Hire_employees);
+}
+
+void TNavigationPanel::OpenStatisticsPage(const char* view)
+{
+    desktop_.HideBigPanelPages();
+    QLabel* notice = nullptr;
+    Bind(notice, desktop_, "Label_statistics_page");
+    notice->setText(QString("Statistics - ") + view + " - this page is not available yet.");
+    desktop_.con_report->hide();
+    desktop_.Con_graph->show();
+}
+
+void TNavigationPanel::OpenPlaceholderPage(TPanel& page)
+{
+    desktop_.HideBigPanelPages();
+    desktop_.Con_graph->hide();
+    desktop_.con_report->hide();
+    page.show();
+}

@@ -1,11 +1,21 @@
 #pragma once
-// The desktop's links and building buttons to the company's screens.
+// The desktop's navigation: the links to the company, market and finance
+// screens, the building buttons (enabled while their building exists) with
+// the storage and office capacity, and the page openers.
 
 #include <span>
 
 #include "platform/layout.h"
 
+class TBMPButton;
+class TBMPButtonlong;
 class TForm_main;
+class TImage;
+class TLabel;
+class TPanel;
+class TPopupMenu;
+class TURLtransparantLabel;
+struct TDesktopStatusView;
 struct TWorld;
 
 class TNavigationPanel {
@@ -15,6 +25,59 @@ public:
     explicit TNavigationPanel(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    TPanel* Con_navigation;
+    TURLtransparantLabel* URLtransparantLabel9;  // "Company Overview"
+    TURLtransparantLabel* URLtransparantLabel15; // "External companies"
+    TURLtransparantLabel* URLtransparantLabel10; // "Stock exchange"
+    TURLtransparantLabel* URLtransparantLabel11; // "Bank"
+    TURLtransparantLabel* URLtransparantLabel12; // "New Buildings & upgrade"
+    TURLtransparantLabel* URLtransparantLabel16; // "Software sales chart"
+    TURLtransparantLabel* URLtransparantLabel17; // "Hardware sales chart"
+    TURLtransparantLabel* URLtransparantLabel1;  // "Current bestbuy"
+    TURLtransparantLabel* URLtransparantLabel18; // "CPU prices"
+    TURLtransparantLabel* URLtransparantLabel26; // "Genre demands"
+    TURLtransparantLabel* URLtransparantLabel40; // "Release Calendar"
+    TURLtransparantLabel* URLtransparantLabel27; // "Statistics"
+    TURLtransparantLabel* URLtransparantLabel53; // "Hide"
+    TImage* Image35;
+    TBMPButton* BMPButton8;         // "Hardware"
+    TBMPButton* BMPButton9;         // "Warehouse"
+    TBMPButton* BMPButton10;        // "Research"
+    TBMPButton* BMPButton11;        // "Peripherals"
+    TBMPButton* BMPButton12;        // "Publisher"
+    TBMPButton* BMPButton14;        // " Chip factory"
+    TBMPButton* BMPButton52;        // "Retired"
+    TBMPButtonlong* BMPButtonlong1; // "Publisher Team"
+    TImage* Image42;
+    TLabel* Label152; // "Storage available"
+    TLabel* LBL_storage;
+    TLabel* LBL_offices;
+    TPopupMenu* Popup_factory;
+
+    void URLtransparantLabel9Click();
+    void URLtransparantLabel10Click();
+    void URLtransparantLabel11Click();
+    void URLtransparantLabel12Click();
+    void URLtransparantLabel16Click();
+    void URLtransparantLabel17Click();
+    void URLtransparantLabel18Click();
+    void URLtransparantLabel3Click(); // the genre demands
+    void URLtransparantLabel40Click();
+    void URLtransparantLabel27Click();
+    void Image35Click();
+    void BMPButton8Click();
+    void BMPButton9Click();
+    void BMPButton4Click(); // the company knowledge page
+    void URLtransparantLabel53Click();
+    // The pages of the page area that are not built yet.
+    void OpenBuildingsPage();
+    void OpenStatisticsPage(const char* view);
+    void OpenHiringPage();
+
 private:
+    void Show(const TDesktopStatusView& view);
+    void ConnectHandlers();
+    void OpenPlaceholderPage(TPanel& page);
+
     TForm_main& desktop_;
 };

@@ -1,12 +1,111 @@
 #include "desktop/pages/status_panel.h"
 
+#include <QPainter>
+
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/commands/desktop_commands.h"
+#include "engine/views/desktop_status_view.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+constexpr TColor BlockColour = 0x3A2A1E;
+constexpr TColor TaxLinkColour = 0x40C0FF;
+constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, BlockColour};
+constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, BlockColour};
+constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kTaxLink{"Arial", 9,     fsBold, TaxLinkColour,
+                                 {},      false, false,  "Click to pay your unpaid taxes"};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                 parent       left top  w   h   caption style
+    {ckPanel, "Con_status", "", 8, 4, 296, 108, "", {.color = BlockColour}},
+    {ckLabel, "Label48", "Con_status", 10, 6, 276, 22, "", kCompanyName},
+    {ckLabel, "Label47", "Con_status", 10, 30, 276, 18, "", kWeek},
+    {ckLabel, "Label49", "Con_status", 10, 50, 276, 26, "", kCash},
+    {ckImage,
+     "Image36",
+     "Con_status",
+     10,
+     82,
+     18,
+     18,
+     "",
+     {.hint = "Click to pay your unpaid taxes"}},
+    {ckLabel, "Label_unpaid_tax", "Con_status", 34, 84, 90, 16, "Unpaid tax : $", kTaxCaption},
+    {ckURLtransparantLabel, "url1", "Con_status", 124, 84, 160, 16, "0", kTaxLink},
+};
+
+// A small gold coin with a dollar sign: the tax link's picture.
+QImage CoinPicture(int size)
+{
+    QImage coin(size, size, QImage::Format_ARGB32);
+    coin.fill(Qt::transparent);
+    QPainter painter(&coin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(120, 90, 0));
+    painter.setBrush(QColor(240, 200, 40));
+    painter.drawEllipse(1, 1, size - 2, size - 2);
+    painter.setPen(QColor(90, 60, 0));
+    QFont font("Arial");
+    font.setPixelSize(size - 5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(coin.rect(), Qt::AlignCenter, "$");
+    return coin;
+}
+
+} // namespace
 
 std::span<const TControlSpec> TStatusPanel::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop) {}
+TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_status, desktop, "Con_status");
+    Bind(Label47, desktop, "Label47");
+    Bind(Label48, desktop, "Label48");
+    Bind(Label49, desktop, "Label49");
+    Bind(url1, desktop, "url1");
+    Bind(Image36, desktop, "Image36");
+    Con_status->SetBevelOuter(bvNone);
+    url1->SetColorOnExit(TaxLinkColour);
+    url1->SetColorOnenter(clWhite);
+    url1->SetLinkUnderline(true);
+    Image36->SetPicture(CoinPicture(Image36->width()));
+    url1->OnClick = [this] { url1Click(); };
+    Image36->OnClick = [this] { url1Click(); };
+}
 
-void TStatusPanel::Refresh(const TWorld& /*world*/) {}
+void TStatusPanel::Refresh(const TWorld& world)
+{
+    Show(DesktopStatusView(world));
+}
+
+void TStatusPanel::Show(const TDesktopStatusView& view)
+{
+    desktop_.Label300->SetCaption(view.Label300);
+    Label47->SetCaption(view.Label47);
+    Label48->SetCaption(view.Label48);
+    Label49->SetCaption(view.Label49);
+    Label49->SetFontColor(view.Label49Colour);
+    url1->SetCaption(view.url1);
+}
+
+void TStatusPanel::url1Click()
+{
+    TWorld& world = World();
+    if (world.GameState.UnpaidTax <= 0)
+        return;
+    // Both buttons show: the player may decline and pay later.
+    if (!ShowBox("Pay unpaid taxes", UnpaidTaxQuestion(world), true, true))
+        return;
+    PayUnpaidTax(world);
+    desktop_.RefreshDesktop();
+}

@@ -1,12 +1,18 @@
 #pragma once
-// The company block of the desktop: week, company name, cash and unpaid tax.
+// The company block of the desktop: week, company name, cash and the unpaid
+// tax link, which pays the tax after asking.
 
 #include <span>
 
 #include "platform/layout.h"
 
 class TForm_main;
+class TImage;
+class TLabel;
+class TPanel;
+class TURLtransparantLabel;
 struct TWorld;
+struct TDesktopStatusView;
 
 class TStatusPanel {
 public:
@@ -15,6 +21,18 @@ public:
     explicit TStatusPanel(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    TPanel* Con_status;
+    TLabel* Label47;            // "Week 7, 1994"
+    TLabel* Label48;            // the company name
+    TLabel* Label49;            // the cash, green or red
+    TURLtransparantLabel* url1; // the unpaid tax
+    TImage* Image36;
+
+    // Asks whether to pay the unpaid tax, and pays it.
+    void url1Click();
+
 private:
+    void Show(const TDesktopStatusView& view);
+
     TForm_main& desktop_;
 };

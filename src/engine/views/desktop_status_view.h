@@ -1,0 +1,96 @@
+#pragma once
+// What the desktop's company block, market displays, news line and warning
+// line show, computed from the world with the texts already formatted.
+// Fields carry the names of the desktop's controls; colours are 0x00BBGGRR.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TWorld;
+
+inline constexpr uint32_t CashPositiveColour = 0x00FF00;
+inline constexpr uint32_t CashNegativeColour = 0x0000FF;
+inline constexpr uint32_t ComputerShareColour = 0x00FFFF;
+inline constexpr uint32_t ConsoleShareColour = 0x0000FF;
+inline constexpr uint32_t MarketChartBackground = 0x383838;
+
+// The hardware demand graph: bar i (1..103) is a vertical line at
+// x = i + 4 from the base line down to DemandBarTop[i - 1].
+inline constexpr int DemandBarCount = 103;
+inline constexpr int DemandGraphBase = 45;
+
+// Where a click on the warning line leads.
+enum TWarningTarget : int {
+    wtNone = 0,
+    wtStaff = 1,
+    wtBank = 2,
+    wtBuildings = 3,
+    wtProduction = 4
+};
+
+struct TWarningLineView {
+    std::string Caption;
+    std::string Hint;
+    int Tag = wtNone;
+    bool Enabled = false;
+};
+
+struct TDesktopStatusView {
+    // "Game ends in : ..." for the shell's Label300.
+    std::string Label300;
+
+    // The market share pie (Series1 of Chart1) and its two bars.
+    int32_t ComputerShare = 0;
+    int32_t ConsoleShare = 0;
+
+    // The unpaid tax link.
+    std::string url1;
+
+    // The two region rows of 1990 and later: the region's name and the
+    // status word of its demand ("-" before the turn wrote one).
+    bool EasternRegionRowsVisible = false;
+    std::string Label150;
+    std::string Label151;
+
+    // Building buttons: enabled while their building exists.
+    bool BMPButton8Enabled = false;  // Hardware
+    bool BMPButton9Enabled = true;   // Warehouse
+    bool BMPButton10Enabled = false; // Research
+    bool BMPButton11Enabled = false; // Peripherals
+    bool BMPButton12Enabled = false; // Publisher (and BMPButtonlong1)
+
+    // Week, company and cash.
+    std::string Label47;
+    std::string Label48;
+    std::string Label49;
+    uint32_t Label49Colour = CashPositiveColour;
+
+    // Software demand of the season, the most popular genres and the
+    // graph's "same week" label.
+    int32_t Qbar_MonthDemand = 0;
+    std::vector<std::string> ListBox5;
+    std::string Label22;
+
+    // Hardware demand: the y the bars reach, and the twelve monthly bars
+    // (QProgressBar3..QProgressBar14).
+    std::array<int32_t, DemandBarCount> DemandBarTop{};
+    std::array<int32_t, 12> MonthBars{};
+
+    std::string LBL_storage;
+    std::string LBL_offices;
+
+    std::string URLtransparantLabel56; // the news line
+    TWarningLineView URLtransparantLabel57;
+};
+
+TDesktopStatusView DesktopStatusView(const TWorld& world);
+
+// The news line: the last of its tests that holds wins.
+std::string NewsLine(const TWorld& world);
+// The warning line: the last of its tests that holds wins.
+TWarningLineView WarningLine(const TWorld& world);
+
+// The question asked before the unpaid tax is paid.
+std::string UnpaidTaxQuestion(const TWorld& world);

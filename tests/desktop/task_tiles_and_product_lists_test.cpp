@@ -200,6 +200,8 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
     EXPECT_TRUE(Shown("Label123"));
     EXPECT_EQ(Caption(Control("Label123")), "!");
     EXPECT_EQ(ControlTag(*Control("Label123")), 0);
+    EXPECT_EQ(Control("Label123")->toolTip().toStdString(),
+              "Low number of product units in your warehouse.");
     EXPECT_FALSE(Shown("dxContainer5"));
     EXPECT_EQ(ControlTag(*Control("dxContainer5")), -1);
     EXPECT_EQ(Caption(Control("Label199")), "Page 1");
@@ -266,6 +268,11 @@ TEST_F(DesktopLists, RenderedForAPlayer)
     desktop.show();
     desktop.RefreshDesktop();
     EXPECT_FALSE(vxtest::RenderToPng(desktop, "Form_main_task_tiles_and_products").empty());
+    // The two areas at full size, to read their texts.
+    EXPECT_FALSE(vxtest::RenderToPng(*desktop.TaskTiles->EZ_Main, "Form_main_EZ_Main").empty());
+    EXPECT_FALSE(
+        vxtest::RenderToPng(*desktop.ProductLists->EZ_Main_products, "Form_main_EZ_Main_products")
+            .empty());
 }
 
 } // namespace

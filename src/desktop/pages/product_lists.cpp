@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* Panel = "EZ_Main_products";
 constexpr int ReadyColumnWidth = 340;
-constexpr int ReadyTop = 26;
+constexpr int ReadyTop = 28;
 constexpr int ReadyRowHeight = 14;
 constexpr int TileColumns = 3;
 constexpr int TileLeft = 6;
@@ -73,7 +73,7 @@ std::vector<TControlSpec> MakeLayout()
         {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kTitle},
         {ckURLtransparantLabel, "URLtransparantLabel55", Panel, 132, 5, 240, 14, "No New Products",
          kText},
-        {ckBMPButton, "BMPButton51", Panel, 604, 2, 96, 22, " Products", {}},
+        {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", {}},
     };
     for (int label = 1; label <= ReadyLabelCount; ++label) {
         const int column = (label - 1) / 6;
@@ -83,10 +83,10 @@ std::vector<TControlSpec> MakeLayout()
                         ReadyColumnWidth, ReadyRowHeight, "", kReady});
     }
     rows.push_back(
-        {ckLabel, "Lbl_released_box", Panel, 8, 117, 120, 14, "Released Products", kTitle});
-    rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 113, 150, 20, "", {}});
-    rows.push_back({ckLabel, "Label199", Panel, 600, 117, 56, 14, "Page 1", kText});
-    rows.push_back({ckImage, "Image37", Panel, 660, 118, 12, 12, "", {}});
+        {ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products", kTitle});
+    rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 115, 150, 20, "", {}});
+    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kText});
+    rows.push_back({ckImage, "Image37", Panel, 660, 120, 12, 12, "", {}});
     for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
         const int column = (tile - 1) % TileColumns;
         const int row = (tile - 1) / TileColumns;

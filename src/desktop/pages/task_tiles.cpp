@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* Area = "EZ_Main";
-constexpr int BoxWidth = 234;
+constexpr int BoxWidth = 232;
 constexpr int FirstRowTop = 20;
 constexpr int RowHeight = 14;
 constexpr int TimeWidth = 64;

@@ -125,7 +125,7 @@ TEST_F(ProductLists, ReadyLinesKeepTheirSlotBehindThePaddedText)
         {"platform being released", "(Releasing)Zeta 64" + Spaces(47) + ";4", "(Releasing)Zeta 64"},
         {"game", "Quest (Vexbox) ;5", "Quest (Vexbox)"},
         {"game being released", "(Releasing)Racer" + Spaces(34) + ";6", "(Releasing)Racer"},
-        {"long platform name cut", "(Releasing)" + std::string(25, 'P') + Spaces(47) + ";8",
+        {"platform name at full length", "(Releasing)" + std::string(25, 'P') + Spaces(47) + ";8",
          "(Releasing)" + std::string(25, 'P')},
         {"game outside the table", " () ;9", " ()"},
     };

@@ -218,6 +218,7 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
 
 TEST_F(DesktopLists, NoProductsLeaveTheLinkDisabled)
 {
+    EXPECT_FALSE(Control("URLtransparantLabel55")->isEnabled()) << "before the first refresh";
     World().GameState.Products = {};
     desktop.RefreshDesktop();
     EXPECT_EQ(Caption(Control("URLtransparantLabel55")), "No New Products");

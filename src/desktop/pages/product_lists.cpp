@@ -35,6 +35,8 @@ constexpr TColor LowStockColour = 0x3030FF;
 
 constexpr TControlStyle kTitle{"Arial", 8, fsBold, TitleColour};
 constexpr TControlStyle kText{"Arial", 8, fsNone, TextColour};
+// Disabled until products wait for release.
+constexpr TControlStyle kReadyLink{"Arial", 8, fsNone, TextColour, clDefault, false, true};
 constexpr TControlStyle kReady{"Arial", 8, fsNone, TextColour, clDefault, true};
 constexpr TControlStyle kTile{"Arial", 8, fsBold, EngineTileColour, clDefault, true};
 constexpr TControlStyle kOptions{"Arial", 8, fsNone, LinkColour};
@@ -72,7 +74,7 @@ std::vector<TControlSpec> MakeLayout()
         {ckListBox, "ListBox4", Panel, 0, 0, 10, 10, "", {.hidden = true}},
         {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kTitle},
         {ckURLtransparantLabel, "URLtransparantLabel55", Panel, 132, 5, 240, 14, "No New Products",
-         kText},
+         kReadyLink},
         {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", {}},
     };
     for (int label = 1; label <= ReadyLabelCount; ++label) {

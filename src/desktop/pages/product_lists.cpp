@@ -1,12 +1,214 @@
 #include "desktop/pages/product_lists.h"
 
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/views/product_lists_view.h"
+#include "imaging/widgets/texture_panel.h"
+
+namespace {
+
+constexpr const char* Panel = "EZ_Main_products";
+constexpr int ReadyColumnWidth = 340;
+constexpr int ReadyTop = 28;
+constexpr int ReadyRowHeight = 14;
+constexpr int TileColumns = 3;
+constexpr int TileLeft = 6;
+constexpr int TileTop = 138;
+constexpr int TileWidth = 226;
+constexpr int TileHeight = 28;
+constexpr int TileColumnPitch = 232;
+constexpr int TileRowPitch = 31;
+
+constexpr TColor TitleColour = 0x80E0FF;
+constexpr TColor TextColour = 0xF0F0F0;
+constexpr TColor LinkColour = 0x60C0FF;
+constexpr TColor HotColour = clWhite;
+constexpr TColor TileColour = 0x3A2A1A;
+constexpr TColor TileBorderColour = clBlack;
+constexpr TColor LowStockColour = 0x3030FF;
+
+constexpr TControlStyle kTitle{"Arial", 8, fsBold, TitleColour};
+constexpr TControlStyle kText{"Arial", 8, fsNone, TextColour};
+// Disabled until products wait for release.
+constexpr TControlStyle kReadyLink{"Arial", 8, fsNone, TextColour, clDefault, false, true};
+constexpr TControlStyle kReady{"Arial", 8, fsNone, TextColour, clDefault, true};
+constexpr TControlStyle kTile{"Arial", 8, fsBold, EngineTileColour, clDefault, true};
+constexpr TControlStyle kOptions{"Arial", 8, fsNone, LinkColour};
+constexpr TControlStyle kLowStock{
+    "Arial",   9,    fsBold, LowStockColour,
+    clDefault, true, false,  "Low number of product units in your warehouse."};
+
+constexpr const char* LowStockMarks[] = {
+    "Label13",  "Label123", "Label124", "Label125", "Label187", "Label188", "Label189", "Label190",
+    "Label191", "Label192", "Label193", "Label194", "Label195", "Label196", "Label299"};
+
+std::string ReadyLabelName(int label)
+{
+    return label == 1 ? "Ready_lbl_1" : "Ready_LBL_" + std::to_string(label);
+}
+
+std::string TileName(int tile)
+{
+    return "dxContainer" + std::to_string(tile + 2);
+}
+
+std::string OptionsName(int tile)
+{
+    return "option_LBL_" + std::to_string(tile);
+}
+
+// The rows are made once; their names live as long as the program.
+std::vector<TControlSpec> MakeLayout()
+{
+    static std::deque<std::string> names;
+    auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
+    std::vector<TControlSpec> rows = {
+        {ckEZTexturePanel, Panel, "", 312, 464, 704, 296, "", {}},
+        {ckListBox, "ListBox2", Panel, 0, 0, 10, 10, "", {.hidden = true}},
+        {ckListBox, "ListBox4", Panel, 0, 0, 10, 10, "", {.hidden = true}},
+        {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kTitle},
+        {ckURLtransparantLabel, "URLtransparantLabel55", Panel, 132, 5, 240, 14, "No New Products",
+         kReadyLink},
+        {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", {}},
+    };
+    for (int label = 1; label <= ReadyLabelCount; ++label) {
+        const int column = (label - 1) / 6;
+        const int row = (label - 1) % 6;
+        rows.push_back({ckURLtransparantLabel, keep(ReadyLabelName(label)), Panel,
+                        8 + column * (ReadyColumnWidth + 8), ReadyTop + row * ReadyRowHeight,
+                        ReadyColumnWidth, ReadyRowHeight, "", kReady});
+    }
+    rows.push_back(
+        {ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products", kTitle});
+    rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 115, 150, 20, "", {}});
+    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kText});
+    rows.push_back({ckImage, "Image37", Panel, 660, 120, 12, 12, "", {}});
+    for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
+        const int column = (tile - 1) % TileColumns;
+        const int row = (tile - 1) / TileColumns;
+        const char* container = keep(TileName(tile));
+        rows.push_back({ckdxContainer, container, Panel, TileLeft + column * TileColumnPitch,
+                        TileTop + row * TileRowPitch, TileWidth, TileHeight, "", kTile});
+        rows.push_back(
+            {ckLabel, LowStockMarks[tile - 1], container, 6, 13, 10, 14, "!", kLowStock});
+        rows.push_back({ckURLtransparantLabel, keep(OptionsName(tile)), container, TileWidth - 48,
+                        13, 42, 14, "Options", kOptions});
+    }
+    return rows;
+}
+
+void SetFontColour(QWidget& control, uint32_t colour)
+{
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::WindowText, ToQColor(static_cast<TColor>(colour)));
+    control.setPalette(colours);
+    control.update();
+}
+
+void SetUpLink(TURLtransparantLabel& link, TColor colour)
+{
+    link.SetColorOnExit(colour);
+    link.SetColorOnenter(HotColour);
+}
+
+} // namespace
 
 std::span<const TControlSpec> TProductLists::Layout()
 {
-    return {};
+    static const std::vector<TControlSpec> layout = MakeLayout();
+    return layout;
 }
 
-TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop) {}
+TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(EZ_Main_products, desktop, Panel);
+    Bind(ListBox2, desktop, "ListBox2");
+    Bind(ListBox4, desktop, "ListBox4");
+    Bind(URLtransparantLabel55, desktop, "URLtransparantLabel55");
+    Bind(BMPButton51, desktop, "BMPButton51");
+    Bind(ComboBox7, desktop, "ComboBox7");
+    Bind(Image37, desktop, "Image37");
+    Bind(Label199, desktop, "Label199");
+    SetUpLink(*URLtransparantLabel55, TextColour);
+    for (int label = 1; label <= ReadyLabelCount; ++label) {
+        TURLtransparantLabel*& ready = ReadyLabels[static_cast<size_t>(label - 1)];
+        Bind(ready, desktop, ReadyLabelName(label).c_str());
+        SetUpLink(*ready, TextColour);
+    }
+    for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
+        TReleasedTile& released = ReleasedTiles[static_cast<size_t>(tile - 1)];
+        Bind(released.Tile, desktop, TileName(tile).c_str());
+        Bind(released.Options, desktop, OptionsName(tile).c_str());
+        Bind(released.LowStock, desktop, LowStockMarks[tile - 1]);
+        released.Tile->SetColor(TileColour);
+        released.Tile->SetBoundLines(blAll);
+        released.Tile->SetBoundColor(TileBorderColour);
+        released.Tile->SetShowCaption(true);
+        released.Tile->SetAlignment(taLeftJustify);
+        released.Tile->SetLayout(dxTextTop);
+        SetUpLink(*released.Options, LinkColour);
+    }
+    ComboBox7->SetStyle(csDropDownList);
+    for (const std::string& item : AgeFilterItems())
+        ComboBox7->Items().Add(item);
+    ComboBox7->SetItemIndex(AgeFilterStartIndex);
+    ComboBox7->OnChange = [this] { ComboBox7Change(); };
+    EZ_Main_products->Settings().SetGradientColor1(0x3A2414);
+    EZ_Main_products->Settings().SetGradientColor2(0x100804);
+    EZ_Main_products->Settings().SetTextureType(ttGradient);
+}
 
-void TProductLists::Refresh(const TWorld& /*world*/) {}
+void TProductLists::Refresh(const TWorld& world)
+{
+    ShowReady(world);
+    ShowReleased(world);
+}
+
+void TProductLists::ComboBox7Change()
+{
+    desktop_.RefreshDesktop();
+}
+
+void TProductLists::ShowReady(const TWorld& world)
+{
+    const TReadyProductsView view = ReadyProductsView(world);
+    ListBox2->Items().Clear();
+    for (const TProductLine& line : view.ListBox2)
+        ListBox2->Items().Add(line.Line);
+    URLtransparantLabel55->SetCaption(view.URLtransparantLabel55);
+    URLtransparantLabel55->setEnabled(view.URLtransparantLabel55Enabled);
+    BMPButton51->SetCaption(view.BMPButton51);
+    for (size_t i = 0; i < ReadyLabels.size(); ++i) {
+        const TReadyLabelView& label = view.ReadyLabels[i];
+        ReadyLabels[i]->setVisible(label.Visible);
+        ReadyLabels[i]->SetCaption(label.Caption);
+        SetControlTag(*ReadyLabels[i], label.Tag);
+    }
+}
+
+void TProductLists::ShowReleased(const TWorld& world)
+{
+    const TReleasedProductsView view =
+        ReleasedProductsView(world, ComboBox7->ItemIndex(), ControlTag(*Image37));
+    ListBox4->Items().Clear();
+    for (const TReleasedEntry& entry : view.ListBox4)
+        ListBox4->Items().Add(entry.Product.Line);
+    Label199->SetCaption(view.Label199);
+    for (size_t i = 0; i < ReleasedTiles.size(); ++i) {
+        const TReleasedTileView& tile = view.Tiles[i];
+        const TReleasedTile& controls = ReleasedTiles[i];
+        controls.Tile->setVisible(tile.Visible);
+        controls.Tile->SetCaption(tile.Caption);
+        SetFontColour(*controls.Tile, tile.FontColour);
+        SetControlTag(*controls.Tile, tile.Tag);
+        SetControlTag(*controls.Options, tile.Tag);
+        controls.LowStock->setVisible(tile.LowStockVisible);
+        SetControlTag(*controls.LowStock, tile.LowStockTag);
+    }
+}

@@ -1,11 +1,24 @@
 #pragma once
-// The ready and the released products.
+// The products panel: the finished products that wait for release (the
+// hidden ready list and twelve labels, the link counting them and the
+// products button) and the released products (the hidden released list,
+// the age filter and fifteen tiles a page, each with its "Options" link and
+// its low-stock mark).
 
+#include <array>
 #include <span>
 
 #include "platform/layout.h"
 
+class TBMPButton;
+class TComboBox;
+class TdxContainer;
+class TEZTexturePanel;
 class TForm_main;
+class TImage;
+class TLabel;
+class TListBox;
+class TURLtransparantLabel;
 struct TWorld;
 
 class TProductLists {
@@ -15,6 +28,33 @@ public:
     explicit TProductLists(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    // The age filter changed: the lists are rebuilt, the page stays.
+    void ComboBox7Change();
+
+    // A released tile: the container, its "Options" link and its "!" mark.
+    struct TReleasedTile {
+        TdxContainer* Tile;
+        TURLtransparantLabel* Options;
+        TLabel* LowStock;
+    };
+
+    TEZTexturePanel* EZ_Main_products;
+    TListBox* ListBox2;
+    std::array<TURLtransparantLabel*, 12> ReadyLabels; // Ready_lbl_1, Ready_LBL_2 .. 12
+    TURLtransparantLabel* URLtransparantLabel55;
+    TBMPButton* BMPButton51;
+    TListBox* ListBox4;
+    // dxContainer3 .. dxContainer17 with option_LBL_1 .. option_LBL_15 and
+    // Label13, Label123 .. Label125, Label187 .. Label196, Label299.
+    std::array<TReleasedTile, 15> ReleasedTiles;
+    TComboBox* ComboBox7;
+    // Its Tag is the page of the released tiles, 0 .. 100.
+    TImage* Image37;
+    TLabel* Label199;
+
 private:
+    void ShowReady(const TWorld& world);
+    void ShowReleased(const TWorld& world);
+
     TForm_main& desktop_;
 };

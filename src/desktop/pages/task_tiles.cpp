@@ -1,12 +1,178 @@
 #include "desktop/pages/task_tiles.h"
 
+#include <deque>
+
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/views/task_list_view.h"
+#include "imaging/widgets/texture_panel.h"
+
+namespace {
+
+constexpr const char* Area = "EZ_Main";
+constexpr int BoxWidth = 232;
+constexpr int FirstRowTop = 20;
+constexpr int RowHeight = 14;
+constexpr int TimeWidth = 64;
+constexpr int NameWidth = 122;
+constexpr int OptionsWidth = 40;
+
+constexpr TColor TitleColour = 0x80E0FF;
+constexpr TColor TextColour = 0xF0F0F0;
+constexpr TColor TimeColour = 0xC0C0C0;
+constexpr TColor OptionsColour = 0x60C0FF;
+constexpr TColor HotColour = clWhite;
+
+constexpr TControlStyle kTitle{"Arial", 8, fsBold, TitleColour};
+constexpr TControlStyle kPage{"Arial", 8, fsNone, TimeColour};
+constexpr TControlStyle kTime{"Arial", 8, fsNone, TimeColour};
+constexpr TControlStyle kName{"Arial", 8, fsNone, TextColour};
+constexpr TControlStyle kOptions{"Arial", 8, fsNone, OptionsColour, clDefault, true};
+
+// A box of tiles: its title, the names of its tiles' label triples and of
+// its page caption and page picture.
+struct TBox {
+    const char* title;
+    const char* titleName;
+    const char* pageLabel;
+    const char* pageImage;
+    std::vector<std::string> tilePrefixes; // "Lbl_1" gives Lbl_1_1, Lbl_1_2, Lbl_1_3
+};
+
+std::vector<std::string> Prefixes(const char* first, const char* stem, int from, int to)
+{
+    std::vector<std::string> prefixes;
+    if (first)
+        prefixes.emplace_back(first);
+    for (int tile = from; tile <= to; ++tile)
+        prefixes.push_back(stem + std::to_string(tile));
+    return prefixes;
+}
+
+const std::array<TBox, 3>& Boxes()
+{
+    static const std::array<TBox, 3> boxes = {
+        TBox{"Software Tasks", "Lbl_software_box", "Label16", "Image27",
+             Prefixes("Lbl_1", "lbl_", 2, 10)},
+        TBox{"Hardware Tasks", "Lbl_hardware_box", "Label18", "Image31",
+             [] {
+                 std::vector<std::string> p = Prefixes(nullptr, "lbl_2", 1, 9);
+                 p.emplace_back("lbl_210");
+                 return p;
+             }()},
+        TBox{"Building Tasks", "Lbl_building_box", "Label118", "Image29",
+             Prefixes(nullptr, "lbl_3", 1, 5)},
+    };
+    return boxes;
+}
+
+// The rows are made once; their names live as long as the program.
+std::vector<TControlSpec> MakeLayout()
+{
+    static std::deque<std::string> names;
+    auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
+    std::vector<TControlSpec> rows = {
+        {ckEZTexturePanel, Area, "", 312, 298, 704, 162, "", {}},
+        {ckListBox, "ListBox1", Area, 0, 0, 10, 10, "", {.hidden = true}},
+    };
+    int left = 4;
+    for (const TBox& box : Boxes()) {
+        rows.push_back({ckLabel, box.titleName, Area, left + 2, 3, 140, 14, box.title, kTitle});
+        rows.push_back({ckLabel, box.pageLabel, Area, left + 160, 3, 50, 14, "Page 1", kPage});
+        rows.push_back({ckImage, box.pageImage, Area, left + 212, 4, 12, 12, "", {}});
+        int top = FirstRowTop;
+        for (const std::string& prefix : box.tilePrefixes) {
+            int x = left + 2;
+            rows.push_back(
+                {ckLabel, keep(prefix + "_1"), Area, x, top, TimeWidth, RowHeight, "", kTime});
+            x += TimeWidth;
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_2"), Area, x, top, NameWidth,
+                            RowHeight, "", kName});
+            x += NameWidth + 2;
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_3"), Area, x, top, OptionsWidth,
+                            RowHeight, "Options", kOptions});
+            top += RowHeight;
+        }
+        left += BoxWidth;
+    }
+    return rows;
+}
+
+template <size_t N>
+void BindTiles(std::array<TTaskTiles::TTile, N>& tiles, const TForm_main& desktop, const TBox& box)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const std::string& prefix = box.tilePrefixes[i];
+        Bind(tiles[i].Time, desktop, (prefix + "_1").c_str());
+        Bind(tiles[i].Name, desktop, (prefix + "_2").c_str());
+        Bind(tiles[i].Options, desktop, (prefix + "_3").c_str());
+        tiles[i].Name->SetColorOnExit(TextColour);
+        tiles[i].Name->SetColorOnenter(HotColour);
+        tiles[i].Options->SetColorOnExit(OptionsColour);
+        tiles[i].Options->SetColorOnenter(HotColour);
+    }
+}
+
+template <size_t N>
+void Show(const std::array<TTaskTiles::TTile, N>& tiles, const std::array<TTaskTileView, N>& views)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const TTaskTileView& view = views[i];
+        tiles[i].Time->SetCaption(view.Time);
+        tiles[i].Name->SetCaption(view.Name);
+        for (QObject* label :
+             {static_cast<QObject*>(tiles[i].Time), static_cast<QObject*>(tiles[i].Name),
+              static_cast<QObject*>(tiles[i].Options)})
+            SetControlTag(*label, view.Tag);
+        tiles[i].Options->setVisible(view.OptionsVisible);
+    }
+}
+
+} // namespace
 
 std::span<const TControlSpec> TTaskTiles::Layout()
 {
-    return {};
+    static const std::vector<TControlSpec> layout = MakeLayout();
+    return layout;
 }
 
-TTaskTiles::TTaskTiles(TForm_main& desktop) : desktop_(desktop) {}
+TTaskTiles::TTaskTiles(TForm_main& desktop)
+{
+    Bind(EZ_Main, desktop, Area);
+    Bind(ListBox1, desktop, "ListBox1");
+    Bind(Image27, desktop, "Image27");
+    Bind(Image31, desktop, "Image31");
+    Bind(Image29, desktop, "Image29");
+    Bind(Label16, desktop, "Label16");
+    Bind(Label18, desktop, "Label18");
+    Bind(Label118, desktop, "Label118");
+    BindTiles(SoftwareTiles, desktop, Boxes()[0]);
+    BindTiles(HardwareTiles, desktop, Boxes()[1]);
+    BindTiles(ConstructionTiles, desktop, Boxes()[2]);
+    EZ_Main->Settings().SetGradientColor1(0x3A2414);
+    EZ_Main->Settings().SetGradientColor2(0x100804);
+    EZ_Main->Settings().SetTextureType(ttGradient);
+}
 
-void TTaskTiles::Refresh(const TWorld& /*world*/) {}
+void TTaskTiles::Refresh(const TWorld& world)
+{
+    const TTaskPages pages{ControlTag(*Image27), ControlTag(*Image31), ControlTag(*Image29)};
+    const TTaskTilesView view = TaskTilesView(world, pages);
+    ListBox1->Items().Clear();
+    for (const std::string& line : view.ListBox1)
+        ListBox1->Items().Add(line);
+    Show(SoftwareTiles, view.Software);
+    Show(HardwareTiles, view.Hardware);
+    Show(ConstructionTiles, view.Construction);
+    Label16->SetCaption(view.Label16);
+    Label18->SetCaption(view.Label18);
+    Label118->SetCaption(view.Label118);
+}
+
+std::vector<std::string> TTaskTiles::TaskLines() const
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < ListBox1->Items().Count(); ++i)
+        lines.push_back(ListBox1->Items().Strings(i));
+    return lines;
+}

@@ -1,11 +1,21 @@
 #pragma once
-// The running tasks as tiles in three groups, and the hidden task list.
+// The tasks area: the running tasks as tiles in three boxes (software,
+// hardware, buildings), each with its page caption and the picture whose Tag
+// holds the box's page, and the hidden task list.
 
+#include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/layout.h"
 
+class TEZTexturePanel;
 class TForm_main;
+class TImage;
+class TLabel;
+class TListBox;
+class TURLtransparantLabel;
 struct TWorld;
 
 class TTaskTiles {
@@ -15,6 +25,26 @@ public:
     explicit TTaskTiles(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
-private:
-    TForm_main& desktop_;
+    // The hidden task list's lines, which the turn window copies.
+    std::vector<std::string> TaskLines() const;
+
+    // A tile: the time left, the task's name and its "Options" link.
+    struct TTile {
+        TLabel* Time;
+        TURLtransparantLabel* Name;
+        TURLtransparantLabel* Options;
+    };
+
+    TEZTexturePanel* EZ_Main;
+    std::array<TTile, 10> SoftwareTiles;    // Lbl_1_*, lbl_2_* .. lbl_10_*
+    std::array<TTile, 10> HardwareTiles;    // lbl_21_* .. lbl_29_*, lbl_210_*
+    std::array<TTile, 5> ConstructionTiles; // lbl_31_* .. lbl_35_*
+    TListBox* ListBox1;
+    // Their Tag is the page of the software, hardware and building box.
+    TImage* Image27;
+    TImage* Image31;
+    TImage* Image29;
+    TLabel* Label16;
+    TLabel* Label18;
+    TLabel* Label118;
 };

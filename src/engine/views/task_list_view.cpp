@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int32_t TilesPerPage = 10;
-
 bool Running(const TProject& project)
 {
     return !project.Name.Empty() && project.Finished == 0;
@@ -23,25 +21,44 @@ bool IsCoreLibrary(uint8_t subKind)
     return subKind >= psTextLibrary && subKind <= ps3DLibrary;
 }
 
-// Counts the tasks of one group met so far and tells whether the latest is
-// on the page that shows.
-class TilePage {
-public:
-    explicit TilePage(int32_t page) : page_(page) {}
-    bool NextIsShown()
-    {
-        ++met_;
-        return met_ > TilesPerPage * page_ && met_ <= TilesPerPage * (page_ + 1);
-    }
-
-private:
-    int32_t page_;
-    int32_t met_ = 0;
-};
+std::string PageCaption(int32_t page)
+{
+    return "Page " + std::to_string(page + 1);
+}
 
 std::string Line(const std::string& time, const TProject& project, int32_t slot)
 {
     return "(" + time + ") " + project.Name.Str() + " ;" + std::to_string(slot);
+}
+
+// Counts the tasks of one group met so far and gives the tile of the
+// showing page the latest one takes, if any.
+template <size_t TileCount> class GroupTiles {
+public:
+    GroupTiles(std::array<TTaskTileView, TileCount>& tiles, int32_t page)
+        : tiles_(tiles), first_(static_cast<int64_t>(TileCount) * page)
+    {
+    }
+    TTaskTileView* NextTile()
+    {
+        const int64_t onPage = ++met_ - first_;
+        if (onPage < 1 || onPage > static_cast<int64_t>(TileCount))
+            return nullptr;
+        return &tiles_[static_cast<size_t>(onPage - 1)];
+    }
+
+private:
+    std::array<TTaskTileView, TileCount>& tiles_;
+    int64_t first_;
+    int64_t met_ = 0;
+};
+
+void Fill(TTaskTileView& tile, const std::string& weeks, const TProject& project, int32_t slot)
+{
+    tile.Time = "(" + weeks + " Weeks)";
+    tile.Name = project.Name.Str();
+    tile.Tag = slot;
+    tile.OptionsVisible = true;
 }
 
 } // namespace
@@ -62,23 +79,41 @@ bool IsConstructionTask(uint8_t subKind)
     return subKind == psConstruction;
 }
 
-std::vector<std::string> TaskListLines(const TWorld& world, TTaskPages pages)
+TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages)
 {
-    std::vector<std::string> lines;
-    TilePage software(pages.software);
-    TilePage hardware(pages.hardware);
+    TTaskTilesView view;
+    view.Label16 = PageCaption(pages.software);
+    view.Label18 = PageCaption(pages.hardware);
+    view.Label118 = PageCaption(pages.construction);
+    GroupTiles software(view.Software, pages.software);
+    GroupTiles hardware(view.Hardware, pages.hardware);
+    GroupTiles construction(view.Construction, pages.construction);
     for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
         const TProject& project = world.Projects[slot];
         if (!Running(project))
             continue;
         const std::string weeksLeft = std::to_string(ProjectWeeksLeft(world, slot));
-        if (IsSoftwareTask(project.Kind, project.SubKind) && software.NextIsShown())
-            lines.push_back(Line(weeksLeft, project, slot));
-        if (IsHardwareTask(project.Kind, project.SubKind) && hardware.NextIsShown())
-            lines.push_back(Line(weeksLeft, project, slot));
         std::string remaining;
         RemainingWorkText(world, slot, 0, 0, remaining);
-        lines.push_back(Line(remaining, project, slot));
+        if (IsSoftwareTask(project.Kind, project.SubKind))
+            if (TTaskTileView* tile = software.NextTile()) {
+                Fill(*tile, weeksLeft, project, slot);
+                view.ListBox1.push_back(Line(weeksLeft, project, slot));
+            }
+        if (IsHardwareTask(project.Kind, project.SubKind))
+            if (TTaskTileView* tile = hardware.NextTile()) {
+                Fill(*tile, std::to_string(ProjectWeeksByKind(world, slot)), project, slot);
+                view.ListBox1.push_back(Line(weeksLeft, project, slot));
+            }
+        if (IsConstructionTask(project.SubKind))
+            if (TTaskTileView* tile = construction.NextTile())
+                Fill(*tile, remaining, project, slot);
+        view.ListBox1.push_back(Line(remaining, project, slot));
     }
-    return lines;
+    return view;
+}
+
+std::vector<std::string> TaskListLines(const TWorld& world, TTaskPages pages)
+{
+    return TaskTilesView(world, pages).ListBox1;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The desktop's hidden task list, the lines the turn window copies while a
-// week runs: one line "(time) name ;slot" per running task, and before it a
-// second line for each task on the page showing in the software or hardware
-// tiles.
+// The desktop's running tasks: the tiles of the tasks area in three groups
+// (software, hardware, construction), the page captions, and the hidden task
+// list the turn window copies while a week runs.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,13 +16,43 @@ bool IsSoftwareTask(uint8_t kind, uint8_t subKind);
 bool IsHardwareTask(uint8_t kind, uint8_t subKind);
 bool IsConstructionTask(uint8_t subKind);
 
-// The pages (0 or 1) of the software and hardware tiles, ten tasks a page.
+inline constexpr int SoftwareTilesPerPage = 10;
+inline constexpr int HardwareTilesPerPage = 10;
+inline constexpr int ConstructionTilesPerPage = 5;
+
+// The page each group's tiles show, counted from 0.
 struct TTaskPages {
     int32_t software = 0;
     int32_t hardware = 0;
+    int32_t construction = 0;
 };
 
-// The lines in slot order. A task on its group's showing page gets the
-// tile's line "(" + weeks left + ") " + name + " ;" + slot first; every
-// running task then gets "(" + remaining work + ") " + name + " ;" + slot.
+// One tile, a label triple: "_1" the time left, "_2" the task name, "_3" the
+// "Options" link. All three carry the task's slot in their Tag; an empty
+// tile has empty texts, Tag 0 and its link hidden.
+struct TTaskTileView {
+    std::string Time;
+    std::string Name;
+    int32_t Tag = 0;
+    bool OptionsVisible = false;
+};
+
+struct TTaskTilesView {
+    std::array<TTaskTileView, SoftwareTilesPerPage> Software; // Lbl_1_*, lbl_2_* .. lbl_10_*
+    std::array<TTaskTileView, HardwareTilesPerPage> Hardware; // lbl_21_* .. lbl_210_*
+    std::array<TTaskTileView, ConstructionTilesPerPage> Construction; // lbl_31_* .. lbl_35_*
+    // The hidden task list, in slot order. A task on the showing page of the
+    // software or hardware tiles first gets that tile's line "(" + weeks
+    // left + ") " + name + " ;" + slot; every running task then gets
+    // "(" + remaining work + ") " + name + " ;" + slot.
+    std::vector<std::string> ListBox1;
+    // "Page " + page + 1 of the software, hardware and construction tiles.
+    std::string Label16;
+    std::string Label18;
+    std::string Label118;
+};
+
+TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages);
+
+// The hidden task list alone (the ListBox1 lines of TaskTilesView).
 std::vector<std::string> TaskListLines(const TWorld& world, TTaskPages pages);

@@ -1,9 +1,11 @@
-// The desktop's hidden task list that the turn window copies: which tasks
-// get a tile line on the showing page, the line every running task gets,
-// and the groups the tiles sort tasks into.
+// The desktop's running tasks: the tiles of each group on its showing page,
+// the hidden task list that the turn window copies (which tasks get a tile
+// line, the line every running task gets), and the groups the tiles sort
+// tasks into.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +39,101 @@ protected:
     {
         return "(7) " + world->Projects[slot].Name.Str() + " ;" + std::to_string(slot);
     }
+    std::string WeeksText(int32_t weeks) const { return "(" + std::to_string(weeks) + " Weeks)"; }
+    void ExpectTile(const TTaskTileView& tile, int slot, const std::string& time) const
+    {
+        EXPECT_EQ(tile.Name, world->Projects[slot].Name.Str());
+        EXPECT_EQ(tile.Time, time);
+        EXPECT_EQ(tile.Tag, slot);
+        EXPECT_TRUE(tile.OptionsVisible);
+    }
+    template <size_t N>
+    static void ExpectEmptyFrom(const std::array<TTaskTileView, N>& tiles, size_t first)
+    {
+        for (size_t i = first; i < N; ++i) {
+            SCOPED_TRACE("tile " + std::to_string(i + 1));
+            EXPECT_EQ(tiles[i].Name, "");
+            EXPECT_EQ(tiles[i].Time, "");
+            EXPECT_EQ(tiles[i].Tag, 0);
+            EXPECT_FALSE(tiles[i].OptionsVisible);
+        }
+    }
     std::unique_ptr<TWorld> world = TWorld::Create();
 };
+
+TEST_F(TaskListView, ElevenGamesFillTheFirstPageAndTheEleventhIsAloneOnTheSecond)
+{
+    // Slots with gaps: the tiles follow the running tasks in slot order.
+    for (int n = 1; n <= 11; ++n)
+        AddTask(3 * n, "Game " + std::to_string(n), pkGame, psNew);
+    const TTaskTilesView first = TaskTilesView(*world, {});
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE("tile " + std::to_string(n));
+        ExpectTile(first.Software[n - 1], 3 * n, WeeksText(ProjectWeeksLeft(*world, 3 * n)));
+    }
+    EXPECT_EQ(first.Label16, "Page 1");
+
+    const TTaskTilesView second = TaskTilesView(*world, {.software = 1});
+    ExpectTile(second.Software[0], 33, WeeksText(ProjectWeeksLeft(*world, 33)));
+    ExpectEmptyFrom(second.Software, 1);
+    EXPECT_EQ(second.Label16, "Page 2");
+    EXPECT_EQ(second.Label18, "Page 1");
+    EXPECT_EQ(second.Label118, "Page 1");
+    // Games are in no other group.
+    ExpectEmptyFrom(second.Hardware, 0);
+    ExpectEmptyFrom(second.Construction, 0);
+}
+
+TEST_F(TaskListView, EachGroupFillsItsOwnTilesWithItsOwnTimeText)
+{
+    AddTask(3, "Office", pkOffice, psConstruction);
+    AddTask(5, "Console", pkPlatform, psNew);
+    AddTask(8, "Cheaper", pkPlatform, psLowerCost);
+    world->Projects[8].ImproveWeeksLeft = 3;
+    AddTask(9, "Periph hall", pkPeripherals, psConstruction);
+    AddTask(40, "Writer", pkApplication, psWordProcessor);
+    // The hardware tile shows the weeks by kind, the list the weeks left.
+    ASSERT_EQ(ProjectWeeksByKind(*world, 8), 3);
+    ASSERT_NE(ProjectWeeksLeft(*world, 8), 3);
+
+    const TTaskTilesView view = TaskTilesView(*world, {});
+    ExpectTile(view.Software[0], 40, WeeksText(ProjectWeeksLeft(*world, 40)));
+    ExpectEmptyFrom(view.Software, 1);
+    ExpectTile(view.Hardware[0], 5, WeeksText(ProjectWeeksByKind(*world, 5)));
+    ExpectTile(view.Hardware[1], 8, "(3 Weeks)");
+    ExpectEmptyFrom(view.Hardware, 2);
+    // Buildings, the peripherals building too, are construction tasks only;
+    // their tiles show the remaining work.
+    ExpectTile(view.Construction[0], 3, "(7 Weeks)");
+    ExpectTile(view.Construction[1], 9, "(7 Weeks)");
+    ExpectEmptyFrom(view.Construction, 2);
+    EXPECT_EQ(view.ListBox1, TaskListLines(*world, {}));
+}
+
+TEST_F(TaskListView, ConstructionTilesHoldFiveAPage)
+{
+    for (int n = 1; n <= 6; ++n)
+        AddTask(n, "Hall " + std::to_string(n), pkWarehouse, psConstruction);
+    const TTaskTilesView first = TaskTilesView(*world, {});
+    for (int n = 1; n <= 5; ++n)
+        ExpectTile(first.Construction[n - 1], n, "(7 Weeks)");
+    const TTaskTilesView second = TaskTilesView(*world, {.construction = 1});
+    ExpectTile(second.Construction[0], 6, "(7 Weeks)");
+    ExpectEmptyFrom(second.Construction, 1);
+    EXPECT_EQ(second.Label118, "Page 2");
+    // The construction page adds no tile lines to the list.
+    EXPECT_EQ(second.ListBox1, first.ListBox1);
+}
+
+TEST_F(TaskListView, APageBeyondTheTasksShowsEmptyTiles)
+{
+    AddTask(1, "Game", pkGame, psNew);
+    AddTask(2, "Console", pkPlatform, psNew);
+    const TTaskTilesView view = TaskTilesView(*world, {.software = 1, .hardware = 1});
+    ExpectEmptyFrom(view.Software, 0);
+    ExpectEmptyFrom(view.Hardware, 0);
+    EXPECT_EQ(view.ListBox1.size(), 2u); // only the work lines
+}
 
 TEST_F(TaskListView, EveryRunningTaskHasItsWorkLineAndOnlyTheShowingPageItsTileLine)
 {

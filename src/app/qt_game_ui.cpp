@@ -4,7 +4,9 @@
 #include <QProgressBar>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/market_panel.h"
 #include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "desktop/screen_opening.h"
 #include "development/form_project_finished.h"
@@ -15,7 +17,6 @@
 #include "engine/screens/form_player_bonus.h"
 #include "engine/screens/initform.h"
 #include "engine/turn/turn_driver.h"
-#include "engine/views/task_list_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -59,9 +60,13 @@ void QtGameUi::RefreshDesktop()
 {
     Form_main->RefreshDesktop();
     // The turn window copies the task list of the desktop's last refresh.
-    // The desktop's tile pages start on their first page.
-    Initform->SetTaskLines(TaskListLines(World(), TTaskPages{}));
+    Initform->SetTaskLines(Form_main->TaskTiles->TaskLines());
     Form_main->InboxGrid->Refresh();
+}
+
+void QtGameUi::ShowTopGenres(const std::vector<std::string>& names)
+{
+    Form_main->MarketPanel->ShowTopGenres(names);
 }
 
 void QtGameUi::OpenWebPage(const std::string& address)

@@ -156,7 +156,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
         EXPECT_EQ(Caption(Control(prefix + "_1")).empty(), c.tag == 0);
     }
     EXPECT_EQ(Caption(Control("lbl_31_1")), "(19 Weeks)"); // 2000 work left, in hundreds
-    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskListLines(World(), {}));
+    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskTilesView(World(), {}).ListBox1);
     EXPECT_FALSE(Shown("ListBox1"));
 
     // The software box's page 2 is empty; the other boxes stay on page 1.
@@ -168,7 +168,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
     EXPECT_EQ(Caption(Control("Label16")), "Page 2");
     EXPECT_EQ(Caption(Control("Label18")), "Page 1");
     EXPECT_EQ(Caption(Control("lbl_21_2")), "Zeta 128");
-    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskListLines(World(), {.software = 1}));
+    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskTilesView(World(), {.software = 1}).ListBox1);
 }
 
 TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)

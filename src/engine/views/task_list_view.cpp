@@ -112,8 +112,3 @@ TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages)
     }
     return view;
 }
-
-std::vector<std::string> TaskListLines(const TWorld& world, TTaskPages pages)
-{
-    return TaskTilesView(world, pages).ListBox1;
-}

@@ -53,6 +53,3 @@ struct TTaskTilesView {
 };
 
 TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages);
-
-// The hidden task list alone (the ListBox1 lines of TaskTilesView).
-std::vector<std::string> TaskListLines(const TWorld& world, TTaskPages pages);

@@ -107,7 +107,6 @@ TEST_F(TaskListView, EachGroupFillsItsOwnTilesWithItsOwnTimeText)
     ExpectTile(view.Construction[0], 3, "(7 Weeks)");
     ExpectTile(view.Construction[1], 9, "(7 Weeks)");
     ExpectEmptyFrom(view.Construction, 2);
-    EXPECT_EQ(view.ListBox1, TaskListLines(*world, {}));
 }
 
 TEST_F(TaskListView, ConstructionTilesHoldFiveAPage)
@@ -147,10 +146,10 @@ TEST_F(TaskListView, EveryRunningTaskHasItsWorkLineAndOnlyTheShowingPageItsTileL
                 expected.push_back(TileLine(slot));
             expected.push_back(WorkLine(slot));
         }
-        EXPECT_EQ(TaskListLines(*world, {.software = page}), expected) << "page " << page;
+        EXPECT_EQ(TaskTilesView(*world, {.software = page}).ListBox1, expected) << "page " << page;
     }
     // The hardware page does not move the software tiles.
-    EXPECT_EQ(TaskListLines(*world, {.hardware = 1}), TaskListLines(*world, {}));
+    EXPECT_EQ(TaskTilesView(*world, {.hardware = 1}).ListBox1, TaskTilesView(*world, {}).ListBox1);
 }
 
 TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
@@ -172,7 +171,7 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
         TileLine(12), WorkLine(12), // a controller is hardware
         TileLine(40), WorkLine(40), // an application is software
     };
-    EXPECT_EQ(TaskListLines(*world, {}), expected);
+    EXPECT_EQ(TaskTilesView(*world, {}).ListBox1, expected);
 }
 
 TEST(TaskGroups, KindsAndSubkindsSortIntoTheTileGroups)

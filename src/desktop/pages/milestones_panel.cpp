@@ -33,8 +33,8 @@ constexpr TControlSpec kLayout[] = {
     {ckdxButton, "dxButton7", "Con_milestone", 12, 10, 160, 26, "Company Milestones", {}},
     {ckdxButton, "dxButton8", "Con_milestone", 184, 10, 160, 26, "World Milestones", {}},
     {ckRichEdit, "RichEdit1", "Con_milestone", 12, 46, 480, 422, "", kList},
-    {ckBMPButtonbig, "BMPButtonbig12", "Con_milestone", 506, 46, 80, 50, "Company", {}},
-    {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 80, 50, "World", {}},
+    {ckBMPButtonbig, "BMPButtonbig12", "Con_milestone", 506, 46, 78, 50, "Company", {}},
+    {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 78, 50, "World", {}},
     {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", {}},
 };
 

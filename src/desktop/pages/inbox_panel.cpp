@@ -1,13 +1,53 @@
 #include "desktop/pages/inbox_panel.h"
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/commands/inbox_commands.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/game_ui.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
 
 namespace {
 
+constexpr int OpenTag = 2;
+constexpr TColor LinksColour = 0x00301810;
+constexpr TControlStyle kInboxLink{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kMailCount{"Arial", 9, fsNone, 0x00FFFF00};
+constexpr TControlStyle kReadingPane{"Courier New", 9, fsNone, clBlack};
+
 constexpr TControlSpec kLayout[] = {
-    {ckswStringGrid, "InboxGrid", "", 312, 4, 700, 400, "", {.hidden = true}},
+    // kind             name              parent            left top  w    h   caption style
+    {ckEZTexturePanel, "Inbox_panel", "", 8, 472, 700, 290, "", {.hidden = true}},
+    {ckLabel, "Label_inbox_title", "Inbox_panel", 10, 8, 200, 18, "Inbox", kInboxLink},
+    {ckBMPButton,
+     "BMPButton18",
+     "Inbox_panel",
+     526,
+     4,
+     78,
+     25,
+     "Delete",
+     {.hint = "Delete all mails"}},
+    {ckBMPButton, "BMPButton21", "Inbox_panel", 612, 4, 78, 25, " X", {}},
+    {ckEZTexturePanel, "EZTexturePanel7", "Inbox_panel", 6, 34, 688, 250, "", {}},
+    {ckswStringGrid, "InboxGrid", "EZTexturePanel7", 4, 4, 392, 242, "", {}},
+    {ckMemo, "bodymemo", "EZTexturePanel7", 400, 4, 284, 242, "", kReadingPane},
+    // The links of the lower left.
+    {ckPanel, "Con_inbox_links", "", 8, 564, 148, 52, "", {.color = LinksColour}},
+    {ckLabel, "InboxLabel", "Con_inbox_links", 8, 6, 132, 18, "Inbox", kInboxLink},
+    {ckURLtransparantLabel, "URLtransparantLabel54", "Con_inbox_links", 8, 28, 132, 16,
+     "No new mails", kMailCount},
 };
+
+constexpr int DateWidth = 96;
+constexpr int ReadWidth = 40;
+constexpr int SubjectWidth = 238;
 
 } // namespace
 
@@ -16,6 +56,94 @@ std::span<const TControlSpec> TInboxPanel::Layout()
     return kLayout;
 }
 
-TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop) {}
+TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Inbox_panel, desktop, "Inbox_panel");
+    Bind(EZTexturePanel7, desktop, "EZTexturePanel7");
+    Bind(InboxGrid, desktop, "InboxGrid");
+    Bind(bodymemo, desktop, "bodymemo");
+    Bind(BMPButton18, desktop, "BMPButton18");
+    Bind(BMPButton21, desktop, "BMPButton21");
+    Bind(InboxLabel, desktop, "InboxLabel");
+    Bind(URLtransparantLabel54, desktop, "URLtransparantLabel54");
+    bodymemo->SetReadOnly(true);
+    InboxGrid->SetColWidths(InboxDateColumn, DateWidth);
+    InboxGrid->SetColWidths(InboxReadColumn, ReadWidth);
+    InboxGrid->SetColWidths(InboxSubjectColumn, SubjectWidth);
+    // The body is read in the pane, not in the grid.
+    InboxGrid->setColumnHidden(InboxBodyColumn, true);
+    for (QWidget* link :
+         {static_cast<QWidget*>(InboxLabel), static_cast<QWidget*>(URLtransparantLabel54)})
+        link->setCursor(Qt::PointingHandCursor);
+    InboxLabel->OnClick = [this] { InboxLabelClick(); };
+    URLtransparantLabel54->OnClick = [this] { URLtransparantLabel54Click(); };
+    InboxGrid->OnClick = [this] { InboxGridClick(); };
+    InboxGrid->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) {
+        InboxGridMouseDown(button, x, y);
+    };
+    BMPButton18->OnClick = [this] { BMPButton18Click(); };
+    BMPButton21->OnClick = [this] { BMPButton21Click(); };
+}
 
-void TInboxPanel::Refresh(const TWorld& /*world*/) {}
+void TInboxPanel::Refresh(const TWorld& /*world*/)
+{
+    InboxGrid->Refresh();
+}
+
+void TInboxPanel::ShowCounter(const std::string& mailLink, bool enabled,
+                              const std::string& inboxCaption)
+{
+    URLtransparantLabel54->SetCaption(mailLink);
+    URLtransparantLabel54->setEnabled(enabled);
+    InboxLabel->SetCaption(inboxCaption);
+}
+
+void TInboxPanel::InboxLabelClick()
+{
+    SetControlTag(*Inbox_panel, 0);
+    Inbox_panel->move(8, 472);
+    SortInboxForShowing(::InboxGrid());
+    InboxGrid->Refresh();
+    Inbox_panel->show();
+    Inbox_panel->raise();
+    SetControlTag(*Inbox_panel, OpenTag);
+    Inbox_panel->RefreshTexture();
+    EZTexturePanel7->RefreshTexture();
+    bodymemo->SetText("");
+    InboxGridClick();
+}
+
+void TInboxPanel::URLtransparantLabel54Click()
+{
+    InboxLabelClick();
+}
+
+void TInboxPanel::InboxGridClick()
+{
+    const std::optional<std::string> text =
+        ReadInboxMail(::InboxGrid(), InboxGrid->Row(), World().GameState.PlayerName.Str());
+    if (!text)
+        return;
+    bodymemo->SetText(*text);
+    InboxGrid->Refresh();
+}
+
+void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
+{
+    int col = 0;
+    int row = 0;
+    if (button == mbRight && InboxGrid->MouseToCell(x, y, col, row) && row > 0)
+        InboxGrid->SetRow(row);
+}
+
+void TInboxPanel::BMPButton18Click()
+{
+    if (DeleteAllInboxMails(::InboxGrid()))
+        RefreshDesktop();
+}
+
+void TInboxPanel::BMPButton21Click()
+{
+    Inbox_panel->hide();
+    SetControlTag(*Inbox_panel, 0);
+}

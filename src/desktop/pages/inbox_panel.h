@@ -1,11 +1,20 @@
 #pragma once
-// The inbox: the mails, the reading pane and deleting.
+// The inbox: the grid of mails, the reading pane and deleting all mails,
+// and the inbox links of the lower left with the unread count.
 
 #include <span>
+#include <string>
 
+#include "platform/controls/control.h"
 #include "platform/layout.h"
 
 class TForm_main;
+class TBMPButton;
+class TEZTexturePanel;
+class TLabel;
+class TMemo;
+class TswStringGrid;
+class TURLtransparantLabel;
 struct TWorld;
 
 class TInboxPanel {
@@ -13,7 +22,28 @@ public:
     static std::span<const TControlSpec> Layout();
 
     explicit TInboxPanel(TForm_main& desktop);
+    // Shows the inbox table's current rows.
     void Refresh(const TWorld& world);
+
+    // The unread-mail figures: the count link (enabled only with unread
+    // mail) and the inbox link's caption.
+    void ShowCounter(const std::string& mailLink, bool enabled, const std::string& inboxCaption);
+
+    void InboxLabelClick();
+    void URLtransparantLabel54Click();
+    void InboxGridClick();
+    void InboxGridMouseDown(TMouseButton button, int x, int y);
+    void BMPButton18Click();
+    void BMPButton21Click();
+
+    TEZTexturePanel* Inbox_panel;
+    TEZTexturePanel* EZTexturePanel7;
+    TswStringGrid* InboxGrid;
+    TMemo* bodymemo;
+    TBMPButton* BMPButton18;
+    TBMPButton* BMPButton21;
+    TLabel* InboxLabel;
+    TURLtransparantLabel* URLtransparantLabel54;
 
 private:
     TForm_main& desktop_;

@@ -1,11 +1,17 @@
 #pragma once
 // The company's and the industry's milestones, year by year.
 
+#include <cstdint>
 #include <span>
 
 #include "platform/layout.h"
 
 class TForm_main;
+class TBMPButton;
+class TBMPButtonbig;
+class TdxButton;
+class TdxContainer;
+class TRichEdit;
 struct TWorld;
 
 class TMilestonesPanel {
@@ -15,6 +21,29 @@ public:
     explicit TMilestonesPanel(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    // Fills RichEdit1 with the list of the kind: 1 company, 2 world.
+    void FillMilestones(uint8_t kind);
+
+    // The milestones icon (also the end screen): the panel with the
+    // company's list.
+    void DIBImage13Click();
+    void dxButton7Click();
+    void dxButton8Click();
+    void BMPButtonbig12Click();
+    void BMPButtonbig13Click();
+    void BMPButton98Click();
+
+    TdxContainer* Con_milestone;
+    TRichEdit* RichEdit1;
+    TdxButton* dxButton7;
+    TdxButton* dxButton8;
+    TBMPButtonbig* BMPButtonbig12;
+    TBMPButtonbig* BMPButtonbig13;
+    TBMPButton* BMPButton98;
+
 private:
+    // The list is filled out of sight and shown after a short pause.
+    void ShowList(uint8_t kind, int pauseMs);
+
     TForm_main& desktop_;
 };

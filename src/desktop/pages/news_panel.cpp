@@ -1,12 +1,150 @@
 #include "desktop/pages/news_panel.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "model/rules/desktop_fillers.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+
+namespace {
+
+constexpr int FinancialNews = 1;
+constexpr int SoftwareNews = 2;
+constexpr int HardwareNews = 3;
+
+constexpr TColor PanelColour = 0x00281408;
+constexpr TControlStyle kHeadline{"Arial", 11, fsBold, 0x0000D7FF};
+constexpr TControlStyle kNewsText{"Arial", 9, fsNone, clWhite};
+constexpr TControlStyle kSectionLink{"Arial", 8, fsNone, 0x00FFFF00};
+
+constexpr TControlSpec kLayout[] = {
+    // kind           name                    parent      left top  w    h   caption style
+    {ckdxContainer, "Con_news", "", 264, 144, 496, 440, "", {.color = PanelColour, .hidden = true}},
+    {ckdxButton, "dxButton4", "Con_news", 12, 10, 150, 26, "Financial News >>>", {}},
+    {ckdxButton, "dxButton5_SW", "Con_news", 173, 10, 150, 26, "Software News >>>", {}},
+    {ckdxButton, "dxButton6", "Con_news", 334, 10, 150, 26, "Hardware News >>>", {}},
+    {ckLabel, "lbl_news1", "Con_news", 12, 48, 472, 18, "", kHeadline},
+    {ckLabel, "lbl_news1_1", "Con_news", 12, 68, 472, 60, "", kNewsText},
+    {ckLabel, "lbl_news2", "Con_news", 12, 134, 472, 18, "", kHeadline},
+    {ckLabel, "lbl_news2_1", "Con_news", 12, 154, 472, 60, "", kNewsText},
+    {ckLabel, "lbl_news3", "Con_news", 12, 220, 472, 18, "", kHeadline},
+    {ckLabel, "lbl_news3_1", "Con_news", 12, 240, 472, 60, "", kNewsText},
+    {ckLabel, "lbl_news4", "Con_news", 12, 306, 472, 18, "", kHeadline},
+    {ckLabel, "lbl_news4_1", "Con_news", 12, 326, 472, 60, "", kNewsText},
+    {ckURLtransparantLabel, "URLtransparantLabel63", "Con_news", 12, 398, 150, 16,
+     "Go to Financial section -->", kSectionLink},
+    {ckURLtransparantLabel, "URLtransparantLabel64", "Con_news", 12, 416, 150, 16,
+     "Go to Software Section -->", kSectionLink},
+    {ckURLtransparantLabel, "URLtransparantLabel65", "Con_news", 173, 398, 150, 16,
+     "Go to Hardware section -->", kSectionLink},
+    {ckBMPButton, "BMPButton97", "Con_news", 406, 404, 78, 25, "Close", {}},
+};
+
+constexpr const char* kHeadlineNames[] = {"lbl_news1", "lbl_news2", "lbl_news3", "lbl_news4"};
+constexpr const char* kTextNames[] = {"lbl_news1_1", "lbl_news2_1", "lbl_news3_1", "lbl_news4_1"};
+
+// The texts end their first part with CR LF; a label breaks on LF alone.
+std::string WithoutCarriageReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+} // namespace
 
 std::span<const TControlSpec> TNewsPanel::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TNewsPanel::TNewsPanel(TForm_main& desktop) : desktop_(desktop) {}
+TNewsPanel::TNewsPanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_news, desktop, "Con_news");
+    for (size_t i = 0; i < Headlines.size(); ++i) {
+        Bind(Headlines[i], desktop, kHeadlineNames[i]);
+        Bind(Texts[i], desktop, kTextNames[i]);
+        Texts[i]->SetWordWrap(true);
+        Texts[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Bind(dxButton4, desktop, "dxButton4");
+    Bind(dxButton5_SW, desktop, "dxButton5_SW");
+    Bind(dxButton6, desktop, "dxButton6");
+    Bind(URLtransparantLabel63, desktop, "URLtransparantLabel63");
+    Bind(URLtransparantLabel64, desktop, "URLtransparantLabel64");
+    Bind(URLtransparantLabel65, desktop, "URLtransparantLabel65");
+    Bind(BMPButton97, desktop, "BMPButton97");
+    dxButton4->OnClick = [this] { dxButton4Click(); };
+    dxButton5_SW->OnClick = [this] { dxButton5_SWClick(); };
+    dxButton6->OnClick = [this] { dxButton6Click(); };
+    URLtransparantLabel63->OnClick = [this] { URLtransparantLabel63Click(); };
+    URLtransparantLabel64->OnClick = [this] { URLtransparantLabel64Click(); };
+    URLtransparantLabel65->OnClick = [this] { URLtransparantLabel65Click(); };
+    BMPButton97->OnClick = [this] { BMPButton97Click(); };
+}
 
 void TNewsPanel::Refresh(const TWorld& /*world*/) {}
+
+void TNewsPanel::ShowHeadlines(const std::array<std::string, 4>& headlines,
+                               const std::array<std::string, 4>& texts)
+{
+    for (size_t i = 0; i < Headlines.size(); ++i) {
+        Headlines[i]->SetCaption(headlines[i]);
+        Texts[i]->SetCaption(WithoutCarriageReturns(texts[i]));
+    }
+}
+
+void TNewsPanel::NewsLabelClick()
+{
+    ShowSection(FinancialNews);
+    Con_news->move(264, 144);
+    Con_news->show();
+    Con_news->raise();
+}
+
+void TNewsPanel::DIBImage11Click()
+{
+    NewsLabelClick();
+}
+
+void TNewsPanel::dxButton4Click()
+{
+    ShowSection(FinancialNews);
+}
+
+void TNewsPanel::dxButton5_SWClick()
+{
+    ShowSection(SoftwareNews);
+}
+
+void TNewsPanel::dxButton6Click()
+{
+    ShowSection(HardwareNews);
+}
+
+void TNewsPanel::URLtransparantLabel63Click()
+{
+    ShowSection(FinancialNews);
+}
+
+void TNewsPanel::URLtransparantLabel64Click()
+{
+    ShowSection(SoftwareNews);
+}
+
+void TNewsPanel::URLtransparantLabel65Click()
+{
+    ShowSection(HardwareNews);
+}
+
+void TNewsPanel::BMPButton97Click()
+{
+    Con_news->hide();
+}
+
+void TNewsPanel::ShowSection(int kind)
+{
+    ::ShowNewsPanel(World(), kind);
+}

@@ -1,11 +1,21 @@
 #pragma once
-// The news ticker of the top bar and the blinking warning line.
+// The news ticker of the top bar: the week's headlines one after the other,
+// each for about three seconds, fading from white to silver; the same
+// 30 ms clock makes the market's warning line blink. Also the two icons of
+// the lower left that open the news panel and the milestones.
 
 #include <span>
+#include <string>
+#include <vector>
 
+#include "engine/views/news_ticker_state.h"
 #include "platform/layout.h"
 
 class TForm_main;
+class TImage;
+class TLabel;
+class TMemo;
+class TTimer;
 struct TWorld;
 
 class TNewsTicker {
@@ -15,6 +25,23 @@ public:
     explicit TNewsTicker(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
+    // The ticker's lines for the coming week (NewsTickerLines of the view).
+    void SetLines(const std::vector<std::string>& lines);
+    // Between turns the ticker runs; a turn stops it and empties its line.
+    void Start();
+    void Stop();
+
+    void NewsTimerTimer();
+
+    TLabel* NewsLabel;
+    TMemo* Newsmemo;
+    TTimer* NewsTimer;
+    TImage* Image68; // the news icon
+    TImage* Image69; // the milestones icon
+
 private:
+    void BlinkWarningLine();
+
     TForm_main& desktop_;
+    TNewsTickerState state_;
 };

@@ -1,12 +1,254 @@
 #include "desktop/pages/options_panels.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/tr_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "engine/check_box_config.h"
+#include "engine/commands/save_commands.h"
+#include "engine/turn/turn_driver.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/file_helpers.h"
+#include "model/game_ui.h"
+#include "model/program_run.h"
+#include "model/rules/inbox.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
+
+namespace {
+
+constexpr int OpenTag = 2;
+constexpr TColor LinksColour = 0x00301810;
+// The texture panels are a light grey gradient: dark text stays legible.
+constexpr TControlStyle kBox{"Arial", 8, fsNone, clBlack};
+constexpr TControlStyle kTitle{"Arial", 10, fsBold, clBlack};
+constexpr TControlStyle kLink{"Arial", 9, fsNone, 0x00FFFF00};
+
+constexpr TControlSpec kLayout[] = {
+    // kind             name              parent         left top  w    h   caption style
+    // The fast-forward stop events.
+    {ckEZTexturePanel, "con_events", "", 136, 504, 300, 200, "", {.hidden = true}},
+    {ckLabel, "Label_events_title", "con_events", 10, 8, 200, 18, "Stop fast forward on", kTitle},
+    {ckBMPButton, "BMPButton17", "con_events", 214, 4, 78, 25, " X", {}},
+    {ckTrCheckBox, "ChkEvent_hardware", "con_events", 12, 36, 276, 20, "New hardware finished",
+     kBox},
+    {ckTrCheckBox, "chkEvent_HardwareResearch", "con_events", 12, 62, 276, 20,
+     "Hardware research finished", kBox},
+    {ckTrCheckBox, "chkEvent_warehouse", "con_events", 12, 88, 276, 20, "Warehouse full", kBox},
+    {ckTrCheckBox, "chkEvent_engine", "con_events", 12, 114, 276, 20,
+     "Engine Development/support Finished", kBox},
+    {ckTrCheckBox, "chkEvent_software", "con_events", 12, 140, 276, 20,
+     "New Game development Finished", kBox},
+    {ckTrCheckBox, "ChkEvent_Employee", "con_events", 12, 166, 276, 20, "Employee changes", kBox},
+    // The inbox settings.
+    {ckEZTexturePanel, "EZinboxsetup", "", 136, 504, 300, 200, "", {.hidden = true}},
+    {ckLabel, "Label_inbox_setup_title", "EZinboxsetup", 10, 8, 200, 18, "Inbox settings", kTitle},
+    {ckBMPButton, "BMPButton16", "EZinboxsetup", 214, 4, 78, 25, " X", {}},
+    {ckTrCheckBox, "chk_inbox_prod_stopped", "EZinboxsetup", 12, 36, 276, 20,
+     "Mail on production stop", kBox},
+    {ckTrCheckBox, "Chk_inbox_SW", "EZinboxsetup", 12, 62, 276, 20, "Mail on software news", kBox},
+    {ckTrCheckBox, "Chk_inbox_HW", "EZinboxsetup", 12, 88, 276, 20, "Mail on Hardware news", kBox},
+    {ckTrCheckBox, "chk_inbox_Emp", "EZinboxsetup", 12, 114, 276, 20,
+     "Mail on Employee  wage change", kBox},
+    {ckTrCheckBox, "chk_inbox_half_year", "EZinboxsetup", 12, 140, 276, 20,
+     "DELETE mail older than One year", kBox},
+    {ckTrCheckBox, "chk_box_publisher_deals", "EZinboxsetup", 12, 166, 276, 20,
+     "Mail Publisher deals start/finish", kBox},
+    // The options panel.
+    {ckEZTexturePanel, "EZTexturePanel1", "", 480, 236, 270, 176, "", {.hidden = true}},
+    {ckLabel, "Label_options_title", "EZTexturePanel1", 10, 8, 150, 18, "Options", kTitle},
+    {ckBMPButton, "BMPButton5", "EZTexturePanel1", 184, 4, 78, 25, " X", {}},
+    {ckTrCheckBox,
+     "Chk_autosave",
+     "EZTexturePanel1",
+     12,
+     36,
+     246,
+     20,
+     "Auto Save",
+     {.fontName = "Arial",
+      .fontSize = 8,
+      .fontColor = clBlack,
+      .hint = "Enable autosave to save the game each 10 turn."}},
+    {ckTrCheckBox,
+     "chk_refresh",
+     "EZTexturePanel1",
+     12,
+     60,
+     246,
+     20,
+     "Auto Refresh",
+     {.fontName = "Arial",
+      .fontSize = 8,
+      .fontColor = clBlack,
+      .hint = "Enable Automatically refresh of of vx3 desktop."}},
+    {ckdxCheckbox,
+     "DXchk_background",
+     "EZTexturePanel1",
+     12,
+     84,
+     246,
+     20,
+     "Run without background.",
+     {.fontName = "Arial", .fontSize = 8, .fontColor = clBlack, .color = 0x00A8A8A8}},
+    {ckLabel, "Label301", "EZTexturePanel1", 12, 112, 246, 16, "", kBox},
+    {ckBMPButton, "BMP_SAVEgame", "EZTexturePanel1", 12, 140, 78, 25, "Save game", {}},
+    {ckBMPButton, "BMPButton3", "EZTexturePanel1", 96, 140, 78, 25, " End game", {}},
+    {ckBMPButton, "BMPButton4", "EZTexturePanel1", 180, 140, 78, 25, " Help", {}},
+    {ckMemo, "Memo_save_chkbox", "", 0, 0, 10, 10, "", {.hidden = true}},
+    // The links of the lower left.
+    {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = LinksColour}},
+    {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 120, 16,
+     "settings", kLink},
+};
+
+} // namespace
 
 std::span<const TControlSpec> TOptionsPanels::Layout()
 {
-    return {};
+    return kLayout;
 }
 
-TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop) {}
+TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(con_events, desktop, "con_events");
+    Bind(EZinboxsetup, desktop, "EZinboxsetup");
+    Bind(EZTexturePanel1, desktop, "EZTexturePanel1");
+    for (size_t i = 0; i < Boxes.size(); ++i) {
+        Bind(Boxes[i], desktop, CheckBoxFields[i].name);
+        QObject::connect(Boxes[i], &QCheckBox::toggled,
+                         [this, i](bool ticked) { BoxChanged(i, ticked); });
+    }
+    Bind(DXchk_background, desktop, "DXchk_background");
+    Bind(Label301, desktop, "Label301");
+    Bind(BMP_SAVEgame, desktop, "BMP_SAVEgame");
+    Bind(BMPButton3, desktop, "BMPButton3");
+    Bind(BMPButton4, desktop, "BMPButton4");
+    Bind(BMPButton5, desktop, "BMPButton5");
+    Bind(BMPButton16, desktop, "BMPButton16");
+    Bind(BMPButton17, desktop, "BMPButton17");
+    Bind(BMPButton1, desktop, "BMPButton1");
+    Bind(URLtransparantLabel4, desktop, "URLtransparantLabel4");
+    Bind(Memo_save_chkbox, desktop, "Memo_save_chkbox");
+    URLtransparantLabel4->setCursor(Qt::PointingHandCursor);
+    URLtransparantLabel4->OnClick = [this] { URLtransparantLabel4Click(); };
+    BMPButton16->OnClick = [this] { BMPButton16Click(); };
+    BMPButton17->OnClick = [this] { BMPButton17Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton5->OnClick = [this] { BMPButton5Click(); };
+    BMP_SAVEgame->OnClick = [this] { BMP_SAVEgameClick(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    DXchk_background->OnClick = [this] { DXchk_backgroundClick(); };
+    Refresh(World());
+}
 
-void TOptionsPanels::Refresh(const TWorld& /*world*/) {}
+void TOptionsPanels::Refresh(const TWorld& /*world*/)
+{
+    for (size_t i = 0; i < Boxes.size(); ++i)
+        Boxes[i]->SetChecked(DesktopCheckBoxes.*CheckBoxFields[i].member);
+}
+
+void TOptionsPanels::LoadCheckboxConfig()
+{
+    if (::LoadCheckBoxConfig(AppDir(), DesktopCheckBoxes) == TCheckBoxConfigRead::Loaded)
+        Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(DesktopCheckBoxes));
+    Refresh(World());
+}
+
+void TOptionsPanels::SaveCheckboxConfig()
+{
+    Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(DesktopCheckBoxes));
+    ::SaveCheckBoxConfig(AppDir(), DesktopCheckBoxes);
+}
+
+void TOptionsPanels::URLtransparantLabel21Click()
+{
+    SetControlTag(*con_events, OpenTag);
+    EZinboxsetup->hide();
+    ShowInFront(*con_events, 136, 504);
+}
+
+void TOptionsPanels::URLtransparantLabel4Click()
+{
+    SetControlTag(*EZinboxsetup, OpenTag);
+    con_events->hide();
+    ShowInFront(*EZinboxsetup, 136, 504);
+}
+
+void TOptionsPanels::BMPButton16Click()
+{
+    EZinboxsetup->hide();
+    SetControlTag(*EZinboxsetup, 0);
+}
+
+void TOptionsPanels::BMPButton17Click()
+{
+    con_events->hide();
+    SetControlTag(*con_events, 0);
+}
+
+void TOptionsPanels::BMPButton1Click()
+{
+    SaveCheckboxConfig();
+    Label301->SetCaption("GameLevel : " + std::to_string(World().GameState.GameLevel));
+    ShowInFront(*EZTexturePanel1, 480, 236);
+}
+
+void TOptionsPanels::BMPButton5Click()
+{
+    EZTexturePanel1->hide();
+}
+
+void TOptionsPanels::BMP_SAVEgameClick()
+{
+    desktop_.ShowBetweenTurnsCover();
+    ShowNotice("Saving game", "Saving game...", 10000);
+    WaitMs(100);
+    const TCommandResult saved = SaveGameNow(World(), ::InboxGrid());
+    SaveCheckboxConfig();
+    if (saved.Ok)
+        ShowNotice("Game saved", "Game has been saved", 2000);
+    else
+        ShowNotice(saved.Caption, saved.Text, 2000);
+    desktop_.Con_Between_turns->hide();
+    EZTexturePanel1->hide();
+}
+
+void TOptionsPanels::BMPButton3Click()
+{
+    SaveCheckboxConfig();
+    if (!ShowBox("Quit Current Game", "Are you sure you will quit current game ?", true, false))
+        return;
+    CurrentGameUi().ShowEndScreen();
+    RequestApplicationTerminate();
+    CurrentGameUi().QuitApplication();
+}
+
+void TOptionsPanels::BMPButton4Click()
+{
+    if (OnHelp)
+        OnHelp();
+}
+
+void TOptionsPanels::DXchk_backgroundClick()
+{
+    if (OnBackgroundModeChanged)
+        OnBackgroundModeChanged(DXchk_background->Checked());
+}
+
+void TOptionsPanels::BoxChanged(size_t box, bool ticked)
+{
+    DesktopCheckBoxes.*CheckBoxFields[box].member = ticked;
+}
+
+void TOptionsPanels::ShowInFront(TEZTexturePanel& panel, int left, int top)
+{
+    panel.move(left, top);
+    panel.raise();
+    panel.show();
+}

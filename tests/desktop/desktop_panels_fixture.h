@@ -1,0 +1,62 @@
+#pragma once
+// The desktop built on its own for tests of its panels, shown offscreen,
+// with a scripted GameUi that passes the news panel's headlines on to the
+// desktop as the program's does, and a program folder of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "desktop/form_main.h"
+#include "desktop/pages/news_panel.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/rules/inbox.h"
+#include "model/scripted_game_ui.h"
+#include "model/world.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+class DesktopPanelsUi : public ScriptedGameUi {
+public:
+    void ShowNewsPanel(const std::array<std::string, 4>& headlines,
+                       const std::array<std::string, 4>& texts) override
+    {
+        ScriptedGameUi::ShowNewsPanel(headlines, texts);
+        ++newsPanelFills;
+        if (Form_main)
+            Form_main->NewsPanel->ShowHeadlines(headlines, texts);
+    }
+    int newsPanelFills = 0;
+};
+
+class DesktopPanels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        World().Reset();
+        CurrentYear = 1985;
+        CurrentWeek = 20;
+        OverrideAppDir(appDir.path());
+        InstallGameUi(&ui);
+        desktop = std::make_unique<TForm_main>();
+        Form_main = desktop.get();
+        desktop->Show();
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        Form_main = nullptr;
+        desktop.reset();
+        InstallGameUi(nullptr);
+        OverrideAppDir("");
+        ResetProgramRun();
+        World().Reset();
+    }
+
+    vxtest::TempDir appDir;
+    DesktopPanelsUi ui;
+    std::unique_ptr<TForm_main> desktop;
+};

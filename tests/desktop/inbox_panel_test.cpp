@@ -1,0 +1,91 @@
+// The inbox panel on the desktop: opening it sorts and shows the mails and
+// reads the selected one, a click reads another, and "Delete" empties it.
+
+#include "desktop/pages/inbox_panel.h"
+
+#include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop_panels_fixture.h"
+#include "imaging/widgets/texture_panel.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+
+namespace {
+
+class InboxPanel : public DesktopPanels {
+protected:
+    void SetUp() override
+    {
+        DesktopPanels::SetUp();
+        World().GameState.PlayerName = "Ada";
+        CurrentWeek = 11;
+        AddInboxMail("Second", "Line one\r\nLine two");
+        CurrentWeek = 10;
+        AddInboxMail("First", "Hello");
+        CurrentWeek = 20;
+    }
+    TInboxPanel& inbox() { return *desktop->InboxPanel; }
+};
+
+TEST_F(InboxPanel, OpeningSortsByDateAndReadsTheFirstMail)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    EXPECT_TRUE(inbox().Inbox_panel->isVisible());
+    EXPECT_EQ(inbox().Inbox_panel->pos(), QPoint(8, 472));
+    EXPECT_EQ(ControlTag(*inbox().Inbox_panel), 2);
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxSubjectColumn, 1), "First");
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxSubjectColumn, 2), "Second");
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxSubjectColumn, 3), "");
+    EXPECT_EQ(inbox().bodymemo->Lines().ToVector(),
+              (std::vector<std::string>{"To      : Ada", "Received : 1985, 03 - 4", "", "Hello"}));
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxReadColumn, 1), "YES");
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxReadColumn, 2), "NO");
+}
+
+TEST_F(InboxPanel, ClickingAMailReadsItAndTheCounterFollows)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    inbox().InboxGrid->SetRow(2);
+    inbox().InboxGridClick();
+    EXPECT_EQ(inbox().bodymemo->Lines().ToVector(),
+              (std::vector<std::string>{"To      : Ada", "Received : 1985, 03 - 11", "", "Line one",
+                                        "Line two"}));
+    EXPECT_EQ(ui.inboxCaption, "Inbox (0)");
+    EXPECT_EQ(ui.inboxMailLink, "No new mails");
+}
+
+TEST_F(InboxPanel, ClickingTheEmptyRowLeavesThePaneAsItWas)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    const std::string shown = inbox().bodymemo->Lines().Text();
+    inbox().InboxGrid->SetRow(3);
+    inbox().InboxGridClick();
+    EXPECT_EQ(inbox().bodymemo->Lines().Text(), shown);
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxReadColumn, 2), "NO");
+}
+
+TEST_F(InboxPanel, DeleteEmptiesTheGridAndCloseHidesThePanel)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    const int refreshes = ui.refreshCount;
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton18"));
+    EXPECT_EQ(inbox().InboxGrid->RowCount(), 2);
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxSubjectColumn, 1), "");
+    EXPECT_EQ(ui.refreshCount, refreshes + 1);
+
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton21"));
+    EXPECT_FALSE(inbox().Inbox_panel->isVisible());
+    EXPECT_EQ(ControlTag(*inbox().Inbox_panel), 0);
+}
+
+TEST_F(InboxPanel, TheCounterShowsOnTheLinks)
+{
+    inbox().ShowCounter("2 unread mails", true, "Inbox (2)");
+    EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "2 unread mails");
+    EXPECT_TRUE(inbox().URLtransparantLabel54->isEnabled());
+    EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (2)");
+    inbox().ShowCounter("No new mails", false, "Inbox (0)");
+    EXPECT_FALSE(inbox().URLtransparantLabel54->isEnabled());
+}
+
+} // namespace

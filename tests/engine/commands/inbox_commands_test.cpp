@@ -1,0 +1,195 @@
+// The inbox panel's commands on a small inbox table: the order for showing,
+// reading a mail and deleting all mails.
+
+#include "engine/commands/inbox_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/program_run.h"
+#include "model/rules/inbox.h"
+#include "model/scripted_game_ui.h"
+#include "model/string_table.h"
+
+namespace {
+
+struct Mail {
+    std::string date;
+    std::string read;
+    std::string subject;
+    std::string body;
+};
+
+// The header, the mails and the empty row the next mail goes into.
+StringTable InboxOf(const std::vector<Mail>& mails)
+{
+    StringTable inbox(InboxColumnCount, static_cast<int>(mails.size()) + 2);
+    for (size_t i = 0; i < mails.size(); ++i)
+        inbox.SetRow(static_cast<int>(i) + 1,
+                     {mails[i].date, mails[i].read, mails[i].subject, mails[i].body});
+    return inbox;
+}
+
+std::vector<std::string> Column(const StringTable& inbox, int col)
+{
+    std::vector<std::string> cells;
+    for (int row = 1; row < inbox.RowCount(); ++row)
+        cells.push_back(inbox.Cell(col, row));
+    return cells;
+}
+
+class InboxCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        CurrentYear = 1985;
+        CurrentWeek = 20;
+        InstallGameUi(&ui);
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        ResetProgramRun();
+    }
+    ScriptedGameUi ui;
+};
+
+TEST_F(InboxCommands, SortPutsDatesInCalendarOrderAndKeepsTheEmptyRowLast)
+{
+    StringTable inbox = InboxOf({{"1985, 03 - 11", "NO", "Eleventh", ""},
+                                 {"1984, 12 - 31", "YES", "Last year", ""},
+                                 {"1985, 03 - 4", "NO", "Fourth", ""},
+                                 {"1985, 10 - 7", "NO", "October", ""},
+                                 {"1985, 03 - 4", "YES", "Fourth again", ""}});
+    SortInboxForShowing(inbox);
+    const std::vector<std::string> subjects{"Last year", "Fourth",  "Fourth again",
+                                            "Eleventh",  "October", ""};
+    EXPECT_EQ(Column(inbox, InboxSubjectColumn), subjects);
+    EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
+    // The rows moved whole.
+    EXPECT_EQ(inbox.Cell(InboxReadColumn, 3), "YES");
+}
+
+TEST_F(InboxCommands, ANewMailAfterSortingNeverOverwritesAMail)
+{
+    StringTable& inbox = InboxGrid();
+    ResetInbox();
+    CurrentWeek = 11;
+    AddInboxMail("Week eleven", "b");
+    CurrentWeek = 10;
+    AddInboxMail("Week ten", "a");
+    SortInboxForShowing(inbox);
+    EXPECT_EQ(Column(inbox, InboxSubjectColumn),
+              (std::vector<std::string>{"Week ten", "Week eleven", ""}));
+    AddInboxMail("Newest", "c");
+    EXPECT_EQ(Column(inbox, InboxSubjectColumn),
+              (std::vector<std::string>{"Week ten", "Week eleven", "Newest", ""}));
+}
+
+TEST_F(InboxCommands, SortGivesAnInboxWithoutItsEmptyRowOne)
+{
+    StringTable inbox(InboxColumnCount, 3);
+    inbox.SetRow(1, {"1985, 03 - 11", "NO", "B", ""});
+    inbox.SetRow(2, {"1985, 03 - 4", "NO", "A", ""});
+    SortInboxForShowing(inbox);
+    EXPECT_EQ(Column(inbox, InboxSubjectColumn), (std::vector<std::string>{"A", "B", ""}));
+}
+
+TEST_F(InboxCommands, SortPutsUnreadableDatesAfterTheDatedMails)
+{
+    StringTable inbox = InboxOf({{"someday", "NO", "Odd", ""}, {"1985, 03 - 4", "NO", "A", ""}});
+    SortInboxForShowing(inbox);
+    EXPECT_EQ(Column(inbox, InboxSubjectColumn), (std::vector<std::string>{"A", "Odd", ""}));
+}
+
+struct BodyCase {
+    const char* stored;
+    const char* shown;
+};
+
+class ReadingBodies : public InboxCommands, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(ReadingBodies, ShowLineBreaksWhereTheMarkersWere)
+{
+    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "Subject", GetParam().stored}});
+    const auto text = ReadInboxMail(inbox, 1, "Ada");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text,
+              std::string("To      : Ada\r\nReceived : 1985, 03 - 4\r\n\r\n") + GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, ReadingBodies,
+                         ::testing::Values(BodyCase{"Hello##World", "Hello\r\nWorld"},
+                                           BodyCase{"Hello####World", "Hello\r\n\r\nWorld"},
+                                           BodyCase{"Three###marks", "Three\r\n#marks"},
+                                           BodyCase{"##", "\r\n"},
+                                           BodyCase{"No marker", "No marker"}, BodyCase{"", ""}));
+
+TEST_F(InboxCommands, ReadingMarksTheMailReadAndShowsTheNewCount)
+{
+    StringTable& inbox = InboxGrid();
+    inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}, {"1985, 03 - 11", "NO", "B", "y"}});
+    ASSERT_TRUE(ReadInboxMail(inbox, 2, "Ada"));
+    EXPECT_EQ(Column(inbox, InboxReadColumn), (std::vector<std::string>{"NO", "YES", ""}));
+    EXPECT_EQ(ui.inboxCaption, "Inbox (1)");
+    EXPECT_EQ(ui.inboxMailLink, "1 unread mails");
+}
+
+TEST_F(InboxCommands, TheToLineIsCutAtFortyCharacters)
+{
+    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "body"}});
+    const std::string longName(35, 'n');
+    const auto text = ReadInboxMail(inbox, 1, longName);
+    ASSERT_TRUE(text.has_value());
+    const std::string firstLine = text->substr(0, text->find("\r\n"));
+    EXPECT_EQ(firstLine, "To      : " + std::string(30, 'n'));
+    EXPECT_EQ(firstLine.size(), 40u);
+}
+
+TEST_F(InboxCommands, TheHeaderAnEmptyRowOrARowOutsideReadNothingAndMarkNothing)
+{
+    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}});
+    const StringTable before = inbox;
+    for (int row : {0, 2, 3, -1}) {
+        EXPECT_FALSE(ReadInboxMail(inbox, row, "Ada").has_value()) << "row " << row;
+        EXPECT_EQ(inbox, before) << "row " << row;
+    }
+    EXPECT_TRUE(ui.inboxCaption.empty());
+}
+
+TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
+{
+    StringTable& inbox = InboxGrid();
+    inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"},
+                     {"1985, 03 - 11", "YES", "B", "y"},
+                     {"1985, 03 - 18", "NO", "C", "z"}});
+    inbox.SetRow(0, {"Recived", "Read", "Subject", ""});
+    EXPECT_TRUE(DeleteAllInboxMails(inbox));
+    ASSERT_EQ(inbox.RowCount(), 2);
+    EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
+    EXPECT_EQ(inbox.Row(1), (std::vector<std::string>(InboxColumnCount)));
+    EXPECT_EQ(ui.inboxMailLink, "No new mails");
+    EXPECT_FALSE(ui.inboxMailLinkEnabled);
+    // The next mail goes below the header.
+    AddInboxMail("After", "body");
+    EXPECT_EQ(inbox.Cell(InboxSubjectColumn, 1), "After");
+}
+
+TEST_F(InboxCommands, DeletingAllowsOnlyTwoOrMoreMails)
+{
+    for (const std::vector<Mail>& mails :
+         {std::vector<Mail>{}, std::vector<Mail>{{"1985, 03 - 4", "NO", "Only", "x"}}}) {
+        StringTable inbox = InboxOf(mails);
+        const StringTable before = inbox;
+        EXPECT_FALSE(DeleteAllInboxMails(inbox));
+        EXPECT_EQ(inbox, before);
+    }
+    EXPECT_TRUE(ui.inboxCaption.empty());
+}
+
+} // namespace

@@ -4,8 +4,12 @@
 #include <QProgressBar>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/news_panel.h"
+#include "desktop/pages/news_ticker.h"
+#include "desktop/pages/options_panels.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "desktop/screen_opening.h"
@@ -17,6 +21,7 @@
 #include "engine/screens/form_player_bonus.h"
 #include "engine/screens/initform.h"
 #include "engine/turn/turn_driver.h"
+#include "engine/views/desktop_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -87,7 +92,10 @@ GameUi::PlayerSkillChoice QtGameUi::ShowPlayerBonus(int /*startYear*/,
 
 void QtGameUi::PrepareDesktopForPlay()
 {
+    for (TTimer* timer : {Form_main->Timer2_old, Form_main->Timer_Icons})
+        timer->SetEnabled(true);
     SetDesktopTheme(DesktopThemeFile(CurrentYear));
+    Form_main->OptionsPanels->LoadCheckboxConfig();
 }
 
 void QtGameUi::SetDesktopTheme(const std::string& pictureFile)
@@ -155,8 +163,22 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
     }
 }
 
+void QtGameUi::ShowNewsPanel(const std::array<std::string, 4>& headlines,
+                             const std::array<std::string, 4>& texts)
+{
+    Form_main->NewsPanel->ShowHeadlines(headlines, texts);
+}
+
+void QtGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
+                                const std::string& inboxCaption, const std::string& turnWindowLine)
+{
+    Form_main->InboxPanel->ShowCounter(mailLink, mailLinkEnabled, inboxCaption);
+    Initform->Label4->SetCaption(turnWindowLine);
+}
+
 void QtGameUi::DesktopTurnStarts()
 {
+    Form_main->NewsTicker->Stop();
     for (TTimer* timer : {Form_main->Timer_Icons, Form_main->Timer1_new})
         timer->SetEnabled(false);
     if (!Form_main->Timer2->Enabled())
@@ -166,7 +188,9 @@ void QtGameUi::DesktopTurnStarts()
 
 void QtGameUi::DesktopTurnEnds()
 {
+    Form_main->NewsTicker->SetLines(NewsTickerLines(World()));
     Form_main->Timer_Icons->SetEnabled(true);
+    Form_main->NewsTicker->Start();
 }
 
 void QtGameUi::ShowTurnCover(bool visible)

@@ -13,6 +13,11 @@ public:
     void PushTurnNewsLine(const std::string& text) override;
     void RefreshDesktop() override;
     void ShowTopGenres(const std::vector<std::string>& names) override;
+    void ShowNewsPanel(const std::array<std::string, 4>& headlines,
+                       const std::array<std::string, 4>& texts) override;
+    void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
+                          const std::string& inboxCaption,
+                          const std::string& turnWindowLine) override;
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
 

@@ -6,6 +6,7 @@
 
 #include <QSocketNotifier>
 
+#include "app/desktop_hooks.h"
 #include "app/forms.h"
 #include "app/language_file_export.h"
 #include "app/qt_game_ui.h"
@@ -77,6 +78,7 @@ void CreateScreensAndLayout(const std::string& firstArgument)
     Application()->SetTitle(applicationTitle);
     CreateAllForms();
     ConnectStartScreen(firstArgument);
+    ConnectDesktop();
     LogWrite("All forms initilized...");
 
     if (FileExists(AppDir() + "Donate_i.did")) {

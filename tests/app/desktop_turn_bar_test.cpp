@@ -134,6 +134,7 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
         EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
         EXPECT_FALSE(TurnInProgress);
     }
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Form_main_after_twenty_weeks").empty());
 }
 
 // A click on the bar while its turn runs changes nothing: the links are

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/options_panels.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/screens/initform.h"
 #include "engine/views/desktop_view.h"
@@ -117,6 +118,9 @@ TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
     }
     URLtransparantLabel19->OnClick = [this] { URLtransparantLabel19Click(); };
     URLtransparantLabel20->OnClick = [this] { URLtransparantLabel20Click(); };
+    URLtransparantLabel21->OnClick = [this] {
+        desktop_.OptionsPanels->URLtransparantLabel21Click();
+    };
 }
 
 void TTurnBar::Refresh(const TWorld& world)

@@ -1,0 +1,7 @@
+#pragma once
+// Connects the desktop's options with the rest of the program: its
+// "Run without background." box applies the display mode to every window
+// that follows it, and its " Help" opens the company knowledge page.
+
+// Needs every screen created.
+void ConnectDesktop();

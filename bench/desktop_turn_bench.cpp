@@ -87,6 +87,13 @@ void BM_DesktopRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_DesktopRefresh)->Unit(benchmark::kMillisecond);
 
+void BM_DesktopRepaint(benchmark::State& state)
+{
+    for (auto _ : state)
+        Form_main->repaint();
+}
+BENCHMARK(BM_DesktopRepaint)->Unit(benchmark::kMillisecond);
+
 void BM_NextWeekThroughDesktop(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -252,6 +252,46 @@ TEST(Image, StretchCenterAndTransparent)
     }
 }
 
+// An opaque picture is scaled once and kept between paints; every way of
+// changing the picture shows at the next paint.
+TEST(Image, AChangedPictureShowsAtTheNextPaint)
+{
+    const auto filled = [](QColor colour) {
+        QImage picture(10, 10, QImage::Format_ARGB32);
+        picture.fill(colour);
+        return picture;
+    };
+    const std::pair<const char*, std::function<void(TImage&)>> changes[] = {
+        {"a new picture of the same size",
+         [&](TImage& image) { image.SetPicture(filled(Qt::red)); }},
+        {"drawing on its canvas",
+         [](TImage& image) {
+             image.Canvas().Brush.Color = clRed;
+             image.Canvas().FillRect(Rect(0, 0, 10, 10));
+         }},
+        {"writing its bitmap's rows",
+         [](TImage& image) {
+             TBitmap& bitmap = image.Bitmap();
+             for (int y = 0; y < bitmap.Height(); ++y)
+                 for (int x = 0; x < bitmap.Width(); ++x)
+                     reinterpret_cast<uint32_t*>(bitmap.ScanLine(y))[x] = 0xFFFF0000u;
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        QWidget parent;
+        parent.resize(40, 20);
+        auto* image = new TImage(&parent);
+        image->setGeometry(0, 0, 40, 20);
+        image->SetStretch(true);
+        image->SetPicture(filled(Qt::green));
+        EXPECT_EQ(Grab(parent).pixelColor(30, 15), QColor(Qt::green)) << change;
+        apply(*image);
+        EXPECT_EQ(Grab(parent).pixelColor(30, 15), QColor(Qt::red)) << change;
+        image->setGeometry(0, 0, 20, 10);
+        EXPECT_EQ(Grab(parent).pixelColor(15, 5), QColor(Qt::red)) << change << ", resized";
+    }
+}
+
 TEST(PaintBox, OnPaintDrawsOnItsCanvasInTheBoxsCoordinates)
 {
     QWidget parent;

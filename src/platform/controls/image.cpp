@@ -29,7 +29,10 @@ TImage::TImage(QWidget* parent, const std::string& name) : TControl<QWidget>(par
 {
     setObjectName(ToQt(name));
     bitmap_.SetPixelFormat(pf32bit);
-    bitmap_.OnChange = [this] { update(); };
+    bitmap_.OnChange = [this] {
+        opaqueFace_ = QImage();
+        update();
+    };
 }
 
 TImage::~TImage()
@@ -77,6 +80,7 @@ void TImage::SetPicture(const QImage& picture)
     for (int y = 0; y < pixels.height(); ++y)
         std::memcpy(bitmap_.ScanLine(y), pixels.constScanLine(y),
                     static_cast<size_t>(pixels.width()) * 4);
+    opaqueFace_ = QImage();
     update();
 }
 
@@ -105,6 +109,7 @@ void TImage::StopGIF()
 
 TCanvas& TImage::Canvas()
 {
+    opaqueFace_ = QImage();
     if (bitmap_.Empty())
         bitmap_.SetSize(std::max(1, width()), std::max(1, height()));
     return bitmap_.Canvas();
@@ -134,6 +139,7 @@ void TImage::GIFCanvasChanged()
     const int height = std::min(bitmap_.Height(), gifCanvas_->Height());
     for (int y = 0; y < height; ++y)
         std::memcpy(bitmap_.ScanLine(y), gifCanvas_->Row(y), static_cast<size_t>(width) * 4);
+    opaqueFace_ = QImage();
     update();
 }
 
@@ -181,9 +187,27 @@ void TImage::paintEvent(QPaintEvent*)
     }
     if (bitmap_.Empty())
         return;
-    TCanvas canvas(*this);
     const QRect dest = DestRect();
+    if (!bitmap_.Transparent) {
+        PaintOpaque(dest);
+        return;
+    }
+    opaqueFace_ = QImage();
+    TCanvas canvas(*this);
     canvas.StretchDraw(Bounds(dest.x(), dest.y(), dest.width(), dest.height()), bitmap_);
+}
+
+void TImage::PaintOpaque(const QRect& dest)
+{
+    if (dest.isEmpty())
+        return;
+    if (opaqueFace_.size() != dest.size()) {
+        opaqueFace_ = QImage(dest.size(), QImage::Format_RGB32);
+        QPainter(&opaqueFace_)
+            .drawImage(QRect(QPoint(0, 0), dest.size()),
+                       bitmap_.ToImage().convertToFormat(QImage::Format_RGB32));
+    }
+    QPainter(this).drawImage(dest.topLeft(), opaqueFace_);
 }
 
 void TImage::PaintGIF()

@@ -41,7 +41,11 @@ public:
     void Clear() { SetPicture(QImage()); }
 
     // The picture's bitmap; changes to it repaint the control.
-    TBitmap& Bitmap() { return bitmap_; }
+    TBitmap& Bitmap()
+    {
+        opaqueFace_ = QImage();
+        return bitmap_;
+    }
     // The picture's canvas, for drawing outside a paint event.
     TCanvas& Canvas();
 
@@ -74,6 +78,7 @@ protected:
 private:
     QSize PictureSize() const;
     void PaintGIF();
+    void PaintOpaque(const QRect& dest);
     void GIFCanvasChanged();
     void StopGIF();
 
@@ -85,6 +90,10 @@ private:
     std::unique_ptr<vxgif::TGIFCanvas> gifCanvas_;
     bool stretch_ = false;
     bool center_ = false;
+    // An opaque picture as it lands in the control, scaled once per change
+    // of the picture or the control's size rather than at every paint: a
+    // full-window picture is repainted under every transparent control on it.
+    QImage opaqueFace_;
 };
 
 inline constexpr TControlKind ckImage = ControlKindOf<TImage>("TImage");

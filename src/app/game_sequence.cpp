@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "desktop/form_main.h"
+#include "desktop/screen_opening.h"
 #include "engine/saved_game.h"
 #include "engine/screens/db_form.h"
 #include "engine/screens/form_load_game.h"
@@ -140,7 +141,7 @@ void HandOverToDesktop(bool tutor)
     LoadTips();
     RefreshDesktop();
     if (tutor)
-        form_Secatary->Show();
+        OpenScreen(*form_Secatary, false);
     PlayNextMusic();
     Form_main->dxButton1Click();
     Form_main->Label140->SetCaption("");
@@ -222,7 +223,7 @@ bool LoadGameOnScreens(bool tutor)
         TurnWindowBehindDesktop();
         FocusDesktop();
         if (tutor)
-            form_Secatary->Show();
+            OpenScreen(*form_Secatary, false);
     }
     Form_main->ShowDesktopPanels();
     return loaded;

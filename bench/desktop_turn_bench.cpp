@@ -25,16 +25,15 @@
 #include "model/session_log.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "screens_bench_support.h"
 
 namespace {
 
 constexpr int WeeksInYear = 52;
 
-// The program's screens, with waits that only let pending events through;
-// fast forward is stopped once it has played the weeks asked for.
-class NoWaitUi : public QtGameUi {
+// Fast forward is stopped once it has played the weeks asked for.
+class StoppingUi : public NoWaitUi {
 public:
-    void WaitMs(int) override { QCoreApplication::processEvents(); }
     void SetTurnDate(const std::string& weekText, const std::string& dateText) override
     {
         QtGameUi::SetTurnDate(weekText, dateText);
@@ -45,17 +44,7 @@ public:
     int weeksToPlay = 1;
 };
 
-NoWaitUi ui;
-
-std::string BenchFolder()
-{
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "vx_desktop_turn_bench/").string();
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(AppDir() + "data.zip", folder + "data.zip",
-                               std::filesystem::copy_options::overwrite_existing);
-    return folder;
-}
+StoppingUi ui;
 
 // A 1985 game on the desktop; every modal screen (the skills form, the
 // turn's screens) is closed as it opens.
@@ -126,7 +115,7 @@ int main(int argc, char** argv)
     LogInit();
     TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const std::string folder = BenchFolder();
+    const std::string folder = BenchFolder("vx_desktop_turn_bench");
     if (!StartGame(folder)) {
         std::fprintf(stderr, "the game did not start\n");
         return 1;

@@ -22,28 +22,13 @@
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "screens_bench_support.h"
 
 namespace {
 
-// The program's screens, with waits that only let pending events through.
-class NoWaitUi : public QtGameUi {
-public:
-    void WaitMs(int) override { QCoreApplication::processEvents(); }
-};
-
-std::string BenchFolder()
-{
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "vx_new_game_screens_bench/").string();
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(AppDir() + "data.zip", folder + "data.zip",
-                               std::filesystem::copy_options::overwrite_existing);
-    return folder;
-}
-
 void BM_NewGameToDesktop(benchmark::State& state)
 {
-    const std::string folder = BenchFolder();
+    const std::string folder = BenchFolder("vx_new_game_screens_bench");
     NoWaitUi ui;
     InstallGameUi(&ui);
     PlayTimeFolder = folder;

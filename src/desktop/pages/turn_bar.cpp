@@ -153,27 +153,23 @@ void TTurnBar::URLtransparantLabel20Click()
 {
     if (busy_ || TurnInProgress)
         return;
-    TBusyBar busy(*this);
     StartFastForward();
-    ShowCover();
-    CentreTurnWindow(!CatchUpMode);
-    HideStatisticsContainers();
-    PlayTurnFromTurnBar(World(), TTurnTrigger::FastForward);
-    Refresh(World());
-    if (!CatchUpMode)
-        WaitMs(AfterTurnPauseMs);
-    EndTurn();
+    PlayWeeks(TTurnTrigger::FastForward);
 }
 
 void TTurnBar::dxWinXPBar2Items1Click()
 {
-    if (busy_ || TurnInProgress)
-        return;
+    if (!busy_ && !TurnInProgress)
+        PlayWeeks(TTurnTrigger::CatchUp);
+}
+
+void TTurnBar::PlayWeeks(TTurnTrigger trigger)
+{
     TBusyBar busy(*this);
     ShowCover();
     CentreTurnWindow(!CatchUpMode);
     HideStatisticsContainers();
-    PlayTurnFromTurnBar(World(), TTurnTrigger::CatchUp);
+    PlayTurnFromTurnBar(World(), trigger);
     Refresh(World());
     if (!CatchUpMode)
         WaitMs(AfterTurnPauseMs);

@@ -13,6 +13,7 @@ class TPanel;
 class TShape;
 class TURLtransparantLabel;
 struct TWorld;
+enum class TTurnTrigger;
 
 class TTurnBar {
 public:
@@ -47,6 +48,8 @@ public:
 private:
     class TBusyBar;
 
+    // Fast forward's and the catch-up's turn: the driver plays the weeks.
+    void PlayWeeks(TTurnTrigger trigger);
     void ShowCover();
     void CentreTurnWindow(bool show);
     void HideStatisticsContainers();

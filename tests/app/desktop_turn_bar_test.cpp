@@ -9,10 +9,12 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/market_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -22,6 +24,8 @@
 #include "engine/saved_game.h"
 #include "engine/screens/initform.h"
 #include "engine/world_generator.h"
+#include "model/game_constants.h"
+#include "model/rules/calendar_rules.h"
 #include "platform/controls/shape.h"
 #include "screens_game.h"
 
@@ -40,6 +44,33 @@ TColor FontColour(const QLabel& label)
 int32_t Low32(int64_t value)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+// The desktop's news line as a player reads its rule: the last test that
+// holds wins.
+std::string ExpectedNewsLine(const TGameState& state, int32_t week)
+{
+    std::string line = "No important news this week";
+    const int demand = SeasonFactor[WeekPeriod(week)];
+    if (demand <= 40)
+        line = "Software demand low";
+    if (demand >= 85)
+        line = "Software demand very good";
+    const auto change = [&](int32_t w) {
+        return int64_t{state.WeekCash[w]} - state.WeekCash[w - 1];
+    };
+    if (week >= 3 && change(week - 1) < 0 && 5 * -change(week - 1) > state.Cash)
+        line = "You are losing money at an alarming rate at the moment";
+    if (week > 5 && change(week - 1) > 0) {
+        int64_t best = 0;
+        for (int32_t w = 3; w <= week - 1; ++w)
+            best = std::max(best, change(w - 1));
+        if (change(week - 1) >= best)
+            line = "Your company just had the best week of the year";
+    }
+    if (week > 38 && week < 49)
+        line = "Christmas sales has started";
+    return line;
 }
 
 TColor ExpectedColour(int64_t value)
@@ -130,6 +161,13 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
             monthSum = 0;
         recorded = Low32(cash);
         EXPECT_EQ(LastBestCandidate, -1);
+        EXPECT_EQ(Form_main->MarketPanel->URLtransparantLabel56->Caption(),
+                  ExpectedNewsLine(World().GameState, CurrentWeek));
+        // A company of a few people with plenty of cash and room has no
+        // warning; the line then takes no clicks.
+        EXPECT_EQ(Form_main->MarketPanel->URLtransparantLabel57->Caption(),
+                  "No warnings this week");
+        EXPECT_FALSE(Form_main->MarketPanel->URLtransparantLabel57->isEnabled());
         EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
         EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
         EXPECT_FALSE(TurnInProgress);

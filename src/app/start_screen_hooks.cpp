@@ -34,7 +34,8 @@ void LeaveThroughDesktop()
 
 void ConnectStartScreen(const std::string& firstArgument)
 {
-    if (!IsEditorSwitch(firstArgument))
+    Form_main->StartInEditor = IsEditorSwitch(firstArgument);
+    if (!Form_main->StartInEditor)
         Form_main->ShowStartScreen = [] {
             Form_VX2Starter->Show();
             Form_VX2Starter->raise();

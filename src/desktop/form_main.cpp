@@ -16,6 +16,7 @@
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
+#include "engine/screens/db_form.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_globals.h"
@@ -278,7 +279,12 @@ void TForm_main::ShowDesktopPanels()
 
 void TForm_main::FormShow()
 {
-    Timer1_old->SetEnabled(true);
+    if (!StartInEditor) {
+        Timer1_old->SetEnabled(true);
+        return;
+    }
+    showMinimized();
+    DBForm->Show();
 }
 
 bool TForm_main::FormCloseQuery()
@@ -292,6 +298,7 @@ bool TForm_main::FormCloseQuery()
 
 void TForm_main::FormClose()
 {
+    Timer2_old->SetEnabled(false);
     if (OnDesktopClosing)
         OnDesktopClosing();
 }

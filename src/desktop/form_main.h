@@ -100,6 +100,9 @@ public:
     // A game begins: the hidden "Start" button is disabled.
     void dxButton1Click();
 
+    // Started with "/EDITOR": the desktop opens minimised with the database
+    // screen instead of the start screen.
+    bool StartInEditor = false;
     // Shows the start screen over the desktop; the program sets it.
     std::function<void()> ShowStartScreen;
     // The desktop is closing, which ends the program.

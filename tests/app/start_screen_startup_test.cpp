@@ -9,9 +9,11 @@
 #include "app/forms.h"
 #include "app/start_screen_hooks.h"
 #include "desktop/form_main.h"
+#include "engine/screens/db_form.h"
 #include "engine/screens/form_vx2_starter.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
@@ -51,11 +53,16 @@ TEST_F(StartScreenAtStartup, DesktopStartTimerOpensTheStartScreenOnce)
     EXPECT_TRUE(Form_VX2Starter->Timer1->Enabled());
 }
 
-TEST_F(StartScreenAtStartup, EditorSwitchKeepsTheStartScreenAway)
+// The editor switch in any case: the desktop minimised with the database
+// screen, and no start screen.
+TEST_F(StartScreenAtStartup, EditorSwitchOpensTheDatabaseScreenInstead)
 {
-    ConnectStartScreen("/EDITOR");
+    ConnectStartScreen("/editor");
     Form_main->Show();
-    EXPECT_TRUE(vxtest::ProcessEventsUntil([] { return !Form_main->Timer1_old->Enabled(); }));
+    EXPECT_FALSE(Form_main->Timer1_old->Enabled());
+    EXPECT_TRUE(Form_main->isMinimized());
+    EXPECT_TRUE(DBForm->isVisible());
+    ProcessMessagesFor(400); // past the start screen's 250 ms
     EXPECT_FALSE(Form_VX2Starter->isVisible());
 }
 

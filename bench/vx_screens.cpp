@@ -15,12 +15,15 @@
 #include <string>
 
 #include "app/forms.h"
+#include "desktop/form_main.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/imaging_platform.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/application.h"
@@ -257,6 +260,10 @@ int main(int argc, char** argv)
     try {
         SetUpGame(options, ui);
         CreateAllForms();
+        // The forms are made after the game: the desktop shows it as a
+        // refresh and the year's picture would.
+        Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(CurrentYear));
+        Form_main->RefreshDesktop();
         controls = ShowAllScreens(outDir);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vx-screens: %s\n", error.what());

@@ -19,13 +19,14 @@
 #include "engine/screens/db_form.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
+#include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
-#include "model/world.h"
-
-#include "model/file_helpers.h"
+#include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/session_log.h"
+#include "model/world.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/graphics_errors.h"
 #include "platform/jpeg_decoder.h"
@@ -38,6 +39,9 @@ namespace {
 constexpr int FormWidth = 1024;
 constexpr int FormHeight = 768;
 constexpr int StartScreenDelayMs = 250;
+// The desktop's hints come quickly and stay long enough to be read.
+constexpr int HintPauseMs = 150;
+constexpr int HintHidePauseMs = 30000;
 
 constexpr TControlStyle kCatchUpLine{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
@@ -126,6 +130,11 @@ std::span<const TControlSpec> DesktopLayout()
 
 TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
 {
+    Randomize();
+    if (TApplication* app = Application()) {
+        app->SetHintPause(HintPauseMs);
+        app->SetHintHidePause(HintHidePauseMs);
+    }
     resize(FormWidth, FormHeight);
     setAutoFillBackground(true);
     QPalette colors = palette();

@@ -1,7 +1,10 @@
 #include "platform/application.h"
 
+#include <QHelpEvent>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <exception>
 
 #include "platform/abort_error.h"
@@ -17,6 +20,24 @@ TApplication* Application()
 {
     return theApplication;
 }
+
+namespace {
+
+// The classic style, with the hint delay the application sets.
+class THintTimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        const TApplication* app = Application();
+        if (hint == SH_ToolTip_WakeUpDelay && app && app->HintPause() >= 0)
+            return app->HintPause();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -36,7 +57,7 @@ void TApplication::UseClassicLook()
     QStyle* classic = QStyleFactory::create("Windows");
     if (!classic)
         return;
-    setStyle(classic);
+    setStyle(new THintTimingStyle(classic));
     QPalette colors = classic->standardPalette();
     colors.setColor(QPalette::Highlight, ToQColor(clHighlight));
     colors.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
@@ -84,8 +105,21 @@ void TApplication::ShowException(const std::string& message)
     MessageBox(title_, message, false);
 }
 
+bool TApplication::ShowHint(QWidget& control, const QPoint& globalPos)
+{
+    if (control.toolTip().isEmpty())
+        return false;
+    QToolTip::showText(globalPos, control.toolTip(), &control, QRect(), hintHidePause_);
+    return true;
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && hintHidePause_ >= 0) {
+        auto* control = qobject_cast<QWidget*>(receiver);
+        if (control && ShowHint(*control, static_cast<QHelpEvent*>(event)->globalPos()))
+            return true;
+    }
     // Every event handler is reached through here, so this is where an
     // exception of a handler is caught, reported, and the program goes on.
     try {

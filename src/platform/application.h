@@ -33,14 +33,24 @@ public:
     void SetExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
     void ShowException(const std::string& message);
 
+    // How long the pointer rests on a control before its hint shows, and
+    // how long the hint stays (milliseconds); negative: the style's own.
+    void SetHintPause(int milliseconds) { hintPause_ = milliseconds; }
+    int HintPause() const { return hintPause_; }
+    void SetHintHidePause(int milliseconds) { hintHidePause_ = milliseconds; }
+    int HintHidePause() const { return hintHidePause_; }
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     void UseClassicLook();
+    bool ShowHint(QWidget& control, const QPoint& globalPos);
 
     std::string title_;
     TForm* mainForm_ = nullptr;
     ExceptionHandler exceptionHandler_;
+    int hintPause_ = -1;
+    int hintHidePause_ = -1;
 };
 
 // The program's application object, or nullptr before it exists.

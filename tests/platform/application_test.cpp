@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 #include <stdexcept>
 
@@ -42,7 +45,10 @@ TEST(Application, TitleIsTheApplicationName)
 
 TEST(Application, StandardControlsHaveTheClassicLook)
 {
-    EXPECT_EQ(QApplication::style()->name(), "windows");
+    // The classic style, under the proxy that times the hints.
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->baseStyle()->name(), "windows");
     // Standard controls take the classic system colours: grey faces, white
     // fields, dark-blue selections.
     TButton button(nullptr);
@@ -74,4 +80,30 @@ TEST(Application, ADestroyedMainFormIsForgottenAndTheNextFormTakesItsPlace)
     }
     app->NoteFormCreated(host); // the host takes its place back
     EXPECT_EQ(app->MainForm(), host);
+}
+
+// The hint delay and display time the application sets reach every
+// control's hint; unset, the style's own apply.
+TEST(Application, HintTimingsReachTheHints)
+{
+    TApplication* app = Application();
+    const int styleDelay = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+    app->SetHintPause(150);
+    app->SetHintHidePause(30000);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 150);
+
+    TForm form("Form_hints", "Hints");
+    form.resize(100, 60);
+    TButton button(&form);
+    button.setToolTip("Turn Sound fx on/off");
+    form.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&button, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Turn Sound fx on/off");
+    QToolTip::hideText();
+
+    app->SetHintPause(-1);
+    app->SetHintHidePause(-1);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), styleDelay);
 }

@@ -1,5 +1,124 @@
 #include "development/form_newtask_dialog.h"
 
+#include <QRegularExpressionValidator>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "engine/views/task_duration_view.h"
+#include "model/project_screens_state.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/up_down.h"
+
 TForm_newtask_dialog* Form_newtask_dialog = nullptr;
 
-TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New project") {}
+namespace {
+
+constexpr int ClientWidth = 329;
+constexpr int ClientHeight = 144;
+constexpr int Translucent = 240;
+
+constexpr TControlSpec kLayout[] = {
+    // kind         name           parent left top  w    h   caption         style
+    {ckLabel, "LBL_header", "", 16, 14, 297, 20, "Project Name", fsArial10Bold},
+    {ckEdit, "Edit1", "", 16, 52, 55, 24, "4", fsArial10},
+    {ckUpDown, "UpDown1", "", 71, 52, 17, 24, "", {}},
+    {ckLabel, "LBL_Measure", "", 100, 56, 120, 18, "Weeks", fsArial10},
+    {ckBMPButton, "BMPButton1", "", 143, 104, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton2", "", 235, 104, 78, 25, "Cancel", {}},
+    {ckdxButton, "dxButton1", "", 143, 104, 78, 25, "OK", {.hidden = true}},
+    {ckdxButton, "dxButton2", "", 235, 104, 78, 25, "Cancel", {.hidden = true}},
+};
+
+} // namespace
+
+TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New project")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poMainFormCenter);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(Translucent);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(LBL_header, *this, "LBL_header");
+    Bind(Edit1, *this, "Edit1");
+    Bind(UpDown1, *this, "UpDown1");
+    Bind(LBL_Measure, *this, "LBL_Measure");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+
+    // Only digits can be typed; Weeks keeps the number within the range.
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), Edit1));
+    const TTaskDurationView range = TaskDurationView("", "", Edit1->Text());
+    UpDown1->SetThousands(false);
+    UpDown1->SetWrap(false);
+    UpDown1->SetIncrement(1);
+    UpDown1->SetMin(range.UpDown1Min);
+    UpDown1->SetMax(range.UpDown1Max);
+    UpDown1->SetPosition(range.UpDown1Position);
+    // The association moves the pair; the table has placed them already.
+    const QRect box = Edit1->geometry();
+    const QRect arrows = UpDown1->geometry();
+    UpDown1->SetAssociate(Edit1);
+    Edit1->setGeometry(box);
+    UpDown1->setGeometry(arrows);
+
+    BMPButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    BMPButton2->OnClick = [this] { dxButton2Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+}
+
+std::span<const TControlSpec> TForm_newtask_dialog::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_newtask_dialog::Refresh(const std::string& header, const std::string& unit)
+{
+    const TTaskDurationView view = TaskDurationView(header, unit, Edit1->Text());
+    LBL_header->SetCaption(view.LBL_header);
+    LBL_Measure->SetCaption(view.LBL_Measure);
+    UpDown1->SetPosition(view.UpDown1Position);
+}
+
+int32_t TForm_newtask_dialog::Weeks()
+{
+    const int32_t weeks = TaskDurationView("", "", Edit1->Text()).UpDown1Position;
+    UpDown1->SetPosition(weeks);
+    return weeks;
+}
+
+void TForm_newtask_dialog::dxButton1Click()
+{
+    ProjectScreens.TaskDialogCancelled = 0;
+    Close();
+}
+
+void TForm_newtask_dialog::dxButton2Click()
+{
+    ProjectScreens.TaskDialogCancelled = 1;
+    Close();
+}
+
+void TForm_newtask_dialog::FormShow()
+{
+    dxButton1->setEnabled(false);
+}
+
+bool AskTaskDuration(int32_t& reserved, int32_t& weeks, const std::string& header,
+                     const std::string& unit)
+{
+    TForm_newtask_dialog& dialog = *Form_newtask_dialog;
+    dialog.Refresh(header, unit);
+    // A showing that ends any other way than by "OK" is a cancel, whatever
+    // the last showing's answer was.
+    ProjectScreens.TaskDialogCancelled = 1;
+    dialog.ShowModal();
+    reserved = 0;
+    weeks = dialog.Weeks();
+    return ProjectScreens.TaskDialogCancelled == 0;
+}

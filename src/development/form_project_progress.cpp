@@ -1,5 +1,378 @@
 #include "development/form_project_progress.h"
 
+#include <QPalette>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dd_led_bar.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "engine/views/project_view.h"
+#include "management/form_advertising.h"
+#include "management/form_preview.h"
+#include "model/game_ui.h"
+#include "model/project_screens_state.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/track_bar.h"
+#include "platform/timer.h"
+
 TForm_Project_progress* Form_Project_progress = nullptr;
 
-TForm_Project_progress::TForm_Project_progress() : TForm("Form_Project_progress", "Project properties") {}
+namespace {
+
+constexpr int ClientWidth = 382;
+constexpr int ClientHeight = 452;
+constexpr int Translucent = 240;
+constexpr int TimerMs = 500;
+constexpr int NoticeMs = 3000;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Panel = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kSmall{"Arial", 8, fsNone, 0x00B0B0B0};
+constexpr TControlStyle kName{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kVerdict{"Arial", 8, fsBold, Value};
+constexpr TControlStyle kBox{"Courier New", 9, fsNone, Caption, Panel};
+
+constexpr TControlSpec kLayout[] = {
+    // kind            name                   parent           left top  w    h  caption style
+    {ckLabel, "Label1", "", 16, 8, 350, 14, "Current Progress", kSmall},
+    {ckLabel, "Label_projectName", "", 16, 24, 350, 20, "", kName},
+    {ckLabel, "Label_project_subname", "", 16, 46, 350, 16, "", kText},
+    {ckQProgressBar, "QProgressBar1", "", 16, 68, 350, 16, "", {}},
+    {ckRichEdit, "RichEdit1", "", 16, 92, 350, 240, "", kBox},
+    {ckRichEdit, "RichEdit2", "", 16, 338, 350, 54, "", kBox},
+    {ckLabel, "Label12", "", 16, 397, 80, 14, "Hype-meter", kText},
+    {ckQProgressBar, "QProgressBar2_hypemeter", "", 100, 397, 266, 14, "", {}},
+    {ckLabel,
+     "LBL_text",
+     "",
+     16,
+     0,
+     60,
+     14,
+     "Text",
+     {"Courier New", 9, fsNone, Caption, clDefault, true}},
+    {ckLabel,
+     "LBL_value",
+     "",
+     80,
+     0,
+     60,
+     14,
+     "Value",
+     {"Courier New", 9, fsBold, Value, clDefault, true}},
+    {ckdxContainer, "Con_game_stats", "", 16, 70, 350, 266, "", {.color = Panel, .hidden = true}},
+    {ckLabel, "Label2", "Con_game_stats", 6, 8, 110, 16, "Programming left :", kText},
+    {ckDDLedBar, "DDLedBar1", "Con_game_stats", 118, 9, 116, 14, "", {}},
+    {ckLabel, "LBL_Weeks_prog", "Con_game_stats", 240, 8, 108, 16, "", kValue},
+    {ckLabel, "Label3", "Con_game_stats", 6, 28, 110, 16, "Designing Left :", kText},
+    {ckDDLedBar, "DDLedBar2", "Con_game_stats", 118, 29, 116, 14, "", {}},
+    {ckLabel, "LBL_Weeks_design", "Con_game_stats", 240, 28, 108, 16, "", kValue},
+    {ckLabel, "Label4", "Con_game_stats", 6, 48, 110, 16, "Graphics Left :", kText},
+    {ckDDLedBar, "DDLedBar3", "Con_game_stats", 118, 49, 116, 14, "", {}},
+    {ckLabel, "LBL_Weeks_gfx", "Con_game_stats", 240, 48, 108, 16, "", kValue},
+    {ckLabel, "Label5", "Con_game_stats", 6, 80, 110, 16, "Gameplay quality:", kText},
+    {ckDDLedBar, "DDLedBar4", "Con_game_stats", 118, 81, 116, 14, "", {}},
+    {ckLabel, "Label10", "Con_game_stats", 240, 80, 108, 16, "", kVerdict},
+    {ckLabel, "Label6", "Con_game_stats", 6, 100, 110, 16, "New features :", kText},
+    {ckDDLedBar, "DDLedBar5", "Con_game_stats", 118, 101, 116, 14, "", {}},
+    {ckLabel, "Label8", "Con_game_stats", 240, 100, 108, 16, "", kVerdict},
+    {ckLabel, "Label7", "Con_game_stats", 6, 140, 110, 16, "Gameplay focus", kText},
+    {ckTrackBar, "TrackBar4", "Con_game_stats", 114, 135, 124, 26, "", {}},
+    {ckLabel, "LBL_TrackBar4", "Con_game_stats", 244, 140, 40, 16, "", kValue},
+    {ckLabel, "Label9", "Con_game_stats", 6, 172, 110, 16, "New_features focus", kText},
+    {ckTrackBar, "TrackBar5", "Con_game_stats", 114, 167, 124, 26, "", {}},
+    {ckLabel, "LBL_TrackBar5", "Con_game_stats", 244, 172, 40, 16, "", kValue},
+    {ckLabel,
+     "Label11",
+     "Con_game_stats",
+     6,
+     204,
+     340,
+     16,
+     "100 weeks until lock of core",
+     {"Arial", 9, fsBold, clLime}},
+    {ckdxButton, "dxButton6", "Con_game_stats", 6, 230, 120, 26, "Preview game", {}},
+    {ckBMPButton, "BMPButton1", "", 16, 419, 78, 25, "Close", {}},
+    {ckBMPButton, "BMPButton2", "", 100, 419, 78, 25, "Details", {}},
+    {ckdxButton, "dxbutton4", "", 182, 419, 88, 25, "Advertising", {}},
+    {ckdxButton, "dxbutton3", "", 274, 419, 92, 25, "Publishers ", {}},
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+};
+
+TFontSpec FontOf(const TLabel& label)
+{
+    TFontSpec font;
+    font.name = label.font().family().toStdString();
+    font.size = label.font().pointSize();
+    font.bold = label.font().bold();
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
+void CopyLedBar(TDDLedBar& bar, const TLedBarView& view)
+{
+    bar.SetMaxValue(view.Max);
+    bar.SetPosition(view.Position);
+    if (view.LowToMid > 0) {
+        bar.SetLowToMidPos(view.LowToMid);
+        bar.SetMidToHiPos(view.MidToHi);
+    }
+}
+
+void CopyButton(QWidget& button, const TButtonView& view)
+{
+    button.setVisible(view.Visible);
+    button.setEnabled(view.Enabled);
+}
+
+} // namespace
+
+TForm_Project_progress::TForm_Project_progress()
+    : TForm("Form_Project_progress", "Project properties")
+{
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poMainFormCenter);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(Translucent);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    BindControls();
+
+    for (TDDLedBar* bar : {DDLedBar1, DDLedBar2, DDLedBar3, DDLedBar4, DDLedBar5}) {
+        const QRect bounds = bar->geometry();
+        bar->SetOrientation(trHorizontal);
+        bar->setGeometry(bounds);
+    }
+    for (TTrackBar* bar : {TrackBar4, TrackBar5}) {
+        bar->SetMin(FocusMin);
+        bar->SetMax(FocusMax);
+    }
+    dxbutton3->SetWordWrap(false);
+    dxbutton4->SetWordWrap(false);
+    RichEdit1->setReadOnly(true);
+    RichEdit2->setReadOnly(true);
+    Timer1->SetInterval(TimerMs);
+
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    TrackBar4->OnChange = [this] { TrackBar4Change(); };
+    TrackBar5->OnChange = [this] { TrackBar5Change(); };
+    dxButton6->OnClick = [this] { dxButton6Click(); };
+    dxbutton3->OnClick = [this] { dxButton3Click(); };
+    dxbutton4->OnClick = [this] { dxButton4Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+}
+
+void TForm_Project_progress::BindControls()
+{
+    Bind(Label1, *this, "Label1");
+    Bind(Label_projectName, *this, "Label_projectName");
+    Bind(Label_project_subname, *this, "Label_project_subname");
+    Bind(QProgressBar1, *this, "QProgressBar1");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(RichEdit2, *this, "RichEdit2");
+    Bind(Label12, *this, "Label12");
+    Bind(QProgressBar2_hypemeter, *this, "QProgressBar2_hypemeter");
+    Bind(LBL_text, *this, "LBL_text");
+    Bind(LBL_value, *this, "LBL_value");
+    Bind(Con_game_stats, *this, "Con_game_stats");
+    Bind(DDLedBar1, *this, "DDLedBar1");
+    Bind(DDLedBar2, *this, "DDLedBar2");
+    Bind(DDLedBar3, *this, "DDLedBar3");
+    Bind(DDLedBar4, *this, "DDLedBar4");
+    Bind(DDLedBar5, *this, "DDLedBar5");
+    Bind(LBL_Weeks_prog, *this, "LBL_Weeks_prog");
+    Bind(LBL_Weeks_design, *this, "LBL_Weeks_design");
+    Bind(LBL_Weeks_gfx, *this, "LBL_Weeks_gfx");
+    Bind(Label10, *this, "Label10");
+    Bind(Label8, *this, "Label8");
+    Bind(TrackBar4, *this, "TrackBar4");
+    Bind(TrackBar5, *this, "TrackBar5");
+    Bind(LBL_TrackBar4, *this, "LBL_TrackBar4");
+    Bind(LBL_TrackBar5, *this, "LBL_TrackBar5");
+    Bind(Label11, *this, "Label11");
+    Bind(dxButton6, *this, "dxButton6");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(dxbutton3, *this, "dxbutton3");
+    Bind(dxbutton4, *this, "dxbutton4");
+    Bind(Timer1, *this, "Timer1");
+}
+
+std::span<const TControlSpec> TForm_Project_progress::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_Project_progress::Refresh()
+{
+    const TProjectView view = ProjectView(World(), ProjectScreens.ViewedProject);
+    Label_projectName->SetCaption(view.Label_projectName);
+    Label_project_subname->SetCaption(view.Label_project_subname);
+    Label1->SetCaption(view.Label1);
+    Label1->setVisible(view.ProgressVisible);
+    QProgressBar1->setVisible(view.ProgressVisible);
+    QProgressBar1->SetMaximum(view.QProgressBar1.Max);
+    QProgressBar1->SetPosition(view.QProgressBar1.Position);
+    Label12->setVisible(view.HypeVisible);
+    QProgressBar2_hypemeter->setVisible(view.HypeVisible);
+    QProgressBar2_hypemeter->SetMaximum(view.QProgressBar2_hypemeter.Max);
+    QProgressBar2_hypemeter->SetPosition(view.QProgressBar2_hypemeter.Position);
+    CopyOverview(view);
+    CopyGameStats(view);
+    CopyButton(*BMPButton2, view.BMPButton2);
+    dxbutton3->SetCaption(view.dxbutton3.Caption);
+    CopyButton(*dxbutton3, view.dxbutton3);
+    CopyButton(*dxbutton4, view.dxbutton4);
+}
+
+void TForm_Project_progress::CopyOverview(const TProjectView& view)
+{
+    RichEdit1->SetText("");
+    const TFontSpec caption = FontOf(*LBL_text);
+    const TFontSpec value = FontOf(*LBL_value);
+    for (const TOverviewPiece& piece : view.RichEdit1)
+        RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
+                      piece.Value ? value : caption, TRichEditWriteMode::Append);
+    std::string team;
+    for (const std::string& line : view.RichEdit2)
+        team += (team.empty() ? "" : "\n") + line;
+    RichEdit2->SetText(team);
+}
+
+void TForm_Project_progress::CopyGameStats(const TProjectView& view)
+{
+    Con_game_stats->setVisible(view.Con_game_stats);
+    if (!view.Con_game_stats)
+        return;
+    LBL_Weeks_prog->SetCaption(view.LBL_Weeks_prog);
+    LBL_Weeks_design->SetCaption(view.LBL_Weeks_design);
+    LBL_Weeks_gfx->SetCaption(view.LBL_Weeks_gfx);
+    CopyLedBar(*DDLedBar1, view.DDLedBar1);
+    CopyLedBar(*DDLedBar2, view.DDLedBar2);
+    CopyLedBar(*DDLedBar3, view.DDLedBar3);
+    CopyLedBar(*DDLedBar4, view.DDLedBar4);
+    CopyLedBar(*DDLedBar5, view.DDLedBar5);
+    Label10->SetCaption(view.Label10);
+    Label8->SetCaption(view.Label8);
+    copying_ = true;
+    TrackBar4->SetPosition(view.TrackBar4);
+    TrackBar5->SetPosition(view.TrackBar5);
+    copying_ = false;
+    TrackBar4->setEnabled(view.FocusEnabled);
+    TrackBar5->setEnabled(view.FocusEnabled);
+    LBL_TrackBar4->SetCaption(view.LBL_TrackBar4);
+    LBL_TrackBar5->SetCaption(view.LBL_TrackBar5);
+    Label11->SetCaption(view.Label11);
+    Label11->SetFontColor(view.Label11Color);
+}
+
+void TForm_Project_progress::FormShow()
+{
+    Refresh();
+    Timer1->SetEnabled(true);
+}
+
+void TForm_Project_progress::FormClose()
+{
+    Timer1->SetEnabled(false);
+}
+
+// The view is not modal, so a week may pass while it shows.
+void TForm_Project_progress::Timer1Timer()
+{
+    Refresh();
+}
+
+void TForm_Project_progress::TrackBar4Change()
+{
+    FocusMoved(TFocusSlider::Gameplay, TrackBar4->Position());
+}
+
+void TForm_Project_progress::TrackBar5Change()
+{
+    FocusMoved(TFocusSlider::NewFeatures, TrackBar5->Position());
+}
+
+void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
+{
+    if (copying_)
+        return;
+    const TCommandResult result =
+        SetDevelopmentFocus(World(), ProjectScreens.ViewedProject, slider, value);
+    if (!result.Ok)
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+    Refresh();
+}
+
+void TForm_Project_progress::dxButton6Click()
+{
+    const int32_t slot = ProjectScreens.ViewedProject;
+    const TCommandResult allowed = GamePreviewAllowed(World(), slot);
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        return;
+    }
+    if (!ShowBox("Prepare game preview",
+                 "Do you want your employees to prepare the game for a playable preview "
+                 "version. The total development time of the game will increase.",
+                 true, true))
+        return;
+    PrepareGamePreview(World(), slot);
+    Refresh();
+    Form_preview->ShowModal();
+}
+
+void TForm_Project_progress::dxButton3Click()
+{
+    const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    CurrentGameUi().ShowPlatformPublishers(ProjectScreens.ViewedProject);
+    Refresh();
+}
+
+void TForm_Project_progress::dxButton4Click()
+{
+    const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    form_advertising->Show();
+}
+
+void TForm_Project_progress::BMPButton1Click()
+{
+    Close();
+}
+
+void TForm_Project_progress::BMPButton2Click()
+{
+    CurrentGameUi().ShowProjectFinished(ProjectScreens.ViewedProject);
+    Refresh();
+}
+
+void ShowProjectView(int32_t slot)
+{
+    ProjectScreens.ViewedProject = slot;
+    if (Form_Project_progress->Visible())
+        Form_Project_progress->Close();
+    Form_Project_progress->Show();
+}

@@ -1,5 +1,6 @@
 #include "model/program_run.h"
 
+#include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
 
 // The globals named in game_globals.h.
@@ -82,6 +83,7 @@ void ResetGameRun()
     PlayerSpecialSkill = 0;
     PlayerKnownPlatform = 0;
     ResetInbox();
+    ResetProjectScreens();
 }
 
 void ResetProgramRun()

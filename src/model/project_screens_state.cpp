@@ -1,0 +1,8 @@
+#include "model/project_screens_state.h"
+
+TProjectScreensState ProjectScreens;
+
+void ResetProjectScreens()
+{
+    ProjectScreens = TProjectScreensState{};
+}

@@ -1,6 +1,7 @@
 #include "model/program_run.h"
 
 #include "model/rules/inbox.h"
+#include "model/team_dialog_state.h"
 
 // The globals named in game_globals.h.
 int32_t CurrentYear;
@@ -107,6 +108,7 @@ void ResetProgramRun()
     PlayTimeFolder.clear();
     UiLanguage = "English";
     NewGameStartYear = 1980;
+    ResetTeamDialogs();
 }
 
 namespace {

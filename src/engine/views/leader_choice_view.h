@@ -18,7 +18,8 @@ struct TLeaderChoiceView {
 // person of the table can take nobody.
 TLeaderChoiceView LeaderChoiceView(const TWorld& world, int32_t leader);
 
-// Opening the dialog for a leader: keeps his maximum for the answers.
+// Opening the dialog for a leader: keeps his maximum for the answers and
+// starts from "nobody", so a window closed without a button takes no one.
 void BeginLeaderChoice(TTeamDialogState& state, const TLeaderChoiceView& view);
 // "No. I will choose the employees", and closing the window: nobody.
 void ChooseEmployeesMyself(TTeamDialogState& state);

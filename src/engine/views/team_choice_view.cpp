@@ -185,7 +185,8 @@ TTeamChoiceView TeamChoiceView(const TWorld& world, const TTeamChoiceCall& call)
     view.FormWidth = call.Wide ? WideFormWidth : NarrowFormWidth;
     view.BMPButton1Left = call.Wide ? WideOkLeft : NarrowOkLeft;
     view.BMPButton2Visible = call.Wide;
-    view.dxContainer1Visible = call.Kind == pkGame;
+    view.Panel1Visible = call.Wide;
+    view.dxContainer1Visible = call.Wide && call.Kind == pkGame;
     view.Label21 = TaskTypeText(world, call.Kind, call.SubKind, call.Platform);
     view.StringGrid1.push_back({"Team name", "Employees", "Team spirit", "Coding", "Design", "GFX",
                                 "Hardware", "Research", ""});
@@ -252,6 +253,7 @@ TTeamEstimateView TeamEstimateView(const TWorld& world, const TTeamDialogState& 
 void BeginTeamChoice(TTeamDialogState& state, const TTeamChoiceCall& call)
 {
     state.Call = call;
+    state.ChosenTeam = 0;
     state.ChosenFreelancersProgramming = 0;
     state.ChosenFreelancersDesign = 0;
     state.ChosenFreelancersGraphics = 0;

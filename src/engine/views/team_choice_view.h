@@ -64,7 +64,8 @@ struct TTeamChoiceView {
     int32_t FormWidth = 0;
     int32_t BMPButton1Left = 0;       // OK
     bool BMPButton2Visible = false;   // Cancel: the narrow form only confirms
-    bool dxContainer1Visible = false; // freelancers: games only
+    bool Panel1Visible = false;       // the estimate: the wide form only
+    bool dxContainer1Visible = false; // freelancers: games in the wide form
     std::string Label21;              // task type
     // The header row, then one row per choosable team in team order; "*"
     // marks a strength the task does not use.
@@ -96,7 +97,8 @@ struct TTeamEstimateView {
 TTeamEstimateView TeamEstimateView(const TWorld& world, const TTeamDialogState& state,
                                    const TFreelancerCounts& freelancers);
 
-// Starts a use of the dialog: keeps the call and clears the freelancers.
+// Starts a use of the dialog: keeps the call and clears the freelancers and
+// the chosen team, so a window closed without a button answers Cancel.
 void BeginTeamChoice(TTeamDialogState& state, const TTeamChoiceCall& call);
 // OK: the team on show is chosen, with the freelancers (kept within 0..10;
 // none for tasks other than games).

@@ -166,6 +166,7 @@ TEST_F(TeamChoiceViewTest, WideAndNarrowForms)
     EXPECT_EQ(wide.FormWidth, 687);
     EXPECT_EQ(wide.BMPButton1Left, 512);
     EXPECT_TRUE(wide.BMPButton2Visible);
+    EXPECT_TRUE(wide.Panel1Visible);
     EXPECT_TRUE(wide.dxContainer1Visible);
     EXPECT_EQ(wide.Label21, "Nova 64 Software");
 
@@ -175,6 +176,8 @@ TEST_F(TeamChoiceViewTest, WideAndNarrowForms)
     EXPECT_EQ(narrow.FormWidth, 493);
     EXPECT_EQ(narrow.BMPButton1Left, 400);
     EXPECT_FALSE(narrow.BMPButton2Visible);
+    EXPECT_FALSE(narrow.Panel1Visible);
+    EXPECT_FALSE(narrow.dxContainer1Visible);
 
     for (int32_t kind : {pkPlatform, pkResearch, pkApplication, pkPeripherals})
         EXPECT_FALSE(TeamChoiceView(*world, Call(kind, psNew, 10)).dxContainer1Visible) << kind;
@@ -369,8 +372,10 @@ TEST_F(TeamChoiceViewTest, BusyPreselectedTeamIsEstimatedAndConfirmed)
 TEST_F(TeamChoiceViewTest, ConfirmAndCancelLeaveTheCallerItsAnswer)
 {
     TTeamDialogState state;
-    state.ChosenFreelancersDesign = 4; // left from an earlier use
+    state.ChosenTeam = 6; // left from an earlier use
+    state.ChosenFreelancersDesign = 4;
     BeginTeamChoice(state, Call(pkGame, psNew, 0));
+    EXPECT_EQ(state.ChosenTeam, 0) << "a window closed without a button answers Cancel";
     EXPECT_EQ(state.ChosenFreelancersDesign, 0);
     state.ShownTeam = 2;
     ConfirmTeamChoice(state, {3, 12, -2});

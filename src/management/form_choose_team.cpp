@@ -1,5 +1,261 @@
 #include "management/form_choose_team.h"
 
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QPainter>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "model/world.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/services.h"
+#include "platform/string_grid.h"
+
 TForm_choose_team* Form_choose_team = nullptr;
 
-TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "") {}
+namespace {
+
+constexpr int WideFormWidth = 687;
+constexpr int FormHeight = 440;
+constexpr int RowHeight = 17;
+constexpr int NameColumnWidth = 89;
+constexpr int FigureColumnWidth = 52;
+constexpr int NumberColumnWidth = 2;
+constexpr int MaxFreelancers = 10;
+constexpr int AlphaValue = 245;
+
+constexpr TColor TaskTypeBlue = 0x00C00000;
+constexpr TControlStyle kHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kSmall{"Arial", 7};
+constexpr TControlStyle kBold{"Arial", 8, fsBold};
+constexpr TControlStyle kTaskType{"Arial", 9, fsBold, TaskTypeBlue};
+constexpr TControlStyle kTimeInfo{
+    .hint = "The time the selected team needs for the task. For games and software it is set by "
+            "whichever of coding, graphics and design finishes last; freelancers save time on "
+            "these subtasks."};
+constexpr TControlStyle kExpensesInfo{
+    .hint = "The selected team's wages plus the chosen extras. Hardware tasks add costs for "
+            "parts."};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name           parent          left top  w    h   caption  style
+    {ckLabel, "Label1", "", 8, 8, 466, 18, "", kHeading},
+    {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kText},
+    {ckLabel, "Label3", "", 8, 398, 380, 16,
+     "* means that these values are not used for the current task type", kText},
+    {ckPanel, "Panel1", "", 484, 32, 195, 146, "", kText},
+    {ckLabel, "Label20", "Panel1", 8, 6, 120, 16, "Task type :", kBold},
+    {ckLabel, "Label21", "Panel1", 4, 24, 183, 32, "", kTaskType},
+    {ckImage, "Image1", "Panel1", 6, 62, 16, 16, "", kTimeInfo},
+    {ckLabel, "Label2", "Panel1", 26, 62, 90, 16, "Estimated time :", kBold},
+    {ckLabel, "Label4", "Panel1", 116, 62, 26, 16, "", kBold},
+    {ckLabel, "Label5", "Panel1", 144, 62, 44, 16, "Week(s)", kText},
+    {ckLabel, "Label23", "Panel1", 8, 82, 50, 14, "(Team uses", kSmall},
+    {ckLabel, "Label24", "Panel1", 58, 82, 14, 14, "", kSmall},
+    {ckLabel, "Label25", "Panel1", 72, 82, 120, 14, "% of the time for study)", kSmall},
+    {ckImage, "Image2", "Panel1", 6, 104, 16, 16, "", kExpensesInfo},
+    {ckLabel, "Label17", "Panel1", 26, 104, 150, 16, "Estimated Expenses :", kBold},
+    {ckLabel, "Label18", "Panel1", 26, 122, 10, 16, "$", kBold},
+    {ckLabel, "Label19", "Panel1", 38, 122, 140, 16, "", kBold},
+    {ckdxContainer, "dxContainer1", "", 484, 186, 195, 196, "", kText},
+    {ckLabel, "Label6", "dxContainer1", 8, 6, 90, 16, "Programming :", kBold},
+    {ckLabel, "Label7", "dxContainer1", 98, 6, 40, 16, "", kBold},
+    {ckLabel, "Label12", "dxContainer1", 142, 6, 44, 16, "Week(s)", kText},
+    {ckLabel, "Label13", "dxContainer1", 8, 30, 100, 16, "Add Freelancers :", kText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 110, 27, 60, 22, "", kText},
+    {ckLabel, "Label8", "dxContainer1", 8, 70, 90, 16, "Design :", kBold},
+    {ckLabel, "Label10", "dxContainer1", 98, 70, 40, 16, "", kBold},
+    {ckLabel, "Label14", "dxContainer1", 142, 70, 44, 16, "Week(s)", kText},
+    {ckLabel, "Label15", "dxContainer1", 8, 94, 100, 16, "Add Freelancers :", kText},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer1", 110, 91, 60, 22, "", kText},
+    {ckLabel, "Label9", "dxContainer1", 8, 134, 90, 16, "Graphics :", kBold},
+    {ckLabel, "Label11", "dxContainer1", 98, 134, 40, 16, "", kBold},
+    {ckLabel, "Label16", "dxContainer1", 142, 134, 44, 16, "Week(s)", kText},
+    {ckLabel, "Label26", "dxContainer1", 8, 158, 100, 16, "Add Freelancers :", kText},
+    {ckKxSpinEdit, "KxSpinEdit3", "dxContainer1", 110, 155, 60, 22, "", kText},
+    {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", {}},
+};
+
+// A small round "i" that tells the player a hint waits under the mouse.
+QImage InfoIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0, 90, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPixelSize(size - 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "i");
+    return icon;
+}
+
+} // namespace
+
+TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
+{
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(AlphaValue);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(WideFormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    for (auto [member, name] : {std::pair{&Label1, "Label1"},
+                                {&Label21, "Label21"},
+                                {&Label4, "Label4"},
+                                {&Label24, "Label24"},
+                                {&Label19, "Label19"},
+                                {&Label7, "Label7"},
+                                {&Label10, "Label10"},
+                                {&Label11, "Label11"}})
+        Bind(*member, *this, name);
+    Bind(StringGrid1, *this, "StringGrid1");
+    Bind(Panel1, *this, "Panel1");
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
+    Bind(KxSpinEdit2, *this, "KxSpinEdit2");
+    Bind(KxSpinEdit3, *this, "KxSpinEdit3");
+    Bind(Image1, *this, "Image1");
+    Bind(Image2, *this, "Image2");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+
+    Label21->SetWordWrap(true);
+    Label21->setAlignment(Qt::AlignCenter);
+    for (TLabel* figure : {Label4, Label7, Label10, Label11})
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label24->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (TImage* info : {Image1, Image2})
+        info->SetPicture(InfoIcon(info->width()));
+    StringGrid1->SetDefaultRowHeight(RowHeight);
+    // The headings must fit the narrow figure columns.
+    StringGrid1->horizontalHeader()->setFont(QFont("Arial", 7));
+    for (TKxSpinEdit* spin : {KxSpinEdit1, KxSpinEdit2, KxSpinEdit3}) {
+        spin->SetMinValue(0);
+        spin->SetMaxValue(MaxFreelancers);
+        spin->SetValue(0);
+    }
+
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    StringGrid1->OnClick = [this] { StringGrid1Click(); };
+    // Rows chosen with the keys show their estimate as clicked rows do.
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { StringGrid1Click(); });
+    KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
+    KxSpinEdit2->OnChange = [this] { KxSpinEdit2Change(); };
+    KxSpinEdit3->OnChange = [this] { KxSpinEdit3Change(); };
+}
+
+std::span<const TControlSpec> TForm_choose_team::Layout() const
+{
+    return kLayout;
+}
+
+bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
+{
+    filling_ = true;
+    BeginTeamChoice(TeamDialogs, call);
+    for (TKxSpinEdit* spin : {KxSpinEdit1, KxSpinEdit2, KxSpinEdit3})
+        spin->SetValue(0);
+    view_ = TeamChoiceView(World(), call);
+    resize(view_.FormWidth, FormHeight);
+    Label1->SetCaption(view_.Label1);
+    BMPButton1->move(view_.BMPButton1Left, BMPButton1->y());
+    BMPButton2->setVisible(view_.BMPButton2Visible);
+    Panel1->setVisible(view_.Panel1Visible);
+    dxContainer1->setVisible(view_.dxContainer1Visible);
+    Label21->SetCaption(view_.Label21);
+    const int32_t previousRow = StringGrid1->Row();
+    FillGrid();
+    const TTeamChoiceOpening opening = OpenTeamChoice(view_, call.PreselectedTeam, previousRow);
+    if (opening.Row > 0)
+        StringGrid1->SetRow(opening.Row);
+    TeamDialogs.ShownTeam = opening.ShownTeam;
+    filling_ = false;
+    UpdateTeamEstimate();
+    return view_.StringGrid1.size() > 1;
+}
+
+void TForm_choose_team::FillGrid()
+{
+    StringGrid1->SetColCount(TeamGridColumns);
+    StringGrid1->SetRowCount(static_cast<int>(view_.StringGrid1.size()));
+    for (size_t row = 0; row < view_.StringGrid1.size(); ++row)
+        for (int col = 0; col < TeamGridColumns; ++col)
+            StringGrid1->SetCells(col, static_cast<int>(row), view_.StringGrid1[row][col]);
+    StringGrid1->SetColWidths(0, NameColumnWidth);
+    for (int col = 1; col < TeamGridNumberColumn; ++col)
+        StringGrid1->SetColWidths(col, FigureColumnWidth);
+    StringGrid1->SetColWidths(TeamGridNumberColumn, NumberColumnWidth);
+    StringGrid1->Refresh();
+    // The team number is the row's key, not something to read.
+    StringGrid1->setColumnHidden(TeamGridNumberColumn, true);
+}
+
+TFreelancerCounts TForm_choose_team::Freelancers() const
+{
+    return {FreelancerCount(KxSpinEdit1->Value()), FreelancerCount(KxSpinEdit2->Value()),
+            FreelancerCount(KxSpinEdit3->Value())};
+}
+
+void TForm_choose_team::UpdateTeamEstimate()
+{
+    if (filling_)
+        return;
+    const TTeamEstimateView estimate = TeamEstimateView(World(), TeamDialogs, Freelancers());
+    Label4->SetCaption(estimate.Label4);
+    Label19->SetCaption(estimate.Label19);
+    Label24->SetCaption(estimate.Label24);
+    Label7->SetCaption(estimate.Label7);
+    Label10->SetCaption(estimate.Label10);
+    Label11->SetCaption(estimate.Label11);
+}
+
+void TForm_choose_team::StringGrid1Click()
+{
+    if (filling_)
+        return;
+    const int32_t team = TeamOfRow(view_, StringGrid1->Row());
+    if (team == 0)
+        return;
+    TeamDialogs.ShownTeam = team;
+    UpdateTeamEstimate();
+}
+
+void TForm_choose_team::BMPButton1Click()
+{
+    ConfirmTeamChoice(TeamDialogs, Freelancers());
+    SetModalResult(mrOk);
+}
+
+void TForm_choose_team::BMPButton2Click()
+{
+    CancelTeamChoice(TeamDialogs);
+    SetModalResult(mrCancel);
+}
+
+int32_t ChooseTeam(int32_t workTotal, int32_t codingWork, int32_t graphicsWork, int32_t designWork,
+                   int32_t kind, int32_t subKind, int32_t platform, bool wide,
+                   int32_t preselectedTeam)
+{
+    const TTeamChoiceCall call{workTotal, codingWork, graphicsWork, designWork,     kind,
+                               subKind,   platform,   wide,         preselectedTeam};
+    if (!Form_choose_team->Prepare(call)) {
+        ShowMessage("No teams are available. All teams are currently working on a task.");
+        return 0;
+    }
+    Form_choose_team->ShowModal();
+    return TeamDialogs.ChosenTeam;
+}

@@ -1,12 +1,37 @@
 #pragma once
-// The leader choice screen.
+// The leader choice dialog "Let team leader choose employees": whether a
+// new task's leader gathers idle employees himself, and how many.
+
+#include <cstdint>
 
 #include "platform/form.h"
+
+class TdxButton;
+class TKxSpinEdit;
+class TLabel;
 
 class Tform_leaderchoose : public TForm {
     Q_OBJECT
 public:
     Tform_leaderchoose();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Fills the dialog for the leader (an Employees index) and shows it
+    // modally; returns LeaderChosenCount, 0 when the window is closed
+    // without an answer.
+    int32_t Show_form(int32_t leader);
+    // Fills the dialog without showing it.
+    void Prepare(int32_t leader);
+
+    void dxButton1Click(); // "No. I will choose the employees"
+    void dxButton2Click(); // "Let teamleader choose maximum of idle employees"
+    void dxButton3Click(); // "Let teamleader choose"
+
+    TLabel* Label2;
+    TKxSpinEdit* KxSpinEdit1;
+    TdxButton* dxButton1;
+    TdxButton* dxButton2;
+    TdxButton* dxButton3;
 };
 
 extern Tform_leaderchoose* form_leaderchoose;

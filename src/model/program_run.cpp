@@ -2,6 +2,7 @@
 
 #include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
+#include "model/team_dialog_state.h"
 
 // The globals named in game_globals.h.
 int32_t CurrentYear;
@@ -109,6 +110,7 @@ void ResetProgramRun()
     PlayTimeFolder.clear();
     UiLanguage = "English";
     NewGameStartYear = 1980;
+    ResetTeamDialogs();
 }
 
 namespace {

@@ -1,0 +1,8 @@
+#include "model/team_dialog_state.h"
+
+TTeamDialogState TeamDialogs;
+
+void ResetTeamDialogs()
+{
+    TeamDialogs = TTeamDialogState{};
+}

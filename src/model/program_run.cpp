@@ -1,5 +1,6 @@
 #include "model/program_run.h"
 
+#include "model/game_wizard_state.h"
 #include "model/rules/inbox.h"
 
 // The globals named in game_globals.h.
@@ -52,6 +53,7 @@ int32_t PlayerStartAge;
 int32_t PlayerSpecialSkill;
 int32_t PlayerKnownPlatform;
 int32_t NewGameStartYear;
+TGameWizardState GameWizard;
 
 void ResetGameRun()
 {
@@ -107,6 +109,7 @@ void ResetProgramRun()
     PlayTimeFolder.clear();
     UiLanguage = "English";
     NewGameStartYear = 1980;
+    ResetGameWizardState();
 }
 
 namespace {

@@ -440,7 +440,7 @@ TCommandResult CreateGameCore(TWorld& world)
 TCommandResult SetWizardGameName(TWorld& world, const std::string& name)
 {
     if (!Wizard().NameBoxEnabled)
-        return NotOnPage();
+        return TCommandResult::Refused("Games", "A sequel keeps the name of its series.");
     return ChangeSetting(world, [&](TGameWizardState& state) { state.GameName = name; });
 }
 

@@ -1,5 +1,6 @@
 #include "model/program_run.h"
 
+#include "model/game_wizard_state.h"
 #include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
 #include "model/team_dialog_state.h"
@@ -54,6 +55,7 @@ int32_t PlayerStartAge;
 int32_t PlayerSpecialSkill;
 int32_t PlayerKnownPlatform;
 int32_t NewGameStartYear;
+TGameWizardState GameWizard;
 
 void ResetGameRun()
 {
@@ -111,6 +113,7 @@ void ResetProgramRun()
     UiLanguage = "English";
     NewGameStartYear = 1980;
     ResetTeamDialogs();
+    ResetGameWizardState();
 }
 
 namespace {

@@ -154,13 +154,27 @@ void AverageOverBaseGenres(const TWorld& world, int32_t genre, int32_t& first, i
 
 } // namespace
 
+namespace {
+
+int32_t FirstFreeProjectSlot(const TWorld& world)
+{
+    for (int32_t i = 1; i <= MaxProjects; ++i)
+        if (world.Projects[i].Name.Empty() || world.Projects[i].Finished)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+bool HasFreeProjectSlot(const TWorld& world)
+{
+    return FirstFreeProjectSlot(world) > 0;
+}
+
 int32_t CreateProject(TWorld& world, const std::string& name, uint8_t kind, uint8_t subKind,
                       int32_t workNeeded, int32_t target, int32_t team)
 {
-    int32_t slot = 0;
-    for (int32_t i = 1; i <= MaxProjects && slot == 0; ++i)
-        if (world.Projects[i].Name.Empty() || world.Projects[i].Finished)
-            slot = i;
+    const int32_t slot = FirstFreeProjectSlot(world);
     if (slot == 0)
         return 0;
     ClearProjectSlot(world, slot);
@@ -184,9 +198,7 @@ int32_t CreateProject(TWorld& world, const std::string& name, uint8_t kind, uint
 
 void ShowTaskTableFullNotice()
 {
-    ShowNotice("Too many tasks",
-               "All task slots are in use. Finish or cancel a task before starting a new one.",
-               2000);
+    ShowNotice(TaskTableFullCaption, TaskTableFullText, 2000);
 }
 
 void ClearProjectSlot(TWorld& world, int32_t slot)

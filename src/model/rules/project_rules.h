@@ -19,7 +19,12 @@ constexpr int32_t UnknownWeeks = 2147483647;
 // and the product copy itself.
 int32_t CreateProject(TWorld& world, const std::string& name, uint8_t kind, uint8_t subKind,
                       int32_t workNeeded, int32_t target, int32_t team);
+// True when CreateProject would find a slot.
+bool HasFreeProjectSlot(const TWorld& world);
 // The notice that refuses a new task when the task table is full.
+inline constexpr const char* TaskTableFullCaption = "Too many tasks";
+inline constexpr const char* TaskTableFullText =
+    "All task slots are in use. Finish or cancel a task before starting a new one.";
 void ShowTaskTableFullNotice();
 // Empties a task slot and sets its team idle.
 void ClearProjectSlot(TWorld& world, int32_t slot);

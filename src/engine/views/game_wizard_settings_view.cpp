@@ -1,0 +1,87 @@
+#include "engine/views/game_wizard_settings_view.h"
+
+#include <algorithm>
+
+#include "engine/game_settings_rules.h"
+#include "engine/game_wizard_tables.h"
+#include "engine/views/game_wizard_platform_view.h"
+#include "model/game_globals.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+std::string ExtraPlatformText(const TPlatform& platform, int32_t chance, int32_t number)
+{
+    return PadRightWith(platform.Name.View(), 30, ' ') + "  (" + std::to_string(chance) + "%)" +
+           std::string(40, ' ') + ";" + std::to_string(number);
+}
+
+void FillSummary(const TWorld& world, const TGameWizardState& state, TWizardSettingsView& view)
+{
+    if (world.Platforms.InRange(state.WizardSelectedPlatform))
+        view.PlatformName = world.Platforms[state.WizardSelectedPlatform].Name.Str();
+    const TWizardGenre* genre = WizardGenreAt(state.Core.Genre);
+    if (genre == nullptr)
+        return;
+    view.Genre = std::string(genre->Name);
+    if (state.Core.Theme >= 0 && state.Core.Theme < static_cast<int32_t>(genre->Themes.size()))
+        view.Theme = std::string(genre->Themes[static_cast<size_t>(state.Core.Theme)].Name);
+    if (state.Core.Mode >= wmText && state.Core.Mode <= wmVector)
+        view.ModeText = std::string(WizardModeNames[static_cast<size_t>(state.Core.Mode)]);
+    view.GenreExtra1Caption = std::string(genre->Extra1Name);
+    view.GenreExtra2Caption = std::string(genre->Extra2Name);
+}
+
+void FillWork(const TWizardManWeeks& weeks, TWizardSettingsView& view)
+{
+    view.ApproxWork = std::to_string(weeks.Approx);
+    view.ProgrammingWork = std::to_string(weeks.Programming);
+    view.DesignWork = std::to_string(weeks.Design);
+    view.GraphicsWork = std::to_string(weeks.Graphics);
+}
+
+} // namespace
+
+std::vector<TExtraPlatformItem> ExtraPlatformItems(const TWorld& world,
+                                                   const TGameWizardState& state)
+{
+    const int32_t main = state.WizardSelectedPlatform;
+    std::vector<TExtraPlatformItem> items;
+    if (!world.Platforms.InRange(main))
+        return items;
+    const int32_t mainYear = world.Platforms[main].ReleaseYear;
+    for (int32_t number = 1; number <= MaxPlatforms; ++number) {
+        const TPlatform& platform = world.Platforms[number];
+        if (number == main || !WizardPlatformVisible(world, number) ||
+            int64_t{platform.ReleaseYear} + 5 < mainYear)
+            continue;
+        const int32_t chance = PortChance(world, number, main, state.CoreMode);
+        const auto& ticked = state.TickedExtraPlatforms;
+        items.push_back({ExtraPlatformText(platform, chance, number), number, chance,
+                         std::find(ticked.begin(), ticked.end(), number) != ticked.end()});
+    }
+    return items;
+}
+
+TWizardSettingsView WizardSettingsView(const TWorld& world, const TGameWizardState& state)
+{
+    TWizardSettingsView view;
+    FillSummary(world, state, view);
+    view.GameName = state.GameName;
+    view.NameEnabled = state.NameBoxEnabled;
+    view.LocalAreaNetworkVisible = CurrentYear > 1992;
+    view.MmoVisible = CurrentYear > 1998;
+    view.Settings = state.Settings;
+    view.ExtraPanelVisible = state.ExtraPanelShown;
+    view.ExtraPlatforms = ExtraPlatformItems(world, state);
+    view.CreateGameVisible = !state.ExtraPanelShown;
+    const TGameSettingsFigures figures = UpdateGameSettings(world, state);
+    FillWork(state.ExtraPanelShown ? WorkWithExtras(state) : figures.ManWeeks, view);
+    view.ExternalCosts = std::to_string(figures.GameExternalCosts);
+    view.CodeTool = figures.CodeToolText;
+    view.DesignTool = figures.DesignToolText;
+    view.GfxTool = figures.GfxToolText;
+    view.Rating = figures.RatingText;
+    return view;
+}

@@ -33,7 +33,7 @@ constexpr TColor LinkColour = 0xF0D8A0;
 constexpr TControlStyle kLink{"Arial", 9, fsBold, LinkColour, BlockColour};
 constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, BlockColour};
 constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, BlockColour};
-constexpr TControlStyle kPlaceholder{"Arial", 12, fsBold, clWhite, {}};
+constexpr TControlStyle kPlaceholder{"Arial", 12, fsBold, clWhite};
 
 constexpr TControlSpec kLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
@@ -163,6 +163,7 @@ TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
     Bind(Popup_factory, desktop, "Popup_factory");
     Con_navigation->SetBevelOuter(bvNone);
     Image35->SetPicture(ChartIcon(Image35->width()));
+    Image35->SetTransparent(true); // the icon's empty corner shows the panel
     Image42->SetPicture(CrateIcon(Image42->width()));
     for (const char* page : {"Label_buildings_page", "Label_statistics_page",
                              "Label_knowledge_page", "Label_hiring_page"}) {

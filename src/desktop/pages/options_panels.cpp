@@ -93,7 +93,7 @@ constexpr TControlSpec kLayout[] = {
      246,
      20,
      "Run without background.",
-     {.fontName = "Arial", .fontSize = 8, .fontColor = clBlack, .color = 0x00A8A8A8}},
+     {.fontName = "Arial", .fontSize = 8}},
     {ckLabel, "Label301", "EZTexturePanel1", 12, 112, 246, 16, "", kBox},
     {ckBMPButton, "BMP_SAVEgame", "EZTexturePanel1", 12, 140, 78, 25, "Save game", {}},
     {ckBMPButton, "BMPButton3", "EZTexturePanel1", 96, 140, 78, 25, " End game", {}},

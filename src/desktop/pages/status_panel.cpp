@@ -18,8 +18,11 @@ constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, BlockColour};
 constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, BlockColour};
 constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, BlockColour};
 constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, BlockColour};
-constexpr TControlStyle kTaxLink{"Arial", 9,     fsBold, TaxLinkColour,
-                                 {},      false, false,  "Click to pay your unpaid taxes"};
+constexpr TControlStyle kTaxLink{.fontName = "Arial",
+                                 .fontSize = 9,
+                                 .fontStyle = fsBold,
+                                 .fontColor = TaxLinkColour,
+                                 .hint = "Click to pay your unpaid taxes"};
 
 constexpr TControlSpec kLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
@@ -79,6 +82,7 @@ TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)
     url1->SetColorOnenter(clWhite);
     url1->SetLinkUnderline(true);
     Image36->SetPicture(CoinPicture(Image36->width()));
+    Image36->SetTransparent(true); // the coin's corners show the panel
     url1->OnClick = [this] { url1Click(); };
     Image36->OnClick = [this] { url1Click(); };
 }

@@ -9,6 +9,7 @@
 #include "imaging/widgets/texture_bevels.h"
 #include "imaging/widgets/texture_bitmap_view.h"
 #include "imaging/widgets/texture_shades.h"
+#include "platform/colors.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEZTexturePanel::TEZTexturePanel(QWidget* parent, const std::string& name)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(228, 100);
     settings_->OnChange = [this] { SettingsChanged(); };
+    ShowColorToChildren();
 }
 
 TEZTexturePanel::~TEZTexturePanel() = default;
@@ -38,7 +40,17 @@ void TEZTexturePanel::SetCaption(const std::string& caption)
 void TEZTexturePanel::SetColor(TColor color)
 {
     color_ = color;
+    ShowColorToChildren();
     RefreshTexture();
+}
+
+void TEZTexturePanel::ShowColorToChildren()
+{
+    // Controls that draw in their parent's colour take the panel's colour,
+    // not that of the window the panel lies on.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(color_));
+    setPalette(colors);
 }
 
 void TEZTexturePanel::SetBevelInner(TBevelCut cut)

@@ -95,6 +95,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ShowColorToChildren();
     void Rebuilt();
     void PrepareTextureBitmap();
     void PaintFace();

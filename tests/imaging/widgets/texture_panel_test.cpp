@@ -12,6 +12,7 @@
 #include "imaging/widgets/texture_bevels.h"
 #include "imaging/widgets/texture_panel.h"
 #include "imaging/widgets/texture_shades.h"
+#include "platform/colors.h"
 #include "platform/controls/label.h"
 
 namespace {
@@ -553,3 +554,19 @@ TEST(TexturePanel, GripIsDrawnOnASizeablePanel)
 }
 
 } // namespace
+
+// A control drawn in its parent's colour takes the panel's colour, not the
+// colour of the dark window the panel lies on.
+TEST(TexturePanel, ChildrenSeeThePanelsColourAsTheirParentColour)
+{
+    QWidget window;
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    window.setPalette(dark);
+    auto* panel = new TEZTexturePanel(&window);
+    auto* child = new QWidget(panel);
+    EXPECT_EQ(ColorFromQRgb(child->palette().color(QPalette::Window).rgb()),
+              ColorFromQRgb(ToQColor(clBtnFace).rgb()));
+    panel->SetColor(0x00336699);
+    EXPECT_EQ(ColorFromQRgb(child->palette().color(QPalette::Window).rgb()), TColor{0x00336699});
+}

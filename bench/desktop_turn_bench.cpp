@@ -110,21 +110,17 @@ BENCHMARK(BM_FastForwardYearThroughDesktop)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    LogInit();
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const std::string folder = BenchFolder("vx_desktop_turn_bench");
-    if (!StartGame(folder)) {
-        std::fprintf(stderr, "the game did not start\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TForm::SetModalHook(nullptr);
-    DestroyAllForms();
-    InstallGameUi(nullptr);
-    std::filesystem::remove_all(folder);
-    return 0;
+    std::string folder;
+    return RunScreenBenchmarks(
+        argc, argv,
+        [&] {
+            folder = BenchFolder("vx_desktop_turn_bench");
+            return StartGame(folder);
+        },
+        [&] {
+            TForm::SetModalHook(nullptr);
+            DestroyAllForms();
+            InstallGameUi(nullptr);
+            std::filesystem::remove_all(folder);
+        });
 }

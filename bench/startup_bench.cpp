@@ -10,6 +10,7 @@
 #include "desktop/form_main.h"
 #include "engine/screens/form_vx2_starter.h"
 #include "platform/application.h"
+#include "screens_bench_support.h"
 
 namespace {
 
@@ -60,12 +61,5 @@ BENCHMARK(BM_StartScreenCreatedAndShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    StartSessionLog("");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv);
 }

@@ -66,7 +66,6 @@ void QtGameUi::RefreshDesktop()
     Form_main->RefreshDesktop();
     // The turn window copies the task list of the desktop's last refresh.
     Initform->SetTaskLines(Form_main->TaskTiles->TaskLines());
-    Form_main->InboxGrid->Refresh();
 }
 
 void QtGameUi::ShowTopGenres(const std::vector<std::string>& names)

@@ -410,12 +410,17 @@ void TCustomDIBControl::HandleDialogChar(TDIBMessage& message)
 
 void TCustomDIBControl::Perform(TDIBMessage& message)
 {
+    if (!Routed(message))
+        return;
+    DefaultHandler(message);
+}
+
+bool TCustomDIBControl::Routed(TDIBMessage& message)
+{
     bool handled = false;
     if (!IsDesigning())
         features_->DispatchMessage(message, handled);
-    if (!PreProcess(message) || handled)
-        return;
-    DefaultHandler(message);
+    return PreProcess(message) && !handled;
 }
 
 bool TCustomDIBControl::PreProcess(TDIBMessage& message)
@@ -545,10 +550,7 @@ void TCustomDIBControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     TDIBMessage message = MouseMessage(DownMessageOf(event->button()), *event);
-    bool handled = false;
-    if (!IsDesigning())
-        features_->DispatchMessage(message, handled);
-    if (!PreProcess(message) || handled)
+    if (!Routed(message))
         return;
     shift_ = message.Shift;
     heldButtons_ |= static_cast<uint8_t>(1u << ButtonOfMessage(message.Msg));
@@ -570,10 +572,7 @@ void TCustomDIBControl::mouseMoveEvent(QMouseEvent* event)
             Perform(crossing);
         }
     }
-    bool handled = false;
-    if (!IsDesigning())
-        features_->DispatchMessage(message, handled);
-    if (!PreProcess(message) || handled)
+    if (!Routed(message))
         return;
     TControl<QWidget>::mouseMoveEvent(event);
 }
@@ -582,10 +581,7 @@ void TCustomDIBControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     TDIBMessage message = MouseMessage(UpMessageOf(event->button()), *event);
-    bool handled = false;
-    if (!IsDesigning())
-        features_->DispatchMessage(message, handled);
-    if (!PreProcess(message) || handled)
+    if (!Routed(message))
         return;
     shift_ = message.Shift;
     const TMouseButton button = ButtonOfMessage(message.Msg);

@@ -187,6 +187,9 @@ private:
     bool RunKeyHandler(const std::function<void(int& key, TShiftState shift)>& handler,
                        TDIBMessage& message);
     void PopUpSharedMenu(const QPoint& screen);
+    // Shows a message to the features (not while designing), then routes
+    // it; false when either ended it there.
+    bool Routed(TDIBMessage& message);
     // Routes a message after the features saw it; false when it ended there.
     bool PreProcess(TDIBMessage& message);
     void DefaultHandler(TDIBMessage& message);

@@ -10,3 +10,7 @@ public:
 };
 
 extern TVx3dev* Vx3dev;
+
+// The desktop's "Develope new game": opens the wizard on its first page
+// when a team is idle, otherwise tells the player why it cannot.
+void StartGameWizard();

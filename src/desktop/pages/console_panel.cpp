@@ -1,0 +1,145 @@
+#include "desktop/pages/console_panel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "desktop/form_main.h"
+#include "engine/commands/console_commands.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/image.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
+
+namespace {
+
+constexpr int EnterKey = 13;
+constexpr int CloseDelayMs = 500;
+constexpr TColor ConsoleNavy = 0x00800000; // BGR: navy
+constexpr TColor ConsoleAqua = 0x00FFFF00; // BGR: aqua
+constexpr TColor StripColour = 0x00301810;
+
+constexpr TControlSpec kLayout[] = {
+    // kind   name     parent left top  w    h   caption style
+    {ckMemo, "Memo1", "", 176, 496, 420, 200, "",
+     {"Courier New", 8, fsNone, ConsoleAqua, ConsoleNavy, true}},
+    {ckPanel, "Con_console_icon", "", 304, 564, 52, 52, "", {.color = StripColour}},
+    {ckImage, "Image71", "Con_console_icon", 6, 6, 40, 40, "", {.hint = "Start D6A Console"}},
+};
+
+// A small monitor showing a prompt.
+QImage ConsoleIcon()
+{
+    QImage icon(40, 40, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter paint(&icon);
+    paint.setPen(QPen(QColor(40, 40, 40), 1));
+    paint.setBrush(QColor(200, 196, 180));
+    paint.drawRect(3, 4, 33, 26);
+    paint.fillRect(6, 7, 28, 20, QColor(0, 0, 128));
+    paint.fillRect(9, 10, 14, 2, QColor(0, 255, 255));
+    paint.fillRect(9, 15, 4, 2, QColor(0, 255, 255));
+    paint.fillRect(14, 15, 3, 4, QColor(0, 255, 255));
+    paint.drawRect(12, 30, 15, 4);
+    paint.drawRect(7, 34, 25, 3);
+    return icon;
+}
+
+// The desktop sees the Tab key before any of its controls (which would move
+// the focus with it): a press toggles the console; a held key's repeats and
+// the release do not, and nothing opens while a turn runs.
+class TTabKeyFilter : public QObject {
+public:
+    explicit TTabKeyFilter(TConsolePanel& console, QWidget& desktop)
+        : console_(console), desktop_(desktop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (key->key() != Qt::Key_Tab || widget == nullptr || widget->window() != &desktop_)
+            return false;
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && TurnInProgress == 0)
+            console_.ToggleConsole();
+        return true;
+    }
+
+private:
+    TConsolePanel& console_;
+    QWidget& desktop_;
+};
+
+} // namespace
+
+std::span<const TControlSpec> TConsolePanel::Layout()
+{
+    return kLayout;
+}
+
+TConsolePanel::TConsolePanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Memo1, desktop, "Memo1");
+    Bind(Image71, desktop, "Image71");
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->SetWordWrap(true);
+    Image71->SetPicture(ConsoleIcon());
+    Image71->OnClick = [this] { DIBImage24Click(); };
+    Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
+    tabKey_ = std::make_unique<TTabKeyFilter>(*this, desktop);
+    qApp->installEventFilter(tabKey_.get());
+}
+
+TConsolePanel::~TConsolePanel()
+{
+    qApp->removeEventFilter(tabKey_.get());
+}
+
+void TConsolePanel::ToggleConsole()
+{
+    if (Memo1->isVisible()) {
+        Memo1->hide();
+        return;
+    }
+    Memo1->Lines().Clear();
+    Memo1->move(176, 496);
+    Memo1->show();
+    Memo1->raise();
+    Memo1->setFocus();
+    for (const std::string& line : ConsoleBanner(CurrentYear, random_.Random(512)))
+        Memo1->appendPlainText(QString::fromStdString(line));
+}
+
+void TConsolePanel::DIBImage24Click()
+{
+    ToggleConsole();
+}
+
+void TConsolePanel::Memo1KeyDown(int& key)
+{
+    if (key != EnterKey)
+        return;
+    key = 0;
+    const QTextBlock block = Memo1->textCursor().block();
+    const TConsoleAnswer answer = AnswerConsoleLine(
+        World(), block.blockNumber(), block.text().toStdString(), IdeAttached());
+    for (const std::string& reply : answer.Replies)
+        Memo1->appendPlainText(QString::fromStdString(reply));
+    // The player goes on typing on a fresh line.
+    Memo1->appendPlainText(QString());
+    Memo1->moveCursor(QTextCursor::End);
+    if (answer.Close) {
+        CurrentGameUi().WaitMs(CloseDelayMs);
+        Memo1->hide();
+    }
+    desktop_.RefreshDesktop();
+}

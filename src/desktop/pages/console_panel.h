@@ -1,0 +1,37 @@
+#pragma once
+// The desktop's hidden console: a memo styled as an old home computer's
+// screen, opened and closed with the Tab key or its icon. Enter sends the
+// caret's line to the core's interpreter and appends the answer.
+
+#include <memory>
+#include <span>
+
+#include "controls/dx_random.h"
+#include "platform/layout.h"
+
+class QObject;
+class TForm_main;
+class TImage;
+class TMemo;
+
+class TConsolePanel {
+public:
+    static std::span<const TControlSpec> Layout();
+
+    explicit TConsolePanel(TForm_main& desktop);
+    ~TConsolePanel();
+
+    void ToggleConsole();
+    void DIBImage24Click();
+    // Interprets the caret's line on Enter; other keys type as usual.
+    void Memo1KeyDown(int& key);
+
+    TMemo* Memo1;
+    TImage* Image71; // the console's desktop icon
+
+private:
+    TForm_main& desktop_;
+    // The banner's cosmetic number comes from here, never from the game.
+    TdxRandom random_;
+    std::unique_ptr<QObject> tabKey_;
+};

@@ -1,0 +1,63 @@
+// The console on the desktop: Tab toggles it on a press only and not while
+// a turn runs; Enter answers the caret's line and refreshes the company.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "desktop/pages/console_panel.h"
+#include "desktop_panels_fixture.h"
+#include "platform/controls/memo.h"
+
+namespace {
+
+class ConsolePanel : public DesktopPanels {
+protected:
+    TMemo& Memo() { return *desktop->ConsolePanel->Memo1; }
+
+    void SendTab(QEvent::Type type, bool autoRepeat = false)
+    {
+        QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(desktop.get(), &key);
+    }
+
+    void TypeLine(const QString& text)
+    {
+        Memo().moveCursor(QTextCursor::End);
+        Memo().insertPlainText(text);
+        QTest::keyClick(&Memo(), Qt::Key_Return);
+    }
+};
+
+TEST_F(ConsolePanel, TabPressTogglesButRepeatsReleasesAndTurnsDoNot)
+{
+    ASSERT_FALSE(Memo().isVisible());
+    SendTab(QEvent::KeyPress);
+    ASSERT_TRUE(Memo().isVisible());
+    EXPECT_EQ(Memo().Lines().Count(), 3) << "the banner";
+    SendTab(QEvent::KeyPress, true);
+    SendTab(QEvent::KeyRelease);
+    EXPECT_TRUE(Memo().isVisible()) << "a held key and its release change nothing";
+    SendTab(QEvent::KeyPress);
+    EXPECT_FALSE(Memo().isVisible());
+
+    TurnInProgress = 1;
+    SendTab(QEvent::KeyPress);
+    TurnInProgress = 0;
+    EXPECT_FALSE(Memo().isVisible()) << "no console while a turn runs";
+}
+
+TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
+{
+    GameState.Cash = 99999;
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
+    ASSERT_TRUE(Memo().isVisible());
+    TypeLine("twirk");
+    EXPECT_EQ(GameState.Cash, 199999);
+    EXPECT_TRUE(Memo().Text().find("Here you go...100.000") != std::string::npos);
+
+    TypeLine("quit");
+    EXPECT_FALSE(Memo().isVisible());
+}
+
+} // namespace

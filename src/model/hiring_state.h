@@ -5,7 +5,6 @@
 // saved.
 
 #include <cstdint>
-#include <string>
 
 // How the candidate feels, for the colour of the mood line.
 enum class TMoodColour { Green, Yellow, Red };
@@ -28,8 +27,11 @@ struct THiringState {
     bool OfferAccepted = false;
     // The last reply's mark: 0 none, 1 accept, 2 refuse.
     int32_t ReplyMark = 0;
-    std::string Comment; // the candidate's reply
-    std::string Mood;    // "Employee Mood : ..."
+    // The candidate's reply and the mood line; always texts of the game's
+    // own, so the state stays constant-initialised (ResetProgramRun runs it
+    // before main()).
+    const char* Comment = "";
+    const char* Mood = "";
     TMoodColour MoodColour = TMoodColour::Green;
     // The team assignment panel is open for a hire.
     bool TeamPanelOpen = false;

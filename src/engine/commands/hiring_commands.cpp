@@ -125,7 +125,7 @@ void OpenWageNegotiation(TWorld& world, THiringState& state)
 {
     const TEmployee& person = world.Employees[state.InterviewCandidate];
     state.AskingWage = OpeningAskingWage(person.Wage, person.Employer);
-    state.Comment.clear();
+    state.Comment = "";
     if (person.Rating > HiringRatingCap(world.GameState.HqLevel)) {
         RefuseAtOnce(world, state,
                      "I am not interrested in working for your company. Feel free to contact me "
@@ -294,7 +294,7 @@ TCommandResult StartHireInterview(TWorld& world, THiringState& state)
     state.Hired = false;
     state.TeamPanelOpen = false;
     state.ReplyMark = 0;
-    state.Comment.clear();
+    state.Comment = "";
     state.StudyTimeLevel = 0;
     state.TeamManagingLevel = 0;
     state.CandidatePatience = 4 + Random(3);

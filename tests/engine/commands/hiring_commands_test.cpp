@@ -160,20 +160,20 @@ TEST_F(HiringCommands, EmployedCandidateAsksAThirdMoreAndTakes4100)
     EXPECT_EQ(state.AskingWage, 4000);
     EXPECT_EQ(state.WageBudget, 2000);
     EXPECT_EQ(state.CandidatePatience, 4);
-    EXPECT_EQ(state.Mood, "Employee Mood : Ok");
+    EXPECT_EQ(std::string(state.Mood), "Employee Mood : Ok");
     // Wage 3000 is above the budget and he has an employer.
-    EXPECT_EQ(state.Comment, "I am very happy with my current position and workload. But I might "
+    EXPECT_EQ(std::string(state.Comment), "I am very happy with my current position and workload. But I might "
                              "be interrested in joining your company\r\nWhat can you offer me ?");
     EXPECT_EQ(OpeningWageOffer(state), "4100");
 
     ASSERT_TRUE(SuggestOffer(*world, state, Offer("4000")).Ok);
     EXPECT_FALSE(state.OfferAccepted);
     EXPECT_EQ(state.ReplyMark, 2);
-    EXPECT_EQ(state.Comment, "I don't think so.");
+    EXPECT_EQ(std::string(state.Comment), "I don't think so.");
     ASSERT_TRUE(SuggestOffer(*world, state, Offer("4100")).Ok);
     EXPECT_TRUE(state.OfferAccepted);
     EXPECT_EQ(state.ReplyMark, 1);
-    EXPECT_EQ(state.Comment, "You have a deal. When can I start");
+    EXPECT_EQ(std::string(state.Comment), "You have a deal. When can I start");
     EXPECT_EQ(state.OfferedWage, 4100);
 }
 
@@ -194,7 +194,7 @@ TEST_F(HiringCommands, OpeningLinesFollowWageAndEmployer)
         world->Employees[c.person].Wage = c.wage;
         state.InterviewCandidate = c.person;
         ASSERT_TRUE(StartHireInterview(*world, state).Ok);
-        EXPECT_EQ(state.Comment, c.comment);
+        EXPECT_EQ(std::string(state.Comment), c.comment);
         EXPECT_TRUE(state.Negotiating);
     }
     EXPECT_EQ(state.AskingWage, 2500); // no employer: his own wage
@@ -240,9 +240,9 @@ TEST_F(HiringCommands, RefusalsAtTheOpeningEndTheInterviewWithACoolDown)
             EXPECT_EQ(person.CoolDown, c.coolDown);
             continue;
         }
-        EXPECT_EQ(state.Comment, c.comment);
+        EXPECT_EQ(std::string(state.Comment), c.comment);
         EXPECT_FALSE(state.Negotiating);
-        EXPECT_EQ(state.Mood, "Employee lost interrested");
+        EXPECT_EQ(std::string(state.Mood), "Employee lost interrested");
         EXPECT_EQ(person.CoolDown, 19);
         // An offer after the refusal changes nothing.
         const auto people = BytesOf(world->Employees);
@@ -305,7 +305,7 @@ TEST_F(HiringCommands, PatienceRunsOutAndTheCandidateLeaves)
                            "Employee Mood : Seems uninterested", "Employee lost interrested"};
     for (const char* mood : moods) {
         ASSERT_TRUE(SuggestOffer(*world, state, Offer("4100")).Ok);
-        EXPECT_EQ(state.Mood, mood);
+        EXPECT_EQ(std::string(state.Mood), mood);
     }
     EXPECT_EQ(state.MoodColour, TMoodColour::Red);
     EXPECT_FALSE(state.OfferAccepted); // the accepted offers before do not count any more

@@ -1,5 +1,6 @@
 #include "management/hiring_screen_parts.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QPen>
 
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int TeamRowHeight = 17;
-constexpr int TeamColumnWidths[TeamAssignColumns] = {36, 120, 58, 52, 62, 44, 44, 40, 52, 52, 62};
+constexpr int TeamColumnWidths[TeamAssignColumns] = {34, 100, 58, 50, 58, 40, 40, 32, 48, 48, 56};
 
 constexpr TColor HeadingBlue = 0x00800000;
 constexpr TColor Green = 0x00008000;
@@ -49,6 +50,8 @@ void SetUpTeamGrid(TStringGrid& grid)
     grid.SetColCount(TeamAssignColumns);
     grid.SetRowCount(2);
     grid.SetDefaultRowHeight(TeamRowHeight);
+    // The headings must fit the narrow figure columns.
+    grid.horizontalHeader()->setFont(QFont("Arial", 7));
     for (int col = 0; col < TeamAssignColumns; ++col)
         grid.SetColWidths(col, TeamColumnWidths[col]);
 }

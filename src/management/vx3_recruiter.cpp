@@ -17,7 +17,7 @@ Tvx3_recruiter* vx3_recruiter = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 560;
+constexpr int FormWidth = 600;
 constexpr int FormHeight = 520;
 constexpr int NoticeMs = 2000;
 
@@ -75,9 +75,9 @@ constexpr TControlSpec kLayout[] = {
     {ckdxContainer, "dxContainer6", "", 0, 0, FormWidth, FormHeight, "", kHiddenPanel},
     {ckLabel, "Label20", "dxContainer6", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kPanelHeading},
-    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 536, 430, "", kText},
-    {ckBMPButton, "BMPButton4", "dxContainer6", 360, 480, 90, 27, "Assign", {}},
-    {ckBMPButton, "BMPButton5", "dxContainer6", 458, 480, 90, 27, "Cancel", {}},
+    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kText},
+    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 90, 27, "Assign", {}},
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 90, 27, "Cancel", {}},
 
     {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", {.hidden = true}},
     {ckBMPButton, "BMPButton1", "", 458, 480, 90, 27, "Cancel", {}},

@@ -175,6 +175,7 @@ TEST_F(HiringScreensTest, HireThroughTheAgency)
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
         EXPECT_TRUE(Shown(form, "dxContainer6"));
         ClickGridRow(form, "StringGrid1", 1); // Code Monkeys: its leader manages more
+        vxtest::RenderToPng(form, "vx3_recruiter_teams");
         hired = vxtest::Click(form, "BMPButton4");
     });
     OpenRecruiter(epProgrammer, 5000, 1);

@@ -22,6 +22,8 @@
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/imaging_platform.h"
+#include "management/form_employees.h"
+#include "management/vx3_recruiter.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -160,6 +162,18 @@ int WriteScreen(TForm& form, const QString& outDir)
 // The question dialogs and the notice show nothing until the game asks
 // something: they are drawn with one of the game's own messages, the way
 // the game opens them.
+// The first person of the job market, for the hiring interview.
+int32_t FirstOnTheJobMarket()
+{
+    for (int32_t i = 1; i <= MaxEmployees; ++i) {
+        const TEmployee& person = World().Employees[i];
+        if (!person.Name.Str().empty() && person.WorksForPlayer == 0 &&
+            person.MarketYear <= CurrentYear && person.Rating <= 25 && person.CoolDown == 0)
+            return i;
+    }
+    return 0;
+}
+
 const std::map<std::string, std::function<void()>>& SampleMessages()
 {
     static const std::map<std::string, std::function<void()>> messages = {
@@ -176,6 +190,8 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "these media(s). Lines production level will be reset to 1.",
                  false);
          }},
+        {"Form_employees", [] { ShowHiring(FirstOnTheJobMarket()); }},
+        {"vx3_recruiter", [] { OpenRecruiter(1, 5000, 3); }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -1,5 +1,309 @@
 #include "management/form_employees.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/tr_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/views/hiring_view.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "management/hiring_screen_parts.h"
+#include "model/game_ui.h"
+#include "model/hiring_state.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/string_grid.h"
+
 TForm_employees* Form_employees = nullptr;
 
-TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employees") {}
+namespace {
+
+constexpr int FormWidth = 600;
+constexpr int FormHeight = 470;
+constexpr int NoticeMs = 2000;
+constexpr int MarkSize = 22;
+// Where the form opens, from the main window's top-left corner.
+constexpr int OffsetFromMainLeft = 312;
+constexpr int OffsetFromMainTop = 60;
+
+constexpr TControlStyle kHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kBold{"Arial", 8, fsBold};
+constexpr TControlStyle kComment{"Arial", 9, fsNone, 0x00800000};
+constexpr TControlStyle kMood{"Arial", 9, fsBold};
+constexpr TControlStyle kHiddenLink{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kHiddenButton{.hidden = true};
+constexpr TControlStyle kHidden{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kCloseHint{.hint = "Close"};
+constexpr TControlStyle kHireHint{.hint = "Arrange a job interview with this person."};
+
+constexpr TControlSpec kLayout[] = {
+    // kind           name                 parent          left top  w    h   caption  style
+    {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kHeading},
+    {ckswStringGrid, "swStringGrid1", "", 8, 32, 584, 390, "", kText},
+    {ckBMPButton, "But_hire", "", 496, 432, 96, 27, "Hire", kHireHint},
+
+    {ckdxContainer, "dxContainer1", "", 0, 0, FormWidth, FormHeight, "", kText},
+    {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kHeading},
+    {ckBMPButton, "BMPButton23", "dxContainer1", 556, 6, 34, 24, " X ", kCloseHint},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kText},
+    {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kBold},
+    {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kComment},
+    {ckImage, "Image_accept", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kHidden},
+    {ckImage, "Image_refuse", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kHidden},
+    {ckLabel, "LBL_MOOD", "dxContainer1", 296, 142, 290, 18, "", kMood},
+    {ckLabel, "Label4", "dxContainer1", 296, 176, 100, 16, "Previous wage :", kText},
+    {ckEdit, "edt_suggestion", "dxContainer1", 400, 173, 80, 21, "", kText},
+    {ckLabel, "Label5", "dxContainer1", 486, 176, 80, 16, "$ a month", kText},
+
+    {ckLabel, "Label6", "dxContainer1", 12, 300, 200, 16, "Your offer :", kBold},
+    {ckLabel, "Label7", "dxContainer1", 12, 326, 90, 16, "Wage :", kText},
+    {ckEdit, "Edit1", "dxContainer1", 104, 323, 80, 21, "", kText},
+    {ckLabel, "Label8", "dxContainer1", 190, 326, 90, 16, "$ a month", kText},
+    {ckLabel, "Label9", "dxContainer1", 12, 354, 90, 16, "non-recurring :", kText},
+    {ckEdit, "Edit2", "dxContainer1", 104, 351, 80, 21, "0", kText},
+    {ckLabel, "Label10", "dxContainer1", 190, 354, 90, 16, "$ ( one off )", kText},
+    {ckLabel, "Label11", "dxContainer1", 12, 382, 90, 16, "Raise each year", kText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 104, 379, 56, 22, "", kText},
+    {ckLabel, "Label12", "dxContainer1", 166, 382, 20, 16, "%", kText},
+    {ckTrCheckBox, "TrCheckBox1", "dxContainer1", 296, 323, 260, 20, "Free phone (150$ each month)",
+     kText},
+    {ckTrCheckBox, "TrCheckBox2", "dxContainer1", 296, 349, 260, 20, "Free car (750$ each month)",
+     kText},
+    {ckTrCheckBox, "TrCheckBox3", "dxContainer1", 296, 375, 260, 20,
+     "Free computer (250$ each month)", kText},
+    {ckLabel, "Label13", "dxContainer1", 296, 300, 90, 16, "Study time :", kHidden},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 392, 300, 60, 16, "NO",
+     kHiddenLink},
+    {ckLabel, "Label14", "dxContainer1", 456, 300, 90, 16, "Team managing :", kHidden},
+    {ckURLtransparantLabel, "URLtransparantLabel3", "dxContainer1", 548, 300, 40, 16, "NO",
+     kHiddenLink},
+    {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 90, 27, "Suggest", {}},
+    {ckBMPButton, "BMPButton1", "dxContainer1", 392, 414, 90, 27, "Hire ", kHiddenButton},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 392, 414, 90, 27, "Close", kHiddenButton},
+    {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kText},
+
+    {ckdxContainer, "dxContainer4", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
+    {ckLabel, "Label15", "dxContainer4", 12, 10, 500, 18,
+     "Choose which team the employee should assign to...", kHeading},
+    {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kText},
+    {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 90, 27, "Assign", {}},
+    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 90, 27, "Cancel", {}},
+};
+
+constexpr const char* ExtraTermLevels[] = {"NO", "LITTLE", "SOME", "MUCH"};
+
+} // namespace
+
+TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employees")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(RichEdit3, *this, "RichEdit3");
+    Bind(Employ_coment, *this, "Employ_coment");
+    Bind(Image_accept, *this, "Image_accept");
+    Bind(Image_refuse, *this, "Image_refuse");
+    Bind(LBL_MOOD, *this, "LBL_MOOD");
+    Bind(edt_suggestion, *this, "edt_suggestion");
+    Bind(Edit1, *this, "Edit1");
+    Bind(Edit2, *this, "Edit2");
+    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
+    Bind(TrCheckBox1, *this, "TrCheckBox1");
+    Bind(TrCheckBox2, *this, "TrCheckBox2");
+    Bind(TrCheckBox3, *this, "TrCheckBox3");
+    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
+    Bind(URLtransparantLabel3, *this, "URLtransparantLabel3");
+    Bind(BMPButton32, *this, "BMPButton32");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton23, *this, "BMPButton23");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(dxContainer4, *this, "dxContainer4");
+    Bind(StringGrid2, *this, "StringGrid2");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(swStringGrid1, *this, "swStringGrid1");
+    Bind(But_hire, *this, "But_hire");
+
+    Employ_coment->SetWordWrap(true);
+    Employ_coment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edt_suggestion->SetReadOnly(true);
+    RichEdit3->setReadOnly(true);
+    Image_accept->SetPicture(ReplyMark(true, MarkSize));
+    Image_refuse->SetPicture(ReplyMark(false, MarkSize));
+    KxSpinEdit1->SetMinValue(1);
+    KxSpinEdit1->SetMaxValue(10);
+    KxSpinEdit1->SetValue(1);
+    swStringGrid1->SetColCount(5);
+    swStringGrid1->SetRowCount(1);
+    const char* listHeadings[] = {"Name", "Monthly Salary", "Hired by", "overall Rating", "ID"};
+    for (int col = 0; col < 5; ++col)
+        swStringGrid1->SetCells(col, 0, listHeadings[col]);
+    swStringGrid1->SetColWidths(0, 200);
+    for (int col = 1; col < 5; ++col)
+        swStringGrid1->SetColWidths(col, 90);
+    swStringGrid1->Refresh();
+    SetUpTeamGrid(*StringGrid2);
+
+    BMPButton32->OnClick = [this] { BMPButton32Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    BMPButton23->OnClick = [this] { BMPButton23Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+    But_hire->OnClick = [this] { But_hireClick(); };
+    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
+    URLtransparantLabel3->OnClick = [this] { URLtransparantLabel3Click(); };
+}
+
+std::span<const TControlSpec> TForm_employees::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_employees::FormShow()
+{
+    StartInterview();
+}
+
+void TForm_employees::StartInterview()
+{
+    dxContainer1->show();
+    dxContainer1->raise();
+    URLtransparantLabel2->SetCaption(ExtraTermLevels[0]);
+    URLtransparantLabel3->SetCaption(ExtraTermLevels[0]);
+    for (TTrCheckBox* box : {TrCheckBox1, TrCheckBox2, TrCheckBox3})
+        box->SetChecked(false);
+    Edit2->SetText("0");
+    const TCommandResult result = StartHireInterview(World(), Hiring);
+    ShowResult(result);
+    if (Hiring.Negotiating)
+        Edit1->SetText(OpeningWageOffer(Hiring));
+    Refresh();
+}
+
+void TForm_employees::Refresh()
+{
+    const THiringView view = HiringView(World(), Hiring);
+    WriteProfile(*RichEdit3, view.RichEdit3);
+    LBL_MOOD->SetCaption(view.LBL_MOOD);
+    LBL_MOOD->SetFontColor(MoodColour(view.MoodColour));
+    Employ_coment->SetCaption(view.Employ_coment);
+    edt_suggestion->SetText(view.edt_suggestion);
+    Image_accept->setVisible(view.AcceptMarkVisible);
+    Image_refuse->setVisible(view.RefuseMarkVisible);
+    BMPButton32->setVisible(view.BMPButton32Visible);
+    BMPButton1->setVisible(view.BMPButton1Visible);
+    BMPButton2->setVisible(view.BMPButton2Visible);
+    const bool opening = view.TeamPanelVisible && dxContainer4->isHidden();
+    dxContainer4->setVisible(view.TeamPanelVisible);
+    if (view.TeamPanelVisible) {
+        dxContainer4->raise();
+        FillTeamGrid(*StringGrid2, view.TeamGrid);
+        if (opening)
+            StringGrid2->SetRow(1);
+    }
+}
+
+TOfferTerms TForm_employees::Terms() const
+{
+    TOfferTerms terms;
+    terms.WageText = Edit1->Text();
+    terms.OneOffText = Edit2->Text();
+    terms.Raise = KxSpinEdit1->Value();
+    terms.FreePhone = TrCheckBox1->Checked();
+    terms.FreeCar = TrCheckBox2->Checked();
+    terms.FreeComputer = TrCheckBox3->Checked();
+    return terms;
+}
+
+void TForm_employees::ShowResult(const TCommandResult& result)
+{
+    if (!result.Caption.empty())
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+}
+
+void TForm_employees::CloseWhenHired()
+{
+    if (!Hiring.Hired)
+        return;
+    RichEdit3->SetText("");
+    SetModalResult(mrOk);
+    Close();
+}
+
+void TForm_employees::BMPButton32Click()
+{
+    ShowResult(SuggestOffer(World(), Hiring, Terms()));
+    Refresh();
+}
+
+void TForm_employees::BMPButton1Click()
+{
+    ShowResult(HireCandidate(World(), Hiring, Terms()));
+    Refresh();
+    CloseWhenHired();
+}
+
+void TForm_employees::BMPButton3Click()
+{
+    ShowResult(AssignCandidate(World(), Hiring, StringGrid2->Row(), Terms()));
+    Refresh();
+    CloseWhenHired();
+}
+
+void TForm_employees::BMPButton4Click()
+{
+    CancelTeamAssignment(Hiring);
+    Refresh();
+}
+
+void TForm_employees::BMPButton2Click()
+{
+    Close();
+}
+
+void TForm_employees::BMPButton23Click()
+{
+    Close();
+}
+
+void TForm_employees::dxButton2Click()
+{
+    dxContainer1->hide();
+}
+
+void TForm_employees::But_hireClick()
+{
+    StartInterview();
+}
+
+void TForm_employees::URLtransparantLabel2Click()
+{
+    Hiring.StudyTimeLevel = (Hiring.StudyTimeLevel + 1) % 4;
+    URLtransparantLabel2->SetCaption(ExtraTermLevels[Hiring.StudyTimeLevel]);
+}
+
+void TForm_employees::URLtransparantLabel3Click()
+{
+    Hiring.TeamManagingLevel = (Hiring.TeamManagingLevel + 1) % 4;
+    URLtransparantLabel3->SetCaption(ExtraTermLevels[Hiring.TeamManagingLevel]);
+}
+
+void ShowHiring(int32_t person)
+{
+    if (person > 0)
+        Hiring.InterviewCandidate = person;
+    if (TApplication* app = Application(); app && app->MainForm())
+        Form_employees->move(app->MainForm()->pos() +
+                             QPoint(OffsetFromMainLeft, OffsetFromMainTop));
+    Form_employees->ShowModal();
+}

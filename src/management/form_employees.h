@@ -1,12 +1,89 @@
 #pragma once
-// The hiring and wage negotiation screen.
+// The hiring interview "Hire/view Employees": the candidate's profile, mood
+// and replies, the offer the player makes, and placing a hired person in the
+// publishing department or a team. Behind the interview lies the job-market
+// list view.
 
+#include <cstdint>
+
+#include "engine/commands/hiring_commands.h"
 #include "platform/form.h"
+
+class TBMPButton;
+class TdxButton;
+class TdxContainer;
+class TEdit;
+class TImage;
+class TKxSpinEdit;
+class TLabel;
+class TRichEdit;
+class TStringGrid;
+class TswStringGrid;
+class TTrCheckBox;
+class TURLtransparantLabel;
 
 class TForm_employees : public TForm {
     Q_OBJECT
 public:
     TForm_employees();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Starts an interview with Hiring.InterviewCandidate, as showing the
+    // form does.
+    void StartInterview();
+    // Copies the interview's view into the controls.
+    void Refresh();
+
+    void BMPButton32Click(); // "Suggest"
+    void BMPButton1Click();  // "Hire "
+    void BMPButton3Click();  // "Assign"
+    void BMPButton4Click();  // the team panel's "Cancel"
+    void BMPButton2Click();  // "Close"
+    void BMPButton23Click(); // " X "
+    void dxButton2Click();   // "Cancel": uncovers the list view
+    void But_hireClick();    // the list view's "Hire"
+    void URLtransparantLabel2Click();
+    void URLtransparantLabel3Click();
+
+    TdxContainer* dxContainer1; // the interview panel
+    TRichEdit* RichEdit3;
+    TLabel* Employ_coment;
+    TImage* Image_accept;
+    TImage* Image_refuse;
+    TLabel* LBL_MOOD;
+    TEdit* edt_suggestion;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TKxSpinEdit* KxSpinEdit1;
+    TTrCheckBox* TrCheckBox1;
+    TTrCheckBox* TrCheckBox2;
+    TTrCheckBox* TrCheckBox3;
+    TURLtransparantLabel* URLtransparantLabel2;
+    TURLtransparantLabel* URLtransparantLabel3;
+    TBMPButton* BMPButton32;
+    TBMPButton* BMPButton1;
+    TBMPButton* BMPButton2;
+    TBMPButton* BMPButton23;
+    TdxButton* dxButton2;
+    TdxContainer* dxContainer4; // the team assignment panel
+    TStringGrid* StringGrid2;
+    TBMPButton* BMPButton3;
+    TBMPButton* BMPButton4;
+    TswStringGrid* swStringGrid1; // the job-market list
+    TBMPButton* But_hire;
+
+protected:
+    void FormShow() override;
+
+private:
+    TOfferTerms Terms() const;
+    // Shows a command's notice (a refusal, or the hire's confirmation).
+    static void ShowResult(const TCommandResult& result);
+    void CloseWhenHired();
 };
 
 extern TForm_employees* Form_employees;
+
+// The desktop's Hire: interviews the person (an Employees index; 0 keeps
+// the person of interest) in the form, modally, beside the main window.
+void ShowHiring(int32_t person);

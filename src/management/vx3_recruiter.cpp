@@ -1,5 +1,209 @@
 #include "management/vx3_recruiter.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "engine/commands/hiring_commands.h"
+#include "engine/views/recruiter_view.h"
+#include "management/hiring_screen_parts.h"
+#include "model/game_ui.h"
+#include "model/hiring_state.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/string_grid.h"
+
 Tvx3_recruiter* vx3_recruiter = nullptr;
 
-Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "") {}
+namespace {
+
+constexpr int FormWidth = 600;
+constexpr int FormHeight = 520;
+constexpr int NoticeMs = 2000;
+
+constexpr TControlStyle kHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kPanelHeading{"Arial", 9, fsBold};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kTerm{"Arial", 9, fsBold, 0x00800000};
+constexpr TControlStyle kDeal{"Arial", 10, fsBold, 0x00006000};
+constexpr TControlStyle kHiddenPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kHiddenDeal{"Arial", 9, fsBold, 0x00006000, clDefault, true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind         name            parent         left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kHeading},
+    {ckLabel, "Label2", "", 12, 38, 536, 70,
+     "We can help you find the best qualified person. \r\nWe will help your company getting the "
+     "best possible deal regarding the employee wage.\r\n\r\nBelow is the information we will "
+     "use in our search.",
+     kText},
+
+    {ckdxContainer, "dxContainer1", "", 12, 112, 536, 160, "", kText},
+    {ckLabel, "Label3", "dxContainer1", 10, 8, 300, 18, "Search Information :", kPanelHeading},
+    {ckLabel, "Label4", "dxContainer1", 20, 36, 110, 16, "Work Area :", kText},
+    {ckLabel, "Label8", "dxContainer1", 140, 35, 200, 18, "", kTerm},
+    {ckLabel, "Label5", "dxContainer1", 20, 58, 110, 16, "Maximum wage :", kText},
+    {ckLabel, "Label9", "dxContainer1", 140, 57, 200, 18, "", kTerm},
+    {ckLabel, "Label6", "dxContainer1", 20, 80, 110, 16, "Minimum rating :", kText},
+    {ckLabel, "Label10", "dxContainer1", 140, 79, 200, 18, "", kTerm},
+    {ckdxCheckbox, "dxCheckbox1", "dxContainer1", 20, 106, 300, 20,
+     "Only include persons who are between jobs.", kText},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 110, 27, "Search...", {}},
+    {ckLabel, "Label7", "dxContainer1", 400, 128, 130, 16, "Search costs $5.000", kText},
+
+    {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kHiddenPanel},
+    {ckLabel, "Label11", "dxContainer2", 10, 8, 516, 70,
+     "We search our database and found the following person who best fit your company and the "
+     "work area.\r\n\r\nWe hope you are satisfied with the deal we manage to agree on. Look "
+     "below for the details of the agreement.",
+     kText},
+    {ckRichEdit, "RichEdit1", "dxContainer2", 10, 82, 320, 258, "", kText},
+    {ckLabel, "Label12", "dxContainer2", 344, 90, 60, 18, "Wage : ", kPanelHeading},
+    {ckLabel, "Label16", "dxContainer2", 410, 88, 110, 20, "", kDeal},
+    {ckLabel, "Label15", "dxContainer2", 344, 122, 110, 18, "Raise each year", kPanelHeading},
+    {ckLabel, "Label17", "dxContainer2", 460, 120, 60, 20, "", kDeal},
+    {ckLabel, "Label18", "dxContainer2", 344, 154, 60, 18, "Extra :", kPanelHeading},
+    {ckLabel, "Label14", "dxContainer2", 360, 176, 160, 18, "Free Phone ($150)", kHiddenDeal},
+    {ckLabel, "Label13", "dxContainer2", 360, 198, 160, 18, "Free car ($750)", kHiddenDeal},
+
+    {ckdxContainer, "dxContainer3", "", 12, 112, 536, 160, "", kHiddenPanel},
+    {ckLabel, "Label19", "dxContainer3", 10, 20, 516, 60,
+     "We searched our database and could not find a person who fit your company and the work "
+     "area.",
+     kPanelHeading},
+
+    {ckdxContainer, "dxContainer6", "", 0, 0, FormWidth, FormHeight, "", kHiddenPanel},
+    {ckLabel, "Label20", "dxContainer6", 12, 10, 500, 18,
+     "Choose which team the employee should assign to...", kPanelHeading},
+    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kText},
+    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 90, 27, "Assign", {}},
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 90, 27, "Cancel", {}},
+
+    {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", {.hidden = true}},
+    {ckBMPButton, "BMPButton1", "", 458, 480, 90, 27, "Cancel", {}},
+};
+
+} // namespace
+
+Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label8, *this, "Label8");
+    Bind(Label9, *this, "Label9");
+    Bind(Label10, *this, "Label10");
+    Bind(dxCheckbox1, *this, "dxCheckbox1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(dxContainer2, *this, "dxContainer2");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(Label16, *this, "Label16");
+    Bind(Label17, *this, "Label17");
+    Bind(Label14, *this, "Label14");
+    Bind(Label13, *this, "Label13");
+    Bind(dxContainer3, *this, "dxContainer3");
+    Bind(dxContainer6, *this, "dxContainer6");
+    Bind(StringGrid1, *this, "StringGrid1");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(BMPButton5, *this, "BMPButton5");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(BMPButton1, *this, "BMPButton1");
+    for (const char* wrapped : {"Label2", "Label11", "Label19"}) {
+        TLabel* label = nullptr;
+        Bind(label, *this, wrapped);
+        label->SetWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    RichEdit1->setReadOnly(true);
+    SetUpTeamGrid(*StringGrid1);
+
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    BMPButton5->OnClick = [this] { BMPButton5Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tvx3_recruiter::Layout() const
+{
+    return kLayout;
+}
+
+void Tvx3_recruiter::Prepare(int32_t area, int32_t maxWage, int32_t minLevel)
+{
+    BeginAgencySearch(Hiring, area, maxWage, minLevel);
+    RichEdit1->SetText("");
+    Refresh();
+}
+
+void Tvx3_recruiter::Refresh()
+{
+    const TRecruiterView view = RecruiterView(World(), Hiring);
+    Label8->SetCaption(view.Label8);
+    Label9->SetCaption(view.Label9);
+    Label10->SetCaption(view.Label10);
+    dxContainer1->setVisible(!view.dxContainer2Visible && !view.dxContainer3Visible);
+    dxContainer2->setVisible(view.dxContainer2Visible);
+    dxContainer3->setVisible(view.dxContainer3Visible);
+    WriteProfile(*RichEdit1, view.RichEdit1);
+    Label16->SetCaption(view.Label16);
+    Label17->SetCaption(view.Label17);
+    Label14->setVisible(view.Label14Visible);
+    Label13->setVisible(view.Label13Visible);
+    BMPButton3->setVisible(view.BMPButton3Visible);
+    const bool opening = view.dxContainer6Visible && dxContainer6->isHidden();
+    dxContainer6->setVisible(view.dxContainer6Visible);
+    BMPButton1->setVisible(!view.dxContainer6Visible);
+    if (view.dxContainer6Visible) {
+        dxContainer6->raise();
+        FillTeamGrid(*StringGrid1, view.TeamGrid);
+        if (opening)
+            StringGrid1->SetRow(1);
+    }
+}
+
+void Tvx3_recruiter::Finish(const TCommandResult& result)
+{
+    Refresh();
+    if (Hiring.AgencyDone) {
+        SetModalResult(mrOk);
+        Close();
+    }
+    if (!result.Caption.empty())
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+}
+
+void Tvx3_recruiter::BMPButton2Click()
+{
+    Finish(AgencySearch(World(), Hiring, dxCheckbox1->Checked()));
+}
+
+void Tvx3_recruiter::BMPButton3Click()
+{
+    Finish(AgencyHire(World(), Hiring));
+}
+
+void Tvx3_recruiter::BMPButton4Click()
+{
+    Finish(AgencyAssign(World(), Hiring, StringGrid1->Row()));
+}
+
+void Tvx3_recruiter::BMPButton5Click()
+{
+    AgencyCancelTeam(Hiring);
+    Finish(TCommandResult::Done());
+}
+
+void Tvx3_recruiter::BMPButton1Click()
+{
+    SetModalResult(mrCancel);
+    Close();
+}
+
+void OpenRecruiter(int32_t area, int32_t maxWage, int32_t minLevel)
+{
+    vx3_recruiter->Prepare(area, maxWage, minLevel);
+    vx3_recruiter->ShowModal();
+}

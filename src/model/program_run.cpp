@@ -3,6 +3,7 @@
 #include "model/game_wizard_state.h"
 #include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
+#include "model/hiring_state.h"
 #include "model/team_dialog_state.h"
 
 // The globals named in game_globals.h.
@@ -113,6 +114,7 @@ void ResetProgramRun()
     UiLanguage = "English";
     NewGameStartYear = 1980;
     ResetTeamDialogs();
+    ResetHiringState();
     ResetGameWizardState();
 }
 

@@ -1,0 +1,212 @@
+#include "engine/views/hiring_view.h"
+
+#include <algorithm>
+
+#include "engine/commands/hiring_commands.h"
+#include "model/code_sets.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/rules/scales.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+
+namespace {
+
+std::string Skill(int32_t value)
+{
+    std::string text;
+    SkillLevelText(value, text);
+    return text;
+}
+
+std::string Experience(int32_t level)
+{
+    return std::string(ExperienceLevelTexts[std::clamp(level, 1, 10)]);
+}
+
+std::string GenreName(const TWorld& world, int32_t genre)
+{
+    return TGenreTable::InRange(genre) ? world.Genres[genre].Name.Str() : std::string();
+}
+
+void Add(TProfile& profile, std::string text, TProfileFont font = TProfileFont::Text)
+{
+    profile.push_back({std::move(text), font});
+}
+
+// The three software levels, a blank line and the favourite genre.
+void SoftwareLevels(const TWorld& world, const TEmployee& person, TProfile& profile)
+{
+    Add(profile, "Programming : " + Experience(person.Programming));
+    Add(profile, "Design      : " + Experience(person.Design));
+    Add(profile, "Graphics    : " + Experience(person.Graphics));
+    Add(profile, "");
+    Add(profile, "Genre Spec. : " + GenreName(world, person.FavouriteGenre));
+}
+
+} // namespace
+
+std::string FavouritePlatformName(const TWorld& world, int32_t employee)
+{
+    if (!TEmployeeTable::InRange(employee))
+        return "None";
+    const int32_t platform = world.Employees[employee].FavouritePlatform;
+    if (!TPlatformTable::InRange(platform) || world.Platforms[platform].Name.Str().empty() ||
+        world.Platforms[platform].ReleaseYear > CurrentYear)
+        return "None";
+    return world.Platforms[platform].Name.Str();
+}
+
+TProfile ShowEmployeeProfile(const TWorld& world, int32_t employee)
+{
+    TProfile profile;
+    if (!TEmployeeTable::InRange(employee))
+        return profile;
+    const TEmployee& person = world.Employees[employee];
+    Add(profile, "Name : " + person.Name.Str(), TProfileFont::Bold);
+    Add(profile, "Age   : " + std::to_string(person.Age) + ", Wage  : " + std::to_string(person.Wage));
+    Add(profile, person.Employer > 0 ? "Hired : Yes" : "Hired : No");
+    Add(profile, "");
+    Add(profile, "Experince", TProfileFont::Heading);
+    Add(profile, "LeaderShip  : " + Skill(person.Leadership));
+    switch (person.Profession) {
+    case epProgrammer:
+        SoftwareLevels(world, person, profile);
+        Add(profile, "Platform    : " + FavouritePlatformName(world, employee));
+        break;
+    case epDesigner:
+    case epGraphicsArtist:
+        SoftwareLevels(world, person, profile);
+        break;
+    case epHardwareEngineer:
+        SoftwareLevels(world, person, profile);
+        Add(profile, "Hardware    : " + Skill(person.Hardware));
+        break;
+    case epPublisher:
+        Add(profile, "Publishing  : " + Skill(person.Publishing));
+        break;
+    default:
+        break;
+    }
+    Add(profile, "Flair for study", TProfileFont::Heading);
+    Add(profile, "Leadership : " + Skill(person.FlairLeadership));
+    switch (person.Profession) {
+    case epProgrammer:
+        Add(profile, "Coding     : " + Skill(person.FlairCoding));
+        break;
+    case epDesigner:
+        Add(profile, "Design     : " + Skill(person.FlairDesign));
+        break;
+    case epGraphicsArtist:
+        Add(profile, "Graphics   : " + Skill(person.FlairGraphics));
+        break;
+    default:
+        Add(profile, "Software   : " + Skill(0));
+        break;
+    }
+    Add(profile, "Hardware   : " + Skill(person.FlairHardware));
+    return profile;
+}
+
+TProfile WriteEmployeeProfile(const TWorld& world, int32_t employee)
+{
+    TProfile profile;
+    if (!TEmployeeTable::InRange(employee))
+        return profile;
+    const TEmployee& person = world.Employees[employee];
+    Add(profile, "Name : " + person.Name.Str() + ", age " + std::to_string(person.Age),
+        TProfileFont::Bold);
+    Add(profile, "Experince", TProfileFont::Heading);
+    Add(profile, "LeaderShip  : " + Skill(person.Leadership));
+    Add(profile, " Can manage " + std::to_string(MaxTeamSize(person.Leadership)) + " employees");
+    const std::string genre = "Genre Spec. : " + GenreName(world, person.FavouriteGenre);
+    switch (person.Profession) {
+    case epProgrammer:
+        Add(profile, "Programming : " + Experience(person.Programming));
+        Add(profile, genre);
+        Add(profile, "Platform    : " + FavouritePlatformName(world, employee));
+        break;
+    case epDesigner:
+        Add(profile, "Design      : " + Experience(person.Design));
+        Add(profile, genre);
+        break;
+    case epGraphicsArtist:
+        Add(profile, "Graphics    : " + Experience(person.Graphics));
+        Add(profile, "");
+        Add(profile, genre);
+        break;
+    case epHardwareEngineer:
+        Add(profile, "Hardware     : " + Skill(person.Hardware));
+        Add(profile, "Research     : " + Skill(person.Research));
+        break;
+    case epPublisher:
+        Add(profile, "Publishing   : " + Skill(person.Publishing));
+        break;
+    default:
+        break;
+    }
+    Add(profile, "Flair for study", TProfileFont::Heading);
+    switch (person.Profession) {
+    case epLeader:
+        Add(profile, "Leadership : " + Skill(person.FlairLeadership));
+        break;
+    case epProgrammer:
+        Add(profile, "Coding   : " + Skill(person.FlairCoding));
+        break;
+    case epDesigner:
+        Add(profile, "Design   : " + Skill(person.FlairDesign));
+        break;
+    case epGraphicsArtist:
+        Add(profile, "Graphics : " + Skill(person.FlairGraphics));
+        break;
+    case epHardwareEngineer:
+        Add(profile, "Hardware   : " + Skill(person.FlairHardware));
+        break;
+    default:
+        break;
+    }
+    return profile;
+}
+
+std::vector<TTeamAssignRow> FillTeamAssignGrid(const TWorld& world)
+{
+    std::vector<TTeamAssignRow> rows;
+    rows.push_back({"Team", "Team name", "Employees", "Max emp.", "Team spirit", "Coding", "Design",
+                    "GFX", "Hardware", "Research", "Attached to"});
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const TTeam& t = world.GameState.Teams[team];
+        rows.push_back({std::to_string(team), t.Name.Str(), std::to_string(TeamSize(world, team)),
+                        std::to_string(MaxTeamSize(t.Leadership)), std::to_string(t.Spirit),
+                        std::to_string(t.Coding), std::to_string(t.Design),
+                        std::to_string(t.Graphics), std::to_string(t.Hardware),
+                        std::to_string(t.Research), std::to_string(t.Task)});
+    }
+    return rows;
+}
+
+std::string OpeningWageOffer(const THiringState& state)
+{
+    return std::to_string(static_cast<int64_t>(state.AskingWage) + 100);
+}
+
+THiringView HiringView(const TWorld& world, const THiringState& state)
+{
+    THiringView view;
+    const bool candidate = TEmployeeTable::InRange(state.InterviewCandidate);
+    if (candidate && world.Employees[state.InterviewCandidate].WorksForPlayer == 0)
+        view.RichEdit3 = ShowEmployeeProfile(world, state.InterviewCandidate);
+    view.LBL_MOOD = state.Mood;
+    view.MoodColour = state.MoodColour;
+    view.Employ_coment = state.Comment;
+    view.edt_suggestion = std::to_string(state.AskingWage);
+    view.AcceptMarkVisible = state.ReplyMark == 1;
+    view.RefuseMarkVisible = state.ReplyMark == 2;
+    const bool lostInterest = candidate && state.CandidatePatience <= 0;
+    view.BMPButton32Visible = !lostInterest && !state.Hired;
+    view.BMPButton1Visible = state.Negotiating && state.OfferAccepted;
+    view.BMPButton2Visible = lostInterest;
+    view.TeamPanelVisible = state.TeamPanelOpen;
+    if (view.TeamPanelVisible)
+        view.TeamGrid = FillTeamAssignGrid(world);
+    return view;
+}

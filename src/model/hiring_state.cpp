@@ -1,0 +1,8 @@
+#include "model/hiring_state.h"
+
+THiringState Hiring;
+
+void ResetHiringState()
+{
+    Hiring = THiringState{};
+}

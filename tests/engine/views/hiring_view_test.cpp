@@ -1,0 +1,254 @@
+// What the interview and the agency show: the two profiles by profession,
+// the favourite platform before and after its release, the team grid, the
+// buttons through an interview and the agency's panels.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/views/hiring_view.h"
+#include "engine/views/recruiter_view.h"
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/world.h"
+
+namespace {
+
+std::vector<std::string> Lines(const TProfile& profile)
+{
+    std::vector<std::string> lines;
+    for (const TProfileLine& line : profile)
+        lines.push_back(line.Text);
+    return lines;
+}
+
+class HiringViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        world = TWorld::Create();
+        CurrentYear = 1985;
+        world->Genres[3].Name = "Adventure";
+        world->Platforms[7].Name = "Zephyr 16";
+        world->Platforms[7].ReleaseYear = 1985;
+        TEmployee& person = world->Employees[5];
+        person.Name = "Ann Coder";
+        person.Age = 31;
+        person.Wage = 3000;
+        person.Employer = 2;
+        person.Leadership = 45; // Average, manages 12
+        person.Programming = 7;
+        person.Design = 2;
+        person.Graphics = 0; // shown as the lowest level
+        person.Hardware = 85;
+        person.Research = 20;
+        person.Publishing = 61;
+        person.FavouriteGenre = 3;
+        person.FavouritePlatform = 7;
+        person.FlairLeadership = 10;
+        person.FlairCoding = 65;
+        person.FlairDesign = 42;
+        person.FlairGraphics = 21;
+        person.FlairHardware = 99;
+    }
+    void TearDown() override { ResetProgramRun(); }
+
+    std::vector<std::string> Interview(uint8_t profession)
+    {
+        world->Employees[5].Profession = profession;
+        return Lines(ShowEmployeeProfile(*world, 5));
+    }
+    std::vector<std::string> Agency(uint8_t profession)
+    {
+        world->Employees[5].Profession = profession;
+        return Lines(WriteEmployeeProfile(*world, 5));
+    }
+
+    std::unique_ptr<TWorld> world;
+};
+
+TEST_F(HiringViewTest, InterviewProfileByProfession)
+{
+    const std::vector<std::string> head = {"Name : Ann Coder", "Age   : 31, Wage  : 3000",
+                                           "Hired : Yes", "", "Experince",
+                                           "LeaderShip  : Average (3)"};
+    const std::vector<std::string> software = {
+        "Programming : Fairly Exp.  (7)", "Design      : Beginner     (2)",
+        "Graphics    : Inexperienced(1)", "", "Genre Spec. : Adventure"};
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        uint8_t profession;
+        std::vector<std::string> experience;
+        std::string flair;
+    };
+    const Case cases[] = {
+        {epProgrammer, join(software, {"Platform    : Zephyr 16"}), "Coding     : Good    (4)"},
+        {epDesigner, software, "Design     : Average (3)"},
+        {epGraphicsArtist, software, "Graphics   : Mediocre(2)"},
+        {epHardwareEngineer, join(software, {"Hardware    : Extreme( 5)"}),
+         "Software   : Poor    (1)"},
+        {epPublisher, {"Publishing  : Good    (4)"}, "Software   : Poor    (1)"},
+        {epLeader, {}, "Software   : Poor    (1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.profession));
+        std::vector<std::string> expected = join(head, c.experience);
+        expected = join(expected, {"Flair for study", "Leadership : Poor    (1)", c.flair,
+                                   "Hardware   : Extreme( 5)"});
+        EXPECT_EQ(Interview(c.profession), expected);
+    }
+    const TProfile profile = ShowEmployeeProfile(*world, 5);
+    EXPECT_EQ(profile[0].Font, TProfileFont::Bold);
+    EXPECT_EQ(profile[4].Font, TProfileFont::Heading);
+    world->Employees[5].Employer = 0;
+    EXPECT_EQ(Interview(epLeader)[2], "Hired : No");
+    EXPECT_TRUE(ShowEmployeeProfile(*world, 0).empty());
+    EXPECT_TRUE(ShowEmployeeProfile(*world, MaxEmployees + 1).empty());
+}
+
+TEST_F(HiringViewTest, AgencyProfileByProfession)
+{
+    const std::vector<std::string> head = {"Name : Ann Coder, age 31", "Experince",
+                                           "LeaderShip  : Average (3)", " Can manage 12 employees"};
+    struct Case {
+        uint8_t profession;
+        std::vector<std::string> rest;
+    };
+    const Case cases[] = {
+        {epProgrammer,
+         {"Programming : Fairly Exp.  (7)", "Genre Spec. : Adventure", "Platform    : Zephyr 16",
+          "Flair for study", "Coding   : Good    (4)"}},
+        {epDesigner,
+         {"Design      : Beginner     (2)", "Genre Spec. : Adventure", "Flair for study",
+          "Design   : Average (3)"}},
+        {epGraphicsArtist,
+         {"Graphics    : Inexperienced(1)", "", "Genre Spec. : Adventure", "Flair for study",
+          "Graphics : Mediocre(2)"}},
+        {epHardwareEngineer,
+         {"Hardware     : Extreme( 5)", "Research     : Mediocre(2)", "Flair for study",
+          "Hardware   : Extreme( 5)"}},
+        {epPublisher, {"Publishing   : Good    (4)", "Flair for study"}},
+        {epLeader, {"Flair for study", "Leadership : Poor    (1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.profession));
+        std::vector<std::string> expected = head;
+        expected.insert(expected.end(), c.rest.begin(), c.rest.end());
+        EXPECT_EQ(Agency(c.profession), expected);
+    }
+}
+
+TEST_F(HiringViewTest, FavouritePlatformOnlyOnceReleased)
+{
+    EXPECT_EQ(FavouritePlatformName(*world, 5), "Zephyr 16");
+    world->Platforms[7].ReleaseYear = 1986;
+    EXPECT_EQ(FavouritePlatformName(*world, 5), "None");
+    world->Employees[5].FavouritePlatform = 0;
+    EXPECT_EQ(FavouritePlatformName(*world, 5), "None");
+}
+
+TEST_F(HiringViewTest, TeamGridHasEveryTeamWithItsFigures)
+{
+    TTeam& team = world->GameState.Teams[4];
+    team.Name = "Bit Crew";
+    team.Members[1] = 5;
+    team.Members[2] = 6;
+    team.Leadership = 45;
+    team.Spirit = 70;
+    team.Coding = 11;
+    team.Design = 12;
+    team.Graphics = 13;
+    team.Hardware = 14;
+    team.Research = 15;
+    team.Task = 9;
+    const auto rows = FillTeamAssignGrid(*world);
+    ASSERT_EQ(rows.size(), 21u);
+    EXPECT_EQ(rows[0][3], "Max emp.");
+    EXPECT_EQ(rows[0][10], "Attached to");
+    const TTeamAssignRow expected = {"4", "Bit Crew", "2", "12", "70", "11",
+                                     "12", "13", "14", "15", "9"};
+    EXPECT_EQ(rows[4], expected);
+    EXPECT_EQ(rows[20][0], "20");
+    EXPECT_EQ(rows[20][2], "0");
+}
+
+TEST_F(HiringViewTest, ButtonsThroughAnInterview)
+{
+    THiringState state;
+    state.InterviewCandidate = 5;
+    state.Negotiating = true;
+    state.CandidatePatience = 3;
+    THiringView view = HiringView(*world, state);
+    EXPECT_TRUE(view.BMPButton32Visible);
+    EXPECT_FALSE(view.BMPButton1Visible);
+    EXPECT_FALSE(view.BMPButton2Visible);
+    EXPECT_FALSE(view.RichEdit3.empty());
+
+    state.OfferAccepted = true;
+    state.ReplyMark = 1;
+    view = HiringView(*world, state);
+    EXPECT_TRUE(view.BMPButton1Visible);
+    EXPECT_TRUE(view.AcceptMarkVisible);
+    EXPECT_FALSE(view.RefuseMarkVisible);
+
+    state.TeamPanelOpen = true;
+    view = HiringView(*world, state);
+    EXPECT_TRUE(view.TeamPanelVisible);
+    EXPECT_EQ(view.TeamGrid.size(), 21u);
+
+    // Lost interest: only "Close" is left.
+    state = THiringState{};
+    state.InterviewCandidate = 5;
+    state.CandidatePatience = 0;
+    state.ReplyMark = 2;
+    view = HiringView(*world, state);
+    EXPECT_FALSE(view.BMPButton32Visible);
+    EXPECT_FALSE(view.BMPButton1Visible);
+    EXPECT_TRUE(view.BMPButton2Visible);
+    EXPECT_TRUE(view.RefuseMarkVisible);
+}
+
+TEST_F(HiringViewTest, RecruiterPanels)
+{
+    THiringState state;
+    state.AgencyArea = epHardwareEngineer;
+    state.AgencyMaxWage = 4000;
+    state.AgencyMinLevel = 3;
+    TRecruiterView view = RecruiterView(*world, state);
+    EXPECT_EQ(view.Label8, "Hardware");
+    EXPECT_EQ(view.Label9, "4000");
+    EXPECT_EQ(view.Label10, "3");
+    EXPECT_FALSE(view.dxContainer2Visible || view.dxContainer3Visible || view.BMPButton3Visible);
+
+    state.AgencySearched = true;
+    view = RecruiterView(*world, state);
+    EXPECT_TRUE(view.dxContainer3Visible);
+    EXPECT_FALSE(view.BMPButton3Visible);
+
+    state.AgencyCandidate = 5;
+    state.AgencyRaise = 4;
+    state.AgencyFreePhone = 1;
+    view = RecruiterView(*world, state);
+    EXPECT_TRUE(view.dxContainer2Visible);
+    EXPECT_FALSE(view.dxContainer3Visible);
+    EXPECT_TRUE(view.BMPButton3Visible);
+    EXPECT_EQ(view.Label16, "3300");
+    EXPECT_EQ(view.Label17, "4%");
+    EXPECT_TRUE(view.Label14Visible);
+    EXPECT_FALSE(view.Label13Visible);
+
+    state.AgencyTeamPanelOpen = true;
+    view = RecruiterView(*world, state);
+    EXPECT_TRUE(view.dxContainer6Visible);
+    EXPECT_FALSE(view.BMPButton3Visible);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// The hiring interview and the recruitment agency driven as a player drives
+// them: one person hired through the negotiation and one through the agency,
+// the people and teams checked afterwards, a closed window that hires
+// nobody, and both screens rendered.
+
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <string>
+
+#include "management/form_employees.h"
+#include "management/vx3_recruiter.h"
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/hiring_state.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/team_rules.h"
+#include "model/scripted_game_ui.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/string_grid.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+namespace {
+
+std::string Caption(TForm& form, const char* label)
+{
+    return static_cast<TLabel*>(vxtest::FindControlOf(form, label))->Caption();
+}
+
+bool Shown(TForm& form, const char* control)
+{
+    return vxtest::FindControlOf(form, control)->isVisible();
+}
+
+void ClickGridRow(TForm& form, const char* gridName, int row)
+{
+    auto* grid = static_cast<TStringGrid*>(vxtest::FindControlOf(form, gridName));
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+class HiringScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        World().Reset();
+        InstallGameUi(&ui);
+        SetRandomScript([](int32_t) { return 0; });
+        CurrentYear = 1985;
+        CurrentWeek = 12;
+        World().GameState.Cash = 20'000'000;
+        World().Genres[2].Name = "Adventure";
+        Person(10, "Ann Coder", epProgrammer, 3000, 4);
+        Person(12, "Cid Free", epProgrammer, 1995, 0);
+        TTeam& team = World().GameState.Teams[1];
+        team.Name = "Code Monkeys";
+        team.Members[1] = 20;
+        Person(20, "Lead Person", epLeader, 2500, 0).WorksForPlayer = 1;
+        World().Employees[20].Leadership = 60;
+        World().GameState.Teams[2].Name = "Pixel Crew";
+        RecomputeTeamStats(World());
+        Form_employees = new TForm_employees;
+        vx3_recruiter = new Tvx3_recruiter;
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        delete Form_employees;
+        Form_employees = nullptr;
+        delete vx3_recruiter;
+        vx3_recruiter = nullptr;
+        SetRandomScript({});
+        InstallGameUi(nullptr);
+        ResetProgramRun();
+        World().Reset();
+    }
+
+    static TEmployee& Person(int32_t index, const char* name, uint8_t profession, int32_t wage,
+                             int32_t employer)
+    {
+        TEmployee& person = World().Employees[index];
+        person.Name = name;
+        person.Profession = profession;
+        person.Wage = wage;
+        person.Employer = employer;
+        person.Rating = 20;
+        person.Rank = 30;
+        person.Age = 30;
+        person.Leadership = 38;
+        person.Programming = 6;
+        person.Design = 3;
+        person.Graphics = 2;
+        person.FavouriteGenre = 2;
+        person.FlairCoding = 70;
+        person.MarketYear = 1980;
+        return person;
+    }
+
+    ScriptedGameUi ui;
+};
+
+TEST_F(HiringScreensTest, HireThroughTheNegotiationIntoAnEmptyTeam)
+{
+    bool hired = false;
+    vxtest::WhenModal([&](TForm& form) {
+        auto* wage = static_cast<TEdit*>(vxtest::FindControlOf(form, "Edit1"));
+        auto* asking = static_cast<TEdit*>(vxtest::FindControlOf(form, "edt_suggestion"));
+        EXPECT_EQ(asking->Text(), "4000"); // employed: a third more than 3000
+        EXPECT_EQ(wage->Text(), "4100");
+        EXPECT_EQ(Caption(form, "LBL_MOOD"), "Employee Mood : Ok");
+        EXPECT_FALSE(Shown(form, "BMPButton1"));
+
+        ASSERT_TRUE(vxtest::Type(form, "Edit1", "4000"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
+        EXPECT_EQ(Caption(form, "Employ_coment"), "I don't think so.");
+        EXPECT_TRUE(Shown(form, "Image_refuse"));
+        EXPECT_FALSE(Shown(form, "BMPButton1"));
+
+        ASSERT_TRUE(vxtest::Type(form, "Edit2", "12x"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
+        ASSERT_FALSE(ui.Events().empty());
+        EXPECT_EQ(ui.Events().back().caption, "Error in non-recurring suggestion");
+
+        ASSERT_TRUE(vxtest::Type(form, "Edit2", "1300"));
+        ASSERT_TRUE(vxtest::Type(form, "Edit1", "4100"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
+        EXPECT_TRUE(Shown(form, "Image_accept"));
+        EXPECT_TRUE(Shown(form, "BMPButton1"));
+        vxtest::RenderToPng(form, "Form_employees_interview");
+
+        // The perks as they stand at the hire count.
+        ASSERT_TRUE(vxtest::Check(form, "TrCheckBox1", true));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+        EXPECT_TRUE(Shown(form, "dxContainer4"));
+        vxtest::RenderToPng(form, "Form_employees_teams");
+        ClickGridRow(form, "StringGrid2", 2);
+        hired = vxtest::Click(form, "BMPButton3");
+    });
+    ShowHiring(10);
+    EXPECT_TRUE(hired);
+    EXPECT_FALSE(Form_employees->isVisible());
+    const TEmployee& ann = World().Employees[10];
+    EXPECT_EQ(ann.WorksForPlayer, 1);
+    EXPECT_EQ(ann.Wage, 4100);
+    EXPECT_EQ(ann.FreePhone, 1);
+    EXPECT_EQ(ann.RaisePercent, 1);
+    EXPECT_EQ(ann.Team, 2);
+    EXPECT_EQ(World().GameState.Teams[2].Members[1], 10);
+    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 1300);
+    EXPECT_EQ(ui.Events().back().caption, "New employee hired");
+}
+
+TEST_F(HiringScreensTest, HireThroughTheAgency)
+{
+    World().Employees[10].Wage = 9000; // beyond the maximum wage
+    bool hired = false;
+    vxtest::WhenModal([&](TForm& form) {
+        EXPECT_EQ(Caption(form, "Label8"), "Programming");
+        EXPECT_EQ(Caption(form, "Label9"), "5000");
+        EXPECT_FALSE(Shown(form, "BMPButton3"));
+        vxtest::RenderToPng(form, "vx3_recruiter_terms");
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
+        EXPECT_TRUE(Shown(form, "dxContainer2"));
+        EXPECT_EQ(Caption(form, "Label16"), "2194");
+        EXPECT_EQ(Caption(form, "Label17"), "5%"); // every draw 0: both raises
+        EXPECT_TRUE(Shown(form, "Label14"));
+        EXPECT_TRUE(Shown(form, "Label13"));
+        vxtest::RenderToPng(form, "vx3_recruiter");
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+        EXPECT_TRUE(Shown(form, "dxContainer6"));
+        ClickGridRow(form, "StringGrid1", 1); // Code Monkeys: its leader manages more
+        vxtest::RenderToPng(form, "vx3_recruiter_teams");
+        hired = vxtest::Click(form, "BMPButton4");
+    });
+    OpenRecruiter(epProgrammer, 5000, 1);
+    EXPECT_TRUE(hired);
+    EXPECT_FALSE(vx3_recruiter->isVisible());
+    const TEmployee& cid = World().Employees[12];
+    EXPECT_EQ(cid.WorksForPlayer, 1);
+    EXPECT_EQ(cid.Wage, 2194);
+    EXPECT_EQ(cid.RaisePercent, 5);
+    EXPECT_EQ(cid.FreeCar, 1);
+    EXPECT_EQ(World().GameState.Teams[1].Members[2], 12);
+    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 5000);
+}
+
+TEST_F(HiringScreensTest, ClosedWindowsHireNobody)
+{
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+        form.close(); // the title bar's close box, with the team panel open
+    });
+    ShowHiring(10);
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+        form.close();
+    });
+    OpenRecruiter(epProgrammer, 5000, 1);
+    for (int32_t person : {10, 12})
+        EXPECT_EQ(World().Employees[person].WorksForPlayer, 0) << person;
+    EXPECT_EQ(TeamSize(World(), 2), 0);
+    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 5000); // the search was paid
+}
+
+TEST_F(HiringScreensTest, NoCandidateShowsTheNotice)
+{
+    vxtest::WhenModal([&](TForm& form) { vxtest::Click(form, "BMPButton23"); });
+    ShowHiring(0);
+    ASSERT_FALSE(ui.Events().empty());
+    EXPECT_EQ(ui.Events().front().caption, "Choose worker");
+}
+
+} // namespace

@@ -16,6 +16,7 @@
 
 #include "app/forms.h"
 #include "desktop/form_main.h"
+#include "development/form_product_status.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
@@ -175,6 +176,18 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "New media(s), CD, is so popular that you have to switch you production line to "
                  "these media(s). Lines production level will be reset to 1.",
                  false);
+         }},
+        {"Form_product_status",
+         [] {
+             // The player's first product, else the first platform on sale.
+             for (int slot = 1; slot <= MaxProducts; ++slot) {
+                 const TProductRef& product = GameState.Products[slot];
+                 if (product.Year > 0 && product.Year <= 3000)
+                     return ShowProductStatus(product.Year, product.Game);
+             }
+             for (int platform = 1; platform <= MaxPlatforms; ++platform)
+                 if (Platforms[platform].OnMarket != 0)
+                     return ShowProductStatus(platform, 0);
          }},
         {"Message_box",
          [] {

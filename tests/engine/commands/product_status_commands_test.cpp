@@ -432,7 +432,7 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
     // The engine: code level 4, genre level 2, updated to 30.
     const Case cases[] = {
         {TEngineTask::Upgrade, "Engine Upgrade", 4000, 5, 2, 30, 1991, 17},
-        {TEngineTask::GenreUpgrade, "Engine Genre Upgr", 2000, 4, 3, 30, 1991, 17},
+        {TEngineTask::GenreUpgrade, "Engine Genre Upgrade", 2000, 4, 3, 30, 1991, 17},
         {TEngineTask::Update, "Engine Update", 1500, 4, 2, 40, 0, 0},
     };
     for (const Case& c : cases) {
@@ -440,7 +440,7 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
         int32_t slot = -1;
         ASSERT_TRUE(StartEngineTask(*world, Orion, Genre, c.task, Team, 1991, 17, slot).Ok);
         const TProject& task = world->Projects[slot];
-        EXPECT_EQ(task.Name.Str(), std::string(c.name).substr(0, 20));
+        EXPECT_EQ(task.Name.Str(), c.name);
         EXPECT_EQ(task.Kind, pkEngine);
         EXPECT_EQ(task.SubKind, psEngineUpgrade);
         EXPECT_EQ(task.WorkNeeded, c.work);

@@ -1,6 +1,7 @@
 #include "development/form_product_status.h"
 
 #include <QPalette>
+#include <QTextCursor>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
@@ -284,6 +285,7 @@ void TForm_product_status::CopyText(const TProductStatusView& view)
     for (const TProductTextPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       fonts[static_cast<int>(piece.Style)], TRichEditWriteMode::Append);
+    RichEdit1->moveCursor(QTextCursor::Start);
 }
 
 void TForm_product_status::DrawGraphs(const TProductStatusView& view)

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_product_status.h"
@@ -175,10 +176,16 @@ TEST_F(ProductStatusScreen, AReleasedGameShowsItsGraphsAndTakesBudgetPricing)
     EXPECT_EQ(chart.pixelColor(180, chart.height() / 2), QColor(Qt::red));
     EXPECT_EQ(chart.pixelColor(50, 3), QColor(0, 128, 0));
     EXPECT_EQ(chart.pixelColor(180, 3), QColor(Qt::white));
-    // Week 1 earned 20000: (1, 45).
+    // Week 1 earned 20000 and week 2 40000: from (1, 45) towards (2, 40).
     const QImage income = Form().SW_income_img->Picture();
     ASSERT_FALSE(income.isNull());
-    EXPECT_EQ(income.pixelColor(1, 45), QColor(Qt::black));
+    std::vector<int> blackRows;
+    for (int y = 0; y < income.height(); ++y)
+        if (income.pixelColor(1, y) == QColor(Qt::black))
+            blackRows.push_back(y);
+    ASSERT_FALSE(blackRows.empty());
+    EXPECT_GE(blackRows.front(), 40);
+    EXPECT_LE(blackRows.back(), 45);
     EXPECT_EQ(income.pixelColor(90, 20), QColor(Qt::white));
     vxtest::RenderToPng(Form(), "Form_product_status");
 

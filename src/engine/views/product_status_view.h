@@ -26,6 +26,7 @@ struct TGraphSegment {
     int32_t Y1 = 0;
     int32_t X2 = 0;
     int32_t Y2 = 0;
+    bool operator==(const TGraphSegment&) const = default;
 };
 
 // The Products entry of the product (its year key and row), or 0.

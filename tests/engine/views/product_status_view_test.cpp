@@ -12,22 +12,17 @@
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
+void PrintTo(const TGraphSegment& s, std::ostream* out)
+{
+    *out << "(" << s.X1 << "," << s.Y1 << ")-(" << s.X2 << "," << s.Y2 << ")";
+}
+
 namespace {
 
 constexpr int32_t Year = 1990;
 constexpr int32_t Row = 4;
 constexpr int32_t Orion = 12;
 constexpr int32_t EngineKind = 2;
-
-bool operator==(const TGraphSegment& a, const TGraphSegment& b)
-{
-    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
-}
-
-void PrintTo(const TGraphSegment& s, std::ostream* out)
-{
-    *out << "(" << s.X1 << "," << s.Y1 << ")-(" << s.X2 << "," << s.Y2 << ")";
-}
 
 class ProductStatus : public ::testing::Test {
 protected:

@@ -173,7 +173,7 @@ void DrawLine(TImage& image, const std::vector<TGraphSegment>& line, TColor colo
 
 } // namespace
 
-TForm_product_status::TForm_product_status() : TForm("Form_product_status", "Product status")
+TForm_product_status::TForm_product_status() : TForm("Form_product_status", "")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);

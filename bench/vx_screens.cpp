@@ -16,6 +16,7 @@
 
 #include "app/forms.h"
 #include "desktop/form_main.h"
+#include "development/form_product_status.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
@@ -192,6 +193,18 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
          }},
         {"Form_employees", [] { ShowHiring(FirstOnTheJobMarket()); }},
         {"vx3_recruiter", [] { OpenRecruiter(1, 5000, 3); }},
+        {"Form_product_status",
+         [] {
+             // The player's first product, else the first platform on sale.
+             for (int slot = 1; slot <= MaxProducts; ++slot) {
+                 const TProductRef& product = GameState.Products[slot];
+                 if (product.Year > 0 && product.Year <= 3000)
+                     return ShowProductStatus(product.Year, product.Game);
+             }
+             for (int platform = 1; platform <= MaxPlatforms; ++platform)
+                 if (Platforms[platform].OnMarket != 0)
+                     return ShowProductStatus(platform, 0);
+         }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -1,5 +1,450 @@
 #include "development/form_product_status.h"
 
+#include <QPalette>
+#include <QTextCursor>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "development/form_analyse.h"
+#include "development/form_factory_assembly.h"
+#include "development/form_newtask_dialog.h"
+#include "development/form_vx3advertising.h"
+#include "engine/views/product_status_view.h"
+#include "management/form_choose_team.h"
+#include "management/form_leaderchoose.h"
+#include "model/code_sets.h"
+#include "model/game_ui.h"
+#include "model/project_screens_state.h"
+#include "model/rules/project_rules.h"
+#include "model/team_dialog_state.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+
 TForm_product_status* Form_product_status = nullptr;
 
-TForm_product_status::TForm_product_status() : TForm("Form_product_status", "") {}
+namespace {
+
+constexpr int ClientWidth = 600;
+constexpr int ClientHeight = 470;
+constexpr int PanelLeft = 8;
+constexpr int PanelTop = 72;
+constexpr int NoticeMs = 3000;
+constexpr int BelowMainTop = 10;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Panel = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kName{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kBox{"Courier New", 9, fsNone, Caption, Panel};
+constexpr TControlStyle kPanel{.color = Panel};
+constexpr TControlStyle kHiddenPanel{.color = Panel, .hidden = true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind           name                  parent         left top  w    h   caption style
+    {ckLabel, "Label_projectName", "", 8, 8, 584, 20, "", kName},
+    {ckLabel, "Label2", "", 8, 34, 90, 16, "Stock :", kText},
+    {ckLabel, "LBL_stock", "", 100, 34, 90, 16, "0", kValue},
+    {ckLabel, "Label3", "", 200, 34, 100, 16, "Current Price :", kText},
+    {ckLabel, "LBL_price", "", 302, 34, 90, 16, "0", kValue},
+    {ckLabel, "Label4", "", 400, 34, 100, 16, "Hardware Cost :", kText},
+    {ckLabel, "lbl_hw_cost", "", 502, 34, 90, 16, "0", kValue},
+    {ckLabel, "Label5", "", 8, 52, 90, 16, "Expences", kText},
+    {ckLabel, "LBL_expence", "", 100, 52, 90, 16, "0", kValue},
+    {ckLabel, "Label6", "", 200, 52, 100, 16, "Earnings", kText},
+    {ckLabel, "LBL_Earn", "", 302, 52, 90, 16, "0", kValue},
+    {ckLabel, "Label7", "", 400, 52, 100, 16, "Sales", kText},
+    {ckLabel, "LBL_sales", "", 502, 52, 90, 16, "0", kValue},
+
+    // The engine panel.
+    {ckdxContainer, "dxContainer3", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
+    {ckLabel, "Label8", "dxContainer3", 10, 8, 360, 16, "Initiate Engine Improvements :",
+     {"Arial", 9, fsBold, Caption}},
+    {ckdxButton, "dxButton2", "dxContainer3", 10, 34, 170, 26, "Upgrade Engine", {}},
+    {ckdxButton, "dxButton4", "dxContainer3", 200, 34, 170, 26, "Update Engine", {}},
+    {ckdxButton, "dxButton6", "dxContainer3", 10, 70, 170, 26, "Upgrade Genre", {}},
+    {ckdxButton, "but_try_sell", "dxContainer3", 200, 70, 170, 26, "Try to Sell Engine", {}},
+
+    // The release panel.
+    {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 100, 50, "Release\\game", {}},
+    {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 100, 50, "Analysis\\Release", {}},
+    {ckBMPButtonbig, "BMPButtonbig4", "dxContainer4", 264, 44, 100, 50, "Use budget\\pricing",
+     {}},
+
+    // The graph panel.
+    {ckdxContainer, "dxContainer5", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
+    {ckLabel, "Label9", "dxContainer5", 8, 4, 206, 16, "Chart Position", kText},
+    {ckImage, "SW_sales_img", "dxContainer5", 8, 22, 206, 52, "", {}},
+    {ckLabel, "Label10", "dxContainer5", 38, 78, 60, 14, "Week 25", kText},
+    {ckLabel, "Label11", "dxContainer5", 110, 78, 60, 14, "Week 50", kText},
+    {ckLabel, "Label12", "dxContainer5", 250, 4, 120, 16, "Weekly income", kText},
+    {ckImage, "SW_income_img", "dxContainer5", 250, 22, 104, 100, "", {}},
+
+    // The price and the pop-meter.
+    {ckLabel, "Label13", "", 404, 80, 188, 16, "Unit price :", kText},
+    {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10},
+    {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", {}},
+    {ckdxButton, "dxButton3_old", "", 492, 98, 100, 24, "Set new price", {.hidden = true}},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 100, 50, "Budget\\pricing", {}},
+    {ckLabel, "Label14", "", 404, 192, 70, 16, "Pop-meter", kText},
+    {ckQProgressBar, "QProgressBar2_hypemeter", "", 476, 193, 116, 14, "", {}},
+
+    {ckRichEdit, "RichEdit1", "", 8, 220, 584, 200, "", kBox},
+    {ckLabel, "LBL_text", "", 8, 0, 60, 14, "Text",
+     {"Courier New", 9, fsNone, Caption, clDefault, true}},
+    {ckLabel, "LBL_value", "", 70, 0, 60, 14, "Value",
+     {"Courier New", 9, fsBold, Value, clDefault, true}},
+    {ckLabel, "lbl_text_bold", "", 130, 0, 60, 14, "Bold",
+     {"Courier New", 9, fsBold, Caption, clDefault, true}},
+    {ckLabel, "lbl_text_header", "", 190, 0, 60, 14, "Header",
+     {"Courier New", 10, fsBold, clWhite, clDefault, true}},
+
+    {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", {}},
+    {ckBMPButton, "BMPButton3", "", 180, 434, 96, 25, " Production", {.hidden = true}},
+    {ckBMPButton, "BMPButton4", "", 284, 434, 96, 25, "Advertising", {.hidden = true}},
+    {ckBMPButton, "BMPButton5", "", 388, 434, 96, 25, " Lower cost", {.hidden = true}},
+    {ckBMPButton, "BMPButton2", "", 514, 434, 78, 25, "Release", {.hidden = true}},
+};
+
+TFontSpec FontOf(const TLabel& label)
+{
+    TFontSpec font;
+    font.name = label.font().family().toStdString();
+    font.size = label.font().pointSize();
+    font.bold = label.font().bold();
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
+// Shows a command's refusal; a silent refusal has no caption.
+bool Refused(const TCommandResult& result)
+{
+    if (!result.Ok && !result.Caption.empty())
+        ShowBox(result.Caption, result.Text, false, false);
+    return !result.Ok;
+}
+
+bool RefusedByNotice(const TCommandResult& result)
+{
+    if (!result.Ok && !result.Caption.empty())
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+    return !result.Ok;
+}
+
+// A white graph with its red middle line and green week marks.
+void ClearGraph(TImage& image, std::initializer_list<int> weekMarks)
+{
+    TCanvas& canvas = image.Canvas();
+    const int width = image.width();
+    const int height = image.height();
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, width, height});
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(0, height / 2);
+    canvas.LineTo(width, height / 2);
+    canvas.Pen.Color = clGreen;
+    for (int x : weekMarks) {
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, height);
+    }
+}
+
+void DrawLine(TImage& image, const std::vector<TGraphSegment>& line, TColor colour)
+{
+    TCanvas& canvas = image.Canvas();
+    canvas.Pen.Color = colour;
+    for (const TGraphSegment& segment : line) {
+        canvas.MoveTo(segment.X1, segment.Y1);
+        canvas.LineTo(segment.X2, segment.Y2);
+    }
+}
+
+} // namespace
+
+TForm_product_status::TForm_product_status() : TForm("Form_product_status", "")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    BindControls();
+    RichEdit1->setReadOnly(true);
+    dxbutton3->SetWordWrap(false);
+    QProgressBar2_hypemeter->SetMaximum(100);
+
+    dxbutton3->OnClick = [this] { dxButton3_oldClick(); };
+    dxButton3_old->OnClick = [this] { dxButton3_oldClick(); };
+    BMPButton2->OnClick = [this] { dxButton5Click(); };
+    BMPButtonbig2->OnClick = [this] { dxButton5Click(); };
+    BMPButtonbig1->OnClick = [this] { dxButton7Click(); };
+    BMPButtonbig4->OnClick = [this] { dxButton7Click(); };
+    BMPButtonbig3->OnClick = [this] { dxButton8Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    BMPButton5->OnClick = [this] { BMPButton5Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+    dxButton4->OnClick = [this] { dxButton4Click(); };
+    dxButton6->OnClick = [this] { dxButton6Click(); };
+    but_try_sell->OnClick = [this] { but_try_sellClick(); };
+}
+
+void TForm_product_status::BindControls()
+{
+    Bind(Label_projectName, *this, "Label_projectName");
+    Bind(LBL_stock, *this, "LBL_stock");
+    Bind(LBL_price, *this, "LBL_price");
+    Bind(lbl_hw_cost, *this, "lbl_hw_cost");
+    Bind(LBL_expence, *this, "LBL_expence");
+    Bind(LBL_Earn, *this, "LBL_Earn");
+    Bind(LBL_sales, *this, "LBL_sales");
+    Bind(Edit1, *this, "Edit1");
+    Bind(dxbutton3, *this, "dxbutton3");
+    Bind(dxButton3_old, *this, "dxButton3_old");
+    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
+    Bind(QProgressBar2_hypemeter, *this, "QProgressBar2_hypemeter");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(LBL_text, *this, "LBL_text");
+    Bind(LBL_value, *this, "LBL_value");
+    Bind(lbl_text_bold, *this, "lbl_text_bold");
+    Bind(lbl_text_header, *this, "lbl_text_header");
+    Bind(dxContainer3, *this, "dxContainer3");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(dxButton4, *this, "dxButton4");
+    Bind(dxButton6, *this, "dxButton6");
+    Bind(but_try_sell, *this, "but_try_sell");
+    Bind(dxContainer4, *this, "dxContainer4");
+    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
+    Bind(BMPButtonbig3, *this, "BMPButtonbig3");
+    Bind(BMPButtonbig4, *this, "BMPButtonbig4");
+    Bind(dxContainer5, *this, "dxContainer5");
+    Bind(SW_sales_img, *this, "SW_sales_img");
+    Bind(SW_income_img, *this, "SW_income_img");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(BMPButton5, *this, "BMPButton5");
+}
+
+std::span<const TControlSpec> TForm_product_status::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_product_status::Refresh()
+{
+    const TProductStatusView view =
+        ProductStatusView(World(), ProjectScreens.ProductKey, ProjectScreens.ProductRow);
+    Label_projectName->SetCaption(view.Label_projectName);
+    LBL_stock->SetCaption(view.LBL_stock);
+    LBL_price->SetCaption(view.LBL_price);
+    lbl_hw_cost->SetCaption(view.lbl_hw_cost);
+    LBL_expence->SetCaption(view.LBL_expence);
+    LBL_Earn->SetCaption(view.LBL_Earn);
+    LBL_sales->SetCaption(view.LBL_sales);
+    Edit1->SetText(view.Edit1);
+    QProgressBar2_hypemeter->SetPosition(view.QProgressBar2_hypemeter);
+    dxContainer3->setVisible(view.dxContainer3);
+    dxContainer4->setVisible(view.dxContainer4);
+    dxContainer5->setVisible(view.dxContainer5);
+    dxButton2->setVisible(view.dxButton2);
+    BMPButton2->setVisible(view.BMPButton2);
+    BMPButton3->setVisible(view.BMPButton3);
+    BMPButton4->setVisible(view.BMPButton4);
+    BMPButton5->setVisible(view.BMPButton5);
+    BMPButtonbig1->setVisible(view.dxContainer5);
+    BMPButtonbig1->setEnabled(view.BudgetEnabled);
+    BMPButtonbig4->setEnabled(view.BudgetEnabled);
+    CopyText(view);
+    DrawGraphs(view);
+}
+
+void TForm_product_status::CopyText(const TProductStatusView& view)
+{
+    RichEdit1->SetText("");
+    const TFontSpec fonts[] = {FontOf(*LBL_text), FontOf(*LBL_value), FontOf(*lbl_text_bold),
+                               FontOf(*lbl_text_header)};
+    for (const TProductTextPiece& piece : view.RichEdit1)
+        RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
+                      fonts[static_cast<int>(piece.Style)], TRichEditWriteMode::Append);
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void TForm_product_status::DrawGraphs(const TProductStatusView& view)
+{
+    if (!view.dxContainer5)
+        return;
+    ClearGraph(*SW_sales_img, {50, 122});
+    ClearGraph(*SW_income_img, {50});
+    DrawLine(*SW_sales_img, view.SW_sales_img, clBlue);
+    DrawLine(*SW_income_img, view.SW_income_img, clBlack);
+}
+
+void TForm_product_status::FormShow()
+{
+    Refresh();
+    dxContainer4->move(PanelLeft, PanelTop);
+    dxContainer5->move(PanelLeft, PanelTop);
+    const TApplication* app = Application();
+    const TForm* main = app ? app->MainForm() : nullptr;
+    if (main && main != this && y() < main->y())
+        move(x(), main->y() + BelowMainTop);
+}
+
+void TForm_product_status::dxButton3_oldClick()
+{
+    const TPriceEntry entry = PriceFromText(Edit1->Text());
+    if (!entry.Valid)
+        return;
+    Edit1->SetText(entry.Text);
+    const int32_t platform = ProjectScreens.ProductKey;
+    if (!IsPlatformProduct(ProjectScreens.ProductRow))
+        return;
+    if (IsPriceRaise(World(), platform, entry.Price) &&
+        !ShowBox("Higher price ?",
+                 "Are you sure you wish to raise the price. This could decrease sales", true,
+                 true)) {
+        Edit1->SetText(LBL_price->Caption());
+        return;
+    }
+    Refused(SetPlatformPrice(World(), platform, entry.Price));
+    Refresh();
+}
+
+void TForm_product_status::dxButton5Click()
+{
+    // The release itself is the desktop's release command for the product
+    // selected there.
+    Close();
+}
+
+void TForm_product_status::dxButton7Click()
+{
+    if (!ShowBox("Switch to budget pricing", "Do you want to switch to budget pricing on this game",
+                 true, true))
+        return;
+    if (Refused(SwitchToBudgetPricing(World(), ProjectScreens.ProductKey,
+                                      ProjectScreens.ProductRow)))
+        return;
+    Refresh();
+    BMPButtonbig1->setEnabled(false);
+    BMPButtonbig4->setEnabled(false);
+}
+
+void TForm_product_status::dxButton8Click()
+{
+    if (!ShowBox("Analysis of release", "Pay 5000$ for an analysis of the next 3 months game sales",
+                 true, false))
+        return;
+    BuyReleaseAnalysis(World());
+    RefreshDesktop();
+    form_Analyse->ShowModal();
+}
+
+void TForm_product_status::BMPButton1Click()
+{
+    Close();
+}
+
+void TForm_product_status::BMPButton3Click()
+{
+    Form_factory_assembly->Show();
+}
+
+void TForm_product_status::BMPButton4Click()
+{
+    if (RefusedByNotice(BeginPlatformAdvertising(World(), ProjectScreens.ProductKey,
+                                                 ProjectScreens.ProductRow)))
+        return;
+    form_vx3advertising->ShowModal();
+}
+
+void TForm_product_status::BMPButton5Click()
+{
+    TWorld& world = World();
+    const int32_t platform = ProjectScreens.ProductKey;
+    if (RefusedByNotice(LowerCostAllowed(world)))
+        return;
+    if (!ShowBox("Task : Lower production cost", LowerCostQuestion(world, platform), true, false))
+        return;
+    int32_t reserved = 0;
+    int32_t weeks = 0;
+    if (!AskTaskDuration(reserved, weeks, LowerCostDurationHeader(world, platform), "Weeks"))
+        return;
+    const int32_t team = ChooseTeam(weeks, 0, 0, 0, pkPlatform, psLowerCost, platform, true, 0);
+    int32_t slot = 0;
+    if (RefusedByNotice(StartLowerCostTask(world, platform, weeks, team, slot)))
+        return;
+    RefreshDesktop();
+}
+
+void TForm_product_status::StartEngineTaskClick(TEngineTask task)
+{
+    TWorld& world = World();
+    const int32_t platform = ProjectScreens.ProductKey;
+    const int32_t genre = ProjectScreens.ProductRow;
+    if (Refused(EngineTaskAllowed(world, platform, genre, task)))
+        return;
+    const bool assign = ShowBox("Assign a team leader",
+                                "Assign your best employee for the team leader job or hire a new "
+                                "employee for this task",
+                                true, false);
+    if (!assign && task != TEngineTask::Update)
+        return;
+    // The leader is the leader of the team chosen for the task.
+    const int32_t team = ChooseTeam(EngineTaskWork(world, platform, genre, task), 0, 0, 0,
+                                    pkEngine, psEngineUpgrade, platform, false, 0);
+    int32_t slot = 0;
+    if (Refused(StartEngineTask(world, platform, genre, task, team, 0, 0, slot)))
+        return;
+    if (form_leaderchoose->Show_form(world.GameState.Teams[team].Members[1]) >= 1)
+        AssignChosenStaff(TeamDialogs.LeaderChosenCount, slot);
+    RefreshDesktop();
+    const TNoticeText notice = EngineTaskStartedNotice(task);
+    ShowNotice(notice.Caption, notice.Text, NoticeMs);
+}
+
+void TForm_product_status::dxButton2Click()
+{
+    StartEngineTaskClick(TEngineTask::Upgrade);
+}
+
+void TForm_product_status::dxButton4Click()
+{
+    StartEngineTaskClick(TEngineTask::Update);
+}
+
+void TForm_product_status::dxButton6Click()
+{
+    StartEngineTaskClick(TEngineTask::GenreUpgrade);
+}
+
+void TForm_product_status::but_try_sellClick() {}
+
+void ShowProductStatus(int32_t key, int32_t row)
+{
+    ProjectScreens.ProductKey = key;
+    ProjectScreens.ProductRow = row;
+    TForm_product_status& form = *Form_product_status;
+    if (form.Visible())
+        form.Hide();
+    form.Show();
+}

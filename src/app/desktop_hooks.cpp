@@ -1,6 +1,7 @@
 #include "app/desktop_hooks.h"
 
 #include "app/display_mode.h"
+#include "app/tutorial_hooks.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/options_panels.h"
@@ -18,6 +19,7 @@ void ConnectDesktop()
         Form_VX2Starter->Hide();
     };
     Form_main->OptionsPanels->OnHelp = [] { Form_main->NavigationPanel->BMPButton4Click(); };
+    ConnectTutorial();
     form_end_screen->QuietDesktop = [] {
         for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->Timer2,
                               Form_main->DIBTimer1, Form_main->Timer_Icons})

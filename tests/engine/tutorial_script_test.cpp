@@ -51,12 +51,13 @@ TEST(TutorialScript, EveryStepIsReachedWithEveryScreenOffered)
              {"hiring closed with one employee: hire again",
               [](TTutorialScreens& s) {
                   s.HiringShowing = false;
+                  s.InterviewShowing = false;
                   s.StaffCount = 1;
               },
               12},
              {"hire text again", Nothing, 13},
              {"hiring open again", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
-             {"interview again", Nothing, 17},
+             {"interview again", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
              {"closed with two", [](TTutorialScreens& s) {
                   s.HiringShowing = false;
                   s.StaffCount = 2;
@@ -77,9 +78,9 @@ TEST(TutorialScript, ScreensNotOfferedDoNotStopTheScript)
              {"Tools open: waits for it to close",
               [](TTutorialScreens& s) { s.ToolsShowing = true; }, 9},
              {"still open", Nothing, 9},
-             {"closed: task text, then hiring text at once",
-              [](TTutorialScreens& s) { s.ToolsShowing = false; }, 11},
-             {"no staff view to wait for", Nothing, 13},
+             {"closed: task text, no staff view to wait for, hiring text",
+              [](TTutorialScreens& s) { s.ToolsShowing = false; }, 13},
+             {"waits for the hiring window", Nothing, 13},
              {"hiring open", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
              {"interview", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
              {"closed with two",
@@ -87,8 +88,8 @@ TEST(TutorialScript, ScreensNotOfferedDoNotStopTheScript)
                   s.HiringShowing = false;
                   s.StaffCount = 2;
               },
-              19},
-             {"the end", Nothing, TutorialDone},
+              TutorialDone},
+             {"nothing more", Nothing, TutorialDone},
          });
 }
 
@@ -103,7 +104,9 @@ TEST(TutorialScript, WhatTheTutorDoesOnTheWay)
     EXPECT_EQ(TutorialTick(step, screens), (std::vector<A>{{A::MoveTools, {}}, {A::Hide, {}}}));
     screens.ToolsShowing = false;
     EXPECT_EQ(TutorialTick(step, screens),
-              (std::vector<A>{{A::Hide, {}}, {A::ShowTextAtCorner, TutorialText(10)}}));
+              (std::vector<A>{{A::Hide, {}},
+                              {A::ShowTextAtCorner, TutorialText(10)},
+                              {A::ShowText, TutorialText(12)}}));
     step = 19;
     EXPECT_EQ(TutorialTick(step, screens),
               (std::vector<A>{{A::Hide, {}},

@@ -157,10 +157,10 @@ TEST_F(TutorTest, StaffViewCloseRefreshesTheDesktop)
         vxtest::RenderToPng(form, "Form_view_employees");
         EXPECT_TRUE(vxtest::Click(form, "dxButton2"));
     });
-    const int before = ui.Count("RefreshDesktop");
+    const int before = ui.refreshCount;
     Form_view_employees->ShowModal();
     EXPECT_FALSE(Form_view_employees->isVisible());
-    EXPECT_EQ(ui.Count("RefreshDesktop"), before + 1);
+    EXPECT_EQ(ui.refreshCount, before + 1);
     delete Form_view_employees;
     Form_view_employees = nullptr;
 }

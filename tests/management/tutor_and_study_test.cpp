@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "engine/tutorial_script.h"
 #include "management/form_secatary.h"
@@ -23,6 +24,20 @@
 #include "test_support.h"
 
 namespace {
+
+// The memo keeps line ends as single line breaks.
+std::string Lines(int32_t step)
+{
+    std::string text = TutorialText(step);
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
+std::string MemoText()
+{
+    return form_Secatary->Memo1->Text();
+}
 
 class TutorTest : public ::testing::Test {
 protected:
@@ -55,11 +70,18 @@ protected:
 
 TEST_F(TutorTest, TickedTurnOffKeepsTheTimerStopped)
 {
-    ASSERT_TRUE(vxtest::Check(*form_Secatary, "dxCheckbox1", true));
+    // Ticked before the window shows.
+    form_Secatary->dxCheckbox1->SetChecked(true);
     form_Secatary->Show();
     EXPECT_FALSE(form_Secatary->Timer1->Enabled());
-    ASSERT_TRUE(vxtest::Check(*form_Secatary, "dxCheckbox1", false));
+    // Unticked by a click: the timer starts; ticked again: it stops and the
+    // window hides.
+    ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxCheckbox1"));
+    EXPECT_FALSE(form_Secatary->dxCheckbox1->Checked());
     EXPECT_TRUE(form_Secatary->Timer1->Enabled());
+    ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxCheckbox1"));
+    EXPECT_FALSE(form_Secatary->Timer1->Enabled());
+    EXPECT_FALSE(form_Secatary->isVisible());
 }
 
 TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
@@ -67,7 +89,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     form_Secatary->Show();
     EXPECT_TRUE(form_Secatary->Timer1->Enabled());
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(form_Secatary->Memo1->Text(), TutorialText(0));
+    EXPECT_EQ(MemoText(), Lines(0));
     vxtest::RenderToPng(*form_Secatary, "form_Secatary");
     ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxToolButton1"));
     EXPECT_FALSE(form_Secatary->isVisible());
@@ -78,13 +100,13 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     EXPECT_EQ(moves, std::vector<TTutorialAction::TKind>{TTutorialAction::MoveTools});
     EXPECT_FALSE(form_Secatary->isVisible());
     // The Tools window closes: the next instruction shows the tutor again,
-    // at the main window's corner.
+    // at the main window's top right (left 100 + 1000 - 330 - 10).
     screens.ToolsShowing = false;
     form_Secatary->Timer1Timer();
     EXPECT_TRUE(form_Secatary->isVisible());
-    EXPECT_EQ(form_Secatary->pos(), QPoint(100, 50));
+    EXPECT_EQ(form_Secatary->pos(), QPoint(760, 50));
     EXPECT_EQ(TutorialStep, 13);
-    EXPECT_EQ(form_Secatary->Memo1->Text(), TutorialText(12));
+    EXPECT_EQ(MemoText(), Lines(12));
 
     screens.HiringShowing = screens.InterviewShowing = true;
     form_Secatary->Timer1Timer();
@@ -103,7 +125,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     form_Secatary->Show();
     form_Secatary->Timer1Timer();
     EXPECT_EQ(TutorialStep, TutorialDone);
-    EXPECT_EQ(form_Secatary->Memo1->Text(), TutorialText(20));
+    EXPECT_EQ(MemoText(), Lines(20));
 }
 
 TEST_F(TutorTest, StudyFormStartsATaskOrRefuses)

@@ -21,6 +21,8 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "management/form_end_screen.h"
+#include "management/form_study.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -175,6 +177,21 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "New media(s), CD, is so popular that you have to switch you production line to "
                  "these media(s). Lines production level will be reset to 1.",
                  false);
+         }},
+        {"form_end_screen",
+         [] {
+             // The sample's high score goes to the temporary folder, not the
+             // program's.
+             form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
+             form_end_screen->ShowModal();
+             TerminateRequested = 0;
+         }},
+        {"Form_study",
+         [] {
+             int32_t employee = 1;
+             while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
+                 ++employee;
+             Form_study->Show_form(employee);
          }},
         {"Message_box",
          [] {

@@ -26,11 +26,11 @@ constexpr TColumn Columns[] = {
     {"Project", 110},
     {"Lead", 40},
     {"Code", 40},
-    {"Design", 46},
+    {"Design", 52},
     {"GFX", 40},
     {"HW", 40},
     {"Pub", 40},
-    {"Fav. plat.", 94},
+    {"Fav. plat.", 88},
 };
 
 constexpr TControlSpec kLayout[] = {

@@ -22,6 +22,8 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "management/form_end_screen.h"
+#include "management/form_study.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
@@ -204,6 +206,20 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              for (int platform = 1; platform <= MaxPlatforms; ++platform)
                  if (Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
+        {"form_end_screen",
+         [] {
+             // The sample's high score goes to the temporary folder, not the
+             // program's.
+             form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
+             form_end_screen->ShowModal();
+             TerminateRequested = 0;
+         }},
+        {"Form_study",
+         [] {
+             int32_t employee = 1;
+             while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
+                 ++employee;
+             Form_study->Show_form(employee);
          }},
         {"Message_box",
          [] {

@@ -1,5 +1,107 @@
 #include "management/form_end_screen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/turn/turn_driver.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/layout.h"
+
 Tform_end_screen* form_end_screen = nullptr;
 
-Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over") {}
+namespace {
+
+constexpr int FormWidth = 420;
+constexpr int FormHeight = 260;
+
+constexpr TColor Gold = 0x40D0FF;
+constexpr TColor Light = 0xF0F0F0;
+constexpr TControlStyle kTitle{"Arial", 22, fsBold, Gold};
+constexpr TControlStyle kScore{"Arial", 14, fsBold, Light};
+constexpr TControlStyle kLink{"Arial", 10, fsUnderline, Light};
+
+constexpr TControlSpec kLayout[] = {
+    // kind              name                   parent left top   w    h  caption  style
+    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckLabel, "Label1", "", 0, 24, FormWidth, 40, "Game Over", kTitle},
+    {ckLabel, "Label2", "", 70, 96, 140, 26, "Final Score :", kScore},
+    {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
+     "View Final annual reports", kLink},
+    {ckBMPButton, "BMPButton4", "", 170, 206, 80, 27, "Close", {}},
+    {ckMemo, "Memo1", "", 8, 8, 40, 20, "", {.hidden = true}},
+};
+
+} // namespace
+
+Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    resize(FormWidth, FormHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x18, 0x20, 0x38));
+    setPalette(palette);
+    BuildControls(*this, kLayout);
+    Bind(Image1, *this, "Image1");
+    Bind(Label3, *this, "Label3");
+    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(Memo1, *this, "Memo1");
+    Image1->SetStretch(true);
+    TLabel* title = nullptr;
+    Bind(title, *this, "Label1");
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+}
+
+std::span<const TControlSpec> Tform_end_screen::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_end_screen::FormShow()
+{
+    FastForward = 0;
+    StopFastForward = 1;
+    if (QuietDesktop) {
+        const QImage picture = QuietDesktop();
+        if (!picture.isNull())
+            Image1->SetPicture(picture);
+    }
+    ComputeFinalScore();
+}
+
+void Tform_end_screen::ComputeFinalScore()
+{
+    Result = RecordFinalScore(World(), CurrentYear, ProgramDir.empty() ? AppDir() : ProgramDir);
+    Label3->SetCaption(std::to_string(Result.Score));
+}
+
+void Tform_end_screen::URLtransparantLabel1Click()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(x(), screen->availableGeometry().top());
+    if (ShowFinalReports)
+        ShowFinalReports();
+    raise();
+}
+
+void Tform_end_screen::BMPButton4Click()
+{
+    Close();
+}
+
+void Tform_end_screen::FormClose()
+{
+    RequestApplicationTerminate();
+}

@@ -1,12 +1,55 @@
 #pragma once
-// The end screen screen.
+// The end screen "Game is over": the final score, the high score it may set
+// in "hs.tmp", the final annual reports, and "Close", which ends the program.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/commands/end_game_commands.h"
 #include "platform/form.h"
+
+class TBMPButton;
+class TImage;
+class TLabel;
+class TMemo;
+class TURLtransparantLabel;
 
 class Tform_end_screen : public TForm {
     Q_OBJECT
 public:
     Tform_end_screen();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Computes and shows the final score and stores it when it beats the
+    // high score.
+    void ComputeFinalScore();
+
+    void URLtransparantLabel1Click(); // "View Final annual reports"
+    void BMPButton4Click();           // "Close"
+
+    // The desktop's part, set by the program: QuietDesktop stops the
+    // desktop's timers, hides its main panel and gives the desktop's picture;
+    // ShowFinalReports brings the desktop's annual report in front.
+    std::function<QImage()> QuietDesktop;
+    std::function<void()> ShowFinalReports;
+    // The folder of "hs.tmp"; empty: the program folder.
+    std::string ProgramDir;
+
+    TImage* Image1;
+    TLabel* Label3;
+    TURLtransparantLabel* URLtransparantLabel1;
+    TBMPButton* BMPButton4;
+    TMemo* Memo1;
+
+    // The last score computed.
+    TFinalScoreResult Result;
+
+protected:
+    void FormShow() override;
+    // However it closes, with "Close" or with the window's own close box,
+    // the program ends.
+    void FormClose() override;
 };
 
 extern Tform_end_screen* form_end_screen;

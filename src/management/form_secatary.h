@@ -1,12 +1,51 @@
 #pragma once
-// The tutorial secretary screen.
+// The tutor "secretary": a small window on top that steps through the
+// tutor's script on a timer, showing each instruction at the main window's
+// top right and hiding while the player does what it asks.
 
+#include <QRect>
+#include <functional>
+
+#include "engine/tutorial_script.h"
 #include "platform/form.h"
+
+class TdxButton;
+class TdxCheckbox;
+class TdxToolButton;
+class TImage;
+class TMemo;
+class TTimer;
 
 class Tform_Secatary : public TForm {
     Q_OBJECT
 public:
     Tform_Secatary();
+    std::span<const TControlSpec> Layout() const override;
+
+    void Timer1Timer();
+    void dxCheckbox1Click();   // "Turn off Tutor"
+    void dxToolButton1Click(); // the title bar's close: hides, the script goes on
+    void dxButton1Click();     // "Close", at the end
+
+    // Set by the program: what the waits look at on the other screens, the
+    // main window's bounds, and the moves of the other screens.
+    std::function<TTutorialScreens()> ReadScreens;
+    std::function<QRect()> MainBounds;
+    std::function<void(TTutorialAction::TKind)> MoveScreen;
+
+    TImage* Image1;
+    TMemo* Memo1;
+    TdxCheckbox* dxCheckbox1;
+    TdxButton* dxButton1;
+    TdxToolButton* dxToolButton1;
+    TTimer* Timer1;
+
+protected:
+    void FormShow() override;
+
+private:
+    void ShowInstruction(const std::string& text);
+    void Apply(const TTutorialAction& action);
 };
 
 extern Tform_Secatary* form_Secatary;

@@ -1,5 +1,102 @@
 #include "management/form_study.h"
 
+#include "controls/widgets/dx_button.h"
+#include "engine/commands/study_commands.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/layout.h"
+
 TForm_study* Form_study = nullptr;
 
-TForm_study::TForm_study() : TForm("Form_study", "Studying") {}
+namespace {
+
+constexpr int FormWidth = 360;
+constexpr int FormHeight = 330;
+
+constexpr TControlStyle kTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kHead{"Arial", 9, fsBold};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name       parent left top  w    h   caption               style
+    {ckLabel, "Label1", "", 16, 10, 320, 22, "Study Options", kTitle},
+    {ckLabel, "Label2", "", 16, 42, 110, 18, "Employee Name :", kText},
+    {ckLabel, "Label3", "", 130, 42, 210, 18, "", kHead},
+    {ckLabel, "Label4", "", 130, 70, 90, 18, "Study Talent", kHead},
+    {ckLabel, "Label5", "", 230, 70, 100, 18, "Current Level", kHead},
+    {ckLabel, "Label6", "", 16, 92, 110, 18, "Programming :", kText},
+    {ckLabel, "Label7", "", 130, 92, 90, 18, "NA", kText},
+    {ckLabel, "Label8", "", 230, 92, 90, 18, "NA", kText},
+    {ckLabel, "Label9", "", 16, 112, 110, 18, "Designing :", kText},
+    {ckLabel, "Label10", "", 130, 112, 90, 18, "NA", kText},
+    {ckLabel, "Label11", "", 230, 112, 90, 18, "NA", kText},
+    {ckLabel, "Label12", "", 16, 132, 110, 18, "Graphics :", kText},
+    {ckLabel, "Label13", "", 130, 132, 90, 18, "NA", kText},
+    {ckLabel, "Label14", "", 230, 132, 90, 18, "NA", kText},
+    {ckLabel, "Label15", "", 16, 152, 110, 18, "Leadership :", kText},
+    {ckLabel, "Label16", "", 130, 152, 90, 18, "NA", kText},
+    {ckLabel, "Label17", "", 230, 152, 90, 18, "NA", kText},
+    {ckLabel, "Label18", "", 16, 172, 110, 18, "Hardware :", kText},
+    {ckLabel, "Label19", "", 130, 172, 90, 18, "NA", kText},
+    {ckLabel, "Label20", "", 230, 172, 90, 18, "NA", kText},
+    {ckLabel, "Label21", "", 16, 208, 200, 18, "Choose a study subject", kHead},
+    {ckComboBox, "ComboBox1", "", 16, 230, 200, 22,
+     "Leadership\nProgramming\nDesigning\nGraphics\nHardware", kText},
+    {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kText},
+    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kText},
+};
+
+} // namespace
+
+TForm_study::TForm_study() : TForm("Form_study", "Studying")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label3, *this, "Label3");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+}
+
+std::span<const TControlSpec> TForm_study::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_study::Prepare(int32_t employee)
+{
+    StudyTarget = employee;
+    Label3->SetCaption(TEmployeeTable::InRange(employee) ? World().Employees[employee].Name.Str()
+                                                         : "");
+    ComboBox1->SetItemIndex(-1);
+}
+
+void TForm_study::Show_form(int32_t employee)
+{
+    Prepare(employee);
+    ShowModal();
+}
+
+void TForm_study::dxButton2Click()
+{
+    const int subject = ComboBox1->ItemIndex();
+    if (subject < 0) {
+        ShowNotice("No subject", "Choose a study subject", 2000);
+        return;
+    }
+    const TCommandResult result =
+        StartStudy(World(), StudyTarget, static_cast<TStudySubject>(subject));
+    ShowNotice(result.Caption, result.Text, 2000);
+    Close();
+}
+
+void TForm_study::dxButton1Click()
+{
+    Close();
+}

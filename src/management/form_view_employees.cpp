@@ -1,5 +1,104 @@
 #include "management/form_view_employees.h"
 
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "model/game_ui.h"
+#include "platform/controls/label.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/layout.h"
+
 TForm_view_employees* Form_view_employees = nullptr;
 
-TForm_view_employees::TForm_view_employees() : TForm("Form_view_employees", "Manage Employees") {}
+namespace {
+
+constexpr int FormWidth = 640;
+constexpr int FormHeight = 420;
+
+constexpr TControlStyle kTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kText{"Arial", 8};
+
+struct TColumn {
+    const char* header;
+    int width;
+};
+constexpr TColumn Columns[] = {
+    {"Name", 150},
+    {"Project", 110},
+    {"Lead", 40},
+    {"Code", 40},
+    {"Design", 52},
+    {"GFX", 40},
+    {"HW", 40},
+    {"Pub", 40},
+    {"Fav. plat.", 88},
+};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name             parent left top  w    h   caption   style
+    {ckLabel, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kTitle},
+    {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kText},
+    {ckLabel, "Label2", "", 12, 342, 400, 16, "* Rightclick on employees to bring up options",
+     kText},
+    {ckdxButton, "dxButton1", "", 12, 374, 150, 27, "Hire New Employees", kText},
+    {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kText},
+    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kText},
+    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
+    {ckMenuItem, "removefromproject1", "PopupMenu1", 0, 0, 0, 0, "Remove from project", {}},
+    {ckMenuItem, "Assigntostudy1", "PopupMenu1", 0, 0, 0, 0, "Assign to study...", {}},
+    {ckMenuItem, "Fireemployee1", "PopupMenu1", 0, 0, 0, 0, "Fire employee", {}},
+    {ckMenuItem, "HirenewEmployees1", "PopupMenu1", 0, 0, 0, 0, "Hire new Employees", {}},
+};
+
+} // namespace
+
+TForm_view_employees::TForm_view_employees()
+    : TForm("Form_view_employees", "Manage Employees")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(swStringGrid1, *this, "swStringGrid1");
+    Bind(PopupMenu1, *this, "PopupMenu1");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(dxButton3, *this, "dxButton3");
+    swStringGrid1->SetColCount(static_cast<int>(std::size(Columns)));
+    swStringGrid1->SetRowCount(1);
+    for (int col = 0; col < static_cast<int>(std::size(Columns)); ++col) {
+        swStringGrid1->SetCells(col, 0, Columns[col].header);
+        swStringGrid1->SetColWidths(col, Columns[col].width);
+    }
+    swStringGrid1->setToolTip("Lead, Code, Design, GFX, HW and Pub: the employee's skills");
+    swStringGrid1->PopupMenu = PopupMenu1;
+    TMenuItem* item = nullptr;
+    const std::pair<const char*, void (TForm_view_employees::*)()> menu[] = {
+        {"removefromproject1", &TForm_view_employees::removefromproject1Click},
+        {"Assigntostudy1", &TForm_view_employees::Assigntostudy1Click},
+        {"Fireemployee1", &TForm_view_employees::Fireemployee1Click},
+        {"HirenewEmployees1", &TForm_view_employees::HirenewEmployees1Click},
+    };
+    for (const auto& [name, handler] : menu) {
+        Bind(item, *this, name);
+        item->OnClick = [this, handler = handler] { (this->*handler)(); };
+    }
+    PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
+    dxButton1->OnClick = [this] { HirenewEmployees1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+    dxButton3->OnClick = [] {};
+}
+
+std::span<const TControlSpec> TForm_view_employees::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_view_employees::dxButton2Click()
+{
+    Close();
+}
+
+void TForm_view_employees::FormClose()
+{
+    RefreshDesktop();
+}

@@ -1,0 +1,30 @@
+#include "engine/commands/end_game_commands.h"
+
+#include <algorithm>
+
+#include "engine/final_score.h"
+#include "engine/views/start_screen_view.h"
+#include "model/file_helpers.h"
+
+namespace {
+
+constexpr const char* BestScoreFile = "hs.tmp";
+
+} // namespace
+
+TFinalScoreResult RecordFinalScore(const TWorld& world, int32_t currentYear,
+                                   const std::string& programDir)
+{
+    TFinalScoreResult result;
+    result.Score = ComputeFinalScore(world, currentYear);
+    const std::string fileName = programDir + BestScoreFile;
+    result.BestBefore = ReadBestScore(fileName);
+    const int64_t stored = std::min(result.Score, MaxStoredScore);
+    if (stored <= result.BestBefore)
+        return result;
+    if (WriteFileAtomically(fileName, EncodeBestScore(stored)))
+        result.NewBest = true;
+    else
+        result.WriteFailed = true;
+    return result;
+}

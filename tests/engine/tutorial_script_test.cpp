@@ -1,0 +1,126 @@
+// The tutor's script: every step is reached as the player does what each
+// instruction asks, also where the screens the original script waited for
+// are not offered; the hiring loop; and what the tutor does on the way.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/tutorial_script.h"
+
+namespace {
+
+struct TPlayerMove {
+    const char* what;
+    void (*apply)(TTutorialScreens&);
+    int32_t stepAfter; // the step after one tick
+};
+
+// Plays the moves, one tick each, and checks the step after each tick.
+void Play(TTutorialScreens screens, const std::vector<TPlayerMove>& moves)
+{
+    int32_t step = 0;
+    for (const TPlayerMove& move : moves) {
+        move.apply(screens);
+        TutorialTick(step, screens);
+        EXPECT_EQ(step, move.stepAfter) << move.what;
+    }
+}
+
+void Nothing(TTutorialScreens&) {}
+
+TEST(TutorialScript, EveryStepIsReachedWithEveryScreenOffered)
+{
+    TTutorialScreens screens;
+    screens.EnginePanelOffered = true;
+    screens.StaffViewOffered = true;
+    Play(screens,
+         {
+             {"welcome", Nothing, 1},
+             {"waits for the Tools window", Nothing, 1},
+             {"Tools open: engine text", [](TTutorialScreens& s) { s.ToolsShowing = true; }, 3},
+             {"engine panel", [](TTutorialScreens& s) { s.EnginePanelShowing = true; }, 5},
+             {"leader found", [](TTutorialScreens& s) { s.EngineOptionsEnabled = true; }, 7},
+             {"genre only", [](TTutorialScreens& s) { s.EngineGenreIndex = 2; }, 7},
+             {"and platform", [](TTutorialScreens& s) { s.EnginePlatformIndex = 1; }, 9},
+             {"Tools closed", [](TTutorialScreens& s) { s.ToolsShowing = false; }, 11},
+             {"staff view open", [](TTutorialScreens& s) { s.StaffViewShowing = true; }, 13},
+             {"hiring open", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
+             {"interview", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
+             {"hiring closed with one employee: hire again",
+              [](TTutorialScreens& s) {
+                  s.HiringShowing = false;
+                  s.InterviewShowing = false;
+                  s.StaffCount = 1;
+              },
+              12},
+             {"hire text again", Nothing, 13},
+             {"hiring open again", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
+             {"interview again", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
+             {"closed with two", [](TTutorialScreens& s) {
+                  s.HiringShowing = false;
+                  s.StaffCount = 2;
+              }, 19},
+             {"staff view closed: the end",
+              [](TTutorialScreens& s) { s.StaffViewShowing = false; }, TutorialDone},
+             {"nothing more", Nothing, TutorialDone},
+         });
+}
+
+TEST(TutorialScript, ScreensNotOfferedDoNotStopTheScript)
+{
+    // The Tools window shows no engine panel and no control opens the staff
+    // view: the script must still go on to its end.
+    Play(TTutorialScreens{},
+         {
+             {"welcome", Nothing, 1},
+             {"Tools open: waits for it to close",
+              [](TTutorialScreens& s) { s.ToolsShowing = true; }, 9},
+             {"still open", Nothing, 9},
+             {"closed: task text, no staff view to wait for, hiring text",
+              [](TTutorialScreens& s) { s.ToolsShowing = false; }, 13},
+             {"waits for the hiring window", Nothing, 13},
+             {"hiring open", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
+             {"interview", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
+             {"closed with two",
+              [](TTutorialScreens& s) {
+                  s.HiringShowing = false;
+                  s.StaffCount = 2;
+              },
+              TutorialDone},
+             {"nothing more", Nothing, TutorialDone},
+         });
+}
+
+TEST(TutorialScript, WhatTheTutorDoesOnTheWay)
+{
+    using A = TTutorialAction;
+    TTutorialScreens screens;
+    int32_t step = 0;
+    EXPECT_EQ(TutorialTick(step, screens),
+              (std::vector<A>{{A::RefreshText, TutorialText(0)}}));
+    screens.ToolsShowing = true;
+    EXPECT_EQ(TutorialTick(step, screens), (std::vector<A>{{A::MoveTools, {}}, {A::Hide, {}}}));
+    screens.ToolsShowing = false;
+    EXPECT_EQ(TutorialTick(step, screens),
+              (std::vector<A>{{A::Hide, {}},
+                              {A::ShowTextAtCorner, TutorialText(10)},
+                              {A::ShowText, TutorialText(12)}}));
+    step = 19;
+    EXPECT_EQ(TutorialTick(step, screens),
+              (std::vector<A>{{A::Hide, {}},
+                              {A::ShowTextAtCorner, TutorialText(20)},
+                              {A::ShowCloseButton, {}}}));
+    EXPECT_EQ(TutorialText(20).rfind("We are done. You have now created an engine and the "
+                                     "development is started.",
+                                     0),
+              0u);
+    // A staff view that is offered but closed: the tutor waits at the corner.
+    screens.StaffViewOffered = true;
+    step = 11;
+    EXPECT_EQ(TutorialTick(step, screens), (std::vector<A>{{A::BringToCorner, {}}}));
+    EXPECT_EQ(step, 11);
+}
+
+} // namespace

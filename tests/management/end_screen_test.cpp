@@ -1,0 +1,149 @@
+// The end screen driven as a player meets it: the score it shows, the high
+// score it stores and that the start screen shows next, "Close" and the
+// window's own close box both ending the program, the desktop quietened,
+// and the final reports link.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/screens/form_vx2_starter.h"
+#include "management/form_end_screen.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/scripted_game_ui.h"
+#include "model/world.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+namespace {
+
+class EndScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        World().Reset();
+        InstallGameUi(&ui);
+        // Headquarters 2, warehouse 3, offices 1, 5,000,000 in 2000 and 4
+        // start-up points: 6100, four times at level 2.
+        TGameState& state = World().GameState;
+        state.HqLevel = 2;
+        state.WarehouseLevel = 3;
+        state.OfficesLevel = 1;
+        state.Cash = 5'000'000;
+        state.StartupPoints = 4;
+        state.GameLevel = 2;
+        CurrentYear = 2000;
+        form_end_screen = new Tform_end_screen;
+        form_end_screen->ProgramDir = dir.path();
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        delete form_end_screen;
+        form_end_screen = nullptr;
+        InstallGameUi(nullptr);
+        OverrideAppDir("");
+        World().Reset();
+        ResetProgramRun();
+    }
+
+    std::string Stored() const
+    {
+        std::ifstream in(dir.file("hs.tmp"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    vxtest::TempDir dir;
+    ScriptedGameUi ui;
+};
+
+TEST_F(EndScreenTest, ShowsTheScoreStoresTheHighScoreAndCloseEndsTheProgram)
+{
+    vxtest::WriteTextFile(dir.file("hs.tmp"), "\xF7\xF8\xF6\r\n"); // 120
+    FastForward = 1;
+    StopFastForward = 0;
+    bool answered = false;
+    vxtest::WhenModal([&](TForm& form) {
+        EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
+        EXPECT_EQ(FastForward, 0);
+        EXPECT_EQ(StopFastForward, 1);
+        // Nothing ends while the player still reads the score.
+        EXPECT_EQ(TerminateRequested, 0);
+        vxtest::RenderToPng(form, "form_end_screen");
+        answered = vxtest::Click(form, "BMPButton4");
+    });
+    form_end_screen->ShowModal();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(form_end_screen->isVisible());
+    EXPECT_EQ(TerminateRequested, 1);
+    EXPECT_EQ(Stored(), "\xF8\xFA\xFA\xF6\xF6\r\n");
+    EXPECT_TRUE(form_end_screen->Result.NewBest);
+    EXPECT_EQ(form_end_screen->Result.BestBefore, 120);
+}
+
+TEST_F(EndScreenTest, TheWindowsCloseBoxAlsoEndsTheProgramAndAHigherScoreIsKept)
+{
+    const std::string higher = "\xF7\xF6\xF6\xF6\xF6\xF6\r\n"; // 100,000
+    vxtest::WriteTextFile(dir.file("hs.tmp"), higher);
+    vxtest::WhenModal([](TForm& form) { form.close(); });
+    form_end_screen->ShowModal();
+    EXPECT_FALSE(form_end_screen->isVisible());
+    EXPECT_EQ(TerminateRequested, 1);
+    EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
+    EXPECT_FALSE(form_end_screen->Result.NewBest);
+    EXPECT_EQ(Stored(), higher);
+}
+
+TEST_F(EndScreenTest, ANewHighScoreIsWhatTheStartScreenShowsNext)
+{
+    // Both screens use the program folder, as in a real run.
+    OverrideAppDir(dir.path());
+    form_end_screen->ProgramDir.clear();
+    {
+        TForm_VX2Starter before;
+        before.Show();
+        EXPECT_EQ(before.Label12->Caption(), "0");
+    }
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton4"); });
+    form_end_screen->ShowModal();
+    TForm_VX2Starter after;
+    after.Show();
+    EXPECT_EQ(after.Label12->Caption(), form_end_screen->Label3->Caption());
+    EXPECT_EQ(after.Label12->Caption(), "24400");
+}
+
+TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
+{
+    int quieted = 0;
+    int reports = 0;
+    QImage desktop(64, 48, QImage::Format_ARGB32);
+    desktop.fill(QColor(200, 10, 10));
+    form_end_screen->QuietDesktop = [&] {
+        ++quieted;
+        return desktop;
+    };
+    form_end_screen->ShowFinalReports = [&] { ++reports; };
+    vxtest::WhenModal([&](TForm& form) {
+        EXPECT_EQ(quieted, 1);
+        EXPECT_EQ(form_end_screen->Image1->Picture().pixelColor(10, 10), QColor(200, 10, 10));
+        EXPECT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
+        EXPECT_EQ(reports, 1);
+        // The reports leave the end screen open over them.
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(TerminateRequested, 0);
+        vxtest::Click(form, "BMPButton4");
+    });
+    form_end_screen->ShowModal();
+    EXPECT_EQ(quieted, 1);
+}
+
+} // namespace

@@ -26,6 +26,9 @@ class TNewsPanel;
 class TInboxPanel;
 class TMilestonesPanel;
 class TOptionsPanels;
+class TStaffPage;
+class THiringPage;
+class TPublisherPage;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -87,6 +90,9 @@ public:
     std::unique_ptr<TInboxPanel> InboxPanel;
     std::unique_ptr<TMilestonesPanel> MilestonesPanel;
     std::unique_ptr<TOptionsPanels> OptionsPanels;
+    std::unique_ptr<TStaffPage> StaffPage;
+    std::unique_ptr<THiringPage> HiringPage;
+    std::unique_ptr<TPublisherPage> PublisherPage;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

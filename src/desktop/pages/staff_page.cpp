@@ -1,5 +1,7 @@
 #include "desktop/pages/staff_page.h"
 
+#include <QImage>
+#include <QPainter>
 #include <iterator>
 
 #include "controls/widgets/bmp_button.h"
@@ -121,6 +123,26 @@ constexpr TControlSpec kLayout[] = {
 const int kTeamColumnWidths[] = {36, 110, 62, 56, 66, 48, 48, 40, 58, 58, 70};
 const int kMemberColumnWidths[] = {130, 36, 36, 36, 36, 36, 52, 36, 40};
 
+// The marks: a gold star for new features, a green dot for spirit.
+QImage MarkIcon(bool star)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(40, 30, 10));
+    if (star) {
+        const QPointF points[] = {{8, 1},  {10, 6}, {15, 6}, {11, 9},  {13, 15},
+                                  {8, 11}, {3, 15}, {5, 9},  {1, 6},   {6, 6}};
+        painter.setBrush(QColor(255, 200, 40));
+        painter.drawPolygon(points, 10);
+    } else {
+        painter.setBrush(QColor(60, 220, 90));
+        painter.drawEllipse(2, 2, 12, 12);
+    }
+    return icon;
+}
+
 void Notice(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
@@ -181,7 +203,11 @@ TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
     styles_ = FindSheetStyleLabels(desktop);
 
     desktop.Panel_employees->SetColor(PageColour);
-    desktop.Label305->setStyleSheet("color: white; font: bold 9pt");
+    desktop.Label305->SetFontColor(clWhite);
+    for (size_t mark = 0; mark < desktop.StaffMarkers.size(); ++mark) {
+        desktop.StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
+        desktop.StaffMarkers[mark]->SetTransparent(true);
+    }
     for (size_t col = 0; col < std::size(kTeamColumnWidths); ++col)
         StringGrid1->SetColWidths(static_cast<int>(col), kTeamColumnWidths[col]);
     StringGrid1->SetDefaultRowHeight(18);

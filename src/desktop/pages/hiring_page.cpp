@@ -94,7 +94,7 @@ THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
         ComboBox4->Items().Add(item);
     swStringGrid2->SortType = stInteger;
     swStringGrid2->SetDefaultRowHeight(18);
-    RichEdit4->SetReadOnly(true);
+    RichEdit4->setReadOnly(true);
 
     URLtransparantLabel22->OnClick = [this] { URLtransparantLabel22Click(); };
     for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})

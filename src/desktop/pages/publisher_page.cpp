@@ -15,6 +15,8 @@
 #include "development/form_storage.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/views/publisher_page_view.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/text_helpers.h"
@@ -205,7 +207,7 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
     desktop.Panel_publisher->SetColor(PageColour);
     swStringGrid3->SetDefaultRowHeight(18);
     StringGrid2->SetDefaultRowHeight(18);
-    RichEdit5->SetReadOnly(true);
+    RichEdit5->setReadOnly(true);
 
     BMPButton59->OnClick = [this] { desktop_.NavigationPanel->OpenBuildingsPage(); };
     BMPButton61->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };

@@ -213,7 +213,7 @@ TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
     StringGrid1->SetDefaultRowHeight(18);
     swStringGrid1->SetDefaultRowHeight(18);
     swStringGrid1->PopupMenu = popup_employee;
-    RichEdit3->SetReadOnly(true);
+    RichEdit3->setReadOnly(true);
     TrackBar1->SetMin(0);
     TrackBar1->SetMax(100);
     TrackBar1->SetFrequency(5);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
@@ -33,11 +34,11 @@
 namespace {
 
 // The shipped database, built once for the test program.
-TGameDatabase& ShippedDatabase()
+TGameDatabase& ShippedDatabase(const std::string& archive)
 {
-    static TGameDatabase built = [] {
+    static TGameDatabase built = [&archive] {
         vxtest::TempDir program;
-        std::filesystem::copy_file(AppDir() + "data.zip", program.file("data.zip"));
+        std::filesystem::copy_file(archive, program.file("data.zip"));
         SetRandomSeed(11);
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
@@ -49,10 +50,12 @@ TGameDatabase& ShippedDatabase()
     return built;
 }
 
-// Clicks the cell as a player does, so the grid's own click handling runs.
+// Clicks the cell (table row and column) as a player does, so the grid's
+// own click handling runs; the fixed row is the view's header.
 void ClickCell(TStringGrid& grid, int col, int row)
 {
-    const QModelIndex index = grid.model()->index(row, col);
+    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols());
+    ASSERT_TRUE(index.isValid()) << "row " << row;
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
 }
@@ -61,12 +64,13 @@ class StaffPages : public DesktopPanels {
 protected:
     void SetUp() override
     {
-        const std::string archive = AppDir() + "data.zip";
+        // The fixture gives the desktop a program folder of its own.
+        binDir = AppDir();
+        const std::string archive = binDir + "data.zip";
         if (!FileExists(archive))
             GTEST_SKIP() << "data.zip is not beside the test program";
+        TGameDatabase game = ShippedDatabase(archive);
         DesktopPanels::SetUp();
-        static TGameDatabase db = ShippedDatabase();
-        TGameDatabase game = db;
         TGameState& state = World().GameState;
         state.GameLevel = 1;
         state.Location = 1;
@@ -91,10 +95,10 @@ protected:
 
     void SavePicture(const char* name)
     {
-        QDir().mkpath(QString::fromStdString(AppDir() + "screens"));
+        QDir().mkpath(QString::fromStdString(binDir + "screens"));
         const QImage shot = desktop->grab().toImage();
         EXPECT_EQ(shot.width(), 1024);
-        EXPECT_TRUE(shot.save(QString::fromStdString(AppDir() + "screens/" + name)));
+        EXPECT_TRUE(shot.save(QString::fromStdString(binDir + "screens/" + name)));
     }
 
     int Notices(const std::string& caption) const
@@ -106,6 +110,7 @@ protected:
     }
 
     StringTable ltd;
+    std::string binDir;
 };
 
 TEST_F(StaffPages, TheStaffPageShowsTheTeamsTheMembersAndTheirSheet)

@@ -39,27 +39,27 @@ constexpr TControlSpec kLayout[] = {
      "Hire new employees", kLink},
     {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
      kTitle},
-    {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 160, 16, "Work area", kText},
-    {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 176, 30, 160, 16, "Max. wage", kText},
-    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 344, 30, 160, 16, "Min. rating", kText},
-    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 512, 30, 160, 16, "Min. talent", kText},
-    {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 160, 22, "", fsArial8},
-    {ckComboBox, "ComboBox2", "Panel_Hire_employees", 176, 48, 160, 22, "", fsArial8},
-    {ckComboBox, "ComboBox3", "Panel_Hire_employees", 344, 48, 160, 22, "", fsArial8},
-    {ckComboBox, "ComboBox4", "Panel_Hire_employees", 512, 48, 160, 22, "", fsArial8},
-    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 672, 240, "", kGrid},
-    {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 420, 196, "", kSheet},
-    {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 436, 328, 78, 25, "Hire ", {}},
-    {ckBMPButtonbig, "BMPButtonbig1", "Panel_Hire_employees", 436, 364, 78, 50,
+    {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kText},
+    {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 168, 30, 150, 16, "Max. wage", kText},
+    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating", kText},
+    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent", kText},
+    {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox4", "Panel_Hire_employees", 488, 48, 150, 22, "", fsArial8},
+    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 240, "", kGrid},
+    {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 400, 196, "", kSheet},
+    {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 416, 328, 78, 25, "Hire ", {}},
+    {ckBMPButtonbig, "BMPButtonbig1", "Panel_Hire_employees", 416, 364, 78, 50,
      "Recruitment\\Agency", {}},
-    {ckBMPButtonbig, "BMPButtonbig2", "Panel_Hire_employees", 518, 364, 78, 50,
+    {ckBMPButtonbig, "BMPButtonbig2", "Panel_Hire_employees", 498, 364, 78, 50,
      "Employee\\Management", {}},
-    {ckBMPButtonbig, "BMPButtonbig4", "Panel_Hire_employees", 600, 364, 78, 50,
+    {ckBMPButtonbig, "BMPButtonbig4", "Panel_Hire_employees", 580, 364, 78, 50,
      "Publishing \\ Employees", {}},
-    {ckBMPButton, "BMPButton53", "Panel_Hire_employees", 436, 499, 78, 25, "Hire ", {}},
+    {ckBMPButton, "BMPButton53", "Panel_Hire_employees", 416, 499, 78, 25, "Hire ", {}},
 };
 
-const int kColumnWidths[] = {170, 100, 170, 90, 90, 48};
+const int kColumnWidths[] = {160, 96, 160, 84, 90, 46};
 
 } // namespace
 

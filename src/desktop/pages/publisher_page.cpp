@@ -139,7 +139,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", {}},
 };
 
-const int kStaffColumnWidths[] = {150, 64, 64, 44};
+const int kStaffColumnWidths[] = {140, 70, 64, 44};
 const int kProductColumnWidths[] = {380, 90, 80, 80};
 
 void Notice(const TCommandResult& result, int displayMs = NoticeMs)

@@ -110,8 +110,11 @@ TGridRows CandidateRows(const TWorld& world, const TCandidateFilter& filter)
                 figures.talent < filter.MinTalent || p.Profession != filter.WorkArea ||
                 p.WorksForPlayer)
                 continue;
+            // Someone between jobs shows no company (row 0 of the names is
+            // the list's header).
             std::string employer;
-            LtdCompanyName(p.Employer, employer);
+            if (p.Employer > 0)
+                LtdCompanyName(p.Employer, employer);
             rows.push_back({name, Str(p.Wage), employer, figures.ratingCell, figures.talentCell,
                             Str(person)});
         }

@@ -9,6 +9,7 @@
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/news_panel.h"
 #include "desktop/pages/news_ticker.h"
+#include "desktop/pages/staff_page.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
@@ -66,6 +67,12 @@ void QtGameUi::RefreshDesktop()
     Form_main->RefreshDesktop();
     // The turn window copies the task list of the desktop's last refresh.
     Initform->SetTaskLines(Form_main->TaskTiles->TaskLines());
+}
+
+void QtGameUi::RefillStaffGrids()
+{
+    if (Form_main)
+        Form_main->StaffPage->RefillGrids();
 }
 
 void QtGameUi::ShowTopGenres(const std::vector<std::string>& names)

@@ -12,6 +12,7 @@ public:
     void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override;
     void PushTurnNewsLine(const std::string& text) override;
     void RefreshDesktop() override;
+    void RefillStaffGrids() override;
     void ShowTopGenres(const std::vector<std::string>& names) override;
     void ShowNewsPanel(const std::array<std::string, 4>& headlines,
                        const std::array<std::string, 4>& texts) override;

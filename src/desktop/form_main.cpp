@@ -12,7 +12,10 @@
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/news_panel.h"
 #include "desktop/pages/news_ticker.h"
+#include "desktop/pages/hiring_page.h"
 #include "desktop/pages/options_panels.h"
+#include "desktop/pages/publisher_page.h"
+#include "desktop/pages/staff_page.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/task_tiles.h"
@@ -56,28 +59,28 @@ constexpr TControlSpec kShellLayout[] = {
     {ckPanel, "Panel_publisher", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     {ckPanel, "Panel_buildings", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     {ckPanel, "Panel_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckLabel, "Label305", "Panel_employees", 8, 8, 40, 16, "0", {}},
+    {ckLabel, "Label305", "Panel_employees", 160, 272, 100, 18, "0", {}},
     // The staff page's marker images.
-    {ckImage, "Image58", "Panel_employees", 8, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image59", "Panel_employees", 32, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image60", "Panel_employees", 56, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image61", "Panel_employees", 80, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image62", "Panel_employees", 104, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image63", "Panel_employees", 128, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image64", "Panel_employees", 152, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image65", "Panel_employees", 176, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image66", "Panel_employees", 200, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image67", "Panel_employees", 224, 30, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image78", "Panel_employees", 8, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image79", "Panel_employees", 32, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image80", "Panel_employees", 56, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image81", "Panel_employees", 80, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image82", "Panel_employees", 104, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image83", "Panel_employees", 128, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image84", "Panel_employees", 152, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image85", "Panel_employees", 176, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image86", "Panel_employees", 200, 54, 16, 16, "", {.hidden = true}},
-    {ckImage, "Image87", "Panel_employees", 224, 54, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image58", "Panel_employees", 160, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image59", "Panel_employees", 178, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image60", "Panel_employees", 196, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image61", "Panel_employees", 214, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image62", "Panel_employees", 232, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image63", "Panel_employees", 250, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image64", "Panel_employees", 268, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image65", "Panel_employees", 286, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image66", "Panel_employees", 304, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image67", "Panel_employees", 322, 296, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image78", "Panel_employees", 160, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image79", "Panel_employees", 178, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image80", "Panel_employees", 196, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image81", "Panel_employees", 214, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image82", "Panel_employees", 232, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image83", "Panel_employees", 250, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image84", "Panel_employees", 268, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image85", "Panel_employees", 286, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image86", "Panel_employees", 304, 320, 16, 16, "", {.hidden = true}},
+    {ckImage, "Image87", "Panel_employees", 322, 320, 16, 16, "", {.hidden = true}},
     {ckPanel, "Panel_company_knowledge", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     {ckPanel, "Panel_Hire_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", {}},
@@ -115,7 +118,8 @@ std::vector<TControlSpec> MakeDesktopLayout()
          {TStatusPanel::Layout(), TNavigationPanel::Layout(), TMarketPanel::Layout(),
           TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
-          TOptionsPanels::Layout(), TConsolePanel::Layout()})
+          TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
+          TPublisherPage::Layout(), TConsolePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -202,6 +206,9 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     MilestonesPanel = std::make_unique<TMilestonesPanel>(*this);
     OptionsPanels = std::make_unique<TOptionsPanels>(*this);
     ConsolePanel = std::make_unique<TConsolePanel>(*this);
+    StaffPage = std::make_unique<TStaffPage>(*this);
+    HiringPage = std::make_unique<THiringPage>(*this);
+    PublisherPage = std::make_unique<TPublisherPage>(*this);
 }
 
 TForm_main::~TForm_main() = default;

@@ -27,6 +27,9 @@ class TInboxPanel;
 class TMilestonesPanel;
 class TOptionsPanels;
 class TConsolePanel;
+class TStaffPage;
+class THiringPage;
+class TPublisherPage;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -89,6 +92,9 @@ public:
     std::unique_ptr<TMilestonesPanel> MilestonesPanel;
     std::unique_ptr<TOptionsPanels> OptionsPanels;
     std::unique_ptr<TConsolePanel> ConsolePanel;
+    std::unique_ptr<TStaffPage> StaffPage;
+    std::unique_ptr<THiringPage> HiringPage;
+    std::unique_ptr<TPublisherPage> PublisherPage;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

@@ -28,6 +28,8 @@ uint8_t MusicOn;
 uint8_t DonationReminder;
 int32_t BuildingBasePrice;
 uint8_t BigPanelFresh;
+int32_t StaffSortColumn;
+uint8_t GridSortAscending;
 int32_t TurnEndCash;
 int32_t& TurnStartCash = TurnEndCash;
 int32_t CashChange;
@@ -73,6 +75,8 @@ void ResetGameRun()
     LoadingGame = 0;
     BuildingBasePrice = 200000;
     BigPanelFresh = 0;
+    StaffSortColumn = 0;
+    GridSortAscending = 0;
     TurnEndCash = 0;
     CashChange = 0;
     CashChangeTotal = 0;

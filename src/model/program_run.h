@@ -23,6 +23,11 @@ extern std::string BreakingNewsText;
 extern uint8_t PublishingOfferAccepted;
 extern uint8_t PublishingOfferChoice;
 
+// The sort column and direction shared by the desktop's staff grids (the
+// members, the candidates and the publishing staff).
+extern int32_t StaffSortColumn;
+extern uint8_t GridSortAscending;
+
 // The desktop's option check boxes, in the order of the check-box
 // configuration file. The steps read them here; the desktop writes them.
 struct TDesktopCheckBoxes {

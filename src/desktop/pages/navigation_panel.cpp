@@ -7,6 +7,7 @@
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/hiring_page.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
 #include "development/form_storage.h"
@@ -87,8 +88,6 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_statistics_page", "Con_graph", 0, 240, 688, 24, "", kPlaceholder},
     {ckLabel, "Label_knowledge_page", "Panel_company_knowledge", 0, 240, 688, 24,
      "Company Knowledge - this page is not available yet.", kPlaceholder},
-    {ckLabel, "Label_hiring_page", "Panel_Hire_employees", 0, 240, 688, 24,
-     "Hire employees - this page is not available yet.", kPlaceholder},
 };
 
 // Icons drawn for the two picture links: a bar chart and a crate.
@@ -166,7 +165,7 @@ TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
     Image35->SetTransparent(true); // the icon's empty corner shows the panel
     Image42->SetPicture(CrateIcon(Image42->width()));
     for (const char* page : {"Label_buildings_page", "Label_statistics_page",
-                             "Label_knowledge_page", "Label_hiring_page"}) {
+                             "Label_knowledge_page"}) {
         QLabel* notice = nullptr;
         Bind(notice, desktop, page);
         notice->setAlignment(Qt::AlignCenter);
@@ -323,7 +322,7 @@ void TNavigationPanel::OpenBuildingsPage()
 
 void TNavigationPanel::OpenHiringPage()
 {
-    OpenPlaceholderPage(*desktop_.Panel_Hire_employees);
+    desktop_.HiringPage->URLtransparantLabel22Click();
 }
 
 void TNavigationPanel::OpenStatisticsPage(const char* view)

@@ -1,5 +1,9 @@
 #include "engine/commands/publishing_commands.h"
 
+#include "engine/turn/contracts_step.h"
+#include "engine/views/publisher_page_view.h"
+#include "model/game_globals.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -52,5 +56,197 @@ TCommandResult PublishInHouse(TWorld& world, int32_t slot, int32_t line)
     booked.Game = 0;
     booked.Running = 1;
     game.PublisherAdvertising = static_cast<int16_t>(line);
+    return TCommandResult::Done();
+}
+
+namespace {
+
+constexpr int32_t TopLevel = 4;
+
+bool ValidLine(int32_t line)
+{
+    return line >= 1 && line <= PublishingLineCount;
+}
+
+void BookBuildingCost(TWorld& world, int64_t price)
+{
+    TGameState& state = world.GameState;
+    state.Cash -= price;
+    state.YearBuildingCost[CurrentYear] =
+        static_cast<int32_t>(state.YearBuildingCost[CurrentYear] + price);
+}
+
+TCommandResult CheckUpgrade(const TWorld& world, int32_t level, int64_t price)
+{
+    if (level >= TopLevel)
+        return TCommandResult::Refused("No upgrades available",
+                                       "The production lines cannot be upgraded. The production "
+                                       "line level is the highest possible");
+    if (world.GameState.Cash <= price)
+        return TCommandResult::Refused("Not enough money.",
+                                       "You need more money to be able to buy this upgrade.");
+    return TCommandResult::Done();
+}
+
+bool OnStaff(const TWorld& world, int32_t employee)
+{
+    if (employee == 0)
+        return false;
+    for (int32_t member : world.GameState.PublisherStaff)
+        if (member == employee)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TCommandResult BuyPublishingLine(TWorld& world)
+{
+    TGameState& state = world.GameState;
+    std::string missing;
+    if (state.OpenLines >= LinesStaffCanRun(PublishingTeamSkill(world)))
+        missing = "You need more employees to open more lines. ";
+    if (state.OpenLines >= state.PublisherBuilding + 1)
+        missing += "You need to upgrade you publisher department to open additional lines.";
+    const int64_t price = NewLinePrice(CurrentYear);
+    if (state.Cash < price)
+        return TCommandResult::Refused(
+            "Not enough cash", "You do not have enough cash to buy an extra line at the moment");
+    if (!missing.empty())
+        return TCommandResult::Refused("Not available", missing);
+    if (state.OpenLines >= PublishingLineCount)
+        return TCommandResult::Refused("Not available", "Maximum lines");
+    state.OpenLines += 1;
+    BookBuildingCost(world, price);
+    return TCommandResult::Done();
+}
+
+TCommandResult CheckPublisherOutputUpgrade(const TWorld& world)
+{
+    return CheckUpgrade(world, world.GameState.PublisherLevel,
+                        OutputUpgradePrice(world.GameState));
+}
+
+TCommandResult UpgradePublisherOutput(TWorld& world)
+{
+    if (TCommandResult check = CheckPublisherOutputUpgrade(world); !check.Ok)
+        return check;
+    const int64_t price = OutputUpgradePrice(world.GameState);
+    world.GameState.PublisherLevel += 1;
+    UpdatePublisherMaxOutput(world);
+    BookBuildingCost(world, price);
+    return TCommandResult::Done();
+}
+
+TCommandResult CheckPressUpgrade(const TWorld& world)
+{
+    return CheckUpgrade(world, world.GameState.PressLevel, PressUpgradePrice(world.GameState));
+}
+
+TCommandResult UpgradePressLevel(TWorld& world)
+{
+    if (TCommandResult check = CheckPressUpgrade(world); !check.Ok)
+        return check;
+    const int64_t price = PressUpgradePrice(world.GameState);
+    world.GameState.PressLevel += 1;
+    BookBuildingCost(world, price);
+    return TCommandResult::Done();
+}
+
+TCommandResult TogglePublishingLine(TWorld& world, int32_t line)
+{
+    if (!ValidLine(line))
+        return TCommandResult::Refused("N/A", "This production line is not open");
+    TPublishingLine& l = world.GameState.PublishingLines[line];
+    l.Running = !l.Running && l.Year != 0 && l.Game != 0 ? 1 : 0;
+    return TCommandResult::Done();
+}
+
+TCommandResult PutProductOnLine(TWorld& world, int32_t line, int32_t year, int32_t row)
+{
+    if (!ValidLine(line))
+        return TCommandResult::Refused("N/A", "This production line is not open");
+    if (!TGameTable::InRange(year) || row < 1 || row > GameRowsPerYear)
+        return TCommandResult::Refused("No product", "Choose a product for the line");
+    TPublishingLine& l = world.GameState.PublishingLines[line];
+    l.Selected = year;
+    l.Year = year;
+    l.Game = row;
+    l.Running = 1;
+    return TCommandResult::Done();
+}
+
+TCommandResult SetLineInhouseOnly(TWorld& world, int32_t line, bool inhouseOnly)
+{
+    if (!ValidLine(line))
+        return TCommandResult::Refused("N/A", "This production line is not open");
+    world.GameState.PublishingLines[line].InhouseOnly = inhouseOnly ? 1 : 0;
+    return TCommandResult::Done();
+}
+
+bool CanFirePublisherEmployee(const TWorld& world, int32_t employee)
+{
+    if (!TEmployeeTable::InRange(employee) || !OnStaff(world, employee))
+        return true;
+    const int32_t left = PublishingTeamSkill(world) - world.Employees[employee].Publishing;
+    switch (world.GameState.OpenLines) {
+    case 4: return left >= 70;
+    case 3: return left >= 40;
+    case 2: return left >= 15;
+    default: return left >= 0;
+    }
+}
+
+TCommandResult CheckFirePublisherEmployee(const TWorld& world, int32_t employee)
+{
+    if (!CanFirePublisherEmployee(world, employee))
+        return TCommandResult::Refused(
+            "Not possible",
+            "You cannot fire this employee with the current number of production lines");
+    return TCommandResult::Done();
+}
+
+TCommandResult FirePublisherEmployee(TWorld& world, int32_t employee)
+{
+    if (!TEmployeeTable::InRange(employee) || !OnStaff(world, employee))
+        return TCommandResult::Refused("No employee Selected",
+                                       "You need to select an employee from the employee list");
+    if (IsPlayerRecord(world.Employees[employee]))
+        return TCommandResult::Refused("Not possible", "You cannot fire yourself :)");
+    if (TCommandResult check = CheckFirePublisherEmployee(world, employee); !check.Ok)
+        return check;
+    RemoveFromPublishingTeam(world, employee);
+    return TCommandResult::Done();
+}
+
+TCommandResult CheckSellPublisherDepartment(const TWorld& world)
+{
+    for (int32_t line = 1; line <= PublishingLineCount; ++line)
+        if (world.GameState.PublishingLines[line].Running)
+            return TCommandResult::Refused(
+                "Lines Still active",
+                "Some of the productions lines is still active. You need to stop production "
+                "before you can sell the publisher department");
+    return TCommandResult::Done();
+}
+
+TCommandResult SellPublisherDepartment(TWorld& world, int64_t& value)
+{
+    value = 0;
+    if (TCommandResult check = CheckSellPublisherDepartment(world); !check.Ok)
+        return check;
+    TGameState& state = world.GameState;
+    if (state.PublisherBuilding == 0)
+        return TCommandResult::Refused("No publishing", "You do not have a publishing department");
+    value = DepartmentSaleValue(state);
+    state.OpenLines = 1;
+    state.PublisherLevel = 1;
+    state.PublisherBuilding = 0;
+    state.Cash += value;
+    for (int32_t entry = 100; entry >= 1; --entry) {
+        const int32_t member = state.PublisherStaff[entry];
+        if (member != 0 && member != state.PlayerEmployeeId)
+            RemoveFromPublishingTeam(world, member);
+    }
     return TCommandResult::Done();
 }

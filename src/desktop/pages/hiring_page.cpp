@@ -1,0 +1,207 @@
+#include "desktop/pages/hiring_page.h"
+
+#include <iterator>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/form_main.h"
+#include "desktop/pages/publisher_page.h"
+#include "desktop/pages/staff_page.h"
+#include "engine/commands/staff_commands.h"
+#include "management/hiring_entry.h"
+#include "model/code_sets.h"
+#include "model/game_ui.h"
+#include "model/program_run.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/rich_edit.h"
+
+namespace {
+
+constexpr int IdColumn = 5;
+constexpr int SalaryColumn = 1;
+constexpr int OfficeNoticeMs = 4000;
+constexpr TColor PageColour = 0x00402818;
+constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kText{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                     parent                left top  w    h  caption style
+    {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 330, 170, 17,
+     "Hire new employees", kLink},
+    {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
+     kTitle},
+    {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kText},
+    {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 168, 30, 150, 16, "Max. wage", kText},
+    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating", kText},
+    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent", kText},
+    {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8},
+    {ckComboBox, "ComboBox4", "Panel_Hire_employees", 488, 48, 150, 22, "", fsArial8},
+    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 240, "", kGrid},
+    {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 400, 196, "", kSheet},
+    {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 416, 328, 78, 25, "Hire ", {}},
+    {ckBMPButtonbig, "BMPButtonbig1", "Panel_Hire_employees", 416, 364, 78, 50,
+     "Recruitment\\Agency", {}},
+    {ckBMPButtonbig, "BMPButtonbig2", "Panel_Hire_employees", 498, 364, 78, 50,
+     "Employee\\Management", {}},
+    {ckBMPButtonbig, "BMPButtonbig4", "Panel_Hire_employees", 580, 364, 78, 50,
+     "Publishing \\ Employees", {}},
+    {ckBMPButton, "BMPButton53", "Panel_Hire_employees", 416, 499, 78, 25, "Hire ", {}},
+};
+
+const int kColumnWidths[] = {160, 96, 160, 84, 90, 46};
+
+} // namespace
+
+std::span<const TControlSpec> THiringPage::Layout()
+{
+    return kLayout;
+}
+
+THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(URLtransparantLabel22, desktop, "URLtransparantLabel22");
+    Bind(ComboBox1, desktop, "ComboBox1");
+    Bind(ComboBox2, desktop, "ComboBox2");
+    Bind(ComboBox3, desktop, "ComboBox3");
+    Bind(ComboBox4, desktop, "ComboBox4");
+    Bind(swStringGrid2, desktop, "swStringGrid2");
+    Bind(RichEdit4, desktop, "RichEdit4");
+    Bind(BMPButton32, desktop, "BMPButton32");
+    Bind(BMPButton53, desktop, "BMPButton53");
+    Bind(BMPButtonbig1, desktop, "BMPButtonbig1");
+    Bind(BMPButtonbig2, desktop, "BMPButtonbig2");
+    Bind(BMPButtonbig4, desktop, "BMPButtonbig4");
+    styles_ = FindSheetStyleLabels(desktop);
+    desktop.Panel_Hire_employees->SetColor(PageColour);
+    for (const char* item : WorkAreaItems)
+        ComboBox1->Items().Add(item);
+    for (const char* item : MaxWageItems)
+        ComboBox2->Items().Add(item);
+    for (const std::string& item : MinRatingItems())
+        ComboBox3->Items().Add(item);
+    for (const std::string& item : MinTalentItems())
+        ComboBox4->Items().Add(item);
+    swStringGrid2->SortType = stInteger;
+    swStringGrid2->SetDefaultRowHeight(18);
+    RichEdit4->setReadOnly(true);
+
+    URLtransparantLabel22->OnClick = [this] { URLtransparantLabel22Click(); };
+    for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        filter->OnChange = [this] { ComboBox1Change(); };
+    swStringGrid2->OnClick = [this] { swStringGrid2Click(); };
+    swStringGrid2->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
+        swStringGrid2Click();
+    };
+    swStringGrid2->OnHeadClick = [this](int col) { swStringGrid2HeadClick(col); };
+    BMPButton32->OnClick = [this] { BMPButton32Click(); };
+    BMPButton53->OnClick = [this] { BMPButton32Click(); };
+    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
+    BMPButtonbig2->OnClick = [this] { desktop_.StaffPage->URLtransparantLabel13Click(); };
+    BMPButtonbig4->OnClick = [this] { desktop_.PublisherPage->BMPButtonlong1Click(); };
+}
+
+TCandidateFilter THiringPage::Filter() const
+{
+    return CandidateFilterOf(ComboBox1->ItemIndex(), ComboBox2->ItemIndex(),
+                             ComboBox3->ItemIndex(), ComboBox4->ItemIndex());
+}
+
+void THiringPage::URLtransparantLabel22Click()
+{
+    desktop_.HideBigPanelPages();
+    desktop_.Panel_Hire_employees->move(16, 24);
+    desktop_.Panel_Hire_employees->show();
+    desktop_.Panel_Hire_employees->raise();
+    for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
+        filter->SetItemIndex(0);
+    FillCandidatesGrid();
+    RichEdit4->clear();
+    ShowCandidateInfo();
+}
+
+void THiringPage::FillCandidatesGrid()
+{
+    SetControlTag(*RichEdit4, 0);
+    FillGrid(*swStringGrid2, CandidateRows(World(), Filter()));
+    for (size_t col = 0; col < std::size(kColumnWidths); ++col)
+        swStringGrid2->SetColWidths(static_cast<int>(col), kColumnWidths[col]);
+    swStringGrid2->hide();
+    if (swStringGrid2->RowCount() > 2)
+        swStringGrid2->SortByColumn(SalaryColumn, GridSortAscending != 0);
+    swStringGrid2->show();
+}
+
+void THiringPage::ComboBox1Change()
+{
+    if (ComboBox1->ItemIndex() == epPublisher - 1 && World().GameState.PublisherBuilding == 0) {
+        ShowNotice("No publishing",
+                   "You have no publishing department so you do not need to hire publishers",
+                   3000);
+        // Back to programmers, listed afresh.
+        ComboBox1->SetItemIndex(0);
+    }
+    FillCandidatesGrid();
+    RichEdit4->clear();
+    ShowCandidateInfo();
+}
+
+void THiringPage::ShowCandidateInfo()
+{
+    if (swStringGrid2->RowCount() < 2)
+        return;
+    WriteSheet(*RichEdit4, CandidateSheet(World(), SelectedId(*swStringGrid2, IdColumn)), styles_);
+}
+
+void THiringPage::swStringGrid2Click()
+{
+    if (SelectedId(*swStringGrid2, IdColumn) != 0)
+        ShowCandidateInfo();
+}
+
+void THiringPage::swStringGrid2HeadClick(int col)
+{
+    SortByHeadClick(*swStringGrid2, col);
+    ShowCandidateInfo();
+}
+
+void THiringPage::BMPButton32Click()
+{
+    if (const TCommandResult office = CheckOfficeSpace(World()); !office.Ok) {
+        ShowNotice(office.Caption, office.Text, OfficeNoticeMs);
+        return;
+    }
+    // An empty ID cell chooses nobody, never the person chosen before.
+    const int32_t person = SelectedId(*swStringGrid2, IdColumn);
+    swStringGrid2->setEnabled(false);
+    ShowHiring(person);
+    FillCandidatesGrid();
+    desktop_.StaffPage->RefillGrids();
+    swStringGrid2->setEnabled(true);
+}
+
+void THiringPage::BMPButtonbig1Click()
+{
+    if (const TCommandResult office = CheckOfficeSpace(World()); office.Ok) {
+        if (ComboBox2->ItemIndex() <= 0)
+            ComboBox2->SetItemIndex(1);
+        if (ComboBox3->ItemIndex() <= 0)
+            ComboBox3->SetItemIndex(1);
+        ShowRecruiter(ComboBox1->ItemIndex() + 1, std::stoi(ComboBox2->Text()),
+                      ComboBox3->ItemIndex());
+        RefreshDesktop();
+    } else {
+        ShowNotice(office.Caption, office.Text, OfficeNoticeMs);
+    }
+    RecomputeTeamStats(World());
+}

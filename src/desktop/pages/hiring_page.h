@@ -1,0 +1,56 @@
+#pragma once
+// The hiring page ("Hire new employees") of the desktop's page area: the
+// job market's candidates for one work area, filtered by wage, rating and
+// talent, the selected candidate's description, and the doors to the hiring
+// window and the recruitment agency.
+
+#include <span>
+
+#include "desktop/pages/staff_grids.h"
+#include "engine/views/hiring_page_view.h"
+#include "platform/layout.h"
+
+class TBMPButton;
+class TBMPButtonbig;
+class TComboBox;
+class TForm_main;
+class TRichEdit;
+class TURLtransparantLabel;
+class TswStringGrid;
+
+class THiringPage {
+public:
+    static std::span<const TControlSpec> Layout();
+
+    explicit THiringPage(TForm_main& desktop);
+
+    void URLtransparantLabel22Click(); // opens the page
+    void ComboBox1Change();
+    void swStringGrid2Click();
+    void swStringGrid2HeadClick(int col);
+    void BMPButton32Click();
+    void BMPButtonbig1Click();
+    // Refills the candidates grid from the filters as they stand.
+    void FillCandidatesGrid();
+    // The filter the four lists describe.
+    TCandidateFilter Filter() const;
+
+    TURLtransparantLabel* URLtransparantLabel22;
+    TComboBox* ComboBox1;
+    TComboBox* ComboBox2;
+    TComboBox* ComboBox3;
+    TComboBox* ComboBox4;
+    TswStringGrid* swStringGrid2;
+    TRichEdit* RichEdit4;
+    TBMPButton* BMPButton32;
+    TBMPButton* BMPButton53;
+    TBMPButtonbig* BMPButtonbig1;
+    TBMPButtonbig* BMPButtonbig2;
+    TBMPButtonbig* BMPButtonbig4;
+
+private:
+    void ShowCandidateInfo();
+
+    TForm_main& desktop_;
+    TSheetStyleLabels styles_;
+};

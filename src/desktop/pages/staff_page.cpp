@@ -1,0 +1,554 @@
+#include "desktop/pages/staff_page.h"
+
+#include <QImage>
+#include <QPainter>
+#include <iterator>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/form_main.h"
+#include "desktop/pages/hiring_page.h"
+#include "desktop/pages/publisher_page.h"
+#include "engine/commands/staff_commands.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/game_ui.h"
+#include "model/program_run.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/track_bar.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int NoticeMs = 2000;
+constexpr int IdColumn = 8;
+constexpr TColor PageColour = 0x00402818;
+constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kText{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
+constexpr TControlStyle kPanelText{"Arial", 9, fsBold, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                     parent          left top  w    h  caption  style
+    {ckURLtransparantLabel, "URLtransparantLabel13", "Con_navigation", 10, 254, 170, 17,
+     "Manage Employees", kLink},
+    {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kTitle},
+    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 150, "", kGrid},
+    {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kText},
+    {ckBMPButton, "BMPButton27", "Panel_employees", 270, 185, 78, 25, "Change", {}},
+    {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kText},
+    {ckBMPButton, "BMPButton33", "Panel_employees", 270, 213, 78, 25, "Change", {}},
+    {ckLabel, "Label60", "Panel_employees", 8, 244, 260, 18, "Study time : ", kText},
+    {ckBMPButton, "BMPButton34", "Panel_employees", 270, 241, 78, 25, "Change", {}},
+    {ckLabel, "Lbl_team_wage", "Panel_employees", 8, 272, 150, 18, "Monthly team wage : $",
+     kText},
+    {ckLabel, "Lbl_new_features", "Panel_employees", 8, 296, 150, 18, "Create new features :",
+     kText},
+    {ckLabel, "Lbl_team_spirit", "Panel_employees", 8, 320, 150, 18, "Team Spirit :", kText},
+    {ckswStringGrid, "swStringGrid1", "Panel_employees", 8, 346, 420, 140, "", kGrid},
+    {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kSheet},
+    {ckBMPButton, "BMPButton24", "Panel_employees", 8, 494, 78, 25, "Move", {}},
+    {ckBMPButton, "BMPButton22", "Panel_employees", 92, 494, 78, 25, "Fire", {}},
+    {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 100, 25, "Study speed", {}},
+    {ckBMPButtonbig, "BMPButtonbig3", "Panel_employees", 436, 436, 78, 50, "Hire\\employee", {}},
+    {ckBMPButtonbig, "BMPButtonbig5", "Panel_employees", 520, 436, 78, 50,
+     "Publishing \\ Employees", {}},
+    // Renaming the team.
+    {ckPanel, "Panel_team_name", "Panel_employees", 8, 288, 340, 100, "",
+     {.color = PageColour, .hidden = true}},
+    {ckLabel, "Label35", "Panel_team_name", 8, 8, 320, 18, "", kPanelText},
+    {ckEdit, "Edit1", "Panel_team_name", 8, 32, 240, 22, "", fsArial10},
+    {ckBMPButton, "BMPButton28", "Panel_team_name", 8, 66, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton29", "Panel_team_name", 94, 66, 78, 25, "Cancel", {}},
+    // Moving a member.
+    {ckEZTexturePanel, "EZTexturePanel10", "Panel_employees", 436, 304, 244, 124, "",
+     {.hidden = true}},
+    {ckLabel, "Label56", "EZTexturePanel10", 8, 8, 228, 18, "", kPanelText},
+    {ckLabel, "Label58", "EZTexturePanel10", 8, 28, 228, 18, "", kPanelText},
+    {ckComboBox, "Combobox_team", "EZTexturePanel10", 8, 52, 228, 22, "", fsArial8},
+    {ckBMPButton, "BMPButton30", "EZTexturePanel10", 8, 90, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton31", "EZTexturePanel10", 94, 90, 78, 25, "Cancel", {}},
+    // Changing the leader.
+    {ckEZTexturePanel, "EZTexturePanel11", "Panel_employees", 8, 288, 340, 110, "",
+     {.hidden = true}},
+    {ckLabel, "Label63", "EZTexturePanel11", 8, 8, 320, 18, "", kPanelText},
+    {ckComboBox, "ComboBox_emp", "EZTexturePanel11", 8, 34, 320, 22, "", fsArial8},
+    {ckBMPButton, "BMPButton25", "EZTexturePanel11", 8, 74, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", {}},
+    // The study time.
+    {ckPanel, "Panel_study", "Panel_employees", 8, 312, 340, 90, "",
+     {.color = PageColour, .hidden = true}},
+    {ckTrackBar, "TrackBar1", "Panel_study", 8, 8, 260, 30, "", {}},
+    {ckLabel, "Label69", "Panel_study", 276, 14, 56, 18, "0%", kPanelText},
+    {ckBMPButton, "BMPButton36", "Panel_study", 8, 56, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton37", "Panel_study", 94, 56, 78, 25, "Cancel", {}},
+    // Faster study.
+    {ckEZTexturePanel, "ez_panel_study", "Panel_employees", 436, 304, 244, 124, "",
+     {.hidden = true}},
+    {ckComboBox, "ComboBox5", "ez_panel_study", 8, 8, 228, 22, "", fsArial8},
+    {ckLabel, "Label68", "ez_panel_study", 8, 44, 228, 18, "", kPanelText},
+    {ckBMPButton, "BMPButton40", "ez_panel_study", 8, 90, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton41", "ez_panel_study", 94, 90, 78, 25, "Cancel", {}},
+    {ckPopupMenu, "popup_employee", "", 0, 0, 0, 0, "", {}},
+    {ckMenuItem, "Intensi1", "popup_employee", 0, 0, 0, 0, "Intensify Study (speed up)", {}},
+    {ckMenuItem, "N_employee1", "popup_employee", 0, 0, 0, 0, "-", {}},
+    {ckMenuItem, "Move1", "popup_employee", 0, 0, 0, 0, "Move employee to another team", {}},
+    {ckMenuItem, "Fire1", "popup_employee", 0, 0, 0, 0, "Fire employee", {}},
+    // The fonts of the employee sheet.
+    {ckLabel, "LBL_normal_bold", "Panel_employees", 0, 0, 10, 10, "",
+     {"Arial", 9, fsBold, clBlack, clDefault, true}},
+    {ckLabel, "lbl_blue", "Panel_employees", 0, 0, 10, 10, "",
+     {"Courier New", 9, fsNone, 0x00800000, clDefault, true}},
+    {ckLabel, "LBL_small", "Panel_employees", 0, 0, 10, 10, "",
+     {"Arial", 8, fsNone, clBlack, clDefault, true}},
+    {ckLabel, "LBL_green", "Panel_employees", 0, 0, 10, 10, "",
+     {"Arial", 9, fsBold, 0x00008000, clDefault, true}},
+    {ckLabel, "LBL_header", "Panel_employees", 0, 0, 10, 10, "",
+     {"Arial", 10, fsBold | fsUnderline, 0x00000080, clDefault, true}},
+    {ckLabel, "lbl_normal", "Panel_employees", 0, 0, 10, 10, "",
+     {"Courier New", 9, fsNone, clBlack, clDefault, true}},
+};
+
+const int kTeamColumnWidths[] = {34, 96, 68, 60, 70, 46, 46, 34, 58, 58, 70};
+const int kMemberColumnWidths[] = {120, 34, 34, 30, 30, 30, 56, 30, 36};
+
+// The marks: a gold star for new features, a green dot for spirit.
+QImage MarkIcon(bool star)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(40, 30, 10));
+    if (star) {
+        const QPointF points[] = {{8, 1},  {10, 6}, {15, 6}, {11, 9},  {13, 15},
+                                  {8, 11}, {3, 15}, {5, 9},  {1, 6},   {6, 6}};
+        painter.setBrush(QColor(255, 200, 40));
+        painter.drawPolygon(points, 10);
+    } else {
+        painter.setBrush(QColor(60, 220, 90));
+        painter.drawEllipse(2, 2, 12, 12);
+    }
+    return icon;
+}
+
+void Notice(const TCommandResult& result)
+{
+    if (!result.Ok && !result.Caption.empty())
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+}
+
+} // namespace
+
+std::span<const TControlSpec> TStaffPage::Layout()
+{
+    return kLayout;
+}
+
+TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(URLtransparantLabel13, desktop, "URLtransparantLabel13");
+    Bind(StringGrid1, desktop, "StringGrid1");
+    Bind(swStringGrid1, desktop, "swStringGrid1");
+    Bind(RichEdit3, desktop, "RichEdit3");
+    Bind(Label42, desktop, "Label42");
+    Bind(Label51, desktop, "Label51");
+    Bind(Label60, desktop, "Label60");
+    Bind(BMPButton27, desktop, "BMPButton27");
+    Bind(BMPButton24, desktop, "BMPButton24");
+    Bind(BMPButton22, desktop, "BMPButton22");
+    Bind(BMPButton33, desktop, "BMPButton33");
+    Bind(BMPButton34, desktop, "BMPButton34");
+    Bind(BMPButton39, desktop, "BMPButton39");
+    Bind(BMPButtonbig3, desktop, "BMPButtonbig3");
+    Bind(BMPButtonbig5, desktop, "BMPButtonbig5");
+    Bind(Panel_team_name, desktop, "Panel_team_name");
+    Bind(Label35, desktop, "Label35");
+    Bind(Edit1, desktop, "Edit1");
+    Bind(BMPButton28, desktop, "BMPButton28");
+    Bind(BMPButton29, desktop, "BMPButton29");
+    Bind(EZTexturePanel10, desktop, "EZTexturePanel10");
+    Bind(Label56, desktop, "Label56");
+    Bind(Label58, desktop, "Label58");
+    Bind(Combobox_team, desktop, "Combobox_team");
+    Bind(BMPButton30, desktop, "BMPButton30");
+    Bind(BMPButton31, desktop, "BMPButton31");
+    Bind(EZTexturePanel11, desktop, "EZTexturePanel11");
+    Bind(Label63, desktop, "Label63");
+    Bind(ComboBox_emp, desktop, "ComboBox_emp");
+    Bind(BMPButton25, desktop, "BMPButton25");
+    Bind(BMPButton35, desktop, "BMPButton35");
+    Bind(Panel_study, desktop, "Panel_study");
+    Bind(TrackBar1, desktop, "TrackBar1");
+    Bind(Label69, desktop, "Label69");
+    Bind(BMPButton36, desktop, "BMPButton36");
+    Bind(BMPButton37, desktop, "BMPButton37");
+    Bind(ez_panel_study, desktop, "ez_panel_study");
+    Bind(ComboBox5, desktop, "ComboBox5");
+    Bind(Label68, desktop, "Label68");
+    Bind(BMPButton40, desktop, "BMPButton40");
+    Bind(BMPButton41, desktop, "BMPButton41");
+    Bind(popup_employee, desktop, "popup_employee");
+    styles_ = FindSheetStyleLabels(desktop);
+
+    desktop.Panel_employees->SetColor(PageColour);
+    desktop.Label305->SetFontColor(clWhite);
+    for (size_t mark = 0; mark < desktop.StaffMarkers.size(); ++mark) {
+        desktop.StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
+        desktop.StaffMarkers[mark]->SetTransparent(true);
+    }
+    for (size_t col = 0; col < std::size(kTeamColumnWidths); ++col)
+        StringGrid1->SetColWidths(static_cast<int>(col), kTeamColumnWidths[col]);
+    StringGrid1->SetDefaultRowHeight(18);
+    swStringGrid1->SetDefaultRowHeight(18);
+    swStringGrid1->PopupMenu = popup_employee;
+    RichEdit3->setReadOnly(true);
+    TrackBar1->SetMin(0);
+    TrackBar1->SetMax(100);
+    TrackBar1->SetFrequency(5);
+    TrackBar1->setSingleStep(5);
+    TrackBar1->setPageStep(5);
+    for (const char* offer : StudyOffers)
+        ComboBox5->Items().Add(offer);
+    Edit1->SetMaxLength(20);
+    FillTeamsGrid();
+    FillEmployeesGrid();
+    ConnectHandlers();
+}
+
+void TStaffPage::ConnectHandlers()
+{
+    URLtransparantLabel13->OnClick = [this] { URLtransparantLabel13Click(); };
+    StringGrid1->OnClick = [this] { StringGrid1Click(); };
+    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
+    swStringGrid1->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
+        swStringGrid1Click();
+    };
+    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
+    BMPButton27->OnClick = [this] { BMPButton27Click(); };
+    BMPButton28->OnClick = [this] { BMPButton28Click(); };
+    BMPButton29->OnClick = [this] { BMPButton29Click(); };
+    BMPButton24->OnClick = [this] { BMPButton24Click(); };
+    Combobox_team->OnChange = [this] { Combobox_teamChange(); };
+    BMPButton30->OnClick = [this] { BMPButton30Click(); };
+    BMPButton31->OnClick = [this] { BMPButton31Click(); };
+    BMPButton22->OnClick = [this] { BMPButton22Click(); };
+    BMPButton33->OnClick = [this] { BMPButton33Click(); };
+    ComboBox_emp->OnChange = [this] { ComboBox_empChange(); };
+    BMPButton25->OnClick = [this] { BMPButton25Click(); };
+    BMPButton35->OnClick = [this] { BMPButton35Click(); };
+    BMPButton34->OnClick = [this] { BMPButton34Click(); };
+    TrackBar1->OnChange = [this] { TrackBar1Change(); };
+    BMPButton36->OnClick = [this] { BMPButton36Click(); };
+    BMPButton37->OnClick = [this] { BMPButton37Click(); };
+    BMPButton39->OnClick = [this] { BMPButton39Click(); };
+    ComboBox5->OnChange = [this] { ComboBox5Change(); };
+    BMPButton40->OnClick = [this] { BMPButton40Click(); };
+    BMPButton41->OnClick = [this] { BMPButton41Click(); };
+    const auto item = [this](const char* name) {
+        TMenuItem* found = nullptr;
+        Bind(found, desktop_, name);
+        return found;
+    };
+    item("Intensi1")->OnClick = [this] { BMPButton39Click(); };
+    item("Move1")->OnClick = [this] { BMPButton24Click(); };
+    item("Fire1")->OnClick = [this] { BMPButton22Click(); };
+    BMPButtonbig3->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
+    BMPButtonbig5->OnClick = [this] { desktop_.PublisherPage->BMPButtonlong1Click(); };
+}
+
+int32_t TStaffPage::SelectedTeam() const
+{
+    const int row = ControlTag(*StringGrid1);
+    return row >= 1 && row <= TeamCount ? row : 0;
+}
+
+int32_t TStaffPage::SelectedMember() const
+{
+    return SelectedId(*swStringGrid1, IdColumn);
+}
+
+void TStaffPage::URLtransparantLabel13Click()
+{
+    desktop_.HideBigPanelPages();
+    desktop_.Panel_employees->move(8, 18);
+    desktop_.Panel_employees->show();
+    desktop_.Panel_employees->raise();
+    swStringGrid1->SortType = stString;
+    StaffSortColumn = 0;
+    FillTeamsGrid();
+    FillEmployeesGrid();
+    StringGrid1Click();
+    swStringGrid1Click();
+}
+
+void TStaffPage::RefillGrids()
+{
+    FillEmployeesGrid();
+    FillTeamsGrid();
+}
+
+void TStaffPage::FillTeamsGrid()
+{
+    const int row = StringGrid1->Row();
+    FillGrid(*StringGrid1, TeamsGridRows(World()));
+    StringGrid1->SetRow(row >= 1 ? row : 1);
+}
+
+void TStaffPage::FillEmployeesGrid()
+{
+    SetControlTag(*RichEdit3, 0);
+    FillGrid(*swStringGrid1, MembersGridRows(World(), SelectedTeam()));
+    for (size_t col = 0; col < std::size(kMemberColumnWidths); ++col)
+        swStringGrid1->SetColWidths(static_cast<int>(col), kMemberColumnWidths[col]);
+    swStringGrid1->hide();
+    SortByStaffColumn(*swStringGrid1);
+    swStringGrid1->show();
+}
+
+void TStaffPage::StringGrid1Click()
+{
+    const TWorld& world = World();
+    const int row = StringGrid1->Row();
+    if (row >= 1 && row <= TeamCount)
+        SetControlTag(*StringGrid1, row);
+    const TStaffTeamView view = StaffTeamView(world, SelectedTeam());
+    desktop_.Label305->SetCaption(view.Label305);
+    for (size_t mark = 0; mark < desktop_.StaffMarkers.size(); ++mark) {
+        const int32_t index = static_cast<int32_t>(mark % 10);
+        const int32_t shown = mark < 10 ? view.FeatureMarks : view.SpiritMarks;
+        desktop_.StaffMarkers[mark]->setVisible(index < shown);
+    }
+    BMPButton33->setEnabled(view.BMPButton33Enabled);
+    Label42->SetCaption(view.Label42);
+    Label51->SetCaption(view.Label51);
+    Label60->SetCaption(view.Label60);
+    BMPButton22->setEnabled(view.MemberButtonsEnabled);
+    BMPButton24->setEnabled(view.MemberButtonsEnabled);
+    FillEmployeesGrid();
+}
+
+void TStaffPage::swStringGrid1Click()
+{
+    BMPButton33->setEnabled(TeamSize(World(), SelectedTeam()) > 1);
+    ShowSelectedMember();
+    EZTexturePanel10->hide();
+    ez_panel_study->hide();
+}
+
+void TStaffPage::ShowSelectedMember()
+{
+    const int32_t member = SelectedMember();
+    if (member != 0)
+        WriteSheet(*RichEdit3, EmployeeSheet(World(), member), styles_);
+}
+
+void TStaffPage::swStringGrid1HeadClick(int col)
+{
+    SortByHeadClick(*swStringGrid1, col);
+    ShowSelectedMember();
+}
+
+void TStaffPage::BMPButton27Click()
+{
+    const int32_t team = SelectedTeam();
+    if (team == 0)
+        return;
+    StringGrid1->setEnabled(false);
+    const std::string name = World().GameState.Teams[team].Name.Str();
+    Label35->SetCaption(name);
+    Edit1->SetText(name);
+    Panel_team_name->move(8, 288);
+    Panel_team_name->show();
+    Panel_team_name->raise();
+}
+
+void TStaffPage::BMPButton28Click()
+{
+    const int32_t team = SelectedTeam();
+    RenameTeam(World(), team, Edit1->Text());
+    if (team != 0)
+        Label42->SetCaption("Team : " + World().GameState.Teams[team].Name.Str());
+    Panel_team_name->hide();
+    StringGrid1->setEnabled(true);
+    FillTeamsGrid();
+}
+
+void TStaffPage::BMPButton29Click()
+{
+    Panel_team_name->hide();
+    StringGrid1->setEnabled(true);
+}
+
+void TStaffPage::BMPButton24Click()
+{
+    const int32_t team = SelectedTeam();
+    const int32_t member = SelectedMember();
+    if (const TCommandResult check = CheckMoveTeamMember(World(), team, member); !check.Ok) {
+        Notice(check);
+        return;
+    }
+    moveEmployee_ = member;
+    SetControlTag(*Combobox_team, team);
+    Combobox_team->Items().Clear();
+    for (const std::string& choice : MoveTeamChoices(World()))
+        Combobox_team->Items().Add(choice);
+    Combobox_team->SetItemIndex(0);
+    EZTexturePanel10->move(436, 304);
+    Label56->SetCaption("Move " + World().Employees[member].Name.Str());
+    Label58->SetCaption("From : " + World().GameState.Teams[team].Name.Str());
+    BMPButton30->setEnabled(false);
+    EZTexturePanel10->show();
+    EZTexturePanel10->raise();
+    RecomputeTeamStats(World());
+}
+
+void TStaffPage::Combobox_teamChange()
+{
+    const int chosen = Combobox_team->ItemIndex();
+    BMPButton30->setEnabled(chosen > 0 && chosen != ControlTag(*Combobox_team));
+}
+
+void TStaffPage::BMPButton30Click()
+{
+    Notice(MoveTeamMember(World(), moveEmployee_, ControlTag(*Combobox_team),
+                          Combobox_team->ItemIndex()));
+    EZTexturePanel10->hide();
+    StringGrid1Click();
+}
+
+void TStaffPage::BMPButton31Click()
+{
+    EZTexturePanel10->hide();
+}
+
+void TStaffPage::BMPButton22Click()
+{
+    if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", false, true))
+        return;
+    Notice(FireEmployee(World(), SelectedMember()));
+    RecomputeTeamStats(World());
+    StringGrid1Click();
+}
+
+void TStaffPage::BMPButton33Click()
+{
+    const int32_t team = SelectedTeam();
+    if (team == 0 || SelectedMember() == 0) {
+        ShowNotice("No employee Selected", "You need to select an employee from the employee list",
+                   NoticeMs);
+        return;
+    }
+    SetControlTag(*ComboBox_emp, team);
+    ComboBox_emp->Items().Clear();
+    for (const std::string& choice : LeaderChoices(World(), team))
+        ComboBox_emp->Items().Add(choice);
+    EZTexturePanel11->move(8, 288);
+    Label63->SetCaption(LeaderChoiceCaption(World(), team));
+    ComboBox_emp->SetItemIndex(0);
+    BMPButton25->setEnabled(false);
+    EZTexturePanel11->show();
+    EZTexturePanel11->raise();
+}
+
+void TStaffPage::ComboBox_empChange()
+{
+    BMPButton25->setEnabled(ComboBox_emp->ItemIndex() > 1);
+}
+
+void TStaffPage::BMPButton25Click()
+{
+    Notice(ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
+    EZTexturePanel11->hide();
+    StringGrid1Click();
+}
+
+void TStaffPage::BMPButton35Click()
+{
+    EZTexturePanel11->hide();
+}
+
+void TStaffPage::BMPButton34Click()
+{
+    const int32_t team = SelectedTeam();
+    if (team == 0)
+        return;
+    Panel_study->move(8, 312);
+    TrackBar1->SetPosition(World().GameState.Teams[team].StudyTime);
+    TrackBar1Change();
+    Panel_study->show();
+    Panel_study->raise();
+}
+
+void TStaffPage::TrackBar1Change()
+{
+    Label69->SetCaption(std::to_string(TrackBar1->Position()) + "%");
+}
+
+void TStaffPage::BMPButton36Click()
+{
+    const int32_t team = SelectedTeam();
+    Notice(SetTeamStudyTime(World(), team, TrackBar1->Position()));
+    Label60->SetCaption("Study time : " + std::to_string(TrackBar1->Position()) + "%");
+    Panel_study->hide();
+    StringGrid1Click();
+}
+
+void TStaffPage::BMPButton37Click()
+{
+    Panel_study->hide();
+}
+
+void TStaffPage::BMPButton39Click()
+{
+    const int32_t member = SelectedMember();
+    if (const TCommandResult check = CheckStudySpeedUp(World(), member); !check.Ok) {
+        Notice(check);
+        return;
+    }
+    studyEmployee_ = member;
+    ez_panel_study->move(436, 304);
+    ComboBox5->SetItemIndex(0);
+    ShowStudyPrice();
+    ez_panel_study->show();
+    ez_panel_study->raise();
+}
+
+void TStaffPage::ShowStudyPrice()
+{
+    const int64_t price = StudySpeedPrice(World(), studyEmployee_, ComboBox5->ItemIndex());
+    Label68->SetCaption("Pay : $" + std::to_string(price));
+}
+
+void TStaffPage::ComboBox5Change()
+{
+    ShowStudyPrice();
+}
+
+void TStaffPage::BMPButton40Click()
+{
+    const int offer = ComboBox5->ItemIndex();
+    const int32_t gain = StudySpeedGain(offer);
+    const int64_t price = StudySpeedPrice(World(), studyEmployee_, offer);
+    if (MessageBox("Speed up study",
+                   "Do you want to pay : " + std::to_string(price) + " to speed up study", true))
+        Notice(SpeedUpStudy(World(), studyEmployee_, offer, gain));
+    ez_panel_study->hide();
+    StringGrid1Click();
+}
+
+void TStaffPage::BMPButton41Click()
+{
+    ez_panel_study->hide();
+}

@@ -10,7 +10,8 @@
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/staff_page.h"
 #include "engine/commands/staff_commands.h"
-#include "management/hiring_entry.h"
+#include "management/form_employees.h"
+#include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"
@@ -183,6 +184,8 @@ void THiringPage::BMPButton32Click()
     }
     // An empty ID cell chooses nobody, never the person chosen before.
     const int32_t person = SelectedId(*swStringGrid2, IdColumn);
+    if (person == 0)
+        return;
     swStringGrid2->setEnabled(false);
     ShowHiring(person);
     FillCandidatesGrid();
@@ -197,7 +200,7 @@ void THiringPage::BMPButtonbig1Click()
             ComboBox2->SetItemIndex(1);
         if (ComboBox3->ItemIndex() <= 0)
             ComboBox3->SetItemIndex(1);
-        ShowRecruiter(ComboBox1->ItemIndex() + 1, std::stoi(ComboBox2->Text()),
+        OpenRecruiter(ComboBox1->ItemIndex() + 1, std::stoi(ComboBox2->Text()),
                       ComboBox3->ItemIndex());
         RefreshDesktop();
     } else {

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/screens_game.h"
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
+#include "platform/timer.h"
+#include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "development/vx3dev.h"
 #include "engine/game_wizard_tables.h"
@@ -64,12 +67,18 @@ int RowOf(TStringGrid& grid, const std::string& platform)
     return 0;
 }
 
-// Answers the team dialog with its "OK" (the team it shows) or "Cancel".
+// Answers the team dialog with its "OK" (the team it shows) or without a
+// team: "Cancel" where it shows one, else closing the window.
 void AnswerTeamDialog(bool ok)
 {
     vxtest::WhenModal([ok](TForm& form) {
         ASSERT_EQ(FromQt(form.objectName()), "Form_choose_team");
-        vxtest::Click(form, ok ? "BMPButton1" : "BMPButton2");
+        if (ok)
+            vxtest::Click(form, "BMPButton1");
+        else if (vxtest::FindControlOf(form, "BMPButton2")->isVisible())
+            vxtest::Click(form, "BMPButton2");
+        else
+            form.Close();
     });
 }
 
@@ -169,7 +178,8 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_TRUE(wizard.BMPButtonbig2->isVisible());
 
         // "Endorse" in 1985 costs 20 x (1985 - 1970) x 733 dollars.
-        ASSERT_TRUE(vxtest::Check(wizard, "dxCheckbox8", true));
+        ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox8"));
+        EXPECT_TRUE(wizard.dxCheckbox8->Checked());
         EXPECT_EQ(GameWizard.GameExternalCosts, 20 * 15 * 733);
         // Moving one focus slider sets the other to the rest of 100.
         wizard.KxSlider1->setFocus();
@@ -263,7 +273,7 @@ TEST_F(GameWizardScreen, CancelledTeamAtCreationMakesNoProject)
         ASSERT_TRUE(DesignPlayableCore(wizard, platform));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
-        ASSERT_TRUE(vxtest::Check(wizard, "dxCheckbox2", true)); // actors cost money
+        ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox2")); // actors cost money
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Never Made"));
         AnswerTeamDialog(false);
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));

@@ -103,7 +103,7 @@ constexpr TControlSpec kLayout[] = {
 
     {ckLabel, "Label19", "", 292, 246, 120, 18, "FPS :", kText},
     {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kValue},
-    {ckLabel, "Label5", "", 292, 266, 120, 18, "Flops required :", kText},
+    {ckLabel, "Label27", "", 292, 266, 120, 18, "Flops required :", kText},
     {ckLabel, "Label6", "", 412, 266, 60, 18, "", kValue},
     {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kVerdict},
     {ckLabel, "Label20", "", 292, 306, 60, 18, "Quality :", kText},

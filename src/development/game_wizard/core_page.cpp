@@ -75,7 +75,7 @@ constexpr TControlSpec kLayout[] = {
     {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kBox},
     {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kText},
     {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kBox},
-    {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", kText},
+    {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", {"Arial", 9, fsNone, Light, 0x00402818}},
     {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 130, 25, "Make a sequel", {}},
     {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer},
     {ckLabel, "Label_sequel", "", 16, 344, 266, 18, "Making a sequel for :", {"Arial", 9, fsNone, Light, clDefault, true}},

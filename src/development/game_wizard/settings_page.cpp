@@ -41,7 +41,7 @@ constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, Light};
 constexpr TControlStyle kHeading{"Arial", 9, fsBold, clWhite};
 constexpr TControlStyle kText{"Arial", 9, fsNone, Light};
 constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kBox{"Arial", 8};
+constexpr TControlStyle kBox{"Arial", 8, fsNone, clBlack, clWhite};
 constexpr TControlStyle kCheck{"Arial", 8, fsNone, Light};
 constexpr TControlStyle kPanel{"Arial", 9, fsNone, Light, PanelColour};
 constexpr TControlStyle kList{"Courier New", 8};
@@ -191,6 +191,8 @@ void TVx3dev::ConnectSettingsPage()
     for (TComboBox* box : {ComboBox8, ComboBox9})
         for (const std::string_view item : WizardQualityNames)
             box->Items().Add(std::string(item));
+    // The platform number after the blanks of an item is its key, not text.
+    CheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (TKxSlider* slider : {KxSlider1, KxSlider2, KxSlider3}) {
         slider->SetMinValue(0);
         slider->SetMaxValue(100);

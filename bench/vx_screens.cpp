@@ -17,6 +17,7 @@
 #include "app/forms.h"
 #include "desktop/form_main.h"
 #include "development/form_product_status.h"
+#include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
@@ -27,6 +28,10 @@
 #include "imaging/widgets/imaging_platform.h"
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
+#include "management/form_choose_team.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "platform/controls/combo_box.h"
+#include "platform/string_grid.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -220,6 +225,28 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
                  ++employee;
              Form_study->Show_form(employee);
+        {"Vx3dev",
+         [] {
+             // The team dialog is answered with its team; the wizard is
+             // drawn on its core design page once closed.
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_choose_team) {
+                     Form_choose_team->BMPButton1Click();
+                     return;
+                 }
+                 if (&shown == Vx3dev && Vx3dev->sg_company_knowledge->RowCount() > 1) {
+                     Vx3dev->sg_company_knowledge->SetRow(1);
+                     Vx3dev->sg_company_knowledgeClick();
+                     Vx3dev->BBB_CompanyClick();
+                     for (int mode = 0; mode < 3 && !Vx3dev->BMPButtonbig1->isEnabled(); ++mode) {
+                         Vx3dev->ComboBox1->SetItemIndex(mode);
+                         Vx3dev->ComboBox1Change();
+                     }
+                     Vx3dev->Timer1Timer();
+                 }
+                 shown.Close();
+             });
+             StartGameWizard();
          }},
         {"Message_box",
          [] {

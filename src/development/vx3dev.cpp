@@ -1,10 +1,174 @@
 #include "development/vx3dev.h"
 
+#include <vector>
+
+#include "controls/widgets/dx_container.h"
+#include "development/game_wizard/wizard_pages.h"
+#include "engine/commands/command_result.h"
+#include "engine/commands/game_wizard_commands.h"
+#include "management/form_choose_team.h"
+#include "model/code_sets.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/game_wizard_state.h"
+#include "model/rules/team_rules.h"
+#include "model/session_log.h"
+#include "model/world.h"
+#include "platform/controls/image.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+
 TVx3dev* Vx3dev = nullptr;
 
-TVx3dev::TVx3dev() : TForm("Vx3dev", "Games") {}
+namespace {
+
+constexpr int ClientWidth = 593;
+constexpr int ClientHeight = 595;
+constexpr int NoticeMs = 3000;
+
+enum TShownPage { spPlatform, spCore, spSettings };
+
+// The pages' rows in one table, in the order the pages are built.
+const std::vector<TControlSpec>& WizardLayout()
+{
+    static const std::vector<TControlSpec> rows = [] {
+        std::vector<TControlSpec> all;
+        for (const std::span<const TControlSpec> page :
+             {PlatformPageLayout(), CorePageLayout(), SettingsPageLayout()})
+            all.insert(all.end(), page.begin(), page.end());
+        return all;
+    }();
+    return rows;
+}
+
+void LogVerbose(const std::string& text)
+{
+    if (VerboseLog)
+        LogWrite(text);
+}
+
+} // namespace
+
+TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    setFixedSize(ClientWidth, ClientHeight);
+    BuildControls(*this, Layout());
+    BindPlatformPage();
+    BindCorePage();
+    BindSettingsPage();
+    ConnectPlatformPage();
+    ConnectCorePage();
+    ConnectSettingsPage();
+}
+
+std::span<const TControlSpec> TVx3dev::Layout() const
+{
+    return WizardLayout();
+}
+
+bool TVx3dev::Applied(const TCommandResult& result)
+{
+    if (!result.Ok)
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+    return result.Ok;
+}
+
+// The core design page is the form's own surface; the two other pages are
+// containers laid over it.
+void TVx3dev::ShowPage(int page)
+{
+    dxContainer1->setVisible(page == spPlatform);
+    dxContainer2->setVisible(page == spSettings);
+    if (page == spPlatform)
+        dxContainer1->raise();
+    if (page == spSettings)
+        dxContainer2->raise();
+}
+
+void TVx3dev::OpenGameDevWizard()
+{
+    LogVerbose("Genre Cross reference calculations...");
+    LogVerbose("Showing dxcontainer2...");
+    dxContainer2->hide();
+    LogVerbose("filling hardware grid...");
+    LogVerbose("Dxcontainer1 showing-..");
+    dxContainer1->show();
+    LogVerbose("Dxcontainer1 bring to front...");
+    dxContainer1->raise();
+    LogVerbose("Showmodal game development form...");
+    ShowModal();
+}
+
+void TVx3dev::FormShow()
+{
+    LogVerbose("loading background pictures...");
+    LoadBackgrounds();
+    LogVerbose("Setting up genres...");
+    LogVerbose("Showing employees and teams...");
+    const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew, GameWizard.WizardSelectedPlatform,
+                                    false, 0);
+    // Without a team there is nothing to divide the work by: the wizard
+    // closes before its first page shows.
+    if (team <= 0) {
+        ShowNotice("No team selected", "The game needs a development team. The wizard is closed.",
+                   NoticeMs);
+        Close();
+        return;
+    }
+    if (!Applied(OpenGameWizard(World(), team))) {
+        Close();
+        return;
+    }
+    LogVerbose("Showing employees and teams finished.");
+    ShowPage(spPlatform);
+    FillPlatformGrid();
+    RefreshCorePage();
+}
+
+void TVx3dev::FormClose()
+{
+    Timer1->SetEnabled(false);
+    CloseGameWizard();
+}
+
+void TVx3dev::BMPButton2Click()
+{
+    Close();
+}
 
 void StartGameWizard()
 {
-    Vx3dev->ShowModal();
+    TVx3dev& wizard = *Vx3dev;
+    wizard.dxContainer1->move(0, 0);
+    wizard.dxContainer1->show();
+    wizard.sg_company_knowledge->SetRow(0);
+    ResetWizardExtraPlatforms();
+    if (HasIdleTeam(World())) {
+        if (VerboseLog)
+            LogWrite("Entering Games development");
+        wizard.OpenGameDevWizard();
+    } else {
+        ShowNotice("No teams available",
+                   "All of your teams are working on task. You need to free some of the existing "
+                   "teams or hire employees for a new team before you can start making a game.",
+                   5000);
+    }
+}
+
+// The one background picture, stretched over each page.
+void TVx3dev::LoadBackgrounds()
+{
+    const std::string file = ResolvePathCase(AppDir() + "gfx/back600x600.jpg");
+    for (const char* name : {"Image_back1", "Image_back2", "Image_back3"}) {
+        TImage* back = nullptr;
+        Bind(back, *this, name);
+        back->SetStretch(true);
+        if (FileExists(file))
+            back->LoadFromFile(file);
+    }
 }

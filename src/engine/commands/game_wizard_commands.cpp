@@ -102,18 +102,29 @@ template <typename Change> TCommandResult ChangeSetting(TWorld& world, Change ch
     return TCommandResult::Done();
 }
 
-TCommandResult CheckCreation(const TWorld& world, const TChosenTeam& chosen)
+} // namespace
+
+TCommandResult CheckWizardGameName(const TWorld& world)
 {
-    const TGameWizardState& state = Wizard();
-    if (state.Page != wpSettings || state.ExtraPanelShown)
-        return NotOnPage();
-    const std::string name = TrimChar(state.GameName, ' ');
+    const std::string name = TrimChar(Wizard().GameName, ' ');
     if (name.empty())
         return TCommandResult::Refused("Missing Game name", "You need to name your new Game");
     if (!IsGameTitleFree(world, name))
         return TCommandResult::Refused("Invalid Game name",
                                        "The game is not valid. Its copyrighted by a company. "
                                        "Change the game name to proceed");
+    return TCommandResult::Done();
+}
+
+namespace {
+
+TCommandResult CheckCreation(const TWorld& world, const TChosenTeam& chosen)
+{
+    const TGameWizardState& state = Wizard();
+    if (state.Page != wpSettings || state.ExtraPanelShown)
+        return NotOnPage();
+    if (const TCommandResult named = CheckWizardGameName(world); !named.Ok)
+        return named;
     if (chosen.Team <= 0)
         return TCommandResult::Refused("Cancelled", "You cancelled the project");
     if (!IsIdleTeam(world, chosen.Team))
@@ -244,6 +255,12 @@ TCommandResult OpenGameWizard(TWorld& world, int32_t team)
 void CloseGameWizard()
 {
     Wizard().Page = wpClosed;
+}
+
+void ResetWizardExtraPlatforms()
+{
+    Wizard().ExtraPlatforms = {};
+    Wizard().ExtraChance = {};
 }
 
 TCommandResult SetWizardPlatformFilter(TWorld&, int32_t filter)

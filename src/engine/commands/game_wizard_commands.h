@@ -27,6 +27,9 @@ std::optional<int32_t> ParseChoiceKey(std::string_view itemText);
 TCommandResult OpenGameWizard(TWorld& world, int32_t team);
 // Every "Cancel": the wizard closes; nothing it made remains.
 void CloseGameWizard();
+// The desktop clears the extra platforms and their chances before it opens
+// the wizard.
+void ResetWizardExtraPlatforms();
 
 // Platform page.
 TCommandResult SetWizardPlatformFilter(TWorld& world, int32_t filter);
@@ -75,6 +78,9 @@ struct TChosenTeam {
     int32_t FreelancersDesign = 0;
     int32_t FreelancersGraphics = 0;
 };
+// The name check " Create\Game" makes before it asks for the team: refused
+// for an empty name and for one a game already has.
+TCommandResult CheckWizardGameName(const TWorld& world);
 // " Create\Game": checks the name and the team, fills the first free task
 // slot with the game, charges the external costs and closes the wizard.
 // A cancelled team dialog is refused with "Cancelled"; the screen then

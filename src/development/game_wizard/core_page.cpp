@@ -1,0 +1,593 @@
+// The game wizard's core design page: genre, theme and graphical design,
+// the evaluation a timer keeps current, the work estimate, the sequel
+// chooser, and the create-core button that opens the settings page.
+
+#include <algorithm>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/bmp_button_long.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "development/game_wizard/wizard_pages.h"
+#include "development/vx3dev.h"
+#include "engine/commands/game_wizard_commands.h"
+#include "engine/game_wizard_tables.h"
+#include "engine/views/game_wizard_core_view.h"
+#include "imaging/widgets/cube_spin.h"
+#include "imaging/widgets/gradient.h"
+#include "management/form_genredemands.h"
+#include "model/game_ui.h"
+#include "model/game_wizard_state.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/shape.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "model/file_helpers.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+
+namespace {
+
+constexpr TColor Gold = 0x0060D0FF;
+constexpr TColor Light = 0x00E0E0E0;
+constexpr TColor ChooserColour = 0x00503420;
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kText{"Arial", 9, fsNone, Light};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kBox{"Arial", 8};
+constexpr TControlStyle kLicence{"Arial", 9, fsBold, clLime, clDefault, true};
+constexpr TControlStyle kVerdict{"Arial", 9, fsBold, Light};
+constexpr TControlStyle kPreview{.color = clBlack};
+constexpr TControlStyle kMemo{"Courier New", 8, fsNone, clLime, clBlack, true};
+constexpr TControlStyle kHiddenLayer{.hidden = true};
+constexpr TControlStyle kChooser{"Arial", 9, fsNone, Light, ChooserColour, true};
+
+constexpr int PreviewWidth = 285;
+constexpr int PreviewHeight = 172;
+constexpr int SpriteSize = 14;
+
+constexpr TControlSpec kLayout[] = {
+    // kind              name              parent          left top  w    h   caption style
+    {ckImage, "Image_back2", "", 0, 0, 593, 595, "", {}},
+    {ckLabel, "Label16", "", 16, 10, 400, 26, "Game Core Design", kTitle},
+    {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kValue},
+    {ckLabel, "Label17", "", 16, 70, 110, 18, "Choose Genre :", kText},
+    {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kBox},
+    {ckLabel, "Label18", "", 16, 98, 110, 18, "Choose Theme :", kText},
+    {ckComboBox, "ComboBox6", "", 126, 94, 156, 22, "", kBox},
+    {ckURLtransparantLabel, "URLtransparantLabel3", "", 16, 122, 266, 18, "", kText},
+    {ckLabel, "Label_licence", "", 16, 142, 266, 18, "You have an acquired license", kLicence},
+    {ckLabel, "Label_mode", "", 16, 168, 110, 18, "Graphical Mode :", kText},
+    {ckComboBox, "ComboBox1", "", 126, 164, 140, 22, "", kBox},
+    {ckShape, "Shape_mode", "", 272, 169, 12, 12, "", {}},
+    {ckLabel, "Label_type", "", 16, 196, 110, 18, "Type :", kText},
+    {ckComboBox, "ComboBox2", "", 126, 192, 156, 22, "", kBox},
+    {ckLabel, "Label_objects", "", 16, 224, 110, 18, "Objects/sprites :", kText},
+    {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kBox},
+    {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kText},
+    {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kBox},
+    {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", {"Arial", 9, fsNone, Light, 0x00402818}},
+    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 130, 25, "Make a sequel", {}},
+    {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer},
+    {ckLabel, "Label_sequel", "", 16, 344, 266, 18, "Making a sequel for :", {"Arial", 9, fsNone, Light, clDefault, true}},
+    {ckLabel, "LBL_sequel_name", "", 16, 362, 266, 18, "", {"Arial", 9, fsBold, Gold, clDefault, true}},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 392, 150, 18, "View Genre Demand", kLink},
+
+    {ckPanel, "Panel_preview", "", 292, 66, PreviewWidth, PreviewHeight, "", kPreview},
+    {ckImage, "Image_scroll1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
+    {ckImage, "Image_scroll2", "Panel_preview", PreviewWidth, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
+    {ckShape, "Sprite1", "Panel_preview", 20, 30, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite2", "Panel_preview", 60, 120, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite3", "Panel_preview", 100, 50, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite4", "Panel_preview", 140, 140, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite5", "Panel_preview", 180, 20, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite6", "Panel_preview", 220, 90, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite7", "Panel_preview", 250, 60, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite8", "Panel_preview", 40, 80, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckShape, "Sprite9", "Panel_preview", 130, 100, SpriteSize, SpriteSize, "", kHiddenLayer},
+    {ckCubeSpin, "CubeSpin1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
+    {ckMemo, "Memo1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kMemo},
+    {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer},
+    {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "", kHiddenLayer},
+    {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
+    {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", {}},
+
+    {ckLabel, "Label19", "", 292, 246, 120, 18, "FPS :", kText},
+    {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kValue},
+    {ckLabel, "Label27", "", 292, 266, 120, 18, "Flops required :", kText},
+    {ckLabel, "Label6", "", 412, 266, 60, 18, "", kValue},
+    {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kVerdict},
+    {ckLabel, "Label20", "", 292, 306, 60, 18, "Quality :", kText},
+    {ckLabel, "LBL_quality", "", 352, 306, 225, 18, "", kValue},
+    {ckLabel, "Label21", "", 292, 338, 285, 18, "Game Core Summery :", kHeading},
+    {ckLabel, "LBL_sum_genre", "", 300, 358, 277, 16, "", kValue},
+    {ckLabel, "LBL_sum_theme", "", 300, 376, 277, 16, "", kValue},
+    {ckLabel, "LBL_sum_mode", "", 300, 394, 277, 16, "", kValue},
+
+    {ckLabel, "Label22", "", 16, 430, 200, 18, "Approx work (man-weeks) :", kText},
+    {ckLabel, "LBL_core_approx", "", 216, 430, 80, 18, "", kValue},
+    {ckLabel, "Label23", "", 16, 450, 200, 18, "Amount of programming :", kText},
+    {ckLabel, "LBL_core_programming", "", 216, 450, 80, 18, "", kValue},
+    {ckLabel, "Label24", "", 16, 470, 200, 18, "Amount of Design :", kText},
+    {ckLabel, "LBL_core_design", "", 216, 470, 80, 18, "", kValue},
+    {ckLabel, "Label25", "", 16, 490, 200, 18, "Amount of Graphics :", kText},
+    {ckLabel, "LBL_core_graphics", "", 216, 490, 80, 18, "", kValue},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 413, 533, 78, 50, "Create\\ game core", {.disabled = true}},
+    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", {}},
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+
+    {ckdxContainer, "dxContainer20", "", 8, 65, 577, 430, "", kChooser},
+    {ckLabel, "Label26", "dxContainer20", 10, 8, 300, 22, "Choose Game", kTitle},
+    {ckStringGrid, "StringGrid4", "dxContainer20", 10, 38, 557, 340, "", kBox},
+    {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", {}},
+    {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", {}},
+};
+
+constexpr int SequelColumns = 5;
+constexpr int SequelYearColumn = 3;
+constexpr int SequelRowColumn = 4;
+
+// Sprite movement: a step per blink count, the same for every sprite but
+// scaled by its number so they drift apart.
+constexpr int SpriteSteps[40][2] = {
+    {2, 0},  {2, 1},  {2, 1},  {1, 2},  {1, 2},  {0, 2},  {-1, 2}, {-1, 2}, {-2, 1}, {-2, 1},
+    {-2, 0}, {-2, -1}, {-2, -1}, {-1, -2}, {-1, -2}, {0, -2}, {1, -2}, {1, -2}, {2, -1}, {2, -1},
+    {3, 0},  {3, 1},  {2, 2},  {1, 3},  {0, 3},  {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1},
+    {-2, -2}, {-1, -3}, {0, -3}, {1, -3}, {2, -2}, {3, -1}, {2, 0},  {1, 1},  {0, 1},  {1, 0}};
+// Sprites shown for "None" .. "Massive Objects".
+constexpr int SpritesShown[] = {1, 3, 5, 8, 9};
+constexpr TColor SpriteColours[] = {clYellow, clRed, clAqua, clLime, clFuchsia,
+                                    0x0000A0FF, clWhite, 0x00FF8040, 0x0080FF80};
+
+const char* const TextPatterns[] = {
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH",
+    "GAME OVER GAME OVER GAME OVER GAME",
+    "* * * * * * * * * * * * * * * * * *",
+    "0123456789 0123456789 0123456789 01",
+    ">>>> >>>> >>>> <<<< <<<< <<<< >>>>",
+    "*** ** * ** *** ** * ** *** ** * **",
+    "YOU ARE IN A DARK ROOM. EXITS: N E S",
+};
+
+void SetItems(TComboBox& box, const std::vector<std::string_view>& items)
+{
+    bool same = box.Items().Count() == static_cast<int>(items.size());
+    for (size_t i = 0; same && i < items.size(); ++i)
+        same = box.Items().Strings(static_cast<int>(i)) == items[i];
+    if (same)
+        return;
+    box.Items().Clear();
+    for (const std::string_view item : items)
+        box.Items().Add(std::string(item));
+}
+
+void SetIndex(TComboBox& box, int index)
+{
+    const int wanted = index < box.Items().Count() ? index : -1;
+    if (box.ItemIndex() != wanted)
+        box.SetItemIndex(wanted);
+}
+
+void SetFontColour(QWidget& widget, TColor colour, QPalette::ColorRole role)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+std::span<const TControlSpec> CorePageLayout()
+{
+    return kLayout;
+}
+
+void TVx3dev::BindCorePage()
+{
+    Bind(LBL_core_platform, *this, "LBL_core_platform");
+    Bind(ComboBox5, *this, "ComboBox5");
+    Bind(ComboBox6, *this, "ComboBox6");
+    Bind(URLtransparantLabel3, *this, "URLtransparantLabel3");
+    Bind(Label_licence, *this, "Label_licence");
+    Bind(Label_mode, *this, "Label_mode");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(Shape_mode, *this, "Shape_mode");
+    Bind(Label_type, *this, "Label_type");
+    Bind(ComboBox2, *this, "ComboBox2");
+    Bind(Label_objects, *this, "Label_objects");
+    Bind(ComboBox3, *this, "ComboBox3");
+    Bind(Label_border, *this, "Label_border");
+    Bind(ComboBox4, *this, "ComboBox4");
+    Bind(chk_specialeff, *this, "chk_specialeff");
+    Bind(Panel_preview, *this, "Panel_preview");
+    Bind(Memo1, *this, "Memo1");
+    Bind(Image_scroll1, *this, "Image_scroll1");
+    Bind(Image_scroll2, *this, "Image_scroll2");
+    for (int i = 1; i <= WizardSpriteCount; ++i) {
+        TShape* sprite = nullptr;
+        Bind(sprite, *this, ("Sprite" + std::to_string(i)).c_str());
+        Sprites.push_back(sprite);
+    }
+    Bind(CubeSpin1, *this, "CubeSpin1");
+    Bind(Gradient1, *this, "Gradient1");
+    Bind(Gradient2, *this, "Gradient2");
+    Bind(Shape_frame, *this, "Shape_frame");
+    Bind(Shape_border, *this, "Shape_border");
+    Bind(LBL_fps, *this, "LBL_fps");
+    Bind(Label6, *this, "Label6");
+    Bind(LBL_fps_verdict, *this, "LBL_fps_verdict");
+    Bind(LBL_quality, *this, "LBL_quality");
+    Bind(LBL_core_approx, *this, "LBL_core_approx");
+    Bind(LBL_core_programming, *this, "LBL_core_programming");
+    Bind(LBL_core_design, *this, "LBL_core_design");
+    Bind(LBL_core_graphics, *this, "LBL_core_graphics");
+    Bind(LBL_sum_genre, *this, "LBL_sum_genre");
+    Bind(LBL_sum_theme, *this, "LBL_sum_theme");
+    Bind(LBL_sum_mode, *this, "LBL_sum_mode");
+    Bind(BMPButtonlong1, *this, "BMPButtonlong1");
+    Bind(BMPButtonlong2, *this, "BMPButtonlong2");
+    Bind(Label_sequel, *this, "Label_sequel");
+    Bind(LBL_sequel_name, *this, "LBL_sequel_name");
+    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
+    Bind(Timer1, *this, "Timer1");
+    Bind(dxContainer20, *this, "dxContainer20");
+    Bind(StringGrid4, *this, "StringGrid4");
+}
+
+void TVx3dev::ConnectCorePage()
+{
+    SetItems(*ComboBox4, {WizardBorderNames.begin(), WizardBorderNames.end()});
+    SetItems(*ComboBox1, {WizardModeNames.begin(), WizardModeNames.end()});
+    Memo1->SetReadOnly(true);
+    Memo1->SetWordWrap(false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (TImage* layer : {Image_scroll1, Image_scroll2})
+        layer->SetStretch(true);
+    for (size_t i = 0; i < Sprites.size(); ++i) {
+        Sprites[i]->SetShape(i % 2 == 0 ? stCircle : stRoundSquare);
+        Sprites[i]->SetBrushColor(SpriteColours[i]);
+        Sprites[i]->SetPenColor(clBlack);
+    }
+    Gradient1->SetStyle(gsLinearH);
+    Gradient1->SetColorBegin(0x00FF4000);
+    Gradient1->SetColorEnd(0x0000C0FF);
+    Gradient2->SetStyle(gsLinearH);
+    Gradient2->SetColorBegin(0x000040FF);
+    Gradient2->SetColorEnd(0x00FFC000);
+    for (TShape* frame : {Shape_frame, Shape_border}) {
+        frame->SetBrushClear(true);
+        frame->SetPenColor(clBlack);
+    }
+    Shape_frame->SetPenWidth(2);
+    Shape_border->SetPenColor(0x00303030);
+    Shape_mode->SetShape(stCircle);
+    CubeSpin1->SetContinuous(false);
+    StringGrid4->SetColCount(SequelColumns);
+    StringGrid4->SetDefaultRowHeight(18);
+
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+    ComboBox2->OnChange = [this] { ComboBox2Change(); };
+    ComboBox3->OnChange = [this] { ComboBox3Change(); };
+    ComboBox4->OnChange = [this] { ComboBox4Change(); };
+    ComboBox5->OnChange = [this] { ComboBox5Change(); };
+    ComboBox6->OnChange = [this] { ComboBox6Change(); };
+    chk_specialeff->OnClick = [this] { chk_specialeffClick(); };
+    TURLtransparantLabel* link = nullptr;
+    Bind(link, *this, "URLtransparantLabel1");
+    link->OnClick = [this] { URLtransparantLabel1Click(); };
+    BMPButtonlong1->OnClick = [this] { BMPButtonlong1Click(); };
+    BMPButtonlong2->OnClick = [this] { BMPButtonlong2Click(); };
+    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
+    TBMPButton* button = nullptr;
+    Bind(button, *this, "BMPButton3");
+    button->OnClick = [this] { BMPButton2Click(); };
+    Bind(button, *this, "BMPButton5");
+    button->OnClick = [this] { BMPButton5Click(); };
+    Bind(button, *this, "BMPButton7");
+    button->OnClick = [this] { BMPButton7Click(); };
+}
+
+void TVx3dev::CopyCoreLists(const TWizardCoreView& view)
+{
+    const TCoreDesignChoice& core = GameWizard.Core;
+    SetItems(*ComboBox5, view.Genres);
+    SetIndex(*ComboBox5, core.Genre);
+    ComboBox5->setEnabled(view.GenreEnabled);
+    SetItems(*ComboBox6, view.Themes);
+    SetIndex(*ComboBox6, core.Theme);
+    URLtransparantLabel3->SetCaption(view.GameplayLevel);
+    Label_licence->setVisible(view.LicenceVisible);
+    SetIndex(*ComboBox1, core.Mode);
+    ComboBox1->setEnabled(view.ModeEnabled);
+    Label_mode->setEnabled(view.ModeEnabled);
+    SetItems(*ComboBox2, view.Types);
+    SetIndex(*ComboBox2, core.Mode == wmNone ? -1 : core.Type);
+    ComboBox2->setEnabled(view.TypeEnabled);
+    Label_type->setEnabled(view.TypeEnabled);
+    SetItems(*ComboBox3, view.Objects);
+    SetIndex(*ComboBox3, core.Objects);
+    ComboBox3->setEnabled(view.ObjectsEnabled);
+    Label_objects->setEnabled(view.ObjectsEnabled);
+    SetIndex(*ComboBox4, core.Border);
+    ComboBox4->setEnabled(view.BorderEnabled);
+    Label_border->setEnabled(view.BorderEnabled);
+    chk_specialeff->SetChecked(core.SpecialEffects);
+    chk_specialeff->setEnabled(view.SpecialEffectsEnabled);
+    Shape_mode->SetBrushColor(core.Mode == wmNone ? clBlack : clLime);
+}
+
+void TVx3dev::RefreshCorePage()
+{
+    copying_ = true;
+    const TWizardCoreView view = WizardCoreView(World(), GameWizard);
+    LBL_core_platform->SetCaption("Platform : " + view.PlatformName);
+    CopyCoreLists(view);
+    const TCoreEvaluation& evaluation = view.Evaluation;
+    if (GameWizard.Core.Mode != wmNone) {
+        LBL_fps->SetCaption(evaluation.FpsText);
+        LBL_fps_verdict->SetCaption(evaluation.FpsVerdict);
+        LBL_fps_verdict->SetFontColor(evaluation.FpsVerdictColour);
+    } else {
+        LBL_fps->SetCaption("");
+        LBL_fps_verdict->SetCaption("");
+    }
+    Label6->SetCaption(std::to_string(evaluation.Score));
+    LBL_quality->SetCaption(evaluation.QualityText);
+    BMPButtonbig1->setEnabled(evaluation.CreateCoreEnabled);
+    LBL_core_approx->SetCaption(view.ApproxWork);
+    LBL_core_programming->SetCaption(view.ProgrammingWork);
+    LBL_core_design->SetCaption(view.DesignWork);
+    LBL_core_graphics->SetCaption(view.GraphicsWork);
+    LBL_sum_genre->SetCaption(view.SummaryGenre);
+    LBL_sum_theme->SetCaption(view.SummaryTheme);
+    LBL_sum_mode->SetCaption(view.SummaryMode);
+    BMPButtonlong1->setVisible(view.MakeSequelVisible);
+    BMPButtonlong2->setVisible(view.CancelSequelVisible);
+    Label_sequel->setVisible(!view.SequelTitle.empty());
+    LBL_sequel_name->setVisible(!view.SequelTitle.empty());
+    LBL_sequel_name->SetCaption(view.SequelTitle);
+    ShowModePreview(GameWizard.Core.Mode);
+    Timer1->SetInterval(evaluation.TimerInterval);
+    copying_ = false;
+}
+
+void TVx3dev::Timer1Timer()
+{
+    Timer1->SetEnabled(false);
+    RefreshCorePage();
+    AdvancePreview(WizardCoreView(World(), GameWizard));
+    if (GameWizard.Page == wpCore)
+        Timer1->SetEnabled(true);
+}
+
+// Shows the preview layers of the mode; the scrolling picture follows the
+// 2D type.
+void TVx3dev::ShowModePreview(int mode)
+{
+    const TCoreDesignChoice& core = GameWizard.Core;
+    const bool effects = core.SpecialEffects && (mode == wmPixel || mode == wmVector);
+    Gradient1->setVisible(effects);
+    Gradient2->setVisible(effects);
+    Shape_border->setVisible(mode == wmPixel || mode == wmVector);
+    Shape_border->SetPenWidth(core.Border * 10);
+    const int shown = std::clamp(core.Objects, 0, 4);
+    for (size_t i = 0; i < Sprites.size(); ++i)
+        Sprites[i]->setVisible(mode == wmPixel && static_cast<int>(i) < SpritesShown[shown]);
+    if (mode == wmVector) {
+        if (core.Type == 0)
+            CubeSpin1->SetOptions({cdoErase, cdoHide, cdoDblBuf});
+        else if (core.Type == 1)
+            CubeSpin1->SetOptions({cdoErase, cdoHide, cdoDblBuf, cdoFaces});
+        else
+            CubeSpin1->SetOptions({cdoErase, cdoHide, cdoDblBuf, cdoFaces, cdoShade, cdoColor});
+    }
+    const int layerKey = mode * 10 + (mode == wmPixel && core.Type == 3 ? 1 : 0);
+    if (layerKey == shownMode_)
+        return;
+    shownMode_ = layerKey;
+    Memo1->setVisible(mode == wmText);
+    CubeSpin1->setVisible(mode == wmVector);
+    Image_scroll1->setVisible(mode == wmPixel);
+    Image_scroll2->setVisible(mode == wmPixel);
+    if (mode == wmPixel) {
+        const std::string picture =
+            ResolvePathCase(AppDir() + (core.Type == 3 ? "gfx/isometric.jpg" : "gfx/scroll.jpg"));
+        for (TImage* layer : {Image_scroll1, Image_scroll2})
+            if (FileExists(picture))
+                layer->LoadFromFile(picture);
+    }
+    if (mode == wmText) {
+        std::vector<std::string> lines(16);
+        lines[1] = "  READY.";
+        lines[11] = std::string(36, '*');
+        Memo1->Lines().Assign(lines);
+        SetFontColour(*Memo1, clLime, QPalette::Text);
+    }
+    for (TShape* sprite : Sprites)
+        sprite->raise();
+    Gradient1->raise();
+    Gradient2->raise();
+    Shape_border->raise();
+    Shape_frame->raise();
+}
+
+// One step of the preview: the blinking frame, the gradients, and the
+// mode's own animation.
+void TVx3dev::AdvancePreview(const TWizardCoreView&)
+{
+    const TCoreDesignChoice& core = GameWizard.Core;
+    frameCounter_ = frameCounter_ >= 100000 ? 1 : frameCounter_ + 1;
+    blinkCounter_ = blinkCounter_ >= 40 ? 0 : blinkCounter_ + 1;
+    const bool white = (blinkCounter_ >= 18 && blinkCounter_ <= 20) || blinkCounter_ > 37;
+    Shape_frame->SetPenColor(white ? clWhite : clBlack);
+    if (core.SpecialEffects) {
+        gradientCounter_ = gradientCounter_ >= 200 ? 0 : gradientCounter_ + 1;
+        const int shift = gradientCounter_ <= 100 ? gradientCounter_ : 200 - gradientCounter_;
+        Gradient1->SetShift(shift);
+        Gradient2->SetShift(-shift);
+    }
+    auto random = [this](int n) {
+        return static_cast<int>(previewRandom_() % static_cast<unsigned>(n));
+    };
+    if (core.Mode == wmText) {
+        const int draw = 1 + random(10);
+        if (draw < 4)
+            Memo1->Lines().SetStrings(3 + random(12), "");
+        else
+            Memo1->Lines().SetStrings(3 + random(8), TextPatterns[draw - 4]);
+        if (core.Type > 0 && random(10) < 3)
+            SetFontColour(*Memo1, static_cast<TColor>(65000 / (1 + random(10))), QPalette::Text);
+    } else if (core.Mode == wmPixel) {
+        for (size_t i = 0; i < Sprites.size(); ++i) {
+            const auto& step = SpriteSteps[(blinkCounter_ + static_cast<int>(i) * 4) % 40];
+            QPoint at = Sprites[i]->pos() + QPoint(step[0], step[1]);
+            if (at.x() < -SpriteSize)
+                at.setX(PreviewWidth);
+            if (at.x() > PreviewWidth)
+                at.setX(-SpriteSize);
+            if (at.y() < -SpriteSize)
+                at.setY(PreviewHeight);
+            if (at.y() > PreviewHeight)
+                at.setY(-SpriteSize);
+            Sprites[i]->move(at);
+        }
+        if (core.Type > 0)
+            for (TImage* layer : {Image_scroll1, Image_scroll2}) {
+                int x = layer->x() - 1;
+                if (x <= -PreviewWidth)
+                    x += 2 * PreviewWidth;
+                layer->move(x, 0);
+            }
+    } else if (core.Mode == wmVector) {
+        CubeSpin1->SetSpin(frameCounter_ % 360, frameCounter_ * 2 % 360, frameCounter_ * 3 % 360);
+    }
+}
+
+void TVx3dev::ComboBox5Change()
+{
+    if (!copying_ && Applied(ChooseWizardGenre(World(), ComboBox5->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::ComboBox6Change()
+{
+    if (!copying_ && Applied(ChooseWizardTheme(World(), ComboBox6->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::ComboBox1Change()
+{
+    if (!copying_ && Applied(ChooseWizardMode(World(), ComboBox1->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::ComboBox2Change()
+{
+    if (!copying_ && Applied(ChooseWizardType(World(), ComboBox2->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::ComboBox3Change()
+{
+    if (!copying_ && Applied(ChooseWizardObjects(World(), ComboBox3->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::ComboBox4Change()
+{
+    if (!copying_ && Applied(ChooseWizardBorder(World(), ComboBox4->ItemIndex())))
+        RefreshCorePage();
+}
+
+void TVx3dev::chk_specialeffClick()
+{
+    if (!copying_ && Applied(SetWizardSpecialEffects(World(), chk_specialeff->Checked())))
+        RefreshCorePage();
+}
+
+void TVx3dev::URLtransparantLabel1Click()
+{
+    if (Form_genredemands->isVisible())
+        Form_genredemands->Close();
+    Form_genredemands->Show();
+}
+
+void TVx3dev::BMPButtonlong1Click()
+{
+    if (!MessageBox("Make a sequel", "Do you want make a sequel to one of you previous games ?",
+                    true))
+        return;
+    const std::vector<TSequelRow> rows = SequelCandidateRows(World());
+    TStringGrid& grid = *StringGrid4;
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+    const char* headers[] = {"Game name", "Fans numbers", "Earnings", "", ""};
+    for (int col = 0; col < SequelColumns; ++col)
+        grid.SetCells(col, 0, headers[col]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid.SetCells(0, row, rows[i].GameName);
+        grid.SetCells(1, row, rows[i].Fans);
+        grid.SetCells(2, row, rows[i].Earnings);
+        grid.SetCells(SequelYearColumn, row, std::to_string(rows[i].Year));
+        grid.SetCells(SequelRowColumn, row, std::to_string(rows[i].Row));
+    }
+    grid.SetColWidths(0, 260);
+    grid.SetColWidths(1, 150);
+    grid.SetColWidths(2, 120);
+    grid.SetColWidths(SequelYearColumn, 2);
+    grid.SetColWidths(SequelRowColumn, 2);
+    grid.Refresh();
+    grid.setColumnHidden(SequelYearColumn, true);
+    grid.setColumnHidden(SequelRowColumn, true);
+    dxContainer20->move(8, 65);
+    dxContainer20->show();
+    dxContainer20->raise();
+}
+
+void TVx3dev::BMPButton5Click()
+{
+    const int row = StringGrid4->Row();
+    if (row < 1 || row >= StringGrid4->RowCount())
+        return;
+    const auto year = ParseWizardNumber(StringGrid4->Cells(SequelYearColumn, row));
+    const auto entry = ParseWizardNumber(StringGrid4->Cells(SequelRowColumn, row));
+    if (!year || !entry || !Applied(ChooseSequel(World(), *year, *entry)))
+        return;
+    dxContainer20->hide();
+    RefreshCorePage();
+}
+
+void TVx3dev::BMPButton7Click()
+{
+    dxContainer20->hide();
+    CancelSequel();
+    RefreshCorePage();
+}
+
+void TVx3dev::BMPButtonlong2Click()
+{
+    CancelSequel();
+    RefreshCorePage();
+}
+
+void TVx3dev::BMPButtonbig1Click()
+{
+    if (!Applied(CreateGameCore(World())))
+        return;
+    Timer1->SetEnabled(false);
+    dxContainer2->show();
+    dxContainer2->raise();
+    FillExtraPlatformList();
+    RefreshSettingsPage();
+}

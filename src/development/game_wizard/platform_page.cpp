@@ -1,0 +1,264 @@
+// The game wizard's platform page: the platform grid under its filter, the
+// details panel of a clicked platform and the choice that opens the core
+// design page.
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "development/game_wizard/wizard_pages.h"
+#include "development/vx3dev.h"
+#include "engine/commands/game_wizard_commands.h"
+#include "engine/game_wizard_tables.h"
+#include "engine/views/game_wizard_platform_view.h"
+#include "management/form_platform_analysis.h"
+#include "management/form_platforms.h"
+#include "model/file_helpers.h"
+#include "model/game_wizard_state.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/layout.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+
+namespace {
+
+constexpr int PlatformColumns = 6;
+constexpr int NumberColumn = 5;
+
+constexpr TColor PageColour = 0x00402818;
+constexpr TColor PanelColour = 0x00503420;
+constexpr TColor Gold = 0x0060D0FF;
+constexpr TControlStyle kPage{.color = PageColour};
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kPanel{"Arial", 9, fsNone, 0x00E0E0E0, PanelColour, true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind            name                 parent          left top  w    h   caption style
+    {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage},
+    {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", {}},
+    {ckLabel, "Label1", "dxContainer1", 16, 10, 560, 26, "Develope a new game", kTitle},
+    {ckLabel, "Label2", "dxContainer1", 16, 38, 560, 18,
+     "Choose the main platform for the new game...", kSubtitle},
+    {ckLabel, "Label3", "dxContainer1", 16, 70, 120, 18, "Platforms to Show :", kText},
+    {ckComboBox, "ComboBox7", "dxContainer1", 136, 66, 150, 22, "", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 320, 70, 130, 18,
+     "View Platform Sales", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel4", "dxContainer1", 470, 70, 110, 18,
+     "Market Analysis", kLink},
+    {ckStringGrid, "sg_company_knowledge", "dxContainer1", 16, 96, 561, 290, "", kGrid},
+    {ckImage, "Image_platform", "dxContainer1", 16, 396, 180, 150, "", {}},
+    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPanel},
+    {ckLabel, "Label4", "Panel_hardware", 8, 6, 96, 16, "Platform Name", kText},
+    {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kValue},
+    {ckLabel, "Label5", "Panel_hardware", 8, 26, 96, 16, "Release Year", kText},
+    {ckLabel, "LBL_hw_year", "Panel_hardware", 104, 26, 70, 16, "", kValue},
+    {ckLabel, "Label7", "Panel_hardware", 8, 46, 96, 16, "Sold :", kText},
+    {ckLabel, "LBL_hw_sold", "Panel_hardware", 104, 46, 80, 16, "", kValue},
+    {ckLabel, "Label8", "Panel_hardware", 8, 66, 96, 16, "Still in use :", kText},
+    {ckLabel, "LBL_hw_inuse", "Panel_hardware", 104, 66, 70, 16, "", kValue},
+    {ckLabel, "Label9", "Panel_hardware", 8, 86, 96, 16, "Piracy :", kText},
+    {ckLabel, "LBL_hw_piracy", "Panel_hardware", 104, 86, 70, 16, "", kValue},
+    {ckLabel, "Label10", "Panel_hardware", 190, 26, 100, 16, "Current level :", kText},
+    {ckLabel, "Label11", "Panel_hardware", 190, 46, 60, 16, "Text", kText},
+    {ckLabel, "LBL_hw_text", "Panel_hardware", 250, 46, 115, 16, "", kValue},
+    {ckLabel, "Label12", "Panel_hardware", 190, 66, 60, 16, "2D", kText},
+    {ckLabel, "LBL_hw_2d", "Panel_hardware", 250, 66, 115, 16, "", kValue},
+    {ckLabel, "Label13", "Panel_hardware", 190, 86, 60, 16, "3D", kText},
+    {ckLabel, "LBL_hw_3d", "Panel_hardware", 250, 86, 115, 16, "", kValue},
+    {ckLabel, "Label14", "Panel_hardware", 8, 110, 70, 16, "Cpu flops :", kText},
+    {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kValue},
+    {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kText},
+    {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kValue},
+    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 20, "X", {}},
+    {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", {}},
+    {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", {}},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", {}},
+};
+
+} // namespace
+
+std::span<const TControlSpec> PlatformPageLayout()
+{
+    return kLayout;
+}
+
+void TVx3dev::BindPlatformPage()
+{
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(ComboBox7, *this, "ComboBox7");
+    Bind(sg_company_knowledge, *this, "sg_company_knowledge");
+    Bind(Image_platform, *this, "Image_platform");
+    Bind(Panel_hardware, *this, "Panel_hardware");
+    Bind(LBL_hw_name, *this, "LBL_hw_name");
+    Bind(LBL_hw_year, *this, "LBL_hw_year");
+    Bind(LBL_hw_sold, *this, "LBL_hw_sold");
+    Bind(LBL_hw_text, *this, "LBL_hw_text");
+    Bind(LBL_hw_2d, *this, "LBL_hw_2d");
+    Bind(LBL_hw_3d, *this, "LBL_hw_3d");
+    Bind(LBL_hw_inuse, *this, "LBL_hw_inuse");
+    Bind(LBL_hw_piracy, *this, "LBL_hw_piracy");
+    Bind(LBL_cpu_flops, *this, "LBL_cpu_flops");
+    Bind(LBL_gpu_flops, *this, "LBL_gpu_flops");
+    Bind(BBB_Company, *this, "BBB_Company");
+}
+
+void TVx3dev::ConnectPlatformPage()
+{
+    for (const std::string_view name : WizardFilterNames)
+        ComboBox7->Items().Add(std::string(name));
+    ComboBox7->SetItemIndex(GameWizard.PlatformFilter);
+    Image_platform->SetStretch(true);
+    sg_company_knowledge->SetColCount(PlatformColumns);
+    sg_company_knowledge->SetDefaultRowHeight(18);
+
+    ComboBox7->OnChange = [this] { ComboBox7Change(); };
+    sg_company_knowledge->OnClick = [this] { sg_company_knowledgeClick(); };
+    BBB_Company->OnClick = [this] { BBB_CompanyClick(); };
+    TBMPButton* button = nullptr;
+    Bind(button, *this, "BMPButton55");
+    button->OnClick = [this] { BMPButton55Click(); };
+    Bind(button, *this, "BMPButton1");
+    button->OnClick = [this] { BMPButton1Click(); };
+    Bind(button, *this, "BMPButton2");
+    button->OnClick = [this] { BMPButton2Click(); };
+    TURLtransparantLabel* link = nullptr;
+    Bind(link, *this, "URLtransparantLabel2");
+    link->OnClick = [this] { URLtransparantLabel2Click(); };
+    Bind(link, *this, "URLtransparantLabel4");
+    link->OnClick = [this] { URLtransparantLabel4Click(); };
+}
+
+namespace {
+
+// The platform's picture, or the blank one when it has none.
+void ShowPlatformPicture(TImage& image, const std::string& platformName)
+{
+    const std::string folder = AppDir() + "gfx/platf/";
+    std::string file = ResolvePathCase(folder + platformName + ".jpg");
+    if (platformName.empty() || !FileExists(file))
+        file = ResolvePathCase(folder + "null.jpg");
+    if (FileExists(file))
+        image.LoadFromFile(file);
+    else
+        image.Clear();
+}
+
+} // namespace
+
+void TVx3dev::FillPlatformGrid()
+{
+    copying_ = true;
+    const std::vector<TWizardPlatformRow> rows =
+        WizardPlatformRows(World(), GameWizard.PlatformFilter);
+    TStringGrid& grid = *sg_company_knowledge;
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+    const char* headers[] = {"Platform", "Text Mode", "2D Pixel mode", "3d vector Mode",
+                             "Units sold", ""};
+    for (int col = 0; col < PlatformColumns; ++col)
+        grid.SetCells(col, 0, headers[col]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const TWizardPlatformRow& entry = rows[i];
+        grid.SetCells(0, row, entry.Platform);
+        grid.SetCells(1, row, entry.TextMode);
+        grid.SetCells(2, row, entry.Pixel2D);
+        grid.SetCells(3, row, entry.Vector3D);
+        grid.SetCells(4, row, entry.UnitsSold);
+        grid.SetCells(NumberColumn, row, std::to_string(entry.Number));
+    }
+    grid.SetColWidths(0, 150);
+    for (int col = 1; col < NumberColumn; ++col)
+        grid.SetColWidths(col, 98);
+    grid.SetColWidths(NumberColumn, 2);
+    grid.Refresh();
+    grid.setColumnHidden(NumberColumn, true);
+    grid.SetRow(0);
+    copying_ = false;
+    ShowPlatformPicture(*Image_platform, "");
+    RefreshPlatformDetails();
+}
+
+void TVx3dev::RefreshPlatformDetails()
+{
+    const TWizardPlatformDetails details = WizardPlatformDetails(World(), GameWizard);
+    Panel_hardware->setVisible(details.Visible);
+    BBB_Company->setEnabled(details.ChooseEnabled);
+    SetControlTag(*BBB_Company, details.ChooseTag);
+    if (!details.Visible)
+        return;
+    LBL_hw_name->SetCaption(details.PlatformName);
+    LBL_hw_year->SetCaption(details.ReleaseYear);
+    LBL_hw_sold->SetCaption(details.Sold);
+    LBL_hw_text->SetCaption(details.TextLevel);
+    LBL_hw_2d->SetCaption(details.PixelLevel);
+    LBL_hw_3d->SetCaption(details.VectorLevel);
+    LBL_hw_inuse->SetCaption(details.StillInUse);
+    LBL_hw_piracy->SetCaption(details.Piracy);
+    LBL_cpu_flops->SetCaption(details.CpuFlops);
+    LBL_gpu_flops->SetCaption(details.GpuFlops);
+    Panel_hardware->raise();
+}
+
+void TVx3dev::sg_company_knowledgeClick()
+{
+    if (copying_)
+        return;
+    HideWizardPlatformDetails();
+    const int row = sg_company_knowledge->Row();
+    if (row >= 1) {
+        const auto platform = ParseWizardNumber(sg_company_knowledge->Cells(NumberColumn, row));
+        if (platform && Applied(ShowWizardPlatformDetails(World(), *platform)))
+            ShowPlatformPicture(*Image_platform, World().Platforms[*platform].Name.Str());
+    }
+    RefreshPlatformDetails();
+}
+
+void TVx3dev::ComboBox7Change()
+{
+    if (copying_)
+        return;
+    if (Applied(SetWizardPlatformFilter(World(), ComboBox7->ItemIndex())))
+        FillPlatformGrid();
+}
+
+void TVx3dev::BMPButton55Click()
+{
+    HideWizardPlatformDetails();
+    RefreshPlatformDetails();
+}
+
+void TVx3dev::BMPButton1Click()
+{
+    BMPButton55Click();
+}
+
+void TVx3dev::BBB_CompanyClick()
+{
+    if (!Applied(ChooseWizardPlatform(World(), ControlTag(*BBB_Company))))
+        return;
+    dxContainer1->hide();
+    RefreshCorePage();
+    Timer1->SetEnabled(true);
+}
+
+void TVx3dev::URLtransparantLabel2Click()
+{
+    if (Form_platforms->isVisible())
+        Form_platforms->Close();
+    Form_platforms->Show();
+}
+
+void TVx3dev::URLtransparantLabel4Click()
+{
+    if (Form_platform_analysis->isVisible())
+        Form_platform_analysis->Close();
+    Form_platform_analysis->Show();
+}

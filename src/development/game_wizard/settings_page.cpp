@@ -1,0 +1,388 @@
+// The game wizard's settings page: the name, the extras, music and sound,
+// the focus pair and the scale, the extra-platform panel, the figures they
+// give, and the create-game button that makes the project.
+
+#include <algorithm>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "development/game_wizard/wizard_pages.h"
+#include "development/vx3dev.h"
+#include "engine/commands/game_wizard_commands.h"
+#include "engine/game_wizard_tables.h"
+#include "engine/views/game_wizard_settings_view.h"
+#include "kxcontrols/widgets/kx_slider.h"
+#include "management/form_choose_team.h"
+#include "model/code_sets.h"
+#include "model/game_ui.h"
+#include "model/game_wizard_state.h"
+#include "model/session_log.h"
+#include "model/team_dialog_state.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/layout.h"
+
+namespace {
+
+constexpr TColor PageColour = 0x00402818;
+constexpr TColor PanelColour = 0x00604028;
+constexpr TColor Gold = 0x0060D0FF;
+constexpr TColor Light = 0x00E0E0E0;
+constexpr TControlStyle kPage{.color = PageColour, .hidden = true};
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, Light};
+constexpr TControlStyle kHeading{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kText{"Arial", 9, fsNone, Light};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kBox{"Arial", 8, fsNone, clBlack, clWhite};
+constexpr TControlStyle kCheck{"Arial", 8, fsNone, Light};
+constexpr TControlStyle kPanel{"Arial", 9, fsNone, Light, PanelColour};
+constexpr TControlStyle kList{"Courier New", 8};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name                 parent          left top  w    h   caption style
+    {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kPage},
+    {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", {}},
+    {ckLabel, "Label30", "dxContainer2", 16, 10, 560, 26, "Develope a new game", kTitle},
+    {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",
+     kSubtitle},
+    {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kValue},
+    {ckLabel, "LBL_set_genre", "dxContainer2", 196, 62, 130, 16, "", kValue},
+    {ckLabel, "LBL_set_theme", "dxContainer2", 326, 62, 120, 16, "", kValue},
+    {ckLabel, "LBL_set_mode", "dxContainer2", 446, 62, 140, 16, "", kValue},
+    {ckLabel, "Label32", "dxContainer2", 16, 92, 90, 18, "Game Name :", kHeading},
+    {ckEdit, "Edit1", "dxContainer2", 106, 89, 260, 22, "", kBox},
+
+    {ckLabel, "Label33", "dxContainer2", 16, 124, 180, 18, "Extras :", kHeading},
+    {ckdxCheckbox, "dxCheckbox1", "dxContainer2", 16, 146, 180, 18, "Game Editor", kCheck},
+    {ckdxCheckbox, "dxCheckbox3", "dxContainer2", 16, 168, 180, 18, "Mod Editor", kCheck},
+    {ckdxCheckbox, "dxCheckbox10", "dxContainer2", 16, 190, 180, 18, "", kCheck},
+    {ckdxCheckbox, "dxCheckbox11", "dxContainer2", 16, 212, 180, 18, "", kCheck},
+    {ckLabel, "Label34", "dxContainer2", 206, 124, 180, 18, "Network :", kHeading},
+    {ckdxCheckbox, "dxCheckbox4", "dxContainer2", 206, 146, 180, 18, "Multiplayer", kCheck},
+    {ckdxCheckbox, "dxCheckbox5", "dxContainer2", 206, 168, 180, 18, "Serial Network", kCheck},
+    {ckdxCheckbox, "dxCheckbox9", "dxContainer2", 206, 190, 180, 18, "Local area network",
+     kCheck},
+    {ckdxCheckbox, "dxCheckbox6", "dxContainer2", 206, 212, 180, 18, "MMO", kCheck},
+    {ckLabel, "Label36", "dxContainer2", 396, 124, 180, 18, "Bought in :", kHeading},
+    {ckdxCheckbox, "dxCheckbox2", "dxContainer2", 396, 146, 180, 18, "Actors", kCheck},
+    {ckdxCheckbox, "dxCheckbox7", "dxContainer2", 396, 168, 180, 18, "Voice", kCheck},
+    {ckdxCheckbox, "dxCheckbox8", "dxContainer2", 396, 190, 180, 18, "Endorse", kCheck},
+
+    {ckLabel, "Label37", "dxContainer2", 16, 246, 50, 18, "Music", kText},
+    {ckComboBox, "ComboBox8", "dxContainer2", 66, 243, 130, 22, "", kBox},
+    {ckLabel, "Label41", "dxContainer2", 206, 246, 50, 18, "Sound", kText},
+    {ckComboBox, "ComboBox9", "dxContainer2", 256, 243, 130, 22, "", kBox},
+
+    {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)", kHeading},
+    {ckLabel, "Label43", "dxContainer2", 16, 304, 90, 18, "GamePlay", kText},
+    {ckKxSlider, "KxSlider1", "dxContainer2", 106, 300, 200, 26, "", {}},
+    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kValue},
+    {ckLabel, "Label44", "dxContainer2", 16, 334, 90, 18, "New features", kText},
+    {ckKxSlider, "KxSlider2", "dxContainer2", 106, 330, 200, 26, "", {}},
+    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kValue},
+    {ckLabel, "Label45", "dxContainer2", 16, 368, 90, 18, "Game Scale", kHeading},
+    {ckLabel, "Label46", "dxContainer2", 16, 392, 90, 18, "Quantity/Scale", kText},
+    {ckKxSlider, "KxSlider3", "dxContainer2", 106, 388, 200, 26, "", {}},
+    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kValue},
+
+    {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18, "Approx work (man-weeks) :", kText},
+    {ckLabel, "LBL_set_approx", "dxContainer2", 530, 280, 50, 18, "", kValue},
+    {ckLabel, "Label38", "dxContainer2", 370, 300, 160, 18, "Amount of programming :", kText},
+    {ckLabel, "LBL_set_programming", "dxContainer2", 530, 300, 50, 18, "", kValue},
+    {ckLabel, "Label39", "dxContainer2", 370, 320, 160, 18, "Amount of Design :", kText},
+    {ckLabel, "LBL_set_design", "dxContainer2", 530, 320, 50, 18, "", kValue},
+    {ckLabel, "Label40", "dxContainer2", 370, 340, 160, 18, "Amount of Graphics :", kText},
+    {ckLabel, "LBL_set_graphics", "dxContainer2", 530, 340, 50, 18, "", kValue},
+    {ckLabel, "Label64", "dxContainer2", 370, 368, 110, 18, "External costs :", kText},
+    {ckLabel, "LBL_costs", "dxContainer2", 480, 368, 100, 18, "", kValue},
+    {ckLabel, "Label65", "dxContainer2", 370, 388, 110, 18, "Expected rating :", kText},
+    {ckLabel, "Label66", "dxContainer2", 480, 388, 100, 18, "", kValue},
+
+    {ckLabel, "Label71", "dxContainer2", 16, 430, 300, 18,
+     "Tools owned  to decrease development time:", kHeading},
+    {ckLabel, "Label72", "dxContainer2", 26, 452, 200, 18, "", kValue},
+    {ckLabel, "Label74", "dxContainer2", 26, 472, 200, 18, "", kValue},
+    {ckLabel, "Label75", "dxContainer2", 26, 492, 200, 18, "", kValue},
+
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game", {}},
+    {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", {}},
+
+    {ckPanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kPanel},
+    {ckLabel, "Label47", "Ez_more_platforms", 10, 8, 350, 18, "Choose additional platforms :",
+     kHeading},
+    {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kList},
+    {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", {}},
+};
+
+struct TExtraBox {
+    const char* name;
+    TWizardExtra extra;
+};
+constexpr TExtraBox ExtraBoxes[] = {
+    {"dxCheckbox1", weGameEditor},      {"dxCheckbox3", weModEditor},
+    {"dxCheckbox10", weGenreExtra1},    {"dxCheckbox11", weGenreExtra2},
+    {"dxCheckbox4", weMultiplayer},     {"dxCheckbox5", weSerialNetwork},
+    {"dxCheckbox9", weLocalAreaNetwork}, {"dxCheckbox6", weMmo},
+    {"dxCheckbox2", weActors},          {"dxCheckbox7", weVoice},
+    {"dxCheckbox8", weEndorse},
+};
+
+constexpr int NoticeMs = 2000;
+
+} // namespace
+
+std::span<const TControlSpec> SettingsPageLayout()
+{
+    return kLayout;
+}
+
+void TVx3dev::BindSettingsPage()
+{
+    Bind(dxContainer2, *this, "dxContainer2");
+    Bind(LBL_set_platform, *this, "LBL_set_platform");
+    Bind(LBL_set_genre, *this, "LBL_set_genre");
+    Bind(LBL_set_theme, *this, "LBL_set_theme");
+    Bind(LBL_set_mode, *this, "LBL_set_mode");
+    Bind(Edit1, *this, "Edit1");
+    Bind(dxCheckbox1, *this, "dxCheckbox1");
+    Bind(dxCheckbox3, *this, "dxCheckbox3");
+    Bind(dxCheckbox10, *this, "dxCheckbox10");
+    Bind(dxCheckbox11, *this, "dxCheckbox11");
+    Bind(dxCheckbox4, *this, "dxCheckbox4");
+    Bind(dxCheckbox5, *this, "dxCheckbox5");
+    Bind(dxCheckbox9, *this, "dxCheckbox9");
+    Bind(dxCheckbox6, *this, "dxCheckbox6");
+    Bind(dxCheckbox2, *this, "dxCheckbox2");
+    Bind(dxCheckbox7, *this, "dxCheckbox7");
+    Bind(dxCheckbox8, *this, "dxCheckbox8");
+    Bind(ComboBox8, *this, "ComboBox8");
+    Bind(ComboBox9, *this, "ComboBox9");
+    Bind(KxSlider1, *this, "KxSlider1");
+    Bind(KxSlider2, *this, "KxSlider2");
+    Bind(KxSlider3, *this, "KxSlider3");
+    Bind(LBL_slider1, *this, "LBL_slider1");
+    Bind(LBL_slider2, *this, "LBL_slider2");
+    Bind(LBL_slider3, *this, "LBL_slider3");
+    Bind(LBL_set_approx, *this, "LBL_set_approx");
+    Bind(LBL_set_programming, *this, "LBL_set_programming");
+    Bind(LBL_set_design, *this, "LBL_set_design");
+    Bind(LBL_set_graphics, *this, "LBL_set_graphics");
+    Bind(LBL_costs, *this, "LBL_costs");
+    Bind(Label72, *this, "Label72");
+    Bind(Label74, *this, "Label74");
+    Bind(Label75, *this, "Label75");
+    Bind(Label66, *this, "Label66");
+    Bind(Ez_more_platforms, *this, "Ez_more_platforms");
+    Bind(CheckListBox1, *this, "CheckListBox1");
+    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
+    Bind(BMPButton4, *this, "BMPButton4");
+}
+
+void TVx3dev::ConnectSettingsPage()
+{
+    for (TComboBox* box : {ComboBox8, ComboBox9})
+        for (const std::string_view item : WizardQualityNames)
+            box->Items().Add(std::string(item));
+    // The platform number after the blanks of an item is its key, not text.
+    CheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (TKxSlider* slider : {KxSlider1, KxSlider2, KxSlider3}) {
+        slider->SetMinValue(0);
+        slider->SetMaxValue(100);
+    }
+    for (const TExtraBox& entry : ExtraBoxes) {
+        TdxCheckbox* box = nullptr;
+        Bind(box, *this, entry.name);
+        box->OnClick = [this, box] { ExtraClick(box); };
+    }
+    Edit1->OnChange = [this] { Edit1Change(); };
+    ComboBox8->OnChange = [this] { ComboBox8Change(); };
+    ComboBox9->OnChange = [this] { ComboBox9Change(); };
+    KxSlider1->OnChange = [this] { KxSlider1Changed(); };
+    KxSlider2->OnChange = [this] { KxSlider2Changed(); };
+    KxSlider3->OnChange = [this] { KxSlider3Changed(); };
+    CheckListBox1->OnClickCheck = [this] { CheckListBox1ClickCheck(); };
+    BMPButtonbig2->OnClick = [this] { BMPButtonbig2Click(); };
+    BMPButton4->OnClick = [this] { BMPButton2Click(); };
+    TBMPButton* ok = nullptr;
+    Bind(ok, *this, "BMPButton6");
+    ok->OnClick = [this] { BMPButton6Click(); };
+}
+
+void TVx3dev::FillExtraPlatformList()
+{
+    copying_ = true;
+    CheckListBox1->Items().Clear();
+    for (const TExtraPlatformItem& item : ExtraPlatformItems(World(), GameWizard))
+        CheckListBox1->Items().Add(item.Text);
+    copying_ = false;
+}
+
+void TVx3dev::RefreshSettingsPage()
+{
+    copying_ = true;
+    const TWizardSettingsView view = WizardSettingsView(World(), GameWizard);
+    LBL_set_platform->SetCaption(view.PlatformName);
+    LBL_set_genre->SetCaption(view.Genre);
+    LBL_set_theme->SetCaption(view.Theme);
+    LBL_set_mode->SetCaption(view.ModeText);
+    if (Edit1->Text() != view.GameName)
+        Edit1->SetText(view.GameName);
+    Edit1->setEnabled(view.NameEnabled);
+    dxCheckbox10->SetCaption(view.GenreExtra1Caption);
+    dxCheckbox11->SetCaption(view.GenreExtra2Caption);
+    dxCheckbox9->setVisible(view.LocalAreaNetworkVisible);
+    dxCheckbox6->setVisible(view.MmoVisible);
+    for (const TExtraBox& entry : ExtraBoxes) {
+        TdxCheckbox* box = nullptr;
+        Bind(box, *this, entry.name);
+        box->SetChecked(view.Settings.Extras[entry.extra]);
+    }
+    ComboBox8->SetItemIndex(view.Settings.Music);
+    ComboBox9->SetItemIndex(view.Settings.Sound);
+    KxSlider1->SetValue(view.Settings.GameplayFocus);
+    KxSlider2->SetValue(view.Settings.NewFeaturesFocus);
+    KxSlider3->SetValue(view.Settings.Scale);
+    LBL_slider1->SetCaption(std::to_string(view.Settings.GameplayFocus));
+    LBL_slider2->SetCaption(std::to_string(view.Settings.NewFeaturesFocus));
+    LBL_slider3->SetCaption(std::to_string(view.Settings.Scale));
+    Ez_more_platforms->setVisible(view.ExtraPanelVisible);
+    if (view.ExtraPanelVisible)
+        Ez_more_platforms->raise();
+    const int items = std::min(CheckListBox1->Items().Count(),
+                               static_cast<int>(view.ExtraPlatforms.size()));
+    for (int i = 0; i < items; ++i)
+        CheckListBox1->SetChecked(i, view.ExtraPlatforms[static_cast<size_t>(i)].Ticked);
+    BMPButtonbig2->setVisible(view.CreateGameVisible);
+    BMPButton4->setVisible(view.CreateGameVisible);
+    LBL_set_approx->SetCaption(view.ApproxWork);
+    LBL_set_programming->SetCaption(view.ProgrammingWork);
+    LBL_set_design->SetCaption(view.DesignWork);
+    LBL_set_graphics->SetCaption(view.GraphicsWork);
+    LBL_costs->SetCaption("$ " + view.ExternalCosts);
+    Label72->SetCaption(view.CodeTool);
+    Label74->SetCaption(view.DesignTool);
+    Label75->SetCaption(view.GfxTool);
+    Label66->SetCaption(view.Rating);
+    copying_ = false;
+}
+
+void TVx3dev::ExtraClick(QObject* sender)
+{
+    if (copying_)
+        return;
+    for (const TExtraBox& entry : ExtraBoxes)
+        if (sender->objectName() == entry.name) {
+            const auto* box = static_cast<TdxCheckbox*>(sender);
+            Applied(SetWizardExtra(World(), entry.extra, box->Checked()));
+        }
+    RefreshSettingsPage();
+}
+
+void TVx3dev::Edit1Change()
+{
+    if (!copying_)
+        Applied(SetWizardGameName(World(), Edit1->Text()));
+}
+
+void TVx3dev::ComboBox8Change()
+{
+    if (copying_)
+        return;
+    Applied(SetWizardMusic(World(), ComboBox8->ItemIndex()));
+    RefreshSettingsPage();
+}
+
+void TVx3dev::ComboBox9Change()
+{
+    if (copying_)
+        return;
+    Applied(SetWizardSound(World(), ComboBox9->ItemIndex()));
+    RefreshSettingsPage();
+}
+
+void TVx3dev::KxSlider1Changed()
+{
+    if (copying_)
+        return;
+    Applied(SetWizardFocus(World(), true, KxSlider1->Value()));
+    RefreshSettingsPage();
+}
+
+void TVx3dev::KxSlider2Changed()
+{
+    if (copying_)
+        return;
+    Applied(SetWizardFocus(World(), false, KxSlider2->Value()));
+    RefreshSettingsPage();
+}
+
+void TVx3dev::KxSlider3Changed()
+{
+    if (copying_)
+        return;
+    Applied(SetWizardScale(World(), KxSlider3->Value()));
+    RefreshSettingsPage();
+}
+
+// A tick the list holds that the wizard does not (or the other way round)
+// is the player's change; a sixth platform is refused and the refresh
+// clears its tick again.
+void TVx3dev::CheckListBox1ClickCheck()
+{
+    if (copying_)
+        return;
+    const std::vector<TExtraPlatformItem> items = ExtraPlatformItems(World(), GameWizard);
+    const int count = std::min(CheckListBox1->Items().Count(), static_cast<int>(items.size()));
+    for (int i = 0; i < count; ++i) {
+        const TExtraPlatformItem& item = items[static_cast<size_t>(i)];
+        if (CheckListBox1->Checked(i) != item.Ticked)
+            TickExtraPlatform(World(), item.Platform, CheckListBox1->Checked(i));
+    }
+    RefreshSettingsPage();
+}
+
+void TVx3dev::BMPButton6Click()
+{
+    if (Applied(ConfirmExtraPlatforms(World())))
+        RefreshSettingsPage();
+}
+
+void TVx3dev::BMPButtonbig2Click()
+{
+    if (const TCommandResult named = CheckWizardGameName(World()); !named.Ok) {
+        ShowBox(named.Caption, named.Text, true, false);
+        Edit1->setFocus();
+        return;
+    }
+    const int32_t team = ChooseTeam(0, GameWizard.FinalProgramming, GameWizard.FinalGraphics,
+                                    GameWizard.FinalDesign, pkGame, psNew,
+                                    GameWizard.WizardSelectedPlatform, true, GameWizard.WizardTeam);
+    LogWrite("after team chooseing");
+    if (team <= 0) {
+        ShowNotice("Cancelled", "You cancelled the project", NoticeMs);
+        Close();
+        return;
+    }
+    const TChosenTeam chosen{team, TeamDialogs.ChosenFreelancersProgramming,
+                             TeamDialogs.ChosenFreelancersDesign,
+                             TeamDialogs.ChosenFreelancersGraphics};
+    const TCommandResult created = CreateGameProject(World(), chosen);
+    if (!Applied(created))
+        return;
+    for (const char* line :
+         {"into Team ID > 0", "task created....", "before extra platforms...",
+          "before freelance set...", "After freelance set...", "settting product 1 finsihed...",
+          "settting product 2 begin...", "before making sequal..", "after making sequal.."})
+        LogWrite(line);
+    RefreshDesktop();
+    ShowNotice(created.Caption, created.Text, NoticeMs);
+    Close();
+}

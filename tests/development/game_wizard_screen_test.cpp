@@ -1,0 +1,291 @@
+// The game development wizard on the real screens, offscreen, in a 1985
+// game started from the start screen: opened as the desktop opens it, its
+// three pages driven as a player clicks them, and the game project it
+// creates.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/screens_game.h"
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "platform/timer.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "development/vx3dev.h"
+#include "engine/game_wizard_tables.h"
+#include "kxcontrols/widgets/kx_slider.h"
+#include "model/game_wizard_state.h"
+#include "model/rules/team_rules.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "platform/string_grid.h"
+
+namespace {
+
+// The program's GameUi, noting the notices and boxes instead of showing
+// them, so a test reads what the player was told.
+class NotingUi : public QtGameUi {
+public:
+    void ShowNotice(const std::string& caption, const std::string& text, int) override
+    {
+        notices.push_back(caption + ": " + text);
+    }
+    bool ShowBox(const std::string& header, const std::string& body, bool, bool) override
+    {
+        boxes.push_back(header + ": " + body);
+        return true;
+    }
+    std::vector<std::string> notices;
+    std::vector<std::string> boxes;
+};
+
+std::string Caption(TForm& form, const char* name)
+{
+    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
+}
+
+// Clicks a data row of a grid where a player would, in its first column.
+void ClickGridRow(TStringGrid& grid, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The grid row of a platform name; 0 when it is not listed.
+int RowOf(TStringGrid& grid, const std::string& platform)
+{
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.Cells(0, row) == platform)
+            return row;
+    return 0;
+}
+
+// Answers the team dialog with its "OK" (the team it shows) or without a
+// team: "Cancel" where it shows one, else closing the window.
+void AnswerTeamDialog(bool ok)
+{
+    vxtest::WhenModal([ok](TForm& form) {
+        ASSERT_EQ(FromQt(form.objectName()), "Form_choose_team");
+        if (ok)
+            vxtest::Click(form, "BMPButton1");
+        else if (vxtest::FindControlOf(form, "BMPButton2")->isVisible())
+            vxtest::Click(form, "BMPButton2");
+        else
+            form.Close();
+    });
+}
+
+class GameWizardScreen : public ScreensGame {
+protected:
+    GameWizardScreen() : ScreensGame(ui) {}
+
+    void StartGame()
+    {
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        ASSERT_TRUE(StartFromTheStartScreen(1985));
+        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        ui.notices.clear();
+    }
+
+    // The platform of the company's own knowledge that the grid lists first.
+    static int32_t FirstListedPlatform(TVx3dev& wizard)
+    {
+        TStringGrid& grid = *wizard.sg_company_knowledge;
+        return grid.RowCount() > 1 ? std::stoi(grid.Cells(5, 1)) : 0;
+    }
+
+    // From the platform page to a playable core: the first listed platform,
+    // then the first mode and type whose frame rate is reached.
+    static bool DesignPlayableCore(TVx3dev& wizard, int32_t& platform)
+    {
+        platform = FirstListedPlatform(wizard);
+        if (platform == 0)
+            return false;
+        ClickGridRow(*wizard.sg_company_knowledge, 1);
+        if (!wizard.Panel_hardware->isVisible() || !vxtest::Click(wizard, "BBB_Company"))
+            return false;
+        for (const std::string_view mode : WizardModeNames) {
+            vxtest::Choose(wizard, "ComboBox1", std::string(mode));
+            if (wizard.BMPButtonbig1->isEnabled())
+                return true;
+        }
+        return false;
+    }
+
+    NotingUi ui;
+};
+
+// The desktop's "Develope new game" to a created game: a platform, a core,
+// settings with an extra platform and a bought extra, and the project in
+// the task table with the costs charged.
+TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
+{
+    StartGame();
+    ASSERT_TRUE(HasIdleTeam(World()));
+    const int64_t cashBefore = World().GameState.Cash;
+    int32_t platform = 0;
+    int32_t extraPlatform = 0;
+    int32_t slot = 0;
+    AnswerTeamDialog(true); // the team picked as the wizard shows
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, Vx3dev);
+        TVx3dev& wizard = *Vx3dev;
+        // The platform page first, with the known platforms and no details.
+        EXPECT_TRUE(wizard.dxContainer1->isVisible());
+        EXPECT_FALSE(wizard.dxContainer2->isVisible());
+        EXPECT_EQ(wizard.sg_company_knowledge->Cells(0, 0), "Platform");
+        EXPECT_EQ(wizard.ComboBox7->Text(), "Max. 5 years old");
+        EXPECT_FALSE(wizard.Panel_hardware->isVisible());
+        EXPECT_FALSE(wizard.BBB_Company->isEnabled());
+        ASSERT_GT(wizard.sg_company_knowledge->RowCount(), 2);
+        ClickGridRow(*wizard.sg_company_knowledge, 1);
+        EXPECT_EQ(Caption(wizard, "LBL_hw_name"), wizard.sg_company_knowledge->Cells(0, 1));
+        EXPECT_NE(Caption(wizard, "LBL_cpu_flops"), "");
+        vxtest::RenderToPng(wizard, "Vx3dev_platform_page");
+
+        ASSERT_TRUE(DesignPlayableCore(wizard, platform));
+        EXPECT_FALSE(wizard.dxContainer1->isVisible());
+        EXPECT_EQ(Caption(wizard, "LBL_core_platform"),
+                  "Platform : " + World().Platforms[platform].Name.Str());
+        EXPECT_EQ(Caption(wizard, "LBL_quality").rfind("Game core : ", 0), 0u);
+        EXPECT_NE(Caption(wizard, "LBL_core_approx"), "NA");
+        EXPECT_TRUE(wizard.Timer1->Enabled());
+        (void)vxtest::ProcessEventsUntil([] { return false; }, 300); // a few preview frames
+        vxtest::RenderToPng(wizard, "Vx3dev_core_page");
+
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
+        EXPECT_FALSE(wizard.Timer1->Enabled());
+        EXPECT_TRUE(wizard.dxContainer2->isVisible());
+        EXPECT_TRUE(wizard.Ez_more_platforms->isVisible());
+        EXPECT_FALSE(wizard.BMPButtonbig2->isVisible());
+        TCheckListBox& list = *wizard.CheckListBox1;
+        ASSERT_GT(list.Items().Count(), 0);
+        vxtest::RenderToPng(wizard, "Vx3dev_extra_platforms");
+        // The player ticks the first platform of the list.
+        list.item(0)->setCheckState(Qt::Checked);
+        extraPlatform = std::stoi(list.Items().Strings(0).substr(list.Items().Strings(0).rfind(';') + 1));
+        EXPECT_EQ(GameWizard.ExtraPlatforms[1], extraPlatform);
+        EXPECT_EQ(GameWizard.ExtraChance[0], 95);
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
+        EXPECT_FALSE(wizard.Ez_more_platforms->isVisible());
+        EXPECT_TRUE(wizard.BMPButtonbig2->isVisible());
+
+        // "Endorse" in 1985 costs 20 x (1985 - 1970) x 733 dollars.
+        ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox8"));
+        EXPECT_TRUE(wizard.dxCheckbox8->Checked());
+        EXPECT_EQ(GameWizard.GameExternalCosts, 20 * 15 * 733);
+        // Moving one focus slider sets the other to the rest of 100.
+        wizard.KxSlider1->setFocus();
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(wizard.KxSlider1, Qt::Key_Right);
+        const int gameplay = wizard.KxSlider1->Value();
+        EXPECT_NE(gameplay, 50);
+        EXPECT_EQ(wizard.KxSlider2->Value(), 100 - gameplay);
+        EXPECT_EQ(Caption(wizard, "LBL_slider2"), std::to_string(100 - gameplay));
+        EXPECT_EQ(GameWizard.Settings.GameplayFocus, gameplay);
+
+        // No name, then a name a game of 1984 already has: refused with a box.
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0], "Missing Game name: You need to name your new Game");
+        const std::string taken = World().Games[1984][1].Title.Str();
+        ASSERT_FALSE(taken.empty());
+        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "  " + taken + " "));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
+        ASSERT_EQ(ui.boxes.size(), 2u);
+        EXPECT_EQ(ui.boxes[1].rfind("Invalid Game name: ", 0), 0u);
+        EXPECT_TRUE(wizard.isVisible());
+
+        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Star Quest"));
+        vxtest::RenderToPng(wizard, "Vx3dev_settings_page");
+        AnswerTeamDialog(true);
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
+    });
+    StartGameWizard();
+
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+    EXPECT_FALSE(Vx3dev->isVisible());
+    EXPECT_EQ(GameWizard.Page, wpClosed);
+    for (int32_t i = 1; i <= 500; ++i)
+        if (World().Projects[i].Name.Str() == "Game Star Quest")
+            slot = i;
+    ASSERT_GT(slot, 0);
+    const TProject& project = World().Projects[slot];
+    EXPECT_EQ(project.Game.Title.Str(), "Star Quest");
+    EXPECT_EQ(project.Game.Platform, platform);
+    EXPECT_EQ(project.Game.GameplayFocus + project.Game.NewFeaturesFocus, 100);
+    EXPECT_EQ(project.ExtraPlatforms[1], extraPlatform);
+    EXPECT_EQ(project.PlatformList.Str(), std::to_string(extraPlatform) + ";");
+    EXPECT_EQ(project.Game.Expenses, 20 * 15 * 733);
+    EXPECT_EQ(World().GameState.Cash, cashBefore - 20 * 15 * 733);
+    EXPECT_EQ(World().GameState.Teams[GameWizard.WizardTeam].Task, slot);
+    EXPECT_NE(std::find(ui.notices.begin(), ui.notices.end(),
+                        "New Game: Game Development started"),
+              ui.notices.end());
+}
+
+// Without an idle team the desktop's command only explains why.
+TEST_F(GameWizardScreen, NoIdleTeamGivesTheNoticeAndNoWizard)
+{
+    StartGame();
+    for (int32_t team = 1; team <= TeamCount; ++team)
+        World().GameState.Teams[team].Task = 1;
+    ASSERT_FALSE(HasIdleTeam(World()));
+    StartGameWizard();
+    EXPECT_FALSE(Vx3dev->isVisible());
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_EQ(ui.notices[0],
+              "No teams available: All of your teams are working on task. You need to free some "
+              "of the existing teams or hire employees for a new team before you can start "
+              "making a game.");
+}
+
+// A team dialog cancelled as the wizard opens leaves no wizard open and no
+// team sums to divide by.
+TEST_F(GameWizardScreen, CancelledTeamAtOpeningClosesTheWizard)
+{
+    StartGame();
+    AnswerTeamDialog(false);
+    StartGameWizard();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+    EXPECT_FALSE(Vx3dev->isVisible());
+    EXPECT_EQ(GameWizard.Page, wpClosed);
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_EQ(ui.notices[0].rfind("No team selected: ", 0), 0u);
+}
+
+// A team dialog cancelled at creation makes nothing and charges nothing.
+TEST_F(GameWizardScreen, CancelledTeamAtCreationMakesNoProject)
+{
+    StartGame();
+    const int64_t cashBefore = World().GameState.Cash;
+    AnswerTeamDialog(true);
+    vxtest::WhenModal([&](TForm& form) {
+        TVx3dev& wizard = static_cast<TVx3dev&>(form);
+        int32_t platform = 0;
+        ASSERT_TRUE(DesignPlayableCore(wizard, platform));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
+        ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox2")); // actors cost money
+        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Never Made"));
+        AnswerTeamDialog(false);
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
+    });
+    StartGameWizard();
+    EXPECT_FALSE(Vx3dev->isVisible());
+    EXPECT_EQ(World().GameState.Cash, cashBefore);
+    for (int32_t i = 1; i <= 500; ++i)
+        EXPECT_NE(World().Projects[i].Name.Str(), "Game Never Made");
+    EXPECT_NE(std::find(ui.notices.begin(), ui.notices.end(),
+                        "Cancelled: You cancelled the project"),
+              ui.notices.end());
+}
+
+} // namespace

@@ -211,6 +211,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              for (int platform = 1; platform <= MaxPlatforms; ++platform)
                  if (Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
+         }},
         {"form_end_screen",
          [] {
              // The sample's high score goes to the temporary folder, not the
@@ -225,6 +226,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
                  ++employee;
              Form_study->Show_form(employee);
+         }},
         {"Vx3dev",
          [] {
              // The team dialog is answered with its team; the wizard is

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -22,6 +23,8 @@
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/imaging_platform.h"
+#include "management/form_bank.h"
+#include "management/form_stock.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -175,6 +178,16 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "New media(s), CD, is so popular that you have to switch you production line to "
                  "these media(s). Lines production level will be reset to 1.",
                  false);
+         }},
+        {"form_bank", [] { form_bank->Show(); }},
+        // The first listed company selected, its graph drawn.
+        {"form_stock",
+         [] {
+             form_stock->Show();
+             if (form_stock->swStringGrid1->RowCount() > 2) {
+                 form_stock->swStringGrid1->SetRow(2);
+                 form_stock->swStringGrid1Click();
+             }
          }},
         {"Message_box",
          [] {

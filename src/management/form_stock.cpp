@@ -30,8 +30,7 @@ constexpr TControlStyle kBold{"Arial", 8, fsBold};
 constexpr TControlStyle kScale{"Arial", 8, fsNone, clGreen};
 constexpr TControlStyle kPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kSellHint{.hidden = true, .hint = "Sell 5% of the company shares"};
-constexpr TControlStyle kBuyBackHint{.hidden = true,
-                                     .hint = "Buy back 5% of you companys shares."};
+constexpr TControlStyle kBuyBackHint{.hidden = true, .hint = "Buy back 5% of you companys shares."};
 
 constexpr TControlSpec kLayout[] = {
     // kind          name          parent    left top  w    h   caption  style
@@ -61,8 +60,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label11", "Panel2", 10, 12, 240, 16, "Shares owned by you :", kBold},
     {ckLabel, "Label12", "Panel2", 250, 12, 80, 16, "", kText},
     {ckLabel, "Label13", "Panel2", 332, 12, 20, 16, "%", kText},
-    {ckLabel, "Label14", "Panel2", 10, 36, 240, 16, "Average Price you paid for the shares :",
-     kBold},
+    {ckLabel, "Label14", "Panel2", 10, 36, 240, 16,
+     "Average Price you paid for the shares :", kBold},
     {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kText},
     {ckLabel, "Label16", "Panel2", 10, 60, 240, 16, "Current share price :", kBold},
     {ckLabel, "Label17", "Panel2", 250, 60, 110, 16, "", kText},
@@ -193,9 +192,9 @@ void Tform_stock::swStringGrid1Click()
     Panel1->hide();
     Panel2->hide();
     const int row = swStringGrid1->Row();
-    const int32_t shareId =
-        row >= 1 && row <= static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row) - 1].ShareId
-                                                          : 0;
+    const int32_t shareId = row >= 1 && row <= static_cast<int>(rows_.size())
+                                ? rows_[static_cast<size_t>(row) - 1].ShareId
+                                : 0;
     const TStockSelection selection = StockSelection(World(), shareId);
     if (!selection.Selected)
         return;
@@ -220,7 +219,8 @@ void Tform_stock::dxButton1Click()
     }
     if (!Ask(offer.Question))
         return;
-    const TCommandResult result = own ? IssueShares(World()) : SellShares(World(), selectedShareId_);
+    const TCommandResult result =
+        own ? IssueShares(World()) : SellShares(World(), selectedShareId_);
     if (own || !result.Ok)
         ShowNotice(result.Caption, result.Text, result.Ok ? SoldMs : RefusalMs);
     if (result.Ok)

@@ -31,8 +31,8 @@ public:
 
     void FormShow() override;
     void swStringGrid1Click();
-    void dxButton1Click(); // "Sell 5%": sell, or issue of the player's own shares
-    void dxButton2Click(); // "Buy 5%": buy, or buy back of the player's own shares
+    void dxButton1Click();  // "Sell 5%": sell, or issue of the player's own shares
+    void dxButton2Click();  // "Buy 5%": buy, or buy back of the player's own shares
     void BMPButton3Click(); // "Company info"
     void BMPButton6Click(); // "Portfolio"
     void BMPButton4Click(); // "Close"

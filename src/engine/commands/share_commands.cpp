@@ -86,8 +86,8 @@ TShareOffer SellSharesOffer(const TWorld& world, int32_t company)
     }
     const TCompany& entry = world.Companies[company];
     if (entry.PlayerStake <= 0) {
-        offer.Check = TCommandResult::Refused(
-            "Shares", "You do not own any shares in " + entry.Name.Str() + ".");
+        offer.Check = TCommandResult::Refused("Shares", "You do not own any shares in " +
+                                                            entry.Name.Str() + ".");
         return offer;
     }
     offer.Amount = ShareSaleProceeds(entry.SharePrice[105]);
@@ -124,14 +124,13 @@ TShareOffer BuySharesOffer(const TWorld& world, int32_t company)
     }
     const TCompany& entry = world.Companies[company];
     if (entry.PlayerStake >= MaxShareStake) {
-        offer.Check = TCommandResult::Refused(NoSharesCaption,
-                                              "There is no shares for sale at the moment");
+        offer.Check =
+            TCommandResult::Refused(NoSharesCaption, "There is no shares for sale at the moment");
         return offer;
     }
     offer.Amount = SharePurchasePrice(entry.SharePrice[105]);
     offer.Question = "You will have to pay " + std::to_string(offer.Amount) + "\r\n" +
-                     "Are you sure you want to buy 5% shares in " + entry.Name.Str() + "\r\n" +
-                     "?";
+                     "Are you sure you want to buy 5% shares in " + entry.Name.Str() + "\r\n" + "?";
     return offer;
 }
 

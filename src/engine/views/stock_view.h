@@ -61,7 +61,7 @@ TSharePriceGraph SharePriceGraphOf(const TWorld& world, int32_t shareId);
 // or out of the table selects nothing.
 struct TStockSelection {
     bool Selected = false;
-    std::string Label1;       // "Company : " and the name
+    std::string Label1;             // "Company : " and the name
     bool BMPButton1Enabled = false; // "Sell 5%"
     bool BMPButton3Enabled = false; // "Company info"
     bool BMPButton6Enabled = false; // "Portfolio"

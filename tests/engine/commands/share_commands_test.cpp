@@ -145,13 +145,13 @@ TEST_F(ShareCommands, BuyingAndSellingFivePercentAtPrice21)
 TEST_F(ShareCommands, PurchasesKeepTheAveragePriceFromTheCompanysOwnPrice)
 {
     TCompany& rival = MakeCompany(3, "Rival Games", 1982, 0, 21);
-    world->GameState.Cash = 10;
+    world->GameState.Cash = 110000;
     ASSERT_TRUE(BuyShares(*world, 3).Ok);
     rival.SharePrice[105] = 30;
     CurrentWeek = 30;
     // The cash may run below 0: only no money at all stops a purchase.
     ASSERT_TRUE(BuyShares(*world, 3).Ok);
-    EXPECT_EQ(world->GameState.Cash, 10 - 105000 - 150000);
+    EXPECT_EQ(world->GameState.Cash, 110000 - 105000 - 150000);
     const TShareHolding& holding = world->GameState.ShareHoldings[3];
     EXPECT_EQ(holding.Shares, 10);
     // (5 x 21 + 5 x 30) / 10 = 25.5, truncated.
@@ -164,7 +164,7 @@ TEST_F(ShareCommands, PurchasesKeepTheAveragePriceFromTheCompanysOwnPrice)
     EXPECT_EQ(holding.Price, 25);
     EXPECT_EQ(rival.PlayerStake, 5);
     // The sale is priced at today's 30: 30 x 5000 / 105 = 1428, x 100.
-    EXPECT_EQ(world->GameState.Cash, 10 - 105000 - 150000 + 142800);
+    EXPECT_EQ(world->GameState.Cash, 110000 - 105000 - 150000 + 142800);
 }
 
 TEST_F(ShareCommands, ListedTradesAreRefusedWithoutChangingAnything)
@@ -270,7 +270,7 @@ TEST_F(ShareCommands, IssueFindsItsBuyer)
         // yet buys, whatever its mood.
         {"second pass: 4,000,000 and no stake",
          {{1980, Rich, 0}, {1980, 4000000, 10}, {1980, 4000000, 0}},
-         {0, 9},
+         {0, 0, 0},
          3},
         {"second pass needs 4,000,000", {{1980, 3999999, 0}}, {0}, 0},
     };

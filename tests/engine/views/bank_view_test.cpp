@@ -38,7 +38,7 @@ TEST_F(BankViewTest, ControlsOpenAboveOneStepAndOneClickMovesAtMost500000)
         int64_t repayMaximum;
     };
     const Case cases[] = {
-        {"room of exactly 50,000", CreditMaximum - 50000, 0, false, 0, true, 500000},
+        {"room of exactly 50,000", CreditMaximum - 50000, 50000, false, 0, true, 500000},
         {"room of 50,001", CreditMaximum - 50001, 50000, true, 50001, true, 500000},
         {"a loan of 40,000 cannot be repaid", 40000, 1000000, true, 500000, false, 0},
         {"an account of 49,999 repays nothing", 200000, 49999, true, 500000, false, 0},

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <array>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
@@ -23,6 +24,9 @@ constexpr int RowHeight = 18;
 constexpr int RefusalMs = 2000;
 constexpr int SoldMs = 4000;
 constexpr const char* QuestionHeader = "Are you sure";
+// The column titles broken into lines that fit the narrow percentage columns.
+constexpr std::array<const char*, StockGridColumns> kGridTitleLines = {
+    "Company", "Share price", "Shares in\nyour\ncompany %", "Your\ncompany\nown %", "Share ID"};
 
 constexpr TControlStyle kHeading{"Arial", 11, fsBold};
 constexpr TControlStyle kText{"Arial", 8};
@@ -47,7 +51,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton4", "", 396, 198, 110, 27, "Close", {}},
     {ckdxButton, "dxButton1", "", 396, 232, 54, 18, "Sell 5%", kSellHint},
     {ckdxButton, "dxButton2", "", 452, 232, 54, 18, "Buy back 5%", kBuyBackHint},
-    {ckswStringGrid, "swStringGrid1", "", 8, 254, 500, 292, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 292, "", kText},
 
     {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kPanel},
     {ckLabel, "Label7", "Panel1", 10, 12, 230, 16, "Number of hit games by company :", kBold},
@@ -58,8 +62,8 @@ constexpr TControlSpec kLayout[] = {
 
     {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kPanel},
     {ckLabel, "Label11", "Panel2", 10, 12, 240, 16, "Shares owned by you :", kBold},
-    {ckLabel, "Label12", "Panel2", 250, 12, 80, 16, "", kText},
-    {ckLabel, "Label13", "Panel2", 332, 12, 20, 16, "%", kText},
+    {ckLabel, "Label12", "Panel2", 250, 12, 50, 16, "", kText},
+    {ckLabel, "Label13", "Panel2", 302, 12, 20, 16, "%", kText},
     {ckLabel, "Label14", "Panel2", 10, 36, 240, 16,
      "Average Price you paid for the shares :", kBold},
     {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kText},
@@ -114,12 +118,13 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
     Label10->SetWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The headings must fit the narrow percentage columns.
+    swStringGrid1->horizontalHeader()->setFont(QFont("Arial", 7));
     swStringGrid1->SetDefaultRowHeight(RowHeight);
     swStringGrid1->SetColCount(StockGridColumns);
     for (int col = 0; col < StockGridColumns; ++col)
         swStringGrid1->SetColWidths(col, StockGridWidths[static_cast<size_t>(col)]);
-    // Two lines of heading, so the narrow percentage columns keep their titles.
-    swStringGrid1->horizontalHeader()->setMinimumHeight(2 * RowHeight + 4);
 
     BMPButton1->OnClick = [this] { dxButton1Click(); };
     dxButton1->OnClick = [this] { dxButton1Click(); };
@@ -144,7 +149,7 @@ void Tform_stock::FillStockGrid()
     rows_ = StockGridRows(World());
     swStringGrid1->SetRowCount(static_cast<int>(rows_.size()) + 1);
     for (int col = 0; col < StockGridColumns; ++col)
-        swStringGrid1->SetCells(col, 0, StockGridTitles[static_cast<size_t>(col)]);
+        swStringGrid1->SetCells(col, 0, kGridTitleLines[static_cast<size_t>(col)]);
     for (size_t row = 0; row < rows_.size(); ++row)
         for (int col = 0; col < StockGridColumns; ++col)
             swStringGrid1->SetCells(col, static_cast<int>(row) + 1,

@@ -324,19 +324,27 @@ TEST_F(StockAndBankScreens, StockExchangeIssuesAndBuysBackThePlayersShares)
     EXPECT_FALSE(Enabled(stock, "BMPButton3"));
     EXPECT_FALSE(Enabled(stock, "BMPButton6"));
 
-    // Every company is in the mood: the first one founded by now with the
-    // cash buys.
+    // Every company is in the mood, but the seed's companies are all in debt
+    // in 1980: nobody buys and nothing changes.
     SetRandomScript([](int32_t n) { return n - 1; });
+    ui.QueueAnswers({true});
+    ASSERT_TRUE(vxtest::Click(stock, "BMPButton1"));
+    EXPECT_EQ(ui.Events().back().kind, "ShowNotice");
+    EXPECT_EQ(ui.Events().back().caption, "Shares not sold");
+    EXPECT_EQ(state.SharesOwned, 10);
+    EXPECT_EQ(state.Cash, 1);
+
+    // One with 5,000,000 buys.
+    const int32_t buyer = ListedCompany();
+    ASSERT_NE(buyer, 0);
+    TCompany& holder = World().Companies[buyer];
+    holder.Cash = 5000000;
     ui.QueueAnswers({true});
     ASSERT_TRUE(vxtest::Click(stock, "BMPButton1"));
     ASSERT_EQ(ui.Events().back().kind, "ShowNotice");
     ASSERT_EQ(ui.Events().back().caption, "Shares sold");
-    int32_t buyer = 0;
-    for (int32_t index = 1; index <= MaxCompanies && buyer == 0; ++index)
-        if (World().Companies[index].StakeInPlayer == 5)
-            buyer = index;
-    ASSERT_NE(buyer, 0);
-    TCompany& holder = World().Companies[buyer];
+    EXPECT_EQ(holder.StakeInPlayer, 5);
+    EXPECT_EQ(holder.Cash, 5000000 - proceeds);
     EXPECT_EQ(ui.Events().back().text,
               holder.Name.Str() + " just bought 5% of your company\r\nThey now have 5%");
     EXPECT_EQ(state.SharesOwned, 5);
@@ -354,7 +362,7 @@ TEST_F(StockAndBankScreens, StockExchangeIssuesAndBuysBackThePlayersShares)
     const int64_t price = ShareBuyBackPrice(PlayerSharePrice(World()));
     ui.QueueAnswers({false, false});
     ASSERT_TRUE(vxtest::Click(stock, "BMPButton2"));
-    EXPECT_EQ(ui.Count("ShowBox"), 3);
+    EXPECT_EQ(ui.Count("ShowBox"), 4);
     EXPECT_EQ(ui.Events().back().caption, "No Shares available");
     EXPECT_EQ(state.SharesOwned, 5);
 

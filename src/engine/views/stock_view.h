@@ -17,8 +17,6 @@ struct TWorld;
 inline constexpr int32_t OwnCompanyShareId = 9999;
 
 inline constexpr int StockGridColumns = 5;
-inline constexpr std::array<const char*, StockGridColumns> StockGridTitles = {
-    "Company", "Share price", "Shares in your company %", "Your company own %", "Share ID"};
 inline constexpr std::array<int, StockGridColumns> StockGridWidths = {163, 100, 63, 73, 62};
 
 struct TStockRow {

@@ -87,6 +87,9 @@ Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (TCurrencyEdit* edit : {edtloanAmount, edt_repay}) {
         edit->SetReadOnly(true);
+        // Only the spin buttons change the amounts: the edits never take the
+        // focus, so they always show the amount in the display format.
+        edit->setFocusPolicy(Qt::NoFocus);
         edit->SetDisplayFormat(AmountFormat);
         edit->SetMinValue(0);
     }

@@ -304,6 +304,7 @@ TEST_F(StockAndBankScreens, StockExchangeBuysAndSellsAListedCompany)
     ASSERT_TRUE(vxtest::Click(stock, "BMPButton3"));
     EXPECT_TRUE(form_stock->Panel1->isVisible());
     EXPECT_FALSE(Caption(stock, "Label8").empty());
+    vxtest::RenderToPng(stock, "form_stock_info");
     ASSERT_TRUE(vxtest::Click(stock, "BMPButton5"));
     EXPECT_FALSE(form_stock->Panel1->isVisible());
 }

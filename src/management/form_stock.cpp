@@ -18,7 +18,7 @@ Tform_stock* form_stock = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 520;
+constexpr int FormWidth = 498;
 constexpr int FormHeight = 556;
 constexpr int RowHeight = 18;
 constexpr int RefusalMs = 2000;
@@ -44,13 +44,13 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label3", "", 322, 44 + 120 - 8, 60, 16, "", kScale},
     {ckLabel, "Label5", "", 8 + 48, 44 + GraphHeight + 3, 60, 16, "", kBold},
     {ckLabel, "Label6", "", 8 + 166, 44 + GraphHeight + 3, 132, 16, "", kBold},
-    {ckBMPButton, "BMPButton1", "", 396, 44, 110, 27, "Sell 5%", {}},
-    {ckBMPButton, "BMPButton2", "", 396, 76, 110, 27, "Buy 5%", {}},
-    {ckBMPButton, "BMPButton3", "", 396, 118, 110, 27, "Company info", {}},
-    {ckBMPButton, "BMPButton6", "", 396, 150, 110, 27, "Portfolio", {}},
-    {ckBMPButton, "BMPButton4", "", 396, 198, 110, 27, "Close", {}},
-    {ckdxButton, "dxButton1", "", 396, 232, 54, 18, "Sell 5%", kSellHint},
-    {ckdxButton, "dxButton2", "", 452, 232, 54, 18, "Buy back 5%", kBuyBackHint},
+    {ckBMPButton, "BMPButton1", "", 412, 44, 78, 25, "Sell 5%", {}},
+    {ckBMPButton, "BMPButton2", "", 412, 76, 78, 25, "Buy 5%", {}},
+    {ckBMPButton, "BMPButton3", "", 412, 118, 78, 25, "Company info", {}},
+    {ckBMPButton, "BMPButton6", "", 412, 150, 78, 25, "Portfolio", {}},
+    {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", {}},
+    {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint},
+    {ckdxButton, "dxButton2", "", 436, 232, 54, 18, "Buy back 5%", kBuyBackHint},
     {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 292, "", kText},
 
     {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kPanel},

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "app/forms.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "development/form_product_status.h"
 #include "development/vx3dev.h"
@@ -23,22 +25,23 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
-#include "management/form_end_screen.h"
-#include "management/form_study.h"
 #include "imaging/widgets/imaging_platform.h"
-#include "management/form_employees.h"
-#include "management/vx3_recruiter.h"
+#include "management/form_bank.h"
 #include "management/form_choose_team.h"
-#include "controls/widgets/bmp_button_big.h"
-#include "platform/controls/combo_box.h"
-#include "platform/string_grid.h"
+#include "management/form_employees.h"
+#include "management/form_end_screen.h"
+#include "management/form_stock.h"
+#include "management/form_study.h"
+#include "management/vx3_recruiter.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/controls/combo_box.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/string_grid.h"
 #include "platform/text_codec.h"
 
 namespace {
@@ -249,6 +252,16 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  shown.Close();
              });
              StartGameWizard();
+         }},
+        {"form_bank", [] { form_bank->Show(); }},
+        // The first listed company selected, its graph drawn.
+        {"form_stock",
+         [] {
+             form_stock->Show();
+             if (form_stock->swStringGrid1->RowCount() > 2) {
+                 form_stock->swStringGrid1->SetRow(2);
+                 form_stock->swStringGrid1Click();
+             }
          }},
         {"Message_box",
          [] {

@@ -1,5 +1,7 @@
 #include "engine/commands/bank_commands.h"
 
+#include <algorithm>
+
 #include "model/program_run.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
@@ -44,4 +46,26 @@ TCommandResult Repay(TWorld& world, int64_t amount)
     state.Cash -= amount;
     state.Loan = Low32(int64_t{state.Loan} - amount);
     return TCommandResult::Done();
+}
+
+TCommandResult BorrowNow(TWorld& world, int64_t amount)
+{
+    if (amount > BankClickLimit)
+        return TCommandResult::Refused(BankCaption,
+                                       "You can borrow at most 500,000 $ at each click.");
+    return Borrow(world, amount);
+}
+
+TCommandResult RepayNow(TWorld& world, int64_t amount)
+{
+    if (amount > BankClickLimit)
+        return TCommandResult::Refused(BankCaption,
+                                       "You can repay at most 500,000 $ at each click.");
+    return Repay(world, amount);
+}
+
+int64_t StepBankAmount(int64_t amount, int64_t maximum, bool up)
+{
+    const int64_t stepped = up ? amount + BankStep : amount - BankStep;
+    return std::clamp<int64_t>(stepped, 0, std::max<int64_t>(maximum, 0));
 }

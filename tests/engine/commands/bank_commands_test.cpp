@@ -84,4 +84,67 @@ TEST_F(BankCommands, RepayNeedsOneStepOfLoanAndAccountAndAtMostTheLoan)
     }
 }
 
+TEST_F(BankCommands, OneClickMovesAtMost500000)
+{
+    struct Case {
+        const char* name;
+        int32_t loan;
+        int64_t cash;
+        int64_t amount;
+        bool repay;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"borrowing 500,000", 0, 0, 500000, false, true},
+        {"borrowing 500,001", 0, 0, 500001, false, false},
+        {"borrowing beyond the room", CreditMaximum - 100000, 0, 150000, false, false},
+        {"repaying 500,000", 2000000, 600000, 500000, true, true},
+        {"repaying 500,001", 2000000, 600000, 500001, true, false},
+        {"repaying a loan of 40,000", 40000, 600000, 40000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->GameState.Loan = c.loan;
+        world->GameState.Cash = c.cash;
+        TurnStartCash = 1000;
+        const auto before = BytesOf(world->GameState);
+        const TCommandResult result =
+            c.repay ? RepayNow(*world, c.amount) : BorrowNow(*world, c.amount);
+        if (!c.ok) {
+            ExpectRefused(result, "The Bank");
+            EXPECT_TRUE(BytesOf(world->GameState) == before);
+            EXPECT_EQ(TurnStartCash, 1000);
+            continue;
+        }
+        EXPECT_TRUE(result.Ok);
+        const int64_t sign = c.repay ? -1 : 1;
+        EXPECT_EQ(world->GameState.Cash, c.cash + sign * c.amount);
+        EXPECT_EQ(world->GameState.Loan, c.loan + sign * c.amount);
+        EXPECT_EQ(TurnStartCash, c.repay ? 1000 : 1000 + c.amount);
+    }
+}
+
+TEST(BankAmounts, SpinStepsStayWithinZeroAndTheMaximum)
+{
+    struct Case {
+        int64_t amount, maximum;
+        bool up;
+        int64_t result;
+    };
+    const Case cases[] = {
+        {50000, 500000, true, 100000},
+        {450000, 500000, true, 500000},
+        {500000, 500000, true, 500000},
+        {480000, 500000, true, 500000},
+        {50000, 500000, false, 0},
+        {0, 500000, false, 0},
+        {30000, 500000, false, 0},
+        {300000, 120000, false, 120000},
+        {50000, 0, true, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepBankAmount(c.amount, c.maximum, c.up), c.result)
+            << c.amount << (c.up ? " up" : " down") << " within " << c.maximum;
+}
+
 } // namespace

@@ -77,9 +77,9 @@ constexpr TControlSpec kLayout[] = {
 
     // The release panel.
     {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
-    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 100, 50, "Release\\game", {}},
-    {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 100, 50, "Analysis\\Release", {}},
-    {ckBMPButtonbig, "BMPButtonbig4", "dxContainer4", 264, 44, 100, 50, "Use budget\\pricing",
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 78, 50, "Release\\game", {}},
+    {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 78, 50, "Analysis\\Release", {}},
+    {ckBMPButtonbig, "BMPButtonbig4", "dxContainer4", 264, 44, 78, 50, "Use budget\\pricing",
      {}},
 
     // The graph panel.
@@ -96,7 +96,7 @@ constexpr TControlSpec kLayout[] = {
     {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10},
     {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", {}},
     {ckdxButton, "dxButton3_old", "", 492, 98, 100, 24, "Set new price", {.hidden = true}},
-    {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 100, 50, "Budget\\pricing", {}},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 78, 50, "Budget\\pricing", {}},
     {ckLabel, "Label14", "", 404, 192, 70, 16, "Pop-meter", kText},
     {ckQProgressBar, "QProgressBar2_hypemeter", "", 476, 193, 116, 14, "", {}},
 

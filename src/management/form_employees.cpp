@@ -46,11 +46,11 @@ constexpr TControlSpec kLayout[] = {
     // kind           name                 parent          left top  w    h   caption  style
     {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kHeading},
     {ckswStringGrid, "swStringGrid1", "", 8, 32, 584, 390, "", kText},
-    {ckBMPButton, "But_hire", "", 496, 432, 96, 27, "Hire", kHireHint},
+    {ckBMPButton, "But_hire", "", 496, 432, 78, 25, "Hire", kHireHint},
 
     {ckdxContainer, "dxContainer1", "", 0, 0, FormWidth, FormHeight, "", kText},
     {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kHeading},
-    {ckBMPButton, "BMPButton23", "dxContainer1", 556, 6, 34, 24, " X ", kCloseHint},
+    {ckBMPButton, "BMPButton23", "dxContainer1", 556, 6, 78, 25, " X ", kCloseHint},
     {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kText},
     {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kBold},
     {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kComment},
@@ -83,7 +83,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label14", "dxContainer1", 456, 300, 90, 16, "Team managing :", kHidden},
     {ckURLtransparantLabel, "URLtransparantLabel3", "dxContainer1", 548, 300, 40, 16, "NO",
      kHiddenLink},
-    {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 90, 27, "Suggest", {}},
+    {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 78, 25, "Suggest", {}},
     {ckBMPButton, "BMPButton1", "dxContainer1", 392, 414, 90, 27, "Hire ", kHiddenButton},
     {ckBMPButton, "BMPButton2", "dxContainer1", 392, 414, 90, 27, "Close", kHiddenButton},
     {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kText},
@@ -92,8 +92,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label15", "dxContainer4", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kHeading},
     {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kText},
-    {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 90, 27, "Assign", {}},
-    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 90, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 78, 25, "Assign", {}},
+    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", {}},
 };
 
 constexpr const char* ExtraTermLevels[] = {"NO", "LITTLE", "SOME", "MUCH"};

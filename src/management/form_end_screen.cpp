@@ -35,7 +35,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
      "View Final annual reports", kLink},
-    {ckBMPButton, "BMPButton4", "", 170, 206, 80, 27, "Close", {}},
+    {ckBMPButton, "BMPButton4", "", 170, 206, 78, 25, "Close", {}},
     {ckMemo, "Memo1", "", 8, 8, 40, 20, "", {.hidden = true}},
 };
 

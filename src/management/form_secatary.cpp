@@ -21,7 +21,7 @@ constexpr TControlStyle kText{"Arial", 9};
 constexpr TControlSpec kLayout[] = {
     // kind            name            parent left top  w    h   caption          style
     {ckImage, "Image1", "", 8, 8, 64, 80, "", {}},
-    {ckdxToolButton, "dxToolButton1", "", 300, 4, 22, 20, "X", kText},
+    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kText},
     {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kText},
     {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kText},
     {ckdxButton, "dxButton1", "", 232, 214, 90, 27, "Close", {.hidden = true}},

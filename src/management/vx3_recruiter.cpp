@@ -48,7 +48,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label10", "dxContainer1", 140, 79, 200, 18, "", kTerm},
     {ckdxCheckbox, "dxCheckbox1", "dxContainer1", 20, 106, 300, 20,
      "Only include persons who are between jobs.", kText},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 110, 27, "Search...", {}},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 78, 25, "Search...", {}},
     {ckLabel, "Label7", "dxContainer1", 400, 128, 130, 16, "Search costs $5.000", kText},
 
     {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kHiddenPanel},
@@ -76,11 +76,11 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label20", "dxContainer6", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kPanelHeading},
     {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kText},
-    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 90, 27, "Assign", {}},
-    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 90, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", {}},
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", {}},
 
     {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", {.hidden = true}},
-    {ckBMPButton, "BMPButton1", "", 458, 480, 90, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton1", "", 458, 480, 78, 25, "Cancel", {}},
 };
 
 } // namespace

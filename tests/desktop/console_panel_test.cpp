@@ -34,7 +34,9 @@ TEST_F(ConsolePanel, TabPressTogglesButRepeatsReleasesAndTurnsDoNot)
     ASSERT_FALSE(Memo().isVisible());
     SendTab(QEvent::KeyPress);
     ASSERT_TRUE(Memo().isVisible());
-    EXPECT_EQ(Memo().Lines().Count(), 3) << "the banner";
+    EXPECT_FALSE(Memo().Lines().Strings(0).empty()) << "the banner's title";
+    EXPECT_NE(Memo().Text().find("28K Ram System "), std::string::npos);
+    EXPECT_NE(Memo().Text().find("READY."), std::string::npos);
     SendTab(QEvent::KeyPress, true);
     SendTab(QEvent::KeyRelease);
     EXPECT_TRUE(Memo().isVisible()) << "a held key and its release change nothing";

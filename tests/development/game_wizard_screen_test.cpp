@@ -58,14 +58,6 @@ void ClickGridRow(TStringGrid& grid, int row)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-// The grid row of a platform name; 0 when it is not listed.
-int RowOf(TStringGrid& grid, const std::string& platform)
-{
-    for (int row = 1; row < grid.RowCount(); ++row)
-        if (grid.Cells(0, row) == platform)
-            return row;
-    return 0;
-}
 
 // Answers the team dialog with its "OK" (the team it shows) or without a
 // team: "Cancel" where it shows one, else closing the window.

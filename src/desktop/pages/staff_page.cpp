@@ -60,7 +60,7 @@ constexpr TControlSpec kLayout[] = {
     {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kSheet},
     {ckBMPButton, "BMPButton24", "Panel_employees", 8, 494, 78, 25, "Move", {}},
     {ckBMPButton, "BMPButton22", "Panel_employees", 92, 494, 78, 25, "Fire", {}},
-    {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 100, 25, "Study speed", {}},
+    {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 78, 25, "Study speed", {}},
     {ckBMPButtonbig, "BMPButtonbig3", "Panel_employees", 436, 436, 78, 50, "Hire\\employee", {}},
     {ckBMPButtonbig, "BMPButtonbig5", "Panel_employees", 520, 436, 78, 50,
      "Publishing \\ Employees", {}},

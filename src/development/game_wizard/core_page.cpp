@@ -76,7 +76,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kText},
     {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kBox},
     {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", {"Arial", 9, fsNone, Light, 0x00402818}},
-    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 130, 25, "Make a sequel", {}},
+    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 116, 25, "Make a sequel", {}},
     {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer},
     {ckLabel, "Label_sequel", "", 16, 344, 266, 18, "Making a sequel for :", {"Arial", 9, fsNone, Light, clDefault, true}},
     {ckLabel, "LBL_sequel_name", "", 16, 362, 266, 18, "", {"Arial", 9, fsBold, Gold, clDefault, true}},

@@ -77,7 +77,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kValue},
     {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kText},
     {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kValue},
-    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 20, "X", {}},
+    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", {}},
     {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", {}},
     {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", {}},
     {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", {}},

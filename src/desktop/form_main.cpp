@@ -13,7 +13,9 @@
 #include "desktop/pages/news_ticker.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/product_lists.h"
+#include "desktop/pages/products_page.h"
 #include "desktop/pages/status_panel.h"
+#include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "engine/screens/db_form.h"
@@ -114,7 +116,7 @@ std::vector<TControlSpec> MakeDesktopLayout()
          {TStatusPanel::Layout(), TNavigationPanel::Layout(), TMarketPanel::Layout(),
           TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
-          TOptionsPanels::Layout()})
+          TOptionsPanels::Layout(), TTaskListPage::Layout(), TProductsPage::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -200,6 +202,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     InboxPanel = std::make_unique<TInboxPanel>(*this);
     MilestonesPanel = std::make_unique<TMilestonesPanel>(*this);
     OptionsPanels = std::make_unique<TOptionsPanels>(*this);
+    TaskListPage = std::make_unique<TTaskListPage>(*this);
+    ProductsPage = std::make_unique<TProductsPage>(*this);
 }
 
 TForm_main::~TForm_main() = default;

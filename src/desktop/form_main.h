@@ -26,6 +26,8 @@ class TNewsPanel;
 class TInboxPanel;
 class TMilestonesPanel;
 class TOptionsPanels;
+class TTaskListPage;
+class TProductsPage;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -87,6 +89,8 @@ public:
     std::unique_ptr<TInboxPanel> InboxPanel;
     std::unique_ptr<TMilestonesPanel> MilestonesPanel;
     std::unique_ptr<TOptionsPanels> OptionsPanels;
+    std::unique_ptr<TTaskListPage> TaskListPage;
+    std::unique_ptr<TProductsPage> ProductsPage;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

@@ -78,9 +78,10 @@ TCommandResult CancelTask(TWorld& world, int32_t slot)
 
 std::string PrequelName(const std::string& title, int32_t sequelNumber)
 {
-    const size_t length = Trimmed(title).size();
-    const size_t kept = length > 2 ? length - 2 : 0;
-    return Trimmed(std::string_view(title).substr(0, kept)) + " " +
+    // Blanks around the title would otherwise shift the cut into the name.
+    const std::string trimmed = Trimmed(title);
+    const size_t kept = trimmed.size() > 2 ? trimmed.size() - 2 : 0;
+    return Trimmed(std::string_view(trimmed).substr(0, kept)) + " " +
            std::to_string(sequelNumber - 1);
 }
 

@@ -148,10 +148,11 @@ TEST_F(DetailsViewTest, ProjectViewOpensLeftOfTheCursorAndAboveTheBottom)
         TPoint2 place;
     };
     const Case cases[] = {
-        {{900, 300}, {494, 300}},
+        {{900, 200}, {494, 200}},
         {{900, 700}, {494, 768 - 40 - 452}}, // its bottom 40 pixels above the desktop's
-        {{900, 276}, {494, 276}},            // just fits
-        {{300, 300}, {0, 300}},              // never left of the screen
+        {{900, 277}, {494, 276}},
+        {{900, 276}, {494, 276}}, // just fits
+        {{300, 200}, {0, 200}},   // never left of the screen
     };
     for (const Case& c : cases) {
         const TPoint2 place = ProjectViewPlace(c.cursor, 382, 452, 768);
@@ -170,9 +171,9 @@ TEST_F(DetailsViewTest, EngineTaskListsItsLevels)
     task.Engine.GenreLevel = 3;
     const TProjectView view = ProjectView(*world, 6);
     const std::string text = Joined(view.RichEdit1);
-    EXPECT_NE(text.find("Platform            : \nVexbox\nPlatform Code level :\n(4) Standard "
+    EXPECT_NE(text.find("Platform            : Vexbox\nPlatform Code level :\n(4) Standard "
                         "LOW-resolution.Simple AI. Multiple functionality, TurnBased\r\n\n"
-                        "Genre               : \nRacing\nGenre level         :\n"
+                        "Genre               : Racing\nGenre level         :\n"
                         "Standard. Up-to-date ideas."),
               std::string::npos)
         << text;

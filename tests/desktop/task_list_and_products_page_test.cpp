@@ -160,9 +160,8 @@ TEST_F(TaskListAndProducts, OptionsCancelsATaskAfterTheQuestion)
                         "construction company");
     EXPECT_EQ(World().Projects[9].Name.Str(), "Main office"); // "No"
     EXPECT_EQ(Tasks().CurrentTask(), 0);
-    EXPECT_EQ(shownItems,
-              (std::vector<std::string>{"Cancel project", "Show/Edit Project",
-                                        "Speed up the building process"}));
+    EXPECT_EQ(shownItems, (std::vector<std::string>{"Cancel project", "Show/Edit Project",
+                                                    "Speed up the building process"}));
     answer = true;
     ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_3"));
     EXPECT_TRUE(World().Projects[9].Name.Empty());
@@ -187,7 +186,7 @@ TEST_F(TaskListAndProducts, PageArrowsStopAtTheirLastPages)
     EXPECT_EQ(caption("Label16"), "Page 1");
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel33"));
     EXPECT_EQ(caption("Label16"), "Page 2");
-    EXPECT_EQ(caption("Lbl_1_2"), "Tool 27"); // the eleventh software task
+    EXPECT_EQ(caption("Lbl_1_2"), "Tool 28"); // the eleventh software task
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel33"));
     EXPECT_EQ(caption("Label16"), "Page 2");
     EXPECT_EQ(caption("Label18"), "Page 1");
@@ -228,16 +227,19 @@ TEST_F(TaskListAndProducts, ProductsTabTakesTheTasksPlaceAndGivesItBack)
 {
     TEZTexturePanel* tasks = desktop->TaskTiles->EZ_Main;
     TEZTexturePanel* products = desktop->ProductLists->EZ_Main_products;
-    const QPoint home = products->pos();
+    const QRect home = products->geometry();
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton51"));
     EXPECT_TRUE(tasks->isHidden());
     EXPECT_EQ(products->pos(), tasks->pos());
+    EXPECT_EQ(products->geometry().bottom(), home.bottom());
     EXPECT_TRUE(products->isVisible());
-    EXPECT_LE(products->geometry().bottom(), desktop->height());
+    // A second click keeps it where it is.
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton51"));
+    EXPECT_EQ(products->pos(), tasks->pos());
     vxtest::RenderToPng(*desktop, "desktop_products_tab");
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton50"));
     EXPECT_TRUE(tasks->isVisible());
-    EXPECT_EQ(products->pos(), home);
+    EXPECT_EQ(products->geometry(), home);
 }
 
 TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)

@@ -232,8 +232,14 @@ void TProductsPage::BMPButton51Click()
 {
     TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
     TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
-    products->move(tasks->pos());
-    EZ_main_retired->move(tasks->pos());
+    if (tasks->isVisible()) {
+        // The panel grows over the tasks' place down to its own bottom, so
+        // no empty hole is left where the tasks were.
+        home_ = products->geometry();
+        products->setGeometry(tasks->x(), tasks->y(), home_.width(),
+                              home_.bottom() + 1 - tasks->y());
+    }
+    EZ_main_retired->setGeometry(products->geometry());
     tasks->hide();
     EZ_main_retired->hide();
     products->show();
@@ -244,12 +250,11 @@ void TProductsPage::BMPButton50Click()
 {
     TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
     TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
-    if (!tasks->isVisible()) {
-        // Back to the products panel's own place below the tasks.
-        products->move(tasks->x(), tasks->y() + tasks->height() + 4);
-        tasks->show();
-        tasks->raise();
-    }
+    if (tasks->isVisible())
+        return;
+    products->setGeometry(home_);
+    tasks->show();
+    tasks->raise();
 }
 
 void TProductsPage::Ready_lbl_1Click(QWidget& sender)
@@ -334,10 +339,9 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
         screen.Enabled("BMPButtonbig4", view.BudgetEnabled);
         screen.TextBlock(view.RichEdit1);
         const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
-        const TScreenPlace place =
-            ProductViewPlace(view.CentreOnDesktop, cursor.x(), cursor.y(),
-                             Form_product_status->width(), Form_product_status->height(), 0,
-                             desktop_.height());
+        const TScreenPlace place = ProductViewPlace(
+            view.CentreOnDesktop, cursor.x(), cursor.y(), Form_product_status->width(),
+            Form_product_status->height(), 0, desktop_.height());
         Form_product_status->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
         ShowProductStatus(view.Key, view.Row);
         // The screen places its panels when it opens; which of them show is
@@ -345,7 +349,8 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
         screen.Visible("dxContainer3", view.dxContainer3);
         screen.Visible("dxContainer4", view.dxContainer4);
         screen.Visible("dxContainer5", view.dxContainer5);
-        if (auto* charts = qobject_cast<QWidget*>(FindControl(*Form_product_status, "dxContainer5"));
+        if (auto* charts =
+                qobject_cast<QWidget*>(FindControl(*Form_product_status, "dxContainer5"));
             charts && view.dxContainer5)
             charts->raise();
         return;
@@ -391,7 +396,8 @@ void TProductsPage::Lowerproductioncost1Click()
     const TListBox& list = *desktop_.ProductLists->ListBox4;
     if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Items().Count())
         return;
-    const std::string name = TrimChar(GetField(list.Items().Strings(list.ItemIndex()), 1, ";"), ' ');
+    const std::string name =
+        TrimChar(GetField(list.Items().Strings(list.ItemIndex()), 1, ";"), ' ');
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
     if (platform <= 0)
         return;

@@ -5,6 +5,7 @@
 // (advertise, lower production cost, production), their page arrows and
 // age filter, and the release of the product the product screen shows.
 
+#include <QRect>
 #include <cstdint>
 #include <span>
 
@@ -67,6 +68,8 @@ private:
     int32_t SelectedReleased() const;
 
     TForm_main& desktop_;
+    // The products panel's own place while it stands in for the tasks.
+    QRect home_;
     int32_t shownProduct_ = 0;
     bool shownReady_ = false;
 };

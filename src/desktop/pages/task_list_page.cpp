@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPainter>
+#include <span>
 #include <string>
 
 #include "controls/widgets/dd_led_bar.h"
@@ -152,16 +153,15 @@ void TTaskListPage::ConnectTiles()
         name->OnMouseMove = [this, name](TShiftState, int, int) { Lbl_1_2MouseMove(*name); };
         name->OnMouseLeave = [this] { HideGameInfo(); };
     }
-    for (auto* box : {static_cast<std::span<TTaskTiles::TTile>>(tiles.HardwareTiles),
-                      static_cast<std::span<TTaskTiles::TTile>>(tiles.ConstructionTiles)})
-        for (TTaskTiles::TTile& tile : *box) {
+    using TTiles = std::span<TTaskTiles::TTile>;
+    for (const TTiles box : {TTiles(tiles.HardwareTiles), TTiles(tiles.ConstructionTiles)})
+        for (TTaskTiles::TTile& tile : box) {
             TURLtransparantLabel* name = tile.Name;
             name->OnClick = [this, name] { lbl_21_2Click(*name); };
         }
-    for (auto* box : {static_cast<std::span<TTaskTiles::TTile>>(tiles.SoftwareTiles),
-                      static_cast<std::span<TTaskTiles::TTile>>(tiles.HardwareTiles),
-                      static_cast<std::span<TTaskTiles::TTile>>(tiles.ConstructionTiles)})
-        for (TTaskTiles::TTile& tile : *box) {
+    for (const TTiles box : {TTiles(tiles.SoftwareTiles), TTiles(tiles.HardwareTiles),
+                             TTiles(tiles.ConstructionTiles)})
+        for (TTaskTiles::TTile& tile : box) {
             TURLtransparantLabel* options = tile.Options;
             options->OnClick = [this, options] { Lbl_1_3Click(*options); };
         }
@@ -259,9 +259,8 @@ void TTaskListPage::ListBox1Click()
     TakeGameHype(World(), slot);
     ShowProjectView(slot);
     const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
-    const TPoint2 place =
-        ProjectViewPlace({cursor.x(), cursor.y()}, Form_Project_progress->width(),
-                         Form_Project_progress->height(), desktop_.height());
+    const TPoint2 place = ProjectViewPlace({cursor.x(), cursor.y()}, Form_Project_progress->width(),
+                                           Form_Project_progress->height(), desktop_.height());
     Form_Project_progress->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
 }
 

@@ -39,7 +39,8 @@ bool GameKeys(int32_t year, int32_t row)
 // A ready game: an unreleased game entry whose parking row holds a game.
 bool ReadyGame(const TWorld& world, const TProductRef* entry)
 {
-    return entry && !entry->Released && entry->Kind == ptGame && GameKeys(entry->Year, entry->Game) &&
+    return entry && !entry->Released && entry->Kind == ptGame &&
+           GameKeys(entry->Year, entry->Game) &&
            !world.Games[entry->Year][entry->Game].Title.Empty();
 }
 
@@ -87,13 +88,16 @@ TReleaseOutcome ReleaseGame(TWorld& world, int32_t product)
     int32_t row = entry.Game;
     int32_t releaseYear = 0, releaseWeek = 0;
     NextWeek(releaseYear, releaseWeek);
-    const int32_t newRow = TGameTable::InRange(releaseYear) ? FreeReleaseRow(world, releaseYear) : 0;
+    const int32_t newRow =
+        TGameTable::InRange(releaseYear) ? FreeReleaseRow(world, releaseYear) : 0;
     if (newRow == 0)
-        return {TCommandResult::Refused(
-                    "Release table full",
-                    "No more games can be released in " + std::to_string(releaseYear) +
-                        ". The game stays ready for release."),
-                {}, {}, 0};
+        return {TCommandResult::Refused("Release table full",
+                                        "No more games can be released in " +
+                                            std::to_string(releaseYear) +
+                                            ". The game stays ready for release."),
+                {},
+                {},
+                0};
 
     TGameEntry& parked = world.Games[year][row];
     if (parked.ReleaseRegions <= 0)
@@ -151,8 +155,9 @@ TReleaseOutcome ReleasePlatform(TWorld& world, int32_t product)
     ReleasePublisherPorts(world, index);
     const std::string name = platform.Name.Str();
     return {TCommandResult::Done(), "Release of platform",
-            "Release of platform " + name + "\r\n Release : " + std::to_string(platform.ReleaseYear) +
-                " week " + std::to_string(platform.ReleaseWeek),
+            "Release of platform " + name +
+                "\r\n Release : " + std::to_string(platform.ReleaseYear) + " week " +
+                std::to_string(platform.ReleaseWeek),
             5000};
 }
 
@@ -194,7 +199,9 @@ TReleaseOutcome ReleaseProduct(TWorld& world, int32_t product)
     if (ReadyPlatform(world, entry))
         return ReleasePlatform(world, product);
     return {TCommandResult::Refused("No product", "Choose a product that is ready for release."),
-            {}, {}, 0};
+            {},
+            {},
+            0};
 }
 
 int32_t ProductOfLine(const std::string& line)
@@ -233,8 +240,9 @@ TCommandResult PlatformAdvertisingAllowed(const TWorld& world, int32_t platform)
         return TCommandResult::Refused(
             "Advertising campaign",
             "Advertising campaign for this product is already running. Check back in " +
-                std::to_string(weeks) + " weeks if you which to run additional campaign for this "
-                                        "product");
+                std::to_string(weeks) +
+                " weeks if you which to run additional campaign for this "
+                "product");
     return TCommandResult::Done();
 }
 

@@ -86,8 +86,8 @@ void PlatformFigures(const TPlatform& platform, TProductDetailsView& view)
     view.lbl_hw_cost = Num(platform.UnitCost);
     view.LBL_price = Num(platform.Price);
     view.Edit1 = view.LBL_price;
-    view.QProgressBar2_hypemeter =
-        static_cast<int32_t>(std::min<int64_t>(100, (int64_t{platform.Popularity} + platform.Appeal) / 2));
+    view.QProgressBar2_hypemeter = static_cast<int32_t>(
+        std::min<int64_t>(100, (int64_t{platform.Popularity} + platform.Appeal) / 2));
     view.HypeSet = true;
 }
 
@@ -125,8 +125,9 @@ std::vector<TTextPiece> PlatformConfiguration(const TWorld& world, const TPlatfo
     std::vector<TTextPiece> pieces = {{"Configuration :" + CRLF, TTextFont::Text},
                                       {"Main CPU :", TTextFont::Text},
                                       {ChipName(world, platform.MainCpu) + CRLF, TTextFont::Value}};
-    const std::pair<const char*, int32_t> others[] = {
-        {"Sec. CPU :", platform.SecondCpu}, {"Main GPU :", platform.Gpu}, {"Main SPU :", platform.Spu}};
+    const std::pair<const char*, int32_t> others[] = {{"Sec. CPU :", platform.SecondCpu},
+                                                      {"Main GPU :", platform.Gpu},
+                                                      {"Main SPU :", platform.Spu}};
     for (const auto& [caption, chip] : others)
         if (chip > 0) {
             pieces.push_back({caption, TTextFont::Text});
@@ -203,15 +204,16 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
         view.Row = entry->Game;
         GameFigures(*game, view);
         view.dxContainer5 = true;
-        view.BudgetEnabled = game->Price > BudgetPriceAbove && game->WeeksOnMarket > BudgetAfterWeeks;
+        view.BudgetEnabled =
+            game->Price > BudgetPriceAbove && game->WeeksOnMarket > BudgetAfterWeeks;
         view.Label_projectName = game->Title.Str();
         int64_t week = 0;
         for (const int32_t sales : game->WeekSales)
             week += sales;
         auto region = [&](int r) { return Num(game->WeekSales[r]); };
         auto pair = [&](const char* first, int a, const char* second, int b) {
-            return std::string(first) + FitToWidth(region(a), RegionColumn, ' ') + second + region(b) +
-                   CRLF;
+            return std::string(first) + FitToWidth(region(a), RegionColumn, ' ') + second +
+                   region(b) + CRLF;
         };
         std::string publisher, platformName = PlatformName(world, game->Platform), fans;
         if (game->PublishedByPlayer == 0)
@@ -230,8 +232,8 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
             Text(view, pair("E. Europa   : ", 8, "Russia      : ", 9));
         Text(view, CRLF + "Number of units sold : " + Num(game->UnitsSold / 50) + CRLF);
         Text(view, "Publisher  : " + publisher + CRLF);
-        Text(view, "Platform   : " + platformName + " - " + "Genre      : " +
-                       GenreName(world, game->Genre) + CRLF + CRLF);
+        Text(view, "Platform   : " + platformName + " - " +
+                       "Genre      : " + GenreName(world, game->Genre) + CRLF + CRLF);
         Text(view, "Released for weeks : " + Num(game->WeeksOnMarket) + CRLF);
         Text(view, "Overall Best chart position : " + Num(game->BestChartPosition) + CRLF + CRLF);
         Text(view, "Game Fans : " + fans + CRLF + CRLF);
@@ -277,8 +279,8 @@ TScreenPlace ProductViewPlace(bool centreOnDesktop, int cursorX, int cursorY, in
 {
     TScreenPlace place;
     place.X = std::max(0, cursorX - (viewWidth + 24));
-    place.Y = centreOnDesktop ? desktopTop + (desktopHeight - viewHeight) / 2
-                              : cursorY - viewHeight / 2;
+    place.Y =
+        centreOnDesktop ? desktopTop + (desktopHeight - viewHeight) / 2 : cursorY - viewHeight / 2;
     // Never above the desktop's top nor past its bottom, so nothing is cut.
     place.Y = std::max(desktopTop, std::min(place.Y, desktopTop + desktopHeight - viewHeight));
     return place;

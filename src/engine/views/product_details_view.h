@@ -35,7 +35,7 @@ struct TProductDetailsView {
     std::string Edit1;
     bool HypeVisible = true;
     int32_t QProgressBar2_hypemeter = 0;
-    bool HypeSet = false; // a game leaves the meter where it was
+    bool HypeSet = false;      // a game leaves the meter where it was
     bool dxContainer3 = false; // engine improvements
     bool dxContainer4 = false; // release, analysis, budget pricing
     bool dxContainer5 = false; // chart pictures

@@ -115,8 +115,9 @@ void FillPlatformDesign(const TWorld& world, int32_t slot, TProjectView& view)
     AddLine(view, "Production cost(1 unit) :", std::to_string(task.Platform.UnitCost));
     for (const TTextPiece& piece : PlatformConfiguration(world, task.Platform)) {
         const bool endsLine = piece.Text.ends_with("\r\n");
-        view.RichEdit1.push_back({endsLine ? piece.Text.substr(0, piece.Text.size() - 2) : piece.Text,
-                                  piece.Font == TTextFont::Value, endsLine});
+        view.RichEdit1.push_back(
+            {endsLine ? piece.Text.substr(0, piece.Text.size() - 2) : piece.Text,
+             piece.Font == TTextFont::Value, endsLine});
     }
 }
 

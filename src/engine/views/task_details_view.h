@@ -21,11 +21,11 @@ extern const std::array<const char*, 6> EngineGenreLevelNames;
 // The quality panel EZT_gameinfo of a game task.
 struct TGameInfoView {
     bool Shows = false;
-    std::string Label268;     // the name as the tile shows it
+    std::string Label268;  // the name as the tile shows it
     TLedBarView DDLedBar4; // gameplay quality
     TLedBarView DDLedBar5; // new features
-    std::string Label285; // the new-features verdict
-    std::string Label286; // the gameplay verdict
+    std::string Label285;  // the new-features verdict
+    std::string Label286;  // the gameplay verdict
 };
 // The panel for the task in the slot whose name label shows the caption:
 // nothing unless the task is a game and the caption is not blank.

@@ -160,12 +160,10 @@ TEST_F(ProductCommandsTest, FullYearOrNoReadyProductIsRefusedUnchanged)
         const char* caption;
     };
     const Case cases[] = {
-        {1, 20, "Release table full"},
-        {1, 52, "Release table full"}, // past the table's last year
-        {5, 20, "No product"},         // already released
-        {9, 20, "No product"},         // a free entry
-        {0, 20, "No product"},
-        {3600, 20, "No product"},
+        {1, 20, "Release table full"}, {1, 52, "Release table full"}, // past the table's last year
+        {5, 20, "No product"},                                        // already released
+        {9, 20, "No product"},                                        // a free entry
+        {0, 20, "No product"},         {3600, 20, "No product"},
     };
     for (const Case& c : cases) {
         CurrentYear = c.week == 52 ? LastGameYear : 1990;
@@ -210,8 +208,9 @@ TEST_F(ProductCommandsTest, PlatformReleaseSetsPopularityAppealAndDate)
         EXPECT_LE(platform.Popularity, c.popularityHigh) << c.adWeeks;
         // The power rating is 15 or 30; each boost adds 2 or 3.
         const int32_t boostsLow = 2 * c.boosts, boostsHigh = 3 * c.boosts;
-        const bool appealFits = (platform.Appeal >= 15 + boostsLow && platform.Appeal <= 15 + boostsHigh) ||
-                                (platform.Appeal >= 30 + boostsLow && platform.Appeal <= 30 + boostsHigh);
+        const bool appealFits =
+            (platform.Appeal >= 15 + boostsLow && platform.Appeal <= 15 + boostsHigh) ||
+            (platform.Appeal >= 30 + boostsLow && platform.Appeal <= 30 + boostsHigh);
         EXPECT_TRUE(appealFits) << c.adWeeks << ": " << platform.Appeal;
         EXPECT_GE(platform.BugCoolDown, 8);
         EXPECT_LE(platform.BugCoolDown, 15);
@@ -220,9 +219,9 @@ TEST_F(ProductCommandsTest, PlatformReleaseSetsPopularityAppealAndDate)
         EXPECT_EQ(platform.ReleaseWeek, c.releaseWeek);
         EXPECT_EQ(world->GameState.Products[6].Released, 1);
         EXPECT_EQ(outcome.NoticeCaption, "Release of platform");
-        EXPECT_EQ(outcome.NoticeText, "Release of platform Zeta 64\r\n Release : " +
-                                          std::to_string(c.year) + " week " +
-                                          std::to_string(c.releaseWeek));
+        EXPECT_EQ(outcome.NoticeText,
+                  "Release of platform Zeta 64\r\n Release : " + std::to_string(c.year) + " week " +
+                      std::to_string(c.releaseWeek));
         EXPECT_EQ(outcome.NoticeMs, 5000);
     }
 }
@@ -255,9 +254,15 @@ TEST_F(ProductCommandsTest, ProductOfALineIsItsSecondFieldWhenANumber)
         int32_t product;
     };
     const Case cases[] = {
-        {"Moon Race (Vexbox) ;12", 12}, {"Zeta 64      ;3500", 3500}, {"Name;", 0},
-        {"Name", 0},                    {"Name; ", 0},               {"Name;x7", 0},
-        {"Name;-4", 0},                 {"Name;3501", 0},            {"", 0},
+        {"Moon Race (Vexbox) ;12", 12},
+        {"Zeta 64      ;3500", 3500},
+        {"Name;", 0},
+        {"Name", 0},
+        {"Name; ", 0},
+        {"Name;x7", 0},
+        {"Name;-4", 0},
+        {"Name;3501", 0},
+        {"", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProductOfLine(c.line), c.product) << c.line;

@@ -99,7 +99,8 @@ TEST_F(TaskCommandsTest, CancellingASequelFreesItsPrequelOnly)
         TProject& task = Task(7, "Quest 3", pkGame, psNew);
         task.Game.Title = c.title;
         task.Game.SequelNumber = c.sequel;
-        EXPECT_EQ(CancelTaskQuestion(*world, 7), "Are you sure you want to Cancel project : Quest 3");
+        EXPECT_EQ(CancelTaskQuestion(*world, 7),
+                  "Are you sure you want to Cancel project : Quest 3");
         ASSERT_TRUE(CancelTask(*world, 7).Ok);
         EXPECT_TRUE(world->Projects[7].Name.Empty());
         const uint8_t left = c.clears ? 0 : 1;
@@ -150,8 +151,12 @@ TEST_F(TaskCommandsTest, SameTaskIsMatchedByWholeName)
         bool running;
     };
     const Case cases[] = {
-        {"X(Txt mode)", false},       {"Super X(Txt mode)", true}, {" Super X(Txt mode) ", true},
-        {"super x(txt mode)", false}, {"*Res* Motherboard", true}, {"*Res* Mother", false},
+        {"X(Txt mode)", false},
+        {"Super X(Txt mode)", true},
+        {" Super X(Txt mode) ", true},
+        {"super x(txt mode)", false},
+        {"*Res* Motherboard", true},
+        {"*Res* Mother", false},
         {"", false},
     };
     for (const Case& c : cases)
@@ -161,8 +166,8 @@ TEST_F(TaskCommandsTest, SameTaskIsMatchedByWholeName)
 TEST_F(TaskCommandsTest, StartingATaskPutsTheTeamOnIt)
 {
     Task(1, "Super X(Txt mode)", pkResearch, 40);
-    TTaskRequest request{"X(Txt mode)", pkResearch, 40, 1200, 14, 3, "Task exist",
-                         "Task type already in progress"};
+    TTaskRequest request{
+        "X(Txt mode)", pkResearch, 40, 1200, 14, 3, "Task exist", "Task type already in progress"};
     int32_t slot = -1;
     ASSERT_TRUE(StartTask(*world, request, slot).Ok);
     EXPECT_EQ(slot, 2);
@@ -216,7 +221,8 @@ TEST_F(TaskCommandsTest, WithoutTheDuplicateCheckTheSameNameMayRunTwice)
 {
     Task(1, "Cost Zeta", pkPlatform, psLowerCost);
     int32_t slot = 0;
-    ASSERT_TRUE(StartTask(*world, {"Cost Zeta", pkPlatform, psLowerCost, 10, 5, 1, "", ""}, slot).Ok);
+    ASSERT_TRUE(
+        StartTask(*world, {"Cost Zeta", pkPlatform, psLowerCost, 10, 5, 1, "", ""}, slot).Ok);
     EXPECT_EQ(slot, 2);
 }
 

@@ -95,7 +95,7 @@ TEST_F(DetailsViewTest, QualityPanelVerdictsAroundTheStandard)
         uint8_t quality;
         const char* verdict;
     };
-    const Case cases[] = {{44, "Below standard"}, {45, "Standard"},      {55, "Standard"},
+    const Case cases[] = {{44, "Below standard"}, {45, "Standard"},       {55, "Standard"},
                           {56, "Above standard"}, {66, "Above standard"}, {67, "The best"}};
     TProject& task = Task(4, "Moon Race", pkGame, psNew);
     task.Game.StandardQuality = 50;
@@ -203,8 +203,8 @@ TEST_F(DetailsViewTest, ReadyGameBudgetButtonsByPrice)
     TGameEntry& game = Game(2, 1978, 4, false);
     game.Expenses = 30000;
     game.UnitsSold = 1000;
-    for (const Case& c : {Case{25, false}, Case{30, false}, Case{31, true}, Case{50, true},
-                          Case{0, true}}) {
+    for (const Case& c :
+         {Case{25, false}, Case{30, false}, Case{31, true}, Case{50, true}, Case{0, true}}) {
         game.Price = c.price;
         const TProductDetailsView view = ReadyProductView(*world, 2);
         ASSERT_TRUE(view.Exists);

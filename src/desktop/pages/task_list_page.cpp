@@ -57,10 +57,10 @@ constexpr TControlSpec kLayout[] = {
     {ckEZTexturePanel, "EZT_gameinfo", "", 760, 300, 250, 92, "", {.hidden = true}},
     {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kName},
     {ckLabel, "Label_gameplay", "EZT_gameinfo", 8, 24, 70, 14, "Gameplay", kSmall},
-    {ckDDLedBar, "DDLedBar4", "EZT_gameinfo", 80, 25, 160, 12, "", {}},
+    {ckDDLedBar, "DDLedBar4", "EZT_gameinfo", 80, 24, 160, 14, "", {}},
     {ckLabel, "Label286", "EZT_gameinfo", 80, 39, 160, 14, "", kVerdict},
     {ckLabel, "Label_features", "EZT_gameinfo", 8, 56, 70, 14, "New features", kSmall},
-    {ckDDLedBar, "DDLedBar5", "EZT_gameinfo", 80, 57, 160, 12, "", {}},
+    {ckDDLedBar, "DDLedBar5", "EZT_gameinfo", 80, 56, 160, 14, "", {}},
     {ckLabel, "Label285", "EZT_gameinfo", 80, 71, 160, 14, "", kVerdict},
 };
 
@@ -133,6 +133,11 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
     Bind(Label285, desktop, "Label285");
     Bind(Label286, desktop, "Label286");
     Bind(TrCheckBox1, desktop, "TrCheckBox1");
+    for (TDDLedBar* bar : {DDLedBar4, DDLedBar5}) {
+        const QRect bounds = bar->geometry();
+        bar->SetOrientation(trHorizontal);
+        bar->setGeometry(bounds);
+    }
     EZT_gameinfo->Settings().SetGradientColor1(0x5A3A20);
     EZT_gameinfo->Settings().SetGradientColor2(0x201008);
     EZT_gameinfo->Settings().SetTextureType(ttGradient);

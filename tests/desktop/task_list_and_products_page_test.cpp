@@ -263,6 +263,45 @@ TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)
     EXPECT_EQ(World().ReleaseCount[1985], 31);
 }
 
+TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
+{
+    // An own game with no units: "No" on the warning keeps it ready.
+    World().Games[1978][4].PublishedByPlayer = 1;
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    ui.QueueAnswers({false});
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(World().GameState.Products[1].Released, 0);
+    ui.QueueAnswers({true});
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(World().GameState.Products[1].Released, 1);
+
+    // A platform with no units: the offer of production lines comes first,
+    // the release goes on after it, and "No" to the release stops it.
+    World().Platforms[11].Name = "Orion";
+    Product(5, 11, 0, ptPlatform, false);
+    desktop->RefreshDesktop();
+    std::vector<std::string> asked;
+    std::vector<bool> answers = {false, false, false, true};
+    SetMessageBoxHook([&](const std::string&, const std::string& title, const std::string&) {
+        asked.push_back(title);
+        const bool answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    ASSERT_EQ(Products().ShownProduct(), 5);
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(World().GameState.Products[5].Released, 0);
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"No units in storage", "Release Product",
+                                               "No units in storage", "Release Product"}));
+    EXPECT_EQ(World().GameState.Products[5].Released, 1);
+    EXPECT_EQ(World().Platforms[11].ReleaseWeek, 21);
+    EXPECT_EQ(LastNotice(),
+              "Release of platform: Release of platform Orion\r\n Release : 1985 week 21");
+}
+
 TEST_F(TaskListAndProducts, ReleasedTilesOpenTheProductAndPageToOneHundred)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer3"));

@@ -19,12 +19,15 @@
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop_panels_fixture.h"
+#include "development/form_product_status.h"
 #include "development/form_project_progress.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/project_screens_state.h"
 #include "model/rules/warehouse_rules.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/rich_edit.h"
 #include "platform/services.h"
 
 namespace {
@@ -300,6 +303,59 @@ TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
     EXPECT_EQ(World().Platforms[11].ReleaseWeek, 21);
     EXPECT_EQ(LastNotice(),
               "Release of platform: Release of platform Orion\r\n Release : 1985 week 21");
+}
+
+// A product screen with the controls the desktop fills, by their names.
+constexpr TControlSpec kProductScreen[] = {
+    {ckLabel, "Label_projectName", "", 8, 8, 200, 16, "", {}},
+    {ckLabel, "LBL_price", "", 8, 28, 80, 16, "", {}},
+    {ckLabel, "lbl_hw_cost", "", 8, 48, 80, 16, "", {}},
+    {ckLabel, "LBL_Earn", "", 8, 68, 80, 16, "", {}},
+    {ckEdit, "Edit1", "", 8, 88, 80, 20, "", {}},
+    {ckLabel, "LBL_text", "", 0, 0, 10, 10, "", {.hidden = true}},
+    {ckRichEdit, "RichEdit1", "", 8, 110, 300, 200, "", {}},
+    {ckPanel, "dxContainer4", "", 8, 320, 100, 40, "", {}},
+    {ckPanel, "dxContainer5", "", 8, 320, 100, 40, "", {}},
+    {ckButton, "BMPButton2", "", 120, 320, 80, 25, "Release", {}},
+    {ckButton, "BMPButtonbig1", "", 210, 320, 80, 25, "Budget", {}},
+};
+
+TEST_F(TaskListAndProducts, ProductScreenGetsTheProductsFigures)
+{
+    TForm_product_status screen;
+    BuildControls(screen, kProductScreen);
+    Form_product_status = &screen;
+    auto text = [&](const char* name) {
+        QObject* control = FindControl(screen, name);
+        if (auto* label = qobject_cast<TLabel*>(control))
+            return label->Caption();
+        if (auto* edit = qobject_cast<TEdit*>(control))
+            return edit->Text();
+        return qobject_cast<TRichEdit*>(control)->Text();
+    };
+    auto hidden = [&](const char* name) {
+        return qobject_cast<QWidget*>(FindControl(screen, name))->isHidden();
+    };
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    EXPECT_EQ(text("Label_projectName"), "Moon Race");
+    EXPECT_EQ(text("LBL_price"), "50");
+    EXPECT_EQ(text("Edit1"), "50");
+    EXPECT_EQ(text("lbl_hw_cost"), "0");
+    EXPECT_EQ(text("RichEdit1").rfind("Publisher     : ", 0), 0u) << text("RichEdit1");
+    EXPECT_FALSE(hidden("dxContainer4"));
+    EXPECT_TRUE(hidden("dxContainer5"));
+    EXPECT_TRUE(hidden("BMPButton2"));
+    EXPECT_TRUE(qobject_cast<QWidget*>(FindControl(screen, "BMPButtonbig1"))->isEnabled());
+
+    World().Platforms[9].UnitCost = 120;
+    ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer3"));
+    EXPECT_EQ(text("Label_projectName"), "Zeta 64");
+    EXPECT_EQ(text("LBL_price"), "199");
+    EXPECT_EQ(text("lbl_hw_cost"), "120");
+    EXPECT_EQ(text("RichEdit1").rfind("Current week sales", 0), 0u) << text("RichEdit1");
+    EXPECT_TRUE(hidden("dxContainer4"));
+    EXPECT_TRUE(hidden("dxContainer5"));
+    Form_product_status = nullptr;
 }
 
 TEST_F(TaskListAndProducts, ReleasedTilesOpenTheProductAndPageToOneHundred)

@@ -337,13 +337,13 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
         screen.Enabled("dxbutton3", view.dxbutton3Enabled);
         screen.Enabled("BMPButtonbig1", view.BudgetEnabled);
         screen.Enabled("BMPButtonbig4", view.BudgetEnabled);
-        screen.TextBlock(view.RichEdit1);
         const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
         const TScreenPlace place = ProductViewPlace(
             view.CentreOnDesktop, cursor.x(), cursor.y(), Form_product_status->width(),
             Form_product_status->height(), 0, desktop_.height());
         Form_product_status->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
         ShowProductStatus(view.Key, view.Row);
+        screen.TextBlock(view.RichEdit1);
         // The screen places its panels when it opens; which of them show is
         // the product's.
         screen.Visible("dxContainer3", view.dxContainer3);

@@ -41,6 +41,13 @@ protected:
         });
     }
 
+    // The tasks and products added here must not reach the next test.
+    void TearDown() override
+    {
+        ScreensGame::TearDown();
+        World().Reset();
+    }
+
     QtGameUi ui;
 };
 

@@ -17,7 +17,9 @@
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/pages/product_lists.h"
+#include "desktop/pages/products_page.h"
 #include "desktop/pages/status_panel.h"
+#include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "engine/screens/db_form.h"
@@ -119,7 +121,8 @@ std::vector<TControlSpec> MakeDesktopLayout()
           TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
           TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
-          TPublisherPage::Layout(), TConsolePanel::Layout()})
+          TPublisherPage::Layout(), TTaskListPage::Layout(), TProductsPage::Layout(),
+          TConsolePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -209,6 +212,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     StaffPage = std::make_unique<TStaffPage>(*this);
     HiringPage = std::make_unique<THiringPage>(*this);
     PublisherPage = std::make_unique<TPublisherPage>(*this);
+    TaskListPage = std::make_unique<TTaskListPage>(*this);
+    ProductsPage = std::make_unique<TProductsPage>(*this);
 }
 
 TForm_main::~TForm_main() = default;

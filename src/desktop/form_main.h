@@ -30,6 +30,8 @@ class TConsolePanel;
 class TStaffPage;
 class THiringPage;
 class TPublisherPage;
+class TTaskListPage;
+class TProductsPage;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -95,6 +97,8 @@ public:
     std::unique_ptr<TStaffPage> StaffPage;
     std::unique_ptr<THiringPage> HiringPage;
     std::unique_ptr<TPublisherPage> PublisherPage;
+    std::unique_ptr<TTaskListPage> TaskListPage;
+    std::unique_ptr<TProductsPage> ProductsPage;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

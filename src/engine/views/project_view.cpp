@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/commands/project_commands.h"
+#include "engine/views/product_details_view.h"
+#include "engine/views/task_details_view.h"
 #include "model/code_sets.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/project_rules.h"
@@ -83,9 +85,19 @@ void FillEngine(const TWorld& world, int32_t slot, TProjectView& view)
     std::string platform;
     PlatformNameOf(world, task.Engine.Platform, platform);
     AddLine(view, "Platform            : ", platform);
+    const size_t code = task.Engine.PlatformCodeLevel;
+    view.RichEdit1.push_back({"Platform Code level :", false, true});
+    if (code < EngineCodeLevelNames.size()) {
+        view.RichEdit1.push_back({std::string(EngineCodeLevelNames[code]) + ".", true, false});
+        view.RichEdit1.push_back({std::string(EngineAiLevelNames[code]) + "\r\n", true, true});
+    }
     const uint8_t genre = task.Engine.Genre;
     AddLine(view, "Genre               : ",
             genre >= 1 && genre <= MaxGenres ? world.Genres[genre].Name.Str() : "");
+    view.RichEdit1.push_back({"Genre level         :", false, true});
+    if (task.Engine.GenreLevel < EngineGenreLevelNames.size())
+        view.RichEdit1.push_back(
+            {std::string(EngineGenreLevelNames[task.Engine.GenreLevel]) + ".", true, false});
 }
 
 void FillPlatformDesign(const TWorld& world, int32_t slot, TProjectView& view)
@@ -101,6 +113,12 @@ void FillPlatformDesign(const TWorld& world, int32_t slot, TProjectView& view)
     AddLine(view, "Finishes in approx.     :", WeeksText(ProjectWeeksByKind(world, slot)));
     AddLine(view, "Development/design cost :", std::to_string(task.Cost));
     AddLine(view, "Production cost(1 unit) :", std::to_string(task.Platform.UnitCost));
+    for (const TTextPiece& piece : PlatformConfiguration(world, task.Platform)) {
+        const bool endsLine = piece.Text.ends_with("\r\n");
+        view.RichEdit1.push_back(
+            {endsLine ? piece.Text.substr(0, piece.Text.size() - 2) : piece.Text,
+             piece.Font == TTextFont::Value, endsLine});
+    }
 }
 
 void FillLowerCost(const TWorld& world, int32_t slot, TProjectView& view)

@@ -160,7 +160,11 @@ TEST_F(ProjectViewTest, ANewPlatformOffersItsDealsAndCampaign)
     EXPECT_EQ(view.dxbutton3.Caption, "Publisher deal");
     EXPECT_TRUE(view.dxbutton4.Enabled);
     EXPECT_TRUE(view.BMPButton2.Enabled);
-    ASSERT_EQ(view.RichEdit1.size(), 6u);
+    // Six pieces of figures, then the configuration: its caption, the main
+    // CPU and the memory.
+    ASSERT_EQ(view.RichEdit1.size(), 11u);
+    EXPECT_EQ(view.RichEdit1[6].Text, "Configuration :");
+    EXPECT_EQ(view.RichEdit1[9].Text, "Ram      :");
     EXPECT_EQ(view.RichEdit1[2].Text, "Development/design cost :");
     EXPECT_FALSE(view.RichEdit1[2].Value);
     EXPECT_EQ(view.RichEdit1[3].Text, "1250000");

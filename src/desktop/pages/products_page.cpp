@@ -1,0 +1,450 @@
+#include "desktop/pages/products_page.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/form_main.h"
+#include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/product_lists.h"
+#include "desktop/pages/task_tiles.h"
+#include "desktop/screen_opening.h"
+#include "development/form_factory_assembly.h"
+#include "development/form_newtask_dialog.h"
+#include "development/form_product_status.h"
+#include "development/form_vx3advertising.h"
+#include "engine/commands/product_commands.h"
+#include "engine/views/product_details_view.h"
+#include "engine/views/product_lists_view.h"
+#include "imaging/widgets/texture_panel.h"
+#include "management/form_choose_team.h"
+#include "model/code_sets.h"
+#include "model/game_ui.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/services.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+constexpr const char* Panel = "EZ_Main_products";
+constexpr int ArrowSize = 12;
+constexpr int ArrowHotSize = 14;
+constexpr int NoticeMs = 3000;
+constexpr TColor HotBorder = 16777215;
+constexpr TColor PlainBorder = 0;
+
+constexpr TControlSpec kLayout[] = {
+    // kind                 name                     parent     left top  w   h  caption style
+    {ckBMPButton, "BMPButton50", Panel, 540, 1, 78, 25, "Tasks", {}},
+    {ckEZTexturePanel, "EZ_main_retired", "", 312, 464, 704, 296, "", {.hidden = true}},
+    {ckImage, "Image38", Panel, 678, 120, 12, 12, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel51", Panel, 660, 120, 12, 12, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel52", Panel, 678, 120, 12, 12, "", {}},
+    {ckPopupMenu, "released_popup", "", 0, 0, 0, 0, "", {}},
+    {ckMenuItem, "ShowProduct1", "released_popup", 0, 0, 0, 0, "Show Product", {}},
+    {ckMenuItem, "Advertise3", "released_popup", 0, 0, 0, 0, "Advertise", {}},
+    {ckMenuItem, "Lowerproductioncost1", "released_popup", 0, 0, 0, 0, "Lower production cost", {}},
+    {ckMenuItem, "Production1", "released_popup", 0, 0, 0, 0, "Production", {}},
+    {ckMenuItem, "Productionlines1", "Popup_factory", 0, 0, 0, 0, "Production lines", {}},
+};
+
+QImage ArrowPicture(bool forward)
+{
+    QImage picture(ArrowSize, ArrowSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xFF, 0xC0, 0x60));
+    const QPointF right[] = {{3, 1}, {10, 6}, {3, 11}};
+    const QPointF left[] = {{9, 1}, {2, 6}, {9, 11}};
+    painter.drawPolygon(forward ? right : left, 3);
+    return picture;
+}
+
+int32_t SelectedProduct(const TListBox& list)
+{
+    const int index = list.ItemIndex();
+    if (index < 0 || index >= list.Items().Count())
+        return 0;
+    return ProductOfLine(list.Items().Strings(index));
+}
+
+TFontSpec FontOfLabel(const QObject* control)
+{
+    TFontSpec font;
+    const auto* label = qobject_cast<const QWidget*>(control);
+    if (!label)
+        return font;
+    font.name = label->font().family().toStdString();
+    font.size = label->font().pointSize();
+    font.bold = label->font().bold();
+    const QColor colour = label->palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
+// The product screen's controls are found by name, so a screen that lacks
+// one simply does not show that figure.
+class TProductScreen {
+public:
+    explicit TProductScreen(TForm& screen) : screen_(screen) {}
+
+    void Text(const char* name, const std::string& text) const
+    {
+        QObject* control = FindControl(screen_, name);
+        if (auto* label = qobject_cast<TLabel*>(control))
+            label->SetCaption(text);
+        else if (auto* edit = qobject_cast<TEdit*>(control))
+            edit->SetText(text);
+    }
+    void Visible(const char* name, bool visible) const
+    {
+        if (auto* control = qobject_cast<QWidget*>(FindControl(screen_, name))) {
+            control->setVisible(visible);
+            control->update();
+        }
+    }
+    void Enabled(const char* name, bool enabled) const
+    {
+        if (auto* control = qobject_cast<QWidget*>(FindControl(screen_, name))) {
+            control->setEnabled(enabled);
+            control->update();
+        }
+    }
+    void Hype(const TProductDetailsView& view) const
+    {
+        auto* meter = qobject_cast<TQProgressBar*>(FindControl(screen_, "QProgressBar2_hypemeter"));
+        if (!meter)
+            return;
+        meter->setVisible(view.HypeVisible);
+        if (view.HypeSet) {
+            meter->SetMaximum(100);
+            meter->SetPosition(view.QProgressBar2_hypemeter);
+        }
+    }
+    void TextBlock(const std::vector<TTextPiece>& pieces) const
+    {
+        auto* box = qobject_cast<TRichEdit*>(FindControl(screen_, "RichEdit1"));
+        if (!box)
+            return;
+        box->SetText("");
+        const TFontSpec fonts[] = {FontOfLabel(FindControl(screen_, "LBL_text")),
+                                   FontOfLabel(FindControl(screen_, "LBL_value")),
+                                   FontOfLabel(FindControl(screen_, "lbl_text_bold")),
+                                   FontOfLabel(FindControl(screen_, "lbl_text_header"))};
+        for (const TTextPiece& piece : pieces)
+            RichEditWrite(*box, piece.Text, fonts[static_cast<int>(piece.Font)],
+                          TRichEditWriteMode::Append);
+    }
+
+private:
+    TForm& screen_;
+};
+
+} // namespace
+
+std::span<const TControlSpec> TProductsPage::Layout()
+{
+    return kLayout;
+}
+
+TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(BMPButton50, desktop, "BMPButton50");
+    Bind(EZ_main_retired, desktop, "EZ_main_retired");
+    Bind(Image38, desktop, "Image38");
+    Bind(URLtransparantLabel51, desktop, "URLtransparantLabel51");
+    Bind(URLtransparantLabel52, desktop, "URLtransparantLabel52");
+    Bind(released_popup, desktop, "released_popup");
+    Bind(ShowProduct1, desktop, "ShowProduct1");
+    Bind(Advertise3, desktop, "Advertise3");
+    Bind(Lowerproductioncost1, desktop, "Lowerproductioncost1");
+    Bind(Production1, desktop, "Production1");
+    Bind(Productionlines1, desktop, "Productionlines1");
+    TImage* back = desktop.ProductLists->Image37;
+    back->SetPicture(ArrowPicture(false));
+    Image38->SetPicture(ArrowPicture(true));
+    for (TImage* picture : {back, Image38}) {
+        picture->SetStretch(true);
+        picture->SetTransparent(true);
+    }
+    URLtransparantLabel51->raise();
+    URLtransparantLabel52->raise();
+    ConnectHandlers();
+}
+
+void TProductsPage::ConnectHandlers()
+{
+    TProductLists& lists = *desktop_.ProductLists;
+    BMPButton50->OnClick = [this] { BMPButton50Click(); };
+    lists.BMPButton51->OnClick = [this] { BMPButton51Click(); };
+    lists.URLtransparantLabel55->OnClick = [this] { BMPButton51Click(); };
+    for (TURLtransparantLabel* ready : lists.ReadyLabels)
+        ready->OnClick = [this, ready] { Ready_lbl_1Click(*ready); };
+    TURLtransparantLabel* first = lists.ReadyLabels[0];
+    first->OnMouseDown = [this, first](TMouseButton, TShiftState, int, int) {
+        if (ControlTag(*first) >= 0)
+            desktop_.ProductLists->ListBox2->SetItemIndex(ControlTag(*first));
+    };
+    for (TProductLists::TReleasedTile& released : lists.ReleasedTiles) {
+        TdxContainer* tile = released.Tile;
+        tile->PopupMenu = released_popup;
+        tile->OnMouseEnter = [tile] { tile->SetBoundColor(HotBorder); };
+        tile->OnMouseLeave = [tile] { tile->SetBoundColor(PlainBorder); };
+        tile->OnMouseDown = [this, tile](TMouseButton, TShiftState, int, int) {
+            dxContainer3MouseDown(*tile);
+        };
+        TURLtransparantLabel* options = released.Options;
+        options->OnClick = [this, options] { option_LBL_1Click(*options); };
+        released.LowStock->OnClick = [this] { desktop_.NavigationPanel->BMPButton9Click(); };
+    }
+    URLtransparantLabel51->OnClick = [this] { URLtransparantLabel51Click(); };
+    URLtransparantLabel52->OnClick = [this] { URLtransparantLabel52Click(); };
+    TImage* back = lists.Image37;
+    URLtransparantLabel51->OnMouseEnter = [back] { back->resize(ArrowHotSize, ArrowHotSize); };
+    URLtransparantLabel51->OnMouseLeave = [back] { back->resize(ArrowSize, ArrowSize); };
+    URLtransparantLabel52->OnMouseEnter = [this] { Image38->resize(ArrowHotSize, ArrowHotSize); };
+    URLtransparantLabel52->OnMouseLeave = [this] { Image38->resize(ArrowSize, ArrowSize); };
+    released_popup->OnPopup = [this] { released_popupPopup(); };
+    ShowProduct1->OnClick = [this] {
+        if (desktop_.ProductLists->ListBox4->ItemIndex() >= 0)
+            ListBox4Click();
+    };
+    Advertise3->OnClick = [this] { Advertise3Click(); };
+    Lowerproductioncost1->OnClick = [this] { Lowerproductioncost1Click(); };
+    Production1->OnClick = [this] { Production1Click(); };
+    Productionlines1->OnClick = [this] { Production1Click(); };
+}
+
+// The products panel takes the tasks area's place; "Tasks" gives it back.
+void TProductsPage::BMPButton51Click()
+{
+    TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
+    TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
+    if (tasks->isVisible()) {
+        // The panel grows over the tasks' place down to its own bottom, so
+        // no empty hole is left where the tasks were.
+        home_ = products->geometry();
+        products->setGeometry(tasks->x(), tasks->y(), home_.width(),
+                              home_.bottom() + 1 - tasks->y());
+    }
+    EZ_main_retired->setGeometry(products->geometry());
+    tasks->hide();
+    EZ_main_retired->hide();
+    products->show();
+    products->raise();
+}
+
+void TProductsPage::BMPButton50Click()
+{
+    TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
+    TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
+    if (tasks->isVisible())
+        return;
+    products->setGeometry(home_);
+    tasks->show();
+    tasks->raise();
+}
+
+void TProductsPage::Ready_lbl_1Click(QWidget& sender)
+{
+    desktop_.ProductLists->ListBox2->SetItemIndex(ControlTag(sender));
+    ListBox2Click();
+}
+
+void TProductsPage::dxContainer3MouseDown(QWidget& tile)
+{
+    if (ControlTag(tile) == -1)
+        return;
+    desktop_.ProductLists->ListBox4->SetItemIndex(ControlTag(tile));
+    ListBox4Click();
+}
+
+void TProductsPage::option_LBL_1Click(QWidget& sender)
+{
+    if (ControlTag(sender) == -1)
+        return;
+    desktop_.ProductLists->ListBox4->SetItemIndex(ControlTag(sender));
+    const QPoint at = QCursor::pos();
+    released_popup->Popup(at.x(), at.y());
+}
+
+void TProductsPage::URLtransparantLabel51Click()
+{
+    TImage& page = *desktop_.ProductLists->Image37;
+    if (ControlTag(page) <= 0)
+        return;
+    SetControlTag(page, ControlTag(page) - 1);
+    desktop_.RefreshDesktop();
+}
+
+void TProductsPage::URLtransparantLabel52Click()
+{
+    TImage& page = *desktop_.ProductLists->Image37;
+    if (ControlTag(page) >= LastReleasedPage)
+        return;
+    SetControlTag(page, ControlTag(page) + 1);
+    desktop_.RefreshDesktop();
+}
+
+void TProductsPage::ListBox2Click()
+{
+    const int32_t product = SelectedProduct(*desktop_.ProductLists->ListBox2);
+    const TProductDetailsView view = ReadyProductView(World(), product);
+    if (!view.Exists)
+        return;
+    shownProduct_ = product;
+    shownReady_ = true;
+    OpenProductScreen(view);
+}
+
+void TProductsPage::ListBox4Click()
+{
+    const int32_t product = SelectedReleased();
+    const TProductDetailsView view = ReleasedProductView(World(), product);
+    if (!view.Exists)
+        return;
+    shownProduct_ = product;
+    shownReady_ = false;
+    OpenProductScreen(view);
+}
+
+void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
+{
+    if (Form_product_status) {
+        const TProductScreen screen(*Form_product_status);
+        screen.Text("Label_projectName", view.Label_projectName);
+        screen.Text("LBL_expence", view.LBL_expence);
+        screen.Text("LBL_sales", view.LBL_sales);
+        screen.Text("LBL_Earn", view.LBL_Earn);
+        screen.Text("LBL_price", view.LBL_price);
+        screen.Text("lbl_hw_cost", view.lbl_hw_cost);
+        screen.Text("Edit1", view.Edit1);
+        screen.Hype(view);
+        screen.Visible("BMPButton2", view.BMPButton2);
+        screen.Visible("dxButton2", view.dxButton2);
+        screen.Enabled("dxbutton3", view.dxbutton3Enabled);
+        screen.Enabled("BMPButtonbig1", view.BudgetEnabled);
+        screen.Enabled("BMPButtonbig4", view.BudgetEnabled);
+        const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
+        const TScreenPlace place = ProductViewPlace(
+            view.CentreOnDesktop, cursor.x(), cursor.y(), Form_product_status->width(),
+            Form_product_status->height(), 0, desktop_.height());
+        Form_product_status->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
+        ShowProductStatus(view.Key, view.Row);
+        screen.TextBlock(view.RichEdit1);
+        // The screen places its panels when it opens; which of them show is
+        // the product's.
+        screen.Visible("dxContainer3", view.dxContainer3);
+        screen.Visible("dxContainer4", view.dxContainer4);
+        screen.Visible("dxContainer5", view.dxContainer5);
+        if (auto* charts =
+                qobject_cast<QWidget*>(FindControl(*Form_product_status, "dxContainer5"));
+            charts && view.dxContainer5)
+            charts->raise();
+        return;
+    }
+    ShowProductStatus(view.Key, view.Row);
+}
+
+int32_t TProductsPage::SelectedReleased() const
+{
+    return SelectedProduct(*desktop_.ProductLists->ListBox4);
+}
+
+void TProductsPage::released_popupPopup()
+{
+    if (desktop_.ProductLists->ListBox4->ItemIndex() < 0)
+        return;
+    const TReleasedPopupItems items = ReleasedPopupItems(World(), SelectedReleased());
+    ShowProduct1->SetVisible(items.ShowProduct1);
+    Advertise3->SetVisible(items.Advertise3);
+    Lowerproductioncost1->SetVisible(items.Lowerproductioncost1);
+    Production1->SetVisible(items.Production1);
+}
+
+void TProductsPage::Advertise3Click()
+{
+    const int32_t platform = ProductPlatform(World(), SelectedReleased());
+    const TCommandResult allowed = PlatformAdvertisingAllowed(World(), platform);
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        return;
+    }
+    if (form_vx3advertising)
+        OpenScreen(*form_vx3advertising, false);
+}
+
+void TProductsPage::Lowerproductioncost1Click()
+{
+    const TCommandResult allowed = LowerCostAllowed(World());
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        return;
+    }
+    const TListBox& list = *desktop_.ProductLists->ListBox4;
+    if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Items().Count())
+        return;
+    const std::string name =
+        TrimChar(GetField(list.Items().Strings(list.ItemIndex()), 1, ";"), ' ');
+    const int32_t platform = ProductPlatform(World(), SelectedReleased());
+    if (platform <= 0)
+        return;
+    if (!ShowBox("Task : Lower production cost",
+                 "Would you like to try and lower the production cost of " + name, true, false))
+        return;
+    int32_t reserved = 0, weeks = 0;
+    if (!AskTaskDuration(reserved, weeks, "Cost reduction of : " + name, "Weeks"))
+        return;
+    const int32_t team = ChooseTeam(weeks, 0, 0, 0, pkPlatform, psLowerCost, platform, true, 0);
+    int32_t slot = 0;
+    const TCommandResult started = StartLowerCostTask(World(), name, platform, weeks, team, slot);
+    if (!started.Ok) {
+        ShowNotice(started.Caption, started.Text, NoticeMs);
+        return;
+    }
+    desktop_.RefreshDesktop();
+}
+
+void TProductsPage::Production1Click()
+{
+    // The assembly lines screen, opened with no product chosen.
+    if (Form_factory_assembly)
+        ReopenScreen(*Form_factory_assembly);
+}
+
+void TProductsPage::ReleaseProduct1Click()
+{
+    if (!shownReady_ || shownProduct_ <= 0)
+        return;
+    const int32_t product = shownProduct_;
+    const TReleaseQuestion question = ReleaseStockQuestion(World(), product);
+    if (question.Kind == TReleaseQuestion::TKind::NoGameUnits &&
+        !ShowBox(question.Caption, question.Text, true, true))
+        return;
+    if (question.Kind == TReleaseQuestion::TKind::NoPlatformUnits &&
+        MessageBox(question.Caption, question.Text, true))
+        Production1Click();
+    const std::string confirmation = ReleaseConfirmation(World(), product);
+    if (!confirmation.empty() && !MessageBox("Release Product", confirmation, true))
+        return;
+    const TReleaseOutcome outcome = ReleaseProduct(World(), product);
+    if (!outcome.Result.Ok) {
+        ShowNotice(outcome.Result.Caption, outcome.Result.Text, NoticeMs);
+        return;
+    }
+    shownReady_ = false;
+    ShowNotice(outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
+    desktop_.RefreshDesktop();
+}

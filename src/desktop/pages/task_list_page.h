@@ -1,0 +1,73 @@
+#pragma once
+// What the player does with the task tiles: a click on a task's name opens
+// its project view, "Options" pops up the task menu (cancel, show), the
+// arrows turn each box's page, and resting the mouse on a game's name shows
+// its quality panel.
+
+#include <array>
+#include <span>
+
+#include "platform/layout.h"
+
+class TDDLedBar;
+class TEZTexturePanel;
+class TForm_main;
+class TImage;
+class TLabel;
+class TMenuItem;
+class TPopupMenu;
+class TTrCheckBox;
+class TURLtransparantLabel;
+class QWidget;
+
+class TTaskListPage {
+public:
+    static std::span<const TControlSpec> Layout();
+
+    explicit TTaskListPage(TForm_main& desktop);
+
+    // A box's page arrows: the picture whose Tag holds the page, and the
+    // back and forward link labels lying over their pictures.
+    struct TPageArrows {
+        TImage* PageImage;
+        TImage* BackImage;
+        TImage* ForwardImage;
+        TURLtransparantLabel* Back;
+        TURLtransparantLabel* Forward;
+    };
+
+    std::array<TPageArrows, 3> Arrows; // software, hardware, building
+    TPopupMenu* Task_popup;
+    TMenuItem* Cancelproject1;
+    TMenuItem* EditProject1;
+    TMenuItem* Speedup1;
+    TEZTexturePanel* EZT_gameinfo;
+    TLabel* Label268;
+    TDDLedBar* DDLedBar4;
+    TDDLedBar* DDLedBar5;
+    TLabel* Label285;
+    TLabel* Label286;
+    TTrCheckBox* TrCheckBox1;
+
+    // The current task (Task_popup's Tag).
+    int CurrentTask() const;
+
+    void Lbl_1_2Click(QWidget& sender);  // a software name
+    void lbl_21_2Click(QWidget& sender); // a hardware or building name
+    void Lbl_1_3Click(QWidget& sender);  // an "Options" link
+    void Lbl_1_2MouseMove(QWidget& sender);
+    void HideGameInfo();
+    void EditProject1Click();
+    void ListBox1Click();
+    void Task_popupPopup();
+    void Cancelproject1Click();
+    // Back and forward on a box's page (0 or 1).
+    void PageBack(TImage& pageImage);
+    void PageForward(TImage& pageImage);
+
+private:
+    void ConnectTiles();
+    void ConnectArrows(TPageArrows& arrows);
+
+    TForm_main& desktop_;
+};

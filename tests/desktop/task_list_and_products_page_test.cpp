@@ -1,0 +1,396 @@
+// The player's actions on the desktop's tasks area and products panel,
+// driven through the screen driver on a small world: a task's name opens its
+// project view beside it, "Options" cancels a task, the page arrows stop at
+// their last pages, the quality panel follows a game's quality, the products
+// tab swaps the panels, a product opens the product screen and a release
+// uses the product the screen shows even after a refresh.
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <memory>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/tr_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/product_lists.h"
+#include "desktop/pages/products_page.h"
+#include "desktop/pages/task_list_page.h"
+#include "desktop/pages/task_tiles.h"
+#include "desktop_panels_fixture.h"
+#include "development/form_product_status.h"
+#include "development/form_project_progress.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/code_sets.h"
+#include "model/project_screens_state.h"
+#include "model/rules/warehouse_rules.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/services.h"
+
+namespace {
+
+class TaskListAndProducts : public DesktopPanels {
+protected:
+    void SetUp() override
+    {
+        DesktopPanels::SetUp();
+        progress = std::make_unique<TForm_Project_progress>();
+        Form_Project_progress = progress.get();
+        TWorld& world = World();
+        world.Platforms[3].Name = "Vexbox";
+        world.Genres[2].Name = "Racing";
+        TProject& game = Task(2, "Star Quest", pkGame, psNew);
+        game.Game.Title = "Star Quest";
+        game.Game.StandardQuality = 50;
+        game.Game.GameplayQuality = 58;
+        game.Game.NewFeaturesProgress = 7;
+        game.Game.Hype = 33;
+        Task(4, "Writer Pro", pkApplication, psWordProcessor);
+        Task(6, "Zeta 128", pkPlatform, psNew);
+        TProject& office = Task(9, "Main office", pkOffice, psConstruction);
+        office.Cost = 25000;
+        for (int slot = 20; slot < 31; ++slot)
+            Task(slot, ("Tool " + std::to_string(slot)).c_str(), pkApplication, psPaint);
+        // Ready: a game parked under 1978; released: a platform.
+        TGameEntry& ready = world.Games[1978][4];
+        ready.Title = "Moon Race";
+        ready.Platform = 3;
+        ready.Genre = 2;
+        ready.Price = 50;
+        Product(1, 1978, 4, ptGame, false);
+        world.Platforms[9].Name = "Zeta 64";
+        world.Platforms[9].Price = 199;
+        Product(3, 9, 0, ptPlatform, true);
+        world.ReleaseCount[1985] = 30;
+        world.GameState.Cash = 100000;
+        desktop->RefreshDesktop();
+    }
+    void TearDown() override
+    {
+        SetPopupMenuHook(nullptr);
+        SetMessageBoxHook(nullptr);
+        Form_Project_progress = nullptr;
+        progress.reset();
+        DesktopPanels::TearDown();
+    }
+    static TProject& Task(int slot, const char* name, uint8_t kind, uint8_t subKind)
+    {
+        TProject& task = World().Projects[slot];
+        task.Name = name;
+        task.Kind = kind;
+        task.SubKind = subKind;
+        task.WorkNeeded = 2000;
+        task.Team = -1;
+        return task;
+    }
+    static void Product(int slot, int32_t year, int32_t row, int32_t kind, bool released)
+    {
+        TProductRef& product = World().GameState.Products[slot];
+        product.Year = year;
+        product.Game = row;
+        product.Kind = kind;
+        product.Released = released;
+    }
+    // Chooses the menu item with this caption when the next menu pops up.
+    void PickMenuItem(const std::string& caption)
+    {
+        shownItems.clear();
+        SetPopupMenuHook([this, caption](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    shownItems.push_back(action->text().toStdString());
+                if (action->text().toStdString() == caption)
+                    action->trigger();
+            }
+        });
+    }
+    std::string LastNotice() const
+    {
+        std::string last;
+        for (const ScriptedGameUi::Event& event : ui.Events())
+            if (event.kind == "ShowNotice")
+                last = event.caption + ": " + event.text;
+        return last;
+    }
+    TTaskListPage& Tasks() { return *desktop->TaskListPage; }
+    TProductsPage& Products() { return *desktop->ProductsPage; }
+
+    std::unique_ptr<TForm_Project_progress> progress;
+    std::vector<std::string> shownItems;
+};
+
+TEST_F(TaskListAndProducts, TaskNameOpensItsProjectView)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "Lbl_1_2"));
+    EXPECT_EQ(Tasks().CurrentTask(), 2);
+    EXPECT_EQ(ProjectScreens.ViewedProject, 2);
+    EXPECT_TRUE(Form_Project_progress->isVisible());
+    EXPECT_EQ(World().Projects[2].Hype, 33); // a new game's task takes its game's hype
+    const QRect shown = Form_Project_progress->geometry();
+    const QPoint desktopTop = desktop->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE(shown.bottom() - desktopTop.y(), desktop->height() - 40);
+    EXPECT_GE(shown.left(), 0);
+
+    ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_2"));
+    EXPECT_EQ(ProjectScreens.ViewedProject, 9);
+    vxtest::RenderToPng(*Form_Project_progress, "task_project_view");
+}
+
+TEST_F(TaskListAndProducts, EmptyTileDoesNothing)
+{
+    SetControlTag(*Tasks().Task_popup, 6);
+    ASSERT_TRUE(vxtest::Click(*desktop, "lbl_22_2"));
+    EXPECT_EQ(Tasks().CurrentTask(), 6);
+    EXPECT_FALSE(Form_Project_progress->isVisible());
+}
+
+TEST_F(TaskListAndProducts, OptionsCancelsATaskAfterTheQuestion)
+{
+    std::vector<std::string> asked;
+    bool answer = false;
+    SetMessageBoxHook([&](const std::string&, const std::string& title, const std::string& text) {
+        asked.push_back(title + "|" + text);
+        return answer;
+    });
+    PickMenuItem("Cancel project");
+    ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_3"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Cancel project ?|Do you which to cancel the building project Main "
+                        "officeIt will cost you 2500$ for the work already done by the "
+                        "construction company");
+    EXPECT_EQ(World().Projects[9].Name.Str(), "Main office"); // "No"
+    EXPECT_EQ(Tasks().CurrentTask(), 0);
+    EXPECT_EQ(shownItems, (std::vector<std::string>{"Cancel project", "Show/Edit Project",
+                                                    "Speed up the building process"}));
+    answer = true;
+    ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_3"));
+    EXPECT_TRUE(World().Projects[9].Name.Empty());
+    EXPECT_EQ(World().GameState.Cash, 97500);
+    EXPECT_EQ(vxtest::FindControlOf(*desktop, "lbl_31_2")->property("Tag").toInt(), 0);
+
+    // A building far along can no longer be cancelled.
+    Task(9, "Main office", pkOffice, psConstruction).WorkDone = 1001;
+    desktop->RefreshDesktop();
+    PickMenuItem("none");
+    ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_3"));
+    EXPECT_EQ(shownItems,
+              (std::vector<std::string>{"Show/Edit Project", "Speed up the building process"}));
+}
+
+TEST_F(TaskListAndProducts, PageArrowsStopAtTheirLastPages)
+{
+    auto caption = [&](const char* name) {
+        return qobject_cast<TLabel*>(vxtest::FindControlOf(*desktop, name))->Caption();
+    };
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel32")); // back on page 1
+    EXPECT_EQ(caption("Label16"), "Page 1");
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel33"));
+    EXPECT_EQ(caption("Label16"), "Page 2");
+    EXPECT_EQ(caption("Lbl_1_2"), "Tool 28"); // the eleventh software task
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel33"));
+    EXPECT_EQ(caption("Label16"), "Page 2");
+    EXPECT_EQ(caption("Label18"), "Page 1");
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel35"));
+    EXPECT_EQ(caption("Label18"), "Page 2");
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel32"));
+    EXPECT_EQ(caption("Label16"), "Page 1");
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel31"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel31"));
+    EXPECT_EQ(caption("Label118"), "Page 2");
+}
+
+TEST_F(TaskListAndProducts, QualityPanelShowsTheGameBesideItsName)
+{
+    TURLtransparantLabel& name = *desktop->TaskTiles->SoftwareTiles[0].Name;
+    Tasks().Lbl_1_2MouseMove(name);
+    ASSERT_TRUE(Tasks().EZT_gameinfo->isVisible());
+    EXPECT_EQ(Tasks().Label268->Caption(), "Star Quest");
+    EXPECT_EQ(Tasks().Label286->Caption(), "Above standard");
+    EXPECT_EQ(Tasks().Label285->Caption(), "Not reached (46%)");
+    EXPECT_EQ(Tasks().EZT_gameinfo->x(), 760);
+    EXPECT_EQ(Tasks().EZT_gameinfo->y(), name.mapTo(desktop.get(), QPoint(0, 0)).y() + 4);
+    EXPECT_LE(Tasks().EZT_gameinfo->geometry().right(), desktop->width());
+    vxtest::RenderToPng(*desktop, "desktop_tasks_quality_panel");
+    // A click on the name hides it again and opens the project view.
+    ASSERT_TRUE(vxtest::Click(*desktop, "Lbl_1_2"));
+    EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
+
+    // Not for another kind of task, nor with "Hide Status box" ticked.
+    Tasks().Lbl_1_2MouseMove(*desktop->TaskTiles->SoftwareTiles[1].Name);
+    EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
+    ASSERT_TRUE(vxtest::Check(*desktop, "TrCheckBox1", true));
+    Tasks().Lbl_1_2MouseMove(name);
+    EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
+}
+
+TEST_F(TaskListAndProducts, ProductsTabTakesTheTasksPlaceAndGivesItBack)
+{
+    TEZTexturePanel* tasks = desktop->TaskTiles->EZ_Main;
+    TEZTexturePanel* products = desktop->ProductLists->EZ_Main_products;
+    const QRect home = products->geometry();
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton51"));
+    EXPECT_TRUE(tasks->isHidden());
+    EXPECT_EQ(products->pos(), tasks->pos());
+    EXPECT_EQ(products->geometry().bottom(), home.bottom());
+    EXPECT_TRUE(products->isVisible());
+    // A second click keeps it where it is.
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton51"));
+    EXPECT_EQ(products->pos(), tasks->pos());
+    vxtest::RenderToPng(*desktop, "desktop_products_tab");
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton50"));
+    EXPECT_TRUE(tasks->isVisible());
+    EXPECT_EQ(products->geometry(), home);
+}
+
+TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    EXPECT_EQ(Products().ShownProduct(), 1);
+    EXPECT_TRUE(Products().ShownReady());
+    // A refresh rebuilds the ready list and clears its selection.
+    desktop->RefreshDesktop();
+    EXPECT_EQ(desktop->ProductLists->ListBox2->ItemIndex(), -1);
+    Products().ReleaseProduct1Click();
+    const TProductRef& product = World().GameState.Products[1];
+    EXPECT_EQ(product.Released, 1);
+    EXPECT_EQ(product.Year, 1985);
+    EXPECT_EQ(product.Game, 31);
+    EXPECT_EQ(World().Games[1985][31].Title.Str(), "Moon Race");
+    EXPECT_EQ(LastNotice(), "Game Released: You have released the game Moon Race");
+    // The released game left the ready list; a second release does nothing.
+    EXPECT_EQ(desktop->ProductLists->ListBox2->Items().Count(), 0);
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(World().ReleaseCount[1985], 31);
+}
+
+TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
+{
+    // An own game with no units: "No" on the warning keeps it ready.
+    World().Games[1978][4].PublishedByPlayer = 1;
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    ui.QueueAnswers({false});
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(World().GameState.Products[1].Released, 0);
+    ui.QueueAnswers({true});
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(World().GameState.Products[1].Released, 1);
+
+    // A platform with no units: the offer of production lines comes first,
+    // the release goes on after it, and "No" to the release stops it.
+    World().Platforms[11].Name = "Orion";
+    Product(5, 11, 0, ptPlatform, false);
+    desktop->RefreshDesktop();
+    std::vector<std::string> asked;
+    std::vector<bool> answers = {false, false, false, true};
+    SetMessageBoxHook([&](const std::string&, const std::string& title, const std::string&) {
+        asked.push_back(title);
+        const bool answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    ASSERT_EQ(Products().ShownProduct(), 5);
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(World().GameState.Products[5].Released, 0);
+    Products().ReleaseProduct1Click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"No units in storage", "Release Product",
+                                               "No units in storage", "Release Product"}));
+    EXPECT_EQ(World().GameState.Products[5].Released, 1);
+    EXPECT_EQ(World().Platforms[11].ReleaseWeek, 21);
+    EXPECT_EQ(LastNotice(),
+              "Release of platform: Release of platform Orion\r\n Release : 1985 week 21");
+}
+
+// A product screen with the controls the desktop fills, by their names.
+constexpr TControlSpec kProductScreen[] = {
+    {ckLabel, "Label_projectName", "", 8, 8, 200, 16, "", {}},
+    {ckLabel, "LBL_price", "", 8, 28, 80, 16, "", {}},
+    {ckLabel, "lbl_hw_cost", "", 8, 48, 80, 16, "", {}},
+    {ckLabel, "LBL_Earn", "", 8, 68, 80, 16, "", {}},
+    {ckEdit, "Edit1", "", 8, 88, 80, 20, "", {}},
+    {ckLabel, "LBL_text", "", 0, 0, 10, 10, "", {.hidden = true}},
+    {ckRichEdit, "RichEdit1", "", 8, 110, 300, 200, "", {}},
+    {ckPanel, "dxContainer4", "", 8, 320, 100, 40, "", {}},
+    {ckPanel, "dxContainer5", "", 8, 320, 100, 40, "", {}},
+    {ckButton, "BMPButton2", "", 120, 320, 80, 25, "Release", {}},
+    {ckButton, "BMPButtonbig1", "", 210, 320, 80, 25, "Budget", {}},
+};
+
+TEST_F(TaskListAndProducts, ProductScreenGetsTheProductsFigures)
+{
+    TForm_product_status screen;
+    BuildControls(screen, kProductScreen);
+    Form_product_status = &screen;
+    auto text = [&](const char* name) {
+        QObject* control = FindControl(screen, name);
+        if (auto* label = qobject_cast<TLabel*>(control))
+            return label->Caption();
+        if (auto* edit = qobject_cast<TEdit*>(control))
+            return edit->Text();
+        return qobject_cast<TRichEdit*>(control)->Text();
+    };
+    auto hidden = [&](const char* name) {
+        return qobject_cast<QWidget*>(FindControl(screen, name))->isHidden();
+    };
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    EXPECT_EQ(text("Label_projectName"), "Moon Race");
+    EXPECT_EQ(text("LBL_price"), "50");
+    EXPECT_EQ(text("Edit1"), "50");
+    EXPECT_EQ(text("lbl_hw_cost"), "0");
+    EXPECT_EQ(text("RichEdit1").rfind("Publisher     : ", 0), 0u) << text("RichEdit1");
+    EXPECT_FALSE(hidden("dxContainer4"));
+    EXPECT_TRUE(hidden("dxContainer5"));
+    EXPECT_TRUE(hidden("BMPButton2"));
+    EXPECT_TRUE(qobject_cast<QWidget*>(FindControl(screen, "BMPButtonbig1"))->isEnabled());
+
+    World().Platforms[9].UnitCost = 120;
+    ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer3"));
+    EXPECT_EQ(text("Label_projectName"), "Zeta 64");
+    EXPECT_EQ(text("LBL_price"), "199");
+    EXPECT_EQ(text("lbl_hw_cost"), "120");
+    EXPECT_EQ(text("RichEdit1").rfind("Current week sales", 0), 0u) << text("RichEdit1");
+    EXPECT_TRUE(hidden("dxContainer4"));
+    EXPECT_TRUE(hidden("dxContainer5"));
+    Form_product_status = nullptr;
+}
+
+TEST_F(TaskListAndProducts, ReleasedTilesOpenTheProductAndPageToOneHundred)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer3"));
+    EXPECT_EQ(Products().ShownProduct(), 3);
+    EXPECT_FALSE(Products().ShownReady());
+    // An empty tile does nothing.
+    Products().dxContainer3MouseDown(*desktop->ProductLists->ReleasedTiles[1].Tile);
+    EXPECT_EQ(Products().ShownProduct(), 3);
+
+    TImage& page = *desktop->ProductLists->Image37;
+    SetControlTag(page, 99);
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel52"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel52"));
+    EXPECT_EQ(ControlTag(page), 100);
+    EXPECT_EQ(desktop->ProductLists->Label199->Caption(), "Page 101");
+    EXPECT_TRUE(desktop->ProductLists->ReleasedTiles[0].Tile->isHidden());
+    SetControlTag(page, 1);
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel51"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel51"));
+    EXPECT_EQ(ControlTag(page), 0);
+}
+
+TEST_F(TaskListAndProducts, ReleasedMenuOffersThePlatformItems)
+{
+    PickMenuItem("Advertise");
+    World().Platforms[9].AdWeeksLeft = 4;
+    ASSERT_TRUE(vxtest::Click(*desktop, "option_LBL_1"));
+    EXPECT_EQ(shownItems, (std::vector<std::string>{"Show Product", "Advertise",
+                                                    "Lower production cost", "Production"}));
+    EXPECT_EQ(LastNotice().rfind("Advertising campaign: ", 0), 0u) << LastNotice();
+    PickMenuItem("Lower production cost");
+    ASSERT_TRUE(vxtest::Click(*desktop, "option_LBL_1"));
+    EXPECT_EQ(LastNotice(), "No Teams avaialble: There is not teams available for this task");
+}
+
+} // namespace

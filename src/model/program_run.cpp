@@ -4,6 +4,7 @@
 #include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
 #include "model/team_dialog_state.h"
+#include "model/turn_popups_state.h"
 
 // The globals named in game_globals.h.
 int32_t CurrentYear;
@@ -56,6 +57,8 @@ int32_t PlayerSpecialSkill;
 int32_t PlayerKnownPlatform;
 int32_t NewGameStartYear;
 TGameWizardState GameWizard;
+TGamesShowState GamesShow;
+TLicenceOfferState LicenceOffer;
 
 void ResetGameRun()
 {
@@ -87,6 +90,7 @@ void ResetGameRun()
     PlayerKnownPlatform = 0;
     ResetInbox();
     ResetProjectScreens();
+    ResetTurnPopups();
 }
 
 void ResetProgramRun()

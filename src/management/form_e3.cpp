@@ -141,6 +141,7 @@ TForm_E3::TForm_E3()
     Bind(Label_report, *this, "Label_report");
     Image1->SetStretch(true);
     KxLabel2->SetTransparent(true);
+    KxLabel2->SetAlignment(taCenter);
     KxLabel2->SetShadowColor(clBlack);
     KxLabel2->SetShadowSize(2);
     Label_players_items->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -9,7 +9,7 @@ TForm_Breaking_news* Form_Breaking_news = nullptr;
 namespace {
 
 constexpr int ClientWidth = 440;
-constexpr int ClientHeight = 300;
+constexpr int ClientHeight = 340;
 constexpr int Opacity = 230;
 constexpr TColor BannerColour = 0x002020B0;
 constexpr TColor PaperColour = 0x00E8F4F8;
@@ -22,10 +22,10 @@ constexpr TControlSpec kLayout[] = {
     // kind      name             parent         left top  w    h   caption            style
     {ckPanel, "Panel_banner", "", 0, 0, ClientWidth, 44, "", {.color = BannerColour}},
     {ckLabel, "Label_title", "Panel_banner", 16, 8, 408, 28, "Breaking news !", kBanner},
-    {ckPanel, "Panel_paper", "", 0, 44, ClientWidth, 256, "", {.color = PaperColour}},
+    {ckPanel, "Panel_paper", "", 0, 44, ClientWidth, ClientHeight - 44, "", {.color = PaperColour}},
     {ckLabel, "Label_headline", "Panel_paper", 16, 12, 408, 44, "", kHeadline},
-    {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 150, "", kStory},
-    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 220, 78, 25, "Close", {}},
+    {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory},
+    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", {}},
 };
 
 // The labels break lines at "\n"; the game's texts end lines with "\r\n".

@@ -26,6 +26,10 @@ constexpr int ClientWidth = 800;
 constexpr int ClientHeight = 600;
 constexpr int PanelLeft = 56;
 constexpr int PanelTop = 8;
+constexpr int CaptionLeft = 40;
+constexpr int CaptionTop = 24;
+constexpr int CaptionWidth = 720;
+constexpr int CaptionHeight = 40;
 constexpr int StepPauseMs = 1000;
 constexpr int RankingPauseMs = 100;
 constexpr int NoticeMs = 3000;
@@ -51,7 +55,8 @@ constexpr const char* PlaceNames[] = {"lbl_pos1", "lbl_pos2", "lbl_pos3", "lbl_p
 constexpr TControlSpec kLayout[] = {
     // kind        name                  parent         left top  w    h   caption  style
     {ckImage, "Image1", "", 0, 0, ClientWidth, 556, "", {}},
-    {ckKxLabel, "KxLabel2", "", 40, 24, 720, 40, "", kCategory},
+    {ckKxLabel, "KxLabel2", "", CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight, "",
+     kCategory},
     {ckPanel, "Panel_places", "", 120, 286, 560, 158, "", {.color = BoardColour}},
     {ckLabel, "lbl_pos1", "Panel_places", 14, 8, 532, 26, "", kPlace},
     {ckLabel, "lbl_pos2", "Panel_places", 14, 37, 532, 26, "", kPlace},
@@ -140,6 +145,9 @@ TForm_E3::TForm_E3()
     Bind(BMPButton4, *this, "BMPButton4");
     Bind(Label_report, *this, "Label_report");
     Image1->SetStretch(true);
+    // The caption keeps its width, centred over the stage.
+    KxLabel2->SetAutoSize(false);
+    KxLabel2->SetBounds(CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight);
     KxLabel2->SetTransparent(true);
     KxLabel2->SetAlignment(taCenter);
     KxLabel2->SetShadowColor(clBlack);

@@ -102,8 +102,12 @@ QImage DrawOlympics()
 
 } // namespace
 
-TForm_Olym_fifa::TForm_Olym_fifa() : TForm("Form_Olym_fifa", "Acquire License")
+TForm_Olym_fifa::TForm_Olym_fifa()
+    : TForm("Form_Olym_fifa", "Acquire License"), priceDraws_(std::random_device{}())
 {
+    PriceDraw = [this] {
+        return std::uniform_int_distribution<int32_t>(0, LicenceDrawRange - 1)(priceDraws_);
+    };
     SetBorderStyle(TBorderStyle::bsDialog);
     // No border icons: the buttons are the way out.
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -151,7 +155,7 @@ void TForm_Olym_fifa::Refresh()
 
 void TForm_Olym_fifa::ShowLicenceOffer(uint8_t kind, int32_t year)
 {
-    if (!OpenLicenceOffer(LicenceOffer, kind, year).Ok)
+    if (!OpenLicenceOffer(LicenceOffer, kind, year, PriceDraw()).Ok)
         return;
     Refresh();
     ShowModal();

@@ -3,6 +3,8 @@
 // or olympics, at its price, bought with "Acquire License".
 
 #include <cstdint>
+#include <functional>
+#include <random>
 
 #include "platform/form.h"
 
@@ -36,6 +38,14 @@ public:
     TImage* Image_olympics;
     TBMPButtonlong* BMPButtonlong1;
     TBMPButton* BMPButton1;
+
+    // The draw of the price, 0 .. 19,999: the screen's own, apart from the
+    // game's sequence, so declining an offer leaves the game as it would be
+    // without a window. Tests replace it.
+    std::function<int32_t()> PriceDraw;
+
+private:
+    std::minstd_rand priceDraws_;
 };
 
 extern TForm_Olym_fifa* Form_Olym_fifa;

@@ -291,7 +291,7 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
     World().Games[1985][1].Title = "Soccer Stars";
     World().Games[1985][1].WorldCupLicence = 1;
     World().ReleaseCount[1985] = 1;
-    SetRandomScript([](int32_t) { return 0; });
+    Form_Olym_fifa->PriceDraw = [] { return 0; };
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(Caption(form, "Label_header"),
                   "License for the Football/soccer world cup starting week 22 of 1986 is "
@@ -320,10 +320,29 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(2, 1987);
-    SetRandomScript(nullptr);
     EXPECT_EQ(World().GameState.Cash, 400000 - 1200000);
     EXPECT_EQ(World().GameState.HasOlympicsLicence, 0);
     EXPECT_FALSE(LicenceOffer.Open);
+}
+
+// Declining the offer leaves the game's random sequence as it was, so the
+// game goes on as it would without a window.
+TEST_F(TurnPopupScreens, ADeclinedLicenceOfferDrawsNothingFromTheGame)
+{
+    SetRandomSeed(21);
+    vxtest::WhenModal([](TForm& form) {
+        const std::string price = Caption(form, "Label_price");
+        ASSERT_EQ(price.substr(0, 1), "$");
+        const int64_t value = std::stoll(price.substr(1));
+        EXPECT_GE(value, 1200000);
+        EXPECT_LE(value, 1499985);
+        EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
+    });
+    Form_Olym_fifa->ShowLicenceOffer(1, 1985);
+    const int32_t afterOffer = Random(1000000);
+    SetRandomSeed(21);
+    EXPECT_EQ(afterOffer, Random(1000000));
+    EXPECT_EQ(World().GameState.Cash, 3000000);
 }
 
 TEST_F(TurnPopupScreens, BreakingNewsShowsHeadlineAndStoryOnTop)

@@ -14,13 +14,19 @@ enum TLicenceKind : uint8_t {
     lkOlympics = 2,
 };
 
-// (year - 1970) x (80,000 + Random(20,000)); the olympics' licence costs
-// half (truncated). Draws one number.
-int32_t LicencePrice(int32_t year, uint8_t kind);
+// The range of the price's draw: 0 .. LicenceDrawRange - 1.
+inline constexpr int32_t LicenceDrawRange = 20000;
 
-// Opens the offer of the kind made in the year at a drawn price. Refused,
-// drawing nothing, for a kind other than 1 or 2.
-TCommandResult OpenLicenceOffer(TLicenceOfferState& offer, uint8_t kind, int32_t year);
+// (year - 1970) x (80,000 + draw), the draw kept within 0 .. 19,999; the
+// olympics' licence costs half (truncated).
+int32_t LicencePrice(int32_t year, uint8_t kind, int32_t draw);
+
+// Opens the offer of the kind made in the year at the price of the draw.
+// The offer screen draws with a generator of its own, so the game plays the
+// same whether or not a window showed the offer. Refused for a kind other
+// than 1 or 2.
+TCommandResult OpenLicenceOffer(TLicenceOfferState& offer, uint8_t kind, int32_t year,
+                                int32_t draw);
 
 // "Acquire License": pays the price (even into debt), counts it in the
 // current year's development cost and grants the licence. Refused when no

@@ -9,11 +9,6 @@ namespace {
 
 class LicenceCommands : public CommandTest {
 protected:
-    void TearDown() override
-    {
-        SetRandomScript(nullptr);
-        CommandTest::TearDown();
-    }
     TLicenceOfferState offer;
 };
 
@@ -29,48 +24,29 @@ TEST_F(LicenceCommands, ThePriceGrowsWithTheYearAndTheOlympicsCostHalf)
         {lkWorldCup, 1985, 0, 1200000},     {lkWorldCup, 1985, 19999, 1499985},
         {lkOlympics, 1987, 0, 680000},      {lkOlympics, 1987, 19999, 849991},
         {lkWorldCup, 1981, 12345, 1015795}, {lkOlympics, 1983, 1, 520006},
+        // A draw outside 0 .. 19,999 is kept within it.
+        {lkWorldCup, 1985, -7, 1200000},    {lkWorldCup, 1985, 20000, 1499985},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.year) + "/" +
                      std::to_string(c.draw));
-        std::vector<int32_t> ranges;
-        SetRandomScript([&](int32_t n) {
-            ranges.push_back(n);
-            return c.draw;
-        });
-        ASSERT_TRUE(OpenLicenceOffer(offer, c.kind, c.year).Ok);
+        ASSERT_TRUE(OpenLicenceOffer(offer, c.kind, c.year, c.draw).Ok);
         EXPECT_EQ(offer.LicenceOfferPrice, c.price);
         EXPECT_EQ(offer.LicenceOfferKind, c.kind);
         EXPECT_EQ(offer.LicenceOfferYear, c.year);
-        EXPECT_EQ(ranges, std::vector<int32_t>{20000});
+        EXPECT_TRUE(offer.Open);
+        EXPECT_EQ(LicencePrice(c.year, c.kind, c.draw), c.price);
     }
 }
 
-TEST_F(LicenceCommands, UnscriptedPricesStayWithinTheirBounds)
+TEST_F(LicenceCommands, AnUnknownKindIsRefused)
 {
-    for (int run = 0; run < 200; ++run) {
-        ASSERT_TRUE(OpenLicenceOffer(offer, lkWorldCup, 1985).Ok);
-        EXPECT_GE(offer.LicenceOfferPrice, 1200000);
-        EXPECT_LE(offer.LicenceOfferPrice, 1499985);
-        ASSERT_TRUE(OpenLicenceOffer(offer, lkOlympics, 1987).Ok);
-        EXPECT_GE(offer.LicenceOfferPrice, 680000);
-        EXPECT_LE(offer.LicenceOfferPrice, 849991);
-    }
-}
-
-TEST_F(LicenceCommands, AnUnknownKindIsRefusedWithoutADraw)
-{
-    bool drawn = false;
-    SetRandomScript([&](int32_t) {
-        drawn = true;
-        return 0;
-    });
     for (const uint8_t kind : {0, 3}) {
-        ExpectRefused(OpenLicenceOffer(offer, kind, 1985), "Acquire License");
+        ExpectRefused(OpenLicenceOffer(offer, kind, 1985, 0), "Acquire License");
         EXPECT_FALSE(offer.Open);
         EXPECT_EQ(offer.LicenceOfferKind, 0);
+        EXPECT_EQ(offer.LicenceOfferPrice, 0);
     }
-    EXPECT_FALSE(drawn);
 }
 
 TEST_F(LicenceCommands, BuyingPaysIntoDebtCountsTheCostAndGrantsTheLicenceOnce)
@@ -88,8 +64,7 @@ TEST_F(LicenceCommands, BuyingPaysIntoDebtCountsTheCostAndGrantsTheLicenceOnce)
         TGameState& state = world->GameState;
         state.Cash = 500000;
         state.YearDevelopmentCost[1985] = 1000;
-        SetRandomScript([](int32_t) { return 0; });
-        ASSERT_TRUE(OpenLicenceOffer(offer, c.kind, 1985).Ok);
+        ASSERT_TRUE(OpenLicenceOffer(offer, c.kind, 1985, 0).Ok);
         const int32_t price = offer.LicenceOfferPrice;
 
         ASSERT_TRUE(AcquireLicence(*world, offer).Ok);

@@ -23,6 +23,10 @@
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
+#include "management/form_breaking_news.h"
+#include "management/form_e3.h"
+#include "management/form_olym_fifa.h"
+#include "management/form_publisher_deal.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/imaging_platform.h"
@@ -269,6 +273,14 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                                      "All task slots are in use. Finish or cancel a task before "
                                      "starting a new one.",
                                      2000);
+         }},
+        {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
+        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
+        {"Form_publisher_deal",
+         [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
+        {"Form_Breaking_news",
+         [] {
+             Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline, NewCompanyNewsText(World()));
          }},
     };
     return messages;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include "app/turn_popups.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
@@ -215,26 +216,31 @@ void QtGameUi::RefreshOpenReports()
             ReopenScreen(*report);
 }
 
-void QtGameUi::ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/)
+void QtGameUi::ShowBreakingNews(const std::string& headline, const std::string& text)
 {
-    OpenScreen(*Form_Breaking_news, true);
+    OpenTurnPopup(*Form_Breaking_news,
+                  [&] { Form_Breaking_news->ShowBreakingNews(headline, text); });
 }
 
-int QtGameUi::ShowPublishingOffer(int /*year*/, int /*game*/, int /*weeks*/, int /*worth*/,
-                                  int /*share*/)
+int QtGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
 {
-    OpenScreen(*Form_publisher_deal, true);
-    return 0;
+    int deal = 0;
+    OpenTurnPopup(*Form_publisher_deal, [&] {
+        deal = Form_publisher_deal->ShowPublishingOffer(year, game, weeks, worth, share);
+    });
+    return deal;
 }
 
-void QtGameUi::ShowLicenceOffer(int /*kind*/, int /*year*/)
+void QtGameUi::ShowLicenceOffer(int kind, int year)
 {
-    OpenScreen(*Form_Olym_fifa, true);
+    OpenTurnPopup(*Form_Olym_fifa, [&] {
+        Form_Olym_fifa->ShowLicenceOffer(static_cast<uint8_t>(kind), year);
+    });
 }
 
 void QtGameUi::ShowTradeShow()
 {
-    OpenScreen(*Form_E3, true);
+    OpenTurnPopup(*Form_E3, [] { Form_E3->ShowTradeShow(); });
 }
 
 void QtGameUi::ShowEndScreen()

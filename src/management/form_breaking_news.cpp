@@ -1,5 +1,85 @@
 #include "management/form_breaking_news.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+
 TForm_Breaking_news* Form_Breaking_news = nullptr;
 
-TForm_Breaking_news::TForm_Breaking_news() : TForm("Form_Breaking_news", "") {}
+namespace {
+
+constexpr int ClientWidth = 440;
+constexpr int ClientHeight = 340;
+constexpr int Opacity = 230;
+constexpr TColor BannerColour = 0x002020B0;
+constexpr TColor PaperColour = 0x00E8F4F8;
+
+constexpr TControlStyle kBanner{"Arial", 18, fsBold, clWhite};
+constexpr TControlStyle kHeadline{"Arial", 12, fsBold, clBlack};
+constexpr TControlStyle kStory{"Arial", 10, fsNone, clBlack};
+
+constexpr TControlSpec kLayout[] = {
+    // kind      name             parent         left top  w    h   caption            style
+    {ckPanel, "Panel_banner", "", 0, 0, ClientWidth, 44, "", {.color = BannerColour}},
+    {ckLabel, "Label_title", "Panel_banner", 16, 8, 408, 28, "Breaking news !", kBanner},
+    {ckPanel, "Panel_paper", "", 0, 44, ClientWidth, ClientHeight - 44, "", {.color = PaperColour}},
+    {ckLabel, "Label_headline", "Panel_paper", 16, 12, 408, 44, "", kHeadline},
+    {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory},
+    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", {}},
+};
+
+// The labels break lines at "\n"; the game's texts end lines with "\r\n".
+std::string Lines(const std::string& text)
+{
+    std::string lines;
+    for (const char ch : text)
+        if (ch != '\r')
+            lines += ch;
+    return lines;
+}
+
+} // namespace
+
+TForm_Breaking_news::TForm_Breaking_news() : TForm("Form_Breaking_news", "")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poMainFormCenter);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(Opacity);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label_headline, *this, "Label_headline");
+    Bind(Label_news, *this, "Label_news");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Label_headline->SetWordWrap(true);
+    Label_headline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_news->SetWordWrap(true);
+    Label_news->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const char* panel : {"Panel_banner", "Panel_paper"})
+        static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_Breaking_news::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_Breaking_news::Prepare(const std::string& headline, const std::string& text)
+{
+    Label_headline->SetCaption(Lines(headline));
+    Label_news->SetCaption(Lines(text));
+}
+
+void TForm_Breaking_news::ShowBreakingNews(const std::string& headline, const std::string& text)
+{
+    Prepare(headline, text);
+    raise();
+    ShowModal();
+}
+
+void TForm_Breaking_news::BMPButton1Click()
+{
+    Close();
+}

@@ -1,5 +1,126 @@
 #include "management/form_publisher_deal.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "engine/commands/offers_commands.h"
+#include "engine/views/turn_offers_view.h"
+#include "model/program_run.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+
 TForm_publisher_deal* Form_publisher_deal = nullptr;
 
-TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Publishing deal") {}
+namespace {
+
+constexpr int ClientWidth = 460;
+constexpr int ClientHeight = 330;
+constexpr TColor DealColour = 0x00FFFFFF;
+constexpr TColor Heading = 0x00603010;
+
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, Heading};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kGame{"Arial", 10, fsBold};
+constexpr TControlStyle kDealTitle{"Arial", 10, fsBold, Heading};
+
+constexpr TControlSpec kLayout[] = {
+    // kind      name              parent       left top  w    h   caption  style
+    {ckLabel, "Label1", "", 16, 12, 428, 26, "New possible Publishing Deal", kTitle},
+    {ckLabel, "Label2", "", 16, 42, 428, 18,
+     "A game developer would like your company to publish their game.", kText},
+    {ckLabel, "Label_game", "", 16, 70, 428, 18, "", kGame},
+    {ckLabel, "Label_platform", "", 16, 92, 428, 18, "", kText},
+    {ckLabel, "Label_contract", "", 16, 112, 428, 18, "", kText},
+    {ckPanel, "Panel_deal1", "", 16, 142, 210, 130, "", {.color = DealColour}},
+    {ckLabel, "Label3", "Panel_deal1", 10, 8, 190, 18, "Deal One :", kDealTitle},
+    {ckLabel, "Label_deal1", "Panel_deal1", 10, 32, 190, 18, "", kText},
+    {ckBMPButton, "bmpbutton_stop", "Panel_deal1", 66, 96, 78, 25, "Choose", {}},
+    {ckPanel, "Panel_deal2", "", 234, 142, 210, 130, "", {.color = DealColour}},
+    {ckLabel, "Label4", "Panel_deal2", 10, 8, 190, 18, "Deal Two :", kDealTitle},
+    {ckLabel, "Label_deal2", "Panel_deal2", 10, 32, 190, 18, "", kText},
+    {ckLabel, "Label5", "Panel_deal2", 10, 50, 190, 18, "And give you", kText},
+    {ckLabel, "Label_share", "Panel_deal2", 10, 68, 190, 18, "", kText},
+    {ckBMPButton, "BMPButton1", "Panel_deal2", 66, 96, 78, 25, "Choose", {}},
+    {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", {}},
+};
+
+} // namespace
+
+TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Publishing deal")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    // No border icons: the buttons are the way out.
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xE4, 0xEC, 0xF4));
+    setPalette(colours);
+    BuildControls(*this, kLayout);
+    Bind(Label_game, *this, "Label_game");
+    Bind(Label_platform, *this, "Label_platform");
+    Bind(Label_contract, *this, "Label_contract");
+    Bind(Label_deal1, *this, "Label_deal1");
+    Bind(Label_deal2, *this, "Label_deal2");
+    Bind(Label_share, *this, "Label_share");
+    Bind(bmpbutton_stop, *this, "bmpbutton_stop");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    for (const char* panel : {"Panel_deal1", "Panel_deal2"})
+        static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
+    bmpbutton_stop->OnClick = [this] { bmpbutton_stopClick(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+}
+
+std::span<const TControlSpec> TForm_publisher_deal::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_publisher_deal::Prepare(int32_t year, int32_t row, int32_t weeks, int32_t payment,
+                                   int32_t share)
+{
+    const TPublishingOfferView view = PublishingOfferView(World(), year, row, weeks, payment, share);
+    Label_game->SetCaption(view.Label_game);
+    Label_platform->SetCaption(view.Label_platform);
+    Label_contract->SetCaption(view.Label_contract);
+    Label_deal1->SetCaption(view.Label_deal1);
+    Label_deal2->SetCaption(view.Label_deal2);
+    Label_share->SetCaption(view.Label_share);
+}
+
+int TForm_publisher_deal::ShowPublishingOffer(int32_t year, int32_t row, int32_t weeks,
+                                              int32_t payment, int32_t share)
+{
+    Prepare(year, row, weeks, payment, share);
+    answered_ = false;
+    ShowModal();
+    // Closed without a button: declined, as "Cancel".
+    if (!answered_)
+        AnswerPublishingOffer(0);
+    return PublishingOfferAccepted ? PublishingOfferChoice : 0;
+}
+
+void TForm_publisher_deal::Answer(int deal)
+{
+    AnswerPublishingOffer(deal);
+    answered_ = true;
+    Close();
+}
+
+void TForm_publisher_deal::bmpbutton_stopClick()
+{
+    Answer(1);
+}
+
+void TForm_publisher_deal::BMPButton1Click()
+{
+    Answer(2);
+}
+
+void TForm_publisher_deal::BMPButton2Click()
+{
+    Answer(0);
+}

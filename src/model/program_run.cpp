@@ -5,6 +5,7 @@
 #include "model/rules/inbox.h"
 #include "model/hiring_state.h"
 #include "model/team_dialog_state.h"
+#include "model/turn_popups_state.h"
 
 // The globals named in game_globals.h.
 int32_t CurrentYear;
@@ -59,6 +60,8 @@ int32_t PlayerSpecialSkill;
 int32_t PlayerKnownPlatform;
 int32_t NewGameStartYear;
 TGameWizardState GameWizard;
+TGamesShowState GamesShow;
+TLicenceOfferState LicenceOffer;
 
 void ResetGameRun()
 {
@@ -92,6 +95,7 @@ void ResetGameRun()
     PlayerKnownPlatform = 0;
     ResetInbox();
     ResetProjectScreens();
+    ResetTurnPopups();
 }
 
 void ResetProgramRun()

@@ -1,0 +1,111 @@
+// The turn's pop-ups through the program's GameUi: each holds the turn
+// window's timer while it is open and is not opened a second time while it
+// shows; the publishing offer hands the deal chosen back to the turn.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/forms.h"
+#include "app/qt_game_ui.h"
+#include "engine/screens/initform.h"
+#include "management/form_breaking_news.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+class TurnPopupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        World().Reset();
+        SetRandomSeed(4);
+        CurrentYear = 1985;
+        CreateAllForms();
+        InstallGameUi(&ui);
+    }
+    void TearDown() override
+    {
+        vxtest::ClearModalActions();
+        InstallGameUi(nullptr);
+        DestroyAllForms();
+        ClearRandomSeed();
+        ResetProgramRun();
+        World().Reset();
+    }
+    QtGameUi ui;
+};
+
+struct Popup {
+    const char* form;
+    const char* closeButton;
+    std::function<void(GameUi&)> open;
+};
+
+const Popup Popups[] = {
+    {"Form_E3", "BMPButton2_e3", [](GameUi& ui) { ui.ShowTradeShow(); }},
+    {"Form_Olym_fifa", "BMPButton1", [](GameUi& ui) { ui.ShowLicenceOffer(1, 1985); }},
+    {"Form_Breaking_news", "BMPButton1",
+     [](GameUi& ui) { ui.ShowBreakingNews("Headline", "Story"); }},
+    {"Form_publisher_deal", "BMPButton2",
+     [](GameUi& ui) { EXPECT_EQ(ui.ShowPublishingOffer(1985, 1, 10, 3000, 5), 0); }},
+};
+
+TEST_F(TurnPopupsTest, APopupHoldsTheTurnWindowTimerAndOpensOncePerEvent)
+{
+    for (const Popup& popup : Popups)
+        for (const bool timerOn : {true, false}) {
+            SCOPED_TRACE(std::string(popup.form) + (timerOn ? " timer on" : " timer off"));
+            Initform->Timer1->SetEnabled(timerOn);
+            int shown = 0;
+            vxtest::WhenModal([&](TForm& form) {
+                ++shown;
+                EXPECT_EQ(form.Name(), popup.form);
+                EXPECT_FALSE(Initform->Timer1->Enabled());
+                // Asked again while it shows: nothing opens (a second modal
+                // form would find no queued action and fail the test).
+                popup.open(ui);
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_FALSE(Initform->Timer1->Enabled());
+                EXPECT_TRUE(vxtest::Click(form, popup.closeButton));
+            });
+            popup.open(ui);
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(Initform->Timer1->Enabled(), timerOn);
+            EXPECT_EQ(vxtest::PendingModalActions(), 0);
+        }
+}
+
+TEST_F(TurnPopupsTest, ThePublishingOfferHandsTheChosenDealToTheTurn)
+{
+    struct Case {
+        const char* button;
+        int deal;
+    };
+    for (const Case& c : {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0}}) {
+        SCOPED_TRACE(c.button);
+        vxtest::WhenModal([&](TForm& form) { EXPECT_TRUE(vxtest::Click(form, c.button)); });
+        EXPECT_EQ(ui.ShowPublishingOffer(1985, 3, 20, 60000, 10), c.deal);
+    }
+}
+
+TEST_F(TurnPopupsTest, BreakingNewsShowsTheTurnsHeadline)
+{
+    vxtest::WhenModal([](TForm& form) {
+        EXPECT_EQ(Form_Breaking_news->Label_headline->Caption(), "Rival merger");
+        EXPECT_EQ(Form_Breaking_news->Label_news->Caption(), "Two companies join.");
+        form.Close();
+    });
+    ui.ShowBreakingNews("Rival merger", "Two companies join.");
+}
+
+} // namespace

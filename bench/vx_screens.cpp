@@ -21,6 +21,11 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "management/form_cpu.h"
+#include "management/form_genredemands.h"
+#include "management/form_platform_analysis.h"
+#include "management/form_platforms.h"
+#include "management/form_sales_charts.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -176,6 +181,11 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "these media(s). Lines production level will be reset to 1.",
                  false);
          }},
+        {"Form_salesCharts", [] { ShowSalesCharts(); }},
+        {"Form_platforms", [] { ShowPlatformSales(); }},
+        {"form_cpu", [] { ShowChipPrices(); }},
+        {"Form_genredemands", [] { ShowGenreDemands(); }},
+        {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -83,6 +83,7 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
     }
     sp_XYPlot1->SetBorderStyle(bs_Lowered);
     sp_XYPlot1->LeftAxis().SetCaption("$");
+    sp_XYPlot1->LeftAxis().SetMargin(16);
     sp_XYPlot1->LeftAxis().SetLabelFormat("###0");
     sp_XYPlot1->BottomAxis().SetCaption("Week");
     sp_XYPlot1->BottomAxis().SetMargin(20);

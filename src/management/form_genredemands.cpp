@@ -12,7 +12,7 @@ TForm_genredemands* Form_genredemands = nullptr;
 namespace {
 
 constexpr int FormWidth = 540;
-constexpr int FormHeight = 400;
+constexpr int FormHeight = 366;
 constexpr int RowHeight = 28;
 constexpr int RowGap = 3;
 constexpr int AlphaValue = 230;
@@ -32,7 +32,7 @@ constexpr TControlStyle kPrognosisHint{
                     "the next 1-2 years."};
 constexpr TControlStyle kRowTemplate{"Arial", 9, fsBold, clWhite, RowColour, true};
 constexpr TControlStyle kCell{"Arial", 9, fsBold, clWhite, RowColour};
-constexpr TControlStyle kMeter{"Arial", 8, fsBold, clBlack};
+constexpr TControlStyle kMeter{"Arial", 8, fsBold, clWhite};
 
 constexpr TControlSpec kLayout[] = {
     // kind       name             parent   left top  w    h   caption  style

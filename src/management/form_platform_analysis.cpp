@@ -20,13 +20,13 @@ constexpr TControlStyle kDate{"Arial", 9, fsBold};
 constexpr TControlSpec kLayout[] = {
     // kind       name          parent left top  w    h   caption  style
     {ckLabel, "Label3", "", 12, 8, 400, 22, "Market Analysis", kHeading},
-    {ckLabel, "Label1", "", 12, 34, 600, 44,
+    {ckLabel, "Label1", "", 12, 34, 736, 44,
      "The analysis rates each platform on the market for game sales from its specs and the "
      "number of units sold worldwide, less the piracy amount, adjusted for the units still in "
      "use. The price and the public opinion are shown as positive or negative effects.",
      kText},
     {ckLabel, "Label2", "", 620, 12, 128, 18, "Week 1, 1980", kDate},
-    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 288, "", kText},
+    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kText},
     {ckdxButton, "dxButton1", "", FormWidth - 100, FormHeight - 38, 88, 27, "Close", kText},
 };
 

@@ -22,15 +22,15 @@ constexpr TControlSpec kLayout[] = {
     // kind          name              parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kHeading},
     {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kTitle},
-    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 700, 250, "", kGrid},
+    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 250, "", kGrid},
     {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kTitle},
-    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 700, 170, "", kGrid},
+    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kGrid},
     {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kTitle},
-    {ckswStringGrid, "platformsgrid3", "", 12, 532, 700, 146, "", kGrid},
-    {ckLabel, "Label5", "", 724, 40, 264, 16, "Weekly top 5 sales", kTitle},
-    {ckPieChart, "Series1", "", 724, 58, 264, 250, "", kGrid},
-    {ckLabel, "Label6", "", 724, 318, 264, 16, "Weekly world sales", kTitle},
-    {ckPieChart, "PieSeries1", "", 724, 336, 264, 342, "", kGrid},
+    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kGrid},
+    {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kTitle},
+    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kGrid},
+    {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kTitle},
+    {ckPieChart, "PieSeries1", "", 752, 336, 240, 342, "", kGrid},
 };
 
 // The automatic slice colours (0x00BBGGRR), one per slice in turn.
@@ -83,11 +83,11 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     Bind(platformsgrid3, *this, "platformsgrid3");
     Bind(Series1, *this, "Series1");
     Bind(PieSeries1, *this, "PieSeries1");
-    const int widths[] = {130, 70, 62, 62, 66, 100, 82, 62, 60};
+    const int widths[] = {118, 72, 64, 72, 76, 92, 90, 70, 56};
     for (int col = 0; col < 9; ++col)
         PLatformsgrid->SetColWidths(col, widths[col]);
     for (TswStringGrid* grid : {PLatformsGrid2, platformsgrid3}) {
-        const int lowerWidths[] = {130, 84, 100, 62, 94, 66, 160};
+        const int lowerWidths[] = {118, 90, 110, 62, 100, 70, 160};
         for (int col = 0; col < 7; ++col)
             grid->SetColWidths(col, lowerWidths[col]);
     }

@@ -26,7 +26,8 @@ constexpr int RowWidth = 760;
 // The template row sits one step above the box, so row 1 starts at its top.
 constexpr int FirstRowTop = 6;
 
-constexpr TColor RowColour = 0x909090;
+// A slate blue on which black, red and aqua texts all stand out.
+constexpr TColor RowColour = 0x8C7D6E;
 constexpr TColor TitleRed = 0x0000FF;   // RGB 255, 0, 0
 constexpr TColor MarkerAqua = 0xFFFF00; // RGB 0, 255, 255
 
@@ -35,7 +36,7 @@ constexpr TControlStyle kCaption{"Arial", 8, fsBold, clBlack};
 constexpr TControlStyle kDate{"Arial", 10, fsBold, clBlack, clWhite};
 constexpr TControlStyle kHidden{"Arial", 8, fsUnderline, clBlue, clDefault, true};
 constexpr TControlStyle kRowTemplate{"Arial", 8, fsNone, clBlack, RowColour, true};
-constexpr TControlStyle kCell{"Arial", 8, fsNone, clBlack, RowColour};
+constexpr TControlStyle kCell{"Arial", 9, fsNone, clBlack, RowColour};
 constexpr TControlStyle kPositionCell{"Arial", 14, fsBold, clBlack, RowColour};
 constexpr TControlStyle kTitleCell{"Arial", 10, fsBold, clBlack, RowColour};
 constexpr TControlStyle kLastWeekHeading{
@@ -54,11 +55,11 @@ constexpr TControlSpec kLayout[] = {
     {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kDate},
     {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kDate},
     {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kCaption},
-    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 170, 22, "", kBar},
+    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 140, 22, "", kBar},
     {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kCaption},
-    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 170, 22, "", kBar},
+    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 140, 22, "", kBar},
     {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kCaption},
-    {ckComboBox, "ComboBox3", "Panel9", 598, 26, 170, 22, "", kBar},
+    {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kHidden},
     {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kCaption},
     {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},
@@ -149,8 +150,10 @@ void TForm_salesCharts::FormCreate()
 {
     Panel1->hide();
     std::array<TPanel*, 7> templates{};
-    for (size_t cell = 0; cell < templates.size(); ++cell)
+    for (size_t cell = 0; cell < templates.size(); ++cell) {
         Bind(templates[cell], *this, kTemplateCells[cell]);
+        templates[cell]->SetBevelOuter(cell == 0 ? bvLowered : bvNone);
+    }
     QWidget& box = ScrollBox1->ClientArea();
     for (int position = 1; position <= SalesChartRows; ++position) {
         TChartCells& row = ChartCells[static_cast<size_t>(position - 1)];
@@ -158,7 +161,8 @@ void TForm_salesCharts::FormCreate()
         row.Row->move(Panel1->x(), Panel1->y() + (Panel1->height() + RowGap) * position);
         for (size_t cell = 0; cell < templates.size(); ++cell)
             row.Cells[cell] =
-                CopyPanel(*templates[cell], *row.Row, cell == 0 ? taCenter : taLeftJustify);
+                CopyPanel(*templates[cell], *row.Row,
+                          cell == 0 || cell >= 5 ? taCenter : taLeftJustify);
         // The position cell keeps its number for good.
         row.Cells[0]->SetCaption(std::to_string(position));
         row.Cells[1]->SetCaption("Publisher");

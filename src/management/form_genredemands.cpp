@@ -45,7 +45,7 @@ constexpr TControlSpec kLayout[] = {
     {ckPanel, "Panel2", "Panel1", 4, 2, 160, RowHeight - 4, "Genre Name", kCell},
     {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, RowHeight - 8, "", kMeter},
     {ckPanel, "Panel6", "Panel1", 384, 2, 136, RowHeight - 4, "No change", kCell},
-    {ckBMPButton, "BMPButton1", "", FormWidth - 96, FormHeight - 38, 84, 27, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", FormWidth - 96, FormHeight - 38, 78, 25, "Close", {}},
 };
 
 TPanel* CopyCell(const TPanel& source, QWidget& parent, const std::string& caption)

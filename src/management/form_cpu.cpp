@@ -54,8 +54,8 @@ constexpr TControlSpec kLayout[] = {
 };
 
 // maroon, green, olive, navy, purple, teal, gray
-constexpr TColor kLineColours[ChipPriceLines] = {clMaroon, clGreen,  clOlive, clNavy,
-                                                 clPurple, clTeal, clGray};
+constexpr TColor kLineColours[ChipPriceLines] = {clMaroon, clGreen, clOlive, clNavy,
+                                                 clPurple, clTeal,  clGray};
 
 } // namespace
 
@@ -136,8 +136,7 @@ void Tform_cpu::CpugridHeadClick(int col)
 
 void Tform_cpu::RefreshChipPrices()
 {
-    const TChipKinds kinds{dxCheckbox1->Checked(), dxCheckbox2->Checked(),
-                           dxCheckbox3->Checked()};
+    const TChipKinds kinds{dxCheckbox1->Checked(), dxCheckbox2->Checked(), dxCheckbox3->Checked()};
     FillReportGrid(*Cpugrid, ChipHeadings(), ChipPriceRows(World(), kinds));
     // Dearest first at every filling; the header-click direction stays.
     SortReportGrid(*Cpugrid, ChipPriceColumn, false);
@@ -152,7 +151,8 @@ void Tform_cpu::RefreshChipPrices()
     for (int line = 0; line < ChipPriceLines && line + 1 < Cpugrid->RowCount(); ++line) {
         if (Cpugrid->Cells(0, line + 1).empty())
             continue;
-        const TChipPriceLine prices = ChipPriceLine(World(), Cpugrid->Cells(ChipIdColumn, line + 1));
+        const TChipPriceLine prices =
+            ChipPriceLine(World(), Cpugrid->Cells(ChipIdColumn, line + 1));
         LegendLabels[line]->SetCaption(prices.Legend);
         for (const TPricePoint& point : prices.Points)
             Lines[line]->AppendPoint(point.Week, point.Price);

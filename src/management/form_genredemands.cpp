@@ -24,12 +24,18 @@ constexpr TColor MeterFinalColour = 0x00FFFF;
 
 constexpr TControlStyle kHeader{"Arial", 9, fsBold, clBlack, clWhite};
 constexpr TControlStyle kDemandHint{
-    "Arial", 9, fsBold, clBlack, clWhite, false, false,
-    "The Meter shows how the genre is doing at the moment."};
+    "Arial", 9,     fsBold, clBlack,
+    clWhite, false, false,  "The Meter shows how the genre is doing at the moment."};
 constexpr TControlStyle kPrognosisHint{
-    "Arial", 9,     fsBold, clBlack, clWhite,
-    false,   false, "The Meter shows how the gaming experts see the demand for the genre's in\r\n"
-                    "the next 1-2 years."};
+    "Arial",
+    9,
+    fsBold,
+    clBlack,
+    clWhite,
+    false,
+    false,
+    "The Meter shows how the gaming experts see the demand for the genre's in\r\n"
+    "the next 1-2 years."};
 constexpr TControlStyle kRowTemplate{"Arial", 9, fsBold, clWhite, RowColour, true};
 constexpr TControlStyle kCell{"Arial", 9, fsBold, clWhite, RowColour};
 constexpr TControlStyle kMeter{"Arial", 8, fsBold, clWhite};

@@ -61,8 +61,7 @@ std::span<const TControlSpec> TForm_platform_analysis::Layout() const
 void TForm_platform_analysis::FillAnalysis()
 {
     const TPlatformAnalysisView view = PlatformAnalysisView(World());
-    const char* headings[] = {"Platform", "Positive effects", "Negative effects",
-                              "Analysis Score"};
+    const char* headings[] = {"Platform", "Positive effects", "Negative effects", "Analysis Score"};
     for (int col = 0; col < 4; ++col)
         StringGrid1->SetCells(col, 0, headings[col]);
     Label2->SetCaption(view.Label2);

@@ -94,8 +94,12 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     for (TswStringGrid* grid : {PLatformsgrid, PLatformsGrid2, platformsgrid3})
         grid->SetDefaultRowHeight(18);
     PLatformsgrid->OnHeadClick = [this](int col) { PLatformsgridHeadClick(col); };
-    PLatformsGrid2->OnHeadClick = [this](int col) { PLatformsGrid2HeadClick(*PLatformsGrid2, col); };
-    platformsgrid3->OnHeadClick = [this](int col) { PLatformsGrid2HeadClick(*platformsgrid3, col); };
+    PLatformsGrid2->OnHeadClick = [this](int col) {
+        PLatformsGrid2HeadClick(*PLatformsGrid2, col);
+    };
+    platformsgrid3->OnHeadClick = [this](int col) {
+        PLatformsGrid2HeadClick(*platformsgrid3, col);
+    };
 }
 
 std::span<const TControlSpec> TForm_platforms::Layout() const

@@ -40,10 +40,10 @@ constexpr TControlStyle kCell{"Arial", 9, fsNone, clBlack, RowColour};
 constexpr TControlStyle kPositionCell{"Arial", 14, fsBold, clBlack, RowColour};
 constexpr TControlStyle kTitleCell{"Arial", 10, fsBold, clBlack, RowColour};
 constexpr TControlStyle kLastWeekHeading{
-    "Arial", 8, fsBold, clBlack, clDefault, false, false,
-    "Last week position (Calculated in All genre all Platforms)"};
-constexpr TControlStyle kWeeksHeading{"Arial", 8,     fsBold, clBlack, clDefault,
-                                      false,   false, "Number of weeks on chart"};
+    "Arial",   8,     fsBold, clBlack,
+    clDefault, false, false,  "Last week position (Calculated in All genre all Platforms)"};
+constexpr TControlStyle kWeeksHeading{"Arial",   8,     fsBold, clBlack,
+                                      clDefault, false, false,  "Number of weeks on chart"};
 
 // Heading and cell columns, relative to the row: the box adds its frame.
 constexpr int HeadingTop = 80;
@@ -67,8 +67,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label9", "Panel9", 126 + ColumnShift, HeadingTop, 200, 16, "Publisher", kCaption},
     {ckLabel, "Label10", "Panel9", 412 + ColumnShift, HeadingTop, 160, 16, "Platform", kCaption},
     {ckLabel, "Label11", "Panel9", 590 + ColumnShift, HeadingTop, 160, 16, "Genre", kCaption},
-    {ckScrollBox, "ScrollBox1", "", 0, TopBarHeight, FormWidth, FormHeight - TopBarHeight, "",
-     {}},
+    {ckScrollBox, "ScrollBox1", "", 0, TopBarHeight, FormWidth, FormHeight - TopBarHeight, "", {}},
     {ckPanel, "Panel1", "ScrollBox1", 6, FirstRowTop - (RowHeight + RowGap), RowWidth, RowHeight,
      "", kRowTemplate},
     {ckPanel, "Panel2", "Panel1", 2, 2, 44, RowHeight - 4, "0", kPositionCell},
@@ -94,9 +93,12 @@ void SetTextColour(QWidget& control, TColor colour)
 TColor MarkColour(TChartMark mark)
 {
     switch (mark) {
-    case TChartMark::PlayerGame: return TitleRed;
-    case TChartMark::EarnsPlayerMoney: return MarkerAqua;
-    case TChartMark::Plain: break;
+    case TChartMark::PlayerGame:
+        return TitleRed;
+    case TChartMark::EarnsPlayerMoney:
+        return MarkerAqua;
+    case TChartMark::Plain:
+        break;
     }
     return clBlack;
 }
@@ -160,9 +162,8 @@ void TForm_salesCharts::FormCreate()
         row.Row = CopyPanel(*Panel1, box, taCenter);
         row.Row->move(Panel1->x(), Panel1->y() + (Panel1->height() + RowGap) * position);
         for (size_t cell = 0; cell < templates.size(); ++cell)
-            row.Cells[cell] =
-                CopyPanel(*templates[cell], *row.Row,
-                          cell == 0 || cell >= 5 ? taCenter : taLeftJustify);
+            row.Cells[cell] = CopyPanel(*templates[cell], *row.Row,
+                                        cell == 0 || cell >= 5 ? taCenter : taLeftJustify);
         // The position cell keeps its number for good.
         row.Cells[0]->SetCaption(std::to_string(position));
         row.Cells[1]->SetCaption("Publisher");

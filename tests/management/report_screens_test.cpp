@@ -99,12 +99,12 @@ protected:
     void TearDown() override
     {
         vxtest::ClearModalActions();
-        for (TForm** form : {reinterpret_cast<TForm**>(&Form_salesCharts),
-                             reinterpret_cast<TForm**>(&Form_platforms),
-                             reinterpret_cast<TForm**>(&form_cpu),
-                             reinterpret_cast<TForm**>(&Form_genredemands),
-                             reinterpret_cast<TForm**>(&Form_platform_analysis),
-                             reinterpret_cast<TForm**>(&Initform)}) {
+        for (TForm** form :
+             {reinterpret_cast<TForm**>(&Form_salesCharts),
+              reinterpret_cast<TForm**>(&Form_platforms), reinterpret_cast<TForm**>(&form_cpu),
+              reinterpret_cast<TForm**>(&Form_genredemands),
+              reinterpret_cast<TForm**>(&Form_platform_analysis),
+              reinterpret_cast<TForm**>(&Initform)}) {
             delete *form;
             *form = nullptr;
         }
@@ -157,8 +157,9 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     const int32_t best = BestRegionalUnits(1);
     bool found = false;
     for (const TSalesChartCandidate& c : SalesChartCandidates(World(), {0, 0, 1}))
-        found = found || (c.Units == best && World().Games[c.Year][c.Row].Title.Str() ==
-                                                 GetField(Caption(form.ChartRow(1).Cells[4]), 1, " ("));
+        found =
+            found || (c.Units == best && World().Games[c.Year][c.Row].Title.Str() ==
+                                             GetField(Caption(form.ChartRow(1).Cells[4]), 1, " ("));
     EXPECT_TRUE(found);
     EXPECT_FALSE(vxtest::RenderToPng(form, "Form_salesCharts").empty());
 
@@ -174,8 +175,8 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     const std::string platformItem = form.ComboBox1->Items().Strings(1);
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", platformItem));
     const std::string platformName = TrimChar(GetField(platformItem, 1, ";"), ' ');
-    const TSalesChartView narrowed = SalesChartView(
-        World(), CompanyGrid(), {ChoiceItemIndex(platformItem), 0, 2});
+    const TSalesChartView narrowed =
+        SalesChartView(World(), CompanyGrid(), {ChoiceItemIndex(platformItem), 0, 2});
     for (int position = 1; position <= SalesChartRows; ++position) {
         const auto& cells = form.ChartRow(position).Cells;
         if (position <= narrowed.Candidates)
@@ -385,8 +386,8 @@ TEST_F(ReportScreensTest, MarketAnalysisShowsTheTenBestRatedModally)
     vxtest::WhenModal([&](TForm& shown) {
         ASSERT_EQ(&shown, Form_platform_analysis);
         TForm_platform_analysis& form = *Form_platform_analysis;
-        EXPECT_EQ(form.Label2->Caption(), "Week " + std::to_string(CurrentWeek) + ", " +
-                                              std::to_string(CurrentYear));
+        EXPECT_EQ(form.Label2->Caption(),
+                  "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear));
         EXPECT_EQ(form.StringGrid1->Cells(3, 0), "Analysis Score");
         for (int rank = 1; rank <= AnalysisRows; ++rank) {
             const TAnalysisRow& row = view.Rows[static_cast<size_t>(rank - 1)];

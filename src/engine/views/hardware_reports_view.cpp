@@ -39,22 +39,32 @@ TReportRow TotalsRow(const TPlatform& platform, bool withPrice)
 const char* ChipKindText(uint8_t kind)
 {
     switch (kind) {
-    case 1: return "CPU";
-    case 2: return "GPU";
-    case 3: return "All";
-    case 4: return "SPU";
-    default: return "";
+    case 1:
+        return "CPU";
+    case 2:
+        return "GPU";
+    case 3:
+        return "All";
+    case 4:
+        return "SPU";
+    default:
+        return "";
     }
 }
 
 bool Listed(const TChip& chip, const TChipKinds& kinds)
 {
     switch (chip.ChipType) {
-    case 1: return kinds.Cpus;
-    case 2: return kinds.Gpus;
-    case 3: return true;
-    case 4: return kinds.Spus;
-    default: return false;
+    case 1:
+        return kinds.Cpus;
+    case 2:
+        return kinds.Gpus;
+    case 3:
+        return true;
+    case 4:
+        return kinds.Spus;
+    default:
+        return false;
     }
 }
 
@@ -62,23 +72,24 @@ bool Listed(const TChip& chip, const TChipKinds& kinds)
 
 const TReportRow& PlatformMarketHeadings()
 {
-    static const TReportRow headings = {"Platform",   "Week total",     "Week US",
-                                        "Week Asia",  "Week Other",     "Public opinion",
-                                        "Overall Index", "CPU Spec",    "Price"};
+    static const TReportRow headings = {"Platform",      "Week total", "Week US",
+                                        "Week Asia",     "Week Other", "Public opinion",
+                                        "Overall Index", "CPU Spec",   "Price"};
     return headings;
 }
 
 const TReportRow& PlatformTotalsHeadings()
 {
-    static const TReportRow headings = {"Platform", "Sold number",      "Production Cost", "Price",
-                                        "% Still in use ", "% Piracy", "Age"};
+    static const TReportRow headings = {"Platform", "Sold number",     "Production Cost",
+                                        "Price",    "% Still in use ", "% Piracy",
+                                        "Age"};
     return headings;
 }
 
 const TReportRow& RetiredPlatformHeadings()
 {
-    static const TReportRow headings = {"Platform",        "Sold number", "Production Cost", "",
-                                        "% Still in use ", "% Piracy",    "Age"};
+    static const TReportRow headings = {
+        "Platform", "Sold number", "Production Cost", "", "% Still in use ", "% Piracy", "Age"};
     return headings;
 }
 

@@ -149,8 +149,9 @@ TPlatformAnalysisView PlatformAnalysisView(const TWorld& world)
     view.PlatformsOnMarket = static_cast<int32_t>(rated.size());
     // Higher scores first; on equal scores the lower table index. Gathered in
     // index order, so a stable sort keeps that order among equals.
-    std::stable_sort(rated.begin(), rated.end(),
-                     [](const TAnalysisRow& a, const TAnalysisRow& b) { return a.Score > b.Score; });
+    std::stable_sort(rated.begin(), rated.end(), [](const TAnalysisRow& a, const TAnalysisRow& b) {
+        return a.Score > b.Score;
+    });
     for (size_t rank = 0; rank < rated.size() && rank < AnalysisRows; ++rank)
         view.Rows[rank] = rated[rank];
     return view;

@@ -51,8 +51,7 @@ bool Qualifies(const TGameEntry& game, const TSalesChartChoice& choice)
     return RegionalUnits(game, choice.Region) >= 1;
 }
 
-std::string PublisherText(const TGameEntry& game, const StringTable& companyGrid,
-                          TChartMark& mark)
+std::string PublisherText(const TGameEntry& game, const StringTable& companyGrid, TChartMark& mark)
 {
     std::string text;
     CompanyName(companyGrid, game.Company, text);
@@ -116,9 +115,9 @@ std::vector<std::string> SalesChartGenreItems(const TWorld& world)
 
 const std::array<std::string, 9>& SalesChartRegionItems()
 {
-    static const std::array<std::string, 9> items = {
-        "America", "Asia",      "Scandinavia", "Germany", "France",
-        "UK",      "S. Europe", "E. Europe",   "Russia"};
+    static const std::array<std::string, 9> items = {"America",   "Asia",      "Scandinavia",
+                                                     "Germany",   "France",    "UK",
+                                                     "S. Europe", "E. Europe", "Russia"};
     return items;
 }
 

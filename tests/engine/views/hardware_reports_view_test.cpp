@@ -77,9 +77,8 @@ TEST_F(HardwareReportsViewTest, ActiveRetiredAndUnreleasedPlatformsGoToTheirGrid
     ASSERT_FALSE(opinion.empty());
     EXPECT_EQ(view.Market[0],
               (TReportRow{"Nova 64", "225", "21", "22", "182", opinion, "66", "900", "299$"}));
-    EXPECT_EQ(view.Totals,
-              (std::vector<TReportRow>{{"Nova 64", "123456", "120$", "299$", "97%", "12%",
-                                        "2 Year(s),  20 Weeks"}}));
+    EXPECT_EQ(view.Totals, (std::vector<TReportRow>{{"Nova 64", "123456", "120$", "299$", "97%",
+                                                     "12%", "2 Year(s),  20 Weeks"}}));
     // A retired platform: only among the retired, with no price.
     ASSERT_EQ(view.Retired.size(), 1u);
     EXPECT_EQ(view.Retired[0][0], "Old Box");

@@ -61,14 +61,26 @@ TEST_F(MarketReportsViewTest, PrognosisComesFromTrendAndActivity)
         const char* word;
     };
     const Case cases[] = {
-        {-3, 0, 35, "OK sales"},    {-4, 0, 35, "OK sales"},      {2, 0, 0, "Low Sales"},
-        {4, 400, 100, "Superb sales"}, {-3, 900, 100, "Superb sales"}, {-2, 0, 15, "Uncertain"},
-        {-1, 12, 18, "Fair sales"}, {0, 0, 9, "Low Sales"},       {1, 8, 11, "Uncertain"},
-        {2, 40, 10, "Low Sales"},   {2, 68, 17, "Uncertain"},     {2, 115, 28, "Fair sales"},
-        {2, 116, 29, "OK sales"},   {2, 183, 45, "OK sales"},     {2, 184, 46, "Good sales"},
-        {2, 263, 65, "Good sales"}, {2, 264, 66, "Superb sales"},
+        {-3, 0, 35, "OK sales"},
+        {-4, 0, 35, "OK sales"},
+        {2, 0, 0, "Low Sales"},
+        {4, 400, 100, "Superb sales"},
+        {-3, 900, 100, "Superb sales"},
+        {-2, 0, 15, "Uncertain"},
+        {-1, 12, 18, "Fair sales"},
+        {0, 0, 9, "Low Sales"},
+        {1, 8, 11, "Uncertain"},
+        {2, 40, 10, "Low Sales"},
+        {2, 68, 17, "Uncertain"},
+        {2, 115, 28, "Fair sales"},
+        {2, 116, 29, "OK sales"},
+        {2, 183, 45, "OK sales"},
+        {2, 184, 46, "Good sales"},
+        {2, 263, 65, "Good sales"},
+        {2, 264, 66, "Superb sales"},
         // Division truncates toward zero: -7 / 4 is -1, not -2.
-        {-2, -7, 14, "Uncertain"},  {2, -100, 0, "Low Sales"},
+        {-2, -7, 14, "Uncertain"},
+        {2, -100, 0, "Low Sales"},
     };
     for (const Case& c : cases) {
         TGenre genre{};
@@ -82,12 +94,12 @@ TEST_F(MarketReportsViewTest, PrognosisComesFromTrendAndActivity)
 TEST_F(MarketReportsViewTest, DemandRowsSkipUnavailableGenresWithoutGaps)
 {
     Genre(1, "Action", 1980, 40);
-    Genre(2, "Future", 1995, 80);     // not yet available
-    Genre(3, "   ", 1980, 80);        // blank name
-    Genre(4, "No year", 0, 80);       // never available
+    Genre(2, "Future", 1995, 80); // not yet available
+    Genre(3, "   ", 1980, 80);    // blank name
+    Genre(4, "No year", 0, 80);   // never available
     Genre(5, "Racing", 1990, 100);
     Genre(9, "Puzzle", 1985, 72).Trend = -3;
-    Genre(10, "Tenth", 1980, 90);     // past the first nine
+    Genre(10, "Tenth", 1980, 90); // past the first nine
     const std::vector<TGenreDemandRow> rows = GenreDemandView(*world);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Name, "Action");
@@ -112,9 +124,9 @@ TEST_F(MarketReportsViewTest, ScoreStepsFollowUseSalesAndPiracy)
         {100, 0, 1000000, 50, 2000, 396}, // loses s div 100
         {97, 0, 1000000, 50, 2000, 408},  // gains (s div 100) x 2
         {100, 10, 1000000, 50, 2000, 357},
-        {99, 0, 150000, 50, 2000, 219},   // below 200,000: 5 % off 230
-        {99, 0, 50000, 4, 1000, 103},     // new: 120, less 5 % (114), less 10 % (103)
-        {99, 0, 0, 0, 0, 1},              // never below 1
+        {99, 0, 150000, 50, 2000, 219}, // below 200,000: 5 % off 230
+        {99, 0, 50000, 4, 1000, 103},   // new: 120, less 5 % (114), less 10 % (103)
+        {99, 0, 0, 0, 0, 1},            // never below 1
         {99, 100, 1000000, 50, 2000, 1},
     };
     for (const Case& c : cases) {
@@ -156,11 +168,10 @@ TEST_F(MarketReportsViewTest, EffectsAndScoreWords)
         int32_t score;
         const char* word;
     };
-    const ScoreCase words[] = {{1, "Very Bad"},   {80, "Very Bad"},      {81, "Bad"},
-                               {96, "Bad"},       {97, "fair"},          {120, "fair"},
-                               {121, "OK"},       {141, "OK"},           {142, "Good"},
-                               {162, "Good"},     {163, "Very good"},    {10000, "Very good"},
-                               {10001, "NA"}};
+    const ScoreCase words[] = {
+        {1, "Very Bad"},    {80, "Very Bad"},     {81, "Bad"},  {96, "Bad"},   {97, "fair"},
+        {120, "fair"},      {121, "OK"},          {141, "OK"},  {142, "Good"}, {162, "Good"},
+        {163, "Very good"}, {10000, "Very good"}, {10001, "NA"}};
     for (const ScoreCase& c : words)
         EXPECT_EQ(AnalysisScoreText(c.score), c.word) << c.score;
 }

@@ -29,6 +29,11 @@
 #include "management/form_publisher_deal.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "management/form_cpu.h"
+#include "management/form_genredemands.h"
+#include "management/form_platform_analysis.h"
+#include "management/form_platforms.h"
+#include "management/form_sales_charts.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "management/form_bank.h"
 #include "management/form_choose_team.h"
@@ -267,6 +272,11 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  form_stock->swStringGrid1Click();
              }
          }},
+        {"Form_salesCharts", [] { ShowSalesCharts(); }},
+        {"Form_platforms", [] { ShowPlatformSales(); }},
+        {"form_cpu", [] { ShowChipPrices(); }},
+        {"Form_genredemands", [] { ShowGenreDemands(); }},
+        {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -1,5 +1,171 @@
 #include "management/form_cpu.h"
 
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/sp_xy_line.h"
+#include "controls/widgets/sp_xy_plot.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "engine/views/hardware_reports_view.h"
+#include "management/form_platforms.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/shape.h"
+
 Tform_cpu* form_cpu = nullptr;
 
-Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales") {}
+namespace {
+
+constexpr int FormWidth = 900;
+constexpr int FormHeight = 640;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kBold{"Arial", 8, fsBold};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name          parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 300, 26, "CPU prices", kHeading},
+    {ckLabel, "Label2", "", 520, 14, 50, 16, "Show :", kBold},
+    {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kText},
+    {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kText},
+    {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kText},
+    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 280, "", kText},
+    {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kText},
+    {ckXYLine, "sp_XYLine1", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine4", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine5", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine6", "", 0, 0, 0, 0, "", {}},
+    {ckXYLine, "sp_XYLine7", "", 0, 0, 0, 0, "", {}},
+    {ckShape, "Shape1", "", 714, 340, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl1", "", 740, 338, 150, 16, "", kBold},
+    {ckShape, "Shape2", "", 714, 364, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl2", "", 740, 362, 150, 16, "", kBold},
+    {ckShape, "Shape3", "", 714, 388, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl3", "", 740, 386, 150, 16, "", kBold},
+    {ckShape, "Shape4", "", 714, 412, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl4", "", 740, 410, 150, 16, "", kBold},
+    {ckShape, "Shape5", "", 714, 436, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl5", "", 740, 434, 150, 16, "", kBold},
+    {ckShape, "Shape6", "", 714, 460, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kBold},
+    {ckShape, "Shape7", "", 714, 484, 20, 12, "", {}},
+    {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kBold},
+};
+
+// maroon, green, olive, navy, purple, teal, gray
+constexpr TColor kLineColours[ChipPriceLines] = {clMaroon, clGreen, clOlive, clNavy,
+                                                 clPurple, clTeal,  clGray};
+
+} // namespace
+
+Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Cpugrid, *this, "Cpugrid");
+    Bind(sp_XYPlot1, *this, "sp_XYPlot1");
+    Bind(dxCheckbox1, *this, "dxCheckbox1");
+    Bind(dxCheckbox2, *this, "dxCheckbox2");
+    Bind(dxCheckbox3, *this, "dxCheckbox3");
+    for (int line = 0; line < ChipPriceLines; ++line) {
+        const std::string number = std::to_string(line + 1);
+        Bind(Lines[line], *this, ("sp_XYLine" + number).c_str());
+        Bind(Shapes[line], *this, ("Shape" + number).c_str());
+        Bind(LegendLabels[line], *this, ("Legend_Lbl" + number).c_str());
+        Tsp_LineAttr attr;
+        attr.SetColor(kLineColours[line]);
+        attr.SetWidth(2);
+        Lines[line]->SetLineAttr(attr);
+        Lines[line]->SetPlot(sp_XYPlot1);
+    }
+    sp_XYPlot1->SetBorderStyle(bs_Lowered);
+    sp_XYPlot1->LeftAxis().SetCaption("$");
+    sp_XYPlot1->LeftAxis().SetMargin(16);
+    sp_XYPlot1->LeftAxis().SetLabelFormat("###0");
+    sp_XYPlot1->BottomAxis().SetCaption("Week");
+    sp_XYPlot1->BottomAxis().SetMargin(20);
+    for (Tsp_Axis* axis : {&sp_XYPlot1->LeftAxis(), &sp_XYPlot1->BottomAxis()}) {
+        axis->SetAutoMin(true);
+        axis->SetAutoMax(true);
+    }
+    const int widths[] = {230, 100, 90, 200, 70, 70, 60};
+    for (int col = 0; col < 7; ++col)
+        Cpugrid->SetColWidths(col, widths[col]);
+    Cpugrid->SetDefaultRowHeight(18);
+    for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3})
+        box->SetChecked(true);
+    dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
+    dxCheckbox2->OnClick = [this] { dxCheckbox2Click(); };
+    dxCheckbox3->OnClick = [this] { dxCheckbox3Click(); };
+    Cpugrid->OnHeadClick = [this](int col) { CpugridHeadClick(col); };
+}
+
+std::span<const TControlSpec> Tform_cpu::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_cpu::FormShow()
+{
+    RefreshChipPrices();
+}
+
+void Tform_cpu::dxCheckbox1Click()
+{
+    RefreshChipPrices();
+}
+
+void Tform_cpu::dxCheckbox2Click()
+{
+    RefreshChipPrices();
+}
+
+void Tform_cpu::dxCheckbox3Click()
+{
+    RefreshChipPrices();
+}
+
+void Tform_cpu::CpugridHeadClick(int col)
+{
+    sortAscending_ = !sortAscending_;
+    SortReportGrid(*Cpugrid, col, sortAscending_);
+}
+
+void Tform_cpu::RefreshChipPrices()
+{
+    const TChipKinds kinds{dxCheckbox1->Checked(), dxCheckbox2->Checked(), dxCheckbox3->Checked()};
+    FillReportGrid(*Cpugrid, ChipHeadings(), ChipPriceRows(World(), kinds));
+    // Dearest first at every filling; the header-click direction stays.
+    SortReportGrid(*Cpugrid, ChipPriceColumn, false);
+    for (int line = 0; line < ChipPriceLines; ++line) {
+        Lines[line]->SetActive(false);
+        Shapes[line]->SetBrushColor(kLineColours[line]);
+        Shapes[line]->SetPenColor(kLineColours[line]);
+        LegendLabels[line]->SetFontColor(kLineColours[line]);
+        LegendLabels[line]->SetCaption("");
+        Lines[line]->ClearPoints();
+    }
+    for (int line = 0; line < ChipPriceLines && line + 1 < Cpugrid->RowCount(); ++line) {
+        if (Cpugrid->Cells(0, line + 1).empty())
+            continue;
+        const TChipPriceLine prices =
+            ChipPriceLine(World(), Cpugrid->Cells(ChipIdColumn, line + 1));
+        LegendLabels[line]->SetCaption(prices.Legend);
+        for (const TPricePoint& point : prices.Points)
+            Lines[line]->AppendPoint(point.Week, point.Price);
+    }
+    for (Tsp_XYLine* line : Lines)
+        line->SetActive(true);
+}
+
+void ShowChipPrices()
+{
+    if (!form_cpu)
+        return;
+    if (form_cpu->Visible())
+        form_cpu->Close();
+    form_cpu->Show();
+}

@@ -1,12 +1,48 @@
 #pragma once
-// The genre demand screen.
+// The "Genre Demand" window: for each of the first nine genres already
+// available, a meter of its popularity now and a one-word prognosis.
+
+#include <array>
 
 #include "platform/form.h"
+
+class TBMPButton;
+class TPanel;
+class TQProgressBar;
 
 class TForm_genredemands : public TForm {
     Q_OBJECT
 public:
     TForm_genredemands();
+    std::span<const TControlSpec> Layout() const override;
+
+    void BMPButton1Click(); // "Close"
+    void RefreshGenreDemands();
+
+    // A demand row: the row panel, the genre name, the prognosis and the
+    // meter.
+    struct TDemandRow {
+        TPanel* Row = nullptr;
+        TPanel* Name = nullptr;
+        TPanel* Prognosis = nullptr;
+        TQProgressBar* Meter = nullptr;
+    };
+    const TDemandRow& GenreDemandRow(int row) const { return GenreDemandRows[row - 1]; }
+
+    TPanel* Panel1;
+    TBMPButton* BMPButton1;
+
+protected:
+    void FormShow() override;
+
+private:
+    void FormCreate();
+
+    std::array<TDemandRow, 50> GenreDemandRows;
 };
 
 extern TForm_genredemands* Form_genredemands;
+
+// Opens the genre demand window (modeless); closed first when it is
+// showing, so every opening refills it.
+void ShowGenreDemands();

@@ -1,12 +1,30 @@
 #pragma once
-// The market analysis screen.
+// The "Market Analysis" window: every platform on the market rated for
+// game sales, its positive and negative effects, the ten best in order.
 
 #include "platform/form.h"
+
+class TdxButton;
+class TLabel;
+class TStringGrid;
 
 class TForm_platform_analysis : public TForm {
     Q_OBJECT
 public:
     TForm_platform_analysis();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Fills the window from the current market without showing it.
+    void FillAnalysis();
+    void dxButton1Click(); // "Close"
+
+    TLabel* Label2;
+    TStringGrid* StringGrid1;
+    TdxButton* dxButton1;
 };
 
 extern TForm_platform_analysis* Form_platform_analysis;
+
+// Computes and fills the market analysis and shows it modally; returns when
+// it is closed.
+void ShowPlatformAnalysis();

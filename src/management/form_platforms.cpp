@@ -1,5 +1,154 @@
 #include "management/form_platforms.h"
 
+#include "controls/widgets/sw_string_grid.h"
+#include "engine/views/hardware_reports_view.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/pie_chart.h"
+
 TForm_platforms* Form_platforms = nullptr;
 
-TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms") {}
+namespace {
+
+constexpr int FormWidth = 1000;
+constexpr int FormHeight = 690;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kTitle{"Arial", 9, fsBold};
+constexpr TControlStyle kGrid{"Arial", 8};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name              parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kHeading},
+    {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kTitle},
+    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 250, "", kGrid},
+    {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kTitle},
+    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kGrid},
+    {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kTitle},
+    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kGrid},
+    {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kTitle},
+    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kGrid},
+    {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kTitle},
+    {ckPieChart, "PieSeries1", "", 752, 336, 240, 342, "", kGrid},
+};
+
+// The automatic slice colours (0x00BBGGRR), one per slice in turn.
+constexpr TColor kSliceColours[] = {0x0000FF, 0x00FF00, 0xFFFF00, 0xFF0000, 0x00FFFF,
+                                    0xFF00FF, 0x808000, 0x808080, 0x000080, 0x008080};
+
+TColor SliceColour(size_t slice)
+{
+    return kSliceColours[slice % std::size(kSliceColours)];
+}
+
+std::vector<std::vector<std::string>> GridRows(const TswStringGrid& grid)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        rows.push_back(grid.Table().Row(row));
+    return rows;
+}
+
+} // namespace
+
+void SortReportGrid(TswStringGrid& grid, int col, bool ascending)
+{
+    grid.SortType = IsIntegerText(grid.Cells(col, 1)) ? stInteger : stString;
+    grid.SortByColumn(col, ascending);
+}
+
+void FillReportGrid(TswStringGrid& grid, const std::vector<std::string>& headings,
+                    const std::vector<std::vector<std::string>>& rows)
+{
+    grid.SetRowCount(0);
+    grid.SetColCount(static_cast<int>(headings.size()));
+    grid.SetRowCount(static_cast<int>(rows.size()) + 2);
+    for (size_t col = 0; col < headings.size(); ++col)
+        grid.SetCells(static_cast<int>(col), 0, headings[col]);
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (size_t col = 0; col < rows[row].size() && col < headings.size(); ++col)
+            grid.SetCells(static_cast<int>(col), static_cast<int>(row + 1), rows[row][col]);
+    grid.Refresh();
+}
+
+TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(PLatformsgrid, *this, "PLatformsgrid");
+    Bind(PLatformsGrid2, *this, "PLatformsGrid2");
+    Bind(platformsgrid3, *this, "platformsgrid3");
+    Bind(Series1, *this, "Series1");
+    Bind(PieSeries1, *this, "PieSeries1");
+    const int widths[] = {118, 72, 64, 72, 76, 92, 90, 70, 56};
+    for (int col = 0; col < 9; ++col)
+        PLatformsgrid->SetColWidths(col, widths[col]);
+    for (TswStringGrid* grid : {PLatformsGrid2, platformsgrid3}) {
+        const int lowerWidths[] = {118, 90, 110, 62, 100, 70, 160};
+        for (int col = 0; col < 7; ++col)
+            grid->SetColWidths(col, lowerWidths[col]);
+    }
+    for (TswStringGrid* grid : {PLatformsgrid, PLatformsGrid2, platformsgrid3})
+        grid->SetDefaultRowHeight(18);
+    PLatformsgrid->OnHeadClick = [this](int col) { PLatformsgridHeadClick(col); };
+    PLatformsGrid2->OnHeadClick = [this](int col) {
+        PLatformsGrid2HeadClick(*PLatformsGrid2, col);
+    };
+    platformsgrid3->OnHeadClick = [this](int col) {
+        PLatformsGrid2HeadClick(*platformsgrid3, col);
+    };
+}
+
+std::span<const TControlSpec> TForm_platforms::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_platforms::FormShow()
+{
+    const TPlatformReportView view = PlatformReportView(World());
+    FillReportGrid(*PLatformsgrid, PlatformMarketHeadings(), view.Market);
+    FillReportGrid(*PLatformsGrid2, PlatformTotalsHeadings(), view.Totals);
+    FillReportGrid(*platformsgrid3, RetiredPlatformHeadings(), view.Retired);
+    Series1->Clear();
+    PieSeries1->Clear();
+    for (size_t region = 0; region < view.WorldSales.size(); ++region)
+        PieSeries1->Add(view.WorldSales[region].Value, SliceColour(region),
+                        view.WorldSales[region].Label);
+    // Highest first at every filling; the header-click direction stays.
+    SortReportGrid(*PLatformsgrid, 1, false);
+    SortReportGrid(*PLatformsGrid2, 1, false);
+    const std::vector<TPieSliceView> topFive = TopFiveSales(GridRows(*PLatformsgrid));
+    for (size_t slice = 0; slice < topFive.size(); ++slice)
+        Series1->Add(topFive[slice].Value, SliceColour(slice), topFive[slice].Label);
+    Series1->update();
+    PieSeries1->update();
+}
+
+void TForm_platforms::SortOnHeadClick(TswStringGrid& grid, int col)
+{
+    sortAscending_ = !sortAscending_;
+    SortReportGrid(grid, col, sortAscending_);
+}
+
+void TForm_platforms::PLatformsgridHeadClick(int col)
+{
+    SortOnHeadClick(*PLatformsgrid, col);
+}
+
+void TForm_platforms::PLatformsGrid2HeadClick(TswStringGrid& clicked, int col)
+{
+    SortOnHeadClick(clicked, col);
+}
+
+void ShowPlatformSales()
+{
+    if (!Form_platforms)
+        return;
+    if (Form_platforms->Visible())
+        Form_platforms->Close();
+    Form_platforms->Show();
+}

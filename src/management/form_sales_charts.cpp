@@ -1,5 +1,243 @@
 #include "management/form_sales_charts.h"
 
+#include <QPalette>
+
+#include "engine/screens/initform.h"
+#include "engine/views/sales_chart_view.h"
+#include "model/rules/database_tables.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/scroll_box.h"
+#include "platform/cursors.h"
+#include "platform/text_codec.h"
+
 TForm_salesCharts* Form_salesCharts = nullptr;
 
-TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts") {}
+namespace {
+
+constexpr int FormWidth = 800;
+constexpr int FormHeight = 640;
+constexpr int TopBarHeight = 100;
+constexpr int RowHeight = 38;
+constexpr int RowGap = 8;
+constexpr int RowWidth = 760;
+// The template row sits one step above the box, so row 1 starts at its top.
+constexpr int FirstRowTop = 6;
+
+// A slate blue on which black, red and aqua texts all stand out.
+constexpr TColor RowColour = 0x8C7D6E;
+constexpr TColor TitleRed = 0x0000FF;   // RGB 255, 0, 0
+constexpr TColor MarkerAqua = 0xFFFF00; // RGB 0, 255, 255
+
+constexpr TControlStyle kBar{"Arial", 8, fsNone, clBlack, clWhite};
+constexpr TControlStyle kCaption{"Arial", 8, fsBold, clBlack};
+constexpr TControlStyle kDate{"Arial", 10, fsBold, clBlack, clWhite};
+constexpr TControlStyle kHidden{"Arial", 8, fsUnderline, clBlue, clDefault, true};
+constexpr TControlStyle kRowTemplate{"Arial", 8, fsNone, clBlack, RowColour, true};
+constexpr TControlStyle kCell{"Arial", 9, fsNone, clBlack, RowColour};
+constexpr TControlStyle kPositionCell{"Arial", 14, fsBold, clBlack, RowColour};
+constexpr TControlStyle kTitleCell{"Arial", 10, fsBold, clBlack, RowColour};
+constexpr TControlStyle kLastWeekHeading{
+    "Arial",   8,     fsBold, clBlack,
+    clDefault, false, false,  "Last week position (Calculated in All genre all Platforms)"};
+constexpr TControlStyle kWeeksHeading{"Arial",   8,     fsBold, clBlack,
+                                      clDefault, false, false,  "Number of weeks on chart"};
+
+// Heading and cell columns, relative to the row: the box adds its frame.
+constexpr int HeadingTop = 80;
+constexpr int ColumnShift = 8;
+
+constexpr TControlSpec kLayout[] = {
+    // kind      name          parent       left top  w    h   caption  style
+    {ckPanel, "Panel9", "", 0, 0, FormWidth, TopBarHeight, "", kBar},
+    {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kDate},
+    {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kDate},
+    {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kCaption},
+    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 140, 22, "", kBar},
+    {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kCaption},
+    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 140, 22, "", kBar},
+    {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kCaption},
+    {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
+    {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kHidden},
+    {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kCaption},
+    {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},
+    {ckLabel, "Label8", "Panel9", 88 + ColumnShift, HeadingTop, 30, 16, "NW", kWeeksHeading},
+    {ckLabel, "Label9", "Panel9", 126 + ColumnShift, HeadingTop, 200, 16, "Publisher", kCaption},
+    {ckLabel, "Label10", "Panel9", 412 + ColumnShift, HeadingTop, 160, 16, "Platform", kCaption},
+    {ckLabel, "Label11", "Panel9", 590 + ColumnShift, HeadingTop, 160, 16, "Genre", kCaption},
+    {ckScrollBox, "ScrollBox1", "", 0, TopBarHeight, FormWidth, FormHeight - TopBarHeight, "", {}},
+    {ckPanel, "Panel1", "ScrollBox1", 6, FirstRowTop - (RowHeight + RowGap), RowWidth, RowHeight,
+     "", kRowTemplate},
+    {ckPanel, "Panel2", "Panel1", 2, 2, 44, RowHeight - 4, "0", kPositionCell},
+    {ckPanel, "Panel3", "Panel1", 124, 20, 284, 16, "Publisher", kCell},
+    {ckPanel, "Panel4", "Panel1", 410, 20, 176, 16, "Platform", kCell},
+    {ckPanel, "Panel5", "Panel1", 588, 20, 168, 16, "Genre", kCell},
+    {ckPanel, "Panel6", "Panel1", 124, 2, 632, 18, "Game Name", kTitleCell},
+    {ckPanel, "Panel7", "Panel1", 50, 20, 34, 16, "-", kCell},
+    {ckPanel, "Panel8", "Panel1", 86, 20, 34, 16, "-", kCell},
+};
+
+// The template cells in chart column order.
+constexpr const char* kTemplateCells[7] = {"Panel2", "Panel3", "Panel4", "Panel5",
+                                           "Panel6", "Panel7", "Panel8"};
+
+void SetTextColour(QWidget& control, TColor colour)
+{
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::WindowText, ToQColor(colour));
+    control.setPalette(colours);
+}
+
+TColor MarkColour(TChartMark mark)
+{
+    switch (mark) {
+    case TChartMark::PlayerGame:
+        return TitleRed;
+    case TChartMark::EarnsPlayerMoney:
+        return MarkerAqua;
+    case TChartMark::Plain:
+        break;
+    }
+    return clBlack;
+}
+
+// A panel with the template's place, look and bevels under a new parent.
+TPanel* CopyPanel(const TPanel& source, QWidget& parent, TAlignment alignment)
+{
+    auto* copy = new TPanel(&parent);
+    copy->setGeometry(source.geometry());
+    copy->setFont(source.font());
+    copy->setPalette(source.palette());
+    copy->setAutoFillBackground(source.autoFillBackground());
+    copy->setMinimumSize(source.minimumSize());
+    copy->setMaximumSize(source.maximumSize());
+    copy->SetBevelOuter(source.BevelOuter());
+    copy->SetBevelInner(source.BevelInner());
+    copy->SetAlignment(alignment);
+    return copy;
+}
+
+} // namespace
+
+TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label7, *this, "Label7");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(ComboBox2, *this, "ComboBox2");
+    Bind(ComboBox3, *this, "ComboBox3");
+    Bind(ScrollBox1, *this, "ScrollBox1");
+    Bind(Panel1, *this, "Panel1");
+    for (TComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
+        box->SetStyle(csDropDownList);
+    for (const std::string& region : SalesChartRegionItems())
+        ComboBox3->Items().Add(region);
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+    ComboBox2->OnChange = [this] { ComboBox2Change(); };
+    ComboBox3->OnChange = [this] { ComboBox3Change(); };
+    FormCreate();
+}
+
+std::span<const TControlSpec> TForm_salesCharts::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_salesCharts::FormCreate()
+{
+    Panel1->hide();
+    std::array<TPanel*, 7> templates{};
+    for (size_t cell = 0; cell < templates.size(); ++cell) {
+        Bind(templates[cell], *this, kTemplateCells[cell]);
+        templates[cell]->SetBevelOuter(cell == 0 ? bvLowered : bvNone);
+    }
+    QWidget& box = ScrollBox1->ClientArea();
+    for (int position = 1; position <= SalesChartRows; ++position) {
+        TChartCells& row = ChartCells[static_cast<size_t>(position - 1)];
+        row.Row = CopyPanel(*Panel1, box, taCenter);
+        row.Row->move(Panel1->x(), Panel1->y() + (Panel1->height() + RowGap) * position);
+        for (size_t cell = 0; cell < templates.size(); ++cell)
+            row.Cells[cell] = CopyPanel(*templates[cell], *row.Row,
+                                        cell == 0 || cell >= 5 ? taCenter : taLeftJustify);
+        // The position cell keeps its number for good.
+        row.Cells[0]->SetCaption(std::to_string(position));
+        row.Cells[1]->SetCaption("Publisher");
+        row.Cells[2]->SetCaption("Platform");
+        row.Cells[3]->SetCaption("Genre");
+        row.Cells[4]->SetCaption("Game Name");
+        row.Cells[5]->SetCaption("-");
+        row.Cells[6]->SetCaption("-");
+        row.Row->show();
+    }
+    box.adjustSize();
+}
+
+void TForm_salesCharts::FormShow()
+{
+    Label7->SetCaption(Initform ? Initform->Label2->Caption() : std::string());
+    for (TComboBox* box : {ComboBox1, ComboBox2}) {
+        box->Items().Clear();
+        box->SetText("");
+    }
+    for (const std::string& item : SalesChartPlatformItems(World()))
+        ComboBox1->Items().Add(item);
+    for (const std::string& item : SalesChartGenreItems(World()))
+        ComboBox2->Items().Add(item);
+    ComboBox1->SetItemIndex(0);
+    ComboBox2->SetItemIndex(0);
+    ComboBox3->SetItemIndex(0);
+    FillSalesChart(ComboBox1->ItemIndex(), ComboBox2->ItemIndex());
+}
+
+void TForm_salesCharts::ComboBox1Change()
+{
+    FillSalesChart(ComboBox1->ItemIndex(), ComboBox2->ItemIndex());
+}
+
+void TForm_salesCharts::ComboBox2Change()
+{
+    FillSalesChart(ComboBox1->ItemIndex(), ComboBox2->ItemIndex());
+}
+
+void TForm_salesCharts::ComboBox3Change()
+{
+    FillSalesChart(ComboBox1->ItemIndex(), ComboBox2->ItemIndex());
+}
+
+void TForm_salesCharts::FillSalesChart(int platformChoice, int genreChoice)
+{
+    setCursor(Screen().Cursors(crHourGlass));
+    TSalesChartChoice choice;
+    if (platformChoice > 0)
+        choice.Platform = ChoiceItemIndex(ComboBox1->Items().Strings(platformChoice));
+    if (genreChoice > 0)
+        choice.Genre = ChoiceItemIndex(ComboBox2->Items().Strings(genreChoice));
+    choice.Region = ComboBox3->ItemIndex() + 1;
+    const TSalesChartView view = SalesChartView(World(), CompanyGrid(), choice);
+    for (size_t place = 0; place < ChartCells.size(); ++place) {
+        const TSalesChartRow& row = view.Rows[place];
+        const TChartCells& cells = ChartCells[place];
+        cells.Cells[1]->SetCaption(row.Publisher);
+        cells.Cells[2]->SetCaption(row.Platform);
+        cells.Cells[3]->SetCaption(row.Genre);
+        cells.Cells[4]->SetCaption(row.Title);
+        cells.Cells[5]->SetCaption(row.LastWeek);
+        cells.Cells[6]->SetCaption(row.Weeks);
+        SetTextColour(*cells.Cells[4], MarkColour(row.TitleMark));
+        SetTextColour(*cells.Cells[1], MarkColour(row.PublisherMark));
+    }
+    unsetCursor();
+}
+
+void ShowSalesCharts()
+{
+    if (!Form_salesCharts)
+        return;
+    Form_salesCharts->Show();
+    Form_salesCharts->raise();
+}

@@ -12,6 +12,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/q_progress_bar.h"
+#include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/market_panel.h"
@@ -222,11 +223,9 @@ TEST_F(DesktopStatusPanels, HardwareChartIsClosedAndOpenedAgain)
     EXPECT_EQ(counter.shown, 2);
     EXPECT_EQ(counter.hidden, 1);
     EXPECT_TRUE(platforms->isVisible());
-    // The screen is not built yet: it says so, once.
-    const QList<QLabel*> notices = platforms->findChildren<QLabel*>("ScreenNotAvailable");
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.front()->text().contains("This screen is not available yet."));
-    EXPECT_TRUE(notices.front()->text().contains("Platforms"));
+    // The report is built: no stand-in notice, its grids filled at opening.
+    EXPECT_TRUE(platforms->findChildren<QLabel*>("ScreenNotAvailable").isEmpty());
+    EXPECT_EQ(platforms->PLatformsgrid->Cells(1, 0), "Week total");
     platforms->removeEventFilter(&counter);
 }
 

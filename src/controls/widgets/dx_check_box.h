@@ -9,6 +9,7 @@
 
 class TdxCustomCheckControl : public TdxCustomStyleControl {
     Q_OBJECT
+    Q_PROPERTY(bool checked READ Checked)
 public:
     explicit TdxCustomCheckControl(QWidget* parent);
 
@@ -26,6 +27,8 @@ public:
 
     // Inverts Checked, then clicks (OnClick sees the new state).
     void Click() override;
+    // Toggles as a player's click on the box does.
+    Q_INVOKABLE void ClickBox() { Click(); }
     void Paint(TCanvas& canvas) override;
 
 protected:

@@ -1,0 +1,81 @@
+// The hardware reports through a week on the real screens: a report left
+// open is refilled after the turn with the new week's figures, and one that
+// is closed stays closed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/qt_game_ui.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "desktop/form_main.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/question_dialog.h"
+#include "engine/views/hardware_reports_view.h"
+#include "management/form_cpu.h"
+#include "management/form_genredemands.h"
+#include "management/form_platforms.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+#include "screens_game.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+class ReportRefresh : public ScreensGame {
+protected:
+    ReportRefresh() : ScreensGame(ui) {}
+    QtGameUi ui;
+};
+
+std::vector<std::string> Column(const TswStringGrid& grid, int col)
+{
+    std::vector<std::string> cells;
+    for (int row = 1; row < grid.RowCount() - 1; ++row)
+        cells.push_back(grid.Cells(col, row));
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+std::vector<std::string> ViewColumn(const std::vector<TReportRow>& rows, size_t col)
+{
+    std::vector<std::string> cells;
+    for (const TReportRow& row : rows)
+        cells.push_back(row[col]);
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
+{
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+    ASSERT_TRUE(StartFromTheStartScreen(1985));
+    vxtest::WhenAnyModal([](TForm& form) {
+        if (&form == ZEZ2UvurizInstance)
+            vxtest::Click(form, "BMPButton1");
+        else if (&form == ZEZ2UvurizBoxInstance)
+            vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
+                                                                               : "BMPButton3");
+        else
+            form.Close();
+    });
+    ShowPlatformSales();
+    ASSERT_TRUE(Form_platforms->isVisible());
+    const std::vector<std::string> before = Column(*Form_platforms->PLatformsgrid, 1);
+    const int32_t week = CurrentWeek;
+
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // "Next Week"
+
+    ASSERT_NE(CurrentWeek, week);
+    EXPECT_TRUE(Form_platforms->isVisible());
+    EXPECT_FALSE(form_cpu->isVisible());
+    EXPECT_FALSE(Form_genredemands->isVisible());
+    const TPlatformReportView now = PlatformReportView(World());
+    EXPECT_EQ(Column(*Form_platforms->PLatformsgrid, 1), ViewColumn(now.Market, 1));
+    EXPECT_EQ(Column(*Form_platforms->PLatformsGrid2, 1), ViewColumn(now.Totals, 1));
+    EXPECT_NE(Column(*Form_platforms->PLatformsgrid, 1), before);
+}
+
+} // namespace

@@ -21,6 +21,8 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "management/form_game_publisher.h"
+#include "management/form_releasegame.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -160,6 +162,21 @@ int WriteScreen(TForm& form, const QString& outDir)
 // The question dialogs and the notice show nothing until the game asks
 // something: they are drawn with one of the game's own messages, the way
 // the game opens them.
+// Opens a screen of a finished game on a task slot lent for the purpose and
+// given back afterwards; published tells whether the game has its publisher.
+void ShowForSampleGame(bool published, void (*show)(int32_t))
+{
+    constexpr int32_t Slot = MaxProjects;
+    TProject& project = World().Projects[Slot];
+    const TProject kept = project;
+    project.Name = "Galaxy Raiders";
+    project.Game.Title = "Galaxy Raiders";
+    project.Game.Company = published ? 1 : 0;
+    project.Game.PublisherShare = published ? 12 : 0;
+    show(Slot);
+    project = kept;
+}
+
 const std::map<std::string, std::function<void()>>& SampleMessages()
 {
     static const std::map<std::string, std::function<void()>> messages = {
@@ -176,6 +193,8 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "these media(s). Lines production level will be reset to 1.",
                  false);
          }},
+        {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
+        {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -16,11 +16,11 @@ TForm_GamePublisher* Form_GamePublisher = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 776;
+constexpr int FormWidth = 820;
 constexpr int FormHeight = 430;
 constexpr int RowHeight = 18;
 constexpr int NoticeMs = 2000;
-constexpr std::array<int, PublisherGridColumns> ColumnWidths = {168, 66, 88, 72, 32};
+constexpr std::array<int, PublisherGridColumns> ColumnWidths = {160, 74, 98, 82, 36};
 
 constexpr TControlStyle kHeading{"Arial", 12, fsBold};
 constexpr TControlStyle kTitle{"Arial", 10, fsBold, 0x00800000};
@@ -34,10 +34,10 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label6", "", 12, 34, 440, 18, "", kTitle},
     {ckLabel, "Label7", "", 12, 60, 440, 16, "Outside publishers (click one to make a deal) :",
      kBold},
-    {ckswStringGrid, "swStringGrid1", "", 12, 80, 446, 336, "", kText},
-    {ckdxContainer, "dxContainer1", "", 470, 80, 294, 290, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 336, "", kText},
+    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kText},
     {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kBold},
-    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 274, 120, "", kText},
+    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kText},
     {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kText},
     {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kText},
     {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kText},
@@ -46,8 +46,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kText},
     {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kText},
     {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kText},
-    {ckBMPButton, "BMPButton1", "dxContainer1", 104, 240, 78, 25, "Publish", {}},
-    {ckBMPButton, "BMPButton77", "", 686, 388, 78, 25, "Close", kHidden},
+    {ckBMPButton, "BMPButton1", "dxContainer1", 112, 240, 78, 25, "Publish", {}},
+    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kHidden},
 };
 
 } // namespace
@@ -71,6 +71,7 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "Publis
     Bind(BMPButton1, *this, "BMPButton1");
     Bind(BMPButton77, *this, "BMPButton77");
 
+    KxLabel1->SetAutoSize(false);
     KxLabel1->SetWordWrap(true);
     KxLabel1->SetCaption(NoPublishingDepartmentText);
     swStringGrid1->SetDefaultRowHeight(RowHeight);

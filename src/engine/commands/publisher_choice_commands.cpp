@@ -1,22 +1,9 @@
 #include "engine/commands/publisher_choice_commands.h"
 
-#include <cstdint>
-
 #include "engine/commands/publishing_commands.h"
 #include "engine/views/game_publisher_view.h"
 #include "model/random.h"
 #include "model/world.h"
-
-namespace {
-
-// A game names its company in 16 bits, and 0 and the in-house value mean
-// something else.
-bool UsableCompanyNumber(int32_t number)
-{
-    return number > 0 && number <= INT16_MAX && number != InHousePublisher;
-}
-
-} // namespace
 
 TCommandResult CheckPublisherDeal(const TWorld& world, int32_t slot, int32_t company)
 {
@@ -25,8 +12,7 @@ TCommandResult CheckPublisherDeal(const TWorld& world, int32_t slot, int32_t com
     if (world.Projects[slot].Game.Company != 0)
         return TCommandResult::Refused("You have a publisher deal",
                                        "You already have a publisher deal for this game");
-    if (!PublisherListed(world, company) ||
-        !UsableCompanyNumber(world.Companies[company].CompanyNum))
+    if (!PublisherListed(world, company))
         return TCommandResult::Refused("No publisher", "This company cannot publish your game");
     return TCommandResult::Done();
 }

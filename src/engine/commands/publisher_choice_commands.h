@@ -16,7 +16,7 @@ struct TWorld;
 // the company's share, weekly output and advertising and raises the hype
 // by three times the advertising, less 1..5. Refused when the task holds no
 // game, when the game already has a publisher, and for a company that may
-// not publish it (not listed on the screen, or with no usable number).
+// not publish it (one the screen does not list).
 TCommandResult SignPublisherDeal(TWorld& world, int32_t slot, int32_t company);
 // SignPublisherDeal's refusal, or Done when it would sign; changes nothing.
 // The screen asks it before it puts the deal to the player.

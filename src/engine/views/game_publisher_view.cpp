@@ -1,6 +1,7 @@
 #include "engine/views/game_publisher_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "model/game_globals.h"
@@ -21,12 +22,18 @@ namespace {
 constexpr int32_t OldestReleaseYear = 1978;
 constexpr int32_t YearsAhead = 3;
 
+// The in-house value a game's Company takes for the player's own publishing.
+constexpr int32_t InHouseCompany = 9999;
+
+// A company that acts this year and whose number a game can carry: games
+// name their company in 16 bits, where 0 means none and 9999 in-house.
 bool CompanyActs(const TWorld& world, int32_t company)
 {
     if (!TCompanyTable::InRange(company))
         return false;
     const TCompany& record = world.Companies[company];
-    return !record.Name.Empty() && record.FirstYear <= CurrentYear;
+    return !record.Name.Empty() && record.FirstYear <= CurrentYear && record.CompanyNum > 0 &&
+           record.CompanyNum <= INT16_MAX && record.CompanyNum != InHouseCompany;
 }
 
 // The company numbers of the release-table rows in the years that list a

@@ -32,8 +32,9 @@ int32_t PublisherAdvertisingScore(const TWorld& world, int32_t company);
 // "Low", "fair", "high" or "Superb" for an advertising score.
 void AdvertisingLevelText(int32_t score, std::string& text);
 
-// A company may publish the player's game when it acts this year and has
-// games in the release table: in the last years or the coming three.
+// A company may publish the player's game when it acts this year, has a
+// number a game can name it by (not 0, not the in-house 9999) and has games
+// in the release table: in the last years or the coming three.
 bool PublisherListed(const TWorld& world, int32_t company);
 
 struct TPublishingLineView {

@@ -71,7 +71,10 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "Publis
     Bind(BMPButton1, *this, "BMPButton1");
     Bind(BMPButton77, *this, "BMPButton77");
 
+    // The text keeps the panel's width: sized to its empty caption when it
+    // was made, the label takes its layout size back.
     KxLabel1->SetAutoSize(false);
+    KxLabel1->resize(290, 120);
     KxLabel1->SetWordWrap(true);
     KxLabel1->SetCaption(NoPublishingDepartmentText);
     swStringGrid1->SetDefaultRowHeight(RowHeight);

@@ -52,7 +52,7 @@ constexpr TControlSpec kLayout[] = {
 
 } // namespace
 
-TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "Publisher")
+TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetPosition(TPosition::poMainFormCenter);

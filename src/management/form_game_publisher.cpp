@@ -32,8 +32,8 @@ constexpr TControlSpec kLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
     {ckLabel, "Label5", "", 12, 10, 440, 22, "Choose a publisher for your game", kHeading},
     {ckLabel, "Label6", "", 12, 34, 440, 18, "", kTitle},
-    {ckLabel, "Label7", "", 12, 60, 440, 16, "Outside publishers (click one to make a deal) :",
-     kBold},
+    {ckLabel, "Label7", "", 12, 60, 440, 16,
+     "Outside publishers (click one to make a deal) :", kBold},
     {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 336, "", kText},
     {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kText},
     {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kBold},

@@ -28,25 +28,21 @@ constexpr TControlStyle kFigure{"Arial", 10, fsBold};
 constexpr TControlStyle kMarket{"Arial", 8, fsNone, 0x00FFFFFF};
 constexpr TControlStyle kMarketBold{"Arial", 8, fsBold, 0x0080FFFF};
 
-// Rows of the region boxes and of the market panel, 22 pixels apart.
-#define REGION_ROW(n, caption, top)                                                             \
-    {ckdxCheckbox, "dxCheckbox" #n, "", 24, top, 120, 18, caption, kText}
-
 constexpr TControlSpec kLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
     {ckLabel, "Label3", "", 12, 10, 300, 22, "Distribution", kHeading},
     {ckLabel, "Label1", "", 12, 38, 50, 18, "Game :", kBold},
     {ckLabel, "Label2", "", 64, 38, 260, 18, "", kTitle},
     {ckLabel, "Label4", "", 12, 66, 220, 16, "Sell the game in these regions :", kBold},
-    REGION_ROW(1, "USA", 90),
-    REGION_ROW(2, "Asia", 112),
-    REGION_ROW(3, "Scandinavia", 134),
-    REGION_ROW(4, "Germany", 156),
-    REGION_ROW(5, "France", 178),
-    REGION_ROW(6, "U.K.", 200),
-    REGION_ROW(7, "S. Europe", 222),
-    REGION_ROW(8, "E. Europe", 244),
-    REGION_ROW(9, "Russia", 266),
+    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kText},
+    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kText},
+    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kText},
+    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kText},
+    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kText},
+    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kText},
+    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kText},
+    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kText},
+    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kText},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 24, 294, 70, 16, "Select all", kText},
     {ckURLtransparantLabel, "URLtransparantLabel2", "", 110, 294, 70, 16, "Clear all", kText},
     {ckLabel, "Label8", "", 12, 322, 150, 18, "Cost of release :", kBold},
@@ -88,8 +84,6 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label288", "EZTexturePanel1", 190, 220, 112, 16, "", kMarket},
     {ckBMPButton, "BMPButton1", "", 520, 360, 78, 25, "OK", {}},
 };
-
-#undef REGION_ROW
 
 } // namespace
 

@@ -65,8 +65,7 @@ TEST_F(GameReleaseScreensTest, PublisherThenDistributionOfTheTasksGame)
         ASSERT_EQ(form.objectName().toStdString(), "form_releasegame");
         vxtest::Click(form, "URLtransparantLabel1"); // Select all
         // Nine regions at level 2, halved by the department: 1,190,000 / 2.
-        EXPECT_EQ(static_cast<TLabel*>(vxtest::FindControlOf(form, "Label6"))->Caption(),
-                  "595000");
+        EXPECT_EQ(static_cast<TLabel*>(vxtest::FindControlOf(form, "Label6"))->Caption(), "595000");
         vxtest::Click(form, "BMPButton1");
     });
     CurrentGameUi().ShowDistribution(Slot);

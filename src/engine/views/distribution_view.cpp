@@ -77,10 +77,14 @@ TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t t
     view.LBL_Procent = std::to_string(cost.Share);
     view.BMPButton1Enabled = cost.Ready;
     const TDesktopView desktop = DesktopView(world);
-    view.StateLabels = {desktop.LBL_world_state_USA, desktop.LBL_world_state_Jap,
-                        desktop.LBL_world_state_EU,  desktop.Label36,
-                        desktop.Label144,            desktop.Label145,
-                        desktop.Label149,            desktop.Label150.Caption,
+    view.StateLabels = {desktop.LBL_world_state_USA,
+                        desktop.LBL_world_state_Jap,
+                        desktop.LBL_world_state_EU,
+                        desktop.Label36,
+                        desktop.Label144,
+                        desktop.Label145,
+                        desktop.Label149,
+                        desktop.Label150.Caption,
                         desktop.Label151.Caption};
     view.PrognosisLabels = {desktop.Label269, desktop.Label270,         desktop.Label271,
                             desktop.Label281, desktop.Label282,         desktop.Label283,
@@ -90,6 +94,6 @@ TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t t
 
 std::string ReleaseDetailsText(const std::string& title, int32_t cost, int32_t share)
 {
-    return "Game : " + title + "\r\n" + "You paid the publisher : " + std::to_string(cost) + "\r\n" +
-           "The publisher get " + std::to_string(share) + "% of sales";
+    return "Game : " + title + "\r\n" + "You paid the publisher : " + std::to_string(cost) +
+           "\r\n" + "The publisher get " + std::to_string(share) + "% of sales";
 }

@@ -40,7 +40,7 @@ struct TDistributionView {
     std::string Label2; // the game's title
     // Boxes for regions 8 and 9 show from 1990 on.
     bool EasternBoxesVisible = false;
-    uint16_t Ticked = 0; // the boxes ticked once regions not offered are cleared
+    uint16_t Ticked = 0;     // the boxes ticked once regions not offered are cleared
     std::string Label6;      // the cost
     std::string LBL_Procent; // the share
     bool BMPButton1Enabled = false;
@@ -50,9 +50,15 @@ struct TDistributionView {
     std::array<std::string, 9> PrognosisLabels;
 };
 // The names of those labels, on the desktop and on the distribution screen.
-inline constexpr std::array<const char*, 9> StateLabelNames = {
-    "LBL_world_state_USA", "LBL_world_state_Jap", "LBL_world_state_EU", "Label36", "Label144",
-    "Label145",            "Label149",            "Label150",           "Label151"};
+inline constexpr std::array<const char*, 9> StateLabelNames = {"LBL_world_state_USA",
+                                                               "LBL_world_state_Jap",
+                                                               "LBL_world_state_EU",
+                                                               "Label36",
+                                                               "Label144",
+                                                               "Label145",
+                                                               "Label149",
+                                                               "Label150",
+                                                               "Label151"};
 inline constexpr std::array<const char*, 9> PrognosisLabelNames = {
     "Label269", "Label270", "Label271", "Label281", "Label282",
     "Label283", "Label284", "Label287", "Label288"};

@@ -86,8 +86,8 @@ TEST_F(PublisherChoiceCommands, TheReleasedGameCountsForItsPublisher)
     const int32_t row = AddReleaseRow(*world, Slot, 1995, 1);
     ASSERT_GT(row, 0);
     EXPECT_EQ(CountCompanyReleases(*world, 1995, 1995, world->Companies[Publisher].CompanyNum), 1);
-    EXPECT_EQ(CountCompanyReleases(*world, 1995, 1995, world->Companies[PublisherNumber].CompanyNum),
-              0);
+    EXPECT_EQ(
+        CountCompanyReleases(*world, 1995, 1995, world->Companies[PublisherNumber].CompanyNum), 0);
 }
 
 TEST_F(PublisherChoiceCommands, RefusalsChangeNothing)

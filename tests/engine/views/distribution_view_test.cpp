@@ -35,8 +35,8 @@ protected:
 
 TEST_F(DistributionViewTest, ReleaseCostPerRegion)
 {
-    const int32_t costs[] = {0, 200'000, 100'000, 35'000, 55'000, 55'000,
-                             60'000, 35'000, 20'000, 35'000, 0};
+    const int32_t costs[] = {0,      200'000, 100'000, 35'000, 55'000, 55'000,
+                             60'000, 35'000,  20'000,  35'000, 0};
     for (int32_t region = 0; region <= 10; ++region)
         EXPECT_EQ(RegionReleaseCost(region), costs[region]) << region;
 }
@@ -61,10 +61,10 @@ TEST_F(DistributionViewTest, CostAndShare)
         {"before 1990 only seven are sold", 1985, 1, 12, false, 0, AllNineRegions, SevenRegions,
          540'000, 19},
         {"1989 is still before", 1989, 1, 0, false, 0, AllNineRegions, SevenRegions, 540'000, 7},
-        {"in-house with building level 2", 1995, 1, 12, true, 2, AllNineRegions, 511,
-         595'000 / 3, 0},
-        {"in-house with one level pays half", 1995, 2, 0, true, 1, Scandinavia, Scandinavia,
-         35'000, 0},
+        {"in-house with building level 2", 1995, 1, 12, true, 2, AllNineRegions, 511, 595'000 / 3,
+         0},
+        {"in-house with one level pays half", 1995, 2, 0, true, 1, Scandinavia, Scandinavia, 35'000,
+         0},
         {"Scandinavia alone at level 2", 1995, 2, 12, false, 0, Scandinavia, Scandinavia, 70'000,
          14},
         {"no region", 1995, 2, 12, false, 0, 0, 0, 0, 12},

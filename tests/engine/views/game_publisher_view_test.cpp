@@ -115,7 +115,8 @@ TEST_F(GamePublisherViewTest, ShareWantedFollowsTheImage)
         SCOPED_TRACE(c.what);
         MakeCompany(9, "Publisher", 7, c.cash);
         for (int32_t region = 1; region <= 9; ++region)
-            world->GameState.SoftwareImage[region] = static_cast<uint8_t>(region <= 7 ? c.image : 0);
+            world->GameState.SoftwareImage[region] =
+                static_cast<uint8_t>(region <= 7 ? c.image : 0);
         world->GameState.PublisherBuilding = static_cast<uint8_t>(c.department);
         world->GameState.GameLevel = static_cast<uint8_t>(c.level);
         EXPECT_EQ(PublisherShareWanted(*world, 9), c.share);

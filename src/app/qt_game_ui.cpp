@@ -263,14 +263,14 @@ void QtGameUi::ShowPlatformPublishers(int /*slot*/)
     OpenScreen(*form_platformPublisher, true);
 }
 
-void QtGameUi::ShowGamePublishers(int /*slot*/)
+void QtGameUi::ShowGamePublishers(int slot)
 {
-    OpenScreen(*Form_GamePublisher, true);
+    ::ShowGamePublishers(slot);
 }
 
-void QtGameUi::ShowDistribution(int /*slot*/)
+void QtGameUi::ShowDistribution(int slot)
 {
-    OpenScreen(*form_releasegame, true);
+    ::ShowDistribution(slot);
 }
 
 void QtGameUi::ShowAnnualReport()

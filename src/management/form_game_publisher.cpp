@@ -1,5 +1,212 @@
 #include "management/form_game_publisher.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "engine/commands/publisher_choice_commands.h"
+#include "engine/commands/publishing_commands.h"
+#include "kxcontrols/widgets/kx_label.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+
 TForm_GamePublisher* Form_GamePublisher = nullptr;
 
-TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "") {}
+namespace {
+
+constexpr int FormWidth = 820;
+constexpr int FormHeight = 430;
+constexpr int RowHeight = 18;
+constexpr int NoticeMs = 2000;
+constexpr std::array<int, PublisherGridColumns> ColumnWidths = {160, 74, 98, 82, 36};
+
+constexpr TControlStyle kHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kTitle{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kHidden{.hidden = true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name          parent          left top  w    h   caption  style
+    {ckLabel, "Label5", "", 12, 10, 440, 22, "Choose a publisher for your game", kHeading},
+    {ckLabel, "Label6", "", 12, 34, 440, 18, "", kTitle},
+    {ckLabel, "Label7", "", 12, 60, 440, 16,
+     "Outside publishers (click one to make a deal) :", kBold},
+    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 336, "", kText},
+    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kText},
+    {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kBold},
+    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kText},
+    {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kText},
+    {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kText},
+    {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kText},
+    {ckLabel, "Label2", "dxContainer1", 110, 74, 160, 16, "", kText},
+    {ckCheckBox, "CheckBox3", "dxContainer1", 20, 104, 80, 20, "Line 3", kText},
+    {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kText},
+    {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kText},
+    {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kText},
+    {ckBMPButton, "BMPButton1", "dxContainer1", 112, 240, 78, 25, "Publish", {}},
+    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kHidden},
+};
+
+} // namespace
+
+TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
+{
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label6, *this, "Label6");
+    Bind(swStringGrid1, *this, "swStringGrid1");
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(KxLabel1, *this, "KxLabel1");
+    const char* const boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
+    const char* const labels[] = {"Label1", "Label2", "Label3", "Label4"};
+    for (size_t line = 0; line < LineBoxes.size(); ++line) {
+        Bind(LineBoxes[line], *this, boxes[line]);
+        Bind(LineLabels[line], *this, labels[line]);
+    }
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton77, *this, "BMPButton77");
+
+    // The text keeps the panel's width: sized to its empty caption when it
+    // was made, the label takes its layout size back.
+    KxLabel1->SetAutoSize(false);
+    KxLabel1->resize(290, 120);
+    KxLabel1->SetWordWrap(true);
+    KxLabel1->SetCaption(NoPublishingDepartmentText);
+    swStringGrid1->SetDefaultRowHeight(RowHeight);
+
+    LineBoxes[0]->OnClick = [this] { CheckBox1Click(); };
+    LineBoxes[1]->OnClick = [this] { CheckBox2Click(); };
+    LineBoxes[2]->OnClick = [this] { CheckBox3Click(); };
+    LineBoxes[3]->OnClick = [this] { CheckBox4Click(); };
+    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton77->OnClick = [this] { BMPButton77Click(); };
+}
+
+std::span<const TControlSpec> TForm_GamePublisher::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_GamePublisher::Prepare(int32_t project)
+{
+    unticking_ = true;
+    for (TCheckBox* box : LineBoxes)
+        box->SetChecked(false);
+    unticking_ = false;
+    GamePublisherProject = project;
+    view_ = GamePublisherView(World(), project);
+    Label6->SetCaption(view_.Label6);
+    RefreshPublishingLines();
+    FillGrid();
+    BMPButton77->setVisible(view_.BMPButton77Visible);
+    UpdatePublishButton();
+}
+
+void TForm_GamePublisher::FillGrid()
+{
+    const auto& rows = view_.swStringGrid1;
+    swStringGrid1->SetColCount(PublisherGridColumns);
+    // A grid keeps one row under its header even when no company is listed.
+    swStringGrid1->SetRowCount(std::max<int>(static_cast<int>(rows.size()), 2));
+    for (int col = 0; col < PublisherGridColumns; ++col) {
+        swStringGrid1->SetColWidths(col, ColumnWidths[static_cast<size_t>(col)]);
+        for (int row = 0; row < swStringGrid1->RowCount(); ++row)
+            swStringGrid1->SetCells(col, row,
+                                    static_cast<size_t>(row) < rows.size()
+                                        ? rows[static_cast<size_t>(row)][static_cast<size_t>(col)]
+                                        : "");
+    }
+    swStringGrid1->Refresh();
+}
+
+void TForm_GamePublisher::RefreshPublishingLines()
+{
+    BMPButton1->setEnabled(false);
+    KxLabel1->setVisible(view_.KxLabel1Visible);
+    if (view_.KxLabel1Visible)
+        KxLabel1->raise();
+    for (size_t line = 0; line < LineBoxes.size(); ++line) {
+        LineBoxes[line]->setVisible(view_.LineBoxesVisible);
+        LineLabels[line]->setVisible(view_.LineBoxesVisible);
+        LineLabels[line]->SetCaption(view_.Lines[line].Caption);
+        LineBoxes[line]->setEnabled(view_.Lines[line].Enabled);
+    }
+    BMPButton1->setVisible(view_.LineBoxesVisible);
+    BMPButton1->Showall();
+}
+
+int32_t TForm_GamePublisher::TickedLine() const
+{
+    for (size_t line = 0; line < LineBoxes.size(); ++line)
+        if (LineBoxes[line]->Checked())
+            return static_cast<int32_t>(line) + 1;
+    return 0;
+}
+
+void TForm_GamePublisher::UpdatePublishButton()
+{
+    BMPButton1->setEnabled(TickedLine() != 0);
+    BMPButton1->Showall();
+}
+
+void TForm_GamePublisher::LineBoxClick(int32_t line)
+{
+    if (unticking_)
+        return;
+    unticking_ = true;
+    for (size_t other = 0; other < LineBoxes.size(); ++other)
+        if (static_cast<int32_t>(other) + 1 != line)
+            LineBoxes[other]->SetChecked(false);
+    unticking_ = false;
+    UpdatePublishButton();
+}
+
+void TForm_GamePublisher::swStringGrid1Click()
+{
+    const int32_t row = swStringGrid1->Row();
+    const int32_t company = PublisherOfRow(view_, row);
+    if (company == 0)
+        return;
+    const TCommandResult check = CheckPublisherDeal(World(), GamePublisherProject, company);
+    if (!check.Ok) {
+        ShowNotice(check.Caption, check.Text, NoticeMs);
+        return;
+    }
+    ShowDialogBox("Publisher Deal",
+                  PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
+    if (DialogBoxAnswer != 1)
+        return;
+    const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    SetModalResult(mrOk);
+}
+
+void TForm_GamePublisher::BMPButton1Click()
+{
+    const TCommandResult result = PublishInHouse(World(), GamePublisherProject, TickedLine());
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    SetModalResult(mrOk);
+}
+
+void TForm_GamePublisher::BMPButton77Click()
+{
+    SetModalResult(mrCancel);
+}
+
+void ShowGamePublishers(int32_t project)
+{
+    Form_GamePublisher->Prepare(project);
+    Form_GamePublisher->ShowModal();
+}

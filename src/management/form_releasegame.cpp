@@ -1,5 +1,215 @@
 #include "management/form_releasegame.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/commands/distribution_commands.h"
+#include "imaging/widgets/texture_panel.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/rules/calendar_rules.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+
 Tform_releasegame* form_releasegame = nullptr;
 
-Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution") {}
+namespace {
+
+constexpr int FormWidth = 610;
+constexpr int FormHeight = 400;
+constexpr int AlphaValue = 245;
+constexpr int NoticeMs = 2000;
+
+constexpr TControlStyle kHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kTitle{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kFigure{"Arial", 10, fsBold};
+constexpr TControlStyle kMarket{"Arial", 8, fsNone, 0x00FFFFFF};
+constexpr TControlStyle kMarketBold{"Arial", 8, fsBold, 0x0080FFFF};
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name          parent          left top  w    h   caption  style
+    {ckLabel, "Label3", "", 12, 10, 300, 22, "Distribution", kHeading},
+    {ckLabel, "Label1", "", 12, 38, 50, 18, "Game :", kBold},
+    {ckLabel, "Label2", "", 64, 38, 260, 18, "", kTitle},
+    {ckLabel, "Label4", "", 12, 66, 220, 16, "Sell the game in these regions :", kBold},
+    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kText},
+    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kText},
+    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kText},
+    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kText},
+    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kText},
+    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kText},
+    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kText},
+    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kText},
+    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 24, 294, 70, 16, "Select all", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "", 110, 294, 70, 16, "Clear all", kText},
+    {ckLabel, "Label8", "", 12, 322, 150, 18, "Cost of release :", kBold},
+    {ckLabel, "Label5", "", 164, 322, 12, 18, "$", kFigure},
+    {ckLabel, "Label6", "", 178, 322, 100, 18, "", kFigure},
+    {ckLabel, "Label9", "", 12, 344, 150, 18, "Publisher gets of sales :", kBold},
+    {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kFigure},
+    {ckLabel, "Label7", "", 206, 344, 20, 18, "%", kFigure},
+    {ckEZTexturePanel, "EZTexturePanel1", "", 290, 66, 308, 262, "", kMarket},
+    {ckLabel, "Label10", "EZTexturePanel1", 8, 6, 90, 16, "Region", kMarketBold},
+    {ckLabel, "Label11", "EZTexturePanel1", 104, 6, 80, 16, "Sales", kMarketBold},
+    {ckLabel, "Label12", "EZTexturePanel1", 190, 6, 112, 16, "Future prognosis", kMarketBold},
+    {ckLabel, "Label13", "EZTexturePanel1", 8, 28, 90, 16, "USA", kMarket},
+    {ckLabel, "LBL_world_state_USA", "EZTexturePanel1", 104, 28, 80, 16, "", kMarket},
+    {ckLabel, "Label269", "EZTexturePanel1", 190, 28, 112, 16, "", kMarket},
+    {ckLabel, "Label14", "EZTexturePanel1", 8, 52, 90, 16, "Asia", kMarket},
+    {ckLabel, "LBL_world_state_Jap", "EZTexturePanel1", 104, 52, 80, 16, "", kMarket},
+    {ckLabel, "Label270", "EZTexturePanel1", 190, 52, 112, 16, "", kMarket},
+    {ckLabel, "Label15", "EZTexturePanel1", 8, 76, 90, 16, "Scandinavia", kMarket},
+    {ckLabel, "LBL_world_state_EU", "EZTexturePanel1", 104, 76, 80, 16, "", kMarket},
+    {ckLabel, "Label271", "EZTexturePanel1", 190, 76, 112, 16, "", kMarket},
+    {ckLabel, "Label16", "EZTexturePanel1", 8, 100, 90, 16, "Germany", kMarket},
+    {ckLabel, "Label36", "EZTexturePanel1", 104, 100, 80, 16, "", kMarket},
+    {ckLabel, "Label281", "EZTexturePanel1", 190, 100, 112, 16, "", kMarket},
+    {ckLabel, "Label17", "EZTexturePanel1", 8, 124, 90, 16, "France", kMarket},
+    {ckLabel, "Label144", "EZTexturePanel1", 104, 124, 80, 16, "", kMarket},
+    {ckLabel, "Label282", "EZTexturePanel1", 190, 124, 112, 16, "", kMarket},
+    {ckLabel, "Label18", "EZTexturePanel1", 8, 148, 90, 16, "U.K.", kMarket},
+    {ckLabel, "Label145", "EZTexturePanel1", 104, 148, 80, 16, "", kMarket},
+    {ckLabel, "Label283", "EZTexturePanel1", 190, 148, 112, 16, "", kMarket},
+    {ckLabel, "Label19", "EZTexturePanel1", 8, 172, 90, 16, "S. Europe", kMarket},
+    {ckLabel, "Label149", "EZTexturePanel1", 104, 172, 80, 16, "", kMarket},
+    {ckLabel, "Label284", "EZTexturePanel1", 190, 172, 112, 16, "", kMarket},
+    {ckLabel, "Label20", "EZTexturePanel1", 8, 196, 90, 16, "E. Europe", kMarket},
+    {ckLabel, "Label150", "EZTexturePanel1", 104, 196, 80, 16, "", kMarket},
+    {ckLabel, "Label287", "EZTexturePanel1", 190, 196, 112, 16, "", kMarket},
+    {ckLabel, "Label21", "EZTexturePanel1", 8, 220, 90, 16, "Russia", kMarket},
+    {ckLabel, "Label151", "EZTexturePanel1", 104, 220, 80, 16, "", kMarket},
+    {ckLabel, "Label288", "EZTexturePanel1", 190, 220, 112, 16, "", kMarket},
+    {ckBMPButton, "BMPButton1", "", 520, 360, 78, 25, "OK", {}},
+};
+
+} // namespace
+
+Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution")
+{
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(AlphaValue);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label2, *this, "Label2");
+    const char* const boxes[] = {"dxCheckbox1", "dxCheckbox2", "dxCheckbox3",
+                                 "dxCheckbox4", "dxCheckbox5", "dxCheckbox6",
+                                 "dxCheckbox7", "dxCheckbox8", "dxCheckbox9"};
+    for (size_t region = 0; region < RegionBoxes.size(); ++region) {
+        Bind(RegionBoxes[region], *this, boxes[region]);
+        Bind(StateLabels[region], *this, StateLabelNames[region]);
+        Bind(PrognosisLabels[region], *this, PrognosisLabelNames[region]);
+    }
+    Bind(EasternRegionNames[0], *this, "Label20");
+    Bind(EasternRegionNames[1], *this, "Label21");
+    Bind(Label6, *this, "Label6");
+    Bind(LBL_Procent, *this, "LBL_Procent");
+    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
+    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
+    Bind(BMPButton1, *this, "BMPButton1");
+
+    // The stored default: every region ticked.
+    for (TdxCheckbox* box : RegionBoxes)
+        box->SetChecked(true);
+
+    RegionBoxes[0]->OnClick = [this] { dxCheckbox1Click(); };
+    RegionBoxes[1]->OnClick = [this] { dxCheckbox2Click(); };
+    for (size_t region = 2; region < RegionBoxes.size(); ++region)
+        RegionBoxes[region]->OnClick = [this] { dxCheckbox3Click(); };
+    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
+    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_releasegame::Layout() const
+{
+    return kLayout;
+}
+
+uint16_t Tform_releasegame::TickedRegions() const
+{
+    uint16_t regions = 0;
+    for (size_t region = 0; region < RegionBoxes.size(); ++region)
+        if (RegionBoxes[region]->Checked())
+            regions |= FlagBit(static_cast<int32_t>(region) + 1);
+    return regions;
+}
+
+void Tform_releasegame::TickRegions(uint16_t regions)
+{
+    for (size_t region = 0; region < RegionBoxes.size(); ++region)
+        RegionBoxes[region]->SetChecked(HasFlagBit(regions, static_cast<int32_t>(region) + 1));
+}
+
+void Tform_releasegame::Prepare(int32_t project)
+{
+    DistributionProject = project;
+    UpdateDistributionCost();
+    for (size_t region = 0; region < RegionBoxes.size(); ++region) {
+        StateLabels[region]->SetCaption(view_.StateLabels[region]);
+        PrognosisLabels[region]->SetCaption(view_.PrognosisLabels[region]);
+    }
+}
+
+void Tform_releasegame::UpdateDistributionCost()
+{
+    view_ = DistributionView(World(), DistributionProject, TickedRegions());
+    for (size_t region = 7; region < RegionBoxes.size(); ++region) {
+        RegionBoxes[region]->setVisible(view_.EasternBoxesVisible);
+        EasternRegionNames[region - 7]->setVisible(view_.EasternBoxesVisible);
+        StateLabels[region]->setVisible(view_.EasternBoxesVisible);
+        PrognosisLabels[region]->setVisible(view_.EasternBoxesVisible);
+    }
+    TickRegions(view_.Ticked);
+    const TDistributionCost cost = DistributionCostOf(World(), DistributionProject, view_.Ticked);
+    DistributionShare = cost.Share;
+    DistributionCost = cost.Cost;
+    DistributionReady = cost.Ready;
+    Label2->SetCaption(view_.Label2);
+    Label6->SetCaption(view_.Label6);
+    LBL_Procent->SetCaption(view_.LBL_Procent);
+    BMPButton1->setEnabled(view_.BMPButton1Enabled);
+    BMPButton1->Showall();
+}
+
+void Tform_releasegame::URLtransparantLabel1Click()
+{
+    TickRegions(SelectAllRegions(CurrentYear));
+    UpdateDistributionCost();
+}
+
+void Tform_releasegame::URLtransparantLabel2Click()
+{
+    // Boxes not offered this year stay as they are, as "Select all" leaves them.
+    TickRegions(TickedRegions() & static_cast<uint16_t>(~SelectAllRegions(CurrentYear)));
+    UpdateDistributionCost();
+}
+
+void Tform_releasegame::BMPButton1Click()
+{
+    UpdateDistributionCost();
+    const std::string title = view_.Label2;
+    const int32_t cost = DistributionCost;
+    const int32_t share = DistributionShare;
+    const TCommandResult result = DistributeGame(World(), DistributionProject, TickedRegions());
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        // Without a region the player picks one; any other refusal has
+        // nothing left to choose here.
+        if (!DistributionReady)
+            return;
+    }
+    SetModalResult(result.Ok ? mrOk : mrCancel);
+    if (result.Ok)
+        ShowNotice("Release details", ReleaseDetailsText(title, cost, share), NoticeMs);
+}
+
+void ShowDistribution(int32_t project)
+{
+    form_releasegame->Prepare(project);
+    form_releasegame->ShowModal();
+}

@@ -61,7 +61,7 @@ struct TGameEntry {
     uint8_t Genre;         // index into Genres
     uint8_t SubGenre;
     uint8_t Platform; // index into Platforms
-    int16_t Company;  // TCompany.CompanyNum; player games: publisher (0 none, 9999 in-house)
+    int16_t Company;  // TCompany.CompanyNum; player games: the publisher's (0 none, 9999 in-house)
     uint8_t PublisherShare;
     uint8_t Pad37[3];
     int32_t PublisherOutput;

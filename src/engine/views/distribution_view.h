@@ -1,0 +1,68 @@
+#pragma once
+// The distribution screen without its window: the release cost and the
+// publisher's share of the sales for the market regions ticked, and the
+// market state and forecast per region the main desktop shows.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TWorld;
+
+// Region sets: bit r - 1 stands for region r (1..9).
+inline constexpr uint16_t AllNineRegions = 0x1FF;
+
+// The release cost of a region (1..9) in $ at game level 1; 0 for another
+// number.
+int32_t RegionReleaseCost(int32_t region);
+
+// Regions 8 and 9 are on sale from this year.
+inline constexpr int32_t EasternReleaseYear = 1990;
+// The regions a game can be released in this year.
+uint16_t OfferedRegions(int32_t year);
+// "Select all": every region offered this year.
+uint16_t SelectAllRegions(int32_t year);
+
+struct TDistributionCost {
+    uint16_t Regions = 0; // the ticked regions that are offered
+    int32_t Share = 0;    // the publisher's share of the sales in %
+    int32_t Cost = 0;     // in $
+    bool Ready = false;   // a region is chosen: the release can be paid
+};
+// The share and cost of releasing the task's game in the ticked regions:
+// each region adds the game level to the publisher's share and its cost
+// times the game level to the cost; a game the player publishes pays no
+// share and the cost divided by the publishing department's level + 1.
+// Regions not offered this year are dropped from the set first.
+TDistributionCost DistributionCostOf(const TWorld& world, int32_t slot, uint16_t ticked);
+
+struct TDistributionView {
+    std::string Label2; // the game's title
+    // Boxes for regions 8 and 9 show from 1990 on.
+    bool EasternBoxesVisible = false;
+    uint16_t Ticked = 0;     // the boxes ticked once regions not offered are cleared
+    std::string Label6;      // the cost
+    std::string LBL_Procent; // the share
+    bool BMPButton1Enabled = false;
+    // The desktop's market state per region (under "Sales") and forecast
+    // (under "Future prognosis"), regions 1..9 in order.
+    std::array<std::string, 9> StateLabels;
+    std::array<std::string, 9> PrognosisLabels;
+};
+// The names of those labels, on the desktop and on the distribution screen.
+inline constexpr std::array<const char*, 9> StateLabelNames = {"LBL_world_state_USA",
+                                                               "LBL_world_state_Jap",
+                                                               "LBL_world_state_EU",
+                                                               "Label36",
+                                                               "Label144",
+                                                               "Label145",
+                                                               "Label149",
+                                                               "Label150",
+                                                               "Label151"};
+inline constexpr std::array<const char*, 9> PrognosisLabelNames = {
+    "Label269", "Label270", "Label271", "Label281", "Label282",
+    "Label283", "Label284", "Label287", "Label288"};
+TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t ticked);
+
+// The notice after a release is paid.
+std::string ReleaseDetailsText(const std::string& title, int32_t cost, int32_t share);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/widgets/bmp_button.h"
+#include "desktop/pages/company_pages.h"
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/milestones_panel.h"
@@ -114,7 +115,7 @@ std::vector<TControlSpec> MakeDesktopLayout()
          {TStatusPanel::Layout(), TNavigationPanel::Layout(), TMarketPanel::Layout(),
           TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
-          TOptionsPanels::Layout()})
+          TOptionsPanels::Layout(), TCompanyPages::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -200,6 +201,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     InboxPanel = std::make_unique<TInboxPanel>(*this);
     MilestonesPanel = std::make_unique<TMilestonesPanel>(*this);
     OptionsPanels = std::make_unique<TOptionsPanels>(*this);
+    CompanyPages = std::make_unique<TCompanyPages>(*this);
 }
 
 TForm_main::~TForm_main() = default;
@@ -224,6 +226,8 @@ void TForm_main::HideBigPanelPages()
     for (TPanel* page : {Panel_application, Panel_publisher, Panel_buildings, Panel_employees,
                          Panel_company_knowledge, Panel_Hire_employees})
         page->hide();
+    if (CompanyPages)
+        CompanyPages->HidePages();
     big_panel->move(312, 4);
     big_panel->raise();
     big_panel->show();

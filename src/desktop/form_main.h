@@ -26,6 +26,7 @@ class TNewsPanel;
 class TInboxPanel;
 class TMilestonesPanel;
 class TOptionsPanels;
+class TCompanyPages;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -87,6 +88,7 @@ public:
     std::unique_ptr<TInboxPanel> InboxPanel;
     std::unique_ptr<TMilestonesPanel> MilestonesPanel;
     std::unique_ptr<TOptionsPanels> OptionsPanels;
+    std::unique_ptr<TCompanyPages> CompanyPages;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

@@ -89,8 +89,9 @@ TEST_F(BuildingCommands, ButtonRulesAtTheirBoundaries)
         EXPECT_EQ(ConstructionOffered(*world, c.building), c.offered);
         const auto projects = BytesOf(world->Projects);
         EXPECT_EQ(StartConstruction(*world, c.building).Ok, c.offered);
-        if (!c.offered)
+        if (!c.offered) {
             EXPECT_TRUE(BytesOf(world->Projects) == projects);
+        }
     }
 }
 

@@ -333,8 +333,9 @@ TEST_F(ResearchCommands, DevelopmentIsOfferedByYearBuildingAndLevel)
         EXPECT_EQ(DevelopmentOffered(*world, c.item), c.offered);
         const auto projects = BytesOf(world->Projects);
         EXPECT_EQ(StartDevelopment(*world, c.item, IdleTeam).Ok, c.offered);
-        if (!c.offered)
+        if (!c.offered) {
             EXPECT_TRUE(BytesOf(world->Projects) == projects);
+        }
     }
 }
 

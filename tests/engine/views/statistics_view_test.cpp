@@ -147,11 +147,12 @@ TEST_F(StatisticsViewTest, AnnualReportSumsIn64Bits)
     state.YearDevelopmentCost[1983] = big;
     state.YearBuildingCost[1983] = big;
     state.YearLoanCost[1983] = big;
-    const TReportColumn& now = AnnualReport(*world).Columns[2];
-    EXPECT_EQ(now.Result, int64_t{big} - int64_t{big});
+    const TAnnualReportView refunds = AnnualReport(*world);
+    EXPECT_EQ(refunds.Columns[2].Result, int64_t{big} - int64_t{big});
     state.YearWages[1983] = big;
     state.YearPerks[1983] = big;
-    const TReportColumn& loss = AnnualReport(*world).Columns[2];
+    const TAnnualReportView report = AnnualReport(*world);
+    const TReportColumn& loss = report.Columns[2];
     EXPECT_EQ(loss.Result, int64_t{big} - 5 * int64_t{big});
     EXPECT_EQ(loss.Figures[8].Text, std::to_string(int64_t{big} - 5 * int64_t{big}));
     EXPECT_TRUE(loss.Figures[8].Minus);

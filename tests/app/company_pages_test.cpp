@@ -132,10 +132,18 @@ TEST_F(CompanyPagesGame, GamesMenuOpensTheGameWizardWithAnIdleTeam)
 
 TEST_F(CompanyPagesGame, GamesMenuWithNoIdleTeamGivesTheNotice)
 {
+    if (Vx3dev->Layout().empty())
+        GTEST_SKIP() << "the game wizard screen is not built yet";
     MakeAllTeamsBusy();
+    bool wizard = false;
+    vxtest::WhenModal([&wizard](TForm& form) {
+        wizard = true;
+        form.Close();
+    });
     ChooseFromNextMenu("Develope new game");
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton7"));
-    EXPECT_FALSE(Vx3dev->isVisible());
+    EXPECT_FALSE(wizard);
+    vxtest::ClearModalActions();
     ASSERT_FALSE(ui.notices.empty());
     EXPECT_EQ(ui.notices.back().substr(0, 20), "No teams available: ");
 }

@@ -44,12 +44,12 @@ constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x0080FFFF};
 constexpr TControlStyle kDark{"Arial", 9, fsNone, clBlack};
 constexpr TControlStyle kDarkBold{"Arial", 9, fsBold, 0x00800000};
 constexpr TControlStyle kGrid{"Arial", 8, fsNone, clBlack, clWhite};
-constexpr TControlStyle kLink{"Arial", 9, fsBold, 0x00F0D8A0, 0x003A2A1E};
+constexpr TControlStyle kLink{"Arial", 8, fsBold, 0x00F0D8A0, 0x003A2A1E};
 constexpr TControlStyle kDarkLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
 
 constexpr TControlSpec kLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 332, 118, 17,
+    {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 120, 17,
      "Company Knowledge", kLink},
     {ckBMPButton, "BMPButton7", "Con_navigation", 130, 328, 74, 25, "Games", {}},
     {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", {}},
@@ -59,14 +59,14 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_knowledge_title", Page, 10, 4, 300, 22, "Company Knowledge", kTitle},
     {ckLabel, "Label_knowledge_hint", Page, 320, 8, 220, 16, "Software knowledge per platform",
      kText},
-    {ckStringGrid, "sg_company_knowledge", Page, 8, 30, 540, 262, "", kGrid},
-    {ckImage, "Image32", Page, 556, 30, 124, 92, "", {}},
-    {ckImage, "Image33", Page, 548, 56, 8, 16, "", {.hidden = true}},
+    {ckStringGrid, "sg_company_knowledge", Page, 8, 30, 548, 262, "", kGrid},
+    {ckImage, "Image32", Page, 562, 30, 118, 88, "", {}},
+    {ckImage, "Image33", Page, 556, 56, 6, 16, "", {.hidden = true}},
     {ckBMPButtonbig, "BBB_Company", Page, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
     // The platform's detail and its upgrades, shown over the grid.
     {ckPanel, Detail, Page, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
     {ckLabel, "Label119", Detail, 10, 8, 230, 20, "", kTitle},
-    {ckBMPButton, "BMPButton55", Detail, 264, 6, 36, 22, " X ", {}},
+    {ckBMPButton, "BMPButton55", Detail, 254, 6, 46, 22, " X ", {}},
     {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kText},
     {ckLabel, "Label127", Detail, 120, 38, 170, 16, "", kValue},
     {ckLabel, "Label_kb_units", Detail, 10, 58, 100, 16, "Units sold :", kText},
@@ -192,8 +192,8 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
     Panel_Software_KB->SetBevelOuter(bvRaised);
     sg_company_knowledge->SetColCount(PlatformColumn + 1);
     sg_company_knowledge->SetDefaultRowHeight(GridRowHeight);
-    const int widths[] = {150, 100, 100, 100, 70, 0};
-    for (int col = 0; col <= PlatformColumn; ++col)
+    const int widths[] = {128, 100, 100, 100, 82};
+    for (int col = 0; col < PlatformColumn; ++col)
         sg_company_knowledge->SetColWidths(col, widths[col]);
     for (TImage* image : {Image32, Image33})
         image->SetStretch(true);
@@ -266,6 +266,8 @@ void TKnowledgePage::FillKnowledgeGrid()
     }
     LoadPicture(*Image32, AppDir() + "gfx/platf/null.jpg");
     grid.Refresh();
+    // The platform column is for the page, not the player.
+    grid.setColumnHidden(PlatformColumn, true);
     if (!view.Rows.empty())
         grid.SetRow(1);
     sg_company_knowledgeClick();

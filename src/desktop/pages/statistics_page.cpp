@@ -153,6 +153,9 @@ TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
     sp_XYLine1->SetLineAttr(line);
     sp_XYPlot1->LeftAxis().SetCaption("$");
     sp_XYPlot1->LeftAxis().SetLabelFormat("###0");
+    sp_XYPlot1->BottomAxis().SetLabelFormat("###0");
+    sp_XYPlot1->BottomAxis().SetMargin(20);
+    sp_XYPlot1->LeftAxis().SetMargin(8);
     for (Tsp_Axis* axis : {&sp_XYPlot1->LeftAxis(), &sp_XYPlot1->BottomAxis()}) {
         axis->SetAutoMin(true);
         axis->SetAutoMax(true);
@@ -212,6 +215,7 @@ void TStatisticsPage::DIBImage19Click()
     desktop_.HideBigPanelPages();
     Con_graphreport->show();
     Con_graphreport->raise();
+    desktop_.BMPButton23->raise();
 }
 
 void TStatisticsPage::ShowView(TPanel& view)
@@ -268,6 +272,7 @@ void TStatisticsPage::BMPButton77Click()
 {
     filling_ = true;
     KxSpinEdit1->SetMaxValue(Top100LastYear());
+    KxSpinEdit1->SetValue(Top100LastYear());
     ComboBox6->Items().Clear();
     ComboBox6->SetText("");
     for (const std::string& item : Top100PlatformItems(World()))

@@ -32,7 +32,7 @@ constexpr TControlStyle kFacility{"Arial", 9, fsNone, clBlack};
 #define BUILDING_ROW(top, caption, caption_name, list, kind, button, button_caption)              \
     {ckLabel, caption_name, Page, 10, top + 10, 200, 16, caption, kCaption},                      \
         {ckListBox, list, Page, 214, top, 320, 38, "", kList},                                     \
-        {kind, button, Page, 560, top + 6, 100, 25, button_caption, {}}
+        {kind, button, Page, 570, top + 6, 78, 25, button_caption, {}}
 
 #define FACILITY_ROW(top, label, button)                                                           \
     {ckLabel, label, Facilities, 10, top + 4, 520, 16, "", kFacility},                             \

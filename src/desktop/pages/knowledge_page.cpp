@@ -49,9 +49,9 @@ constexpr TControlStyle kDarkLink{"Arial", 10, fsBold | fsUnderline, 0x00800000}
 
 constexpr TControlSpec kLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 120, 17,
+    {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 116, 17,
      "Company Knowledge", kLink},
-    {ckBMPButton, "BMPButton7", "Con_navigation", 130, 328, 74, 25, "Games", {}},
+    {ckBMPButton, "BMPButton7", "Con_navigation", 128, 328, 78, 25, "Games", {}},
     {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", {}},
     {ckMenuItem, "MenuItem6", "PopupMenu5", 0, 0, 0, 0, "Develope new game", {}},
     {ckMenuItem, "MenuItem8", "PopupMenu5", 0, 0, 0, 0, "Development && Antipiracy tools", {}},
@@ -65,8 +65,8 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButtonbig, "BBB_Company", Page, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
     // The platform's detail and its upgrades, shown over the grid.
     {ckPanel, Detail, Page, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
-    {ckLabel, "Label119", Detail, 10, 8, 230, 20, "", kTitle},
-    {ckBMPButton, "BMPButton55", Detail, 254, 6, 46, 22, " X ", {}},
+    {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kTitle},
+    {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", {}},
     {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kText},
     {ckLabel, "Label127", Detail, 120, 38, 170, 16, "", kValue},
     {ckLabel, "Label_kb_units", Detail, 10, 58, 100, 16, "Units sold :", kText},

@@ -6,6 +6,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "desktop/pages/console_panel.h"
+#include "desktop/pages/company_pages.h"
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/milestones_panel.h"
@@ -122,7 +123,7 @@ std::vector<TControlSpec> MakeDesktopLayout()
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
           TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
           TPublisherPage::Layout(), TTaskListPage::Layout(), TProductsPage::Layout(),
-          TConsolePanel::Layout()})
+          TCompanyPages::Layout(), TConsolePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -214,6 +215,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     PublisherPage = std::make_unique<TPublisherPage>(*this);
     TaskListPage = std::make_unique<TTaskListPage>(*this);
     ProductsPage = std::make_unique<TProductsPage>(*this);
+    CompanyPages = std::make_unique<TCompanyPages>(*this);
 }
 
 TForm_main::~TForm_main() = default;
@@ -238,6 +240,8 @@ void TForm_main::HideBigPanelPages()
     for (TPanel* page : {Panel_application, Panel_publisher, Panel_buildings, Panel_employees,
                          Panel_company_knowledge, Panel_Hire_employees})
         page->hide();
+    if (CompanyPages)
+        CompanyPages->HidePages();
     big_panel->move(312, 4);
     big_panel->raise();
     big_panel->show();

@@ -32,6 +32,7 @@ class THiringPage;
 class TPublisherPage;
 class TTaskListPage;
 class TProductsPage;
+class TCompanyPages;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -99,6 +100,7 @@ public:
     std::unique_ptr<TPublisherPage> PublisherPage;
     std::unique_ptr<TTaskListPage> TaskListPage;
     std::unique_ptr<TProductsPage> ProductsPage;
+    std::unique_ptr<TCompanyPages> CompanyPages;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

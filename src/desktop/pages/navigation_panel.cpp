@@ -1,13 +1,14 @@
 #include "desktop/pages/navigation_panel.h"
 
 #include <QCursor>
-#include <QLabel>
+#include <string_view>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"
+#include "desktop/pages/company_pages.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
 #include "development/form_storage.h"
@@ -34,7 +35,6 @@ constexpr TColor LinkColour = 0xF0D8A0;
 constexpr TControlStyle kLink{"Arial", 9, fsBold, LinkColour, BlockColour};
 constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, BlockColour};
 constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, BlockColour};
-constexpr TControlStyle kPlaceholder{"Arial", 12, fsBold, clWhite};
 
 constexpr TControlSpec kLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
@@ -82,12 +82,6 @@ constexpr TControlSpec kLayout[] = {
     {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel53", "EZTexturePanel2", 660, 4, 34, 16, "Hide",
      kLink},
-    // What the pages that are not built yet say.
-    {ckLabel, "Label_buildings_page", "Panel_buildings", 0, 240, 688, 24,
-     "Buildings - this page is not available yet.", kPlaceholder},
-    {ckLabel, "Label_statistics_page", "Con_graph", 0, 240, 688, 24, "", kPlaceholder},
-    {ckLabel, "Label_knowledge_page", "Panel_company_knowledge", 0, 240, 688, 24,
-     "Company Knowledge - this page is not available yet.", kPlaceholder},
 };
 
 // Icons drawn for the two picture links: a bar chart and a crate.
@@ -164,12 +158,6 @@ TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
     Image35->SetPicture(ChartIcon(Image35->width()));
     Image35->SetTransparent(true); // the icon's empty corner shows the panel
     Image42->SetPicture(CrateIcon(Image42->width()));
-    for (const char* page : {"Label_buildings_page", "Label_statistics_page",
-                             "Label_knowledge_page"}) {
-        QLabel* notice = nullptr;
-        Bind(notice, desktop, page);
-        notice->setAlignment(Qt::AlignCenter);
-    }
     ConnectHandlers();
 }
 
@@ -307,7 +295,7 @@ void TNavigationPanel::BMPButton9Click()
 
 void TNavigationPanel::BMPButton4Click()
 {
-    OpenPlaceholderPage(*desktop_.Panel_company_knowledge);
+    desktop_.CompanyPages->Knowledge->URLtransparantLabel24Click();
 }
 
 void TNavigationPanel::URLtransparantLabel53Click()
@@ -317,7 +305,7 @@ void TNavigationPanel::URLtransparantLabel53Click()
 
 void TNavigationPanel::OpenBuildingsPage()
 {
-    OpenPlaceholderPage(*desktop_.Panel_buildings);
+    desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
 }
 
 void TNavigationPanel::OpenHiringPage()
@@ -327,18 +315,9 @@ void TNavigationPanel::OpenHiringPage()
 
 void TNavigationPanel::OpenStatisticsPage(const char* view)
 {
-    desktop_.HideBigPanelPages();
-    QLabel* notice = nullptr;
-    Bind(notice, desktop_, "Label_statistics_page");
-    notice->setText(QString("Statistics - ") + view + " - this page is not available yet.");
-    desktop_.con_report->hide();
-    desktop_.Con_graph->show();
-}
-
-void TNavigationPanel::OpenPlaceholderPage(TPanel& page)
-{
-    desktop_.HideBigPanelPages();
-    desktop_.Con_graph->hide();
-    desktop_.con_report->hide();
-    page.show();
+    TStatisticsPage& statistics = *desktop_.CompanyPages->Statistics;
+    if (std::string_view(view) == "Reports")
+        statistics.Image35Click();
+    else
+        statistics.URLtransparantLabel27Click();
 }

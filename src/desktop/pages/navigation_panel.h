@@ -77,7 +77,6 @@ public:
 private:
     void Show(const TDesktopStatusView& view);
     void ConnectHandlers();
-    void OpenPlaceholderPage(TPanel& page);
 
     TForm_main& desktop_;
 };

@@ -1,0 +1,148 @@
+#include "desktop/pages/applications_page.h"
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/form_main.h"
+#include "desktop/pages/company_pages.h"
+#include "desktop/pages/knowledge_page.h"
+#include "engine/views/applications_view.h"
+#include "imaging/widgets/texture_panel.h"
+#include "management/form_choose_team.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+
+namespace {
+
+constexpr const char* Page = "Panel_application";
+constexpr const char* Apps = "EZTexturePanel21";
+constexpr const char* Net = "EZTexturePanel23";
+constexpr const char* Perip = "EZTexturePanel24";
+
+constexpr TColor PageColour = 0x00402818;
+constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kName{"Arial", 9, fsBold, clBlack};
+constexpr TControlStyle kText{"Arial", 9, fsNone, clBlack};
+constexpr TControlStyle kLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
+
+// Columns of an item's row.
+#define ITEM_ROW(parent, top, caption, status, level, button)                                     \
+    {ckLabel, "Label_" button, parent, 10, top + 4, 170, 16, caption, kName},                      \
+        {ckLabel, status, parent, 190, top + 4, 130, 16, "", kText},                               \
+        {ckLabel, level, parent, 330, top + 4, 170, 16, "", kText},                                \
+        {ckBMPButton, button, parent, 560, top, 78, 25, "Develope", {}}
+
+constexpr TControlSpec kLayout[] = {
+    // kind            name                  parent         left top  w    h   caption style
+    {ckBMPButton, "BMPButton13", "Con_navigation", 208, 328, 78, 25, "Application", {}},
+    {ckLabel, "Label_applications_title", Page, 10, 4, 400, 22, "Applications and Peripherals",
+     kTitle},
+    {ckEZTexturePanel, Apps, Page, 8, 30, 672, 270, "", {}},
+    {ckLabel, "Label_apps_heading", Apps, 10, 6, 400, 18,
+     "In-house applications (shipped with your platforms)", kHeading},
+    ITEM_ROW(Apps, 32, "Spreadsheet", "Label243", "Label255", "BMPButton92"),
+    ITEM_ROW(Apps, 64, "Word processing", "Label244", "Label256", "BMPButton93"),
+    ITEM_ROW(Apps, 96, "Paint application", "Label248", "Label272", "BMPButton94"),
+    ITEM_ROW(Apps, 128, "Database", "Label277", "Label278", "BMPButton96"),
+    {ckEZTexturePanel, Net, Apps, 0, 164, 672, 106, "", {}},
+    {ckLabel, "Label_net_heading", Net, 10, 6, 400, 18, "Internet applications", kHeading},
+    ITEM_ROW(Net, 32, "E-mail / news reader", "Label251", "Label253", "BMPButton90"),
+    ITEM_ROW(Net, 64, "Internet browser", "Label254", "Label280", "BMPButton91"),
+    {ckEZTexturePanel, Perip, Page, 8, 310, 672, 110, "", {}},
+    {ckLabel, "Label_perip_heading", Perip, 10, 6, 400, 18, "Peripherals", kHeading},
+    ITEM_ROW(Perip, 32, "Controller", "Label257", "Label259", "BMPButton20"),
+    ITEM_ROW(Perip, 64, "Casing", "Label263", "Label265", "BMPButton88"),
+    {ckEZTexturePanel, "EZTexturePanel22", Page, 8, 310, 672, 110, "", {.hidden = true}},
+    {ckLabel, "Label_no_peripherals", "EZTexturePanel22", 20, 30, 632, 18,
+     "You need a peripherals building to be able to make your own peripherals.", kName},
+    {ckURLtransparantLabel, "URLtransparantLabel62", "EZTexturePanel22", 20, 62, 240, 20,
+     "Buy peripherals building", kLink},
+};
+
+#undef ITEM_ROW
+
+struct TItemNames {
+    const char* status;
+    const char* level;
+    const char* button;
+};
+
+constexpr TItemNames ItemNames[DevelopmentCount] = {
+    {"Label243", "Label255", "BMPButton92"}, {"Label244", "Label256", "BMPButton93"},
+    {"Label248", "Label272", "BMPButton94"}, {"Label277", "Label278", "BMPButton96"},
+    {"Label251", "Label253", "BMPButton90"}, {"Label254", "Label280", "BMPButton91"},
+    {"Label257", "Label259", "BMPButton20"}, {"Label263", "Label265", "BMPButton88"},
+};
+
+} // namespace
+
+std::span<const TControlSpec> TApplicationsPage::Layout()
+{
+    return kLayout;
+}
+
+TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(BMPButton13, desktop, "BMPButton13");
+    Bind(EZTexturePanel21, desktop, Apps);
+    Bind(EZTexturePanel23, desktop, Net);
+    Bind(EZTexturePanel24, desktop, Perip);
+    Bind(EZTexturePanel22, desktop, "EZTexturePanel22");
+    Bind(URLtransparantLabel62, desktop, "URLtransparantLabel62");
+    for (int i = 0; i < DevelopmentCount; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        Bind(status_[at], desktop, ItemNames[i].status);
+        Bind(level_[at], desktop, ItemNames[i].level);
+        Bind(Buttons[at], desktop, ItemNames[i].button);
+        Buttons[at]->OnClick = [this, i] { StartDevelopmentClick(static_cast<TDevelopment>(i)); };
+    }
+    desktop.Panel_application->SetColor(PageColour);
+    BMPButton13->OnClick = [this] { BMPButton13Click(); };
+    URLtransparantLabel62->OnClick = [this] {
+        desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
+    };
+}
+
+void TApplicationsPage::BMPButton13Click()
+{
+    desktop_.HideBigPanelPages();
+    TPanel& page = *desktop_.Panel_application;
+    page.move(8, 18);
+    page.show();
+    page.raise();
+    TKnowledgePage& knowledge = *desktop_.CompanyPages->Knowledge;
+    knowledge.EZTexturePanel13->hide();
+    knowledge.EZTexturePanel15->show();
+    Show(World());
+}
+
+void TApplicationsPage::Show(const TWorld& world)
+{
+    const TApplicationsView view = ApplicationsView(world);
+    EZTexturePanel24->setVisible(view.PeripheralsBuilding);
+    EZTexturePanel22->setVisible(!view.PeripheralsBuilding);
+    EZTexturePanel23->setVisible(view.InternetApplications);
+    for (size_t i = 0; i < view.Items.size(); ++i) {
+        status_[i]->SetCaption(view.Items[i].Status);
+        level_[i]->SetCaption(view.Items[i].Level);
+        Buttons[i]->setEnabled(view.Items[i].ButtonEnabled);
+        Buttons[i]->update();
+    }
+}
+
+void TApplicationsPage::StartDevelopmentClick(TDevelopment item)
+{
+    TWorld& world = World();
+    const TCommandResult check = CheckDevelopment(world, item);
+    if (!check.Ok) {
+        ShowCommandNotice(check);
+        return;
+    }
+    const TTaskOrder order = DevelopmentTask(world, item);
+    const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, false, 0);
+    if (team < 1)
+        return;
+    ShowCommandNotice(StartDevelopment(world, item, team));
+    desktop_.RefreshDesktop();
+}

@@ -1,0 +1,333 @@
+#include "desktop/pages/statistics_page.h"
+
+#include <QTextCursor>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_tool_button.h"
+#include "controls/widgets/sp_xy_line.h"
+#include "controls/widgets/sp_xy_plot.h"
+#include "desktop/form_main.h"
+#include "engine/views/statistics_view.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/rich_edit.h"
+
+namespace {
+
+constexpr const char* Window = "Con_graphreport";
+constexpr const char* List = "Con_list";
+
+constexpr TColor StripColour = 0x00402818;
+constexpr TColor ViewColour = 0x00F4F0EC;
+constexpr TControlStyle kCaption{"Arial", 9, fsBold, clBlack};
+constexpr TControlStyle kHeading{"Arial", 11, fsBold, 0x00800000};
+constexpr TControlStyle kReport{"Arial", 10, fsNone, clBlack, clWhite};
+constexpr TControlStyle kYear{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kList{"Courier New", 9, fsNone, clBlack, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind            name                  parent         left top  w    h   caption style
+    {ckPanel, Window, "big_panel", 8, 18, 688, 36, "", {.color = StripColour, .hidden = true}},
+    {ckBMPButton, "BMPButton63", Window, 8, 6, 78, 25, "Graphs", {}},
+    {ckBMPButton, "BMPButton64", Window, 92, 6, 78, 25, "Reports", {}},
+    {ckBMPButton, "BMPButton77", Window, 176, 6, 78, 25, "Top 100", {}},
+    {ckBMPButton, "BMPButton76", Window, 602, 6, 78, 25, " X", {}},
+    // The graphs.
+    {ckLabel, "Label_yearly", "Con_graph", 4, 10, 56, 16, "Yearly :", kCaption},
+    {ckBMPButton, "BMPButton65", "Con_graph", 62, 6, 78, 25, "Money", {}},
+    {ckBMPButton, "BMPButton71", "Con_graph", 140, 6, 78, 25, "Cost", {}},
+    {ckBMPButton, "BMPButton66", "Con_graph", 218, 6, 78, 25, "Loan cost", {}},
+    {ckBMPButton, "BMPButton70", "Con_graph", 296, 6, 78, 25, "Income", {}},
+    {ckBMPButton, "BMPButton67", "Con_graph", 374, 6, 78, 25, "Buildings", {}},
+    {ckBMPButton, "BMPButton69", "Con_graph", 452, 6, 78, 25, "# Employees", {}},
+    {ckBMPButton, "BMPButton80", "Con_graph", 530, 6, 78, 25, "Publisher", {}},
+    {ckBMPButton, "BMPButton81", "Con_graph", 608, 6, 78, 25, " Publish cost", {}},
+    {ckLabel, "Label_weekly", "Con_graph", 4, 40, 56, 16, "Weekly :", kCaption},
+    {ckBMPButton, "BMPButton72", "Con_graph", 62, 36, 78, 25, "Money", {}},
+    {ckBMPButton, "BMPButton73", "Con_graph", 140, 36, 78, 25, "Loan Size", {}},
+    {ckBMPButton, "BMPButton74", "Con_graph", 218, 36, 78, 25, "Wages ", {}},
+    {ckBMPButton, "BMPButton75", "Con_graph", 296, 36, 78, 25, " Free car etc", {}},
+    {ckLabel, "lbl_graphheader", "Con_graph", 8, 70, 600, 20, "", kHeading},
+    {ckdxToolButton, "dxToolButton7", "Con_graph", 660, 72, 15, 15, "X", {}},
+    {ckXYPlot, "sp_XYPlot1", "Con_graph", 8, 94, 672, 394, "", {.color = clWhite}},
+    {ckXYLine, "sp_XYLine1", "Con_graph", 0, 0, 0, 0, "", {}},
+    // The annual report.
+    {ckLabel, "Label_report_title", "con_report", 8, 8, 220, 20, "Annual report", kHeading},
+    {ckLabel, "lbl_cur_year_minus2", "con_report", 240, 10, 130, 18, "", kYear},
+    {ckLabel, "lbl_cur_year_minus1", "con_report", 386, 10, 130, 18, "", kYear},
+    {ckLabel, "lbl_cur_year_minus0", "con_report", 532, 10, 130, 18, "", kYear},
+    {ckdxToolButton, "dxToolButton6", "con_report", 660, 10, 15, 15, "X", {}},
+    {ckRichEdit, "RichReport_text", "con_report", 8, 34, 226, 420, "", kReport},
+    {ckRichEdit, "Rich_cur_year_minus2", "con_report", 236, 34, 144, 420, "", kReport},
+    {ckRichEdit, "Rich_cur_year_minus1", "con_report", 382, 34, 144, 420, "", kReport},
+    {ckRichEdit, "Rich_cur_year_minus0", "con_report", 528, 34, 152, 420, "", kReport},
+    {ckLabel, "lblb_font_plus", "con_report", 0, 0, 10, 10, "", {.fontColor = 0x00008000, .hidden = true}},
+    {ckLabel, "lblb_font_minus", "con_report", 0, 0, 10, 10, "", {.fontColor = clRed, .hidden = true}},
+    // The top-100 lists.
+    {ckPanel, List, "big_panel", 8, 56, 688, 496, "", {.color = ViewColour, .hidden = true}},
+    {ckBMPButton, "BMPButton2", List, 8, 6, 78, 25, "Top 100", {}},
+    {ckBMPButton, "BMPButton100", List, 92, 6, 78, 25, " Best average", {}},
+    {ckKxSpinEdit, "KxSpinEdit1", List, 192, 6, 80, 24, "", {}},
+    {ckComboBox, "ComboBox6", List, 282, 6, 300, 24, "", {}},
+    {ckdxToolButton, "dxToolButton1", List, 660, 10, 15, 15, "X", {}},
+    {ckLabel, "List_header", List, 8, 38, 600, 20, "", kHeading},
+    {ckLabel, "Label297", List, 8, 70, 300, 20, "Please wait ...", kCaption},
+    {ckRichEdit, "Richtop100", List, 8, 62, 672, 426, "", kList},
+    {ckLabel, "Font_normal_list", List, 0, 0, 10, 10, "", {.hidden = true}},
+    {ckLabel, "Label294", List, 0, 0, 10, 10, "", {.hidden = true}},
+    {ckLabel, "LBL_PLAYER", List, 0, 0, 10, 10, "", {.hidden = true}},
+    {ckLabel, "Label296", List, 0, 0, 10, 10, "", {.hidden = true}},
+};
+
+struct TGraphButton {
+    const char* name;
+    int kind;
+};
+
+constexpr TGraphButton GraphButtons[] = {
+    {"BMPButton65", 2},  {"BMPButton71", 3},  {"BMPButton66", 5},  {"BMPButton70", 6},
+    {"BMPButton67", 1},  {"BMPButton69", 4},  {"BMPButton80", 7},  {"BMPButton81", 8},
+    {"BMPButton72", 10}, {"BMPButton73", 11}, {"BMPButton74", 12}, {"BMPButton75", 13},
+};
+
+const TFontSpec ReportPlus{"Arial", 10, 0x00008000, true};
+const TFontSpec ReportMinus{"Arial", 10, clRed, true};
+const TFontSpec ListNormal{"Courier New", 9, clBlack};
+const TFontSpec ListTitle{"Courier New", 9, clNavy};
+const TFontSpec ListPlayer{"Courier New", 9, 0x0000A000, true};
+const TFontSpec ListUnits{"Courier New", 9, 0x00008000, true};
+
+void OnClickOf(TForm_main& desktop, const char* name, std::function<void()> handler)
+{
+    TBMPButton* button = nullptr;
+    Bind(button, desktop, name);
+    button->OnClick = std::move(handler);
+}
+
+void CloseButton(TForm_main& desktop, const char* name, std::function<void()> handler)
+{
+    TdxToolButton* button = nullptr;
+    Bind(button, desktop, name);
+    button->OnClick = std::move(handler);
+}
+
+} // namespace
+
+std::span<const TControlSpec> TStatisticsPage::Layout()
+{
+    return kLayout;
+}
+
+TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_graphreport, desktop, Window);
+    Bind(Con_list, desktop, List);
+    Bind(lbl_graphheader, desktop, "lbl_graphheader");
+    Bind(sp_XYPlot1, desktop, "sp_XYPlot1");
+    Bind(sp_XYLine1, desktop, "sp_XYLine1");
+    Bind(lbl_cur_year_minus2, desktop, "lbl_cur_year_minus2");
+    Bind(lbl_cur_year_minus1, desktop, "lbl_cur_year_minus1");
+    Bind(lbl_cur_year_minus0, desktop, "lbl_cur_year_minus0");
+    Bind(RichReport_text, desktop, "RichReport_text");
+    Bind(Rich_cur_year_minus2, desktop, "Rich_cur_year_minus2");
+    Bind(Rich_cur_year_minus1, desktop, "Rich_cur_year_minus1");
+    Bind(Rich_cur_year_minus0, desktop, "Rich_cur_year_minus0");
+    Bind(List_header, desktop, "List_header");
+    Bind(KxSpinEdit1, desktop, "KxSpinEdit1");
+    Bind(ComboBox6, desktop, "ComboBox6");
+    Bind(Richtop100, desktop, "Richtop100");
+    // The graph and report views sit below the window's button strip.
+    for (TPanel* view : {desktop.Con_graph, desktop.con_report}) {
+        view->setGeometry(8, 56, 688, 496);
+        view->SetColor(ViewColour);
+    }
+    Con_graphreport->SetBevelOuter(bvNone);
+    sp_XYLine1->SetPlot(sp_XYPlot1);
+    Tsp_LineAttr line;
+    line.SetColor(0x00008000);
+    line.SetWidth(2);
+    sp_XYLine1->SetLineAttr(line);
+    sp_XYPlot1->LeftAxis().SetCaption("$");
+    sp_XYPlot1->LeftAxis().SetLabelFormat("###0");
+    sp_XYPlot1->BottomAxis().SetLabelFormat("###0");
+    sp_XYPlot1->BottomAxis().SetMargin(20);
+    sp_XYPlot1->LeftAxis().SetMargin(8);
+    for (Tsp_Axis* axis : {&sp_XYPlot1->LeftAxis(), &sp_XYPlot1->BottomAxis()}) {
+        axis->SetAutoMin(true);
+        axis->SetAutoMax(true);
+    }
+    for (TRichEdit* box : {RichReport_text, Rich_cur_year_minus2, Rich_cur_year_minus1,
+                           Rich_cur_year_minus0, Richtop100})
+        box->setReadOnly(true);
+    Richtop100->setLineWrapMode(QTextEdit::NoWrap);
+    Richtop100->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Richtop100->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    std::string captions;
+    for (const char* line : ReportCaptionLines)
+        captions += std::string(captions.empty() ? "" : "\n") + line;
+    RichReport_text->SetText(captions);
+    KxSpinEdit1->SetMinValue(FirstTop100Year);
+
+    OnClickOf(desktop, "BMPButton63", [this] { BMPButton63Click(); });
+    OnClickOf(desktop, "BMPButton64", [this] { BMPButton64Click(); });
+    OnClickOf(desktop, "BMPButton77", [this] { BMPButton77Click(); });
+    OnClickOf(desktop, "BMPButton76", [this] { HideAll(); });
+    OnClickOf(desktop, "BMPButton2", [this] { BMPButton2Click(); });
+    OnClickOf(desktop, "BMPButton100", [this] { BMPButton100Click(); });
+    for (const TGraphButton& graph : GraphButtons)
+        OnClickOf(desktop, graph.name, [this, kind = graph.kind] { DrawCompanyGraph(kind); });
+    CloseButton(desktop, "dxToolButton6", [this] { desktop_.con_report->hide(); });
+    CloseButton(desktop, "dxToolButton7", [this] { desktop_.Con_graph->hide(); });
+    CloseButton(desktop, "dxToolButton1", [this] { Con_list->hide(); });
+    KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
+    ComboBox6->OnChange = [this] { ComboBox6Change(); };
+}
+
+void TStatisticsPage::HideAll()
+{
+    for (QWidget* view : {static_cast<QWidget*>(Con_graphreport),
+                          static_cast<QWidget*>(desktop_.Con_graph),
+                          static_cast<QWidget*>(desktop_.con_report),
+                          static_cast<QWidget*>(Con_list)})
+        view->hide();
+}
+
+void TStatisticsPage::URLtransparantLabel27Click()
+{
+    DIBImage19Click();
+    BMPButton77Click();
+}
+
+void TStatisticsPage::Image35Click()
+{
+    if (CatchUpMode)
+        return;
+    DIBImage19Click();
+    BMPButton64Click();
+}
+
+void TStatisticsPage::DIBImage19Click()
+{
+    desktop_.HideBigPanelPages();
+    Con_graphreport->show();
+    Con_graphreport->raise();
+    desktop_.BMPButton23->raise();
+}
+
+void TStatisticsPage::ShowView(TPanel& view)
+{
+    for (QWidget* other : {static_cast<QWidget*>(desktop_.Con_graph),
+                           static_cast<QWidget*>(desktop_.con_report),
+                           static_cast<QWidget*>(Con_list)})
+        if (other != &view)
+            other->hide();
+    view.show();
+    view.raise();
+}
+
+void TStatisticsPage::BMPButton63Click()
+{
+    ShowView(*desktop_.Con_graph);
+    DrawCompanyGraph(1);
+}
+
+void TStatisticsPage::BMPButton64Click()
+{
+    ShowView(*desktop_.con_report);
+    FillAnnualReport();
+}
+
+void TStatisticsPage::DrawCompanyGraph(int kind)
+{
+    const TCompanyGraphView view = CompanyGraph(World(), kind);
+    sp_XYLine1->SetActive(false);
+    sp_XYLine1->ClearPoints();
+    sp_XYPlot1->BottomAxis().SetCaption(view.BottomAxis);
+    lbl_graphheader->SetCaption(view.lbl_graphheader);
+    for (const TGraphPoint& point : view.Points)
+        sp_XYLine1->AppendPoint(point.X, point.Y);
+    sp_XYLine1->SetActive(true);
+}
+
+void TStatisticsPage::FillAnnualReport()
+{
+    const TAnnualReportView view = AnnualReport(World());
+    TRichEdit* columns[] = {Rich_cur_year_minus2, Rich_cur_year_minus1, Rich_cur_year_minus0};
+    TLabel* years[] = {lbl_cur_year_minus2, lbl_cur_year_minus1, lbl_cur_year_minus0};
+    for (size_t c = 0; c < view.Columns.size(); ++c) {
+        const TReportColumn& column = view.Columns[c];
+        years[c]->SetCaption(column.Year);
+        columns[c]->SetText(column.NotAvailable);
+        for (const TReportFigure& figure : column.Figures)
+            RichEditWrite(*columns[c], figure.Text + std::string(figure.LineBreaks, '\n'),
+                          figure.Minus ? ReportMinus : ReportPlus, TRichEditWriteMode::Append);
+    }
+}
+
+void TStatisticsPage::BMPButton77Click()
+{
+    filling_ = true;
+    KxSpinEdit1->SetMaxValue(Top100LastYear());
+    KxSpinEdit1->SetValue(Top100LastYear());
+    ComboBox6->Items().Clear();
+    ComboBox6->SetText("");
+    for (const std::string& item : Top100PlatformItems(World()))
+        ComboBox6->Items().Add(item);
+    if (ComboBox6->Items().Count() > 0)
+        ComboBox6->SetItemIndex(0);
+    filling_ = false;
+    ShowView(*Con_list);
+    BMPButton2Click();
+}
+
+void TStatisticsPage::BMPButton2Click()
+{
+    List_header->SetCaption("All time TOP 100 best selling games");
+    FillTop100List(TTop100Mode::AllTime);
+}
+
+void TStatisticsPage::BMPButton100Click()
+{
+    List_header->SetCaption("All time TOP 100 best average week earnings");
+    FillTop100List(TTop100Mode::BestAverage);
+}
+
+void TStatisticsPage::KxSpinEdit1Change()
+{
+    if (filling_)
+        return;
+    List_header->SetCaption(Top100YearHeader(Top100YearFromValue(KxSpinEdit1->Value())));
+    FillTop100List(TTop100Mode::Year);
+}
+
+void TStatisticsPage::ComboBox6Change()
+{
+    if (filling_)
+        return;
+    List_header->SetCaption(Top100PlatformHeader(ComboBox6->Text()));
+    FillTop100List(TTop100Mode::Platform);
+}
+
+void TStatisticsPage::FillTop100List(TTop100Mode mode)
+{
+    Richtop100->hide();
+    const TTop100View view =
+        Top100List(World(), mode, Top100YearFromValue(KxSpinEdit1->Value()),
+                   PlatformOfItem(ComboBox6->Text()).value_or(0));
+    Richtop100->SetText("");
+    RichEditWrite(*Richtop100, view.Header + "\n", ListNormal, TRichEditWriteMode::Append);
+    for (const TTop100Row& row : view.Rows) {
+        RichEditWrite(*Richtop100, row.Pos, ListNormal, TRichEditWriteMode::Append);
+        RichEditWrite(*Richtop100, row.Title, row.PlayerGame ? ListPlayer : ListTitle,
+                      TRichEditWriteMode::Append);
+        RichEditWrite(*Richtop100, row.Platform + row.Year, ListNormal, TRichEditWriteMode::Append);
+        RichEditWrite(*Richtop100, row.Units + "\n", ListUnits, TRichEditWriteMode::Append);
+    }
+    Richtop100->moveCursor(QTextCursor::Start);
+    Richtop100->ensureCursorVisible();
+    Richtop100->show();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The statistics page: the company graphs, the annual report of this year
+// and the two before, and the top-100 lists of the world's best-selling
+// games. It only reads the game.
+
+#include <span>
+
+#include "platform/layout.h"
+
+class TBMPButton;
+class TComboBox;
+class TdxToolButton;
+class TForm_main;
+class TKxSpinEdit;
+class TLabel;
+class TPanel;
+class TRichEdit;
+class Tsp_XYLine;
+class Tsp_XYPlot;
+enum class TTop100Mode;
+
+class TStatisticsPage {
+public:
+    static std::span<const TControlSpec> Layout();
+
+    explicit TStatisticsPage(TForm_main& desktop);
+
+    TPanel* Con_graphreport;
+    TPanel* Con_list;
+    TLabel* lbl_graphheader;
+    Tsp_XYPlot* sp_XYPlot1;
+    Tsp_XYLine* sp_XYLine1;
+    TLabel* lbl_cur_year_minus2;
+    TLabel* lbl_cur_year_minus1;
+    TLabel* lbl_cur_year_minus0;
+    TRichEdit* RichReport_text;
+    TRichEdit* Rich_cur_year_minus2;
+    TRichEdit* Rich_cur_year_minus1;
+    TRichEdit* Rich_cur_year_minus0;
+    TLabel* List_header;
+    TKxSpinEdit* KxSpinEdit1;
+    TComboBox* ComboBox6;
+    TRichEdit* Richtop100;
+
+    // Hides the statistics window and its three views.
+    void HideAll();
+    // The "Statistics" link: the window and its top-100 view.
+    void URLtransparantLabel27Click();
+    // The report icon: the window and its annual report.
+    void Image35Click();
+    void DIBImage19Click();
+    void BMPButton63Click();
+    void BMPButton64Click();
+    void BMPButton77Click();
+    void BMPButton2Click();
+    void BMPButton100Click();
+    void KxSpinEdit1Change();
+    void ComboBox6Change();
+    void DrawCompanyGraph(int kind);
+    void FillAnnualReport();
+    void FillTop100List(TTop100Mode mode);
+
+private:
+    void ShowView(TPanel& view);
+
+    TForm_main& desktop_;
+    bool filling_ = false; // the year and platform controls change while the view opens
+};

@@ -1,0 +1,244 @@
+#include "engine/views/statistics_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/game_globals.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+struct TGraphKind {
+    int kind;
+    const char* heading;
+    TYearFigures TGameState::*yearly;
+    TWeekFigures TGameState::*weekly;
+};
+
+constexpr TGraphKind GraphKinds[] = {
+    {1, "Company Construction and buildings cost", &TGameState::YearBuildingCost, nullptr},
+    {2, "Company cash", &TGameState::YearCash, nullptr},
+    {3, "Company development Costs", &TGameState::YearDevelopmentCost, nullptr},
+    {4, "Number of employees hired", &TGameState::YearHired, nullptr},
+    {5, "Loan Cost", &TGameState::YearLoanCost, nullptr},
+    {6, "Company Income", &TGameState::YearIncome, nullptr},
+    {7, "Publisher Income", &TGameState::YearPublisherIncome, nullptr},
+    {8, "Publishing production Cost", &TGameState::YearPublishingCost, nullptr},
+    {10, "Company cash", nullptr, &TGameState::WeekCash},
+    {11, "Company Bankloan", nullptr, &TGameState::WeekLoan},
+    {12, "Total Employee wages", nullptr, &TGameState::WeekWages},
+    {13, "Cost of Free employee phone, Car and computers", nullptr, &TGameState::WeekPerks},
+};
+
+constexpr int TopListLength = 100;
+constexpr int32_t AverageWeeksCap = 150;
+
+struct TTopEntry {
+    int32_t year;
+    int32_t row;
+    int64_t value;
+};
+
+int64_t RankValue(const TGameEntry& entry, TTop100Mode mode)
+{
+    if (mode != TTop100Mode::BestAverage)
+        return entry.UnitsSold;
+    const int64_t weeks = std::clamp<int64_t>(entry.WeeksOnMarket, 0, AverageWeeksCap);
+    return (int64_t{entry.UnitsSold} + 1) / (weeks + 1);
+}
+
+// Puts the candidate below every entry of at least its value; the last one
+// falls out of a full list.
+void Insert(std::vector<TTopEntry>& list, const TTopEntry& candidate)
+{
+    if (candidate.value <= 0)
+        return;
+    if (list.size() == TopListLength && list.back().value >= candidate.value)
+        return;
+    const auto at = std::upper_bound(
+        list.begin(), list.end(), candidate.value,
+        [](int64_t value, const TTopEntry& entry) { return value > entry.value; });
+    list.insert(at, candidate);
+    if (list.size() > TopListLength)
+        list.pop_back();
+}
+
+std::string PlatformName(const TWorld& world, int32_t platform)
+{
+    if (platform < 1 || platform > MaxPlatforms)
+        return {};
+    return world.Platforms[platform].Name.Str();
+}
+
+} // namespace
+
+const std::array<const char*, 20> ReportCaptionLines = {
+    "Total Income",
+    "Income Publisher -",
+    "",
+    "Misc cost",
+    "Running Buildings -",
+    "Employee wages -",
+    "Free phone, car etc. -",
+    "Publisher Cost -",
+    "--------------------------------------------",
+    "",
+    "",
+    "Bank Loan cost",
+    "-------------------------------------------",
+    "Result Year",
+    "=====================",
+    "",
+    "",
+    "Start of year :",
+    "",
+    "Num of employees",
+};
+
+TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
+{
+    TCompanyGraphView view;
+    const TGameState& state = world.GameState;
+    for (const TGraphKind& graph : GraphKinds) {
+        if (graph.kind != kind)
+            continue;
+        view.lbl_graphheader = graph.heading;
+        if (graph.yearly) {
+            view.BottomAxis = "Year";
+            view.Points.push_back({FirstStatYear - 1, 0});
+            const int32_t last = std::min(CurrentYear, LastStatYear);
+            for (int32_t year = FirstStatYear; year <= last; ++year)
+                view.Points.push_back({year, (state.*graph.yearly)[year]});
+        } else {
+            view.BottomAxis = "Week";
+            for (int32_t week = 1; week <= 52 && week < CurrentWeek; ++week)
+                view.Points.push_back({week, (state.*graph.weekly)[week]});
+        }
+    }
+    return view;
+}
+
+TAnnualReportView AnnualReport(const TWorld& world)
+{
+    TAnnualReportView view;
+    const TGameState& state = world.GameState;
+    for (int back = 0; back <= 2; ++back) {
+        TReportColumn& column = view.Columns[static_cast<size_t>(2 - back)];
+        const int32_t year = CurrentYear - back;
+        column.Year = std::to_string(year);
+        if (year < FirstStatYear || year > LastStatYear) {
+            column.NotAvailable = "Not available";
+            continue;
+        }
+        const int64_t costs = int64_t{state.YearDevelopmentCost[year]} +
+                              state.YearBuildingCost[year] + state.YearWages[year] +
+                              state.YearPublishingCost[year] + state.YearPerks[year] +
+                              state.YearLoanCost[year];
+        column.Result = int64_t{state.YearIncome[year]} - costs;
+        const bool loss = column.Result < 0;
+        auto add = [&column](int64_t value, int breaks, bool minus) {
+            column.Figures.push_back({std::to_string(value), breaks, minus});
+        };
+        add(state.YearIncome[year], 1, false);
+        add(state.YearPublisherIncome[year], 2, false);
+        add(state.YearDevelopmentCost[year], 1, true);
+        add(state.YearBuildingCost[year], 1, true);
+        add(state.YearWages[year], 1, true);
+        add(state.YearPerks[year], 1, true);
+        add(state.YearPublishingCost[year], 4, true);
+        add(state.YearLoanCost[year], 2, true);
+        add(column.Result, 4, loss);
+        add(state.YearCash[year], 2, loss);
+        add(state.YearHired[year], 2, loss);
+    }
+    return view;
+}
+
+int32_t Top100LastYear()
+{
+    return CurrentWeek < 27 ? CurrentYear - 1 : CurrentYear;
+}
+
+int32_t ClampTop100Year(int32_t year)
+{
+    const int32_t last = std::clamp(Top100LastYear(), FirstTop100Year, LastGameYear);
+    return std::clamp(year, FirstTop100Year, last);
+}
+
+int32_t Top100YearFromValue(long double value)
+{
+    if (std::isnan(value))
+        return ClampTop100Year(FirstTop100Year);
+    const long double kept = std::clamp<long double>(std::round(value), FirstTop100Year, 9999);
+    return ClampTop100Year(static_cast<int32_t>(kept));
+}
+
+TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int32_t platform)
+{
+    int32_t first = FirstTop100Year;
+    int32_t last = std::min(CurrentYear, LastGameYear);
+    if (mode == TTop100Mode::Year)
+        first = last = ClampTop100Year(year);
+    std::vector<TTopEntry> list;
+    for (int32_t y = first; y <= last; ++y)
+        for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
+            const TGameEntry& entry = world.Games[y][row];
+            if (entry.Released == 0 ||
+                (mode == TTop100Mode::Platform && entry.Platform != platform))
+                continue;
+            Insert(list, {y, row, RankValue(entry, mode)});
+        }
+    TTop100View view;
+    view.Header = "Pos  " + FitToWidth("Game name", 20, ' ') + FitToWidth("Platform", 15, ' ') +
+                  "Year  " + "Units sold";
+    int n = 0;
+    for (const TTopEntry& top : list) {
+        const TGameEntry& entry = world.Games[top.year][top.row];
+        TTop100Row shown;
+        shown.Pos = FitToWidth(std::to_string(++n) + ".", 4, ' ');
+        shown.Title = FitToWidth(entry.Title.View(), 20, ' ');
+        shown.Platform = FitToWidth(PlatformName(world, entry.Platform), 15, ' ');
+        shown.Year = std::to_string(entry.ReleaseYear) + "  ";
+        shown.Units = std::to_string(top.value / 50) + "  ";
+        shown.PlayerGame = entry.IsPlayerGame != 0;
+        shown.Value = top.value;
+        view.Rows.push_back(std::move(shown));
+    }
+    return view;
+}
+
+std::string Top100YearHeader(int32_t year)
+{
+    return "TOP 100 best selling games of " + std::to_string(year);
+}
+
+std::string Top100PlatformHeader(std::string_view item)
+{
+    return "TOP 100 best selling games on " + GetField(item, 1, ";");
+}
+
+std::vector<std::string> Top100PlatformItems(const TWorld& world)
+{
+    std::vector<std::string> items;
+    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    for (int32_t slot = 1; slot <= MaxPlatforms; ++slot) {
+        const TPlatform& platform = world.Platforms[slot];
+        if (platform.Name.Empty() ||
+            now < int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek)
+            continue;
+        const std::string padded = (platform.Name.Str() + std::string(41, ' ')).substr(0, 67);
+        items.push_back(padded + ";" + std::to_string(slot));
+    }
+    return items;
+}
+
+std::optional<int32_t> PlatformOfItem(std::string_view item)
+{
+    const std::string field = TrimChar(GetField(item, 2, ";"), ' ');
+    int64_t value = 0;
+    if (!IsIntegerText(field) || !ParseWholeNumber(field, value) || value < 1 ||
+        value > MaxPlatforms)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,335 @@
+// The desktop's company pages on the real screens, offscreen, in a seeded
+// 1985 game: the Games menu into the game wizard, the knowledge page with its
+// core-library upgrades and hardware research, the applications page, the
+// buildings page and the statistics views, each clicked as a player does and
+// rendered to screens/ with the game's own data.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/sp_xy_line.h"
+#include "desktop/pages/company_pages.h"
+#include "development/vx3dev.h"
+#include "dialogs/dialog_box.h"
+#include "imaging/widgets/texture_panel.h"
+#include "dialogs/question_dialog.h"
+#include "engine/commands/building_commands.h"
+#include "engine/commands/research_commands.h"
+#include "engine/views/knowledge_view.h"
+#include "engine/views/statistics_view.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "management/form_choose_team.h"
+#include "model/code_sets.h"
+#include "model/rules/team_rules.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/string_grid.h"
+#include "screens_game.h"
+
+namespace {
+
+// The program's GameUi with the notices written down instead of shown.
+class NoticeUi : public QtGameUi {
+public:
+    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
+    {
+        notices.push_back(caption + ": " + text + " (" + std::to_string(displayMs) + ")");
+    }
+    std::vector<std::string> notices;
+};
+
+class CompanyPagesGame : public ScreensGame {
+protected:
+    CompanyPagesGame() : ScreensGame(ui) {}
+
+    void SetUp() override
+    {
+        ScreensGame::SetUp();
+        if (IsSkipped())
+            return;
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        ASSERT_TRUE(StartFromTheStartScreen(1985));
+        vxtest::ClearModalActions();
+        ui.notices.clear();
+    }
+    void TearDown() override
+    {
+        SetPopupMenuHook(nullptr);
+        ScreensGame::TearDown();
+    }
+
+    TForm_main& Desktop() { return *Form_main; }
+    TCompanyPages& Pages() { return *Form_main->CompanyPages; }
+
+    // The next pop-up menu chooses the item with this text.
+    void ChooseFromNextMenu(const QString& text)
+    {
+        SetPopupMenuHook([text](QMenu& shown) {
+            for (QAction* action : shown.actions())
+                if (action->text() == text)
+                    action->trigger();
+        });
+    }
+    // The team choice dialog's OK on the team it offers first.
+    void AcceptTeam(bool* asked = nullptr)
+    {
+        vxtest::WhenModal([asked](TForm& form) {
+            EXPECT_EQ(&form, Form_choose_team);
+            if (asked)
+                *asked = true;
+            vxtest::Click(form, "BMPButton1");
+        });
+    }
+    int32_t IdleTeams() const
+    {
+        int32_t idle = 0;
+        for (int32_t team = 1; team <= TeamCount; ++team)
+            if (TeamSize(World(), team) > 0 && World().GameState.Teams[team].Task == 0)
+                ++idle;
+        return idle;
+    }
+    void MakeAllTeamsBusy()
+    {
+        for (int32_t team = 1; team <= TeamCount; ++team)
+            if (TeamSize(World(), team) > 0)
+                World().GameState.Teams[team].Task = 499;
+    }
+    static int32_t SlotOf(const std::string& name)
+    {
+        for (int32_t slot = 1; slot <= MaxProjects; ++slot)
+            if (World().Projects[slot].Name == name && World().Projects[slot].Finished == 0)
+                return slot;
+        return 0;
+    }
+    static std::string Caption(TForm& form, const char* name)
+    {
+        return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
+    }
+
+    NoticeUi ui;
+};
+
+TEST_F(CompanyPagesGame, GamesMenuOpensTheGameWizardWithAnIdleTeam)
+{
+    ASSERT_GT(IdleTeams(), 0);
+    bool wizard = false;
+    vxtest::WhenModal([&wizard](TForm& form) {
+        wizard = &form == Vx3dev;
+        form.Close();
+    });
+    ChooseFromNextMenu("Develope new game");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton7"));
+    EXPECT_TRUE(wizard);
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
+TEST_F(CompanyPagesGame, GamesMenuWithNoIdleTeamGivesTheNotice)
+{
+    if (Vx3dev->Layout().empty())
+        GTEST_SKIP() << "the game wizard screen is not built yet";
+    MakeAllTeamsBusy();
+    bool wizard = false;
+    vxtest::WhenModal([&wizard](TForm& form) {
+        wizard = true;
+        form.Close();
+    });
+    ChooseFromNextMenu("Develope new game");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton7"));
+    EXPECT_FALSE(wizard);
+    vxtest::ClearModalActions();
+    ASSERT_FALSE(ui.notices.empty());
+    EXPECT_EQ(ui.notices.back().substr(0, 20), "No teams available: ");
+}
+
+TEST_F(CompanyPagesGame, KnowledgePageShowsThePlatformsAndStartsACoreLibrary)
+{
+    World().GameState.ResearchLevel = 1;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    TKnowledgePage& page = *Pages().Knowledge;
+    ASSERT_TRUE(Desktop().Panel_company_knowledge->isVisible());
+    const TKnowledgeView view = KnowledgeView(World());
+    ASSERT_FALSE(view.Rows.empty());
+    TStringGrid& grid = *page.sg_company_knowledge;
+    ASSERT_EQ(grid.RowCount(), static_cast<int>(view.Rows.size()) + 1);
+    EXPECT_EQ(grid.Cells(0, 0), "Platform");
+    EXPECT_EQ(grid.Cells(0, 1), view.Rows[0].Platform);
+    EXPECT_EQ(grid.Cells(3, 1), view.Rows[0].Vector3D);
+    EXPECT_TRUE(page.EZTexturePanel15->isVisible());
+    EXPECT_FALSE(page.EZTexturePanel13->isVisible());
+    EXPECT_EQ(Caption(Desktop(), "Label94"), QualityName(World().GameState.MotherboardQuality.Level));
+
+    // The first platform's detail, then its text-mode library.
+    const int32_t platform = view.Rows[0].PlatformIndex;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BBB_Company"));
+    ASSERT_TRUE(page.Panel_Software_KB->isVisible());
+    EXPECT_EQ(Caption(Desktop(), "Label119"), view.Rows[0].Platform);
+    EXPECT_EQ(ControlTag(*page.bbb_upgrade_txt), platform);
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Panel_company_knowledge").empty());
+    const TTaskOrder order = CoreLibraryTask(World(), platform, TLibraryMode::Text);
+    bool asked = false;
+    AcceptTeam(&asked);
+    ASSERT_TRUE(vxtest::Click(Desktop(), "bbb_upgrade_txt"));
+    EXPECT_TRUE(asked);
+    const int32_t slot = SlotOf(order.Name);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(World().Projects[slot].SubKind, psTextLibrary);
+    EXPECT_EQ(World().Projects[slot].WorkNeeded, order.Work);
+    EXPECT_EQ(World().Projects[slot].Cost, 0);
+    ASSERT_FALSE(ui.notices.empty());
+    EXPECT_EQ(ui.notices.back(), "Core libery: Core libery task started for " +
+                                     World().Platforms[platform].Name.Str() + " (2000)");
+    EXPECT_FALSE(page.Panel_Software_KB->isVisible());
+
+    // The same library again: refused before any team is asked for.
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BBB_Company"));
+    ASSERT_TRUE(vxtest::Click(Desktop(), "bbb_upgrade_txt"));
+    EXPECT_EQ(ui.notices.back(), "Task exist: Task type already in progress (2000)");
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
+TEST_F(CompanyPagesGame, HardwareResearchNeedsAResearchCenterAndStartsWithATeam)
+{
+    World().GameState.ResearchLevel = 0;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    TKnowledgePage& page = *Pages().Knowledge;
+    EXPECT_FALSE(page.EZTexturePanel15->isVisible());
+    EXPECT_TRUE(page.EZTexturePanel13->isVisible());
+    // Its link opens the buildings page.
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel23"));
+    EXPECT_TRUE(Desktop().Panel_buildings->isVisible());
+
+    World().GameState.ResearchLevel = 1;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    AcceptTeam();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton38"));
+    const int32_t slot = SlotOf("*Res* Motherboard");
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(World().Projects[slot].WorkNeeded,
+              (World().GameState.MotherboardQuality.Level + 2) * 1000);
+    EXPECT_EQ(ui.notices.back(), "Research: Research Started. (2000)");
+
+    MakeAllTeamsBusy();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButtonbig9"));
+    EXPECT_EQ(ui.notices.back().substr(0, 20), "No teams available: ");
+    EXPECT_EQ(ui.notices.back().substr(ui.notices.back().size() - 6), "(5000)");
+    EXPECT_EQ(SlotOf("*Res* Float Chip"), 0);
+}
+
+TEST_F(CompanyPagesGame, ApplicationsPageShowsLevelsAndStartsADevelopment)
+{
+    World().GameState.AppLevel[1] = 2;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton13"));
+    TApplicationsPage& page = *Pages().Applications;
+    ASSERT_TRUE(Desktop().Panel_application->isVisible());
+    EXPECT_EQ(Caption(Desktop(), "Label243"), "Ready for use");
+    EXPECT_EQ(Caption(Desktop(), "Label255"), "Level :Mediocre(2)");
+    EXPECT_FALSE(page.EZTexturePanel23->isVisible()); // 1985: no internet applications
+    EXPECT_EQ(page.EZTexturePanel24->isVisible(), World().GameState.PeripheralsBuilding != 0);
+    EXPECT_EQ(page.EZTexturePanel22->isVisible(), World().GameState.PeripheralsBuilding == 0);
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Panel_application").empty());
+
+    // Cancelling the team choice creates nothing and says nothing.
+    vxtest::WhenModal([](TForm& form) { form.close(); });
+    const size_t notices = ui.notices.size();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
+    EXPECT_EQ(SlotOf("*App* Spreadsheet"), 0);
+    EXPECT_EQ(ui.notices.size(), notices);
+
+    AcceptTeam();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
+    const int32_t slot = SlotOf("*App* Spreadsheet");
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(World().Projects[slot].WorkNeeded, 4000);
+    EXPECT_EQ(ui.notices.back(), "Development: Application development started. (2000)");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
+    EXPECT_EQ(ui.notices.back(),
+              "Development in progress: Development of Spreadsheet already in progress (2000)");
+}
+
+TEST_F(CompanyPagesGame, BuildingsPageStartsAConstructionAndSetsUpAFacility)
+{
+    World().GameState.Cash = 10'000'000;
+    World().GameState.PublisherBuilding = 0;
+    World().GameState.GameTestCenterLevel = 0;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel12"));
+    TBuildingsPage& page = *Pages().Buildings;
+    ASSERT_TRUE(Desktop().Panel_buildings->isVisible());
+    const int32_t price = BuildingPrice(World(), TBuilding::Publisher);
+    EXPECT_EQ(price, 2 * BuildingBasePrice);
+    const TStrings& publisher = page.ListBoxes[static_cast<size_t>(TBuilding::Publisher)]->Items();
+    ASSERT_EQ(publisher.Count(), 2);
+    EXPECT_EQ(publisher.Strings(0), "No building");
+    EXPECT_EQ(publisher.Strings(1), "Build Cost : " + std::to_string(price));
+    EXPECT_EQ(Caption(Desktop(), "LBL_Gamecenter"), "Setup Game test center : 250000$");
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Panel_buildings").empty());
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton78"));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Construction: Start Construction. Construction Cost " +
+                                std::to_string(price) + "$");
+    const int32_t slot = SlotOf("*Build* Publisher");
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(World().Projects[slot].Cost, price);
+    EXPECT_EQ(World().GameState.Cash, 10'000'000);
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton78"));
+    EXPECT_EQ(ui.notices.back(),
+              "Building already in progress: Construction already in progress on this building "
+              "(2000)");
+
+    vxtest::WhenModal([](TForm& form) {
+        EXPECT_EQ(&form, ZEZ2UvurizInstance);
+        vxtest::Click(form, "BMPButton1");
+    });
+    ASSERT_TRUE(vxtest::Click(Desktop(), "dxButton_setup_sw"));
+    EXPECT_EQ(World().GameState.GameTestCenterLevel, 1);
+    EXPECT_EQ(World().GameState.Cash, 10'000'000 - 250'000);
+    EXPECT_EQ(Caption(Desktop(), "LBL_Gamecenter"), "Level 1-Upgrade game test center : 500000$");
+}
+
+TEST_F(CompanyPagesGame, StatisticsViewsShowTheGamesHistory)
+{
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
+    TStatisticsPage& page = *Pages().Statistics;
+    ASSERT_TRUE(page.Con_list->isVisible());
+    EXPECT_EQ(page.List_header->Caption(), "All time TOP 100 best selling games");
+    const TTop100View top = Top100List(World(), TTop100Mode::AllTime, 0, 0);
+    ASSERT_FALSE(top.Rows.empty());
+    const std::string list = page.Richtop100->toPlainText().toStdString();
+    EXPECT_NE(list.find(top.Rows[0].Title), std::string::npos);
+    EXPECT_GT(page.ComboBox6->Items().Count(), 0);
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Con_list").empty());
+
+    // A year past the list's last (1984 in week 1 of 1985) shows that year.
+    ASSERT_TRUE(vxtest::Type(Desktop(), "KxSpinEdit1", "2100"));
+    EXPECT_EQ(page.List_header->Caption(), "TOP 100 best selling games of 1984");
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton64"));
+    ASSERT_TRUE(Desktop().con_report->isVisible());
+    EXPECT_FALSE(page.Con_list->isVisible());
+    EXPECT_EQ(page.lbl_cur_year_minus0->Caption(), "1985");
+    const TAnnualReportView report = AnnualReport(World());
+    EXPECT_EQ(page.Rich_cur_year_minus1->toPlainText().toStdString().substr(
+                  0, report.Columns[1].Figures[0].Text.size()),
+              report.Columns[1].Figures[0].Text);
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "con_report").empty());
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
+    ASSERT_TRUE(Desktop().Con_graph->isVisible());
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
+    EXPECT_EQ(static_cast<TLabel*>(page.lbl_graphheader)->Caption(), "Company cash");
+    EXPECT_EQ(page.sp_XYLine1->Count(), 1985 - 1979 + 1);
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Con_graph").empty());
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));
+    EXPECT_FALSE(page.Con_graphreport->isVisible());
+    EXPECT_FALSE(Desktop().Con_graph->isVisible());
+}
+
+} // namespace

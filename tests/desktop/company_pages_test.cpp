@@ -1,0 +1,122 @@
+// The company pages on the desktop alone, from a small hand-made world:
+// what their controls show where copying the view is more than a caption
+// (the report's colours, the top-100 list's fonts, the grid's platform
+// column), and that the pages give way to one another.
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "controls/widgets/bmp_button_big.h"
+#include "desktop/pages/company_pages.h"
+#include "desktop_panels_fixture.h"
+#include "model/game_globals.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/string_grid.h"
+
+namespace {
+
+class CompanyPagesTest : public DesktopPanels {
+protected:
+    TCompanyPages& Pages() { return *desktop->CompanyPages; }
+
+    // The colour of the text at the start of the rich edit's line.
+    static QColor LineColour(TRichEdit& box, int line)
+    {
+        const QTextBlock block = box.document()->findBlockByNumber(line);
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::Right);
+        return cursor.charFormat().foreground().color();
+    }
+};
+
+TEST_F(CompanyPagesTest, ReportShowsALossInRedBesideItsCaptions)
+{
+    TGameState& state = World().GameState;
+    state.YearIncome[1985] = 100;
+    state.YearWages[1985] = 300;
+    state.YearCash[1985] = 42;
+    state.YearIncome[1984] = 500;
+    state.YearWages[1984] = 100;
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image35"));
+    TStatisticsPage& page = *Pages().Statistics;
+    ASSERT_TRUE(desktop->con_report->isVisible());
+    TRichEdit& now = *page.Rich_cur_year_minus0;
+    // Line 14 (from 1) is "Result Year": -200 in red; line 18 the cash.
+    EXPECT_EQ(page.RichReport_text->document()->findBlockByNumber(13).text(), "Result Year");
+    EXPECT_EQ(now.document()->findBlockByNumber(13).text(), "-200");
+    EXPECT_EQ(now.document()->findBlockByNumber(17).text(), "42");
+    EXPECT_EQ(LineColour(now, 13), QColor(Qt::red));
+    EXPECT_EQ(LineColour(now, 17), QColor(Qt::red));
+    EXPECT_EQ(LineColour(now, 0), QColor(0, 128, 0));
+    TRichEdit& last = *page.Rich_cur_year_minus1;
+    EXPECT_EQ(last.document()->findBlockByNumber(13).text(), "400");
+    EXPECT_EQ(LineColour(last, 13), QColor(0, 128, 0));
+    EXPECT_EQ(page.lbl_cur_year_minus2->Caption(), "1983");
+}
+
+TEST_F(CompanyPagesTest, TopListMarksThePlayersGames)
+{
+    World().Platforms[1].Name = "Nebula 64";
+    TGameEntry& mine = World().Games[1984][1];
+    mine.Title = "My Hit";
+    mine.Released = 1;
+    mine.UnitsSold = 5000;
+    mine.Platform = 1;
+    mine.IsPlayerGame = 1;
+    TGameEntry& theirs = World().Games[1983][7];
+    theirs.Title = "Their Hit";
+    theirs.Released = 1;
+    theirs.UnitsSold = 9000;
+    theirs.Platform = 1;
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel27"));
+    TRichEdit& list = *Pages().Statistics->Richtop100;
+    ASSERT_TRUE(list.isVisible());
+    const QTextDocument& text = *list.document();
+    EXPECT_TRUE(text.findBlockByNumber(1).text().startsWith("1.   Their Hit"));
+    EXPECT_TRUE(text.findBlockByNumber(2).text().startsWith("2.   My Hit"));
+    // The title column of the player's game is bold in its own colour.
+    QTextCursor cursor(text.findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    QTextCursor other(text.findBlockByNumber(1));
+    other.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7);
+    EXPECT_NE(other.charFormat().foreground().color(), cursor.charFormat().foreground().color());
+    EXPECT_EQ(text.blockCount(), 4); // header, two games, the empty last line
+}
+
+TEST_F(CompanyPagesTest, EmptyKnowledgeGridOffersNoUpgrade)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel24"));
+    TKnowledgePage& page = *Pages().Knowledge;
+    EXPECT_EQ(page.sg_company_knowledge->RowCount(), 1);
+    EXPECT_FALSE(page.BBB_Company->isEnabled());
+    World().Platforms[3].Name = "Nebula 64";
+    World().Platforms[3].ReleaseYear = 1984;
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel24"));
+    EXPECT_TRUE(page.BBB_Company->isEnabled());
+    // A row whose platform cell was emptied names no platform.
+    page.sg_company_knowledge->SetCells(5, 1, "");
+    page.sg_company_knowledgeClick();
+    EXPECT_FALSE(page.BBB_Company->isEnabled());
+}
+
+TEST_F(CompanyPagesTest, OpeningAPageHidesTheOthersAndTheStatistics)
+{
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel27"));
+    ASSERT_TRUE(Pages().Statistics->Con_graphreport->isVisible());
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel12"));
+    EXPECT_TRUE(desktop->Panel_buildings->isVisible());
+    EXPECT_FALSE(Pages().Statistics->Con_graphreport->isVisible());
+    EXPECT_FALSE(Pages().Statistics->Con_list->isVisible());
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton13"));
+    EXPECT_TRUE(desktop->Panel_application->isVisible());
+    EXPECT_FALSE(desktop->Panel_buildings->isVisible());
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel24"));
+    EXPECT_TRUE(desktop->Panel_company_knowledge->isVisible());
+    EXPECT_FALSE(desktop->Panel_application->isVisible());
+}
+
+} // namespace

@@ -194,171 +194,170 @@ int32_t FirstOnTheJobMarket()
             return i;
     }
     return 0;
-    // Opens a screen of a finished game on a task slot lent for the purpose and
-    // given back afterwards; published tells whether the game has its publisher.
-    void ShowForSampleGame(bool published, void (*show)(int32_t))
-    {
-        constexpr int32_t Slot = MaxProjects;
-        TProject& project = World().Projects[Slot];
-        const TProject kept = project;
-        project.Name = "Galaxy Raiders";
-        project.Game.Title = "Galaxy Raiders";
-        project.Game.Company = published ? 1 : 0;
-        project.Game.PublisherShare = published ? 12 : 0;
-        show(Slot);
-        project = kept;
-    }
+}
 
-    const std::map<std::string, std::function<void()>>& SampleMessages()
-    {
-        static const std::map<std::string, std::function<void()>> messages = {
-            {"ZEZ2Uvuriz",
-             [] {
-                 ZEZ2UvurizInstance->ShowBox(
-                     "Quit Current Game", "Are you sure you will quit current game ?", true, true);
-             }},
-            {"ZEZ2UvurizBox",
-             [] {
-                 ZEZ2UvurizBoxInstance->ShowDialogBox(
-                     "New Media",
-                     "New media(s), CD, is so popular that you have to switch you production line "
-                     "to "
-                     "these media(s). Lines production level will be reset to 1.",
-                     false);
-             }},
-            {"Form_employees", [] { ShowHiring(FirstOnTheJobMarket()); }},
-            {"vx3_recruiter", [] { OpenRecruiter(1, 5000, 3); }},
-            {"Form_product_status",
-             [] {
-                 // The player's first product, else the first platform on sale.
-                 for (int slot = 1; slot <= MaxProducts; ++slot) {
-                     const TProductRef& product = GameState.Products[slot];
-                     if (product.Year > 0 && product.Year <= 3000)
-                         return ShowProductStatus(product.Year, product.Game);
+// Opens a screen of a finished game on a task slot lent for the purpose and
+// given back afterwards; published tells whether the game has its publisher.
+void ShowForSampleGame(bool published, void (*show)(int32_t))
+{
+    constexpr int32_t Slot = MaxProjects;
+    TProject& project = World().Projects[Slot];
+    const TProject kept = project;
+    project.Name = "Galaxy Raiders";
+    project.Game.Title = "Galaxy Raiders";
+    project.Game.Company = published ? 1 : 0;
+    project.Game.PublisherShare = published ? 12 : 0;
+    show(Slot);
+    project = kept;
+}
+
+const std::map<std::string, std::function<void()>>& SampleMessages()
+{
+    static const std::map<std::string, std::function<void()>> messages = {
+        {"ZEZ2Uvuriz",
+         [] {
+             ZEZ2UvurizInstance->ShowBox("Quit Current Game",
+                                         "Are you sure you will quit current game ?", true, true);
+         }},
+        {"ZEZ2UvurizBox",
+         [] {
+             ZEZ2UvurizBoxInstance->ShowDialogBox(
+                 "New Media",
+                 "New media(s), CD, is so popular that you have to switch you production line "
+                 "to "
+                 "these media(s). Lines production level will be reset to 1.",
+                 false);
+         }},
+        {"Form_employees", [] { ShowHiring(FirstOnTheJobMarket()); }},
+        {"vx3_recruiter", [] { OpenRecruiter(1, 5000, 3); }},
+        {"Form_product_status",
+         [] {
+             // The player's first product, else the first platform on sale.
+             for (int slot = 1; slot <= MaxProducts; ++slot) {
+                 const TProductRef& product = GameState.Products[slot];
+                 if (product.Year > 0 && product.Year <= 3000)
+                     return ShowProductStatus(product.Year, product.Game);
+             }
+             for (int platform = 1; platform <= MaxPlatforms; ++platform)
+                 if (Platforms[platform].OnMarket != 0)
+                     return ShowProductStatus(platform, 0);
+         }},
+        {"form_end_screen",
+         [] {
+             // The sample's high score goes to the temporary folder, not the
+             // program's.
+             form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
+             form_end_screen->ShowModal();
+             TerminateRequested = 0;
+         }},
+        {"Form_study",
+         [] {
+             int32_t employee = 1;
+             while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
+                 ++employee;
+             Form_study->Show_form(employee);
+         }},
+        {"Vx3dev",
+         [] {
+             // The team dialog is answered with its team; the wizard is
+             // drawn on its core design page once closed.
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_choose_team) {
+                     Form_choose_team->BMPButton1Click();
+                     return;
                  }
-                 for (int platform = 1; platform <= MaxPlatforms; ++platform)
-                     if (Platforms[platform].OnMarket != 0)
-                         return ShowProductStatus(platform, 0);
-             }},
-            {"form_end_screen",
-             [] {
-                 // The sample's high score goes to the temporary folder, not the
-                 // program's.
-                 form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
-                 form_end_screen->ShowModal();
-                 TerminateRequested = 0;
-             }},
-            {"Form_study",
-             [] {
-                 int32_t employee = 1;
-                 while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
-                     ++employee;
-                 Form_study->Show_form(employee);
-             }},
-            {"Vx3dev",
-             [] {
-                 // The team dialog is answered with its team; the wizard is
-                 // drawn on its core design page once closed.
-                 TForm::SetModalHook([](TForm& shown) {
-                     if (&shown == Form_choose_team) {
-                         Form_choose_team->BMPButton1Click();
-                         return;
+                 if (&shown == Vx3dev && Vx3dev->sg_company_knowledge->RowCount() > 1) {
+                     Vx3dev->sg_company_knowledge->SetRow(1);
+                     Vx3dev->sg_company_knowledgeClick();
+                     Vx3dev->BBB_CompanyClick();
+                     for (int mode = 0; mode < 3 && !Vx3dev->BMPButtonbig1->isEnabled(); ++mode) {
+                         Vx3dev->ComboBox1->SetItemIndex(mode);
+                         Vx3dev->ComboBox1Change();
                      }
-                     if (&shown == Vx3dev && Vx3dev->sg_company_knowledge->RowCount() > 1) {
-                         Vx3dev->sg_company_knowledge->SetRow(1);
-                         Vx3dev->sg_company_knowledgeClick();
-                         Vx3dev->BBB_CompanyClick();
-                         for (int mode = 0; mode < 3 && !Vx3dev->BMPButtonbig1->isEnabled();
-                              ++mode) {
-                             Vx3dev->ComboBox1->SetItemIndex(mode);
-                             Vx3dev->ComboBox1Change();
-                         }
-                         Vx3dev->Timer1Timer();
-                     }
-                     shown.Close();
-                 });
-                 StartGameWizard();
-             }},
-            {"form_bank", [] { form_bank->Show(); }},
-            // The first listed company selected, its graph drawn.
-            {"form_stock",
-             [] {
-                 form_stock->Show();
-                 if (form_stock->swStringGrid1->RowCount() > 2) {
-                     form_stock->swStringGrid1->SetRow(2);
-                     form_stock->swStringGrid1Click();
+                     Vx3dev->Timer1Timer();
                  }
-             }},
-            {"Form_salesCharts", [] { ShowSalesCharts(); }},
-            {"Form_platforms", [] { ShowPlatformSales(); }},
-            {"form_cpu", [] { ShowChipPrices(); }},
-            {"Form_genredemands", [] { ShowGenreDemands(); }},
-            {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
-            {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
-            {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
-            {"Message_box",
-             [] {
-                 Message_box->ShowNotice(
-                     "Too many tasks",
-                     "All task slots are in use. Finish or cancel a task before "
-                     "starting a new one.",
-                     2000);
-             }},
-            {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
-            {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
-            {"Form_publisher_deal",
-             [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
-            {"Form_Breaking_news",
-             [] {
-                 Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline,
-                                                      NewCompanyNewsText(World()));
-             }},
-        };
-        return messages;
-    }
+                 shown.Close();
+             });
+             StartGameWizard();
+         }},
+        {"form_bank", [] { form_bank->Show(); }},
+        // The first listed company selected, its graph drawn.
+        {"form_stock",
+         [] {
+             form_stock->Show();
+             if (form_stock->swStringGrid1->RowCount() > 2) {
+                 form_stock->swStringGrid1->SetRow(2);
+                 form_stock->swStringGrid1Click();
+             }
+         }},
+        {"Form_salesCharts", [] { ShowSalesCharts(); }},
+        {"Form_platforms", [] { ShowPlatformSales(); }},
+        {"form_cpu", [] { ShowChipPrices(); }},
+        {"Form_genredemands", [] { ShowGenreDemands(); }},
+        {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
+        {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
+        {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
+        {"Message_box",
+         [] {
+             Message_box->ShowNotice("Too many tasks",
+                                     "All task slots are in use. Finish or cancel a task before "
+                                     "starting a new one.",
+                                     2000);
+         }},
+        {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
+        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
+        {"Form_publisher_deal",
+         [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
+        {"Form_Breaking_news",
+         [] {
+             Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline, NewCompanyNewsText(World()));
+         }},
+    };
+    return messages;
+}
 
-    // Opens a form as the game does (a modal one is drawn from inside its loop
-    // and then closed) and writes its files; the count of listed controls, or
-    // -1 when they cannot be written.
-    int OpenAndWriteScreen(TForm & form, const QString& outDir)
-    {
-        const auto sample = SampleMessages().find(FromQt(form.objectName()));
-        if (sample == SampleMessages().end()) {
-            form.Show();
-            QCoreApplication::processEvents();
-            return WriteScreen(form, outDir);
-        }
-        int listed = -1;
-        bool written = false;
-        TForm::SetModalHook([&](TForm& shown) {
-            listed = WriteScreen(shown, outDir);
-            written = true;
-            shown.Close();
-        });
-        sample->second();
-        TForm::SetModalHook([](TForm& shown) { shown.Close(); });
-        if (!written) {
-            QCoreApplication::processEvents();
-            listed = WriteScreen(form, outDir);
-        }
-        return listed;
+// Opens a form as the game does (a modal one is drawn from inside its loop
+// and then closed) and writes its files; the count of listed controls, or
+// -1 when they cannot be written.
+int OpenAndWriteScreen(TForm& form, const QString& outDir)
+{
+    const auto sample = SampleMessages().find(FromQt(form.objectName()));
+    if (sample == SampleMessages().end()) {
+        form.Show();
+        QCoreApplication::processEvents();
+        return WriteScreen(form, outDir);
     }
+    int listed = -1;
+    bool written = false;
+    TForm::SetModalHook([&](TForm& shown) {
+        listed = WriteScreen(shown, outDir);
+        written = true;
+        shown.Close();
+    });
+    sample->second();
+    TForm::SetModalHook([](TForm& shown) { shown.Close(); });
+    if (!written) {
+        QCoreApplication::processEvents();
+        listed = WriteScreen(form, outDir);
+    }
+    return listed;
+}
 
-    int ShowAllScreens(const QString& outDir)
-    {
-        int controls = 0;
-        for (TForm* form : AllForms()) {
-            const int listed = OpenAndWriteScreen(*form, outDir);
-            form->Hide();
-            if (listed < 0) {
-                std::fprintf(stderr, "vx-screens: cannot write %s\n",
-                             FromQt(form->objectName()).c_str());
-                return -1;
-            }
-            controls += listed;
+int ShowAllScreens(const QString& outDir)
+{
+    int controls = 0;
+    for (TForm* form : AllForms()) {
+        const int listed = OpenAndWriteScreen(*form, outDir);
+        form->Hide();
+        if (listed < 0) {
+            std::fprintf(stderr, "vx-screens: cannot write %s\n",
+                         FromQt(form->objectName()).c_str());
+            return -1;
         }
-        return controls;
+        controls += listed;
     }
+    return controls;
+}
 
 } // namespace
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -32,6 +34,7 @@
 #include "model/scripted_game_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
 
@@ -217,7 +220,13 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
     // The desktop opens the wizard; the team dialog first, then the pages.
     vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
     vxtest::WhenModal([this](TForm& form) { DesignTheGame(form); });
-    StartGameWizard();
+    SetPopupMenuHook([](QMenu& games) {
+        for (QAction* action : games.actions())
+            if (action->text() == "Develope new game")
+                action->trigger();
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7")); // "Games"
+    SetPopupMenuHook(nullptr);
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
     ASSERT_GT(SlotOf(World(), std::string("Game ") + Title), 0);
     vxtest::ClearModalActions();

@@ -24,6 +24,7 @@
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "management/form_end_screen.h"
+#include "management/form_preview.h"
 #include "management/form_study.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "management/form_employees.h"
@@ -247,6 +248,21 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  shown.Close();
              });
              StartGameWizard();
+         }},
+        {"Form_preview",
+         [] {
+             // The player's first game in development, else a game of the
+             // first genre on the first platform on sale.
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (!task.Name.Str().empty() && task.Kind == pkGame)
+                     return ShowPreview(task.Game.Title.Str(), task.Game.Platform,
+                                        task.Game.Genre, task.Game.ReviewScore);
+             }
+             int platform = 1;
+             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+                 ++platform;
+             ShowPreview("Sample Game", platform, 1, 88);
          }},
         {"Message_box",
          [] {

@@ -36,6 +36,7 @@
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/code_sets.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -212,6 +213,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              for (int platform = 1; platform <= MaxPlatforms; ++platform)
                  if (Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
+         }},
         {"form_end_screen",
          [] {
              // The sample's high score goes to the temporary folder, not the
@@ -226,6 +228,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
                  ++employee;
              Form_study->Show_form(employee);
+         }},
         {"Vx3dev",
          [] {
              // The team dialog is answered with its team; the wizard is

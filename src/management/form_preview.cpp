@@ -16,7 +16,7 @@ TForm_preview* Form_preview = nullptr;
 namespace {
 
 constexpr int ClientWidth = 560;
-constexpr int ClientHeight = 472;
+constexpr int ClientHeight = 440;
 constexpr TColor Background = 0x00402010;
 constexpr TColor Panel = 0x00301808;
 constexpr TColor Caption = 0x00E0E0E0;
@@ -36,12 +36,12 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kValue},
     {ckLabel, "Label3", "", 16, 56, 80, 18, "Platform :", kCaption},
     {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kValue},
-    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 124, "", kText},
-    {ckMemo, "Memo1", "", 16, 216, 528, 150, "", kText},
-    {ckLabel, "Label4", "", 16, 378, 80, 18, "Overall", kCaption},
-    {ckQProgressBar, "QProgressBar_overall", "", 100, 378, 444, 18, "", {}},
-    {ckLabel, "Label_reviewer", "", 16, 406, 444, 18, "Done by xxxxxxx", kReviewer},
-    {ckBMPButton, "BMPButton1", "", 466, 436, 78, 25, "Close", {}},
+    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kText},
+    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kText},
+    {ckLabel, "Label4", "", 16, 348, 80, 18, "Overall", kCaption},
+    {ckQProgressBar, "QProgressBar_overall", "", 100, 348, 444, 18, "", {}},
+    {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer},
+    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", {}},
     // The review templates, one memo per score band, one template a line.
     {ckMemo, "Memo_40_60", "", 0, 0, 10, 10, "", kTemplates},
     {ckMemo, "memo_60_75", "", 0, 0, 10, 10, "", kTemplates},

@@ -81,10 +81,8 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
     for (const Case& c : cases) {
         World().Projects[gametask::Slot].Game.ReviewScore = static_cast<uint8_t>(c.score);
         Script(c.draws);
-        TPreviewDraws draws{c.draws[0], c.draws[1], c.draws[2],
-                            c.draws[3], c.draws[4], c.draws[5]};
-        const TPreviewView expected =
-            PreviewView(World(), "Dragon Keep II", 7, 4, c.score, draws);
+        TPreviewDraws draws{c.draws[0], c.draws[1], c.draws[2], c.draws[3], c.draws[4], c.draws[5]};
+        const TPreviewView expected = PreviewView(World(), "Dragon Keep II", 7, 4, c.score, draws);
         SetRandomSeed(77);
         const int32_t nextGameDraw = Random(1000000);
         SetRandomSeed(77);

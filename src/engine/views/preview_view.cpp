@@ -92,8 +92,8 @@ const std::array<std::string_view, ReviewBandCount> ReviewMemoNames = {
 
 const std::array<std::string_view, 6> ReviewerFirstNames = {"Tessa ", "Oskar ", "Marit ",
                                                             "Dale ",  "Ines ",  "Rupert "};
-const std::array<std::string_view, 6> ReviewerLastNames = {"Quillon ", "Harrowby ", "Vance ",
-                                                           "Pellmore ", "Okafor ",  "Lindqvist "};
+const std::array<std::string_view, 6> ReviewerLastNames = {"Quillon ",  "Harrowby ", "Vance ",
+                                                           "Pellmore ", "Okafor ",   "Lindqvist "};
 
 namespace {
 
@@ -106,10 +106,8 @@ struct TVerdictBand {
 };
 
 constexpr TVerdictBand VerdictBands[] = {
-    {-200, -30,
-     " is very bad and does not at all meet the standard of other games in the genre"},
-    {-29, -20,
-     " is less then perfect and in this reviews opinon could have been so much better"},
+    {-200, -30, " is very bad and does not at all meet the standard of other games in the genre"},
+    {-29, -20, " is less then perfect and in this reviews opinon could have been so much better"},
     {-19, -10, " is not very good but worse examples has been seen"},
     {-9, -1,
      " is that its clearly has some potential but falls shorts in some of the main aspects"},
@@ -129,8 +127,7 @@ constexpr TVerdictBand VerdictBands[] = {
 
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
@@ -153,8 +150,8 @@ void FillReviewTemplate(const TWorld& world, std::string_view templ, const std::
                         const std::string& genreName, std::string& text)
 {
     text = templ;
-    for (std::string_view name : {"<gamename>", "<Gamename>", "<GameName>", "<Gameplay>",
-                                  "<GamePlay>", "<Game>", "<game>"})
+    for (std::string_view name :
+         {"<gamename>", "<Gamename>", "<GameName>", "<Gameplay>", "<GamePlay>", "<Game>", "<game>"})
         ReplaceAll(text, name, title);
     for (std::string_view name : {"<Genre>", "<genre>"})
         ReplaceAll(text, name, genreName);
@@ -163,8 +160,8 @@ void FillReviewTemplate(const TWorld& world, std::string_view templ, const std::
         ReplaceAll(text, name, company);
 }
 
-void ReviewVerdictText(const std::string& prefix, int32_t score, int32_t reference,
-                       int32_t jitter, std::string& text)
+void ReviewVerdictText(const std::string& prefix, int32_t score, int32_t reference, int32_t jitter,
+                       std::string& text)
 {
     const int32_t d = score - reference + jitter - 7;
     text = prefix;

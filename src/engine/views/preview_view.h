@@ -45,8 +45,8 @@ void FillReviewTemplate(const TWorld& world, std::string_view templ, const std::
 // The verdict sentence: the prefix and the suffix of d = score - reference
 // + jitter - 7 (jitter 0..14); the prefix alone when d is below -200 or
 // above 100.
-void ReviewVerdictText(const std::string& prefix, int32_t score, int32_t reference,
-                       int32_t jitter, std::string& text);
+void ReviewVerdictText(const std::string& prefix, int32_t score, int32_t reference, int32_t jitter,
+                       std::string& text);
 
 // The random choices of one preview, each in the range of its draw.
 struct TPreviewDraws {

@@ -75,11 +75,22 @@ TEST_F(PreviewViewTest, TheScoreBandPicksTheTemplateMemo)
         int32_t score, band;
     };
     const Case cases[] = {
-        {0, 0},   {60, 0},  {61, 1},  {75, 1},  {76, 2},  {94, 2},  {95, 3},
-        {110, 3}, {111, 4}, {150, 4}, {210, 4},
+        {0, 0},
+        {60, 0},
+        {61, 1},
+        {75, 1},
+        {76, 2},
+        {94, 2},
+        {95, 3},
+        {110, 3},
+        {111, 4},
+        {150, 4},
+        {210, 4},
         // Past every band: reviewed with the top band's templates, not left
         // without a review; a negative score with the lowest band's.
-        {211, 4}, {255, 4}, {-3, 0},
+        {211, 4},
+        {255, 4},
+        {-3, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReviewBandOf(c.score), c.band) << c.score;
@@ -142,11 +153,11 @@ TEST(ReviewVerdict, TheSuffixOfTheDifferenceBand)
         const std::string* suffix; // nullptr: the prefix alone
     };
     const Case cases[] = {
-        {-201, nullptr},         {-200, &VeryBad},     {-30, &VeryBad},     {-29, &LessThenPerfect},
-        {-20, &LessThenPerfect}, {-19, &NotVeryGood},  {-10, &NotVeryGood}, {-9, &Potential},
-        {-1, &Potential},        {0, &Good},           {5, &Good},          {6, &GoodNotMany},
-        {10, &GoodNotMany},      {11, &VeryGood},      {20, &VeryGood},     {21, &Extremly},
-        {30, &Extremly},         {31, &Great},         {100, &Great},       {101, nullptr},
+        {-201, nullptr},         {-200, &VeryBad},    {-30, &VeryBad},     {-29, &LessThenPerfect},
+        {-20, &LessThenPerfect}, {-19, &NotVeryGood}, {-10, &NotVeryGood}, {-9, &Potential},
+        {-1, &Potential},        {0, &Good},          {5, &Good},          {6, &GoodNotMany},
+        {10, &GoodNotMany},      {11, &VeryGood},     {20, &VeryGood},     {21, &Extremly},
+        {30, &Extremly},         {31, &Great},        {100, &Great},       {101, nullptr},
     };
     for (const Case& c : cases) {
         // With the middle jitter (7) d is the score minus the reference.

@@ -38,12 +38,14 @@
 #include "management/form_olym_fifa.h"
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
+#include "management/form_preview.h"
 #include "management/form_publisher_deal.h"
 #include "management/form_releasegame.h"
 #include "management/form_sales_charts.h"
 #include "management/form_stock.h"
 #include "management/form_study.h"
 #include "management/vx3_recruiter.h"
+#include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -297,6 +299,21 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
         {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
         {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
         {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
+        {"Form_preview",
+         [] {
+             // The player's first game in development, else a game of the
+             // first genre on the first platform on sale.
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (!task.Name.Str().empty() && task.Kind == pkGame)
+                     return ShowPreview(task.Game.Title.Str(), task.Game.Platform, task.Game.Genre,
+                                        task.Game.ReviewScore);
+             }
+             int platform = 1;
+             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+                 ++platform;
+             ShowPreview("Sample Game", platform, 1, 88);
+         }},
         {"Message_box",
          [] {
              Message_box->ShowNotice("Too many tasks",

@@ -334,7 +334,8 @@ void TForm_Project_progress::dxButton6Click()
         return;
     PrepareGamePreview(World(), slot);
     Refresh();
-    Form_preview->ShowModal();
+    const TGameEntry& game = World().Projects[slot].Game;
+    ShowPreview(game.Title.Str(), game.Platform, game.Genre, game.ReviewScore);
 }
 
 void TForm_Project_progress::dxButton3Click()

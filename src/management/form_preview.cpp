@@ -1,5 +1,126 @@
 #include "management/form_preview.h"
 
+#include <QPalette>
+#include <vector>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "engine/views/preview_view.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/rich_edit.h"
+
 TForm_preview* Form_preview = nullptr;
 
-TForm_preview::TForm_preview() : TForm("Form_preview", "Review") {}
+namespace {
+
+constexpr int ClientWidth = 560;
+constexpr int ClientHeight = 440;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Panel = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kCaption{"Arial", 10, fsNone, Caption};
+constexpr TControlStyle kValue{"Arial", 10, fsBold, Value};
+constexpr TControlStyle kText{"Arial", 10, fsNone, Caption, Panel};
+constexpr TControlStyle kReviewer{"Arial", 9, fsItalic, Caption};
+constexpr TControlStyle kTemplates{.hidden = true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name                   parent left top  w    h   caption    style
+    {ckLabel, "Label1", "", 16, 12, 80, 18, "Game :", kCaption},
+    {ckLabel, "Label_game", "", 100, 12, 444, 18, "", kValue},
+    {ckLabel, "Label2", "", 16, 34, 80, 18, "Genre :", kCaption},
+    {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kValue},
+    {ckLabel, "Label3", "", 16, 56, 80, 18, "Platform :", kCaption},
+    {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kValue},
+    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kText},
+    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kText},
+    {ckLabel, "Label4", "", 16, 348, 80, 18, "Overall", kCaption},
+    {ckQProgressBar, "QProgressBar_overall", "", 100, 348, 444, 18, "", {}},
+    {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer},
+    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", {}},
+    // The review templates, one memo per score band, one template a line.
+    {ckMemo, "Memo_40_60", "", 0, 0, 10, 10, "", kTemplates},
+    {ckMemo, "memo_60_75", "", 0, 0, 10, 10, "", kTemplates},
+    {ckMemo, "Memo_75_90", "", 0, 0, 10, 10, "", kTemplates},
+    {ckMemo, "Memo_95_110", "", 0, 0, 10, 10, "", kTemplates},
+    {ckMemo, "Memo_110_150", "", 0, 0, 10, 10, "", kTemplates},
+};
+
+} // namespace
+
+TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    Bind(Label_game, *this, "Label_game");
+    Bind(Label_genre, *this, "Label_genre");
+    Bind(Label_platform, *this, "Label_platform");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(Memo1, *this, "Memo1");
+    Bind(QProgressBar_overall, *this, "QProgressBar_overall");
+    Bind(Label_reviewer, *this, "Label_reviewer");
+    Bind(BMPButton1, *this, "BMPButton1");
+    for (size_t band = 0; band < ReviewMemos.size(); ++band) {
+        Bind(ReviewMemos[band], *this, ReviewMemoNames[band].data());
+        ReviewMemos[band]->Lines().Assign(
+            std::vector<std::string>(ReviewTemplates[band].begin(), ReviewTemplates[band].end()));
+    }
+    RichEdit1->setReadOnly(true);
+    Memo1->SetReadOnly(true);
+    Memo1->SetWordWrap(true);
+    QProgressBar_overall->SetMaximum(OverallBarMax);
+    Draw = [this](int32_t n) {
+        return n <= 0 ? 0 : std::uniform_int_distribution<int32_t>(0, n - 1)(random_);
+    };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_preview::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_preview::Prepare(const std::string& title, int32_t platform, int32_t genre,
+                            int32_t score)
+{
+    CopyView(PreviewView(World(), title, platform, genre, score, DrawPreview(Draw)));
+}
+
+void TForm_preview::CopyView(const TPreviewView& view)
+{
+    RichEdit1->SetText(view.RichEdit1);
+    Memo1->SetText(view.Memo1);
+    QProgressBar_overall->SetPosition(view.Overall);
+    Label_reviewer->SetCaption(view.Label_reviewer);
+    Label_game->SetCaption(view.Label_game);
+    Label_genre->SetCaption(view.Label_genre);
+    Label_platform->SetCaption(view.Label_platform);
+}
+
+void TForm_preview::ShowPreview(const std::string& title, int32_t platform, int32_t genre,
+                                int32_t score)
+{
+    Prepare(title, platform, genre, score);
+    ShowModal();
+}
+
+void TForm_preview::BMPButton1Click()
+{
+    Close();
+}
+
+void ShowPreview(const std::string& title, int32_t platform, int32_t genre, int32_t score)
+{
+    Form_preview->ShowPreview(title, platform, genre, score);
+}

@@ -245,6 +245,7 @@ TEST_F(ProjectScreensTest, APreviewAskedForAndConfirmedAddsWorkAndOpensThePrevie
     bool previewShown = false;
     vxtest::WhenModal([&](TForm& form) {
         previewShown = form.Name() == "Form_preview";
+        EXPECT_EQ(Form_preview->Label_game->Caption(), "Dragon Keep II");
         form.Close();
     });
     ASSERT_TRUE(vxtest::Click(View(), "dxButton6"));

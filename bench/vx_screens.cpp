@@ -17,6 +17,7 @@
 #include "app/forms.h"
 #include "desktop/form_main.h"
 #include "development/form_product_status.h"
+#include "development/form_project_finished.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -33,6 +34,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/string_grid.h"
 #include "model/file_helpers.h"
+#include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -211,6 +213,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              for (int platform = 1; platform <= MaxPlatforms; ++platform)
                  if (Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
+         }},
         {"form_end_screen",
          [] {
              // The sample's high score goes to the temporary folder, not the
@@ -225,6 +228,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
                  ++employee;
              Form_study->Show_form(employee);
+         }},
         {"Vx3dev",
          [] {
              // The team dialog is answered with its team; the wizard is
@@ -247,6 +251,27 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  shown.Close();
              });
              StartGameWizard();
+         }},
+        {"Form_project_finished",
+         [] {
+             // The player's first platform design, else a finished sample
+             // design in the first free task slot.
+             int free = 0;
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (task.Name.Empty() && free == 0)
+                     free = slot;
+                 if (!task.Name.Empty() && task.Kind == pkPlatform)
+                     return ShowProjectFinished(slot);
+             }
+             TProject& sample = World().Projects[free];
+             sample.Name = "Nova Project";
+             sample.Kind = pkPlatform;
+             sample.SubKind = psNew;
+             sample.Team = -1;
+             sample.Platform.Name = "Nova 64";
+             sample.Platform.TechLevel = 300;
+             ShowProjectFinished(free);
          }},
         {"Message_box",
          [] {

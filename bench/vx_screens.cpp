@@ -19,6 +19,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "development/form_product_status.h"
+#include "development/form_project_finished.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -313,6 +314,27 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
                  ++platform;
              ShowPreview("Sample Game", platform, 1, 88);
+         }},
+        {"Form_project_finished",
+         [] {
+             // The player's first platform design, else a finished sample
+             // design in the first free task slot.
+             int free = 0;
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (task.Name.Empty() && free == 0)
+                     free = slot;
+                 if (!task.Name.Empty() && task.Kind == pkPlatform)
+                     return ShowProjectFinished(slot);
+             }
+             TProject& sample = World().Projects[free];
+             sample.Name = "Nova Project";
+             sample.Kind = pkPlatform;
+             sample.SubKind = psNew;
+             sample.Team = -1;
+             sample.Platform.Name = "Nova 64";
+             sample.Platform.TechLevel = 300;
+             ShowProjectFinished(free);
          }},
         {"Message_box",
          [] {

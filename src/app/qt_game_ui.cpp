@@ -253,9 +253,9 @@ void QtGameUi::ShowBankScreen()
     OpenScreen(*form_bank, true);
 }
 
-void QtGameUi::ShowProjectFinished(int /*slot*/)
+void QtGameUi::ShowProjectFinished(int slot)
 {
-    OpenScreen(*Form_project_finished, true);
+    ::ShowProjectFinished(slot);
 }
 
 void QtGameUi::ShowPlatformPublishers(int /*slot*/)

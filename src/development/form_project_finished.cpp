@@ -1,5 +1,201 @@
 #include "development/form_project_finished.h"
 
+#include <QPalette>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/dx_container.h"
+#include "development/form_factory_assembly.h"
+#include "engine/commands/project_finished_commands.h"
+#include "engine/views/project_finished_view.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/button.h"
+#include "platform/controls/label.h"
+
 TForm_project_finished* Form_project_finished = nullptr;
 
-TForm_project_finished::TForm_project_finished() : TForm("Form_project_finished", "Product development status") {}
+namespace {
+
+constexpr int ClientWidth = 470;
+constexpr int ClientHeight = 452;
+constexpr int ImproveNoticeMs = 2000;
+constexpr int ProductionNoticeMs = 5000;
+constexpr int RefusalMs = 3000;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Panel = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kStatus{"Arial", 9, fsBold, clWhite};
+
+constexpr int CaptionLeft = 12;
+constexpr int ValueLeft = 140;
+constexpr int ValueWidth = 286;
+
+constexpr TControlSpec kLayout[] = {
+    // kind            name             parent          left         top  w           h   caption style
+    {ckdxContainer, "dxContainer1", "", 12, 12, 446, 384, "", {.color = Panel}},
+    {ckLabel, "Label1", "dxContainer1", CaptionLeft, 10, 124, 16, "Product name:", kText},
+    {ckLabel, "LBL_Name", "dxContainer1", ValueLeft, 10, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label2", "dxContainer1", CaptionLeft, 30, 124, 16, "Project name :", kText},
+    {ckLabel, "LBL_proj_name", "dxContainer1", ValueLeft, 30, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label3", "dxContainer1", CaptionLeft, 50, 124, 16, "Product type :", kText},
+    {ckLabel, "LBL_Type", "dxContainer1", ValueLeft, 50, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label4", "dxContainer1", CaptionLeft, 70, 124, 16, "Product Subtype :", kText},
+    {ckLabel, "LBL_subtype", "dxContainer1", ValueLeft, 70, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label5", "dxContainer1", CaptionLeft, 90, 124, 16, "Product quality :", kText},
+    {ckLabel, "lbl_quality", "dxContainer1", ValueLeft, 90, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label6", "dxContainer1", CaptionLeft, 110, 124, 16, "Unit Stock :", kText},
+    {ckLabel, "LBL_stock", "dxContainer1", ValueLeft, 110, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label7", "dxContainer1", CaptionLeft, 130, 124, 16, "Total storage left :", kText},
+    {ckLabel, "LBL_storage", "dxContainer1", ValueLeft, 130, ValueWidth, 16, "", kValue},
+    {ckLabel, "Label8", "dxContainer1", CaptionLeft, 156, 422, 60, "", kText},
+    {ckLabel, "LBL_status", "dxContainer1", CaptionLeft, 222, 422, 90, "", kStatus},
+    {ckBMPButtonbig, "BMPButtonbig1", "dxContainer1", 132, 320, 78, 50, "Improve\\product", {}},
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer1", 236, 320, 78, 50, " Finish\\project", {}},
+    {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", {}},
+    {ckButton, "but_improve_old", "", 12, 412, 120, 25, "Improve product", {.hidden = true}},
+    {ckButton, "but_release_old", "", 140, 412, 120, 25, "Finish Project", {.hidden = true}},
+};
+
+} // namespace
+
+TForm_project_finished::TForm_project_finished()
+    : TForm("Form_project_finished", "Product development status")
+{
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetFormStyle(TFormStyle::fsStayOnTop);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    BindControls();
+
+    Label8->SetWordWrap(true);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LBL_status->SetWordWrap(true);
+    LBL_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    BMPButtonbig1->OnClick = [this] { but_improve_oldClick(); };
+    BMPButtonbig2->OnClick = [this] { but_release_oldClick(); };
+    but_improve_old->OnClick = [this] { but_improve_oldClick(); };
+    but_release_old->OnClick = [this] { but_release_oldClick(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+void TForm_project_finished::BindControls()
+{
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(Label1, *this, "Label1");
+    Bind(Label2, *this, "Label2");
+    Bind(Label3, *this, "Label3");
+    Bind(Label4, *this, "Label4");
+    Bind(Label5, *this, "Label5");
+    Bind(Label6, *this, "Label6");
+    Bind(Label7, *this, "Label7");
+    Bind(LBL_Name, *this, "LBL_Name");
+    Bind(LBL_proj_name, *this, "LBL_proj_name");
+    Bind(LBL_Type, *this, "LBL_Type");
+    Bind(LBL_subtype, *this, "LBL_subtype");
+    Bind(lbl_quality, *this, "lbl_quality");
+    Bind(LBL_stock, *this, "LBL_stock");
+    Bind(LBL_storage, *this, "LBL_storage");
+    Bind(Label8, *this, "Label8");
+    Bind(LBL_status, *this, "LBL_status");
+    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
+    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(but_improve_old, *this, "but_improve_old");
+    Bind(but_release_old, *this, "but_release_old");
+}
+
+std::span<const TControlSpec> TForm_project_finished::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_project_finished::RefreshProjectFinished()
+{
+    const TProjectFinishedView view = ProjectFinishedView(World(), FinishedProject);
+    LBL_Name->SetCaption(view.LBL_Name);
+    LBL_proj_name->SetCaption(view.LBL_proj_name);
+    LBL_Type->SetCaption(view.LBL_Type);
+    LBL_subtype->SetCaption(view.LBL_subtype);
+    lbl_quality->SetCaption(view.lbl_quality);
+    LBL_stock->SetCaption(view.LBL_stock);
+    LBL_storage->SetCaption(view.LBL_storage);
+    Label8->SetCaption(view.Label8);
+    LBL_status->SetCaption(view.LBL_status);
+    BMPButtonbig1->setEnabled(view.BMPButtonbig1);
+    BMPButtonbig2->setEnabled(view.BMPButtonbig2);
+    BMPButtonbig1->update();
+    BMPButtonbig2->update();
+}
+
+void TForm_project_finished::but_improve_oldClick()
+{
+    const TCommandResult allowed = ImproveProjectAllowed(World(), FinishedProject);
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, RefusalMs);
+        return;
+    }
+    // Either answer starts the improvement; it only sets its focus.
+    const bool lowerCost = ShowBox("Improment focus",
+                                   "Should your employees Focus on Lowering the hardware\r\ncost "
+                                   "of the product instead of improving power and speed ?",
+                                   true, true);
+    ImproveProject(World(), FinishedProject, lowerCost);
+    Close();
+    ShowNotice("Improvment choosen", ImproveStartedText(World(), FinishedProject),
+               ImproveNoticeMs);
+}
+
+void TForm_project_finished::but_release_oldClick()
+{
+    const TCommandResult allowed = FinishProjectAllowed(World(), FinishedProject);
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, RefusalMs);
+        return;
+    }
+    if (!ShowBox("Finish Product",
+                 "No more improvements will be possible after the product has been moved to "
+                 "\"ready for release\"\r\nIf moved remember to set up assembly lines to start "
+                 "making units of pruduct for sale?\r\nFinish product and move it to ready for "
+                 "release ?",
+                 true, true))
+        return;
+    int32_t platform = 0;
+    const TCommandResult result = FinishProject(World(), FinishedProject, platform);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, RefusalMs);
+        return;
+    }
+    if (platform != 0) {
+        ShowNotice("Start production", "Set up assembly lines to produce units of product",
+                   ProductionNoticeMs);
+        // The assembly lines screen opens as the product status window
+        // opens it.
+        if (Form_factory_assembly)
+            Form_factory_assembly->Show();
+    }
+    Close();
+}
+
+void TForm_project_finished::BMPButton1Click()
+{
+    Close();
+}
+
+void ShowProjectFinished(int32_t slot)
+{
+    Form_project_finished->FinishedProject = slot;
+    Form_project_finished->RefreshProjectFinished();
+    Form_project_finished->ShowModal();
+}

@@ -209,6 +209,11 @@ int32_t AddProductionEntry(TWorld& world, int32_t slot, int32_t year, int32_t ro
     return FillProductEntry(world, entry, year, row, kind, released);
 }
 
+bool HasFreeProductEntry(const TWorld& world)
+{
+    return FreeProductEntry(world.GameState) != 0;
+}
+
 int32_t AddProductionEntryKeep(TWorld& world, int32_t, int32_t year, int32_t row, int32_t kind,
                                uint8_t released)
 {

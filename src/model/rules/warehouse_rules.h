@@ -49,6 +49,8 @@ int32_t LineWorkersNeeded(const TWorld& world);
 // refuses the action (ShowProductListFullNotice).
 int32_t AddProductionEntry(TWorld& world, int32_t slot, int32_t year, int32_t row, int32_t kind,
                            uint8_t released, bool clearTaskFirst);
+// True when AddProductionEntry would find a free product entry.
+bool HasFreeProductEntry(const TWorld& world);
 int32_t AddProductionEntryKeep(TWorld& world, int32_t ignored, int32_t year, int32_t row,
                                int32_t kind, uint8_t released);
 void ShowProductListFullNotice();

@@ -15,6 +15,8 @@
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/publisher_page.h"
+#include "desktop/pages/scene_panel.h"
+#include "desktop/pages/tv_widget.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/status_panel.h"
@@ -89,8 +91,6 @@ constexpr TControlSpec kShellLayout[] = {
     // image control: TEZTexturePanel
     {ckPanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
     {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
-    // The TV widget's tips page is not on the desktop yet.
-    {ckKxRichEdit, "KxRichEdit1", "", 700, 520, 300, 160, "", {.hidden = true}},
     {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
     {ckTimer, "Timer1_old", "", 0, 0, 0, 0, "", {.disabled = true}},
@@ -119,7 +119,8 @@ std::vector<TControlSpec> MakeDesktopLayout()
           TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
           TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
-          TPublisherPage::Layout(), TConsolePanel::Layout()})
+          TPublisherPage::Layout(), TConsolePanel::Layout(), TTvWidget::Layout(),
+          TScenePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -209,6 +210,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     StaffPage = std::make_unique<TStaffPage>(*this);
     HiringPage = std::make_unique<THiringPage>(*this);
     PublisherPage = std::make_unique<TPublisherPage>(*this);
+    TvWidget = std::make_unique<TTvWidget>(*this);
+    ScenePanel = std::make_unique<TScenePanel>(*this);
 }
 
 TForm_main::~TForm_main() = default;
@@ -223,6 +226,7 @@ void TForm_main::RefreshDesktop()
     ProductLists->Refresh(world);
     TurnBar->Refresh(world);
     InboxPanel->Refresh(world);
+    TvWidget->Refresh(world);
 }
 
 void TForm_main::HideBigPanelPages()

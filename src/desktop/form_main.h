@@ -30,6 +30,8 @@ class TConsolePanel;
 class TStaffPage;
 class THiringPage;
 class TPublisherPage;
+class TTvWidget;
+class TScenePanel;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -95,6 +97,8 @@ public:
     std::unique_ptr<TStaffPage> StaffPage;
     std::unique_ptr<THiringPage> HiringPage;
     std::unique_ptr<TPublisherPage> PublisherPage;
+    std::unique_ptr<TTvWidget> TvWidget;
+    std::unique_ptr<TScenePanel> ScenePanel;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

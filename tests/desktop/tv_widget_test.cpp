@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -78,6 +80,12 @@ protected:
         const fs::path to = appDir.file(relative);
         fs::create_directories(to.parent_path());
         fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void SavePicture(const QImage& picture, const std::string& name)
+    {
+        QDir().mkpath(QString::fromStdString(binDir + "screens"));
+        EXPECT_TRUE(picture.save(QString::fromStdString(binDir + "screens/" + name))) << name;
     }
 
     std::string binDir;
@@ -331,6 +339,9 @@ TEST_F(TvWidgetTest, SceneVideoPlaysSectionsWithinTheVideo)
 TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
 {
     CopyShipped("gfx/gifgaf");
+    CopyShipped("gfx/vx3.avi");
+    Scene().OpenSceneVideo();
+    Scene().ShowFirstSceneFrame();
     TGameState& state = World().GameState;
     state.CompanyName = "Ada Soft";
     for (int week = 1; week <= 52; ++week) {
@@ -342,7 +353,7 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
         state.YearDevelopmentCost[year] = 30000 * (year - 1979);
     }
     desktop->RefreshDesktop();
-    SessionPlayTime = 3590;
+    SessionPlayTime = 3715;
     Scene().Timer2_oldTimer();
     const struct {
         const char* selector;
@@ -361,8 +372,10 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
         if (std::string(page.selector) == "Image74")
             Tv().Timer1_newTimer();
         vxtest::ProcessEventsUntil([] { return false; }, 200);
-        const std::string path = vxtest::RenderToPng(*desktop, page.file);
-        EXPECT_TRUE(fs::exists(path)) << path;
+        SavePicture(desktop->grab().toImage(), page.file);
+        // The TV and the scene corner three times as large, to be read.
+        const QImage corner = desktop->grab(QRect(0, 430, 312, 338)).toImage();
+        SavePicture(corner.scaled(corner.size() * 3), std::string("zoom_") + page.file);
     }
     Tv().HaltPainters();
 }

@@ -9,6 +9,7 @@
 #include "model/game_ui.h"
 #include "model/rules/music_rotation.h"
 #include "model/text_helpers.h"
+#include "platform/colors.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -17,11 +18,14 @@
 
 namespace {
 
-constexpr int PanelLeft = 312;
-constexpr int PanelTop = 664;
-constexpr int PanelWidth = 296;
-constexpr int PanelHeight = 80;
-constexpr int FaceSize = 40;
+// The corner under the navigation's building buttons is free.
+constexpr int PanelLeft = 196;
+constexpr int PanelTop = 440;
+constexpr int PanelWidth = 104;
+constexpr int PanelHeight = 116;
+constexpr int FaceSize = 32;
+constexpr int SpeakerSize = 22;
+constexpr int NoteSize = 14;
 constexpr int ClockSeconds = 10;
 constexpr int NoticeMs = 2000;
 // The advisor opens his mouth when a draw of 0..9 is above this.
@@ -35,27 +39,30 @@ constexpr TControlSpec kLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
     {ckPanel, "Con_scene", "", PanelLeft, PanelTop, PanelWidth, PanelHeight, "",
      {.color = StripColour}},
-    {ckPanel, "Panel1", "Con_scene", 2, 2, 104, 76, "", {.color = clBlack}},
+    {ckPanel, "Panel1", "Con_scene", 2, 2, 100, 52, "", {.color = clBlack}},
     {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
     {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", {}},
-    {ckImage, "Image_talk1", "Con_scene", 112, 4, FaceSize, FaceSize, "", {}},
-    {ckImage, "Image_talk2", "Con_scene", 112, 4, FaceSize, FaceSize, "", {.hidden = true}},
-    {ckLabel, "Label_session_time", "Con_scene", 160, 4, 80, 12, "This session", kClockCaption},
-    {ckLabel, "Lokal_game_time", "Con_scene", 160, 16, 80, 14, "0s", kClock},
-    {ckLabel, "Label_total_time", "Con_scene", 160, 34, 80, 12, "Total play time", kClockCaption},
-    {ckLabel, "total_game_time", "Con_scene", 160, 46, 80, 14, "0s", kClock},
-    {ckImage, "DIBImage22", "Con_scene", 250, 8, 40, 40, "",
+    {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", {}},
+    {ckImage, "Image_talk2", "Con_scene", 2, 58, FaceSize, FaceSize, "", {.hidden = true}},
+    {ckLabel, "Label_session_time", "Con_scene", 40, 56, 62, 11, "This session", kClockCaption},
+    {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock},
+    {ckLabel, "Label_total_time", "Con_scene", 40, 84, 62, 11, "Total play time", kClockCaption},
+    {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock},
+    {ckImage, "DIBImage22", "Con_scene", 0, 92, SpeakerSize, SpeakerSize, "",
      {.hint = "Turn Sound fx on/off"}},
-    {ckImage, "Image70", "Con_scene", 262, 52, 16, 16, "", {.hint = "Turn Sound fx on/off"}},
+    {ckImage, "Image70", "Con_scene", 22, 97, NoteSize, NoteSize, "",
+     {.hint = "Turn Sound fx on/off"}},
 };
 
 // The advisor's head, with the mouth open or closed.
 QImage AdvisorFace(bool mouthOpen)
 {
     QImage face(FaceSize, FaceSize, QImage::Format_ARGB32);
-    face.fill(Qt::transparent);
+    face.fill(ToQColor(StripColour));
     QPainter paint(&face);
     paint.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 40 x 40 grid.
+    paint.scale(FaceSize / 40.0, FaceSize / 40.0);
     paint.setPen(QColor(90, 60, 40));
     paint.setBrush(QColor(235, 195, 160));
     paint.drawEllipse(6, 4, 28, 32);
@@ -73,12 +80,22 @@ QImage AdvisorFace(bool mouthOpen)
     return face;
 }
 
+void DrawSpeaker(QPainter& paint, bool on);
+
 // A loudspeaker; crossed out while the music is off.
 QImage SpeakerIcon(bool on)
 {
     QImage icon(40, 40, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter paint(&icon);
+    icon.fill(ToQColor(StripColour));
+    {
+        QPainter paint(&icon);
+        DrawSpeaker(paint, on);
+    }
+    return icon.scaled(SpeakerSize, SpeakerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void DrawSpeaker(QPainter& paint, bool on)
+{
     paint.setRenderHint(QPainter::Antialiasing);
     paint.setPen(QColor(40, 40, 40));
     paint.setBrush(QColor(220, 220, 220));
@@ -94,20 +111,19 @@ QImage SpeakerIcon(bool on)
         paint.drawLine(28, 12, 38, 28);
         paint.drawLine(38, 12, 28, 28);
     }
-    return icon;
 }
 
 QImage NoteIcon()
 {
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
+    QImage icon(NoteSize, NoteSize, QImage::Format_ARGB32);
+    icon.fill(ToQColor(StripColour));
     QPainter paint(&icon);
     paint.setRenderHint(QPainter::Antialiasing);
     paint.setPen(QPen(QColor(240, 200, 60), 2));
-    paint.drawLine(11, 2, 11, 12);
-    paint.drawLine(11, 2, 15, 5);
+    paint.drawLine(9, 1, 9, 10);
+    paint.drawLine(9, 1, 13, 4);
     paint.setBrush(QColor(240, 200, 60));
-    paint.drawEllipse(5, 10, 6, 5);
+    paint.drawEllipse(3, 8, 6, 5);
     return icon;
 }
 

@@ -160,7 +160,13 @@ void SetUpPlot(Tsp_XYPlot& plot, Tsp_XYLine& line, TLineColor colour)
     plot.SetFieldColor(0x281810);
     for (Tsp_Axis* axis : {&plot.LeftAxis(), &plot.BottomAxis(), &plot.RightAxis(), &plot.TopAxis()}) {
         axis->SetNoTicksLabel(true);
+        axis->SetTicksLines(false);
         axis->SetMargin(2);
+        axis->SetAutoMin(true);
+        axis->SetAutoMax(true);
+        Tsp_LineAttr grid;
+        grid.SetVisible(false);
+        axis->SetGridAttr(grid);
     }
     line.SetPlot(&plot);
     Tsp_LineAttr attr;

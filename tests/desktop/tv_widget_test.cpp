@@ -13,6 +13,7 @@
 
 #include "controls/widgets/sp_xy_line.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/market_panel.h"
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/tv_widget.h"
 #include "desktop_panels_fixture.h"
@@ -133,6 +134,25 @@ TEST_F(TvWidgetTest, CycleShowsThePagesInTurnUntilASelectorIsClicked)
     Tick(19);
     EXPECT_EQ(FrontPage(), tv.EZTexturePanel5);
     EXPECT_EQ(gameDraws, 0);
+}
+
+TEST_F(TvWidgetTest, AreaSalesSummaryShowsTheMarketPanelsRegions)
+{
+    const struct {
+        int year;
+        bool regions;
+    } cases[] = {{1985, false}, {1992, true}, {1989, false}};
+    for (const auto& c : cases) {
+        CurrentYear = c.year;
+        desktop->RefreshDesktop();
+        const std::string regions = Tv().Label_tv_regions->Caption();
+        EXPECT_EQ(Tv().Label_tv_regions->isVisibleTo(Tv().EZTexturePanel4), c.regions) << c.year;
+        EXPECT_NE(regions.find(desktop->MarketPanel->Label150->Caption()), std::string::npos)
+            << regions;
+        EXPECT_NE(regions.find(desktop->MarketPanel->Label151->Caption()), std::string::npos)
+            << regions;
+        EXPECT_EQ(Tv().Label_tv_demand->Caption().rfind("Software demand : ", 0), 0u);
+    }
 }
 
 TEST_F(TvWidgetTest, GraphsPageFillsTheFourSeriesAfresh)
@@ -352,6 +372,7 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
         state.YearIncome[year] = 10000 * (year - 1978) * (year - 1978);
         state.YearDevelopmentCost[year] = 30000 * (year - 1979);
     }
+    CurrentYear = 1992;
     desktop->RefreshDesktop();
     SessionPlayTime = 3715;
     Scene().Timer2_oldTimer();

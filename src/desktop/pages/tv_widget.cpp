@@ -17,6 +17,7 @@
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 #include "platform/controls/shape.h"
 #include "platform/timer.h"
 
@@ -73,11 +74,13 @@ constexpr TControlSpec kLayout[] = {
     // Area sales.
     {ckEZTexturePanel, "EZTexturePanel4", "EZTexturePanel3", PageLeft, PageTop, PageWidth,
      PageHeight, "", {.color = ScreenColour}},
-    {ckLabel, "Label_tv_sales", "EZTexturePanel4", 4, 2, 256, 13, "Area sales", kTitle},
-    {ckLabel, "Label_tv_shares", "EZTexturePanel4", 4, 17, 256, 13, "", kText},
-    {ckLabel, "Label_tv_demand", "EZTexturePanel4", 4, 31, 256, 13, "", kText},
-    {ckLabel, "Label_tv_region1", "EZTexturePanel4", 4, 45, 256, 13, "", kText},
-    {ckLabel, "Label_tv_region2", "EZTexturePanel4", 4, 59, 256, 13, "", kText},
+    {ckPanel, "Panel_tv_sales", "EZTexturePanel4", 0, 0, PageWidth, PageHeight, "",
+     {.color = ScreenColour}},
+    {ckLabel, "Label_tv_sales", "Panel_tv_sales", 4, 2, 256, 13, "Area sales", kTitle},
+    {ckLabel, "Label_tv_shares", "Panel_tv_sales", 4, 17, 256, 13, "", kText},
+    {ckLabel, "Label_tv_demand", "Panel_tv_sales", 4, 31, 256, 13, "", kText},
+    {ckLabel, "Label_tv_genre", "Panel_tv_sales", 4, 45, 256, 13, "", kText},
+    {ckLabel, "Label_tv_regions", "Panel_tv_sales", 4, 59, 256, 13, "", kText},
 
     // Graphs: four small plots in two rows, each under its caption.
     {ckEZTexturePanel, "EZTexturePanel5", "EZTexturePanel3", PageLeft, PageTop, PageWidth,
@@ -109,10 +112,11 @@ constexpr TControlSpec kLayout[] = {
     // Did you know that.....
     {ckEZTexturePanel, "EZTexturePanel16", "EZTexturePanel3", PageLeft, PageTop, PageWidth,
      PageHeight, "", {.color = ScreenColour, .hidden = true}},
-    {ckLabel, "Label_tv_tips", "EZTexturePanel16", 4, 2, 180, 13, "Did you know that.....",
-     kTitle},
-    {ckdxButton, "dxButton5", "EZTexturePanel16", 205, 1, 58, 15, "Next >>", fsArial8},
-    {ckKxRichEdit, "KxRichEdit1", "EZTexturePanel16", 2, 17, PageWidth - 4, PageHeight - 19, "",
+    {ckPanel, "Panel_tv_tips", "EZTexturePanel16", 0, 0, PageWidth, PageHeight, "",
+     {.color = ScreenColour}},
+    {ckLabel, "Label_tv_tips", "Panel_tv_tips", 4, 2, 180, 13, "Did you know that.....", kTitle},
+    {ckdxButton, "dxButton5", "Panel_tv_tips", 205, 1, 58, 15, "Next >>", fsArial8},
+    {ckKxRichEdit, "KxRichEdit1", "Panel_tv_tips", 2, 17, PageWidth - 4, PageHeight - 19, "",
      kTips},
 };
 
@@ -208,8 +212,13 @@ TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
     Bind(EZTexturePanel16, desktop, "EZTexturePanel16");
     Bind(Label_tv_shares, desktop, "Label_tv_shares");
     Bind(Label_tv_demand, desktop, "Label_tv_demand");
-    Bind(Label_tv_region1, desktop, "Label_tv_region1");
-    Bind(Label_tv_region2, desktop, "Label_tv_region2");
+    Bind(Label_tv_genre, desktop, "Label_tv_genre");
+    Bind(Label_tv_regions, desktop, "Label_tv_regions");
+    for (const char* screen : {"Panel_tv_sales", "Panel_tv_tips"}) {
+        TPanel* panel = nullptr;
+        Bind(panel, desktop, screen);
+        panel->SetBevelOuter(bvNone);
+    }
     Bind(sp_XYPlot2, desktop, "sp_XYPlot2");
     Bind(sp_XYPlot3, desktop, "sp_XYPlot3");
     Bind(sp_XYPlot4, desktop, "sp_XYPlot4");
@@ -266,10 +275,10 @@ void TTvWidget::Refresh(const TWorld& world)
                                 " %    Consoles " + std::to_string(view.ConsoleShare) + " %");
     Label_tv_demand->SetCaption("Software demand : " + std::to_string(view.Qbar_MonthDemand) +
                                 " %");
-    Label_tv_region1->setVisible(view.EasternRegionRowsVisible);
-    Label_tv_region2->setVisible(view.EasternRegionRowsVisible);
-    Label_tv_region1->SetCaption(view.Label150);
-    Label_tv_region2->SetCaption(view.Label151);
+    Label_tv_genre->SetCaption(
+        view.ListBox5.empty() ? std::string() : "Most popular genre : " + view.ListBox5.front());
+    Label_tv_regions->setVisible(view.EasternRegionRowsVisible);
+    Label_tv_regions->SetCaption(view.Label150 + "    " + view.Label151);
 }
 
 void TTvWidget::HaltPainters()

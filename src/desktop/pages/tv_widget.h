@@ -42,8 +42,8 @@ public:
     TEZTexturePanel* EZTexturePanel16; // did you know that
     TLabel* Label_tv_shares;
     TLabel* Label_tv_demand;
-    TLabel* Label_tv_region1;
-    TLabel* Label_tv_region2;
+    TLabel* Label_tv_genre;
+    TLabel* Label_tv_regions; // the eastern regions, from 1990
     Tsp_XYPlot* sp_XYPlot2;
     Tsp_XYPlot* sp_XYPlot3;
     Tsp_XYPlot* sp_XYPlot4;

@@ -215,7 +215,13 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
     EXPECT_EQ(tv.Image75->GIF()->AnimationRate(), 80);
     EXPECT_TRUE(tv.Image75->Stretch());
     EXPECT_EQ(gameDraws, 0);
-    tv.HaltPainters();
+
+    // Another page stops the picture's animation.
+    vxtest::ProcessEventsUntil([&] { return tv.Image75->GIF()->PainterCount() > 0; }, 2000);
+    ASSERT_GT(tv.Image75->GIF()->PainterCount(), 0) << "the picture animates";
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
+    EXPECT_EQ(tv.Image75->GIF()->PainterCount(), 0);
+    EXPECT_FALSE(desktop->Timer1_new->Enabled());
 }
 
 TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)

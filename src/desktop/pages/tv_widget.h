@@ -36,9 +36,9 @@ public:
     // The marker beside the chosen selector; its tag is the automatic
     // cycle's step (0: the player chose a page, the cycle stands still).
     TShape* Shape1;
-    TEZTexturePanel* EZTexturePanel4; // area sales
-    TEZTexturePanel* EZTexturePanel5; // graphs
-    TEZTexturePanel* EZTexturePanel6; // video game TV
+    TEZTexturePanel* EZTexturePanel4;  // area sales
+    TEZTexturePanel* EZTexturePanel5;  // graphs
+    TEZTexturePanel* EZTexturePanel6;  // video game TV
     TEZTexturePanel* EZTexturePanel16; // did you know that
     TLabel* Label_tv_shares;
     TLabel* Label_tv_demand;
@@ -52,8 +52,8 @@ public:
     Tsp_XYLine* sp_XYLine3; // "Wages (week by week)"
     Tsp_XYLine* sp_XYLine4; // "Income"
     Tsp_XYLine* sp_XYLine5; // "Cost"
-    TImage* Image75;         // the retro TV's picture
-    TdxButton* dxButton5;    // "Next >>"
+    TImage* Image75;        // the retro TV's picture
+    TdxButton* dxButton5;   // "Next >>"
 
     // Fills the area-sales summary from the world.
     void Refresh(const TWorld& world);

@@ -12,6 +12,7 @@
 #include "desktop/pages/news_ticker.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/pages/options_panels.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "desktop/screen_opening.h"
@@ -174,6 +175,12 @@ void QtGameUi::ShowNewsPanel(const std::array<std::string, 4>& headlines,
                              const std::array<std::string, 4>& texts)
 {
     Form_main->NewsPanel->ShowHeadlines(headlines, texts);
+}
+
+void QtGameUi::PlayMusic(const std::string& fileName)
+{
+    if (Form_main)
+        Form_main->ScenePanel->PlayMusic(fileName);
 }
 
 void QtGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,

@@ -14,6 +14,7 @@ public:
     void RefreshDesktop() override;
     void RefillStaffGrids() override;
     void ShowTopGenres(const std::vector<std::string>& names) override;
+    void PlayMusic(const std::string& fileName) override;
     void ShowNewsPanel(const std::array<std::string, 4>& headlines,
                        const std::array<std::string, 4>& texts) override;
     void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,

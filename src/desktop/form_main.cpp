@@ -16,6 +16,8 @@
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/publisher_page.h"
+#include "desktop/pages/scene_panel.h"
+#include "desktop/pages/tv_widget.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/products_page.h"
@@ -92,8 +94,6 @@ constexpr TControlSpec kShellLayout[] = {
     // image control: TEZTexturePanel
     {ckPanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
     {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
-    // The TV widget's tips page is not on the desktop yet.
-    {ckKxRichEdit, "KxRichEdit1", "", 700, 520, 300, 160, "", {.hidden = true}},
     {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
     {ckTimer, "Timer1_old", "", 0, 0, 0, 0, "", {.disabled = true}},
@@ -123,7 +123,8 @@ std::vector<TControlSpec> MakeDesktopLayout()
           TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
           TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
           TPublisherPage::Layout(), TTaskListPage::Layout(), TProductsPage::Layout(),
-          TCompanyPages::Layout(), TConsolePanel::Layout()})
+          TCompanyPages::Layout(), TTvWidget::Layout(), TScenePanel::Layout(),
+          TConsolePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -216,6 +217,8 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     TaskListPage = std::make_unique<TTaskListPage>(*this);
     ProductsPage = std::make_unique<TProductsPage>(*this);
     CompanyPages = std::make_unique<TCompanyPages>(*this);
+    TvWidget = std::make_unique<TTvWidget>(*this);
+    ScenePanel = std::make_unique<TScenePanel>(*this);
 }
 
 TForm_main::~TForm_main() = default;
@@ -230,6 +233,7 @@ void TForm_main::RefreshDesktop()
     ProductLists->Refresh(world);
     TurnBar->Refresh(world);
     InboxPanel->Refresh(world);
+    TvWidget->Refresh(world);
 }
 
 void TForm_main::HideBigPanelPages()

@@ -33,6 +33,8 @@ class TPublisherPage;
 class TTaskListPage;
 class TProductsPage;
 class TCompanyPages;
+class TTvWidget;
+class TScenePanel;
 
 class TForm_main : public TForm {
     Q_OBJECT
@@ -101,6 +103,8 @@ public:
     std::unique_ptr<TTaskListPage> TaskListPage;
     std::unique_ptr<TProductsPage> ProductsPage;
     std::unique_ptr<TCompanyPages> CompanyPages;
+    std::unique_ptr<TTvWidget> TvWidget;
+    std::unique_ptr<TScenePanel> ScenePanel;
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();

@@ -1,0 +1,292 @@
+#include "desktop/pages/scene_panel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "desktop/form_main.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/rules/music_rotation.h"
+#include "model/text_helpers.h"
+#include "platform/colors.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/media/media_player.h"
+#include "platform/timer.h"
+
+namespace {
+
+// The corner under the navigation's building buttons is free.
+constexpr int PanelLeft = 196;
+constexpr int PanelTop = 440;
+constexpr int PanelWidth = 104;
+constexpr int PanelHeight = 116;
+constexpr int FaceSize = 32;
+constexpr int SpeakerSize = 22;
+constexpr int NoteSize = 14;
+constexpr int ClockSeconds = 10;
+constexpr int NoticeMs = 2000;
+// The advisor opens his mouth when a draw of 0..9 is above this.
+constexpr int MouthOpenAbove = 5;
+
+constexpr TColor StripColour = 0x00301810;
+constexpr TControlStyle kClockCaption{"Arial", 7, fsNone, clSilver, StripColour};
+constexpr TControlStyle kClock{"Arial", 8, fsBold, clWhite, StripColour};
+
+constexpr TControlSpec kLayout[] = {
+    // kind    name                 parent       left top  w   h   caption style
+    {ckPanel,
+     "Con_scene",
+     "",
+     PanelLeft,
+     PanelTop,
+     PanelWidth,
+     PanelHeight,
+     "",
+     {.color = StripColour}},
+    {ckPanel, "Panel1", "Con_scene", 2, 2, 100, 52, "", {.color = clBlack}},
+    {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
+    {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", {}},
+    {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", {}},
+    {ckImage, "Image_talk2", "Con_scene", 2, 58, FaceSize, FaceSize, "", {.hidden = true}},
+    {ckLabel, "Label_session_time", "Con_scene", 40, 56, 62, 11, "This session", kClockCaption},
+    {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock},
+    {ckLabel, "Label_total_time", "Con_scene", 40, 84, 62, 11, "Total play time", kClockCaption},
+    {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock},
+    {ckImage,
+     "DIBImage22",
+     "Con_scene",
+     0,
+     92,
+     SpeakerSize,
+     SpeakerSize,
+     "",
+     {.hint = "Turn Sound fx on/off"}},
+    {ckImage,
+     "Image70",
+     "Con_scene",
+     22,
+     97,
+     NoteSize,
+     NoteSize,
+     "",
+     {.hint = "Turn Sound fx on/off"}},
+};
+
+// The advisor's head, with the mouth open or closed.
+QImage AdvisorFace(bool mouthOpen)
+{
+    QImage face(FaceSize, FaceSize, QImage::Format_ARGB32);
+    face.fill(ToQColor(StripColour));
+    QPainter paint(&face);
+    paint.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 40 x 40 grid.
+    paint.scale(FaceSize / 40.0, FaceSize / 40.0);
+    paint.setPen(QColor(90, 60, 40));
+    paint.setBrush(QColor(235, 195, 160));
+    paint.drawEllipse(6, 4, 28, 32);
+    paint.setBrush(QColor(80, 50, 30));
+    paint.drawChord(6, 2, 28, 18, 0, 180 * 16);
+    paint.setBrush(Qt::black);
+    paint.drawEllipse(13, 16, 4, 4);
+    paint.drawEllipse(23, 16, 4, 4);
+    if (mouthOpen) {
+        paint.setBrush(QColor(120, 20, 20));
+        paint.drawEllipse(16, 26, 8, 6);
+    } else {
+        paint.drawLine(15, 29, 25, 29);
+    }
+    return face;
+}
+
+void DrawSpeaker(QPainter& paint, bool on);
+
+// A loudspeaker; crossed out while the music is off.
+QImage SpeakerIcon(bool on)
+{
+    QImage icon(40, 40, QImage::Format_ARGB32);
+    icon.fill(ToQColor(StripColour));
+    {
+        QPainter paint(&icon);
+        DrawSpeaker(paint, on);
+    }
+    return icon.scaled(SpeakerSize, SpeakerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void DrawSpeaker(QPainter& paint, bool on)
+{
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setPen(QColor(40, 40, 40));
+    paint.setBrush(QColor(220, 220, 220));
+    paint.drawPolygon(QPolygon({QPoint(6, 15), QPoint(14, 15), QPoint(24, 6), QPoint(24, 34),
+                                QPoint(14, 25), QPoint(6, 25)}));
+    paint.setBrush(Qt::NoBrush);
+    if (on) {
+        paint.setPen(QPen(QColor(120, 240, 120), 2));
+        paint.drawArc(20, 12, 12, 16, -60 * 16, 120 * 16);
+        paint.drawArc(20, 6, 18, 28, -60 * 16, 120 * 16);
+    } else {
+        paint.setPen(QPen(QColor(240, 70, 70), 3));
+        paint.drawLine(28, 12, 38, 28);
+        paint.drawLine(38, 12, 28, 28);
+    }
+}
+
+QImage NoteIcon()
+{
+    QImage icon(NoteSize, NoteSize, QImage::Format_ARGB32);
+    icon.fill(ToQColor(StripColour));
+    QPainter paint(&icon);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setPen(QPen(QColor(240, 200, 60), 2));
+    paint.drawLine(9, 1, 9, 10);
+    paint.drawLine(9, 1, 13, 4);
+    paint.setBrush(QColor(240, 200, 60));
+    paint.drawEllipse(3, 8, 6, 5);
+    return icon;
+}
+
+} // namespace
+
+std::span<const TControlSpec> TScenePanel::Layout()
+{
+    return kLayout;
+}
+
+TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
+{
+    Bind(Con_scene, desktop, "Con_scene");
+    Bind(Panel1, desktop, "Panel1");
+    Bind(MediaPlayer_Image, desktop, "MediaPlayer_Image");
+    Bind(MediaPlayer3, desktop, "MediaPlayer3");
+    Bind(Image_talk1, desktop, "Image_talk1");
+    Bind(Image_talk2, desktop, "Image_talk2");
+    Bind(Lokal_game_time, desktop, "Lokal_game_time");
+    Bind(total_game_time, desktop, "total_game_time");
+    Bind(DIBImage22, desktop, "DIBImage22");
+    Bind(Image70, desktop, "Image70");
+    Con_scene->SetBevelOuter(bvNone);
+    Panel1->SetBevelOuter(bvNone);
+    Image_talk1->SetPicture(AdvisorFace(false));
+    Image_talk2->SetPicture(AdvisorFace(true));
+    DIBImage22->SetPicture(SpeakerIcon(MusicOn != 0));
+    Image70->SetPicture(NoteIcon());
+
+    MediaPlayer_Image->SetDisplay(Panel1);
+    MediaPlayer_Image->OnNotify = [this] { MediaPlayer_ImageNotify(); };
+    MediaPlayer3->OnNotify = [this] { MediaPlayer3Notify(); };
+    DIBImage22->OnClick = [this] { DIBImage22Click(); };
+    Image70->OnClick = [this] { DIBImage22Click(); };
+    desktop.Timer2->OnTimer = [this] { Timer2Timer(); };
+    desktop.Timer2_old->OnTimer = [this] { Timer2_oldTimer(); };
+}
+
+void TScenePanel::OpenSceneVideo()
+{
+    MediaPlayer_Image->SetFileName(AppDir() + "gfx/vx3.avi");
+    MediaPlayer_Image->Open();
+    sectionStart_ = -1;
+    ScenePendingFrame = 0;
+}
+
+bool TScenePanel::PlaySection(int from, int to)
+{
+    if (!MediaPlayer_Image->IsOpen())
+        return false;
+    const int last = MediaPlayer_Image->Length() - 1;
+    from = std::clamp(from, 0, std::max(last, 0));
+    to = std::clamp(to, from, std::max(last, 0));
+    sectionStart_ = from;
+    MediaPlayer_Image->SetStartPos(from);
+    MediaPlayer_Image->SetEndPos(to);
+    MediaPlayer_Image->Play();
+    return true;
+}
+
+void TScenePanel::BMPButton6Click()
+{
+    const int position = MediaPlayer_Image->Position();
+    if (position == 1) {
+        ScenePendingFrame = 0;
+        PlaySection(position, position + 18);
+    } else {
+        ScenePendingFrame = 1;
+        PlaySection(position, position + 20);
+    }
+}
+
+void TScenePanel::PlayWarehouseSection()
+{
+    const int position = MediaPlayer_Image->Position();
+    ScenePendingFrame = 40;
+    PlaySection(position, position + 20);
+}
+
+void TScenePanel::ShowFirstSceneFrame()
+{
+    MediaPlayer_Image->Seek(0);
+    PlaySection(0, 1);
+}
+
+void TScenePanel::MediaPlayer_ImageNotify()
+{
+    if (sectionStart_ == 0)
+        ScenePendingFrame = 0;
+    if (ScenePendingFrame > 0) {
+        const int frame = ScenePendingFrame;
+        ScenePendingFrame = 0;
+        MediaPlayer_Image->Seek(frame);
+        PlaySection(frame, frame + 20);
+    }
+}
+
+void TScenePanel::Timer2Timer()
+{
+    if (TurnInProgress)
+        return;
+    if (Image_talk2->isVisible()) {
+        Image_talk2->hide();
+        Image_talk1->show();
+    }
+    if (random_.Random(10) > MouthOpenAbove) {
+        Image_talk2->show();
+        Image_talk1->hide();
+    }
+}
+
+void TScenePanel::Timer2_oldTimer()
+{
+    SessionPlayTime += ClockSeconds;
+    Lokal_game_time->SetCaption(SecondsToText(false, SessionPlayTime));
+    total_game_time->SetCaption(
+        SecondsToText(false, double(SessionPlayTime) + double(StoredPlayTime)));
+}
+
+void TScenePanel::DIBImage22Click()
+{
+    if (MusicOn) {
+        ShowNotice("Music turned off", "Music turned off", NoticeMs);
+        MusicOn = 0;
+        MediaPlayer3->Stop();
+    } else {
+        ShowNotice("Music turned on", "Music turned on", NoticeMs);
+        MusicOn = 1;
+        PlayNextMusic();
+    }
+    DIBImage22->SetPicture(SpeakerIcon(MusicOn != 0));
+}
+
+void TScenePanel::MediaPlayer3Notify()
+{
+    if (MediaPlayer3->NotifyValue() == nvSuccessful)
+        PlayNextMusic();
+}
+
+void TScenePanel::PlayMusic(const std::string& fileName)
+{
+    MediaPlayer3->SetFileName(fileName);
+    MediaPlayer3->Open();
+    MediaPlayer3->Play();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The desktop's living corner: the company-scene video that plays a short
+// section when certain screens open, the advisor whose mouth moves between
+// turns, the play-time clock and the music switch. None of it changes the
+// game.
+
+#include <span>
+#include <string>
+
+#include "controls/dx_random.h"
+#include "platform/layout.h"
+
+class TForm_main;
+class TImage;
+class TLabel;
+class TPanel;
+class TMediaPlayer;
+
+class TScenePanel {
+public:
+    static std::span<const TControlSpec> Layout();
+
+    explicit TScenePanel(TForm_main& desktop);
+
+    TPanel* Con_scene;
+    TPanel* Panel1;                  // where the scene video shows
+    TMediaPlayer* MediaPlayer_Image; // "gfx/vx3.avi"
+    TMediaPlayer* MediaPlayer3;      // the background music
+    TImage* Image_talk1;             // the advisor, mouth closed
+    TImage* Image_talk2;             // the advisor, mouth open
+    TLabel* Lokal_game_time;
+    TLabel* total_game_time;
+    TImage* DIBImage22; // the music switch
+    TImage* Image70;    // its note
+
+    // The first frame of the section to play when the current one ends
+    // (0: nothing queued).
+    int ScenePendingFrame = 0;
+
+    // Opens the scene video; a missing or damaged file leaves the scene
+    // empty and everything else working.
+    void OpenSceneVideo();
+    // Plays the next section of the scene.
+    void BMPButton6Click();
+    // The warehouse's section: the next twenty frames, then from frame 40.
+    void PlayWarehouseSection();
+    // After a Next Week turn: back to the first frame.
+    void ShowFirstSceneFrame();
+    void MediaPlayer_ImageNotify();
+
+    // 25 ms: the advisor's mouth, still while a turn runs.
+    void Timer2Timer();
+    // 10 s: the play-time clock.
+    void Timer2_oldTimer();
+
+    // Music on or off.
+    void DIBImage22Click();
+    void MediaPlayer3Notify();
+    // Plays one music file (the music rotation's tracks come here).
+    void PlayMusic(const std::string& fileName);
+
+private:
+    // Plays frames from .. to, never past the video's last frame; returns
+    // false when there is nothing to play.
+    bool PlaySection(int from, int to);
+
+    TForm_main& desktop_;
+    int sectionStart_ = -1;
+    // The advisor's mouth is decoration: it never draws from the game's
+    // generator, so a game plays the same with and without the desktop.
+    TdxRandom random_;
+};

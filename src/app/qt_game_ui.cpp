@@ -15,6 +15,7 @@
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
+#include "desktop/pages/tv_widget.h"
 #include "desktop/screen_opening.h"
 #include "development/form_project_finished.h"
 #include "dialogs/dialog_box.h"
@@ -193,6 +194,7 @@ void QtGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnable
 void QtGameUi::DesktopTurnStarts()
 {
     Form_main->NewsTicker->Stop();
+    Form_main->TvWidget->RestartCycle();
     for (TTimer* timer : {Form_main->Timer_Icons, Form_main->Timer1_new})
         timer->SetEnabled(false);
     if (!Form_main->Timer2->Enabled())

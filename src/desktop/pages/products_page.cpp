@@ -19,6 +19,7 @@
 #include "development/form_product_status.h"
 #include "development/form_vx3advertising.h"
 #include "engine/commands/product_commands.h"
+#include "engine/commands/product_status_commands.h"
 #include "engine/views/product_details_view.h"
 #include "engine/views/product_lists_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -409,7 +410,7 @@ void TProductsPage::Lowerproductioncost1Click()
         return;
     const int32_t team = ChooseTeam(weeks, 0, 0, 0, pkPlatform, psLowerCost, platform, true, 0);
     int32_t slot = 0;
-    const TCommandResult started = StartLowerCostTask(World(), name, platform, weeks, team, slot);
+    const TCommandResult started = StartLowerCostTask(World(), platform, weeks, team, slot);
     if (!started.Ok) {
         ShowNotice(started.Caption, started.Text, NoticeMs);
         return;

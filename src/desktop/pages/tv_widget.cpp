@@ -385,6 +385,12 @@ void TTvWidget::HaltPainters()
         gif->HaltPainters();
 }
 
+void TTvWidget::RestartCycle()
+{
+    HaltPainters();
+    SetControlTag(*Shape1, 1);
+}
+
 void TTvWidget::ShowPage(TTvPage page)
 {
     static constexpr int markerRow[] = {0, 0, 1, 2, 3};

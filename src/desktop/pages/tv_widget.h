@@ -72,6 +72,8 @@ public:
     // Stops the retro TV's picture from animating (before a turn, a page
     // change or a new picture).
     void HaltPainters();
+    // A turn starts: the picture stops and the automatic cycle starts over.
+    void RestartCycle();
 
     // The page the TV shows now.
     TTvPage ShownPage() const { return shown_; }

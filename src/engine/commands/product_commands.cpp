@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/commands/task_commands.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/random.h"
@@ -244,25 +243,4 @@ TCommandResult PlatformAdvertisingAllowed(const TWorld& world, int32_t platform)
                 " weeks if you which to run additional campaign for this "
                 "product");
     return TCommandResult::Done();
-}
-
-TCommandResult LowerCostAllowed(const TWorld& world)
-{
-    if (!HasIdleTeam(world))
-        return TCommandResult::Refused("No Teams avaialble",
-                                       "There is not teams available for this task");
-    return TCommandResult::Done();
-}
-
-TCommandResult StartLowerCostTask(TWorld& world, const std::string& name, int32_t platform,
-                                  int32_t weeks, int32_t team, int32_t& slot)
-{
-    TTaskRequest request;
-    request.Name = "Cost " + name;
-    request.Kind = pkPlatform;
-    request.SubKind = psLowerCost;
-    request.Work = weeks;
-    request.Target = platform;
-    request.Team = team;
-    return StartTask(world, request, slot);
 }

@@ -66,9 +66,3 @@ int32_t ProductPlatform(const TWorld& world, int32_t product);
 // Refused while the platform's advertising campaign runs.
 TCommandResult PlatformAdvertisingAllowed(const TWorld& world, int32_t platform);
 
-// Refused when no team is idle.
-TCommandResult LowerCostAllowed(const TWorld& world);
-// Starts the task "Cost " + name for the platform with the team. Refused
-// without a team or a free task slot; nothing is written then.
-TCommandResult StartLowerCostTask(TWorld& world, const std::string& name, int32_t platform,
-                                  int32_t weeks, int32_t team, int32_t& slot);

@@ -293,19 +293,4 @@ TEST_F(ProductCommandsTest, AdvertisingRefusedWhileACampaignRuns)
     EXPECT_TRUE(PlatformAdvertisingAllowed(*world, 8).Ok);
 }
 
-TEST_F(ProductCommandsTest, LowerCostTaskNeedsAnIdleTeamAndASlot)
-{
-    ExpectRefused(LowerCostAllowed(*world), "No Teams avaialble");
-    int32_t slot = 0;
-    ASSERT_TRUE(StartLowerCostTask(*world, "Zeta 64", 8, 12, 4, slot).Ok);
-    const TProject& task = world->Projects[slot];
-    EXPECT_EQ(task.Name.Str(), "Cost Zeta 64");
-    EXPECT_EQ(task.Kind, pkPlatform);
-    EXPECT_EQ(task.SubKind, psLowerCost);
-    EXPECT_EQ(task.WorkNeeded, 12);
-    EXPECT_EQ(task.TargetPlatform, 8);
-    EXPECT_EQ(world->GameState.Teams[4].Task, slot);
-    ExpectRefused(StartLowerCostTask(*world, "Zeta 64", 8, 12, 0, slot), "No Teams selected");
-}
-
 } // namespace

@@ -22,6 +22,7 @@
 #include "engine/views/hiring_page_view.h"
 #include "engine/world_generator.h"
 #include "imaging/widgets/texture_panel.h"
+#include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"
@@ -206,7 +207,15 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
     EXPECT_EQ(Notices("Office space"), 2);
     EXPECT_EQ(page.ComboBox2->Text(), "All");
     World().GameState.HqLevel = 5;
+    Tvx3_recruiter agency;
+    vx3_recruiter = &agency;
+    vxtest::WhenModal([](TForm& form) {
+        EXPECT_EQ(&form, vx3_recruiter);
+        form.Close();
+    });
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButtonbig1"));
+    vx3_recruiter = nullptr;
+    EXPECT_EQ(vxtest::PendingModalActions(), 0) << "the agency opened";
     EXPECT_EQ(page.ComboBox2->Text(), "5000");
     EXPECT_EQ(page.ComboBox3->Text(), "1");
 }

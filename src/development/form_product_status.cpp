@@ -441,6 +441,8 @@ void TForm_product_status::but_try_sellClick() {}
 
 void ShowProductStatus(int32_t key, int32_t row)
 {
+    if (!Form_product_status)
+        return;
     ProjectScreens.ProductKey = key;
     ProjectScreens.ProductRow = row;
     TForm_product_status& form = *Form_product_status;

@@ -120,6 +120,7 @@ TEST_F(CompanyPagesGame, GamesMenuOpensTheGameWizardWithAnIdleTeam)
 {
     ASSERT_GT(IdleTeams(), 0);
     bool wizard = false;
+    AcceptTeam(); // the wizard asks for its team first
     vxtest::WhenModal([&wizard](TForm& form) {
         wizard = &form == Vx3dev;
         form.Close();

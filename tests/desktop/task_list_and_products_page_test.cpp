@@ -305,25 +305,9 @@ TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
               "Release of platform: Release of platform Orion\r\n Release : 1985 week 21");
 }
 
-// A product screen with the controls the desktop fills, by their names.
-constexpr TControlSpec kProductScreen[] = {
-    {ckLabel, "Label_projectName", "", 8, 8, 200, 16, "", {}},
-    {ckLabel, "LBL_price", "", 8, 28, 80, 16, "", {}},
-    {ckLabel, "lbl_hw_cost", "", 8, 48, 80, 16, "", {}},
-    {ckLabel, "LBL_Earn", "", 8, 68, 80, 16, "", {}},
-    {ckEdit, "Edit1", "", 8, 88, 80, 20, "", {}},
-    {ckLabel, "LBL_text", "", 0, 0, 10, 10, "", {.hidden = true}},
-    {ckRichEdit, "RichEdit1", "", 8, 110, 300, 200, "", {}},
-    {ckPanel, "dxContainer4", "", 8, 320, 100, 40, "", {}},
-    {ckPanel, "dxContainer5", "", 8, 320, 100, 40, "", {}},
-    {ckButton, "BMPButton2", "", 120, 320, 80, 25, "Release", {}},
-    {ckButton, "BMPButtonbig1", "", 210, 320, 80, 25, "Budget", {}},
-};
-
 TEST_F(TaskListAndProducts, ProductScreenGetsTheProductsFigures)
 {
     TForm_product_status screen;
-    BuildControls(screen, kProductScreen);
     Form_product_status = &screen;
     auto text = [&](const char* name) {
         QObject* control = FindControl(screen, name);

@@ -93,8 +93,12 @@ TAwardRankingView Rank(const TWorld& world, int32_t year, TRanker ranker, int32_
         }
         if (entry.IsPlayerGame && ranker != TRanker::BestSelling)
             view.Winners.push_back({row, place, ranker == TRanker::GenreGames});
+        // A game without a publisher names none (row 0 of the name grids is
+        // their heading).
         std::string company;
-        if (ranker == TRanker::BestGames && entry.IsPlayerGame)
+        if (entry.Company <= 0)
+            company.clear();
+        else if (ranker == TRanker::BestGames && entry.IsPlayerGame)
             LtdCompanyName(entry.Company, company);
         else
             CompanyName(entry.Company, company);

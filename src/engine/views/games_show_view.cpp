@@ -96,11 +96,9 @@ TAwardRankingView Rank(const TWorld& world, int32_t year, TRanker ranker, int32_
         // A game without a publisher names none (row 0 of the name grids is
         // their heading).
         std::string company;
-        if (entry.Company <= 0)
-            company.clear();
-        else if (ranker == TRanker::BestGames && entry.IsPlayerGame)
+        if (entry.Company > 0 && ranker == TRanker::BestGames && entry.IsPlayerGame)
             LtdCompanyName(entry.Company, company);
-        else
+        else if (entry.Company > 0)
             CompanyName(entry.Company, company);
         TAwardPlaceView& label = view.lbl_pos[static_cast<size_t>(place - 1)];
         label.Caption = std::to_string(place) + ". " + entry.Title.Str() + " - " + company + " (" +

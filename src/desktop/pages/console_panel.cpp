@@ -14,7 +14,6 @@
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/memo.h"
-#include "platform/controls/panel.h"
 
 namespace {
 
@@ -22,14 +21,13 @@ constexpr int EnterKey = 13;
 constexpr int CloseDelayMs = 500;
 constexpr TColor ConsoleNavy = 0x00800000; // BGR: navy
 constexpr TColor ConsoleAqua = 0x00FFFF00; // BGR: aqua
-constexpr TColor StripColour = 0x00301810;
 
 constexpr TControlSpec kLayout[] = {
     // kind   name     parent left top  w    h   caption style
     {ckMemo, "Memo1", "", 176, 496, 420, 200, "",
      {"Courier New", 8, fsNone, ConsoleAqua, ConsoleNavy, true}},
-    {ckPanel, "Con_console_icon", "", 304, 564, 52, 52, "", {.color = StripColour}},
-    {ckImage, "Image71", "Con_console_icon", 6, 6, 40, 40, "", {.hint = "Start D6A Console"}},
+    // The console's icon sits third on the strip of desktop icons.
+    {ckImage, "Image71", "Con_desk_icons", 98, 6, 40, 40, "", {.hint = "Start D6A Console"}},
 };
 
 // A small monitor showing a prompt.

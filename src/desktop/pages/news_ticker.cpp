@@ -25,8 +25,8 @@ constexpr TControlSpec kLayout[] = {
     {ckTimer, "NewsTimer", "", 0, 0, 0, 0, "", {.disabled = true}},
     // The icons of the lower left.
     {ckPanel, "Con_desk_icons", "", 160, 564, 144, 52, "", {.color = StripColour}},
-    {ckImage, "Image68", "Con_desk_icons", 24, 6, 40, 40, "", {.hint = "News"}},
-    {ckImage, "Image69", "Con_desk_icons", 80, 6, 40, 40, "", {.hint = "Milestones"}},
+    {ckImage, "Image68", "Con_desk_icons", 6, 6, 40, 40, "", {.hint = "News"}},
+    {ckImage, "Image69", "Con_desk_icons", 52, 6, 40, 40, "", {.hint = "Milestones"}},
 };
 
 // A folded newspaper: a page with a headline bar and text lines.

@@ -19,8 +19,8 @@
 namespace {
 
 // The corner under the navigation's building buttons is free.
-constexpr int PanelLeft = 196;
-constexpr int PanelTop = 440;
+constexpr int PanelLeft = 904;
+constexpr int PanelTop = 174;
 constexpr int PanelWidth = 104;
 constexpr int PanelHeight = 116;
 constexpr int FaceSize = 32;

@@ -331,9 +331,9 @@ void TForm_product_status::dxButton3_oldClick()
 
 void TForm_product_status::dxButton5Click()
 {
-    // The release itself is the desktop's release command for the product
-    // selected there.
     Close();
+    if (OnRelease)
+        OnRelease();
 }
 
 void TForm_product_status::dxButton7Click()

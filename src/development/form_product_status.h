@@ -7,6 +7,7 @@
 // engine tasks. Shown without blocking the desktop.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "engine/commands/product_status_commands.h"
@@ -27,6 +28,8 @@ class TForm_product_status : public TForm {
     Q_OBJECT
 public:
     TForm_product_status();
+    // "Release game": the desktop's release of the product it showed here.
+    std::function<void()> OnRelease;
     std::span<const TControlSpec> Layout() const override;
 
     // Copies the view of the product shown into the controls.

@@ -266,6 +266,19 @@ TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)
     EXPECT_EQ(World().ReleaseCount[1985], 31);
 }
 
+TEST_F(TaskListAndProducts, TheProductWindowsReleaseButtonReleasesTheShownProduct)
+{
+    TForm_product_status screen;
+    Form_product_status = &screen;
+    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    ASSERT_TRUE(screen.isVisible());
+    ASSERT_TRUE(vxtest::Click(screen, "BMPButtonbig2")); // "Release game"
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(World().GameState.Products[1].Released, 1);
+    EXPECT_EQ(World().Games[1985][31].Title.Str(), "Moon Race");
+    Form_product_status = nullptr;
+}
+
 TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
 {
     // An own game with no units: "No" on the warning keeps it ready.

@@ -324,6 +324,7 @@ void TProductsPage::ListBox4Click()
 void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
 {
     if (Form_product_status) {
+        Form_product_status->OnRelease = [this] { ReleaseProduct1Click(); };
         const TProductScreen screen(*Form_product_status);
         screen.Text("Label_projectName", view.Label_projectName);
         screen.Text("LBL_expence", view.LBL_expence);

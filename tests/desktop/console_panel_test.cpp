@@ -57,6 +57,7 @@ TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
     TypeLine("twirk");
     EXPECT_EQ(GameState.Cash, 199999);
     EXPECT_TRUE(Memo().Text().find("Here you go...100.000") != std::string::npos);
+    vxtest::RenderToPng(*desktop, "desktop_console");
 
     TypeLine("quit");
     EXPECT_FALSE(Memo().isVisible());

@@ -33,11 +33,6 @@ bool ValidEngineKeys(int32_t platform, int32_t genre)
     return TEngineGrid::InRange(platform) && TEngineRow::InRange(genre);
 }
 
-bool ValidTeam(int32_t team)
-{
-    return team >= 1 && team <= TeamCount;
-}
-
 std::string PlatformName(const TWorld& world, int32_t platform)
 {
     return TPlatformTable::InRange(platform) ? world.Platforms[platform].Name.Str() : std::string();

@@ -31,11 +31,6 @@ namespace {
 
 constexpr size_t TeamNameLength = 20;
 
-bool ValidTeam(int32_t team)
-{
-    return team >= 1 && team <= TeamCount;
-}
-
 bool IsMemberOf(const TWorld& world, int32_t team, int32_t employee)
 {
     if (!ValidTeam(team) || employee == 0)

@@ -16,11 +16,6 @@ namespace {
 constexpr int32_t MaxMarks = 10;
 constexpr const char* LineEnd = "\r\n";
 
-bool ValidTeam(int32_t team)
-{
-    return team >= 1 && team <= TeamCount;
-}
-
 std::string Skill(int32_t value)
 {
     std::string text;

@@ -16,11 +16,6 @@ using TMembers = decltype(TTeam::Members);
 
 constexpr int NoticeMs = 2000;
 
-bool ValidTeam(int32_t team)
-{
-    return team >= 1 && team <= TeamCount;
-}
-
 bool ValidEmployee(int32_t employee)
 {
     return TEmployeeTable::InRange(employee);
@@ -141,6 +136,11 @@ bool SkippedByAgency(const TEmployee& person, int32_t workArea, int32_t maxWage,
 }
 
 } // namespace
+
+bool ValidTeam(int32_t team)
+{
+    return team >= 1 && team <= TeamCount;
+}
 
 uint8_t TeamSize(const TWorld& world, int32_t team)
 {

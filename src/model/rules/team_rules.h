@@ -16,6 +16,8 @@ struct TWorld;
 uint8_t TeamSize(const TWorld& world, int32_t team);
 // The largest team a leader of this leadership can manage.
 int32_t MaxTeamSize(int32_t leadership);
+// A team number of the player's company (1..TeamCount).
+bool ValidTeam(int32_t team);
 bool IsTeamLeader(const TWorld& world, int32_t employee);
 // True when a team with members has no task.
 bool HasIdleTeam(const TWorld& world);

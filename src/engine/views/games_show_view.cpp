@@ -29,13 +29,6 @@ bool PlayerReleased(const TGameEntry& entry)
     return entry.IsPlayerGame && entry.Released;
 }
 
-std::string PlatformName(const TWorld& world, int32_t platform)
-{
-    std::string name;
-    PlatformNameOf(world, platform, name);
-    return name;
-}
-
 // The player's released games of the year that pass the filter, one
 // "\r\n" + title + " " + platform line each.
 template <typename Filter>
@@ -45,7 +38,7 @@ std::string PlayerEntries(const TWorld& world, int32_t year, Filter filter)
     for (int32_t row = 1; row <= RowsOf(world, year); ++row) {
         const TGameEntry& entry = world.Games[year][row];
         if (PlayerReleased(entry) && filter(entry))
-            lines += "\r\n" + entry.Title.Str() + " " + PlatformName(world, entry.Platform);
+            lines += "\r\n" + entry.Title.Str() + " " + PlatformNameOf(world, entry.Platform);
     }
     return lines;
 }
@@ -102,7 +95,7 @@ TAwardRankingView Rank(const TWorld& world, int32_t year, TRanker ranker, int32_
             CompanyName(entry.Company, company);
         TAwardPlaceView& label = view.lbl_pos[static_cast<size_t>(place - 1)];
         label.Caption = std::to_string(place) + ". " + entry.Title.Str() + " - " + company + " (" +
-                        PlatformName(world, entry.Platform) + ")";
+                        PlatformNameOf(world, entry.Platform) + ")";
         label.PlayerEntry = entry.IsPlayerGame != 0;
     }
     return view;
@@ -139,7 +132,7 @@ void RankPlatforms(const TWorld& world, int32_t year, TAwardStepView& view)
         if (entries.empty())
             continue;
         TAwardRankingView ranking = Rank(world, year, TRanker::BestGames, platform);
-        ranking.KxLabel2 = "Best games on " + PlatformName(world, platform);
+        ranking.KxLabel2 = "Best games on " + PlatformNameOf(world, platform);
         ranking.Label_players_items = view.Label_players_items;
         Show(view, std::move(ranking));
     }

@@ -49,13 +49,6 @@ std::string Num(int64_t value)
     return std::to_string(value);
 }
 
-std::string PlatformName(const TWorld& world, int32_t platform)
-{
-    std::string name;
-    PlatformNameOf(world, platform, name);
-    return name;
-}
-
 std::string GenreName(const TWorld& world, int32_t genre)
 {
     return genre >= 1 && genre <= MaxGenres ? world.Genres[genre].Name.Str() : std::string();
@@ -163,7 +156,7 @@ TProductDetailsView ReadyProductView(const TWorld& world, int32_t product)
         CompanyName(game->Company, company);
         ReviewScoreText(game->Rating, true, score);
         Text(view, "Publisher     : " + company + CRLF);
-        Text(view, "Platform      : " + PlatformName(world, game->Platform) + CRLF);
+        Text(view, "Platform      : " + PlatformNameOf(world, game->Platform) + CRLF);
         Text(view, "Genre         : " + GenreName(world, game->Genre) + CRLF + CRLF);
         Text(view, "Rating : " + score + CRLF + CRLF);
         return view;
@@ -215,7 +208,7 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
             return std::string(first) + FitToWidth(region(a), RegionColumn, ' ') + second +
                    region(b) + CRLF;
         };
-        std::string publisher, platformName = PlatformName(world, game->Platform), fans;
+        std::string publisher, platformName = PlatformNameOf(world, game->Platform), fans;
         if (game->PublishedByPlayer == 0)
             LtdCompanyName(game->Company, publisher);
         else

@@ -53,13 +53,6 @@ std::string Cut(const std::string& text, size_t length)
     return text.substr(0, length);
 }
 
-std::string PlatformName(const TWorld& world, int32_t platform)
-{
-    std::string name;
-    PlatformNameOf(world, platform, name);
-    return name;
-}
-
 // The display text, spaces that push the rest out of the visible width, the
 // whole cut to a width, then ";" and the slot. The ";" always survives the
 // cut, so no line loses its slot.
@@ -89,7 +82,7 @@ TProductLine ReadyLine(const TWorld& world, const TProductRef& product, int32_t 
     const TGameEntry& game = GameOf(world, product);
     if (game.Released != 0)
         return PaddedLine(Cut("(Releasing)" + game.Title.Str(), 41), 34, 76, slot);
-    return PlatformBracketLine(game.Title.Str(), 32, PlatformName(world, game.Platform), slot);
+    return PlatformBracketLine(game.Title.Str(), 32, PlatformNameOf(world, game.Platform), slot);
 }
 
 bool IsReadyLine(const TProductRef& product)
@@ -107,7 +100,7 @@ bool ReleasedEntry(const TWorld& world, const TProductRef& product, int32_t slot
         if (game.Released == 0 || game.WeeksOnMarket >= limit)
             return false;
         const std::string title = Cut("Game :" + game.Title.Str(), 36);
-        entry.Product = PlatformBracketLine(title, 38, PlatformName(world, game.Platform), slot);
+        entry.Product = PlatformBracketLine(title, 38, PlatformNameOf(world, game.Platform), slot);
         entry.Kind = ptGame;
         entry.Stock = game.PublishedByPlayer != 0
                           ? WarehouseStock(world, product.Year, product.Game, ptGame)

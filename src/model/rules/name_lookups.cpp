@@ -34,6 +34,13 @@ void PlatformNameOf(const TWorld& world, int32_t platform, std::string& text)
     text = TrimChar(world.Platforms[platform].Name.View(), ' ');
 }
 
+std::string PlatformNameOf(const TWorld& world, int32_t platform)
+{
+    std::string name;
+    PlatformNameOf(world, platform, name);
+    return name;
+}
+
 void CompanyName(int32_t row, std::string& text)
 {
     CompanyName(CompanyGrid(), row, text);

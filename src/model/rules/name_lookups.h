@@ -17,6 +17,8 @@ extern const std::array<std::string_view, 10> GenreNameTable;
 // The platform's name without surrounding blanks; a number outside the
 // table leaves the text unchanged.
 void PlatformNameOf(const TWorld& world, int32_t platform, std::string& text);
+// The same name returned; empty for a platform out of range.
+std::string PlatformNameOf(const TWorld& world, int32_t platform);
 
 // Column 0 of the row of the database's company grid (List_Company); empty
 // for a row the grid does not have. The first form reads the registered

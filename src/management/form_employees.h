@@ -72,11 +72,13 @@ public:
     TswStringGrid* swStringGrid1; // the job-market list
     TBMPButton* But_hire;
 
+    // The offer as the interview's controls stand.
+    TOfferTerms Terms() const;
+
 protected:
     void FormShow() override;
 
 private:
-    TOfferTerms Terms() const;
     // Shows a command's notice (a refusal, or the hire's confirmation).
     static void ShowResult(const TCommandResult& result);
     void CloseWhenHired();

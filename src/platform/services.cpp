@@ -139,8 +139,19 @@ void SetShellOpenHook(ShellOpenHook hook)
     shellOpenHook = std::move(hook);
 }
 
+namespace {
+bool instantWaits = false;
+} // namespace
+
+void SetInstantWaits(bool instant)
+{
+    instantWaits = instant;
+}
+
 void ProcessMessagesFor(int milliseconds)
 {
+    if (instantWaits)
+        milliseconds = 0;
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < milliseconds) {

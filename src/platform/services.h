@@ -12,6 +12,10 @@
 
 // Runs the message loop for the given time, so timers and clicks go on.
 void ProcessMessagesFor(int milliseconds);
+// Makes every such wait only process the messages waiting: for programs that
+// drive the screens (a test, a scripted play), where pauses meant for a
+// player's eyes only cost time.
+void SetInstantWaits(bool instant);
 
 // Milliseconds of a steady clock.
 uint32_t GetTickCount();

@@ -23,11 +23,8 @@
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/game_database.h"
-#include "engine/game_database_build.h"
 #include "engine/game_wizard_tables.h"
 #include "engine/saved_game.h"
-#include "engine/world_generator.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "model/game_wizard_state.h"
@@ -108,7 +105,8 @@ protected:
         vxtest::WhenAnyModal([this](TForm& form) {
             if (&form == Form_GamePublisher) {
                 vxtest::RenderToPng(form, "road_game_publisher");
-                ClickGridRow(*static_cast<TStringGrid*>(vxtest::FindControlOf(form, "swStringGrid1")), 1);
+                ClickGridRow(
+                    *static_cast<TStringGrid*>(vxtest::FindControlOf(form, "swStringGrid1")), 1);
             } else if (&form == form_releasegame) {
                 vxtest::Click(form, "URLtransparantLabel1"); // select all
                 vxtest::RenderToPng(form, "road_distribution");
@@ -152,27 +150,9 @@ protected:
     // the wizard's choices as commands, the same weeks through the turn bar.
     void PlayHeadless(int weeks)
     {
-        vxtest::ClearModalActions();
-        ResetProgramRun();
-        World().Reset();
-        ResetInbox();
-        SetRandomSeed(11);
-        PlayTimeFolder = temp.path();
         RoadPlayerUi player;
         player.choices = &choices;
-        InstallGameUi(&player);
-        TGameSetupHooks hooks;
-        hooks.BuildDatabase = [this] {
-            TDatabaseBuildRequest request;
-            request.ProgramDir = IncludeBackslash(data.path());
-            InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                                World().DatabaseGamesPerYear);
-        };
-        hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-            NewGameStartYear = startYear;
-            InitGameData(world, GameDatabase(), startYear);
-        };
-        ASSERT_TRUE(StartNewGame(World(), started, hooks));
+        ASSERT_TRUE(StartHeadlessTwin(11, player));
 
         const TGameWizardState& w = choices.wizard;
         TWorld& world = World();
@@ -212,6 +192,7 @@ protected:
 
 TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadless)
 {
+    SetInstantWaits(true);
     SetRandomSeed(11);
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
     ASSERT_TRUE(StartFromTheStartScreen(1985));

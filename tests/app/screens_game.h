@@ -14,10 +14,13 @@
 #include "app/qt_game_ui.h"
 #include "controls/widgets/dx_container.h"
 #include "desktop/form_main.h"
+#include "engine/game_database.h"
+#include "engine/game_database_build.h"
 #include "engine/new_game_sequence.h"
 #include "engine/screens/db_form.h"
 #include "engine/screens/form_player_bonus.h"
 #include "engine/screens/form_vx2_starter.h"
+#include "engine/world_generator.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -63,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        SetInstantWaits(false);
         vxtest::ClearModalActions();
         SetMessageBoxHook(nullptr);
         InstallGameUi(nullptr);
@@ -111,6 +115,32 @@ protected:
         OverrideAppDir("");
         return played && !Form_VX2Starter->isVisible() &&
                !Form_VX2Starter->dxContainer4->isHidden();
+    }
+
+    // The same game with no screen: a new world from the settings the start
+    // screen started the last game with and the same seed, with the given
+    // player answering the turn. The modal actions left are dropped.
+    bool StartHeadlessTwin(uint64_t seed, GameUi& player)
+    {
+        vxtest::ClearModalActions();
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        SetRandomSeed(seed);
+        PlayTimeFolder = temp.path();
+        InstallGameUi(&player);
+        TGameSetupHooks hooks;
+        hooks.BuildDatabase = [this] {
+            TDatabaseBuildRequest request;
+            request.ProgramDir = IncludeBackslash(data.path());
+            InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+                                World().DatabaseGamesPerYear);
+        };
+        hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
+            NewGameStartYear = startYear;
+            InitGameData(world, GameDatabase(), startYear);
+        };
+        return StartNewGame(World(), started, hooks);
     }
 
     vxtest::TempDir data;

@@ -1,0 +1,413 @@
+// Running the company on the real screens, offscreen, in a 1995 game
+// started from the start screen: a programmer hired through the hiring page's
+// interview and one through the agency, a loan taken and partly repaid at the
+// bank, shares of a rival bought and sold at the stock exchange, then fast
+// forward to the end of the game, whose end screen stores a new high score
+// that the start screen then shows. The same steps through the core's
+// commands, with no screen, save the same game byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "controls/widgets/dx_check_box.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/question_dialog.h"
+#include "engine/commands/bank_commands.h"
+#include "engine/commands/end_game_commands.h"
+#include "engine/commands/hiring_commands.h"
+#include "engine/commands/share_commands.h"
+#include "engine/commands/staff_commands.h"
+#include "engine/commands/turn_commands.h"
+#include "engine/headless_game.h"
+#include "engine/saved_game.h"
+#include "kxcontrols/widgets/kx_spin_button.h"
+#include "management/form_bank.h"
+#include "management/form_breaking_news.h"
+#include "management/form_e3.h"
+#include "management/form_employees.h"
+#include "management/form_end_screen.h"
+#include "management/form_olym_fifa.h"
+#include "management/form_publisher_deal.h"
+#include "management/form_stock.h"
+#include "management/vx3_recruiter.h"
+#include "model/hiring_state.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "platform/string_grid.h"
+#include "screens_game.h"
+
+namespace {
+
+constexpr uint64_t Seed = 5;
+constexpr int MaxFastForwards = 4000;
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void ClickGridRow(TStringGrid& grid, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+std::string Caption(TForm& form, const char* name)
+{
+    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
+}
+
+bool Shown(TForm& form, const char* name)
+{
+    return vxtest::FindControlOf(form, name)->isVisible();
+}
+
+// What the player did on the screens, replayed as commands headless.
+struct TInterview {
+    int32_t person = 0;
+    TOfferTerms terms;
+    bool hired = false;
+    int32_t team = 0;
+};
+struct TManagementChoices {
+    std::vector<TInterview> interviews;
+    int32_t agencyArea = 0;
+    int32_t agencyMaxWage = 0;
+    int32_t agencyMinLevel = 0;
+    bool agencyBetweenJobs = false;
+    int32_t agencyTeam = 0;
+    int64_t borrowed = 0;
+    int64_t repaid = 0;
+    int32_t shareCompany = 0;
+    std::vector<int32_t> fired;
+    std::vector<int64_t> bankLoans; // borrowed on each bank screen the turn opened
+    int fastForwards = 0;
+};
+
+constexpr int StaffIdColumn = 8;
+
+// The headless player's answers: those of the scripted player, which the
+// screens' answers below copy, with the loans the bank screens gave and no
+// employee let go on the bank's warnings; the end screen's score is recorded
+// as the end screen records it.
+class ManagementPlayerUi : public HeadlessPlayerUi {
+public:
+    // The bank's warnings are only read: nobody is let go on the screens.
+    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
+    {
+        return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+    }
+    void ShowBankScreen() override
+    {
+        ScriptedGameUi::ShowBankScreen();
+        ASSERT_LT(nextLoan, loans.size()) << "the screens saw as many bank screens";
+        if (const int64_t loan = loans[nextLoan++]; loan > 0)
+            EXPECT_TRUE(BorrowNow(World(), loan).Ok);
+    }
+    std::vector<int64_t> loans;
+    size_t nextLoan = 0;
+    void ShowEndScreen() override
+    {
+        HeadlessPlayerUi::ShowEndScreen();
+        StopFastForward = 1;
+        FastForward = 0;
+        result = RecordFinalScore(World(), CurrentYear, programDir);
+    }
+    std::string programDir;
+    TFinalScoreResult result;
+};
+
+class CompanyManagementScreens : public ScreensGame {
+protected:
+    CompanyManagementScreens() : ScreensGame(ui) {}
+
+    // The turn's screens answered as the scripted player answers them: every
+    // question with its second button, no booth, no licence, no publishing
+    // deal; the end screen read and closed.
+    void AnswerTheTurnsScreens()
+    {
+        vxtest::WhenAnyModal([this](TForm& form) {
+            if (&form == ZEZ2UvurizInstance) {
+                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton1");
+            } else if (&form == ZEZ2UvurizBoxInstance) {
+                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton3");
+            } else if (&form == Form_E3) {
+                vxtest::Click(form, "BMPButton2_e3");
+            } else if (&form == Form_publisher_deal) {
+                vxtest::Click(form, "BMPButton2");
+            } else if (&form == Form_Olym_fifa || &form == Form_Breaking_news) {
+                vxtest::Click(form, "BMPButton1");
+            } else if (&form == form_end_screen) {
+                endScore = Caption(form, "Label3");
+                vxtest::RenderToPng(form, "management_end_screen");
+                vxtest::Click(form, "BMPButton4");
+            } else if (&form == form_bank) {
+                BorrowTheShortfall();
+            } else {
+                form.Close();
+            }
+        });
+    }
+
+    // The bank screen the turn opens on debt: the loan raised in spin steps
+    // until it covers the debt or can rise no more, borrowed if the bank
+    // lends, and the screen closed.
+    void BorrowTheShortfall()
+    {
+        TForm& bank = *form_bank;
+        const int64_t loan = World().GameState.Loan;
+        const int64_t shortfall = -World().GameState.Cash;
+        int64_t before = -1;
+        while (shortfall > 0 && form_bank->Amounts().Borrow < shortfall &&
+               form_bank->Amounts().Borrow != before && Enabled(bank, "KxSpinButton1")) {
+            before = form_bank->Amounts().Borrow;
+            Spin(bank, "KxSpinButton1", true);
+        }
+        if (shortfall > 0 && Enabled(bank, "BMPButton1"))
+            vxtest::Click(bank, "BMPButton1");
+        choices.bankLoans.push_back(World().GameState.Loan - loan);
+        vxtest::Click(bank, "dxButton6");
+    }
+    static bool Enabled(TForm& form, const char* name)
+    {
+        return vxtest::FindControlOf(form, name)->isEnabled();
+    }
+    static void Spin(TForm& form, const char* name, bool up)
+    {
+        auto* button = static_cast<TKxSpinButton*>(vxtest::FindControlOf(form, name));
+        const QPoint part = up ? QPoint(3, 3) : QPoint(button->width() - 3, button->height() - 3);
+        QTest::mouseClick(button, Qt::LeftButton, {}, part);
+    }
+
+    // The hiring page's candidates, interviewed in turn until one takes a
+    // wage of twice his asking; he joins the first team offered.
+    void HireThroughTheInterview()
+    {
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel22"));
+        TswStringGrid& grid =
+            *static_cast<TswStringGrid*>(vxtest::FindControlOf(*Form_main, "swStringGrid2"));
+        for (int row = 1; row < grid.RowCount() && !hiredByInterview; ++row) {
+            const std::string id = grid.Cells(grid.ColCount() - 1, row);
+            if (id.empty())
+                continue;
+            ClickGridRow(grid, row);
+            TInterview interview;
+            interview.person = std::stoi(id);
+            vxtest::WhenModal([&](TForm& form) {
+                if (!Shown(form, "BMPButton32")) { // he will not talk
+                    form.Close();
+                    return;
+                }
+                const int32_t asking = std::stoi(
+                    static_cast<TEdit*>(vxtest::FindControlOf(form, "edt_suggestion"))->Text());
+                ASSERT_TRUE(vxtest::Type(form, "Edit1", std::to_string(2 * asking)));
+                interview.terms = Form_employees->Terms();
+                ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
+                if (!Shown(form, "BMPButton1")) {
+                    form.Close();
+                    return;
+                }
+                vxtest::RenderToPng(form, "management_interview");
+                ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+                interview.team = 1;
+                ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+                interview.hired = true;
+            });
+            ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton32"));
+            choices.interviews.push_back(interview);
+            hiredByInterview = interview.hired;
+        }
+        ASSERT_TRUE(hiredByInterview) << "a candidate took the offer";
+    }
+
+    // The agency, from the hiring page, for a wage of at most 10,000.
+    void HireThroughTheAgency()
+    {
+        vxtest::WhenModal([this](TForm& form) {
+            choices.agencyBetweenJobs = vx3_recruiter->dxCheckbox1->Checked();
+            ASSERT_TRUE(vxtest::Click(form, "BMPButton2")); // Search...
+            if (!Shown(form, "BMPButton3")) {
+                form.Close();
+                return;
+            }
+            vxtest::RenderToPng(form, "management_agency");
+            ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+            choices.agencyTeam = 1;
+            agencyHire = Hiring.AgencyCandidate;
+            hiredByAgency = vxtest::Click(form, "BMPButton4");
+        });
+        ASSERT_TRUE(vxtest::Choose(*Form_main, "ComboBox2", "10000"));
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButtonbig1"));
+        choices.agencyArea = Hiring.AgencyArea;
+        choices.agencyMaxWage = Hiring.AgencyMaxWage;
+        choices.agencyMinLevel = Hiring.AgencyMinLevel;
+        ASSERT_TRUE(hiredByAgency) << "the agency found someone";
+    }
+
+    // Three steps up of the loan, borrowed; one step of it repaid.
+    void BorrowAndRepay()
+    {
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel11"));
+        TForm& bank = *form_bank;
+        Spin(bank, "KxSpinButton1", true);
+        Spin(bank, "KxSpinButton1", true);
+        choices.borrowed = form_bank->Amounts().Borrow;
+        ASSERT_TRUE(vxtest::Click(bank, "BMPButton1"));
+        choices.repaid = form_bank->Amounts().Repay;
+        ASSERT_TRUE(vxtest::Click(bank, "BMPButton2"));
+        vxtest::RenderToPng(bank, "management_bank");
+        ASSERT_TRUE(vxtest::Click(bank, "dxButton6"));
+        EXPECT_EQ(World().GameState.Loan, choices.borrowed - choices.repaid);
+    }
+
+    // 5 % of the first rival listed, bought and sold back, each confirmed,
+    // in the second week (the exchange is closed in the first).
+    void TradeShares()
+    {
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel10"));
+        TswStringGrid& grid = *form_stock->swStringGrid1;
+        ASSERT_GT(grid.RowCount(), 2);
+        ClickGridRow(grid, 2);
+        choices.shareCompany = std::stoi(grid.Cells(4, 2));
+        vxtest::WhenModal([](TForm& box) { vxtest::Click(box, "BMPButton1"); });
+        ASSERT_TRUE(vxtest::Click(*form_stock, "BMPButton2")); // Buy 5%
+        EXPECT_EQ(World().Companies[choices.shareCompany].PlayerStake, 5);
+        vxtest::RenderToPng(*form_stock, "management_stock");
+        vxtest::WhenModal([](TForm& box) { vxtest::Click(box, "BMPButton1"); });
+        ASSERT_TRUE(vxtest::Click(*form_stock, "BMPButton1")); // Sell 5%
+        EXPECT_EQ(World().Companies[choices.shareCompany].PlayerStake, 0);
+        ASSERT_TRUE(vxtest::Click(*form_stock, "BMPButton4"));
+    }
+
+    // Both hires let go again from the staff page (with no product the
+    // company earns nothing, and their wages would sink it in 35 years).
+    void FireTheHires()
+    {
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel13"));
+        TStringGrid& teams =
+            *static_cast<TStringGrid*>(vxtest::FindControlOf(*Form_main, "StringGrid1"));
+        TswStringGrid& members =
+            *static_cast<TswStringGrid*>(vxtest::FindControlOf(*Form_main, "swStringGrid1"));
+        ClickGridRow(teams, 1);
+        vxtest::RenderToPng(*Form_main, "management_staff");
+        for (const int32_t person : Hires()) {
+            int row = 1;
+            while (row < members.RowCount() &&
+                   members.Cells(StaffIdColumn, row) != std::to_string(person))
+                ++row;
+            ASSERT_LT(row, members.RowCount()) << "the hire is listed in his team";
+            ClickGridRow(members, row);
+            vxtest::WhenModal([](TForm& box) { vxtest::Click(box, "BMPButton1"); });
+            ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton22"));
+            EXPECT_EQ(World().Employees[person].WorksForPlayer, 0);
+            choices.fired.push_back(person);
+        }
+    }
+    std::vector<int32_t> Hires() const
+    {
+        std::vector<int32_t> hires;
+        for (const TInterview& interview : choices.interviews)
+            if (interview.hired)
+                hires.push_back(interview.person);
+        hires.push_back(agencyHire);
+        return hires;
+    }
+
+    // The same company headless: the same hires, loan and trades as
+    // commands, then the same fast forwards.
+    void PlayHeadless(ManagementPlayerUi& player)
+    {
+        ASSERT_TRUE(StartHeadlessTwin(Seed, player));
+        TWorld& world = World();
+        ResetHiringState();
+        THiringState& state = Hiring;
+        for (const TInterview& interview : choices.interviews) {
+            state.InterviewCandidate = interview.person;
+            StartHireInterview(world, state);
+            if (interview.terms.WageText == "0")
+                continue;
+            ASSERT_TRUE(SuggestOffer(world, state, interview.terms).Ok);
+            if (interview.hired) {
+                ASSERT_TRUE(HireCandidate(world, state, interview.terms).Ok);
+                ASSERT_TRUE(AssignCandidate(world, state, interview.team, interview.terms).Ok);
+            }
+        }
+        BeginAgencySearch(state, choices.agencyArea, choices.agencyMaxWage, choices.agencyMinLevel);
+        ASSERT_TRUE(AgencySearch(world, state, choices.agencyBetweenJobs).Ok);
+        ASSERT_TRUE(AgencyHire(world, state).Ok);
+        ASSERT_TRUE(AgencyAssign(world, state, choices.agencyTeam).Ok);
+        ASSERT_TRUE(Borrow(world, choices.borrowed).Ok);
+        ASSERT_TRUE(Repay(world, choices.repaid).Ok);
+        ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
+        player.QueueAnswers({true, true});
+        ASSERT_TRUE(BuyShares(world, choices.shareCompany).Ok);
+        ASSERT_TRUE(SellShares(world, choices.shareCompany).Ok);
+        for (const int32_t person : choices.fired)
+            ASSERT_TRUE(FireEmployee(world, person).Ok);
+        for (int run = 0; run < choices.fastForwards; ++run) {
+            StartFastForward();
+            ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::FastForward));
+        }
+        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+    }
+
+    QtGameUi ui;
+    TManagementChoices choices;
+    bool hiredByInterview = false;
+    bool hiredByAgency = false;
+    int32_t agencyHire = 0;
+    std::string endScore;
+};
+
+TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHeadless)
+{
+    SetInstantWaits(true);
+    SetRandomSeed(Seed);
+    ResetHiringState();
+    AnswerSkillForm();
+    ASSERT_TRUE(StartFromTheStartScreen(1995));
+    vxtest::ClearModalActions();
+    AnswerTheTurnsScreens();
+
+    HireThroughTheInterview();
+    HireThroughTheAgency();
+    BorrowAndRepay();
+    TradeShares();
+    FireTheHires();
+
+    // Fast forward until the end screen has been shown and closed.
+    form_end_screen->ProgramDir = appDir.path();
+    while (endScore.empty() && choices.fastForwards < MaxFastForwards) {
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel20"));
+        ++choices.fastForwards;
+    }
+    ASSERT_FALSE(endScore.empty()) << "the game reached its end screen";
+    vxtest::ClearModalActions();
+    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+
+    // The next start screen shows the new high score.
+    OverrideAppDir(appDir.path());
+    const TForm_VX2Starter next;
+    OverrideAppDir("");
+    EXPECT_EQ(next.Label12->Caption(), endScore);
+    EXPECT_NE(endScore, "0");
+
+    ManagementPlayerUi player;
+    player.loans = choices.bankLoans;
+    vxtest::TempDir headlessDir;
+    player.programDir = headlessDir.path();
+    PlayHeadless(player);
+    EXPECT_EQ(std::to_string(player.result.Score), endScore);
+    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
+        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
+        EXPECT_FALSE(screens.empty()) << file;
+        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
+    }
+}
+
+} // namespace

@@ -9,7 +9,8 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
@@ -19,13 +20,11 @@
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/board_step_view.h"
 #include "engine/platform_design/platform_design.h"
-#include "imaging/dib/abstract_super_dib.h"
-#include "imaging/dib/dib_image_list.h"
-#include "imaging/dib/memory_dib.h"
-#include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_image_container.h"
+#include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_image_control.h"
-#include "kxcontrols/widgets/kx_speed_button.h"
+#include "imaging/widgets/dib_image_list_component.h"
+#include "development/platform_wizard/board_step_parts.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/session_log.h"
@@ -46,8 +45,6 @@ namespace {
 constexpr TColor StepColour = 0x00402818;
 constexpr TColor PanelColour = 0x00503420;
 constexpr TColor Gold = 0x0060D0FF;
-constexpr TColor Gray = 8421504;
-constexpr TColor Silver = 12632256;
 constexpr TControlStyle kStep{.color = StepColour};
 constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kHead{"Arial", 10, fsBold, clWhite};
@@ -58,43 +55,43 @@ constexpr TControlStyle kHiddenButton{"Arial", 8, fsNone, clDefault, clDefault, 
 constexpr TControlStyle kMemo{"Courier New", 9, fsNone, 0x00808000, clBlack};
 constexpr TControlStyle kHeat{.hidden = true, .tag = HeatZoneTag};
 
-constexpr const char* Board = "DIBImageContainer1";
+constexpr const char* BoardName = "DIBImageContainer1";
 
 // clang-format off
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kRows[] = {
     // kind              name                   parent          left top  w    h   caption                  style
     {ckdxContainer,      "dxContainer5",        "",               0,   0, 800, 620, "",                      kStep},
-    {ckDIBImageContainer, Board,                "dxContainer5",  12,  12, 300, 445, "",                      {}},
-    {ckDIBImage, "DIBImage2",  Board,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
-    {ckDIBImage, "DIBImage3",  Board,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage4",  Board,  48, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage5",  Board,  16, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage6",  Board,  56, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage7",  Board,  24, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage8",  Board,  64, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage9",  Board, 208, 304,  89,  97, "", {.hint = "CPU 2nd Main", .tag = 10}},
-    {ckDIBImage, "DIBImage10", Board, 152, 208, 114,  36, "", {.hint = "SFX chip", .tag = 4}},
-    {ckDIBImage, "DIBImage11", Board, 152, 144, 114,  36, "", {.hint = "GFX chip", .tag = 8}},
-    {ckDIBImage, "DIBImage12", Board, 144, 312,  28,  86, "", {.hint = "BLT CHIP", .tag = 5}},
-    {ckDIBImage, "DIBImage13", Board,  96, 320,  38, 114, "", {.hint = "Vector chip", .tag = 7}},
-    {ckDIBImage, "DIBImage14", Board, 152,  24, 106,  54, "", {.hint = "IO chip", .tag = 2}},
-    {ckDIBImage, "DIBImage15", Board, 144, 400, 110,  36, "", {.hint = "COProcessor", .tag = 5}},
-    {ckDIBImage, "DIB_Heat1",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_heat3",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat4",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat5",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat6",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat7",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat8",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat2",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat11", Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat13", Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat14", Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat12", Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat9",  Board,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat10", Board,   0,   0, 200, 200, "", kHeat},
-    {ckShape,            "Shape1",              Board,            0,   0,  17,  17, "",                      {.hidden = true}},
-    {ckImage,            "Image1",              Board,            0,   0,  50,  40, "",                      {.hidden = true}},
+    {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  12, 300, 445, "",                      {}},
+    {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
+    {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage4",  BoardName,  48, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage5",  BoardName,  16, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage6",  BoardName,  56, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage7",  BoardName,  24, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage8",  BoardName,  64, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage9",  BoardName, 208, 304,  89,  97, "", {.hint = "CPU 2nd Main", .tag = 10}},
+    {ckDIBImage, "DIBImage10", BoardName, 152, 208, 114,  36, "", {.hint = "SFX chip", .tag = 4}},
+    {ckDIBImage, "DIBImage11", BoardName, 152, 144, 114,  36, "", {.hint = "GFX chip", .tag = 8}},
+    {ckDIBImage, "DIBImage12", BoardName, 144, 312,  28,  86, "", {.hint = "BLT CHIP", .tag = 5}},
+    {ckDIBImage, "DIBImage13", BoardName,  96, 320,  38, 114, "", {.hint = "Vector chip", .tag = 7}},
+    {ckDIBImage, "DIBImage14", BoardName, 152,  24, 106,  54, "", {.hint = "IO chip", .tag = 2}},
+    {ckDIBImage, "DIBImage15", BoardName, 144, 400, 110,  36, "", {.hint = "COProcessor", .tag = 5}},
+    {ckDIBImage, "DIB_Heat1",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_heat3",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat4",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat5",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat6",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat7",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat8",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat2",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat11", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat13", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat14", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat12", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat9",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat10", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckShape,            "Shape1",              BoardName,            0,   0,  17,  17, "",                      {.hidden = true}},
+    {ckImage,            "Image1",              BoardName,            0,   0,  50,  40, "",                      {.hidden = true}},
 
     // Options.
     {ckLabel,            "Label20",             "dxContainer5", 330,  12, 110,  18, "Miniature Level :",     kText},
@@ -146,8 +143,10 @@ constexpr TControlSpec kLayout[] = {
     {ckdxContainer,      "dxContainer9",        "dxContainer5", 184,   8, 320, 230, "",                      kTestPanel},
     {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kMemo},
     {ckdxContainer,      "dxContainer3",        "dxContainer9",   8, 184, 304,  38, "",                      kTestPanel},
-    {ckKxSpeedButton,    "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold}},
+    {ckdxButton /* the speed button's kind, set below */, "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold}},
     {ckTimer,            "Timer1",              "",               0,   0,   0,   0, "",                      {}},
+    {ckDIBImageList,     "Images_chips",        "",               0,   0,   0,   0, "",                      {}},
+    {ckDIBImageList,     "Images_Motherboards", "",               0,   0,   0,   0, "",                      {}},
 };
 // clang-format on
 
@@ -166,26 +165,6 @@ QImage PointerPicture()
     return picture;
 }
 
-TMemoryDIB ToDIB(const TBoardPicture& picture)
-{
-    TMemoryDIB dib(static_cast<uint16_t>(picture.Width), static_cast<uint16_t>(picture.Height));
-    for (int y = 0; y < picture.Height; ++y)
-        std::memcpy(dib.ScanLine(y), &picture.Pixels[static_cast<size_t>(y * picture.Width)],
-                    static_cast<size_t>(picture.Width) * 4);
-    return dib;
-}
-
-TBoardPicture FromDIB(const TAbstractSuperDIB& dib)
-{
-    TBoardPicture picture(dib.Width(), dib.Height());
-    for (int y = 0; y < picture.Height; ++y)
-        std::memcpy(&picture.Pixels[static_cast<size_t>(y * picture.Width)], dib.ScanLine(y),
-                    static_cast<size_t>(picture.Width) * 4);
-    for (uint32_t& p : picture.Pixels)
-        p |= 0xFF000000u;
-    return picture;
-}
-
 void SetTextColour(QWidget& control, TColor colour)
 {
     QPalette colours = control.palette();
@@ -198,13 +177,18 @@ void SetTextColour(QWidget& control, TColor colour)
 
 std::span<const TControlSpec> THwBoardStep::Layout()
 {
-    return kLayout;
+    static const std::vector<TControlSpec> layout = [] {
+        std::vector<TControlSpec> rows(std::begin(kRows), std::end(kRows));
+        for (TControlSpec& row : rows)
+            if (std::string_view(row.name) == "KxSpeedButton1")
+                row.kind = BoardSpeedButtonKind();
+        return rows;
+    }();
+    return layout;
 }
 
 THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
-    : QObject(&form), form_(form), design_(design),
-      chipPictures_(std::make_unique<TDIBImageList>()),
-      boardPictures_(std::make_unique<TDIBImageList>())
+    : QObject(&form), form_(form), design_(design)
 {
     BindControls();
     MakePictures();
@@ -235,24 +219,12 @@ THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
     HideHeatZones();
 }
 
-THwBoardStep::~THwBoardStep()
-{
-    // The controls outlive this object only while the form is torn down;
-    // they must not keep pointing at the picture lists.
-    for (TDIBImage* image : chips_)
-        if (image)
-            image->SetDIBImageList(nullptr);
-    for (TDIBImage* image : heat_)
-        if (image)
-            image->SetDIBImageList(nullptr);
-    if (DIBImageContainer1)
-        DIBImageContainer1->SetDIBImageList(nullptr);
-}
+THwBoardStep::~THwBoardStep() = default;
 
 void THwBoardStep::BindControls()
 {
     Bind(dxContainer5, form_, "dxContainer5");
-    Bind(DIBImageContainer1, form_, Board);
+    Bind(DIBImageContainer1, form_, BoardName);
     for (int c = 0; c < BoardChipCount; ++c) {
         Bind(chips_[static_cast<size_t>(c)], form_, BoardChipInfo(c).control);
         Bind(heat_[static_cast<size_t>(c)], form_, BoardChipInfo(c).heatZone);
@@ -292,27 +264,26 @@ void THwBoardStep::BindControls()
     Bind(Shape1, form_, "Shape1");
     Bind(Image1, form_, "Image1");
     Bind(Timer1, form_, "Timer1");
+    Bind(Images_chips, form_, "Images_chips");
+    Bind(Images_Motherboards, form_, "Images_Motherboards");
 }
 
 // The chip and heat pictures are drawn by the program; the board picture is
 // loaded from the program folder when the step is set up.
 void THwBoardStep::MakePictures()
 {
-    for (int i = 0; i < ChipPictureCount; ++i)
-        chipPictures_->DIBImages().Add().SetDIB(ToDIB(ChipPicture(i)));
-    boardPictures_->DIBImages().Add().SetDIB(ToDIB(PlainBoardPicture()));
-    DIBImageContainer1->SetDIBImageList(boardPictures_.get());
+    FillChipPictures(Images_chips->List());
+    background_ = LoadBoardPictureInto(Images_Motherboards->List(), "");
+    DIBImageContainer1->SetDIBImageList(&Images_Motherboards->List());
     DIBImageContainer1->SetImageIndex(0);
     DIBImageContainer1->SetTileMethod(TTileMethod::tmTile);
     for (int c = 0; c < BoardChipCount; ++c) {
         TDIBImage* chip = chips_[static_cast<size_t>(c)];
-        chip->SetDIBImageList(chipPictures_.get());
-        chip->IndexMain().SetDIBIndex(BoardChipInfo(c).picture);
+        Images_chips->ShowOn(*chip, BoardChipInfo(c).picture);
         chip->DIBFeatures().Add("TMoveableDIB");
         chip->Loaded();
         TDIBImage* heat = heat_[static_cast<size_t>(c)];
-        heat->SetDIBImageList(chipPictures_.get());
-        heat->IndexMain().SetDIBIndex(HeatPicture);
+        Images_chips->ShowOn(*heat, HeatPicture);
         heat->SetStretch(true);
         heat->SetOpacity(static_cast<uint8_t>(HeatZoneOpacity));
         // Overlays never take the mouse from the chips under them.
@@ -324,17 +295,7 @@ void THwBoardStep::LoadBoardPicture()
 {
     static const char* const files[] = {"gfx/mb1.jpg", "gfx/mb3.jpg", "gfx/mb2.jpg"};
     const char* file = files[Random(3)];
-    try {
-        TMemoryDIB dib;
-        dib.ImportImage(ResolvePathCase(AppDir() + file));
-        background_ = FromDIB(dib);
-        boardPictures_->DIBImages().Items(0).SetDIB(dib);
-    } catch (const std::exception& error) {
-        // A missing picture leaves the plain board.
-        LogWrite(std::string("Board picture not loaded: ") + error.what(), SessionLog::KindError);
-        background_ = PlainBoardPicture();
-        boardPictures_->DIBImages().Items(0).SetDIB(ToDIB(background_));
-    }
+    background_ = LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
     DIBImageContainer1->update();
 }
 
@@ -376,7 +337,7 @@ void THwBoardStep::ConnectHandlers()
     };
     BMPButton3->OnClick = [this] { RunCheck(); };
     dxButton1->OnClick = [this] { RunBoardTest(); };
-    KxSpeedButton1->OnClick = [this] { CloseTest(); };
+    SetSpeedButtonClick(*KxSpeedButton1, [this] { CloseTest(); });
     Timer1->OnTimer = [this] { BlinkTestDone(); };
     BMPButton7->OnClick = [this] {
         ReadOptions();
@@ -535,10 +496,7 @@ void THwBoardStep::BoardAfterPaint(TAbstractSuperDIB& dib)
     Label4->SetCaption(std::to_string(links.Layers));
     Label8->SetCaption(std::to_string(links.Cost));
     Label7->SetCaption(links.AverageText);
-    for (const auto& [colour, link] : links.Links)
-        for (const TLinkPixel& p : link.Drawn)
-            if (p.X >= 0 && p.Y >= 0 && p.X < dib.Width() && p.Y < dib.Height())
-                std::memcpy(dib.ScanLine(p.Y) + p.X * 4, &colour, 4);
+    DrawLinks(dib, links);
 }
 
 void THwBoardStep::RunCheck()
@@ -606,8 +564,6 @@ void THwBoardStep::CloseTest()
 
 void THwBoardStep::BlinkTestDone()
 {
-    if (!KxSpeedButton1->isVisible())
-        return;
-    KxSpeedButton1->SetFontColor(KxSpeedButton1->FontColor() == Gray ? Silver : Gray);
-    KxSpeedButton1->SetFlat(!KxSpeedButton1->Flat());
+    if (KxSpeedButton1->isVisible())
+        BlinkSpeedButton(*KxSpeedButton1);
 }

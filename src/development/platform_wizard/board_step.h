@@ -7,7 +7,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <span>
 
 #include <QObject>
@@ -20,10 +19,9 @@ class TBMPButton;
 class TComboBox;
 class TDIBImage;
 class TDIBImageContainer;
-class TDIBImageList;
+class TDIBImageListComponent;
 class TForm;
 class TImage;
-class TKxSpeedButton;
 class TLabel;
 class TMemo;
 class TShape;
@@ -87,8 +85,6 @@ private:
     TMotherboard board_;
     TBoardPicture background_;
     TBoardTestResult lastTest_;
-    std::unique_ptr<TDIBImageList> chipPictures_;
-    std::unique_ptr<TDIBImageList> boardPictures_;
 
     TdxContainer* dxContainer5 = nullptr;
     TDIBImageContainer* DIBImageContainer1 = nullptr;
@@ -125,7 +121,9 @@ private:
     TdxContainer* dxContainer9 = nullptr;
     TdxContainer* dxContainer3 = nullptr;
     TMemo* Memo1 = nullptr;
-    TKxSpeedButton* KxSpeedButton1 = nullptr;
+    QWidget* KxSpeedButton1 = nullptr; // the test panel's "Test Done" speed button
+    TDIBImageListComponent* Images_chips = nullptr;
+    TDIBImageListComponent* Images_Motherboards = nullptr;
     TShape* Shape1 = nullptr;
     TImage* Image1 = nullptr;
     TTimer* Timer1 = nullptr;

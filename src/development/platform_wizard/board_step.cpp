@@ -213,6 +213,7 @@ THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
     Shape1->SetPenWidth(3);
     Shape1->SetPenColor(clYellow);
     Shape1->SetBrushClear(true);
+    Image1->SetTransparent(true);
     Image1->SetPicture(PointerPicture());
     Timer1->SetInterval(350);
     dxContainer9->hide();

@@ -198,7 +198,7 @@ TBoardTestResult RunBoardTest(const TMotherboard& board, const TPlatformDesign& 
         if (!r.OnBoard)
             continue;
         append(chip == bcMainCpu ? "....." : ".");
-        if (r.Left < 1 || r.Right() > 299 || r.Top < 1 || r.Bottom() > 349) {
+        if (!ChipPlacedWell(r)) {
             add(BoardChipInfo(chip).positionError);
             result.MemoColour = MemoRed;
             result.MisplacedChip = chip;

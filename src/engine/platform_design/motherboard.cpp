@@ -94,15 +94,16 @@ void ClampChipsToBoard(TMotherboard& board)
     }
 }
 
+bool ChipPlacedWell(const TChipRect& r)
+{
+    return r.Left >= 1 && r.Right() <= 299 && r.Top >= 1 && r.Bottom() <= 349;
+}
+
 int FirstMisplacedChip(const TMotherboard& board)
 {
-    for (int chip : PositionCheckOrder) {
-        const TChipRect& r = board[chip];
-        if (!r.OnBoard)
-            continue;
-        if (r.Left < 1 || r.Right() > 299 || r.Top < 1 || r.Bottom() > 349)
+    for (int chip : PositionCheckOrder)
+        if (board[chip].OnBoard && !ChipPlacedWell(board[chip]))
             return chip;
-    }
     return -1;
 }
 

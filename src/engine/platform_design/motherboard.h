@@ -87,6 +87,8 @@ void SetUpBoard(TMotherboard& board, const TPlatformDesign& design);
 // 300 and a left above 280 becomes 250.
 void ClampChipsToBoard(TMotherboard& board);
 
+// Inside 1 <= left, right <= 299, 1 <= top, bottom <= 349.
+bool ChipPlacedWell(const TChipRect& rect);
 // The first chip on the board, in the check's order, lying outside
 // 1 <= left, right <= 299, 1 <= top, bottom <= 349; -1 when all pass. The
 // co-processor is not checked.

@@ -173,7 +173,6 @@ TBoardTestResult RunBoardTest(const TMotherboard& board, const TPlatformDesign& 
     TBoardTestResult result;
     auto setText = [&](std::string text) {
         result.Memo = {std::move(text)};
-        result.Trace.push_back(result.Memo.back());
     };
     auto append = [&](const std::string& text) {
         if (result.Memo.empty())
@@ -182,7 +181,6 @@ TBoardTestResult RunBoardTest(const TMotherboard& board, const TPlatformDesign& 
     };
     auto add = [&](std::string line) {
         result.Memo.push_back(std::move(line));
-        result.Trace.push_back(result.Memo.back());
     };
 
     result.MemoColour = MemoTeal;

@@ -57,9 +57,8 @@ inline constexpr int PointerWidth = 50;
 inline constexpr int PointerHeight = 40;
 
 struct TBoardTestResult {
-    // The memo as the test leaves it, and the lines it showed on the way.
+    // The memo as the test leaves it.
     std::vector<std::string> Memo;
-    std::vector<std::string> Trace;
     uint32_t MemoColour = MemoWhite;
     bool Passed = false;
     int MisplacedChip = -1;

@@ -1,0 +1,570 @@
+// The board step of the platform wizard. The chips are DIB images the
+// player drags about the board; the model of the board (engine/platform_design)
+// holds their rectangles, and the wires, the position check and the heat
+// scan all run on that model and on the board's own composed pixels, so the
+// test gives one result whatever the screen shows. The test runs at once
+// (no waits): the board is repainted with the heat zones up as it ends.
+
+#include "development/platform_wizard/board_step.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <string_view>
+#include <vector>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "engine/commands/board_test_commands.h"
+#include "engine/platform_design/board_connections.h"
+#include "engine/platform_design/board_step_view.h"
+#include "engine/platform_design/platform_design.h"
+#include "imaging/widgets/dib_image_container.h"
+#include "imaging/widgets/dib_feature.h"
+#include "imaging/widgets/dib_image_control.h"
+#include "imaging/widgets/dib_image_list_component.h"
+#include "development/platform_wizard/board_step_parts.h"
+#include "model/file_helpers.h"
+#include "model/random.h"
+#include "model/session_log.h"
+#include "model/world.h"
+#include "platform/colors.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/shape.h"
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+
+namespace {
+
+constexpr TColor StepColour = 0x00402818;
+constexpr TColor PanelColour = 0x00503420;
+constexpr TColor Gold = 0x0060D0FF;
+constexpr TControlStyle kStep{.color = StepColour};
+constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kHead{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kCheck{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kTestPanel{"Arial", 9, fsNone, clWhite, PanelColour, true};
+constexpr TControlStyle kHiddenButton{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kMemo{"Courier New", 9, fsNone, 0x00808000, clBlack};
+constexpr TControlStyle kHeat{.hidden = true, .tag = HeatZoneTag};
+
+constexpr const char* BoardName = "DIBImageContainer1";
+
+// clang-format off
+constexpr TControlSpec kRows[] = {
+    // kind              name                   parent          left top  w    h   caption                  style
+    {ckdxContainer,      "dxContainer5",        "",               0,   0, 800, 620, "",                      kStep},
+    {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  12, 300, 445, "",                      {}},
+    {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
+    {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage4",  BoardName,  48, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage5",  BoardName,  16, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage6",  BoardName,  56, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage7",  BoardName,  24, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage8",  BoardName,  64, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
+    {ckDIBImage, "DIBImage9",  BoardName, 208, 304,  89,  97, "", {.hint = "CPU 2nd Main", .tag = 10}},
+    {ckDIBImage, "DIBImage10", BoardName, 152, 208, 114,  36, "", {.hint = "SFX chip", .tag = 4}},
+    {ckDIBImage, "DIBImage11", BoardName, 152, 144, 114,  36, "", {.hint = "GFX chip", .tag = 8}},
+    {ckDIBImage, "DIBImage12", BoardName, 144, 312,  28,  86, "", {.hint = "BLT CHIP", .tag = 5}},
+    {ckDIBImage, "DIBImage13", BoardName,  96, 320,  38, 114, "", {.hint = "Vector chip", .tag = 7}},
+    {ckDIBImage, "DIBImage14", BoardName, 152,  24, 106,  54, "", {.hint = "IO chip", .tag = 2}},
+    {ckDIBImage, "DIBImage15", BoardName, 144, 400, 110,  36, "", {.hint = "COProcessor", .tag = 5}},
+    {ckDIBImage, "DIB_Heat1",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_heat3",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat4",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat5",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat6",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat7",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat8",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat2",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat11", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat13", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat14", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat12", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat9",  BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckDIBImage, "DIB_Heat10", BoardName,   0,   0, 200, 200, "", kHeat},
+    {ckShape,            "Shape1",              BoardName,            0,   0,  17,  17, "",                      {.hidden = true}},
+    {ckImage,            "Image1",              BoardName,            0,   0,  50,  40, "",                      {.hidden = true}},
+
+    // Options.
+    {ckLabel,            "Label20",             "dxContainer5", 330,  12, 110,  18, "Miniature Level :",     kText},
+    {ckComboBox,         "ComboBox1",           "dxContainer5", 440,   8,  60,  22, "",                      kText},
+    {ckLabel,            "Label43",             "dxContainer5", 510,  12, 200,  18, "",                      kValue},
+    {ckLabel,            "Label21",             "dxContainer5", 330,  40, 110,  18, "Memory :",              kText},
+    {ckComboBox,         "ComboBox2",           "dxContainer5", 440,  36,  60,  22, "",                      kText},
+    {ckLabel,            "Label22",             "dxContainer5", 330,  68, 110,  18, "Board quality :",       kText},
+    {ckComboBox,         "ComboBox3",           "dxContainer5", 440,  64, 160,  22, "",                      kText},
+    {ckLabel,            "Label23",             "dxContainer5", 330,  98, 200,  18, "CPU(s)",                kHead},
+    {ckLabel,            "Label24",             "dxContainer5", 340, 122, 100,  18, "Primary CPU :",         kText},
+    {ckLabel,            "Label40",             "dxContainer5", 440, 122, 170,  18, "",                      kValue},
+    {ckComboBox,         "ComboBox5",           "dxContainer5", 610, 118, 180,  22, "",                      kText},
+    {ckLabel,            "Label25",             "dxContainer5", 340, 148, 100,  18, "Secondary CPU :",       kText},
+    {ckLabel,            "Label41",             "dxContainer5", 440, 148, 170,  18, "",                      kValue},
+    {ckComboBox,         "ComboBox4",           "dxContainer5", 610, 144, 180,  22, "",                      kText},
+    {ckdxCheckbox,       "dxCheckbox1",         "dxContainer5", 340, 172, 200,  20, "Install Secondary CPU", kCheck},
+    {ckLabel,            "Label26",             "dxContainer5", 330, 202, 100,  18, "Gfx Chips",             kHead},
+    {ckLabel,            "Label42",             "dxContainer5", 440, 202, 300,  18, "",                      kValue},
+    {ckLabel,            "Label27",             "dxContainer5", 330, 230, 200,  18, "Extra  chips",          kHead},
+    {ckdxCheckbox,       "dxCheckbox2",         "dxContainer5", 340, 252, 120,  20, "Co-Processor",          kCheck},
+    {ckLabel,            "lbl_co",              "dxContainer5", 470, 254, 300,  18, "",                      kText},
+    {ckdxCheckbox,       "dxCheckbox4",         "dxContainer5", 340, 276, 120,  20, "Vector Chip",           kCheck},
+    {ckLabel,            "Label17",             "dxContainer5", 470, 278, 300,  18, "",                      kText},
+    {ckdxCheckbox,       "dxCheckbox5",         "dxContainer5", 340, 300, 120,  20, "Blt Chip",              kCheck},
+    {ckLabel,            "Label16",             "dxContainer5", 470, 302, 300,  18, "",                      kText},
+    {ckLabel,            "Label28",             "dxContainer5", 330, 330, 200,  18, "Extra options",         kHead},
+    {ckdxCheckbox,       "dxCheckbox3",         "dxContainer5", 340, 352, 120,  20, "Sound Chip",            kCheck},
+    {ckLabel,            "Label37",             "dxContainer5", 470, 354, 300,  18, "",                      kValue},
+    {ckBMPButton,        "BMPButton1",          "dxContainer5", 330, 380, 110,  27, " Start Design",         {}},
+
+    // Connections and the test.
+    {ckLabel,            "Label29",             "dxContainer5", 330, 416, 260,  18, "Connection Timing and Cost :", kHead},
+    {ckStringGrid,       "StringGrid1",         "dxContainer5", 330, 436, 296, 150, "",                      fsArial8},
+    {ckLabel,            "Label30",             "dxContainer5", 640, 436, 120,  18, "Layers Required :",     kText},
+    {ckLabel,            "Label4",              "dxContainer5", 760, 436,  30,  18, "",                      kValue},
+    {ckLabel,            "Label31",             "dxContainer5", 640, 458, 150,  18, "Avarage Timing/speed",  kText},
+    {ckLabel,            "Label7",              "dxContainer5", 640, 476, 150,  18, "",                      kValue},
+    {ckLabel,            "Label32",             "dxContainer5", 640, 498,  50,  18, "Cost",                  kText},
+    {ckLabel,            "Label8",              "dxContainer5", 700, 498,  90,  18, "",                      kValue},
+    {ckLabel,            "Label33",             "dxContainer5",  12, 470, 150,  18, "Total cost of testing :", kText},
+    {ckLabel,            "Label89",             "dxContainer5", 160, 470, 150,  18, "",                      kValue},
+    {ckBMPButton,        "BMPButton3",          "dxContainer5",  12, 496, 110,  27, "Run Check",             {}},
+    {ckdxButton,         "dxButton1",           "dxContainer5",  12, 530, 110,  24, "<---- Run Check",       kHiddenButton},
+    {ckBMPButton,        "BMPButton7",          "dxContainer5", 600, 585,  90,  27, "Continue",              {}},
+    {ckBMPButton,        "BMPButton2",          "dxContainer5", 700, 585,  90,  27, "Cancel",                {}},
+
+    // The test panel, over the board while a test is up.
+    {ckdxContainer,      "dxContainer9",        "dxContainer5", 184,   8, 320, 230, "",                      kTestPanel},
+    {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kMemo},
+    {ckdxContainer,      "dxContainer3",        "dxContainer9",   8, 184, 304,  38, "",                      kTestPanel},
+    {ckdxButton /* the speed button's kind, set below */, "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold}},
+    {ckTimer,            "Timer1",              "",               0,   0,   0,   0, "",                      {}},
+    {ckDIBImageList,     "Images_chips",        "",               0,   0,   0,   0, "",                      {}},
+    {ckDIBImageList,     "Images_Motherboards", "",               0,   0,   0,   0, "",                      {}},
+};
+// clang-format on
+
+QImage PointerPicture()
+{
+    QImage picture(PointerWidth, PointerHeight, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(255, 230, 0));
+    // An arrow pointing down-left at the picture's bottom-left corner.
+    const QPolygon arrow({QPoint(1, 39), QPoint(6, 18), QPoint(12, 26), QPoint(40, 2),
+                          QPoint(47, 9), QPoint(19, 32), QPoint(26, 38)});
+    painter.drawPolygon(arrow);
+    return picture;
+}
+
+void SetTextColour(QWidget& control, TColor colour)
+{
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::Text, ToQColor(colour));
+    colours.setColor(QPalette::WindowText, ToQColor(colour));
+    control.setPalette(colours);
+}
+
+} // namespace
+
+std::span<const TControlSpec> THwBoardStep::Layout()
+{
+    static const std::vector<TControlSpec> layout = [] {
+        std::vector<TControlSpec> rows(std::begin(kRows), std::end(kRows));
+        for (TControlSpec& row : rows)
+            if (std::string_view(row.name) == "KxSpeedButton1")
+                row.kind = BoardSpeedButtonKind();
+        return rows;
+    }();
+    return layout;
+}
+
+THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
+    : QObject(&form), form_(form), design_(design)
+{
+    BindControls();
+    MakePictures();
+    ConnectHandlers();
+    background_ = PlainBoardPicture();
+    for (const char* item : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+        ComboBox1->Items().Add(item);
+    for (const char* item : {"1", "2", "3"})
+        ComboBox2->Items().Add(item);
+    ComboBox1->SetItemIndex(design_.MiniatureLevel);
+    ComboBox2->SetItemIndex(design_.MemoryIndex);
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(ConnectionRows);
+    StringGrid1->SetFixedRows(0);
+    StringGrid1->SetFixedCols(0);
+    StringGrid1->SetDefaultRowHeight(18);
+    StringGrid1->SetColWidths(0, 163);
+    StringGrid1->SetColWidths(1, 64);
+    StringGrid1->SetColWidths(2, 64);
+    Memo1->SetReadOnly(true);
+    Shape1->SetShape(stCircle);
+    Shape1->SetPenWidth(3);
+    Shape1->SetPenColor(clYellow);
+    Shape1->SetBrushClear(true);
+    Image1->SetTransparent(true);
+    Image1->SetPicture(PointerPicture());
+    Timer1->SetInterval(350);
+    dxContainer9->hide();
+    HideHeatZones();
+}
+
+THwBoardStep::~THwBoardStep() = default;
+
+void THwBoardStep::BindControls()
+{
+    Bind(dxContainer5, form_, "dxContainer5");
+    Bind(DIBImageContainer1, form_, BoardName);
+    for (int c = 0; c < BoardChipCount; ++c) {
+        Bind(chips_[static_cast<size_t>(c)], form_, BoardChipInfo(c).control);
+        Bind(heat_[static_cast<size_t>(c)], form_, BoardChipInfo(c).heatZone);
+    }
+    Bind(ComboBox1, form_, "ComboBox1");
+    Bind(ComboBox2, form_, "ComboBox2");
+    Bind(ComboBox3, form_, "ComboBox3");
+    Bind(ComboBox4, form_, "ComboBox4");
+    Bind(ComboBox5, form_, "ComboBox5");
+    Bind(Label43, form_, "Label43");
+    Bind(Label40, form_, "Label40");
+    Bind(Label41, form_, "Label41");
+    Bind(Label42, form_, "Label42");
+    Bind(Label37, form_, "Label37");
+    Bind(Label16, form_, "Label16");
+    Bind(Label17, form_, "Label17");
+    Bind(lbl_co, form_, "lbl_co");
+    Bind(Label4, form_, "Label4");
+    Bind(Label7, form_, "Label7");
+    Bind(Label8, form_, "Label8");
+    Bind(Label89, form_, "Label89");
+    Bind(dxCheckbox1, form_, "dxCheckbox1");
+    Bind(dxCheckbox2, form_, "dxCheckbox2");
+    Bind(dxCheckbox3, form_, "dxCheckbox3");
+    Bind(dxCheckbox4, form_, "dxCheckbox4");
+    Bind(dxCheckbox5, form_, "dxCheckbox5");
+    Bind(StringGrid1, form_, "StringGrid1");
+    Bind(BMPButton1, form_, "BMPButton1");
+    Bind(BMPButton3, form_, "BMPButton3");
+    Bind(BMPButton7, form_, "BMPButton7");
+    Bind(BMPButton2, form_, "BMPButton2");
+    Bind(dxButton1, form_, "dxButton1");
+    Bind(dxContainer9, form_, "dxContainer9");
+    Bind(dxContainer3, form_, "dxContainer3");
+    Bind(Memo1, form_, "Memo1");
+    Bind(KxSpeedButton1, form_, "KxSpeedButton1");
+    Bind(Shape1, form_, "Shape1");
+    Bind(Image1, form_, "Image1");
+    Bind(Timer1, form_, "Timer1");
+    Bind(Images_chips, form_, "Images_chips");
+    Bind(Images_Motherboards, form_, "Images_Motherboards");
+}
+
+// The chip and heat pictures are drawn by the program; the board picture is
+// loaded from the program folder when the step is set up.
+void THwBoardStep::MakePictures()
+{
+    FillChipPictures(Images_chips->List());
+    background_ = LoadBoardPictureInto(Images_Motherboards->List(), "");
+    DIBImageContainer1->SetDIBImageList(&Images_Motherboards->List());
+    DIBImageContainer1->SetImageIndex(0);
+    DIBImageContainer1->SetTileMethod(TTileMethod::tmTile);
+    for (int c = 0; c < BoardChipCount; ++c) {
+        TDIBImage* chip = chips_[static_cast<size_t>(c)];
+        Images_chips->ShowOn(*chip, BoardChipInfo(c).picture);
+        chip->DIBFeatures().Add("TMoveableDIB");
+        chip->Loaded();
+        TDIBImage* heat = heat_[static_cast<size_t>(c)];
+        Images_chips->ShowOn(*heat, HeatPicture);
+        heat->SetStretch(true);
+        heat->SetOpacity(static_cast<uint8_t>(HeatZoneOpacity));
+        // Overlays never take the mouse from the chips under them.
+        heat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
+void THwBoardStep::LoadBoardPicture()
+{
+    static const char* const files[] = {"gfx/mb1.jpg", "gfx/mb3.jpg", "gfx/mb2.jpg"};
+    const char* file = files[Random(3)];
+    background_ = LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
+    DIBImageContainer1->update();
+}
+
+void THwBoardStep::ConnectHandlers()
+{
+    for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3, dxCheckbox4, dxCheckbox5})
+        box->OnClick = [this] { SetUpBoardStep(); };
+    for (TComboBox* list : {ComboBox1, ComboBox2, ComboBox3})
+        list->OnChange = [this] { SetUpBoardStep(); };
+    for (TComboBox* list : {ComboBox4, ComboBox5})
+        list->OnChange = [this] {
+            ReadOptions();
+            DisableContinue();
+        };
+    for (int c = 0; c < BoardChipCount; ++c) {
+        TDIBImage* chip = chips_[static_cast<size_t>(c)];
+        const bool memory = IsRamChip(c);
+        chip->OnMouseMove = [this, memory](TShiftState, int, int) {
+            ReadChipPlaces();
+            if (!memory)
+                DIBImageContainer1->update();
+            DisableContinue();
+        };
+        chip->OnMouseUp = [this](TMouseButton, TShiftState, int, int) { ClampChipsToBoard(); };
+    }
+    DIBImageContainer1->AfterPaint = [this](QObject*, TAbstractSuperDIB& dib) {
+        BoardAfterPaint(dib);
+    };
+    DIBImageContainer1->OnMouseMove = [this](TShiftState, int, int) {
+        if (!DIBImageContainer1->isEnabled())
+            return;
+        HideHeatZones();
+        dxContainer9->hide();
+    };
+    Image1->OnMouseMove = [this](TShiftState, int, int) { Image1->hide(); };
+    BMPButton1->OnClick = [this] {
+        SetUpBoardStep();
+        BMPButton3->show();
+    };
+    BMPButton3->OnClick = [this] { RunCheck(); };
+    dxButton1->OnClick = [this] { RunBoardTest(); };
+    SetSpeedButtonClick(*KxSpeedButton1, [this] { CloseTest(); });
+    Timer1->OnTimer = [this] { BlinkTestDone(); };
+    BMPButton7->OnClick = [this] {
+        ReadOptions();
+        ReadChipPlaces();
+        if (OnContinue)
+            OnContinue();
+    };
+    BMPButton2->OnClick = [this] {
+        if (OnCancel)
+            OnCancel();
+    };
+}
+
+void THwBoardStep::Enter()
+{
+    const TBoardStepView view = BoardStepView(World(), design_);
+    Label40->SetCaption(view.Label40);
+    dxCheckbox1->SetChecked(view.HasSecondCpu);
+    dxCheckbox1->setEnabled(view.HasSecondCpu);
+    ComboBox4->setEnabled(view.HasSecondCpu);
+    Label41->SetCaption(view.Label41);
+    const std::pair<TdxCheckbox*, TLabel*> extras[] = {
+        {dxCheckbox5, Label16}, {dxCheckbox4, Label17}, {dxCheckbox2, lbl_co}};
+    const TExtraChipView* extraViews[] = {&view.BltChip, &view.VectorChip, &view.CoProcessor};
+    for (size_t i = 0; i < 3; ++i) {
+        extras[i].first->setEnabled(extraViews[i]->Enabled);
+        extras[i].second->SetCaption(extraViews[i]->Line);
+    }
+    Label42->SetCaption(view.Label42);
+    Label37->SetCaption(view.Label37);
+    ComboBox1->SetItemIndex(view.MiniatureIndex);
+    Label43->SetCaption(view.Label43);
+    ComboBox3->Items().Clear();
+    for (const std::string& item : view.BoardQualities)
+        ComboBox3->Items().Add(item);
+    ComboBox3->SetItemIndex(0);
+    for (TComboBox* list : {ComboBox4, ComboBox5}) {
+        list->Items().Clear();
+        for (const std::string& item : view.Speeds)
+            list->Items().Add(item);
+        list->SetItemIndex(csDefault);
+    }
+    dxCheckbox3->SetChecked(true);
+    form_.SetAlphaBlend(false);
+    dxContainer5->move(0, 0);
+    dxContainer5->show();
+    dxContainer5->raise();
+    SetUpBoardStep();
+    form_.update();
+    form_.SetAlphaBlend(true);
+}
+
+// The options as the controls show them.
+void THwBoardStep::ReadOptions()
+{
+    design_.MiniatureLevel = std::max(0, ComboBox1->ItemIndex());
+    design_.MemoryIndex = std::max(0, ComboBox2->ItemIndex());
+    design_.BoardQualityIndex = std::max(0, ComboBox3->ItemIndex());
+    design_.MainCpuSpeed = ComboBox5->ItemIndex() < 0 ? csDefault : ComboBox5->ItemIndex();
+    design_.SecondCpuSpeed = ComboBox4->ItemIndex() < 0 ? csDefault : ComboBox4->ItemIndex();
+    design_.SoundChip = dxCheckbox3->Checked();
+    design_.VectorChip = dxCheckbox4->Checked();
+    design_.BltChip = dxCheckbox5->Checked();
+    design_.CoProcessor = dxCheckbox2->Checked();
+    design_.SecondCpuInstalled = dxCheckbox1->Checked() ? 1 : 0;
+}
+
+void THwBoardStep::DisableContinue()
+{
+    BMPButton7->setEnabled(false);
+    BMPButton7->update();
+}
+
+void THwBoardStep::SetUpBoardStep()
+{
+    DisableContinue();
+    BMPButton7->setToolTip("Press \"Run check\" button before you can continue");
+    Label89->SetCaption("$" + std::to_string(design_.TotalTestCost));
+    HideHeatZones();
+    ReadOptions();
+    Label43->SetCaption(MiniatureLevelText(design_.MiniatureLevel));
+    LoadBoardPicture();
+    SetUpBoard(board_, design_);
+    for (int c = 0; c < BoardChipCount; ++c) {
+        TDIBImage* chip = chips_[static_cast<size_t>(c)];
+        chip->SetScale(board_.ScalePercent);
+        chip->SetAutoSize(true);
+        chip->SetStretch(true);
+    }
+    PlaceChipControls();
+    DIBImageContainer1->show();
+    dxContainer5->update();
+}
+
+void THwBoardStep::PlaceChipControls()
+{
+    for (int c = 0; c < BoardChipCount; ++c) {
+        const TChipRect& r = board_[c];
+        TDIBImage* chip = chips_[static_cast<size_t>(c)];
+        chip->SetBounds(r.Left, r.Top, r.Width, r.Height);
+        chip->setVisible(r.OnBoard);
+    }
+    DIBImageContainer1->update();
+}
+
+// The player's drags move the controls; the model takes their places.
+void THwBoardStep::ReadChipPlaces()
+{
+    for (int c = 0; c < BoardChipCount; ++c) {
+        const TDIBImage* chip = chips_[static_cast<size_t>(c)];
+        board_[c].Left = chip->Left();
+        board_[c].Top = chip->Top();
+    }
+}
+
+void THwBoardStep::ClampChipsToBoard()
+{
+    ReadChipPlaces();
+    ::ClampChipsToBoard(board_);
+    PlaceChipControls();
+}
+
+void THwBoardStep::HideHeatZones()
+{
+    for (TDIBImage* heat : heat_)
+        heat->hide();
+}
+
+void THwBoardStep::ShowHeatZones()
+{
+    HideHeatZones();
+    const auto zones = HeatZones(board_, design_);
+    for (int c = 0; c < BoardChipCount; ++c) {
+        const THeatZone& z = zones[static_cast<size_t>(c)];
+        if (!z.Visible)
+            continue;
+        TDIBImage* heat = heat_[static_cast<size_t>(c)];
+        heat->SetStretch(true);
+        heat->SetBounds(z.Left, z.Top, z.Width, z.Height);
+        heat->SetOpacity(static_cast<uint8_t>(z.Opacity));
+        heat->show();
+        heat->raise();
+    }
+}
+
+void THwBoardStep::BoardAfterPaint(TAbstractSuperDIB& dib)
+{
+    ReadChipPlaces();
+    const TBoardConnections links = ComputeConnections(board_, design_);
+    for (int r = 0; r < ConnectionRows; ++r) {
+        const TConnectionRow& row = links.Rows[static_cast<size_t>(r)];
+        StringGrid1->SetCells(0, r, row.Name);
+        StringGrid1->SetCells(1, r, row.Rating);
+        StringGrid1->SetCells(2, r, row.Cost);
+    }
+    Label4->SetCaption(std::to_string(links.Layers));
+    Label8->SetCaption(std::to_string(links.Cost));
+    Label7->SetCaption(links.AverageText);
+    DrawLinks(dib, links);
+}
+
+void THwBoardStep::RunCheck()
+{
+    PayForBoardTest(World(), design_);
+    Label89->SetCaption("$" + std::to_string(design_.TotalTestCost));
+    form_.SetAlphaBlend(false);
+    BMPButton3->hide();
+    dxButton1->setEnabled(false);
+    RunBoardTest();
+    dxButton1->setEnabled(true);
+    dxContainer3->show();
+    KxSpeedButton1->show();
+    dxContainer9->move(184, 8);
+    dxContainer9->show();
+    dxContainer9->raise();
+    Timer1->SetEnabled(true);
+    form_.SetAlphaBlend(true);
+}
+
+void THwBoardStep::RunBoardTest()
+{
+    BMPButton7->update();
+    Image1->hide();
+    DIBImageContainer1->setEnabled(false);
+    ReadOptions();
+    ReadChipPlaces();
+    lastTest_ = ::RunBoardTest(board_, design_, background_);
+    if (lastTest_.HeatTested) {
+        ShowHeatZones();
+        Shape1->hide();
+        DIBImageContainer1->repaint();
+    }
+    Memo1->Lines().Clear();
+    for (const std::string& line : lastTest_.Memo)
+        Memo1->Lines().Add(line);
+    SetTextColour(*Memo1, lastTest_.MemoColour);
+    Memo1->show();
+    if (lastTest_.ShapeVisible) {
+        Shape1->move(lastTest_.ShapeLeft, lastTest_.ShapeTop);
+        Shape1->show();
+        Shape1->raise();
+    }
+    if (lastTest_.PointerVisible) {
+        Image1->move(lastTest_.PointerLeft, lastTest_.PointerTop);
+        Image1->show();
+        Image1->raise();
+    }
+    if (lastTest_.HeatTested)
+        BMPButton7->setEnabled(lastTest_.Passed);
+    BMPButton7->update();
+}
+
+void THwBoardStep::CloseTest()
+{
+    DIBImageContainer1->setEnabled(true);
+    dxContainer9->hide();
+    BMPButton3->show();
+    HideHeatZones();
+    Shape1->hide();
+    Image1->hide();
+    Timer1->SetEnabled(false);
+    ClampChipsToBoard();
+}
+
+void THwBoardStep::BlinkTestDone()
+{
+    if (KxSpeedButton1->isVisible())
+        BlinkSpeedButton(*KxSpeedButton1);
+}

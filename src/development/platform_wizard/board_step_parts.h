@@ -1,0 +1,30 @@
+#pragma once
+// Pieces of the board step kept in files of their own because their control
+// and picture headers cannot share one file with the others: the DIB pixel
+// work (board and chip pictures, the wires drawn after a repaint) and the
+// blinking "Test Done" speed button.
+
+#include <functional>
+#include <string>
+
+#include "engine/platform_design/board_test.h"
+#include "platform/layout.h"
+
+class QWidget;
+class TAbstractSuperDIB;
+class TCustomDIBImageList;
+struct TBoardConnections;
+
+// Chip pictures 0..9 into an empty list.
+void FillChipPictures(TCustomDIBImageList& list);
+// Puts the picture file into entry 0 of the list (adding it when the list is
+// empty) and returns its pixels. A file that cannot be read leaves the plain
+// board in the list and in the result, as does an empty name.
+TBoardPicture LoadBoardPictureInto(TCustomDIBImageList& list, const std::string& fileName);
+// Paints the wires' pixels onto the board's drawing surface.
+void DrawLinks(TAbstractSuperDIB& dib, const TBoardConnections& links);
+
+TControlKind BoardSpeedButtonKind();
+// Gray to silver, anything else to gray, and the flat style toggled.
+void BlinkSpeedButton(QWidget& button);
+void SetSpeedButtonClick(QWidget& button, std::function<void()> handler);

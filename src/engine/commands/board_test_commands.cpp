@@ -1,0 +1,18 @@
+#include "engine/commands/board_test_commands.h"
+
+#include "engine/platform_design/platform_design.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+
+int32_t BoardTestCost(int32_t year)
+{
+    return 250 * (year - 1970);
+}
+
+TCommandResult PayForBoardTest(TWorld& world, TPlatformDesign& design)
+{
+    const int32_t cost = BoardTestCost(CurrentYear);
+    design.TotalTestCost += cost;
+    world.GameState.Cash -= cost;
+    return TCommandResult::Done();
+}

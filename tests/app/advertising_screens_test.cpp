@@ -11,17 +11,22 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/product_lists.h"
+#include "desktop/pages/products_page.h"
 #include "development/form_analyse.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
 #include "development/form_vx3advertising.h"
 #include "dialogs/question_dialog.h"
+#include "engine/commands/product_commands.h"
 #include "engine/views/release_analysis_view.h"
 #include "management/form_advertising.h"
 #include "model/code_sets.h"
+#include "model/project_screens_state.h"
 #include "model/rules/project_rules.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/rich_edit.h"
 #include "screens_game.h"
 
@@ -176,6 +181,37 @@ TEST_F(AdvertisingScreens, APlatformCampaignFromTheStatusWindow)
     ASSERT_EQ(ui.notices.size(), 1u);
     EXPECT_NE(ui.notices[0].find("Check back in 7 weeks"), std::string::npos) << ui.notices[0];
     Form_product_status->Close();
+}
+
+TEST_F(AdvertisingScreens, TheDesktopsAdvertiseItemBooksForTheChosenPlatform)
+{
+    TWorld& world = World();
+    const int32_t platform = PlayersPlatform();
+    ASSERT_GT(platform, 0);
+    TProductRef& product = world.GameState.Products[2];
+    product = {};
+    product.Year = platform;
+    product.Kind = ptPlatform;
+    product.Released = 1;
+    // A product status window shown before leaves another product behind.
+    ProjectScreens.AdPlatform = 0;
+    ProjectScreens.AdProductRow = 7;
+    Form_main->RefreshDesktop();
+    TListBox& released = *Form_main->ProductLists->ListBox4;
+    int line = -1;
+    for (int i = 0; i < released.Items().Count(); ++i)
+        if (ProductOfLine(released.Items().Strings(i)) == 2)
+            line = i;
+    ASSERT_GE(line, 0) << "the platform is not among the released products";
+    released.SetItemIndex(line);
+    Form_main->ProductsPage->Advertise3Click();
+    Tform_vx3advertising& screen = *form_vx3advertising;
+    ASSERT_TRUE(screen.isVisible());
+    EXPECT_EQ(Caption(screen, "Label8"), world.Platforms[platform].Name.Str());
+    ASSERT_TRUE(vxtest::Click(screen, "BMPButton2"));
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(world.Platforms[platform].AdWeeksLeft, 4);
+    EXPECT_EQ(world.Platforms[platform].AdReach, 0x7F);
 }
 
 TEST_F(AdvertisingScreens, PreReleaseCampaignsFromTheProjectView)

@@ -33,6 +33,7 @@ constexpr TControlStyle kText{"Arial", 10, fsNone, Caption};
 constexpr TControlStyle kValue{"Arial", 11, fsBold, Value};
 constexpr TControlStyle kLink{"Arial", 9, fsUnderline, Link};
 constexpr TControlStyle kBox{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kList{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kLateBox{"Arial", 9, fsNone, Caption, clDefault, true};
 
 constexpr TControlSpec kLayout[] = {
@@ -41,7 +42,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label8", "", 16, 38, 388, 20, "", kName},
     {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kText},
     {ckComboBox, "ComboBox1", "", 190, 67, 150, 24,
-     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kBox},
+     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kList},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 102, 70, 16, "Select all", kLink},
     {ckURLtransparantLabel, "URLtransparantLabel2", "", 100, 102, 70, 16, "Clear all", kLink},
     {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kBox},

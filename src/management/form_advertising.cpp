@@ -18,7 +18,7 @@ Tform_advertising* form_advertising = nullptr;
 namespace {
 
 constexpr int ClientWidth = 520;
-constexpr int ClientHeight = 330;
+constexpr int ClientHeight = 296;
 constexpr int NoticeMs = 3000;
 constexpr TColor Background = 0x00402010;
 constexpr TColor PanelColour = 0x00301808;
@@ -38,7 +38,7 @@ constexpr TControlStyle kState{"Arial", 9, fsNone, Value};
 constexpr TControlStyle kValue{"Arial", 11, fsBold, Value};
 constexpr TControlStyle kPanel{.color = PanelColour};
 constexpr TControlStyle kHiddenPanel{.color = PanelColour, .hidden = true};
-constexpr TControlStyle kBox{"Arial", 9};
+constexpr TControlStyle kBox{"Arial", 9, fsNone, clBlack, clWhite};
 
 constexpr int LinkTop = 32;
 constexpr int LinkStep = 24;
@@ -47,7 +47,7 @@ constexpr TControlSpec kLayout[] = {
     // kind                 name                   parent        left top  w    h  caption style
     {ckLabel, "Label1", "", 16, 10, 488, 24, "Marketing", kHeading},
     {ckLabel, "Label8", "", 16, 38, 488, 20, "", kName},
-    {ckdxContainer, "con_state0", "", 16, 66, 488, 218, "", kPanel},
+    {ckdxContainer, "con_state0", "", 16, 66, 488, 210, "", kPanel},
     {ckLabel, "Label2", "con_state0", 10, 8, 200, 18, "Advertising :", kText},
     {ckURLtransparantLabel, "URLtransparantLabel1", "con_state0", 10, LinkTop, 360, 18,
      "Create and send out small poster for game shops", LinkStyle(1)},
@@ -72,16 +72,16 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "lbl_sta7", "con_state0", 380, LinkTop + 6 * LinkStep, 100, 18, "(Ready)", kState},
 
     // The pricing panel, over the media list while a medium is priced.
-    {ckdxContainer, "con_numbers", "", 16, 66, 488, 218, "", kHiddenPanel},
+    {ckdxContainer, "con_numbers", "", 16, 66, 488, 210, "", kHiddenPanel},
     {ckLabel, "Label3", "con_numbers", 10, 12, 150, 18, "Advertising type :", kText},
-    {ckLabel, "lbl_header", "con_numbers", 160, 12, 318, 36, "", {"Arial", 9, fsNone, Value}},
+    {ckLabel, "lbl_header", "con_numbers", 160, 12, 318, 18, "", {"Arial", 9, fsNone, Value}},
     {ckLabel, "Label4", "con_numbers", 10, 62, 150, 18, "Advertising Area :", kText},
     {ckComboBox, "ComboBox1", "con_numbers", 160, 59, 150, 24, "National\ncontinent\nWorld wide",
      kBox},
     {ckLabel, "Label5", "con_numbers", 10, 102, 150, 18, "Price :", kText},
     {ckLabel, "LBL_cost", "con_numbers", 160, 100, 200, 22, "0", kValue},
-    {ckdxButton, "dxButton1", "con_numbers", 10, 170, 110, 28, "Start", {}},
-    {ckdxButton, "dxButton2", "con_numbers", 368, 170, 110, 28, "Cancel", {}},
+    {ckdxButton, "dxButton1", "con_numbers", 10, 166, 110, 28, "Start", {}},
+    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", {}},
 };
 
 constexpr const char* StatusNames[] = {"LBL_sta1", "lbl_sta2", "LBL_sta3", "lbl_sta4",
@@ -106,6 +106,11 @@ Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising"
         const std::string link = "URLtransparantLabel" + std::to_string(medium);
         Bind(URLtransparantLabel[medium - 1], *this, link.c_str());
         Bind(lbl_sta[medium - 1], *this, StatusNames[medium - 1]);
+        // A running medium's link is drawn plain grey rather than embossed.
+        QPalette linkPalette = URLtransparantLabel[medium - 1]->palette();
+        linkPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+        linkPalette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+        URLtransparantLabel[medium - 1]->setPalette(linkPalette);
         URLtransparantLabel[medium - 1]->OnClick = [this, medium] {
             URLtransparantLabel1Click(medium);
         };
@@ -116,7 +121,6 @@ Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising"
     Bind(LBL_cost, *this, "LBL_cost");
     Bind(dxButton1, *this, "dxButton1");
     Bind(dxButton2, *this, "dxButton2");
-    lbl_header->SetWordWrap(true);
     ComboBox1->SetStyle(csDropDownList);
     ComboBox1->SetItemIndex(0);
     ComboBox1->OnChange = [this] { ComboBox1Change(); };

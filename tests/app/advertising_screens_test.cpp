@@ -193,6 +193,8 @@ TEST_F(AdvertisingScreens, TheDesktopsAdvertiseItemBooksForTheChosenPlatform)
     product.Year = platform;
     product.Kind = ptPlatform;
     product.Released = 1;
+    world.Platforms[platform].WeeksOnMarket = 10; // listed under the newest products
+    world.Platforms[platform].Stopped = 0;
     // A product status window shown before leaves another product behind.
     ProjectScreens.AdPlatform = 0;
     ProjectScreens.AdProductRow = 7;
@@ -243,6 +245,7 @@ TEST_F(AdvertisingScreens, PreReleaseCampaignsFromTheProjectView)
     EXPECT_EQ(Caption(screen, "lbl_sta7"), "(In progress)");
     EXPECT_FALSE(screen.URLtransparantLabel[6]->isEnabled());
     EXPECT_EQ(Caption(screen, "LBL_sta1"), "(Ready)");
+    vxtest::RenderToPng(screen, "prerelease_advertising_booked");
 
     // With 25,000: magazines (30,000) is refused and the panel stays shut;
     // billboards (20,000) opens it, and "continent" (40,000) is refused and

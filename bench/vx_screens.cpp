@@ -18,8 +18,10 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
+#include "development/form_analyse.h"
 #include "development/form_product_status.h"
 #include "development/form_project_finished.h"
+#include "development/form_vx3advertising.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -27,6 +29,7 @@
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/imaging_platform.h"
+#include "management/form_advertising.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
 #include "management/form_choose_team.h"
@@ -50,6 +53,7 @@
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/project_screens_state.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/combo_box.h"
@@ -335,6 +339,42 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              sample.Platform.Name = "Nova 64";
              sample.Platform.TechLevel = 300;
              ShowProjectFinished(free);
+         }},
+        // Last year's first game, analysed at the current week.
+        {"form_Analyse",
+         [] {
+             const TGameEntry& game = World().Games[CurrentYear - 1][1];
+             form_Analyse->ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);
+         }},
+        // A campaign for the first platform on sale.
+        {"form_vx3advertising",
+         [] {
+             int platform = 1;
+             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+                 ++platform;
+             ProjectScreens.AdPlatform = platform;
+             ProjectScreens.AdProductRow = 0;
+             form_vx3advertising->ShowModal();
+         }},
+        // The player's first platform design, else a sample design with a
+        // running poster campaign in the first free task slot.
+        {"form_advertising",
+         [] {
+             int free = 0;
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (task.Name.Empty() && free == 0)
+                     free = slot;
+                 if (!task.Name.Empty() && task.Kind == pkPlatform && task.SubKind == psNew)
+                     return form_advertising->ShowAdvertising(ptPlatform, slot, 0, 0);
+             }
+             TProject& sample = World().Projects[free];
+             sample.Name = "Nova Project";
+             sample.Kind = pkPlatform;
+             sample.SubKind = psNew;
+             sample.Team = -1;
+             sample.CampaignWeeks[1] = 12;
+             form_advertising->ShowAdvertising(ptPlatform, free, 0, 0);
          }},
         {"Message_box",
          [] {

@@ -1,5 +1,143 @@
 #include "development/form_analyse.h"
 
+#include <QPalette>
+#include <QTextCursor>
+
+#include "controls/widgets/bmp_button.h"
+#include "engine/views/release_analysis_view.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+
 Tform_Analyse* form_Analyse = nullptr;
 
-Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis") {}
+namespace {
+
+constexpr int ClientWidth = 560;
+constexpr int ClientHeight = 330;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Panel = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 10, fsNone, Caption};
+constexpr TControlStyle kValue{"Arial", 10, fsBold, Value};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kBox{"Arial", 10, fsNone, Caption, Panel};
+
+constexpr TControlSpec kLayout[] = {
+    // kind     name         parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 16, 14, 80, 18, "Title :", kText},
+    {ckLabel, "Label4", "", 100, 14, 444, 18, "", kValue},
+    {ckLabel, "Label2", "", 16, 36, 80, 18, "Platform :", kText},
+    {ckLabel, "Label5", "", 100, 36, 444, 18, "", kValue},
+    {ckLabel, "Label3", "", 16, 58, 80, 18, "Genre :", kText},
+    {ckLabel, "Label6", "", 100, 58, 444, 18, "", kValue},
+    {ckLabel, "Label7", "", 16, 88, 258, 18, "Release now :", kHeading},
+    {ckRichEdit, "RichEdit1", "", 16, 108, 258, 170, "", kBox},
+    {ckLabel, "Label8", "", 286, 88, 258, 18, "Release in 3 months :", kHeading},
+    {ckRichEdit, "RichEdit2", "", 286, 108, 258, 170, "", kBox},
+    {ckLabel,
+     "lbl_normal",
+     "",
+     16,
+     0,
+     60,
+     14,
+     "Normal",
+     {"Arial", 9, fsNone, Caption, clDefault, true}},
+    {ckLabel,
+     "lbl_normal_blue",
+     "",
+     80,
+     0,
+     60,
+     14,
+     "Value",
+     {"Arial", 9, fsBold, Value, clDefault, true}},
+    {ckBMPButton, "BMPButton1", "", 466, 292, 78, 25, "Close", {}},
+};
+
+TFontSpec FontOf(const TLabel& label)
+{
+    TFontSpec font;
+    font.name = label.font().family().toStdString();
+    font.size = label.font().pointSize();
+    font.bold = label.font().bold();
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
+} // namespace
+
+Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    Bind(Label4, *this, "Label4");
+    Bind(Label5, *this, "Label5");
+    Bind(Label6, *this, "Label6");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(RichEdit2, *this, "RichEdit2");
+    Bind(lbl_normal, *this, "lbl_normal");
+    Bind(lbl_normal_blue, *this, "lbl_normal_blue");
+    Bind(BMPButton1, *this, "BMPButton1");
+    RichEdit1->setReadOnly(true);
+    RichEdit2->setReadOnly(true);
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_Analyse::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_Analyse::Prepare(const std::string& title, int32_t platform, int32_t genre)
+{
+    const TReleaseAnalysisView view = ReleaseAnalysisView(World(), title, platform, genre);
+    Label4->SetCaption(view.Label4);
+    Label5->SetCaption(view.Label5);
+    Label6->SetCaption(view.Label6);
+    WritePane(*RichEdit1, view.RichEdit1);
+    WritePane(*RichEdit2, view.RichEdit2);
+}
+
+void Tform_Analyse::ShowReleaseAnalysis(const std::string& title, int32_t platform, int32_t genre)
+{
+    Prepare(title, platform, genre);
+    ShowModal();
+}
+
+void Tform_Analyse::ShowGameReleaseAnalysis(int32_t year, int32_t row)
+{
+    if (!TGameTable::InRange(year) || !TGameYearRows::InRange(row))
+        return;
+    const TGameEntry& game = World().Games[year][row];
+    if (game.Title.Empty())
+        return;
+    ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);
+}
+
+void Tform_Analyse::WritePane(TRichEdit& pane, const TReleaseAnalysisPane& text)
+{
+    pane.SetText("");
+    const TFontSpec caption = FontOf(*lbl_normal);
+    const TFontSpec value = FontOf(*lbl_normal_blue);
+    for (const TAnalysisPiece& piece : text.Text)
+        RichEditWrite(pane, piece.Text, piece.Font == TAnalysisFont::Caption ? caption : value,
+                      TRichEditWriteMode::Append);
+    pane.moveCursor(QTextCursor::Start);
+}
+
+void Tform_Analyse::BMPButton1Click()
+{
+    Close();
+}

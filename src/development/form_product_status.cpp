@@ -356,7 +356,7 @@ void TForm_product_status::dxButton8Click()
         return;
     BuyReleaseAnalysis(World());
     RefreshDesktop();
-    form_Analyse->ShowModal();
+    form_Analyse->ShowGameReleaseAnalysis(ProjectScreens.ProductKey, ProjectScreens.ProductRow);
 }
 
 void TForm_product_status::BMPButton1Click()

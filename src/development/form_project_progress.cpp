@@ -10,6 +10,7 @@
 #include "engine/views/project_view.h"
 #include "management/form_advertising.h"
 #include "management/form_preview.h"
+#include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
 #include "model/world.h"
@@ -356,7 +357,7 @@ void TForm_Project_progress::dxButton4Click()
         ShowNotice(result.Caption, result.Text, NoticeMs);
         return;
     }
-    form_advertising->Show();
+    form_advertising->ShowAdvertising(ptPlatform, ProjectScreens.ViewedProject, 0, 0);
 }
 
 void TForm_Project_progress::BMPButton1Click()

@@ -1,5 +1,163 @@
 #include "development/form_vx3advertising.h"
 
+#include <QPalette>
+#include <string>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/commands/advertising_commands.h"
+#include "engine/views/advertising_view.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/project_screens_state.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+
 Tform_vx3advertising* form_vx3advertising = nullptr;
 
-Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "") {}
+namespace {
+
+constexpr int ClientWidth = 420;
+constexpr int ClientHeight = 340;
+constexpr int NoticeMs = 3000;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+constexpr TColor Link = 0x00FFC080;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kName{"Arial", 11, fsBold, Value};
+constexpr TControlStyle kText{"Arial", 10, fsNone, Caption};
+constexpr TControlStyle kValue{"Arial", 11, fsBold, Value};
+constexpr TControlStyle kLink{"Arial", 9, fsUnderline, Link};
+constexpr TControlStyle kBox{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kList{"Arial", 9, fsNone, clBlack, clWhite};
+constexpr TControlStyle kLateBox{"Arial", 9, fsNone, Caption, clDefault, true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind                name                    parent left top  w    h  caption style
+    {ckLabel, "Label1", "", 16, 10, 388, 24, "Advertising", kHeading},
+    {ckLabel, "Label8", "", 16, 38, 388, 20, "", kName},
+    {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kText},
+    {ckComboBox, "ComboBox1", "", 190, 67, 150, 24,
+     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kList},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 102, 70, 16, "Select all", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "", 100, 102, 70, 16, "Clear all", kLink},
+    {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kBox},
+    {ckdxCheckbox, "dxCheckbox2", "", 16, 150, 180, 20, "Asia", kBox},
+    {ckdxCheckbox, "dxCheckbox3", "", 16, 174, 180, 20, "Scandinavia", kBox},
+    {ckdxCheckbox, "dxCheckbox4", "", 16, 198, 180, 20, "Germany", kBox},
+    {ckdxCheckbox, "dxCheckbox5", "", 16, 222, 180, 20, "France", kBox},
+    {ckdxCheckbox, "dxCheckbox6", "", 216, 126, 180, 20, "U.K.", kBox},
+    {ckdxCheckbox, "dxCheckbox7", "", 216, 150, 180, 20, "S. Europe", kBox},
+    {ckdxCheckbox, "dxCheckbox8", "", 216, 174, 180, 20, "E. Europe", kLateBox},
+    {ckdxCheckbox, "dxCheckbox9", "", 216, 198, 180, 20, "Russia", kLateBox},
+    {ckLabel, "Label3", "", 16, 260, 60, 20, "Price :", kText},
+    {ckLabel, "LBL_cost", "", 80, 258, 200, 22, "0", kValue},
+    {ckBMPButton, "BMPButton2", "", 16, 300, 78, 25, "Start", {}},
+    {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", {}},
+};
+
+} // namespace
+
+Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "form_advertising")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    Bind(Label8, *this, "Label8");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
+    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
+    for (size_t box = 0; box < dxCheckbox.size(); ++box) {
+        const std::string name = "dxCheckbox" + std::to_string(box + 1);
+        Bind(dxCheckbox[box], *this, name.c_str());
+        dxCheckbox[box]->SetChecked(box < EarlyRegionCount);
+        dxCheckbox[box]->OnClick = [this] { UpdateAdvertisingCost(); };
+    }
+    Bind(LBL_cost, *this, "LBL_cost");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton1, *this, "BMPButton1");
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1->SetItemIndex(0);
+    ComboBox1->OnChange = [this] { UpdateAdvertisingCost(); };
+    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
+    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_vx3advertising::Layout() const
+{
+    return kLayout;
+}
+
+std::array<bool, 9> Tform_vx3advertising::Ticks() const
+{
+    TAdRegionTicks ticks{};
+    for (size_t box = 0; box < dxCheckbox.size(); ++box)
+        ticks[box] = dxCheckbox[box]->Checked();
+    return ticks;
+}
+
+void Tform_vx3advertising::FormShow()
+{
+    UpdateAdvertisingCost();
+}
+
+void Tform_vx3advertising::UpdateAdvertisingCost()
+{
+    const TPlatformAdvertisingView view =
+        PlatformAdvertisingView(World(), ProjectScreens.AdPlatform, ProjectScreens.AdProductRow,
+                                ComboBox1->ItemIndex(), Ticks());
+    if (ProjectScreens.AdProductRow == 0)
+        Label8->SetCaption(view.Label8);
+    dxCheckbox[7]->setVisible(view.dxCheckbox8);
+    dxCheckbox[8]->setVisible(view.dxCheckbox9);
+    LBL_cost->SetCaption(view.LBL_cost);
+    BMPButton2->setEnabled(view.BMPButton2);
+    BMPButton2->update();
+}
+
+void Tform_vx3advertising::URLtransparantLabel1Click()
+{
+    const TAdRegionTicks all = AllOfferedRegions(CurrentYear);
+    for (size_t box = 0; box < dxCheckbox.size(); ++box)
+        if (all[box])
+            dxCheckbox[box]->SetChecked(true);
+    UpdateAdvertisingCost();
+}
+
+void Tform_vx3advertising::URLtransparantLabel2Click()
+{
+    for (TdxCheckbox* box : dxCheckbox)
+        box->SetChecked(false);
+    UpdateAdvertisingCost();
+}
+
+void Tform_vx3advertising::BMPButton2Click()
+{
+    const TCommandResult result =
+        BookPlatformCampaign(World(), ProjectScreens.AdPlatform, ProjectScreens.AdProductRow,
+                             ComboBox1->ItemIndex(), Ticks());
+    if (!result.Ok) {
+        if (!result.Caption.empty())
+            ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    RefreshDesktop();
+    Close();
+}
+
+void Tform_vx3advertising::BMPButton1Click()
+{
+    Close();
+}

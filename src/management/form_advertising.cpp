@@ -1,5 +1,208 @@
 #include "management/form_advertising.h"
 
+#include <QPalette>
+#include <string>
+
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/commands/advertising_commands.h"
+#include "engine/views/advertising_view.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+
 Tform_advertising* form_advertising = nullptr;
 
-Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising") {}
+namespace {
+
+constexpr int ClientWidth = 520;
+constexpr int ClientHeight = 296;
+constexpr int NoticeMs = 3000;
+constexpr TColor Background = 0x00402010;
+constexpr TColor PanelColour = 0x00301808;
+constexpr TColor Caption = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+constexpr TColor Link = 0x00FFC080;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kName{"Arial", 11, fsBold, Value};
+constexpr TControlStyle kText{"Arial", 10, fsBold, Caption};
+// A medium's link keeps the medium's number as its Tag.
+constexpr TControlStyle LinkStyle(int medium)
+{
+    return {.fontName = "Arial", .fontSize = 9, .fontColor = Link, .tag = medium};
+}
+constexpr TControlStyle kState{"Arial", 9, fsNone, Value};
+constexpr TControlStyle kValue{"Arial", 11, fsBold, Value};
+constexpr TControlStyle kPanel{.color = PanelColour};
+constexpr TControlStyle kHiddenPanel{.color = PanelColour, .hidden = true};
+constexpr TControlStyle kBox{"Arial", 9, fsNone, clBlack, clWhite};
+
+constexpr int LinkTop = 32;
+constexpr int LinkStep = 24;
+
+constexpr TControlSpec kLayout[] = {
+    // kind                 name                   parent        left top  w    h  caption style
+    {ckLabel, "Label1", "", 16, 10, 488, 24, "Marketing", kHeading},
+    {ckLabel, "Label8", "", 16, 38, 488, 20, "", kName},
+    {ckdxContainer, "con_state0", "", 16, 66, 488, 210, "", kPanel},
+    {ckLabel, "Label2", "con_state0", 10, 8, 200, 18, "Advertising :", kText},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "con_state0", 10, LinkTop, 360, 18,
+     "Create and send out small poster for game shops", LinkStyle(1)},
+    {ckLabel, "LBL_sta1", "con_state0", 380, LinkTop, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "con_state0", 10, LinkTop + LinkStep, 360, 18,
+     "Create and send out billboards for game shops", LinkStyle(2)},
+    {ckLabel, "lbl_sta2", "con_state0", 380, LinkTop + LinkStep, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel3", "con_state0", 10, LinkTop + 2 * LinkStep, 360,
+     18, "Send detailed info and pictures to game magazines", LinkStyle(3)},
+    {ckLabel, "LBL_sta3", "con_state0", 380, LinkTop + 2 * LinkStep, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel4", "con_state0", 10, LinkTop + 3 * LinkStep, 360,
+     18, "Make radio spot", LinkStyle(4)},
+    {ckLabel, "lbl_sta4", "con_state0", 380, LinkTop + 3 * LinkStep, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel5", "con_state0", 10, LinkTop + 4 * LinkStep, 360,
+     18, "Advertise in newspapers", LinkStyle(5)},
+    {ckLabel, "lbl_sta5", "con_state0", 380, LinkTop + 4 * LinkStep, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel6", "con_state0", 10, LinkTop + 5 * LinkStep, 360,
+     18, "Advertise in Movie-theater", LinkStyle(6)},
+    {ckLabel, "lbl_sta6", "con_state0", 380, LinkTop + 5 * LinkStep, 100, 18, "(Ready)", kState},
+    {ckURLtransparantLabel, "URLtransparantLabel7", "con_state0", 10, LinkTop + 6 * LinkStep, 360,
+     18, "Advertise on TV", LinkStyle(7)},
+    {ckLabel, "lbl_sta7", "con_state0", 380, LinkTop + 6 * LinkStep, 100, 18, "(Ready)", kState},
+
+    // The pricing panel, over the media list while a medium is priced.
+    {ckdxContainer, "con_numbers", "", 16, 66, 488, 210, "", kHiddenPanel},
+    {ckLabel, "Label3", "con_numbers", 10, 12, 150, 18, "Advertising type :", kText},
+    {ckLabel, "lbl_header", "con_numbers", 160, 12, 318, 18, "", {"Arial", 9, fsNone, Value}},
+    {ckLabel, "Label4", "con_numbers", 10, 62, 150, 18, "Advertising Area :", kText},
+    {ckComboBox, "ComboBox1", "con_numbers", 160, 59, 150, 24, "National\ncontinent\nWorld wide",
+     kBox},
+    {ckLabel, "Label5", "con_numbers", 10, 102, 150, 18, "Price :", kText},
+    {ckLabel, "LBL_cost", "con_numbers", 160, 100, 200, 22, "0", kValue},
+    {ckdxButton, "dxButton1", "con_numbers", 10, 166, 110, 28, "Start", {}},
+    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", {}},
+};
+
+constexpr const char* StatusNames[] = {"LBL_sta1", "lbl_sta2", "LBL_sta3", "lbl_sta4",
+                                       "lbl_sta5", "lbl_sta6", "lbl_sta7"};
+
+} // namespace
+
+Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    BuildControls(*this, kLayout);
+    Bind(Label8, *this, "Label8");
+    Bind(con_state0, *this, "con_state0");
+    for (int32_t medium = 1; medium <= PlatformAdMediumCount; ++medium) {
+        const std::string link = "URLtransparantLabel" + std::to_string(medium);
+        Bind(URLtransparantLabel[medium - 1], *this, link.c_str());
+        Bind(lbl_sta[medium - 1], *this, StatusNames[medium - 1]);
+        // A running medium's link is drawn plain grey rather than embossed.
+        QPalette linkPalette = URLtransparantLabel[medium - 1]->palette();
+        linkPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+        linkPalette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+        URLtransparantLabel[medium - 1]->setPalette(linkPalette);
+        URLtransparantLabel[medium - 1]->OnClick = [this, medium] {
+            URLtransparantLabel1Click(medium);
+        };
+    }
+    Bind(con_numbers, *this, "con_numbers");
+    Bind(lbl_header, *this, "lbl_header");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(LBL_cost, *this, "LBL_cost");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1->SetItemIndex(0);
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+}
+
+std::span<const TControlSpec> Tform_advertising::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_advertising::ShowAdvertising(int32_t productType, int32_t project, int32_t extra,
+                                        uint8_t hideList)
+{
+    AdvertisingKind = productType;
+    AdvertisingProject = project;
+    AdvertisingExtra = extra;
+    AdvertisingHideList = hideList;
+    if (hideList == 0)
+        Label8->SetCaption(PreReleaseAdvertisingView(World(), project).Label8);
+    con_numbers->hide();
+    con_state0->setVisible(hideList == 0);
+    RefreshCampaigns();
+    Show();
+}
+
+void Tform_advertising::RefreshCampaigns()
+{
+    if (AdvertisingHideList != 0)
+        return;
+    const TPreReleaseAdvertisingView view = PreReleaseAdvertisingView(World(), AdvertisingProject);
+    for (size_t medium = 0; medium < view.Media.size(); ++medium) {
+        URLtransparantLabel[medium]->setEnabled(view.Media[medium].Enabled);
+        lbl_sta[medium]->SetCaption(view.Media[medium].State);
+    }
+}
+
+bool Tform_advertising::PriceSelection()
+{
+    const int32_t area = ComboBox1->ItemIndex();
+    LBL_cost->SetCaption(std::to_string(PreReleaseCampaignPrice(SelectedMedium, area)));
+    const TCommandResult affordable = PreReleaseCampaignAffordable(World(), SelectedMedium, area);
+    if (!affordable.Ok)
+        ShowNotice(affordable.Caption, affordable.Text, NoticeMs);
+    return affordable.Ok;
+}
+
+void Tform_advertising::URLtransparantLabel1Click(int32_t medium)
+{
+    SelectedMedium = static_cast<uint8_t>(medium);
+    ComboBox1->SetItemIndex(0);
+    lbl_header->SetCaption(URLtransparantLabel[medium - 1]->Caption());
+    if (PriceSelection())
+        con_numbers->show();
+}
+
+void Tform_advertising::ComboBox1Change()
+{
+    if (!con_numbers->isVisible())
+        return;
+    if (PriceSelection())
+        return;
+    ComboBox1->SetItemIndex(0);
+    LBL_cost->SetCaption(std::to_string(PreReleaseCampaignPrice(SelectedMedium, 0)));
+}
+
+void Tform_advertising::dxButton1Click()
+{
+    const TCommandResult result = BookPreReleaseCampaign(
+        World(), AdvertisingProject, AdvertisingKind, SelectedMedium, ComboBox1->ItemIndex());
+    if (!result.Ok) {
+        if (!result.Caption.empty())
+            ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    con_numbers->hide();
+    RefreshCampaigns();
+    RefreshDesktop();
+}
+
+void Tform_advertising::dxButton2Click()
+{
+    con_numbers->hide();
+}

@@ -379,7 +379,7 @@ void TProductsPage::released_popupPopup()
 void TProductsPage::Advertise3Click()
 {
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
-    const TCommandResult allowed = PlatformAdvertisingAllowed(World(), platform);
+    const TCommandResult allowed = BeginPlatformAdvertising(World(), platform, 0);
     if (!allowed.Ok) {
         ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
         return;

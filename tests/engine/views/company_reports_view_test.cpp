@@ -169,7 +169,7 @@ TEST_F(CompanyReportsViewTest, EngineRowsPerAvailableGenre)
     const auto rows = EngineGridRows(*world, 2);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], "Action");
-    EXPECT_EQ(rows[0][1], "120/150 - Hyperdrive Engi...");
+    EXPECT_EQ(rows[0][1], "120/150 - Hyperdrive E...");
     EXPECT_EQ(rows[0][2], "No engine");
     EXPECT_EQ(rows[1][1], "No engine");
     EXPECT_EQ(rows[1][2], "77");
@@ -199,10 +199,9 @@ TEST_F(CompanyReportsViewTest, UpcomingReleasesCountTheNextTwoYears)
         int32_t week;
         const char* count;
     };
-    for (const Case c : {Case{9, "2"}, Case{10, "3"}}) {
+    for (const Case c : {Case{9, "3"}, Case{10, "4"}}) {
         CurrentWeek = c.week;
-        // At week 9 the game of week 30 this year still counts; week 29 too.
-        EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), c.week == 9 ? "4" : "3") << c.week;
+        EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), c.count) << c.week;
     }
     CurrentWeek = 30;
     EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), "3");

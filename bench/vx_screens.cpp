@@ -41,6 +41,13 @@
 #include "management/form_genredemands.h"
 #include "management/form_olym_fifa.h"
 #include "management/form_platform_analysis.h"
+#include "management/form_company_overview.h"
+#include "management/form_platform_publisher.h"
+#include "management/form_view_engines.h"
+#include "engine/views/engine_comparison_view.h"
+#include "engine/views/platform_publisher_view.h"
+#include "model/rules/release_rules.h"
+#include "model/text_helpers.h"
 #include "management/form_platforms.h"
 #include "management/form_preview.h"
 #include "management/form_publisher_deal.h"
@@ -302,6 +309,29 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
         {"form_cpu", [] { ShowChipPrices(); }},
         {"Form_genredemands", [] { ShowGenreDemands(); }},
         {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
+        {"form_platformPublisher",
+         [] {
+             // A platform design on a lent task slot, with the first listed
+             // publisher signed for it.
+             TProject& project = World().Projects[MaxProjects];
+             const TProject kept = project;
+             project.Name = "Nova Console";
+             project.Kind = pkPlatform;
+             project.SubKind = psNew;
+             const auto publishers = PlatformPublisherRows(World());
+             if (!publishers.empty())
+                 AddPlatformDeal(World(), publishers.front().Company, MaxProjects, 4);
+             ShowPlatformPublishers(MaxProjects);
+             project = kept;
+         }},
+        {"Form_company_overview", [] { ShowCompanyOverview(); }},
+        {"Form_view_engines",
+         [] {
+             const auto items = EnginePlatformItems(World());
+             if (items.size() > 1)
+                 EngineViewPlatform = std::stoi(GetField(items.back(), 2, ";"));
+             ShowViewEngines();
+         }},
         {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
         {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
         {"Form_preview",

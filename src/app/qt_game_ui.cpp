@@ -267,9 +267,9 @@ void QtGameUi::ShowProjectFinished(int slot)
     ::ShowProjectFinished(slot);
 }
 
-void QtGameUi::ShowPlatformPublishers(int /*slot*/)
+void QtGameUi::ShowPlatformPublishers(int slot)
 {
-    OpenScreen(*form_platformPublisher, true);
+    ::ShowPlatformPublishers(slot);
 }
 
 void QtGameUi::ShowGamePublishers(int slot)

@@ -1,5 +1,63 @@
 #include "management/form_boardmeeting.h"
 
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+
 TForm_boardmeeting* Form_boardmeeting = nullptr;
 
-TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual board meeting") {}
+namespace {
+
+constexpr int FormWidth = 440;
+constexpr int FormHeight = 250;
+
+constexpr TControlStyle kMessage{"Arial", 10, fsBold, 0x00FF0000};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name             parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 16, 14, 408, 110, "Label1", kMessage},
+    {ckLabel, "Label2", "", 16, 134, 300, 18, "Board members opinion about you :", kBold},
+    {ckLabel, "Label3", "", 16, 156, 60, 16, "Good", kText},
+    {ckLabel, "Label4", "", 190, 156, 60, 16, "Neutral", kText},
+    {ckLabel, "Label5", "", 374, 156, 50, 16, "Bad", kText},
+    {ckQProgressBar, "QProgressBar1", "", 16, 174, 408, 18, "", kText},
+    {ckdxButton, "dxButton1", "", 176, 210, 88, 26, "Ok", kText},
+};
+
+} // namespace
+
+TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual board meeting")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Label1, *this, "Label1");
+    Bind(QProgressBar1, *this, "QProgressBar1");
+    Bind(dxButton1, *this, "dxButton1");
+    Label1->SetWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QProgressBar1->SetMaximum(100);
+    QProgressBar1->SetPosition(50);
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_boardmeeting::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_boardmeeting::FormShow()
+{
+    // Nothing of the game sends the board's words here; the meter shows the
+    // members' opinion as the game keeps it.
+    QProgressBar1->SetPosition(World().GameState.BoardOpinion);
+}
+
+void TForm_boardmeeting::dxButton1Click()
+{
+    Close();
+}

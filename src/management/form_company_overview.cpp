@@ -1,5 +1,265 @@
 #include "management/form_company_overview.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/q_progress_bar.h"
+#include "engine/views/company_overview_view.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/string_grid.h"
+
 TForm_company_overview* Form_company_overview = nullptr;
 
-TForm_company_overview::TForm_company_overview() : TForm("Form_company_overview", "Company Overview") {}
+namespace {
+
+constexpr int FormWidth = 740;
+constexpr int FormHeight = 624;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kTitle{"Arial", 9, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x00800000};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kHiddenPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
+// The form's design shows the games table.
+constexpr TControlStyle kGamesTag{.tag = otGames};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name              parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Company Overview", kHeading},
+    {ckLabel, "Label2", "", 12, 44, 110, 18, "Company :", kText},
+    {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kValue},
+    {ckLabel, "Label3", "", 12, 66, 110, 18, "CEO :", kText},
+    {ckLabel, "LBL_ceo", "", 124, 66, 250, 18, "", kValue},
+    {ckLabel, "LBL_headquarter", "", 12, 88, 360, 18, "", kText},
+    {ckLabel, "Label4", "", 12, 118, 110, 18, "Cash :", kText},
+    {ckLabel, "LBL_cash", "", 124, 118, 250, 18, "", kValue},
+    {ckLabel, "Label5", "", 12, 140, 110, 18, "Loan Size :", kText},
+    {ckLabel, "LBL_loan", "", 124, 140, 250, 18, "", kValue},
+    {ckLabel, "Label6", "", 12, 162, 110, 18, "Unpaid tax :", kText},
+    {ckLabel, "LBL_tax", "", 124, 162, 250, 18, "", kValue},
+    {ckLabel, "Label7", "", 12, 184, 110, 18, "Shares ownede :", kText},
+    {ckLabel, "LBL_shares", "", 124, 184, 250, 18, "", kValue},
+    {ckLabel, "Label8", "", 12, 216, 120, 18, "Public image", kTitle},
+    {ckLabel, "Label9", "", 140, 216, 80, 18, "Software", kTitle},
+    {ckLabel, "Label10", "", 230, 216, 80, 18, "Hardware", kTitle},
+    {ckLabel, "LBL_region1", "", 12, 238, 124, 17, "", kText},
+    {ckLabel, "LBL_software1", "", 140, 238, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware1", "", 230, 238, 80, 17, "", kValue},
+    {ckLabel, "LBL_region2", "", 12, 257, 124, 17, "", kText},
+    {ckLabel, "LBL_software2", "", 140, 257, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware2", "", 230, 257, 80, 17, "", kValue},
+    {ckLabel, "LBL_region3", "", 12, 276, 124, 17, "", kText},
+    {ckLabel, "LBL_software3", "", 140, 276, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware3", "", 230, 276, 80, 17, "", kValue},
+    {ckLabel, "LBL_region4", "", 12, 295, 124, 17, "", kText},
+    {ckLabel, "LBL_software4", "", 140, 295, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware4", "", 230, 295, 80, 17, "", kValue},
+    {ckLabel, "LBL_region5", "", 12, 314, 124, 17, "", kText},
+    {ckLabel, "LBL_software5", "", 140, 314, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware5", "", 230, 314, 80, 17, "", kValue},
+    {ckLabel, "LBL_region6", "", 12, 333, 124, 17, "", kText},
+    {ckLabel, "LBL_software6", "", 140, 333, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware6", "", 230, 333, 80, 17, "", kValue},
+    {ckLabel, "LBL_region7", "", 12, 352, 124, 17, "", kText},
+    {ckLabel, "LBL_software7", "", 140, 352, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware7", "", 230, 352, 80, 17, "", kValue},
+    {ckLabel, "LBL_region8", "", 12, 371, 124, 17, "", kText},
+    {ckLabel, "LBL_software8", "", 140, 371, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware8", "", 230, 371, 80, 17, "", kValue},
+    {ckLabel, "LBL_region9", "", 12, 390, 124, 17, "", kText},
+    {ckLabel, "LBL_software9", "", 140, 390, 80, 17, "", kValue},
+    {ckLabel, "LBL_hardware9", "", 230, 390, 80, 17, "", kValue},
+    {ckLabel, "Label11", "", 400, 44, 200, 18, "Buildings", kTitle},
+    {ckLabel, "Label12", "", 400, 68, 150, 18, "Office space:", kText},
+    {ckLabel, "LBL_officespace", "", 554, 68, 150, 18, "", kValue},
+    {ckLabel, "Label13", "", 400, 89, 150, 18, "Warehouse space :", kText},
+    {ckLabel, "LBL_warehousespace", "", 554, 89, 150, 18, "", kValue},
+    {ckLabel, "Label14", "", 400, 110, 150, 18, "Headquater :", kText},
+    {ckLabel, "LBL_hq", "", 554, 110, 150, 18, "", kValue},
+    {ckLabel, "Label15", "", 400, 131, 150, 18, "Extra Offices :", kText},
+    {ckLabel, "LBL_offices", "", 554, 131, 150, 18, "", kValue},
+    {ckLabel, "Label16", "", 400, 152, 150, 18, "Factory :", kText},
+    {ckLabel, "LBL_factory", "", 554, 152, 150, 18, "", kValue},
+    {ckLabel, "Label17", "", 400, 173, 150, 18, "Warehouse :", kText},
+    {ckLabel, "LBL_warehouse", "", 554, 173, 150, 18, "", kValue},
+    {ckLabel, "Label18", "", 400, 194, 150, 18, "Publishing :", kText},
+    {ckLabel, "LBL_publishing", "", 554, 194, 150, 18, "0", kValue},
+    {ckLabel, "Label19", "", 400, 215, 150, 18, "Peripherals :", kText},
+    {ckLabel, "LBL_peripherals", "", 554, 215, 150, 18, "0", kValue},
+    {ckLabel, "Label20", "", 400, 236, 150, 18, "Research :", kText},
+    {ckLabel, "LBL_research", "", 554, 236, 150, 18, "0", kValue},
+    {ckLabel, "Label21", "", 400, 257, 150, 18, "FIFA/Soccer  license", kText},
+    {ckLabel, "LBL_fifa", "", 554, 257, 150, 18, "", kValue},
+    {ckLabel, "Label22", "", 400, 278, 150, 18, "Olympic license", kText},
+    {ckLabel, "LBL_olympic", "", 554, 278, 150, 18, "", kValue},
+    {ckPanel, "Panel_goal", "", 400, 305, 300, 90, "", kHiddenPanel},
+    {ckLabel, "Label23", "Panel_goal", 6, 4, 280, 18, "Company Goal", kTitle},
+    {ckLabel, "LBL_goal", "Panel_goal", 6, 22, 288, 18, "", kValue},
+    {ckLabel, "Label24", "Panel_goal", 6, 44, 288, 18, "Board members opinion about you :", kText},
+    {ckLabel, "Label25", "Panel_goal", 6, 66, 30, 18, "Bad", kText},
+    {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kText},
+    {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kText},
+    {ckStringGrid, "StringGrid1", "", 12, 410, 610, 200, "", kGrid},
+    {ckBMPButton, "BMPButton2", "", 632, 410, 90, 27, "Games", kGamesTag},
+    {ckBMPButton, "BMPButton3", "", 632, 444, 90, 27, "Platforms", kText},
+    {ckBMPButton, "BMPButton4", "", 632, 478, 90, 27, "Milestones", kText},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 90, 50, "Company\\knowledge", kText},
+    {ckBMPButton, "BMPButton1", "", 632, 586, 90, 27, "Close", kText},};
+
+std::string Numbered(const char* name, int index)
+{
+    return name + std::to_string(index);
+}
+
+} // namespace
+
+TForm_company_overview::TForm_company_overview()
+    : TForm("Form_company_overview", "Company Overview")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(LBL_company, *this, "LBL_company");
+    Bind(LBL_ceo, *this, "LBL_ceo");
+    Bind(LBL_headquarter, *this, "LBL_headquarter");
+    Bind(LBL_cash, *this, "LBL_cash");
+    Bind(LBL_loan, *this, "LBL_loan");
+    Bind(LBL_tax, *this, "LBL_tax");
+    Bind(LBL_shares, *this, "LBL_shares");
+    for (int region = 1; region <= 9; ++region) {
+        const auto at = static_cast<size_t>(region - 1);
+        Bind(LBL_region[at], *this, Numbered("LBL_region", region).c_str());
+        Bind(LBL_software[at], *this, Numbered("LBL_software", region).c_str());
+        Bind(LBL_hardware[at], *this, Numbered("LBL_hardware", region).c_str());
+    }
+    Bind(LBL_officespace, *this, "LBL_officespace");
+    Bind(LBL_warehousespace, *this, "LBL_warehousespace");
+    Bind(LBL_hq, *this, "LBL_hq");
+    Bind(LBL_offices, *this, "LBL_offices");
+    Bind(LBL_factory, *this, "LBL_factory");
+    Bind(LBL_warehouse, *this, "LBL_warehouse");
+    Bind(LBL_fifa, *this, "LBL_fifa");
+    Bind(LBL_olympic, *this, "LBL_olympic");
+    Bind(LBL_goal, *this, "LBL_goal");
+    Bind(QProgressBar1, *this, "QProgressBar1");
+    Bind(StringGrid1, *this, "StringGrid1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
+    Bind(BMPButton1, *this, "BMPButton1");
+
+    QProgressBar1->SetMaximum(100);
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(1);
+    StringGrid1->SetDefaultRowHeight(18);
+    StringGrid1->SetColWidths(0, 260);
+    StringGrid1->SetColWidths(1, 160);
+    StringGrid1->SetColWidths(2, 160);
+
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_company_overview::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_company_overview::FormShow()
+{
+    const TCompanyOverviewView view = CompanyOverviewView(World());
+    LBL_company->SetCaption(view.CompanyName);
+    LBL_ceo->SetCaption(view.PlayerName);
+    LBL_headquarter->SetCaption(view.Headquarters);
+    LBL_cash->SetCaption(view.Cash);
+    LBL_loan->SetCaption(view.Loan);
+    LBL_tax->SetCaption(view.UnpaidTax);
+    LBL_shares->SetCaption(view.SharesOwned);
+    for (size_t at = 0; at < view.Regions.size(); ++at) {
+        const TRegionImageView& region = view.Regions[at];
+        LBL_region[at]->SetCaption(region.Name);
+        LBL_software[at]->SetCaption(region.Software);
+        LBL_hardware[at]->SetCaption(region.Hardware);
+        for (TLabel* label : {LBL_region[at], LBL_software[at], LBL_hardware[at]})
+            label->setVisible(region.Visible);
+    }
+    LBL_officespace->SetCaption(view.OfficeSpace);
+    LBL_warehousespace->SetCaption(view.WarehouseSpace);
+    LBL_hq->SetCaption(view.Headquarter);
+    LBL_offices->SetCaption(view.ExtraOffices);
+    LBL_factory->SetCaption(view.Factory);
+    LBL_warehouse->SetCaption(view.Warehouse);
+    LBL_fifa->SetCaption(view.WorldCupLicence);
+    LBL_olympic->SetCaption(view.OlympicsLicence);
+    LBL_goal->SetCaption(view.CompanyGoal);
+    QProgressBar1->SetPosition(view.BoardOpinion);
+    SetControlTag(*BMPButton2, otMilestones);
+    RefreshCompanyGrid();
+}
+
+void TForm_company_overview::RefreshCompanyGrid()
+{
+    const TCompanyTableView view = CompanyTableView(World(), ControlTag(*BMPButton2));
+    StringGrid1->SetRowCount(1);
+    for (size_t col = 0; col < view.Headings.size(); ++col)
+        StringGrid1->SetCells(static_cast<int>(col), 0, view.Headings[col]);
+    for (const std::vector<std::string>& row : view.Rows) {
+        const int at = StringGrid1->RowCount();
+        StringGrid1->SetRowCount(at + 1);
+        for (size_t col = 0; col < row.size(); ++col)
+            StringGrid1->SetCells(static_cast<int>(col), at, row[col]);
+    }
+}
+
+void TForm_company_overview::ShowTable(int32_t table)
+{
+    SetControlTag(*BMPButton2, table);
+    RefreshCompanyGrid();
+}
+
+void TForm_company_overview::BMPButton2Click()
+{
+    ShowTable(otGames);
+}
+
+void TForm_company_overview::BMPButton3Click()
+{
+    ShowTable(otPlatforms);
+}
+
+void TForm_company_overview::BMPButton4Click()
+{
+    ShowTable(otMilestones);
+}
+
+void TForm_company_overview::BMPButtonbig1Click()
+{
+    if (OnCompanyKnowledge)
+        OnCompanyKnowledge();
+    Close();
+}
+
+void TForm_company_overview::BMPButton1Click()
+{
+    Close();
+}
+
+void TForm_company_overview::dxButton1Click()
+{
+    Close();
+}
+
+void ShowCompanyOverview(std::function<void()> openKnowledge)
+{
+    if (!Form_company_overview)
+        return;
+    Form_company_overview->OnCompanyKnowledge = std::move(openKnowledge);
+    Form_company_overview->ShowModal();
+}

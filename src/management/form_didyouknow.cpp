@@ -1,5 +1,88 @@
 #include "management/form_didyouknow.h"
 
+#include <vector>
+
+#include "controls/widgets/dx_button.h"
+#include "engine/views/tips_view.h"
+#include "kxcontrols/widgets/kx_rich_edit.h"
+#include "model/file_helpers.h"
+#include "platform/controls/label.h"
+#include "platform/services.h"
+
 Tform_didyouknow* form_didyouknow = nullptr;
 
-Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?") {}
+namespace {
+
+constexpr int FormWidth = 420;
+constexpr int FormHeight = 250;
+// Far enough up to reach the top of any tips text.
+constexpr int ScrollToTop = 2000;
+
+constexpr TControlStyle kHeading{"Arial", 11, fsBold, 0x00800000};
+constexpr TControlStyle kText{"Arial", 9};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name          parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kHeading},
+    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, 168, "", kText},
+    {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kText},
+    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kText},
+};
+
+} // namespace
+
+Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(KxRichEdit1, *this, "KxRichEdit1");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    KxRichEdit1->SetReadOnly(true);
+    KxRichEdit1->SetScrollBars(ssNone);
+    KxRichEdit1->setEnabled(false);
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+}
+
+std::span<const TControlSpec> Tform_didyouknow::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_didyouknow::FormShow()
+{
+    // The tips are the game's tips text, read at each showing.
+    if (KxRichEdit1->Lines().Count() == 0) {
+        const std::string tips = AppDir() + "gfx/dykt.his";
+        if (FileExists(tips))
+            KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(tips));
+    }
+    ShowRandomTip();
+}
+
+void Tform_didyouknow::ShowRandomTip()
+{
+    std::vector<std::string> lines;
+    const int count = KxRichEdit1->Lines().Count();
+    for (int line = 0; line < count; ++line)
+        lines.push_back(KxRichEdit1->Lines().Strings(line));
+    const int32_t tip = ChooseTipLine(lines, [this](int32_t n) {
+        return n <= 0 ? 0 : std::uniform_int_distribution<int32_t>(0, n - 1)(random_);
+    });
+    KxRichEdit1->SetSelStart(0);
+    KxRichEdit1->LineScroll(0, -ScrollToTop);
+    KxRichEdit1->LineScroll(0, tip);
+}
+
+void Tform_didyouknow::dxButton1Click()
+{
+    ShowRandomTip();
+}
+
+void Tform_didyouknow::dxButton2Click()
+{
+    Close();
+}

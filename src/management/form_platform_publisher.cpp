@@ -1,5 +1,320 @@
 #include "management/form_platform_publisher.h"
 
+#include <algorithm>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/dx_tool_button.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "management/form_platforms.h"
+#include "management/hiring_screen_parts.h"
+#include "model/game_ui.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/up_down.h"
+#include "platform/services.h"
+
 Tform_platformPublisher* form_platformPublisher = nullptr;
 
-Tform_platformPublisher::Tform_platformPublisher() : TForm("form_platformPublisher", "Platform publisher deal") {}
+namespace {
+
+constexpr int FormWidth = 790;
+constexpr int FormHeight = 520;
+constexpr int NoticeMs = 2000;
+constexpr int GamesNoticeMs = 3000;
+constexpr int MarkSize = 24;
+constexpr int ColId = 3;
+constexpr int ColHits = 4;
+constexpr int ColReleased = 2;
+
+constexpr TColor Navy = 0x00800000;
+constexpr TColor Green = 0x00008000;
+constexpr TColor Olive = 0x00008080;
+constexpr TColor Red = 0x000000C0;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kTitle{"Arial", 9, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kAnswer{"Arial", 9, fsNone, Navy};
+constexpr TControlStyle kMood{"Arial", 9, fsBold};
+constexpr TControlStyle kHidden{.hidden = true};
+constexpr TControlStyle kHiddenText{"Courier New", 9, fsNone, clBlack, clDefault, true};
+constexpr TControlStyle kHiddenBlue{"Courier New", 9, fsBold, Navy, clDefault, true};
+constexpr TControlStyle kPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name                parent         left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Publishers deal", kHeading},
+    {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kGrid},
+    {ckLabel, "Label2", "", 476, 40, 300, 18, "Info", kTitle},
+    {ckLabel, "Label3", "", 476, 64, 130, 18, "Number of deals", kText},
+    {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kTitle},
+    {ckLabel, "Label4", "", 476, 92, 200, 18, "Signed Publishers :", kText},
+    {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kText},
+    {ckBMPButton, "BMPButton1", "", 696, 482, 80, 27, "Close", {}},
+
+    {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPanel},
+    {ckLabel, "Label5", "dxContainer1", 8, 6, 260, 18, "Negotiation", kTitle},
+    {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 22, 22, "X", {}},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kText},
+    {ckLabel, "Label6", "dxContainer1", 8, 146, 200, 18, "Publisher answer :", kTitle},
+    {ckLabel, "publisher_comment", "dxContainer1", 8, 166, 262, 60, "", kAnswer},
+    {ckImage, "Image1", "dxContainer1", 278, 166, MarkSize, MarkSize, "", kHidden},
+    {ckImage, "Image2", "dxContainer1", 278, 166, MarkSize, MarkSize, "", kHidden},
+    {ckLabel, "LBL_MOOD", "dxContainer1", 8, 230, 296, 18, "", kMood},
+    {ckdxContainer, "dxContainer3", "dxContainer1", 4, 254, 304, 120, "", kText},
+    {ckLabel, "Label7", "dxContainer3", 6, 4, 200, 18, "Your offer", kTitle},
+    {ckLabel, "Label8", "dxContainer3", 6, 30, 60, 18, "Offer :", kText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kText},
+    {ckLabel, "Label9", "dxContainer3", 196, 30, 20, 18, "$", kText},
+    {ckLabel, "Label10", "dxContainer3", 6, 60, 210, 18, "Publisher should release at least :",
+     kText},
+    {ckEdit, "Edit2", "dxContainer3", 216, 57, 40, 22, "1", kText},
+    {ckUpDown, "UpDown1", "dxContainer3", 256, 57, 16, 22, "", {}},
+    {ckLabel, "Label11", "dxContainer3", 274, 60, 30, 18, "game", kText},
+    {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 80, 27, "Suggest", {}},
+    {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kHidden},
+    {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 96, 27, "Make Deal", kHidden},
+    {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 96, 27, "Cancel", {}},
+    {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kHidden},
+    {ckLabel, "LBL_normal", "dxContainer1", 8, 412, 60, 16, "", kHiddenText},
+    {ckLabel, "LBL_normal_blue", "dxContainer1", 72, 412, 60, 16, "", kHiddenBlue},
+};
+
+// The information sheet's fonts: those of the hidden template labels.
+TFontSpec SheetFont(TColor colour, bool bold)
+{
+    TFontSpec font;
+    font.name = "Courier New";
+    font.size = 9;
+    font.color = colour;
+    font.bold = bold;
+    return font;
+}
+
+int32_t CellNumber(const TswStringGrid& grid, int col, int row)
+{
+    int64_t value = 0;
+    return ParseWholeNumber(grid.Cells(col, row), value) ? static_cast<int32_t>(value) : 0;
+}
+
+} // namespace
+
+Tform_platformPublisher::Tform_platformPublisher()
+    : TForm("form_platformPublisher", "Platform publisher deal")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(swStringGrid1, *this, "swStringGrid1");
+    Bind(LBL_info1, *this, "LBL_info1");
+    Bind(ListBox1, *this, "ListBox1");
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(RichEdit3, *this, "RichEdit3");
+    Bind(publisher_comment, *this, "publisher_comment");
+    Bind(LBL_MOOD, *this, "LBL_MOOD");
+    Bind(Image1, *this, "Image1");
+    Bind(Image2, *this, "Image2");
+    Bind(dxContainer3, *this, "dxContainer3");
+    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
+    Bind(Edit2, *this, "Edit2");
+    Bind(UpDown1, *this, "UpDown1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(dxButton3, *this, "dxButton3");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(BMPButton4, *this, "BMPButton4");
+    Bind(dxToolButton1, *this, "dxToolButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(LBL_normal, *this, "LBL_normal");
+    Bind(LBL_normal_blue, *this, "LBL_normal_blue");
+
+    publisher_comment->SetWordWrap(true);
+    publisher_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RichEdit3->setReadOnly(true);
+    Image1->SetPicture(ReplyMark(true, MarkSize));
+    Image2->SetPicture(ReplyMark(false, MarkSize));
+    KxSpinEdit1->SetMinValue(PublisherOfferMinimum);
+    KxSpinEdit1->SetMaxValue(PublisherOfferMaximum);
+    KxSpinEdit1->SetIncrement(PublisherOfferStep);
+    KxSpinEdit1->SetEditorEnabled(false);
+    KxSpinEdit1->SetValue(PublisherOfferOpening);
+    Edit2->SetReadOnly(true);
+    UpDown1->SetAssociate(Edit2);
+    UpDown1->SetMin(1);
+    UpDown1->SetPosition(1);
+    swStringGrid1->SetColCount(5);
+    swStringGrid1->SetRowCount(2);
+    swStringGrid1->SetDefaultRowHeight(18);
+    const int widths[] = {200, 100, 100, 2, 2};
+    for (int col = 0; col < 5; ++col)
+        swStringGrid1->SetColWidths(col, widths[col]);
+
+    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
+    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
+    BMPButton2->OnClick = [this] { dxButton3Click(); };
+    dxButton3->OnClick = [this] { dxButton3Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    dxButton2->OnClick = [this] { BMPButton4Click(); };
+    dxToolButton1->OnClick = [this] { BMPButton4Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_platformPublisher::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_platformPublisher::FillPublishers(int32_t project)
+{
+    FillReportGrid(*swStringGrid1, PublisherGridHeadings(),
+                   PublisherGridCells(PlatformPublisherRows(World())));
+    swStringGrid1->SetRowCount(std::max(2, swStringGrid1->RowCount() - 1));
+    talks_ = {};
+    talks_.PublisherProject = project;
+    dxContainer1->hide();
+    RefreshSignedPublishers();
+}
+
+void Tform_platformPublisher::RefreshSignedPublishers()
+{
+    const TSignedPublishersView view = SignedPublishersView(World(), talks_.PublisherProject);
+    ListBox1->Items().Clear();
+    for (const std::string& item : view.ListBox1)
+        ListBox1->Items().Add(item);
+    LBL_info1->SetCaption(view.LBL_info1);
+}
+
+void Tform_platformPublisher::swStringGrid1Click()
+{
+    const int row = swStringGrid1->Row();
+    // No publisher under the selection (an empty list): nothing to talk to.
+    if (row < 1 || row >= swStringGrid1->RowCount() ||
+        TrimChar(swStringGrid1->Cells(ColReleased, row), ' ').empty())
+        return;
+    TPublisherRow publisher;
+    publisher.Name = swStringGrid1->Cells(0, row);
+    publisher.Planned = CellNumber(*swStringGrid1, 1, row);
+    publisher.Released = CellNumber(*swStringGrid1, ColReleased, row);
+    publisher.Company = CellNumber(*swStringGrid1, ColId, row);
+    publisher.Hits = CellNumber(*swStringGrid1, ColHits, row);
+    const TCommandResult allowed =
+        CheckPublisherTalks(World(), talks_.PublisherProject, publisher.Company);
+    if (!allowed.Ok) {
+        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        return;
+    }
+    if (!MessageBox("Publisher Deal", "try to make a publisher deal with this publisher", true))
+        return;
+    KxSpinEdit1->SetValue(PublisherOfferOpening);
+    UpDown1->SetPosition(1);
+    Edit2->SetText("1");
+    RichEdit3->SetText("");
+    OpenPublisherTalks(World(), talks_, publisher);
+    UpDown1->SetMax(std::max(1, talks_.PublisherReleaseCount));
+    WritePublisherSheet(publisher);
+    RefreshTalks();
+    dxContainer1->raise();
+}
+
+void Tform_platformPublisher::WritePublisherSheet(const TPublisherRow& row)
+{
+    const TFontSpec caption = SheetFont(clBlack, false);
+    const TFontSpec value = SheetFont(Navy, true);
+    const auto write = [this](const std::string& text, const TFontSpec& font) {
+        RichEditWrite(*RichEdit3, text, font, TRichEditWriteMode::Append);
+    };
+    write("Publisher       : ", caption);
+    write(row.Name + "\r\n", value);
+    write("Future Releases : ", caption);
+    write(std::to_string(row.Planned) + "\r\n", value);
+    write("Old Releases    : ", caption);
+    write(std::to_string(row.Released) + "\r\n", value);
+    write("Top games released by publisher : \r\n", caption);
+    write(talks_.PublisherHitsText + "\r\n", value);
+}
+
+void Tform_platformPublisher::RefreshTalks()
+{
+    dxContainer1->setVisible(talks_.Open);
+    dxContainer3->setEnabled(talks_.OfferEnabled);
+    BMPButton3->setVisible(talks_.DealAllowed);
+    publisher_comment->SetCaption(talks_.Answer);
+    Image1->setVisible(talks_.Reply == TPublisherReply::Accepted);
+    Image2->setVisible(talks_.Reply == TPublisherReply::Refused);
+    LBL_MOOD->SetCaption(talks_.Mood.Caption);
+    switch (talks_.Mood.Colour) {
+    case TPublisherMoodColour::Green:
+        LBL_MOOD->SetFontColor(Green);
+        break;
+    case TPublisherMoodColour::Yellow:
+        LBL_MOOD->SetFontColor(Olive);
+        break;
+    case TPublisherMoodColour::Red:
+        LBL_MOOD->SetFontColor(Red);
+        break;
+    }
+}
+
+void Tform_platformPublisher::swStringGrid1HeadClick(int col)
+{
+    PublisherSortDescending = !PublisherSortDescending;
+    SortReportGrid(*swStringGrid1, col, PublisherSortDescending);
+}
+
+void Tform_platformPublisher::dxButton3Click()
+{
+    const TSuggestOutcome outcome =
+        SuggestPublisherOffer(World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
+    if (!outcome.Refusal.Ok) {
+        ShowNotice(outcome.Refusal.Caption, outcome.Refusal.Text, NoticeMs);
+        return;
+    }
+    if (!outcome.NoticeCaption.empty()) {
+        ShowNotice(outcome.NoticeCaption, outcome.NoticeText, GamesNoticeMs);
+        Edit2->SetText(std::to_string(outcome.Games));
+    }
+    RefreshTalks();
+}
+
+void Tform_platformPublisher::BMPButton3Click()
+{
+    const TCommandResult result = MakePublisherDeal(World(), talks_);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    RefreshTalks();
+    RefreshSignedPublishers();
+    RefreshDesktop();
+}
+
+void Tform_platformPublisher::BMPButton4Click()
+{
+    talks_.Open = false;
+    talks_.DealAllowed = false;
+    dxContainer1->hide();
+}
+
+void Tform_platformPublisher::BMPButton1Click()
+{
+    Close();
+}
+
+void ShowPlatformPublishers(int32_t project)
+{
+    if (!form_platformPublisher)
+        return;
+    form_platformPublisher->FillPublishers(project);
+    form_platformPublisher->ShowModal();
+}

@@ -1,5 +1,118 @@
 #include "management/form_view_engines.h"
 
-TForm_view_engines* Form_view_engines = nullptr;
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "engine/views/engine_comparison_view.h"
+#include "management/form_platforms.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 
-TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engines") {}
+TForm_view_engines* Form_view_engines = nullptr;
+int32_t EngineViewPlatform = 0;
+
+namespace {
+
+constexpr int FormWidth = 660;
+constexpr int FormHeight = 520;
+
+constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kInfo{"Arial", 9, fsBold, 0x00800000, clDefault, false, false,
+                              "Genre: the genres available now.\n"
+                              "Best Competitor score: the best engine of a rival company.\n"
+                              "Your engine score: your own engine.\n"
+                              "NOR: Number of potential new engine releases by competitors the "
+                              "next 2 years."};
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name                   parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "View Engines", kHeading},
+    {ckLabel, "Label2", "", 12, 46, 100, 18, "View Platform :", kText},
+    {ckComboBox, "Comboengine_platform", "", 116, 43, 300, 22, "", kText},
+    {ckLabel, "Image1", "", 424, 46, 20, 18, "(?)", kInfo},
+    {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kGrid},
+    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kText},
+};
+
+} // namespace
+
+TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engines")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(FormWidth, FormHeight);
+    BuildControls(*this, kLayout);
+    Bind(Comboengine_platform, *this, "Comboengine_platform");
+    Bind(swStringGrid1, *this, "swStringGrid1");
+    Bind(dxButton1, *this, "dxButton1");
+    swStringGrid1->SetColCount(4);
+    swStringGrid1->SetRowCount(2);
+    swStringGrid1->SetDefaultRowHeight(18);
+    const int widths[] = {170, 220, 130, 90};
+    for (int col = 0; col < 4; ++col)
+        swStringGrid1->SetColWidths(col, widths[col]);
+    Comboengine_platform->OnChange = [this] { Comboengine_platformChange(); };
+    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_view_engines::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_view_engines::FillEngines()
+{
+    Comboengine_platform->Items().Clear();
+    for (const std::string& item : EnginePlatformItems(World()))
+        Comboengine_platform->Items().Add(item);
+    Comboengine_platform->SetItemIndex(0);
+    const auto& headings = EngineGridHeadings();
+    for (size_t col = 0; col < headings.size(); ++col)
+        swStringGrid1->SetCells(static_cast<int>(col), 0, headings[col]);
+    RefreshEngineGrid();
+}
+
+void TForm_view_engines::RefreshEngineGrid()
+{
+    if (EngineViewPlatform <= 0)
+        return;
+    FillReportGrid(*swStringGrid1, EngineGridHeadings(), EngineGridRows(World(), EngineViewPlatform));
+}
+
+void TForm_view_engines::Comboengine_platformChange()
+{
+    const int index = Comboengine_platform->ItemIndex();
+    if (index <= 0) {
+        EngineViewPlatform = 0;
+        return;
+    }
+    int64_t platform = 0;
+    ParseWholeNumber(GetField(Comboengine_platform->Items().Strings(index), 2, ";"), platform);
+    EngineViewPlatform = static_cast<int32_t>(platform);
+    RefreshEngineGrid();
+}
+
+void TForm_view_engines::swStringGrid1HeadClick(int col)
+{
+    sortAscending_ = !sortAscending_;
+    SortReportGrid(*swStringGrid1, col, sortAscending_);
+}
+
+void TForm_view_engines::dxButton1Click()
+{
+    Close();
+}
+
+void ShowViewEngines()
+{
+    if (!Form_view_engines)
+        return;
+    Form_view_engines->FillEngines();
+    Form_view_engines->Show();
+    Form_view_engines->raise();
+}

@@ -1,12 +1,41 @@
 #pragma once
-// The engine comparison screen.
+// The engine comparison "View Engines": for one chosen platform, the best
+// rival engine and the player's own engine in every available genre, and
+// the games of that genre planned for the next two years.
+
+#include <cstdint>
 
 #include "platform/form.h"
+
+class TComboBox;
+class TdxButton;
+class TswStringGrid;
 
 class TForm_view_engines : public TForm {
     Q_OBJECT
 public:
     TForm_view_engines();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Fills the platform choice and the grid for EngineViewPlatform.
+    void FillEngines();
+    void RefreshEngineGrid();
+    void Comboengine_platformChange();
+    void swStringGrid1HeadClick(int col);
+    void dxButton1Click(); // "Close"
+
+    TComboBox* Comboengine_platform;
+    TswStringGrid* swStringGrid1;
+    TdxButton* dxButton1;
+
+private:
+    bool sortAscending_ = false;
 };
 
 extern TForm_view_engines* Form_view_engines;
+
+// The chosen platform, kept between openings (0 = none).
+extern int32_t EngineViewPlatform;
+
+// Fills the window and shows it without modality.
+void ShowViewEngines();

@@ -297,7 +297,7 @@ void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
 void TMarketPanel::URLtransparantLabel6Click()
 {
     if (Form_genredemands)
-        OpenScreen(*Form_genredemands, false);
+        ShowGenreDemands();
 }
 
 void TMarketPanel::URLtransparantLabel57Click()

@@ -208,7 +208,7 @@ void TNavigationPanel::URLtransparantLabel9Click()
         return;
     if (QObject* games = FindControl(*Form_company_overview, "BMPButton2"))
         SetControlTag(*games, 3);
-    OpenScreen(*Form_company_overview, true);
+    ShowCompanyOverview([this] { BMPButton4Click(); });
 }
 
 void TNavigationPanel::URLtransparantLabel10Click()
@@ -235,25 +235,25 @@ void TNavigationPanel::URLtransparantLabel12Click()
 void TNavigationPanel::URLtransparantLabel16Click()
 {
     if (Form_salesCharts)
-        OpenScreen(*Form_salesCharts, false);
+        ShowSalesCharts();
 }
 
 void TNavigationPanel::URLtransparantLabel17Click()
 {
     if (Form_platforms)
-        ReopenScreen(*Form_platforms);
+        ShowPlatformSales();
 }
 
 void TNavigationPanel::URLtransparantLabel18Click()
 {
     if (form_cpu)
-        ReopenScreen(*form_cpu);
+        ShowChipPrices();
 }
 
 void TNavigationPanel::URLtransparantLabel3Click()
 {
     if (Form_genredemands)
-        OpenScreen(*Form_genredemands, false);
+        ShowGenreDemands();
 }
 
 void TNavigationPanel::URLtransparantLabel40Click()

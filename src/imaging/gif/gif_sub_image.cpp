@@ -109,6 +109,10 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
     // The size comes from the file: refuse sizes that the remaining data
     // could never fill before any memory is taken for them.
     int64_t pixels = int64_t(Descriptor.Width) * Descriptor.Height;
+    if (pixels > MaxPicturePixels)
+        RaiseGIFError(std::string(gifmsg::PictureTooLarge) + ": a frame of " +
+                      std::to_string(Descriptor.Width) + " x " + std::to_string(Descriptor.Height) +
+                      " pixels, more than " + std::to_string(MaxPicturePixels));
     if (pixels > MaxSurfacePixels || pixels > MaxDecodablePixels(stream.Size() - stream.Position()))
         RaiseGIFError(gifmsg::ImageTooLarge);
     DecodeFrameLzw(*this, stream);

@@ -242,14 +242,16 @@ TEST_F(HostileSave, ACrashAtAnyPointLeavesTheOldSaveOrTheNewOneNeverAMix)
         ASSERT_EQ(WhichSave(), "old");
         SaveGame(*changed, changedInbox, dir.path(), Name, c.stop);
         const std::vector<std::string> names = JournalNames(dir.file(Name + JournalSuffix));
-        if (c.stop == SaveSetStage::Committed)
+        if (c.stop == SaveSetStage::Committed) {
             ASSERT_EQ(names, (std::vector<std::string>{Name, Name + ".tem", Name + ".nfo",
                                                        Name + "_INbox.txt"}));
+        }
         c.after(dir.path(), names);
         const std::string which = WhichSave();
         EXPECT_EQ(which.rfind(c.expected, 0), 0u) << which;
-        if (which.rfind("refused", 0) != 0)
+        if (which.rfind("refused", 0) != 0) {
             EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+        }
     }
 }
 

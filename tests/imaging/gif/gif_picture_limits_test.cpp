@@ -22,10 +22,11 @@ void Put16(std::vector<uint8_t>& bytes, int value)
 
 // A GIF whose logical screen is screenW x screenH, with `frames` frames of
 // frameW x frameH at the origin. Every frame's data is the same three codes
-// (clear, index 0, end) in 3-bit codes, so a frame larger than one pixel is
-// short of data: the size checks must come before decoding.
+// (clear, index 0, end) in 3-bit codes; `filler` sub-blocks of 255 bytes
+// follow them, so that a large frame is one the data could fill and only
+// the picture caps stand in its way.
 std::vector<uint8_t> BuildGif(int screenW, int screenH, int frames, int frameW = 1,
-                              int frameH = 1)
+                              int frameH = 1, int filler = 0)
 {
     std::vector<uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a'};
     Put16(bytes, screenW);
@@ -39,7 +40,12 @@ std::vector<uint8_t> BuildGif(int screenW, int screenH, int frames, int frameW =
         Put16(bytes, frameW);
         Put16(bytes, frameH);
         bytes.push_back(0);                                     // no local table
-        bytes.insert(bytes.end(), {2, 2, 0x44, 0x01, 0});       // code size 2; 4, 0, 5
+        bytes.insert(bytes.end(), {2, 2, 0x44, 0x01});          // code size 2; 4, 0, 5
+        for (int block = 0; block < filler; ++block) {
+            bytes.push_back(255);
+            bytes.insert(bytes.end(), 255, 0);
+        }
+        bytes.push_back(0);
     }
     bytes.push_back(0x3B);
     return bytes;
@@ -71,7 +77,7 @@ TEST(GifPictureLimits, PicturesCostingMoreThanTheCapsAreRefusedWithAMessage)
         {"huge screen", BuildGif(16384, 16384, 1), "Picture is larger than a picture may be", 0},
         {"screen one row over the cap", BuildGif(4096, 4097, 1),
          "Picture is larger than a picture may be", 0},
-        {"frame larger than the cap on a small screen", BuildGif(16, 16, 1, 5000, 4000),
+        {"frame larger than the cap on a small screen", BuildGif(16, 16, 1, 5000, 4000, 8),
          "Picture is larger than a picture may be", 0},
         // Five frames on a full-size screen compose five screen pictures.
         {"five frames on the largest screen", BuildGif(4096, 4096, 5),
@@ -103,6 +109,9 @@ TEST(GifPictureLimits, TheRefusalNamesTheSizeAskedFor)
     TGIFImage image;
     EXPECT_EQ(LoadError(BuildGif(16384, 16384, 1), image),
               "Picture is larger than a picture may be: a screen of 16384 x 16384 pixels, more "
+              "than 16777216");
+    EXPECT_EQ(LoadError(BuildGif(16, 16, 1, 5000, 4000, 8), image),
+              "Picture is larger than a picture may be: a frame of 5000 x 4000 pixels, more "
               "than 16777216");
     EXPECT_EQ(LoadError(BuildGif(4096, 4096, 5), image),
               "Picture's frames add up to more than a picture may: 5 frames of 4096 x 4096 "

@@ -357,7 +357,9 @@ void ReleaseCpus(TWorld& world)
         if (chip.Name.Empty())
             continue;
         if (chip.Released == 0) {
-            if ((CurrentYear - chip.ReleaseYear) * 52 + CurrentWeek - chip.ReleaseWeek >= 0) {
+            // In 64 bits: the release date comes from the saved game.
+            if ((int64_t{CurrentYear} - chip.ReleaseYear) * 52 + CurrentWeek - chip.ReleaseWeek >=
+                0) {
                 chip.Released = 1;
                 news += CpuNewsText(world, chip.SpeedIndex) + LineBreak + LineBreak;
                 int32_t* top = TopSpeedOf(state, chip.ChipType);

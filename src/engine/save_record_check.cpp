@@ -6,6 +6,16 @@
 
 namespace {
 
+// The largest year a saved table may hold: 2999 marks a row parked or
+// excluded by the active MOD. Years are multiplied by 52 for week numbers,
+// so a bounded year keeps that arithmetic far from overflowing.
+constexpr long long YearLimit = 3000;
+
+// Interest in a genre: the weekly update keeps it within 50..100 and a new
+// company starts it at 40..59; the bound leaves room and keeps the sums of
+// the sales formulas far from overflowing.
+constexpr long long MaxInterest = 1000;
+
 std::string Indexed(const char* table, long long index)
 {
     return std::string(table) + "[" + std::to_string(index) + "]";
@@ -67,6 +77,9 @@ void CheckPlatform(RecordChecker& check, const TPlatform& platform, NameFn name)
     check.Range(platform.Gpu, 0, MaxChips, [&] { return name() + ".Gpu"; });
     check.Range(platform.Spu, 0, MaxChips, [&] { return name() + ".Spu"; });
     check.Range(platform.AdMedia, 0, 7, [&] { return name() + ".AdMedia"; });
+    check.Range(platform.Kind, 0, 2, [&] { return name() + ".Kind"; });
+    check.Range(platform.ReleaseYear, 0, YearLimit, [&] { return name() + ".ReleaseYear"; });
+    check.Range(platform.ReleaseWeek, 0, 52, [&] { return name() + ".ReleaseWeek"; });
     for (int d = 1; d <= 10; ++d)
         check.Range(platform.PublisherDeals[d].Company, 0, MaxCompanies,
                     [&] { return name() + Indexed(".PublisherDeals", d) + ".Company"; });
@@ -85,6 +98,10 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
         check.Text(chip.Name, [&] { return Indexed("Chips", i) + ".Name"; });
         check.Text(chip.Bits, [&] { return Indexed("Chips", i) + ".Bits"; });
         check.Range(chip.ChipType, 0, 4, [&] { return Indexed("Chips", i) + ".ChipType"; });
+        check.Range(chip.ReleaseYear, 0, YearLimit,
+                    [&] { return Indexed("Chips", i) + ".ReleaseYear"; });
+        check.Range(chip.ReleaseWeek, 0, 52, [&] { return Indexed("Chips", i) + ".ReleaseWeek"; });
+        check.Range(chip.Released, 0, 1, [&] { return Indexed("Chips", i) + ".Released"; });
     }
     for (int year = FirstGameYear; year <= LastGameYear && check.Ok(); ++year) {
         check.Range(record.ReleaseCount[year], 0, GameRowsPerYear,
@@ -112,8 +129,14 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
                         [&] { return Indexed("Companies", i) + Indexed(".Staff", s); });
     }
     for (int i = 1; i <= MaxGenres && check.Ok(); ++i) {
-        check.Text(record.Genres[i].Name, [&] { return Indexed("Genres", i) + ".Name"; });
-        check.Text(record.Genres[i].Code, [&] { return Indexed("Genres", i) + ".Code"; });
+        const TGenre& genre = record.Genres[i];
+        check.Text(genre.Name, [&] { return Indexed("Genres", i) + ".Name"; });
+        check.Text(genre.Code, [&] { return Indexed("Genres", i) + ".Code"; });
+        check.Range(genre.Popularity, 0, MaxInterest,
+                    [&] { return Indexed("Genres", i) + ".Popularity"; });
+        check.Range(genre.Trend, -4, 4, [&] { return Indexed("Genres", i) + ".Trend"; });
+        check.Range(genre.YearAvailable, 0, YearLimit,
+                    [&] { return Indexed("Genres", i) + ".YearAvailable"; });
     }
 }
 
@@ -151,6 +174,17 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
     check.Range(state.PressLevel, 0, 4, [&] { return name("PressLevel"); });
     check.Range(state.PublisherLevel, 0, 4, [&] { return name("PublisherLevel"); });
     check.Range(state.FactoryLevel, 0, 3, [&] { return name("FactoryLevel"); });
+    check.Range(state.ComputerShare, 0, 100, [&] { return name("ComputerShare"); });
+    check.Range(state.ConsoleShare, 0, 100, [&] { return name("ConsoleShare"); });
+    check.Range(state.HandheldShare, 0, 100, [&] { return name("HandheldShare"); });
+    check.Range(state.TaxPercent, 0, 100, [&] { return name("TaxPercent"); });
+    check.Range(state.VatPercent, 0, 100, [&] { return name("VatPercent"); });
+    check.Range(state.ComputerBoomFrom, 0, YearLimit, [&] { return name("ComputerBoomFrom"); });
+    check.Range(state.ComputerBoomTo, 0, YearLimit, [&] { return name("ComputerBoomTo"); });
+    check.Range(state.WorldEventYear, 0, YearLimit, [&] { return name("WorldEventYear"); });
+    for (int r = 1; r <= RegionCount; ++r)
+        check.Range(state.RegionTrend[r], 0, 10,
+                    [&] { return name("RegionTrend") + Indexed("", r); });
     check.Text(state.CompanyGoal, [&] { return name("CompanyGoal"); });
     check.Text(state.CompanyName, [&] { return name("CompanyName"); });
     check.Text(state.PlayerName, [&] { return name("PlayerName"); });

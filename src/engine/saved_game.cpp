@@ -10,10 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "engine/grid_text_file.h"
+#include "engine/save_file_set.h"
 #include "engine/save_record_check.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
@@ -76,34 +80,60 @@ uint32_t RecordCrc32(const TSaveGame& record)
     return static_cast<uint32_t>(Crc32Continue(crc32_z(0L, Z_NULL, 0), &record, sizeof record));
 }
 
+// A record or check file that is a FIFO, a device or a folder would block
+// the load or read something that is no saved game: only regular files are
+// read.
+std::string NotARegularFile(const std::string& path)
+{
+    return std::string(NotValidChanged) + "\r\n\"" + path + "\" is not a regular file";
+}
+
 // Reads exactly one record and its CRC-32; any other size is a damaged file.
 // Each block is summed while it is still in the cache.
 SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& crc)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Opened without blocking, so a FIFO cannot hold the load, then checked.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {false, NotValidSavegame + std::to_string(errno ? errno : ENOENT)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {false, NotARegularFile(path)};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     constexpr size_t blockSize = 1 << 20;
     auto* bytes = reinterpret_cast<unsigned char*>(&record);
     uLong running = crc32_z(0L, Z_NULL, 0);
     size_t got = 0;
+    int readErrno = 0;
     while (got < sizeof record) {
-        const size_t n = std::fread(bytes + got, 1, std::min(blockSize, sizeof record - got), file);
-        running = Crc32Continue(running, bytes + got, n);
-        got += n;
-        if (n == 0)
+        const ssize_t n = ::read(fd, bytes + got, std::min(blockSize, sizeof record - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readErrno = errno;
+        if (n <= 0)
             break;
+        running = Crc32Continue(running, bytes + got, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
-    const bool readError = std::ferror(file) != 0;
-    const int readErrno = errno;
-    const bool longer = !readError && got == sizeof record && std::fgetc(file) != EOF;
-    std::fclose(file);
-    if (readError)
-        return {false, NotValidSavegame + std::to_string(readErrno ? readErrno : EIO)};
+    unsigned char extra = 0;
+    const bool longer = readErrno == 0 && got == sizeof record && ::read(fd, &extra, 1) > 0;
+    ::close(fd);
+    if (readErrno != 0)
+        return {false, NotValidSavegame + std::to_string(readErrno)};
     if (got != sizeof record || longer)
         return {false, NotValidChanged};
     crc = static_cast<uint32_t>(running);
     return {true, {}};
+}
+
+// False when the path names something other than a regular file.
+bool RegularOrMissing(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 std::string RecordPath(const std::string& folder, const std::string& name)
@@ -201,10 +231,23 @@ void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress&
 
 SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
 {
-    const std::string recordPath = RecordPath(folder, name);
-    std::string checkText;
-    if (!IsPlainFileName(name) || !FileExists(CheckFilePath(recordPath)))
+    if (!IsPlainFileName(name))
         return {false, NotValidOldBuild};
+    // A save interrupted by a crash is completed (or its staged files
+    // removed) first; the lock keeps another program's save from being
+    // published while the files are read.
+    SaveFolderLock lock(folder);
+    RecoverLockedSaveFolder(folder);
+    const std::string recordPath = RecordPath(folder, name);
+    const std::string recordName = std::filesystem::path(recordPath).filename().string();
+    if (SaveSetPending(folder, recordName))
+        return {false, std::string(NotValidChanged) + "\r\nThe last save of \"" + recordPath +
+                           "\" could not be completed"};
+    std::string checkText;
+    if (!FileExists(CheckFilePath(recordPath)))
+        return {false, NotValidOldBuild};
+    if (!RegularOrMissing(CheckFilePath(recordPath)))
+        return {false, NotARegularFile(CheckFilePath(recordPath))};
     if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
         return {false, NotValidSavegame + std::to_string(errno ? errno : EIO)};
     uint32_t crc = 0;
@@ -248,7 +291,7 @@ void LoadSavedGame(const LoadProgress& progress)
 }
 
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
-              const std::string& name)
+              const std::string& name, SaveSetStage stopAfter)
 {
     if (!IsPlainFileName(name))
         throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
@@ -270,17 +313,20 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
                                     std::to_string(state.SavedYear) + "\r\n" +
                                     std::to_string(state.SavedWeek) + "\r\n";
 
-    // The record first: when it cannot be written nothing of the old save
-    // is touched. Once it is renamed into place, the old record's space is
-    // free again for the small companions.
-    if (!WriteFileAtomically(recordPath, record.get(), sizeof *record))
-        throw SaveGameError("The saved game \"" + recordPath + "\" could not be written");
-    if (!WriteFileAtomically(CheckFilePath(recordPath), checkText))
-        throw SaveGameError("The check file of \"" + recordPath + "\" could not be written");
-    if (!WriteFileAtomically(PreviewFilePath(recordPath), previewText))
-        throw SaveGameError("The preview of \"" + recordPath + "\" could not be written");
-    if (!SaveGridToTextFile(inbox, InboxFilePath(recordPath), ';'))
-        throw SaveGameError("The inbox of \"" + recordPath + "\" could not be written");
+    // The four files are written as one unit (see save_file_set.h): a failure
+    // or a crash at any point leaves the old save or the new one, never a mix.
+    // Their names keep the letter case the files already have on disk.
+    const std::string inboxText = GridToText(inbox, ';');
+    auto nameOf = [](const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    };
+    const std::string recordFolder = std::filesystem::path(recordPath).parent_path().string();
+    WriteSaveSet(recordFolder,
+                 {{nameOf(recordPath), record.get(), sizeof *record},
+                  {nameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
+                  {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
+                  {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
+                 stopAfter);
 }
 
 void SaveCurrentGame(const StringTable& inbox, const std::string& name)

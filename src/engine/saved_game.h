@@ -6,8 +6,8 @@
 // Loading reads and checks the whole file (size, CRC-32 and size line of the
 // check file, and every value the game indexes with or divides by) before it
 // copies anything, so a damaged file leaves the running world untouched.
-// Saving writes each file to a temporary name and renames it, so a failed
-// save never leaves half a file or destroys the previous one.
+// Saving writes the four files as one unit (save_file_set.h): a failed or
+// interrupted save leaves the previous save or the new one, never a mix.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/save_file_set.h"
 #include "engine/save_game_record.h"
 
 class StringTable;
@@ -77,11 +78,12 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
 void LoadSavedGame(const LoadProgress& progress = {});
 
 // Writes the world as saved game N of the folder (".sav" is added when the
-// name lacks it), with its check file, preview and the inbox grid. Creates
-// the folder when needed. Throws SaveGameError when a file cannot be written
-// or the name is not a plain file name; the files written before stay whole.
+// name lacks it), with its check file, preview and the inbox grid, as one
+// unit. Creates the folder when needed. Throws SaveGameError when a file
+// cannot be written or the name is not a plain file name; the previous save
+// then stays whole. stopAfter ends the save early as a crash would.
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
-              const std::string& name);
+              const std::string& name, SaveSetStage stopAfter = SaveSetStage::Published);
 
 // Saves the program's world under the name in the saved-games folder and
 // makes it the current saved game (SaveGameName).

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -202,14 +203,36 @@ bool IdeAttached()
 
 bool ReadWholeFile(const std::string& fileName, std::string& contents)
 {
-    std::ifstream in(ResolvePathCase(fileName), std::ios::binary);
-    if (!in)
+    // Opened without blocking and read only when it is a regular file: a
+    // FIFO or a device in place of a data file would otherwise hold the
+    // program forever.
+    const int fd = ::open(ResolvePathCase(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
         return false;
-    contents = buffer.str();
+    }
+    std::string text;
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    contents = std::move(text);
     return true;
 }
 

@@ -62,6 +62,9 @@ void FixPlatform(TPlatform& platform)
     Wrap(platform.Gpu, 0, MaxChips);
     Wrap(platform.Spu, 0, MaxChips);
     Wrap(platform.AdMedia, 0, 7);
+    Wrap(platform.Kind, 0, 2);
+    Wrap(platform.ReleaseYear, 0, 3000);
+    Wrap(platform.ReleaseWeek, 0, 52);
     for (TPublisherDeal& deal : platform.PublisherDeals)
         Wrap(deal.Company, 0, MaxCompanies);
 }
@@ -74,6 +77,9 @@ void MakeLoadable(TWorld& world)
         FixText(chip.Name);
         FixText(chip.Bits);
         Wrap(chip.ChipType, 0, 4);
+        Wrap(chip.ReleaseYear, 0, 3000);
+        Wrap(chip.ReleaseWeek, 0, 52);
+        Wrap(chip.Released, 0, 1);
     }
     for (auto& year : world.Games)
         for (TGameEntry& game : year)
@@ -97,6 +103,9 @@ void MakeLoadable(TWorld& world)
     for (TGenre& genre : world.Genres) {
         FixText(genre.Name);
         FixText(genre.Code);
+        Wrap(genre.Popularity, 0, 1000);
+        Wrap(genre.Trend, -4, 4);
+        Wrap(genre.YearAvailable, 0, 3000);
     }
     for (TProject& project : world.Projects) {
         FixText(project.Name);
@@ -119,6 +128,13 @@ void MakeLoadable(TWorld& world)
     Wrap(state.PressLevel, 0, 4);
     Wrap(state.PublisherLevel, 0, 4);
     Wrap(state.FactoryLevel, 0, 3);
+    for (uint8_t* percent : {&state.ComputerShare, &state.ConsoleShare, &state.HandheldShare,
+                             &state.TaxPercent, &state.VatPercent})
+        Wrap(*percent, 0, 100);
+    for (int32_t* year : {&state.ComputerBoomFrom, &state.ComputerBoomTo, &state.WorldEventYear})
+        Wrap(*year, 0, 3000);
+    for (uint8_t& trend : state.RegionTrend)
+        Wrap(trend, 0, 10);
     FixText(state.CompanyGoal);
     FixText(state.CompanyName);
     FixText(state.PlayerName);

@@ -99,6 +99,7 @@ void TForm_load_game::ListSavedGames()
     Timer1->SetEnabled(false);
     ChosenSaveName.clear();
     datedEntries_ = 0;
+    RecoverSaveFolder(SaveFolder); // completes or clears a save a crash interrupted
     std::vector<std::string> names = ListFiles(SaveFolder, "*.sav");
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     ListBox1->Items().Assign(names);

@@ -27,6 +27,15 @@ int RowBytes(int width, int bitsPerPixel, int alignment);
 // Tools that read untrusted data in bulk may lower it.
 extern int64_t MaxSurfacePixels;
 
+// What one picture read from a file may cost: its logical screen and each of
+// its frames at most MaxPicturePixels (4096 x 4096), and its frames together
+// at most MaxPictureTotalPixels, counted twice over: the pixels decoded and
+// the screen-sized pictures the frames compose into. The game's own pictures
+// (192 x 100, 24 frames at most) stay far below both; a file asking for more
+// is refused before the memory is taken.
+inline constexpr int64_t MaxPicturePixels = int64_t(1) << 24;
+inline constexpr int64_t MaxPictureTotalPixels = int64_t(1) << 26;
+
 class TGIFBitmap {
 public:
     TGIFBitmap() = default;

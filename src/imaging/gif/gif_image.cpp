@@ -125,6 +125,11 @@ void TGIFImage::LoadFromStream(TStream& stream)
         int64_t start = stream.Position();
         try {
             header_->LoadFromStream(stream);
+            const int64_t screen = int64_t(Width()) * Height();
+            if (screen > MaxPicturePixels)
+                RaiseGIFError(std::string(gifmsg::PictureTooLarge) + ": a screen of " +
+                              std::to_string(Width()) + " x " + std::to_string(Height()) +
+                              " pixels, more than " + std::to_string(MaxPicturePixels));
             ReadImages(stream);
             TGIFTrailer trailer(this);
             trailer.LoadFromStream(stream);
@@ -153,6 +158,12 @@ void TGIFImage::ReadImages(TStream& stream)
     };
     if (!skipZeros())
         return;
+    // Every frame with pixels is decoded into memory and shown as one
+    // screen-sized picture: both sums are bounded (see MaxPictureTotalPixels).
+    const int64_t screen = int64_t(Width()) * Height();
+    int64_t decoded = 0;
+    int64_t composed = 0;
+    int64_t withPixels = 0;
     while (value != bsTrailer) {
         stream.Seek(-1, TSeekOrigin::soCurrent);
         if (value != bsExtensionIntroducer && value != bsImageDescriptor) {
@@ -161,6 +172,18 @@ void TGIFImage::ReadImages(TStream& stream)
         }
         auto frame = std::make_unique<TGIFSubImage>(this);
         frame->LoadFromStream(stream);
+        if (!frame->Empty()) {
+            decoded += int64_t(frame->Width()) * frame->Height();
+            composed += screen;
+            ++withPixels;
+            if (decoded > MaxPictureTotalPixels || composed > MaxPictureTotalPixels) {
+                images_.clear(); // the frames read so far go with the refused picture
+                RaiseGIFError(std::string(gifmsg::PictureTooCostly) + ": " +
+                              std::to_string(withPixels) + " frames of " + std::to_string(Width()) +
+                              " x " + std::to_string(Height()) + " pixels, more than " +
+                              std::to_string(MaxPictureTotalPixels) + " pixels in all");
+            }
+        }
         images_.push_back(std::move(frame));
         Progress(this, TProgressStage::psRunning,
                  size > 0 ? int(stream.Position() * 100 / size) : 0, RenderOnLoad, gifmsg::Loading);

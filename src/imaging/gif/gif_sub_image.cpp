@@ -111,6 +111,11 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
     int64_t pixels = int64_t(Descriptor.Width) * Descriptor.Height;
     if (pixels > MaxSurfacePixels || pixels > MaxDecodablePixels(stream.Size() - stream.Position()))
         RaiseGIFError(gifmsg::ImageTooLarge);
+    // A frame the data could fill may still cost more than a picture may.
+    if (pixels > MaxPicturePixels)
+        RaiseGIFError(std::string(gifmsg::PictureTooLarge) + ": a frame of " +
+                      std::to_string(Descriptor.Width) + " x " + std::to_string(Descriptor.Height) +
+                      " pixels, more than " + std::to_string(MaxPicturePixels));
     DecodeFrameLzw(*this, stream);
     if (RenderOnLoad)
         FrameBitmap();

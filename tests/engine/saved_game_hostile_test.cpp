@@ -1,0 +1,472 @@
+// Saved games against crashes and hostile edits: a save interrupted at any
+// point leaves the old save or the new one, never a mix; edited values that
+// would overflow or break the turn are refused at loading; a FIFO or a folder
+// in place of a file is refused instead of blocking the load. The saves come
+// from a headless game on the shipped data and are edited by the tests.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/grid_text_file.h"
+#include "engine/headless_game.h"
+#include "engine/rival_releases.h"
+#include "engine/save_file_set.h"
+#include "engine/saved_game.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/string_table.h"
+#include "model/world.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Name = "game.sav";
+const char* const Changed = "Error. File is not valid. Dont change the files outside the game";
+
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Leftovers(const std::string& folder)
+{
+    std::vector<std::string> left;
+    for (const std::string& name : Entries(folder))
+        if (name.find(StagedSuffix) != std::string::npos ||
+            name.find(JournalSuffix) != std::string::npos || name.find(".tmp-") != std::string::npos)
+            left.push_back(name);
+    return left;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    ReadWholeFile(path, text);
+    return text;
+}
+
+// Rewrites the check file so that its CRC matches the record as it is now.
+void RewriteCheckFile(const std::string& recordPath)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(recordPath, bytes));
+    const uLong crc = crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                              bytes.size());
+    vxtest::WriteTextFile(recordPath + ".tem", "Vexmora III saved game\r\n" + std::to_string(crc) +
+                                                   "\r\n" + FormatSaveSize(35755448) + "\r\n");
+}
+
+template <typename T> void Patch(const std::string& path, size_t offset, T value)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+class HostileSave : public ::testing::Test {
+protected:
+    // One game played once for the whole suite: 1985 to 1987, seed 7.
+    static void SetUpTestSuite()
+    {
+        if (!FileExists(AppDir() + "data.zip"))
+            return;
+        vxtest::TempDir playTime;
+        HeadlessPlayerUi ui;
+        THeadlessOptions options;
+        options.Seed = 7;
+        options.StartYear = 1985;
+        options.UntilYear = 1987;
+        options.PlayTimeFolder = playTime.path();
+        RunHeadlessGame(options, ui);
+        World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
+        played = std::make_unique<TWorld>(World());
+        playedInbox = std::make_unique<StringTable>(InboxGrid());
+        InstallGameUi(nullptr);
+        ClearRandomSeed();
+        ResetProgramRun();
+        PlayTimeFolder.clear();
+    }
+    static void TearDownTestSuite()
+    {
+        played.reset();
+        playedInbox.reset();
+    }
+    void SetUp() override
+    {
+        if (!played)
+            GTEST_SKIP() << "data.zip is not beside the test program";
+        recordPath = dir.file(Name);
+        // The "new" save differs from the old one in every file.
+        changed = std::make_unique<TWorld>(*played);
+        changed->GameState.Cash += 123456;
+        changed->GameState.CompanyName.Assign("Second Save Co");
+        changedInbox = *playedInbox;
+        changedInbox.SetRowCount(changedInbox.RowCount() + 1);
+        changedInbox.SetCell(2, changedInbox.RowCount() - 1, "A mail only the new save has");
+    }
+    void TearDown() override { ResetProgramRun(); }
+
+    // "old", "new" or "mix" by the loaded record, the preview and the inbox;
+    // "refused: <message>" when the load check refuses the save.
+    std::string WhichSave()
+    {
+        const SaveCheck check = VerifySavedGame(dir.path(), Name);
+        if (!check.ok)
+            return "refused: " + check.message;
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, dir.path(), Name);
+        const auto preview = ReadSavePreview(recordPath);
+        const std::string inbox = ReadText(InboxFilePath(recordPath));
+        auto is = [&](const TWorld& world, const StringTable& mails) {
+            return loaded->GameState.Cash == world.GameState.Cash && preview &&
+                   preview->companyName == world.GameState.CompanyName.Str() &&
+                   inbox == GridToText(mails, ';');
+        };
+        if (is(*played, *playedInbox))
+            return "old";
+        if (is(*changed, changedInbox))
+            return "new";
+        return "mix";
+    }
+
+    vxtest::TempDir dir;
+    std::string recordPath;
+    std::unique_ptr<TWorld> changed;
+    StringTable changedInbox;
+    static std::unique_ptr<TWorld> played;
+    static std::unique_ptr<StringTable> playedInbox;
+};
+
+std::unique_ptr<TWorld> HostileSave::played;
+std::unique_ptr<StringTable> HostileSave::playedInbox;
+
+// The final names a committed save lists, in the order they are published.
+std::vector<std::string> JournalNames(const std::string& journalPath)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::ifstream in(journalPath);
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines.size() < 3 ? lines : std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
+}
+
+struct CrashCase {
+    const char* name;
+    SaveSetStage stop;
+    // What else the crash left: `folder`, the journal's names.
+    std::function<void(const std::string& folder, const std::vector<std::string>& names)> after;
+    const char* expected; // "old", "new" or the start of a refusal
+};
+
+void PublishFirst(const std::string& folder, const std::vector<std::string>& names, size_t count)
+{
+    for (size_t i = 0; i < count && i < names.size(); ++i)
+        fs::rename(folder + names[i] + StagedSuffix, folder + names[i]);
+}
+
+TEST_F(HostileSave, ACrashAtAnyPointLeavesTheOldSaveOrTheNewOneNeverAMix)
+{
+    auto nothing = [](const std::string&, const std::vector<std::string>&) {};
+    const CrashCase cases[] = {
+        {"while the record is written", SaveSetStage::Staged,
+         [](const std::string& folder, const std::vector<std::string>&) {
+             fs::resize_file(folder + Name + StagedSuffix, 1000000);
+         },
+         "old"},
+        {"every file staged, no journal", SaveSetStage::Staged, nothing, "old"},
+        {"journal torn before its last line", SaveSetStage::Committed,
+         [](const std::string& folder, const std::vector<std::string>&) {
+             const std::string journal = folder + Name + JournalSuffix;
+             std::string text = ReadText(journal);
+             text.resize(text.size() - 4); // without "end\n"
+             vxtest::WriteTextFile(journal, text);
+         },
+         "old"},
+        {"journal written, nothing renamed", SaveSetStage::Committed, nothing, "new"},
+        {"the record renamed", SaveSetStage::Committed,
+         [](const std::string& folder, const std::vector<std::string>& names) {
+             PublishFirst(folder, names, 1);
+         },
+         "new"},
+        {"three of four renamed", SaveSetStage::Committed,
+         [](const std::string& folder, const std::vector<std::string>& names) {
+             PublishFirst(folder, names, 3);
+         },
+         "new"},
+        {"all renamed, journal not yet removed", SaveSetStage::Committed,
+         [](const std::string& folder, const std::vector<std::string>& names) {
+             PublishFirst(folder, names, 4);
+         },
+         "new"},
+        // A preview that cannot be replaced keeps the journal: loading refuses
+        // the half-published set instead of showing a mix.
+        {"a companion that cannot be replaced", SaveSetStage::Committed,
+         [](const std::string& folder, const std::vector<std::string>&) {
+             fs::remove(folder + Name + ".nfo");
+             fs::create_directory(folder + Name + ".nfo");
+             vxtest::WriteTextFile(folder + Name + ".nfo/inside", "x");
+         },
+         "refused: Error. File is not valid. Dont change the files outside the game\r\n"
+         "The last save of"},
+    };
+    for (const CrashCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : Entries(dir.path()))
+            fs::remove_all(dir.file(name));
+        SaveGame(*played, *playedInbox, dir.path(), Name);
+        ASSERT_EQ(WhichSave(), "old");
+        SaveGame(*changed, changedInbox, dir.path(), Name, c.stop);
+        const std::vector<std::string> names = JournalNames(dir.file(Name + JournalSuffix));
+        if (c.stop == SaveSetStage::Committed) {
+            ASSERT_EQ(names, (std::vector<std::string>{Name, Name + ".tem", Name + ".nfo",
+                                                       Name + "_INbox.txt"}));
+        }
+        c.after(dir.path(), names);
+        const std::string which = WhichSave();
+        EXPECT_EQ(which.rfind(c.expected, 0), 0u) << which;
+        if (which.rfind("refused", 0) != 0) {
+            EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(HostileSave, ASaveThatCannotReplaceEveryFileLeavesTheOldSaveWhole)
+{
+    SaveGame(*played, *playedInbox, dir.path(), Name);
+    // Something that is not a file stands where the inbox goes.
+    fs::remove(InboxFilePath(recordPath));
+    fs::create_directory(dir.file(Name + "_INbox.txt"));
+    vxtest::WriteTextFile(dir.file(Name + "_INbox.txt/inside"), "x");
+    try {
+        SaveGame(*changed, changedInbox, dir.path(), Name);
+        ADD_FAILURE() << "the save went through";
+    } catch (const SaveGameError& error) {
+        EXPECT_NE(std::string(error.what()).find("is not a file it can replace"), std::string::npos)
+            << error.what();
+    }
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), Name);
+    EXPECT_EQ(loaded->GameState.Cash, played->GameState.Cash);
+    EXPECT_EQ(ReadSavePreview(recordPath)->companyName, played->GameState.CompanyName.Str());
+    EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+}
+
+TEST_F(HostileSave, OrphanedTemporariesAreRemovedAndOtherFilesKept)
+{
+    SaveGame(*played, *playedInbox, dir.path(), Name);
+    // What a kill during a save left: an older build's temporaries, staged
+    // files without a journal, a torn journal.
+    const std::vector<std::string> orphans = {Name + ".tmp-Ab12Cd", "other.sav.tem.tmp-x1y2z3",
+                                              "other.sav_INbox.txt.tmp-QQQQQQ", "lost.sav~new",
+                                              "lost.sav.nfo~new", "torn.sav~commit"};
+    for (const std::string& orphan : orphans)
+        vxtest::WriteTextFile(dir.file(orphan), std::string(4096, 'x'));
+    const std::vector<std::string> kept = {"notes.txt.tmp-abcdef", "readme.txt", "short.sav.tmp-1"};
+    for (const std::string& name : kept)
+        vxtest::WriteTextFile(dir.file(name), "mine");
+
+    EXPECT_TRUE(VerifySavedGame(dir.path(), Name).ok);
+
+    std::vector<std::string> expected = kept;
+    for (const char* suffix : {"", ".nfo", ".tem", "_INbox.txt"})
+        expected.push_back(Name + suffix);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(dir.path()), expected);
+}
+
+// A value outside its range, written with a matching CRC.
+struct EditCase {
+    const char* name;
+    std::function<void(const std::string& path)> edit;
+    std::string problem;
+};
+
+TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
+{
+    int chip = 1;
+    while (played->Chips[chip].Name.Empty())
+        ++chip;
+    int genre = 1;
+    while (played->Genres[genre].Name.Empty())
+        ++genre;
+    int platform = 1;
+    while (played->Platforms[platform].Name.Empty())
+        ++platform;
+    const size_t chipAt = (chip - 1) * sizeof(TChip);
+    const size_t genreAt = offsetof(TSaveGame, Genres) + (genre - 1) * sizeof(TGenre);
+    const size_t platformAt = offsetof(TSaveGame, Platforms) + (platform - 1) * sizeof(TPlatform);
+    const size_t stateAt = offsetof(TSaveGame, GameState);
+    const std::string c = "Chips[" + std::to_string(chip) + "].";
+    const std::string g = "Genres[" + std::to_string(genre) + "].";
+    const std::string p = "Platforms[" + std::to_string(platform) + "].";
+
+    const EditCase cases[] = {
+        {"chip released in year 0x5A000000",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, ReleaseYear), 0x5A000000);
+         },
+         c + "ReleaseYear is 1509949440, not 0..3000"},
+        {"chip released in week 53",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, ReleaseWeek), 53);
+         },
+         c + "ReleaseWeek is 53, not 0..52"},
+        {"genre popularity 0x7FFFFFFF",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, genreAt + offsetof(TGenre, Popularity), 0x7FFFFFFF);
+         },
+         g + "Popularity is 2147483647, not 0..1000"},
+        {"negative genre popularity",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, genreAt + offsetof(TGenre, Popularity), -1);
+         },
+         g + "Popularity is -1, not 0..1000"},
+        {"genre trend 5",
+         [&](const std::string& path) { Patch<int32_t>(path, genreAt + offsetof(TGenre, Trend), 5); },
+         g + "Trend is 5, not -4..4"},
+        {"platform kind 255",
+         [&](const std::string& path) {
+             Patch<uint8_t>(path, platformAt + offsetof(TPlatform, Kind), 255);
+         },
+         p + "Kind is 255, not 0..2"},
+        {"platform released in year -7",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, platformAt + offsetof(TPlatform, ReleaseYear), -7);
+         },
+         p + "ReleaseYear is -7, not 0..3000"},
+        {"computer share 101 percent",
+         [&](const std::string& path) {
+             Patch<uint8_t>(path, stateAt + offsetof(TGameState, ComputerShare), 101);
+         },
+         "TGameState.ComputerShare is 101, not 0..100"},
+        {"region trend 11",
+         [&](const std::string& path) {
+             Patch<uint8_t>(path, stateAt + offsetof(TGameState, RegionTrend) + 2, 11);
+         },
+         "TGameState.RegionTrend[3] is 11, not 0..10"},
+    };
+    for (const EditCase& e : cases) {
+        SCOPED_TRACE(e.name);
+        SaveGame(*played, *playedInbox, dir.path(), Name);
+        ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
+        e.edit(recordPath);
+        RewriteCheckFile(recordPath);
+        const SaveCheck check = VerifySavedGame(dir.path(), Name);
+        EXPECT_FALSE(check.ok);
+        EXPECT_EQ(check.message, std::string(Changed) + "\r\n" + e.problem);
+    }
+}
+
+TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)
+{
+    ResetProgramRun();
+    auto world = TWorld::Create();
+    CurrentYear = 1990;
+    CurrentWeek = 1;
+    // (1990 - 0x40000000) * 52 wraps to +103480 in 32 bits.
+    const struct {
+        int32_t year;
+        uint8_t released;
+    } chips[] = {{0x40000000, 0}, {1989, 1}, {1990, 1}, {1991, 0}};
+    for (int i = 0; i < 4; ++i) {
+        TChip& chip = world->Chips[i + 1];
+        chip.Name.Assign("Chip " + std::to_string(i));
+        chip.ChipType = 2; // a graphics chip: no question to the player
+        chip.ReleaseYear = chips[i].year;
+        chip.ReleaseWeek = 1;
+        chip.Released = 0;
+    }
+    ReleaseCpus(*world);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(world->Chips[i + 1].Released, chips[i].released) << chips[i].year;
+    ResetProgramRun();
+}
+
+// Runs a read that would block on a FIFO; a read still blocked after a few
+// seconds is a failure, and the FIFO is then opened for writing and closed so
+// the read ends.
+template <typename Result>
+Result WithoutBlocking(const std::string& fifo, std::function<Result()> read)
+{
+    auto pending = std::async(std::launch::async, read);
+    if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read of " << fifo << " blocks";
+        for (int tries = 0; tries < 100 && pending.wait_for(std::chrono::milliseconds(50)) !=
+                                               std::future_status::ready;
+             ++tries) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    return pending.get();
+}
+
+TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
+{
+    const struct {
+        const char* name;
+        std::string suffix;
+        bool folder;
+    } cases[] = {
+        {"record file a FIFO", "", false},
+        {"check file a FIFO", ".tem", false},
+        {"record file a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveGame(*played, *playedInbox, dir.path(), Name);
+        const std::string path = recordPath + c.suffix;
+        fs::remove(path);
+        if (c.folder)
+            fs::create_directory(path);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        const SaveCheck check = WithoutBlocking<SaveCheck>(
+            path, [&] { return VerifySavedGame(dir.path(), Name); });
+        EXPECT_FALSE(check.ok);
+        EXPECT_EQ(check.message, std::string(Changed) + "\r\n\"" + path + "\" is not a regular file");
+        fs::remove(path);
+    }
+    // The load dialog's preview and the inbox read at loading.
+    SaveGame(*played, *playedInbox, dir.path(), Name);
+    fs::remove(PreviewFilePath(recordPath));
+    ASSERT_EQ(::mkfifo((recordPath + ".nfo").c_str(), 0600), 0);
+    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + ".nfo", [&] {
+                     return ReadSavePreview(recordPath).has_value();
+                 }));
+    fs::remove(InboxFilePath(recordPath));
+    ASSERT_EQ(::mkfifo((recordPath + "_INbox.txt").c_str(), 0600), 0);
+    StringTable inbox = *playedInbox;
+    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
+                     return ReadInboxFile(recordPath + "_INbox.txt", inbox);
+                 }));
+    EXPECT_EQ(inbox, *playedInbox);
+}
+
+} // namespace

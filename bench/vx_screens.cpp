@@ -15,10 +15,14 @@
 #include <string>
 
 #include "app/forms.h"
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "development/form_analyse.h"
+#include "development/form_development.h"
+#include "development/form_engine_deal.h"
+#include "development/form_newplatform.h"
 #include "development/form_product_status.h"
 #include "development/form_project_finished.h"
 #include "development/form_vx3advertising.h"
@@ -28,11 +32,14 @@
 #include "dialogs/timed_notice.h"
 #include "engine/headless_game.h"
 #include "engine/turn/turn_driver.h"
+#include "engine/views/engine_comparison_view.h"
+#include "engine/views/platform_publisher_view.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "management/form_advertising.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
 #include "management/form_choose_team.h"
+#include "management/form_company_overview.h"
 #include "management/form_cpu.h"
 #include "management/form_e3.h"
 #include "management/form_employees.h"
@@ -41,13 +48,7 @@
 #include "management/form_genredemands.h"
 #include "management/form_olym_fifa.h"
 #include "management/form_platform_analysis.h"
-#include "management/form_company_overview.h"
 #include "management/form_platform_publisher.h"
-#include "management/form_view_engines.h"
-#include "engine/views/engine_comparison_view.h"
-#include "engine/views/platform_publisher_view.h"
-#include "model/rules/release_rules.h"
-#include "model/text_helpers.h"
 #include "management/form_platforms.h"
 #include "management/form_preview.h"
 #include "management/form_publisher_deal.h"
@@ -55,15 +56,19 @@
 #include "management/form_sales_charts.h"
 #include "management/form_stock.h"
 #include "management/form_study.h"
+#include "management/form_view_engines.h"
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
+#include "model/rules/release_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
@@ -293,6 +298,59 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  shown.Close();
              });
              StartGameWizard();
+         }},
+        {"Form_development",
+         [] {
+             // The tools panel with the first known platform chosen.
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_development &&
+                     Form_development->ComboBox1->Items().Count() > 1) {
+                     Form_development->dxButton12Click();
+                     Form_development->ComboBox1->SetItemIndex(1);
+                     Form_development->ComboBox1Change();
+                 }
+                 shown.Close();
+             });
+             OpenToolsWindow();
+         }},
+        {"Form_newplatform",
+         [] {
+             // A console of the first CPU, GPU and sound chip on offer.
+             TForm::SetModalHook([](TForm& shown) {
+                 TForm_newplatform& form = *Form_newplatform;
+                 if (&shown == &form) {
+                     form.Edit1->SetText("Nova Station");
+                     for (TComboBox* box : {form.ComboCpu, form.ComboGpu, form.ComboSpu})
+                         if (box->Items().Count() > 1)
+                             box->SetItemIndex(1);
+                     form.ComboCpuChange();
+                 }
+                 shown.Close();
+             });
+             Form_newplatform->ShowModal();
+         }},
+        {"Form_EngineDeal",
+         [] {
+             // A game the player's engines could serve, else the first rival
+             // game still to come, with the developer's own price suggested.
+             const std::vector<TEngineDealCandidate> candidates = EngineDealCandidates(World());
+             TEngineDealCandidate chosen;
+             if (!candidates.empty())
+                 chosen = candidates.front();
+             for (int row = 1; chosen.Row == 0 && row <= GameRowsPerYear; ++row) {
+                 const TGameEntry& game = World().Games[CurrentYear + 1][row];
+                 if (game.Title.Empty())
+                     break;
+                 if (game.IsPlayerGame == 0 && game.Platform > 0 && game.Genre > 0)
+                     chosen = {CurrentYear + 1, row, game.Platform, game.Genre, "", ""};
+             }
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_EngineDeal && Form_EngineDeal->dxButton1->isEnabled())
+                     Form_EngineDeal->dxButton1Click();
+                 shown.Close();
+             });
+             Form_EngineDeal->OpenEngineDeal(chosen.Year, chosen.Row, chosen.Platform,
+                                             chosen.Genre);
          }},
         {"form_bank", [] { form_bank->Show(); }},
         // The first listed company selected, its graph drawn.

@@ -1,5 +1,499 @@
 #include "development/form_development.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/bmp_button_long.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "engine/commands/dev_tools_commands.h"
+#include "engine/dev_tools_rules.h"
+#include "engine/views/dev_tools_view.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/string_grid.h"
+
 TForm_development* Form_development = nullptr;
 
-TForm_development::TForm_development() : TForm("Form_development", "Tools") {}
+namespace {
+
+constexpr int ClientWidth = 760;
+constexpr int ClientHeight = 560;
+constexpr int PanelLeft = 8;
+constexpr int PanelTop = 56;
+constexpr int NoticeMs = 2000;
+constexpr int GridRowHeight = 17;
+constexpr int GridNameWidth = 140;
+constexpr int GridLevelWidth = 168;
+
+constexpr TControlStyle kHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kHidden{.hidden = true};
+constexpr TControlStyle kToolsInfo{
+    .hint = "Buy tools licens to decrease development time in the areas :\n"
+            "Code Editor: programming, GFX Tool: graphics, Game Editor Tool: design.\n"
+            "Tool prices fall the longer a platform has been on the market."};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name        parent   left top  w    h   caption  style
+    {ckdxContainer, "dxContainer1", "", 0, 0, ClientWidth, 48, "", kText},
+    {ckBMPButton, "dxButton12", "dxContainer1", 8, 11, 78, 25, "Buy tools", {}},
+    {ckBMPButton, "dxButton15", "dxContainer1", 94, 11, 78, 25, "Anti-priacy", {}},
+    {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", {}},
+    {ckdxButton, "dxButton6", "dxContainer1", 180, 11, 78, 25, "Buy Tools", kHidden},
+    {ckdxButton, "dxButton7", "dxContainer1", 266, 11, 78, 25, "Anti-Piracy", kHidden},
+    {ckURLtransparantLabel, "URLtransparantLabel8", "dxContainer1", 352, 16, 80, 16, "Online help",
+     {.hidden = true, .hint = "http://www.vexmora.com/help/development.html"}},
+    {ckdxButton, "dxButton2", "dxContainer1", 440, 11, 78, 25, "New Engine", kHidden},
+    {ckdxButton, "dxButton3", "dxContainer1", 440, 11, 78, 25, "New Game", kHidden},
+    {ckdxButton, "dxButton11", "dxContainer1", 440, 11, 78, 25, "Make Sequel...", kHidden},
+    {ckdxButton, "dxButton1", "dxContainer1", 526, 11, 90, 25, "View All Engines", kHidden},
+    {ckdxButton, "dxButton9", "dxContainer1", 620, 11, 44, 25, "close", kHidden},
+
+    // The tools panel.
+    {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckLabel, "Label1", "dxContainer2", 8, 6, 300, 20, "Choose Platform", kHeading},
+    {ckLabel, "Label2", "dxContainer2", 8, 36, 70, 16, "Platform :", kBold},
+    {ckComboBox, "ComboBox1", "dxContainer2", 80, 32, 200, 22, "", kText},
+    {ckImage, "Image1", "dxContainer2", 290, 35, 16, 16, "", kToolsInfo},
+    {ckLabel, "Label3", "dxContainer2", 8, 66, 330, 16, "Current Code Tools :", kBold},
+    {ckStringGrid, "StringGrid1", "dxContainer2", 8, 84, 330, 122, "", kText},
+    {ckLabel, "Label4", "dxContainer2", 8, 212, 330, 16, "Current Gfx Tools:", kBold},
+    {ckStringGrid, "StringGrid2", "dxContainer2", 8, 230, 330, 122, "", kText},
+    {ckLabel, "Label5", "dxContainer2", 8, 358, 330, 16, "Current Game Editor Tools :", kBold},
+    {ckStringGrid, "StringGrid3", "dxContainer2", 8, 376, 330, 112, "", kText},
+    {ckGroupBox, "GroupBox1", "dxContainer2", 352, 66, 384, 118, "Code Editor", kBold},
+    {ckLabel, "LBL_codelevel", "GroupBox1", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_codeprice", "GroupBox1", 12, 48, 360, 18, "", kBold},
+    {ckBMPButton, "dxButton13", "GroupBox1", 12, 80, 78, 25, "Upgrade tool", {}},
+    {ckdxButton, "dxButton25", "GroupBox1", 300, 80, 70, 20, "Upgrade tool", kHidden},
+    {ckGroupBox, "GroupBox2", "dxContainer2", 352, 194, 384, 118, "GFX Tool", kBold},
+    {ckLabel, "LBL_gfxlevel", "GroupBox2", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_gfxprice", "GroupBox2", 12, 48, 360, 18, "", kBold},
+    {ckBMPButton, "dxButton17", "GroupBox2", 12, 80, 78, 25, "Upgrade tool", {}},
+    {ckdxButton, "dxButton26", "GroupBox2", 300, 80, 70, 20, "Upgrade tool", kHidden},
+    {ckGroupBox, "GroupBox3", "dxContainer2", 352, 322, 384, 118, "Game Editor Tool", kBold},
+    {ckLabel, "LBL_editorlevel", "GroupBox3", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_editorprice", "GroupBox3", 12, 48, 360, 18, "", kBold},
+    {ckBMPButton, "dxButton18", "GroupBox3", 12, 80, 78, 25, "Upgrade tool", {}},
+    {ckdxButton, "dxButton27", "GroupBox3", 300, 80, 70, 20, "Upgrade tool", kHidden},
+    {ckBMPButton, "BMPButton5", "dxContainer2", 658, 460, 78, 25, "Close", {}},
+    {ckdxButton, "dxButton14", "dxContainer2", 570, 460, 78, 25, "Close", kHidden},
+
+    // The copy-protection panel.
+    {ckdxContainer, "dxContainer3", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckLabel, "Label6", "dxContainer3", 8, 6, 300, 20, "Choose Platform", kHeading},
+    {ckLabel, "Label7", "dxContainer3", 8, 36, 70, 16, "Platform :", kBold},
+    {ckComboBox, "ComboBox2", "dxContainer3", 80, 32, 150, 22, "", kText},
+    {ckLabel, "LBL_status", "dxContainer3", 8, 74, 600, 18, "Protection not broken yet.", kBold},
+    {ckLabel, "Label8", "dxContainer3", 8, 104, 300, 16, "Current Anti-Piracy code :", kBold},
+    {ckLabel, "LBL_protection", "dxContainer3", 8, 124, 580, 56, "NA", kText},
+    {ckImage, "Image_up", "dxContainer3", 620, 72, 48, 48, "", kHidden},
+    {ckImage, "Image_down", "dxContainer3", 620, 72, 48, 48, "", kHidden},
+    {ckBMPButtonbig, "dxButton21", "dxContainer3", 8, 196, 78, 50, " Buy standard\\  solution ", {}},
+    {ckBMPButtonbig, "dxButton19", "dxContainer3", 100, 196, 78, 50, " Buy advanced\\ solution", {}},
+    {ckdxButton, "dxButton20", "dxContainer3", 200, 196, 130, 22, "Buy simple solution", kHidden},
+    {ckdxButton, "dxButton24", "dxContainer3", 200, 222, 130, 22, "Buy Advanced solution", kHidden},
+    {ckdxButton, "dxButton16", "dxContainer3", 340, 196, 110, 22, "Develope Inhouse", kHidden},
+    {ckBMPButton, "BMPButton4", "dxContainer3", 658, 460, 78, 25, "Close", {}},
+    {ckdxButton, "dxButton22", "dxContainer3", 570, 460, 78, 25, "Close", kHidden},
+
+    // The engine panel, which no visible control opens.
+    {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckLabel, "Label9", "dxContainer4", 8, 6, 300, 20, "Make Core Engine", kHeading},
+    {ckLabel, "Label10", "dxContainer4", 8, 36, 90, 16, "Team leader :", kBold},
+    {ckLabel, "LBL_engineleader", "dxContainer4", 100, 36, 150, 16, "None", kText},
+    {ckBMPButton, "dxButton8", "dxContainer4", 260, 31, 78, 25, "Find", {}},
+    {ckdxContainer, "dxContainer5", "dxContainer4", 8, 64, 728, 330, "", {.disabled = true}},
+    {ckLabel, "Label11", "dxContainer5", 8, 8, 60, 16, "Genre :", kBold},
+    {ckComboBox, "Comboengine_genre", "dxContainer5", 70, 4, 200, 22, "", kText},
+    {ckLabel, "Label12", "dxContainer5", 290, 8, 70, 16, "Platform :", kBold},
+    {ckComboBox, "Comboengine_platform", "dxContainer5", 362, 4, 200, 22, "", kText},
+    {ckLabel, "Label13", "dxContainer5", 8, 36, 230, 16, "Simple Functions", kBold},
+    {ckCheckListBox, "CheckListBox1", "dxContainer5", 8, 54, 236, 96, "", kText},
+    {ckLabel, "Label14", "dxContainer5", 250, 36, 230, 16, "Standard Functions", kBold},
+    {ckCheckListBox, "CheckListBox2", "dxContainer5", 250, 54, 236, 96, "", kText},
+    {ckLabel, "Label15", "dxContainer5", 492, 36, 230, 16, "Advanced Functions", kBold},
+    {ckCheckListBox, "CheckListBox3", "dxContainer5", 492, 54, 228, 96, "", kText},
+    {ckCheckBox, "CheckBox1", "dxContainer5", 8, 160, 180, 20, "Extreme Optimizing", kText},
+    {ckCheckBox, "CheckBox2", "dxContainer5", 190, 160, 180, 20, "Extreme Programming", kText},
+    {ckCheckBox, "CheckBox3", "dxContainer5", 8, 184, 180, 20, "Extreme artificial intelligence", kText},
+    {ckCheckBox, "CheckBox4", "dxContainer5", 190, 184, 180, 20, "Extreme Engine Testing", kText},
+    {ckLabel, "Label16", "dxContainer5", 8, 216, 110, 16, "Freelancers :", kBold},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer5", 120, 212, 60, 22, "", kText},
+    {ckLabel, "LBL_enginecost", "dxContainer5", 190, 216, 200, 16, "Cost 0$ weekly", kText},
+    {ckLabel, "LBL_enginelines", "dxContainer5", 8, 244, 200, 16, "", kBold},
+    {ckLabel, "LBL_engineweeks", "dxContainer5", 8, 264, 200, 16, "", kBold},
+    {ckLabel, "LBL_enginetotal", "dxContainer5", 8, 284, 200, 16, "", kBold},
+    {ckLabel, "LBL_enginescore", "dxContainer5", 400, 216, 200, 16, "", kBold},
+    {ckBMPButtonlong, "dxButton29", "dxContainer4", 8, 460, 116, 25, "Start development", {}},
+    {ckBMPButton, "BMPButton6", "dxContainer4", 658, 460, 78, 25, "Cancel", {}},
+
+    // The sequel panel, which no visible control opens.
+    {ckdxContainer, "dxContainer6", "", PanelLeft, 2, 744, 550, "", {.hidden = true}},
+    {ckLabel, "Label17", "dxContainer6", 8, 6, 300, 20, "Make a sequel", kHeading},
+    {ckStringGrid, "StringGrid4", "dxContainer6", 8, 36, 728, 464, "", kText},
+    {ckBMPButtonlong, "dxButton23", "dxContainer6", 8, 514, 116, 25, "Choose game", {}},
+    {ckBMPButton, "BMPButton7", "dxContainer6", 658, 514, 78, 25, "Close", {}},
+
+    // The game panel, which no visible control opens.
+    {ckdxContainer, "dxContainer7", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckLabel, "Label18", "dxContainer7", 8, 6, 300, 20, "Game Development", kHeading},
+    {ckLabel, "Label19", "dxContainer7", 8, 36, 90, 16, "Game name :", kBold},
+    {ckEdit, "Edit_gamename", "dxContainer7", 100, 32, 240, 22, "", kText},
+    {ckLabel, "LBL_music", "dxContainer7", 360, 36, 300, 16, "Music Quality : NONE", kText},
+    {ckCheckBox, "CheckBox_network", "dxContainer7", 8, 64, 160, 20, "Serial Network", kText},
+    {ckCheckBox, "CheckBox_mmo", "dxContainer7", 170, 64, 80, 20, "MMO", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
+    {ckCheckBox, "CheckBox_actors", "dxContainer7", 250, 64, 80, 20, "Actors", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
+    {ckCheckBox, "CheckBox_voice", "dxContainer7", 330, 64, 80, 20, "Voice", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
+    {ckCheckBox, "CheckBox_endorse", "dxContainer7", 410, 64, 80, 20, "Endorse", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
+    {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development", {}},
+    {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", {}},
+};
+
+QImage InfoIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0, 90, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPixelSize(size - 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "i");
+    return icon;
+}
+
+// A round badge with a thumb's direction: green pointing up, red down.
+QImage ThumbPicture(int size, bool up, const QColor& background)
+{
+    QImage picture(size, size, QImage::Format_ARGB32);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(up ? QColor(40, 160, 60) : QColor(200, 40, 40));
+    painter.drawEllipse(QRectF(1, 1, size - 2.0, size - 2.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const double mid = size / 2.0;
+    const double reach = size * 0.28;
+    const double tip = up ? mid - reach : mid + reach;
+    const double base = up ? mid + reach * 0.2 : mid - reach * 0.2;
+    painter.drawPolygon(QPolygonF({QPointF(mid, tip), QPointF(mid - reach, base),
+                                   QPointF(mid + reach, base)}));
+    const double stemTop = up ? base : mid - reach;
+    painter.drawRect(QRectF(mid - reach * 0.35, stemTop, reach * 0.7, reach * 1.2));
+    return picture;
+}
+
+} // namespace
+
+TForm_development::TForm_development() : TForm("Form_development", "Tools")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(dxButton12, *this, "dxButton12");
+    Bind(dxButton15, *this, "dxButton15");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(dxContainer2, *this, "dxContainer2");
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(Image1, *this, "Image1");
+    Bind(LevelLines[0], *this, "LBL_codelevel");
+    Bind(LevelLines[1], *this, "LBL_gfxlevel");
+    Bind(LevelLines[2], *this, "LBL_editorlevel");
+    Bind(PriceLines[0], *this, "LBL_codeprice");
+    Bind(PriceLines[1], *this, "LBL_gfxprice");
+    Bind(PriceLines[2], *this, "LBL_editorprice");
+    Bind(UpgradeButtons[0], *this, "dxButton13");
+    Bind(UpgradeButtons[1], *this, "dxButton17");
+    Bind(UpgradeButtons[2], *this, "dxButton18");
+    Bind(SmallUpgradeButtons[0], *this, "dxButton25");
+    Bind(SmallUpgradeButtons[1], *this, "dxButton26");
+    Bind(SmallUpgradeButtons[2], *this, "dxButton27");
+    Bind(ToolGrids[0], *this, "StringGrid1");
+    Bind(ToolGrids[1], *this, "StringGrid2");
+    Bind(ToolGrids[2], *this, "StringGrid3");
+    Bind(BMPButton5, *this, "BMPButton5");
+    Bind(dxContainer3, *this, "dxContainer3");
+    Bind(ComboBox2, *this, "ComboBox2");
+    Bind(LBL_status, *this, "LBL_status");
+    Bind(LBL_protection, *this, "LBL_protection");
+    Bind(Image_up, *this, "Image_up");
+    Bind(Image_down, *this, "Image_down");
+    Bind(dxButton21, *this, "dxButton21");
+    Bind(dxButton19, *this, "dxButton19");
+    Bind(dxButton20, *this, "dxButton20");
+    Bind(dxButton24, *this, "dxButton24");
+    Bind(BMPButton4, *this, "BMPButton4");
+
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox2->SetStyle(csDropDownList);
+    LBL_protection->SetWordWrap(true);
+    LBL_protection->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->SetPicture(InfoIcon(Image1->width()));
+    Image_up->SetPicture(ThumbPicture(Image_up->width(), true, palette().window().color()));
+    Image_down->SetPicture(ThumbPicture(Image_down->width(), false, palette().window().color()));
+    for (TStringGrid* grid : ToolGrids) {
+        grid->SetColCount(2);
+        grid->SetFixedRows(1);
+        grid->SetDefaultRowHeight(GridRowHeight);
+    }
+
+    auto bind = [this](const char* name, void (TForm_development::*handler)()) {
+        QObject* control = findChild<QObject*>(name);
+        if (auto* bmp = qobject_cast<TBMPButtonBase*>(control))
+            bmp->OnClick = [this, handler] { (this->*handler)(); };
+        else if (auto* dx = qobject_cast<TdxButton*>(control))
+            dx->OnClick = [this, handler] { (this->*handler)(); };
+    };
+    bind("dxButton12", &TForm_development::dxButton12Click);
+    bind("dxButton6", &TForm_development::dxButton12Click);
+    bind("dxButton15", &TForm_development::dxButton15Click);
+    bind("dxButton7", &TForm_development::dxButton15Click);
+    bind("BMPButton3", &TForm_development::BMPButton3Click);
+    bind("dxButton9", &TForm_development::BMPButton3Click);
+    bind("BMPButton5", &TForm_development::BMPButton5Click);
+    bind("dxButton14", &TForm_development::BMPButton5Click);
+    bind("BMPButton4", &TForm_development::BMPButton4Click);
+    bind("dxButton22", &TForm_development::BMPButton4Click);
+    bind("dxButton13", &TForm_development::dxButton13Click);
+    bind("dxButton25", &TForm_development::dxButton13Click);
+    bind("dxButton17", &TForm_development::dxButton17Click);
+    bind("dxButton26", &TForm_development::dxButton17Click);
+    bind("dxButton18", &TForm_development::dxButton18Click);
+    bind("dxButton27", &TForm_development::dxButton18Click);
+    bind("dxButton21", &TForm_development::dxButton21Click);
+    bind("dxButton20", &TForm_development::dxButton21Click);
+    bind("dxButton19", &TForm_development::dxButton19Click);
+    bind("dxButton24", &TForm_development::dxButton19Click);
+    bind("dxButton16", &TForm_development::dxButton16Click);
+    if (auto* link = findChild<TURLtransparantLabel*>("URLtransparantLabel8"))
+        link->OnClick = [this] { URLtransparantLabel8Click(); };
+    BindPanels();
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+    ComboBox2->OnChange = [this] { ComboBox2Change(); };
+}
+
+std::span<const TControlSpec> TForm_development::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_development::OpenToolsWindow()
+{
+    platformItems_ = ToolsPlatformItems(World());
+    FillToolLevelGrids();
+    // A tools panel left open shows "Choose Platform" again, so its lines
+    // and buttons must not still act on the platform chosen last time.
+    if (dxContainer2->isVisibleTo(this))
+        ToolsPanelRefresh();
+    ShowModal();
+}
+
+void TForm_development::FillToolLevelGrids()
+{
+    ComboBox1->Items().Clear();
+    for (const std::string& item : platformItems_)
+        ComboBox1->Items().Add(item);
+    ComboBox1->SetItemIndex(0);
+    RebuildToolLevelGrids();
+}
+
+void TForm_development::RebuildToolLevelGrids()
+{
+    const TToolLevelGrids view = ToolLevelGridsView(World());
+    for (size_t i = 0; i < ToolGrids.size(); ++i) {
+        TStringGrid& grid = *ToolGrids[i];
+        const auto& rows = view.Rows[i];
+        grid.SetRowCount(static_cast<int>(rows.size()));
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (int col = 0; col < 2; ++col)
+                grid.SetCells(col, static_cast<int>(row), rows[row][static_cast<size_t>(col)]);
+        grid.SetColWidths(0, GridNameWidth);
+        grid.SetColWidths(1, GridLevelWidth);
+        grid.Refresh();
+    }
+}
+
+void TForm_development::ToolsPanelRefresh()
+{
+    const int index = ComboBox1->ItemIndex();
+    const std::string item = index >= 0 ? ComboBox1->Items().Strings(index) : std::string();
+    const TToolsPanelView view = ToolsPanelView(World(), index, item);
+    ToolsPlatform = view.ToolsPlatform;
+    for (size_t i = 0; i < 3; ++i) {
+        LevelLines[i]->SetCaption(view.LevelLines[i]);
+        PriceLines[i]->SetCaption(view.PriceLines[i]);
+        SmallUpgradeButtons[i]->setEnabled(view.UpgradeEnabled[i]);
+        UpgradeButtons[i]->setEnabled(view.UpgradeEnabled[i]);
+        UpgradeButtons[i]->Showall();
+    }
+    RebuildToolLevelGrids();
+}
+
+void TForm_development::RefreshAntiPiracyPanel()
+{
+    const int index = ComboBox2->ItemIndex();
+    const std::string item = index >= 0 ? ComboBox2->Items().Strings(index) : std::string();
+    const TAntiPiracyPanelView view = AntiPiracyPanelView(World(), item);
+    LBL_status->SetCaption(view.StatusLine);
+    LBL_protection->SetCaption(view.StatusText);
+    Image_up->setVisible(view.Picture == TProtectionPicture::ThumbsUp);
+    Image_down->setVisible(view.Picture == TProtectionPicture::ThumbsDown);
+    if (view.SetsButtons) {
+        dxButton20->setEnabled(view.BuyEnabled);
+        dxButton24->setEnabled(view.BuyEnabled);
+    }
+    dxButton21->setEnabled(dxButton20->isEnabled());
+    dxButton19->setEnabled(dxButton24->isEnabled());
+    dxButton21->Showall();
+    dxButton19->Showall();
+}
+
+void TForm_development::ShowPanel(TdxContainer& panel)
+{
+    panel.move(PanelLeft, PanelTop);
+    panel.show();
+    panel.raise();
+}
+
+void TForm_development::dxButton12Click()
+{
+    FillToolLevelGrids();
+    ComboBox1Change();
+    ShowPanel(*dxContainer2);
+}
+
+void TForm_development::dxButton15Click()
+{
+    ComboBox2->Items().Clear();
+    for (const std::string& item : AntiPiracyPlatformItems(World()))
+        ComboBox2->Items().Add(item);
+    ComboBox2->SetItemIndex(0);
+    RefreshAntiPiracyPanel();
+    ShowPanel(*dxContainer3);
+}
+
+void TForm_development::BMPButton3Click()
+{
+    Close();
+}
+
+void TForm_development::BMPButton5Click()
+{
+    dxContainer2->hide();
+}
+
+void TForm_development::BMPButton4Click()
+{
+    dxContainer3->hide();
+}
+
+void TForm_development::ComboBox1Change()
+{
+    ToolsPanelRefresh();
+}
+
+void TForm_development::ComboBox2Change()
+{
+    RefreshAntiPiracyPanel();
+}
+
+void TForm_development::UpgradeTool(int tool)
+{
+    const TCommandResult result = ::UpgradeTool(World(), ToolsPlatform, static_cast<TDevTool>(tool));
+    if (!result.Ok)
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+    ToolsPanelRefresh();
+    RefreshDesktop();
+}
+
+void TForm_development::dxButton13Click()
+{
+    UpgradeTool(static_cast<int>(TDevTool::Code));
+}
+
+void TForm_development::dxButton17Click()
+{
+    UpgradeTool(static_cast<int>(TDevTool::Gfx));
+}
+
+void TForm_development::dxButton18Click()
+{
+    UpgradeTool(static_cast<int>(TDevTool::Editor));
+}
+
+void TForm_development::BuyProtection(bool advanced)
+{
+    const int index = ComboBox2->ItemIndex();
+    const std::string item = index >= 0 ? ComboBox2->Items().Strings(index) : std::string();
+    const int32_t platform = PlatformOfItem(item);
+    const TProtection kind = advanced ? TProtection::Advanced : TProtection::Standard;
+    TCommandResult result = CheckProtectionPurchase(World(), platform);
+    if (result.Ok) {
+        const int32_t price = DrawProtectionPrice(World(), platform, kind);
+        if (ShowBox("Buy Piracy Protection",
+                    "The Piracy protection will cost you :" + std::to_string(price) +
+                        "$\r\nDo you want to buy it ?",
+                    true, true))
+            result = ::BuyProtection(World(), platform, kind, price);
+    }
+    if (!result.Ok && !result.Caption.empty())
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+    RefreshAntiPiracyPanel();
+    RefreshDesktop();
+}
+
+void TForm_development::dxButton21Click()
+{
+    BuyProtection(false);
+}
+
+void TForm_development::dxButton19Click()
+{
+    BuyProtection(true);
+}
+
+void TForm_development::dxButton16Click()
+{
+    ShowNotice("Not in this beta", "Not coded yet :-) wait for the the next release", NoticeMs);
+}
+
+void TForm_development::URLtransparantLabel8Click()
+{
+    if (auto* link = findChild<QWidget*>("URLtransparantLabel8"))
+        ::OpenWebPage(link->toolTip().toStdString(), true);
+}
+
+void TForm_development::FormClose()
+{
+    RefreshDesktop();
+}
+
+void OpenToolsWindow()
+{
+    if (Form_development)
+        Form_development->OpenToolsWindow();
+}

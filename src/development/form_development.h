@@ -1,12 +1,144 @@
 #pragma once
-// The development tools and copy protection screen.
+// The tools window: development tool licences and copy protection, bought
+// for one platform at a time, on two panels below a button bar. It also
+// holds the engine, game and sequel panels that no visible control opens.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
+
+class TBMPButton;
+class TBMPButtonbig;
+class TCheckBox;
+class TCheckListBox;
+class TComboBox;
+class TEdit;
+class TKxSpinEdit;
+class TdxButton;
+class TdxContainer;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TStringGrid;
+class QWidget;
 
 class TForm_development : public TForm {
     Q_OBJECT
 public:
     TForm_development();
+    std::span<const TControlSpec> Layout() const override;
+
+    // Rebuilds the known platforms, resets the tools panel's choice and its
+    // grids, then shows the window modally.
+    void OpenToolsWindow();
+    void FillToolLevelGrids();
+    void RebuildToolLevelGrids();
+    void RefreshAntiPiracyPanel();
+
+    void dxButton12Click();
+    void dxButton15Click();
+    void BMPButton3Click();
+    void BMPButton5Click();
+    void BMPButton4Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void dxButton13Click();
+    void dxButton17Click();
+    void dxButton18Click();
+    void dxButton21Click();
+    void dxButton19Click();
+    void dxButton16Click();
+    void URLtransparantLabel8Click();
+
+    // The platform chosen on the tools panel, 0 when none.
+    int ToolsPlatform = 0;
+
+    TdxContainer* dxContainer1; // the button bar
+    TBMPButton* dxButton12;
+    TBMPButton* dxButton15;
+    TBMPButton* BMPButton3;
+    TdxContainer* dxContainer2; // the tools panel
+    TComboBox* ComboBox1;
+    TImage* Image1;
+    std::array<TLabel*, 3> LevelLines{};
+    std::array<TLabel*, 3> PriceLines{};
+    std::array<TBMPButton*, 3> UpgradeButtons{};
+    std::array<TdxButton*, 3> SmallUpgradeButtons{};
+    std::array<TStringGrid*, 3> ToolGrids{};
+    TBMPButton* BMPButton5;
+    TdxContainer* dxContainer3; // the copy-protection panel
+    TComboBox* ComboBox2;
+    TLabel* LBL_status;
+    TLabel* LBL_protection;
+    TImage* Image_up;
+    TImage* Image_down;
+    TBMPButtonbig* dxButton21;
+    TBMPButtonbig* dxButton19;
+    TdxButton* dxButton20;
+    TdxButton* dxButton24;
+    TBMPButton* BMPButton4;
+
+    // The engine, game and sequel panels, which no visible control opens.
+    void dxButton2Click();  // "New Engine"
+    void dxButton3Click();  // "New Game"
+    void dxButton11Click(); // "Make Sequel..."
+    void dxButton8Click();  // the engine panel's "Find"
+    void dxButton23Click(); // "Choose game"
+    void CheckListBoxClickCheck(int list);
+    void Comboengine_genreChange();
+    void KxSpinEdit2Change();
+    void EstimateEngineWork();
+    void OpenGamePanel();
+    void URLtransparantLabel3Click();
+
+    int32_t EnginePlatform = 0;
+    int32_t EngineGenre = 0;
+    uint8_t SequelPanelMode = 0;
+    int32_t SequelPanelYear = 0;
+    int32_t SequelPanelRow = 0;
+    int32_t MusicLevel = 0;
+
+    TdxContainer* dxContainer4; // the engine panel
+    TdxContainer* dxContainer5; // its genre, platform and functions box
+    std::array<TCheckListBox*, 3> FunctionLists{};
+    TComboBox* Comboengine_genre;
+    TComboBox* Comboengine_platform;
+    std::array<TCheckBox*, 4> ExtremeBoxes{};
+    TKxSpinEdit* KxSpinEdit2;
+    TLabel* LBL_enginelines;
+    TLabel* LBL_engineweeks;
+    TLabel* LBL_enginetotal;
+    TLabel* LBL_enginecost;
+    TLabel* LBL_enginescore;
+    TdxContainer* dxContainer6; // the sequel panel
+    TStringGrid* StringGrid4;
+    TdxContainer* dxContainer7; // the game panel
+    TEdit* Edit_gamename;
+    TLabel* LBL_music;
+    std::array<TCheckBox*, 4> OptionalExtras{}; // MMO, actors, voice, endorse
+    TCheckBox* CheckBox_network;
+
+protected:
+    void FormClose() override;
+
+private:
+    void ToolsPanelRefresh();
+    void UpgradeTool(int tool);
+    void BuyProtection(bool advanced);
+    void ShowPanel(TdxContainer& panel);
+    void BindPanels();
+
+    std::array<std::vector<std::string>, 3> engineLists_;
+    std::array<std::vector<bool>, 3> engineTicks_;
+    std::vector<std::array<std::string, 5>> sequelRows_;
+
+    std::vector<std::string> platformItems_;
 };
 
 extern TForm_development* Form_development;
+
+// Opens the tools window (modal) with its platform list rebuilt.
+void OpenToolsWindow();

@@ -1,5 +1,287 @@
 #include "development/form_engine_deal.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_long.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/up_down.h"
+#include "platform/string_grid.h"
+
 TForm_EngineDeal* Form_EngineDeal = nullptr;
 
-TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "") {}
+namespace {
+
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 400;
+constexpr int NoticeMs = 3000;
+constexpr int GridRowHeight = 17;
+
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kVerdict{"Arial", 11, fsBold};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name        parent left top  w    h   caption  style
+    {ckRichEdit, "RichEdit1", "", 16, 16, 608, 90, "", kText},
+    {ckLabel, "Label1", "", 16, 126, 100, 18, "Will pay you:", kBold},
+    {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kText},
+    {ckLabel, "Label2", "", 234, 126, 16, 18, "$", kBold},
+    {ckLabel, "Label3", "", 16, 160, 100, 18, "You get ", kBold},
+    {ckEdit, "Edit1", "", 120, 156, 44, 22, "0", kText},
+    {ckUpDown, "UpDown1", "", 164, 156, 17, 22, "", {}},
+    {ckLabel, "Label4", "", 188, 160, 120, 18, "% of the sales ", kBold},
+    {ckLabel, "Label5", "", 16, 194, 240, 18, "Assign one of your employees for", kBold},
+    {ckEdit, "Edit2", "", 256, 190, 44, 22, "26", kText},
+    {ckUpDown, "UpDown2", "", 300, 190, 17, 22, "", {}},
+    {ckLabel, "Label6", "", 16, 218, 600, 18,
+     "Weeks supporting the company while they develope the game", kText},
+    {ckImage, "Image_up", "", 16, 254, 40, 40, "", {.hidden = true}},
+    {ckImage, "Image_down", "", 16, 254, 40, 40, "", {.hidden = true}},
+    {ckLabel, "LBL_verdict", "", 66, 264, 540, 22, "", kVerdict},
+    {ckBMPButton, "dxButton1", "", 16, 356, 78, 25, "Suggest", {}},
+    {ckBMPButton, "dxButton4", "", 104, 356, 78, 25, "Make Deal", {.disabled = true}},
+    {ckBMPButton, "dxButton2", "", 192, 356, 78, 25, "No Deal", {}},
+    {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", {}},
+    {ckPanel, "Panel1", "", 0, 0, ClientWidth, ClientHeight, "", {.hidden = true}},
+    {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kText},
+    {ckBMPButtonlong, "dxButton5", "Panel1", 16, 356, 116, 25, "Start Negotiation", {}},
+};
+
+QImage ThumbPicture(int size, bool up, const QColor& background)
+{
+    QImage picture(size, size, QImage::Format_ARGB32);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(up ? QColor(40, 160, 60) : QColor(200, 40, 40));
+    painter.drawEllipse(QRectF(1, 1, size - 2.0, size - 2.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const double mid = size / 2.0;
+    const double reach = size * 0.28;
+    const double tip = up ? mid - reach : mid + reach;
+    const double base = up ? mid + reach * 0.2 : mid - reach * 0.2;
+    painter.drawPolygon(QPolygonF({QPointF(mid, tip), QPointF(mid - reach, base),
+                                   QPointF(mid + reach, base)}));
+    const double stemTop = up ? base : mid - reach;
+    painter.drawRect(QRectF(mid - reach * 0.35, stemTop, reach * 0.7, reach * 1.2));
+    return picture;
+}
+
+void SetupUpDown(TUpDown& upDown, TEdit& edit, int minimum, int maximum, int step)
+{
+    upDown.SetThousands(false);
+    upDown.SetWrap(false);
+    upDown.SetMin(minimum);
+    upDown.SetMax(maximum);
+    upDown.SetIncrement(step);
+    const QRect box = edit.geometry();
+    const QRect arrows = upDown.geometry();
+    upDown.SetAssociate(&edit);
+    edit.setGeometry(box);
+    upDown.setGeometry(arrows);
+}
+
+} // namespace
+
+TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
+    Bind(Edit1, *this, "Edit1");
+    Bind(UpDown1, *this, "UpDown1");
+    Bind(Edit2, *this, "Edit2");
+    Bind(UpDown2, *this, "UpDown2");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton4, *this, "dxButton4");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(dxButton3, *this, "dxButton3");
+    Bind(LBL_verdict, *this, "LBL_verdict");
+    Bind(Image_up, *this, "Image_up");
+    Bind(Image_down, *this, "Image_down");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(Panel1, *this, "Panel1");
+    Bind(StringGrid1, *this, "StringGrid1");
+    Bind(dxButton5, *this, "dxButton5");
+
+    KxSpinEdit1->SetMinValue(10000);
+    KxSpinEdit1->SetMaxValue(1000000);
+    KxSpinEdit1->SetIncrement(5000);
+    KxSpinEdit1->SetValue(10000);
+    SetupUpDown(*UpDown1, *Edit1, 0, 10, 1);
+    UpDown1->SetPosition(0);
+    SetupUpDown(*UpDown2, *Edit2, 26, 104, 4);
+    UpDown2->SetPosition(26);
+    RichEdit1->setReadOnly(true);
+    Image_up->SetPicture(ThumbPicture(Image_up->width(), true, palette().window().color()));
+    Image_down->SetPicture(ThumbPicture(Image_down->width(), false, palette().window().color()));
+    StringGrid1->SetColCount(4);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->SetDefaultRowHeight(GridRowHeight);
+
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton4->OnClick = [this] { dxButton4Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+    dxButton3->OnClick = [this] { dxButton3Click(); };
+    dxButton5->OnClick = [this] { dxButton5Click(); };
+    KxSpinEdit1->OnChange = [this] { TermsChanged(); };
+    UpDown1->OnClick = [this](TUDBtnType) { TermsChanged(); };
+    UpDown2->OnClick = [this](TUDBtnType) { TermsChanged(); };
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { TermsChanged(); });
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { TermsChanged(); });
+}
+
+std::span<const TControlSpec> TForm_EngineDeal::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_EngineDeal::ShowCandidates()
+{
+    candidates_ = EngineDealCandidates(World());
+    StringGrid1->SetRowCount(static_cast<int>(candidates_.size()) + 1);
+    const char* header[] = {"Game", "Release", "Year", "Row"};
+    for (int col = 0; col < 4; ++col)
+        StringGrid1->SetCells(col, 0, header[col]);
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        StringGrid1->SetCells(0, row, candidates_[i].Title);
+        StringGrid1->SetCells(1, row, candidates_[i].ReleaseDate);
+        StringGrid1->SetCells(2, row, std::to_string(candidates_[i].Year));
+        StringGrid1->SetCells(3, row, std::to_string(candidates_[i].Row));
+    }
+    StringGrid1->SetColWidths(0, 300);
+    StringGrid1->SetColWidths(1, 100);
+    StringGrid1->Refresh();
+    StringGrid1->setColumnHidden(2, true);
+    StringGrid1->setColumnHidden(3, true);
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TForm_EngineDeal::dxButton5Click()
+{
+    const int row = StringGrid1->Row();
+    if (row < 1 || row > static_cast<int>(candidates_.size()))
+        return;
+    const TEngineDealCandidate& chosen = candidates_[static_cast<size_t>(row - 1)];
+    Panel1->hide();
+    OpenEngineDeal(chosen.Year, chosen.Row, chosen.Platform, chosen.Genre);
+}
+
+void TForm_EngineDeal::OpenEngineDeal(int32_t year, int32_t row, int32_t platform, int32_t genre)
+{
+    Deal = TEngineDealState{};
+    Deal.EngineDealGameYear = year;
+    Deal.EngineDealGameRow = row;
+    Deal.EngineDealPlatform = platform;
+    Deal.EngineDealGenre = genre;
+    ShowEngineDealTerms();
+    Image_up->hide();
+    Image_down->hide();
+    Deal.EngineDealLimit = ComputeEngineDealPrice(World(), Deal);
+    ShowEngineDealTerms();
+
+    const TEngineDealFacts facts = EngineDealFacts(World(), year, row);
+    const TFontSpec label{"Courier New", 9, clBlack, true};
+    const TFontSpec value{"Arial", 9, 0x00800000, false};
+    RichEdit1->SetText("");
+    const std::pair<const char*, std::string> lines[] = {
+        {"Deveolper : ", facts.Developer},
+        {"Game      : ", facts.Title},
+        {"Game Preview score : ", facts.PreviewScore},
+        {"Game release date  : ", facts.ReleaseDate},
+    };
+    for (const auto& [caption, text] : lines) {
+        RichEditWrite(*RichEdit1, caption, label, TRichEditWriteMode::Append);
+        RichEditWrite(*RichEdit1, text + "\r\n", value, TRichEditWriteMode::Append);
+    }
+    dxButton4->setEnabled(false);
+    if (Deal.EngineDealInterested == 0) {
+        LBL_verdict->SetCaption("We are not interrested");
+        Image_down->show();
+        dxButton1->setEnabled(false);
+    } else {
+        LBL_verdict->SetCaption("What is you offer ?");
+        dxButton1->setEnabled(true);
+        UpDown1->setEnabled(true);
+        UpDown2->setEnabled(true);
+    }
+    if (!isVisible())
+        ShowModal();
+}
+
+void TForm_EngineDeal::ShowEngineDealTerms()
+{
+    filling_ = true;
+    KxSpinEdit1->SetValue(Deal.EngineDealPrice);
+    UpDown1->SetPosition(Deal.EngineDealPercent);
+    UpDown2->SetPosition(Deal.EngineDealWeeks);
+    filling_ = false;
+}
+
+void TForm_EngineDeal::TermsChanged()
+{
+    if (filling_)
+        return;
+    dxButton4->setEnabled(false);
+}
+
+void TForm_EngineDeal::dxButton1Click()
+{
+    Deal.EngineDealPrice = static_cast<int32_t>(std::llround(KxSpinEdit1->Value()));
+    if (UpDown1->Position() > 10)
+        UpDown1->SetPosition(10);
+    Deal.EngineDealPercent = UpDown1->Position();
+    Deal.EngineDealWeeks = UpDown2->Position();
+    const int32_t rating = EngineDealFacts(World(), Deal.EngineDealGameYear,
+                                           Deal.EngineDealGameRow)
+                               .Rating;
+    const bool accepted = EvaluateEngineDealOffer(Deal, rating, Deal.EngineDealPrice,
+                                                  Deal.EngineDealPercent, Deal.EngineDealWeeks);
+    LBL_verdict->SetCaption(accepted ? "Great, lets make the deal." : "Not on these terms");
+    dxButton4->setEnabled(accepted);
+    Image_up->setVisible(accepted);
+    Image_down->setVisible(!accepted);
+}
+
+void TForm_EngineDeal::dxButton4Click()
+{
+    const bool ok = ShowBox("Choose a Team Leader",
+                            "Choose the team leader for this support project.\r\nThe choosen "
+                            "employee will be assigned for this project for " +
+                                std::to_string(Deal.EngineDealWeeks) + " Weeks.",
+                            false, false);
+    // No leader can be chosen for a support project yet, so the deal is
+    // never booked.
+    if (ok)
+        ShowNotice("Project canceled", "You did not choose a team leader", NoticeMs);
+    else
+        ShowNotice("Project canceled", "You canceled the project", NoticeMs);
+    ShowCandidates();
+}
+
+void TForm_EngineDeal::dxButton2Click()
+{
+    Close();
+}
+
+void TForm_EngineDeal::dxButton3Click()
+{
+    Close();
+}

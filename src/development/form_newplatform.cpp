@@ -1,5 +1,257 @@
 #include "development/form_newplatform.h"
 
+#include <QHeaderView>
+
+#include "controls/widgets/bmp_button.h"
+#include "engine/commands/new_platform_commands.h"
+#include "engine/game_database.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/label.h"
+#include "model/game_globals.h"
+#include "platform/string_grid.h"
+
 TForm_newplatform* Form_newplatform = nullptr;
 
-TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New Platform") {}
+namespace {
+
+constexpr int ClientWidth = 720;
+constexpr int ClientHeight = 470;
+constexpr int GridRowHeight = 17;
+constexpr std::array<int, 4> GridWidths = {190, 80, 70, 50};
+
+constexpr TControlStyle kHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBold{"Arial", 9, fsBold};
+
+constexpr TControlSpec kLayout[] = {
+    // kind        name        parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 16, 16, 104, 18, "Platform Name :", kBold},
+    {ckEdit, "Edit1", "", 124, 13, 200, 22, "", kText},
+    {ckLabel, "Label2", "", 16, 48, 104, 18, "Team leader :", kBold},
+    {ckLabel, "LBL_leader", "", 124, 48, 110, 18, "None", kText},
+    {ckBMPButton, "dxButton3", "", 246, 44, 78, 25, "Find", {}},
+    {ckComboBox, "ComboLeader", "", 124, 74, 200, 22, "", kText},
+    {ckCheckBox, "CheckBox1", "", 16, 108, 150, 20, "Bundle Controller", kText},
+    {ckCheckBox, "CheckBox2", "", 170, 108, 150, 20, "Bundle Game", kText},
+    {ckLabel, "Label3", "", 344, 16, 110, 18, "CPU :", kBold},
+    {ckComboBox, "ComboCpu", "", 456, 13, 200, 22, "", kText},
+    {ckLabel, "Label4", "", 344, 44, 110, 18, "CPU 2:", kBold},
+    {ckComboBox, "ComboCpu2", "", 456, 41, 200, 22, "", kText},
+    {ckLabel, "Label5", "", 344, 72, 110, 18, "GPU : (graphics)", kBold},
+    {ckComboBox, "ComboGpu", "", 456, 69, 200, 22, "", kText},
+    {ckLabel, "Label6", "", 344, 100, 110, 18, "SPU : (Sound) ", kBold},
+    {ckComboBox, "ComboSpu", "", 456, 97, 200, 22, "", kText},
+    {ckLabel, "Label7", "", 344, 128, 110, 18, "Ram : (Memory) ", kBold},
+    {ckComboBox, "ComboRam", "", 456, 125, 200, 22, "", kText},
+    {ckCheckBox, "CheckBox3", "", 16, 150, 70, 20, "CPUs", kText},
+    {ckCheckBox, "CheckBox4", "", 90, 150, 70, 20, "GPUs", kText},
+    {ckCheckBox, "CheckBox5", "", 164, 150, 70, 20, "SPUs", kText},
+    {ckStringGrid, "Cpugrid", "", 16, 176, 420, 236, "", kText},
+    {ckLabel, "LBL_cost", "", 456, 190, 250, 18, "", kHeading},
+    {ckLabel, "Label8", "", 456, 224, 250, 18, "Hardware design score :", kBold},
+    {ckLabel, "LBL_score", "", 456, 246, 250, 18, "", kHeading},
+    {ckBMPButton, "dxButton1", "", 540, 430, 78, 25, "Start project", {}},
+    {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", {}},
+};
+
+std::string ChosenItem(const TComboBox& box)
+{
+    const int index = box.ItemIndex();
+    return index >= 0 ? box.Items().Strings(index) : std::string();
+}
+
+void Fill(TComboBox& box, const std::vector<std::string>& items)
+{
+    box.Items().Clear();
+    for (const std::string& item : items)
+        box.Items().Add(item);
+}
+
+} // namespace
+
+TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New Platform")
+{
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(Edit1, *this, "Edit1");
+    Bind(ComboLeader, *this, "ComboLeader");
+    Bind(LBL_leader, *this, "LBL_leader");
+    Bind(ComboCpu, *this, "ComboCpu");
+    Bind(ComboCpu2, *this, "ComboCpu2");
+    Bind(ComboGpu, *this, "ComboGpu");
+    Bind(ComboSpu, *this, "ComboSpu");
+    Bind(ComboRam, *this, "ComboRam");
+    Bind(CheckBox1, *this, "CheckBox1");
+    Bind(CheckBox2, *this, "CheckBox2");
+    Bind(CheckBox3, *this, "CheckBox3");
+    Bind(CheckBox4, *this, "CheckBox4");
+    Bind(CheckBox5, *this, "CheckBox5");
+    Bind(Cpugrid, *this, "Cpugrid");
+    Bind(LBL_cost, *this, "LBL_cost");
+    Bind(LBL_score, *this, "LBL_score");
+    Bind(dxButton1, *this, "dxButton1");
+    Bind(dxButton2, *this, "dxButton2");
+    Bind(dxButton3, *this, "dxButton3");
+
+    Edit1->SetMaxLength(25);
+    for (TComboBox* box : {ComboLeader, ComboCpu, ComboCpu2, ComboGpu, ComboSpu, ComboRam})
+        box->SetStyle(csDropDownList);
+    for (TCheckBox* box : {CheckBox3, CheckBox4, CheckBox5})
+        box->SetChecked(true);
+    Cpugrid->SetFixedRows(1);
+    Cpugrid->SetColCount(4);
+    Cpugrid->SetDefaultRowHeight(GridRowHeight);
+
+    dxButton1->OnClick = [this] { dxButton1Click(); };
+    dxButton2->OnClick = [this] { dxButton2Click(); };
+    dxButton3->OnClick = [this] { dxButton3Click(); };
+    ComboCpu->OnChange = [this] { ComboCpuChange(); };
+    for (TComboBox* box : {ComboCpu2, ComboGpu, ComboSpu, ComboRam})
+        box->OnChange = [this] { ComputePlatformCostAndScore(); };
+    ComboLeader->OnChange = [this] {
+        LBL_leader->SetCaption(Leader() == 0 ? "None" : World().Employees[Leader()].Name.Str());
+    };
+    for (TCheckBox* box : {CheckBox1, CheckBox2})
+        box->OnClick = [this] { ComputePlatformCostAndScore(); };
+    for (TCheckBox* box : {CheckBox3, CheckBox4, CheckBox5})
+        box->OnClick = [this] { FillChipGrid(false); };
+    connect(Cpugrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { CpugridHeadClick(column); });
+}
+
+std::span<const TControlSpec> TForm_newplatform::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_newplatform::FormShow()
+{
+    CheckBox1->SetChecked(false);
+    CheckBox2->SetChecked(false);
+    Fill(*ComboLeader, LeaderChoiceItems(World()));
+    ComboLeader->SetItemIndex(0);
+    LBL_leader->SetCaption("None");
+    ComboRam->SetItemIndex(0);
+    FillChipGrid(true);
+    for (TComboBox* box : {ComboCpu, ComboCpu2, ComboGpu, ComboSpu})
+        box->SetItemIndex(0);
+    ComboCpu2->setEnabled(false);
+    ComputePlatformCostAndScore();
+}
+
+int32_t TForm_newplatform::Leader() const
+{
+    return EmployeeOfItem(ChosenItem(*ComboLeader));
+}
+
+TNewPlatformDesign TForm_newplatform::Design() const
+{
+    TNewPlatformDesign design;
+    design.MainCpu = ChipOfItem(ChosenItem(*ComboCpu));
+    design.SecondCpu = ChipOfItem(ChosenItem(*ComboCpu2));
+    design.Gpu = ChipOfItem(ChosenItem(*ComboGpu));
+    design.Spu = ChipOfItem(ChosenItem(*ComboSpu));
+    design.RamGrade = ComboRam->ItemIndex();
+    design.BundleController = CheckBox1->Checked();
+    design.BundleGame = CheckBox2->Checked();
+    return design;
+}
+
+void TForm_newplatform::FillChipGrid(bool refill)
+{
+    rows_ = ChipGridRows(World(), CheckBox3->Checked(), CheckBox4->Checked(), CheckBox5->Checked());
+    sortColumn_ = 1;
+    sortAscending_ = true;
+    ShowGrid();
+    if (refill) {
+        Fill(*ComboCpu, ChipChoiceItems(World(), 1));
+        Fill(*ComboCpu2, ChipChoiceItems(World(), 1));
+        Fill(*ComboGpu, ChipChoiceItems(World(), 2));
+        Fill(*ComboSpu, ChipChoiceItems(World(), 4));
+        const int ram = ComboRam->ItemIndex();
+        Fill(*ComboRam, RamChoiceItems());
+        ComboRam->SetItemIndex(ram < 0 ? 1 : ram);
+    }
+    ComputePlatformCostAndScore();
+}
+
+void TForm_newplatform::ShowGrid()
+{
+    Cpugrid->SetRowCount(static_cast<int>(rows_.size()) + 1);
+    const std::array<const char*, 4> header = {"CPU name", "Speed Index", "Price", "Type"};
+    for (int col = 0; col < 4; ++col) {
+        Cpugrid->SetCells(col, 0, header[static_cast<size_t>(col)]);
+        Cpugrid->SetColWidths(col, GridWidths[static_cast<size_t>(col)]);
+    }
+    for (size_t row = 0; row < rows_.size(); ++row)
+        for (int col = 0; col < 4; ++col)
+            Cpugrid->SetCells(col, static_cast<int>(row) + 1, rows_[row][static_cast<size_t>(col)]);
+    Cpugrid->Refresh();
+}
+
+void TForm_newplatform::CpugridHeadClick(int column)
+{
+    sortAscending_ = column == sortColumn_ ? !sortAscending_ : true;
+    sortColumn_ = column;
+    SortChipRows(rows_, column, sortAscending_);
+    ShowGrid();
+}
+
+void TForm_newplatform::ComputePlatformCostAndScore()
+{
+    const TNewPlatformEstimate estimate = ::ComputePlatformCostAndScore(World(), Design());
+    NewPlatformUnitCost = estimate.UnitCost;
+    NewPlatformScore = estimate.Score;
+    LBL_cost->SetCaption(estimate.CostLine);
+    LBL_score->SetCaption(estimate.ScoreLine);
+}
+
+void TForm_newplatform::ComboCpuChange()
+{
+    const bool chosen = ComboCpu->ItemIndex() > 0;
+    if (!chosen)
+        ComboCpu2->SetItemIndex(0);
+    ComboCpu2->setEnabled(chosen);
+    ComputePlatformCostAndScore();
+}
+
+void TForm_newplatform::dxButton3Click()
+{
+    FillChipGrid(false);
+}
+
+void TForm_newplatform::dxButton1Click()
+{
+    int32_t slot = 0;
+    const TCommandResult result =
+        StartNewPlatformProject(World(), Design(), Edit1->Text(), Leader(),
+                                GameDatabase().List_games.RowCount(), slot);
+    if (!result.Ok) {
+        const bool leaderNotice = result.Caption == "No Team Manager choosen" ||
+                                  result.Caption == "Platform complexity";
+        ShowNotice(result.Caption, result.Text, leaderNotice ? 7000 : 4000);
+        return;
+    }
+    RefreshDesktop();
+    ShowDialogBox("Assign Employees",
+                  "To finish project faster you need to assign Additional Employess to this "
+                  "project.\r\nAssign employees now ?",
+                  true);
+    if (DialogBoxAnswer != 1)
+        ShowNotice("Assign Employees",
+                   "Remember to assign employess to project for faster completion\r\nYou can "
+                   "assign employees by right clicking on the project in the \"current task\" box",
+                   9000);
+    Close();
+}
+
+void TForm_newplatform::dxButton2Click()
+{
+    Close();
+}

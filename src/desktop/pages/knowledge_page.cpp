@@ -411,7 +411,7 @@ void TKnowledgePage::MenuItem6Click()
 void TKnowledgePage::MenuItem8Click()
 {
     if (Form_development)
-        OpenScreen(*Form_development, false);
+        OpenToolsWindow();
 }
 
 void TKnowledgePage::MakePlatform1Click()

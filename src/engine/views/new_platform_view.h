@@ -1,0 +1,63 @@
+#pragma once
+// The new platform form: the chips on offer, the unit cost and design score
+// of a chosen design, and whether a leader's hardware knowledge is enough.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TWorld;
+
+// What the player has chosen on the form. Chips are table indexes, 0 for
+// none; the memory grade is 0..2, -1 for none.
+struct TNewPlatformDesign {
+    int32_t MainCpu = 0;
+    int32_t SecondCpu = 0;
+    int32_t Gpu = 0;
+    int32_t Spu = 0;
+    int32_t RamGrade = -1;
+    bool BundleController = false;
+    bool BundleGame = false;
+};
+
+struct TNewPlatformEstimate {
+    int32_t UnitCost = 0;
+    int32_t Score = 0;
+    std::string CostLine;  // "Approx. per unit : " cost "$"
+    std::string ScoreLine; // the design score's text
+};
+
+// Integer arithmetic throughout; the score is 0 when the speed sum is 0 or
+// less or the top speeds add up to nothing.
+TNewPlatformEstimate ComputePlatformCostAndScore(const TWorld& world,
+                                                 const TNewPlatformDesign& design);
+
+// True when a leader with this hardware knowledge can lead a design of this
+// score: anyone below 900, then at least 50, 60 (1000), 70 (1050), 80 (1100)
+// and 90 (1200).
+bool LeaderFitsPlatform(int32_t score, int32_t hardware);
+
+// The choice of one chip kind (1 CPU, 2 GPU, 4 sound): "None", then every
+// released chip of the kind as its name and " (" cut at 27, its speed index,
+// ")", blanks, ";" and its index.
+std::vector<std::string> ChipChoiceItems(const TWorld& world, int32_t chipType);
+// The chip an item names; 0 for "None" and anything that is no chip.
+int32_t ChipOfItem(const std::string& item);
+// The three memory sizes of the current year.
+std::vector<std::string> RamChoiceItems();
+
+// The chip grid: released chips of the kinds shown (chips of type 3 always),
+// sorted by speed index, each as name, speed index, price and kind text.
+std::vector<std::array<std::string, 4>> ChipGridRows(const TWorld& world, bool cpus, bool gpus,
+                                                     bool spus);
+
+// Sorts grid rows by a column: numerically when the first row's cell is an
+// integer, else as text.
+void SortChipRows(std::vector<std::array<std::string, 4>>& rows, int column, bool ascending);
+
+// The player's employees who could lead the project: "None", then each as
+// name, " (Hardware " knowledge ")", blanks, ";" and the Employees index.
+std::vector<std::string> LeaderChoiceItems(const TWorld& world);
+// The employee a leader item names; 0 for "None".
+int32_t EmployeeOfItem(const std::string& item);

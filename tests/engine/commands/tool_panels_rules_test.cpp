@@ -1,0 +1,238 @@
+// The rules of the tools window's engine, game and sequel panels.
+
+#include "engine/tool_panels_rules.h"
+
+#include "command_fixture.h"
+#include "model/game_globals.h"
+
+namespace {
+
+class ToolPanelsRules : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        CurrentYear = 1990;
+        CurrentWeek = 10;
+    }
+};
+
+// Three eras of two or three features and one that has not begun.
+const char* const SmallMemo = "*1;1977\nText mode;100\nAnimated Text;150\nKeyboard;100\n\n"
+                              "*2;1982\nSprites;200\nScrolling;180\n\n"
+                              "*3;1986\nParallax;250\nSamples;200\nMouse;120\nSaves;80\n\n"
+                              "*4;1991\nRaycast;400\n";
+
+TEST_F(ToolPanelsRules, FunctionListsComeFromTheLatestThreeErasThatBegan)
+{
+    const TEngineFunctionLists lists = FillEngineFunctionLists(SmallMemo, 1990);
+    EXPECT_EQ(lists[2], (std::vector<std::string>{
+                            "Parallax (2750 Codelines)", "Samples (2200 Codelines)",
+                            "Mouse (1320 Codelines)", "Saves (880 Codelines)"}));
+    EXPECT_EQ(lists[1], (std::vector<std::string>{"Sprites (1600 Codelines)",
+                                                  "Scrolling (1440 Codelines)"}));
+    EXPECT_EQ(lists[0],
+              (std::vector<std::string>{"Text mode (500 Codelines)", "Animated Text (750 Codelines)",
+                                        "Keyboard (500 Codelines)"}));
+    // A year later the fourth era is the advanced one; before 1982 only one
+    // era has begun.
+    EXPECT_EQ(FillEngineFunctionLists(SmallMemo, 1991)[2].front(), "Raycast (4400 Codelines)");
+    const TEngineFunctionLists early = FillEngineFunctionLists(SmallMemo, 1981);
+    EXPECT_EQ(early[2].size(), 3u);
+    EXPECT_TRUE(early[1].empty());
+    EXPECT_TRUE(early[0].empty());
+    // The game's own memo has fourteen eras from 1977 to 2009.
+    EXPECT_EQ(FillEngineFunctionLists(EngineEvolutionMemo, 1977)[2].front(),
+              "Text mode (1100 Codelines)");
+    EXPECT_EQ(FillEngineFunctionLists(EngineEvolutionMemo, 2030)[0].size(), 4u);
+}
+
+TEST_F(ToolPanelsRules, DefaultTicksAndTheRowRule)
+{
+    const TEngineFunctionLists lists = FillEngineFunctionLists(SmallMemo, 1990);
+    TEngineFunctionTicks ticks = CheckDefaultEngineFunctions(lists);
+    // Rows 0, 1 and 2 from the simple list (it has three), row 3 from the
+    // standard... which has two, so from the advanced list.
+    EXPECT_EQ(ticks[0], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(ticks[1], (std::vector<bool>{false, false}));
+    EXPECT_EQ(ticks[2], (std::vector<bool>{false, false, false, true}));
+
+    // Ticking the advanced item of row 0 clears the row elsewhere.
+    TickEngineFunction(lists, ticks, 2, 0, true);
+    EXPECT_FALSE(ticks[0][0]);
+    EXPECT_TRUE(ticks[2][0]);
+    // Clearing it leaves the row empty: the simple item comes back.
+    TickEngineFunction(lists, ticks, 2, 0, false);
+    EXPECT_TRUE(ticks[0][0]);
+    // The simple item cannot be cleared alone.
+    TickEngineFunction(lists, ticks, 0, 1, false);
+    EXPECT_TRUE(ticks[0][1]);
+    // Row 3 exists only in the advanced list and may stay empty.
+    TickEngineFunction(lists, ticks, 2, 3, false);
+    EXPECT_FALSE(ticks[2][3]);
+}
+
+TEST_F(ToolPanelsRules, EngineWorkEstimate)
+{
+    const TEngineFunctionLists lists = {std::vector<std::string>{"A (1000 Codelines)"},
+                                        std::vector<std::string>{"B (2000 Codelines)"},
+                                        std::vector<std::string>{"C (3000 Codelines)"}};
+    const TEngineFunctionTicks all = {std::vector<bool>{true}, std::vector<bool>{true},
+                                      std::vector<bool>{true}};
+    world->Platforms[4].Name = "Orbix";
+    world->GameState.CodeToolLevel[4] = 1;
+    struct Case {
+        const char* name;
+        TEngineExtremes extremes;
+        double freelancers;
+        uint8_t tool;
+        int32_t lines;
+        int32_t weeks;
+        int64_t cost;
+    };
+    const int64_t weekly = 1990 * 1000 - 1976000; // 14,000
+    const Case cases[] = {
+        // 6000 + 60 x 1; 6060 div 45.
+        {"no extremes", {}, 0, 1, 6060, 134, 134 * weekly},
+        // 6000 + 60 x (25 + 35 + 15 + 25).
+        {"every extreme", {true, true, true, true}, 0, 1, 12000, 266, 266 * weekly},
+        // 1.5 freelancers: rate 60, 750 a week each.
+        {"freelancers", {}, 1.5, 1, 6060, 101, 101 * (weekly + 750)},
+        // Tool level 3 cuts 45% after the lines are shown: 6060 - 60 x 45 = 3360.
+        {"code tool level 3", {}, 0, 3, 6060, 74, 74 * weekly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->GameState.CodeToolLevel[4] = c.tool;
+        const TEngineWorkEstimate estimate =
+            EstimateEngineWork(*world, lists, all, c.extremes, c.freelancers, 4);
+        EXPECT_EQ(estimate.Lines, c.lines);
+        EXPECT_EQ(estimate.LinesText, std::to_string(c.lines) + " Lines");
+        EXPECT_EQ(estimate.Weeks, c.weeks);
+        EXPECT_EQ(estimate.WeeksText, std::to_string(c.weeks) + " Week(s)");
+        EXPECT_EQ(estimate.Cost, c.cost);
+    }
+    // Without a platform no tool applies.
+    world->GameState.CodeToolLevel[4] = 4;
+    EXPECT_EQ(EstimateEngineWork(*world, lists, all, {}, 0, 0).Weeks, 134);
+}
+
+TEST_F(ToolPanelsRules, SmallRules)
+{
+    world->GameState.Engines[2][3].PlatformCodeLevel = 4;
+    world->GameState.Engines[2][3].GenreLevel = 2;
+    EXPECT_EQ(EngineScoreOf(*world, 2, 3), 40 + 35 + 21);
+    EXPECT_EQ(EngineScoreOf(*world, 0, 3), 0);
+    EXPECT_EQ(EngineScoreOf(*world, 2, 0), 0);
+    EXPECT_EQ(EngineScoreOf(*world, 1, 1), 54);
+
+    const std::pair<int32_t, const char*> names[] = {
+        {1979, ""}, {1980, "Serial Network"}, {1987, "Serial Network"}, {1988, "LAN Network"},
+        {1995, "LAN Network"}, {1996, "WAN Network"}};
+    for (const auto& [year, name] : names)
+        EXPECT_EQ(NetworkFeatureName(year), name) << year;
+
+    EXPECT_EQ(ExtrasWorkPercent({}), 0);
+    EXPECT_EQ(ExtrasWorkPercent({true, true, true, true, true}), 43);
+    EXPECT_EQ(ExtrasWorkPercent({.Multiplayer = true, .Mmo = true}), 23);
+    EXPECT_EQ(MusicQualityText(0), "Music Quality : NONE");
+    EXPECT_EQ(MusicQualityText(4), "Music Quality : Best(they get 8%)");
+    EXPECT_EQ(SequelTitle("Moon Race", 0), "Moon Race 1");
+    EXPECT_EQ(SequelTitle("Moon Race 2", 2), "Moon Race 3");
+}
+
+TEST_F(ToolPanelsRules, SlidersAlwaysSumToAHundred)
+{
+    struct Case {
+        const char* name;
+        std::array<int32_t, 3> sliders;
+        int moved;
+        std::array<int32_t, 3> balanced;
+    };
+    const Case cases[] = {
+        {"one raised", {50, 30, 30}, 0, {50, 25, 25}},
+        {"one lowered", {10, 30, 30}, 0, {10, 45, 45}},
+        {"odd difference", {41, 30, 30}, 0, {41, 29, 30}},
+        {"the others stop at 1", {90, 5, 40}, 0, {90, 1, 9}},
+        // Nothing is left for the other two: the moved one gives way.
+        {"moved to 100", {20, 100, 20}, 1, {1, 98, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<int32_t, 3> sliders = c.sliders;
+        BalanceGamePanelSliders(sliders, c.moved);
+        EXPECT_EQ(sliders, c.balanced);
+    }
+}
+
+TEST_F(ToolPanelsRules, GameWorkEstimate)
+{
+    world->Genres[1].Name = "Action,Puzzle";
+    world->BaseGenres[1].Name = "Action";
+    world->BaseGenres[1].WorkFactor = 10;
+    world->BaseGenres[1].WorkShare[1] = 50;
+    world->BaseGenres[1].WorkShare[2] = 20;
+    world->BaseGenres[1].WorkShare[3] = 30;
+    world->BaseGenres[2].Name = "Puzzle";
+    world->BaseGenres[2].WorkFactor = 20;
+    world->BaseGenres[2].WorkShare[1] = 30;
+    world->BaseGenres[2].WorkShare[2] = 40;
+    world->BaseGenres[2].WorkShare[3] = 30;
+    // W 15, P 40, D 30, G 30; S = 15 x 13 x 100 = 19,500. Sliders at 0:
+    // O = 100, M = 19,500, each share x 195; d = 30.
+    TGameWorkEstimate estimate = EstimateGameWork(*world, 1, 0, 1, {0, 0, 0}, 0, 0);
+    EXPECT_EQ(estimate.Programming, 7800 / 30);
+    EXPECT_EQ(estimate.Design, 5850 / 30);
+    EXPECT_EQ(estimate.Graphics, 5850 / 30);
+    EXPECT_EQ(estimate.Total, 19500 / 30);
+    // Two platforms double it; extras of 10% add 195 x 10 to programming.
+    estimate = EstimateGameWork(*world, 1, 0, 2, {0, 0, 0}, 10, 0);
+    EXPECT_EQ(estimate.Programming, (7800 + 1950) / 30 * 2);
+    EXPECT_EQ(estimate.Total, (19500 + 1950) / 30 * 2);
+    // The programming slider at 100 doubles P: O = 140, M = 27,300, unit 195.
+    estimate = EstimateGameWork(*world, 1, 0, 1, {100, 0, 0}, 0, 0);
+    EXPECT_EQ(estimate.Programming, 80 * 195 / 30);
+    // A graphics tool of level 2 cuts G by 30%: G = 21, O = 91, M = 17,745, unit 195.
+    world->Platforms[6].Name = "Orbix";
+    world->GameState.GfxToolLevel[6] = 2;
+    estimate = EstimateGameWork(*world, 1, 6, 1, {0, 0, 0}, 0, 0);
+    EXPECT_EQ(estimate.Graphics, 21 * 195 / 30);
+    EXPECT_EQ(estimate.Design, 30 * 195 / 30);
+    // No genre, or a genre of unknown base genres: nothing.
+    EXPECT_EQ(EstimateGameWork(*world, 0, 0, 1, {0, 0, 0}, 0, 0).Total, 0);
+    world->Genres[2].Name = "Racing";
+    EXPECT_EQ(EstimateGameWork(*world, 2, 0, 1, {0, 0, 0}, 0, 0).Total, 0);
+}
+
+TEST_F(ToolPanelsRules, SequelCandidatesSkipGamesWithASequelStarted)
+{
+    auto add = [&](int32_t year, int32_t row, const char* title, uint8_t number, bool player,
+                   bool released, bool sequelMade) {
+        TGameEntry& game = world->Games[year][row];
+        game.Title = title;
+        game.SequelNumber = number;
+        game.IsPlayerGame = player ? 1 : 0;
+        game.Released = released ? 1 : 0;
+        game.SequelMade = sequelMade ? 1 : 0;
+        game.UnitsSold = 1234;
+        world->ReleaseCount[year] = std::max(world->ReleaseCount[year], row);
+    };
+    add(1985, 1, "Moon Race", 0, true, true, false);  // a candidate
+    add(1985, 2, "Rival Game", 0, false, true, false); // not the player's
+    add(1986, 1, "Unfinished", 0, true, false, false); // not released
+    add(1986, 2, "Star Cop", 0, true, true, true);     // its sequel is under way
+    add(1987, 1, "Star Cop", 0, true, true, false);    // same title and number: also excluded
+    add(1987, 2, "Star Cop 2", 1, true, true, false);  // another number: a candidate
+    add(1991, 1, "Future", 0, true, true, false);      // after the current year
+    const std::vector<TSequelCandidate> candidates = SequelCandidates(*world);
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].Title, "Moon Race");
+    EXPECT_EQ(candidates[0].Year, 1985);
+    EXPECT_EQ(candidates[0].Row, 1);
+    EXPECT_EQ(candidates[0].Earnings, "1234");
+    EXPECT_EQ(candidates[1].Title, "Star Cop 2");
+    EXPECT_TRUE(SequelAlreadyStarted(*world, 1987, 1));
+    EXPECT_FALSE(SequelAlreadyStarted(*world, 1985, 1));
+}
+
+} // namespace

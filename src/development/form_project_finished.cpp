@@ -183,7 +183,7 @@ void TForm_project_finished::but_release_oldClick()
         // The assembly lines screen opens as the product status window
         // opens it.
         if (Form_factory_assembly)
-            Form_factory_assembly->Show();
+            Form_factory_assembly->ShowAssemblyLines(ptPlatform, platform, 0);
     }
     Close();
 }

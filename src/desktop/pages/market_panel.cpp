@@ -315,7 +315,7 @@ void TMarketPanel::URLtransparantLabel57Click()
         break;
     case wtProduction:
         if (Form_factory_assembly)
-            OpenScreen(*Form_factory_assembly, false);
+            Form_factory_assembly->ShowAssemblyLines(0, 0, 0);
         break;
     default:
         break;

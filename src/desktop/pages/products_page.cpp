@@ -423,7 +423,7 @@ void TProductsPage::Production1Click()
 {
     // The assembly lines screen, opened with no product chosen.
     if (Form_factory_assembly)
-        ReopenScreen(*Form_factory_assembly);
+        Form_factory_assembly->ShowAssemblyLines(0, 0, 0);
 }
 
 void TProductsPage::ReleaseProduct1Click()

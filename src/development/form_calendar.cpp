@@ -61,7 +61,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform",
      {"Arial", 9, fsBold, Blue, clDefault, true}},
     {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", {"Arial", 9, fsNone, Blue, clDefault, true}},
-    {ckBMPButton, "BMPButton1", "", 918, 690, 90, 25, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", {}},
 };
 
 TFontSpec FontOf(const TLabel& label)
@@ -141,12 +141,10 @@ void Tform_Calendar::FillCalendarFilters()
 {
     filters_ = CalendarFilters(World());
     const auto fill = [](TComboBox& box, const std::vector<TCalendarFilterItem>& items) {
-        box.ByCode([&] {
-            box.Items().Clear();
-            for (const TCalendarFilterItem& item : items)
-                box.Items().Add(item.Text);
-            box.SetItemIndex(0);
-        });
+        box.Items().Clear();
+        for (const TCalendarFilterItem& item : items)
+            box.Items().Add(item.Text);
+        box.SetItemIndex(0);
     };
     fill(*ComboBox3, filters_.ComboBox3);
     fill(*ComboBox4, filters_.ComboBox4);

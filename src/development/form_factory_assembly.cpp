@@ -64,14 +64,14 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kValue},
     {ckLabel, "Label5", "", 496, 114, 130, 16, "Line output:", kText},
     {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kValue},
-    {ckBMPButton, "BMPButton3", "", 496, 138, 110, 25, "Upgrade(1)", {}},
+    {ckBMPButton, "BMPButton3", "", 496, 138, 78, 25, "Upgrade(1)", {}},
     {ckLabel, "Label6", "", 496, 176, 130, 16, "Number of Workers:", kText},
     {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kValue},
     {ckLabel, "Label7", "", 496, 214, 200, 18, "Inventory status", kHeading},
     {ckLabel, "Label8", "", 496, 240, 200, 16, "Total storage left :", kText},
     {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kValue},
-    {ckBMPButton, "BMPButton1", "", 496, 286, 110, 25, " View storage", {}},
-    {ckBMPButton, "BMPButton2", "", 496, 488, 110, 25, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", {}},
+    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", {}},
 
     {ckdxContainer, "dxContainer3", "", 60, 120, 390, 300, "", {.color = Header, .hidden = true}},
     {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18, "Choose Product for assembly line :",
@@ -160,12 +160,10 @@ void TForm_factory_assembly::Prepare()
     LBL_storage->SetCaption(view.LBL_storage);
     for (int line = 0; line < AssemblyLineStrips; ++line)
         Lines[line]->setVisible(view.Lines[line].Visible);
-    ListBox1->ByCode([&] {
-        ListBox1->Items().Clear();
-        for (const TAssemblyProductItem& item : view.ListBox1)
-            ListBox1->Items().Add(item.Text);
-        ListBox1->SetItemIndex(-1);
-    });
+    ListBox1->Items().Clear();
+    for (const TAssemblyProductItem& item : view.ListBox1)
+        ListBox1->Items().Add(item.Text);
+    ListBox1->SetItemIndex(-1);
 }
 
 void TForm_factory_assembly::RefreshLineLabels()
@@ -195,7 +193,7 @@ void TForm_factory_assembly::ListBox1Click()
         return;
     const int32_t entry = AssemblyProductItemEntry(ListBox1->Items().Strings(index));
     const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
-    ListBox1->ByCode([&] { ListBox1->SetItemIndex(-1); });
+    ListBox1->SetItemIndex(-1);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, NoticeMs);
         return;

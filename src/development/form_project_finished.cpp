@@ -8,6 +8,7 @@
 #include "development/form_factory_assembly.h"
 #include "engine/commands/project_finished_commands.h"
 #include "engine/views/project_finished_view.h"
+#include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/button.h"

@@ -33,7 +33,7 @@ constexpr TControlSpec kLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckPanel, "Panel_header", "", 0, 0, ClientWidth, 44, "", {.color = Header}},
     {ckLabel, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse", kTitle},
-    {ckBMPButton, "BMPButton1", "", 8, 54, 90, 25, "Discard", {.hidden = true}},
+    {ckBMPButton, "BMPButton1", "", 8, 54, 78, 25, "Discard", {.hidden = true}},
     {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10},
     {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kText},
     {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kValue},
@@ -41,7 +41,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kValue},
     {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kText},
     {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kText},
-    {ckBMPButton, "BMPButton2", "", 468, 393, 90, 25, "Close", {}},
+    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", {}},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
@@ -110,6 +111,10 @@ Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
     dxCheckbox3->SetChecked(false);
     dxCheckbox5->SetChecked(true);
     dxContainer1->SetShowCaption(true);
+    dxContainer1->SetLayout(dxTextTop);
+    dxContainer1->SetBoundLines(blAll);
+    dxContainer1->SetBoundColor(DarkBlue);
+    dxContainer1->SetShowBoundLines(true);
     for (TRichEdit* pane : {RichEdit1, RichEdit2, RichEdit3, RichEdit4}) {
         pane->setReadOnly(true);
         pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -131,8 +136,13 @@ std::span<const TControlSpec> Tform_Calendar::Layout() const
 
 void Tform_Calendar::FormShow()
 {
-    if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this)
-        setGeometry(app->MainForm()->geometry());
+    // The main window's place and size, but never smaller than the panes
+    // and the legend need.
+    if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this) {
+        const QRect main = app->MainForm()->geometry();
+        setGeometry(main.left(), main.top(), std::max(main.width(), ClientWidth),
+                    std::max(main.height(), ClientHeight));
+    }
     FillCalendarFilters();
     RedrawCalendar();
 }

@@ -77,7 +77,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18, "Choose Product for assembly line :",
      kHeading},
     {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", {}},
-    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", fsArial10},
+    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "",
+     {"Courier New", 10, fsNone, clBlack, clWhite}},
 };
 
 #undef VX_LINE_STRIP
@@ -128,6 +129,9 @@ TForm_factory_assembly::TForm_factory_assembly()
     BMPButton1->OnClick = [this] { BMPButton1click(); };
     BMPButton2->OnClick = [this] { BMPButton2Click(); };
     BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    // The blanks of an item push its entry number past the right edge.
+    ListBox1->setTextElideMode(Qt::ElideNone);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
 }

@@ -15,6 +15,7 @@
 #include "controls/widgets/url_label.h"
 #include "development/form_calendar.h"
 #include "development/form_factory_assembly.h"
+#include "development/form_product_status.h"
 #include "development/form_storage.h"
 #include "dialogs/question_dialog.h"
 #include "engine/turn/production_step.h"
@@ -103,6 +104,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
         // Line 2 gets the platform from the list, which shows its stock.
         ASSERT_TRUE(vxtest::Click(form, "lbl_line2"));
         ASSERT_TRUE(lines.dxContainer3->isVisible());
+        EXPECT_FALSE(vxtest::RenderToPng(form, "Form_factory_assembly_choose").empty());
         ASSERT_EQ(lines.ListBox1->Items().Count(), 1);
         const std::string item = lines.ListBox1->Items().Strings(0);
         EXPECT_EQ(item.rfind(platformName + "   (Stock : 0)", 0), 0u) << item;
@@ -197,6 +199,24 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
     });
     lines.ShowAssemblyLines(0, 0, 0);
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
+TEST_F(FactoryScreensGame, ProductWindowsProductionButtonOpensTheLines)
+{
+    World().GameState.AssemblyLines[1].Platform = platform;
+    ShowProductStatus(platform, 0);
+    ASSERT_TRUE(Form_product_status->isVisible());
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, Form_factory_assembly);
+        EXPECT_EQ(FromQt(Form_factory_assembly->LineLabels[0]->text()), platformName);
+        EXPECT_EQ(Form_factory_assembly->LastPlatform, platform);
+        EXPECT_EQ(Form_factory_assembly->LastProductType, ptPlatform);
+        EXPECT_EQ(World().GameState.AssemblyValue, 100);
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_product_status, "BMPButton3"));
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+    Form_product_status->Close();
 }
 
 TEST_F(FactoryScreensGame, CalendarOpensFromTheDesktopAndShowsTheChosenYear)

@@ -123,6 +123,12 @@ void TForm_storage::BMPButton1Click()
     const std::string id = StorageGrid1->Cells(IdColumn, row);
     if (id.empty())
         return;
+    // The screen stays open across turns: a row whose record now holds
+    // another product is shown afresh instead of discarded.
+    if (StorageItemText(World(), std::stoi(id)) != StorageGrid1->Cells(ItemColumn, row)) {
+        RefreshStorageGrid();
+        return;
+    }
     if (!ShowBox(DiscardQuestionHeader,
                  DiscardQuestionText(StorageGrid1->Cells(ItemColumn, row),
                                      StorageGrid1->Cells(StockColumn, row)),

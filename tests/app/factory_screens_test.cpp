@@ -182,7 +182,19 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
             Form_storage->StorageGrid1Click();
             ASSERT_TRUE(Form_storage->BMPButton1->isVisible());
             EXPECT_FALSE(vxtest::RenderToPng(storage, "Form_storage").empty());
-            boxes.clear();
+            // A row whose record changed since the grid was filled is
+            // refreshed, not discarded.
+            TStockItem& record = World().GameState.Warehouse[1];
+            const TStockItem stored = record;
+            record.Year = platform == 1 ? 2 : 1;
+            ASSERT_TRUE(vxtest::Click(storage, "BMPButton1"));
+            EXPECT_EQ(World().GameState.Cash, cash);
+            EXPECT_EQ(record.Units, 1800);
+            EXPECT_FALSE(Form_storage->BMPButton1->isVisible());
+            record = stored;
+            Form_storage->RefreshStorageGrid();
+            grid.SetRow(1);
+            Form_storage->StorageGrid1Click();
             AnswerQuestion(true);
             ASSERT_TRUE(vxtest::Click(storage, "BMPButton1"));
             EXPECT_EQ(World().GameState.Cash, cash + 1800);

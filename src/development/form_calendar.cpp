@@ -30,6 +30,14 @@ constexpr TColor Red = 0x000000FF;
 
 constexpr TControlStyle kText{"Arial", 9, fsNone, clBlack};
 constexpr TControlStyle kBox{"Arial", 9};
+constexpr TControlStyle kMediocre{"Arial", 9, fsBold, clBlack};
+constexpr TControlStyle kAverage{"Arial", 9, fsBold, Maroon};
+constexpr TControlStyle kGood{"Arial", 9, fsBold, Red};
+constexpr TControlStyle kFrame{"Arial", 10, fsBold, DarkBlue};
+// Hidden labels that only lend their fonts.
+constexpr TControlStyle kWeekFont{"Arial", 9, fsBold, DarkBlue, clDefault, true};
+constexpr TControlStyle kPlatformFont{"Arial", 9, fsBold, Blue, clDefault, true};
+constexpr TControlStyle kNameFont{"Arial", 9, fsNone, Blue, clDefault, true};
 
 // Set while a week is being written: a drawing call that finds it set
 // returns at once.
@@ -48,20 +56,17 @@ constexpr TControlSpec kLayout[] = {
     {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kText},
     {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kText},
     {ckdxCheckbox, "dxCheckbox5", "", 900, 42, 100, 20, "", {.hidden = true}},
-    {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", {"Arial", 10, fsBold, DarkBlue}},
+    {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", kFrame},
     {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kBox},
     {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kBox},
     {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kBox},
     {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kBox},
-    {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", {"Arial", 9, fsBold, clBlack}},
-    {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating",
-     {"Arial", 9, fsBold, Maroon}},
-    {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", {"Arial", 9, fsBold, Red}},
-    {ckLabel, "LBL_week", "", 640, 694, 40, 16, "Week",
-     {"Arial", 9, fsBold, DarkBlue, clDefault, true}},
-    {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform",
-     {"Arial", 9, fsBold, Blue, clDefault, true}},
-    {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", {"Arial", 9, fsNone, Blue, clDefault, true}},
+    {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", kMediocre},
+    {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating", kAverage},
+    {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", kGood},
+    {ckLabel, "LBL_week", "", 640, 694, 40, 16, "Week", kWeekFont},
+    {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform", kPlatformFont},
+    {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", kNameFont},
     {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", {}},
 };
 

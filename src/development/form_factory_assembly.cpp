@@ -33,7 +33,9 @@ constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
 constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
 constexpr TControlStyle kHeader{.color = Header};
+constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
 
+// clang-format off
 #define VX_LINE_STRIP(n, top)                                                                      \
     {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip}},                              \
         {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 4, 2, 36, 36, "", {.tag = n}},                  \
@@ -41,6 +43,7 @@ constexpr TControlStyle kHeader{.color = Header};
          {"Arial", 9, fsBold | fsUnderline, Value, clDefault, false, false, nullptr, n}},          \
         {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
         {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
+// clang-format on
 
 constexpr TControlSpec kLayout[] = {
     // kind       name           parent left top  w    h   caption  style
@@ -74,11 +77,10 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", {}},
 
     {ckdxContainer, "dxContainer3", "", 60, 120, 390, 300, "", {.color = Header, .hidden = true}},
-    {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18, "Choose Product for assembly line :",
-     kHeading},
+    {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18,
+     "Choose Product for assembly line :", kHeading},
     {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", {}},
-    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "",
-     {"Courier New", 10, fsNone, clBlack, clWhite}},
+    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", kList},
 };
 
 #undef VX_LINE_STRIP

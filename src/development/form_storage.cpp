@@ -109,8 +109,7 @@ void TForm_storage::RefreshStorageGrid()
 void TForm_storage::StorageGrid1Click()
 {
     const int row = StorageGrid1->Row();
-    if (row >= 1 && row < StorageGrid1->RowCount() &&
-        !StorageGrid1->Cells(IdColumn, row).empty())
+    if (row >= 1 && row < StorageGrid1->RowCount() && !StorageGrid1->Cells(IdColumn, row).empty())
         BMPButton1->show();
     BMPButton1->Showall();
 }

@@ -91,7 +91,8 @@ protected:
 TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscarded)
 {
     TForm_factory_assembly& lines = *Form_factory_assembly;
-    vxtest::WhenModal([&](TForm& form) {
+    // The desktop opens the lines beside it, not modally.
+    const auto setUpLine = [&](TForm& form) {
         ASSERT_EQ(&form, &lines);
         EXPECT_TRUE(lines.Lines[2]->isVisible());
         EXPECT_FALSE(lines.Lines[3]->isVisible());
@@ -136,7 +137,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
         EXPECT_EQ(Caption(form, "LBL_info2"), "100");
         EXPECT_FALSE(vxtest::RenderToPng(form, "Form_factory_assembly").empty());
         ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
-    });
+    };
     // The desktop's "Hardware" menu, "Production lines".
     SetPopupMenuHook([](QMenu& shown) {
         for (QAction* action : shown.actions())
@@ -144,6 +145,8 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
                 action->trigger();
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton8"));
+    ASSERT_TRUE(lines.isVisible());
+    setUpLine(lines);
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(lines.isVisible());
 
@@ -206,7 +209,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
             ASSERT_TRUE(vxtest::Click(storage, "BMPButton2"));
         });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // " View storage"
-        EXPECT_EQ(Caption(form, "LBL_info2"), "100"); // counted at opening
+        EXPECT_EQ(Caption(form, "LBL_info2"), "100");   // counted at opening
         ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
     });
     lines.ShowAssemblyLines(0, 0, 0);

@@ -24,8 +24,8 @@ bool IsPlatformProduct(const TProductRef& product)
 
 std::string AssemblyProductItemText(const TWorld& world, int32_t entry, int32_t platform)
 {
-    return PlatformNameOf(world, platform) + "   (Stock : " +
-           std::to_string(WarehouseStock(world, platform, 0, ptPlatform)) + ")" +
+    return PlatformNameOf(world, platform) +
+           "   (Stock : " + std::to_string(WarehouseStock(world, platform, 0, ptPlatform)) + ")" +
            std::string(EntryFillerBlanks, ' ') + ";" + std::to_string(entry);
 }
 
@@ -50,8 +50,8 @@ TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
     view.LBL_info1 = std::to_string(total);
     view.LBL_info3 = std::to_string(perLine);
     view.LBL_info2 = std::to_string(LineWorkersNeeded(world));
-    view.LBL_storage = std::to_string(WarehouseFreeSpace(world)) + "/" +
-                       std::to_string(WarehouseCapacity(world));
+    view.LBL_storage =
+        std::to_string(WarehouseFreeSpace(world)) + "/" + std::to_string(WarehouseCapacity(world));
 
     const int32_t visible =
         std::min<int32_t>(LinesPerFactoryLevel * state.FactoryLevel, AssemblyLineStrips);
@@ -67,8 +67,7 @@ TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
     for (int32_t entry = 1; entry <= MaxProducts; ++entry) {
         const TProductRef& product = state.Products[entry];
         if (IsPlatformProduct(product))
-            view.ListBox1.push_back(
-                {AssemblyProductItemText(world, entry, product.Year), entry});
+            view.ListBox1.push_back({AssemblyProductItemText(world, entry, product.Year), entry});
     }
     return view;
 }

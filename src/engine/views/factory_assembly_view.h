@@ -31,11 +31,11 @@ struct TAssemblyProductItem {
 
 struct TFactoryAssemblyView {
     bool BMPButton3Enabled = false;
-    std::string BMPButton3Caption; // "Upgrade(" + level + ")"
-    std::string LBL_info1;         // total output a week
-    std::string LBL_info3;         // output of one line
-    std::string LBL_info2;         // line workers
-    std::string LBL_storage;       // free space "/" capacity
+    std::string BMPButton3Caption;                            // "Upgrade(" + level + ")"
+    std::string LBL_info1;                                    // total output a week
+    std::string LBL_info3;                                    // output of one line
+    std::string LBL_info2;                                    // line workers
+    std::string LBL_storage;                                  // free space "/" capacity
     std::array<TAssemblyLineStrip, AssemblyLineStrips> Lines; // [0] is line 1
     std::vector<TAssemblyProductItem> ListBox1;
 };

@@ -40,8 +40,7 @@ TCalendarFilters CalendarFilters(const TWorld& world)
         const TPlatform& record = world.Platforms[platform];
         const std::string name = record.Name.Str();
         if (!Blank(name) && PlatformInCalendarWindow(record.ReleaseYear, record.ReleaseWeek))
-            filters.ComboBox3.push_back(
-                {name + FilterFiller + std::to_string(platform), platform});
+            filters.ComboBox3.push_back({name + FilterFiller + std::to_string(platform), platform});
     }
     filters.ComboBox4.push_back({"All", 0});
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
@@ -52,8 +51,8 @@ TCalendarFilters CalendarFilters(const TWorld& world)
     }
     for (int32_t offset = 0; offset < CalendarYears; ++offset)
         filters.ComboBox1.push_back({std::to_string(CurrentYear + offset), offset});
-    filters.dxContainer1 = "Current date : Week " + std::to_string(CurrentWeek) + ", " +
-                           std::to_string(CurrentYear);
+    filters.dxContainer1 =
+        "Current date : Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
     return filters;
 }
 
@@ -105,8 +104,8 @@ std::vector<TCalendarRun> CalendarWeek(const TWorld& world, int32_t year, int32_
                 continue;
             runs.push_back({TruncateWithSuffix(game.Title.Str(), TitleWidth, ".."), band});
             runs.push_back({"/", TCalendarFont::Mediocre});
-            runs.push_back({PlatformNameOf(world, game.Platform) + "\r\n",
-                            TCalendarFont::PlatformName});
+            runs.push_back(
+                {PlatformNameOf(world, game.Platform) + "\r\n", TCalendarFont::PlatformName});
         }
     }
     runs.push_back({" \r\n", TCalendarFont::Week});

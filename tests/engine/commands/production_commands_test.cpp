@@ -61,14 +61,10 @@ TEST_F(ProductionCommands, AssigningRefusesLinesTheFactoryLacksAndNonPlatforms)
         int32_t line;
         int32_t entry;
     } cases[] = {
-        {"line 0", 2, 0, 2},
-        {"line 7 with six lines", 2, 7, 2},
-        {"no factory", 0, 1, 2},
-        {"line 10 has no strip", 3, 10, 2},
-        {"a game entry", 2, 1, 1},
-        {"an empty entry", 2, 1, 3},
-        {"entry 0", 2, 1, 0},
-        {"entry past the list", 2, 1, MaxProducts + 1},
+        {"line 0", 2, 0, 2},       {"line 7 with six lines", 2, 7, 2},
+        {"no factory", 0, 1, 2},   {"line 10 has no strip", 3, 10, 2},
+        {"a game entry", 2, 1, 1}, {"an empty entry", 2, 1, 3},
+        {"entry 0", 2, 1, 0},      {"entry past the list", 2, 1, MaxProducts + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,7 +63,13 @@ TEST_F(FactoryAssemblyViewTest, OutputWorkersAndStripsFollowFactorySizeAndLineLe
         {"size 1, level 1", 1, 1, {}, "3900", "1300", "0", 3},
         {"size 2, level 1, two lines", 2, 1, {1, 4}, "7800", "1300", "200", 6},
         {"size 2: line 7 lies past the factory", 2, 1, {2, 7}, "7800", "1300", "100", 6},
-        {"size 3, level 5, every line", 3, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "29700", "3300", "900",
+        {"size 3, level 5, every line",
+         3,
+         5,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         "29700",
+         "3300",
+         "900",
          9},
         {"size 3: line 10 is no strip and needs nobody", 3, 3, {10}, "20700", "2300", "0", 9},
         {"size 1, level 4", 1, 4, {3}, "8400", "2800", "100", 3},
@@ -135,8 +141,7 @@ TEST_F(FactoryAssemblyViewTest, ProductListHoldsOnlyPlatformsWithStockAndEntry)
     const TFactoryAssemblyView view = FactoryAssemblyView(*world);
     ASSERT_EQ(view.ListBox1.size(), 2u);
     EXPECT_EQ(view.ListBox1[0].Entry, 3);
-    EXPECT_EQ(view.ListBox1[0].Text,
-              "Orion 64   (Stock : 2600)" + std::string(66, ' ') + ";3");
+    EXPECT_EQ(view.ListBox1[0].Text, "Orion 64   (Stock : 2600)" + std::string(66, ' ') + ";3");
     EXPECT_EQ(view.ListBox1[1].Entry, 7);
     EXPECT_EQ(view.ListBox1[1].Text, "Nova   (Stock : 0)" + std::string(66, ' ') + ";7");
     for (const TAssemblyProductItem& item : view.ListBox1)

@@ -79,11 +79,11 @@ TEST_F(ReleaseCalendarViewTest, RatingBandsAndTheirTickBoxes)
         F font;
     };
     const Case cases[] = {
-        {54, true, true, false, F::Mediocre},   {55, true, false, false, F::Mediocre},
-        {55, false, true, true, F::Mediocre},   {80, false, true, true, F::Mediocre},
-        {81, true, false, true, F::Average},    {81, false, true, false, F::Average},
-        {105, true, false, true, F::Average},   {106, false, false, true, F::Good},
-        {255, false, false, true, F::Good},     {0, true, true, false, F::Mediocre},
+        {54, true, true, false, F::Mediocre}, {55, true, false, false, F::Mediocre},
+        {55, false, true, true, F::Mediocre}, {80, false, true, true, F::Mediocre},
+        {81, true, false, true, F::Average},  {81, false, true, false, F::Average},
+        {105, true, false, true, F::Average}, {106, false, false, true, F::Good},
+        {255, false, false, true, F::Good},   {0, true, true, false, F::Mediocre},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);

@@ -58,8 +58,8 @@ TEST_F(StorageViewTest, FreeSpaceInSoftwareAndHardwareUnits)
          "Hardware units: 2500", "10003", "15000"},
         {"three short of nothing", 1, 14997, "Software units: 3", "Hardware units: 0", "3",
          "15000"},
-        {"overfull by 3 rounds toward zero", 0, 10003, "Software units: -3",
-         "Hardware units: 0", "-3", "10000"},
+        {"overfull by 3 rounds toward zero", 0, 10003, "Software units: -3", "Hardware units: 0",
+         "-3", "10000"},
         {"overfull by 10,003", 0, 20003, "Software units: -10003", "Hardware units: -2500",
          "-10003", "10000"},
     };

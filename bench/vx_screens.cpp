@@ -20,11 +20,14 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "development/form_analyse.h"
+#include "development/form_calendar.h"
 #include "development/form_development.h"
 #include "development/form_engine_deal.h"
+#include "development/form_factory_assembly.h"
 #include "development/form_newplatform.h"
 #include "development/form_product_status.h"
 #include "development/form_project_finished.h"
+#include "development/form_storage.h"
 #include "development/form_vx3advertising.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
@@ -64,6 +67,7 @@
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
 #include "model/rules/release_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/application.h"
@@ -230,6 +234,34 @@ void ShowForSampleGame(bool published, void (*show)(int32_t))
     project = kept;
 }
 
+// The sample factory: two size steps, the first platform on sale listed as
+// the player's product, on lines 1 and 2, with a week of their output
+// stored. Returns the platform.
+int32_t SampleFactory()
+{
+    TGameState& state = GameState;
+    int32_t platform = 1;
+    while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+        ++platform;
+    if (state.FactoryLevel == 0)
+        state.FactoryLevel = 2;
+    if (state.FactoryLineLevel == 0)
+        state.FactoryLineLevel = 1;
+    bool listed = false;
+    for (const TProductRef& product : state.Products)
+        listed = listed || (product.Kind == ptPlatform && product.Year == platform);
+    if (!listed)
+        AddProductionEntryKeep(World(), 0, platform, 0, ptPlatform, 1);
+    for (int32_t line : {1, 2}) {
+        state.AssemblyLines[line].Platform = platform;
+        state.AssemblyLines[line].Row = 0;
+        state.AssemblyLines[line].Kind = ptPlatform;
+    }
+    if (WarehouseStock(World(), platform, 0, ptPlatform) == 0)
+        AddToWarehouse(World(), platform, 0, ptPlatform, 2 * 1300);
+    return platform;
+}
+
 const std::map<std::string, std::function<void()>>& SampleMessages()
 {
     static const std::map<std::string, std::function<void()>> messages = {
@@ -269,6 +301,17 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              form_end_screen->ShowModal();
              TerminateRequested = 0;
          }},
+        {"Form_factory_assembly",
+         [] {
+             SampleFactory();
+             Form_factory_assembly->ShowAssemblyLines(0, 0, 0);
+         }},
+        {"Form_storage",
+         [] {
+             SampleFactory();
+             Form_storage->Show();
+         }},
+        {"form_Calendar", [] { form_Calendar->ShowModal(); }},
         {"Form_study",
          [] {
              int32_t employee = 1;

@@ -1,5 +1,271 @@
 #include "development/form_calendar.h"
 
+#include <QPalette>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
+#include "controls/widgets/dx_container.h"
+#include "model/game_globals.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
+
 Tform_Calendar* form_Calendar = nullptr;
 
-Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "") {}
+namespace {
+
+constexpr int ClientWidth = 1016;
+constexpr int ClientHeight = 720;
+constexpr int PaneWidth = 244;
+constexpr int PaneHeight = 586;
+
+constexpr TColor DarkBlue = 0x00800000;
+constexpr TColor Blue = 0x00FF0000;
+constexpr TColor Maroon = 0x00000080;
+constexpr TColor Red = 0x000000FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, clBlack};
+constexpr TControlStyle kBox{"Arial", 9};
+constexpr TControlStyle kMediocre{"Arial", 9, fsBold, clBlack};
+constexpr TControlStyle kAverage{"Arial", 9, fsBold, Maroon};
+constexpr TControlStyle kGood{"Arial", 9, fsBold, Red};
+constexpr TControlStyle kFrame{"Arial", 10, fsBold, DarkBlue};
+// Hidden labels that only lend their fonts.
+constexpr TControlStyle kWeekFont{"Arial", 9, fsBold, DarkBlue, clDefault, true};
+constexpr TControlStyle kPlatformFont{"Arial", 9, fsBold, Blue, clDefault, true};
+constexpr TControlStyle kNameFont{"Arial", 9, fsNone, Blue, clDefault, true};
+
+// Set while a week is being written: a drawing call that finds it set
+// returns at once.
+bool CalendarDrawing = false;
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name           parent left top  w    h   caption  style
+    {ckLabel, "Label1", "", 8, 12, 34, 16, "Year", kText},
+    {ckComboBox, "ComboBox1", "", 44, 8, 80, 24, "", kBox},
+    {ckLabel, "Label2", "", 140, 12, 56, 16, "Platform", kText},
+    {ckComboBox, "ComboBox3", "", 198, 8, 220, 24, "", kBox},
+    {ckLabel, "Label3", "", 434, 12, 44, 16, "Genre", kText},
+    {ckComboBox, "ComboBox4", "", 480, 8, 200, 24, "", kBox},
+    {ckdxCheckbox, "dxCheckbox1", "", 8, 42, 200, 20, "Show Console Releases", kText},
+    {ckdxCheckbox, "dxCheckbox2", "", 216, 42, 190, 20, "Show Game Releases", kText},
+    {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kText},
+    {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kText},
+    {ckdxCheckbox, "dxCheckbox5", "", 900, 42, 100, 20, "", {.hidden = true}},
+    {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", kFrame},
+    {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kBox},
+    {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kBox},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kBox},
+    {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kBox},
+    {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", kMediocre},
+    {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating", kAverage},
+    {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", kGood},
+    {ckLabel, "LBL_week", "", 640, 694, 40, 16, "Week", kWeekFont},
+    {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform", kPlatformFont},
+    {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", kNameFont},
+    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", {}},
+};
+
+TFontSpec FontOf(const TLabel& label)
+{
+    TFontSpec font;
+    font.name = label.font().family().toStdString();
+    font.size = label.font().pointSize();
+    font.bold = label.font().bold();
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
+} // namespace
+
+Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    resize(ClientWidth, ClientHeight);
+    BuildControls(*this, kLayout);
+    Bind(ComboBox1, *this, "ComboBox1");
+    Bind(ComboBox3, *this, "ComboBox3");
+    Bind(ComboBox4, *this, "ComboBox4");
+    Bind(dxCheckbox1, *this, "dxCheckbox1");
+    Bind(dxCheckbox2, *this, "dxCheckbox2");
+    Bind(dxCheckbox3, *this, "dxCheckbox3");
+    Bind(dxCheckbox4, *this, "dxCheckbox4");
+    Bind(dxCheckbox5, *this, "dxCheckbox5");
+    Bind(dxContainer1, *this, "dxContainer1");
+    Bind(RichEdit1, *this, "RichEdit1");
+    Bind(RichEdit2, *this, "RichEdit2");
+    Bind(RichEdit3, *this, "RichEdit3");
+    Bind(RichEdit4, *this, "RichEdit4");
+    Bind(LBL_week, *this, "LBL_week");
+    Bind(LBL_blue_bold, *this, "LBL_blue_bold");
+    Bind(LBL_Blue, *this, "LBL_Blue");
+    Bind(LBL_med, *this, "LBL_med");
+    Bind(lbl_average, *this, "lbl_average");
+    Bind(lbl_good, *this, "lbl_good");
+    Bind(BMPButton1, *this, "BMPButton1");
+    for (TComboBox* box : {ComboBox1, ComboBox3, ComboBox4})
+        box->SetStyle(csDropDownList);
+    dxCheckbox1->SetChecked(true);
+    dxCheckbox2->SetChecked(true);
+    dxCheckbox4->SetChecked(true);
+    dxCheckbox3->SetChecked(false);
+    dxCheckbox5->SetChecked(true);
+    dxContainer1->SetShowCaption(true);
+    dxContainer1->SetLayout(dxTextTop);
+    dxContainer1->SetBoundLines(blAll);
+    dxContainer1->SetBoundColor(DarkBlue);
+    dxContainer1->SetShowBoundLines(true);
+    for (TRichEdit* pane : {RichEdit1, RichEdit2, RichEdit3, RichEdit4}) {
+        pane->setReadOnly(true);
+        pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    ComboBox1->OnChange = [this] { ComboBox1Change(); };
+    ComboBox3->OnChange = [this] { ComboBox2Change(); };
+    ComboBox4->OnChange = [this] { ComboBox2Change(); };
+    dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
+    dxCheckbox2->OnClick = [this] { dxCheckbox2Click(); };
+    dxCheckbox3->OnClick = [this] { dxCheckbox3Click(); };
+    dxCheckbox4->OnClick = [this] { dxCheckbox4Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+}
+
+std::span<const TControlSpec> Tform_Calendar::Layout() const
+{
+    return kLayout;
+}
+
+void Tform_Calendar::FormShow()
+{
+    // The main window's place and size, but never smaller than the panes
+    // and the legend need.
+    if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this) {
+        const QRect main = app->MainForm()->geometry();
+        setGeometry(main.left(), main.top(), std::max(main.width(), ClientWidth),
+                    std::max(main.height(), ClientHeight));
+    }
+    FillCalendarFilters();
+    RedrawCalendar();
+}
+
+void Tform_Calendar::FillCalendarFilters()
+{
+    filters_ = CalendarFilters(World());
+    const auto fill = [](TComboBox& box, const std::vector<TCalendarFilterItem>& items) {
+        box.Items().Clear();
+        for (const TCalendarFilterItem& item : items)
+            box.Items().Add(item.Text);
+        box.SetItemIndex(0);
+    };
+    fill(*ComboBox3, filters_.ComboBox3);
+    fill(*ComboBox4, filters_.ComboBox4);
+    fill(*ComboBox1, filters_.ComboBox1);
+    dxContainer1->SetCaption(filters_.dxContainer1);
+    for (TRichEdit* pane : {RichEdit1, RichEdit2, RichEdit3, RichEdit4})
+        pane->SetText("");
+}
+
+TCalendarChoice Tform_Calendar::Choice() const
+{
+    const auto indexOf = [](const TComboBox& box, const std::vector<TCalendarFilterItem>& items) {
+        const int chosen = box.ItemIndex();
+        return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[chosen].Index : 0;
+    };
+    TCalendarChoice choice;
+    choice.YearIndex = indexOf(*ComboBox1, filters_.ComboBox1);
+    choice.Platform = indexOf(*ComboBox3, filters_.ComboBox3);
+    choice.Genre = indexOf(*ComboBox4, filters_.ComboBox4);
+    choice.ShowConsoles = dxCheckbox1->Checked();
+    choice.ShowGames = dxCheckbox2->Checked();
+    choice.ShowAverage = dxCheckbox4->Checked();
+    choice.ShowMediocre = dxCheckbox3->Checked();
+    return choice;
+}
+
+void Tform_Calendar::DrawCalendarWeek(TRichEdit& pane, int32_t year, int32_t week)
+{
+    if (CalendarDrawing)
+        return;
+    CalendarDrawing = true;
+    setCursor(Qt::WaitCursor);
+    pane.hide();
+    const TCalendarChoice choice = Choice();
+    for (const TCalendarRun& run : CalendarWeek(World(), year, week, choice)) {
+        const TLabel* fontLabel = LBL_week;
+        switch (run.Font) {
+        case TCalendarFont::Week:
+            fontLabel = LBL_week;
+            break;
+        case TCalendarFont::PlatformBold:
+            fontLabel = LBL_blue_bold;
+            break;
+        case TCalendarFont::Mediocre:
+            fontLabel = LBL_med;
+            break;
+        case TCalendarFont::Average:
+            fontLabel = lbl_average;
+            break;
+        case TCalendarFont::Good:
+            fontLabel = lbl_good;
+            break;
+        case TCalendarFont::PlatformName:
+            fontLabel = LBL_Blue;
+            break;
+        }
+        RichEditWrite(pane, run.Text, FontOf(*fontLabel), TRichEditWriteMode::Append);
+    }
+    pane.show();
+    unsetCursor();
+    CalendarDrawing = false;
+}
+
+void Tform_Calendar::RedrawCalendar()
+{
+    TRichEdit* const panes[CalendarPanes] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4};
+    for (TRichEdit* pane : panes)
+        pane->SetText("");
+    const int32_t year = CurrentYear + Choice().YearIndex;
+    for (int32_t week = 1; week <= CalendarWeeks; ++week)
+        DrawCalendarWeek(*panes[(week - 1) / WeeksPerPane], year, week);
+    for (TRichEdit* pane : panes)
+        pane->moveCursor(QTextCursor::Start);
+}
+
+void Tform_Calendar::ComboBox1Change()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::ComboBox2Change()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::dxCheckbox1Click()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::dxCheckbox2Click()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::dxCheckbox3Click()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::dxCheckbox4Click()
+{
+    RedrawCalendar();
+}
+
+void Tform_Calendar::BMPButton1Click()
+{
+    Close();
+}

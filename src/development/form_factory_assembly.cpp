@@ -1,5 +1,287 @@
 #include "development/form_factory_assembly.h"
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/dx_tool_button.h"
+#include "controls/widgets/url_label.h"
+#include "development/form_storage.h"
+#include "engine/commands/production_commands.h"
+#include "engine/views/factory_assembly_view.h"
+#include "kxcontrols/widgets/kx_gif_animator.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+
 TForm_factory_assembly* Form_factory_assembly = nullptr;
 
-TForm_factory_assembly::TForm_factory_assembly() : TForm("Form_factory_assembly", "Factory Assembly Lines") {}
+namespace {
+
+constexpr int ClientWidth = 720;
+constexpr int ClientHeight = 530;
+constexpr int NoticeMs = 2000;
+constexpr TColor Background = 0x00402010;
+constexpr TColor Strip = 0x00503018;
+constexpr TColor Header = 0x00301808;
+constexpr TColor Text = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, Text};
+constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kHeader{.color = Header};
+constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
+
+// clang-format off
+#define VX_LINE_STRIP(n, top)                                                                      \
+    {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip}},                              \
+        {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 4, 2, 36, 36, "", {.tag = n}},                  \
+        {ckURLLabel, "lbl_line" #n, "Line" #n, 48, 11, 262, 18, "Assign Product",                 \
+         {"Arial", 9, fsBold | fsUnderline, Value, clDefault, false, false, nullptr, n}},          \
+        {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
+        {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
+// clang-format on
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name           parent left top  w    h   caption  style
+    {ckPanel, "Panel_header", "", 0, 0, ClientWidth, 56, "", kHeader},
+    {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 4, 48, 48, "", {}},
+    {ckLabel, "Label_title", "Panel_header", 68, 16, 400, 24, "Factory Assembly Lines", kTitle},
+
+    {ckLabel, "Label_lines", "", 12, 64, 200, 18, "Assembly Lines", kHeading},
+    VX_LINE_STRIP(1, 88),
+    VX_LINE_STRIP(2, 132),
+    VX_LINE_STRIP(3, 176),
+    VX_LINE_STRIP(4, 220),
+    VX_LINE_STRIP(5, 264),
+    VX_LINE_STRIP(6, 308),
+    VX_LINE_STRIP(7, 352),
+    VX_LINE_STRIP(8, 396),
+    VX_LINE_STRIP(9, 440),
+
+    {ckLabel, "Label_info", "", 496, 64, 200, 18, "Info", kHeading},
+    {ckLabel, "Label4", "", 496, 92, 130, 16, "Total Max. output:", kText},
+    {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kValue},
+    {ckLabel, "Label5", "", 496, 114, 130, 16, "Line output:", kText},
+    {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kValue},
+    {ckBMPButton, "BMPButton3", "", 496, 138, 78, 25, "Upgrade(1)", {}},
+    {ckLabel, "Label6", "", 496, 176, 130, 16, "Number of Workers:", kText},
+    {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kValue},
+    {ckLabel, "Label7", "", 496, 214, 200, 18, "Inventory status", kHeading},
+    {ckLabel, "Label8", "", 496, 240, 200, 16, "Total storage left :", kText},
+    {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kValue},
+    {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", {}},
+    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", {}},
+
+    {ckdxContainer, "dxContainer3", "", 60, 120, 390, 300, "", {.color = Header, .hidden = true}},
+    {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18,
+     "Choose Product for assembly line :", kHeading},
+    {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", {}},
+    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", kList},
+};
+
+#undef VX_LINE_STRIP
+
+template <typename Control> int TagOf(const Control* control)
+{
+    return control ? ControlTag(*control) : 0;
+}
+
+} // namespace
+
+TForm_factory_assembly::TForm_factory_assembly()
+    : TForm("Form_factory_assembly", "Factory Assembly Lines")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
+    setPalette(colours);
+    BuildControls(*this, kLayout);
+    Bind(KxGIFAnimator1, *this, "KxGIFAnimator1");
+    for (int line = 1; line <= AssemblyLineStrips; ++line) {
+        const std::string n = std::to_string(line);
+        Bind(Lines[line - 1], *this, ("Line" + n).c_str());
+        Bind(Giflines[line - 1], *this, ("Gifline" + n).c_str());
+        Bind(LineLabels[line - 1], *this, ("lbl_line" + n).c_str());
+        TdxButton* start = nullptr;
+        TdxButton* stop = nullptr;
+        Bind(start, *this, ("But_line" + n + "_start").c_str());
+        Bind(stop, *this, ("But_line" + n + "_stop").c_str());
+        TURLLabel* label = LineLabels[line - 1];
+        label->OnClick = [this, label] { lbl_line1Click(TagOf(label)); };
+        start->OnClick = [this, start] { But_line1_startClick(TagOf(start)); };
+        stop->OnClick = [this, stop] { dxButton1Click(TagOf(stop)); };
+    }
+    Bind(LBL_info1, *this, "LBL_info1");
+    Bind(LBL_info2, *this, "LBL_info2");
+    Bind(LBL_info3, *this, "LBL_info3");
+    Bind(LBL_storage, *this, "LBL_storage");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(BMPButton3, *this, "BMPButton3");
+    Bind(dxContainer3, *this, "dxContainer3");
+    Bind(ListBox1, *this, "ListBox1");
+    Bind(dxToolButton1, *this, "dxToolButton1");
+    BMPButton1->OnClick = [this] { BMPButton1click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+    BMPButton3->OnClick = [this] { BMPButton3Click(); };
+    // The blanks of an item push its entry number past the right edge.
+    ListBox1->setTextElideMode(Qt::ElideNone);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->OnClick = [this] { ListBox1Click(); };
+    dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
+}
+
+std::span<const TControlSpec> TForm_factory_assembly::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_factory_assembly::ShowAssemblyLines(uint8_t productType, int32_t platform, int32_t)
+{
+    LastProductType = productType;
+    LastPlatform = platform;
+    Prepare();
+    if (!Visible())
+        ShowModal();
+}
+
+void TForm_factory_assembly::Prepare()
+{
+    RecountLineWorkers(World());
+    const TFactoryAssemblyView view = FactoryAssemblyView(World());
+    BMPButton3->setEnabled(view.BMPButton3Enabled);
+    BMPButton3->SetCaption(view.BMPButton3Caption);
+    BMPButton3->Showall();
+    RefreshLineLabels();
+    LBL_info1->SetCaption(view.LBL_info1);
+    LBL_info3->SetCaption(view.LBL_info3);
+    LBL_info2->SetCaption(view.LBL_info2);
+    LBL_storage->SetCaption(view.LBL_storage);
+    for (int line = 0; line < AssemblyLineStrips; ++line)
+        Lines[line]->setVisible(view.Lines[line].Visible);
+    ListBox1->Items().Clear();
+    for (const TAssemblyProductItem& item : view.ListBox1)
+        ListBox1->Items().Add(item.Text);
+    ListBox1->SetItemIndex(-1);
+}
+
+void TForm_factory_assembly::RefreshLineLabels()
+{
+    KxGIFAnimator1->SetAnimate(true);
+    const TFactoryAssemblyView view = FactoryAssemblyView(World());
+    for (int line = 0; line < AssemblyLineStrips; ++line) {
+        if (!view.Lines[line].Assigned)
+            continue;
+        Giflines[line]->SetAnimate(true);
+        LineLabels[line]->SetCaption(view.Lines[line].Label);
+    }
+}
+
+void TForm_factory_assembly::lbl_line1Click(int line)
+{
+    SelectedLine = static_cast<uint8_t>(line);
+    dxContainer3->show();
+    dxContainer3->raise();
+}
+
+void TForm_factory_assembly::ListBox1Click()
+{
+    const int index = ListBox1->ItemIndex();
+    // A click below the last item picks nothing and keeps the list open.
+    if (index < 0 || index >= ListBox1->Items().Count())
+        return;
+    const int32_t entry = AssemblyProductItemEntry(ListBox1->Items().Strings(index));
+    const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
+    ListBox1->SetItemIndex(-1);
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    dxContainer3->hide();
+    RefreshLineLabels();
+}
+
+void TForm_factory_assembly::dxToolButton1Click()
+{
+    dxContainer3->hide();
+}
+
+void TForm_factory_assembly::dxButton1Click(int line)
+{
+    if (!StopAssemblyLine(World(), line).Ok)
+        return;
+    LineLabels[line - 1]->SetCaption(AssignProductCaption);
+    Giflines[line - 1]->SetAnimate(false);
+    RefreshLineLabels();
+}
+
+void TForm_factory_assembly::But_line1_startClick(int line)
+{
+    if (line >= 1 && line <= AssemblyLineStrips &&
+        World().GameState.AssemblyLines[line].Platform > 0)
+        Giflines[line - 1]->SetAnimate(true);
+    RefreshLineLabels();
+}
+
+void TForm_factory_assembly::BMPButton3Click()
+{
+    const int32_t level = World().GameState.FactoryLineLevel;
+    if (level >= MaxFactoryLineLevel)
+        return;
+    const int32_t cost = FactoryLineUpgradeCost(level);
+    if (!ShowBox("Upgrade Factory lines",
+                 "Do you want to upgrade factory lines output level ?\r\nUpgrading from level " +
+                     std::to_string(level) + " To level " + std::to_string(level + 1) + "\r\n" +
+                     "It will cost you : $" + std::to_string(cost),
+                 true, true))
+        return;
+    const TCommandResult result = UpgradeFactoryLines(World());
+    if (!result.Ok) {
+        ShowNotice(result.Caption, result.Text, NoticeMs);
+        return;
+    }
+    ShowAssemblyLines(0, 0, 0);
+    RefreshDesktop();
+}
+
+void TForm_factory_assembly::BMPButton1click()
+{
+    if (!Form_storage)
+        return;
+    if (Form_storage->Visible())
+        Form_storage->Hide();
+    // While this screen runs modally every other window is blocked, so the
+    // storage screen then opens as a modal window of its own.
+    if (windowModality() == Qt::ApplicationModal)
+        Form_storage->ShowModal();
+    else
+        Form_storage->Show();
+}
+
+void TForm_factory_assembly::BMPButton2Click()
+{
+    Close();
+}
+
+void TForm_factory_assembly::dxButton2Click()
+{
+    Close();
+}
+
+void TForm_factory_assembly::dxButton19Click()
+{
+    BMPButton1click();
+}
+
+void TForm_factory_assembly::FormClose()
+{
+    KxGIFAnimator1->SetAnimate(false);
+    Giflines[0]->SetAnimate(false);
+}

@@ -366,7 +366,7 @@ void TForm_product_status::BMPButton1Click()
 
 void TForm_product_status::BMPButton3Click()
 {
-    Form_factory_assembly->Show();
+    Form_factory_assembly->ShowAssemblyLines(ptPlatform, ProjectScreens.ProductKey, 0);
 }
 
 void TForm_product_status::BMPButton4Click()

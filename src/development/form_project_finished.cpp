@@ -8,6 +8,7 @@
 #include "development/form_factory_assembly.h"
 #include "engine/commands/project_finished_commands.h"
 #include "engine/views/project_finished_view.h"
+#include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/button.h"
@@ -183,7 +184,7 @@ void TForm_project_finished::but_release_oldClick()
         // The assembly lines screen opens as the product status window
         // opens it.
         if (Form_factory_assembly)
-            Form_factory_assembly->Show();
+            Form_factory_assembly->ShowAssemblyLines(ptPlatform, platform, 0);
     }
     Close();
 }

@@ -1,5 +1,146 @@
 #include "development/form_storage.h"
 
+#include <QPalette>
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/sw_string_grid.h"
+#include "engine/commands/warehouse_commands.h"
+#include "engine/views/storage_view.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+
 TForm_storage* Form_storage = nullptr;
 
-TForm_storage::TForm_storage() : TForm("Form_storage", "Storage") {}
+namespace {
+
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 430;
+constexpr int ItemColumn = 0;
+constexpr int StockColumn = 1;
+constexpr int IdColumn = 2;
+constexpr int ColumnWidths[] = {320, 70, 50};
+constexpr TColor Header = 0x00301808;
+constexpr TColor Text = 0x00E0E0E0;
+constexpr TColor Value = 0x0060E0FF;
+
+constexpr TControlStyle kText{"Arial", 9, fsNone, Text};
+constexpr TControlStyle kValue{"Arial", 10, fsBold, Value};
+constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+
+constexpr TControlSpec kLayout[] = {
+    // kind       name           parent left top  w    h   caption  style
+    {ckPanel, "Panel_header", "", 0, 0, ClientWidth, 44, "", {.color = Header}},
+    {ckLabel, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse", kTitle},
+    {ckBMPButton, "BMPButton1", "", 8, 54, 78, 25, "Discard", {.hidden = true}},
+    {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10},
+    {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kText},
+    {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kValue},
+    {ckLabel, "Label_left", "", 468, 136, 164, 16, "Storage left", kText},
+    {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kValue},
+    {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kText},
+    {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kText},
+    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", {}},
+};
+
+} // namespace
+
+TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
+{
+    SetBorderStyle(TBorderStyle::bsDialog);
+    SetPosition(TPosition::poMainFormCenter);
+    resize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
+    setPalette(colours);
+    BuildControls(*this, kLayout);
+    Bind(StorageGrid1, *this, "StorageGrid1");
+    Bind(BMPButton1, *this, "BMPButton1");
+    Bind(BMPButton2, *this, "BMPButton2");
+    Bind(LBL_max_storage, *this, "LBL_max_storage");
+    Bind(LBL_storage, *this, "LBL_storage");
+    Bind(Label2, *this, "Label2");
+    Bind(Label3, *this, "Label3");
+    StorageGrid1->SetColCount(3);
+    StorageGrid1->SetFixedRows(1);
+    StorageGrid1->SetFixedCols(0);
+    StorageGrid1->SetDefaultRowHeight(20);
+    for (int col = 0; col < 3; ++col)
+        StorageGrid1->SetColWidths(col, ColumnWidths[col]);
+    StorageGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StorageGrid1->OnClick = [this] { StorageGrid1Click(); };
+    BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    BMPButton2->OnClick = [this] { BMPButton2Click(); };
+}
+
+std::span<const TControlSpec> TForm_storage::Layout() const
+{
+    return kLayout;
+}
+
+void TForm_storage::FormShow()
+{
+    RefreshStorageGrid();
+}
+
+void TForm_storage::RefreshStorageGrid()
+{
+    const TStorageView view = StorageView(World());
+    LBL_storage->SetCaption(view.LBL_storage);
+    LBL_max_storage->SetCaption(view.LBL_max_storage);
+    Label3->SetCaption(view.Label3);
+    Label2->SetCaption(view.Label2);
+    BMPButton1->hide();
+    TswStringGrid& grid = *StorageGrid1;
+    grid.SetRowCount(static_cast<int>(view.Rows.size()) + 2);
+    grid.SetCells(ItemColumn, 0, "Item");
+    grid.SetCells(StockColumn, 0, "Stock");
+    grid.SetCells(IdColumn, 0, "ID");
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const bool filled = row <= static_cast<int>(view.Rows.size());
+        grid.SetCells(ItemColumn, row, filled ? view.Rows[row - 1].Item : "");
+        grid.SetCells(StockColumn, row, filled ? view.Rows[row - 1].Stock : "");
+        grid.SetCells(IdColumn, row, filled ? view.Rows[row - 1].Id : "");
+    }
+}
+
+void TForm_storage::StorageGrid1Click()
+{
+    const int row = StorageGrid1->Row();
+    if (row >= 1 && row < StorageGrid1->RowCount() && !StorageGrid1->Cells(IdColumn, row).empty())
+        BMPButton1->show();
+    BMPButton1->Showall();
+}
+
+void TForm_storage::BMPButton1Click()
+{
+    const int row = StorageGrid1->Row();
+    if (row < 1 || row >= StorageGrid1->RowCount())
+        return;
+    const std::string id = StorageGrid1->Cells(IdColumn, row);
+    if (id.empty())
+        return;
+    // The screen stays open across turns: a row whose record now holds
+    // another product is shown afresh instead of discarded.
+    if (StorageItemText(World(), std::stoi(id)) != StorageGrid1->Cells(ItemColumn, row)) {
+        RefreshStorageGrid();
+        return;
+    }
+    if (!ShowBox(DiscardQuestionHeader,
+                 DiscardQuestionText(StorageGrid1->Cells(ItemColumn, row),
+                                     StorageGrid1->Cells(StockColumn, row)),
+                 true, true))
+        return;
+    const TCommandResult result = DiscardStock(World(), std::stoi(id));
+    if (!result.Ok)
+        ShowNotice(result.Caption, result.Text, 2000);
+    RefreshStorageGrid();
+    RefreshDesktop();
+}
+
+void TForm_storage::BMPButton2Click()
+{
+    Close();
+}

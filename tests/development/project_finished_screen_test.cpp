@@ -18,6 +18,7 @@
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "model/file_helpers.h"
 #include "platform/controls/button.h"
 #include "support/screen_driver.h"
@@ -76,7 +77,8 @@ protected:
 TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
 {
     ui.QueueAnswers({true});
-    Open([](TForm& form) {
+    bool assemblyLinesOpened = false;
+    Open([&](TForm& form) {
         ASSERT_EQ(&form, Form_project_finished);
         EXPECT_EQ(Screen().LBL_Name->Caption(), "Nova 64");
         EXPECT_EQ(Screen().LBL_proj_name->Caption(), "Nova Project");
@@ -94,6 +96,12 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
         EXPECT_TRUE(form.grab().toImage().save(
             QString::fromStdString(dir + "/project_finished.png")));
 
+        // The assembly lines open modally with the new platform to choose.
+        vxtest::WhenModal([&](TForm& lines) {
+            assemblyLinesOpened = &lines == Form_factory_assembly;
+            EXPECT_EQ(Form_factory_assembly->ListBox1->Items().Count(), 1);
+            lines.Close();
+        });
         EXPECT_TRUE(vxtest::Click(form, "BMPButtonbig2"));
     });
     const int32_t platform = platformdesign::NamedPlatforms + 1;
@@ -106,7 +114,7 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
     EXPECT_EQ(World().GameState.Products[1].Kind, ptPlatform);
     EXPECT_TRUE(Task().Name.Empty());
     EXPECT_TRUE(Noticed("Start production", "Set up assembly lines to produce units of product"));
-    EXPECT_TRUE(Form_factory_assembly->Visible()) << "the assembly lines open";
+    EXPECT_TRUE(assemblyLinesOpened) << "the assembly lines open";
 }
 
 TEST_F(ProjectFinishedScreen, DecliningTheFinishQuestionKeepsTheScreenAndTheTask)

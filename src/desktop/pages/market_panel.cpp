@@ -314,8 +314,10 @@ void TMarketPanel::URLtransparantLabel57Click()
         desktop_.NavigationPanel->OpenBuildingsPage();
         break;
     case wtProduction:
-        if (Form_factory_assembly)
+        if (Form_factory_assembly) {
+            Form_factory_assembly->Prepare();
             OpenScreen(*Form_factory_assembly, false);
+        }
         break;
     default:
         break;

@@ -422,8 +422,10 @@ void TProductsPage::Lowerproductioncost1Click()
 void TProductsPage::Production1Click()
 {
     // The assembly lines screen, opened with no product chosen.
-    if (Form_factory_assembly)
+    if (Form_factory_assembly) {
+        Form_factory_assembly->Prepare();
         ReopenScreen(*Form_factory_assembly);
+    }
 }
 
 void TProductsPage::ReleaseProduct1Click()

@@ -1,0 +1,49 @@
+#pragma once
+// The assembly lines screen without its window: the output and worker
+// figures, the storage left, which line strips show and what they make, and
+// the list of the player's platforms that can be put on a line.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TWorld;
+
+// Line strips on the screen; the record table has one line more that no
+// strip reaches.
+inline constexpr int32_t AssemblyLineStrips = 9;
+// The caption of an idle line's label.
+inline constexpr const char* AssignProductCaption = "Assign Product";
+
+struct TAssemblyLineStrip {
+    bool Visible = false;  // within 1 .. 3 x factory level
+    bool Assigned = false; // a platform is on the line: its animation runs
+    std::string Label = AssignProductCaption;
+};
+
+// One item of ListBox1: the text shown and the product entry it stands for
+// (the item's field 2 when split at ";").
+struct TAssemblyProductItem {
+    std::string Text;
+    int32_t Entry = 0;
+};
+
+struct TFactoryAssemblyView {
+    bool BMPButton3Enabled = false;
+    std::string BMPButton3Caption;                            // "Upgrade(" + level + ")"
+    std::string LBL_info1;                                    // total output a week
+    std::string LBL_info3;                                    // output of one line
+    std::string LBL_info2;                                    // line workers
+    std::string LBL_storage;                                  // free space "/" capacity
+    std::array<TAssemblyLineStrip, AssemblyLineStrips> Lines; // [0] is line 1
+    std::vector<TAssemblyProductItem> ListBox1;
+};
+
+TFactoryAssemblyView FactoryAssemblyView(const TWorld& world);
+
+// The list item for product entry of the platform (name and stock).
+std::string AssemblyProductItemText(const TWorld& world, int32_t entry, int32_t platform);
+// The product entry a list item stands for: its field 2 at ";", 0 when the
+// text holds none.
+int32_t AssemblyProductItemEntry(const std::string& itemText);

@@ -295,8 +295,15 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
         if (!ForceFolders(folders))
             throw EZVException(20, this, folders);
     }
-    if (directory)
+    if (directory) {
+        // A folder entry makes its folder, also when its name has no "/".
+        std::string trimmed = relative;
+        while (!trimmed.empty() && trimmed.back() == '/')
+            trimmed.pop_back();
+        if (Options.CreateDirs && !trimmed.empty() && !ForceFolders(folder + trimmed + "/"))
+            throw EZVException(20, this, folder + trimmed);
         return;
+    }
     if (relative.empty()) // a name of folder separators only: no file to write
         throw EZVException(kErrEmptyEntryName, this);
     std::string target = folder + relative;

@@ -152,7 +152,7 @@ TEST(ZipEntryFaults, Zip64EndRecordIsReadFromTheDirectory)
     vault.OpenZip();
     ASSERT_EQ(vault.Count(), 2);
     EXPECT_EQ(vault.Entry(1).Name, "sub/b.txt");
-    EXPECT_EQ(vault.Entry(0).Header.ExternalAttributes, 0x21u);
+    EXPECT_EQ(uint32_t(vault.Entry(0).Header.ExternalAttributes), 0x21u); // copied: the record is packed
     EXPECT_EQ(Contents(vault, 0), "alpha");
     FailureLog log;
     log.Attach(vault);
@@ -184,7 +184,7 @@ TEST(ZipEntryFaults, Zip64EndRecordWithMoreThan65535Entries)
     ASSERT_EQ(vault.Count(), static_cast<int32_t>(kEntries));
     EXPECT_EQ(vault.Entry(65535).Name, "n/65535");
     EXPECT_EQ(vault.Entry(kEntries - 1).Name, "n/69999");
-    EXPECT_EQ(vault.Entry(kEntries - 1).Header.ExternalAttributes, 0x21u);
+    EXPECT_EQ(uint32_t(vault.Entry(kEntries - 1).Header.ExternalAttributes), 0x21u); // copied: the record is packed
     EXPECT_EQ(Contents(vault, 65536), std::string(1, char('a' + 65536 % 26)));
     EXPECT_EQ(Contents(vault, kEntries - 1), std::string(1, char('a' + 69999 % 26)));
     TZVArchiveItem item;

@@ -282,7 +282,8 @@ TEST(ZipEvents, SplitRoundTripWithAdvancedNaming)
     EXPECT_TRUE(reader.SpanningOptions.AdvancedNaming);
     reader.BaseDir = dir.file("out");
     reader.ExtractMatching("*.*");
-    EXPECT_EQ(reader.FilesDone(), 3);
+    EXPECT_EQ(reader.Count(), 4); // three files and the folder "sub/"
+    EXPECT_EQ(reader.FilesDone(), 4);
     reader.CloseZip();
     EXPECT_EQ(Digest(ReadTree(dir.file("out/"))), Digest(ReadTree(dir.file("src/"))));
 }
@@ -408,38 +409,58 @@ TEST(ZipEvents, DiskFullAndCopyTempFileProgress)
     EXPECT_EQ(Contents(reader, 0), Noise(150000, 7));
 }
 
-TEST(ZipEvents, AlternativeSignatureSetRoundTrip)
+TEST(ZipEvents, AlternativeSignatureSet)
 {
     vxtest::TempDir dir;
-    TZVBaseArchiver writer; // FormatFlag 0
+    // Writing with FormatFlag 0 gives the alternative signatures throughout.
+    // (Its compressor is not part of the component: the entries hold no data.)
+    TZVBaseArchiver writer;
     ASSERT_EQ(writer.FormatFlag, 0);
     writer.FileName = dir.file("alt.zip");
     writer.OpenZipMode(fmCreate);
     writer.BeginUpdate();
     writer.AddFromBuffer("a.txt", "first");
-    writer.AddFromBuffer("dir/b.txt", SampleData(20000, 8));
+    writer.AddFromBuffer("dir/b.txt", "second");
     writer.EndUpdate();
     writer.CloseZip();
     const std::string bytes = ReadFile(dir.file("alt.zip"));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x61\x5C\x04\x05", 4));
     EXPECT_NE(bytes.find(std::string("\x61\x5C\x02\x03", 4)), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 22, 4), std::string("\x41\x41\x05\x06", 4));
-    EXPECT_EQ(bytes.find(std::string("PK\x03\x04", 4)), std::string::npos);
+    EXPECT_EQ(bytes.find("PK"), std::string::npos);
+    TZVBaseArchiver names;
+    names.FileName = dir.file("alt.zip");
+    names.Repair = false;
+    names.OpenZip();
+    ASSERT_EQ(names.Count(), 2);
+    EXPECT_EQ(names.Entry(1).Name, "dir/b.txt");
+    names.CloseZip();
 
+    // Stored and deflated data in an archive of that set is read back.
+    std::string hand = BuildArchive(
+        {StoredEntry("s.txt", "stored text"), DeflatedEntry("d.txt", std::string(5000, 'd'))});
+    auto swap = [&hand](const std::string& from, const std::string& to) {
+        for (size_t at = hand.find(from); at != std::string::npos; at = hand.find(from, at + 4))
+            hand.replace(at, 4, to);
+    };
+    swap(std::string("PK\x03\x04", 4), std::string("\x61\x5C\x04\x05", 4));
+    swap(std::string("PK\x01\x02", 4), std::string("\x61\x5C\x02\x03", 4));
+    swap(std::string("PK\x05\x06", 4), std::string("\x41\x41\x05\x06", 4));
+    WriteFile(dir.file("hand.zip"), hand);
     TZVBaseArchiver reader;
-    reader.FileName = dir.file("alt.zip");
+    reader.FileName = dir.file("hand.zip");
     reader.Repair = false;
     FailOnFailure(reader);
     reader.OpenZip();
     ASSERT_EQ(reader.Count(), 2);
-    EXPECT_EQ(Contents(reader, 0), "first");
-    EXPECT_EQ(Contents(reader, 1), SampleData(20000, 8));
+    EXPECT_EQ(Contents(reader, 0), "stored text");
+    EXPECT_EQ(Contents(reader, 1), std::string(5000, 'd'));
     reader.CloseZip();
     EXPECT_TRUE(reader.CheckArchiveFile());
 
     // A reader of the PK set does not take it for one of its archives.
     TZipVault standard;
-    standard.FileName = dir.file("alt.zip");
+    standard.FileName = dir.file("hand.zip");
     standard.Repair = false;
     EXPECT_THROW(standard.OpenZip(), EZVException);
 }

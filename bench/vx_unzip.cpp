@@ -1,12 +1,13 @@
 // vx-unzip ARCHIVE DESTDIR [PASSWORD]
 // Opens the archive with the archive component, extracts "*.*" below DESTDIR
-// and prints "files=N bytes=B seconds=S" as its last line. Any failure (an
-// entry that fails its test, an entry no password opened) prints the error
-// and ends with a non-zero status.
+// and prints "files=N bytes=B seconds=S" as its last line. An entry that
+// fails (its test, its name, its write) or that no password opened is skipped
+// with its error; the others are still extracted, and the status is non-zero.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "zip/zip_vault.h"
 
@@ -21,13 +22,12 @@ int main(int argc, char** argv)
     vault.BaseDir = argv[2];
     if (argc == 4)
         vault.Password = argv[3];
-    std::string firstError;
-    vault.OnProcessFileFailure = [&](zv::TZVBaseArchiver&, const std::string&,
+    std::vector<std::string> failures;
+    vault.OnProcessFileFailure = [&](zv::TZVBaseArchiver&, const std::string& name,
                                      zv::TZVProcessOperation, int32_t, int32_t,
                                      const std::string& message, zv::TZVAction& action) {
-        if (firstError.empty())
-            firstError = message;
-        action = zv::TZVAction::aaAbort;
+        failures.push_back("skipped: " + name + ": " + message);
+        action = zv::TZVAction::aaSkip;
     };
     auto started = std::chrono::steady_clock::now();
     uint64_t bytes = 0;
@@ -44,16 +44,11 @@ int main(int argc, char** argv)
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!firstError.empty()) {
-        std::fprintf(stderr, "%s\n", firstError.c_str());
-        return 1;
-    }
-    if (!vault.SkippedFiles().empty()) {
-        for (const auto& name : vault.SkippedFiles())
-            std::fprintf(stderr, "skipped (wrong password): %s\n", name.c_str());
-        return 1;
-    }
+    for (const auto& failure : failures)
+        std::fprintf(stderr, "%s\n", failure.c_str());
+    for (const auto& name : vault.SkippedFiles())
+        std::fprintf(stderr, "skipped (wrong password): %s\n", name.c_str());
     std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesDone(),
                 static_cast<unsigned long long>(bytes), seconds);
-    return 0;
+    return failures.empty() && vault.SkippedFiles().empty() ? 0 : 1;
 }

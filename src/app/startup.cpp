@@ -6,6 +6,7 @@
 
 #include <QSocketNotifier>
 
+#include "app/archive_dialogs.h"
 #include "app/desktop_hooks.h"
 #include "app/forms.h"
 #include "app/language_file_export.h"
@@ -117,6 +118,7 @@ int RunProgram(int argc, char** argv)
 
     TApplication application(argc, argv);
     InstallImagingPlatform();
+    InstallArchiveDialogs();
     QtGameUi gameUi;
     InstallGameUi(&gameUi);
     CloseMainWindowOnTermination(&application);
@@ -127,5 +129,6 @@ int RunProgram(int argc, char** argv)
 
     InstallGameUi(nullptr);
     DestroyAllForms();
+    RemoveArchiveDialogs();
     return status;
 }

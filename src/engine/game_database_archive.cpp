@@ -34,7 +34,7 @@ TDataArchiveFolder::~TDataArchiveFolder()
 {
     Clean();
     std::error_code error;
-    std::filesystem::remove(path_, error);
+    std::filesystem::remove_all(path_, error);
 }
 
 void TDataArchiveFolder::Extract(const std::string& archivePath, const std::string& password)
@@ -57,9 +57,11 @@ void TDataArchiveFolder::Extract(const std::string& archivePath, const std::stri
 
 void TDataArchiveFolder::Clean()
 {
+    // The folder is private to this build: everything in it, subfolders
+    // included, came from the archive.
     std::error_code error;
-    for (const std::string& name : files_)
-        std::filesystem::remove(path_ + name, error);
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error))
+        std::filesystem::remove_all(entry.path(), error);
     files_.clear();
 }
 
@@ -79,17 +81,30 @@ void ExtractArchiveEntries(const std::string& archivePath, const std::string& pa
     // One entry that fails its check ends the whole extraction: the build
     // never goes on with part of the data.
     std::string failure;
+    // A write that failed (a full disk) says nothing about the archive: it
+    // is reported as what it is, never as damage.
+    std::string writeFailure;
     vault.OnProcessFileFailure = [&](zv::TZVBaseArchiver&, const std::string& fileName,
-                                     zv::TZVProcessOperation, int32_t, int32_t,
+                                     zv::TZVProcessOperation, int32_t nativeError, int32_t,
                                      const std::string& message, zv::TZVAction& action) {
-        if (failure.empty())
-            failure = fileName + ": " + message;
+        std::string& slot = nativeError == zv::kErrWriteFailed ? writeFailure : failure;
+        if (slot.empty())
+            slot = fileName + ": " + message;
         action = zv::TZVAction::aaAbort;
+    };
+    auto throwIfWriteFailed = [&] {
+        if (!writeFailure.empty())
+            throw DatabaseError(archiveName, 0,
+                                "the game's data could not be unpacked into " + folder +
+                                    " (" + writeFailure +
+                                    "); free some disk space and start the game again");
     };
     std::vector<std::string> skipped;
     try {
-        if (!vault.CheckArchiveFile())
+        if (!vault.CheckArchiveFile()) {
+            throwIfWriteFailed();
             throw DatabaseError(archiveName, 0, damaged);
+        }
         vault.OpenZip();
         vault.ExtractMatching("*.*");
         skipped = vault.SkippedFiles();
@@ -99,6 +114,7 @@ void ExtractArchiveEntries(const std::string& archivePath, const std::string& pa
     } catch (const std::exception& error) {
         throw DatabaseError(archiveName, 0, damaged + " (" + error.what() + ")");
     }
+    throwIfWriteFailed();
     if (!failure.empty())
         throw DatabaseError(archiveName, 0, damaged + " (" + failure + ")");
     if (!skipped.empty())

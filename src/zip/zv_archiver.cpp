@@ -192,7 +192,15 @@ void TZVBaseArchiver::DoProcessFileFailure(const std::string& name, TZVProcessOp
         action = TZVAction::aaAbort;
         return;
     }
+    // An entry whose name cannot be written is passed over: the others are
+    // still extracted unless the user chooses to stop.
+    const bool nameFault = nativeError == kErrUnsafeEntryName || nativeError == kErrEmptyEntryName;
     using B = TZVDialogButton;
+    if (nameFault) {
+        B answer = Ask(message, {B::OK, B::Abort});
+        action = answer == B::Abort ? TZVAction::aaAbort : TZVAction::aaSkip;
+        return;
+    }
     B answer = Ask(FillName("%s. File processing error, possibly disk is full", message),
                    {B::Abort, B::Retry, B::Ignore});
     action = answer == B::Retry    ? TZVAction::aaRetry

@@ -230,6 +230,8 @@ private:
     void DetectSpanningMode(bool endFound);
     bool SearchEndRecord();
     void ReleaseStream();
+    // Before the first change to an archive OpenZip opened read-only.
+    void ReopenForWriting();
 
     // Volumes (zv_volumes.cpp).
     void OpenVolume(const TZVVolumeNumberInfo& info);
@@ -308,6 +310,8 @@ private:
     int32_t updateCount_ = 0;
     bool active_ = false;
     bool callerStream_ = false;
+    // OpenZip opened the archive read-only; writing reopens it read-write.
+    bool writableOnDemand_ = false;
     TZVFileMode fileMode_ = fmOpenRead;
     TZVVolumeNumberInfo currentVolume_;
     std::unique_ptr<TZVDirManager> dirManager_;

@@ -22,6 +22,13 @@ uint32_t LoadU32(const uint8_t* p)
     return v;
 }
 
+// A 64-bit size or offset as a file position. Taken by value: the fields of
+// the packed records are not aligned, so no reference may bind to them.
+int64_t ClampedPosition(uint64_t value)
+{
+    return static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX));
+}
+
 } // namespace
 
 TZVDirManager::TZVDirManager(TZVBaseArchiver& archiver, bool newArchive)
@@ -138,8 +145,8 @@ void TZVDirManager::ReadCentralDirectory()
             Locator = locator;
             position -= 20;
             if (position > 56) {
-                stream.Seek(
-                    static_cast<int64_t>(std::min<uint64_t>(locator.EndRecordOffset, INT64_MAX)));
+                const uint64_t endRecordOffset = locator.EndRecordOffset;
+                stream.Seek(ClampedPosition(endRecordOffset));
                 TZVZip64EndRecord record{};
                 if (stream.Read(&record, sizeof record) != sizeof record ||
                     record.Signature != kZip64EndSig)
@@ -165,15 +172,14 @@ void TZVDirManager::ReadCentralDirectory()
             SwitchVolume(start);
         int64_t directoryPosition;
         if (!multi) {
-            int64_t size =
-                Zip64 ? static_cast<int64_t>(std::min<uint64_t>(Zip64End.DirectorySize, INT64_MAX))
-                      : static_cast<int32_t>(EndRecord.DirectorySize);
+            const uint64_t directorySize = Zip64End.DirectorySize;
+            int64_t size = Zip64 ? ClampedPosition(directorySize)
+                                 : static_cast<int32_t>(EndRecord.DirectorySize);
             directoryPosition = position - size;
         } else {
+            const uint64_t directoryOffset = Zip64End.DirectoryOffset;
             directoryPosition =
-                Zip64
-                    ? static_cast<int64_t>(std::min<uint64_t>(Zip64End.DirectoryOffset, INT64_MAX))
-                    : EndRecord.DirectoryOffset;
+                Zip64 ? ClampedPosition(directoryOffset) : EndRecord.DirectoryOffset;
         }
         if (directoryPosition < 0)
             throw EZVException(48, &archiver_);
@@ -349,7 +355,7 @@ void TZVDirManager::ShiftEntryOffsets()
 {
     for (int32_t i = 0; i < Items.Count(); ++i) {
         TDirItem& item = Items.Ref(i);
-        if (item.Header.ExternalAttributes & kDirectoryAttr)
+        if (item.IsDirectory())
             continue;
         if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu && item.HasZip64)
             item.Zip64LocalHeaderOffset += static_cast<uint64_t>(StubOffset);

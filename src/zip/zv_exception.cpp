@@ -51,8 +51,8 @@ const std::array<const char*, 42> kMessages = {
     // Index 36 was free; it carries the refusal of names that leave the
     // destination folder.
     "Unsafe file name \"%s\": it would be written outside the destination folder",
-    "",
-    "",
+    "Cannot write \"%s\": the disk is full or refuses the data",
+    "An entry has no file name; it cannot be written",
     "",
     "",
     "",
@@ -161,6 +161,10 @@ int32_t IndexOf(int32_t code)
         return 35;
     case kErrUnsafeEntryName:
         return 36;
+    case kErrWriteFailed:
+        return 37;
+    case kErrEmptyEntryName:
+        return 38;
     default:
         return 0;
     }

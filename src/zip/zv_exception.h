@@ -35,9 +35,14 @@ int32_t ZVMessageIndex(int32_t nativeError);
 // The message table's text for an index ("" for the indices without text).
 std::string ZVMessageText(int32_t index);
 
-// Native codes this implementation adds to the table: an entry whose name
-// would place its file outside the destination folder.
+// Native codes this implementation adds to the table. An entry whose name
+// would place its file outside the destination folder:
 constexpr int32_t kErrUnsafeEntryName = 61;
+// The extracted data could not be written (a full disk, a refused write):
+// the archive itself is sound.
+constexpr int32_t kErrWriteFailed = 62;
+// An entry with an empty name: there is no file to write it to.
+constexpr int32_t kErrEmptyEntryName = 63;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

@@ -245,6 +245,12 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
                 failed = true;
                 DoProcessFileFailure(name, operation, action, error.what(), error.ErrorCode(),
                                      error.NativeError());
+                // Trying again cannot change what the archive holds: an
+                // unsafe or empty name stays so, and the entry is skipped.
+                bool nameFault = error.NativeError() == kErrUnsafeEntryName ||
+                                 error.NativeError() == kErrEmptyEntryName;
+                if (nameFault && action == TZVAction::aaRetry)
+                    action = TZVAction::aaSkip;
             }
         } while (action == TZVAction::aaRetry);
         if (failed)
@@ -273,6 +279,8 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     std::string targetName = name;
     DoExtractFile(targetName, attributes, entry.Comment);
     std::replace(targetName.begin(), targetName.end(), '\\', '/');
+    if (targetName.empty())
+        throw EZVException(kErrEmptyEntryName, this);
     // Nothing is ever written outside the destination folder.
     if (IsUnsafeEntryName(targetName))
         throw EZVException(kErrUnsafeEntryName, this, targetName);
@@ -287,8 +295,17 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
         if (!ForceFolders(folders))
             throw EZVException(20, this, folders);
     }
-    if (directory || relative.empty())
+    if (directory) {
+        // A folder entry makes its folder, also when its name has no "/".
+        std::string trimmed = relative;
+        while (!trimmed.empty() && trimmed.back() == '/')
+            trimmed.pop_back();
+        if (Options.CreateDirs && !trimmed.empty() && !ForceFolders(folder + trimmed + "/"))
+            throw EZVException(20, this, folder + trimmed);
         return;
+    }
+    if (relative.empty()) // a name of folder separators only: no file to write
+        throw EZVException(kErrEmptyEntryName, this);
     std::string target = folder + relative;
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) == 0) {
@@ -494,7 +511,9 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
             return false;
         crc = CrcUpdate(crc, data, count);
         produced += count;
-        return target.Write(data, count) == count;
+        if (target.Write(data, count) != count)
+            throw EZVException(kErrWriteFailed, this, item.Name);
+        return true;
     };
     while (processed < compressedSize && !streamEnded) {
         if (progressWanted_ &&
@@ -593,7 +612,7 @@ bool TZVBaseArchiver::DecodeBlockFormat(const TDirItem& item, uint64_t compresse
         crc = CrcUpdate(crc, data, count);
         produced += count;
         if (target.Write(data, count) != count)
-            return false;
+            throw EZVException(kErrWriteFailed, this, item.Name);
     }
     return true;
 }

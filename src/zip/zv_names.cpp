@@ -364,7 +364,9 @@ bool IsUnsafeEntryName(const std::string& name)
 {
     if (name.empty())
         return false;
-    if (name.find(':') != std::string::npos) // a drive prefix
+    // A NUL would cut the name short where the system reads it. A ":" is an
+    // ordinary character here: it names no drive.
+    if (name.find('\0') != std::string::npos)
         return true;
     if (name.front() == '/' || name.front() == '\\') // absolute path or share
         return true;

@@ -61,7 +61,8 @@ bool IsNonAsciiUtf8(const std::string& text);
 std::string AnsiToDiskName(const std::string& text);
 
 // Whether an entry name would, relative to the destination folder, leave it:
-// a "..", an absolute path, a drive or a share prefix.
+// a ".." component or an absolute path (a share prefix "//" is one too). A
+// name holding a NUL is unsafe as well: the system would read a shorter one.
 bool IsUnsafeEntryName(const std::string& name);
 
 // The system's temporary folder with a trailing "/".

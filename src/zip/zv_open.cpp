@@ -42,12 +42,14 @@ void TZVBaseArchiver::OpenZip()
         if (spanningMode_ != TZVSpanningMode::smSpanning && !IsRemovableDrive(FileName))
             throw EZVException(12, this, FileName);
         mode = fmOpenRead | fmShareDenyNone;
-    } else if (TZVFileStream::CanOpen(ExistingName(FileName), fmOpenReadWrite | fmShareDenyWrite)) {
-        mode = fmOpenReadWrite | fmShareDenyWrite;
     } else {
+        // Reading, testing and extracting never write: the archive is opened
+        // read-only, so a read-only file or medium serves. The first change
+        // committed reopens it for writing.
         mode = fmOpenRead | fmShareDenyNone;
     }
     OpenZipMode(mode);
+    writableOnDemand_ = !inMemory_;
 }
 
 void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
@@ -62,6 +64,7 @@ void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
         throw EZVException(28, this, FileName);
     CloseZip();
     callerStream_ = false;
+    writableOnDemand_ = false;
     fileMode_ = mode;
     OpenArchive();
 }
@@ -208,6 +211,25 @@ void TZVBaseArchiver::DetectSpanningMode(bool endFound)
         spanningMode_ = TZVSpanningMode::smSpanning;
     else
         spanningMode_ = TZVSpanningMode::smNone;
+}
+
+void TZVBaseArchiver::ReopenForWriting()
+{
+    if (!writableOnDemand_ || callerStream_ || inMemory_ || IsCreateMode(fileMode_) ||
+        (fileMode_ & 0x3) != fmOpenRead || IsMultiVolume() || !ownStream_)
+        return;
+    const std::string name =
+        ExistingName(currentVolumeName_.empty() ? FileName : currentVolumeName_);
+    std::unique_ptr<TZVStream> writable;
+    try {
+        writable = std::make_unique<TZVFileStream>(name, fmOpenReadWrite | fmShareDenyWrite);
+    } catch (const EZVStreamError&) {
+        throw EZVException(32, this); // "File is open in read-only mode"
+    }
+    writable->Seek(ownStream_->Position());
+    ownStream_ = std::move(writable);
+    stream_ = ownStream_.get();
+    fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
 }
 
 void TZVBaseArchiver::ReleaseStream()

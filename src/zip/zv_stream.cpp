@@ -150,6 +150,8 @@ size_t TZVMemoryStream::Read(void* buffer, size_t count)
     if (position_ >= Size())
         return 0;
     size_t n = static_cast<size_t>(std::min<int64_t>(count, Size() - position_));
+    if (n == 0) // an empty read may come with no buffer at all
+        return 0;
     std::memcpy(buffer, bytes_.data() + position_, n);
     position_ += static_cast<int64_t>(n);
     return n;

@@ -101,10 +101,13 @@ TEST(ZipFoundations, StoredNames)
 
 TEST(ZipFoundations, UnsafeEntryNames)
 {
-    for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/passwd", "C:/x.txt", "c:evil",
-                            "//server/share/x", "\\\\server\\share\\x", "..", "a\\..\\..\\b"})
+    for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/passwd", "//server/share/x",
+                            "\\\\server\\share\\x", "..", "a\\..\\..\\b"})
         EXPECT_TRUE(IsUnsafeEntryName(bad)) << bad;
-    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z"})
+    EXPECT_TRUE(IsUnsafeEntryName(std::string("a\0/../../b", 10))); // read as "a" by the system
+    // A colon names no drive here; control characters are ordinary too.
+    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z", "C:/x.txt",
+                             "c:evil", "a:b", "tab\tname", "\x01"})
         EXPECT_FALSE(IsUnsafeEntryName(good)) << good;
 }
 

@@ -346,10 +346,10 @@ TEST(ZipReading, NamesLeavingTheBaseFolderAreRefused)
         StoredEntry("../evil.txt", "x"),
         StoredEntry("deep/../../evil2.txt", "x"),
         StoredEntry(outside, "absolute"),
-        StoredEntry("C:/windows/evil.txt", "x"),
         StoredEntry("//server/share/evil.txt", "x"),
         StoredEntry("..\\evil3.txt", "x"),
         StoredEntry("fine/ok.txt", "fine"),
+        StoredEntry("C:/windows/inside.txt", "no drive here"), // a folder named "C:"
     });
     WriteFile(dir.file("slip.zip"), archive);
     fs::create_directories(dir.file("base/inner"));
@@ -360,11 +360,12 @@ TEST(ZipReading, NamesLeavingTheBaseFolderAreRefused)
     vault.OpenZip();
     vault.BaseDir = dir.file("base/inner");
     vault.ExtractMatching("*.*");
-    EXPECT_EQ(recorder.codes, std::vector<int32_t>(6, kErrUnsafeEntryName));
+    EXPECT_EQ(recorder.codes, std::vector<int32_t>(5, kErrUnsafeEntryName));
     EXPECT_NE(recorder.messages[0].find("Unsafe file name \"../evil.txt\""), std::string::npos);
     auto everything = ReadTree(dir.path());
-    EXPECT_EQ(everything.size(), 2u); // the archive and the one sound entry
+    EXPECT_EQ(everything.size(), 3u); // the archive and the two sound entries
     EXPECT_EQ(everything.count("base/inner/fine/ok.txt"), 1u);
+    EXPECT_EQ(everything["base/inner/C:/windows/inside.txt"], "no drive here");
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(fs::exists("/server"));
 }

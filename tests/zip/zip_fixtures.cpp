@@ -176,11 +176,12 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
         Put32(out, static_cast<uint32_t>(e.data.size()));
         Put32(out, e.declaredSize);
         Put16(out, static_cast<uint32_t>(e.name.size()));
-        Put16(out, 0);
+        Put16(out, static_cast<uint32_t>(e.extra.size()));
         out += e.name;
+        out += e.extra;
         out += e.data;
         Put32(central, 0x02014B50);
-        Put16(central, 20);
+        Put16(central, e.versionMadeBy);
         Put16(central, 20);
         Put16(central, e.flags);
         Put16(central, e.method);
@@ -190,13 +191,14 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
         Put32(central, static_cast<uint32_t>(e.data.size()));
         Put32(central, e.declaredSize);
         Put16(central, static_cast<uint32_t>(e.name.size()));
-        Put16(central, 0);
+        Put16(central, static_cast<uint32_t>(e.extra.size()));
         Put16(central, 0);
         Put16(central, 0);
         Put16(central, 0);
         Put32(central, e.externalAttributes);
         Put32(central, offset);
         central += e.name;
+        central += e.extra;
     }
     uint32_t directoryOffset = static_cast<uint32_t>(out.size());
     out += central;
@@ -210,6 +212,64 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
     Put16(out, static_cast<uint32_t>(comment.size()));
     out += comment;
     return out;
+}
+
+namespace {
+
+void Put64(std::string& out, uint64_t v)
+{
+    Put32(out, static_cast<uint32_t>(v));
+    Put32(out, static_cast<uint32_t>(v >> 32));
+}
+
+uint32_t Get32(const std::string& in, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(in[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+} // namespace
+
+std::string WithZip64End(const std::string& archive, uint64_t entries)
+{
+    const size_t end = archive.size() - 22;
+    const uint32_t directorySize = Get32(archive, end + 12);
+    const uint32_t directoryOffset = Get32(archive, end + 16);
+    std::string out = archive.substr(0, end);
+    const uint64_t zip64End = out.size();
+    Put32(out, 0x06064B50);
+    Put64(out, 44); // the record's size after this field
+    Put16(out, 45);
+    Put16(out, 45);
+    Put32(out, 0);
+    Put32(out, 0);
+    Put64(out, entries);
+    Put64(out, entries);
+    Put64(out, directorySize);
+    Put64(out, directoryOffset);
+    Put32(out, 0x07064B50);
+    Put32(out, 0);
+    Put64(out, zip64End);
+    Put32(out, 1);
+    Put32(out, 0x06054B50);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, 0xFFFF);
+    Put16(out, 0xFFFF);
+    Put32(out, 0xFFFFFFFFu);
+    Put32(out, 0xFFFFFFFFu);
+    Put16(out, 0);
+    return out;
+}
+
+std::string ExtraBlock(uint16_t id, const std::string& data)
+{
+    std::string out;
+    Put16(out, id);
+    Put16(out, static_cast<uint32_t>(data.size()));
+    return out + data;
 }
 
 } // namespace ziptest

@@ -37,6 +37,8 @@ struct HandEntry {
     uint16_t method = 0;
     uint16_t flags = 0;
     uint32_t externalAttributes = 0x20;
+    uint16_t versionMadeBy = 20; // host system in the high byte (3: Unix)
+    std::string extra;           // the extra field, in both headers
 };
 
 // A stored entry with correct sizes and CRC.
@@ -48,5 +50,14 @@ uint32_t Crc(const std::string& data);
 
 // An archive of the entries (local headers, central directory, end record).
 std::string BuildArchive(const std::vector<HandEntry>& entries, const std::string& comment = "");
+
+// The same archive with a Zip64 end record and locator in front of the end
+// record, which then holds the "see Zip64" markers (0xFFFF, 0xFFFFFFFF).
+// `entries` is the count written in the Zip64 record. The archive must have
+// no comment.
+std::string WithZip64End(const std::string& archive, uint64_t entries);
+
+// An extra-field block: id, size, data.
+std::string ExtraBlock(uint16_t id, const std::string& data);
 
 } // namespace ziptest

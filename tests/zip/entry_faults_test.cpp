@@ -1,0 +1,588 @@
+// Archives a careful reader must still handle: Zip64 end records, empty
+// extra blocks, attributes from other hosts, odd entry names, archives it may
+// not write to, and destinations that refuse the data.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip_fixtures.h"
+
+using namespace zv;
+using namespace ziptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Failure {
+    std::string name;
+    int32_t native;
+    std::string message;
+};
+
+// Records every failure and answers with `answer` (skip by default).
+struct FailureLog {
+    std::vector<Failure> failures;
+    TZVAction answer = TZVAction::aaSkip;
+    void Attach(TZVBaseArchiver& vault)
+    {
+        vault.OnProcessFileFailure = [this](TZVBaseArchiver&, const std::string& name,
+                                            TZVProcessOperation, int32_t native, int32_t,
+                                            const std::string& message, TZVAction& action) {
+            failures.push_back({name, native, message});
+            action = answer;
+        };
+    }
+    std::vector<int32_t> Codes() const
+    {
+        std::vector<int32_t> codes;
+        for (const auto& f : failures)
+            codes.push_back(f.native);
+        return codes;
+    }
+};
+
+std::string Contents(TZipVault& vault, int32_t index)
+{
+    TZVMemoryStream out;
+    vault.ExtractEntryToStream(index, out);
+    return std::string(out.Bytes().begin(), out.Bytes().end());
+}
+
+constexpr uint16_t kUnixMadeBy = 0x0314;
+constexpr uint16_t kDosMadeBy = 0x0014;
+
+HandEntry WithAttributes(HandEntry entry, uint16_t madeBy, uint32_t attributes)
+{
+    entry.versionMadeBy = madeBy;
+    entry.externalAttributes = attributes;
+    return entry;
+}
+
+// The access modes (O_RDONLY, O_RDWR...) of this process's open descriptors
+// on `path`.
+std::vector<int> AccessModesOn(const std::string& path)
+{
+    std::vector<int> modes;
+    std::error_code error;
+    const fs::path wanted = fs::canonical(path, error);
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", error)) {
+        std::error_code linkError;
+        fs::path target = fs::read_symlink(fd.path(), linkError);
+        if (linkError || target != wanted)
+            continue;
+        std::string info = ReadFile("/proc/self/fdinfo/" + fd.path().filename().string());
+        auto at = info.find("flags:");
+        if (at == std::string::npos)
+            continue;
+        int flags = static_cast<int>(std::strtol(info.c_str() + at + 6, nullptr, 8));
+        modes.push_back(flags & O_ACCMODE);
+    }
+    return modes;
+}
+
+// A destination that takes only `room` bytes, like a full disk.
+class TFullStream : public TZVStream {
+public:
+    explicit TFullStream(size_t room) : room_(room) {}
+    size_t Read(void*, size_t) override { return 0; }
+    size_t Write(const void*, size_t count) override
+    {
+        size_t n = std::min(count, room_);
+        room_ -= n;
+        position_ += static_cast<int64_t>(n);
+        return n;
+    }
+    int64_t Seek(int64_t position) override { return position_ = position; }
+    int64_t Position() const override { return position_; }
+    int64_t Size() const override { return position_; }
+    void SetSize(int64_t size) override { position_ = size; }
+
+private:
+    size_t room_;
+    int64_t position_ = 0;
+};
+
+// Limits the size of any file this process writes; writes beyond it fail
+// (with the signal ignored) as they would on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+// ---- Zip64 end records --------------------------------------------------
+
+TEST(ZipEntryFaults, Zip64EndRecordIsReadFromTheDirectory)
+{
+    vxtest::TempDir dir;
+    // Attributes 0x21 exist only in the central directory: a rebuild from the
+    // local headers would give 0x20, so they prove the directory was read.
+    HandEntry a = WithAttributes(StoredEntry("a.txt", "alpha"), kDosMadeBy, 0x21);
+    HandEntry b = WithAttributes(DeflatedEntry("sub/b.txt", SampleData(3000, 9)), kDosMadeBy, 0x21);
+    WriteFile(dir.file("z64.zip"), WithZip64End(BuildArchive({a, b}), 2));
+    TZipVault vault;
+    vault.FileName = dir.file("z64.zip");
+    vault.Repair = false;
+    vault.OpenZip();
+    ASSERT_EQ(vault.Count(), 2);
+    EXPECT_EQ(vault.Entry(1).Name, "sub/b.txt");
+    EXPECT_EQ(uint32_t(vault.Entry(0).Header.ExternalAttributes), 0x21u); // copied: the record is packed
+    EXPECT_EQ(Contents(vault, 0), "alpha");
+    FailureLog log;
+    log.Attach(vault);
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_TRUE(log.failures.empty());
+    EXPECT_EQ(ReadFile(dir.file("out/sub/b.txt")), SampleData(3000, 9));
+    vault.CloseZip();
+    EXPECT_TRUE(vault.CheckArchiveFile());
+}
+
+TEST(ZipEntryFaults, Zip64EndRecordWithMoreThan65535Entries)
+{
+    constexpr uint32_t kEntries = 70000;
+    std::vector<HandEntry> entries;
+    entries.reserve(kEntries);
+    for (uint32_t i = 0; i < kEntries; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "n/%05u", i);
+        entries.push_back(WithAttributes(StoredEntry(name, std::string(1, char('a' + i % 26))),
+                                         kDosMadeBy, 0x21));
+    }
+    TZVMemoryStream stream;
+    std::string bytes = WithZip64End(BuildArchive(entries), kEntries);
+    stream.Write(bytes.data(), bytes.size());
+    TZipVault vault;
+    vault.Repair = false;
+    vault.OpenZipStream(stream);
+    ASSERT_EQ(vault.Count(), static_cast<int32_t>(kEntries));
+    EXPECT_EQ(vault.Entry(65535).Name, "n/65535");
+    EXPECT_EQ(vault.Entry(kEntries - 1).Name, "n/69999");
+    EXPECT_EQ(uint32_t(vault.Entry(kEntries - 1).Header.ExternalAttributes), 0x21u); // copied: the record is packed
+    EXPECT_EQ(Contents(vault, 65536), std::string(1, char('a' + 65536 % 26)));
+    EXPECT_EQ(Contents(vault, kEntries - 1), std::string(1, char('a' + 69999 % 26)));
+    TZVArchiveItem item;
+    ASSERT_TRUE(vault.FindFirstEntry(item, "n/69998"));
+    EXPECT_EQ(item.Index, 69998);
+}
+
+// ---- extra fields -------------------------------------------------------
+
+TEST(ZipEntryFaults, EmptyExtraBlocksAreRead)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"unknown block of size 0", ExtraBlock(0x7075, "")},
+        {"Zip64 block of size 0", ExtraBlock(0x0001, "")},
+        {"empty block before a filled one", ExtraBlock(0x5455, "") + ExtraBlock(0x7875, "abc")},
+    };
+    for (const auto& [label, extra] : cases) {
+        SCOPED_TRACE(label);
+        HandEntry entry = StoredEntry("x.txt", "payload");
+        entry.extra = extra;
+        std::string bytes = BuildArchive({entry, StoredEntry("y.txt", "next")});
+        TZVMemoryStream stream;
+        stream.Write(bytes.data(), bytes.size());
+        TZipVault vault;
+        vault.Repair = false;
+        vault.OpenZipStream(stream);
+        ASSERT_EQ(vault.Count(), 2);
+        EXPECT_EQ(vault.Entry(0).Extra.front().Size, 0u);
+        EXPECT_EQ(Contents(vault, 0), "payload");
+        EXPECT_EQ(Contents(vault, 1), "next");
+    }
+}
+
+// ---- folders and files by host system -----------------------------------
+
+TEST(ZipEntryFaults, HostSystemDecidesWhatIsAFolder)
+{
+    struct Case {
+        const char* label;
+        HandEntry entry;
+        bool folder;
+    };
+    const Case cases[] = {
+        // The DOS folder bit beside a Unix mode of a regular file: a file.
+        {"unix regular file with the DOS folder bit",
+         WithAttributes(StoredEntry("unixfile", "unix data"), kUnixMadeBy, (0100644u << 16) | 0x10),
+         false},
+        {"unix folder without a slash",
+         WithAttributes(StoredEntry("unixdir", ""), kUnixMadeBy, (040755u << 16) | 0x10), true},
+        {"unix entry without a mode keeps the DOS bit",
+         WithAttributes(StoredEntry("nomode", ""), kUnixMadeBy, 0x10), true},
+        {"DOS folder without a slash",
+         WithAttributes(StoredEntry("dosdir", ""), kDosMadeBy, 0x10), true},
+        {"DOS file", WithAttributes(StoredEntry("dosfile", "dos data"), kDosMadeBy, 0x20), false},
+        {"a trailing slash is a folder on any host",
+         WithAttributes(StoredEntry("slashdir/", ""), kUnixMadeBy, 0100644u << 16), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("h.zip"), BuildArchive({c.entry}));
+        TZipVault vault;
+        vault.FileName = dir.file("h.zip");
+        FailureLog log;
+        log.Attach(vault);
+        vault.OpenZip();
+        EXPECT_EQ(vault.Entry(0).IsDirectory(), c.folder);
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_TRUE(log.failures.empty());
+        EXPECT_EQ(vault.FilesDone(), 1);
+        std::string target = dir.file("out/" + c.entry.name);
+        if (c.folder) {
+            EXPECT_TRUE(fs::is_directory(target));
+        } else {
+            ASSERT_TRUE(fs::is_regular_file(target));
+            EXPECT_EQ(ReadFile(target), c.entry.data);
+        }
+    }
+}
+
+TEST(ZipEntryFaults, StubOffsetShiftsUnixFilesCarryingTheFolderBit)
+{
+    vxtest::TempDir dir;
+    HandEntry file =
+        WithAttributes(StoredEntry("f.bin", "shifted"), kUnixMadeBy, (0100644u << 16) | 0x10);
+    WriteFile(dir.file("s.zip"), std::string(100, 'S') + BuildArchive({file}));
+    TZipVault vault;
+    vault.FileName = dir.file("s.zip");
+    vault.OpenZip();
+    EXPECT_EQ(vault.Entry(0).LocalHeaderOffset(), 100u);
+    EXPECT_EQ(Contents(vault, 0), "shifted");
+}
+
+TEST(ZipEntryFaults, EntriesThatCannotBeWrittenAreReportedFailures)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty name", ""},
+        {"separators only", "//"},
+    };
+    for (const auto& [label, name] : cases) {
+        SCOPED_TRACE(label);
+        vxtest::TempDir dir;
+        HandEntry nameless = StoredEntry(name, "lost data");
+        nameless.versionMadeBy = kUnixMadeBy;
+        nameless.externalAttributes = 0100644u << 16;
+        WriteFile(dir.file("e.zip"), BuildArchive({nameless, StoredEntry("kept.txt", "kept")}));
+        TZipVault vault;
+        vault.FileName = dir.file("e.zip");
+        FailureLog log;
+        log.Attach(vault);
+        vault.OpenZip();
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_EQ(vault.FilesDone(), 1);
+        EXPECT_EQ(vault.FailedFiles(), 1);
+        ASSERT_EQ(log.failures.size(), 1u);
+        EXPECT_EQ(ReadFile(dir.file("out/kept.txt")), "kept");
+        if (std::string(name).empty()) {
+            EXPECT_EQ(log.failures[0].native, kErrEmptyEntryName);
+            EXPECT_NE(log.failures[0].message.find("no file name"), std::string::npos);
+        } else { // a leading "/" is an absolute path
+            EXPECT_EQ(log.failures[0].native, kErrUnsafeEntryName);
+        }
+    }
+}
+
+// ---- names --------------------------------------------------------------
+
+TEST(ZipEntryFaults, OrdinaryLinuxNamesAreExtractedAsTheyAre)
+{
+    const char* names[] = {
+        "a:b.txt",           // a colon is an ordinary character
+        "C:/windows/x.txt",  // no drive on this system: a folder "C:"
+        "tab\there.txt",     // control characters are allowed in names
+        "bell\x07 and\nnewline.txt",
+        "dots..in..name.txt",
+        "..hidden",          // starts with "..", yet is one name
+    };
+    vxtest::TempDir dir;
+    std::vector<HandEntry> entries;
+    for (const char* name : names)
+        entries.push_back(StoredEntry(name, std::string("data of ") + name));
+    WriteFile(dir.file("n.zip"), BuildArchive(entries));
+    TZipVault vault;
+    vault.FileName = dir.file("n.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_TRUE(log.failures.empty());
+    EXPECT_EQ(vault.FilesDone(), static_cast<int32_t>(std::size(names)));
+    for (const char* name : names)
+        EXPECT_EQ(ReadFile(dir.file(std::string("out/") + name)), std::string("data of ") + name)
+            << name;
+}
+
+TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("u.zip"),
+              BuildArchive({StoredEntry("../up.txt", "x"), StoredEntry("one.txt", "1"),
+                            StoredEntry(std::string("nul\0/../../x.txt", 16), "x"),
+                            StoredEntry("two.txt", "2")}));
+    struct Case {
+        const char* label;
+        bool handler;
+        TZVAction answer;
+    };
+    const Case cases[] = {
+        {"no handler and no dialog", false, TZVAction::aaSkip},
+        {"a handler answering retry", true, TZVAction::aaRetry},
+        {"a handler answering skip", true, TZVAction::aaSkip},
+    };
+    SetZVDialogs({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(dir.file("out"));
+        TZipVault vault;
+        vault.FileName = dir.file("u.zip");
+        FailureLog log;
+        log.answer = c.answer;
+        if (c.handler)
+            log.Attach(vault);
+        vault.OpenZip();
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_EQ(vault.FailedFiles(), 2);
+        EXPECT_EQ(vault.FilesDone(), 2);
+        if (c.handler) {
+            EXPECT_EQ(log.Codes(), std::vector<int32_t>(2, kErrUnsafeEntryName));
+        }
+        EXPECT_EQ(ReadFile(dir.file("out/one.txt")), "1");
+        EXPECT_EQ(ReadFile(dir.file("out/two.txt")), "2");
+        EXPECT_FALSE(fs::exists(dir.file("up.txt")));
+        EXPECT_FALSE(fs::exists(dir.file("x.txt")));
+    }
+    // Abort still stops the run.
+    TZipVault vault;
+    vault.FileName = dir.file("u.zip");
+    FailureLog log;
+    log.answer = TZVAction::aaAbort;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("stop");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(log.failures.size(), 1u);
+    EXPECT_FALSE(fs::exists(dir.file("stop/one.txt")));
+}
+
+// ---- read-only opening --------------------------------------------------
+
+TEST(ZipEntryFaults, ReadingAndExtractingOpenTheArchiveReadOnly)
+{
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("r.zip");
+    WriteFile(archive, BuildArchive({StoredEntry("a.txt", "abc"), StoredEntry("b.txt", "bee")}));
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    EXPECT_EQ(AccessModesOn(archive), std::vector<int>{O_RDONLY});
+    std::vector<std::vector<int>> seen;
+    vault.OnFileProgress = [&](TZVBaseArchiver&, const std::string&, double, TZVProcessOperation,
+                               TZVProgressPhase, bool&) { seen.push_back(AccessModesOn(archive)); };
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    vault.TestMatching("*.*");
+    ASSERT_FALSE(seen.empty());
+    for (const auto& modes : seen)
+        EXPECT_EQ(modes, std::vector<int>{O_RDONLY});
+    EXPECT_EQ(ReadFile(dir.file("out/b.txt")), "bee");
+    vault.OnFileProgress = nullptr;
+
+    // The first change reopens it for writing, and the change is kept.
+    vault.AddFromBuffer("c.txt", "sea");
+    EXPECT_EQ(AccessModesOn(archive), std::vector<int>{O_RDWR});
+    vault.CloseZip();
+    TZipVault reader;
+    reader.FileName = archive;
+    reader.OpenZip();
+    ASSERT_EQ(reader.Count(), 3);
+    EXPECT_EQ(Contents(reader, 2), "sea");
+    EXPECT_EQ(Contents(reader, 0), "abc");
+}
+
+TEST(ZipEntryFaults, ReadOnlyArchiveFileIsExtractedButNotChanged)
+{
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("ro.zip");
+    const std::string bytes = BuildArchive({StoredEntry("a.txt", "abc")});
+    WriteFile(archive, bytes);
+    ::chmod(archive.c_str(), 0444);
+    if (::access(archive.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with rights that ignore file modes";
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(ReadFile(dir.file("out/a.txt")), "abc");
+    vault.BeginUpdate();
+    vault.AddFromBuffer("b.txt", "bee");
+    try {
+        vault.EndUpdate();
+        ADD_FAILURE() << "a read-only archive was changed";
+    } catch (const EZVException& e) {
+        EXPECT_EQ(e.NativeError(), 32);
+    }
+    EXPECT_EQ(ReadFile(archive), bytes);
+}
+
+// ---- write failures -----------------------------------------------------
+
+TEST(ZipEntryFaults, AFullDestinationIsAWriteFailureNotDamage)
+{
+    const std::string data = SampleData(50000, 4);
+    const std::pair<const char*, HandEntry> cases[] = {
+        {"stored", StoredEntry("d.bin", data)},
+        {"deflated", DeflatedEntry("d.bin", data)},
+    };
+    for (const auto& [label, entry] : cases) {
+        SCOPED_TRACE(label);
+        std::string bytes = BuildArchive({entry});
+        TZVMemoryStream stream;
+        stream.Write(bytes.data(), bytes.size());
+        TZipVault vault;
+        vault.OpenZipStream(stream);
+        TFullStream full(1000);
+        try {
+            vault.ExtractEntryToStream(0, full);
+            ADD_FAILURE() << "a refused write was not reported";
+        } catch (const EZVException& e) {
+            EXPECT_EQ(e.NativeError(), kErrWriteFailed);
+            EXPECT_NE(std::string(e.what()).find("Cannot write \"d.bin\""), std::string::npos)
+                << e.what();
+            EXPECT_EQ(std::string(e.what()).find("check sum"), std::string::npos);
+        }
+        // With room for it all, the same entry is sound.
+        TFullStream roomy(data.size());
+        EXPECT_NO_THROW(vault.ExtractEntryToStream(0, roomy));
+    }
+}
+
+TEST(ZipEntryFaults, ADiskThatFillsUpDuringExtractionIsReported)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("f.zip"), BuildArchive({StoredEntry("big.bin", SampleData(200000, 6)),
+                                               StoredEntry("small.txt", "fits")}));
+    TZipVault vault;
+    vault.FileName = dir.file("f.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    {
+        FileSizeLimit limit(65536);
+        vault.ExtractMatching("*.*");
+    }
+    EXPECT_EQ(log.Codes(), std::vector<int32_t>{kErrWriteFailed});
+    EXPECT_FALSE(fs::exists(dir.file("out/big.bin"))); // no half file is left
+    EXPECT_EQ(ReadFile(dir.file("out/small.txt")), "fits");
+}
+
+// ---- the check of an archive file ---------------------------------------
+
+TEST(ZipEntryFaults, CheckArchiveFileAnswersFalseForEntriesThatFailTheirTest)
+{
+    // The check runs a test of every entry: an entry that fails it, or that
+    // no password opens, makes the archive unfit although nothing raised.
+    vxtest::TempDir dir;
+    HandEntry badCrc = StoredEntry("bad.txt", "abc");
+    badCrc.crc ^= 1;
+    {
+        TZipVault writer;
+        writer.FileName = dir.file("locked.zip");
+        writer.Password = "right";
+        writer.OpenZipMode(fmCreate);
+        writer.AddFromBuffer("secret.txt", "hidden");
+        writer.CloseZip();
+    }
+    struct Case {
+        const char* label;
+        std::string file;
+        std::string bytes; // empty: the file is already there
+        std::string password;
+        bool fit;
+    };
+    const Case cases[] = {
+        {"sound", "ok.zip", BuildArchive({StoredEntry("a.txt", "abc")}), "", true},
+        {"bad check sum", "crc.zip", BuildArchive({StoredEntry("a.txt", "abc"), badCrc}), "",
+         false},
+        {"right password", "locked.zip", "", "right", true},
+        {"wrong password", "locked.zip", "", "wrong", false},
+        {"not an archive", "text.zip", std::string(3000, 'q'), "", false},
+    };
+    SetZVDialogs({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.bytes.empty())
+            WriteFile(dir.file(c.file), c.bytes);
+        TZipVault vault;
+        vault.FileName = dir.file(c.file);
+        vault.Password = c.password;
+        bool answer = true;
+        EXPECT_NO_THROW(answer = vault.CheckArchiveFile());
+        EXPECT_EQ(answer, c.fit);
+        EXPECT_FALSE(vault.Active());
+    }
+}
+
+// ---- the command-line extractor -----------------------------------------
+
+TEST(ZipEntryFaults, VxUnzipSkipsUnsafeEntriesAndSaysWhich)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    vxtest::TempDir dir;
+    WriteFile(dir.file("c.zip"),
+              BuildArchive({StoredEntry("../up.txt", "x"), StoredEntry("a:b.txt", "colon"),
+                            StoredEntry("ok.txt", "fine")}));
+    const std::string command = Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
+                                Quote(dir.file("out")) + " > " + Quote(dir.file("stdout")) +
+                                " 2> " + Quote(dir.file("stderr"));
+    EXPECT_EQ(Shell(command), 1);
+    const std::string errors = ReadFile(dir.file("stderr"));
+    EXPECT_NE(errors.find("skipped: ../up.txt: Unsafe file name"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("a:b.txt"), std::string::npos) << errors;
+    EXPECT_NE(ReadFile(dir.file("stdout")).find("files=2 "), std::string::npos);
+    EXPECT_EQ(ReadFile(dir.file("out/a:b.txt")), "colon");
+    EXPECT_EQ(ReadFile(dir.file("out/ok.txt")), "fine");
+    EXPECT_FALSE(fs::exists(dir.file("up.txt")));
+
+    // A sound archive: status 0.
+    WriteFile(dir.file("s.zip"), BuildArchive({StoredEntry("ok.txt", "fine")}));
+    EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("s.zip")) + " " +
+                    Quote(dir.file("out2")) + " > /dev/null"),
+              0);
+    EXPECT_EQ(ReadFile(dir.file("out2/ok.txt")), "fine");
+}

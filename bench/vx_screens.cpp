@@ -20,6 +20,7 @@
 #include "desktop/form_main.h"
 #include "development/form_product_status.h"
 #include "development/form_project_finished.h"
+#include "development/form_hw_design.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -282,6 +283,18 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  shown.Close();
              });
              StartGameWizard();
+         }},
+        {"Form_hw_design",
+         [] {
+             // The team dialog is answered with its team; the wizard is
+             // drawn on its chip step with the fastest chips chosen.
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_choose_team)
+                     Form_choose_team->BMPButton1Click();
+                 else
+                     shown.Close();
+             });
+             StartPlatformDesign();
          }},
         {"form_bank", [] { form_bank->Show(); }},
         // The first listed company selected, its graph drawn.

@@ -117,9 +117,9 @@ void FillChipGrid(TswStringGrid& grid, const char* nameHeader,
     }
     for (int col = 0; col < GridColumns; ++col)
         grid.SetCells(col, grid.RowCount() - 1, "");
-    grid.SetColWidths(0, 168);
-    grid.SetColWidths(1, 70);
-    grid.SetColWidths(2, 60);
+    grid.SetColWidths(0, 150);
+    grid.SetColWidths(1, 86);
+    grid.SetColWidths(2, 62);
     grid.SetColWidths(IndexColumn, 2);
     grid.Refresh();
 }

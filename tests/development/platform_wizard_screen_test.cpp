@@ -19,7 +19,12 @@
 #include "development/form_hw_design.h"
 #include "engine/platform_design/chip_choice.h"
 #include "model/code_sets.h"
+#include "model/program_run.h"
+#include "model/rules/name_lookups.h"
 #include "model/rules/team_rules.h"
+#include "platform/controls/edit.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "platform/string_grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/radio_group.h"
 
@@ -229,6 +234,131 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
     EXPECT_EQ(platform.Ram, 2);
     EXPECT_EQ(platform.Price, expectedPrice);
     EXPECT_EQ(platform.PlayerMade, 1);
+}
+
+// Whether a grid's chips run from the slowest to the fastest.
+bool SlowestFirst(const TswStringGrid& grid)
+{
+    return std::stoi(grid.Cells(1, 1)) <= std::stoi(grid.Cells(1, grid.RowCount() - 2));
+}
+
+TEST_F(PlatformWizardScreen, GridSortsKeepToThisScreenAndHeaderClicksFlipThem)
+{
+    StartGame();
+    std::vector<std::vector<bool>> openings;
+    for (const uint8_t otherScreens : {uint8_t{0}, uint8_t{1}}) {
+        // The staff grids' shared direction must not reach this screen;
+        // header clicks come only in the second opening.
+        GridSortAscending = otherScreens;
+        AnswerTeamDialog(true);
+        vxtest::WhenModal([&](TForm&) {
+            TForm_hw_design& wizard = *Form_hw_design;
+            openings.push_back({SlowestFirst(*wizard.Gpugrid), SlowestFirst(*wizard.CPU1grid),
+                                SlowestFirst(*wizard.CPU2grid), SlowestFirst(*wizard.sfxgrid)});
+            if (openings.size() == 1) {
+                wizard.Close();
+                return;
+            }
+            const bool before = SlowestFirst(*wizard.CPU1grid);
+            wizard.GridHeadClick(*wizard.CPU1grid, 1);
+            EXPECT_NE(SlowestFirst(*wizard.CPU1grid), before);
+            // A text column sorts by name.
+            wizard.GridHeadClick(*wizard.CPU1grid, 0);
+            const std::string first = wizard.CPU1grid->Cells(0, 1);
+            const std::string last = wizard.CPU1grid->Cells(0, wizard.CPU1grid->RowCount() - 2);
+            wizard.GridHeadClick(*wizard.CPU1grid, 0);
+            EXPECT_EQ(wizard.CPU1grid->Cells(0, 1), last);
+            EXPECT_EQ(wizard.CPU1grid->Cells(0, wizard.CPU1grid->RowCount() - 2), first);
+            EXPECT_EQ(wizard.CPU1grid->Cells(0, wizard.CPU1grid->RowCount() - 1), "");
+            wizard.Close();
+        });
+        StartPlatformDesign();
+    }
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_EQ(openings[0], openings[1]);
+    // Alternating: graphics and second CPU one way, primary CPU and sound the other.
+    EXPECT_EQ(openings[0][0], openings[0][2]);
+    EXPECT_EQ(openings[0][1], openings[0][3]);
+    EXPECT_NE(openings[0][0], openings[0][1]);
+}
+
+TEST_F(PlatformWizardScreen, AChipWithBitsThatAreNoNumberIsRefused)
+{
+    StartGame();
+    // Every graphics chip on the market with a broken bit width.
+    for (int32_t i = 1; i <= MaxChips; ++i)
+        if (World().Chips[i].ChipType == dcGpu)
+            World().Chips[i].Bits = "x6";
+    AnswerTeamDialog(true);
+    vxtest::WhenModal([&](TForm&) {
+        TForm_hw_design& wizard = *Form_hw_design;
+        const TPlatformDesign& design = CurrentPlatformDesign();
+        EXPECT_EQ(design.DesignGpu, 0);
+        EXPECT_NE(design.DesignCpu1, 0);
+        EXPECT_EQ(wizard.Label23->Caption(), "None choosen");
+        EXPECT_FALSE(wizard.BMPButton4->isEnabled());
+        EXPECT_EQ(FromQt(wizard.BMPButton4->toolTip()), "Choose Graphics chip. ");
+        ui.notices.clear();
+        ClickGridRow(*wizard.Gpugrid, 2);
+        EXPECT_EQ(design.DesignGpu, 0);
+        ASSERT_EQ(ui.notices.size(), 1u);
+        EXPECT_EQ(ui.notices[0].rfind("Unknown chip width: ", 0), 0u);
+        wizard.Close();
+    });
+    StartPlatformDesign();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
+TEST_F(PlatformWizardScreen, AGameOfTheTopListIsBundledAndRemoved)
+{
+    StartGame();
+    AnswerTeamDialog(true);
+    vxtest::WhenModal([&](TForm&) {
+        TForm_hw_design& wizard = *Form_hw_design;
+        TPlatformDesign& design = CurrentPlatformDesign();
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton4"));
+        design.SecondCpuInstalled = 0;
+        wizard.BMPButton7Click();
+        const int32_t workBefore = design.DesignWork;
+        ASSERT_TRUE(vxtest::Click(wizard, "URLtransparantLabel1"));
+        EXPECT_TRUE(wizard.dxContainer8->isVisible());
+        EXPECT_EQ(wizard.StringGrid3->Cells(2, 0), "# per unit");
+        // The seeded market has more top games than the list holds.
+        EXPECT_EQ(wizard.StringGrid3->RowCount(), 100);
+        // "OK" without a pick keeps the choice open.
+        boxes.clear();
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton13"));
+        EXPECT_EQ(boxes, std::vector<std::string>{"no game choosen: No game choosen"});
+        EXPECT_TRUE(wizard.dxContainer8->isVisible());
+
+        const TBundleGameEntry entry = design.TopBundleGames[1];
+        ASSERT_GT(entry.Year, 0);
+        const TGameEntry& game = World().Games[entry.Year][entry.Row];
+        EXPECT_GT(game.ReviewScore, 90);
+        EXPECT_EQ(entry.Fee, (game.ReviewScore - 80) / 2);
+        const std::string shown =
+            game.Title.Str() + "(" + PlatformNameOf(World(), game.Platform) + ")";
+        EXPECT_EQ(wizard.StringGrid3->Cells(0, 2), shown);
+        EXPECT_EQ(wizard.StringGrid3->Cells(2, 2), std::to_string(entry.Fee));
+        ClickGridRow(*wizard.StringGrid3, 2);
+        EXPECT_EQ(wizard.Label101->Caption(), "Bundled game : " + shown);
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton13"));
+        EXPECT_FALSE(wizard.dxContainer8->isVisible());
+        EXPECT_EQ(wizard.URLtransparantLabel1->Caption(), "Bundled game : " + shown);
+        EXPECT_EQ(design.BundleGameYear, entry.Year);
+        EXPECT_EQ(design.BundleGameRow, entry.Row);
+        EXPECT_EQ(wizard.Label87->Caption(), "$" + std::to_string(entry.Fee));
+        EXPECT_EQ(design.DesignWork - workBefore, 100 * (CurrentYear - 1974));
+
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton12")); // " X"
+        EXPECT_EQ(design.BundleGameYear, 0);
+        EXPECT_EQ(wizard.Label87->Caption(), "$0");
+        EXPECT_EQ(wizard.URLtransparantLabel1->Caption(), "Click here to bundle a game");
+        EXPECT_EQ(design.DesignWork, workBefore);
+        wizard.Close();
+    });
+    StartPlatformDesign();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
 TEST_F(PlatformWizardScreen, CancelAsksAndCreatesNothing)

@@ -221,6 +221,14 @@ TEST_F(DesignTest, FullModeAddsTheBoardBonusesAndPenalties)
         {"late extras, slow links", 1995, true, true, true, true, 0, 0, 150, 503},
         // timing 101: no bonus, P 6 + 5 = 11: -16 -> 134
         {"timing just over 100", 1985, true, false, false, false, 0, 0, 101, 447},
+        // The years at the edges: no blitter costs 5 only after 1987.
+        {"plain 1987 board", 1987, true, false, false, false, 0, 0, 0, 550},
+        // B 15, P 5 + 5: +5 % -> 157
+        {"plain 1988 board", 1988, true, false, false, false, 0, 0, 0, 523},
+        // B 15 + 10, P 10: +15 % -> 172
+        {"vector chip in 1992", 1992, true, true, false, false, 0, 0, 0, 573},
+        // B 15 + 5, P 5 + 5 + 5 (no co-processor after 1992): +5 % -> 157
+        {"vector chip in 1993", 1993, true, true, false, false, 0, 0, 0, 523},
         // memory "2" neither adds nor takes: B 15, P 0 -> +22 -> 172
         {"memory two", 1985, true, false, false, false, 0, 1, 0, 573},
     };

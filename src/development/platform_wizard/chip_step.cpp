@@ -61,7 +61,7 @@ constexpr TControlSpec kLayout[] = {
     {ckGroupBox, "Chip_box_cpu2", "DxStartContainer", 350, 360, 324, 48, "Choose Secondary CPU",
      kBox},
     {ckLabel, "Label28", "Chip_box_cpu2", 10, 22, 230, 18, "None choosen (Optional)", kChosen},
-    {ckBMPButton, "BMPButton6", "Chip_box_cpu2", 244, 16, 72, 25, "Clear", {}},
+    {ckBMPButton, "BMPButton6", "Chip_box_cpu2", 238, 16, 78, 25, "Clear", {}},
     {ckswStringGrid, "CPU2grid", "DxStartContainer", 350, 414, 324, 174, "", kGrid},
     {ckswStringGrid, "sfxgrid", "DxStartContainer", 684, 158, 324, 430, "", kGrid},
     {ckLabel, "Chip_cap_price", "DxStartContainer", 16, 604, 210, 20,
@@ -75,8 +75,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Chip_cap_design", "DxStartContainer", 16, 676, 210, 20, "Chip Design :", kText},
     {ckLabel, "Label36", "DxStartContainer", 230, 674, 440, 20, "NA", kValue},
     {ckLabel, "Chip_info", "DxStartContainer", 440, 604, 24, 20, "(i)", kInfo},
-    {ckBMPButton, "BMPButton4", "DxStartContainer", 820, 724, 90, 27, "Continue", {}},
-    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 90, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton4", "DxStartContainer", 826, 724, 78, 25, "Continue", {}},
+    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", {}},
 };
 
 enum TChipSlotNumber { slGpu, slCpu1, slCpu2, slSpu };

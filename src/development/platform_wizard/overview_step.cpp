@@ -94,9 +94,9 @@ constexpr TControlSpec kLayout[] = {
     {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kList},
     {ckLabel, "Ov_info", "dxContainer7", 460, 16, 24, 20, "(i)", kInfo},
     {ckLabel, "Ov_cap_game", "dxContainer7", 14, 52, 170, 20, "Bundle Game :", kHeading},
-    {ckURLtransparantLabel, "URLtransparantLabel1", "dxContainer7", 190, 52, 340, 20,
+    {ckURLtransparantLabel, "URLtransparantLabel1", "dxContainer7", 190, 52, 320, 20,
      "Click here to bundle a game", kLink},
-    {ckBMPButton, "BMPButton12", "dxContainer7", 540, 48, 40, 25, " X", kRemove},
+    {ckBMPButton, "BMPButton12", "dxContainer7", 520, 48, 78, 25, " X", kRemove},
     {ckLabel, "Ov_cap_casing", "dxContainer7", 14, 88, 170, 20, "Casing :", kHeading},
     {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kList},
     {ckLabel, "Ov_cap_apps", "dxContainer7", 14, 132, 300, 20, "Bundle Applications :",
@@ -131,8 +131,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kChosen},
     {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", {}},
     {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", {}},
-    {ckBMPButton, "BMPButton8", "dxContainer6", 820, 724, 90, 27, "Continue", {}},
-    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 90, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", {}},
+    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", {}},
 };
 
 #undef FIGURE

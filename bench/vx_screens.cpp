@@ -24,6 +24,7 @@
 #include "development/form_development.h"
 #include "development/form_engine_deal.h"
 #include "development/form_factory_assembly.h"
+#include "development/form_hw_design.h"
 #include "development/form_newplatform.h"
 #include "development/form_product_status.h"
 #include "development/form_project_finished.h"
@@ -394,6 +395,18 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              });
              Form_EngineDeal->OpenEngineDeal(chosen.Year, chosen.Row, chosen.Platform,
                                              chosen.Genre);
+         }},
+        {"Form_hw_design",
+         [] {
+             // The team dialog is answered with its team; the wizard is
+             // drawn on its chip step with the fastest chips chosen.
+             TForm::SetModalHook([](TForm& shown) {
+                 if (&shown == Form_choose_team)
+                     Form_choose_team->BMPButton1Click();
+                 else
+                     shown.Close();
+             });
+             StartPlatformDesign();
          }},
         {"form_bank", [] { form_bank->Show(); }},
         // The first listed company selected, its graph drawn.

@@ -418,8 +418,7 @@ void TKnowledgePage::MakePlatform1Click()
 {
     int32_t week = 0;
     if (FindThirdPartyGpu(World(), week)) {
-        if (Form_hw_design)
-            OpenScreen(*Form_hw_design, true);
+        StartPlatformDesign();
         return;
     }
     ShowDialogBox("No GPU available",

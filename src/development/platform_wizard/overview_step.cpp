@@ -1,0 +1,431 @@
+// The platform wizard's overview step: the design as chosen, the bundles
+// sold with every unit, the game choice, the name and the commit that
+// creates the platform project.
+
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_container.h"
+#include "controls/widgets/mx_check_box.h"
+#include "controls/widgets/mx_combo_box.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "development/form_hw_design.h"
+#include "development/platform_wizard/wizard_steps.h"
+#include "engine/commands/platform_design_commands.h"
+#include "engine/game_database.h"
+#include "engine/platform_design/chip_choice.h"
+#include "engine/platform_design/platform_overview.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/label.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/string_grid.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+constexpr int NoticeMs = 4000;
+constexpr int TopGamesTag = 1000;
+constexpr const char* BundleLinkText = "Click here to bundle a game";
+
+constexpr TColor PageColour = 0x00402818;
+constexpr TColor BoxColour = 0x00503420;
+constexpr TColor Gold = 0x0060D0FF;
+constexpr TControlStyle kPage{.color = PageColour, .hidden = true};
+constexpr TControlStyle kPanel{.color = BoxColour};
+constexpr TControlStyle kHiddenPanel{"Arial", 9, fsNone, 0x00E0E0E0, BoxColour, true};
+constexpr TControlStyle kTitle{"Arial", 16, fsBold, clWhite};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kBox{"Arial", 9, fsBold, 0x00E0E0E0, BoxColour};
+constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kChosen{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kValue{"Arial", 10, fsBold, Gold};
+constexpr TControlStyle kList{"Arial", 9};
+constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kRemove{.hint = "Remove bundled game"};
+constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
+                              "A controller sold with the system matters much for a console "
+                              "and little for a computer.\nWithout a peripherals centre of "
+                              "your own, bought-in controllers are the way to bundle one."};
+
+#define FIGURE(capName, caption, valueName, top)                                                 \
+    {ckLabel, capName, "dxContainer6", 16, top, 200, 20, caption, kText},                         \
+        {ckLabel, valueName, "dxContainer6", 220, top - 2, 120, 20, "", kValue}
+
+constexpr TControlSpec kLayout[] = {
+    // kind          name              parent          left top  w    h   caption style
+    {ckdxContainer, "dxContainer6", "", 0, 0, 1024, 768, "", kPage},
+    {ckLabel, "Ov_heading", "dxContainer6", 16, 10, 600, 28, "Overview of New platform", kTitle},
+    {ckGroupBox, "Ov_box_gpu", "dxContainer6", 16, 46, 330, 44, "Graphics chip", kBox},
+    {ckLabel, "Label48", "Ov_box_gpu", 10, 20, 310, 18, "", kChosen},
+    {ckGroupBox, "Ov_box_cpu1", "dxContainer6", 16, 94, 330, 44, "Primary CPU", kBox},
+    {ckLabel, "Label49", "Ov_box_cpu1", 10, 20, 310, 18, "", kChosen},
+    {ckGroupBox, "Ov_box_spu", "dxContainer6", 16, 142, 330, 44, "Sound chip", kBox},
+    {ckLabel, "Label50", "Ov_box_spu", 10, 20, 310, 18, "", kChosen},
+    {ckGroupBox, "Ov_box_cpu2", "dxContainer6", 16, 190, 330, 44, "Secondary CPU", kBox},
+    {ckLabel, "Label52", "Ov_box_cpu2", 10, 20, 310, 18, "", kChosen},
+    {ckGroupBox, "Ov_box_gfx", "dxContainer6", 16, 238, 330, 62, "Gfx Chips", kBox},
+    {ckLabel, "Label94", "Ov_box_gfx", 10, 20, 310, 18, "", kText},
+    {ckLabel, "Label95", "Ov_box_gfx", 10, 38, 310, 18, "", kText},
+    {ckGroupBox, "Ov_box_extra", "dxContainer6", 16, 304, 330, 44, "Extra  chips", kBox},
+    {ckLabel, "Label93", "Ov_box_extra", 10, 20, 310, 18, "", kText},
+    FIGURE("Ov_cap_price", "Current price for platform :", "Label56", 364),
+    FIGURE("Ov_cap_release", "Estimated price at release :", "Label57", 388),
+    FIGURE("Ov_cap_bits", "Platform bits :", "Label58", 412),
+    FIGURE("Ov_cap_hardware", "Bundled hardware price :", "Label60", 436),
+    FIGURE("Ov_cap_software", "Bundled software price :", "Label87", 460),
+    FIGURE("Ov_cap_board", "MotherBoard + extra chips :", "Label98", 484),
+    FIGURE("Ov_cap_type", "Platform Type :", "Label62", 508),
+    {ckLabel, "Ov_cap_score", "dxContainer6", 16, 532, 200, 20, "Platform Score :", kText},
+    {ckLabel, "Label85", "dxContainer6", 16, 552, 330, 20, "", kValue},
+    {ckGroupBox, "Ov_box_work", "dxContainer6", 16, 584, 330, 70, "Estimated work", kBox},
+    {ckLabel, "Ov_cap_team", "Ov_box_work", 10, 22, 80, 18, "Team :", kText},
+    {ckLabel, "Label91", "Ov_box_work", 90, 22, 230, 18, "", kChosen},
+    {ckLabel, "Ov_cap_weeks", "Ov_box_work", 10, 44, 80, 18, "Weeks :", kText},
+    {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kChosen},
+    {ckLabel, "Ov_cap_name", "dxContainer6", 370, 50, 120, 20, "Platform Name :", kHeading},
+    {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kList},
+    {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kPanel},
+    {ckLabel, "Ov_cap_controller", "dxContainer7", 14, 16, 170, 20, "Bundle Controller :",
+     kHeading},
+    {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kList},
+    {ckLabel, "Ov_info", "dxContainer7", 460, 16, 24, 20, "(i)", kInfo},
+    {ckLabel, "Ov_cap_game", "dxContainer7", 14, 52, 170, 20, "Bundle Game :", kHeading},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "dxContainer7", 190, 52, 320, 20,
+     "Click here to bundle a game", kLink},
+    {ckBMPButton, "BMPButton12", "dxContainer7", 520, 48, 78, 25, " X", kRemove},
+    {ckLabel, "Ov_cap_casing", "dxContainer7", 14, 88, 170, 20, "Casing :", kHeading},
+    {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_apps", "dxContainer7", 14, 132, 300, 20, "Bundle Applications :",
+     kHeading},
+    {ckLabel, "Ov_cap_spreadsheet", "dxContainer7", 30, 164, 150, 20, "SpreadSheet", kText},
+    {ckMxComboBox, "MxComboBox3", "dxContainer7", 190, 160, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_word", "dxContainer7", 30, 196, 150, 20, "Word Processing", kText},
+    {ckMxComboBox, "MxComboBox4", "dxContainer7", 190, 192, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_database", "dxContainer7", 30, 228, 150, 20, "Database", kText},
+    {ckMxComboBox, "MxComboBox5", "dxContainer7", 190, 224, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_paint", "dxContainer7", 30, 260, 150, 20, "Paint", kText},
+    {ckMxComboBox, "MxComboBox6", "dxContainer7", 190, 256, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_email", "dxContainer7", 30, 292, 150, 20, "Email/news reader", kText},
+    {ckMxComboBox, "MxComboBox7", "dxContainer7", 190, 288, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_browser", "dxContainer7", 30, 324, 150, 20, "Internet Browser", kText},
+    {ckMxComboBox, "MxComboBox8", "dxContainer7", 190, 320, 260, 24, "", kList},
+    {ckdxContainer, "dxCon_controller", "dxContainer6", 720, 520, 280, 150, "", kHiddenPanel},
+    {ckMxCheckBox, "MxCheckBox1", "dxCon_controller", 10, 10, 250, 20,
+     "Bundle inhouse controller", kText},
+    {ckMxCheckBox, "MxCheckBox2", "dxCon_controller", 10, 34, 250, 20, "3rd party low quality",
+     kText},
+    {ckMxCheckBox, "MxCheckBox3", "dxCon_controller", 10, 58, 250, 20,
+     "3rd party Average quality", kText},
+    {ckMxCheckBox, "MxCheckBox4", "dxCon_controller", 10, 82, 250, 20, "3rd party High quality",
+     kText},
+    {ckBMPButton, "BMPButton10", "dxCon_controller", 190, 112, 78, 25, "OK", {}},
+    {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kHiddenPanel},
+    {ckLabel, "Ov_cap_top_games", "dxContainer8", 10, 8, 250, 18, "Top games", kHeading},
+    {ckStringGrid, "StringGrid3", "dxContainer8", 10, 28, 500, 120, "", kGrid},
+    {ckLabel, "Ov_cap_own_games", "dxContainer8", 10, 154, 250, 18, "Your games", kHeading},
+    {ckStringGrid, "StringGrid2", "dxContainer8", 10, 174, 500, 100, "", kGrid},
+    {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kChosen},
+    {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", {}},
+    {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", {}},
+    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", {}},
+};
+
+#undef FIGURE
+
+} // namespace
+
+std::span<const TControlSpec> OverviewStepLayout()
+{
+    return kLayout;
+}
+
+void TForm_hw_design::BindOverviewStep()
+{
+    Bind(dxContainer6, *this, "dxContainer6");
+    Bind(dxContainer7, *this, "dxContainer7");
+    Bind(dxContainer8, *this, "dxContainer8");
+    Bind(dxCon_controller, *this, "dxCon_controller");
+    Bind(Label48, *this, "Label48");
+    Bind(Label49, *this, "Label49");
+    Bind(Label50, *this, "Label50");
+    Bind(Label52, *this, "Label52");
+    Bind(Label56, *this, "Label56");
+    Bind(Label57, *this, "Label57");
+    Bind(Label58, *this, "Label58");
+    Bind(Label60, *this, "Label60");
+    Bind(Label62, *this, "Label62");
+    Bind(Label68, *this, "Label68");
+    Bind(Label85, *this, "Label85");
+    Bind(Label87, *this, "Label87");
+    Bind(Label91, *this, "Label91");
+    Bind(Label93, *this, "Label93");
+    Bind(Label94, *this, "Label94");
+    Bind(Label95, *this, "Label95");
+    Bind(Label98, *this, "Label98");
+    Bind(Label101, *this, "Label101");
+    Bind(Edit1, *this, "Edit1");
+    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
+    Bind(StringGrid2, *this, "StringGrid2");
+    Bind(StringGrid3, *this, "StringGrid3");
+    Bind(BMPButton8, *this, "BMPButton8");
+    Bind(BMPButton9, *this, "BMPButton9");
+    for (int i = 1; i <= BundleListCount; ++i) {
+        TMxComboBox* list = nullptr;
+        Bind(list, *this, ("MxComboBox" + std::to_string(i)).c_str());
+        BundleLists.push_back(list);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        TMxCheckBox* box = nullptr;
+        Bind(box, *this, ("MxCheckBox" + std::to_string(i)).c_str());
+        ControllerBoxes.push_back(box);
+    }
+    for (const char* name : {"Ov_cap_email", "Ov_cap_browser"}) {
+        TLabel* caption = nullptr;
+        Bind(caption, *this, name);
+        InternetCaptions.push_back(caption);
+    }
+}
+
+void TForm_hw_design::ConnectOverviewStep()
+{
+    Edit1->SetMaxLength(15);
+    for (int list = 0; list < BundleListCount; ++list) {
+        TMxComboBox* box = BundleLists[list];
+        box->SetStyle(dsDropDownList);
+        box->SetItems(BundleListItems(World(), list));
+        box->OnChange = [this, list] { BundleListChange(list); };
+        box->OnEnter = [this, list] { BundleListEnter(list); };
+    }
+    for (TMxCheckBox* box : ControllerBoxes)
+        box->OnClick = [this, box] {
+            for (TMxCheckBox* other : ControllerBoxes)
+                if (other != box)
+                    other->SetChecked(false);
+        };
+    TBMPButton* ok = nullptr;
+    Bind(ok, *this, "BMPButton10");
+    ok->OnClick = [] {};
+    StringGrid2->SetColCount(2);
+    StringGrid3->SetColCount(3);
+    StringGrid2->SetColWidths(0, 330);
+    StringGrid3->SetColWidths(0, 330);
+    StringGrid2->OnClick = [this] { StringGrid2Click(); };
+    StringGrid3->OnClick = [this] { StringGrid3Click(); };
+    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
+    TBMPButton* button = nullptr;
+    Bind(button, *this, "BMPButton12");
+    button->OnClick = [this] { BMPButton12Click(); };
+    Bind(button, *this, "BMPButton13");
+    button->OnClick = [this] { BMPButton13Click(); };
+    Bind(button, *this, "BMPButton11");
+    button->OnClick = [this] { BMPButton11Click(); };
+    BMPButton8->OnClick = [this] { BMPButton8Click(); };
+    BMPButton9->OnClick = [this] { BMPButton2Click(); };
+}
+
+void TForm_hw_design::BMPButton7Click()
+{
+    TPlatformDesign& design = CurrentPlatformDesign();
+    for (TMxCheckBox* box : ControllerBoxes)
+        box->SetChecked(false);
+    EnterPlatformOverview(design);
+    copying_ = true;
+    for (int list = 0; list < BundleListCount; ++list) {
+        BundleLists[list]->SetItems(BundleListItems(World(), list));
+        BundleLists[list]->SetItemIndex(0);
+    }
+    copying_ = false;
+    const bool internet = CurrentYear >= 1996;
+    for (int list : {blEmail, blBrowser})
+        BundleLists[list]->setVisible(internet);
+    for (TLabel* caption : InternetCaptions)
+        caption->setVisible(internet);
+    URLtransparantLabel1->SetCaption(BundleLinkText);
+    dxContainer8->hide();
+    dxContainer6->move(0, 0);
+    dxContainer6->show();
+    dxContainer6->raise();
+    UpdatePlatformOverview();
+    BMPButton8->setEnabled(true);
+    BMPButton8->repaint();
+}
+
+void TForm_hw_design::UpdatePlatformOverview()
+{
+    const TPlatformOverviewView view =
+        ::UpdatePlatformOverview(World(), CurrentPlatformDesign(), CurrentYear);
+    Label48->SetCaption(view.Label48);
+    Label49->SetCaption(view.Label49);
+    Label50->SetCaption(view.Label50);
+    Label52->SetCaption(view.Label52);
+    Label56->SetCaption(view.Label56);
+    Label57->SetCaption(view.Label57);
+    Label58->SetCaption(view.Label58);
+    Label60->SetCaption(view.Label60);
+    Label62->SetCaption(view.Label62);
+    Label68->SetCaption(view.Label68);
+    Label85->SetCaption(view.Label85);
+    Label87->SetCaption(view.Label87);
+    Label91->SetCaption(view.Label91);
+    Label93->SetCaption(view.Label93);
+    Label94->SetCaption(view.Label94);
+    Label95->SetCaption(view.Label95);
+    Label98->SetCaption(view.Label98);
+}
+
+void TForm_hw_design::BundleListEnter(int list)
+{
+    TMxComboBox& box = *BundleLists[list];
+    const int index = box.ItemIndex();
+    copying_ = true;
+    box.SetItems(BundleListItems(World(), list));
+    box.SetItemIndex(std::min(index, box.Items().Count() - 1));
+    copying_ = false;
+}
+
+void TForm_hw_design::BundleListChange(int list)
+{
+    if (copying_)
+        return;
+    TPlatformDesign& design = CurrentPlatformDesign();
+    const uint8_t code = BundleCodeOfItem(list, BundleLists[list]->ItemIndex());
+    SetBundleCode(design, list, code);
+    if (code == bcNone) {
+        const TBundleNotice notice = NoBundleNotice(list);
+        if (!notice.Header.empty())
+            ShowBox(notice.Header, notice.Text, false, false);
+    }
+    UpdatePlatformOverview();
+}
+
+void TForm_hw_design::FillBundleGameGrids()
+{
+    const TPlatformDesign& design = CurrentPlatformDesign();
+    const auto fill = [](TStringGrid& grid, const std::vector<TBundleGameRow>& rows,
+                         bool withFee) {
+        // Emptied first: rows of an earlier opening must not stay pickable.
+        grid.SetRowCount(2);
+        for (int col = 0; col < grid.ColCount(); ++col)
+            grid.SetCells(col, 1, "");
+        grid.SetCells(0, 0, "Game");
+        grid.SetCells(1, 0, "Rating");
+        if (withFee)
+            grid.SetCells(2, 0, "# per unit");
+        if (!rows.empty())
+            grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            grid.SetCells(0, row, rows[i].Game);
+            grid.SetCells(1, row, rows[i].Rating);
+            if (withFee)
+                grid.SetCells(2, row, rows[i].Fee);
+        }
+        grid.Refresh();
+    };
+    fill(*StringGrid3, BundleGameRows(World(), design.TopBundleGames), true);
+    fill(*StringGrid2, BundleGameRows(World(), design.InhouseBundleGames), false);
+}
+
+void TForm_hw_design::URLtransparantLabel1Click()
+{
+    dxContainer8->move(304, 280);
+    Label101->SetCaption("Bundled game : None");
+    SetControlTag(*Label101, 0);
+    FillBundleGameLists(World(), CurrentPlatformDesign(), CurrentYear);
+    FillBundleGameGrids();
+    dxContainer8->show();
+    dxContainer8->raise();
+}
+
+namespace {
+
+// The picked row's entry, or nullptr for the header or an empty row.
+const TBundleGameEntry* PickedEntry(const TPlatformDesign& design, int tag)
+{
+    const bool top = tag > TopGamesTag;
+    const int row = top ? tag - TopGamesTag : tag;
+    const auto& list = top ? design.TopBundleGames : design.InhouseBundleGames;
+    if (row < 1 || row > static_cast<int>(list.size()) || list[row - 1].Year == 0)
+        return nullptr;
+    return &list[row - 1];
+}
+
+std::string BundledGameCaption(const TWorld& world, const TBundleGameEntry& entry)
+{
+    const TGameEntry& game = world.Games[entry.Year][entry.Row];
+    return "Bundled game : " + entry.Title + "(" + PlatformNameOf(world, game.Platform) + ")";
+}
+
+} // namespace
+
+void TForm_hw_design::StringGrid2Click()
+{
+    const int row = StringGrid2->Row();
+    const TBundleGameEntry* entry = PickedEntry(CurrentPlatformDesign(), row);
+    if (!entry)
+        return;
+    SetControlTag(*Label101, row);
+    Label101->SetCaption(BundledGameCaption(World(), *entry));
+}
+
+void TForm_hw_design::StringGrid3Click()
+{
+    const int row = StringGrid3->Row();
+    const TBundleGameEntry* entry = PickedEntry(CurrentPlatformDesign(), row + TopGamesTag);
+    if (!entry)
+        return;
+    SetControlTag(*Label101, row + TopGamesTag);
+    Label101->SetCaption(BundledGameCaption(World(), *entry));
+}
+
+void TForm_hw_design::BMPButton13Click()
+{
+    TPlatformDesign& design = CurrentPlatformDesign();
+    const TBundleGameEntry* entry = PickedEntry(design, ControlTag(*Label101));
+    if (!entry) {
+        MessageBox("no game choosen", "No game choosen", false);
+        return;
+    }
+    design.BundleGameYear = entry->Year;
+    design.BundleGameRow = entry->Row;
+    design.BundleGameScore = entry->Score;
+    design.BundleGameFee = entry->Fee;
+    UpdatePlatformOverview();
+    URLtransparantLabel1->SetCaption(Label101->Caption());
+    dxContainer8->hide();
+    dxContainer7->repaint();
+}
+
+void TForm_hw_design::BMPButton11Click()
+{
+    dxContainer8->hide();
+    dxContainer7->repaint();
+}
+
+void TForm_hw_design::BMPButton12Click()
+{
+    TPlatformDesign& design = CurrentPlatformDesign();
+    design.BundleGameYear = 0;
+    design.BundleGameRow = 0;
+    design.BundleGameScore = 0;
+    design.BundleGameFee = 0;
+    URLtransparantLabel1->SetCaption(BundleLinkText);
+    UpdatePlatformOverview();
+}
+
+void TForm_hw_design::BMPButton8Click()
+{
+    int32_t slot = 0;
+    const TCommandResult result =
+        CommitPlatformDesign(World(), CurrentPlatformDesign(), Edit1->Text(),
+                             GameDatabase().List_games.RowCount(), CurrentWeek, slot);
+    if (!Applied(result, NoticeMs))
+        return;
+    RefreshDesktop();
+    Close();
+}

@@ -102,11 +102,11 @@ constexpr TControlSpec kLayout[] = {
     {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kText},
     {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kText},
     {ckStringGrid, "StringGrid1", "", 12, 410, 610, 200, "", kGrid},
-    {ckBMPButton, "BMPButton2", "", 632, 410, 90, 27, "Games", kGamesTag},
-    {ckBMPButton, "BMPButton3", "", 632, 444, 90, 27, "Platforms", kText},
-    {ckBMPButton, "BMPButton4", "", 632, 478, 90, 27, "Milestones", kText},
-    {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 90, 50, "Company\\knowledge", kText},
-    {ckBMPButton, "BMPButton1", "", 632, 586, 90, 27, "Close", kText},};
+    {ckBMPButton, "BMPButton2", "", 632, 410, 78, 25, "Games", kGamesTag},
+    {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kText},
+    {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kText},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 78, 50, "Company\\knowledge", kText},
+    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kText},};
 
 std::string Numbered(const char* name, int index)
 {

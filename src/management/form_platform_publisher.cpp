@@ -59,11 +59,11 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kTitle},
     {ckLabel, "Label4", "", 476, 92, 200, 18, "Signed Publishers :", kText},
     {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kText},
-    {ckBMPButton, "BMPButton1", "", 696, 482, 80, 27, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", 696, 482, 78, 25, "Close", {}},
 
     {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPanel},
     {ckLabel, "Label5", "dxContainer1", 8, 6, 260, 18, "Negotiation", kTitle},
-    {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 22, 22, "X", {}},
+    {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 15, 15, "X", {}},
     {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kText},
     {ckLabel, "Label6", "dxContainer1", 8, 146, 200, 18, "Publisher answer :", kTitle},
     {ckLabel, "publisher_comment", "dxContainer1", 8, 166, 262, 60, "", kAnswer},
@@ -80,10 +80,10 @@ constexpr TControlSpec kLayout[] = {
     {ckEdit, "Edit2", "dxContainer3", 216, 57, 40, 22, "1", kText},
     {ckUpDown, "UpDown1", "dxContainer3", 256, 57, 16, 22, "", {}},
     {ckLabel, "Label11", "dxContainer3", 274, 60, 30, 18, "game", kText},
-    {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 80, 27, "Suggest", {}},
+    {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 78, 25, "Suggest", {}},
     {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kHidden},
-    {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 96, 27, "Make Deal", kHidden},
-    {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 96, 27, "Cancel", {}},
+    {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 78, 25, "Make Deal", kHidden},
+    {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 78, 25, "Cancel", {}},
     {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kHidden},
     {ckLabel, "LBL_normal", "dxContainer1", 8, 412, 60, 16, "", kHiddenText},
     {ckLabel, "LBL_normal_blue", "dxContainer1", 72, 412, 60, 16, "", kHiddenBlue},
@@ -149,7 +149,12 @@ Tform_platformPublisher::Tform_platformPublisher()
     KxSpinEdit1->SetEditorEnabled(false);
     KxSpinEdit1->SetValue(PublisherOfferOpening);
     Edit2->SetReadOnly(true);
+    // The arrows sit beside the box as laid out, not inside it.
+    const QRect box = Edit2->geometry();
+    const QRect arrows = UpDown1->geometry();
     UpDown1->SetAssociate(Edit2);
+    Edit2->setGeometry(box);
+    UpDown1->setGeometry(arrows);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
     swStringGrid1->SetColCount(5);

@@ -76,11 +76,7 @@ Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis")
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(ClientWidth, ClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetColor(Background);
     BuildControls(*this, kLayout);
     Bind(Label4, *this, "Label4");
     Bind(Label5, *this, "Label5");

@@ -145,11 +145,7 @@ TForm_Project_progress::TForm_Project_progress()
     SetAlphaBlend(true);
     SetAlphaBlendValue(Translucent);
     resize(ClientWidth, ClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetColor(Background);
     BuildControls(*this, kLayout);
     BindControls();
 

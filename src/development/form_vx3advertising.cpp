@@ -67,11 +67,7 @@ Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "for
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(ClientWidth, ClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetColor(Background);
     BuildControls(*this, kLayout);
     Bind(Label8, *this, "Label8");
     Bind(ComboBox1, *this, "ComboBox1");

@@ -94,11 +94,7 @@ Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising"
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(ClientWidth, ClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetColor(Background);
     BuildControls(*this, kLayout);
     Bind(Label8, *this, "Label8");
     Bind(con_state0, *this, "con_state0");

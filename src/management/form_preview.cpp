@@ -57,11 +57,7 @@ TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(ClientWidth, ClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(Background & 0xFF, Background >> 8 & 0xFF, Background >> 16 & 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetColor(Background);
     BuildControls(*this, kLayout);
     Bind(Label_game, *this, "Label_game");
     Bind(Label_genre, *this, "Label_genre");

@@ -48,6 +48,14 @@ void TForm::SetCaption(const std::string& caption)
     setWindowTitle(ToQt(caption));
 }
 
+void TForm::SetColor(TColor color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(color));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     move(left, top);

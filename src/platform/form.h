@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "platform/colors.h"
 #include "platform/controls/control.h"
 #include "platform/modal_result.h"
 
@@ -35,6 +36,8 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
     void SetBounds(int left, int top, int width, int height);
+    // Fills the form's background with the colour.
+    void SetColor(TColor color);
 
     bool Visible() const { return isVisible(); }
     void Show();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/bmp_button_long.h"
@@ -163,47 +164,6 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development", {}},
     {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", {}},
 };
-
-QImage InfoIcon(int size)
-{
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0, 90, 200));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
-    QFont font("Arial");
-    font.setBold(true);
-    font.setPixelSize(size - 4);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "i");
-    return icon;
-}
-
-// A round badge with a thumb's direction: green pointing up, red down.
-QImage ThumbPicture(int size, bool up, const QColor& background)
-{
-    QImage picture(size, size, QImage::Format_ARGB32);
-    picture.fill(background);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
-    painter.setBrush(up ? QColor(40, 160, 60) : QColor(200, 40, 40));
-    painter.drawEllipse(QRectF(1, 1, size - 2.0, size - 2.0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const double mid = size / 2.0;
-    const double reach = size * 0.28;
-    const double tip = up ? mid - reach : mid + reach;
-    const double base = up ? mid + reach * 0.2 : mid - reach * 0.2;
-    painter.drawPolygon(QPolygonF({QPointF(mid, tip), QPointF(mid - reach, base),
-                                   QPointF(mid + reach, base)}));
-    const double stemTop = up ? base : mid - reach;
-    painter.drawRect(QRectF(mid - reach * 0.35, stemTop, reach * 0.7, reach * 1.2));
-    return picture;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
@@ -57,28 +58,6 @@ constexpr TControlSpec kLayout[] = {
     {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kText},
     {ckBMPButtonlong, "dxButton5", "Panel1", 16, 356, 116, 25, "Start Negotiation", {}},
 };
-
-QImage ThumbPicture(int size, bool up, const QColor& background)
-{
-    QImage picture(size, size, QImage::Format_ARGB32);
-    picture.fill(background);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
-    painter.setBrush(up ? QColor(40, 160, 60) : QColor(200, 40, 40));
-    painter.drawEllipse(QRectF(1, 1, size - 2.0, size - 2.0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const double mid = size / 2.0;
-    const double reach = size * 0.28;
-    const double tip = up ? mid - reach : mid + reach;
-    const double base = up ? mid + reach * 0.2 : mid - reach * 0.2;
-    painter.drawPolygon(QPolygonF({QPointF(mid, tip), QPointF(mid - reach, base),
-                                   QPointF(mid + reach, base)}));
-    const double stemTop = up ? base : mid - reach;
-    painter.drawRect(QRectF(mid - reach * 0.35, stemTop, reach * 0.7, reach * 1.2));
-    return picture;
-}
 
 void SetupUpDown(TUpDown& upDown, TEdit& edit, int minimum, int maximum, int step)
 {

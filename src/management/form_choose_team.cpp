@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
@@ -81,25 +82,6 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", {}},
     {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", {}},
 };
-
-// A small round "i" that tells the player a hint waits under the mouse.
-QImage InfoIcon(int size)
-{
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0, 90, 200));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
-    QFont font("Arial");
-    font.setBold(true);
-    font.setPixelSize(size - 4);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, "i");
-    return icon;
-}
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_check_box.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/knowledge_page.h"
 #include "desktop/pages/staff_page.h"
@@ -28,6 +30,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
 #include "engine/saved_game.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -104,6 +107,8 @@ struct TPagesChoices {
     int32_t researchTeam = 0;
     int32_t developmentTeam = 0;
     bool publishingLine = false;
+    int32_t spedUp = 0;
+    int32_t speedOffer = 0;
     std::vector<int64_t> bankLoans;
 };
 
@@ -119,8 +124,9 @@ public:
     {
         ScriptedGameUi::ShowBankScreen();
         ASSERT_LT(nextLoan, loans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = loans[nextLoan++]; loan > 0)
+        if (const int64_t loan = loans[nextLoan++]; loan > 0) {
             EXPECT_TRUE(BorrowNow(World(), loan).Ok);
+        }
     }
     std::vector<int64_t> loans;
     size_t nextLoan = 0;
@@ -353,6 +359,33 @@ protected:
         vxtest::RenderToPng(Desktop(), "twin_applications");
     }
 
+    // The staff page's intensive study for the first member of the first
+    // team who studies, with the second offer, paid on the question.
+    void SpeedUpAStudy()
+    {
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel13"));
+        TStaffPage& page = *Desktop().StaffPage;
+        ClickGridRow(*page.StringGrid1, 1);
+        TswStringGrid& members = *page.swStringGrid1;
+        int row = 1;
+        while (row < members.RowCount() &&
+               !CheckStudySpeedUp(World(), std::stoi(members.Cells(StaffIdColumn, row))).Ok)
+            ++row;
+        if (row == members.RowCount())
+            return;
+        ClickGridRow(members, row);
+        const int32_t person = page.SelectedMember();
+        const int32_t points = World().Employees[person].StudyPoints;
+        ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton39"));
+        ASSERT_TRUE(page.ez_panel_study->isVisible());
+        ASSERT_TRUE(vxtest::Choose(Desktop(), "ComboBox5", page.ComboBox5->Items().Strings(1)));
+        vxtest::RenderToPng(Desktop(), "twin_staff_study");
+        ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton40"));
+        EXPECT_LT(World().Employees[person].StudyPoints, points);
+        choices.spedUp = person;
+        choices.speedOffer = 1;
+    }
+
     // The publishing department's "buy a line", when the company has one.
     void BuyAPublishingLine()
     {
@@ -410,9 +443,15 @@ protected:
                 .Ok);
         ASSERT_TRUE(
             StartDevelopment(world, TDevelopment::Spreadsheet, choices.developmentTeam).Ok);
-        if (choices.publishingLine)
+        if (choices.publishingLine) {
             ASSERT_TRUE(BuyPublishingLine(world).Ok);
-        for (int week = 0; week < Weeks; ++week)
+        }
+        ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
+        if (choices.spedUp != 0) {
+            const int32_t gain = StudySpeedGain(choices.speedOffer);
+            ASSERT_TRUE(SpeedUpStudy(world, choices.spedUp, choices.speedOffer, gain).Ok);
+        }
+        for (int week = 1; week < Weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
     }
@@ -441,10 +480,14 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
 
     AnswerTheTurnsScreens();
-    for (int week = 0; week < Weeks; ++week)
-        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19")); // Next Week
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19")); // Next Week
+    SpeedUpAStudy();
+    for (int week = 1; week < Weeks; ++week)
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
     vxtest::ClearModalActions();
     SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    if (choices.spedUp == 0)
+        std::cout << "[ note ] nobody of the first team studied after a week: no study sped up\n";
     if (!choices.publishingLine)
         std::cout << "[ note ] no publishing department in this game: no line bought\n";
 

@@ -5,7 +5,7 @@
 // construction, a hardware research and an application development started,
 // the statistics views opened, then some weeks played with "Next Week". The
 // same steps through the core's commands, with no screen, save the same game
-// byte for byte.
+// byte for byte, both once the pages' steps are done and after the weeks.
 
 #include <gtest/gtest.h>
 
@@ -446,6 +446,7 @@ protected:
         if (choices.publishingLine) {
             ASSERT_TRUE(BuyPublishingLine(world).Ok);
         }
+        SaveGame(world, InboxGrid(), temp.file("headless_pages"), "game.sav");
         ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
         if (choices.spedUp != 0) {
             const int32_t gain = StudySpeedGain(choices.speedOffer);
@@ -478,6 +479,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     BuyAPublishingLine();
     OpenTheStatistics();
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
+    SaveGame(World(), InboxGrid(), temp.file("screens_pages"), "game.sav");
 
     AnswerTheTurnsScreens();
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19")); // Next Week
@@ -494,11 +496,18 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     PagesPlayerUi player;
     player.loans = choices.bankLoans;
     PlayHeadless(player);
-    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
-        EXPECT_FALSE(screens.empty()) << file;
-        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
-    }
+    // The same game once the pages' steps are done, before any week, and
+    // again after the weeks.
+    for (const char* stage : {"_pages", ""})
+        for (const char* file :
+             {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
+            const std::string screens =
+                FileBytes(temp.file(std::string("screens") + stage) + "/" + file);
+            EXPECT_FALSE(screens.empty()) << stage << " " << file;
+            EXPECT_TRUE(screens ==
+                        FileBytes(temp.file(std::string("headless") + stage) + "/" + file))
+                << stage << " " << file;
+        }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -159,6 +160,10 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
         EXPECT_EQ(Caption(form, "LBL_info1"), "0/3");
         EXPECT_EQ(screen.ListBox1->Items().Count(), 0);
         EXPECT_FALSE(Shown(form, "dxContainer1"));
+        // The id and hits columns are kept out of sight; the rest fit the grid.
+        EXPECT_LE(grid.columnWidth(3), 2);
+        EXPECT_LE(grid.columnWidth(4), 2);
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
         vxtest::RenderToPng(form, "platform_publishers");
 
         // Talks with the first listed publisher: its sheet and first answer.
@@ -167,6 +172,8 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
         ASSERT_TRUE(Shown(form, "dxContainer1"));
         EXPECT_NE(screen.RichEdit3->Text().find("Publisher       : " + signedName),
                   std::string::npos);
+        EXPECT_EQ(screen.RichEdit3->verticalScrollBar()->value(), 0)
+            << "the sheet opens at the publisher's name";
         EXPECT_FALSE(Caption(form, "publisher_comment").empty());
         EXPECT_NE(Caption(form, "LBL_MOOD").find("Publisher Mood : "), std::string::npos);
         EXPECT_FALSE(Shown(form, "BMPButton3")) << "nothing to sign before an offer";
@@ -304,17 +311,27 @@ TEST_F(CompanyReportsScreens, TheTipsWindowShowsATipAtTheTop)
     EXPECT_FALSE(tips.isVisible());
 }
 
+// The meter stands under a scale from "Good" (left) to "Bad" (right): a
+// well-liked player's meter stays short, a disliked one's runs long.
 TEST_F(CompanyReportsScreens, TheBoardMeetingShowsTheBoardsOpinion)
 {
-    World().GameState.BoardOpinion = 81;
+    struct TCase {
+        int32_t opinion;
+        int meter;
+    };
+    const TCase cases[] = {{81, 19}, {20, 80}, {100, 0}, {0, 100}, {130, 0}, {-5, 100}};
     TForm_boardmeeting& board = *Form_boardmeeting;
-    board.Show();
-    ASSERT_TRUE(board.isVisible());
-    EXPECT_EQ(board.QProgressBar1->position(), 81);
     EXPECT_EQ(board.QProgressBar1->maximum(), 100);
-    vxtest::RenderToPng(board, "board_meeting");
-    ASSERT_TRUE(vxtest::Click(board, "dxButton1"));
-    EXPECT_FALSE(board.isVisible());
+    for (const TCase& c : cases) {
+        World().GameState.BoardOpinion = c.opinion;
+        board.Show();
+        ASSERT_TRUE(board.isVisible());
+        EXPECT_EQ(board.QProgressBar1->position(), c.meter) << c.opinion;
+        if (c.opinion == 81)
+            vxtest::RenderToPng(board, "board_meeting");
+        ASSERT_TRUE(vxtest::Click(board, "dxButton1"));
+        EXPECT_FALSE(board.isVisible());
+    }
 }
 
 } // namespace

@@ -426,9 +426,15 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
         {"form_platformPublisher",
          [] {
              // A platform design on a lent task slot, with the first listed
-             // publisher signed for it.
-             TProject& project = World().Projects[MaxProjects];
-             const TProject kept = project;
+             // publisher signed for it. The deal lives in the slot's record,
+             // which is given back as found however the screen returns, so
+             // the screens drawn after this one see the game unchanged.
+             struct TLentSlot {
+                 TProject& slot;
+                 const TProject kept;
+                 ~TLentSlot() { slot = kept; }
+             } lent{World().Projects[MaxProjects], World().Projects[MaxProjects]};
+             TProject& project = lent.slot;
              project.Name = "Nova Console";
              project.Kind = pkPlatform;
              project.SubKind = psNew;
@@ -436,7 +442,6 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              if (!publishers.empty())
                  AddPlatformDeal(World(), publishers.front().Company, MaxProjects, 4);
              ShowPlatformPublishers(MaxProjects);
-             project = kept;
          }},
         {"Form_company_overview", [] { ShowCompanyOverview(); }},
         {"Form_view_engines",

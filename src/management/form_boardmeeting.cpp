@@ -1,5 +1,7 @@
 #include "management/form_boardmeeting.h"
 
+#include <algorithm>
+
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "model/world.h"
@@ -53,8 +55,11 @@ std::span<const TControlSpec> TForm_boardmeeting::Layout() const
 void TForm_boardmeeting::FormShow()
 {
     // Nothing of the game sends the board's words here; the meter shows the
-    // members' opinion as the game keeps it.
-    QProgressBar1->SetPosition(World().GameState.BoardOpinion);
+    // members' opinion as the game keeps it (100 the best). The scale above
+    // the meter runs from "Good" to "Bad", so the meter reaches as far
+    // towards "Bad" as the opinion falls short of the best.
+    const int32_t opinion = std::clamp(World().GameState.BoardOpinion, 0, 100);
+    QProgressBar1->SetPosition(100 - opinion);
 }
 
 void TForm_boardmeeting::dxButton1Click()

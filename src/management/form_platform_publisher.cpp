@@ -1,5 +1,8 @@
 #include "management/form_platform_publisher.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "controls/widgets/bmp_button.h"
@@ -75,11 +78,11 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label8", "dxContainer3", 6, 30, 60, 18, "Offer :", kText},
     {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kText},
     {ckLabel, "Label9", "dxContainer3", 196, 30, 20, 18, "$", kText},
-    {ckLabel, "Label10", "dxContainer3", 6, 60, 210, 18, "Publisher should release at least :",
+    {ckLabel, "Label10", "dxContainer3", 6, 60, 200, 18, "Publisher should release at least :",
      kText},
-    {ckEdit, "Edit2", "dxContainer3", 216, 57, 40, 22, "1", kText},
-    {ckUpDown, "UpDown1", "dxContainer3", 256, 57, 16, 22, "", {}},
-    {ckLabel, "Label11", "dxContainer3", 274, 60, 30, 18, "game", kText},
+    {ckEdit, "Edit2", "dxContainer3", 208, 57, 40, 22, "1", kText},
+    {ckUpDown, "UpDown1", "dxContainer3", 248, 57, 16, 22, "", {}},
+    {ckLabel, "Label11", "dxContainer3", 268, 60, 34, 18, "game", kText},
     {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 78, 25, "Suggest", {}},
     {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kHidden},
     {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 78, 25, "Make Deal", kHidden},
@@ -160,7 +163,10 @@ Tform_platformPublisher::Tform_platformPublisher()
     swStringGrid1->SetColCount(5);
     swStringGrid1->SetRowCount(2);
     swStringGrid1->SetDefaultRowHeight(18);
-    const int widths[] = {200, 100, 100, 2, 2};
+    // The id and hits columns are only read back, never shown: a header
+    // section may be as narrow as they are.
+    swStringGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    const int widths[] = {220, 105, 95, 2, 2};
     for (int col = 0; col < 5; ++col)
         swStringGrid1->SetColWidths(col, widths[col]);
 
@@ -229,6 +235,9 @@ void Tform_platformPublisher::swStringGrid1Click()
     UpDown1->SetMax(std::max(1, talks_.PublisherReleaseCount));
     WritePublisherSheet(publisher);
     RefreshTalks();
+    // The sheet opens at its top, the publisher's name first.
+    RichEdit3->moveCursor(QTextCursor::Start);
+    RichEdit3->verticalScrollBar()->setValue(0);
     dxContainer1->raise();
 }
 

@@ -295,7 +295,7 @@ void THwBoardStep::MakePictures()
 void THwBoardStep::LoadBoardPicture()
 {
     static const char* const files[] = {"gfx/mb1.jpg", "gfx/mb3.jpg", "gfx/mb2.jpg"};
-    const char* file = files[Random(3)];
+    const char* file = files[std::uniform_int_distribution<int>(0, 2)(pictureDraws_)];
     background_ = LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
     DIBImageContainer1->update();
 }

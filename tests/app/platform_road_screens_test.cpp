@@ -432,6 +432,9 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
         if (World().Platforms[p].Name.Str() == PlatformName && World().Platforms[p].PlayerMade)
             released = p;
     ASSERT_GT(released, 0) << "the platform is in the platform table";
+    // The factory's first line makes it.
+    EXPECT_TRUE(choices.assigned);
+    EXPECT_EQ(World().GameState.AssemblyLines[1].Platform, released);
     SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
 
     PlayHeadless(weeks);

@@ -60,7 +60,7 @@ constexpr const char* BoardName = "DIBImageContainer1";
 // clang-format off
 constexpr TControlSpec kRows[] = {
     // kind              name                   parent          left top  w    h   caption                  style
-    {ckdxContainer,      "dxContainer5",        "",               0,   0, 800, 620, "",                      kStep},
+    {ckdxContainer,      "dxContainer5",        "",               0,   0, 1024, 768, "",                     kStep},
     {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  12, 300, 445, "",                      {}},
     {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
     {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
@@ -295,7 +295,7 @@ void THwBoardStep::MakePictures()
 void THwBoardStep::LoadBoardPicture()
 {
     static const char* const files[] = {"gfx/mb1.jpg", "gfx/mb3.jpg", "gfx/mb2.jpg"};
-    const char* file = files[Random(3)];
+    const char* file = files[std::uniform_int_distribution<int>(0, 2)(pictureDraws_)];
     background_ = LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
     DIBImageContainer1->update();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <random>
 #include <span>
 
 #include <QObject>
@@ -84,6 +85,9 @@ private:
     TPlatformDesign& design_;
     TMotherboard board_;
     TBoardPicture background_;
+    // Which board picture shows is the screen's own draw: the game's
+    // generator stays untouched, so a design plays the same without it.
+    std::minstd_rand pictureDraws_{std::random_device{}()};
     TBoardTestResult lastTest_;
 
     TdxContainer* dxContainer5 = nullptr;

@@ -43,6 +43,8 @@ constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kChosen{"Arial", 9, fsBold, Gold};
 constexpr TControlStyle kValue{"Arial", 10, fsBold, Gold};
 constexpr TControlStyle kList{"Arial", 9};
+// The name field keeps dark text on white over the dark page.
+constexpr TControlStyle kEdit{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
 constexpr TControlStyle kGrid{"Arial", 8};
 constexpr TControlStyle kRemove{.hint = "Remove bundled game"};
@@ -87,7 +89,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Ov_cap_weeks", "Ov_box_work", 10, 44, 80, 18, "Weeks :", kText},
     {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kChosen},
     {ckLabel, "Ov_cap_name", "dxContainer6", 370, 50, 120, 20, "Platform Name :", kHeading},
-    {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kList},
+    {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kEdit},
     {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kPanel},
     {ckLabel, "Ov_cap_controller", "dxContainer7", 14, 16, 170, 20, "Bundle Controller :",
      kHeading},

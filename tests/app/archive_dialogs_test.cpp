@@ -101,8 +101,7 @@ TEST_F(ArchiveDialogs, PasswordIsAskedInAnInputBox)
         probe.FileName = dir.file("p.zip");
         probe.Password = "wrong";
         bool asked = false;
-        probe.OnPassword = [&](zv::TZVBaseArchiver&, const std::string&, std::string&,
-                               bool& skip) {
+        probe.OnPassword = [&](zv::TZVBaseArchiver&, const std::string&, std::string&, bool& skip) {
             asked = true;
             skip = true;
         };
@@ -126,8 +125,8 @@ TEST_F(ArchiveDialogs, PasswordIsAskedInAnInputBox)
         SCOPED_TRACE(c.label);
         fs::remove_all(dir.file("out"));
         std::vector<std::string> captions;
-        SetInputBoxHook([&](const std::string& caption, const std::string&, const std::string&)
-                            -> std::optional<std::string> {
+        SetInputBoxHook([&](const std::string& caption, const std::string&,
+                            const std::string&) -> std::optional<std::string> {
             captions.push_back(caption);
             return c.typed;
         });

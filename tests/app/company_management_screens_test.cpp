@@ -44,18 +44,6 @@ namespace {
 constexpr uint64_t Seed = 5;
 constexpr int MaxFastForwards = 4000;
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 std::string Caption(TForm& form, const char* name)
 {
     return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
@@ -403,11 +391,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     player.programDir = headlessDir.path();
     PlayHeadless(player);
     EXPECT_EQ(std::to_string(player.result.Score), endScore);
-    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
-        EXPECT_FALSE(screens.empty()) << file;
-        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
-    }
+    ExpectSameSaves("screens", "headless");
 }
 
 } // namespace

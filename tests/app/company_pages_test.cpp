@@ -15,12 +15,12 @@
 #include "desktop/pages/company_pages.h"
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
-#include "imaging/widgets/texture_panel.h"
 #include "dialogs/question_dialog.h"
 #include "engine/commands/building_commands.h"
 #include "engine/commands/research_commands.h"
 #include "engine/views/knowledge_view.h"
 #include "engine/views/statistics_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
@@ -164,7 +164,8 @@ TEST_F(CompanyPagesGame, KnowledgePageShowsThePlatformsAndStartsACoreLibrary)
     EXPECT_EQ(grid.Cells(3, 1), view.Rows[0].Vector3D);
     EXPECT_TRUE(page.EZTexturePanel15->isVisible());
     EXPECT_FALSE(page.EZTexturePanel13->isVisible());
-    EXPECT_EQ(Caption(Desktop(), "Label94"), QualityName(World().GameState.MotherboardQuality.Level));
+    EXPECT_EQ(Caption(Desktop(), "Label94"),
+              QualityName(World().GameState.MotherboardQuality.Level));
 
     // The first platform's detail, then its text-mode library.
     const int32_t platform = view.Rows[0].PlatformIndex;
@@ -273,8 +274,8 @@ TEST_F(CompanyPagesGame, BuildingsPageStartsAConstructionAndSetsUpAFacility)
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton78"));
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "Construction: Start Construction. Construction Cost " +
-                                std::to_string(price) + "$");
+    EXPECT_EQ(boxes.back(),
+              "Construction: Start Construction. Construction Cost " + std::to_string(price) + "$");
     const int32_t slot = SlotOf("*Build* Publisher");
     ASSERT_NE(slot, 0);
     EXPECT_EQ(World().Projects[slot].Cost, price);

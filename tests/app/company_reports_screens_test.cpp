@@ -56,12 +56,6 @@ bool Shown(TForm& form, const char* control)
     return vxtest::FindControlOf(form, control)->isVisible();
 }
 
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 // The grid's data row whose first cell reads text; 0 when none does.
 int RowNamed(TStringGrid& grid, const std::string& text)
 {

@@ -58,19 +58,6 @@ constexpr uint64_t Seed = 9;
 constexpr int Weeks = 6;
 constexpr int StaffIdColumn = 8;
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
-    grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-}
-
 bool Shown(TForm& form, const char* name)
 {
     return vxtest::FindControlOf(form, name)->isVisible();
@@ -168,7 +155,8 @@ protected:
         while (shortfall > 0 && form_bank->Amounts().Borrow < shortfall &&
                form_bank->Amounts().Borrow != before && Enabled(bank, "KxSpinButton1")) {
             before = form_bank->Amounts().Borrow;
-            auto* button = static_cast<TKxSpinButton*>(vxtest::FindControlOf(bank, "KxSpinButton1"));
+            auto* button =
+                static_cast<TKxSpinButton*>(vxtest::FindControlOf(bank, "KxSpinButton1"));
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
         }
         if (shortfall > 0 && Enabled(bank, "BMPButton1"))
@@ -437,12 +425,10 @@ protected:
         ASSERT_TRUE(SetTeamStudyTime(world, choices.studyTeam, choices.studyPercent).Ok);
         ASSERT_TRUE(StartStudy(world, choices.studying, choices.subject).Ok);
         ASSERT_TRUE(StartConstruction(world, TBuilding::Warehouse).Ok);
-        ASSERT_TRUE(
-            StartCoreLibraryUpgrade(world, choices.libraryPlatform, TLibraryMode::Text,
-                                    choices.researchTeam)
-                .Ok);
-        ASSERT_TRUE(
-            StartDevelopment(world, TDevelopment::Spreadsheet, choices.developmentTeam).Ok);
+        ASSERT_TRUE(StartCoreLibraryUpgrade(world, choices.libraryPlatform, TLibraryMode::Text,
+                                            choices.researchTeam)
+                        .Ok);
+        ASSERT_TRUE(StartDevelopment(world, TDevelopment::Spreadsheet, choices.developmentTeam).Ok);
         if (choices.publishingLine) {
             ASSERT_TRUE(BuyPublishingLine(world).Ok);
         }
@@ -498,16 +484,10 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     PlayHeadless(player);
     // The same game once the pages' steps are done, before any week, and
     // again after the weeks.
-    for (const char* stage : {"_pages", ""})
-        for (const char* file :
-             {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-            const std::string screens =
-                FileBytes(temp.file(std::string("screens") + stage) + "/" + file);
-            EXPECT_FALSE(screens.empty()) << stage << " " << file;
-            EXPECT_TRUE(screens ==
-                        FileBytes(temp.file(std::string("headless") + stage) + "/" + file))
-                << stage << " " << file;
-        }
+    for (const char* stage : {"_pages", ""}) {
+        SCOPED_TRACE(*stage ? stage : "after the weeks");
+        ExpectSameSaves(std::string("screens") + stage, std::string("headless") + stage);
+    }
 }
 
 } // namespace

@@ -78,12 +78,6 @@ TColor ExpectedColour(int64_t value)
     return value == 0 ? Grey : value < 0 ? Red : Green;
 }
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The turn's questions get their first button, as the headless game's
 // silent answers do; a screen not built yet is closed.
 void AnswerEveryScreen()
@@ -301,11 +295,7 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
         ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
     SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");
 
-    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
-        EXPECT_FALSE(screens.empty()) << file;
-        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
-    }
+    ExpectSameSaves("screens", "headless");
 }
 
 } // namespace

@@ -40,18 +40,6 @@ namespace {
 constexpr int MaxWeeks = 150;
 constexpr const char* Title = "Star Road";
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 int32_t CompanyIndexOf(const TWorld& world, int32_t number)
 {
     for (int32_t index = 1; index <= MaxCompanies; ++index)
@@ -240,11 +228,7 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
     SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
 
     PlayHeadless(weeks);
-    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
-        EXPECT_FALSE(screens.empty()) << file;
-        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
-    }
+    ExpectSameSaves("screens", "headless");
 }
 
 } // namespace

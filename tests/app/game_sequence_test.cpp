@@ -34,8 +34,8 @@
 #include "model/world.h"
 #include "platform/colors.h"
 #include "platform/services.h"
-#include "support/screen_driver.h"
 #include "screens_game.h"
+#include "support/screen_driver.h"
 #include "test_support.h"
 
 namespace {

@@ -60,18 +60,6 @@ constexpr int32_t ShortWork = 100;
 constexpr const char* PlatformName = "Orbit";
 constexpr const char* ProjectName = "New platform";
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 int32_t ChipOfRow(const TswStringGrid& grid, int row)
 {
     return std::stoi(grid.Cells(3, row));
@@ -133,12 +121,12 @@ struct TPlatformChoices {
     int32_t team = 0;
     int32_t gpu = 0, cpu1 = 0, cpu2 = 0, spu = 0;
     uint8_t type = 0;
-    TPlatformDesign board;       // the board step's options as Continue read them
-    TMotherboard places;         // the chips as the passed test saw them
-    int tests = 0;               // paid board tests
-    TPlatformDesign committed;   // the design as the overview committed it
+    TPlatformDesign board;     // the board step's options as Continue read them
+    TMotherboard places;       // the chips as the passed test saw them
+    int tests = 0;             // paid board tests
+    TPlatformDesign committed; // the design as the overview committed it
     int32_t gamesRows = 0;
-    bool assigned = false;       // an assembly line was given the platform
+    bool assigned = false; // an assembly line was given the platform
 };
 
 // Puts the platform of the finished task on the first assembly line, when
@@ -357,9 +345,9 @@ protected:
         EXPECT_EQ(design.DesignMemory, s.DesignMemory);
         EXPECT_EQ(design.DesignBoardQuality, s.DesignBoardQuality);
         int32_t slot = 0;
-        ASSERT_TRUE(CommitPlatformDesign(world, design, PlatformName, choices.gamesRows,
-                                         CurrentWeek, slot)
-                        .Ok);
+        ASSERT_TRUE(
+            CommitPlatformDesign(world, design, PlatformName, choices.gamesRows, CurrentWeek, slot)
+                .Ok);
         world.Projects[slot].WorkNeeded = ShortWork;
 
         for (int week = 0; week < weeks; ++week)
@@ -438,11 +426,7 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
     SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
 
     PlayHeadless(weeks);
-    for (const char* file : {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
-        const std::string screens = FileBytes(temp.file("screens") + "/" + file);
-        EXPECT_FALSE(screens.empty()) << file;
-        EXPECT_TRUE(screens == FileBytes(temp.file("headless") + "/" + file)) << file;
-    }
+    ExpectSameSaves("screens", "headless");
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/services.h"
+#include "platform/string_grid.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -141,6 +145,31 @@ protected:
             InitGameData(world, GameDatabase(), startYear);
         };
         return StartNewGame(World(), started, hooks);
+    }
+
+    // Clicks a row of a grid (rows count the fixed ones) as a player does.
+    static void ClickGridRow(TStringGrid& grid, int row)
+    {
+        const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
+        grid.scrollTo(index);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    }
+
+    // The four files of a saved game in the two folders of temp are the
+    // same, byte for byte, and not empty.
+    void ExpectSameSaves(const std::string& screensFolder, const std::string& headlessFolder)
+    {
+        for (const char* file :
+             {"game.sav", "game.sav.tem", "game.sav.nfo", "game.sav_INbox.txt"}) {
+            const std::string screens = FileBytes(temp.file(screensFolder) + "/" + file);
+            EXPECT_FALSE(screens.empty()) << file;
+            EXPECT_TRUE(screens == FileBytes(temp.file(headlessFolder) + "/" + file)) << file;
+        }
+    }
+    static std::string FileBytes(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     vxtest::TempDir data;

@@ -91,7 +91,8 @@ TEST_F(TurnPopupsTest, ThePublishingOfferHandsTheChosenDealToTheTurn)
         const char* button;
         int deal;
     };
-    for (const Case& c : {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0}}) {
+    for (const Case& c :
+         {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0}}) {
         SCOPED_TRACE(c.button);
         vxtest::WhenModal([&](TForm& form) { EXPECT_TRUE(vxtest::Click(form, c.button)); });
         EXPECT_EQ(ui.ShowPublishingOffer(1985, 3, 20, 60000, 10), c.deal);

@@ -85,10 +85,14 @@ public:
 
     void AfterWeek() { Initform->Label6->SetCaption(NextCatchUpDots(Initform->Label6->Caption())); }
 
+    // The play-time clock stopped with the catch-up runs again once play
+    // begins; otherwise a game started after 1980 would never count its time.
     void Finish()
     {
-        if (running_)
+        if (running_) {
             ShowCatchUpLine(FinalCatchUpLine());
+            Form_main->Timer2_old->SetEnabled(true);
+        }
         running_ = false;
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/commands/turn_commands.h"
 #include "engine/saved_game.h"
+#include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
 #include "model/file_helpers.h"
@@ -170,6 +171,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     if (hooks.WorldReady)
         hooks.WorldReady();
     world.GameState.Cash = startCash;
+    RestartCashFlowFigures(world, true);
     ResetInbox();
     RefreshDesktop();
     SetUpMarket(world.GameState, settings.Location);
@@ -194,6 +196,7 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
         throw;
     }
     SaveGameName = name;
+    RestartCashFlowFigures(world, false);
     CatchUpMode = 0;
     if (hooks.WorldReady)
         hooks.WorldReady();

@@ -173,8 +173,10 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
 
     const int catchUpWeeks = static_cast<int>(ui.samples.size());
     EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
-    for (TTimer* timer : {Form_main->Timer2_old, Form_main->DIBTimer1})
-        EXPECT_EQ(timer->Enabled(), !c.catchUp);
+    // The play-time clock runs once play begins, also after a catch-up that
+    // stopped it; the scene video's timer stays as the catch-up left it.
+    EXPECT_TRUE(Form_main->Timer2_old->Enabled());
+    EXPECT_EQ(Form_main->DIBTimer1->Enabled(), !c.catchUp);
     if (!c.catchUp) {
         EXPECT_EQ(catchUpWeeks, 0);
         EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");

@@ -48,6 +48,19 @@ constexpr TControlSpec kLayout[] = {
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
+// A notice of several lines shown in one news line: its lines joined by
+// blanks, since each news line is one text line high.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        if (c == '\r')
+            continue;
+        line += c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
 } // namespace
 
 TInitform::TInitform() : TForm("Initform", "Turn...")
@@ -101,7 +114,7 @@ void TInitform::PushNewsLine(const std::string& text)
 {
     lbl_news3->SetCaption(lbl_news2->Caption());
     lbl_news2->SetCaption(lbl_news1->Caption());
-    lbl_news1->SetCaption(text);
+    lbl_news1->SetCaption(OneLine(text));
     lbl_news2->setVisible(!lbl_news2->Caption().empty());
     lbl_news3->setVisible(!lbl_news3->Caption().empty());
 }
@@ -116,7 +129,8 @@ void TInitform::ShowTurnLayout()
 {
     Label_header->SetCaption("Turn...");
     resize(TurnWindowWidth, height());
-    for (QWidget* line : std::initializer_list<QWidget*>{Bar_Init, LBL_status, Label_header})
+    for (QWidget* line : std::initializer_list<QWidget*>{Bar_Init, LBL_status, Label_header,
+                                                         lbl_news1, lbl_news2, lbl_news3})
         line->resize(TurnLineWidth, line->height());
 }
 

@@ -11,10 +11,11 @@
 
 namespace {
 
-std::string ExtraPlatformText(const TPlatform& platform, int32_t chance, int32_t number)
+// The platform's number travels as the item's data, not in its text, so the
+// list shows no hidden key cut off at its right edge.
+std::string ExtraPlatformText(const TPlatform& platform, int32_t chance)
 {
-    return PadRightWith(platform.Name.View(), 30, ' ') + "  (" + std::to_string(chance) + "%)" +
-           std::string(40, ' ') + ";" + std::to_string(number);
+    return PadRightWith(platform.Name.View(), 30, ' ') + "  (" + std::to_string(chance) + "%)";
 }
 
 void FillSummary(const TWorld& world, const TGameWizardState& state, TWizardSettingsView& view)
@@ -58,7 +59,7 @@ std::vector<TExtraPlatformItem> ExtraPlatformItems(const TWorld& world,
             continue;
         const int32_t chance = PortChance(world, number, main, state.CoreMode);
         const auto& ticked = state.TickedExtraPlatforms;
-        items.push_back({ExtraPlatformText(platform, chance, number), number, chance,
+        items.push_back({ExtraPlatformText(platform, chance), number, chance,
                          std::find(ticked.begin(), ticked.end(), number) != ticked.end()});
     }
     return items;

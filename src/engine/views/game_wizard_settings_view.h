@@ -14,7 +14,7 @@ struct TWorld;
 
 // One item of CheckListBox1.
 struct TExtraPlatformItem {
-    std::string Text; // name, port chance, and ";" + the platform number
+    std::string Text; // name and port chance
     int32_t Platform = 0;
     int32_t Chance = 0;
     bool Ticked = false;

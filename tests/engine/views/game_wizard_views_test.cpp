@@ -199,10 +199,9 @@ TEST_F(GameWizardViews, ExtraPlatformListOffersPortsWithTheirChances)
     for (const TExtraPlatformItem& item : items)
         listed.push_back(item.Platform);
     EXPECT_EQ(listed, (std::vector<int32_t>{2, 4, 6}));
-    // ATARI ST: one GPU flop fewer, 5 off; the item carries its number.
+    // ATARI ST: one GPU flop fewer, 5 off; the number is the item's data, not text.
     EXPECT_EQ(items[0].Chance, 95);
-    EXPECT_EQ(items[0].Text, std::string("ATARI ST") + std::string(23, ' ') + "  (95%)" +
-                                 std::string(40, ' ') + ";2");
+    EXPECT_EQ(items[0].Text, std::string("ATARI ST") + std::string(23, ' ') + "  (95%)");
     EXPECT_FALSE(items[0].Ticked);
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+// What the active scripted player decides, as pure functions of the world:
+// they read the world (and the game clock) only, draw no random number and
+// keep nothing between calls, so a screen driver can take the same
+// decisions and click the same rows.
+//
+// The week's plan, in this order:
+// - Every idle team starts a game, while the cash covers the game's costs
+//   and keeps GameCashReserve. The wizard's choices: the platform filter
+//   "Max. 5 years old"; of its rows the released platform on the market
+//   with the most units sold (the first of equals); the first genre of the
+//   wizard's list from (games the player has made) modulo the list's
+//   length on that this world knows, its first theme; of the modes 3D
+//   vector, 2D pixel and text the first whose core can be created, with the
+//   first type, the first objects, the first border and no special
+//   effects; no extra platform; no extras; music and sound "Low"
+//   (item 1); the focus and scale sliders at 50; the name "<genre> <year>
+//   <week>" with " <team>" after it for a team other than 1.
+// - One hire a week while the company has fewer than MaxActiveStaff people
+//   and no loan: the team is the first team with room (fewer than
+//   TeamTarget members and below its leader's limit; an empty team only
+//   after a full one). The work area follows the team's size: programmer,
+//   graphic artist, designer, programmer. Among the hiring page's
+//   candidates of that area (the wage filter "All"), in list order, the one
+//   with the highest skill in the area who talks to the company and takes
+//   an offer of at most twice his asking wage; the offer is the lowest
+//   multiple of 100 he takes. The hire needs the cash to stay above
+//   HireCashReserve plus a year of the wages with his.
+// - With a loan and more cash than RepayCashReserve, one "Repay now" of the
+//   cash above the reserve, in whole BankStep steps, at most one click's
+//   limit and at most the loan.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/active_player/play_step.h"
+
+struct TWorld;
+
+inline constexpr int64_t GameCashReserve = 50000;
+inline constexpr int64_t HireCashReserve = 300000;
+inline constexpr int64_t RepayCashReserve = 500000;
+inline constexpr int32_t MaxActiveStaff = 8; // the player included
+inline constexpr int32_t TeamTarget = 4;     // members a team is filled up to
+inline constexpr int32_t ActivePlatformFilter = 2; // "Max. 5 years old"
+inline constexpr int32_t ActiveSoundQuality = 1;   // "Low"
+
+std::vector<TPlayStep> PlanWeek(const TWorld& world);
+
+// The wizard state of the game the team would start now, with its costs in
+// GameExternalCosts; nothing when the team is not idle, no platform is
+// listed, no genre of the list is this world's or no core can be created.
+std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team);
+
+// The lowest monthly wage, in steps of 100, the person accepts at his first
+// offer, up to twice his asking wage; 0 when he will not talk to the company
+// or takes none of those offers.
+int32_t HireOfferWage(const TWorld& world, int32_t person);
+
+// The turn's questions, answered by ActivePlayerUi.
+
+// The bank screen: what the cash is short of 0 rounded up to whole BankStep
+// steps, at most the room under the credit maximum and one click's limit;
+// 0 when the cash is not below 0 or the bank lends nothing (room of
+// BankStep or less).
+int64_t BankBorrowAmount(int64_t cash, int64_t headroom);
+
+// "Repay now" with a loan: the cash above RepayCashReserve in whole BankStep
+// steps, at most one click's limit and the loan; 0 when that is below
+// BankStep or the loan is.
+int64_t RepayAmount(int64_t cash, int64_t loan);
+
+// The game publisher screen: a free in-house line when the company has one
+// (Line), else the first company of the publisher list (Company, its index
+// in Companies) that may sign; both 0 when neither is there.
+struct TPublisherChoice {
+    int32_t Line = 0;
+    int32_t Company = 0;
+};
+TPublisherChoice ChoosePublisher(const TWorld& world, int32_t slot);
+
+// The distribution screen: the regions offered this year in their order,
+// each while the cost of the set stays within the cash; the first offered
+// region whatever the cash.
+uint16_t ChooseRegions(const TWorld& world, int32_t slot);

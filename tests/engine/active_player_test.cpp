@@ -73,7 +73,8 @@ struct TPlayerGames {
 TPlayerGames PlayerGames(const TWorld& world)
 {
     TPlayerGames games;
-    for (int32_t year = FirstGameYear; year <= LastGameYear; ++year)
+    // Year 1978 holds the finished games waiting for their release.
+    for (int32_t year = 1979; year <= LastGameYear; ++year)
         for (int32_t row = 1; row <= world.ReleaseCount[year]; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (game.IsPlayerGame && !game.Title.Empty()) {

@@ -6,6 +6,7 @@
 
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/hiring_commands.h"
+#include "engine/commands/product_commands.h"
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/staff_commands.h"
@@ -27,6 +28,17 @@
 #include "model/world.h"
 
 namespace {
+
+TGameSettingsChoice ActiveSettings()
+{
+    TGameSettingsChoice settings;
+    settings.Music = ActiveSoundQuality;
+    settings.Sound = ActiveSoundQuality;
+    settings.GameplayFocus = 50;
+    settings.NewFeaturesFocus = 50;
+    settings.Scale = 50;
+    return settings;
+}
 
 bool IsIdle(const TWorld& world, int32_t team)
 {
@@ -92,6 +104,55 @@ int32_t ChooseGenre(const TWorld& world, const TGameWizardState& state)
     return -1;
 }
 
+// The settings' share of the quality: the bonus of the chosen music and
+// sound (no extras), as the settings page adds it to the core's quality.
+int32_t SettingsBonus(const TWorld& world, TGameWizardState state)
+{
+    state.CoreQuality = 0;
+    return UpdateGameSettings(world, state).QualityBonus;
+}
+
+// The core design with the highest score among the creatable ones whose
+// expected quality stays within MaxPlannedQuality, in the lists' order
+// (mode, type, objects, border, effects off before on); the first of equals.
+bool ChooseCore(const TWorld& world, TGameWizardState& state)
+{
+    TGameWizardState trial = state;
+    trial.Settings = ActiveSettings();
+    const int32_t bonus = SettingsBonus(world, trial);
+    bool found = false;
+    int32_t bestScore = 0;
+    TCoreDesignChoice best;
+    const int32_t objectCount = static_cast<int32_t>(WizardObjectNames(CurrentYear).size());
+    const int32_t borderCount = static_cast<int32_t>(WizardBorderNames.size());
+    for (int32_t mode = wmText; mode <= wmVector; ++mode) {
+        const bool details = mode != wmText;
+        const int32_t typeCount = static_cast<int32_t>(WizardTypeNames(mode).size());
+        for (int32_t type = 0; type < typeCount; ++type)
+            for (int32_t objects = 0; objects < (details ? objectCount : 1); ++objects)
+                for (int32_t border = 0; border < (details ? borderCount : 1); ++border)
+                    for (int32_t effects = 0; effects < (details ? 2 : 1); ++effects) {
+                        trial.Core.Mode = mode;
+                        trial.Core.Type = type;
+                        trial.Core.Objects = objects;
+                        trial.Core.Border = border;
+                        trial.Core.SpecialEffects = effects != 0;
+                        const TCoreEvaluation evaluation = EvaluateGameCore(trial);
+                        if (!evaluation.CreateCoreEnabled ||
+                            evaluation.CoreQuality + bonus > MaxPlannedQuality)
+                            continue;
+                        if (!found || evaluation.Score > bestScore) {
+                            found = true;
+                            bestScore = evaluation.Score;
+                            best = trial.Core;
+                        }
+                    }
+    }
+    if (found)
+        state.Core = best;
+    return found;
+}
+
 std::string GameTitle(const TGameWizardState& state, int32_t team)
 {
     std::string title = std::string(WizardGenreAt(state.Core.Genre)->Name) + " " +
@@ -142,7 +203,9 @@ int32_t HireTeam(const TWorld& world)
 
 void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
 {
-    if (PlayerStaffCount(world) >= MaxActiveStaff || world.GameState.Loan > 0 ||
+    const int64_t staffAllowed =
+        std::min<int64_t>(MaxActiveStaff, 2 + world.GameState.Cash / CashPerExtraPerson);
+    if (PlayerStaffCount(world) >= staffAllowed || world.GameState.Loan > 0 ||
         !CheckOfficeSpace(world).Ok)
         return;
     const int32_t team = HireTeam(world);
@@ -152,6 +215,7 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
     const int32_t area = Areas[static_cast<size_t>(TeamSize(world, team) % TeamTarget)];
     TCandidateFilter filter;
     filter.WorkArea = area;
+    filter.MaxWage = HireWageFilter;
     int32_t best = 0;
     int32_t bestWage = 0;
     const TGridRows rows = CandidateRows(world, filter);
@@ -161,7 +225,7 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
             continue;
         const int32_t person = std::stoi(id);
         const int32_t wage = HireOfferWage(world, person);
-        if (wage == 0)
+        if (wage == 0 || wage > MaxHireWage)
             continue;
         if (best == 0 ||
             AreaSkill(world.Employees[person], area) > AreaSkill(world.Employees[best], area)) {
@@ -170,7 +234,7 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
         }
     }
     if (best == 0 ||
-        world.GameState.Cash < HireCashReserve + 12 * (MonthlyWages(world) + bestWage))
+        world.GameState.Cash < HireCashReserve + 24 * (MonthlyWages(world) + bestWage))
         return;
     TPlayStep step;
     step.Kind = TPlayStepKind::Hire;
@@ -178,6 +242,25 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
     step.Wage = bestWage;
     step.Team = team;
     steps.push_back(step);
+}
+
+// Every ready game of the products page, unless a game the company
+// publishes itself has too few units in stock yet (the page would ask).
+void PlanReleases(const TWorld& world, std::vector<TPlayStep>& steps)
+{
+    for (int32_t product = 1; product <= MaxProducts; ++product) {
+        const TProductRef& entry = world.GameState.Products[product];
+        if (entry.Released || entry.Kind != ptGame || entry.Year < FirstGameYear ||
+            entry.Year > LastGameYear || entry.Game < 1 || entry.Game > GameRowsPerYear ||
+            world.Games[entry.Year][entry.Game].Title.Empty())
+            continue;
+        if (ReleaseStockQuestion(world, product).Kind != TReleaseQuestion::TKind::None)
+            continue;
+        TPlayStep step;
+        step.Kind = TPlayStepKind::ReleaseGame;
+        step.Product = product;
+        steps.push_back(step);
+    }
 }
 
 } // namespace
@@ -217,15 +300,7 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
     if (state.Core.Genre < 0)
         return std::nullopt;
     state.Core.Theme = 0;
-    bool playable = false;
-    for (const int32_t mode : {wmVector, wmPixel, wmText}) {
-        state.Core.Mode = mode;
-        if (EvaluateGameCore(state).CreateCoreEnabled) {
-            playable = true;
-            break;
-        }
-    }
-    if (!playable)
+    if (!ChooseCore(world, state))
         return std::nullopt;
 
     // The settings page as creating the core opens it.
@@ -238,12 +313,7 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
     state.WorkDesign = work.Design;
     state.WorkGraphics = work.Graphics;
     state.Page = wpSettings;
-    state.Settings = {};
-    state.Settings.Music = ActiveSoundQuality;
-    state.Settings.Sound = ActiveSoundQuality;
-    state.Settings.GameplayFocus = 50;
-    state.Settings.NewFeaturesFocus = 50;
-    state.Settings.Scale = 50;
+    state.Settings = ActiveSettings();
     CollectExtraPlatforms(world, state);
     ApplyGameSettings(world, state);
     state.GameName = GameTitle(state, team);
@@ -276,7 +346,10 @@ int32_t HireOfferWage(const TWorld& world, int32_t person)
 std::vector<TPlayStep> PlanWeek(const TWorld& world)
 {
     std::vector<TPlayStep> steps;
+    // The hire first: the candidate weighs the company's cash as it is.
+    PlanHire(world, steps);
     int64_t cash = world.GameState.Cash;
+    int32_t games = 0;
     for (int32_t team = 1; team <= TeamCount; ++team) {
         std::optional<TGameWizardState> game = PlanGame(world, team);
         if (!game || cash - game->GameExternalCosts < GameCashReserve)
@@ -285,15 +358,16 @@ std::vector<TPlayStep> PlanWeek(const TWorld& world)
         int32_t freeSlots = 0;
         for (int32_t slot = 1; slot <= MaxProjects; ++slot)
             freeSlots += world.Projects[slot].Name.Empty() ? 1 : 0;
-        if (static_cast<int32_t>(steps.size()) >= freeSlots)
+        if (games >= freeSlots)
             break;
         cash -= game->GameExternalCosts;
+        ++games;
         TPlayStep step;
         step.Kind = TPlayStepKind::StartGame;
         step.Wizard = std::move(*game);
         steps.push_back(std::move(step));
     }
-    PlanHire(world, steps);
+    PlanReleases(world, steps);
     if (const int64_t repay = RepayAmount(world.GameState.Cash, world.GameState.Loan); repay > 0) {
         TPlayStep step;
         step.Kind = TPlayStepKind::Repay;
@@ -351,7 +425,8 @@ uint16_t ChooseRegions(const TWorld& world, int32_t slot)
         if ((offered & bit) == 0)
             continue;
         const auto tried = static_cast<uint16_t>(chosen | bit);
-        if (chosen == 0 || DistributionCostOf(world, slot, tried).Cost <= world.GameState.Cash)
+        if (chosen == 0 || DistributionCostOf(world, slot, tried).Cost <=
+                               world.GameState.Cash / DistributionCashShare)
             chosen = tried;
     }
     return chosen;

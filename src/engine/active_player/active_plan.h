@@ -26,6 +26,9 @@
 //   an offer of at most twice his asking wage; the offer is the lowest
 //   multiple of 100 he takes. The hire needs the cash to stay above
 //   HireCashReserve plus a year of the wages with his.
+// - Every ready game on the products page is released, except one the
+//   company publishes itself with fewer units in stock than the page warns
+//   about.
 // - With a loan and more cash than RepayCashReserve, one "Repay now" of the
 //   cash above the reserve, in whole BankStep steps, at most one click's
 //   limit and at most the loan.
@@ -45,6 +48,12 @@ inline constexpr int32_t MaxActiveStaff = 8; // the player included
 inline constexpr int32_t TeamTarget = 4;     // members a team is filled up to
 inline constexpr int32_t ActivePlatformFilter = 2; // "Max. 5 years old"
 inline constexpr int32_t ActiveSoundQuality = 1;   // "Low"
+// The quality a planned game aims at, at most: a review above 200 counts
+// as a flop.
+inline constexpr int32_t MaxPlannedQuality = 140;
+inline constexpr int32_t HireWageFilter = 10000;   // the hiring page's wage filter "10000"
+inline constexpr int32_t MaxHireWage = 15000;      // the highest monthly wage offered
+inline constexpr int64_t CashPerExtraPerson = 2000000;
 
 std::vector<TPlayStep> PlanWeek(const TWorld& world);
 
@@ -81,6 +90,7 @@ struct TPublisherChoice {
 TPublisherChoice ChoosePublisher(const TWorld& world, int32_t slot);
 
 // The distribution screen: the regions offered this year in their order,
-// each while the cost of the set stays within the cash; the first offered
-// region whatever the cash.
+// each while the cost of the set stays within the cash divided by
+// DistributionCashShare; the first offered region whatever the cash.
+inline constexpr int64_t DistributionCashShare = 4;
 uint16_t ChooseRegions(const TWorld& world, int32_t slot);

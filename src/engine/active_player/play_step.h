@@ -19,6 +19,9 @@ enum class TPlayStepKind : uint8_t {
     StartGame,
     // The bank screen's "Repay now" with Amount.
     Repay,
+    // The products page's "Release product" for the ready game of product
+    // entry Product.
+    ReleaseGame,
 };
 
 struct TPlayStep {
@@ -27,5 +30,6 @@ struct TPlayStep {
     int32_t Wage = 0;   // Hire: the monthly wage typed into the offer
     int32_t Team = 0;   // Hire: the team the hire joins
     int64_t Amount = 0; // Repay
+    int32_t Product = 0; // ReleaseGame: the entry in TGameState.Products
     TGameWizardState Wizard; // StartGame
 };

@@ -1,8 +1,11 @@
 #include "engine/active_player/play_step_commands.h"
 
+#include <string>
+
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/hiring_commands.h"
+#include "engine/commands/product_commands.h"
 #include "engine/commands/staff_commands.h"
 #include "model/hiring_state.h"
 #include "model/world.h"
@@ -18,7 +21,7 @@ TCommandResult Hire(TWorld& world, const TPlayStep& step)
     if (const TCommandResult opened = StartHireInterview(world, state); !opened.Ok)
         return opened;
     if (!state.Negotiating)
-        return TCommandResult::Refused("Hire", "The candidate would not talk: " + state.Comment);
+        return TCommandResult::Refused("Hire", std::string("The candidate would not talk: ") + state.Comment);
     TOfferTerms terms;
     terms.WageText = std::to_string(step.Wage);
     if (const TCommandResult offered = SuggestOffer(world, state, terms); !offered.Ok)
@@ -108,6 +111,10 @@ TCommandResult ApplyPlayStep(TWorld& world, const TPlayStep& step)
         return Hire(world, step);
     case TPlayStepKind::StartGame:
         return StartGame(world, step.Wizard);
+    case TPlayStepKind::ReleaseGame: {
+        const TReleaseOutcome released = ReleaseProduct(world, step.Product);
+        return released.Result.Ok ? TCommandResult::Done() : released.Result;
+    }
     case TPlayStepKind::Repay: {
         TCommandResult repaid = RepayNow(world, step.Amount);
         return repaid.Ok ? TCommandResult::Done() : repaid;

@@ -32,8 +32,10 @@ namespace {
 TGameSettingsChoice ActiveSettings()
 {
     TGameSettingsChoice settings;
-    settings.Music = ActiveSoundQuality;
-    settings.Sound = ActiveSoundQuality;
+    // The years expect better music and sound; below that a game loses
+    // quality.
+    settings.Music = CurrentYear > 1990 ? 3 : CurrentYear > 1985 ? 2 : 1;
+    settings.Sound = CurrentYear > 1989 ? 3 : CurrentYear > 1984 ? 2 : 1;
     settings.GameplayFocus = 50;
     settings.NewFeaturesFocus = 50;
     settings.Scale = 50;

@@ -4,28 +4,33 @@
 // keep nothing between calls, so a screen driver can take the same
 // decisions and click the same rows.
 //
-// The week's plan, in this order:
+// The week's plan; its steps come as hire, games, releases, repayment (a
+// candidate weighs the cash before the games' costs are paid):
 // - Every idle team starts a game, while the cash covers the game's costs
 //   and keeps GameCashReserve. The wizard's choices: the platform filter
 //   "Max. 5 years old"; of its rows the released platform on the market
 //   with the most units sold (the first of equals); the first genre of the
 //   wizard's list from (games the player has made) modulo the list's
-//   length on that this world knows, its first theme; of the modes 3D
-//   vector, 2D pixel and text the first whose core can be created, with the
-//   first type, the first objects, the first border and no special
-//   effects; no extra platform; no extras; music and sound "Low"
-//   (item 1); the focus and scale sliders at 50; the name "<genre> <year>
-//   <week>" with " <team>" after it for a team other than 1.
-// - One hire a week while the company has fewer than MaxActiveStaff people
-//   and no loan: the team is the first team with room (fewer than
-//   TeamTarget members and below its leader's limit; an empty team only
-//   after a full one). The work area follows the team's size: programmer,
-//   graphic artist, designer, programmer. Among the hiring page's
-//   candidates of that area (the wage filter "All"), in list order, the one
+//   length on that this world knows, its first theme; the core design
+//   (mode, type, objects, border, effects) with the highest core score
+//   among those whose core can be created and whose expected quality
+//   stays within MaxPlannedQuality, the first of equals in the lists'
+//   order; no extra platform; no extras; music item 1 (2 from 1986, 3
+//   from 1991) and sound item 1 (2 from 1985, 3 from 1990), the levels
+//   below which the settings page takes quality off; the focus and scale
+//   sliders at 50; the name "<genre> <year> <week>" with " <team>" after
+//   it for a team other than 1.
+// - One hire a week while the company has no loan and fewer people than
+//   2 + cash / CashPerExtraPerson (at most MaxActiveStaff, the player
+//   included): the team is the first team with room (fewer than TeamTarget
+//   members and below its leader's limit; an empty team only after a full
+//   one). The work area follows the team's size: programmer, graphic
+//   artist, designer, programmer. Among the hiring page's candidates of
+//   that area under the wage filter HireWageFilter, in list order, the one
 //   with the highest skill in the area who talks to the company and takes
-//   an offer of at most twice his asking wage; the offer is the lowest
-//   multiple of 100 he takes. The hire needs the cash to stay above
-//   HireCashReserve plus a year of the wages with his.
+//   an offer of at most twice his asking wage and MaxHireWage; the offer is
+//   the lowest multiple of 100 he takes. The hire needs the cash to stay
+//   above HireCashReserve plus two years of the wages with his.
 // - Every ready game on the products page is released, except one the
 //   company publishes itself with fewer units in stock than the page warns
 //   about.
@@ -47,10 +52,9 @@ inline constexpr int64_t RepayCashReserve = 500000;
 inline constexpr int32_t MaxActiveStaff = 8; // the player included
 inline constexpr int32_t TeamTarget = 4;     // members a team is filled up to
 inline constexpr int32_t ActivePlatformFilter = 2; // "Max. 5 years old"
-inline constexpr int32_t ActiveSoundQuality = 1;   // "Low"
 // The quality a planned game aims at, at most: a review above 200 counts
 // as a flop.
-inline constexpr int32_t MaxPlannedQuality = 140;
+inline constexpr int32_t MaxPlannedQuality = 150;
 inline constexpr int32_t HireWageFilter = 10000;   // the hiring page's wage filter "10000"
 inline constexpr int32_t MaxHireWage = 15000;      // the highest monthly wage offered
 inline constexpr int64_t CashPerExtraPerson = 2000000;

@@ -29,7 +29,10 @@ void PrintHelp()
         "every turn); failures are printed. --player chooses the scripted player\n"
         "(default passive).\n"
         "\n%s\n%s\n"
-        "Output: one line per game year, then\n"
+        "Output: one line per game year, then (active player only)\n"
+        "  player_games_started=G player_games_released=P hires=H steps_refused=R\n"
+        "  [last_refusal=TEXT]\n"
+        "and\n"
         "  weeks=N seconds=S weeks_per_second=R\n"
         "Exit status: 0 when the game reached its end or year Z, 2 when a consistency\n"
         "check failed, 1 on bad arguments or a set-up error.\n",
@@ -123,8 +126,9 @@ int main(int argc, char** argv)
         std::printf("INVARIANT %s\n", failure.c_str());
     const double rate = result.Seconds > 0 ? static_cast<double>(result.Weeks) / result.Seconds : 0;
     if (active)
-        std::printf("player_games_started=%lld hires=%lld steps_refused=%lld%s%s\n",
-                    static_cast<long long>(activeUi.GamesStarted),
+        std::printf("player_games_started=%lld player_games_released=%d hires=%lld "
+                    "steps_refused=%lld%s%s\n",
+                    static_cast<long long>(activeUi.GamesStarted), PlayerGamesReleased(World()),
                     static_cast<long long>(activeUi.Hires),
                     static_cast<long long>(activeUi.StepsRefused),
                     activeUi.LastRefusal.empty() ? "" : " last_refusal=",

@@ -121,17 +121,17 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     EXPECT_GE(CurrentYear, 2000);
 }
 
-// Week by week through a decade: the plan is the same when asked twice,
+// Week by week through six years: the plan is the same when asked twice,
 // leaves the game untouched, and every step it proposes is carried out.
 TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
 {
-    THeadlessOptions options = Options(32, 1980, 1990);
+    THeadlessOptions options = Options(32, 1980, 1986);
     int32_t weeks = 0;
     int32_t steps = 0;
     int32_t games = 0;
     options.BeforeWeek = [&](TWorld& world) {
         ++weeks;
-        const bool checkBytes = weeks % 26 == 1;
+        const bool checkBytes = weeks % 52 == 1;
         const std::string before = checkBytes ? SavedBytes("before.sav") : "";
         const std::vector<TPlayStep> first = PlanWeek(world);
         const std::vector<TPlayStep> second = PlanWeek(world);

@@ -60,16 +60,26 @@ void ActivePlayerUi::PlayWeek(TWorld& world)
     }
 }
 
+int32_t PlayerGamesReleased(const TWorld& world)
+{
+    int32_t count = 0;
+    for (int32_t year = 1979; year <= LastGameYear; ++year)
+        for (int32_t row = 1; row <= world.ReleaseCount[year] && row <= GameRowsPerYear; ++row)
+            count += world.Games[year][row].IsPlayerGame && !world.Games[year][row].Title.Empty();
+    return count;
+}
+
 std::string ActivePlayerDescription()
 {
-    return "The active player (--player active) answers the same questions the same way,\n"
+    return "The active player (--player active) answers the other questions the same way\n"
            "  but lets nobody go. Before each week it starts a game with every idle team\n"
            "  the cash allows (the best-selling released platform, the genres in turn,\n"
-           "  the richest mode whose core works), hires one programmer, graphic artist\n"
-           "  or designer a week up to 8 people while it has no loan, and repays the loan\n"
-           "  from cash above 500,000. A finished game goes to a free in-house line or\n"
-           "  the first publisher listed, in the regions the cash covers; on the bank\n"
-           "  screen it borrows the shortfall rounded up to 50,000 steps.\n";
+           "  the best core design within reach), releases its ready games, hires one\n"
+           "  programmer, graphic artist or designer a week (up to 8 people, as the cash\n"
+           "  grows) while it has no loan, and repays the loan from cash above 500,000.\n"
+           "  A finished game goes to a free in-house line or the first publisher\n"
+           "  listed, in the regions a quarter of the cash pays for (the first always);\n"
+           "  on the bank screen it borrows the shortfall rounded up to 50,000 steps.\n";
 }
 
 THeadlessResult RunActiveGame(THeadlessOptions options, ActivePlayerUi& ui)

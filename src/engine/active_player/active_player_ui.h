@@ -39,6 +39,11 @@ public:
     int64_t Hires = 0;
 };
 
+// The player's games in the release table (a port counts as a game of its
+// own); the rows of 1978 that hold finished games waiting for their
+// release are not counted.
+int32_t PlayerGamesReleased(const TWorld& world);
+
 // The text vx-sim's --help prints about the active player.
 std::string ActivePlayerDescription();
 

@@ -136,8 +136,9 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
         const std::vector<TPlayStep> first = PlanWeek(world);
         const std::vector<TPlayStep> second = PlanWeek(world);
         EXPECT_TRUE(SameSteps(first, second)) << CurrentYear << "/" << CurrentWeek;
-        if (checkBytes)
+        if (checkBytes) {
             EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
+        }
         for (const TPlayStep& step : first) {
             const TCommandResult done = ApplyPlayStep(world, step);
             EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
@@ -198,9 +199,10 @@ TEST_F(ActivePlayer, HireOffersAreTheLowestAcceptedWageAndNoneForRefusers)
     EXPECT_EQ(wage % 100, 0);
     EXPECT_LE(wage, 2 * asking);
     EXPECT_TRUE(OfferAccepted(OfferValue(wage, 0, TOfferTerms{}, 0, 0), budget, asking));
-    if (wage > std::max(100, asking / 100 * 100))
+    if (wage > std::max(100, asking / 100 * 100)) {
         EXPECT_FALSE(wage - 100 > LegalMinimumWage(CurrentYear) &&
                      OfferAccepted(OfferValue(wage - 100, 0, TOfferTerms{}, 0, 0), budget, asking));
+    }
 
     struct TCase {
         const char* what;

@@ -1,10 +1,11 @@
 // Speed of the weekly turn on the shipped data: a whole game from 1980 to
-// the end, the catch-up from 1981 to 1995 at a new game, and single turns.
+// the end with the passive and with the active scripted player, the catch-up from 1981 to 1995 at a new game, and single turns.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "engine/active_player/active_player_ui.h"
 #include "engine/headless_game.h"
 #include "engine/new_game_sequence.h"
 #include "engine/turn/turn_driver.h"
@@ -28,6 +29,25 @@ void BM_FullGame1980(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullGame1980)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same game with a company that hires, develops and sells games, so the
+// project, contract and sales code runs every week.
+void BM_FullGame1980Active(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ActivePlayerUi ui;
+        THeadlessOptions options;
+        options.Seed = 5;
+        options.StartYear = 1980;
+        const THeadlessResult result = RunActiveGame(options, ui);
+        state.SetIterationTime(result.Seconds);
+        state.counters["weeks"] = static_cast<double>(result.Weeks);
+        state.counters["games"] = static_cast<double>(ui.GamesStarted);
+        state.counters["refused"] = static_cast<double>(ui.StepsRefused);
+        state.counters["turns_s"] = result.Seconds - result.SetUpSeconds;
+    }
+}
+BENCHMARK(BM_FullGame1980Active)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The catch-up alone: a world set up for 1980, then the years 1981..1994
 // simulated as a start in 1995 does.

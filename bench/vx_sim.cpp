@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/active_player/active_player_ui.h"
 #include "engine/headless_game.h"
 #include "engine/saved_game.h"
 #include "model/rules/inbox.h"
@@ -18,20 +19,24 @@ void PrintHelp()
 {
     std::printf(
         "usage: vx-sim --seed S --start-year Y [--until-year Z] [--save FILE] [--load FILE]\n"
-        "              [--data-dir DIR] [--check-weekly]\n"
+        "              [--data-dir DIR] [--check-weekly] [--player passive|active]\n"
         "\n"
         "Builds the game database from data.zip (in DIR, default the program folder),\n"
         "generates the world with seed S, catches up to the start year Y (1980, 1985,\n"
         "1990 or 1995) and plays weeks until the game ends or year Z begins.\n"
         "--load FILE plays on from a saved game instead; --save FILE saves the game at\n"
         "the end. The consistency checks run at each year end (--check-weekly: after\n"
-        "every turn); failures are printed.\n"
-        "\n%s\n"
-        "Output: one line per game year, then\n"
+        "every turn); failures are printed. --player chooses the scripted player\n"
+        "(default passive).\n"
+        "\n%s\n%s\n"
+        "Output: one line per game year, then (active player only)\n"
+        "  player_games_started=G player_games_released=P hires=H steps_refused=R\n"
+        "  [last_refusal=TEXT]\n"
+        "and\n"
         "  weeks=N seconds=S weeks_per_second=R\n"
         "Exit status: 0 when the game reached its end or year Z, 2 when a consistency\n"
         "check failed, 1 on bad arguments or a set-up error.\n",
-        HeadlessPlayerDescription().c_str());
+        HeadlessPlayerDescription().c_str(), ActivePlayerDescription().c_str());
 }
 
 bool ParseInt(const char* text, long long& value)
@@ -56,6 +61,7 @@ int main(int argc, char** argv)
     std::string savePath;
     bool haveSeed = false;
     bool haveYear = false;
+    bool active = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -63,6 +69,9 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
+        } else if (arg == "--player" && hasValue &&
+                   (std::string(argv[i + 1]) == "passive" || std::string(argv[i + 1]) == "active")) {
+            active = std::string(argv[++i]) == "active";
         } else if (arg == "--check-weekly") {
             options.CheckEveryWeek = true;
         } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
@@ -98,10 +107,11 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
 
-    HeadlessPlayerUi ui;
+    HeadlessPlayerUi passiveUi;
+    ActivePlayerUi activeUi;
     THeadlessResult result;
     try {
-        result = RunHeadlessGame(options, ui);
+        result = active ? RunActiveGame(options, activeUi) : RunHeadlessGame(options, passiveUi);
         if (!savePath.empty()) {
             std::string folder;
             std::string name;
@@ -115,6 +125,14 @@ int main(int argc, char** argv)
     for (const std::string& failure : result.InvariantFailures)
         std::printf("INVARIANT %s\n", failure.c_str());
     const double rate = result.Seconds > 0 ? static_cast<double>(result.Weeks) / result.Seconds : 0;
+    if (active)
+        std::printf("player_games_started=%lld player_games_released=%d hires=%lld "
+                    "steps_refused=%lld%s%s\n",
+                    static_cast<long long>(activeUi.GamesStarted), PlayerGamesReleased(World()),
+                    static_cast<long long>(activeUi.Hires),
+                    static_cast<long long>(activeUi.StepsRefused),
+                    activeUi.LastRefusal.empty() ? "" : " last_refusal=",
+                    activeUi.LastRefusal.c_str());
     std::printf("weeks=%lld seconds=%.3f weeks_per_second=%.1f\n",
                 static_cast<long long>(result.Weeks), result.Seconds, rate);
     if (!result.InvariantFailures.empty())

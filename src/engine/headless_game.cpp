@@ -276,6 +276,8 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
         }
         const int32_t before = WeekCount(CurrentYear, CurrentWeek);
         const int32_t year = CurrentYear;
+        if (options.BeforeWeek)
+            options.BeforeWeek(world);
         PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
         if (!TerminateRequested && WeekCount(CurrentYear, CurrentWeek) != before + 1)

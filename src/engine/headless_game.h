@@ -46,6 +46,8 @@ struct THeadlessOptions {
     bool CheckEveryWeek = false; // the invariants after every turn, not only each year
     // One summary line per game year, as the year ends.
     std::function<void(const std::string&)> YearLine;
+    // What the player does on the desktop each week before "Next week".
+    std::function<void(TWorld&)> BeforeWeek;
 };
 
 struct THeadlessResult {

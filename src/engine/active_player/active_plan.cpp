@@ -1,0 +1,435 @@
+#include "engine/active_player/active_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/commands/bank_commands.h"
+#include "engine/commands/hiring_commands.h"
+#include "engine/commands/product_commands.h"
+#include "engine/commands/publisher_choice_commands.h"
+#include "engine/commands/publishing_commands.h"
+#include "engine/commands/staff_commands.h"
+#include "engine/game_core_rules.h"
+#include "engine/game_settings_rules.h"
+#include "engine/game_titles.h"
+#include "engine/game_wizard_tables.h"
+#include "engine/platform_flops.h"
+#include "engine/views/distribution_view.h"
+#include "engine/views/game_publisher_view.h"
+#include "engine/views/game_wizard_platform_view.h"
+#include "engine/views/hiring_page_view.h"
+#include "model/code_sets.h"
+#include "model/game_globals.h"
+#include "model/rules/finance_rules.h"
+#include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+TGameSettingsChoice ActiveSettings()
+{
+    TGameSettingsChoice settings;
+    // The years expect better music and sound; below that a game loses
+    // quality.
+    settings.Music = CurrentYear > 1990 ? 3 : CurrentYear > 1985 ? 2 : 1;
+    settings.Sound = CurrentYear > 1989 ? 3 : CurrentYear > 1984 ? 2 : 1;
+    settings.GameplayFocus = 50;
+    settings.NewFeaturesFocus = 50;
+    settings.Scale = 50;
+    return settings;
+}
+
+bool IsIdle(const TWorld& world, int32_t team)
+{
+    return ValidTeam(team) && TeamSize(world, team) > 0 && world.GameState.Teams[team].Task == 0;
+}
+
+// The games the player has made or is making: release rows of his games and
+// game tasks.
+int32_t PlayerGameCount(const TWorld& world)
+{
+    int32_t count = 0;
+    for (int32_t year = FirstGameYear; year <= LastGameYear; ++year)
+        for (int32_t row = 1; row <= world.ReleaseCount[year] && row <= GameRowsPerYear; ++row)
+            count += world.Games[year][row].IsPlayerGame && !world.Games[year][row].Title.Empty();
+    for (int32_t slot = 1; slot <= MaxProjects; ++slot)
+        count += world.Projects[slot].Kind == pkGame && !world.Projects[slot].Name.Empty();
+    return count;
+}
+
+std::string GenreKey(std::string_view name)
+{
+    return UpperCaseText(TrimChar(name, ' '));
+}
+
+// The wizard's genre cross reference as opening the wizard makes it.
+void CrossReference(const TWorld& world, TGameWizardState& state)
+{
+    for (int32_t wizard = WizardGenreCount; wizard >= 1; --wizard)
+        for (int32_t row = 9; row >= 1; --row)
+            if (GenreKey(world.Genres[row].Name.View()) ==
+                GenreKey(WizardGenres()[static_cast<size_t>(wizard - 1)].Name)) {
+                state.WizGenreToGenre[wizard] = row;
+                state.GenreToWizGenre[row] = wizard;
+            }
+}
+
+// The released platform on the market with the most units sold among the
+// wizard's rows; 0 for none.
+int32_t ChooseGamePlatform(const TWorld& world)
+{
+    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    int32_t best = 0;
+    for (const TWizardPlatformRow& row : WizardPlatformRows(world, ActivePlatformFilter)) {
+        const TPlatform& platform = world.Platforms[row.Number];
+        if (!platform.OnMarket || platform.Stopped ||
+            int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek > now)
+            continue;
+        if (best == 0 || platform.UnitsSold > world.Platforms[best].UnitsSold)
+            best = row.Number;
+    }
+    return best;
+}
+
+int32_t ChooseGenre(const TWorld& world, const TGameWizardState& state)
+{
+    const int32_t start = PlayerGameCount(world) % WizardGenreCount;
+    for (int32_t step = 0; step < WizardGenreCount; ++step) {
+        const int32_t genre = (start + step) % WizardGenreCount;
+        if (state.WizGenreToGenre[genre + 1] != 0 && WizardGenreAt(genre) &&
+            !WizardGenreAt(genre)->Themes.empty())
+            return genre;
+    }
+    return -1;
+}
+
+// The settings' share of the quality: the bonus of the chosen music and
+// sound (no extras), as the settings page adds it to the core's quality.
+int32_t SettingsBonus(const TWorld& world, TGameWizardState state)
+{
+    state.CoreQuality = 0;
+    return UpdateGameSettings(world, state).QualityBonus;
+}
+
+// The core design with the highest score among the creatable ones whose
+// expected quality stays within MaxPlannedQuality, in the lists' order
+// (mode, type, objects, border, effects off before on); the first of equals.
+bool ChooseCore(const TWorld& world, TGameWizardState& state)
+{
+    TGameWizardState trial = state;
+    trial.Settings = ActiveSettings();
+    const int32_t bonus = SettingsBonus(world, trial);
+    bool found = false;
+    int32_t bestScore = 0;
+    TCoreDesignChoice best;
+    const int32_t objectCount = static_cast<int32_t>(WizardObjectNames(CurrentYear).size());
+    const int32_t borderCount = static_cast<int32_t>(WizardBorderNames.size());
+    for (int32_t mode = wmText; mode <= wmVector; ++mode) {
+        const bool details = mode != wmText;
+        const int32_t typeCount = static_cast<int32_t>(WizardTypeNames(mode).size());
+        for (int32_t type = 0; type < typeCount; ++type)
+            for (int32_t objects = 0; objects < (details ? objectCount : 1); ++objects)
+                for (int32_t border = 0; border < (details ? borderCount : 1); ++border)
+                    for (int32_t effects = 0; effects < (details ? 2 : 1); ++effects) {
+                        trial.Core.Mode = mode;
+                        trial.Core.Type = type;
+                        trial.Core.Objects = objects;
+                        trial.Core.Border = border;
+                        trial.Core.SpecialEffects = effects != 0;
+                        const TCoreEvaluation evaluation = EvaluateGameCore(trial);
+                        if (!evaluation.CreateCoreEnabled ||
+                            evaluation.CoreQuality + bonus > MaxPlannedQuality)
+                            continue;
+                        if (!found || evaluation.Score > bestScore) {
+                            found = true;
+                            bestScore = evaluation.Score;
+                            best = trial.Core;
+                        }
+                    }
+    }
+    if (found)
+        state.Core = best;
+    return found;
+}
+
+std::string GameTitle(const TGameWizardState& state, int32_t team)
+{
+    std::string title = std::string(WizardGenreAt(state.Core.Genre)->Name) + " " +
+                        std::to_string(CurrentYear) + " " + std::to_string(CurrentWeek);
+    if (team != 1)
+        title += " " + std::to_string(team);
+    return title;
+}
+
+int32_t AreaSkill(const TEmployee& person, int32_t area)
+{
+    switch (area) {
+    case 1:
+        return person.Programming;
+    case 2:
+        return person.Design;
+    case 3:
+        return person.Graphics;
+    default:
+        return 0;
+    }
+}
+
+int64_t MonthlyWages(const TWorld& world)
+{
+    int64_t wages = 0;
+    for (int32_t index = 1; index <= MaxEmployees; ++index)
+        if (world.Employees[index].WorksForPlayer)
+            wages += world.Employees[index].Wage;
+    return wages;
+}
+
+// The team a hire joins: the first with room under TeamTarget and its
+// leader's limit; an empty team only when no team with members has room.
+int32_t HireTeam(const TWorld& world)
+{
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const int32_t size = TeamSize(world, team);
+        if (size > 0 && size < TeamTarget &&
+            size < MaxTeamSize(world.GameState.Teams[team].Leadership))
+            return team;
+    }
+    for (int32_t team = 1; team <= TeamCount; ++team)
+        if (TeamSize(world, team) == 0)
+            return team;
+    return 0;
+}
+
+void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
+{
+    const int64_t staffAllowed =
+        std::min<int64_t>(MaxActiveStaff, 2 + world.GameState.Cash / CashPerExtraPerson);
+    if (PlayerStaffCount(world) >= staffAllowed || world.GameState.Loan > 0 ||
+        !CheckOfficeSpace(world).Ok)
+        return;
+    const int32_t team = HireTeam(world);
+    if (team == 0)
+        return;
+    static constexpr std::array<int32_t, TeamTarget> Areas = {1, 3, 2, 1};
+    const int32_t area = Areas[static_cast<size_t>(TeamSize(world, team) % TeamTarget)];
+    TCandidateFilter filter;
+    filter.WorkArea = area;
+    filter.MaxWage = HireWageFilter;
+    int32_t best = 0;
+    int32_t bestWage = 0;
+    const TGridRows rows = CandidateRows(world, filter);
+    for (size_t row = 1; row < rows.size(); ++row) {
+        const std::string& id = rows[row].back();
+        if (id.empty())
+            continue;
+        const int32_t person = std::stoi(id);
+        const int32_t wage = HireOfferWage(world, person);
+        if (wage == 0 || wage > MaxHireWage)
+            continue;
+        if (best == 0 ||
+            AreaSkill(world.Employees[person], area) > AreaSkill(world.Employees[best], area)) {
+            best = person;
+            bestWage = wage;
+        }
+    }
+    if (best == 0 ||
+        world.GameState.Cash < HireCashReserve + 24 * (MonthlyWages(world) + bestWage))
+        return;
+    TPlayStep step;
+    step.Kind = TPlayStepKind::Hire;
+    step.Person = best;
+    step.Wage = bestWage;
+    step.Team = team;
+    steps.push_back(step);
+}
+
+// Every ready game of the products page, unless a game the company
+// publishes itself has too few units in stock yet (the page would ask).
+void PlanReleases(const TWorld& world, std::vector<TPlayStep>& steps)
+{
+    for (int32_t product = 1; product <= MaxProducts; ++product) {
+        const TProductRef& entry = world.GameState.Products[product];
+        if (entry.Released || entry.Kind != ptGame || entry.Year < FirstGameYear ||
+            entry.Year > LastGameYear || entry.Game < 1 || entry.Game > GameRowsPerYear ||
+            world.Games[entry.Year][entry.Game].Title.Empty())
+            continue;
+        if (ReleaseStockQuestion(world, product).Kind != TReleaseQuestion::TKind::None)
+            continue;
+        TPlayStep step;
+        step.Kind = TPlayStepKind::ReleaseGame;
+        step.Product = product;
+        steps.push_back(step);
+    }
+}
+
+} // namespace
+
+std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
+{
+    if (!IsIdle(world, team))
+        return std::nullopt;
+    TGameWizardState state;
+    CrossReference(world, state);
+    state.WizardTeam = team;
+    const TTeam& chosen = world.GameState.Teams[team];
+    state.WizardTeamCoding = chosen.Coding;
+    state.WizardTeamDesign = chosen.Design;
+    state.WizardTeamGraphics = chosen.Graphics;
+    state.PlatformFilter = ActivePlatformFilter;
+    const int32_t platform = ChooseGamePlatform(world);
+    if (platform == 0)
+        return std::nullopt;
+    const TPlatformFlops flops = PlatformFlops(world, platform);
+    const TPlatformKnowledge& known = world.GameState.Knowledge[platform];
+    state.WizardSelectedPlatform = platform;
+    state.ShownCpuFlops = flops.Cpu;
+    state.ShownGpuFlops = flops.Gpu;
+    state.CoreGpuFlops = flops.Gpu;
+    state.CoreCpuFlops = flops.Cpu;
+    state.CoreTextKnowledge = known.TextMode;
+    state.CorePixelKnowledge = known.Pixel2D;
+    state.CoreVectorKnowledge = known.Vector3D;
+    state.CoreYear = CurrentYear;
+    state.CoreDesignLevel =
+        WizardDesignLevel(world.GameState.GameLevel, world.Platforms[platform].ReleaseYear);
+    state.Page = wpCore;
+
+    state.Core = {};
+    state.Core.Genre = ChooseGenre(world, state);
+    if (state.Core.Genre < 0)
+        return std::nullopt;
+    state.Core.Theme = 0;
+    if (!ChooseCore(world, state))
+        return std::nullopt;
+
+    // The settings page as creating the core opens it.
+    const TCoreEvaluation evaluation = EvaluateGameCore(state);
+    state.CoreMode = static_cast<uint8_t>(state.Core.Mode);
+    state.CoreQuality = evaluation.CoreQuality;
+    const TCoreWork work = CoreWork(world, state);
+    state.WorkTotal = work.Total;
+    state.WorkProgramming = work.Programming;
+    state.WorkDesign = work.Design;
+    state.WorkGraphics = work.Graphics;
+    state.Page = wpSettings;
+    state.Settings = ActiveSettings();
+    CollectExtraPlatforms(world, state);
+    ApplyGameSettings(world, state);
+    state.GameName = GameTitle(state, team);
+    if (!IsGameTitleFree(world, state.GameName))
+        return std::nullopt;
+    return state;
+}
+
+int32_t HireOfferWage(const TWorld& world, int32_t person)
+{
+    if (person < 1 || person > MaxEmployees)
+        return 0;
+    const TEmployee& p = world.Employees[person];
+    if (p.WorksForPlayer || p.Name.Empty() || p.Rating > HiringRatingCap(world.GameState.HqLevel) ||
+        p.Refuses != 0 || p.CoolDown != 0)
+        return 0;
+    const int32_t asking = OpeningAskingWage(p.Wage, p.Employer);
+    const int32_t budget = ComputeWageBudget(world);
+    const TOfferTerms terms;
+    const int32_t first = std::max(100, asking / 100 * 100);
+    for (int64_t wage = first; wage <= 2LL * asking; wage += 100) {
+        const auto offer = static_cast<int32_t>(wage);
+        if (offer > LegalMinimumWage(CurrentYear) &&
+            OfferAccepted(OfferValue(offer, 0, terms, 0, 0), budget, asking))
+            return offer;
+    }
+    return 0;
+}
+
+std::vector<TPlayStep> PlanWeek(const TWorld& world)
+{
+    std::vector<TPlayStep> steps;
+    // The hire first: the candidate weighs the company's cash as it is.
+    PlanHire(world, steps);
+    int64_t cash = world.GameState.Cash;
+    int32_t games = 0;
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        std::optional<TGameWizardState> game = PlanGame(world, team);
+        if (!game || cash - game->GameExternalCosts < GameCashReserve)
+            continue;
+        // Two teams starting in one week take free task slots in turn.
+        int32_t freeSlots = 0;
+        for (int32_t slot = 1; slot <= MaxProjects; ++slot)
+            freeSlots += world.Projects[slot].Name.Empty() ? 1 : 0;
+        if (games >= freeSlots)
+            break;
+        cash -= game->GameExternalCosts;
+        ++games;
+        TPlayStep step;
+        step.Kind = TPlayStepKind::StartGame;
+        step.Wizard = std::move(*game);
+        steps.push_back(std::move(step));
+    }
+    PlanReleases(world, steps);
+    if (const int64_t repay = RepayAmount(world.GameState.Cash, world.GameState.Loan); repay > 0) {
+        TPlayStep step;
+        step.Kind = TPlayStepKind::Repay;
+        step.Amount = repay;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+int64_t BankBorrowAmount(int64_t cash, int64_t headroom)
+{
+    if (cash >= 0 || headroom <= BankStep)
+        return 0;
+    const int64_t shortBy = -cash;
+    const int64_t rounded = (shortBy + BankStep - 1) / BankStep * BankStep;
+    return std::min({rounded, headroom, BankClickLimit});
+}
+
+int64_t RepayAmount(int64_t cash, int64_t loan)
+{
+    if (loan < BankStep || cash - RepayCashReserve < BankStep)
+        return 0;
+    const int64_t spare = (cash - RepayCashReserve) / BankStep * BankStep;
+    return std::min({spare, BankClickLimit, loan});
+}
+
+TPublisherChoice ChoosePublisher(const TWorld& world, int32_t slot)
+{
+    TPublisherChoice choice;
+    const TGamePublisherView view = GamePublisherView(world, slot);
+    if (view.LineBoxesVisible) {
+        for (int32_t line = 1; line <= static_cast<int32_t>(view.Lines.size()); ++line)
+            if (view.Lines[static_cast<size_t>(line - 1)].Enabled &&
+                view.Lines[static_cast<size_t>(line - 1)].Caption == "Available") {
+                choice.Line = line;
+                return choice;
+            }
+    }
+    for (int32_t row = 1; row < static_cast<int32_t>(view.swStringGrid1.size()); ++row) {
+        const int32_t company = PublisherOfRow(view, row);
+        if (company > 0 && CheckPublisherDeal(world, slot, company).Ok) {
+            choice.Company = company;
+            return choice;
+        }
+    }
+    return choice;
+}
+
+uint16_t ChooseRegions(const TWorld& world, int32_t slot)
+{
+    const uint16_t offered = OfferedRegions(CurrentYear);
+    uint16_t chosen = 0;
+    for (int32_t region = 1; region <= 9; ++region) {
+        const auto bit = static_cast<uint16_t>(1u << (region - 1));
+        if ((offered & bit) == 0)
+            continue;
+        const auto tried = static_cast<uint16_t>(chosen | bit);
+        if (chosen == 0 || DistributionCostOf(world, slot, tried).Cost <=
+                               world.GameState.Cash / DistributionCashShare)
+            chosen = tried;
+    }
+    return chosen;
+}

@@ -1,0 +1,89 @@
+#include "engine/active_player/active_player_ui.h"
+
+#include "engine/active_player/active_plan.h"
+#include "engine/active_player/play_step_commands.h"
+#include "engine/commands/bank_commands.h"
+#include "engine/commands/distribution_commands.h"
+#include "engine/commands/publisher_choice_commands.h"
+#include "engine/commands/publishing_commands.h"
+#include "model/game_ui.h"
+#include "model/rules/finance_rules.h"
+#include "model/world.h"
+
+bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+{
+    // The passive player's answer, without its firing on a "Financial"
+    // warning: the screens have no such rule.
+    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+}
+
+void ActivePlayerUi::ShowBankScreen()
+{
+    ScriptedGameUi::ShowBankScreen();
+    TWorld& world = World();
+    int32_t headroom = 0;
+    CreditHeadroom(world, headroom);
+    if (const int64_t amount = BankBorrowAmount(world.GameState.Cash, headroom); amount > 0)
+        BorrowNow(world, amount);
+}
+
+void ActivePlayerUi::ShowGamePublishers(int slot)
+{
+    ScriptedGameUi::ShowGamePublishers(slot);
+    TWorld& world = World();
+    const TPublisherChoice choice = ChoosePublisher(world, slot);
+    if (choice.Line > 0)
+        PublishInHouse(world, slot, choice.Line);
+    else if (choice.Company > 0)
+        SignPublisherDeal(world, slot, choice.Company);
+}
+
+void ActivePlayerUi::ShowDistribution(int slot)
+{
+    ScriptedGameUi::ShowDistribution(slot);
+    TWorld& world = World();
+    DistributeGame(world, slot, ChooseRegions(world, slot));
+}
+
+void ActivePlayerUi::PlayWeek(TWorld& world)
+{
+    for (const TPlayStep& step : PlanWeek(world)) {
+        const TCommandResult result = ApplyPlayStep(world, step);
+        if (!result.Ok) {
+            ++StepsRefused;
+            LastRefusal = result.Caption + ": " + result.Text;
+            continue;
+        }
+        ++StepsDone;
+        GamesStarted += step.Kind == TPlayStepKind::StartGame ? 1 : 0;
+        Hires += step.Kind == TPlayStepKind::Hire ? 1 : 0;
+    }
+}
+
+int32_t PlayerGamesReleased(const TWorld& world)
+{
+    int32_t count = 0;
+    for (int32_t year = 1979; year <= LastGameYear; ++year)
+        for (int32_t row = 1; row <= world.ReleaseCount[year] && row <= GameRowsPerYear; ++row)
+            count += world.Games[year][row].IsPlayerGame && !world.Games[year][row].Title.Empty();
+    return count;
+}
+
+std::string ActivePlayerDescription()
+{
+    return "The active player (--player active) answers the other questions the same way\n"
+           "  but lets nobody go. Before each week it starts a game with every idle team\n"
+           "  the cash allows (the best-selling released platform, the genres in turn,\n"
+           "  the best core design within reach), releases its ready games, hires one\n"
+           "  programmer, graphic artist or designer a week (up to 8 people, as the cash\n"
+           "  grows) while it has no loan, and repays the loan from cash above 500,000.\n"
+           "  A finished game goes to a free in-house line or the first publisher\n"
+           "  listed, in the regions a quarter of the cash pays for (the first always);\n"
+           "  on the bank screen it borrows the shortfall rounded up to 50,000 steps.\n";
+}
+
+THeadlessResult RunActiveGame(THeadlessOptions options, ActivePlayerUi& ui)
+{
+    options.BeforeWeek = [&ui](TWorld& world) { ui.PlayWeek(world); };
+    return RunHeadlessGame(options, ui);
+}

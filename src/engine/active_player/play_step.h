@@ -1,0 +1,35 @@
+#pragma once
+// One thing the active scripted player does from the desktop before it
+// presses "Next week". A step names what is clicked or typed, so the same
+// decision can be replayed through the player's commands (headless) or
+// through the real screens.
+
+#include <cstdint>
+
+#include "model/game_wizard_state.h"
+
+enum class TPlayStepKind : uint8_t {
+    // The hiring page's interview: Person offered Wage a month (nothing
+    // else), then assigned to Team.
+    Hire,
+    // The game wizard opened for Wizard.WizardTeam and clicked through with
+    // the wizard state's choices: the platform filter and platform, the core
+    // design, no extra platform, the extras, music, sound, focus, scale and
+    // the name; the game is created with the team and no freelancers.
+    StartGame,
+    // The bank screen's "Repay now" with Amount.
+    Repay,
+    // The products page's "Release product" for the ready game of product
+    // entry Product.
+    ReleaseGame,
+};
+
+struct TPlayStep {
+    TPlayStepKind Kind = TPlayStepKind::Hire;
+    int32_t Person = 0; // Hire: the employee's index (the hiring grid's ID column)
+    int32_t Wage = 0;   // Hire: the monthly wage typed into the offer
+    int32_t Team = 0;   // Hire: the team the hire joins
+    int64_t Amount = 0; // Repay
+    int32_t Product = 0; // ReleaseGame: the entry in TGameState.Products
+    TGameWizardState Wizard; // StartGame
+};

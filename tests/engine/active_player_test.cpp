@@ -1,0 +1,308 @@
+// The active scripted player: a whole game in which it hires, makes games
+// and sells them; its week plan is a pure function of the world whose steps
+// the commands accept; and the rules by which it answers the turn.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/active_player/active_plan.h"
+#include "engine/active_player/active_player_ui.h"
+#include "engine/active_player/play_step_commands.h"
+#include "engine/commands/bank_commands.h"
+#include "engine/commands/hiring_commands.h"
+#include "engine/game_core_rules.h"
+#include "engine/saved_game.h"
+#include "model/code_sets.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/finance_rules.h"
+#include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+#include "test_support.h"
+
+namespace {
+
+class ActivePlayer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!FileExists(AppDir() + "data.zip"))
+            GTEST_SKIP() << "data.zip is not beside the test program";
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        ClearRandomSeed();
+        ResetProgramRun();
+        PlayTimeFolder.clear();
+    }
+
+    THeadlessOptions Options(uint64_t seed, int32_t startYear, int32_t untilYear)
+    {
+        THeadlessOptions options;
+        options.Seed = seed;
+        options.StartYear = startYear;
+        options.UntilYear = untilYear;
+        options.PlayTimeFolder = temp.path();
+        return options;
+    }
+
+    // The game as a save file's bytes: what PlanWeek must leave alone.
+    std::string SavedBytes(const std::string& name)
+    {
+        SaveGame(World(), InboxGrid(), temp.path(), name);
+        std::string bytes;
+        if (!ReadWholeFile(temp.file(name), bytes))
+            throw std::runtime_error("no save " + name);
+        return bytes;
+    }
+
+    vxtest::TempDir temp;
+    ActivePlayerUi ui;
+};
+
+struct TPlayerGames {
+    int32_t Released = 0;
+    int64_t Sales = 0;
+};
+
+TPlayerGames PlayerGames(const TWorld& world)
+{
+    TPlayerGames games;
+    // Year 1978 holds the finished games waiting for their release.
+    for (int32_t year = 1979; year <= LastGameYear; ++year)
+        for (int32_t row = 1; row <= world.ReleaseCount[year]; ++row) {
+            const TGameEntry& game = world.Games[year][row];
+            if (game.IsPlayerGame && !game.Title.Empty()) {
+                ++games.Released;
+                games.Sales += game.UnitsSold;
+            }
+        }
+    return games;
+}
+
+bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const TPlayStep& x = a[i];
+        const TPlayStep& y = b[i];
+        const TGameWizardState& w = x.Wizard;
+        const TGameWizardState& v = y.Wizard;
+        if (x.Kind != y.Kind || x.Person != y.Person || x.Wage != y.Wage || x.Team != y.Team ||
+            x.Amount != y.Amount || w.WizardTeam != v.WizardTeam ||
+            w.WizardSelectedPlatform != v.WizardSelectedPlatform ||
+            w.PlatformFilter != v.PlatformFilter || w.Core.Genre != v.Core.Genre ||
+            w.Core.Theme != v.Core.Theme || w.Core.Mode != v.Core.Mode ||
+            w.GameName != v.GameName || w.GameExternalCosts != v.GameExternalCosts ||
+            w.Settings.Music != v.Settings.Music || w.Settings.Extras != v.Settings.Extras)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
+{
+    const THeadlessResult result = RunActiveGame(Options(31, 1980, 0), ui);
+    EXPECT_TRUE(result.ReachedEnd);
+    for (const std::string& failure : result.InvariantFailures)
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(ui.StepsRefused, 0) << ui.LastRefusal;
+    EXPECT_GT(ui.Hires, 0);
+    const TPlayerGames games = PlayerGames(World());
+    EXPECT_GE(games.Released, 5);
+    EXPECT_GT(games.Sales, 0);
+    // A cautious company lasts two decades at least.
+    EXPECT_GE(CurrentYear, 2000);
+}
+
+// Week by week through six years: the plan is the same when asked twice,
+// leaves the game untouched, and every step it proposes is carried out.
+TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
+{
+    THeadlessOptions options = Options(32, 1980, 1986);
+    int32_t weeks = 0;
+    int32_t steps = 0;
+    int32_t games = 0;
+    options.BeforeWeek = [&](TWorld& world) {
+        ++weeks;
+        const bool checkBytes = weeks % 52 == 1;
+        const std::string before = checkBytes ? SavedBytes("before.sav") : "";
+        const std::vector<TPlayStep> first = PlanWeek(world);
+        const std::vector<TPlayStep> second = PlanWeek(world);
+        EXPECT_TRUE(SameSteps(first, second)) << CurrentYear << "/" << CurrentWeek;
+        if (checkBytes) {
+            EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
+        }
+        for (const TPlayStep& step : first) {
+            const TCommandResult done = ApplyPlayStep(world, step);
+            EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
+                                 << static_cast<int>(step.Kind) << ": " << done.Caption << " "
+                                 << done.Text;
+            ++steps;
+            games += step.Kind == TPlayStepKind::StartGame ? 1 : 0;
+        }
+    };
+    const THeadlessResult result = RunHeadlessGame(options, ui);
+    EXPECT_TRUE(result.ReachedUntilYear);
+    EXPECT_GT(games, 1);
+    EXPECT_GT(steps, games);
+}
+
+// A started game takes the wizard's planned design: the core the plan found
+// creatable is what the commands accept, and the game is in the task table
+// with the team on it.
+TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
+{
+    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    TWorld& world = World();
+    const std::optional<TGameWizardState> game = PlanGame(world, 1);
+    ASSERT_TRUE(game.has_value());
+    EXPECT_TRUE(EvaluateGameCore(*game).CreateCoreEnabled);
+    TPlayStep step;
+    step.Kind = TPlayStepKind::StartGame;
+    step.Wizard = *game;
+    const int64_t cash = world.GameState.Cash;
+    ASSERT_TRUE(ApplyPlayStep(world, step).Ok);
+    const int32_t slot = world.GameState.Teams[1].Task;
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(world.Projects[slot].Name.Str(), "Game " + game->GameName);
+    EXPECT_EQ(world.Projects[slot].Kind, pkGame);
+    EXPECT_EQ(world.GameState.Cash, cash - game->GameExternalCosts);
+    // The team is busy now: no second game for it, and the same name is
+    // taken.
+    EXPECT_FALSE(PlanGame(world, 1).has_value());
+    EXPECT_FALSE(ApplyPlayStep(world, step).Ok);
+    EXPECT_EQ(world.GameState.Teams[1].Task, slot);
+}
+
+// The offer the plan makes is the lowest accepted multiple of 100; people
+// who will not talk get none.
+TEST_F(ActivePlayer, HireOffersAreTheLowestAcceptedWageAndNoneForRefusers)
+{
+    RunHeadlessGame(Options(34, 1985, 1985), ui);
+    TWorld& world = World();
+    int32_t person = 0;
+    for (int32_t index = 1; index <= MaxEmployees && person == 0; ++index)
+        if (HireOfferWage(world, index) > 0)
+            person = index;
+    ASSERT_GT(person, 0) << "someone on the job market takes an offer";
+    TEmployee& p = world.Employees[person];
+    const int32_t wage = HireOfferWage(world, person);
+    const int32_t asking = OpeningAskingWage(p.Wage, p.Employer);
+    const int32_t budget = ComputeWageBudget(world);
+    EXPECT_EQ(wage % 100, 0);
+    EXPECT_LE(wage, 2 * asking);
+    EXPECT_TRUE(OfferAccepted(OfferValue(wage, 0, TOfferTerms{}, 0, 0), budget, asking));
+    if (wage > std::max(100, asking / 100 * 100)) {
+        EXPECT_FALSE(wage - 100 > LegalMinimumWage(CurrentYear) &&
+                     OfferAccepted(OfferValue(wage - 100, 0, TOfferTerms{}, 0, 0), budget, asking));
+    }
+
+    struct TCase {
+        const char* what;
+        void (*change)(TEmployee&);
+    };
+    const TCase cases[] = {
+        {"refuses the company", [](TEmployee& e) { e.Refuses = 1; }},
+        {"interviewed lately", [](TEmployee& e) { e.CoolDown = 5; }},
+        {"rated above the cap", [](TEmployee& e) { e.Rating = 1000; }},
+        {"works for the player", [](TEmployee& e) { e.WorksForPlayer = 1; }},
+    };
+    for (const TCase& c : cases) {
+        const TEmployee kept = p;
+        c.change(p);
+        EXPECT_EQ(HireOfferWage(world, person), 0) << c.what;
+        p = kept;
+    }
+    EXPECT_EQ(HireOfferWage(world, 0), 0);
+    EXPECT_EQ(HireOfferWage(world, MaxEmployees + 1), 0);
+
+    // The interview the step runs ends in the hire at that wage.
+    TPlayStep step;
+    step.Kind = TPlayStepKind::Hire;
+    step.Person = person;
+    step.Wage = wage;
+    step.Team = 1;
+    ASSERT_TRUE(ApplyPlayStep(world, step).Ok);
+    EXPECT_EQ(p.WorksForPlayer, 1);
+    EXPECT_EQ(p.Team, 1);
+    EXPECT_EQ(p.Wage, wage);
+}
+
+TEST(ActivePlayerRules, BankBorrowsTheShortfallInWholeStepsAsFarAsTheBankLends)
+{
+    struct TCase {
+        int64_t cash;
+        int64_t headroom;
+        int64_t borrowed;
+    };
+    const TCase cases[] = {
+        {0, 1000000, 0},                  // not short
+        {25000, 1000000, 0},              // not short
+        {-1, 1000000, 50000},             // one step for a dollar
+        {-50000, 1000000, 50000},         // exactly one step
+        {-50001, 1000000, 100000},        // rounded up
+        {-123456, 1000000, 150000},       // rounded up
+        {-200000, 120000, 120000},        // as far as the bank lends
+        {-10000, 50000, 0},               // a room of one step: the bank lends nothing
+        {-10000, 50001, 50000},           // just above it
+        {-10000, 0, 0},                   // no room
+        {-2000000, 5000000, 500000},      // one click's limit
+        {-470000, 5000000, 500000},       // rounded up to the limit
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(BankBorrowAmount(c.cash, c.headroom), c.borrowed)
+            << "cash " << c.cash << " headroom " << c.headroom;
+}
+
+TEST(ActivePlayerRules, RepaysWholeStepsAboveTheReserve)
+{
+    struct TCase {
+        int64_t cash;
+        int64_t loan;
+        int64_t repaid;
+    };
+    const TCase cases[] = {
+        {RepayCashReserve + 200000, 0, 0},                   // no loan
+        {RepayCashReserve + 49999, 1000000, 0},             // less than a step spare
+        {RepayCashReserve + 50000, 1000000, 50000},         // one step
+        {RepayCashReserve + 149999, 1000000, 100000},       // whole steps only
+        {RepayCashReserve + 3000000, 1000000, 500000},      // one click's limit
+        {RepayCashReserve + 3000000, 150000, 150000},       // at most the loan
+        {RepayCashReserve + 3000000, 40000, 0},             // a loan below a step
+        {-100000, 1000000, 0},                              // in debt
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(RepayAmount(c.cash, c.loan), c.repaid) << "cash " << c.cash << " loan " << c.loan;
+}
+
+// The bank screen of a real company: the loan grows by the rounded
+// shortfall, and a "Financial" warning lets nobody go.
+TEST_F(ActivePlayer, TheBankScreenBorrowsTheRoundedShortfallAndNobodyIsLetGo)
+{
+    RunActiveGame(Options(35, 1990, 1991), ui);
+    TWorld& world = World();
+    int32_t headroom = 0;
+    CreditHeadroom(world, headroom);
+    ASSERT_GT(headroom, 150000) << "the bank lends this company";
+    world.GameState.Cash = -123456;
+    const int32_t loan = world.GameState.Loan;
+    InstallGameUi(&ui);
+    ui.ShowBankScreen();
+    EXPECT_EQ(world.GameState.Loan, loan + 150000);
+    EXPECT_EQ(world.GameState.Cash, -123456 + 150000);
+
+    ASSERT_GT(ui.Hires, 0) << "someone the passive player would let go";
+    world.GameState.Cash = -1000;
+    const int32_t staff = PlayerStaffCount(world);
+    ui.ShowDialogBox("Financial", "You are in debt", false);
+    EXPECT_EQ(PlayerStaffCount(world), staff);
+}
+
+} // namespace

@@ -96,6 +96,20 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
+int32_t CompanyStartYear(const TWorld& world)
+{
+    const TGameState& state = world.GameState;
+    const int32_t last = std::min(CurrentYear, LastStatYear);
+    for (int32_t year = FirstStatYear; year <= last; ++year) {
+        if (state.YearCash[year] != 0)
+            return year;
+        for (const auto& line : state.CompanyMilestones[year])
+            if (!line.Empty())
+                return year;
+    }
+    return CurrentYear;
+}
+
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
 {
     TCompanyGraphView view;
@@ -106,9 +120,9 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            view.Points.push_back({FirstStatYear - 1, 0});
+            const int32_t first = std::max(CompanyStartYear(world), FirstStatYear);
             const int32_t last = std::min(CurrentYear, LastStatYear);
-            for (int32_t year = FirstStatYear; year <= last; ++year)
+            for (int32_t year = first; year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";

@@ -23,8 +23,14 @@ struct TCompanyGraphView {
     std::vector<TGraphPoint> Points;
 };
 
-// Kinds 1..8 are yearly series (from the point (1979, 0) to this year),
-// 10..13 weekly ones (the weeks before this one). Another kind is empty.
+// The year the company was formed: the first year whose company milestones
+// or start-of-year cash hold anything (the new game writes both); this year
+// when neither does.
+int32_t CompanyStartYear(const TWorld& world);
+
+// Kinds 1..8 are yearly series from the year the company was formed to this
+// year (the years before it have no figures and are not plotted), 10..13
+// weekly ones (the weeks before this one). Another kind is empty.
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind);
 
 struct TReportFigure {

@@ -61,6 +61,7 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         TGraphPoint last;
     };
     TGameState& state = world->GameState;
+    state.YearCash[1981] = 50; // the company was formed in 1981
     state.YearCash[1983] = 70;
     state.YearHired[1983] = 5;
     state.YearBuildingCost[1983] = -9;
@@ -68,10 +69,10 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     state.WeekPerks[3] = 12;
     state.WeekPerks[4] = 999; // this week is not plotted
     const Case cases[] = {
-        {1, "Company Construction and buildings cost", "Year", 5, {1983, -9}},
-        {2, "Company cash", "Year", 5, {1983, 70}},
-        {4, "Number of employees hired", "Year", 5, {1983, 5}},
-        {8, "Publishing production Cost", "Year", 5, {1983, 0}},
+        {1, "Company Construction and buildings cost", "Year", 3, {1983, -9}},
+        {2, "Company cash", "Year", 3, {1983, 70}},
+        {4, "Number of employees hired", "Year", 3, {1983, 5}},
+        {8, "Publishing production Cost", "Year", 3, {1983, 0}},
         {11, "Company Bankloan", "Week", 3, {3, 44}},
         {13, "Cost of Free employee phone, Car and computers", "Week", 3, {3, 12}},
     };
@@ -83,17 +84,53 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         ASSERT_EQ(view.Points.size(), c.points);
         EXPECT_EQ(view.Points.back().X, c.last.X);
         EXPECT_EQ(view.Points.back().Y, c.last.Y);
-        if (c.kind < 10) {
-            EXPECT_EQ(view.Points.front().X, 1979);
-            EXPECT_EQ(view.Points.front().Y, 0);
-        }
+        if (c.kind < 10)
+            EXPECT_EQ(view.Points.front().X, 1981);
     }
+    EXPECT_EQ(CompanyGraph(*world, 2).Points.front().Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());
     CurrentWeek = 1;
     EXPECT_TRUE(CompanyGraph(*world, 10).Points.empty());
     // Past the last year of the series nothing is read beyond it.
     CurrentYear = 2031;
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
+}
+
+// The yearly graphs begin in the year the company was formed, found from
+// its start-of-year cash or its first milestone; no zero is plotted for
+// the years before it.
+TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheCompanysFirstYear)
+{
+    struct Case {
+        const char* what;
+        int32_t cashYear;      // 0: no start-of-year cash anywhere
+        int32_t milestoneYear; // 0: no milestone
+        int32_t first;
+    };
+    const Case cases[] = {
+        {"cash since 1980", 1980, 0, 1980},
+        {"cash since 1982", 1982, 0, 1982},
+        {"a milestone in 1981, cash only later", 1982, 1981, 1981},
+        {"only a milestone", 0, 1982, 1982},
+        {"nothing yet: this year alone", 0, 0, 1983},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = TWorld::Create();
+        TGameState& state = world->GameState;
+        if (c.cashYear != 0)
+            for (int32_t year = c.cashYear; year <= CurrentYear; ++year)
+                state.YearCash[year] = 1000 * year;
+        if (c.milestoneYear != 0)
+            state.CompanyMilestones[c.milestoneYear][1] = "Company formed";
+        EXPECT_EQ(CompanyStartYear(*world), c.first);
+        const TCompanyGraphView view = CompanyGraph(*world, 2);
+        ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 1));
+        for (size_t i = 0; i < view.Points.size(); ++i) {
+            EXPECT_EQ(view.Points[i].X, c.first + static_cast<int32_t>(i));
+            EXPECT_EQ(view.Points[i].Y, state.YearCash[view.Points[i].X]);
+        }
+    }
 }
 
 TEST_F(StatisticsViewTest, AnnualReportColumnsAndColours)

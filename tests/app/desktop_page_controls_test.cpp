@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/buildings_page.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/pages/statistics_page.h"
 #include "desktop/pages/task_tiles.h"
@@ -23,6 +26,7 @@
 #include "engine/views/staff_page_view.h"
 #include "engine/views/statistics_view.h"
 #include "imaging/widgets/texture_panel.h"
+#include "platform/media/media_player.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
 #include "platform/controls/combo_box.h"
@@ -272,6 +276,47 @@ TEST_F(DesktopPageControls, CashGraphBeginsInTheStartYear)
     EXPECT_EQ(page.sp_XYLine1->YValue(0), World().GameState.YearCash[1985]);
     EXPECT_NE(World().GameState.YearCash[1985], 0);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "statistics_cash_first_year").empty());
+}
+
+} // namespace
+
+namespace {
+
+class DesktopMusic : public ScreensGame {
+protected:
+    DesktopMusic() : ScreensGame(ui) {}
+    QtGameUi ui;
+};
+
+// The loudspeaker turns the music on and off. With no sound output (the
+// offscreen test platform has none) the track is tried, the player stays
+// silent, and neither the program nor the desktop waits on it.
+TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
+{
+    TScenePanel& scene = *Form_main->ScenePanel;
+    ASSERT_EQ(MusicOn, 0);
+    MusicTrack = 0;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
+    EXPECT_EQ(MusicOn, 1);
+    const std::string track = scene.MediaPlayer3->FileName();
+    EXPECT_EQ(track, AppDir() + "snd/vexmora.mid");
+    EXPECT_TRUE(FileExists(track)) << "the track itself is there to be tried";
+    EXPECT_EQ(MusicTrack, 1) << "the next turn of the rotation";
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        EXPECT_FALSE(scene.MediaPlayer3->IsOpen()) << "nothing to play it on";
+    // The desktop goes on answering while the music is on.
+    QTest::qWait(300);
+    ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
+    EXPECT_EQ(MusicOn, 0);
+    EXPECT_LT(clock.elapsed(), 5000) << "starting and stopping the music does not wait";
+
+    // A track that is not there is tried the same way, silently.
+    QtGameUi& program = ui;
+    program.PlayMusic(AppDir() + "snd/missing.mid");
+    EXPECT_FALSE(scene.MediaPlayer3->IsOpen());
+    scene.MediaPlayer3->Stop();
 }
 
 } // namespace

@@ -262,6 +262,50 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     EXPECT_FALSE(page.ez_panel_study->isVisible());
 }
 
+// The statistics window shows one close button where the page area has
+// its own: no two close buttons drawn over each other, in any of its views;
+// closing the window, or opening another page, brings the page area's back.
+TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
+{
+    const char* closers[] = {"BMPButton23", "BMPButton76", "dxToolButton7", "dxToolButton6",
+                             "dxToolButton1"};
+    auto expectNoOverlap = [this, &closers](const char* view) {
+        SCOPED_TRACE(view);
+        std::vector<std::pair<std::string, QRect>> shown;
+        for (const char* name : closers) {
+            QWidget* button = vxtest::FindControlOf(Desktop(), name);
+            if (button->isVisible())
+                shown.emplace_back(name, QRect(button->mapTo(&Desktop(), QPoint(0, 0)),
+                                               button->size()));
+        }
+        EXPECT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+    };
+    QWidget& pageClose = *vxtest::FindControlOf(Desktop(), "BMPButton23");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
+    EXPECT_FALSE(pageClose.isVisible());
+    EXPECT_TRUE(vxtest::FindControlOf(Desktop(), "BMPButton76")->isVisible());
+    expectNoOverlap("top 100");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton64"));
+    expectNoOverlap("report");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
+    expectNoOverlap("graphs");
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "statistics_close_buttons").empty());
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));
+    EXPECT_TRUE(pageClose.isVisible());
+    EXPECT_FALSE(Desktop().CompanyPages->Statistics->Con_graphreport->isVisible());
+
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
+    ASSERT_FALSE(pageClose.isVisible());
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel12")); // the buildings page
+    EXPECT_TRUE(pageClose.isVisible());
+    expectNoOverlap("buildings page");
+}
+
 // The cash graph of a game started in 1985 begins in 1985: no zero for the
 // years before the company was formed.
 TEST_F(DesktopPageControls, CashGraphBeginsInTheStartYear)

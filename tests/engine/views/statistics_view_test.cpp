@@ -84,8 +84,9 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         ASSERT_EQ(view.Points.size(), c.points);
         EXPECT_EQ(view.Points.back().X, c.last.X);
         EXPECT_EQ(view.Points.back().Y, c.last.Y);
-        if (c.kind < 10)
+        if (c.kind < 10) {
             EXPECT_EQ(view.Points.front().X, 1981);
+        }
     }
     EXPECT_EQ(CompanyGraph(*world, 2).Points.front().Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());

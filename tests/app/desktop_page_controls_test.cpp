@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QTest>
@@ -132,7 +133,7 @@ TEST_F(DesktopPageControls, UpgradeIsOffWhileItsBuildingIsUnderConstruction)
 
     // A click on the button that is off starts nothing and asks nothing.
     const size_t asked = boxes.size();
-    vxtest::Click(Desktop(), "dxButton_upgrade_wh");
+    QTest::mouseClick(&warehouse, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(boxes.size(), asked);
     EXPECT_EQ(TasksNamed(ConstructionTaskName(TBuilding::Warehouse)), 1);
 
@@ -200,10 +201,13 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     TswStringGrid& members = *page.swStringGrid1;
     ASSERT_GT(members.RowCount(), 1);
     const int32_t person = std::stoi(members.Cells(StaffIdColumn, 1));
+    // He has no course yet.
+    World().Employees[person].StudyPoints = 0;
+    World().Employees[person].StudyPointsTotal = 0;
     ClickGridRow(members, 1);
     ASSERT_EQ(page.SelectedMember(), person);
 
-    // Not studying yet: the offer is refused with a notice.
+    // Not studying: the offer is refused with a notice.
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton39"));
     EXPECT_FALSE(page.ez_panel_study->isVisible());
     ASSERT_FALSE(ui.notices.empty());
@@ -310,7 +314,7 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
 // years before the company was formed.
 TEST_F(DesktopPageControls, CashGraphBeginsInTheStartYear)
 {
-    ASSERT_EQ(CompanyStartYear(World()), 1985);
+    ASSERT_EQ(CompanyStartYear(), 1985);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
@@ -348,8 +352,9 @@ TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
     EXPECT_EQ(track, AppDir() + "snd/vexmora.mid");
     EXPECT_TRUE(FileExists(track)) << "the track itself is there to be tried";
     EXPECT_EQ(MusicTrack, 1) << "the next turn of the rotation";
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
         EXPECT_FALSE(scene.MediaPlayer3->IsOpen()) << "nothing to play it on";
+    }
     // The desktop goes on answering while the music is on.
     QTest::qWait(300);
     ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));

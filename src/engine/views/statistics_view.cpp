@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -96,18 +97,12 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
-int32_t CompanyStartYear(const TWorld& world)
+int32_t CompanyStartYear()
 {
-    const TGameState& state = world.GameState;
     const int32_t last = std::min(CurrentYear, LastStatYear);
-    for (int32_t year = FirstStatYear; year <= last; ++year) {
-        if (state.YearCash[year] != 0)
-            return year;
-        for (const auto& line : state.CompanyMilestones[year])
-            if (!line.Empty())
-                return year;
-    }
-    return CurrentYear;
+    if (NewGameStartYear >= FirstStatYear && NewGameStartYear <= last)
+        return NewGameStartYear;
+    return FirstStatYear;
 }
 
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
@@ -120,7 +115,7 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            const int32_t first = std::max(CompanyStartYear(world), FirstStatYear);
+            const int32_t first = CompanyStartYear();
             const int32_t last = std::min(CurrentYear, LastStatYear);
             for (int32_t year = first; year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});

@@ -23,13 +23,13 @@ struct TCompanyGraphView {
     std::vector<TGraphPoint> Points;
 };
 
-// The year the company was formed: the first year whose company milestones
-// or start-of-year cash hold anything (the new game writes both); this year
-// when neither does.
-int32_t CompanyStartYear(const TWorld& world);
+// The year the game started in: the start year of the new game (the years
+// before it were only played through to build the world), 1980 for a game
+// loaded from a save, which does not hold its start year.
+int32_t CompanyStartYear();
 
-// Kinds 1..8 are yearly series from the year the company was formed to this
-// year (the years before it have no figures and are not plotted), 10..13
+// Kinds 1..8 are yearly series from the start year to this year (the years
+// before it are not plotted), 10..13
 // weekly ones (the weeks before this one). Another kind is empty.
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind);
 

@@ -61,7 +61,9 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         TGraphPoint last;
     };
     TGameState& state = world->GameState;
-    state.YearCash[1981] = 50; // the company was formed in 1981
+    NewGameStartYear = 1981;
+    state.YearCash[1981] = 50;
+    state.YearCash[1980] = 7; // played through before the start: not plotted
     state.YearCash[1983] = 70;
     state.YearHired[1983] = 5;
     state.YearBuildingCost[1983] = -9;
@@ -97,34 +99,23 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
 }
 
-// The yearly graphs begin in the year the company was formed, found from
-// its start-of-year cash or its first milestone; no zero is plotted for
-// the years before it.
-TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheCompanysFirstYear)
+// The yearly graphs begin in the game's start year: the years before it
+// were only played through to build the world and are not plotted. A start
+// year past this one (or before 1980) shows every year from 1980.
+TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheStartYear)
 {
     struct Case {
-        const char* what;
-        int32_t cashYear;      // 0: no start-of-year cash anywhere
-        int32_t milestoneYear; // 0: no milestone
+        int32_t startYear;
         int32_t first;
     };
-    const Case cases[] = {
-        {"cash since 1980", 1980, 0, 1980},
-        {"cash since 1982", 1982, 0, 1982},
-        {"a milestone in 1981, cash only later", 1982, 1981, 1981},
-        {"only a milestone", 0, 1982, 1982},
-        {"nothing yet: this year alone", 0, 0, 1983},
-    };
+    const Case cases[] = {{1980, 1980}, {1982, 1982}, {1983, 1983}, {1990, 1980}, {0, 1980}};
+    TGameState& state = world->GameState;
+    for (int32_t year = 1980; year <= CurrentYear; ++year)
+        state.YearCash[year] = 1000 * year;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        world = TWorld::Create();
-        TGameState& state = world->GameState;
-        if (c.cashYear != 0)
-            for (int32_t year = c.cashYear; year <= CurrentYear; ++year)
-                state.YearCash[year] = 1000 * year;
-        if (c.milestoneYear != 0)
-            state.CompanyMilestones[c.milestoneYear][1] = "Company formed";
-        EXPECT_EQ(CompanyStartYear(*world), c.first);
+        SCOPED_TRACE(c.startYear);
+        NewGameStartYear = c.startYear;
+        EXPECT_EQ(CompanyStartYear(), c.first);
         const TCompanyGraphView view = CompanyGraph(*world, 2);
         ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 1));
         for (size_t i = 0; i < view.Points.size(); ++i) {

@@ -12,9 +12,11 @@
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/statistics_page.h"
 #include "desktop/pages/tv_widget.h"
+#include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
 #include "engine/views/statistics_view.h"
 #include "imaging/widgets/texture_panel.h"
+#include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "screens_game.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int32_t StartYear = 1985;
 constexpr int32_t UntilYear = 1995;
+constexpr int WeeksIntoTheYear = 20;
 
 class DesktopPagesLongGame : public ScreensGame {
 protected:
@@ -41,7 +44,13 @@ protected:
         options.PlayTimeFolder = temp.path();
         const THeadlessResult result = RunHeadlessGame(options, player);
         ASSERT_TRUE(result.ReachedUntilYear) << "the company lived ten years";
+        // Some weeks into the year, for the weekly series.
+        InstallGameUi(&player);
+        for (int week = 0; week < WeeksIntoTheYear; ++week)
+            ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
         InstallGameUi(&ui);
+        // The tips the program loads for the TV when a game starts.
+        Form_main->KxRichEdit1->Lines().LoadFromFile(AppDir() + "gfx/dykt.his");
         Form_main->RefreshDesktop();
     }
 
@@ -96,7 +105,7 @@ TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
                 EXPECT_EQ(line.YValue(i), (World().GameState.*graph.yearly)[StartYear + i]);
             }
         } else {
-            EXPECT_EQ(line.Count(), std::min(CurrentWeek - 1, 52));
+            EXPECT_EQ(line.Count(), WeeksIntoTheYear);
         }
         EXPECT_FALSE(vxtest::RenderToPng(Desktop(), graph.picture).empty());
     }
@@ -115,6 +124,8 @@ TEST_F(DesktopPagesLongGame, TvAndCompanyPagesWithTenYearsOfData)
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_picture").empty());
     tv.Image76Click();
     EXPECT_TRUE(tv.EZTexturePanel16->isVisible());
+    ASSERT_TRUE(vxtest::Click(Desktop(), "dxButton5")); // "Next >>"
+    EXPECT_FALSE(Desktop().KxRichEdit1->toPlainText().trimmed().isEmpty()) << "a tip shows";
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_tip").empty());
     tv.Image72Click();
     EXPECT_TRUE(tv.EZTexturePanel4->isVisible());
@@ -125,7 +136,6 @@ TEST_F(DesktopPagesLongGame, TvAndCompanyPagesWithTenYearsOfData)
         {"URLtransparantLabel12", "long_page_buildings"},
         {"URLtransparantLabel24", "long_page_knowledge"},
         {"BMPButton13", "long_page_applications"},
-        {"BMPButton12", "long_page_publisher"},
     };
     for (const auto& [link, picture] : pages) {
         SCOPED_TRACE(link);

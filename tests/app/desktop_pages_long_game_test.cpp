@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 
 #include "controls/widgets/sp_xy_line.h"
@@ -17,6 +18,7 @@
 #include "engine/views/statistics_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "screens_game.h"
@@ -121,6 +123,10 @@ TEST_F(DesktopPagesLongGame, TvAndCompanyPagesWithTenYearsOfData)
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_graphs").empty());
     tv.Image74Click();
     EXPECT_TRUE(tv.EZTexturePanel6->isVisible());
+    // The first picture comes half a second after the page opens.
+    EXPECT_TRUE(QTest::qWaitFor([&tv] { return tv.Image75->GIF() != nullptr; }, 5000))
+        << "the retro TV shows one of the program's pictures";
+    QTest::qWait(300);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_picture").empty());
     tv.Image76Click();
     EXPECT_TRUE(tv.EZTexturePanel16->isVisible());

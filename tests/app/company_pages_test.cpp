@@ -280,10 +280,10 @@ TEST_F(CompanyPagesGame, BuildingsPageStartsAConstructionAndSetsUpAFacility)
     ASSERT_NE(slot, 0);
     EXPECT_EQ(World().Projects[slot].Cost, price);
     EXPECT_EQ(World().GameState.Cash, 10'000'000);
-    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton78"));
-    EXPECT_EQ(ui.notices.back(),
-              "Building already in progress: Construction already in progress on this building "
-              "(2000)");
+    // Under construction, its button is off: no second order.
+    EXPECT_FALSE(page.BuildingButtons[static_cast<size_t>(TBuilding::Publisher)]->isEnabled());
+    EXPECT_EQ(CheckConstruction(World(), TBuilding::Publisher).Caption,
+              "Building already in progress");
 
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(&form, ZEZ2UvurizInstance);

@@ -197,6 +197,9 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     }
     SaveGameName = name;
     RestartCashFlowFigures(world, false);
+    // A save does not hold the year its game started in: its statistics
+    // show every year.
+    NewGameStartYear = FirstStatYear;
     CatchUpMode = 0;
     if (hooks.WorldReady)
         hooks.WorldReady();

@@ -37,6 +37,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
+#include "hiring_replay.h"
 #include "screens_game.h"
 
 namespace {
@@ -55,19 +56,7 @@ bool Shown(TForm& form, const char* name)
 }
 
 // What the player did on the screens, replayed as commands headless.
-struct TInterview {
-    int32_t person = 0;
-    TOfferTerms terms;
-    bool hired = false;
-    int32_t team = 0;
-};
 struct TManagementChoices {
-    std::vector<TInterview> interviews;
-    int32_t agencyArea = 0;
-    int32_t agencyMaxWage = 0;
-    int32_t agencyMinLevel = 0;
-    bool agencyBetweenJobs = false;
-    int32_t agencyTeam = 0;
     int64_t borrowed = 0;
     int64_t repaid = 0;
     int32_t shareCompany = 0;
@@ -109,9 +98,9 @@ public:
     TFinalScoreResult result;
 };
 
-class CompanyManagementScreens : public ScreensGame {
+class CompanyManagementScreens : public HiringScreensGame {
 protected:
-    CompanyManagementScreens() : ScreensGame(ui) {}
+    CompanyManagementScreens() : HiringScreensGame(ui) {}
 
     // The turn's screens answered as the scripted player answers them: every
     // question with its second button, no booth, no licence, no publishing
@@ -169,71 +158,6 @@ protected:
         auto* button = static_cast<TKxSpinButton*>(vxtest::FindControlOf(form, name));
         const QPoint part = up ? QPoint(3, 3) : QPoint(button->width() - 3, button->height() - 3);
         QTest::mouseClick(button, Qt::LeftButton, {}, part);
-    }
-
-    // The hiring page's candidates, interviewed in turn until one takes a
-    // wage of twice his asking; he joins the first team offered.
-    void HireThroughTheInterview()
-    {
-        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel22"));
-        TswStringGrid& grid =
-            *static_cast<TswStringGrid*>(vxtest::FindControlOf(*Form_main, "swStringGrid2"));
-        for (int row = 1; row < grid.RowCount() && !hiredByInterview; ++row) {
-            const std::string id = grid.Cells(grid.ColCount() - 1, row);
-            if (id.empty())
-                continue;
-            ClickGridRow(grid, row);
-            TInterview interview;
-            interview.person = std::stoi(id);
-            vxtest::WhenModal([&](TForm& form) {
-                if (!Shown(form, "BMPButton32")) { // he will not talk
-                    form.Close();
-                    return;
-                }
-                const int32_t asking = std::stoi(
-                    static_cast<TEdit*>(vxtest::FindControlOf(form, "edt_suggestion"))->Text());
-                ASSERT_TRUE(vxtest::Type(form, "Edit1", std::to_string(2 * asking)));
-                interview.terms = Form_employees->Terms();
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
-                if (!Shown(form, "BMPButton1")) {
-                    form.Close();
-                    return;
-                }
-                vxtest::RenderToPng(form, "management_interview");
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
-                interview.team = 1;
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-                interview.hired = true;
-            });
-            ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton32"));
-            choices.interviews.push_back(interview);
-            hiredByInterview = interview.hired;
-        }
-        ASSERT_TRUE(hiredByInterview) << "a candidate took the offer";
-    }
-
-    // The agency, from the hiring page, for a wage of at most 10,000.
-    void HireThroughTheAgency()
-    {
-        vxtest::WhenModal([this](TForm& form) {
-            choices.agencyBetweenJobs = vx3_recruiter->dxCheckbox1->Checked();
-            ASSERT_TRUE(vxtest::Click(form, "BMPButton2")); // Search...
-            if (!Shown(form, "BMPButton3")) {
-                form.Close();
-                return;
-            }
-            vxtest::RenderToPng(form, "management_agency");
-            ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-            choices.agencyTeam = 1;
-            agencyHire = Hiring.AgencyCandidate;
-            hiredByAgency = vxtest::Click(form, "BMPButton4");
-        });
-        ASSERT_TRUE(vxtest::Choose(*Form_main, "ComboBox2", "10000"));
-        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButtonbig1"));
-        choices.agencyArea = Hiring.AgencyArea;
-        choices.agencyMaxWage = Hiring.AgencyMaxWage;
-        choices.agencyMinLevel = Hiring.AgencyMinLevel;
-        ASSERT_TRUE(hiredByAgency) << "the agency found someone";
     }
 
     // Three steps up of the loan, borrowed; one step of it repaid.
@@ -296,39 +220,13 @@ protected:
             choices.fired.push_back(person);
         }
     }
-    std::vector<int32_t> Hires() const
-    {
-        std::vector<int32_t> hires;
-        for (const TInterview& interview : choices.interviews)
-            if (interview.hired)
-                hires.push_back(interview.person);
-        hires.push_back(agencyHire);
-        return hires;
-    }
-
     // The same company headless: the same hires, loan and trades as
     // commands, then the same fast forwards.
     void PlayHeadless(ManagementPlayerUi& player)
     {
         ASSERT_TRUE(StartHeadlessTwin(Seed, player));
         TWorld& world = World();
-        ResetHiringState();
-        THiringState& state = Hiring;
-        for (const TInterview& interview : choices.interviews) {
-            state.InterviewCandidate = interview.person;
-            StartHireInterview(world, state);
-            if (interview.terms.WageText == "0")
-                continue;
-            ASSERT_TRUE(SuggestOffer(world, state, interview.terms).Ok);
-            if (interview.hired) {
-                ASSERT_TRUE(HireCandidate(world, state, interview.terms).Ok);
-                ASSERT_TRUE(AssignCandidate(world, state, interview.team, interview.terms).Ok);
-            }
-        }
-        BeginAgencySearch(state, choices.agencyArea, choices.agencyMaxWage, choices.agencyMinLevel);
-        ASSERT_TRUE(AgencySearch(world, state, choices.agencyBetweenJobs).Ok);
-        ASSERT_TRUE(AgencyHire(world, state).Ok);
-        ASSERT_TRUE(AgencyAssign(world, state, choices.agencyTeam).Ok);
+        ReplayHiring(world);
         ASSERT_TRUE(Borrow(world, choices.borrowed).Ok);
         ASSERT_TRUE(Repay(world, choices.repaid).Ok);
         ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
@@ -346,9 +244,6 @@ protected:
 
     QtGameUi ui;
     TManagementChoices choices;
-    bool hiredByInterview = false;
-    bool hiredByAgency = false;
-    int32_t agencyHire = 0;
     std::string endScore;
 };
 
@@ -362,8 +257,8 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     vxtest::ClearModalActions();
     AnswerTheTurnsScreens();
 
-    HireThroughTheInterview();
-    HireThroughTheAgency();
+    HireThroughTheInterview("management_interview");
+    HireThroughTheAgency("management_agency");
     BorrowAndRepay();
     TradeShares();
     FireTheHires();

@@ -280,10 +280,10 @@ TEST_F(CompanyPagesGame, BuildingsPageStartsAConstructionAndSetsUpAFacility)
     ASSERT_NE(slot, 0);
     EXPECT_EQ(World().Projects[slot].Cost, price);
     EXPECT_EQ(World().GameState.Cash, 10'000'000);
-    ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton78"));
-    EXPECT_EQ(ui.notices.back(),
-              "Building already in progress: Construction already in progress on this building "
-              "(2000)");
+    // Under construction, its button is off: no second order.
+    EXPECT_FALSE(page.BuildingButtons[static_cast<size_t>(TBuilding::Publisher)]->isEnabled());
+    EXPECT_EQ(CheckConstruction(World(), TBuilding::Publisher).Caption,
+              "Building already in progress");
 
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(&form, ZEZ2UvurizInstance);
@@ -326,7 +326,7 @@ TEST_F(CompanyPagesGame, StatisticsViewsShowTheGamesHistory)
     ASSERT_TRUE(Desktop().Con_graph->isVisible());
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
     EXPECT_EQ(static_cast<TLabel*>(page.lbl_graphheader)->Caption(), "Company cash");
-    EXPECT_EQ(page.sp_XYLine1->Count(), 1985 - 1979 + 1);
+    EXPECT_EQ(page.sp_XYLine1->Count(), 1) << "the years before the start year are not plotted";
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Con_graph").empty());
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));

@@ -50,6 +50,7 @@
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
+#include "hiring_replay.h"
 #include "screens_game.h"
 
 namespace {
@@ -69,20 +70,7 @@ bool Enabled(TForm& form, const char* name)
 }
 
 // What the player did on the screens, replayed as commands headless.
-struct TInterview {
-    int32_t person = 0;
-    TOfferTerms terms;
-    bool hired = false;
-    int32_t team = 0;
-};
 struct TPagesChoices {
-    std::vector<TInterview> interviews;
-    int32_t agencyArea = 0;
-    int32_t agencyMaxWage = 0;
-    int32_t agencyMinLevel = 0;
-    bool agencyBetweenJobs = false;
-    int32_t agencyTeam = 0;
-    int32_t agencyHire = 0;
     int32_t moved = 0;
     int32_t moveFrom = 0;
     int32_t moveTo = 0;
@@ -119,9 +107,9 @@ public:
     size_t nextLoan = 0;
 };
 
-class DesktopPagesTwin : public ScreensGame {
+class DesktopPagesTwin : public HiringScreensGame {
 protected:
-    DesktopPagesTwin() : ScreensGame(ui) {}
+    DesktopPagesTwin() : HiringScreensGame(ui) {}
 
     TForm_main& Desktop() { return *Form_main; }
 
@@ -184,73 +172,6 @@ protected:
         return 0;
     }
 
-    // The hiring page's candidates, interviewed in turn until one takes a
-    // wage of twice his asking; he joins the first team.
-    void HireThroughTheInterview()
-    {
-        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel22"));
-        TswStringGrid& grid =
-            *static_cast<TswStringGrid*>(vxtest::FindControlOf(Desktop(), "swStringGrid2"));
-        bool hired = false;
-        for (int row = 1; row < grid.RowCount() && !hired; ++row) {
-            const std::string id = grid.Cells(grid.ColCount() - 1, row);
-            if (id.empty())
-                continue;
-            ClickGridRow(grid, row);
-            TInterview interview;
-            interview.person = std::stoi(id);
-            vxtest::WhenModal([&](TForm& form) {
-                if (!Shown(form, "BMPButton32")) {
-                    form.Close();
-                    return;
-                }
-                const int32_t asking = std::stoi(
-                    static_cast<TEdit*>(vxtest::FindControlOf(form, "edt_suggestion"))->Text());
-                ASSERT_TRUE(vxtest::Type(form, "Edit1", std::to_string(2 * asking)));
-                interview.terms = Form_employees->Terms();
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton32"));
-                if (!Shown(form, "BMPButton1")) {
-                    form.Close();
-                    return;
-                }
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
-                interview.team = 1;
-                ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-                interview.hired = true;
-            });
-            ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton32"));
-            choices.interviews.push_back(interview);
-            hired = interview.hired;
-        }
-        ASSERT_TRUE(hired) << "a candidate took the offer";
-        EXPECT_EQ(World().Employees[choices.interviews.back().person].WorksForPlayer, 1);
-    }
-
-    // The agency, from the hiring page, for a wage of at most 10,000.
-    void HireThroughTheAgency()
-    {
-        bool hired = false;
-        vxtest::WhenModal([&](TForm& form) {
-            choices.agencyBetweenJobs = vx3_recruiter->dxCheckbox1->Checked();
-            ASSERT_TRUE(vxtest::Click(form, "BMPButton2")); // Search...
-            if (!Shown(form, "BMPButton3")) {
-                form.Close();
-                return;
-            }
-            ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-            choices.agencyTeam = 1;
-            choices.agencyHire = Hiring.AgencyCandidate;
-            hired = vxtest::Click(form, "BMPButton4");
-        });
-        ASSERT_TRUE(vxtest::Choose(Desktop(), "ComboBox2", "10000"));
-        ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButtonbig1"));
-        choices.agencyArea = Hiring.AgencyArea;
-        choices.agencyMaxWage = Hiring.AgencyMaxWage;
-        choices.agencyMinLevel = Hiring.AgencyMinLevel;
-        ASSERT_TRUE(hired) << "the agency found someone";
-        EXPECT_EQ(World().Employees[choices.agencyHire].WorksForPlayer, 1);
-    }
-
     // The staff page: the agency's hire moved from the first team to the
     // second through the move panel.
     void MoveTheAgencyHire()
@@ -261,11 +182,11 @@ protected:
         TswStringGrid& members = *page.swStringGrid1;
         int row = 1;
         while (row < members.RowCount() &&
-               members.Cells(StaffIdColumn, row) != std::to_string(choices.agencyHire))
+               members.Cells(StaffIdColumn, row) != std::to_string(hiring.agencyHire))
             ++row;
         ASSERT_LT(row, members.RowCount()) << "the hire is listed in his team";
         ClickGridRow(members, row);
-        ASSERT_EQ(page.SelectedMember(), choices.agencyHire);
+        ASSERT_EQ(page.SelectedMember(), hiring.agencyHire);
         ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton24"));
         ASSERT_TRUE(page.EZTexturePanel10->isVisible());
         EXPECT_FALSE(page.BMPButton30->isEnabled());
@@ -274,7 +195,7 @@ protected:
         ASSERT_EQ(page.Combobox_team->ItemIndex(), 2) << "the second team's name is its own";
         vxtest::RenderToPng(Desktop(), "twin_staff_move");
         ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton30"));
-        choices.moved = choices.agencyHire;
+        choices.moved = hiring.agencyHire;
         choices.moveFrom = 1;
         choices.moveTo = 2;
         EXPECT_FALSE(page.EZTexturePanel10->isVisible());
@@ -303,7 +224,7 @@ protected:
         choices.studyPercent = before + 10;
         EXPECT_EQ(World().GameState.Teams[1].StudyTime, before + 10);
 
-        choices.studying = choices.interviews.back().person;
+        choices.studying = hiring.interviews.back().person;
         vxtest::WhenModal([](TForm& form) {
             ASSERT_EQ(&form, Form_study);
             ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", "Programming"));
@@ -403,23 +324,7 @@ protected:
     {
         ASSERT_TRUE(StartHeadlessTwin(Seed, player));
         TWorld& world = World();
-        ResetHiringState();
-        THiringState& state = Hiring;
-        for (const TInterview& interview : choices.interviews) {
-            state.InterviewCandidate = interview.person;
-            StartHireInterview(world, state);
-            if (interview.terms.WageText == "0" || interview.terms.WageText.empty())
-                continue;
-            ASSERT_TRUE(SuggestOffer(world, state, interview.terms).Ok);
-            if (interview.hired) {
-                ASSERT_TRUE(HireCandidate(world, state, interview.terms).Ok);
-                ASSERT_TRUE(AssignCandidate(world, state, interview.team, interview.terms).Ok);
-            }
-        }
-        BeginAgencySearch(state, choices.agencyArea, choices.agencyMaxWage, choices.agencyMinLevel);
-        ASSERT_TRUE(AgencySearch(world, state, choices.agencyBetweenJobs).Ok);
-        ASSERT_TRUE(AgencyHire(world, state).Ok);
-        ASSERT_TRUE(AgencyAssign(world, state, choices.agencyTeam).Ok);
+        ReplayHiring(world);
         ASSERT_TRUE(CheckMoveTeamMember(world, choices.moveFrom, choices.moved).Ok);
         ASSERT_TRUE(MoveTeamMember(world, choices.moved, choices.moveFrom, choices.moveTo).Ok);
         ASSERT_TRUE(SetTeamStudyTime(world, choices.studyTeam, choices.studyPercent).Ok);

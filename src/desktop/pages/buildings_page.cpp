@@ -122,6 +122,11 @@ void TBuildingsPage::RefreshBuildingsPage()
     page.move(8, 18);
     page.show();
     page.raise();
+    FillBuildingsPage();
+}
+
+void TBuildingsPage::FillBuildingsPage()
+{
     const TBuildingsView view = BuildingsView(World());
     for (size_t i = 0; i < view.Facilities.size(); ++i) {
         FacilityLabels[i]->SetCaption(view.Facilities[i].Text);
@@ -145,6 +150,8 @@ void TBuildingsPage::ConstructionClick(TBuilding building)
         ShowCommandNotice(check);
     else if (MessageBox("Construction", ConstructionQuestion(world, building), true))
         ShowCommandNotice(StartConstruction(world, building));
+    // The building's button goes off while its construction runs.
+    FillBuildingsPage();
     desktop_.RefreshDesktop();
 }
 

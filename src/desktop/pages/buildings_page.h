@@ -44,5 +44,8 @@ public:
     void Speedupbuilding1Click(int32_t slot);
 
 private:
+    // The lists, labels and buttons from the game, the page left where it is.
+    void FillBuildingsPage();
+
     TForm_main& desktop_;
 };

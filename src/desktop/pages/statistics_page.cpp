@@ -194,6 +194,7 @@ void TStatisticsPage::HideAll()
                           static_cast<QWidget*>(desktop_.con_report),
                           static_cast<QWidget*>(Con_list)})
         view->hide();
+    desktop_.BMPButton23->show();
 }
 
 void TStatisticsPage::URLtransparantLabel27Click()
@@ -215,7 +216,10 @@ void TStatisticsPage::DIBImage19Click()
     desktop_.HideBigPanelPages();
     Con_graphreport->show();
     Con_graphreport->raise();
-    desktop_.BMPButton23->raise();
+    // The window's own " X" sits where the page area's close button is: one
+    // close button shows, not two on top of each other. Closing the window
+    // brings the page area's back.
+    desktop_.BMPButton23->hide();
 }
 
 void TStatisticsPage::ShowView(TPanel& view)

@@ -42,7 +42,8 @@ public:
     TComboBox* ComboBox6;
     TRichEdit* Richtop100;
 
-    // Hides the statistics window and its three views.
+    // Hides the statistics window and its three views; the page area's
+    // close button shows again.
     void HideAll();
     // The "Statistics" link: the window and its top-100 view.
     void URLtransparantLabel27Click();

@@ -10,6 +10,8 @@
 #include "controls/widgets/tr_check_box.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/buildings_page.h"
+#include "desktop/pages/company_pages.h"
 #include "desktop/pages/task_tiles.h"
 #include "development/form_project_progress.h"
 #include "engine/commands/task_commands.h"
@@ -144,6 +146,7 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
     Task_popup->OnPopup = [this] { Task_popupPopup(); };
     Cancelproject1->OnClick = [this] { Cancelproject1Click(); };
     EditProject1->OnClick = [this] { EditProject1Click(); };
+    Speedup1->OnClick = [this] { Speedup1Click(); };
     Label268->OnClick = [this] { HideGameInfo(); };
     Label268->OnMouseLeave = [this] { HideGameInfo(); };
     ConnectTiles();
@@ -285,6 +288,12 @@ void TTaskListPage::Cancelproject1Click()
         desktop_.RefreshDesktop();
     }
     SetControlTag(*Task_popup, 0);
+}
+
+void TTaskListPage::Speedup1Click()
+{
+    if (desktop_.CompanyPages)
+        desktop_.CompanyPages->Buildings->Speedupbuilding1Click(CurrentTask());
 }
 
 void TTaskListPage::PageBack(TImage& pageImage)

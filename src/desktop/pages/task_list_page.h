@@ -61,6 +61,8 @@ public:
     void ListBox1Click();
     void Task_popupPopup();
     void Cancelproject1Click();
+    // "Speed up the building process": the buildings page speeds up the task.
+    void Speedup1Click();
     // Back and forward on a box's page (0 or 1).
     void PageBack(TImage& pageImage);
     void PageForward(TImage& pageImage);

@@ -126,11 +126,17 @@ std::string ConstructionTaskName(TBuilding building)
     return RowOf(building).taskName;
 }
 
+bool ConstructionRunning(const TWorld& world, TBuilding building)
+{
+    const std::string task = ConstructionTaskName(building);
+    return !task.empty() && ContainsText(RunningTasksText(world), task);
+}
+
 TCommandResult CheckConstruction(const TWorld& world, TBuilding building)
 {
     if (!ConstructionOffered(world, building))
         return TCommandResult::Refused("Construction", "This building cannot be built further.");
-    if (ContainsText(RunningTasksText(world), ConstructionTaskName(building)))
+    if (ConstructionRunning(world, building))
         return TCommandResult::Refused("Building already in progress",
                                        "Construction already in progress on this building");
     int32_t shortfall = 0;

@@ -33,6 +33,8 @@ bool ConstructionOffered(const TWorld& world, TBuilding building);
 // The construction task's name ("*Build* HQ" ...), empty for the chip center.
 std::string ConstructionTaskName(TBuilding building);
 
+// Whether the building's construction task is in the task list.
+bool ConstructionRunning(const TWorld& world, TBuilding building);
 // Refused while the building's construction runs, when the cash does not
 // cover the price, or when the task table is full.
 TCommandResult CheckConstruction(const TWorld& world, TBuilding building);

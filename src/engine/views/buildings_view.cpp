@@ -13,7 +13,10 @@ TBuildingsView BuildingsView(const TWorld& world)
         TBuildingRowView& row = view.Buildings[static_cast<size_t>(i)];
         const int32_t level = BuildingLevel(world, building);
         const std::string price = std::to_string(BuildingPrice(world, building));
-        row.ButtonEnabled = ConstructionOffered(world, building);
+        // A building under construction takes no second order until its
+        // task is finished or cancelled.
+        row.ButtonEnabled =
+            ConstructionOffered(world, building) && !ConstructionRunning(world, building);
         if (building == TBuilding::Peripherals && level > 0)
             row.Lines = {"You have this building"};
         else if (level > 0)

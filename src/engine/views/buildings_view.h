@@ -1,6 +1,7 @@
 #pragma once
 // What the buildings page shows: each building's level and the price of its
-// next level with the state of its button, and each facility's label and
+// next level with the state of its button (off while it is under
+// construction), and each facility's label and
 // button.
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -96,6 +97,14 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
+int32_t CompanyStartYear()
+{
+    const int32_t last = std::min(CurrentYear, LastStatYear);
+    if (NewGameStartYear >= FirstStatYear && NewGameStartYear <= last)
+        return NewGameStartYear;
+    return FirstStatYear;
+}
+
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
 {
     TCompanyGraphView view;
@@ -106,9 +115,9 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            view.Points.push_back({FirstStatYear - 1, 0});
+            const int32_t first = CompanyStartYear();
             const int32_t last = std::min(CurrentYear, LastStatYear);
-            for (int32_t year = FirstStatYear; year <= last; ++year)
+            for (int32_t year = first; year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";

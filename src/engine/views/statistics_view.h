@@ -23,8 +23,14 @@ struct TCompanyGraphView {
     std::vector<TGraphPoint> Points;
 };
 
-// Kinds 1..8 are yearly series (from the point (1979, 0) to this year),
-// 10..13 weekly ones (the weeks before this one). Another kind is empty.
+// The year the game started in: the start year of the new game (the years
+// before it were only played through to build the world), 1980 for a game
+// loaded from a save, which does not hold its start year.
+int32_t CompanyStartYear();
+
+// Kinds 1..8 are yearly series from the start year to this year (the years
+// before it are not plotted), 10..13
+// weekly ones (the weeks before this one). Another kind is empty.
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind);
 
 struct TReportFigure {

@@ -260,3 +260,35 @@ TEST_F(BuildingCommands, ViewListsLevelsAndPrices)
 }
 
 } // namespace
+
+namespace {
+
+// A building whose construction runs has its button off, so it cannot be
+// ordered twice; the other buildings keep theirs, and the button is back
+// once the task leaves the task list (cancelled here).
+TEST_F(BuildingCommands, ViewTurnsTheButtonOffWhileTheBuildingIsUnderConstruction)
+{
+    world->GameState.WarehouseLevel = 2;
+    world->GameState.OfficesLevel = 1;
+    auto enabled = [this](TBuilding building) {
+        return BuildingsView(*world).Buildings[static_cast<size_t>(building)].ButtonEnabled;
+    };
+    ASSERT_TRUE(enabled(TBuilding::Warehouse));
+    ASSERT_TRUE(StartConstruction(*world, TBuilding::Warehouse).Ok);
+    const int32_t slot = SlotOf(ConstructionTaskName(TBuilding::Warehouse));
+    ASSERT_NE(slot, 0);
+    EXPECT_TRUE(ConstructionRunning(*world, TBuilding::Warehouse));
+    EXPECT_FALSE(enabled(TBuilding::Warehouse));
+    EXPECT_FALSE(ConstructionRunning(*world, TBuilding::Offices));
+    EXPECT_TRUE(enabled(TBuilding::Offices));
+    EXPECT_TRUE(enabled(TBuilding::Publisher));
+    // The level rises only when the task is finished.
+    EXPECT_EQ(BuildingsView(*world).Buildings[static_cast<size_t>(TBuilding::Warehouse)].Lines[0],
+              "Current Level   : 2");
+
+    ClearProjectSlot(*world, slot);
+    EXPECT_FALSE(ConstructionRunning(*world, TBuilding::Warehouse));
+    EXPECT_TRUE(enabled(TBuilding::Warehouse));
+}
+
+} // namespace

@@ -61,6 +61,9 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         TGraphPoint last;
     };
     TGameState& state = world->GameState;
+    NewGameStartYear = 1981;
+    state.YearCash[1981] = 50;
+    state.YearCash[1980] = 7; // played through before the start: not plotted
     state.YearCash[1983] = 70;
     state.YearHired[1983] = 5;
     state.YearBuildingCost[1983] = -9;
@@ -68,10 +71,10 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     state.WeekPerks[3] = 12;
     state.WeekPerks[4] = 999; // this week is not plotted
     const Case cases[] = {
-        {1, "Company Construction and buildings cost", "Year", 5, {1983, -9}},
-        {2, "Company cash", "Year", 5, {1983, 70}},
-        {4, "Number of employees hired", "Year", 5, {1983, 5}},
-        {8, "Publishing production Cost", "Year", 5, {1983, 0}},
+        {1, "Company Construction and buildings cost", "Year", 3, {1983, -9}},
+        {2, "Company cash", "Year", 3, {1983, 70}},
+        {4, "Number of employees hired", "Year", 3, {1983, 5}},
+        {8, "Publishing production Cost", "Year", 3, {1983, 0}},
         {11, "Company Bankloan", "Week", 3, {3, 44}},
         {13, "Cost of Free employee phone, Car and computers", "Week", 3, {3, 12}},
     };
@@ -84,16 +87,42 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         EXPECT_EQ(view.Points.back().X, c.last.X);
         EXPECT_EQ(view.Points.back().Y, c.last.Y);
         if (c.kind < 10) {
-            EXPECT_EQ(view.Points.front().X, 1979);
-            EXPECT_EQ(view.Points.front().Y, 0);
+            EXPECT_EQ(view.Points.front().X, 1981);
         }
     }
+    EXPECT_EQ(CompanyGraph(*world, 2).Points.front().Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());
     CurrentWeek = 1;
     EXPECT_TRUE(CompanyGraph(*world, 10).Points.empty());
     // Past the last year of the series nothing is read beyond it.
     CurrentYear = 2031;
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
+}
+
+// The yearly graphs begin in the game's start year: the years before it
+// were only played through to build the world and are not plotted. A start
+// year past this one (or before 1980) shows every year from 1980.
+TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheStartYear)
+{
+    struct Case {
+        int32_t startYear;
+        int32_t first;
+    };
+    const Case cases[] = {{1980, 1980}, {1982, 1982}, {1983, 1983}, {1990, 1980}, {0, 1980}};
+    TGameState& state = world->GameState;
+    for (int32_t year = 1980; year <= CurrentYear; ++year)
+        state.YearCash[year] = 1000 * year;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startYear);
+        NewGameStartYear = c.startYear;
+        EXPECT_EQ(CompanyStartYear(), c.first);
+        const TCompanyGraphView view = CompanyGraph(*world, 2);
+        ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 1));
+        for (size_t i = 0; i < view.Points.size(); ++i) {
+            EXPECT_EQ(view.Points[i].X, c.first + static_cast<int32_t>(i));
+            EXPECT_EQ(view.Points[i].Y, state.YearCash[view.Points[i].X]);
+        }
+    }
 }
 
 TEST_F(StatisticsViewTest, AnnualReportColumnsAndColours)

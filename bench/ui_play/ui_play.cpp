@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/forms.h"
@@ -101,6 +102,35 @@ std::string ShotPath(const TUiPlayOptions& options, const std::string& name)
     return options.ShotsDir + "/" + name + ".png";
 }
 
+// The settings that differ, as " name=screens/headless".
+std::string SettingsDifferences(const TNewGameSettings& screens, const TNewGameSettings& headless)
+{
+    std::string differences;
+    auto compare = [&differences](const char* name, const auto& a, const auto& b) {
+        if (a == b)
+            return;
+        std::ostringstream line;
+        line << " " << name << "=" << a << "/" << b;
+        differences += line.str();
+    };
+    compare("PlayerName", screens.PlayerName, headless.PlayerName);
+    compare("CompanyName", screens.CompanyName, headless.CompanyName);
+    compare("GameLevel", screens.GameLevel, headless.GameLevel);
+    compare("CompanyValue", screens.CompanyValue, headless.CompanyValue);
+    compare("StartYear", screens.StartYear, headless.StartYear);
+    compare("Location", screens.Location, headless.Location);
+    compare("StartupPoints", screens.StartupPoints, headless.StartupPoints);
+    compare("StartWithPublisher", screens.StartWithPublisher, headless.StartWithPublisher);
+    compare("BoardMeeting", screens.BoardMeeting, headless.BoardMeeting);
+    compare("StartWithWarehouse", screens.StartWithWarehouse, headless.StartWithWarehouse);
+    compare("StartWithFactory", screens.StartWithFactory, headless.StartWithFactory);
+    compare("StartWithResearchCenter", screens.StartWithResearchCenter,
+            headless.StartWithResearchCenter);
+    compare("StartWithPeripheralsFactory", screens.StartWithPeripheralsFactory,
+            headless.StartWithPeripheralsFactory);
+    return differences;
+}
+
 } // namespace
 
 int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear)
@@ -118,7 +148,9 @@ TNewGameSettings UiPlaySettings(int32_t startYear)
     settings.CompanyValue = CompanyValueOfLevel(settings.GameLevel);
     settings.StartYear = startYear;
     settings.Location = 1;
-    settings.BoardMeeting = BoardMeetingOffered(startYear);
+    // The screen ticks the board meeting when its year changes; the year it
+    // opens on (1980) keeps the box as it opened, unticked.
+    settings.BoardMeeting = startYear != 1980 && BoardMeetingOffered(startYear);
     settings.StartupPoints = StartScreenView(settings).StartupPoints;
     return settings;
 }
@@ -259,21 +291,11 @@ private:
         if (!played || Form_VX2Starter->isVisible())
             throw std::runtime_error(played ? "the start screen stayed open"
                                             : "the start screen could not be played");
-        const TNewGameSettings expected = UiPlaySettings(year);
-        if (started.PlayerName != expected.PlayerName ||
-            started.CompanyName != expected.CompanyName ||
-            started.GameLevel != expected.GameLevel ||
-            started.CompanyValue != expected.CompanyValue ||
-            started.StartYear != expected.StartYear || started.Location != expected.Location ||
-            started.StartupPoints != expected.StartupPoints ||
-            started.StartWithPublisher != expected.StartWithPublisher ||
-            started.BoardMeeting != expected.BoardMeeting ||
-            started.StartWithWarehouse != expected.StartWithWarehouse ||
-            started.StartWithFactory != expected.StartWithFactory ||
-            started.StartWithResearchCenter != expected.StartWithResearchCenter ||
-            started.StartWithPeripheralsFactory != expected.StartWithPeripheralsFactory)
+        const std::string differences = SettingsDifferences(started, UiPlaySettings(year));
+        if (!differences.empty())
             throw std::runtime_error("the start screen chose other settings than the headless "
-                                     "game starts with");
+                                     "game starts with:" +
+                                     differences);
     }
 
     // The first location of the list, as the screen words it.
@@ -303,6 +325,9 @@ private:
         uidriver::WhenModal([this](TForm& form) {
             Shot(form, form.objectName().toStdString());
             uidriver::Click(form, "BMPButton7");
+            // A refused save leaves the dialog open for another choice.
+            if (form.isVisible())
+                uidriver::Click(form, "BMPButton1");
         });
         const int64_t before = WeekCount(CurrentYear, CurrentWeek);
         if (!uidriver::Click(*Form_VX2Starter, "BMPButton2") || Form_VX2Starter->isVisible())
@@ -326,10 +351,12 @@ private:
         StartFromTheStartScreen();
         uidriver::ClearModalActions();
         AnswerTheTurnsScreens();
+        // Saved after a week at least: a game saved before its first turn
+        // holds no saved week, and the load refuses it.
         const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
         int32_t shotYear = 0;
         while (!ShouldStop(options_, record_)) {
-            if (!result_.Saved && CurrentYear >= middle) {
+            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
                 SaveAndLoadBack();
                 continue;
             }
@@ -445,7 +472,7 @@ private:
         const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
         TWorld& world = World();
         while (!ShouldStop(options_, record_)) {
-            if (!result_.Saved && CurrentYear >= middle) {
+            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
                 SaveAndLoadBack();
                 continue;
             }

@@ -1,9 +1,9 @@
 #pragma once
-// Drives screens the way a player does, by form and control objectName:
-// clicks, typing, choosing from lists and ticking boxes. A name the form
+// The screen driver (uidriver/screen_driver.h) for tests: drives screens
+// the way a player does, by form and control objectName. A name the form
 // lacks, or a control a player could not use (hidden, disabled, of a kind
 // that takes no such input), fails the test with the form and control named
-// and returns false.
+// and returns false. Modal actions left at the end of a test are dropped.
 //
 // Modal forms are answered through TForm's modal hook: WhenModal queues an
 // action that runs with the next modal form once its loop is running, so a

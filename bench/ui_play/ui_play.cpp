@@ -1,0 +1,509 @@
+#include "ui_play/ui_play.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/forms.h"
+#include "app/game_sequence.h"
+#include "app/qt_game_ui.h"
+#include "desktop/form_main.h"
+#include "engine/commands/save_commands.h"
+#include "engine/commands/turn_commands.h"
+#include "engine/game_database.h"
+#include "engine/game_database_build.h"
+#include "engine/new_game_sequence.h"
+#include "engine/saved_game.h"
+#include "engine/screens/db_form.h"
+#include "engine/screens/form_load_game.h"
+#include "engine/screens/form_player_bonus.h"
+#include "engine/screens/form_vx2_starter.h"
+#include "engine/views/start_screen_view.h"
+#include "engine/world_generator.h"
+#include "management/form_end_screen.h"
+#include "model/file_helpers.h"
+#include "model/game_globals.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+#include "platform/services.h"
+#include "uidriver/screen_driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* PlayedName = "Ada";
+constexpr const char* PlayedCompany = "Ada Soft";
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Folders of the play's own: data.zip copied (the build unpacks beside it),
+// a program folder for the saves, the start names and the high score, and
+// the play-time file's folder.
+struct TPlayFolders {
+    QTemporaryDir root;
+    std::string data;
+    std::string program;
+    std::string playTime;
+
+    explicit TPlayFolders(const TUiPlayOptions& options)
+    {
+        if (!root.isValid())
+            throw std::runtime_error("cannot make a temporary folder");
+        const std::string base = root.path().toStdString() + "/";
+        data = base + "data/";
+        program = base + "program/";
+        playTime = base + "time/";
+        for (const std::string& folder : {data, program, playTime})
+            std::filesystem::create_directories(folder);
+        const std::string zip =
+            (options.DataDir.empty() ? AppDir() : IncludeBackslash(options.DataDir)) + "data.zip";
+        if (!FileExists(zip))
+            throw std::runtime_error("no data.zip at " + zip);
+        std::filesystem::copy_file(zip, data + "data.zip");
+    }
+    std::string SaveFolder() const { return program + "savegame/"; }
+};
+
+// Runs the body with the program folder set to the play's own folder.
+void InProgramFolder(const TPlayFolders& folders, const std::function<void()>& body)
+{
+    OverrideAppDir(folders.program);
+    try {
+        body();
+    } catch (...) {
+        OverrideAppDir("");
+        throw;
+    }
+    OverrideAppDir("");
+}
+
+bool ShouldStop(const TUiPlayOptions& options, const TPlayRecord& record)
+{
+    return record.endScreenShown || TerminateRequested ||
+           (options.UntilYear > 0 && CurrentYear >= options.UntilYear);
+}
+
+std::string ShotPath(const TUiPlayOptions& options, const std::string& name)
+{
+    return options.ShotsDir + "/" + name + ".png";
+}
+
+// The settings that differ, as " name=screens/headless".
+std::string SettingsDifferences(const TNewGameSettings& screens, const TNewGameSettings& headless)
+{
+    std::string differences;
+    auto compare = [&differences](const char* name, const auto& a, const auto& b) {
+        if (a == b)
+            return;
+        std::ostringstream line;
+        line << " " << name << "=" << a << "/" << b;
+        differences += line.str();
+    };
+    compare("PlayerName", screens.PlayerName, headless.PlayerName);
+    compare("CompanyName", screens.CompanyName, headless.CompanyName);
+    compare("GameLevel", screens.GameLevel, headless.GameLevel);
+    compare("CompanyValue", screens.CompanyValue, headless.CompanyValue);
+    compare("StartYear", screens.StartYear, headless.StartYear);
+    compare("Location", screens.Location, headless.Location);
+    compare("StartupPoints", screens.StartupPoints, headless.StartupPoints);
+    compare("StartWithPublisher", screens.StartWithPublisher, headless.StartWithPublisher);
+    compare("BoardMeeting", screens.BoardMeeting, headless.BoardMeeting);
+    compare("StartWithWarehouse", screens.StartWithWarehouse, headless.StartWithWarehouse);
+    compare("StartWithFactory", screens.StartWithFactory, headless.StartWithFactory);
+    compare("StartWithResearchCenter", screens.StartWithResearchCenter,
+            headless.StartWithResearchCenter);
+    compare("StartWithPeripheralsFactory", screens.StartWithPeripheralsFactory,
+            headless.StartWithPeripheralsFactory);
+    return differences;
+}
+
+} // namespace
+
+int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear)
+{
+    const int32_t last = untilYear > 0 ? untilYear : endYear;
+    return startYear + (last - startYear) / 2;
+}
+
+TNewGameSettings UiPlaySettings(int32_t startYear)
+{
+    TNewGameSettings settings;
+    settings.PlayerName = PlayedName;
+    settings.CompanyName = PlayedCompany;
+    settings.GameLevel = 2;
+    settings.CompanyValue = CompanyValueOfLevel(settings.GameLevel);
+    settings.StartYear = startYear;
+    settings.Location = 1;
+    // The screen ticks the board meeting when its year changes; the year it
+    // opens on (1980) keeps the box as it opened, unticked.
+    settings.BoardMeeting = startYear != 1980 && BoardMeetingOffered(startYear);
+    settings.StartupPoints = StartScreenView(settings).StartupPoints;
+    return settings;
+}
+
+void CountTheGame(const TWorld& world, TUiPlayResult& result)
+{
+    result.GamesReleased = 0;
+    for (int32_t year = FirstGameYear; year <= LastGameYear; ++year) {
+        const int32_t used = world.ReleaseCount[year];
+        for (int32_t row = 1; row <= used && row <= GameRowsPerYear; ++row) {
+            const TGameEntry& game = world.Games[year][row];
+            result.GamesReleased += !game.Title.Empty() && game.IsPlayerGame && game.Released;
+        }
+    }
+    result.PlatformsReleased = 0;
+    for (const TPlatform& platform : world.Platforms)
+        result.PlatformsReleased += !platform.Name.Empty() && platform.ReleasedByPlayer != 0;
+    result.Employees = PlayerStaffCount(world);
+    result.Cash = world.GameState.Cash;
+}
+
+namespace {
+
+// ---- On the screens ----
+
+class TScreensPlay {
+public:
+    TScreensPlay(const TUiPlayOptions& options, TDesktopSteps& steps)
+        : options_(options), steps_(steps), folders_(options)
+    {
+    }
+
+    TUiPlayResult Run()
+    {
+        const Clock::time_point start = Clock::now();
+        uidriver::ResetFailureCount();
+        SetUp();
+        try {
+            Play();
+        } catch (const std::exception& error) {
+            result_.Error = error.what();
+        }
+        result_.EndScreen = record_.endScreenShown;
+        result_.Score = record_.finalScore;
+        CountTheGame(World(), result_);
+        if (result_.Error.empty() && !options_.SavePath.empty())
+            SaveTo(options_.SavePath);
+        TearDown();
+        result_.DriverFailures = uidriver::FailureCount();
+        result_.Seconds = SecondsSince(start);
+        return result_;
+    }
+
+private:
+    void SetUp()
+    {
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        MusicOn = 0;
+        PlayTimeFolder = folders_.playTime;
+        SetInstantWaits(true);
+        CreateAllForms();
+        DBForm->ProgramDir = folders_.data;
+        form_end_screen->ProgramDir = folders_.program;
+        InstallGameUi(&ui_);
+        Form_main->Show();
+        Form_main->move(40, 30);
+        Form_VX2Starter->Show();
+        // Message boxes outside the turn's screens take their first answer;
+        // they are named on stderr, as a player would have read them.
+        SetMessageBoxHook(
+            [](const std::string&, const std::string& title, const std::string& text) {
+                std::fprintf(stderr, "vx-ui-play: message box %s: %s\n", title.c_str(),
+                             text.c_str());
+                return true;
+            });
+    }
+
+    void TearDown()
+    {
+        uidriver::ClearModalActions();
+        SetMessageBoxHook(nullptr);
+        InstallGameUi(nullptr);
+        DestroyAllForms();
+        SetInstantWaits(false);
+        PlayTimeFolder.clear();
+    }
+
+    void Shot(QWidget& widget, const std::string& name)
+    {
+        if (!options_.ShotsDir.empty() && shot_.insert(name).second &&
+            !uidriver::RenderToPng(widget, ShotPath(options_, name)))
+            std::fprintf(stderr, "vx-ui-play: cannot write %s\n",
+                         ShotPath(options_, name).c_str());
+    }
+
+    // The start screen as a player plays it, the skill form answered with
+    // its OK as shown.
+    void StartFromTheStartScreen()
+    {
+        std::filesystem::create_directories(folders_.program + "gfx");
+        std::filesystem::copy_file(AppDir() + "gfx/dykt.his", folders_.program + "gfx/dykt.his",
+                                   std::filesystem::copy_options::overwrite_existing);
+        TNewGameSettings started;
+        Form_VX2Starter->OnStartNewGame = [&started](const TNewGameSettings& chosen, bool tutor) {
+            started = chosen;
+            return StartNewGameOnScreens(chosen, tutor);
+        };
+        std::string askedBy;
+        uidriver::WhenModal([this, &askedBy](TForm& form) {
+            Shot(form, form.objectName().toStdString());
+            askedBy = form.objectName().toStdString();
+            if (&form == form_player_bonus)
+                uidriver::Click(form, "BMPButton1");
+            else
+                form.Close();
+        });
+        TForm& screen = *Form_VX2Starter;
+        const int32_t year = options_.StartYear;
+        const char* yearLabel = year == 1980   ? "Label21"
+                                : year == 1985 ? "Label22"
+                                : year == 1990 ? "Label23"
+                                               : "Label24";
+        bool played = false;
+        InProgramFolder(folders_, [&] {
+            played = uidriver::Click(screen, "BMPButton3") &&
+                     uidriver::Type(screen, "Edit2", PlayedName) &&
+                     uidriver::Type(screen, "Edit1", PlayedCompany) &&
+                     uidriver::Click(screen, yearLabel) &&
+                     uidriver::Choose(screen, "ComboBox1", FirstLocation(screen));
+            Shot(screen, "Form_VX2Starter");
+            played = played && uidriver::Click(screen, "BMPButton5");
+        });
+        if (askedBy != "form_player_bonus")
+            throw std::runtime_error("the start asked with \"" + askedBy +
+                                     "\" where the skill form was expected");
+        if (!played || Form_VX2Starter->isVisible())
+            throw std::runtime_error(played ? "the start screen stayed open"
+                                            : "the start screen could not be played");
+        const std::string differences = SettingsDifferences(started, UiPlaySettings(year));
+        if (!differences.empty())
+            throw std::runtime_error("the start screen chose other settings than the headless "
+                                     "game starts with:" +
+                                     differences);
+    }
+
+    // The first location of the list, as the screen words it.
+    static std::string FirstLocation(TForm& screen)
+    {
+        auto* combo = dynamic_cast<QComboBox*>(uidriver::FindControlOf(screen, "ComboBox1"));
+        // The list's first line is its heading ("Location  Tax (VAT)").
+        if (!combo || combo->count() < 2)
+            throw std::runtime_error("the start screen lists no location");
+        return combo->itemText(1).toStdString();
+    }
+
+    // "Save game" on the options panel, then the game loaded back from the
+    // start screen's "Load" with the saved game chosen in the load dialog.
+    void SaveAndLoadBack()
+    {
+        InProgramFolder(folders_, [&] {
+            if (!uidriver::Click(*Form_main, "BMPButton1") ||
+                !uidriver::Click(*Form_main, "BMP_SAVEgame"))
+                throw std::runtime_error("the options panel did not save the game");
+        });
+        if (!FileExists(folders_.SaveFolder() + SaveGameName))
+            throw std::runtime_error("no saved game " + SaveGameName);
+        Form_load_game->SaveFolder = folders_.SaveFolder();
+        Form_VX2Starter->OnLoadGame = LoadGameOnScreens;
+        InProgramFolder(folders_, [] { Form_VX2Starter->Show(); });
+        uidriver::WhenModal([this](TForm& form) {
+            Shot(form, form.objectName().toStdString());
+            uidriver::Click(form, "BMPButton7");
+            // A refused save leaves the dialog open for another choice.
+            if (form.isVisible())
+                uidriver::Click(form, "BMPButton1");
+        });
+        const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+        if (!uidriver::Click(*Form_VX2Starter, "BMPButton2") || Form_VX2Starter->isVisible())
+            throw std::runtime_error("the start screen did not load the saved game");
+        if (WeekCount(CurrentYear, CurrentWeek) != before + 1)
+            throw std::runtime_error("the loaded game is not one turn after the save");
+        result_.Saved = true;
+    }
+
+    void AnswerTheTurnsScreens()
+    {
+        uidriver::WhenAnyModal([this](TForm& form) {
+            Shot(form, form.objectName().toStdString());
+            AnswerTurnScreen(form, record_);
+        });
+    }
+
+    void Play()
+    {
+        SetRandomSeed(options_.Seed);
+        StartFromTheStartScreen();
+        uidriver::ClearModalActions();
+        AnswerTheTurnsScreens();
+        // Saved after a week at least: a game saved before its first turn
+        // holds no saved week, and the load refuses it.
+        const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
+        int32_t shotYear = 0;
+        while (!ShouldStop(options_, record_)) {
+            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
+                SaveAndLoadBack();
+                continue;
+            }
+            if (CurrentYear != shotYear) {
+                shotYear = CurrentYear;
+                Shot(*Form_main, "desktop_" + std::to_string(CurrentYear));
+            }
+            steps_.OnScreens(*Form_main, record_);
+            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            if (!uidriver::Click(*Form_main, "URLtransparantLabel19"))
+                throw std::runtime_error("Next Week could not be pressed");
+            ++result_.Weeks;
+            if (!TerminateRequested && !record_.endScreenShown &&
+                WeekCount(CurrentYear, CurrentWeek) != before + 1)
+                throw std::runtime_error("Next Week did not play one week");
+        }
+    }
+
+    void SaveTo(const std::string& path)
+    {
+        const std::filesystem::path file(path);
+        const std::string folder =
+            file.has_parent_path() ? file.parent_path().string() : std::string(".");
+        SaveGame(World(), InboxGrid(), folder, file.filename().string());
+    }
+
+    const TUiPlayOptions& options_;
+    TDesktopSteps& steps_;
+    TPlayFolders folders_;
+    QtGameUi ui_;
+    TPlayRecord record_;
+    TUiPlayResult result_;
+    std::set<std::string> shot_;
+};
+
+// ---- Headless ----
+
+class THeadlessPlay {
+public:
+    THeadlessPlay(const TUiPlayOptions& options, TDesktopSteps& steps)
+        : options_(options), steps_(steps), folders_(options), player_(record_)
+    {
+        player_.programDir = folders_.program;
+    }
+
+    TUiPlayResult Run()
+    {
+        const Clock::time_point start = Clock::now();
+        try {
+            Play();
+        } catch (const std::exception& error) {
+            result_.Error = error.what();
+        }
+        result_.EndScreen = record_.endScreenShown;
+        result_.Score = record_.finalScore;
+        CountTheGame(World(), result_);
+        if (result_.Error.empty() && !options_.SavePath.empty()) {
+            const std::filesystem::path file(options_.SavePath);
+            SaveGame(World(), InboxGrid(),
+                     file.has_parent_path() ? file.parent_path().string() : std::string("."),
+                     file.filename().string());
+        }
+        InstallGameUi(nullptr);
+        PlayTimeFolder.clear();
+        result_.Seconds = SecondsSince(start);
+        return result_;
+    }
+
+private:
+    TGameSetupHooks Hooks() const
+    {
+        TGameSetupHooks hooks;
+        hooks.BuildDatabase = [this] {
+            TDatabaseBuildRequest request;
+            request.ProgramDir = folders_.data;
+            InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+                                World().DatabaseGamesPerYear);
+        };
+        hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
+            NewGameStartYear = startYear;
+            InitGameData(world, GameDatabase(), startYear);
+        };
+        return hooks;
+    }
+
+    // The options panel's "Save game" and the start screen's load, as
+    // commands.
+    void SaveAndLoadBack()
+    {
+        TCommandResult saved;
+        InProgramFolder(folders_, [&] { saved = SaveGameNow(World(), InboxGrid()); });
+        if (!saved.Ok)
+            throw std::runtime_error(saved.Caption + ": " + saved.Text);
+        const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+        if (!LoadGame(World(), folders_.SaveFolder(), SaveGameName, {}, Hooks()))
+            throw std::runtime_error("the saved game did not load");
+        if (WeekCount(CurrentYear, CurrentWeek) != before + 1)
+            throw std::runtime_error("the loaded game is not one turn after the save");
+        result_.Saved = true;
+    }
+
+    void Play()
+    {
+        ResetProgramRun();
+        World().Reset();
+        ResetInbox();
+        MusicOn = 0;
+        SetRandomSeed(options_.Seed);
+        PlayTimeFolder = folders_.playTime;
+        InstallGameUi(&player_);
+        if (!StartNewGame(World(), UiPlaySettings(options_.StartYear), Hooks()))
+            throw std::runtime_error("the new game could not start");
+        const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
+        TWorld& world = World();
+        while (!ShouldStop(options_, record_)) {
+            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
+                SaveAndLoadBack();
+                continue;
+            }
+            steps_.Headless(world, player_);
+            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
+            ++result_.Weeks;
+            if (!TerminateRequested && !record_.endScreenShown &&
+                WeekCount(CurrentYear, CurrentWeek) != before + 1)
+                throw std::runtime_error("a turn did not play one week");
+        }
+    }
+
+    const TUiPlayOptions& options_;
+    TDesktopSteps& steps_;
+    TPlayFolders folders_;
+    TPlayRecord record_;
+    TRulesPlayerUi player_;
+    TUiPlayResult result_;
+};
+
+} // namespace
+
+TUiPlayResult PlayOnScreens(const TUiPlayOptions& options, TDesktopSteps& steps)
+{
+    TScreensPlay play(options, steps);
+    return play.Run();
+}
+
+TUiPlayResult PlayHeadless(const TUiPlayOptions& options, TDesktopSteps& steps)
+{
+    THeadlessPlay play(options, steps);
+    return play.Run();
+}

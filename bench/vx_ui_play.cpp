@@ -1,0 +1,129 @@
+// vx-ui-play: plays a whole game through the real screens offscreen, by the
+// controls' names as a player clicks them, or with --headless the same game
+// through the core with no screen. Both answer the turn's screens alike and
+// save and load the game half way, so they end with the same saved game.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "imaging/widgets/imaging_platform.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "ui_play/ui_play.h"
+
+namespace {
+
+void PrintHelp()
+{
+    std::printf(
+        "usage: vx-ui-play --seed S [--start-year Y] [--until-year Z] [--save FILE]\n"
+        "                  [--shots DIR] [--data-dir DIR] [--headless]\n"
+        "\n"
+        "Starts a game from the start screen (year Y: 1980, 1985, 1990 or 1995; default\n"
+        "1980) with seed S and presses Next Week until year Z begins or the game ends,\n"
+        "answering the screens each turn opens. Half way the game is saved from the\n"
+        "options panel and loaded back from the start screen. --headless plays the same\n"
+        "game through the core. --save FILE saves the game at the end; --shots DIR writes\n"
+        "a PNG of each screen the first time it shows and of the desktop once a year.\n"
+        "data.zip is read from DIR (default the program folder).\n"
+        "\n"
+        "Output, last line:\n"
+        "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
+        "  end_screen=0/1 seconds=S\n"
+        "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
+        "stopped on a fault, 1 on bad arguments.\n");
+}
+
+bool ParseInt(const char* text, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool ParseArguments(int argc, char** argv, TUiPlayOptions& options)
+{
+    bool haveSeed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--headless") {
+            options.Headless = true;
+        } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
+            options.Seed = static_cast<uint64_t>(number);
+            haveSeed = true;
+            ++i;
+        } else if (arg == "--start-year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
+            options.StartYear = static_cast<int32_t>(number);
+            ++i;
+        } else if (arg == "--until-year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   number >= 1980 && number <= 2030) {
+            options.UntilYear = static_cast<int32_t>(number);
+            ++i;
+        } else if (arg == "--save" && hasValue) {
+            options.SavePath = argv[++i];
+        } else if (arg == "--shots" && hasValue) {
+            options.ShotsDir = argv[++i];
+        } else if (arg == "--data-dir" && hasValue) {
+            options.DataDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "vx-ui-play: bad argument '%s' (see --help)\n", arg.c_str());
+            return false;
+        }
+    }
+    if (!haveSeed) {
+        std::fprintf(stderr, "vx-ui-play: --seed is needed\n");
+        return false;
+    }
+    if (options.UntilYear > 0 && options.UntilYear <= options.StartYear) {
+        std::fprintf(stderr, "vx-ui-play: --until-year must come after the start year\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            PrintHelp();
+            return 0;
+        }
+    TUiPlayOptions options;
+    if (!ParseArguments(argc, argv, options))
+        return 1;
+
+    TDesktopSteps steps;
+    TUiPlayResult result;
+    if (options.Headless) {
+        QCoreApplication application(argc, argv);
+        result = PlayHeadless(options, steps);
+    } else {
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        TApplication application(argc, argv);
+        InstallImagingPlatform();
+        // The first form made is the main window, whose closing would end
+        // the program; a form of the player's own takes that place.
+        TForm host("UiPlayHost", "");
+        result = PlayOnScreens(options, steps);
+    }
+    if (!result.Error.empty())
+        std::fprintf(stderr, "vx-ui-play: %s\n", result.Error.c_str());
+    if (result.DriverFailures > 0)
+        std::fprintf(stderr, "vx-ui-play: %d control(s) could not be used\n",
+                     result.DriverFailures);
+    std::printf("weeks=%lld games_released=%d platforms_released=%d employees=%d cash=%lld "
+                "score=%lld end_screen=%d seconds=%.3f\n",
+                static_cast<long long>(result.Weeks), result.GamesReleased,
+                result.PlatformsReleased, result.Employees, static_cast<long long>(result.Cash),
+                static_cast<long long>(result.Score), result.EndScreen ? 1 : 0, result.Seconds);
+    return result.Error.empty() && result.DriverFailures == 0 ? 0 : 2;
+}

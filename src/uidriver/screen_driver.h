@@ -1,0 +1,65 @@
+#pragma once
+// Drives screens the way a player does, by form and control objectName:
+// clicks, typing, choosing from lists and ticking boxes. A name the form
+// lacks, or a control a player could not use (hidden, disabled, of a kind
+// that takes no such input), is reported through the failure handler with
+// the form and control named, and the call returns false.
+//
+// Modal forms are answered through TForm's modal hook: WhenModal queues an
+// action that runs with the next modal form once its loop is running, so a
+// caller needs no timers. A modal form that opens with no queued action is
+// reported and closed, so a driver never hangs on it.
+
+#include <functional>
+#include <string>
+
+class QPoint;
+class QWidget;
+class TForm;
+
+namespace uidriver {
+
+// Receives the text of every failure. The default writes it to stderr.
+using FailureHandler = std::function<void(const std::string& message)>;
+// Installs the handler (an empty one restores the default) and returns the
+// previous one.
+FailureHandler SetFailureHandler(FailureHandler handler);
+// Failures reported since the count was last reset.
+int FailureCount();
+void ResetFailureCount();
+
+// Finds a control of the form by objectName; a failure when missing.
+QWidget* FindControlOf(TForm& form, const std::string& control);
+// Whether the control exists and shows, without reporting anything.
+bool IsShown(TForm& form, const std::string& control);
+bool IsEnabled(TForm& form, const std::string& control);
+
+// Presses a button or clicks a clickable label or picture.
+bool Click(TForm& form, const std::string& control);
+// A mouse click at a point of the control (a part of a spin button, say).
+bool ClickAt(TForm& form, const std::string& control, const QPoint& point);
+// Replaces the text of an edit, memo or editable combo box as typed keys do.
+bool Type(TForm& form, const std::string& control, const std::string& text);
+// Picks the item with this text in a combo box or list box (or a control
+// with an invokable ChooseItem(QString) returning bool).
+bool Choose(TForm& form, const std::string& control, const std::string& item);
+// Ticks or clears a check box (or any checkable button, or a control with
+// a "checked" property and an invokable ClickBox()).
+bool Check(TForm& form, const std::string& control, bool checked);
+
+// Runs the action with the next form shown modally, once its loop is
+// running. Actions run in the order queued, one per modal form.
+void WhenModal(std::function<void(TForm&)> action);
+// Runs the action with every modal form no queued action answers, until
+// the actions are cleared (the screens a turn may open, however many).
+void WhenAnyModal(std::function<void(TForm&)> action);
+// The actions queued and not yet run.
+int PendingModalActions();
+// Drops the actions not yet run and removes the modal hook.
+void ClearModalActions();
+
+// Writes what the widget shows as a PNG file; false when it cannot be
+// written.
+bool RenderToPng(QWidget& widget, const std::string& path);
+
+} // namespace uidriver

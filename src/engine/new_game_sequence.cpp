@@ -171,6 +171,10 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     if (hooks.WorldReady)
         hooks.WorldReady();
     world.GameState.Cash = startCash;
+    // The record holds the clock from the start, so a game saved before its
+    // first turn loads back at its first week.
+    world.GameState.SavedYear = CurrentYear;
+    world.GameState.SavedWeek = static_cast<uint8_t>(CurrentWeek);
     RestartCashFlowFigures(world, true);
     ResetInbox();
     RefreshDesktop();

@@ -184,6 +184,22 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     EXPECT_EQ(ui.Count("BreakingNews"), 0);
 }
 
+TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    EXPECT_EQ(S().SavedYear, 1980);
+    EXPECT_EQ(S().SavedWeek, 1);
+    SaveGame(W(), InboxGrid(), temp.path(), "early.sav");
+
+    W().Reset();
+    ResetInbox();
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, hooks));
+    EXPECT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(CurrentWeek, 2); // the first week and the load's turn
+}
+
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");

@@ -102,11 +102,9 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
     EmployeeTaskText(world, c, task);
     const std::string text = "Your employee " + person.Name.Str() + " got a new job offer" +
                              "\r\n" + "They offer him a monthly salary of " +
-                             std::to_string(raised(5)) + "$. " + "\r\n" +
-                             task + "\r\n" +
+                             std::to_string(raised(5)) + "$. " + "\r\n" + task + "\r\n" +
                              "You can keep the employee by offering a monthly salary of " +
-                             std::to_string(raised(raise)) + "$." +
-                             "\r\n" + " Keep employee ?";
+                             std::to_string(raised(raise)) + "$." + "\r\n" + " Keep employee ?";
     if (ShowBox("Job offer", text, true, true)) {
         person.Wage = raised(raise);
         return false;

@@ -41,6 +41,16 @@ constexpr long long MaxDebtWeeks = 100;
 
 constexpr long long Int32Max = 2147483647LL;
 
+// A platform's score, popularity, appeal and tech level move by a few points
+// a week (the tech level sinks below zero on old platforms); the market
+// multiplies them together in 64 bits, which this bound keeps far from its
+// limits.
+constexpr long long MaxPlatformFigure = 1000000;
+
+// A platform's price and unit cost: the weekly price moves add and subtract
+// small amounts in 32 bits.
+constexpr long long MaxPlatformPrice = 1000000000;
+
 std::string Indexed(const char* table, long long index)
 {
     return std::string(table) + "[" + std::to_string(index) + "]";
@@ -96,8 +106,7 @@ void CheckGameEntry(RecordChecker& check, const TGameEntry& game, bool tableRow,
     check.Range(game.Genre, 0, MaxGenres, [&] { return name() + ".Genre"; });
     check.Range(game.ReleaseYear, 0, YearLimit, [&] { return name() + ".ReleaseYear"; });
     if (tableRow && game.ReleaseWeek != UnscheduledWeek)
-        check.Range(game.ReleaseWeek, 0, LastReleaseWeek,
-                    [&] { return name() + ".ReleaseWeek"; });
+        check.Range(game.ReleaseWeek, 0, LastReleaseWeek, [&] { return name() + ".ReleaseWeek"; });
 }
 
 template <typename NameFn>
@@ -115,6 +124,20 @@ void CheckPlatform(RecordChecker& check, const TPlatform& platform, NameFn name)
     for (int d = 1; d <= 10; ++d)
         check.Range(platform.PublisherDeals[d].Company, 0, MaxCompanies,
                     [&] { return name() + Indexed(".PublisherDeals", d) + ".Company"; });
+    if (platform.Name.Empty())
+        return; // the market passes over a free slot
+    check.Range(platform.MarketRank, 0, MaxPlatforms, [&] { return name() + ".MarketRank"; });
+    check.Range(platform.Score, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Score"; });
+    check.Range(platform.Popularity, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Popularity"; });
+    check.Range(platform.Appeal, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Appeal"; });
+    check.Range(platform.TechLevel, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".TechLevel"; });
+    check.Range(platform.Price, 0, MaxPlatformPrice, [&] { return name() + ".Price"; });
+    check.Range(platform.UnitCost, -MaxPlatformPrice, MaxPlatformPrice,
+                [&] { return name() + ".UnitCost"; });
 }
 
 template <typename NameFn>

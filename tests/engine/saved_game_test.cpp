@@ -70,6 +70,12 @@ void FixPlatform(TPlatform& platform)
     Wrap(platform.ReleaseWeek, 0, 52);
     for (TPublisherDeal& deal : platform.PublisherDeals)
         Wrap(deal.Company, 0, MaxCompanies);
+    Wrap(platform.MarketRank, 0, MaxPlatforms);
+    for (int32_t* figure :
+         {&platform.Score, &platform.Popularity, &platform.Appeal, &platform.TechLevel})
+        Wrap(*figure, -1000000, 1000000);
+    Wrap(platform.Price, 0, 1000000000);
+    Wrap(platform.UnitCost, -1000000000, 1000000000);
 }
 
 // Brings exactly the values that loading checks into their ranges; every
@@ -564,11 +570,9 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
         {"game released after the parked year",
          [](TSaveGame& r) { UsedRow(r, 2001, 2500).ReleaseYear = 3001; },
          "Games[2001][2500].ReleaseYear is 3001, not 0..3000"},
-        {"game released in week 56",
-         [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 56; },
+        {"game released in week 56", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 56; },
          "Games[1985][1].ReleaseWeek is 56, not 0..55"},
-        {"game released in week 255",
-         [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 255; },
+        {"game released in week 255", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 255; },
          "Games[1985][1].ReleaseWeek is 255, not 0..55"},
         {"free row keeps any week",
          [](TSaveGame& r) {
@@ -577,8 +581,8 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
              r.Games[1985][2].ReleaseYear = -7;
          },
          ""},
-        {"a week after a platform's launch week", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 55; },
-         ""},
+        {"a week after a platform's launch week",
+         [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 55; }, ""},
         {"unscheduled game", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 99; }, ""},
         {"parked game", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseYear = 2999; }, ""},
         {"project game keeps a deal row in its week",
@@ -611,7 +615,8 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
         {"company stake in the player over 100",
          [](TSaveGame& r) { r.Companies[500].StakeInPlayer = 105; },
          "Companies[500].StakeInPlayer is 105, not 0..100"},
-        {"player stake in a company over 100", [](TSaveGame& r) { r.Companies[2].PlayerStake = 2147483647; },
+        {"player stake in a company over 100",
+         [](TSaveGame& r) { r.Companies[2].PlayerStake = 2147483647; },
          "Companies[2].PlayerStake is 2147483647, not 0..100"},
         {"company first year negative", [](TSaveGame& r) { r.Companies[2].FirstYear = -1977; },
          "Companies[2].FirstYear is -1977, not 0..3000"},
@@ -628,6 +633,43 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
         {"player cash far above", [](TSaveGame& r) { r.GameState.Cash = 1000000000001LL; },
          "TGameState.Cash is 1000000000001, not -1000000000000..1000000000000"},
         {"player cash at the low bound", [](TSaveGame& r) { r.GameState.Cash = -1000000000000LL; },
+         ""},
+        {"platform rank beyond the platforms",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].MarketRank = 501;
+         },
+         "Platforms[4].MarketRank is 501, not 0..500"},
+        {"platform appeal that overflows the market's product",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].Appeal = INT32_MAX;
+         },
+         "Platforms[4].Appeal is 2147483647, not -1000000..1000000"},
+        {"platform tech level at the bottom",
+         [](TSaveGame& r) {
+             r.Platforms[500].Name.Assign("Edited");
+             r.Platforms[500].TechLevel = INT32_MIN;
+         },
+         "Platforms[500].TechLevel is -2147483648, not -1000000..1000000"},
+        {"negative platform price",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].Price = -1;
+         },
+         "Platforms[4].Price is -1, not 0..1000000000"},
+        {"project platform score",
+         [](TSaveGame& r) {
+             r.Projects[3].Platform.Name.Assign("Design");
+             r.Projects[3].Platform.Score = -1000001;
+         },
+         "Projects[3].Platform.Score is -1000001, not -1000000..1000000"},
+        {"free platform slot keeps any figures",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("");
+             r.Platforms[4].Appeal = INT32_MAX;
+             r.Platforms[4].Price = INT32_MIN;
+         },
          ""},
         {"negative loan", [](TSaveGame& r) { r.GameState.Loan = -1; },
          "TGameState.Loan is -1, not 0..2147483647"},

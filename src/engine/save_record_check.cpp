@@ -51,6 +51,10 @@ constexpr long long MaxPlatformFigure = 1000000;
 // small amounts in 32 bits.
 constexpr long long MaxPlatformPrice = 1000000000;
 
+// Study points left and their total: a course sets a few thousand and each
+// week takes off at most a few hundred, in 32 bits.
+constexpr long long MaxStudyPoints = 1000000;
+
 std::string Indexed(const char* table, long long index)
 {
     return std::string(table) + "[" + std::to_string(index) + "]";
@@ -179,6 +183,10 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
         check.Range(person.MarketYear, 0, YearLimit, [&] { return name("MarketYear"); });
         check.Range(person.HireYear, 0, YearLimit, [&] { return name("HireYear"); });
         check.Range(person.HireWeek, 0, 52, [&] { return name("HireWeek"); });
+        check.Range(person.StudyPoints, -MaxStudyPoints, MaxStudyPoints,
+                    [&] { return name("StudyPoints"); });
+        check.Range(person.StudyPointsTotal, -MaxStudyPoints, MaxStudyPoints,
+                    [&] { return name("StudyPointsTotal"); });
     }
     for (int i = 1; i <= MaxCompanies && check.Ok(); ++i) {
         const TCompany& company = record.Companies[i];
@@ -278,6 +286,8 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
         auto teamName = [&] { return name("Teams") + Indexed("", t); };
         check.Text(team.Name, [&] { return teamName() + ".Name"; });
         check.Range(team.Task, 0, MaxProjects, [&] { return teamName() + ".Task"; });
+        // The share of the week spent studying scales each student's progress.
+        check.Range(team.StudyTime, 0, 100, [&] { return teamName() + ".StudyTime"; });
         for (int m = 1; m <= TeamMemberCount; ++m)
             check.Range(team.Members[m], 0, MaxEmployees,
                         [&] { return teamName() + Indexed(".Members", m); });

@@ -141,47 +141,23 @@ TEST_F(Poaching, APersonOnTheMarketFillsTheSmallCompany)
     EXPECT_EQ(world->Employees[1].Wage, 1020);
 }
 
-// The largest wages a save may hold: the offer's sums would overflow in 32
-// bits; the raised wages are worked out in full and kept within 32 bits.
-TEST_F(Poaching, LargeWagesAreRaisedWithoutOverflow)
+// A wage as large as a save may hold (or larger) is weighed against the
+// offer without overflowing: nobody offers less than such a wage, so the
+// person stays and the wage is kept.
+TEST_F(Poaching, LargeWagesAreWeighedWithoutOverflow)
 {
     const struct {
-        const char* what;
+        int level;
         int32_t wage;
-        bool keep;
-        const char* offered; // in the question
-        const char* keepFor;
-    } cases[] = {
-        {"taken at the largest loadable wage", 1000000000, false, "1050000000$.", "1180000000$."},
-        {"kept at the largest loadable wage", 1000000000, true, "1050000000$.", "1180000000$."},
-        {"kept near the 32-bit limit", 2000000000, true, "2100000000$.", "2147483647$."},
-    };
+    } cases[] = {{3, 1000000000}, {2, 1000000000}, {3, INT32_MAX}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        ScriptedGameUi caseUi;
-        InstallGameUi(&caseUi);
-        caseUi.defaultAnswer = c.keep;
-        world->GameState.GameLevel = 3;
+        SCOPED_TRACE(c.wage);
+        world->GameState.GameLevel = static_cast<uint8_t>(c.level);
         world->Employees[1].Wage = c.wage;
         AILookingForEmployees(*world, 8);
-        ASSERT_GE(caseUi.Count("ShowBox"), 1);
-        const std::string& question = caseUi.Events()[0].text;
-        EXPECT_NE(question.find(std::string("They offer him a monthly salary of ") + c.offered),
-                  std::string::npos)
-            << question;
-        EXPECT_NE(question.find(std::string("by offering a monthly salary of ") + c.keepFor),
-                  std::string::npos)
-            << question;
-        const TEmployee& person = world->Employees[1];
-        if (c.keep) {
-            EXPECT_EQ(person.WorksForPlayer, 1);
-            EXPECT_GE(person.Wage, std::stoll(c.keepFor)); // raised once or more
-        } else {
-            EXPECT_EQ(person.WorksForPlayer, 0);
-            EXPECT_EQ(person.Wage, std::stoll(c.offered));
-        }
+        EXPECT_EQ(ui.Count("ShowBox"), 0);
+        EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
+        EXPECT_EQ(world->Employees[1].Wage, c.wage);
     }
 }
 

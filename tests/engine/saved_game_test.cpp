@@ -107,6 +107,8 @@ void MakeLoadable(TWorld& world)
         Wrap(person.MarketYear, 0, 3000);
         Wrap(person.HireYear, 0, 3000);
         Wrap(person.HireWeek, 0, 52);
+        Wrap(person.StudyPoints, -1000000, 1000000);
+        Wrap(person.StudyPointsTotal, -1000000, 1000000);
     }
     for (TCompany& company : world.Companies) {
         FixText(company.Name);
@@ -171,6 +173,7 @@ void MakeLoadable(TWorld& world)
     for (TTeam& team : state.Teams) {
         FixText(team.Name);
         Wrap(team.Task, 0, MaxProjects);
+        Wrap(team.StudyTime, 0, 100);
         for (int32_t& member : team.Members)
             Wrap(member, 0, MaxEmployees);
     }
@@ -608,6 +611,11 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
          "Employees[1].HireYear is 2147483647, not 0..3000"},
         {"hire week 53", [](TSaveGame& r) { r.Employees[1].HireWeek = 53; },
          "Employees[1].HireWeek is 53, not 0..52"},
+        {"study points at the bottom", [](TSaveGame& r) { r.Employees[7].StudyPoints = INT32_MIN; },
+         "Employees[7].StudyPoints is -2147483648, not -1000000..1000000"},
+        {"team studying more than the whole week",
+         [](TSaveGame& r) { r.GameState.Teams[20].StudyTime = 101; },
+         "TGameState.Teams[20].StudyTime is 101, not 0..100"},
         {"company games below zero", [](TSaveGame& r) { r.Companies[9].GameCount = INT32_MIN; },
          "Companies[9].GameCount is -2147483648, not 0..1000000"},
         {"negative company debt", [](TSaveGame& r) { r.Companies[9].Debt = -5; },
@@ -686,9 +694,9 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
         SCOPED_TRACE(c.name);
         SaveGame(*source, SampleInbox(), dir.path(), SaveName);
         EditRecord(recordPath, c.edit);
-        ASSERT_TRUE(VerifySavedGame(dir.path(), SaveName).ok); // the CRC matches
-        auto target = std::make_unique<TWorld>(*snapshot);
         const std::string expected = c.problem;
+        EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).ok, expected.empty());
+        auto target = std::make_unique<TWorld>(*snapshot);
         try {
             LoadSavedGame(*target, dir.path(), SaveName);
             EXPECT_EQ(expected, "") << "the edited file was loaded";

@@ -99,6 +99,7 @@ private:
 
 // The record checks take the record's name as a function, so that the
 // name is built only for a value that fails.
+
 // A project's copy of its game keeps other values in the week field (the
 // row of a deal's game), so the week is checked only in the table's rows.
 template <typename NameFn>

@@ -5,6 +5,7 @@
 #include "engine/game_database.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/project.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
@@ -88,24 +89,27 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
     TEmployee& person = world.Employees[c];
     const int32_t level = world.GameState.GameLevel;
     const int32_t raise = 6 * level;
+    // Wages are raised in 64 bits and kept within 32 on the way back, so a
+    // large wage cannot overflow; smaller wages give the same figures.
+    const auto raised = [&](int32_t percent) {
+        return Clamp32(int64_t{person.Wage} + int64_t{person.Wage} * percent / 100);
+    };
     const bool tempting =
-        person.Wage * 30 * level / 100 + ComputeAskingWage(world, c) > person.Wage;
+        int64_t{person.Wage} * 30 * level / 100 + ComputeAskingWage(world, c) > person.Wage;
     if (!tempting || IsTeamLeader(world, c) || person.Profession == Publisher || CatchUpMode)
         return false;
     std::string task;
     EmployeeTaskText(world, c, task);
     const std::string text = "Your employee " + person.Name.Str() + " got a new job offer" +
                              "\r\n" + "They offer him a monthly salary of " +
-                             std::to_string(person.Wage + person.Wage * 5 / 100) + "$. " + "\r\n" +
-                             task + "\r\n" +
+                             std::to_string(raised(5)) + "$. " + "\r\n" + task + "\r\n" +
                              "You can keep the employee by offering a monthly salary of " +
-                             std::to_string(person.Wage + person.Wage * raise / 100) + "$." +
-                             "\r\n" + " Keep employee ?";
+                             std::to_string(raised(raise)) + "$." + "\r\n" + " Keep employee ?";
     if (ShowBox("Job offer", text, true, true)) {
-        person.Wage += person.Wage * raise / 100;
+        person.Wage = raised(raise);
         return false;
     }
-    person.Wage += person.Wage * 5 / 100;
+    person.Wage = raised(5);
     RemoveEmployeeFromTeams(world, c);
     person.WorksForPlayer = 0;
     person.CoolDown = 12;
@@ -120,7 +124,7 @@ void HireFromMarket(TWorld& world, int32_t i, int32_t c)
     TEmployee& person = world.Employees[c];
     if (Random(4 * world.GameState.GameLevel) >= 2)
         return;
-    person.Wage += person.Wage * 2 / 100;
+    person.Wage = Clamp32(int64_t{person.Wage} + int64_t{person.Wage} * 2 / 100);
     person.WorksForPlayer = 0;
     TakeOffStaff(world, person, c);
     person.Employer = i;

@@ -16,6 +16,45 @@ constexpr long long YearLimit = 3000;
 // the sales formulas far from overflowing.
 constexpr long long MaxInterest = 1000;
 
+// A game released on a platform's launch comes out one to three weeks after
+// the platform's week, so a release week may run to 55; 99 marks a game not
+// scheduled.
+constexpr long long LastReleaseWeek = 55;
+constexpr long long UnscheduledWeek = 99;
+
+// A monthly wage: the raises are worked out in 64 bits, and the bound keeps
+// a year of payroll over the whole staff far within the cash's range.
+constexpr long long MaxWage = 1000000000;
+
+// The player's cash is the one 64-bit amount; each week adds and subtracts
+// 32-bit amounts, which from within this bound can never reach its limits.
+// The weekly update caps it at 2,000,000,000 and bankruptcy comes long
+// before the low end.
+constexpr long long CashLimit = 1000000000000LL;
+
+// A company's count of games is compared with the releases counted in the
+// table (at most 54 x 2500) by 32-bit subtraction.
+constexpr long long MaxCompanyGames = 1000000;
+
+// Weeks in debt: the bank takes the company over after 21.
+constexpr long long MaxDebtWeeks = 100;
+
+constexpr long long Int32Max = 2147483647LL;
+
+// A platform's score, popularity, appeal and tech level move by a few points
+// a week (the tech level sinks below zero on old platforms); the market
+// multiplies them together in 64 bits, which this bound keeps far from its
+// limits.
+constexpr long long MaxPlatformFigure = 1000000;
+
+// A platform's price and unit cost: the weekly price moves add and subtract
+// small amounts in 32 bits.
+constexpr long long MaxPlatformPrice = 1000000000;
+
+// Study points left and their total: a course sets a few thousand and each
+// week takes off at most a few hundred, in 32 bits.
+constexpr long long MaxStudyPoints = 1000000;
+
 std::string Indexed(const char* table, long long index)
 {
     return std::string(table) + "[" + std::to_string(index) + "]";
@@ -60,12 +99,19 @@ private:
 
 // The record checks take the record's name as a function, so that the
 // name is built only for a value that fails.
+
+// A project's copy of its game keeps other values in the week field (the
+// row of a deal's game), so the week is checked only in the table's rows.
 template <typename NameFn>
-void CheckGameEntry(RecordChecker& check, const TGameEntry& game, NameFn name)
+void CheckGameEntry(RecordChecker& check, const TGameEntry& game, bool tableRow, NameFn name)
 {
     check.Text(game.Title, [&] { return name() + ".Title"; });
-    if (!game.Title.Empty())
-        check.Range(game.Genre, 0, MaxGenres, [&] { return name() + ".Genre"; });
+    if (game.Title.Empty())
+        return;
+    check.Range(game.Genre, 0, MaxGenres, [&] { return name() + ".Genre"; });
+    check.Range(game.ReleaseYear, 0, YearLimit, [&] { return name() + ".ReleaseYear"; });
+    if (tableRow && game.ReleaseWeek != UnscheduledWeek)
+        check.Range(game.ReleaseWeek, 0, LastReleaseWeek, [&] { return name() + ".ReleaseWeek"; });
 }
 
 template <typename NameFn>
@@ -83,6 +129,20 @@ void CheckPlatform(RecordChecker& check, const TPlatform& platform, NameFn name)
     for (int d = 1; d <= 10; ++d)
         check.Range(platform.PublisherDeals[d].Company, 0, MaxCompanies,
                     [&] { return name() + Indexed(".PublisherDeals", d) + ".Company"; });
+    if (platform.Name.Empty())
+        return; // the market passes over a free slot
+    check.Range(platform.MarketRank, 0, MaxPlatforms, [&] { return name() + ".MarketRank"; });
+    check.Range(platform.Score, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Score"; });
+    check.Range(platform.Popularity, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Popularity"; });
+    check.Range(platform.Appeal, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".Appeal"; });
+    check.Range(platform.TechLevel, -MaxPlatformFigure, MaxPlatformFigure,
+                [&] { return name() + ".TechLevel"; });
+    check.Range(platform.Price, 0, MaxPlatformPrice, [&] { return name() + ".Price"; });
+    check.Range(platform.UnitCost, -MaxPlatformPrice, MaxPlatformPrice,
+                [&] { return name() + ".UnitCost"; });
 }
 
 template <typename NameFn>
@@ -107,7 +167,7 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
         check.Range(record.ReleaseCount[year], 0, GameRowsPerYear,
                     [&] { return Indexed("ReleaseCount", year); });
         for (int row = 1; row <= GameRowsPerYear && check.Ok(); ++row)
-            CheckGameEntry(check, record.Games[year][row],
+            CheckGameEntry(check, record.Games[year][row], true,
                            [&] { return Indexed("Games", year) + Indexed("", row); });
     }
     for (int i = 1; i <= MaxPlatforms && check.Ok(); ++i)
@@ -120,10 +180,29 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
         check.Range(person.Profession, 0, 6, [&] { return name("Profession"); });
         check.Range(person.FavouriteGenre, 0, MaxGenres, [&] { return name("FavouriteGenre"); });
         check.Range(person.Employer, -2147483648LL, MaxCompanies, [&] { return name("Employer"); });
+        check.Range(person.Wage, 0, MaxWage, [&] { return name("Wage"); });
+        check.Range(person.MarketYear, 0, YearLimit, [&] { return name("MarketYear"); });
+        check.Range(person.HireYear, 0, YearLimit, [&] { return name("HireYear"); });
+        check.Range(person.HireWeek, 0, 52, [&] { return name("HireWeek"); });
+        check.Range(person.StudyPoints, -MaxStudyPoints, MaxStudyPoints,
+                    [&] { return name("StudyPoints"); });
+        check.Range(person.StudyPointsTotal, -MaxStudyPoints, MaxStudyPoints,
+                    [&] { return name("StudyPointsTotal"); });
     }
     for (int i = 1; i <= MaxCompanies && check.Ok(); ++i) {
         const TCompany& company = record.Companies[i];
-        check.Text(company.Name, [&] { return Indexed("Companies", i) + ".Name"; });
+        auto name = [&](const char* field) { return Indexed("Companies", i) + "." + field; };
+        check.Text(company.Name, [&] { return name("Name"); });
+        // Cash may be any 32-bit amount (its arithmetic saturates); the
+        // values below are counts, percents and years.
+        check.Range(company.GameCount, 0, MaxCompanyGames, [&] { return name("GameCount"); });
+        check.Range(company.Debt, 0, Int32Max, [&] { return name("Debt"); });
+        check.Range(company.StakeInPlayer, 0, 100, [&] { return name("StakeInPlayer"); });
+        check.Range(company.PlayerStake, 0, 100, [&] { return name("PlayerStake"); });
+        check.Range(company.FirstYear, 0, YearLimit, [&] { return name("FirstYear"); });
+        for (int w = 1; w <= 105; ++w)
+            check.Range(company.SharePrice[w], 0, Int32Max,
+                        [&] { return name("SharePrice") + Indexed("", w); });
         for (int s = 1; s <= 10; ++s)
             check.Range(company.Staff[s], 0, MaxEmployees,
                         [&] { return Indexed("Companies", i) + Indexed(".Staff", s); });
@@ -147,7 +226,7 @@ void CheckProjects(RecordChecker& check, const TSaveGame& record)
         auto name = [&] { return Indexed("Projects", i); };
         check.Text(project.Name, [&] { return name() + ".Name"; });
         check.Text(project.PlatformList, [&] { return name() + ".PlatformList"; });
-        CheckGameEntry(check, project.Game, [&] { return name() + ".Game"; });
+        CheckGameEntry(check, project.Game, false, [&] { return name() + ".Game"; });
         CheckPlatform(check, project.Platform, [&] { return name() + ".Platform"; });
         CheckEngine(check, project.Engine, [&] { return name() + ".Engine"; });
         if (project.Name.Empty())
@@ -182,6 +261,10 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
     check.Range(state.ComputerBoomFrom, 0, YearLimit, [&] { return name("ComputerBoomFrom"); });
     check.Range(state.ComputerBoomTo, 0, YearLimit, [&] { return name("ComputerBoomTo"); });
     check.Range(state.WorldEventYear, 0, YearLimit, [&] { return name("WorldEventYear"); });
+    check.Range(state.Cash, -CashLimit, CashLimit, [&] { return name("Cash"); });
+    check.Range(state.Loan, 0, Int32Max, [&] { return name("Loan"); });
+    check.Range(state.SharesOwned, 0, 100, [&] { return name("SharesOwned"); });
+    check.Range(state.DebtWeeks, 0, MaxDebtWeeks, [&] { return name("DebtWeeks"); });
     for (int r = 1; r <= RegionCount; ++r)
         check.Range(state.RegionTrend[r], 0, 10,
                     [&] { return name("RegionTrend") + Indexed("", r); });
@@ -204,6 +287,8 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
         auto teamName = [&] { return name("Teams") + Indexed("", t); };
         check.Text(team.Name, [&] { return teamName() + ".Name"; });
         check.Range(team.Task, 0, MaxProjects, [&] { return teamName() + ".Task"; });
+        // The share of the week spent studying scales each student's progress.
+        check.Range(team.StudyTime, 0, 100, [&] { return teamName() + ".StudyTime"; });
         for (int m = 1; m <= TeamMemberCount; ++m)
             check.Range(team.Members[m], 0, MaxEmployees,
                         [&] { return teamName() + Indexed(".Members", m); });

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a saved-game record before anything of it reaches the tables: every
-// value that the game indexes a table with or divides by, and the length byte
-// of every text, must lie in its range. Only the parts that loading copies are
+// value that the game indexes a table with or divides by, every year, week,
+// wage and figure whose weekly arithmetic could overflow from an edited
+// value, and the length byte of every text, must lie in its range. Only the parts that loading copies are
 // checked (game rows 1..2500, genres 1..30).
 
 #include <string>

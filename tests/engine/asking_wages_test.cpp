@@ -141,6 +141,36 @@ TEST_F(Poaching, APersonOnTheMarketFillsTheSmallCompany)
     EXPECT_EQ(world->Employees[1].Wage, 1020);
 }
 
+// A wage as large as a save may hold (or larger) is weighed against the
+// offer without overflowing: nobody offers less than such a wage, so the
+// person stays and the wage is kept.
+TEST_F(Poaching, LargeWagesAreWeighedWithoutOverflow)
+{
+    const struct {
+        int level;
+        int32_t wage;
+    } cases[] = {{3, 1000000000}, {2, 1000000000}, {3, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wage);
+        world->GameState.GameLevel = static_cast<uint8_t>(c.level);
+        world->Employees[1].Wage = c.wage;
+        AILookingForEmployees(*world, 8);
+        EXPECT_EQ(ui.Count("ShowBox"), 0);
+        EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
+        EXPECT_EQ(world->Employees[1].Wage, c.wage);
+    }
+}
+
+TEST_F(Poaching, AMarketHireAtTheLimitKeepsItsWage)
+{
+    world->GameState.GameLevel = 1;
+    world->Employees[1].WorksForPlayer = 0;
+    world->Employees[1].Wage = INT32_MAX;
+    AILookingForEmployees(*world, 8);
+    EXPECT_EQ(world->Employees[1].Employer, 1);
+    EXPECT_EQ(world->Employees[1].Wage, INT32_MAX);
+}
+
 TEST_F(WorldFixture, TaskTextNamesTheTeamsTask)
 {
     world->Employees[3].Team = 2;

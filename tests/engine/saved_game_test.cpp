@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,8 @@ void FixGame(TGameEntry& game)
 {
     FixText(game.Title);
     Wrap(game.Genre, 0, MaxGenres);
+    Wrap(game.ReleaseYear, 0, 3000);
+    Wrap(game.ReleaseWeek, 0, 55);
 }
 
 void FixPlatform(TPlatform& platform)
@@ -67,6 +70,12 @@ void FixPlatform(TPlatform& platform)
     Wrap(platform.ReleaseWeek, 0, 52);
     for (TPublisherDeal& deal : platform.PublisherDeals)
         Wrap(deal.Company, 0, MaxCompanies);
+    Wrap(platform.MarketRank, 0, MaxPlatforms);
+    for (int32_t* figure :
+         {&platform.Score, &platform.Popularity, &platform.Appeal, &platform.TechLevel})
+        Wrap(*figure, -1000000, 1000000);
+    Wrap(platform.Price, 0, 1000000000);
+    Wrap(platform.UnitCost, -1000000000, 1000000000);
 }
 
 // Brings exactly the values that loading checks into their ranges; every
@@ -94,11 +103,24 @@ void MakeLoadable(TWorld& world)
         Wrap(person.Profession, 0, 6);
         Wrap(person.FavouriteGenre, 0, MaxGenres);
         Wrap(person.Employer, -5, MaxCompanies);
+        Wrap(person.Wage, 0, 1000000000);
+        Wrap(person.MarketYear, 0, 3000);
+        Wrap(person.HireYear, 0, 3000);
+        Wrap(person.HireWeek, 0, 52);
+        Wrap(person.StudyPoints, -1000000, 1000000);
+        Wrap(person.StudyPointsTotal, -1000000, 1000000);
     }
     for (TCompany& company : world.Companies) {
         FixText(company.Name);
         for (int32_t& staff : company.Staff)
             Wrap(staff, 0, MaxEmployees);
+        Wrap(company.GameCount, 0, 1000000);
+        Wrap(company.Debt, 0, INT32_MAX);
+        Wrap(company.StakeInPlayer, 0, 100);
+        Wrap(company.PlayerStake, 0, 100);
+        Wrap(company.FirstYear, 0, 3000);
+        for (int32_t& price : company.SharePrice)
+            Wrap(price, 0, INT32_MAX);
     }
     for (TGenre& genre : world.Genres) {
         FixText(genre.Name);
@@ -128,6 +150,10 @@ void MakeLoadable(TWorld& world)
     Wrap(state.PressLevel, 0, 4);
     Wrap(state.PublisherLevel, 0, 4);
     Wrap(state.FactoryLevel, 0, 3);
+    state.Cash %= 1000000000000LL;
+    Wrap(state.Loan, 0, INT32_MAX);
+    Wrap(state.SharesOwned, 0, 100);
+    Wrap(state.DebtWeeks, 0, 100);
     for (uint8_t* percent : {&state.ComputerShare, &state.ConsoleShare, &state.HandheldShare,
                              &state.TaxPercent, &state.VatPercent})
         Wrap(*percent, 0, 100);
@@ -147,6 +173,7 @@ void MakeLoadable(TWorld& world)
     for (TTeam& team : state.Teams) {
         FixText(team.Name);
         Wrap(team.Task, 0, MaxProjects);
+        Wrap(team.StudyTime, 0, 100);
         for (int32_t& member : team.Members)
             Wrap(member, 0, MaxEmployees);
     }
@@ -503,6 +530,181 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(FirstDifference(running.get(), snapshot.get(), sizeof(TWorld)), -1);
         EXPECT_EQ(CurrentYear, 1999);
         EXPECT_EQ(CurrentWeek, 33);
+    }
+}
+
+// Rewrites the saved record through its own layout, then the check file, as
+// an editor that knows the format would.
+void EditRecord(const std::string& recordPath, const std::function<void(TSaveGame&)>& edit)
+{
+    auto bytes = ReadBytes(recordPath);
+    ASSERT_EQ(bytes.size(), sizeof(TSaveGame));
+    auto record = std::make_unique<TSaveGame>();
+    std::memcpy(record.get(), bytes.data(), sizeof(TSaveGame));
+    edit(*record);
+    std::memcpy(bytes.data(), record.get(), sizeof(TSaveGame));
+    WriteBytes(recordPath, bytes);
+    RewriteCheckFile(recordPath);
+}
+
+// A game row that is in use, so that its other fields are checked.
+TGameEntry& UsedRow(TSaveGame& record, int year, int row)
+{
+    TGameEntry& game = record.Games[year][row];
+    game.Title.Assign("Edited");
+    return game;
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(TSaveGame&)> edit;
+    const char* problem; // empty: the record loads
+};
+
+// Values an edited record could carry into the weekly arithmetic: each one
+// outside its range is refused by name, and the largest and smallest the
+// game writes itself still load.
+TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
+{
+    const EditCase cases[] = {
+        {"game released in a negative year",
+         [](TSaveGame& r) { UsedRow(r, 1990, 7).ReleaseYear = -1; },
+         "Games[1990][7].ReleaseYear is -1, not 0..3000"},
+        {"game released after the parked year",
+         [](TSaveGame& r) { UsedRow(r, 2001, 2500).ReleaseYear = 3001; },
+         "Games[2001][2500].ReleaseYear is 3001, not 0..3000"},
+        {"game released in week 56", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 56; },
+         "Games[1985][1].ReleaseWeek is 56, not 0..55"},
+        {"game released in week 255", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 255; },
+         "Games[1985][1].ReleaseWeek is 255, not 0..55"},
+        {"free row keeps any week",
+         [](TSaveGame& r) {
+             r.Games[1985][2].Title.Assign("");
+             r.Games[1985][2].ReleaseWeek = 200;
+             r.Games[1985][2].ReleaseYear = -7;
+         },
+         ""},
+        {"a week after a platform's launch week",
+         [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 55; }, ""},
+        {"unscheduled game", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseWeek = 99; }, ""},
+        {"parked game", [](TSaveGame& r) { UsedRow(r, 1985, 1).ReleaseYear = 2999; }, ""},
+        {"project game keeps a deal row in its week",
+         [](TSaveGame& r) {
+             r.Projects[3].Game.Title.Assign("Deal");
+             r.Projects[3].Game.ReleaseWeek = 200;
+         },
+         ""},
+        {"project game in a negative year",
+         [](TSaveGame& r) {
+             r.Projects[3].Game.Title.Assign("Deal");
+             r.Projects[3].Game.ReleaseYear = -2;
+         },
+         "Projects[3].Game.ReleaseYear is -2, not 0..3000"},
+        {"negative wage", [](TSaveGame& r) { r.Employees[12].Wage = -1; },
+         "Employees[12].Wage is -1, not 0..1000000000"},
+        {"wage beyond the bound", [](TSaveGame& r) { r.Employees[12].Wage = 1000000001; },
+         "Employees[12].Wage is 1000000001, not 0..1000000000"},
+        {"largest wage", [](TSaveGame& r) { r.Employees[12].Wage = 1000000000; }, ""},
+        {"market year overflowing", [](TSaveGame& r) { r.Employees[5000].MarketYear = INT32_MIN; },
+         "Employees[5000].MarketYear is -2147483648, not 0..3000"},
+        {"hire year far ahead", [](TSaveGame& r) { r.Employees[1].HireYear = INT32_MAX; },
+         "Employees[1].HireYear is 2147483647, not 0..3000"},
+        {"hire week 53", [](TSaveGame& r) { r.Employees[1].HireWeek = 53; },
+         "Employees[1].HireWeek is 53, not 0..52"},
+        {"study points at the bottom", [](TSaveGame& r) { r.Employees[7].StudyPoints = INT32_MIN; },
+         "Employees[7].StudyPoints is -2147483648, not -1000000..1000000"},
+        {"team studying more than the whole week",
+         [](TSaveGame& r) { r.GameState.Teams[20].StudyTime = 101; },
+         "TGameState.Teams[20].StudyTime is 101, not 0..100"},
+        {"company games below zero", [](TSaveGame& r) { r.Companies[9].GameCount = INT32_MIN; },
+         "Companies[9].GameCount is -2147483648, not 0..1000000"},
+        {"negative company debt", [](TSaveGame& r) { r.Companies[9].Debt = -5; },
+         "Companies[9].Debt is -5, not 0..2147483647"},
+        {"company stake in the player over 100",
+         [](TSaveGame& r) { r.Companies[500].StakeInPlayer = 105; },
+         "Companies[500].StakeInPlayer is 105, not 0..100"},
+        {"player stake in a company over 100",
+         [](TSaveGame& r) { r.Companies[2].PlayerStake = 2147483647; },
+         "Companies[2].PlayerStake is 2147483647, not 0..100"},
+        {"company first year negative", [](TSaveGame& r) { r.Companies[2].FirstYear = -1977; },
+         "Companies[2].FirstYear is -1977, not 0..3000"},
+        {"negative share price", [](TSaveGame& r) { r.Companies[2].SharePrice[105] = -1; },
+         "Companies[2].SharePrice[105] is -1, not 0..2147483647"},
+        {"company cash at either end of its range",
+         [](TSaveGame& r) {
+             r.Companies[2].Cash = INT32_MIN;
+             r.Companies[3].Cash = INT32_MAX;
+         },
+         ""},
+        {"player cash far below", [](TSaveGame& r) { r.GameState.Cash = INT64_MIN; },
+         "TGameState.Cash is -9223372036854775808, not -1000000000000..1000000000000"},
+        {"player cash far above", [](TSaveGame& r) { r.GameState.Cash = 1000000000001LL; },
+         "TGameState.Cash is 1000000000001, not -1000000000000..1000000000000"},
+        {"player cash at the low bound", [](TSaveGame& r) { r.GameState.Cash = -1000000000000LL; },
+         ""},
+        {"platform rank beyond the platforms",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].MarketRank = 501;
+         },
+         "Platforms[4].MarketRank is 501, not 0..500"},
+        {"platform appeal that overflows the market's product",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].Appeal = INT32_MAX;
+         },
+         "Platforms[4].Appeal is 2147483647, not -1000000..1000000"},
+        {"platform tech level at the bottom",
+         [](TSaveGame& r) {
+             r.Platforms[500].Name.Assign("Edited");
+             r.Platforms[500].TechLevel = INT32_MIN;
+         },
+         "Platforms[500].TechLevel is -2147483648, not -1000000..1000000"},
+        {"negative platform price",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("Edited");
+             r.Platforms[4].Price = -1;
+         },
+         "Platforms[4].Price is -1, not 0..1000000000"},
+        {"project platform score",
+         [](TSaveGame& r) {
+             r.Projects[3].Platform.Name.Assign("Design");
+             r.Projects[3].Platform.Score = -1000001;
+         },
+         "Projects[3].Platform.Score is -1000001, not -1000000..1000000"},
+        {"free platform slot keeps any figures",
+         [](TSaveGame& r) {
+             r.Platforms[4].Name.Assign("");
+             r.Platforms[4].Appeal = INT32_MAX;
+             r.Platforms[4].Price = INT32_MIN;
+         },
+         ""},
+        {"negative loan", [](TSaveGame& r) { r.GameState.Loan = -1; },
+         "TGameState.Loan is -1, not 0..2147483647"},
+        {"player owns more than all shares", [](TSaveGame& r) { r.GameState.SharesOwned = 101; },
+         "TGameState.SharesOwned is 101, not 0..100"},
+        {"weeks in debt at the counter's end",
+         [](TSaveGame& r) { r.GameState.DebtWeeks = INT32_MAX; },
+         "TGameState.DebtWeeks is 2147483647, not 0..100"},
+    };
+    auto running = TWorld::Create();
+    FillPatterned(*running, 91);
+    auto snapshot = std::make_unique<TWorld>(*running);
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+        EditRecord(recordPath, c.edit);
+        const std::string expected = c.problem;
+        EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).ok, expected.empty());
+        auto target = std::make_unique<TWorld>(*snapshot);
+        try {
+            LoadSavedGame(*target, dir.path(), SaveName);
+            EXPECT_EQ(expected, "") << "the edited file was loaded";
+            EXPECT_NE(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
+        } catch (const SaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string(Changed) + "\r\n" + expected);
+            EXPECT_EQ(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
+        }
     }
 }
 

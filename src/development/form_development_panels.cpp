@@ -142,6 +142,8 @@ void TForm_development::BindPanels()
 
     Comboengine_genre->SetStyle(csDropDownList);
     ComboGame_genre->SetStyle(csDropDownList);
+    // The platform keys sit past the right edge; scrolling would show them.
+    CheckListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KxSpinEdit1->SetMinValue(0);
     KxSpinEdit1->SetMaxValue(0);
     Comboengine_platform->SetStyle(csDropDownList);

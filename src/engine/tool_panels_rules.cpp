@@ -397,7 +397,10 @@ std::vector<TSequelCandidate> SequelCandidates(const TWorld& world)
 
 namespace {
 
-constexpr const char* ItemFiller = "                                    ;";
+// Blanks that push an item's key out of sight: 36 for the platform list,
+// more for the genre choices, whose boxes are wider.
+const std::string PlatformItemFiller = std::string(36, ' ') + ";";
+const std::string GenreItemFiller = std::string(80, ' ') + ";";
 
 bool IsRelease(const TGameEntry& game, int32_t platform, int32_t genre)
 {
@@ -408,11 +411,11 @@ bool IsRelease(const TGameEntry& game, int32_t platform, int32_t genre)
 
 std::vector<std::string> PanelGenreItems(const TWorld& world)
 {
-    std::vector<std::string> items{std::string("None") + ItemFiller + "0"};
+    std::vector<std::string> items{"None" + GenreItemFiller + "0"};
     for (int32_t index = 1; index <= MaxGenres; ++index) {
         const TGenre& genre = world.Genres[index];
         if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
-            items.push_back(genre.Name.Str() + ItemFiller + std::to_string(index));
+            items.push_back(genre.Name.Str() + GenreItemFiller + std::to_string(index));
     }
     return items;
 }
@@ -428,7 +431,7 @@ std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre)
         const int32_t score = world.GameState.Engines[platform][genre].Score;
         if (score > 0)
             items.push_back("(Engine:" + std::to_string(score) + ")" +
-                            world.Platforms[platform].Name.Str() + ItemFiller +
+                            world.Platforms[platform].Name.Str() + PlatformItemFiller +
                             std::to_string(platform));
     }
     return items;

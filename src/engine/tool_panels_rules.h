@@ -116,7 +116,7 @@ struct TSequelCandidate {
 std::vector<TSequelCandidate> SequelCandidates(const TWorld& world);
 
 // The genre choice of the engine and game panels: "None" (index 0), then
-// every genre on offer by now as its name, blanks, ";" and its index.
+// every genre on offer by now as its name, 80 blanks, ";" and its index.
 std::vector<std::string> PanelGenreItems(const TWorld& world);
 
 // The game panel's platform list for a genre: every known platform for

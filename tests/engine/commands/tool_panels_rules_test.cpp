@@ -308,7 +308,7 @@ TEST_F(ToolPanelsRules, GamePlatformsAreTheKnownOnesWithAnEngineOfTheGenre)
     ASSERT_FALSE(genres.empty());
     EXPECT_EQ(PlatformOfItem(genres.front()), 0);
     EXPECT_EQ(genres.front().substr(0, 4), "None");
-    EXPECT_EQ(std::count(genres.begin(), genres.end(), "Puzzle" + blanks + ";4"), 1);
+    EXPECT_EQ(std::count(genres.begin(), genres.end(), "Puzzle" + std::string(80, ' ') + ";4"), 1);
     for (const std::string& item : genres)
         EXPECT_NE(item.substr(0, 6), "Racing");
 }
@@ -389,18 +389,18 @@ TEST_F(ToolPanelsRules, MarketBoxCountsTheReleasesOfTheComingTwoYears)
     EXPECT_EQ(box.NextRelease, "Week 10/1990");
     EXPECT_EQ(box.Competitor, "Blaze Core - Rating : 88/150");
 
-    // Above three releases within a year, six tenths of them are shown.
-    for (int32_t row : {6, 7}) {
-        TGameEntry& game = world->Games[1990][row];
-        game.Title = "More";
-        game.ReleaseYear = 1990;
-        game.ReleaseWeek = 40;
-        game.Genre = 2;
-        game.Platform = 3;
-    }
+    // A fourth release within the year, exactly 52 weeks ahead: above
+    // three, six tenths of them are shown.
+    TGameEntry& yearOn = world->Games[1991][3];
+    yearOn.Title = "Year On";
+    yearOn.ReleaseYear = 1991;
+    yearOn.ReleaseWeek = 10;
+    yearOn.Genre = 2;
+    yearOn.Platform = 3;
     box = EngineMarketBox(*world, 3, 2);
-    EXPECT_EQ(box.OneYearCount, 5);
-    EXPECT_EQ(box.OneYear, "3");
+    EXPECT_EQ(box.TwoYearCount, 6);
+    EXPECT_EQ(box.OneYearCount, 4);
+    EXPECT_EQ(box.OneYear, "2");
 
     // Without a release this year or next: no next release; a rival engine
     // without a score or a name is no competitor.

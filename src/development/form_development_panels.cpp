@@ -144,6 +144,7 @@ void TForm_development::BindPanels()
     ComboGame_genre->SetStyle(csDropDownList);
     // The platform keys sit past the right edge; scrolling would show them.
     CheckListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CheckListBox4->setTextElideMode(Qt::ElideNone);
     KxSpinEdit1->SetMinValue(0);
     KxSpinEdit1->SetMaxValue(0);
     Comboengine_platform->SetStyle(csDropDownList);

@@ -73,6 +73,7 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/edit.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -263,6 +264,32 @@ int32_t SampleFactory()
     return platform;
 }
 
+// The tools window's hidden panels, which no control of the game opens:
+// "engine", "game" or "sequel", each with its first choices made.
+void OpenHiddenToolsPanel(TForm_development& tools, const std::string& panel)
+{
+    auto chooseFirst = [](TComboBox& box, int item) {
+        if (box.Items().Count() > item)
+            box.SetItemIndex(item);
+    };
+    if (panel == "engine") {
+        tools.dxButton2Click();
+        chooseFirst(*tools.Comboengine_genre, 1);
+        chooseFirst(*tools.Comboengine_platform, 1);
+        tools.Comboengine_genreChange();
+    } else if (panel == "game") {
+        tools.dxButton3Click();
+        for (int item = 1; item < tools.ComboGame_genre->Items().Count() &&
+                           !tools.CheckListBox4->isEnabled();
+             ++item) {
+            tools.ComboGame_genre->SetItemIndex(item);
+            tools.ComboGame_genreChange();
+        }
+    } else if (panel == "sequel") {
+        tools.dxButton11Click();
+    }
+}
+
 const std::map<std::string, std::function<void()>>& SampleMessages()
 {
     static const std::map<std::string, std::function<void()>> messages = {
@@ -345,9 +372,14 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
          }},
         {"Form_development",
          [] {
-             // The tools panel with the first known platform chosen.
-             TForm::SetModalHook([](TForm& shown) {
-                 if (&shown == Form_development &&
+             // The tools panel with the first known platform chosen, or the
+             // engine, game or sequel panel that VX_TOOLS_PANEL names.
+             const char* panel = std::getenv("VX_TOOLS_PANEL");
+             const std::string hidden = panel != nullptr ? panel : "";
+             TForm::SetModalHook([hidden](TForm& shown) {
+                 if (&shown == Form_development && !hidden.empty()) {
+                     OpenHiddenToolsPanel(*Form_development, hidden);
+                 } else if (&shown == Form_development &&
                      Form_development->ComboBox1->Items().Count() > 1) {
                      Form_development->dxButton12Click();
                      Form_development->ComboBox1->SetItemIndex(1);

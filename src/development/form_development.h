@@ -11,6 +11,7 @@
 #include "platform/form.h"
 
 class TBMPButton;
+class TBMPButtonBase;
 class TBMPButtonbig;
 class TCheckBox;
 class TCheckListBox;
@@ -23,6 +24,7 @@ class TGroupBox;
 class TImage;
 class TLabel;
 class TStringGrid;
+class TTrackBar;
 class QWidget;
 
 class TForm_development : public TForm {
@@ -93,6 +95,14 @@ public:
     void EstimateEngineWork();
     void OpenGamePanel();
     void URLtransparantLabel3Click();
+    void RefreshEngineMarketBox();
+    void ComboGame_genreChange();
+    void GamePlatformClickCheck();
+    void GameSliderChange(int slider);
+    void dxButton10Click(); // the game panel's "Find"
+    void KxSpinEdit1Change();
+    void ShowGameWorkEstimate();
+    void dxButton1Click(); // "View All Engines"
 
     int32_t EnginePlatform = 0;
     int32_t EngineGenre = 0;
@@ -120,6 +130,24 @@ public:
     TLabel* LBL_music;
     std::array<TCheckBox*, 4> OptionalExtras{}; // MMO, actors, voice, endorse
     TCheckBox* CheckBox_network;
+    std::array<TLabel*, 4> MarketLines{}; // planned, one year, next, competitor
+    TImage* Image_technology;
+    TComboBox* ComboGame_genre;
+    TCheckListBox* CheckListBox4; // the game's platforms
+    TGroupBox* GroupBox4;          // focus sliders
+    TGroupBox* GroupBox5;          // time sliders
+    // Gameplay, complexity, replayability, programming, design, graphics.
+    std::array<TTrackBar*, 6> GameSliders{};
+    std::array<TLabel*, 6> GameSliderLines{};
+    std::array<TCheckBox*, 3> GameExtras{}; // game editor, mod editor, multiplayer
+    TKxSpinEdit* KxSpinEdit1;
+    // The leader lines carry the leader's employee index as their tag;
+    // nothing sets it, so "Find" finds no leader unless a test does.
+    TLabel* LBL_gameleader;
+    TLabel* LBL_engineleader;
+    TLabel* LBL_gamecost;
+    std::array<TLabel*, 4> GameWorkLines{}; // total, programming, design, graphics
+    TBMPButtonBase* dxButton28; // the game's "Start development"
 
 protected:
     void FormClose() override;
@@ -134,6 +162,9 @@ private:
     std::array<std::vector<std::string>, 3> engineLists_;
     std::array<std::vector<bool>, 3> engineTicks_;
     std::vector<std::array<std::string, 5>> sequelRows_;
+    std::vector<bool> gamePlatformTicks_;
+    std::vector<int32_t> gamePlatforms_;
+    bool balancingSliders_ = false;
 
     std::vector<std::string> platformItems_;
 };

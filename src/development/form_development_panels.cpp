@@ -1,6 +1,7 @@
 // The tools window's engine, game and sequel panels. No visible control
 // opens them; their handlers work all the same.
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/widgets/bmp_button.h"
@@ -9,6 +10,10 @@
 #include "development/form_development.h"
 #include "engine/dev_tools_rules.h"
 #include "engine/tool_panels_rules.h"
+#include "management/form_genredemands.h"
+#include "management/form_platform_analysis.h"
+#include "management/form_platforms.h"
+#include "management/form_view_engines.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_globals.h"
 #include "model/world.h"
@@ -17,7 +22,14 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/image.h"
+#include "platform/controls/track_bar.h"
+#include "platform/layout.h"
 #include "platform/string_grid.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -29,6 +41,38 @@ std::string ChosenItem(const TComboBox& box)
 {
     const int index = box.ItemIndex();
     return index >= 0 ? box.Items().Strings(index) : std::string();
+}
+
+constexpr int TechnologyWidth = 116;
+constexpr int TechnologyHeight = 54;
+
+// The technology graph: a short tick per week ahead over a white ground,
+// green where it starts, red a year and two years on.
+QImage TechnologyPicture(const std::array<int32_t, TechnologyWeeks>& values)
+{
+    QImage picture(TechnologyWidth, TechnologyHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::red);
+    painter.drawLine(56, 0, 56, TechnologyHeight - 1);
+    painter.drawLine(112, 0, 112, TechnologyHeight - 1);
+    painter.setPen(QColor(0, 160, 0));
+    painter.drawLine(4, 0, 4, TechnologyHeight - 1);
+    painter.setPen(Qt::black);
+    for (int ahead = 0; ahead < TechnologyWeeks; ++ahead) {
+        const int32_t value = std::min(values[static_cast<size_t>(ahead)], 145);
+        const int y = std::clamp(50 - value / 3, 0, TechnologyHeight - 3);
+        painter.drawLine(4 + ahead, y, 4 + ahead, y + 2);
+    }
+    return picture;
+}
+
+void FillItems(TComboBox& box, const std::vector<std::string>& items)
+{
+    box.Items().Clear();
+    for (const std::string& item : items)
+        box.Items().Add(item);
+    box.SetItemIndex(0);
 }
 
 } // namespace
@@ -63,7 +107,46 @@ void TForm_development::BindPanels()
     Bind(OptionalExtras[2], *this, "CheckBox_voice");
     Bind(OptionalExtras[3], *this, "CheckBox_endorse");
 
+    Bind(MarketLines[0], *this, "LBL_releases");
+    Bind(MarketLines[1], *this, "LBL_releases1y");
+    Bind(MarketLines[2], *this, "LBL_nextrelease");
+    Bind(MarketLines[3], *this, "LBL_competitor");
+    Bind(Image_technology, *this, "Image_technology");
+    Bind(LBL_engineleader, *this, "LBL_engineleader");
+    Bind(ComboGame_genre, *this, "ComboGame_genre");
+    Bind(CheckListBox4, *this, "CheckListBox4");
+    Bind(GroupBox4, *this, "GroupBox4");
+    Bind(GroupBox5, *this, "GroupBox5");
+    const char* sliders[] = {"TrackBar1", "TrackBar2", "TrackBar3",
+                             "TrackBar4", "TrackBar5", "TrackBar6"};
+    const char* sliderLines[] = {"LBL_gameplay", "LBL_complexity", "LBL_replay",
+                                 "LBL_progtime", "LBL_designtime", "LBL_gfxtime"};
+    for (size_t i = 0; i < GameSliders.size(); ++i) {
+        Bind(GameSliders[i], *this, sliders[i]);
+        Bind(GameSliderLines[i], *this, sliderLines[i]);
+        const bool focus = i < 3;
+        GameSliders[i]->SetMin(focus ? FocusSliderMin : TimeSliderMin);
+        GameSliders[i]->SetMax(focus ? FocusSliderMax : TimeSliderMax);
+    }
+    Bind(GameExtras[0], *this, "CheckBox_gameeditor");
+    Bind(GameExtras[1], *this, "CheckBox_modeditor");
+    Bind(GameExtras[2], *this, "CheckBox_multiplayer");
+    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
+    Bind(LBL_gameleader, *this, "LBL_gameleader");
+    Bind(LBL_gamecost, *this, "LBL_gamecost");
+    Bind(GameWorkLines[0], *this, "LBL_gamework");
+    Bind(GameWorkLines[1], *this, "LBL_gameprog");
+    Bind(GameWorkLines[2], *this, "LBL_gamedesign");
+    Bind(GameWorkLines[3], *this, "LBL_gamegfx");
+    dxButton28 = findChild<TBMPButtonBase*>("dxButton28");
+
     Comboengine_genre->SetStyle(csDropDownList);
+    ComboGame_genre->SetStyle(csDropDownList);
+    // The platform keys sit past the right edge; scrolling would show them.
+    CheckListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CheckListBox4->setTextElideMode(Qt::ElideNone);
+    KxSpinEdit1->SetMinValue(0);
+    KxSpinEdit1->SetMaxValue(0);
     Comboengine_platform->SetStyle(csDropDownList);
     KxSpinEdit2->SetMinValue(0);
     KxSpinEdit2->SetMaxValue(0);
@@ -86,6 +169,24 @@ void TForm_development::BindPanels()
     click("BMPButton6", [this] { dxContainer4->hide(); });
     click("BMPButton7", [this] { dxContainer6->hide(); });
     click("BMPButton8", [this] { dxContainer7->hide(); });
+    click("dxButton10", [this] { dxButton10Click(); });
+    click("dxButton1", [this] { dxButton1Click(); });
+    // "Start development" of the game panel has no handler.
+    if (auto* link = findChild<TLabel*>("URLtransparantLabel5"))
+        link->OnClick = [] { ShowPlatformAnalysis(); };
+    if (auto* link = findChild<TLabel*>("URLtransparantLabel6"))
+        link->OnClick = [] { ShowGenreDemands(); };
+    if (auto* link = findChild<TLabel*>("URLtransparantLabel7"))
+        link->OnClick = [] { ShowPlatformSales(); };
+    ComboGame_genre->OnChange = [this] { ComboGame_genreChange(); };
+    CheckListBox4->OnClickCheck = [this] { GamePlatformClickCheck(); };
+    for (int i = 0; i < static_cast<int>(GameSliders.size()); ++i)
+        GameSliders[static_cast<size_t>(i)]->OnChange = [this, i] { GameSliderChange(i); };
+    for (TCheckBox* box : GameExtras)
+        box->OnClick = [this] { ShowGameWorkEstimate(); };
+    CheckBox_network->OnClick = [this] { ShowGameWorkEstimate(); };
+    OptionalExtras[0]->OnClick = [this] { ShowGameWorkEstimate(); };
+    KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
     LBL_music->OnClick = [this] { URLtransparantLabel3Click(); };
     for (int list = 0; list < 3; ++list)
         FunctionLists[static_cast<size_t>(list)]->OnClickCheck = [this, list] {
@@ -102,9 +203,8 @@ void TForm_development::dxButton2Click()
 {
     engineLists_ = FillEngineFunctionLists(EngineEvolutionMemo, CurrentYear);
     engineTicks_ = CheckDefaultEngineFunctions(engineLists_);
-    Comboengine_platform->Items().Clear();
-    for (const std::string& item : platformItems_)
-        Comboengine_platform->Items().Add(item);
+    FillItems(*Comboengine_genre, PanelGenreItems(World()));
+    FillItems(*Comboengine_platform, platformItems_);
     for (size_t list = 0; list < 3; ++list) {
         TCheckListBox& box = *FunctionLists[list];
         box.Items().Clear();
@@ -148,18 +248,47 @@ void TForm_development::Comboengine_genreChange()
 {
     EngineGenre = PlatformOfItem(ChosenItem(*Comboengine_genre));
     EnginePlatform = PlatformOfItem(ChosenItem(*Comboengine_platform));
+    RefreshEngineMarketBox();
     LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) +
                                 "/150");
     EstimateEngineWork();
 }
 
+void TForm_development::RefreshEngineMarketBox()
+{
+    const TEngineMarketBox box = EngineMarketBox(World(), EnginePlatform, EngineGenre);
+    const std::array<const std::string*, 4> lines = {&box.Planned, &box.OneYear,
+                                                     &box.NextRelease, &box.Competitor};
+    for (size_t i = 0; i < MarketLines.size(); ++i)
+        MarketLines[i]->SetCaption(*lines[i]);
+    if (EnginePlatform == 0 || EngineGenre == 0) {
+        Image_technology->Clear();
+        return;
+    }
+    Image_technology->SetPicture(
+        TechnologyPicture(TechnologyProgress(World(), EnginePlatform, EngineGenre)));
+}
+
 void TForm_development::dxButton8Click()
 {
-    // Nothing chooses the engine's leader, so the box stays disabled.
-    dxContainer5->setEnabled(false);
-    KxSpinEdit2->SetValue(0);
-    KxSpinEdit2->setEnabled(false);
-    LBL_enginecost->SetCaption("Cost 0$ weekly");
+    const TPanelLeader leader = FindPanelLeader(World(), ControlTag(*LBL_engineleader));
+    LBL_engineleader->SetCaption(leader.Name);
+    dxContainer5->setEnabled(leader.Found);
+    for (size_t i = 0; i < ExtremeBoxes.size(); ++i) {
+        if (!leader.ExtremesEnabled[i])
+            ExtremeBoxes[i]->SetChecked(false);
+        ExtremeBoxes[i]->setEnabled(leader.ExtremesEnabled[i]);
+    }
+    KxSpinEdit2->SetMaxValue(leader.Freelancers);
+    KxSpinEdit2->SetValue(leader.Freelancers);
+    KxSpinEdit2->setEnabled(leader.Found);
+    LBL_enginecost->SetCaption(leader.CostText);
+    EstimateEngineWork();
+}
+
+void TForm_development::dxButton1Click()
+{
+    ShowViewEngines();
 }
 
 void TForm_development::KxSpinEdit2Change()
@@ -208,6 +337,8 @@ void TForm_development::dxButton23Click()
     for (size_t i = 1; i < OptionalExtras.size(); ++i)
         OptionalExtras[i]->hide();
     OpenGamePanel();
+    if (dxButton28 != nullptr)
+        dxButton28->setEnabled(false);
     dxContainer6->hide();
 }
 
@@ -221,6 +352,8 @@ void TForm_development::dxButton3Click()
     for (size_t i = 1; i < OptionalExtras.size(); ++i)
         OptionalExtras[i]->hide();
     OpenGamePanel();
+    if (dxButton28 != nullptr)
+        dxButton28->setEnabled(false);
 }
 
 void TForm_development::OpenGamePanel()
@@ -239,6 +372,15 @@ void TForm_development::OpenGamePanel()
             OptionalExtras[i]->show();
     MusicLevel = 0;
     LBL_music->SetCaption(MusicQualityText(MusicLevel));
+    GroupBox4->setEnabled(false);
+    GroupBox5->setEnabled(false);
+    balancingSliders_ = true;
+    const std::array<int, 6> start = {34, 33, 33, 50, 50, 50};
+    for (size_t i = 0; i < GameSliders.size(); ++i)
+        GameSliders[i]->SetPosition(start[i]);
+    balancingSliders_ = false;
+    FillItems(*ComboGame_genre, PanelGenreItems(World()));
+    ComboGame_genreChange();
     dxContainer7->move(PanelLeft, PanelTop);
     dxContainer7->show();
     dxContainer7->raise();
@@ -248,4 +390,101 @@ void TForm_development::URLtransparantLabel3Click()
 {
     MusicLevel = (MusicLevel + 1) % 5;
     LBL_music->SetCaption(MusicQualityText(MusicLevel));
+}
+
+void TForm_development::ComboGame_genreChange()
+{
+    EngineGenre = PlatformOfItem(ChosenItem(*ComboGame_genre));
+    EnginePlatform = 0;
+    const std::vector<std::string> items = GamePlatformItems(World(), EngineGenre);
+    CheckListBox4->Items().Clear();
+    gamePlatforms_.clear();
+    gamePlatformTicks_.assign(items.size(), false);
+    for (size_t row = 0; row < items.size(); ++row) {
+        CheckListBox4->Items().Add(items[row]);
+        gamePlatforms_.push_back(PlatformOfItem(items[row]));
+        // Every platform with an engine comes ticked, as far as the limit
+        // allows.
+        TickGamePlatform(gamePlatformTicks_, static_cast<int>(row), true);
+        CheckListBox4->SetChecked(static_cast<int>(row), gamePlatformTicks_[row]);
+    }
+    const bool any = !items.empty();
+    if (!any && EngineGenre != 0)
+        CheckListBox4->Items().Add("You have no engine for this genre");
+    CheckListBox4->setEnabled(any);
+    if (!any)
+        GroupBox4->setEnabled(false);
+    GamePlatformClickCheck();
+}
+
+void TForm_development::GamePlatformClickCheck()
+{
+    for (size_t row = 0; row < gamePlatformTicks_.size(); ++row) {
+        const bool shown = CheckListBox4->Checked(static_cast<int>(row));
+        if (shown != gamePlatformTicks_[row])
+            TickGamePlatform(gamePlatformTicks_, static_cast<int>(row), shown);
+        CheckListBox4->SetChecked(static_cast<int>(row), gamePlatformTicks_[row]);
+    }
+    if (dxButton28 != nullptr)
+        dxButton28->setEnabled(EngineGenre != 0 && TickedPlatformCount(gamePlatformTicks_) > 0);
+    ShowGameWorkEstimate();
+}
+
+void TForm_development::GameSliderChange(int slider)
+{
+    if (balancingSliders_)
+        return;
+    if (slider < 3) {
+        std::array<int32_t, 3> focus = {GameSliders[0]->Position(), GameSliders[1]->Position(),
+                                        GameSliders[2]->Position()};
+        BalanceGamePanelSliders(focus, slider);
+        balancingSliders_ = true;
+        for (size_t i = 0; i < focus.size(); ++i)
+            GameSliders[i]->SetPosition(focus[i]);
+        balancingSliders_ = false;
+        for (size_t i = 0; i < focus.size(); ++i)
+            GameSliderLines[i]->SetCaption(std::to_string(GameSliders[i]->Position()));
+        return;
+    }
+    GameSliderLines[static_cast<size_t>(slider)]->SetCaption(
+        std::to_string(GameSliders[static_cast<size_t>(slider)]->Position()));
+    ShowGameWorkEstimate();
+}
+
+void TForm_development::dxButton10Click()
+{
+    const TPanelLeader leader = FindPanelLeader(World(), ControlTag(*LBL_gameleader));
+    LBL_gameleader->SetCaption(leader.Name);
+    GroupBox4->setEnabled(leader.Found);
+    GroupBox5->setEnabled(leader.Found);
+    if (leader.Found)
+        for (size_t i = 0; i < GameSliders.size(); ++i)
+            GameSliderLines[i]->SetCaption(std::to_string(GameSliders[i]->Position()));
+    KxSpinEdit1->SetMaxValue(leader.Freelancers);
+    KxSpinEdit1->SetValue(leader.Freelancers);
+    KxSpinEdit1->setEnabled(leader.Found);
+    LBL_gamecost->SetCaption(leader.CostText);
+    ShowGameWorkEstimate();
+}
+
+void TForm_development::KxSpinEdit1Change()
+{
+    LBL_gamecost->SetCaption(FreelancerCostText(static_cast<double>(KxSpinEdit1->Value())));
+    ShowGameWorkEstimate();
+}
+
+void TForm_development::ShowGameWorkEstimate()
+{
+    const TGameExtras extras{GameExtras[0]->Checked(), GameExtras[1]->Checked(),
+                             GameExtras[2]->Checked(), CheckBox_network->Checked(),
+                             OptionalExtras[0]->Checked()};
+    const std::array<int32_t, 3> time = {GameSliders[3]->Position(), GameSliders[4]->Position(),
+                                         GameSliders[5]->Position()};
+    const TGameWorkEstimate estimate = EstimateGameWork(
+        World(), EngineGenre, EnginePlatform, TickedPlatformCount(gamePlatformTicks_), time,
+        ExtrasWorkPercent(extras), static_cast<double>(KxSpinEdit1->Value()));
+    GameWorkLines[0]->SetCaption("Estimated work : " + std::to_string(estimate.Total) + " Week(s)");
+    GameWorkLines[1]->SetCaption("Programming : " + std::to_string(estimate.Programming));
+    GameWorkLines[2]->SetCaption("Design : " + std::to_string(estimate.Design));
+    GameWorkLines[3]->SetCaption("Graphics : " + std::to_string(estimate.Graphics));
 }

@@ -66,11 +66,7 @@ void SetupUpDown(TUpDown& upDown, TEdit& edit, int minimum, int maximum, int ste
     upDown.SetMin(minimum);
     upDown.SetMax(maximum);
     upDown.SetIncrement(step);
-    const QRect box = edit.geometry();
-    const QRect arrows = upDown.geometry();
     upDown.SetAssociate(&edit);
-    edit.setGeometry(box);
-    upDown.setGeometry(arrows);
 }
 
 } // namespace

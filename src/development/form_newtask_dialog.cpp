@@ -59,12 +59,7 @@ TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New
     UpDown1->SetMin(range.UpDown1Min);
     UpDown1->SetMax(range.UpDown1Max);
     UpDown1->SetPosition(range.UpDown1Position);
-    // The association moves the pair; the table has placed them already.
-    const QRect box = Edit1->geometry();
-    const QRect arrows = UpDown1->geometry();
     UpDown1->SetAssociate(Edit1);
-    Edit1->setGeometry(box);
-    UpDown1->setGeometry(arrows);
 
     BMPButton1->OnClick = [this] { dxButton1Click(); };
     dxButton1->OnClick = [this] { dxButton1Click(); };

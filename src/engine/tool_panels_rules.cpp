@@ -5,7 +5,9 @@
 
 #include "engine/dev_tools_rules.h"
 #include "model/game_globals.h"
+#include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"
+#include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -391,4 +393,163 @@ std::vector<TSequelCandidate> SequelCandidates(const TWorld& world)
             candidates.push_back(candidate);
         }
     return candidates;
+}
+
+namespace {
+
+// Blanks that push an item's key out of sight: 36 for the platform list,
+// more for the genre choices, whose boxes are wider.
+const std::string PlatformItemFiller = std::string(36, ' ') + ";";
+const std::string GenreItemFiller = std::string(80, ' ') + ";";
+
+bool IsRelease(const TGameEntry& game, int32_t platform, int32_t genre)
+{
+    return !game.Title.View().empty() && game.Genre == genre && game.Platform == platform;
+}
+
+} // namespace
+
+std::vector<std::string> PanelGenreItems(const TWorld& world)
+{
+    std::vector<std::string> items{"None" + GenreItemFiller + "0"};
+    for (int32_t index = 1; index <= MaxGenres; ++index) {
+        const TGenre& genre = world.Genres[index];
+        if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
+            items.push_back(genre.Name.Str() + GenreItemFiller + std::to_string(index));
+    }
+    return items;
+}
+
+std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre)
+{
+    std::vector<std::string> items;
+    if (genre < 1 || genre > EngineGridSize)
+        return items;
+    for (int32_t platform : KnownPlatforms(world)) {
+        if (platform > EngineGridSize)
+            continue;
+        const int32_t score = world.GameState.Engines[platform][genre].Score;
+        if (score > 0)
+            items.push_back("(Engine:" + std::to_string(score) + ")" +
+                            world.Platforms[platform].Name.Str() + PlatformItemFiller +
+                            std::to_string(platform));
+    }
+    return items;
+}
+
+int32_t TickedPlatformCount(const std::vector<bool>& ticks)
+{
+    return static_cast<int32_t>(std::count(ticks.begin(), ticks.end(), true));
+}
+
+bool TickGamePlatform(std::vector<bool>& ticks, int row, bool ticked)
+{
+    if (row < 0 || row >= static_cast<int>(ticks.size()))
+        return false;
+    auto slot = ticks.begin() + row;
+    if (ticked && !*slot && TickedPlatformCount(ticks) >= MaxGamePlatforms)
+        return false;
+    *slot = ticked;
+    return ticked;
+}
+
+std::string FreelancerCostText(double freelancers)
+{
+    return "Cost " + std::to_string(std::llround(500 * freelancers)) + "$ weekly";
+}
+
+TPanelLeader FindPanelLeader(const TWorld& world, int32_t employee)
+{
+    TPanelLeader leader;
+    if (employee < 1 || employee > MaxEmployees || world.Employees[employee].Name.View().empty())
+        return leader;
+    const TEmployee& record = world.Employees[employee];
+    leader.Found = true;
+    leader.Name = record.Name.Str();
+    leader.Freelancers = MaxTeamSize(record.Leadership);
+    leader.CostText = FreelancerCostText(leader.Freelancers);
+    leader.ExtremesEnabled = {record.Programming > 5, record.Programming > 5,
+                              record.Programming > 3, record.Programming > 3};
+    return leader;
+}
+
+TEngineMarketBox EngineMarketBox(const TWorld& world, int32_t platform, int32_t genre)
+{
+    TEngineMarketBox box;
+    if (platform < 1 || platform > EngineGridSize || genre < 1 || genre > EngineGridSize)
+        return box;
+    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    int32_t nextWeeks = -1;
+    const TGameEntry* next = nullptr;
+    for (int32_t year = CurrentYear; year <= std::min(CurrentYear + 2, LastGameYear); ++year) {
+        if (year < FirstGameYear)
+            continue;
+        for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
+            const TGameEntry& game = world.Games[year][row];
+            if (!IsRelease(game, platform, genre))
+                continue;
+            const int64_t when = int64_t{game.ReleaseYear} * 52 + game.ReleaseWeek;
+            if (when < now || when > now + 2 * 52)
+                continue;
+            ++box.TwoYearCount;
+            const int32_t weeks = WeeksUntil(game.ReleaseYear, game.ReleaseWeek);
+            if (weeks <= 52)
+                ++box.OneYearCount;
+            // The nearest of this year's and next year's; a later row wins
+            // a tie.
+            if (year <= CurrentYear + 1 && weeks <= 209 && (next == nullptr || weeks <= nextWeeks)) {
+                next = &game;
+                nextWeeks = weeks;
+            }
+        }
+    }
+    box.Planned = std::to_string(box.TwoYearCount);
+    box.OneYear =
+        std::to_string(box.OneYearCount > 3 ? box.OneYearCount * 6 / 10 : box.OneYearCount);
+    box.NextRelease = next == nullptr ? "NA"
+                                      : "Week " + std::to_string(next->ReleaseWeek) + "/" +
+                                            std::to_string(next->ReleaseYear);
+    const TEngine& rival = world.GameState.RivalEngines[platform][genre];
+    const std::string name = TrimChar(rival.Name.Str(), ' ');
+    if (rival.Score < 1 || name.empty())
+        box.Competitor = "None";
+    else
+        box.Competitor = (rival.Name.Str() + " - Rating : ").substr(0, 32) +
+                         std::to_string(rival.Score) + "/150";
+    return box;
+}
+
+std::array<int32_t, TechnologyWeeks> TechnologyProgress(const TWorld& world, int32_t platform,
+                                                         int32_t genre)
+{
+    std::array<int32_t, TechnologyWeeks> values{};
+    constexpr int SeriesWeeks = 156;
+    std::array<int32_t, SeriesWeeks> series{};
+    for (int week = 0; week < SeriesWeeks; ++week)
+        if (week % 4 == 3)
+            series[static_cast<size_t>(week)] = -1;
+    const bool chosen =
+        platform >= 1 && platform <= EngineGridSize && genre >= 1 && genre <= EngineGridSize;
+    for (int32_t year = CurrentYear; chosen && year <= CurrentYear + 2; ++year) {
+        if (year < FirstGameYear || year > LastGameYear)
+            continue;
+        for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
+            const TGameEntry& game = world.Games[year][row];
+            if (game.Title.View().empty())
+                break;
+            if (!IsRelease(game, platform, genre))
+                continue;
+            const int64_t week = int64_t{game.ReleaseYear - CurrentYear} * 52 + game.ReleaseWeek - 1;
+            if (week >= 0 && week < SeriesWeeks)
+                series[static_cast<size_t>(week)] += 5;
+        }
+    }
+    int32_t value = chosen ? std::max(world.GameState.RivalEngines[platform][genre].Score, 50) : 50;
+    for (int ahead = 0; ahead < TechnologyWeeks; ++ahead) {
+        const int week = CurrentWeek - 1 + ahead;
+        if (week >= 0 && week < SeriesWeeks)
+            value += series[static_cast<size_t>(week)];
+        values[static_cast<size_t>(ahead)] = value;
+    }
+    return values;
 }

@@ -114,3 +114,65 @@ struct TSequelCandidate {
     int32_t Row = 0;
 };
 std::vector<TSequelCandidate> SequelCandidates(const TWorld& world);
+
+// The genre choice of the engine and game panels: "None" (index 0), then
+// every genre on offer by now as its name, 80 blanks, ";" and its index.
+std::vector<std::string> PanelGenreItems(const TWorld& world);
+
+// The game panel's platform list for a genre: every known platform for
+// which the player has an engine of that genre, as "(Engine:" score ")",
+// the name, 36 blanks, ";" and the platform's index. Empty when the player
+// has no such engine (or no genre is chosen).
+std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre);
+
+// At most this many platforms can be ticked for one game.
+inline constexpr int MaxGamePlatforms = 3;
+// Applies a click that ticks or unticks row: a tick beyond the limit is
+// taken back. Returns whether the row ends up ticked.
+bool TickGamePlatform(std::vector<bool>& ticks, int row, bool ticked);
+int32_t TickedPlatformCount(const std::vector<bool>& ticks);
+
+// The focus sliders (gameplay, complexity, replayability) and the time
+// sliders (programming, design, graphics).
+inline constexpr int FocusSliderMin = 1;
+inline constexpr int FocusSliderMax = 100;
+inline constexpr int TimeSliderMin = 25;
+inline constexpr int TimeSliderMax = 100;
+
+// "Cost ", the nearest whole of 500 per freelancer, "$ weekly".
+std::string FreelancerCostText(double freelancers);
+
+// "Find" on the engine or the game panel: the leader is the employee whose
+// index the leader line carries (0 or an empty record: none). Without a
+// leader the options stay shut and no freelancer can be hired; with one the
+// freelancers go up to the team size the leader's leadership allows, and
+// the engine's extremes open with programming skill (the first two above
+// 5, the other two above 3).
+struct TPanelLeader {
+    bool Found = false;
+    std::string Name = "None";
+    int32_t Freelancers = 0; // both the maximum and the value
+    std::string CostText = "Cost 0$ weekly";
+    std::array<bool, 4> ExtremesEnabled{};
+};
+TPanelLeader FindPanelLeader(const TWorld& world, int32_t employee);
+
+// The engine panel's market box for a platform and genre (both chosen, else
+// every line empty).
+struct TEngineMarketBox {
+    std::string Planned;     // releases planned within two years
+    std::string OneYear;     // releases within a year (above 3: six tenths)
+    std::string NextRelease; // "Week " week "/" year, or "NA"
+    std::string Competitor;  // "None", or the best rival engine and its rating
+    int32_t TwoYearCount = 0;
+    int32_t OneYearCount = 0;
+};
+TEngineMarketBox EngineMarketBox(const TWorld& world, int32_t platform, int32_t genre);
+
+// The likely progress of technology for a platform and genre over the 101
+// weeks from now: starting from the best rival engine's score (at least
+// 50), one point lost every fourth week and five gained for each release of
+// the genre on the platform that week.
+inline constexpr int TechnologyWeeks = 101;
+std::array<int32_t, TechnologyWeeks> TechnologyProgress(const TWorld& world, int32_t platform,
+                                                         int32_t genre);

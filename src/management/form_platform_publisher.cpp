@@ -152,12 +152,7 @@ Tform_platformPublisher::Tform_platformPublisher()
     KxSpinEdit1->SetEditorEnabled(false);
     KxSpinEdit1->SetValue(PublisherOfferOpening);
     Edit2->SetReadOnly(true);
-    // The arrows sit beside the box as laid out, not inside it.
-    const QRect box = Edit2->geometry();
-    const QRect arrows = UpDown1->geometry();
     UpDown1->SetAssociate(Edit2);
-    Edit2->setGeometry(box);
-    UpDown1->setGeometry(arrows);
     UpDown1->SetMin(1);
     UpDown1->SetPosition(1);
     swStringGrid1->SetColCount(5);

@@ -77,7 +77,7 @@ protected:
         edit = new TEdit(&form);
         edit->setGeometry(10, 10, 80, 21);
         upDown = new TUpDown(&form);
-        upDown->setGeometry(0, 0, 16, 21);
+        upDown->setGeometry(90, 10, 16, 21);
         upDown->SetMax(5000);
         upDown->SetAssociate(edit);
         upDown->OnClick = [this](TUDBtnType button) { clicks += button == btNext ? "+" : "-"; };
@@ -88,16 +88,33 @@ protected:
     std::string clicks;
 };
 
-TEST_F(UpDownWithEdit, SitsAtTheEditsRightEdgeAndShowsThePosition)
+TEST_F(UpDownWithEdit, KeepsThePlacesTheFormGaveAndShowsThePosition)
 {
-    EXPECT_EQ(edit->geometry(), QRect(10, 10, 64, 21));
-    EXPECT_EQ(upDown->geometry(), QRect(74, 10, 16, 21));
+    EXPECT_EQ(edit->geometry(), QRect(10, 10, 80, 21));
+    EXPECT_EQ(upDown->geometry(), QRect(90, 10, 16, 21));
     EXPECT_EQ(edit->Text(), "0");
     upDown->SetPosition(1234);
     EXPECT_EQ(edit->Text(), "1,234");
     upDown->SetThousands(false);
     EXPECT_EQ(edit->Text(), "1234");
     EXPECT_EQ(clicks, "") << "code setting Position is no click";
+}
+
+TEST_F(UpDownWithEdit, AssociatingAgainOrAnotherEditMovesNothing)
+{
+    // A form that associates its edit each time it opens must not see the
+    // edit narrow a little more every time.
+    auto* other = new TEdit(&form);
+    other->setGeometry(10, 40, 50, 21);
+    for (TEdit* target : {edit, edit, other, edit}) {
+        upDown->SetAssociate(target);
+        EXPECT_EQ(edit->geometry(), QRect(10, 10, 80, 21));
+        EXPECT_EQ(other->geometry(), QRect(10, 40, 50, 21));
+        EXPECT_EQ(upDown->geometry(), QRect(90, 10, 16, 21));
+    }
+    upDown->SetPosition(7);
+    EXPECT_EQ(edit->Text(), "7");
+    EXPECT_EQ(other->Text(), "0") << "the edit no longer associated keeps its text";
 }
 
 TEST_F(UpDownWithEdit, StepsStartFromWhatWasTypedAndStayInRange)

@@ -30,7 +30,7 @@ constexpr TControlSpec kLayout[] = {
     {ckComboBox, "ComboBox2", "", 80, 92, 240, 22, "", {}},
     // The player's age: kept at its stored value, never shown.
     {ckLabel, "Label2", "", 16, 128, 80, 16, "Player Age :", {.hidden = true}},
-    {ckEdit, "Edit1", "", 100, 124, 60, 22, "", {.hidden = true}},
+    {ckEdit, "Edit1", "", 100, 124, 44, 22, "", {.hidden = true}},
     {ckUpDown, "UpDown1", "", 144, 124, 16, 22, "", {.hidden = true}},
     {ckButton, "BMPButton1", "", 240, 168, 80, 27, "OK ", {}},
 };

@@ -79,15 +79,9 @@ void TUpDown::SetThousands(bool on)
 
 void TUpDown::SetAssociate(TEdit* edit)
 {
+    // Only the text is linked: the edit and the arrows keep the places the
+    // form gave them.
     associate_ = edit;
-    if (!edit)
-        return;
-    if (edit->parentWidget() == parentWidget()) {
-        const QRect field = edit->geometry();
-        const int ownWidth = width();
-        edit->setGeometry(field.x(), field.y(), field.width() - ownWidth, field.height());
-        setGeometry(field.x() + field.width() - ownWidth, field.y(), ownWidth, field.height());
-    }
     ShowInAssociate();
 }
 

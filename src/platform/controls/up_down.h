@@ -1,10 +1,10 @@
 #pragma once
 // TUpDown: a pair of arrow buttons that step Position between Min and Max.
-// With an Associate edit, the up-down sits at the edit's right edge (the
-// edit gives up that width), the edit shows Position (with thousands
+// With an Associate edit, the edit shows Position (with thousands
 // separators unless Thousands is off), and a number typed into the edit is
-// where the next step starts from. OnClick runs after each user step, not
-// when code sets Position.
+// where the next step starts from. Associating moves and resizes nothing:
+// the form places the edit and the arrows side by side. OnClick runs after
+// each user step, not when code sets Position.
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,10 @@
 
 #include "engine/tool_panels_rules.h"
 
+#include <algorithm>
+
 #include "command_fixture.h"
+#include "engine/dev_tools_rules.h"
 #include "model/game_globals.h"
 
 namespace {
@@ -233,6 +236,222 @@ TEST_F(ToolPanelsRules, SequelCandidatesSkipGamesWithASequelStarted)
     EXPECT_EQ(candidates[1].Title, "Star Cop 2");
     EXPECT_TRUE(SequelAlreadyStarted(*world, 1987, 1));
     EXPECT_FALSE(SequelAlreadyStarted(*world, 1985, 1));
+}
+
+TEST_F(ToolPanelsRules, AtMostThreePlatformsStayTicked)
+{
+    struct Click {
+        int row;
+        bool ticked;
+        bool stays;
+        std::vector<bool> after;
+    };
+    // Five platforms, none ticked; a fourth tick is taken back, and a row
+    // freed by an untick can be ticked again.
+    const Click clicks[] = {
+        {0, true, true, {true, false, false, false, false}},
+        {2, true, true, {true, false, true, false, false}},
+        {4, true, true, {true, false, true, false, true}},
+        {1, true, false, {true, false, true, false, true}},
+        {3, true, false, {true, false, true, false, true}},
+        {2, true, true, {true, false, true, false, true}}, // ticking a ticked row again
+        {2, false, false, {true, false, false, false, true}},
+        {3, true, true, {true, false, false, true, true}},
+        {1, true, false, {true, false, false, true, true}},
+        {9, true, false, {true, false, false, true, true}}, // no such row
+        {-1, true, false, {true, false, false, true, true}},
+    };
+    std::vector<bool> ticks(5, false);
+    for (size_t i = 0; i < std::size(clicks); ++i) {
+        const Click& c = clicks[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TickGamePlatform(ticks, c.row, c.ticked), c.stays);
+        EXPECT_EQ(ticks, c.after);
+        EXPECT_LE(TickedPlatformCount(ticks), MaxGamePlatforms);
+    }
+}
+
+TEST_F(ToolPanelsRules, GamePlatformsAreTheKnownOnesWithAnEngineOfTheGenre)
+{
+    world->Genres[4].Name = "Puzzle";
+    struct Row {
+        int32_t index;
+        const char* name;
+        int16_t year;
+        uint8_t week;
+        int32_t score; // the player's engine for genre 4
+    };
+    const Row rows[] = {
+        {2, "Orbix", 1985, 1, 61},    // listed
+        {3, "Zentra", 1988, 1, 0},    // no engine
+        {5, "Kadet", 1991, 10, 70},   // out a year from now: known
+        {6, "Futura", 1991, 11, 90},  // more than a year ahead: not known
+        {7, "  ", 1980, 1, 80},       // an empty record
+    };
+    for (const Row& r : rows) {
+        world->Platforms[r.index].Name = r.name;
+        world->Platforms[r.index].ReleaseYear = r.year;
+        world->Platforms[r.index].ReleaseWeek = r.week;
+        world->GameState.Engines[r.index][4].Score = r.score;
+    }
+    world->GameState.Engines[3][5].Score = 99; // another genre's engine
+    const std::string blanks(36, ' ');
+    EXPECT_EQ(GamePlatformItems(*world, 4),
+              (std::vector<std::string>{"(Engine:61)Orbix" + blanks + ";2",
+                                        "(Engine:70)Kadet" + blanks + ";5"}));
+    EXPECT_TRUE(GamePlatformItems(*world, 0).empty());
+    EXPECT_TRUE(GamePlatformItems(*world, 6).empty());
+    // The genre choice starts with "None" and skips unnamed and later genres.
+    world->Genres[5].Name = "Racing";
+    world->Genres[5].YearAvailable = 1991;
+    const std::vector<std::string> genres = PanelGenreItems(*world);
+    ASSERT_FALSE(genres.empty());
+    EXPECT_EQ(PlatformOfItem(genres.front()), 0);
+    EXPECT_EQ(genres.front().substr(0, 4), "None");
+    EXPECT_EQ(std::count(genres.begin(), genres.end(), "Puzzle" + std::string(80, ' ') + ";4"), 1);
+    for (const std::string& item : genres)
+        EXPECT_NE(item.substr(0, 6), "Racing");
+}
+
+TEST_F(ToolPanelsRules, FindOpensThePanelOnlyWithALeader)
+{
+    world->Employees[8].Name = "Kim Lathe";
+    world->Employees[8].Leadership = 52;
+    world->Employees[9].Leadership = 90; // no name: an empty record
+    struct Case {
+        const char* name;
+        int32_t employee;
+        uint8_t programming;
+        bool found;
+        int32_t freelancers;
+        std::array<bool, 4> extremes;
+    };
+    const Case cases[] = {
+        {"no tag", 0, 9, false, 0, {false, false, false, false}},
+        {"empty record", 9, 9, false, 0, {false, false, false, false}},
+        {"out of range", MaxEmployees + 1, 9, false, 0, {false, false, false, false}},
+        {"skilled", 8, 6, true, 17, {true, true, true, true}},
+        {"middling", 8, 5, true, 17, {false, false, true, true}},
+        {"just above 3", 8, 4, true, 17, {false, false, true, true}},
+        {"unskilled", 8, 3, true, 17, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->Employees[8].Programming = c.programming;
+        world->Employees[9].Programming = c.programming;
+        const TPanelLeader leader = FindPanelLeader(*world, c.employee);
+        EXPECT_EQ(leader.Found, c.found);
+        EXPECT_EQ(leader.Name, c.found ? "Kim Lathe" : "None");
+        EXPECT_EQ(leader.Freelancers, c.freelancers);
+        EXPECT_EQ(leader.CostText, "Cost " + std::to_string(500 * c.freelancers) + "$ weekly");
+        EXPECT_EQ(leader.ExtremesEnabled, c.extremes);
+    }
+    EXPECT_EQ(FreelancerCostText(2.4), "Cost 1200$ weekly");
+    EXPECT_EQ(FreelancerCostText(0.0011), "Cost 1$ weekly");
+}
+
+TEST_F(ToolPanelsRules, MarketBoxCountsTheReleasesOfTheComingTwoYears)
+{
+    // The current week is 10 of 1990; genre 2 on platform 3.
+    struct Release {
+        int32_t year;
+        int32_t row;
+        uint8_t week;
+        uint8_t genre;
+        uint8_t platform;
+    };
+    const Release releases[] = {
+        {1990, 1, 5, 2, 3},  // past
+        {1990, 2, 30, 2, 3}, // a year: counted apart
+        {1990, 3, 10, 2, 3}, // this week: the next release
+        {1991, 1, 9, 2, 3},  // 51 weeks ahead
+        {1991, 2, 11, 2, 3}, // 53 weeks ahead: two years only
+        {1992, 1, 10, 2, 3}, // two years on to the week
+        {1992, 2, 11, 2, 3}, // beyond
+        {1990, 4, 20, 1, 3}, // another genre
+        {1990, 5, 20, 2, 4}, // another platform
+    };
+    for (const Release& r : releases) {
+        TGameEntry& game = world->Games[r.year][r.row];
+        game.Title = "Game " + std::to_string(r.year) + "/" + std::to_string(r.row);
+        game.ReleaseYear = static_cast<int16_t>(r.year);
+        game.ReleaseWeek = r.week;
+        game.Genre = r.genre;
+        game.Platform = r.platform;
+    }
+    world->GameState.RivalEngines[3][2].Name = "Blaze Core";
+    world->GameState.RivalEngines[3][2].Score = 88;
+    TEngineMarketBox box = EngineMarketBox(*world, 3, 2);
+    EXPECT_EQ(box.TwoYearCount, 5);
+    EXPECT_EQ(box.OneYearCount, 3);
+    EXPECT_EQ(box.Planned, "5");
+    EXPECT_EQ(box.OneYear, "3");
+    EXPECT_EQ(box.NextRelease, "Week 10/1990");
+    EXPECT_EQ(box.Competitor, "Blaze Core - Rating : 88/150");
+
+    // A fourth release within the year, exactly 52 weeks ahead: above
+    // three, six tenths of them are shown.
+    TGameEntry& yearOn = world->Games[1991][3];
+    yearOn.Title = "Year On";
+    yearOn.ReleaseYear = 1991;
+    yearOn.ReleaseWeek = 10;
+    yearOn.Genre = 2;
+    yearOn.Platform = 3;
+    box = EngineMarketBox(*world, 3, 2);
+    EXPECT_EQ(box.TwoYearCount, 6);
+    EXPECT_EQ(box.OneYearCount, 4);
+    EXPECT_EQ(box.OneYear, "2");
+
+    // Without a release this year or next: no next release; a rival engine
+    // without a score or a name is no competitor.
+    box = EngineMarketBox(*world, 4, 1);
+    EXPECT_EQ(box.Planned, "0");
+    EXPECT_EQ(box.NextRelease, "NA");
+    EXPECT_EQ(box.Competitor, "None");
+    world->GameState.RivalEngines[3][2].Score = 0;
+    EXPECT_EQ(EngineMarketBox(*world, 3, 2).Competitor, "None");
+    world->GameState.RivalEngines[3][2].Score = 70;
+    world->GameState.RivalEngines[3][2].Name = "   ";
+    EXPECT_EQ(EngineMarketBox(*world, 3, 2).Competitor, "None");
+
+    // A choice missing: every line empty.
+    for (const auto& [platform, genre] : {std::pair{0, 2}, std::pair{3, 0}}) {
+        box = EngineMarketBox(*world, platform, genre);
+        EXPECT_EQ(box.Planned + box.OneYear + box.NextRelease + box.Competitor, "");
+    }
+}
+
+TEST_F(ToolPanelsRules, TechnologyProgressFromTheBestRivalEngine)
+{
+    // Week 10: the series runs from week index 9; every fourth week (index
+    // 11, 15, ..., 107) loses a point, 25 of them in the 101 weeks.
+    world->GameState.RivalEngines[3][2].Score = 40; // below 50: starts at 50
+    std::array<int32_t, TechnologyWeeks> values = TechnologyProgress(*world, 3, 2);
+    EXPECT_EQ(values[0], 50);
+    EXPECT_EQ(values[1], 50);
+    EXPECT_EQ(values[2], 49);
+    EXPECT_EQ(values[100], 25);
+
+    world->GameState.RivalEngines[3][2].Score = 80;
+    auto release = [&](int32_t year, int32_t row, uint8_t week, const char* title) {
+        TGameEntry& game = world->Games[year][row];
+        game.Title = title;
+        game.ReleaseYear = static_cast<int16_t>(year);
+        game.ReleaseWeek = week;
+        game.Genre = 2;
+        game.Platform = 3;
+    };
+    release(1990, 1, 11, "Near");     // index 10: +5 at one week ahead
+    release(1990, 2, 5, "Past");      // before the current week: not drawn
+    release(1991, 1, 20, "Next year"); // index 71: 62 weeks ahead
+    release(1991, 3, 30, "Hidden");   // after an empty row: not read
+    values = TechnologyProgress(*world, 3, 2);
+    EXPECT_EQ(values[0], 80);
+    EXPECT_EQ(values[1], 85);
+    EXPECT_EQ(values[2], 84);
+    EXPECT_EQ(values[61], values[60]);
+    EXPECT_EQ(values[62], values[61] + 5 - 1); // index 71 is also a fourth week
+    EXPECT_EQ(values[100], 80 - 25 + 10);
 }
 
 } // namespace

@@ -154,10 +154,13 @@ void UpdateSharePriceHistory(TWorld& world)
         TCompany& company = world.Companies[index];
         if (!IsListed(company))
             continue;
-        company.SharePrice[SharePriceWeeks] =
+        // The history moves one week older in one block move; the new price
+        // is the newest week.
+        const int32_t price =
             SharePriceWith(company, releases.Count(company.FirstYear, company.CompanyNum));
-        for (int32_t week = 1; week < SharePriceWeeks; ++week)
-            company.SharePrice[week] = company.SharePrice[week + 1];
+        std::copy(company.SharePrice.begin() + 1, company.SharePrice.end(),
+                  company.SharePrice.begin());
+        company.SharePrice[SharePriceWeeks] = price;
     }
 }
 

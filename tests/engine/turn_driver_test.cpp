@@ -2,6 +2,8 @@
 // the guard, fast forward and its closing steps, the bank, the end of the
 // game, the news ticker and the play-time file.
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -322,6 +324,30 @@ TEST_F(TurnDriver, PlayTimeFileHoldsTheTotal)
     CurrentWeek = 10;
     NextWeek(W(), true);
     EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "1130\r\n");
+}
+
+// A total the file already holds is not written again: the file stays the
+// same file (a rewrite renames a new one over it).
+TEST_F(TurnDriver, PlayTimeFileIsRewrittenOnlyWhenTheTotalChanges)
+{
+    SessionPlayTime = 50;
+    StoredPlayTime = 0;
+    WritePlayTimeFile();
+    struct stat before {};
+    ASSERT_EQ(::stat(PlayTimeFilePath().c_str(), &before), 0);
+    WritePlayTimeFile();
+    struct stat same {};
+    ASSERT_EQ(::stat(PlayTimeFilePath().c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "50\r\n");
+
+    SessionPlayTime = 60;
+    WritePlayTimeFile();
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "60\r\n");
+
+    vxtest::WriteTextFile(PlayTimeFilePath(), "999\r\n"); // changed behind the game's back
+    WritePlayTimeFile();
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "60\r\n");
 }
 
 TEST_F(TurnDriver, ThemePictureByYear)

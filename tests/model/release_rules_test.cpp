@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "rules_world_fixture.h"
 
@@ -169,6 +170,43 @@ TEST_F(ReleaseRules, CountingQueriesSeeOnlyTheRowsInUseOfTheirYears)
     EXPECT_EQ(CountReleasesOnPlatform(W(), 3, 1991), 1);
     W().ReleaseCount[1991] = -5;
     EXPECT_EQ(CountReleasesOnPlatform(W(), 3, 1991), 0);
+}
+
+// The one-pass count of every platform agrees with the count of each
+// platform alone: blank rows, rows past the year's count, years outside the
+// three-year window or past the table's end, platform 0 and the highest
+// platform number a row can hold.
+TEST_F(ReleaseRules, ReleasesAheadOfEveryPlatformAgreeWithEachPlatformsCount)
+{
+    AddGame(1989, "Year before", 3);
+    AddGame(1990, "A", 3);
+    AddGame(1990, "B", 255);
+    AddGame(1990, "Blank", 3).Title = "";
+    AddGame(1991, "C", 3);
+    AddGame(1991, "D", 0);
+    AddGame(1992, "E", 7);
+    AddGame(1992, "Past the count", 7);
+    --W().ReleaseCount[1992];
+    AddGame(1993, "Too late", 3);
+    AddGame(2029, "Near the end", 7);
+    AddGame(2030, "Last year", 7);
+    const int32_t checked[] = {0, 1, 3, 7, 255, MaxPlatforms};
+    for (int32_t year : {1988, 1989, 1990, 1991, 2028, 2029, 2030}) {
+        SCOPED_TRACE(year);
+        const std::vector<int32_t> ahead = CountReleasesAheadByPlatform(W(), year);
+        ASSERT_GT(ahead.size(), size_t{255});
+        ASSERT_GT(ahead.size(), static_cast<size_t>(MaxPlatforms));
+        for (int32_t platform : checked)
+            EXPECT_EQ(ahead[static_cast<size_t>(platform)],
+                      CountPlatformReleasesAhead(W(), platform, year))
+                << "platform " << platform;
+    }
+    const std::vector<int32_t> at1990 = CountReleasesAheadByPlatform(W(), 1990);
+    EXPECT_EQ(at1990[3], 2);
+    EXPECT_EQ(at1990[255], 1);
+    EXPECT_EQ(at1990[0], 1);
+    EXPECT_EQ(at1990[7], 1);
+    EXPECT_EQ(CountReleasesAheadByPlatform(W(), 2029)[7], 2);
 }
 
 TEST_F(ReleaseRules, CountCompanyReleasesOverTheYears)

@@ -52,12 +52,16 @@ public:
                 counts_.emplace_back();
                 numbers_.push_back(company.CompanyNum);
             }
+        // Every company number of a row (16 bits) fits the slot table, so
+        // the rows look their slot up directly.
+        static_assert(sizeof(TGameEntry::Company) == 2);
+        const int32_t* slots = Slots().data() + NumberBias;
         const int32_t lastYear = std::min(CurrentYear, LastGameYear);
         for (int32_t year = FirstGameYear; year <= lastYear; ++year) {
             const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
             for (int32_t row = 1; row <= rows; ++row) {
                 const TGameEntry& game = world.Games[year][row];
-                const int32_t slot = Slot(game.Company);
+                const int32_t slot = slots[game.Company];
                 if (slot >= 0 && !game.Title.Empty())
                     ++counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
             }
@@ -154,10 +158,13 @@ void UpdateSharePriceHistory(TWorld& world)
         TCompany& company = world.Companies[index];
         if (!IsListed(company))
             continue;
+        // The new price goes into the newest week, then the history moves
+        // one week older in one block move, so the two newest weeks both
+        // hold the new price.
         company.SharePrice[SharePriceWeeks] =
             SharePriceWith(company, releases.Count(company.FirstYear, company.CompanyNum));
-        for (int32_t week = 1; week < SharePriceWeeks; ++week)
-            company.SharePrice[week] = company.SharePrice[week + 1];
+        std::copy(company.SharePrice.begin() + 1, company.SharePrice.end(),
+                  company.SharePrice.begin());
     }
 }
 

@@ -698,10 +698,17 @@ std::string PlayTimeFilePath()
 void WritePlayTimeFile()
 {
     const std::string path = PlayTimeFilePath();
+    std::string stored;
+    const bool exists = ReadWholeFile(path, stored);
     int64_t total = SessionPlayTime;
-    if (FileExists(path))
+    if (exists || FileExists(path))
         total += StoredPlayTime;
-    WriteFileAtomically(path, std::to_string(total) + "\r\n", false);
+    const std::string text = std::to_string(total) + "\r\n";
+    // The total rarely moves between writes (never during a catch-up), and
+    // reading the small file is much cheaper than writing and renaming it.
+    if (exists && stored == text)
+        return;
+    WriteFileAtomically(path, text, false);
 }
 
 std::string NewCompanyNewsText(const TWorld& world)

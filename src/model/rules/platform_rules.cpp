@@ -76,6 +76,7 @@ void RankPlatformsByPower(TWorld& world)
             active.push_back(i);
     }
 
+    const std::vector<int32_t> ahead = CountReleasesAheadByPlatform(world, CurrentYear);
     std::vector<int64_t> score(active.size());
     for (size_t a = 0; a < active.size(); ++a) {
         const TPlatform& platform = world.Platforms[active[a]];
@@ -86,7 +87,7 @@ void RankPlatformsByPower(TWorld& world)
             if (other < power - 100)
                 s += (power - other) / 100;
         }
-        s += CountPlatformReleasesAhead(world, active[a], CurrentYear);
+        s += ahead[static_cast<size_t>(active[a])];
         // A price below -99 would make the divisor 0 or negative.
         s /= std::max<int64_t>(int64_t{platform.Price} / 100 + 1, 1);
         score[a] = s;

@@ -126,6 +126,15 @@ int32_t CountPlatformReleasesAhead(const TWorld& world, int32_t platform, int32_
     return count;
 }
 
+std::vector<int32_t> CountReleasesAheadByPlatform(const TWorld& world, int32_t year)
+{
+    constexpr size_t RowPlatforms = size_t{1} << (8 * sizeof(TGameEntry::Platform));
+    std::vector<int32_t> counts(std::max<size_t>(RowPlatforms, MaxPlatforms + 1), 0);
+    ForEachGame(world, year, year + 2,
+                [&](int32_t, const TGameEntry& entry) { ++counts[entry.Platform]; });
+    return counts;
+}
+
 int32_t CountCompanyReleases(const TWorld& world, int32_t firstYear, int32_t lastYear,
                              int32_t companyNum)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TWorld;
 struct TGameEntry;
@@ -29,6 +30,10 @@ int32_t CountReleasesInGenre(const TWorld& world, int32_t genre, int32_t year);
 int32_t CountPlatformGames(TWorld& world, int32_t platform);
 // Games on the platform in the year and the two years after it.
 int32_t CountPlatformReleasesAhead(const TWorld& world, int32_t platform, int32_t year);
+// CountPlatformReleasesAhead of every platform number at once, in one pass
+// over the three years: element p holds platform p's count (the vector
+// covers every number a game row can name).
+std::vector<int32_t> CountReleasesAheadByPlatform(const TWorld& world, int32_t year);
 int32_t CountCompanyReleases(const TWorld& world, int32_t firstYear, int32_t lastYear,
                              int32_t companyNum);
 // Counts the company's games in the years and lists its hits (review score

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -433,6 +435,30 @@ protected:
     int64_t offerPayment = 0;
 };
 
+// A platform or genre choice's items carry the table index after a filler
+// of blanks and ";": the filler pushes it out of the choice's text field, so
+// the player sees the name alone.
+void ExpectIndexOutOfSight(TComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    ASSERT_GT(field.width(), 0);
+    int indexed = 0;
+    for (int item = 0; item < combo.Items().Count(); ++item) {
+        const std::string text = combo.Items().Strings(item);
+        const size_t semicolon = text.find(';');
+        if (semicolon == std::string::npos) // "Choose Platform"
+            continue;
+        ++indexed;
+        const int shown =
+            combo.fontMetrics().horizontalAdvance(QString::fromStdString(text.substr(0, semicolon)));
+        EXPECT_GE(shown, field.width()) << combo.objectName().toStdString() << ": " << text;
+    }
+    EXPECT_GT(indexed, 0) << combo.objectName().toStdString();
+}
+
 // The games on last week's chart of the first region, counted as the chart
 // counts them.
 int ChartedGames(const TWorld& world)
@@ -464,6 +490,9 @@ void TurnOffersScreens::OpenTheReports()
         EXPECT_EQ(title.empty(), position > charted) << position << ": " << title;
     }
     EXPECT_EQ(chart.ComboBox3->Text(), "America");
+    ASSERT_GT(chart.ComboBox1->Items().Count(), 1);
+    ExpectIndexOutOfSight(*chart.ComboBox1);
+    ExpectIndexOutOfSight(*chart.ComboBox2);
     vxtest::RenderToPng(chart, "offers_report_sales_chart");
     chart.Close();
 
@@ -506,9 +535,21 @@ void TurnOffersScreens::OpenTheReports()
     // Market analysis (modal): a row for each platform on the market.
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_EQ(&form, Form_platform_analysis);
+        // The ten best-rated platforms, each on the market.
         TStringGrid& grid = *Form_platform_analysis->StringGrid1;
-        EXPECT_GE(grid.RowCount(), 2);
-        EXPECT_FALSE(grid.Cells(0, 1).empty());
+        ASSERT_EQ(grid.RowCount(), 11);
+        int onMarket = 0;
+        for (int32_t p = 1; p <= 500; ++p)
+            onMarket += world.Platforms[p].OnMarket != 0;
+        for (int row = 1; row <= std::min(onMarket, 10); ++row) {
+            const std::string name = grid.Cells(0, row);
+            bool found = false;
+            for (int32_t p = 1; p <= 500 && !found; ++p)
+                found = world.Platforms[p].OnMarket && world.Platforms[p].Name.Str() == name;
+            EXPECT_TRUE(found) << row << ": " << name;
+        }
+        EXPECT_EQ(Caption(form, "Label2"),
+                  "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear));
         vxtest::RenderToPng(form, "offers_report_market_analysis");
         vxtest::Click(form, "dxButton1");
     });
@@ -532,6 +573,7 @@ void TurnOffersScreens::OpenTheReports()
     TForm_view_engines& engines = *Form_view_engines;
     ASSERT_TRUE(engines.isVisible());
     ASSERT_GT(engines.Comboengine_platform->Items().Count(), 1);
+    ExpectIndexOutOfSight(*engines.Comboengine_platform);
     ASSERT_TRUE(vxtest::Choose(engines, "Comboengine_platform",
                                engines.Comboengine_platform->Items().Strings(1)));
     EXPECT_GT(EngineViewPlatform, 0);

@@ -57,10 +57,10 @@
 namespace {
 
 constexpr uint64_t Seed = 3;
-// The weeks the offers may take to come: the show is in week 4 of 1986, the
+// The weeks the offers may take to come: the show is in week 4 and the
 // world cup licence in week 20 of 1985; a developer's offer comes when one
-// of its weak games is two weeks from release and the department's skill
-// draw falls right.
+// of its games that the lines can make is two weeks from release and the
+// department's skill draw falls right.
 constexpr int MaxWeeks = 160;
 // Weeks played after the reports, so a report that changed the game would
 // show in the save.
@@ -459,19 +459,31 @@ void ExpectIndexOutOfSight(TComboBox& combo)
     EXPECT_GT(indexed, 0) << combo.objectName().toStdString();
 }
 
-// The games on last week's chart of the first region, counted as the chart
-// counts them.
-int ChartedGames(const TWorld& world)
-{
+// The games on last week's chart of the first region, found as the chart
+// finds them, and the most units one of them sold there.
+struct TChartFacts {
     int charted = 0;
+    int32_t best = 0;
+    std::vector<std::string> bestTitles;
+};
+TChartFacts ChartFacts(const TWorld& world)
+{
+    TChartFacts facts;
     for (int32_t year = CurrentYear - 3; year <= CurrentYear; ++year)
         for (int32_t row = 1; row <= world.ReleaseCount[year]; ++row) {
             const TGameEntry& game = world.Games[year][row];
-            if (game.Released && game.UnitsSold >= 1 && game.WeekSales[1] >= 1 &&
-                (game.ReleaseRegions & 1) != 0 && !(game.IsPlayerGame && game.ReleaseYear < 1980))
-                ++charted;
+            if (!game.Released || game.UnitsSold < 1 || game.WeekSales[1] < 1 ||
+                (game.ReleaseRegions & 1) == 0 || (game.IsPlayerGame && game.ReleaseYear < 1980))
+                continue;
+            ++facts.charted;
+            if (game.WeekSales[1] > facts.best) {
+                facts.best = game.WeekSales[1];
+                facts.bestTitles.clear();
+            }
+            if (game.WeekSales[1] == facts.best)
+                facts.bestTitles.push_back(game.Title.Str());
         }
-    return charted;
+    return facts;
 }
 
 void TurnOffersScreens::OpenTheReports()
@@ -483,8 +495,14 @@ void TurnOffersScreens::OpenTheReports()
     ASSERT_TRUE(vxtest::Click(desktop, "URLtransparantLabel16"));
     TForm_salesCharts& chart = *Form_salesCharts;
     ASSERT_TRUE(chart.isVisible());
-    const int charted = std::min(ChartedGames(world), 100);
+    const TChartFacts facts = ChartFacts(world);
+    const int charted = std::min(facts.charted, 100);
     ASSERT_GT(charted, 0) << "games sold last week";
+    const std::string top = chart.ChartRow(1).Cells[4]->Caption();
+    // (a title may carry a marker after it, as " (You publish)")
+    EXPECT_TRUE(std::any_of(facts.bestTitles.begin(), facts.bestTitles.end(),
+                            [&](const std::string& title) { return top.rfind(title, 0) == 0; }))
+        << top << " is not a best seller of last week";
     for (int position = 1; position <= 100; ++position) {
         const std::string title = chart.ChartRow(position).Cells[4]->Caption();
         EXPECT_EQ(title.empty(), position > charted) << position << ": " << title;
@@ -529,6 +547,7 @@ void TurnOffersScreens::OpenTheReports()
     ASSERT_TRUE(demands.isVisible());
     EXPECT_EQ(demands.GenreDemandRow(1).Name->Caption(), world.Genres[1].Name.Str());
     EXPECT_TRUE(demands.GenreDemandRow(1).Row->isVisible());
+    EXPECT_EQ(demands.GenreDemandRow(1).Meter->position(), world.Genres[1].Popularity - 40);
     vxtest::RenderToPng(demands, "offers_report_genre_demands");
     demands.Close();
 
@@ -561,7 +580,9 @@ void TurnOffersScreens::OpenTheReports()
         ASSERT_EQ(&form, Form_company_overview);
         EXPECT_EQ(Caption(form, "LBL_company"), "Ada Soft");
         EXPECT_EQ(Caption(form, "LBL_cash"), std::to_string(world.GameState.Cash) + "$");
+        EXPECT_EQ(Caption(form, "LBL_loan"), std::to_string(world.GameState.Loan) + "$");
         EXPECT_EQ(Caption(form, "LBL_fifa"), "Yes");
+        EXPECT_EQ(Caption(form, "LBL_olympic"), "No");
         vxtest::RenderToPng(form, "offers_report_company_overview");
         vxtest::Click(form, "BMPButton1");
     });

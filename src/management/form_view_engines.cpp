@@ -32,8 +32,10 @@ constexpr TControlSpec kLayout[] = {
     // kind          name                   parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 12, 8, 400, 26, "View Engines", kHeading},
     {ckLabel, "Label2", "", 12, 46, 100, 18, "View Platform :", kText},
-    {ckComboBox, "Comboengine_platform", "", 116, 43, 300, 22, "", kText},
-    {ckLabel, "Image1", "", 424, 46, 20, 18, "(?)", kInfo},
+    // Narrow enough that the blanks after a platform's name push its index
+    // out of sight, wide enough for the longest names.
+    {ckComboBox, "Comboengine_platform", "", 116, 43, 160, 22, "", kText},
+    {ckLabel, "Image1", "", 284, 46, 20, 18, "(?)", kInfo},
     {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kGrid},
     {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kText},
 };
@@ -47,6 +49,9 @@ TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engi
     resize(FormWidth, FormHeight);
     BuildControls(*this, kLayout);
     Bind(Comboengine_platform, *this, "Comboengine_platform");
+    // A list to choose from: an edit field would scroll to the end of the
+    // chosen item and show its index instead of the name.
+    Comboengine_platform->SetStyle(csDropDownList);
     Bind(swStringGrid1, *this, "swStringGrid1");
     Bind(dxButton1, *this, "dxButton1");
     swStringGrid1->SetColCount(4);

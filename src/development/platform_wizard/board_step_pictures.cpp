@@ -68,6 +68,27 @@ TBoardPicture LoadBoardPictureInto(TCustomDIBImageList& list, const std::string&
     return plain;
 }
 
+int LoadPicturesInto(TCustomDIBImageList& list, const std::string (&files)[3])
+{
+    int read = 0;
+    for (int i = 0; i < 3; ++i) {
+        while (list.DIBImages().Count() <= i)
+            list.DIBImages().Add();
+        TMemoryDIB dib;
+        try {
+            dib.ImportImage(files[i]);
+            if (dib.Width() == 0 || dib.Height() == 0)
+                throw std::runtime_error("empty picture");
+            list.DIBImages().Items(i).SetDIB(dib);
+            ++read;
+        } catch (const std::exception& error) {
+            LogWrite("Picture " + files[i] + " not loaded: " + error.what(), SessionLog::KindError);
+            list.DIBImages().Items(i).SetDIB(TMemoryDIB());
+        }
+    }
+    return read;
+}
+
 void DrawLinks(TAbstractSuperDIB& dib, const TBoardConnections& links)
 {
     for (const auto& [colour, link] : links.Links)

@@ -356,7 +356,7 @@ std::unique_ptr<TKxRichEdit> ProtectedEdit()
 {
     auto edit = std::make_unique<TKxRichEdit>(nullptr, "KxRichEdit2");
     edit->SetBounds(0, 0, 300, 120);
-    edit->Lines().SetText("abcDEFghi");
+    edit->setPlainText("abcDEFghi");
     edit->SetProtected(3, 6, true);
     edit->show();
     return edit;

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Marks protected characters in their character format.
-constexpr int ProtectedProperty = QTextFormat::UserProperty + 1;
+// Marks protected characters in their character format (UserProperty + 1
+// marks embedded objects).
+constexpr int ProtectedProperty = QTextFormat::UserProperty + 2;
 
 const char* const LinkStarts[] = {"http:", "https:", "ftp:", "mailto:", "file:", "news:", "www."};
 

@@ -13,9 +13,11 @@
 #include "model/hiring_state.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
 

@@ -2,6 +2,8 @@
 // list filled from the core view, the person being looked at and the
 // person of interest, and the "Hire" that interviews him.
 
+#include <QTextCursor>
+
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr int IdColumn = 4;
-constexpr int ColumnWidths[JobMarketColumns] = {200, 90, 130, 90, 50};
+constexpr int ColumnWidths[JobMarketColumns] = {170, 100, 140, 100, 50};
 constexpr int MaxLevel = 9;
 
 } // namespace
@@ -138,6 +140,7 @@ void TForm_employees::swStringGrid1Click()
 {
     const int32_t person = SelectedPerson();
     WriteProfile(*RichEdit1, person > 0 ? ShowEmployeeProfile(World(), person) : TProfile{});
+    RichEdit1->moveCursor(QTextCursor::Start); // the profile from its name on
 }
 
 void TForm_employees::swStringGrid1HeadClick(int col)
@@ -158,6 +161,7 @@ void TForm_employees::dxButton1Click()
         return;
     Hiring.InterviewCandidate = person;
     WriteProfile(*RichEdit2, ShowEmployeeProfile(World(), person));
+    RichEdit2->moveCursor(QTextCursor::Start);
 }
 
 void TForm_employees::But_hireClick()

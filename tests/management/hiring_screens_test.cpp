@@ -178,7 +178,7 @@ TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
         ASSERT_TRUE(vxtest::Click(form, "dxButton2")); // uncovers the list
         EXPECT_FALSE(Shown(form, "dxContainer1"));
         EXPECT_FALSE(Shown(form, "dxContainer2"));
-        EXPECT_EQ(names(), std::vector<std::string>{""}); // empty until a filter changes
+        EXPECT_TRUE(names().empty()); // nobody until a filter changes
         vxtest::FindControlOf(form, "dxContainer2")->show();
 
         struct Step {

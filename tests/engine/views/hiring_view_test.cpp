@@ -322,32 +322,32 @@ protected:
 
 TEST_F(JobMarketTest, FiltersByAreaSkillLevelAndRating)
 {
-    using Ids = std::vector<std::string>;
+    using List = std::vector<std::string>;
     struct Case {
         const char* what;
         TJobMarketFilter filter;
-        Ids ids;
+        List ids;
     };
     const Case cases[] = {
         // Software area is profession 1; later market years, the player's own
         // staff and blank names never show.
-        {"software, any skill", {0, jmsAny, 1, 0}, Ids{"3", "4"}},
-        {"any skill ignores the level", {0, jmsAny, 7, 0}, Ids{"3", "4"}},
-        {"programming level 4", {0, jmsProgramming, 4, 0}, Ids{"3", "4"}},
-        {"programming level 5", {0, jmsProgramming, 5, 0}, Ids{}},
-        {"design level 3", {0, jmsDesign, 3, 0}, Ids{"4"}},
-        {"max 45 caps the rating", {0, jmsAny, 1, 1}, Ids{"3"}},
-        {"max 60 keeps 50", {0, jmsAny, 1, 2}, Ids{"3", "4"}},
+        {"software, any skill", {0, jmsAny, 1, 0}, List{"3", "4"}},
+        {"any skill ignores the level", {0, jmsAny, 7, 0}, List{"3", "4"}},
+        {"programming level 4", {0, jmsProgramming, 4, 0}, List{"3", "4"}},
+        {"programming level 5", {0, jmsProgramming, 5, 0}, List{}},
+        {"design level 3", {0, jmsDesign, 3, 0}, List{"4"}},
+        {"max 45 caps the rating", {0, jmsAny, 1, 1}, List{"3"}},
+        {"max 60 keeps 50", {0, jmsAny, 1, 2}, List{"3", "4"}},
         // Leadership 45 is level 45 / 20 + 1 = 3; 10 is level 1.
-        {"leadership level 3", {0, jmsLeadership, 3, 0}, Ids{"3"}},
-        {"leadership level 1", {0, jmsLeadership, 1, 0}, Ids{"4"}},
+        {"leadership level 3", {0, jmsLeadership, 3, 0}, List{"3"}},
+        {"leadership level 1", {0, jmsLeadership, 1, 0}, List{"4"}},
         // The second area is profession 2, the third 3.
-        {"second area", {1, jmsAny, 1, 0}, Ids{"7"}},
-        {"second area, hardware 39 is level 2", {1, jmsHardware, 2, 0}, Ids{"7"}},
-        {"second area, leadership 99 is level 5", {1, jmsLeadership, 5, 0}, Ids{"7"}},
-        {"second area under max 45", {1, jmsAny, 1, 1}, Ids{}},
-        {"third area, hardware 60 is level 4", {2, jmsHardware, 4, 0}, Ids{"9"}},
-        {"misc. area", {3, jmsAny, 1, 0}, Ids{}},
+        {"second area", {1, jmsAny, 1, 0}, List{"7"}},
+        {"second area, hardware 39 is level 2", {1, jmsHardware, 2, 0}, List{"7"}},
+        {"second area, leadership 99 is level 5", {1, jmsLeadership, 5, 0}, List{"7"}},
+        {"second area under max 45", {1, jmsAny, 1, 1}, List{}},
+        {"third area, hardware 60 is level 4", {2, jmsHardware, 4, 0}, List{"9"}},
+        {"misc. area", {3, jmsAny, 1, 0}, List{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,10 +16,10 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "development/platform_wizard/board_step.h"
+#include "development/platform_wizard/board_step_parts.h"
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/platform_design.h"
 #include "imaging/widgets/dib_image_container.h"
-#include "imaging/dib/dib_image_list.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_image_list_component.h"
 #include "model/file_helpers.h"
@@ -242,9 +242,8 @@ TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
     form.Show();
     auto* backs = form.findChild<TDIBImageListComponent*>("images_back");
     ASSERT_NE(backs, nullptr);
-    const auto width = [&](int entry) {
-        return static_cast<int>(backs->List().DIBImages().Items(entry).DIB().Width());
-    };
+    // A blank entry of the list is a single pixel.
+    const auto loaded = [&](int entry) { return PictureWidth(*backs, entry) > 1; };
 
     struct Case {
         const char* what;
@@ -255,18 +254,21 @@ TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
         {"the program folder", programFolder, true, true, true},
         {"blue missing, gray broken", folder.path().toStdString(), true, false, false},
     };
+    struct BackToTheProgramFolder {
+        ~BackToTheProgramFolder() { OverrideAppDir(""); }
+    } restore;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OverrideAppDir(c.folder);
         step.Enter();
-        OverrideAppDir("");
         ASSERT_EQ(backs->Count(), 3);
-        EXPECT_EQ(width(0) > 0, c.factory);
-        EXPECT_EQ(width(1) > 0, c.blue);
-        EXPECT_EQ(width(2) > 0, c.gray);
+        EXPECT_EQ(loaded(0), c.factory);
+        EXPECT_EQ(loaded(1), c.blue);
+        EXPECT_EQ(loaded(2), c.gray);
         // The step itself is set up all the same.
         EXPECT_FALSE(Control<TBMPButton>(form, "BMPButton7").isEnabled());
         EXPECT_EQ(Control<TLabel>(form, "Label89").Caption(), "$0");
+        OverrideAppDir("");
     }
 
     const TLabel& heading = Control<TLabel>(form, "Board_heading");

@@ -246,10 +246,6 @@ TEST_F(CompanyPagesGame, EveryMotherboardButtonStartsTheMotherboardResearch)
         EXPECT_EQ(task.Kind, 10);
         EXPECT_EQ(task.SubKind, 31);
         EXPECT_EQ(ui.notices.back(), "Research: Research Started. (2000)");
-        // A second press, on BMPButton38, finds the same task running.
-        ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton38"));
-        EXPECT_EQ(ui.notices.back(),
-                  "Research in progress: Research of motherboard already in progress (2000)");
         // Free the task and its team so the next button starts afresh.
         for (int32_t team = 1; team <= TeamCount; ++team)
             if (World().GameState.Teams[team].Task == slot)

@@ -13,9 +13,11 @@
 #include "model/hiring_state.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
 
@@ -45,8 +47,25 @@ constexpr TControlStyle kHireHint{.hint = "Arrange a job interview with this per
 constexpr TControlSpec kLayout[] = {
     // kind           name                 parent          left top  w    h   caption  style
     {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kHeading},
-    {ckswStringGrid, "swStringGrid1", "", 8, 32, 584, 390, "", kText},
-    {ckBMPButton, "But_hire", "", 496, 432, 78, 25, "Hire", kHireHint},
+    // The filter bar, kept hidden: the list fills only when a filter changes.
+    {ckdxContainer, "dxContainer2", "", 8, 28, 584, 44, "", {.hidden = true}},
+    {ckLabel, "Label16", "dxContainer2", 4, 2, 130, 16, "Work area :", kText},
+    {ckComboBox, "ComboBox1", "dxContainer2", 4, 18, 130, 22, "", kText},
+    {ckLabel, "Label17", "dxContainer2", 142, 2, 120, 16, "Skill :", kText},
+    {ckComboBox, "ComboBox2", "dxContainer2", 142, 18, 120, 22, "", kText},
+    {ckLabel, "Label18", "dxContainer2", 270, 2, 60, 16, "Level :", kText},
+    {ckComboBox, "ComboBox3", "dxContainer2", 270, 18, 60, 22, "", kText},
+    {ckLabel, "Label19", "dxContainer2", 338, 2, 100, 16, "Rating :", kText},
+    {ckComboBox, "ComboBox4", "dxContainer2", 338, 18, 100, 22, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 8, 76, 584, 216, "", kText},
+    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
+    {ckMenuItem, "Hire1", "PopupMenu1", 0, 0, 0, 0, "Hire", {}},
+    {ckLabel, "Label20", "", 8, 298, 250, 16, "Currently viewing", kBold},
+    {ckRichEdit, "RichEdit1", "", 8, 316, 250, 144, "", kText},
+    {ckdxButton, "dxButton1", "", 264, 372, 72, 24, "Move to -->", kText},
+    {ckLabel, "Label21", "", 342, 298, 250, 16, "Person of interest", kBold},
+    {ckRichEdit, "RichEdit2", "", 342, 316, 250, 108, "", kText},
+    {ckBMPButton, "But_hire", "", 514, 434, 78, 25, "Hire", kHireHint},
 
     {ckdxContainer, "dxContainer1", "", 0, 0, FormWidth, FormHeight, "", kText},
     {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kHeading},
@@ -131,6 +150,7 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
     Bind(BMPButton4, *this, "BMPButton4");
     Bind(swStringGrid1, *this, "swStringGrid1");
     Bind(But_hire, *this, "But_hire");
+    BindJobMarketList();
 
     Employ_coment->SetWordWrap(true);
     Employ_coment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -141,15 +161,6 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
     KxSpinEdit1->SetMinValue(1);
     KxSpinEdit1->SetMaxValue(10);
     KxSpinEdit1->SetValue(1);
-    swStringGrid1->SetColCount(5);
-    swStringGrid1->SetRowCount(1);
-    const char* listHeadings[] = {"Name", "Monthly Salary", "Hired by", "overall Rating", "ID"};
-    for (int col = 0; col < 5; ++col)
-        swStringGrid1->SetCells(col, 0, listHeadings[col]);
-    swStringGrid1->SetColWidths(0, 200);
-    for (int col = 1; col < 5; ++col)
-        swStringGrid1->SetColWidths(col, 90);
-    swStringGrid1->Refresh();
     SetUpTeamGrid(*StringGrid2);
 
     BMPButton32->OnClick = [this] { BMPButton32Click(); };
@@ -159,7 +170,6 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
     BMPButton2->OnClick = [this] { BMPButton2Click(); };
     BMPButton23->OnClick = [this] { BMPButton23Click(); };
     dxButton2->OnClick = [this] { dxButton2Click(); };
-    But_hire->OnClick = [this] { But_hireClick(); };
     URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
     URLtransparantLabel3->OnClick = [this] { URLtransparantLabel3Click(); };
 }
@@ -279,11 +289,6 @@ void TForm_employees::BMPButton23Click()
 void TForm_employees::dxButton2Click()
 {
     dxContainer1->hide();
-}
-
-void TForm_employees::But_hireClick()
-{
-    StartInterview();
 }
 
 void TForm_employees::URLtransparantLabel2Click()

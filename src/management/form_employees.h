@@ -10,6 +10,9 @@
 #include "platform/form.h"
 
 class TBMPButton;
+class TComboBox;
+class TMenuItem;
+class TPopupMenu;
 class TdxButton;
 class TdxContainer;
 class TEdit;
@@ -41,7 +44,17 @@ public:
     void BMPButton2Click();  // "Close"
     void BMPButton23Click(); // " X "
     void dxButton2Click();   // "Cancel": uncovers the list view
+    // The list view.
+    void ComboBox1Change(); // work area
+    void ComboBox2Change(); // skill
+    void ComboBox3Change(); // level
+    void ComboBox4Change(); // rating
+    void FillJobMarketGrid();
+    void swStringGrid1Click();
+    void swStringGrid1HeadClick(int col);
+    void dxButton1Click();   // "Move to -->"
     void But_hireClick();    // the list view's "Hire"
+    void Hire1Click();       // the list's pop-up "Hire"
     void URLtransparantLabel2Click();
     void URLtransparantLabel3Click();
 
@@ -69,7 +82,17 @@ public:
     TStringGrid* StringGrid2;
     TBMPButton* BMPButton3;
     TBMPButton* BMPButton4;
+    TdxContainer* dxContainer2; // the list view's filter bar
+    TComboBox* ComboBox1;
+    TComboBox* ComboBox2;
+    TComboBox* ComboBox3;
+    TComboBox* ComboBox4;
     TswStringGrid* swStringGrid1; // the job-market list
+    TPopupMenu* PopupMenu1;
+    TMenuItem* Hire1;
+    TRichEdit* RichEdit1; // "Currently viewing"
+    TdxButton* dxButton1;
+    TRichEdit* RichEdit2; // "Person of interest"
     TBMPButton* But_hire;
 
     // The offer as the interview's controls stand.
@@ -81,6 +104,13 @@ protected:
 private:
     // Shows a command's notice (a refusal, or the hire's confirmation).
     static void ShowResult(const TCommandResult& result);
+    void BindJobMarketList();
+    // The person of the list's selected row, 0 for none.
+    int32_t SelectedPerson() const;
+
+    // The list keeps the last sort column and direction.
+    int sortColumn_ = -1;
+    bool sortAscending_ = false;
     void CloseWhenHired();
 };
 

@@ -224,6 +224,52 @@ TEST_F(CompanyPagesGame, HardwareResearchNeedsAResearchCenterAndStartsWithATeam)
     EXPECT_EQ(SlotOf("*Res* Float Chip"), 0);
 }
 
+TEST_F(CompanyPagesGame, EveryMotherboardButtonStartsTheMotherboardResearch)
+{
+    World().GameState.ResearchLevel = 1;
+    // Each button on its own, from a different quality, so the work tells
+    // which click made the task.
+    const struct {
+        const char* button;
+        int32_t quality;
+    } cases[] = {{"BMPButton95", 0}, {"BMPButton19", 1}, {"BMPButton26", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        World().GameState.MotherboardQuality.Level = c.quality;
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+        AcceptTeam();
+        ASSERT_TRUE(vxtest::Click(Desktop(), c.button));
+        const int32_t slot = SlotOf("*Res* Motherboard");
+        ASSERT_NE(slot, 0);
+        TProject& task = World().Projects[slot];
+        EXPECT_EQ(task.WorkNeeded, (c.quality + 2) * 1000);
+        EXPECT_EQ(task.Kind, 10);
+        EXPECT_EQ(task.SubKind, 31);
+        EXPECT_EQ(ui.notices.back(), "Research: Research Started. (2000)");
+        // Free the task and its team so the next button starts afresh.
+        for (int32_t team = 1; team <= TeamCount; ++team)
+            if (World().GameState.Teams[team].Task == slot)
+                World().GameState.Teams[team].Task = 0;
+        task = TProject{};
+        ASSERT_EQ(SlotOf("*Res* Motherboard"), 0);
+    }
+
+    // At the top quality all four are disabled, and without a research
+    // center the three beside the grid are gone with the hardware panel.
+    World().GameState.MotherboardQuality.Level = 4;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    for (const char* button : {"BMPButton38", "BMPButton95", "BMPButton19", "BMPButton26"})
+        EXPECT_FALSE(vxtest::FindControlOf(Desktop(), button)->isEnabled()) << button;
+    World().GameState.ResearchLevel = 0;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    for (const char* button : {"BMPButton95", "BMPButton19", "BMPButton26"})
+        EXPECT_FALSE(vxtest::FindControlOf(Desktop(), button)->isVisible()) << button;
+    World().GameState.ResearchLevel = 1;
+    World().GameState.MotherboardQuality.Level = 1;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel24"));
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Panel_company_knowledge").empty());
+}
+
 TEST_F(CompanyPagesGame, ApplicationsPageShowsLevelsAndStartsADevelopment)
 {
     World().GameState.AppLevel[1] = 2;

@@ -9,15 +9,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "development/platform_wizard/board_step.h"
+#include "development/platform_wizard/board_step_parts.h"
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/platform_design.h"
 #include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/dib_image_control.h"
+#include "imaging/widgets/dib_image_list_component.h"
+#include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -102,7 +107,7 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
     world.GameState.VectorChip.Level = 0;
 
     TForm form("Form_board_step", "Board");
-    form.resize(800, 620);
+    form.resize(800, 660);
     BuildControls(form, THwBoardStep::Layout());
     TPlatformDesign design;
     design.DesignCpu1 = 1;
@@ -207,6 +212,74 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
     QApplication::processEvents();
     SaveShot(form, "board_step_overheat.png");
     EXPECT_EQ(world.GameState.Cash, cash - 3 * 3750);
+}
+
+// The step's heading and its three backgrounds, read from the program
+// folder on entry; a missing or broken picture leaves its entry empty and
+// the step goes on.
+TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
+{
+    StartGame();
+    const std::string programFolder = AppDir();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString gfx = folder.path() + "/gfx";
+    ASSERT_TRUE(QDir().mkpath(gfx));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ResolvePathCase(programFolder + "gfx/back_factory.jpg")),
+                            gfx + "/back_factory.jpg"));
+    {
+        QFile broken(gfx + "/bkgray.jpg");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+
+    TForm form("Form_board_step", "Board");
+    form.resize(800, 660);
+    BuildControls(form, THwBoardStep::Layout());
+    TPlatformDesign design;
+    design.DesignCpu1 = 1;
+    THwBoardStep step(form, design);
+    form.Show();
+    auto* backs = form.findChild<TDIBImageListComponent*>("images_back");
+    ASSERT_NE(backs, nullptr);
+    // A blank entry of the list is a single pixel.
+    const auto loaded = [&](int entry) { return PictureWidth(*backs, entry) > 1; };
+
+    struct Case {
+        const char* what;
+        std::string folder;
+        bool factory, blue, gray;
+    };
+    const Case cases[] = {
+        {"the program folder", programFolder, true, true, true},
+        {"blue missing, gray broken", folder.path().toStdString(), true, false, false},
+    };
+    struct BackToTheProgramFolder {
+        ~BackToTheProgramFolder() { OverrideAppDir(""); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OverrideAppDir(c.folder);
+        step.Enter();
+        ASSERT_EQ(backs->Count(), 3);
+        EXPECT_EQ(loaded(0), c.factory);
+        EXPECT_EQ(loaded(1), c.blue);
+        EXPECT_EQ(loaded(2), c.gray);
+        // The step itself is set up all the same.
+        EXPECT_FALSE(Control<TBMPButton>(form, "BMPButton7").isEnabled());
+        EXPECT_EQ(Control<TLabel>(form, "Label89").Caption(), "$0");
+        OverrideAppDir("");
+    }
+
+    const TLabel& heading = Control<TLabel>(form, "Board_heading");
+    EXPECT_EQ(heading.Caption(), "Motherboard Layout");
+    EXPECT_TRUE(heading.isVisible());
+    // Nothing of the step lies over the heading.
+    for (const char* below : {"DIBImageContainer1", "Label20", "ComboBox1"})
+        EXPECT_GE(Control<QWidget>(form, below).geometry().top(), heading.geometry().bottom())
+            << below;
+    QApplication::processEvents();
+    SaveShot(form, "board_step_heading.png");
 }
 
 } // namespace

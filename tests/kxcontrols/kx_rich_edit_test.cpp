@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <functional>
 #include <cstdlib>
 #include <sstream>
 
@@ -341,4 +347,251 @@ TEST(KxRichEdit, TipsFileOfTheProgramFolderScrollsToParagraphStarts)
                         [&](const std::string& l) { return !l.empty() && l.rfind(top, 0) == 0; });
         EXPECT_TRUE(startsParagraph) << top;
     }
+}
+
+namespace {
+
+// An editable, shown control holding "abcDEFghi" with "DEF" protected.
+std::unique_ptr<TKxRichEdit> ProtectedEdit()
+{
+    auto edit = std::make_unique<TKxRichEdit>(nullptr, "KxRichEdit2");
+    edit->SetBounds(0, 0, 300, 120);
+    edit->setPlainText("abcDEFghi");
+    edit->SetProtected(3, 6, true);
+    edit->show();
+    return edit;
+}
+
+// Puts the caret (start == end) or a selection in place, then the key.
+void PressAt(TKxRichEdit& edit, int start, int end, QKeySequence::StandardKey key)
+{
+    edit.SelectRange(start, end, false);
+    const QKeySequence sequence(key);
+    QTest::keyClick(&edit, static_cast<Qt::Key>(sequence[0].key()), sequence[0].keyboardModifiers());
+}
+
+void TypeAt(TKxRichEdit& edit, int start, int end, char c)
+{
+    edit.SelectRange(start, end, false);
+    QTest::keyClick(&edit, c);
+}
+
+QPoint PointOf(TKxRichEdit& edit, int position)
+{
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(position);
+    return edit.cursorRect(cursor).center() + QPoint(2, 0);
+}
+
+} // namespace
+
+TEST(KxRichEditProtected, EditsOfProtectedTextAreRefusedWithoutAHandler)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TKxRichEdit&)> edit;
+        std::string changedText; // what the edit makes of unprotected text
+        bool touchesProtected;
+    };
+    const Case cases[] = {
+        {"typing inside", [](TKxRichEdit& e) { TypeAt(e, 4, 4, 'x'); }, "abcDxEFghi", true},
+        {"typing over a selection reaching in", [](TKxRichEdit& e) { TypeAt(e, 1, 4, 'x'); },
+         "axEFghi", true},
+        {"backspace after the last protected character",
+         [](TKxRichEdit& e) { e.SelectRange(6, 6, false); QTest::keyClick(&e, Qt::Key_Backspace); },
+         "abcDEghi", true},
+        {"delete before the first protected character",
+         [](TKxRichEdit& e) { e.SelectRange(3, 3, false); QTest::keyClick(&e, Qt::Key_Delete); },
+         "abcEFghi", true},
+        {"cut of a protected selection", [](TKxRichEdit& e) { PressAt(e, 2, 5, QKeySequence::Cut); },
+         "abFghi", true},
+        {"typing in plain text", [](TKxRichEdit& e) { TypeAt(e, 1, 1, 'x'); }, "axbcDEFghi",
+         false},
+        {"backspace in plain text",
+         [](TKxRichEdit& e) { e.SelectRange(8, 8, false); QTest::keyClick(&e, Qt::Key_Backspace); },
+         "abcDEFgi", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto edit = ProtectedEdit();
+        c.edit(*edit);
+        EXPECT_EQ(edit->Text(), c.touchesProtected ? "abcDEFghi" : c.changedText);
+        // The same edit with a handler that allows it goes through.
+        auto allowed = ProtectedEdit();
+        int asked = 0;
+        allowed->OnProtectChange = [&](int, int, bool& allow) {
+            ++asked;
+            allow = true;
+        };
+        c.edit(*allowed);
+        EXPECT_EQ(allowed->Text(), c.changedText);
+        EXPECT_EQ(asked, c.touchesProtected ? 1 : 0);
+    }
+}
+
+TEST(KxRichEditProtected, HandlersSeeTheRangeAndTheExtendedOneWins)
+{
+    auto edit = ProtectedEdit();
+    std::vector<std::pair<int, int>> ranges;
+    bool answer = false;
+    edit->OnProtectChange = [&](int start, int end, bool& allow) {
+        ranges.emplace_back(start, end);
+        EXPECT_FALSE(allow); // the control starts by refusing
+        allow = answer;
+    };
+    TypeAt(*edit, 2, 5, 'x');
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{2, 5}}));
+    EXPECT_EQ(edit->Text(), "abcDEFghi");
+    answer = true;
+    edit->SelectRange(5, 5, false);
+    QTest::keyClick(edit.get(), Qt::Key_Backspace);
+    EXPECT_EQ(ranges.back(), (std::pair<int, int>{4, 5}));
+    EXPECT_EQ(edit->Text(), "abcDFghi");
+
+    // With both assigned only the extended handler is asked, with the key.
+    int plainAsked = 0;
+    edit->OnProtectChange = [&](int, int, bool& allow) {
+        ++plainAsked;
+        allow = true;
+    };
+    TKxProtectMessage seen;
+    edit->OnProtectChangeEx = [&](const TKxProtectMessage& message, int, int, bool& allow) {
+        seen = message;
+        allow = false;
+    };
+    TypeAt(*edit, 4, 4, 'z');
+    EXPECT_EQ(edit->Text(), "abcDFghi");
+    EXPECT_EQ(plainAsked, 0);
+    EXPECT_EQ(seen.Msg, QEvent::KeyPress);
+    EXPECT_EQ(seen.WParam, Qt::Key_Z);
+
+    // A paste into protected text is asked about too.
+    QGuiApplication::clipboard()->setText("PASTE");
+    edit->SelectRange(3, 4, false);
+    edit->paste();
+    EXPECT_EQ(seen.Msg, QEvent::Drop);
+    EXPECT_EQ(edit->Text(), "abcDFghi");
+    // Unprotecting the text lets the same paste through unasked.
+    edit->SetProtected(0, edit->TextLength(), false);
+    seen = {};
+    edit->SelectRange(3, 4, false);
+    edit->paste();
+    EXPECT_EQ(seen.Msg, 0);
+    EXPECT_EQ(edit->Text(), "abcPASTEFghi");
+}
+
+TEST(KxRichEditLinks, DetectedAddressesAreClickedWithTheSameButton)
+{
+    auto edit = std::make_unique<TKxRichEdit>(nullptr, "KxRichEdit3");
+    edit->SetBounds(0, 0, 400, 160);
+    edit->Lines().SetText("see http://vx.example/a now\r\nwww.vexmora.example and mailto:\r\n"
+                          "ftp://files.example");
+    // A right press would open the context menu.
+    edit->setContextMenuPolicy(Qt::PreventContextMenu);
+    edit->show();
+    std::vector<std::string> found;
+    for (const TKxCharRange& link : edit->LinkRanges())
+        found.push_back(edit->TextOfRange(link.start, link.end));
+    // A bare "mailto:" names nothing and is no link.
+    EXPECT_EQ(found, (std::vector<std::string>{"http://vx.example/a", "www.vexmora.example",
+                                               "ftp://files.example"}));
+    EXPECT_EQ(edit->extraSelections().size(), 3);
+
+    std::vector<std::pair<std::string, TMouseButton>> clicks;
+    edit->OnURLClick = [&](const std::string& url, TMouseButton button) {
+        clicks.emplace_back(url, button);
+    };
+    const int first = edit->LinkRanges()[0].start + 3;
+    const int second = edit->LinkRanges()[1].start + 3;
+    QWidget* view = edit->viewport();
+    struct Case {
+        const char* what;
+        Qt::MouseButton down, up;
+        int downAt, upAt;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {"left click", Qt::LeftButton, Qt::LeftButton, first, first, true},
+        {"right click", Qt::RightButton, Qt::RightButton, second, second, true},
+        {"left down, right up", Qt::LeftButton, Qt::RightButton, first, first, false},
+        {"down on one link, up on another", Qt::LeftButton, Qt::LeftButton, first, second, false},
+        {"plain text", Qt::LeftButton, Qt::LeftButton, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        QTest::mousePress(view, c.down, {}, PointOf(*edit, c.downAt));
+        QTest::mouseRelease(view, c.up, {}, PointOf(*edit, c.upAt));
+        if (!c.clicked) {
+            EXPECT_TRUE(clicks.empty());
+            continue;
+        }
+        ASSERT_EQ(clicks.size(), 1u);
+        const bool left = c.down == Qt::LeftButton;
+        EXPECT_EQ(clicks[0].first, left ? "http://vx.example/a" : "www.vexmora.example");
+        EXPECT_EQ(clicks[0].second, left ? mbLeft : mbRight);
+    }
+
+    // Without detection nothing is a link.
+    edit->AutoURLDetect = false;
+    edit->Lines().SetText("http://vx.example/a");
+    EXPECT_TRUE(edit->LinkRanges().empty());
+    EXPECT_TRUE(edit->extraSelections().isEmpty());
+    clicks.clear();
+    QTest::mouseClick(view, Qt::LeftButton, {}, PointOf(*edit, 3));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST(KxRichEditClipboard, GoingControlAsksWhetherTheClipboardKeepsItsText)
+{
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    struct Case {
+        const char* what;
+        bool copyLast; // whether the control's copy is still on the clipboard
+        bool answer;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"kept", true, true, "hello"},
+        {"dropped", true, false, ""},
+        {"another copy came after", false, false, "other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int asked = 0;
+        auto edit = std::make_unique<TKxRichEdit>(nullptr, "KxRichEdit4");
+        edit->Lines().SetText("hello world");
+        edit->OnSaveClipboard = [&](int objects, int chars, bool& save) {
+            ++asked;
+            EXPECT_EQ(objects, 0);
+            EXPECT_EQ(chars, 5);
+            EXPECT_TRUE(save); // the control starts by keeping it
+            save = c.answer;
+        };
+        edit->SelectRange(0, 5, false);
+        edit->copy();
+        ASSERT_EQ(clipboard.text().toStdString(), "hello");
+        if (!c.copyLast)
+            clipboard.setText("other");
+        edit.reset();
+        EXPECT_EQ(asked, c.copyLast ? 1 : 0);
+        EXPECT_EQ(clipboard.text().toStdString(), c.kept);
+    }
+}
+
+TEST(KxRichEditFind, FindHooksPassTheirTextAndDialog)
+{
+    TKxRichEdit edit(nullptr, "KxRichEdit5");
+    // Without handlers the hooks do nothing.
+    QDialog dialog;
+    edit.DoTextNotFound("lost");
+    edit.DoCloseFindDialog(dialog);
+    std::string notFound;
+    QDialog* closed = nullptr;
+    edit.OnTextNotFound = [&](const std::string& text) { notFound = text; };
+    edit.OnCloseFindDialog = [&](QDialog& shown) { closed = &shown; };
+    edit.DoTextNotFound("Vexmora");
+    edit.DoCloseFindDialog(dialog);
+    EXPECT_EQ(notFound, "Vexmora");
+    EXPECT_EQ(closed, &dialog);
 }

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QTest>
 #include <string>
 
+#include "controls/widgets/sw_string_grid.h"
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
@@ -20,7 +22,9 @@
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
@@ -154,6 +158,93 @@ TEST_F(HiringScreensTest, HireThroughTheNegotiationIntoAnEmptyTeam)
     EXPECT_EQ(World().GameState.Teams[2].Members[1], 10);
     EXPECT_EQ(World().GameState.Cash, 20'000'000 - 1300);
     EXPECT_EQ(ui.Events().back().caption, "New employee hired");
+}
+
+// The list behind the interview: its filter bar is hidden in the game, so
+// the test shows it to drive the filters as a player would.
+TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
+{
+    Person(14, "Dee Design", epDesigner, 2200, 0).Hardware = 70; // hardware level 4
+    World().Employees[14].Rating = 50;
+    std::vector<std::vector<std::string>> seen;
+    vxtest::WhenModal([&](TForm& form) {
+        auto& grid = *static_cast<TswStringGrid*>(vxtest::FindControlOf(form, "swStringGrid1"));
+        const auto names = [&grid] {
+            std::vector<std::string> shown;
+            for (int row = 1; row < grid.RowCount(); ++row)
+                shown.push_back(grid.Cells(0, row));
+            return shown;
+        };
+        ASSERT_TRUE(vxtest::Click(form, "dxButton2")); // uncovers the list
+        EXPECT_FALSE(Shown(form, "dxContainer1"));
+        EXPECT_FALSE(Shown(form, "dxContainer2"));
+        EXPECT_TRUE(names().empty()); // nobody until a filter changes
+        vxtest::FindControlOf(form, "dxContainer2")->show();
+
+        struct Step {
+            const char* list;
+            const char* item;
+            std::vector<std::string> names;
+            bool levelEnabled;
+        };
+        const Step steps[] = {
+            {"ComboBox4", "Max 60", {"Ann Coder", "Cid Free"}, false},
+            {"ComboBox2", "Design", {}, true},
+            {"ComboBox3", "3", {"Ann Coder", "Cid Free"}, true},
+            // The second area is profession 2 and moves the skill to Hardware.
+            {"ComboBox1", "Hardware area", {}, true},
+            {"ComboBox3", "4", {"Dee Design"}, true},
+            {"ComboBox4", "Max 45", {}, true},
+            // Skill "Any" resets and locks the level.
+            {"ComboBox2", "Any", {}, false},
+            {"ComboBox4", "All", {"Dee Design"}, false},
+            // The software area moves the skill to Programming.
+            {"ComboBox1", "Software area", {}, true},
+            {"ComboBox3", "6", {"Ann Coder", "Cid Free"}, true},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.list) + " " + step.item);
+            ASSERT_TRUE(vxtest::Choose(form, step.list, step.item));
+            EXPECT_EQ(names(), step.names.empty() ? std::vector<std::string>{""} : step.names);
+            EXPECT_EQ(vxtest::FindControlOf(form, "ComboBox3")->isEnabled(), step.levelEnabled);
+        }
+        auto& skill = *static_cast<TComboBox*>(vxtest::FindControlOf(form, "ComboBox2"));
+        EXPECT_EQ(skill.Text(), "Programming");
+
+        // A header click sorts by that column, numbers as numbers; a second
+        // click turns the order, and a refill keeps it.
+        QHeaderView& header = *grid.horizontalHeader();
+        const auto clickHeader = [&](int col) {
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                              QPoint(header.sectionViewportPosition(col) + 5, header.height() / 2));
+        };
+        clickHeader(1);
+        seen.push_back(names());
+        clickHeader(1);
+        seen.push_back(names());
+        ASSERT_TRUE(vxtest::Choose(form, "ComboBox4", "Max 60"));
+        seen.push_back(names());
+
+        // The row shown, moved to the person of interest, and hired.
+        ClickGridRow(form, "swStringGrid1", 1);
+        auto& viewing = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit1"));
+        EXPECT_NE(viewing.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
+        ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
+        EXPECT_EQ(Hiring.InterviewCandidate, std::stoi(grid.Cells(4, 1)));
+        auto& interest = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit2"));
+        EXPECT_NE(interest.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
+        vxtest::RenderToPng(form, "Form_employees_job_market");
+        ASSERT_TRUE(vxtest::Click(form, "But_hire"));
+        EXPECT_TRUE(Shown(form, "dxContainer1"));
+        EXPECT_EQ(Caption(form, "LBL_MOOD"), "Employee Mood : Ok");
+        form.Close();
+    });
+    ShowHiring(10);
+    ASSERT_EQ(seen.size(), 3u);
+    // Wages: Ann 3000, Cid 1995.
+    EXPECT_EQ(seen[0], (std::vector<std::string>{"Cid Free", "Ann Coder"}));
+    EXPECT_EQ(seen[1], (std::vector<std::string>{"Ann Coder", "Cid Free"}));
+    EXPECT_EQ(seen[2], seen[1]);
 }
 
 TEST_F(HiringScreensTest, HireThroughTheAgency)

@@ -63,6 +63,11 @@ constexpr TControlSpec kLayout[] = {
     {ckImage, "Image32", Page, 562, 30, 118, 88, "", {}},
     {ckImage, "Image33", Page, 556, 56, 6, 16, "", {.hidden = true}},
     {ckBMPButtonbig, "BBB_Company", Page, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
+    // Further motherboard research buttons beside the grid; they share
+    // BMPButton38's handler and stand only while the hardware panel does.
+    {ckBMPButton, "BMPButton95", Page, 578, 196, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton19", Page, 578, 226, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton26", Page, 578, 256, 78, 25, "Motherboard", {}},
     // The platform's detail and its upgrades, shown over the grid.
     {ckPanel, Detail, Page, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
     {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kTitle},
@@ -179,6 +184,9 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
     Bind(EZTexturePanel13, desktop, "EZTexturePanel13");
     Bind(URLtransparantLabel23, desktop, "URLtransparantLabel23");
     Bind(BMPButton38, desktop, "BMPButton38");
+    Bind(BMPButton95, desktop, "BMPButton95");
+    Bind(BMPButton19, desktop, "BMPButton19");
+    Bind(BMPButton26, desktop, "BMPButton26");
     Bind(BMPButton42, desktop, "BMPButton42");
     Bind(BMPButton43, desktop, "BMPButton43");
     Bind(BMPButtonbig9, desktop, "BMPButtonbig9");
@@ -209,7 +217,8 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
     bbb_upgrade_txt->OnClick = [this] { bbb_upgrade_txtClick(); };
     bbb_upgrade_2d->OnClick = [this] { bbb_upgrade_2dClick(); };
     bbb_upgrade_3D->OnClick = [this] { bbb_upgrade_3DClick(); };
-    BMPButton38->OnClick = [this] { BMPButton38Click(); };
+    for (TBMPButton* motherboard : MotherboardButtons())
+        motherboard->OnClick = [this] { BMPButton38Click(); };
     BMPButton42->OnClick = [this] { BMPButton42Click(); };
     BMPButton43->OnClick = [this] { BMPButton43Click(); };
     BMPButtonbig9->OnClick = [this] { BMPButtonbig9Click(); };
@@ -242,9 +251,17 @@ void TKnowledgePage::ShowHardware(const TWorld& world)
         hardware_[i]->SetCaption(texts[i]);
     EZTexturePanel15->setVisible(view.ResearchCenter);
     EZTexturePanel13->setVisible(!view.ResearchCenter);
-    Enable(*BMPButton38, view.BMPButton38Enabled);
+    for (TBMPButton* motherboard : MotherboardButtons()) {
+        motherboard->setVisible(view.ResearchCenter || motherboard == BMPButton38);
+        Enable(*motherboard, view.BMPButton38Enabled);
+    }
     Enable(*BMPButton42, view.BMPButton42Enabled);
     Enable(*BMPButton43, view.BMPButton43Enabled);
+}
+
+std::array<TBMPButton*, 4> TKnowledgePage::MotherboardButtons() const
+{
+    return {BMPButton38, BMPButton95, BMPButton19, BMPButton26};
 }
 
 void TKnowledgePage::FillKnowledgeGrid()

@@ -50,6 +50,10 @@ public:
     TEZTexturePanel* EZTexturePanel13;
     TURLtransparantLabel* URLtransparantLabel23; // "Buy research center"
     TBMPButton* BMPButton38;
+    // Start motherboard research as BMPButton38 does.
+    TBMPButton* BMPButton95;
+    TBMPButton* BMPButton19;
+    TBMPButton* BMPButton26;
     TBMPButton* BMPButton42;
     TBMPButton* BMPButton43;
     TBMPButtonbig* BMPButtonbig9;
@@ -78,6 +82,8 @@ public:
 
 private:
     void ShowHardware(const TWorld& world);
+    // BMPButton38 and the buttons bound to its handler.
+    std::array<TBMPButton*, 4> MotherboardButtons() const;
     void ShowPlatformPicture(int32_t platform, int row);
     void StartLibrary(TBMPButton& button, TLibraryMode mode);
     void StartResearch(THwResearchKind research);

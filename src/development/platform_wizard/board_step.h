@@ -128,6 +128,8 @@ private:
     QWidget* KxSpeedButton1 = nullptr; // the test panel's "Test Done" speed button
     TDIBImageListComponent* Images_chips = nullptr;
     TDIBImageListComponent* Images_Motherboards = nullptr;
+    // The step's backgrounds: factory, blue and gray.
+    TDIBImageListComponent* images_back = nullptr;
     TShape* Shape1 = nullptr;
     TImage* Image1 = nullptr;
     TTimer* Timer1 = nullptr;

@@ -7,6 +7,7 @@
 #include "imaging/dib/abstract_super_dib.h"
 #include "imaging/dib/dib_image_list.h"
 #include "imaging/dib/memory_dib.h"
+#include "imaging/widgets/dib_image_list_component.h"
 #include "model/session_log.h"
 
 namespace {
@@ -66,6 +67,36 @@ TBoardPicture LoadBoardPictureInto(TCustomDIBImageList& list, const std::string&
     TBoardPicture plain = PlainBoardPicture();
     SetItem(list, 0, plain);
     return plain;
+}
+
+int LoadPicturesInto(TCustomDIBImageList& list, const std::string (&files)[3])
+{
+    // Loaded afresh each time, so a picture gone since the last time leaves
+    // its entry empty rather than showing the old one.
+    list.DIBImages().Clear();
+    int read = 0;
+    for (const std::string& file : files) {
+        TDIBImagesItem& entry = list.DIBImages().Add();
+        try {
+            TMemoryDIB dib;
+            dib.ImportImage(file);
+            if (dib.Width() == 0 || dib.Height() == 0)
+                throw std::runtime_error("empty picture");
+            entry.SetDIB(dib);
+            ++read;
+        } catch (const std::exception& error) {
+            LogWrite("Picture " + file + " not loaded: " + error.what(), SessionLog::KindError);
+        }
+    }
+    return read;
+}
+
+int PictureWidth(TDIBImageListComponent& list, int index)
+{
+    TCustomDIBImageList& pictures = list.List();
+    if (index < 0 || index >= pictures.DIBImages().Count())
+        return 0;
+    return pictures.DIBImages().Items(index).DIB().Width();
 }
 
 void DrawLinks(TAbstractSuperDIB& dib, const TBoardConnections& links)

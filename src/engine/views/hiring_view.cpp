@@ -6,6 +6,7 @@
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
+#include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
@@ -209,4 +210,56 @@ THiringView HiringView(const TWorld& world, const THiringState& state)
     if (view.TeamPanelVisible)
         view.TeamGrid = FillTeamAssignGrid(world);
     return view;
+}
+
+int32_t JobMarketLevel(const TEmployee& person, int32_t skill)
+{
+    switch (skill) {
+    case jmsProgramming:
+        return person.Programming;
+    case jmsDesign:
+        return person.Design;
+    case jmsGraphics:
+        return person.Graphics;
+    case jmsHardware:
+        return person.Hardware / 20 + 1;
+    case jmsLeadership:
+        return person.Leadership / 20 + 1;
+    default:
+        return 1;
+    }
+}
+
+int32_t JobMarketSkillForArea(int32_t area, int32_t currentSkill)
+{
+    if (area == 0)
+        return jmsProgramming;
+    if (area == 1)
+        return jmsHardware;
+    return currentSkill;
+}
+
+std::vector<TJobMarketRow> FillJobMarketGrid(const TWorld& world, const TJobMarketFilter& filter)
+{
+    std::vector<TJobMarketRow> rows(1);
+    std::copy(std::begin(JobMarketHeadings), std::end(JobMarketHeadings), rows[0].begin());
+    // "All" is every rating; the list's own cap would have hidden everyone
+    // rated above 30 under that caption.
+    const bool capped = filter.Rating > 0;
+    const int32_t cap = 30 + 15 * filter.Rating;
+    const int32_t level = filter.Skill == jmsAny ? 1 : filter.Level;
+    for (int32_t index = 1; index <= MaxEmployees; ++index) {
+        const TEmployee& person = world.Employees[index];
+        const std::string name = person.Name.Str();
+        if (name.find_first_not_of(' ') == std::string::npos || person.MarketYear > CurrentYear ||
+            (capped && person.Rating > cap) || JobMarketLevel(person, filter.Skill) != level ||
+            person.Profession != filter.Area + 1 || person.WorksForPlayer)
+            continue;
+        std::string employer;
+        if (person.Employer > 0)
+            LtdCompanyName(person.Employer, employer);
+        rows.push_back({name, std::to_string(person.Wage), employer, std::to_string(person.Rating),
+                        std::to_string(index)});
+    }
+    return rows;
 }

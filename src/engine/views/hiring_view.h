@@ -10,6 +10,7 @@
 
 #include "model/hiring_state.h"
 
+struct TEmployee;
 struct TWorld;
 
 // The font a profile line is written in.
@@ -52,6 +53,39 @@ struct THiringView {
 THiringView HiringView(const TWorld& world, const THiringState& state);
 // The wage field's text when an interview opens: the asking wage and 100.
 std::string OpeningWageOffer(const THiringState& state);
+
+// The older job-market list of the interview form and its filter bar.
+inline constexpr const char* JobMarketAreas[] = {"Software area", "Hardware area",
+                                                 "Publishers area", "Misc."};
+inline constexpr const char* JobMarketSkills[] = {"Any",      "Programming", "Design",
+                                                  "Graphics", "Hardware",    "Leadership"};
+inline constexpr const char* JobMarketRatings[] = {"All", "Max 45", "Max 60"};
+enum TJobMarketSkill { jmsAny, jmsProgramming, jmsDesign, jmsGraphics, jmsHardware, jmsLeadership };
+
+// The filter bar's choices, as item indexes of its lists (Level is the
+// level itself, 1..9).
+struct TJobMarketFilter {
+    int32_t Area = 0;   // people of profession Area + 1
+    int32_t Skill = jmsAny;
+    int32_t Level = 1;  // the level in Skill, which "Any" counts as 1 for everyone
+    int32_t Rating = 0; // "All" has no cap; "Max 45" and "Max 60" cap 30 + 15 x choice
+};
+// A person's level in a skill of the filter bar: the software levels as they
+// stand, hardware and leadership (0..100) as value / 20 + 1; 1 for "Any".
+int32_t JobMarketLevel(const TEmployee& person, int32_t skill);
+// The skill the filter bar moves to when the work area is chosen:
+// Programming for "Software area", Hardware for "Hardware area", else the
+// current one.
+int32_t JobMarketSkillForArea(int32_t area, int32_t currentSkill);
+
+inline constexpr int JobMarketColumns = 5;
+using TJobMarketRow = std::array<std::string, JobMarketColumns>;
+inline constexpr const char* JobMarketHeadings[JobMarketColumns] = {
+    "Name", "Monthly Salary", "Hired by", "overall Rating", "ID"};
+// "Name", "Monthly Salary", "Hired by", "overall Rating", "ID", then one row
+// per person on the market who passes the filter and does not work for the
+// player, in table order.
+std::vector<TJobMarketRow> FillJobMarketGrid(const TWorld& world, const TJobMarketFilter& filter);
 
 // The agency's profile of the person.
 TProfile WriteEmployeeProfile(const TWorld& world, int32_t employee);

@@ -45,6 +45,7 @@ TKxRichEdit::TKxRichEdit(QWidget* parent, const std::string& name)
     SetBorderStyle(bsSingle);
     document()->setUndoRedoEnabled(undoLimit_ > 0);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        ShowLinks();
         if (OnChange)
             OnChange();
     });
@@ -54,6 +55,7 @@ TKxRichEdit::TKxRichEdit(QWidget* parent, const std::string& name)
 
 TKxRichEdit::~TKxRichEdit()
 {
+    ReleaseClipboard();
     CloseAllObjects();
 }
 

@@ -6,6 +6,7 @@
 // lines, so a tips pane can show a chosen paragraph at its top. It can hold
 // embedded objects (TKxOleObject) and print its contents.
 
+#include <QMimeData>
 #include <QPointer>
 #include <QTextEdit>
 #include <functional>
@@ -22,6 +23,8 @@
 #include "platform/controls/control.h"
 #include "platform/layout.h"
 
+class QDialog;
+class QMimeData;
 class QPrinter;
 class TKxOleObject;
 class TMenuItem;
@@ -40,6 +43,29 @@ struct TKxCharRange {
     int end = -1;
     bool operator==(const TKxCharRange&) const = default;
 };
+
+// The edit that would change protected text: the Qt event type that asked
+// for it (a key press, an input method event, or a drop or paste as
+// QEvent::Drop), its key (0 for none) and keyboard modifiers. Result is the
+// control's answer: 1 when the edit is refused.
+struct TKxProtectMessage {
+    int Msg = 0;
+    int WParam = 0;
+    int LParam = 0;
+    int Result = 0;
+};
+
+// The control's events. Each handler that decides sets the bool it is
+// given; the control sets its starting value.
+using TRichEditProtectChange = std::function<void(int startPos, int endPos, bool& allowChange)>;
+using TRichEditProtectChangeEx = std::function<void(const TKxProtectMessage& message,
+                                                    int startPos, int endPos, bool& allowChange)>;
+using TRichEditSaveClipboard =
+    std::function<void(int numObjects, int numChars, bool& saveClipboard)>;
+using TRichEditURLClickEvent = std::function<void(const std::string& urlText, TMouseButton button)>;
+using TRichEditFindErrorEvent = std::function<void(const std::string& findText)>;
+using TRichEditFindCloseEvent = std::function<void(QDialog& dialog)>;
+using TRichEditResizeEvent = std::function<void(const QRect& requested)>;
 
 class TKxRichEdit : public TControl<QTextEdit> {
     Q_OBJECT
@@ -152,12 +178,52 @@ public:
     // number of pages (an empty control prints one empty page).
     virtual int PrintDocument(const std::string& caption, QPrinter& printer);
 
+    // Protected text: the user's edits that would change it are put to
+    // ProtectChange first and refused unless a handler allows them. Text
+    // typed where the caret takes a protected format is protected too.
+    void SetProtected(int start, int end, bool on);
+    bool IsProtected(int position) const;
+
+    // The web addresses in the text while AutoURLDetect is on ("http:",
+    // "https:", "ftp:", "mailto:", "file:", "news:" or "www." up to the next
+    // blank), in text order; they show underlined in blue.
+    std::vector<TKxCharRange> LinkRanges() const;
+    // The link holding the character, or (-1, -1).
+    TKxCharRange LinkAt(int position) const;
+
     std::function<void()> OnChange;
     std::function<void()> OnSelectionChange;
-    std::function<void(const QRect& requested)> OnResizeRequest;
-    std::function<void(const std::string& findText)> OnTextNotFound;
+    TRichEditResizeEvent OnResizeRequest;
+    TRichEditFindErrorEvent OnTextNotFound;
+    // Wins over OnProtectChange when both are assigned.
+    TRichEditProtectChangeEx OnProtectChangeEx;
+    TRichEditProtectChange OnProtectChange;
+    // Asked when the control goes while the clipboard still holds what it
+    // copied or cut; answering false empties the clipboard.
+    TRichEditSaveClipboard OnSaveClipboard;
+    TRichEditURLClickEvent OnURLClick;
+    TRichEditFindCloseEvent OnCloseFindDialog;
+
+    // Hooks for a find dialog working on the control.
+    virtual void DoTextNotFound(const std::string& findText);
+    virtual void DoCloseFindDialog(QDialog& dialog);
 
 protected:
+    // Whether the change of the range may go ahead: OnProtectChangeEx when
+    // assigned, else OnProtectChange; with neither it may not.
+    virtual bool ProtectChange(TKxProtectMessage& message, int startPos, int endPos);
+    // Whether the clipboard keeps the control's data; true unless
+    // OnSaveClipboard says otherwise.
+    virtual bool SaveClipboard(int numObjects, int numChars);
+    virtual void LinkClicked(const std::string& text, TMouseButton button);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -187,6 +253,15 @@ private:
     void KeepFirstVisibleLine(int line);
     void AnnounceHostNames();
     void SelectionChanged();
+    // The range the edit would change, and whether it touches protected
+    // text; an empty range is an insertion at its start.
+    bool TouchesProtected(int start, int end) const;
+    // Asks ProtectChange when the range touches protected text; false when
+    // the edit is refused.
+    bool MayEdit(int msg, int key, int modifiers, int start, int end);
+    void ShowLinks();
+    // Asks whether the clipboard keeps what the control put there.
+    void ReleaseClipboard();
     TMenuItem* AddPropertiesItem(TPopupMenu& menu, TKxOleObject& object);
 
     TKxRichEditStrings lines_;
@@ -210,6 +285,12 @@ private:
     std::unique_ptr<TPopupMenu> verbMenu_;
     std::vector<QPointer<TMenuItem>> joinedItems_;
     TKxCharRange lastSelection_;
+    TKxCharRange linkPressRange_;
+    TMouseButton linkPressButton_ = mbLeft;
+    // What the control last put on the clipboard (the clipboard owns it).
+    mutable QPointer<QMimeData> clipboardData_;
+    mutable int clipboardChars_ = 0;
+    mutable int clipboardObjects_ = 0;
 };
 
 // Width 185 and height 89 until the row gives its bounds.

@@ -14,6 +14,8 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
+#include "model/rules/database_tables.h"
+#include "model/string_table.h"
 #include "model/world.h"
 
 namespace {
@@ -249,6 +251,130 @@ TEST_F(HiringViewTest, RecruiterPanels)
     view = RecruiterView(*world, state);
     EXPECT_TRUE(view.dxContainer6Visible);
     EXPECT_FALSE(view.BMPButton3Visible);
+}
+
+} // namespace
+
+namespace {
+
+// A small job market: six people of 1985 and one of 1987.
+class JobMarketTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramRun();
+        world = TWorld::Create();
+        CurrentYear = 1985;
+        ltds = StringTable(1, 4);
+        ltds.SetCell(0, 2, "Bitworks Ltd");
+        SetLtdGrid(&ltds);
+        struct Person {
+            int32_t index;
+            const char* name;
+            uint8_t profession;
+            uint8_t programming, design, graphics, hardware, leadership;
+            int32_t rating, wage, employer, marketYear;
+            uint8_t worksForPlayer;
+        };
+        const Person people[] = {
+            {3, "Ann Coder", epProgrammer, 4, 2, 1, 10, 45, 30, 2500, 2, 1984, 0},
+            {4, "Bob Bits", epProgrammer, 4, 3, 1, 0, 10, 50, 3100, 0, 1985, 0},
+            {5, "Cid Later", epProgrammer, 4, 1, 1, 0, 10, 20, 2000, 0, 1987, 0},
+            {6, "Dee Ours", epProgrammer, 4, 1, 1, 0, 10, 20, 2000, 0, 1980, 1},
+            {7, "Eve Pixel", epDesigner, 2, 6, 3, 39, 99, 58, 2800, 0, 1985, 0},
+            {8, "   ", epProgrammer, 4, 1, 1, 0, 10, 20, 2000, 0, 1980, 0},
+            {9, "Fay Solder", epGraphicsArtist, 1, 1, 7, 60, 20, 44, 2600, 2, 1983, 0},
+        };
+        for (const Person& p : people) {
+            TEmployee& e = world->Employees[p.index];
+            e.Name = p.name;
+            e.Profession = p.profession;
+            e.Programming = p.programming;
+            e.Design = p.design;
+            e.Graphics = p.graphics;
+            e.Hardware = p.hardware;
+            e.Leadership = p.leadership;
+            e.Rating = p.rating;
+            e.Wage = p.wage;
+            e.Employer = p.employer;
+            e.MarketYear = p.marketYear;
+            e.WorksForPlayer = p.worksForPlayer;
+        }
+    }
+    void TearDown() override
+    {
+        SetLtdGrid(nullptr);
+        ResetProgramRun();
+    }
+
+    std::vector<std::string> Ids(const TJobMarketFilter& filter) const
+    {
+        std::vector<std::string> ids;
+        const auto rows = FillJobMarketGrid(*world, filter);
+        for (size_t row = 1; row < rows.size(); ++row)
+            ids.push_back(rows[row][4]);
+        return ids;
+    }
+
+    std::unique_ptr<TWorld> world;
+    StringTable ltds;
+};
+
+TEST_F(JobMarketTest, FiltersByAreaSkillLevelAndRating)
+{
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        TJobMarketFilter filter;
+        List ids;
+    };
+    const Case cases[] = {
+        // Software area is profession 1; later market years, the player's own
+        // staff and blank names never show.
+        {"software, any skill", {0, jmsAny, 1, 0}, List{"3", "4"}},
+        {"any skill ignores the level", {0, jmsAny, 7, 0}, List{"3", "4"}},
+        {"programming level 4", {0, jmsProgramming, 4, 0}, List{"3", "4"}},
+        {"programming level 5", {0, jmsProgramming, 5, 0}, List{}},
+        {"design level 3", {0, jmsDesign, 3, 0}, List{"4"}},
+        {"max 45 caps the rating", {0, jmsAny, 1, 1}, List{"3"}},
+        {"max 60 keeps 50", {0, jmsAny, 1, 2}, List{"3", "4"}},
+        // Leadership 45 is level 45 / 20 + 1 = 3; 10 is level 1.
+        {"leadership level 3", {0, jmsLeadership, 3, 0}, List{"3"}},
+        {"leadership level 1", {0, jmsLeadership, 1, 0}, List{"4"}},
+        // The second area is profession 2, the third 3.
+        {"second area", {1, jmsAny, 1, 0}, List{"7"}},
+        {"second area, hardware 39 is level 2", {1, jmsHardware, 2, 0}, List{"7"}},
+        {"second area, leadership 99 is level 5", {1, jmsLeadership, 5, 0}, List{"7"}},
+        {"second area under max 45", {1, jmsAny, 1, 1}, List{}},
+        {"third area, hardware 60 is level 4", {2, jmsHardware, 4, 0}, List{"9"}},
+        {"misc. area", {3, jmsAny, 1, 0}, List{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Ids(c.filter), c.ids);
+    }
+}
+
+TEST_F(JobMarketTest, RowsShowSalaryEmployerRatingAndId)
+{
+    const auto rows = FillJobMarketGrid(*world, {0, jmsAny, 1, 0});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (TJobMarketRow{"Name", "Monthly Salary", "Hired by", "overall Rating", "ID"}));
+    EXPECT_EQ(rows[1], (TJobMarketRow{"Ann Coder", "2500", "Bitworks Ltd", "30", "3"}));
+    // Nobody's employee: no company.
+    EXPECT_EQ(rows[2], (TJobMarketRow{"Bob Bits", "3100", "", "50", "4"}));
+
+    // Two years on, the later market entry is listed too.
+    CurrentYear = 1987;
+    EXPECT_EQ(Ids({0, jmsAny, 1, 0}), (std::vector<std::string>{"3", "4", "5"}));
+}
+
+TEST(JobMarketSkillForArea, SoftwareAndHardwarePresetTheSkill)
+{
+    EXPECT_EQ(JobMarketSkillForArea(0, jmsDesign), jmsProgramming);
+    EXPECT_EQ(JobMarketSkillForArea(1, jmsAny), jmsHardware);
+    EXPECT_EQ(JobMarketSkillForArea(2, jmsGraphics), jmsGraphics);
+    EXPECT_EQ(JobMarketSkillForArea(3, jmsAny), jmsAny);
 }
 
 } // namespace

@@ -21,9 +21,9 @@
 #include "management/form_bank.h"
 #include "management/form_choose_team.h"
 #include "management/form_employees.h"
+#include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/world.h"
-#include "platform/controls/check_list_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/form.h"
@@ -318,28 +318,40 @@ bool StartGameOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord&
 bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {
     TProductLists& lists = *desktop.ProductLists;
-    if (!lists.EZ_Main_products->isVisible() && !uidriver::Click(desktop, "BMPButton51"))
+    if (!uidriver::IsShown(desktop, "EZ_Main_products") &&
+        !uidriver::Click(desktop, "BMPButton51"))
         return false;
-    TURLtransparantLabel* ready = nullptr;
-    for (TURLtransparantLabel* label : lists.ReadyLabels) {
-        const int line = ControlTag(*label);
-        if (label->isVisible() && line >= 0 && line < lists.ListBox2->Items().Count() &&
-            ProductOfLine(lists.ListBox2->Items().Strings(line)) == step.Product) {
-            ready = label;
-            break;
-        }
+    // The ready labels carry their line of the ready list, whose line
+    // names the product.
+    std::string ready;
+    for (int number = 1; number <= 12 && ready.empty(); ++number) {
+        const std::string name =
+            number == 1 ? "Ready_lbl_1" : "Ready_LBL_" + std::to_string(number);
+        if (!uidriver::IsShown(desktop, name))
+            continue;
+        const int line = ControlTag(*uidriver::FindControlOf(desktop, name));
+        if (line >= 0 && line < lists.ListBox2->Items().Count() &&
+            ProductOfLine(lists.ListBox2->Items().Strings(line)) == step.Product)
+            ready = name;
     }
-    if (!ready || !uidriver::Click(desktop, ready->objectName().toStdString())) {
+    if (ready.empty() || !uidriver::Click(desktop, ready)) {
         Fail(record, "product " + std::to_string(step.Product) + " is not among the ready games");
         return false;
     }
-    const bool released = Form_product_status && Form_product_status->isVisible() &&
-                          uidriver::Click(*Form_product_status, "BMPButton2");
+    // The status window shows its "Release" as the big button of the ready
+    // game's panel, or as the small one.
+    const bool shown = Form_product_status && Form_product_status->isVisible();
+    const char* button = shown && uidriver::IsShown(*Form_product_status, "BMPButtonbig2")
+                             ? "BMPButtonbig2"
+                             : "BMPButton2";
+    const bool released = shown && uidriver::IsShown(*Form_product_status, button) &&
+                          uidriver::Click(*Form_product_status, button);
     if (Form_product_status && Form_product_status->isVisible())
         Form_product_status->Hide();
     uidriver::Click(desktop, "BMPButton50"); // the tasks back in their place
     if (!released) {
-        Fail(record, "product " + std::to_string(step.Product) + ": no Release button");
+        Fail(record, "product " + std::to_string(step.Product) +
+                         (shown ? ": no Release button" : ": no status window"));
         return false;
     }
     return true;

@@ -81,6 +81,10 @@ void ClickRowOf(TStringGrid& grid, int row)
 // question; with neither the screen is closed and the game waits.
 void ChooseThePublisher(TForm& form, TPlayRecord& record)
 {
+    if (!Form_GamePublisher) {
+        form.Close();
+        return;
+    }
     const int32_t slot = Form_GamePublisher->GamePublisherProject;
     const TPublisherChoice choice = ChoosePublisher(World(), slot);
     if (choice.Line > 0) {
@@ -110,6 +114,10 @@ void ChooseThePublisher(TForm& form, TPlayRecord& record)
 // The regions ChooseRegions names ticked, then "Distribute".
 void DistributeToTheChosenRegions(TForm& form, TPlayRecord&)
 {
+    if (!form_releasegame) {
+        form.Close();
+        return;
+    }
     const uint16_t regions = ChooseRegions(World(), form_releasegame->DistributionProject);
     const auto& boxes = form_releasegame->RegionBoxes;
     uint16_t ticked = 0;

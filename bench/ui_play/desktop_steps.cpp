@@ -375,11 +375,15 @@ bool RepayOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& rec
     if (!uidriver::Click(desktop, "URLtransparantLabel11") || !form_bank->isVisible())
         return false;
     TForm& bank = *form_bank;
+    // Spun one way only, until the amount is reached, passed or stops
+    // moving: an amount between two steps is never reached.
+    const bool up = form_bank->Amounts().Repay < step.Amount;
     int64_t before = -1;
     while (form_bank->Amounts().Repay != step.Amount && form_bank->Amounts().Repay != before &&
+           (form_bank->Amounts().Repay < step.Amount) == up &&
            uidriver::IsEnabled(bank, "KxSpinButton2")) {
         before = form_bank->Amounts().Repay;
-        SpinRepay(bank, form_bank->Amounts().Repay < step.Amount);
+        SpinRepay(bank, up);
     }
     const int64_t loan = World().GameState.Loan;
     const bool set = form_bank->Amounts().Repay == step.Amount;

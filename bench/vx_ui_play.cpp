@@ -12,6 +12,7 @@
 #include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "ui_play/desktop_steps.h"
 #include "ui_play/ui_play.h"
 
 namespace {
@@ -21,6 +22,7 @@ void PrintHelp()
     std::printf(
         "usage: vx-ui-play --seed S [--start-year Y] [--until-year Z] [--save FILE]\n"
         "                  [--shots DIR] [--data-dir DIR] [--headless]\n"
+        "                  [--player active|passive]\n"
         "\n"
         "Starts a game from the start screen (year Y: 1980, 1985, 1990 or 1995; default\n"
         "1980) with seed S and presses Next Week until year Z begins or the game ends,\n"
@@ -30,9 +32,15 @@ void PrintHelp()
         "a PNG of each screen the first time it shows and of the desktop once a year.\n"
         "data.zip is read from DIR (default the program folder).\n"
         "\n"
+        "--player active (the default) plans each week before Next Week and does it\n"
+        "on the screens (headless: through the commands): hires on the hiring page,\n"
+        "games started in the game wizard, ready games released from the products\n"
+        "panel, the loan repaid at the bank; the turn's publisher and distribution\n"
+        "screens get its choices. --player passive takes no step.\n"
+        "\n"
         "Output, last line:\n"
         "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
-        "  end_screen=0/1 seconds=S\n"
+        "  steps=D refused=R end_screen=0/1 seconds=S\n"
         "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
         "stopped on a fault, 1 on bad arguments.\n");
 }
@@ -44,7 +52,7 @@ bool ParseInt(const char* text, long long& value)
     return end != text && *end == '\0';
 }
 
-bool ParseArguments(int argc, char** argv, TUiPlayOptions& options)
+bool ParseArguments(int argc, char** argv, TUiPlayOptions& options, bool& active)
 {
     bool haveSeed = false;
     for (int i = 1; i < argc; ++i) {
@@ -53,6 +61,9 @@ bool ParseArguments(int argc, char** argv, TUiPlayOptions& options)
         long long number = 0;
         if (arg == "--headless") {
             options.Headless = true;
+        } else if (arg == "--player" && hasValue &&
+                   (std::string(argv[i + 1]) == "active" || std::string(argv[i + 1]) == "passive")) {
+            active = std::string(argv[++i]) == "active";
         } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
             options.Seed = static_cast<uint64_t>(number);
             haveSeed = true;
@@ -97,10 +108,13 @@ int main(int argc, char** argv)
             return 0;
         }
     TUiPlayOptions options;
-    if (!ParseArguments(argc, argv, options))
+    bool active = true;
+    if (!ParseArguments(argc, argv, options, active))
         return 1;
 
-    TDesktopSteps steps;
+    TDesktopSteps passiveSteps;
+    TActiveDesktopSteps activeSteps;
+    TDesktopSteps& steps = active ? activeSteps : passiveSteps;
     TUiPlayResult result;
     if (options.Headless) {
         QCoreApplication application(argc, argv);
@@ -120,10 +134,14 @@ int main(int argc, char** argv)
     if (result.DriverFailures > 0)
         std::fprintf(stderr, "vx-ui-play: %d control(s) could not be used\n",
                      result.DriverFailures);
+    for (const std::string& failure : result.StepFailures)
+        std::fprintf(stderr, "vx-ui-play: step not done: %s\n", failure.c_str());
     std::printf("weeks=%lld games_released=%d platforms_released=%d employees=%d cash=%lld "
-                "score=%lld end_screen=%d seconds=%.3f\n",
+                "score=%lld steps=%lld refused=%lld end_screen=%d seconds=%.3f\n",
                 static_cast<long long>(result.Weeks), result.GamesReleased,
                 result.PlatformsReleased, result.Employees, static_cast<long long>(result.Cash),
-                static_cast<long long>(result.Score), result.EndScreen ? 1 : 0, result.Seconds);
+                static_cast<long long>(result.Score), static_cast<long long>(result.StepsDone),
+                static_cast<long long>(result.StepsRefused), result.EndScreen ? 1 : 0,
+                result.Seconds);
     return result.Error.empty() && result.DriverFailures == 0 ? 0 : 2;
 }

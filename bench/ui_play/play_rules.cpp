@@ -3,10 +3,21 @@
 #include <QPoint>
 #include <cstdlib>
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "controls/widgets/dx_check_box.h"
+#include "engine/active_player/active_plan.h"
 #include "engine/commands/end_game_commands.h"
+#include "engine/views/game_publisher_view.h"
+#include "management/form_game_publisher.h"
+#include "management/form_releasegame.h"
+#include "platform/string_grid.h"
 #include "engine/views/bank_view.h"
 #include "management/form_bank.h"
 #include "model/game_globals.h"
+#include "model/rules/calendar_rules.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/form.h"
@@ -49,6 +60,80 @@ void BorrowTheShortfall(TForm& form, TPlayRecord& record)
     uidriver::Click(form, "dxButton6");
 }
 
+// Clicks the row of the string grid, as a player selects it.
+void ClickRowOf(TStringGrid& grid, int row)
+{
+    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
+    grid.scrollTo(index);
+    QWidget* viewport = grid.viewport();
+    const QPointF at(grid.visualRect(index).center());
+    const QPointF global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+}
+
+// The publisher ChoosePublisher names: its in-house line ticked and
+// "Publish", or the list row carrying the company and Yes to the deal's
+// question; with neither the screen is closed and the game waits.
+void ChooseThePublisher(TForm& form, TPlayRecord& record)
+{
+    if (!Form_GamePublisher) {
+        form.Close();
+        return;
+    }
+    const int32_t slot = Form_GamePublisher->GamePublisherProject;
+    const TPublisherChoice choice = ChoosePublisher(World(), slot);
+    if (choice.Line > 0) {
+        const std::string box = "CheckBox" + std::to_string(choice.Line);
+        if (uidriver::Check(form, box, true) && uidriver::Click(form, "BMPButton1"))
+            return;
+    } else if (choice.Company > 0) {
+        const TGamePublisherView view = GamePublisherView(World(), slot);
+        auto* grid = dynamic_cast<TStringGrid*>(uidriver::FindControlOf(form, "swStringGrid1"));
+        for (int row = 1; grid && row < grid->RowCount(); ++row)
+            if (PublisherOfRow(view, row) == choice.Company) {
+                uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+                ClickRowOf(*grid, row);
+                if (uidriver::PendingModalActions() > 0) {
+                    // The deal was refused before its question: nothing to answer.
+                    uidriver::ClearModalActions();
+                    uidriver::WhenAnyModal(
+                        [&record](TForm& next) { AnswerTurnScreen(next, record); });
+                }
+                break;
+            }
+    }
+    if (form.isVisible())
+        form.Close();
+}
+
+// The regions ChooseRegions names ticked, then "Distribute".
+void DistributeToTheChosenRegions(TForm& form, TPlayRecord&)
+{
+    if (!form_releasegame) {
+        form.Close();
+        return;
+    }
+    const uint16_t regions = ChooseRegions(World(), form_releasegame->DistributionProject);
+    const auto& boxes = form_releasegame->RegionBoxes;
+    uint16_t ticked = 0;
+    for (int32_t region = 1; region <= int32_t(boxes.size()); ++region) {
+        const std::string box = "dxCheckbox" + std::to_string(region);
+        const bool wanted = HasFlagBit(regions, region);
+        if (boxes[size_t(region - 1)]->Checked() != wanted && uidriver::IsShown(form, box))
+            uidriver::Check(form, box, wanted);
+        ticked |= boxes[size_t(region - 1)]->Checked() ? FlagBit(region) : 0;
+    }
+    if (ticked == regions && uidriver::IsEnabled(form, "BMPButton1"))
+        uidriver::Click(form, "BMPButton1");
+    if (form.isVisible())
+        form.Close();
+}
+
 void ReadTheEndScreen(TForm& form, TPlayRecord& record)
 {
     auto* score = dynamic_cast<TLabel*>(uidriver::FindControlOf(form, "Label3"));
@@ -69,6 +154,8 @@ std::vector<TTurnScreenRule>& TurnScreenRules()
         {"Form_Olym_fifa", Press("BMPButton1")},
         {"Form_Breaking_news", Press("BMPButton1")},
         {"form_bank", BorrowTheShortfall},
+        {"Form_GamePublisher", ChooseThePublisher},
+        {"form_releasegame", DistributeToTheChosenRegions},
         {"form_end_screen", ReadTheEndScreen},
     };
     return rules;
@@ -97,25 +184,31 @@ int64_t RaisedLoanAmount(int64_t remembered, int64_t maximum, int64_t shortfall)
     return amount;
 }
 
-bool TRulesPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
-{
-    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-}
-
 // The bank screen's own bookkeeping: on show and after each click the
 // amounts are fitted to the view, and the borrow maximum is kept while the
 // borrow controls are enabled.
+bool TRulesPlayerUi::FitToTheBankView(TWorld& world)
+{
+    const TBankView view = BankView(world);
+    bankAmounts_ = FitBankAmounts(bankAmounts_, view);
+    if (view.KxSpinButton1Enabled)
+        borrowMaximum_ = view.BorrowMaximum;
+    return view.KxSpinButton1Enabled;
+}
+
+TCommandResult TRulesPlayerUi::RepayOnTheBankScreen(TWorld& world, int64_t amount)
+{
+    FitToTheBankView(world);
+    TCommandResult repaid = RepayNow(world, amount);
+    FitToTheBankView(world);
+    return repaid.Ok ? TCommandResult::Done() : repaid;
+}
+
 void TRulesPlayerUi::ShowBankScreen()
 {
     ScriptedGameUi::ShowBankScreen();
     TWorld& world = World();
-    auto refresh = [&] {
-        const TBankView view = BankView(world);
-        bankAmounts_ = FitBankAmounts(bankAmounts_, view);
-        if (view.KxSpinButton1Enabled)
-            borrowMaximum_ = view.BorrowMaximum;
-        return view.KxSpinButton1Enabled;
-    };
+    auto refresh = [&] { return FitToTheBankView(world); };
     const bool canBorrow = refresh();
     const int64_t loan = world.GameState.Loan;
     const int64_t shortfall = -world.GameState.Cash;
@@ -128,11 +221,6 @@ void TRulesPlayerUi::ShowBankScreen()
         refresh();
     }
     record_.bankLoans.push_back(world.GameState.Loan - loan);
-}
-
-void TRulesPlayerUi::ShowGamePublishers(int slot)
-{
-    ScriptedGameUi::ShowGamePublishers(slot);
 }
 
 void TRulesPlayerUi::ShowEndScreen()

@@ -7,7 +7,11 @@
 //
 // The rules: a question box gets its second button when it shows one
 // (No/Cancel), else its first; the games show buys no booth; no publishing
-// deal is taken; licence offers and breaking news are closed with their
+// deal is taken; a finished game goes to the publisher ChoosePublisher
+// names (a ticked in-house line and "Publish", or the company's row of the
+// list and Yes to its deal), else the screen is closed and the game waits;
+// the distribution screen ticks the regions ChooseRegions names and
+// distributes; licence offers and breaking news are closed with their
 // button; on the bank screen the loan is raised in 50,000 steps from the
 // amount the screen remembers until it covers the debt (or can rise no
 // more), borrowed if the bank lends, and the screen closed; nobody is let go
@@ -19,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/active_player_ui.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/headless_game.h"
 
@@ -31,6 +36,10 @@ struct TPlayRecord {
     int64_t finalScore = 0;            // the end screen's score
     std::vector<int64_t> bankLoans;    // borrowed on each bank screen
     std::vector<std::string> closedForms; // screens no rule answers, in order
+    // The player's desktop steps (hires, games, releases, repayments).
+    int64_t stepsDone = 0;
+    int64_t stepsRefused = 0;
+    std::vector<std::string> stepFailures; // why each refused step was refused
 };
 
 // One rule: the form it answers (objectName) and the clicks it makes.
@@ -51,22 +60,31 @@ void AnswerTurnScreen(TForm& form, TPlayRecord& record);
 // steps up to maximum while below the shortfall. Both modes borrow this.
 int64_t RaisedLoanAmount(int64_t remembered, int64_t maximum, int64_t shortfall);
 
-// The headless player with the same answers: the bank borrows what the
-// screen's spin would reach (remembering the amount from screen to screen as
-// the screen does), no one is let go on the bank's warnings, game publishers
-// are left as a closed screen leaves them, and the end screen records the
-// score as the screen does (in programDir).
-class TRulesPlayerUi : public HeadlessPlayerUi {
+// The headless player with the same answers: the active player's questions,
+// publisher and distribution (ActivePlayerUi), except the bank, which
+// borrows what the screen's spin would reach (remembering the amount from
+// screen to screen as the screen does); the end screen records the score as
+// the screen does (in programDir).
+class TRulesPlayerUi : public ActivePlayerUi {
 public:
     explicit TRulesPlayerUi(TPlayRecord& record) : record_(record) {}
-    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
     void ShowBankScreen() override;
-    void ShowGamePublishers(int slot) override;
     void ShowEndScreen() override;
+
+    // "Repay now" of the amount on the bank screen opened from the desktop:
+    // the screen fits its remembered amounts as it opens and after the
+    // click, as the turn's bank screen does.
+    TCommandResult RepayOnTheBankScreen(TWorld& world, int64_t amount);
+
+    TPlayRecord& Record() { return record_; }
 
     std::string programDir;
 
 private:
+    // Fits the remembered amounts to the bank's view and keeps the borrow
+    // maximum while the borrow controls are enabled; true when they are.
+    bool FitToTheBankView(TWorld& world);
+
     TPlayRecord& record_;
     TBankAmounts bankAmounts_;
     int64_t borrowMaximum_ = 0;

@@ -195,6 +195,9 @@ public:
         }
         result_.EndScreen = record_.endScreenShown;
         result_.Score = record_.finalScore;
+        result_.StepsDone = record_.stepsDone;
+        result_.StepsRefused = record_.stepsRefused;
+        result_.StepFailures = record_.stepFailures;
         CountTheGame(World(), result_);
         if (result_.Error.empty() && !options_.SavePath.empty())
             SaveTo(options_.SavePath);
@@ -365,6 +368,9 @@ private:
                 Shot(*Form_main, "desktop_" + std::to_string(CurrentYear));
             }
             steps_.OnScreens(*Form_main, record_);
+            // A step's own answers are used up or dropped by now; the turn's
+            // screens keep their rules.
+            AnswerTheTurnsScreens();
             const int64_t before = WeekCount(CurrentYear, CurrentWeek);
             if (!uidriver::Click(*Form_main, "URLtransparantLabel19"))
                 throw std::runtime_error("Next Week could not be pressed");
@@ -412,6 +418,9 @@ public:
         }
         result_.EndScreen = record_.endScreenShown;
         result_.Score = record_.finalScore;
+        result_.StepsDone = record_.stepsDone;
+        result_.StepsRefused = record_.stepsRefused;
+        result_.StepFailures = record_.stepFailures;
         CountTheGame(World(), result_);
         if (result_.Error.empty() && !options_.SavePath.empty()) {
             const std::filesystem::path file(options_.SavePath);

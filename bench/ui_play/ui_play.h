@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/new_game_sequence.h"
 #include "ui_play/play_rules.h"
@@ -33,14 +34,18 @@ struct TUiPlayResult {
     int64_t Score = 0;
     bool EndScreen = false;
     double Seconds = 0;
+    int64_t StepsDone = 0;         // the player's desktop steps carried out
+    int64_t StepsRefused = 0;      // and those refused or not possible
+    std::vector<std::string> StepFailures;
     bool Saved = false;            // the half-way save and load ran
     int DriverFailures = 0;        // controls the screen driver could not use
     std::string Error;             // set when the play could not go on
 };
 
-// The player's own steps on the desktop before each Next Week. This player
-// takes none; an active player overrides both, doing on the screens what it
-// does through the commands headless.
+// The player's own steps on the desktop before each Next Week. This one, the
+// passive player, takes none; the active player (TActiveDesktopSteps)
+// overrides both, doing on the screens what it does through the commands
+// headless.
 class TDesktopSteps {
 public:
     virtual ~TDesktopSteps() = default;

@@ -1,7 +1,9 @@
-# Plays seed 1 from 1985 until 1987 through the screens and headless and
-# fails unless both end alike: exit status 0, the same counts on the last
-# line (all but the seconds), and the four files of the saved game byte for
-# byte the same.
+# Plays seed 1 from 1985 until 1987 with the active player through the
+# screens and headless and fails unless both end alike: exit status 0, no
+# step the screens could not do, at least one game released (so a hire, the
+# game wizard, the publisher and distribution screens and the release ran
+# through the screens), the same counts on the last line (all but the
+# seconds), and the four files of the saved game byte for byte the same.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/screens ${WORK}/headless)
 
@@ -16,6 +18,9 @@ function(play mode extra)
   string(STRIP "${out}" out)
   string(REGEX MATCH "[^\n]*$" last "${out}")
   message(STATUS "${mode}: ${last}")
+  if(err MATCHES "step not done")
+    message(FATAL_ERROR "${mode} play left steps undone:\n${err}")
+  endif()
   string(REGEX REPLACE " seconds=[0-9.]+$" "" counts "${last}")
   set(${mode}_counts "${counts}" PARENT_SCOPE)
 endfunction()
@@ -26,6 +31,11 @@ play(headless "--headless")
 if(NOT screens_counts MATCHES "^weeks=103 ")
   message(FATAL_ERROR "the screens did not press Next Week 103 times (two years less the "
                       "week the load plays): ${screens_counts}")
+endif()
+if(NOT screens_counts MATCHES " games_released=[1-9][0-9]* " OR
+   NOT screens_counts MATCHES " steps=[1-9][0-9]* refused=0 ")
+  message(FATAL_ERROR "the active player released no game or had steps refused: "
+                      "${screens_counts}")
 endif()
 if(NOT screens_counts STREQUAL headless_counts)
   message(FATAL_ERROR "the counts differ:\n  screens:  ${screens_counts}\n"

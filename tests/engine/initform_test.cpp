@@ -86,8 +86,14 @@ TEST_F(TurnWindow, ATurnShowsItsHeaderAndWidensTheWindowAndItsThreeLines)
         QWidget* line;
         int width;
     } widths[] = {
-        {window.Label_header, 700}, {window.LBL_status, 700}, {window.Bar_Init, 700},
-        {window.LBL_FF_money, 470}, {window.lbl_news1, 470},  {window.ListBox1, 470},
+        {window.Label_header, 700},
+        {window.LBL_status, 700},
+        {window.Bar_Init, 700},
+        {window.LBL_FF_money, 470},
+        {window.ListBox1, 470},
+        // The news lines hold a whole notice on one line: as wide as the bar.
+        {window.lbl_news1, 700},
+        {window.lbl_news3, 700},
     };
     for (const auto& w : widths)
         EXPECT_EQ(w.line->width(), w.width) << w.line->objectName().toStdString();

@@ -18,6 +18,7 @@
 #include "controls/widgets/dx_container.h"
 #include "development/vx3dev.h"
 #include "engine/game_wizard_tables.h"
+#include "engine/views/game_wizard_settings_view.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/team_rules.h"
@@ -162,7 +163,12 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         vxtest::RenderToPng(wizard, "Vx3dev_extra_platforms");
         // The player ticks the first platform of the list.
         list.item(0)->setCheckState(Qt::Checked);
-        extraPlatform = std::stoi(list.Items().Strings(0).substr(list.Items().Strings(0).rfind(';') + 1));
+        // The item shows the platform's name, never its number.
+        const std::vector<TExtraPlatformItem> offered = ExtraPlatformItems(World(), GameWizard);
+        ASSERT_FALSE(offered.empty());
+        extraPlatform = offered[0].Platform;
+        EXPECT_EQ(list.Items().Strings(0).find(';'), std::string::npos);
+        EXPECT_EQ(list.Items().Strings(0).rfind(World().Platforms[extraPlatform].Name.Str(), 0), 0u);
         EXPECT_EQ(GameWizard.ExtraPlatforms[1], extraPlatform);
         EXPECT_EQ(GameWizard.ExtraChance[0], 95);
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));

@@ -79,6 +79,9 @@ struct TPublishingChoices {
     int32_t line = 0;   // the line the game was published on
     int32_t weeks = 0;  // weeks played until the game was finished
     int32_t product = 0; // the product entry released
+    // The turn's questions in the order the screens asked them, with the
+    // answer given ("Yes" = true).
+    std::vector<std::pair<std::string, bool>> answers;
 };
 
 // The program's GameUi with the notices written down as well.
@@ -92,16 +95,39 @@ public:
     std::vector<std::string> notices;
 };
 
-// The headless player's answers to the same turn calls: the game published
-// in-house on the line the screen ticked.
+// The headless player's answers to the same turn calls: the questions
+// answered as on the screens, the game published in-house on the line the
+// screen ticked.
 class PublishingPlayerUi : public ScriptedGameUi {
 public:
+    bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
+                 bool yesNo) override
+    {
+        ScriptedGameUi::ShowBox(header, body, showSecond, yesNo);
+        return showSecond ? Answer(header) : true;
+    }
+    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
+    {
+        ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+        return Answer(header) && yesNo;
+    }
+    bool Answer(const std::string& header)
+    {
+        if (next >= choices->answers.size()) {
+            ADD_FAILURE() << "a question the screens did not ask: " << header;
+            return false;
+        }
+        const auto& [asked, yes] = choices->answers[next++];
+        EXPECT_EQ(header, asked) << "the same question in the same place";
+        return yes;
+    }
     void ShowGamePublishers(int slot) override
     {
         ScriptedGameUi::ShowGamePublishers(slot);
         EXPECT_TRUE(PublishInHouse(World(), slot, choices->line).Ok);
     }
     const TPublishingChoices* choices = nullptr;
+    size_t next = 0;
 };
 
 class PublishingTwin : public ScreensGame {
@@ -192,10 +218,12 @@ protected:
             if (&form == Form_GamePublisher) {
                 PublishOnTheFirstFreeLine(form);
             } else if (&form == ZEZ2UvurizInstance) {
+                choices.answers.emplace_back(ZEZ2UvurizInstance->Header->Caption(), true);
                 vxtest::Click(form, "BMPButton1");
             } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                                   : "BMPButton3");
+                const bool yesNo = ZEZ2UvurizBoxInstance->BMPButton1->isVisible();
+                choices.answers.emplace_back(ZEZ2UvurizBoxInstance->LBL_Header->Caption(), yesNo);
+                vxtest::Click(form, yesNo ? "BMPButton1" : "BMPButton3");
             } else {
                 form.Close();
             }
@@ -259,6 +287,7 @@ protected:
 
         for (int week = 0; week < choices.weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
+        EXPECT_EQ(player.next, choices.answers.size()) << "every question the screens answered";
         ASSERT_TRUE(ReleaseProduct(world, choices.product).Result.Ok);
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
         InstallGameUi(nullptr);
@@ -306,7 +335,13 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
 
     // The second line bought on the page: paid, counted in the year's
     // building cost, its panel shown and the price gone up by nothing.
+    // The page shows the output of the staff as it is now; looking at it
+    // leaves the figure the turn stored alone.
+    const int32_t storedOutput = world.GameState.PublisherMaxOutput;
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton12"));
+    EXPECT_EQ(world.GameState.PublisherMaxOutput, storedOutput);
+    EXPECT_EQ(Caption(Page().Lines[0].output), std::to_string(PublisherOutputLimit(world)));
+    EXPECT_GT(PublisherOutputLimit(world), storedOutput) << "the hires raise the output";
     EXPECT_EQ(Caption(Page().Label175), std::to_string(choices.searches.size() + 1));
     EXPECT_EQ(Caption(Page().Label173), "2");
     EXPECT_FALSE(Page().Lines[1].panel->isVisible());
@@ -355,6 +390,9 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     vxtest::ClearModalActions();
     ASSERT_LT(choices.weeks, MaxWeeks) << "the game is finished";
     ASSERT_NE(choices.line, 0) << "the game was published in-house";
+    for (const auto& [header, yes] : choices.answers)
+        std::cout << "[ note ] the turn asked \"" << header << "\": " << (yes ? "Yes" : "No")
+                  << "\n";
 
     // The ready game is on the products panel; its product screen releases
     // it. An in-house game with fewer than 100 units in stock asks first.
@@ -426,6 +464,10 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     EXPECT_EQ(Caption(shown.status), "Running");
     EXPECT_EQ(Caption(shown.deal), "Own product");
     EXPECT_TRUE(shown.startStop->isEnabled());
+    // A line kept for in-house games on the turn's question shows it ticked.
+    for (size_t l = 0; l < Page().Lines.size(); ++l)
+        if (world.GameState.PublishingLines[int32_t(l) + 1].InhouseOnly)
+            EXPECT_TRUE(Page().Lines[l].inhouseOnly->isChecked()) << "line " << l + 1;
     vxtest::RenderToPng(Desktop(), "publishing_department_game");
     SaveGame(world, InboxGrid(), temp.file("screens"), "game.sav");
 

@@ -33,7 +33,9 @@ TPublisherLineView LineView(const TWorld& world, int32_t line)
     if (!view.Filled)
         return view;
     const TPublishingLine& l = state.PublishingLines[line];
-    view.MaxOutput = Str(state.PublisherMaxOutput);
+    // The limit for the staff as it is now; the turn stores it when it runs
+    // the lines, so looking at the page changes nothing.
+    view.MaxOutput = Str(PublisherOutputLimit(world));
     view.Running = l.Running != 0;
     view.Status = view.Running ? "Running" : "Stopped";
     view.InhouseOnly = l.InhouseOnly != 0;

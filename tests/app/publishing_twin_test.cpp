@@ -319,6 +319,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     EXPECT_EQ(Caption(Page().Label175), "1");
     EXPECT_EQ(Caption(Page().Label173), "1");
     EXPECT_EQ(Caption(Page().Label181), "$575000");
+    EXPECT_EQ(Caption(Page().Label222), "Cartridges & Tape");
     const int64_t cashBefore = world.GameState.Cash;
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton60"));
     EXPECT_EQ(LastNotice(), "Not available: You need more employees to open more lines. ");

@@ -265,7 +265,6 @@ void TPublisherPage::BMPButtonlong1Click()
 
 void TPublisherPage::RefreshPublisherPage()
 {
-    UpdatePublisherMaxOutput(World());
     const TPublisherPageView view = PublisherPageView(World());
     Label163->SetCaption(view.Label163);
     Label167->SetCaption(view.Label167);

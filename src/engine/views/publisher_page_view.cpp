@@ -33,7 +33,9 @@ TPublisherLineView LineView(const TWorld& world, int32_t line)
     if (!view.Filled)
         return view;
     const TPublishingLine& l = state.PublishingLines[line];
-    view.MaxOutput = Str(state.PublisherMaxOutput);
+    // The limit for the staff as it is now; the turn stores it when it runs
+    // the lines, so looking at the page changes nothing.
+    view.MaxOutput = Str(PublisherOutputLimit(world));
     view.Running = l.Running != 0;
     view.Status = view.Running ? "Running" : "Stopped";
     view.InhouseOnly = l.InhouseOnly != 0;
@@ -120,6 +122,11 @@ TPublisherPageView PublisherPageView(const TWorld& world)
     view.Label175 = Str(CountPublishingStaff(world));
     view.Label219 = "$" + Str(PressUpgradePrice(state));
     CurrentMediaEra(view.Label222);
+    // The media names write an ampersand doubled, as a caption escapes it;
+    // the label shows it once.
+    for (size_t at = view.Label222.find("&&"); at != std::string::npos;
+         at = view.Label222.find("&&", at + 1))
+        view.Label222.erase(at, 1);
     view.Label225 = MediaCostText(state.PressLevel);
     view.Label180 = "$" + Str(OutputUpgradePrice(state));
     view.Label181 = "$" + Str(NewLinePrice(CurrentYear));

@@ -242,14 +242,18 @@ bool FindFreePublishingLine(const TWorld& world, int32_t& line)
     return false;
 }
 
-int32_t UpdatePublisherMaxOutput(TWorld& world)
+int32_t PublisherOutputLimit(const TWorld& world)
 {
-    TGameState& state = world.GameState;
-    const int64_t base = 2000 + 2000 * int64_t{state.PublisherLevel};
+    const int64_t base = 2000 + 2000 * int64_t{world.GameState.PublisherLevel};
     const int64_t skill = PublishingTeamSkill(world);
     const int64_t output = skill > 0 ? base + base * skill / 100 : base;
-    state.PublisherMaxOutput = Clamp32(output);
-    return state.PublisherMaxOutput;
+    return Clamp32(output);
+}
+
+int32_t UpdatePublisherMaxOutput(TWorld& world)
+{
+    world.GameState.PublisherMaxOutput = PublisherOutputLimit(world);
+    return world.GameState.PublisherMaxOutput;
 }
 
 int32_t PublishingTeamSkill(const TWorld& world)

@@ -58,8 +58,10 @@ void ShowProductListFullNotice();
 // The first open publishing line that neither runs nor is kept for in-house
 // products; false when there is none.
 bool FindFreePublishingLine(const TWorld& world, int32_t& line);
-// Stores and returns the department's weekly output limit: the base of its
-// level raised by the staff's publishing skill in percent.
+// The department's weekly output limit for its present level and staff: the
+// base of its level raised by the staff's publishing skill in percent.
+int32_t PublisherOutputLimit(const TWorld& world);
+// Stores and returns that limit.
 int32_t UpdatePublisherMaxOutput(TWorld& world);
 // Publishing skill div 10 summed over the leading staff entries.
 int32_t PublishingTeamSkill(const TWorld& world);

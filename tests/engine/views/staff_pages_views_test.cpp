@@ -197,7 +197,8 @@ TEST_F(StaffPagesViews, PublisherLinesShowTheirProductAndWhoMayChangeThem)
     EXPECT_EQ(first.Deal, "Own product");
     EXPECT_TRUE(first.StartStopEnabled && first.ChangeEnabled && first.InhouseOnly);
     EXPECT_EQ(first.Product, "An own game whose title is thi/Vexbox");
-    EXPECT_EQ(first.MaxOutput, "6000");
+    // The limit of level 4 with no staff, not the figure the last turn stored.
+    EXPECT_EQ(first.MaxOutput, "10000");
     const TPublisherLineView& deal = view.Lines[1];
     EXPECT_EQ(deal.Deal, "12 week(s) left");
     EXPECT_EQ(deal.InStorage, "0");

@@ -70,7 +70,10 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     const int32_t score = entry.Rating;
     const int32_t platform = entry.Platform;
     const int32_t genre = entry.Genre;
-    entry.SalesPotential = static_cast<int16_t>(ReleaseMarketRoom(world, score, platform, genre));
+    // Nothing up to the demotion below reads the ratings it lowers, so the
+    // room is measured and the older games demoted in one pass.
+    entry.SalesPotential =
+        static_cast<int16_t>(ReleaseMarketRoomThenDemote(world, score, platform, genre));
     CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " + std::to_string(CurrentWeek) +
                                    ", " + std::to_string(atCreation ? year : CurrentYear) +
                                    " For " + PlatformName(world, platform));
@@ -79,7 +82,6 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     ApplyGameScoreToPlatform(world, score, platform);
     if (!atCreation)
         ApplyGameScoreToGenre(world, score, genre);
-    DemoteOlderGames(world, score, platform, genre);
     const TGameEntry& released = world.Games[year][row];
     if (!atCreation) {
         ApplyReleaseToEngines(world, score, platform, genre, released.Company);
@@ -233,16 +235,43 @@ int32_t ReleaseMarketRoom(const TWorld& world, int32_t score, int32_t platform, 
     return std::max(room, 1);
 }
 
+namespace {
+
+void DemoteGame(TGameEntry& entry, int32_t score, int32_t genre)
+{
+    if (entry.Rating < score)
+        entry.Rating = static_cast<uint8_t>(entry.Rating - 1);
+    if (entry.Genre == genre && entry.Rating < score)
+        entry.Rating = static_cast<uint8_t>(entry.Rating - (score - entry.Rating) / 5);
+}
+
+} // namespace
+
 void DemoteOlderGames(TWorld& world, int32_t score, int32_t platform, int32_t genre)
 {
     ForRecentReleases(world, [&](TGameEntry& entry) {
+        if (entry.Platform == platform)
+            DemoteGame(entry, score, genre);
+    });
+}
+
+int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                    int32_t genre)
+{
+    int32_t room = 100;
+    ForRecentReleases(world, [&](TGameEntry& entry) {
         if (entry.Platform != platform)
             return;
-        if (entry.Rating < score)
-            entry.Rating = static_cast<uint8_t>(entry.Rating - 1);
-        if (entry.Genre == genre && entry.Rating < score)
-            entry.Rating = static_cast<uint8_t>(entry.Rating - (score - entry.Rating) / 5);
+        // Each game's room is measured with its rating before the demotion.
+        if (entry.Genre == genre) {
+            if (entry.Rating > score)
+                room -= (entry.Rating - score) / 2;
+            else
+                room -= (score - entry.Rating) / 5;
+        }
+        DemoteGame(entry, score, genre);
     });
+    return std::max(room, 1);
 }
 
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform)

@@ -35,6 +35,9 @@ int32_t ReleaseMarketRoom(const TWorld& world, int32_t score, int32_t platform, 
 // Weaker released games of the last three years on the platform lose
 // rating, those of the same genre more.
 void DemoteOlderGames(TWorld& world, int32_t score, int32_t platform, int32_t genre);
+// ReleaseMarketRoom, then DemoteOlderGames, over the games in one pass.
+int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                    int32_t genre);
 // The rating the company's programmers add to its game (0 for no company).
 uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber);
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform);

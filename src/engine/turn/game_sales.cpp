@@ -131,6 +131,10 @@ private:
     public:
         void Add(int64_t total)
         {
+            // Only a game that sold something is placed, so a total of
+            // nothing never stands above one.
+            if (total <= 0)
+                return;
             if (top_.size() == NotCharted) {
                 if (total <= top_.front())
                     return;

@@ -86,7 +86,7 @@ public:
     {
         std::vector<int64_t> greater(queries_.size(), 0);
         // Rows worked on before each query, with this week's totals.
-        TTotalsAbove before(newTotals_, newCharts_);
+        TTopTotals before;
         size_t next = 0;
         for (size_t q = 0; q < queries_.size(); ++q) {
             for (; next < queries_[q].k; ++next)
@@ -95,20 +95,12 @@ public:
             greater[q] += before.CountAbove(queries_[q].total);
         }
         // Rows after each query, with last week's totals.
-        std::vector<int64_t> oldTotals;
-        std::vector<bool> oldCharts;
-        oldTotals.reserve(rows_.size());
-        oldCharts.reserve(rows_.size());
-        for (const TEntry& entry : rows_) {
-            oldTotals.push_back(entry.oldTotal);
-            oldCharts.push_back(entry.oldCharts);
-        }
-        TTotalsAbove after(oldTotals, oldCharts);
+        TTopTotals after;
         size_t last = rows_.size();
         for (size_t q = queries_.size(); q-- > 0;) {
             for (; last > queries_[q].k + 1; --last)
-                if (oldCharts[last - 1])
-                    after.Add(oldTotals[last - 1]);
+                if (rows_[last - 1].oldCharts)
+                    after.Add(rows_[last - 1].oldTotal);
             greater[q] += after.CountAbove(queries_[q].total);
         }
         for (size_t q = 0; q < queries_.size(); ++q) {
@@ -132,46 +124,31 @@ private:
         int64_t total;
     };
 
-    // How many of the totals added so far exceed a total. The totals that
-    // can be added are known beforehand, so each is counted at its rank
-    // among them (a binary indexed tree over the ranks). Only a game that
-    // sold something is placed, so totals of nothing are left out.
-    class TTotalsAbove {
+    // The largest totals added so far, as many as a chart position can
+    // tell apart: how many of them exceed a total is exact up to that many,
+    // and beyond it the position is the last one anyway.
+    class TTopTotals {
     public:
-        TTotalsAbove(const std::vector<int64_t>& totals, const std::vector<bool>& charts)
-        {
-            for (size_t i = 0; i < totals.size(); ++i)
-                if (charts[i] && totals[i] > 0)
-                    values_.push_back(totals[i]);
-            std::sort(values_.begin(), values_.end());
-            values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
-            tree_.assign(values_.size() + 1, 0);
-        }
-        // total must be one of the totals given at the start (or nothing).
         void Add(int64_t total)
         {
+            // Only a game that sold something is placed, so a total of
+            // nothing never stands above one.
             if (total <= 0)
                 return;
-            ++added_;
-            const auto rank = std::lower_bound(values_.begin(), values_.end(), total);
-            for (size_t i = static_cast<size_t>(rank - values_.begin()) + 1; i < tree_.size();
-                 i += i & (~i + 1))
-                ++tree_[i];
+            if (top_.size() == NotCharted) {
+                if (total <= top_.front())
+                    return;
+                top_.erase(top_.begin());
+            }
+            top_.insert(std::upper_bound(top_.begin(), top_.end(), total), total);
         }
         int64_t CountAbove(int64_t total) const
         {
-            // The added totals up to and including total, taken from all.
-            int64_t notAbove = 0;
-            const auto end = std::upper_bound(values_.begin(), values_.end(), total);
-            for (size_t i = static_cast<size_t>(end - values_.begin()); i > 0; i -= i & (~i + 1))
-                notAbove += tree_[i];
-            return added_ - notAbove;
+            return top_.end() - std::upper_bound(top_.begin(), top_.end(), total);
         }
 
     private:
-        std::vector<int64_t> values_; // ascending, each once
-        std::vector<int32_t> tree_;   // 1-based
-        int64_t added_ = 0;
+        std::vector<int64_t> top_; // ascending
     };
 
     std::vector<TEntry> rows_;

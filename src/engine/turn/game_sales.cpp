@@ -64,6 +64,12 @@ class TChart {
 public:
     explicit TChart(const TWorld& world, int32_t firstYear, int32_t lastYear)
     {
+        size_t count = 0;
+        for (int32_t year = firstYear; year <= lastYear; ++year)
+            count += static_cast<size_t>(RowsInUse(world, year));
+        rows_.reserve(count);
+        newCharts_.reserve(count);
+        newTotals_.reserve(count);
         for (int32_t year = firstYear; year <= lastYear; ++year)
             for (int32_t row = 1; row <= RowsInUse(world, year); ++row) {
                 const TGameEntry& game = world.Games[year][row];

@@ -171,6 +171,51 @@ TEST_F(Releases, OnePassGivesTheRoomOfTheOldRatingsAndTheSameDemotions)
     EXPECT_EQ(world->Games[1977][1].Rating, 80);
 }
 
+TEST_F(Releases, TheWeeksIndexAgreesWithAFullPassAsReleasesAndPortsComeIn)
+{
+    CurrentYear = 1981;
+    Add(1977, "Too old", 80).Released = 1;
+    Add(1978, "Weak", 70).Released = 1;
+    Add(1979, "Strong", 140).Released = 1;
+    Add(1980, "Other genre", 90, 1, 2, 2, 3).Released = 1;
+    Add(1980, "Other platform", 70, 1, 2, 3, 1).Released = 1;
+    Add(1981, "Not out yet", 75);
+    Add(1981, "Rated fifty", 50).Released = 1;
+    // In the game a year's count names its last row in use.
+    for (int year = 1977; year <= 1981; ++year)
+        --world->ReleaseCount[year];
+    const TRecentGamesIndex index(*world);
+    for (int year = 1977; year <= 1981; ++year)
+        ++world->ReleaseCount[year];
+    // After the index is made: a row comes out, and ports are added at the
+    // end of the years (one of them already out, on the indexed platform).
+    world->Games[1981][1].Released = 1;
+    Add(1981, "Port", 85).Released = 1;
+    Add(1980, "Late port", 60, 1, 2, 3, 1).Released = 1;
+    struct TCase {
+        int score;
+        int platform;
+        int genre;
+    };
+    // The releases of one week, one after another on the same games.
+    for (const TCase& c : {TCase{120, 2, 1}, TCase{60, 2, 1}, TCase{95, 2, 3}, TCase{88, 3, 1},
+                           TCase{200, 2, 1}, TCase{90, 9, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.score << " " << c.platform << " " << c.genre);
+        const std::unique_ptr<TWorld> full = std::make_unique<TWorld>(*world);
+        const int32_t room = ReleaseMarketRoom(*full, c.score, c.platform, c.genre);
+        DemoteOlderGames(*full, c.score, c.platform, c.genre);
+        EXPECT_EQ(index.MarketRoomThenDemote(*world, c.score, c.platform, c.genre), room);
+        for (int year = FirstGameYear; year <= 1981; ++year)
+            for (int row = 1; row < world->ReleaseCount[year]; ++row)
+                EXPECT_EQ(world->Games[year][row].Rating, full->Games[year][row].Rating)
+                    << year << "/" << row;
+    }
+    // The rows that came in after the index were reached: both lost rating.
+    EXPECT_LT(world->Games[1981][1].Rating, 75);
+    EXPECT_LT(world->Games[1981][3].Rating, 85);
+    EXPECT_LT(world->Games[1980][3].Rating, 60);
+}
+
 TEST_F(Releases, ProgrammersLiftTheRatingButNeverPastTheByte)
 {
     for (int k = 1; k <= 7; ++k) {

@@ -58,7 +58,7 @@ std::string PlatformName(const TWorld& world, int32_t platform)
 }
 
 void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int32_t row,
-                bool atCreation, bool mailOnSoftwareNews)
+                bool atCreation, bool mailOnSoftwareNews, const TRecentGamesIndex* recent = nullptr)
 {
     TGameEntry& entry = world.Games[year][row];
     entry.WeeksOnMarket = static_cast<int16_t>(atCreation ? 1 + Random(20) : 0);
@@ -70,7 +70,11 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     const int32_t score = entry.Rating;
     const int32_t platform = entry.Platform;
     const int32_t genre = entry.Genre;
-    entry.SalesPotential = static_cast<int16_t>(ReleaseMarketRoom(world, score, platform, genre));
+    // Nothing up to the demotion below reads the ratings it lowers, so the
+    // room is measured and the older games demoted in one pass.
+    entry.SalesPotential = static_cast<int16_t>(
+        recent ? recent->MarketRoomThenDemote(world, score, platform, genre)
+               : ReleaseMarketRoomThenDemote(world, score, platform, genre));
     CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " + std::to_string(CurrentWeek) +
                                    ", " + std::to_string(atCreation ? year : CurrentYear) +
                                    " For " + PlatformName(world, platform));
@@ -79,7 +83,6 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     ApplyGameScoreToPlatform(world, score, platform);
     if (!atCreation)
         ApplyGameScoreToGenre(world, score, genre);
-    DemoteOlderGames(world, score, platform, genre);
     const TGameEntry& released = world.Games[year][row];
     if (!atCreation) {
         ApplyReleaseToEngines(world, score, platform, genre, released.Company);
@@ -192,10 +195,14 @@ void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnS
     SetInitStatus(" Populating Releases.... ");
     SetInitBarPosition(0);
     if (CurrentYear >= FirstGameYear && CurrentYear <= LastGameYear) {
+        // The week's releases look at the recent games of their platform
+        // only, through an index made once for the week.
+        const TRecentGamesIndex recent(world);
         for (int32_t row = 1; row <= LastRowOf(world, CurrentYear); ++row) {
             const TGameEntry& entry = world.Games[CurrentYear][row];
             if (Eligible(entry) && entry.ReleaseWeek == CurrentWeek)
-                ReleaseRow(world, companyGrid, CurrentYear, row, false, mailOnSoftwareNews);
+                ReleaseRow(world, companyGrid, CurrentYear, row, false, mailOnSoftwareNews,
+                           &recent);
         }
     }
     SetInitStatus(" Ready ");
@@ -233,16 +240,82 @@ int32_t ReleaseMarketRoom(const TWorld& world, int32_t score, int32_t platform, 
     return std::max(room, 1);
 }
 
+namespace {
+
+void DemoteGame(TGameEntry& entry, int32_t score, int32_t genre)
+{
+    if (entry.Rating < score)
+        entry.Rating = static_cast<uint8_t>(entry.Rating - 1);
+    if (entry.Genre == genre && entry.Rating < score)
+        entry.Rating = static_cast<uint8_t>(entry.Rating - (score - entry.Rating) / 5);
+}
+
+} // namespace
+
 void DemoteOlderGames(TWorld& world, int32_t score, int32_t platform, int32_t genre)
 {
     ForRecentReleases(world, [&](TGameEntry& entry) {
+        if (entry.Platform == platform)
+            DemoteGame(entry, score, genre);
+    });
+}
+
+int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                    int32_t genre)
+{
+    int32_t room = 100;
+    ForRecentReleases(world, [&](TGameEntry& entry) {
         if (entry.Platform != platform)
             return;
-        if (entry.Rating < score)
-            entry.Rating = static_cast<uint8_t>(entry.Rating - 1);
-        if (entry.Genre == genre && entry.Rating < score)
-            entry.Rating = static_cast<uint8_t>(entry.Rating - (score - entry.Rating) / 5);
+        // Each game's room is measured with its rating before the demotion.
+        if (entry.Genre == genre) {
+            if (entry.Rating > score)
+                room -= (entry.Rating - score) / 2;
+            else
+                room -= (score - entry.Rating) / 5;
+        }
+        DemoteGame(entry, score, genre);
     });
+    return std::max(room, 1);
+}
+
+static_assert(sizeof(TGameEntry::Platform) == 1);
+
+TRecentGamesIndex::TRecentGamesIndex(const TWorld& world)
+    : first_(std::max(FirstGameYear, CurrentYear - 3)), last_(std::min(LastGameYear, CurrentYear))
+{
+    for (int32_t year = first_; year <= last_; ++year) {
+        const int32_t rows = LastRowOf(world, year);
+        rowsAtStart_.push_back(rows);
+        for (int32_t row = 1; row <= rows; ++row)
+            byPlatform_[world.Games[year][row].Platform].push_back({year, row});
+    }
+}
+
+int32_t TRecentGamesIndex::MarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                                int32_t genre) const
+{
+    int32_t room = 100;
+    const auto visit = [&](TGameEntry& entry) {
+        if (entry.Released != 1 || entry.Rating <= 50 || entry.Platform != platform)
+            return;
+        if (entry.Genre == genre) {
+            if (entry.Rating > score)
+                room -= (entry.Rating - score) / 2;
+            else
+                room -= (score - entry.Rating) / 5;
+        }
+        DemoteGame(entry, score, genre);
+    };
+    if (platform >= 0 && static_cast<size_t>(platform) < byPlatform_.size())
+        for (const TRow& at : byPlatform_[static_cast<size_t>(platform)])
+            visit(world.Games[at.year][at.row]);
+    // Rows added since the index was made.
+    for (int32_t year = first_; year <= last_; ++year)
+        for (int32_t row = rowsAtStart_[static_cast<size_t>(year - first_)] + 1;
+             row <= LastRowOf(world, year); ++row)
+            visit(world.Games[year][row]);
+    return std::max(room, 1);
 }
 
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform)

@@ -6,8 +6,10 @@
 // FindNewReleases releases the rows of the current week each turn.
 // ReleaseCpus brings the chips of the chip table out on their dates.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 struct TWorld;
 class StringTable;
@@ -35,6 +37,32 @@ int32_t ReleaseMarketRoom(const TWorld& world, int32_t score, int32_t platform, 
 // Weaker released games of the last three years on the platform lose
 // rating, those of the same genre more.
 void DemoteOlderGames(TWorld& world, int32_t score, int32_t platform, int32_t genre);
+// ReleaseMarketRoom, then DemoteOlderGames, over the games in one pass.
+int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                    int32_t genre);
+
+// The rows of the last three years and the current one by platform, made
+// once for a week's releases. Releasing games changes ratings and adds rows
+// at the end of a year, but moves no row and changes no platform, so the
+// index stays good through the week's releases; rows added after it was
+// made are looked at in full.
+class TRecentGamesIndex {
+public:
+    explicit TRecentGamesIndex(const TWorld& world);
+    // ReleaseMarketRoomThenDemote, visiting only the platform's rows.
+    int32_t MarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
+                                 int32_t genre) const;
+
+private:
+    struct TRow {
+        int32_t year;
+        int32_t row;
+    };
+    int32_t first_;
+    int32_t last_;
+    std::vector<int32_t> rowsAtStart_;
+    std::array<std::vector<TRow>, 256> byPlatform_; // every value a row's platform byte takes
+};
 // The rating the company's programmers add to its game (0 for no company).
 uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber);
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform);

@@ -2,6 +2,9 @@
 // does to the market room, older games, platforms, genres, engines and the
 // paying company, and the chips' release and prices.
 
+#include <memory>
+#include <vector>
+
 #include "world_test_support.h"
 
 #include "engine/rival_releases.h"
@@ -123,6 +126,94 @@ TEST_F(Releases, OlderWeakerGamesOnThePlatformLoseRating)
     EXPECT_EQ(otherPlatform.Rating, 80);
     EXPECT_EQ(stronger.Rating, 130);
     EXPECT_EQ(tooOld.Rating, 80);
+}
+
+TEST_F(Releases, OnePassGivesTheRoomOfTheOldRatingsAndTheSameDemotions)
+{
+    // Games the room and the demotion both look at, and some they must pass
+    // over: another platform, an unreleased row, a row rated 50, one too old.
+    struct TRow {
+        int year;
+        int rating;
+        int platform;
+        int genre;
+        bool released;
+    };
+    const std::vector<TRow> rows = {
+        {1978, 80, 2, 1, true},  {1979, 118, 2, 1, true}, {1980, 150, 2, 1, true},
+        {1981, 52, 2, 1, true},  {1979, 90, 2, 3, true},  {1980, 200, 2, 3, true},
+        {1979, 80, 3, 1, true},  {1980, 80, 2, 1, false}, {1981, 50, 2, 1, true},
+        {1977, 80, 2, 1, true},
+    };
+    for (const TRow& row : rows)
+        Add(row.year, "Game", row.rating, 1, 2, row.platform, row.genre).Released =
+            row.released ? 1 : 0;
+    CurrentYear = 1981;
+    struct TCase {
+        int score;
+        int platform;
+        int genre;
+    };
+    for (const TCase& c : {TCase{120, 2, 1}, TCase{60, 2, 1}, TCase{95, 2, 3}, TCase{250, 2, 1},
+                           TCase{85, 3, 1}, TCase{100, 4, 1}}) {
+        SCOPED_TRACE(c.score);
+        const std::unique_ptr<TWorld> separate = std::make_unique<TWorld>(*world);
+        const int32_t room = ReleaseMarketRoom(*separate, c.score, c.platform, c.genre);
+        DemoteOlderGames(*separate, c.score, c.platform, c.genre);
+        EXPECT_EQ(ReleaseMarketRoomThenDemote(*world, c.score, c.platform, c.genre), room);
+        for (int year = FirstGameYear; year <= 1981; ++year)
+            for (int row = 1; row < world->ReleaseCount[year]; ++row)
+                EXPECT_EQ(world->Games[year][row].Rating, separate->Games[year][row].Rating)
+                    << year << "/" << row;
+    }
+    // The cases did demote games: the weaker genre-1 game of 1978 went down.
+    EXPECT_LT(world->Games[1978][1].Rating, 80);
+    EXPECT_EQ(world->Games[1977][1].Rating, 80);
+}
+
+TEST_F(Releases, TheWeeksIndexAgreesWithAFullPassAsReleasesAndPortsComeIn)
+{
+    CurrentYear = 1981;
+    Add(1977, "Too old", 80).Released = 1;
+    Add(1978, "Weak", 70).Released = 1;
+    Add(1979, "Strong", 140).Released = 1;
+    Add(1980, "Other genre", 90, 1, 2, 2, 3).Released = 1;
+    Add(1980, "Other platform", 70, 1, 2, 3, 1).Released = 1;
+    Add(1981, "Not out yet", 75);
+    Add(1981, "Rated fifty", 50).Released = 1;
+    // In the game a year's count names its last row in use.
+    for (int year = 1977; year <= 1981; ++year)
+        --world->ReleaseCount[year];
+    const TRecentGamesIndex index(*world);
+    for (int year = 1977; year <= 1981; ++year)
+        ++world->ReleaseCount[year];
+    // After the index is made: a row comes out, and ports are added at the
+    // end of the years (one of them already out, on the indexed platform).
+    world->Games[1981][1].Released = 1;
+    Add(1981, "Port", 85).Released = 1;
+    Add(1980, "Late port", 60, 1, 2, 3, 1).Released = 1;
+    struct TCase {
+        int score;
+        int platform;
+        int genre;
+    };
+    // The releases of one week, one after another on the same games.
+    for (const TCase& c : {TCase{120, 2, 1}, TCase{60, 2, 1}, TCase{95, 2, 3}, TCase{88, 3, 1},
+                           TCase{200, 2, 1}, TCase{90, 9, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.score << " " << c.platform << " " << c.genre);
+        const std::unique_ptr<TWorld> full = std::make_unique<TWorld>(*world);
+        const int32_t room = ReleaseMarketRoom(*full, c.score, c.platform, c.genre);
+        DemoteOlderGames(*full, c.score, c.platform, c.genre);
+        EXPECT_EQ(index.MarketRoomThenDemote(*world, c.score, c.platform, c.genre), room);
+        for (int year = FirstGameYear; year <= 1981; ++year)
+            for (int row = 1; row < world->ReleaseCount[year]; ++row)
+                EXPECT_EQ(world->Games[year][row].Rating, full->Games[year][row].Rating)
+                    << year << "/" << row;
+    }
+    // The rows that came in after the index were reached: both lost rating.
+    EXPECT_LT(world->Games[1981][1].Rating, 75);
+    EXPECT_LT(world->Games[1981][3].Rating, 85);
+    EXPECT_LT(world->Games[1980][3].Rating, 60);
 }
 
 TEST_F(Releases, ProgrammersLiftTheRatingButNeverPastTheByte)

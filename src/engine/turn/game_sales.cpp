@@ -64,6 +64,12 @@ class TChart {
 public:
     explicit TChart(const TWorld& world, int32_t firstYear, int32_t lastYear)
     {
+        size_t count = 0;
+        for (int32_t year = firstYear; year <= lastYear; ++year)
+            count += static_cast<size_t>(RowsInUse(world, year));
+        rows_.reserve(count);
+        newCharts_.reserve(count);
+        newTotals_.reserve(count);
         for (int32_t year = firstYear; year <= lastYear; ++year)
             for (int32_t row = 1; row <= RowsInUse(world, year); ++row) {
                 const TGameEntry& game = world.Games[year][row];
@@ -131,6 +137,10 @@ private:
     public:
         void Add(int64_t total)
         {
+            // Only a game that sold something is placed, so a total of
+            // nothing never stands above one.
+            if (total <= 0)
+                return;
             if (top_.size() == NotCharted) {
                 if (total <= top_.front())
                     return;

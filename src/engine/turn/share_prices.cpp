@@ -46,18 +46,23 @@ class TListedReleases {
 public:
     explicit TListedReleases(const TWorld& world)
     {
+        // No count reaches back before a listed company's first year.
+        int32_t firstYear = LastGameYear + 1;
         for (const TCompany& company : world.Companies)
-            if (IsListed(company) && Slot(company.CompanyNum) < 0) {
-                SlotRef(company.CompanyNum) = static_cast<int32_t>(counts_.size());
-                counts_.emplace_back();
-                numbers_.push_back(company.CompanyNum);
+            if (IsListed(company)) {
+                firstYear = std::min(firstYear, company.FirstYear);
+                if (Slot(company.CompanyNum) < 0) {
+                    SlotRef(company.CompanyNum) = static_cast<int32_t>(counts_.size());
+                    counts_.emplace_back();
+                    numbers_.push_back(company.CompanyNum);
+                }
             }
         // Every company number of a row (16 bits) fits the slot table, so
         // the rows look their slot up directly.
         static_assert(sizeof(TGameEntry::Company) == 2);
         const int32_t* slots = Slots().data() + NumberBias;
         const int32_t lastYear = std::min(CurrentYear, LastGameYear);
-        for (int32_t year = FirstGameYear; year <= lastYear; ++year) {
+        for (int32_t year = std::max(firstYear, FirstGameYear); year <= lastYear; ++year) {
             const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
             for (int32_t row = 1; row <= rows; ++row) {
                 const TGameEntry& game = world.Games[year][row];

@@ -31,7 +31,10 @@ void FitColumnWidths(TStringGrid& grid, std::span<const int> widths)
     // The cell text sits a few pixels in from the grid lines on both sides.
     constexpr int CellPadding = 10;
     const QFontMetrics cellMetrics(grid.font());
-    const QHeaderView& header = *grid.horizontalHeader();
+    // Headings in the grid's own font, so they need no more room than
+    // the figures below them.
+    QHeaderView& header = *grid.horizontalHeader();
+    header.setFont(grid.font());
     for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
         int width = widths[static_cast<size_t>(col)];
         const int section = col - grid.FixedCols();

@@ -120,8 +120,8 @@ constexpr TControlSpec kLayout[] = {
      {"Courier New", 9, fsNone, clBlack, clDefault, true}},
 };
 
-const int kTeamColumnWidths[] = {34, 96, 68, 60, 70, 46, 46, 34, 58, 58, 70};
-const int kMemberColumnWidths[] = {120, 34, 34, 30, 30, 30, 56, 30, 36};
+const int kTeamColumnWidths[] = {30, 96, 40, 40, 40, 40, 40, 30, 40, 40, 40};
+const int kMemberColumnWidths[] = {110, 30, 30, 30, 30, 30, 30, 30, 30};
 
 // The marks: a gold star for new features, a green dot for spirit.
 QImage MarkIcon(bool star)

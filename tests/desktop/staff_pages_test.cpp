@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QTest>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -171,6 +174,32 @@ TEST_F(StaffPages, TheStaffPageShowsTheTeamsTheMembersAndTheirSheet)
     page.swStringGrid1HeadClick(0);
     const auto second = column(0);
     EXPECT_EQ(first, std::vector<std::string>(second.rbegin(), second.rend()));
+}
+
+// Every heading of the two staff grids is read whole: its column is at least
+// as wide as the heading needs, and so is every figure below it.
+TEST_F(StaffPages, TheStaffGridsFitTheirHeadings)
+{
+    TStaffPage& page = *desktop->StaffPage;
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel13"));
+    for (TStringGrid* grid : {static_cast<TStringGrid*>(page.StringGrid1),
+                              static_cast<TStringGrid*>(page.swStringGrid1)}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QHeaderView& header = *grid->horizontalHeader();
+        const QFontMetrics metrics(grid->font());
+        ASSERT_GT(grid->RowCount(), 1);
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            const std::string heading = grid->Cells(col, 0);
+            EXPECT_GE(grid->columnWidth(col), header.sectionSizeHint(col)) << heading;
+            EXPECT_GT(grid->columnWidth(col),
+                      header.fontMetrics().horizontalAdvance(ToQt(heading)))
+                << heading;
+            for (int row = 1; row < grid->RowCount(); ++row)
+                EXPECT_GT(grid->columnWidth(col), metrics.horizontalAdvance(ToQt(
+                                                      grid->Cells(col, row))))
+                    << heading << " row " << row;
+        }
+    }
 }
 
 TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepartment)

@@ -266,6 +266,10 @@ TEST_F(DesktopLists, RenderedForAPlayer)
         AddGame(n, n, "Hit Game " + std::to_string(n), true, static_cast<int16_t>(n));
     for (int n = 30; n <= 33; ++n)
         AddGame(n, n, "Upcoming title " + std::to_string(n), false, 0);
+    // The longest caption a tile gets: the title cut to its width and a long
+    // platform name after it.
+    World().Platforms[8].Name = "Wide Spectrum Home Computer";
+    AddGame(22, 22, "Space Runner: The Wide Wide Galaxy", true, 22).Platform = 8;
     desktop.show();
     desktop.RefreshDesktop();
     EXPECT_FALSE(vxtest::RenderToPng(desktop, "Form_main_task_tiles_and_products").empty());

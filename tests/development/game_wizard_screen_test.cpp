@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "model/game_wizard_state.h"
 #include "model/rules/team_rules.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
@@ -96,7 +98,9 @@ protected:
 
     // From the platform page to a playable core: the first listed platform,
     // then the first mode and type whose frame rate is reached.
-    static bool DesignPlayableCore(TVx3dev& wizard, int32_t& platform)
+    // beforeMode runs on the core page before a graphical mode is chosen.
+    static bool DesignPlayableCore(TVx3dev& wizard, int32_t& platform,
+                                   const std::function<void()>& beforeMode = {})
     {
         platform = FirstListedPlatform(wizard);
         if (platform == 0)
@@ -104,6 +108,8 @@ protected:
         ClickGridRow(*wizard.sg_company_knowledge, 1);
         if (!wizard.Panel_hardware->isVisible() || !vxtest::Click(wizard, "BBB_Company"))
             return false;
+        if (beforeMode)
+            beforeMode();
         for (const std::string_view mode : WizardModeNames) {
             vxtest::Choose(wizard, "ComboBox1", std::string(mode));
             if (wizard.BMPButtonbig1->isEnabled())
@@ -138,12 +144,23 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_FALSE(wizard.Panel_hardware->isVisible());
         EXPECT_FALSE(wizard.BBB_Company->isEnabled());
         ASSERT_GT(wizard.sg_company_knowledge->RowCount(), 2);
+        // No platform picture stands there before a platform is clicked.
+        EXPECT_FALSE(wizard.Image_platform->isVisible());
+        vxtest::RenderToPng(wizard, "Vx3dev_platform_page_unchosen");
         ClickGridRow(*wizard.sg_company_knowledge, 1);
         EXPECT_EQ(Caption(wizard, "LBL_hw_name"), wizard.sg_company_knowledge->Cells(0, 1));
         EXPECT_NE(Caption(wizard, "LBL_cpu_flops"), "");
+        EXPECT_TRUE(wizard.Image_platform->isVisible());
+        EXPECT_FALSE(wizard.Image_platform->Picture().isNull());
         vxtest::RenderToPng(wizard, "Vx3dev_platform_page");
 
-        ASSERT_TRUE(DesignPlayableCore(wizard, platform));
+        // The preview area shows only once a graphical mode is chosen.
+        ASSERT_TRUE(DesignPlayableCore(wizard, platform, [&wizard] {
+            EXPECT_EQ(GameWizard.Core.Mode, wmNone);
+            EXPECT_FALSE(wizard.Panel_preview->isVisible());
+            vxtest::RenderToPng(wizard, "Vx3dev_core_page_no_mode");
+        }));
+        EXPECT_TRUE(wizard.Panel_preview->isVisible());
         EXPECT_FALSE(wizard.dxContainer1->isVisible());
         EXPECT_EQ(Caption(wizard, "LBL_core_platform"),
                   "Platform : " + World().Platforms[platform].Name.Str());

@@ -1,6 +1,8 @@
 #include "desktop/pages/staff_grids.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPalette>
 #include <algorithm>
 
@@ -22,6 +24,27 @@ void FillGrid(TStringGrid& grid, const TGridRows& rows)
             grid.SetCells(static_cast<int>(col), static_cast<int>(row), rows[row][col]);
     grid.Refresh();
     grid.show();
+}
+
+void FitColumnWidths(TStringGrid& grid, std::span<const int> widths)
+{
+    // The cell text sits a few pixels in from the grid lines on both sides.
+    constexpr int CellPadding = 10;
+    const QFontMetrics cellMetrics(grid.font());
+    // Headings in the grid's own font, so they need no more room than
+    // the figures below them.
+    QHeaderView& header = *grid.horizontalHeader();
+    header.setFont(grid.font());
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
+        int width = widths[static_cast<size_t>(col)];
+        const int section = col - grid.FixedCols();
+        if (section >= 0 && !header.isHidden())
+            width = std::max(width, header.sectionSizeHint(section));
+        for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+            width = std::max(width, cellMetrics.horizontalAdvance(ToQt(grid.Cells(col, row))) +
+                                        CellPadding);
+        grid.SetColWidths(col, width);
+    }
 }
 
 void SortByStaffColumn(TswStringGrid& grid)

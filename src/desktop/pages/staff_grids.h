@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/views/staff_page_view.h"
 
@@ -17,6 +18,9 @@ class TswStringGrid;
 
 // The grid shows the rows (the first is its header); hidden while it fills.
 void FillGrid(TStringGrid& grid, const TGridRows& rows);
+// Sets each column to its width from the list, widened where its heading or
+// a cell needs more room, so no heading or figure is cut off.
+void FitColumnWidths(TStringGrid& grid, std::span<const int> widths);
 // With more than one data row, sorts by the shared column in the shared
 // direction.
 void SortByStaffColumn(TswStringGrid& grid);

@@ -120,8 +120,8 @@ constexpr TControlSpec kLayout[] = {
      {"Courier New", 9, fsNone, clBlack, clDefault, true}},
 };
 
-const int kTeamColumnWidths[] = {34, 96, 68, 60, 70, 46, 46, 34, 58, 58, 70};
-const int kMemberColumnWidths[] = {120, 34, 34, 30, 30, 30, 56, 30, 36};
+const int kTeamColumnWidths[] = {30, 96, 40, 40, 40, 40, 40, 30, 40, 40, 40};
+const int kMemberColumnWidths[] = {110, 30, 30, 30, 30, 30, 30, 30, 30};
 
 // The marks: a gold star for new features, a green dot for spirit.
 QImage MarkIcon(bool star)
@@ -208,8 +208,6 @@ TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
         desktop.StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
         desktop.StaffMarkers[mark]->SetTransparent(true);
     }
-    for (size_t col = 0; col < std::size(kTeamColumnWidths); ++col)
-        StringGrid1->SetColWidths(static_cast<int>(col), kTeamColumnWidths[col]);
     StringGrid1->SetDefaultRowHeight(18);
     swStringGrid1->SetDefaultRowHeight(18);
     swStringGrid1->PopupMenu = popup_employee;
@@ -303,6 +301,7 @@ void TStaffPage::FillTeamsGrid()
 {
     const int row = StringGrid1->Row();
     FillGrid(*StringGrid1, TeamsGridRows(World()));
+    FitColumnWidths(*StringGrid1, kTeamColumnWidths);
     StringGrid1->SetRow(row >= 1 ? row : 1);
 }
 
@@ -310,8 +309,7 @@ void TStaffPage::FillEmployeesGrid()
 {
     SetControlTag(*RichEdit3, 0);
     FillGrid(*swStringGrid1, MembersGridRows(World(), SelectedTeam()));
-    for (size_t col = 0; col < std::size(kMemberColumnWidths); ++col)
-        swStringGrid1->SetColWidths(static_cast<int>(col), kMemberColumnWidths[col]);
+    FitColumnWidths(*swStringGrid1, kMemberColumnWidths);
     swStringGrid1->hide();
     SortByStaffColumn(*swStringGrid1);
     swStringGrid1->show();

@@ -6,6 +6,7 @@
 #include "controls/widgets/dx_tool_button.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
+#include "controls/xy_flat_range.h"
 #include "desktop/form_main.h"
 #include "engine/views/statistics_view.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
@@ -113,6 +114,21 @@ void CloseButton(TForm_main& desktop, const char* name, std::function<void()> ha
     TdxToolButton* button = nullptr;
     Bind(button, desktop, name);
     button->OnClick = std::move(handler);
+}
+
+
+// A flat series (the same figure every year, or a single year) gets a fixed
+// range with distinct whole labels; any other series the automatic limits.
+void FitFlatAxis(Tsp_Axis& axis, const std::vector<double>& values)
+{
+    if (const auto range = XYFlatSeriesRange(values)) {
+        axis.SetAutoMin(false);
+        axis.SetAutoMax(false);
+        axis.SetMinMax(range->first, range->second);
+    } else {
+        axis.SetAutoMin(true);
+        axis.SetAutoMax(true);
+    }
 }
 
 } // namespace
@@ -252,9 +268,16 @@ void TStatisticsPage::DrawCompanyGraph(int kind)
     sp_XYLine1->ClearPoints();
     sp_XYPlot1->BottomAxis().SetCaption(view.BottomAxis);
     lbl_graphheader->SetCaption(view.lbl_graphheader);
-    for (const TGraphPoint& point : view.Points)
+    std::vector<double> xs, ys;
+    for (const TGraphPoint& point : view.Points) {
         sp_XYLine1->AppendPoint(point.X, point.Y);
+        xs.push_back(point.X);
+        ys.push_back(point.Y);
+    }
+    FitFlatAxis(sp_XYPlot1->BottomAxis(), xs);
+    FitFlatAxis(sp_XYPlot1->LeftAxis(), ys);
     sp_XYLine1->SetActive(true);
+    sp_XYPlot1->Invalidate();
 }
 
 void TStatisticsPage::FillAnnualReport()

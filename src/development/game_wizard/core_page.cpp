@@ -376,6 +376,9 @@ void TVx3dev::Timer1Timer()
 void TVx3dev::ShowModePreview(int mode)
 {
     const TCoreDesignChoice& core = GameWizard.Core;
+    // Without a graphical mode there is nothing to preview: the black screen
+    // appears with the mode's first picture.
+    Panel_preview->setVisible(mode != wmNone);
     const bool effects = core.SpecialEffects && (mode == wmPixel || mode == wmVector);
     Gradient1->setVisible(effects);
     Gradient2->setVisible(effects);

@@ -183,6 +183,9 @@ void TVx3dev::FillPlatformGrid()
     grid.SetRow(0);
     copying_ = false;
     ShowPlatformPicture(*Image_platform, "");
+    // The picture stays hidden until a platform is clicked: before that the
+    // blank picture would stand there as a placeholder.
+    Image_platform->hide();
     RefreshPlatformDetails();
 }
 
@@ -215,8 +218,10 @@ void TVx3dev::sg_company_knowledgeClick()
     const int row = sg_company_knowledge->Row();
     if (row >= 1) {
         const auto platform = ParseWizardNumber(sg_company_knowledge->Cells(NumberColumn, row));
-        if (platform && Applied(ShowWizardPlatformDetails(World(), *platform)))
+        if (platform && Applied(ShowWizardPlatformDetails(World(), *platform))) {
             ShowPlatformPicture(*Image_platform, World().Platforms[*platform].Name.Str());
+            Image_platform->show();
+        }
     }
     RefreshPlatformDetails();
 }

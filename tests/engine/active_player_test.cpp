@@ -27,6 +27,7 @@
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 #include "test_support.h"
 
@@ -126,7 +127,18 @@ bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
 
 TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
 {
-    const THeadlessResult result = RunActiveGame(Options(31, 1980, 0), ui);
+    THeadlessOptions options = Options(31, 1980, 0);
+    // The company's platform at each year's end: the most units in its
+    // warehouse and sold.
+    int32_t mostStock = 0;
+    int32_t mostSold = 0;
+    options.YearLine = [&](const std::string&) {
+        if (const int32_t own = OwnPlatform(World()); own > 0) {
+            mostStock = std::max(mostStock, WarehouseStock(World(), own, 0, ptPlatform));
+            mostSold = std::max(mostSold, World().Platforms[own].UnitsSold);
+        }
+    };
+    const THeadlessResult result = RunActiveGame(options, ui);
     EXPECT_TRUE(result.ReachedEnd);
     for (const std::string& failure : result.InvariantFailures)
         ADD_FAILURE() << failure;
@@ -147,7 +159,7 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     ASSERT_GT(platform, 0) << "the platform is in the platform table";
     const TPlatform& own = World().Platforms[platform];
     EXPECT_EQ(own.Name.Str().rfind("Orbit 199", 0), 0u) << own.Name.Str();
-    EXPECT_GT(own.UnitsSold + own.UnitsInStock, 0) << "units were made";
+    EXPECT_GT(mostStock + mostSold, 0) << "units were made";
     bool listed = false;
     for (int32_t product = 1; product <= MaxProducts; ++product) {
         const TProductRef& entry = World().GameState.Products[product];
@@ -194,7 +206,7 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
 // its construction is done, and the commands accept every step.
 TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
 {
-    THeadlessOptions options = Options(36, 1990, 1992);
+    THeadlessOptions options = Options(36, 1990, 1994);
     int32_t weeks = 0;
     int32_t factories = 0;
     int32_t designs = 0;

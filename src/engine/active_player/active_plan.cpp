@@ -241,6 +241,11 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
         if (id.empty())
             continue;
         const int32_t person = std::stoi(id);
+        // The platform team's first hire leads it: he must be able to lead
+        // a full team.
+        if (forPlatform && TeamSize(world, team) == 0 &&
+            MaxTeamSize(world.Employees[person].Leadership) < TeamTarget)
+            continue;
         const int32_t wage = HireOfferWage(world, person);
         if (wage == 0 || wage > MaxHireWage)
             continue;

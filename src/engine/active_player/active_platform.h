@@ -6,8 +6,9 @@
 //   the cash is FactoryCashFactor times its price.
 // - From the factory's construction until the platform is the company's
 //   own, the hires are hardware people for PlatformTeam (a team the game
-//   teams never reach), which makes no games meanwhile: a starting team's
-//   hardware skill would need decades for a platform of the 1990s.
+//   teams never reach), the first of them one whose leadership allows
+//   TeamTarget members; the team makes no games meanwhile: a starting
+//   team's hardware skill would need decades for a platform of the 1990s.
 // - With a factory, no platform design running and no platform of its own,
 //   a design by PlatformTeam when it is idle, the cash is above
 //   PlatformCashReserve and the team finishes it within MaxDesignWeeks: the first primary CPU of its grid,
@@ -32,9 +33,9 @@ inline constexpr int32_t PlatformFirstYear = 1990;
 inline constexpr int32_t PlatformLastYear = 1999;
 inline constexpr int64_t FactoryCashFactor = 3;
 inline constexpr int64_t PlatformCashReserve = 2000000;
-inline constexpr int32_t MaxDesignWeeks = 156;
+inline constexpr int32_t MaxDesignWeeks = 260;
 inline constexpr int32_t PlatformMiniatureLevel = 10;
-inline constexpr int32_t PlatformTeam = 3;
+inline constexpr int32_t PlatformTeam = 20; // the last team: game hires fill the first ones
 
 // Whether the company is on its way to a platform: in the platform years,
 // with a factory built or being built, and no platform of its own yet.

@@ -133,6 +133,11 @@ int main(int argc, char** argv)
                     static_cast<long long>(activeUi.StepsRefused),
                     activeUi.LastRefusal.empty() ? "" : " last_refusal=",
                     activeUi.LastRefusal.c_str());
+    if (active)
+        std::printf("factories=%lld platforms_designed=%lld platforms_released=%lld\n",
+                    static_cast<long long>(activeUi.Factories),
+                    static_cast<long long>(activeUi.PlatformsDesigned),
+                    static_cast<long long>(activeUi.PlatformsReleased));
     std::printf("weeks=%lld seconds=%.3f weeks_per_second=%.1f\n",
                 static_cast<long long>(result.Weeks), result.Seconds, rate);
     if (!result.InvariantFailures.empty())

@@ -1,8 +1,225 @@
 #include "ui_play/platform_steps.h"
 
-// No platform step is played on the screens yet: every such step is
-// reported as not done.
-bool DoPlatformStepOnScreens(TForm_main&, const TPlayStep&, TPlayRecord&)
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <string>
+
+#include "controls/widgets/sw_string_grid.h"
+#include "desktop/form_main.h"
+#include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/product_lists.h"
+#include "desktop/pages/products_page.h"
+#include "development/form_factory_assembly.h"
+#include "development/form_hw_design.h"
+#include "development/platform_wizard/board_step.h"
+#include "engine/views/team_choice_view.h"
+#include "management/form_choose_team.h"
+#include "model/world.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/radio_group.h"
+#include "uidriver/screen_driver.h"
+
+namespace {
+
+// Clicks a grid row (rows count the fixed ones) as a player does.
+void ClickGridRow(TStringGrid& grid, int row)
 {
-    return false;
+    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
+    grid.scrollTo(index);
+    QWidget& viewport = *grid.viewport();
+    const QPointF at = grid.visualRect(index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &release);
+}
+
+// The row of a chip grid whose index column holds the chip; 0 for none.
+int ChipRow(const TswStringGrid& grid, int32_t chip)
+{
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.Cells(3, row) == std::to_string(chip))
+            return row;
+    return 0;
+}
+
+void SendMouse(QWidget& w, QEvent::Type type, QPoint containerPoint, Qt::MouseButtons buttons)
+{
+    const QPointF local = containerPoint - w.pos();
+    QMouseEvent e(type, local, w.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+// Drags a chip so that its top left corner lands on the place.
+void DragChip(QWidget& chip, QPoint place)
+{
+    const QPoint grab = chip.pos() + QPoint(5, 5);
+    const QPoint drop = grab + (place - chip.pos());
+    SendMouse(chip, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    SendMouse(chip, QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
+    SendMouse(chip, QEvent::MouseMove, drop, Qt::LeftButton);
+    SendMouse(chip, QEvent::MouseButtonRelease, drop, Qt::NoButton);
+}
+
+// Triggers the item of the next pop-up menu shown with this text.
+void ChooseFromNextMenu(const std::string& item)
+{
+    SetPopupMenuHook([item](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->text().toStdString() == item)
+                action->trigger();
+    });
+}
+
+bool BuildFactory(TForm_main& desktop)
+{
+    if (!uidriver::Click(desktop, "URLtransparantLabel12")) // "New Buildings & upgrade"
+        return false;
+    uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+    const bool clicked = uidriver::Click(desktop, "dxButton_upgrade_fac");
+    const bool answered = uidriver::PendingModalActions() == 0;
+    uidriver::ClearModalActions();
+    return clicked && answered;
+}
+
+// The team dialog: the row of the step's team, then its OK button.
+void ChooseTheTeam(TForm& form, int32_t team, bool& ok)
+{
+    auto* dialog = dynamic_cast<TForm_choose_team*>(&form);
+    if (!dialog) {
+        form.Close();
+        return;
+    }
+    TStringGrid& grid = *dialog->StringGrid1;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.Cells(TeamGridNumberColumn, row) == std::to_string(team)) {
+            ClickGridRow(grid, row);
+            ok = uidriver::Click(form, "BMPButton1");
+            return;
+        }
+    form.Close();
+}
+
+void DesignOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
+{
+    auto* wizard = dynamic_cast<TForm_hw_design*>(&form);
+    if (!wizard) {
+        form.Close();
+        return;
+    }
+    const TPlatformDesign& d = step.Design;
+    const struct {
+        TswStringGrid* grid;
+        int32_t chip;
+    } chips[] = {{wizard->Gpugrid, d.DesignGpu},
+                 {wizard->CPU1grid, d.DesignCpu1},
+                 {wizard->sfxgrid, d.DesignSpu}};
+    for (const auto& c : chips) {
+        const int row = ChipRow(*c.grid, c.chip);
+        if (row == 0) {
+            form.Close();
+            return;
+        }
+        ClickGridRow(*c.grid, row);
+    }
+    wizard->RadioGroup1->Button(d.DesignPlatformType - 1)->click(); // "Computer", "Console"
+    if (!uidriver::Click(form, "BMPButton4")) { // "Continue"
+        form.Close();
+        return;
+    }
+    THwBoardStep& board = *wizard->BoardStep();
+    uidriver::Choose(form, "ComboBox1", std::to_string(d.MiniatureLevel));
+    for (int chip = 0; chip < BoardChipCount; ++chip) {
+        if (!board.Board()[chip].OnBoard)
+            continue;
+        if (QWidget* control = uidriver::FindControlOf(form, BoardChipInfo(chip).control))
+            DragChip(*control, QPoint(step.Board[chip].Left, step.Board[chip].Top));
+    }
+    if (!uidriver::Click(form, "BMPButton3") || !board.LastTest().Passed) { // "Run Check"
+        form.Close();
+        return;
+    }
+    ok = uidriver::Click(form, "KxSpeedButton1") &&      // "Test Done"
+         uidriver::Click(form, "BMPButton7") &&          // "Continue"
+         uidriver::Type(form, "Edit1", step.PlatformName) &&
+         uidriver::Click(form, "BMPButton8"); // "Continue": the project is created
+    if (form.isVisible())
+        form.Close();
+}
+
+bool StartPlatformDesign(TForm_main& desktop, const TPlayStep& step)
+{
+    bool teamChosen = false;
+    bool designed = false;
+    uidriver::WhenModal([&](TForm& form) { ChooseTheTeam(form, step.Design.DesignTeam, teamChosen); });
+    uidriver::WhenModal([&](TForm& form) { DesignOnTheWizard(form, step, designed); });
+    ChooseFromNextMenu("Make Platform");
+    const bool clicked = uidriver::Click(desktop, "BMPButton8"); // the factory menu
+    SetPopupMenuHook(nullptr);
+    uidriver::ClearModalActions();
+    return clicked && teamChosen && designed;
+}
+
+bool AssignLine(TForm_main& desktop, const TPlayStep& step)
+{
+    ChooseFromNextMenu("Production lines");
+    const bool opened = uidriver::Click(desktop, "BMPButton8"); // the factory menu
+    SetPopupMenuHook(nullptr);
+    if (!opened || !Form_factory_assembly || !Form_factory_assembly->isVisible())
+        return false;
+    TForm& lines = *Form_factory_assembly;
+    bool assigned = false;
+    if (uidriver::Click(lines, "lbl_line" + std::to_string(step.Line))) {
+        const std::string name = World().Platforms[World().GameState.Products[step.Product].Year].Name.Str();
+        TListBox& list = *Form_factory_assembly->ListBox1;
+        for (int i = 0; i < list.Items().Count() && !assigned; ++i)
+            if (list.Items().Strings(i).rfind(name + " ", 0) == 0)
+                assigned = uidriver::Choose(lines, "ListBox1", list.Items().Strings(i));
+    }
+    uidriver::Click(lines, "BMPButton2"); // close
+    return assigned;
+}
+
+bool ReleasePlatform(TForm_main& desktop, const TPlayStep& step)
+{
+    if (!uidriver::Click(desktop, "BMPButton51")) // the products panel
+        return false;
+    bool released = false;
+    for (TURLtransparantLabel* ready : desktop.ProductLists->ReadyLabels) {
+        if (!ready->isVisible())
+            continue;
+        if (!uidriver::Click(desktop, ready->objectName().toStdString()) ||
+            desktop.ProductsPage->ShownProduct() != step.Product)
+            continue;
+        uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+        desktop.ProductsPage->ReleaseProduct1Click();
+        uidriver::ClearModalActions();
+        released = World().GameState.Products[step.Product].Released != 0;
+        break;
+    }
+    uidriver::Click(desktop, "BMPButton50"); // the tasks back
+    return released;
+}
+
+} // namespace
+
+bool DoPlatformStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& /*record*/)
+{
+    switch (step.Kind) {
+    case TPlayStepKind::BuildFactory:
+        return BuildFactory(desktop);
+    case TPlayStepKind::StartPlatformDesign:
+        return StartPlatformDesign(desktop, step);
+    case TPlayStepKind::AssignLine:
+        return AssignLine(desktop, step);
+    case TPlayStepKind::ReleasePlatform:
+        return ReleasePlatform(desktop, step);
+    default:
+        return false;
+    }
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The platform steps of the active player (platform design, assembly lines,
-// advertising) done on the real screens. The desktop's step dispatcher
-// hands every step kind it does not know to this function.
+// The active player's factory, platform design, assembly line and platform
+// release steps done on the real screens, click by click, as the commands
+// do them headless.
+
+#include "engine/active_player/play_step.h"
+#include "ui_play/play_rules.h"
 
 class TForm_main;
-struct TPlayRecord;
-struct TPlayStep;
 
-// Does the step by clicking the screens from the desktop; false when the
-// step is not one of these kinds or the screens could not do it.
+// Carries out the step through the desktop and the screens it opens; false
+// for a step of another kind (or one the screens could not finish).
 bool DoPlatformStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record);

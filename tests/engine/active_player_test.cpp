@@ -1,16 +1,22 @@
 // The active scripted player: a whole game in which it hires, makes games
-// and sells them; its week plan is a pure function of the world whose steps
+// and sells them, builds a factory and designs, produces and releases a
+// platform; its week plan is a pure function of the world whose steps
 // the commands accept; and the rules by which it answers the turn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/active_player/active_plan.h"
+#include "engine/active_player/active_platform.h"
 #include "engine/active_player/active_player_ui.h"
 #include "engine/active_player/play_step_commands.h"
 #include "engine/commands/bank_commands.h"
+#include "engine/commands/building_commands.h"
 #include "engine/commands/hiring_commands.h"
+#include "engine/commands/staff_commands.h"
 #include "engine/game_core_rules.h"
 #include "engine/saved_game.h"
 #include "model/code_sets.h"
@@ -21,6 +27,7 @@
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 #include "test_support.h"
 
@@ -85,6 +92,15 @@ TPlayerGames PlayerGames(const TWorld& world)
     return games;
 }
 
+// The company's own platform: its index, 0 for none.
+int32_t OwnPlatform(const TWorld& world)
+{
+    for (int32_t p = 1; p <= MaxPlatforms; ++p)
+        if (world.Platforms[p].PlayerMade != 0 && !world.Platforms[p].Name.Empty())
+            return p;
+    return 0;
+}
+
 bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
 {
     if (a.size() != b.size())
@@ -100,7 +116,10 @@ bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
             w.PlatformFilter != v.PlatformFilter || w.Core.Genre != v.Core.Genre ||
             w.Core.Theme != v.Core.Theme || w.Core.Mode != v.Core.Mode ||
             w.GameName != v.GameName || w.GameExternalCosts != v.GameExternalCosts ||
-            w.Settings.Music != v.Settings.Music || w.Settings.Extras != v.Settings.Extras)
+            w.Settings.Music != v.Settings.Music || w.Settings.Extras != v.Settings.Extras ||
+            x.Line != y.Line || x.Product != y.Product || x.PlatformName != y.PlatformName ||
+            x.Design.DesignTeam != y.Design.DesignTeam || x.Design.DesignGpu != y.Design.DesignGpu ||
+            x.Design.DesignCpu1 != y.Design.DesignCpu1 || x.Design.DesignSpu != y.Design.DesignSpu)
             return false;
     }
     return true;
@@ -108,7 +127,18 @@ bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
 
 TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
 {
-    const THeadlessResult result = RunActiveGame(Options(31, 1980, 0), ui);
+    THeadlessOptions options = Options(31, 1980, 0);
+    // The company's platform at each year's end: the most units in its
+    // warehouse and sold.
+    int32_t mostStock = 0;
+    int32_t mostSold = 0;
+    options.YearLine = [&](const std::string&) {
+        if (const int32_t own = OwnPlatform(World()); own > 0) {
+            mostStock = std::max(mostStock, WarehouseStock(World(), own, 0, ptPlatform));
+            mostSold = std::max(mostSold, World().Platforms[own].UnitsSold);
+        }
+    };
+    const THeadlessResult result = RunActiveGame(options, ui);
     EXPECT_TRUE(result.ReachedEnd);
     for (const std::string& failure : result.InvariantFailures)
         ADD_FAILURE() << failure;
@@ -119,6 +149,23 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     EXPECT_GT(games.Sales, 0);
     // A cautious company lasts two decades at least.
     EXPECT_GE(CurrentYear, 2000);
+    // In the 1990s it built a factory, designed a platform, made units of it
+    // on an assembly line and released it.
+    EXPECT_EQ(ui.Factories, 1);
+    EXPECT_EQ(ui.PlatformsDesigned, 1);
+    EXPECT_EQ(ui.PlatformsReleased, 1);
+    EXPECT_GE(World().GameState.FactoryLevel, 1);
+    const int32_t platform = OwnPlatform(World());
+    ASSERT_GT(platform, 0) << "the platform is in the platform table";
+    const TPlatform& own = World().Platforms[platform];
+    EXPECT_EQ(own.Name.Str().rfind("Orbit 199", 0), 0u) << own.Name.Str();
+    EXPECT_GT(mostStock + mostSold, 0) << "units were made";
+    bool listed = false;
+    for (int32_t product = 1; product <= MaxProducts; ++product) {
+        const TProductRef& entry = World().GameState.Products[product];
+        listed = listed || (entry.Kind == ptPlatform && entry.Year == platform && entry.Released);
+    }
+    EXPECT_TRUE(listed) << "a released product of the player";
 }
 
 // Week by week through six years: the plan is the same when asked twice,
@@ -152,6 +199,132 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
     EXPECT_TRUE(result.ReachedUntilYear);
     EXPECT_GT(games, 1);
     EXPECT_GT(steps, games);
+}
+
+// A rich company of 1990, week by week: the plan stays pure with its
+// platform steps in it, the factory is built once, the design starts once
+// its construction is done, and the commands accept every step.
+TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
+{
+    THeadlessOptions options = Options(36, 1990, 1994);
+    int32_t weeks = 0;
+    int32_t factories = 0;
+    int32_t designs = 0;
+    options.BeforeWeek = [&](TWorld& world) {
+        if (++weeks == 1)
+            world.GameState.Cash = 30000000; // the factory and a design within reach
+        const std::vector<TPlayStep> first = PlanWeek(world);
+        const bool platformStep =
+            std::any_of(first.begin(), first.end(), [](const TPlayStep& step) {
+                return step.Kind >= TPlayStepKind::BuildFactory;
+            });
+        const std::string before = platformStep ? SavedBytes("before.sav") : "";
+        EXPECT_TRUE(SameSteps(first, PlanWeek(world))) << CurrentYear << "/" << CurrentWeek;
+        if (platformStep) {
+            EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
+        }
+        for (const TPlayStep& step : first) {
+            const TCommandResult done = ApplyPlayStep(world, step);
+            EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
+                                 << static_cast<int>(step.Kind) << ": " << done.Caption << " "
+                                 << done.Text;
+            factories += step.Kind == TPlayStepKind::BuildFactory ? 1 : 0;
+            designs += step.Kind == TPlayStepKind::StartPlatformDesign ? 1 : 0;
+            if (step.Kind == TPlayStepKind::StartPlatformDesign) {
+                // The design's team got the task, and makes no game this week.
+                const int32_t team = step.Design.DesignTeam;
+                const int32_t slot = world.GameState.Teams[team].Task;
+                ASSERT_GT(slot, 0);
+                EXPECT_EQ(world.Projects[slot].Kind, pkPlatform);
+                EXPECT_EQ(world.Projects[slot].Platform.Name.Str(), step.PlatformName);
+                for (const TPlayStep& other : first)
+                    EXPECT_FALSE(other.Kind == TPlayStepKind::StartGame &&
+                                 other.Wizard.WizardTeam == team);
+            }
+        }
+    };
+    const THeadlessResult result = RunHeadlessGame(options, ui);
+    EXPECT_TRUE(result.ReachedUntilYear);
+    EXPECT_EQ(factories, 1);
+    EXPECT_EQ(designs, 1);
+}
+
+// When the plan takes the factory and the design: the decade, the cash, a
+// factory and a platform of its own decide.
+TEST_F(ActivePlayer, APlatformIsPlannedOnlyInTheNinetiesWithCashAndNoneOfItsOwn)
+{
+    RunHeadlessGame(Options(37, 1990, 1990), ui);
+    TWorld& world = World();
+    // The platform team: a member moved from team 1, with the hardware skill
+    // of a team of specialists.
+    int32_t member = 0;
+    for (int32_t index = 1; index <= MaxEmployees && member == 0; ++index)
+        if (world.Employees[index].WorksForPlayer && world.Employees[index].Team == 1)
+            member = index;
+    ASSERT_GT(member, 0);
+    ASSERT_TRUE(MoveTeamMember(world, member, 1, PlatformTeam).Ok);
+    world.GameState.Teams[PlatformTeam].Hardware = 1000;
+    const auto kept = std::make_unique<TWorld>(world);
+    const int32_t savedYear = CurrentYear;
+    const int64_t factoryPrice = BuildingPrice(world, TBuilding::Factory);
+    auto kinds = [&] {
+        std::vector<TPlayStepKind> found;
+        for (const TPlayStep& step : PlanWeek(world))
+            if (step.Kind >= TPlayStepKind::BuildFactory)
+                found.push_back(step.Kind);
+        return found;
+    };
+    using K = TPlayStepKind;
+    struct TCase {
+        const char* what;
+        int32_t year;
+        int64_t cash;
+        int32_t factory;
+        bool ownPlatform;
+        std::vector<TPlayStepKind> expected;
+    };
+    const TCase cases[] = {
+        {"rich, no factory", 1990, FactoryCashFactor * factoryPrice, 0, false, {K::BuildFactory}},
+        {"a dollar short of the factory", 1990, FactoryCashFactor * factoryPrice - 1, 0, false, {}},
+        {"before the decade", 1989, 100000000, 0, false, {}},
+        {"after the decade", 2000, 100000000, 0, false, {}},
+        {"a factory: the design", 1990, PlatformCashReserve + 1, 1, false,
+         {K::StartPlatformDesign}},
+        {"a factory, cash at the reserve", 1990, PlatformCashReserve, 1, false, {}},
+        {"a platform of its own", 1995, 100000000, 0, true, {}},
+    };
+    for (const TCase& c : cases) {
+        world = *kept;
+        CurrentYear = c.year;
+        world.GameState.Cash = c.cash;
+        world.GameState.FactoryLevel = c.factory;
+        if (c.ownPlatform)
+            world.Platforms[1].PlayerMade = 1;
+        EXPECT_EQ(kinds(), c.expected) << c.what;
+    }
+    world = *kept;
+    CurrentYear = savedYear;
+
+    // A team too weak in hardware to finish within MaxDesignWeeks, or busy,
+    // gets no design.
+    world.GameState.FactoryLevel = 1;
+    const std::optional<TPlayStep> design = PlanPlatformDesign(world, PlatformTeam);
+    ASSERT_TRUE(design.has_value());
+    EXPECT_EQ(design->PlatformName, "Orbit 1990");
+    EXPECT_EQ(design->Design.DesignTeam, PlatformTeam);
+    world.GameState.Teams[PlatformTeam].Hardware = 29; // a starting team's
+    EXPECT_FALSE(PlanPlatformDesign(world, PlatformTeam).has_value());
+    world = *kept;
+    world.GameState.FactoryLevel = 1;
+    // Carried out once it starts the task; a second time the team is busy
+    // and the name is taken, and nothing more is paid.
+    ASSERT_TRUE(ApplyPlayStep(world, *design).Ok);
+    EXPECT_GT(world.GameState.Teams[PlatformTeam].Task, 0);
+    EXPECT_FALSE(PlanPlatformDesign(world, PlatformTeam).has_value());
+    const int64_t cash = world.GameState.Cash;
+    EXPECT_FALSE(ApplyPlayStep(world, *design).Ok);
+    EXPECT_EQ(world.GameState.Cash, cash);
+    world = *kept;
 }
 
 // A started game takes the wizard's planned design: the core the plan found

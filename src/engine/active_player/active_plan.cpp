@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/active_player/active_platform.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/hiring_commands.h"
 #include "engine/commands/product_commands.h"
@@ -173,6 +174,8 @@ int32_t AreaSkill(const TEmployee& person, int32_t area)
         return person.Design;
     case 3:
         return person.Graphics;
+    case 4:
+        return person.Hardware;
     default:
         return 0;
     }
@@ -203,18 +206,30 @@ int32_t HireTeam(const TWorld& world)
     return 0;
 }
 
+// The platform team's next hire: while it has fewer than TeamTarget members
+// and room under its leader's limit.
+bool PlatformTeamHasRoom(const TWorld& world)
+{
+    const int32_t size = TeamSize(world, PlatformTeam);
+    return size < TeamTarget &&
+           (size == 0 || size < MaxTeamSize(world.GameState.Teams[PlatformTeam].Leadership));
+}
+
 void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
 {
+    const bool forPlatform = PlatformTeamWanted(world) && PlatformTeamHasRoom(world);
     const int64_t staffAllowed =
-        std::min<int64_t>(MaxActiveStaff, 2 + world.GameState.Cash / CashPerExtraPerson);
+        std::min<int64_t>(MaxActiveStaff, 2 + world.GameState.Cash / CashPerExtraPerson) +
+        (forPlatform ? TeamTarget : 0);
     if (PlayerStaffCount(world) >= staffAllowed || world.GameState.Loan > 0 ||
         !CheckOfficeSpace(world).Ok)
         return;
-    const int32_t team = HireTeam(world);
+    const int32_t team = forPlatform ? PlatformTeam : HireTeam(world);
     if (team == 0)
         return;
     static constexpr std::array<int32_t, TeamTarget> Areas = {1, 3, 2, 1};
-    const int32_t area = Areas[static_cast<size_t>(TeamSize(world, team) % TeamTarget)];
+    const int32_t area =
+        forPlatform ? 4 : Areas[static_cast<size_t>(TeamSize(world, team) % TeamTarget)];
     TCandidateFilter filter;
     filter.WorkArea = area;
     filter.MaxWage = HireWageFilter;
@@ -226,6 +241,11 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
         if (id.empty())
             continue;
         const int32_t person = std::stoi(id);
+        // The platform team's first hire leads it: he must be able to lead
+        // a full team.
+        if (forPlatform && TeamSize(world, team) == 0 &&
+            MaxTeamSize(world.Employees[person].Leadership) < TeamTarget)
+            continue;
         const int32_t wage = HireOfferWage(world, person);
         if (wage == 0 || wage > MaxHireWage)
             continue;
@@ -350,9 +370,15 @@ std::vector<TPlayStep> PlanWeek(const TWorld& world)
     std::vector<TPlayStep> steps;
     // The hire first: the candidate weighs the company's cash as it is.
     PlanHire(world, steps);
+    // The factory, a platform design, its assembly line and its release:
+    // the design's team makes no game this week.
+    PlanPlatformSteps(world, steps);
+    const int32_t designTeam = PlannedDesignTeam(steps);
     int64_t cash = world.GameState.Cash;
     int32_t games = 0;
     for (int32_t team = 1; team <= TeamCount; ++team) {
+        if (team == designTeam || (team == PlatformTeam && PlatformTeamWanted(world)))
+            continue;
         std::optional<TGameWizardState> game = PlanGame(world, team);
         if (!game || cash - game->GameExternalCosts < GameCashReserve)
             continue;

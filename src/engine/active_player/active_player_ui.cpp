@@ -3,9 +3,12 @@
 #include "engine/active_player/active_plan.h"
 #include "engine/active_player/play_step_commands.h"
 #include "engine/commands/bank_commands.h"
+#include "engine/commands/production_commands.h"
+#include "engine/commands/project_finished_commands.h"
 #include "engine/commands/distribution_commands.h"
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/publishing_commands.h"
+#include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
@@ -45,6 +48,17 @@ void ActivePlayerUi::ShowDistribution(int slot)
     DistributeGame(world, slot, ChooseRegions(world, slot));
 }
 
+void ActivePlayerUi::ShowProjectFinished(int slot)
+{
+    ScriptedGameUi::ShowProjectFinished(slot);
+    TWorld& world = World();
+    if (world.Projects[slot].Kind != pkPlatform || !FinishProjectAllowed(world, slot).Ok)
+        return;
+    int32_t platform = 0;
+    if (FinishProject(world, slot, platform).Ok && platform != 0)
+        RecountLineWorkers(world);
+}
+
 void ActivePlayerUi::PlayWeek(TWorld& world)
 {
     for (const TPlayStep& step : PlanWeek(world)) {
@@ -57,6 +71,9 @@ void ActivePlayerUi::PlayWeek(TWorld& world)
         ++StepsDone;
         GamesStarted += step.Kind == TPlayStepKind::StartGame ? 1 : 0;
         Hires += step.Kind == TPlayStepKind::Hire ? 1 : 0;
+        PlatformsDesigned += step.Kind == TPlayStepKind::StartPlatformDesign ? 1 : 0;
+        PlatformsReleased += step.Kind == TPlayStepKind::ReleasePlatform ? 1 : 0;
+        Factories += step.Kind == TPlayStepKind::BuildFactory ? 1 : 0;
     }
 }
 

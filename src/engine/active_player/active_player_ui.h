@@ -27,6 +27,9 @@ public:
     void ShowBankScreen() override;
     void ShowGamePublishers(int slot) override;
     void ShowDistribution(int slot) override;
+    // A finished platform design: "Finish project", so the platform enters
+    // the platform table and the products list.
+    void ShowProjectFinished(int slot) override;
 
     // Plans the week and carries out its steps; a refused step is counted
     // and the rest still run.
@@ -37,6 +40,9 @@ public:
     std::string LastRefusal; // caption and text of the last refused step
     int64_t GamesStarted = 0;
     int64_t Hires = 0;
+    int64_t PlatformsDesigned = 0;
+    int64_t PlatformsReleased = 0;
+    int64_t Factories = 0;
 };
 
 // The player's games in the release table (a port counts as a game of its

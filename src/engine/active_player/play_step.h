@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "engine/platform_design/motherboard.h"
+#include "engine/platform_design/platform_design.h"
 #include "model/game_wizard_state.h"
 
 enum class TPlayStepKind : uint8_t {
@@ -22,6 +26,20 @@ enum class TPlayStepKind : uint8_t {
     // The products page's "Release product" for the ready game of product
     // entry Product.
     ReleaseGame,
+    // The buildings page's factory button, Yes to the construction question.
+    BuildFactory,
+    // The factory menu's "Make Platform" for Design.DesignTeam: the chips
+    // of Design clicked in the chip grids, its type, the board step at
+    // Design's miniature level with the chips dragged to Board's places,
+    // one paid "Run Check" that passes, "Test Done", "Continue", then
+    // PlatformName typed on the overview and "Continue".
+    StartPlatformDesign,
+    // The assembly lines screen: line Line given the platform of product
+    // entry Product.
+    AssignLine,
+    // The products page's "Release product" for the platform of product
+    // entry Product, Yes to its confirmation.
+    ReleasePlatform,
 };
 
 struct TPlayStep {
@@ -32,4 +50,8 @@ struct TPlayStep {
     int64_t Amount = 0; // Repay
     int32_t Product = 0; // ReleaseGame: the entry in TGameState.Products
     TGameWizardState Wizard; // StartGame
+    int32_t Line = 0;        // AssignLine
+    TPlatformDesign Design;  // StartPlatformDesign: chips, type and board options
+    TMotherboard Board;      // StartPlatformDesign: the chips' places
+    std::string PlatformName; // StartPlatformDesign
 };

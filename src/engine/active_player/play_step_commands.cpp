@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/active_player/active_platform.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/hiring_commands.h"
@@ -119,6 +120,10 @@ TCommandResult ApplyPlayStep(TWorld& world, const TPlayStep& step)
         TCommandResult repaid = RepayNow(world, step.Amount);
         return repaid.Ok ? TCommandResult::Done() : repaid;
     }
+    default:
+        break;
     }
+    if (TCommandResult result; ApplyPlatformStep(world, step, result))
+        return result;
     return TCommandResult::Refused("Play step", "Unknown step.");
 }

@@ -48,6 +48,10 @@ class DatabaseScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Whole games played before in the same process leave a database
+        // and a world behind: each test starts with neither.
+        GameDatabase() = TGameDatabase();
+        World().Reset();
         ForceRebuild = false;
         SetRandomSeed(99);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));

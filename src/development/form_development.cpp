@@ -184,9 +184,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label26", "dxContainer7", 360, 120, 90, 16, "Team leader :", kBold},
     {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kText},
     {ckBMPButton, "dxButton10", "dxContainer7", 658, 115, 78, 25, "Find", {}},
-    {ckLabel, "Label27", "dxContainer7", 8, 148, 210, 16, "Platforms (at most 3) :", kBold},
-    // Narrow enough that the keys after the blanks stay out of sight.
-    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 210, 104, "", kText},
+    {ckLabel, "Label27", "dxContainer7", 8, 148, 330, 16, "Platforms (at most 3) :", kBold},
+    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kText},
     {ckLabel, "Label28", "dxContainer7", 360, 152, 100, 16, "Freelancers :", kBold},
     {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kText},
     {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kText},

@@ -231,6 +231,80 @@ TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
     EXPECT_TRUE(started) << (ui.notices.empty() ? "" : ui.notices.back());
 }
 
+TEST_F(DevToolsScreens, NewPlatformChoicesPickTheRecordWhateverTheNameHolds)
+{
+    // Four released chips: three made a CPU, a GPU and a sound chip whose
+    // names hold ";" and another chip's index (or fill the name's length),
+    // the fourth the index those names point at.
+    std::vector<int32_t> chips;
+    for (int32_t chip = 1; chip <= MaxChips && chips.size() < 4; ++chip)
+        if (World().Chips[chip].Released != 0 && !World().Chips[chip].Name.View().empty())
+            chips.push_back(chip);
+    ASSERT_EQ(chips.size(), 4u);
+    const std::string decoy = std::to_string(chips[3]);
+    struct Case {
+        const char* combo;
+        int32_t chip;
+        uint8_t type;
+        std::string name;
+        int32_t TNewPlatformDesign::*field;
+    };
+    const Case cases[] = {
+        {"ComboCpu", chips[0], 1, "Zip;" + decoy + ";", &TNewPlatformDesign::MainCpu},
+        {"ComboGpu", chips[1], 2, std::string(25, 'G'), &TNewPlatformDesign::Gpu},
+        {"ComboSpu", chips[2], 4, "Beep;" + decoy + ";x", &TNewPlatformDesign::Spu},
+    };
+    for (const Case& c : cases) {
+        World().Chips[c.chip].Name = c.name;
+        World().Chips[c.chip].ChipType = c.type;
+    }
+    // A leader whose name points at the player's own record.
+    int32_t self = 0;
+    int32_t spare = 0;
+    for (int32_t i = 1; i <= MaxEmployees; ++i) {
+        const TEmployee& person = World().Employees[i];
+        if (self == 0 && person.WorksForPlayer != 0 && !person.Name.View().empty())
+            self = i;
+        if (spare == 0 && person.Name.View().empty())
+            spare = i;
+    }
+    ASSERT_NE(self, 0);
+    ASSERT_NE(spare, 0);
+    const std::string leaderName = "Kim;" + std::to_string(self) + ";";
+    World().Employees[spare].Name = leaderName;
+    World().Employees[spare].WorksForPlayer = 1;
+    World().Employees[spare].Hardware = 40;
+
+    TForm_newplatform& form = *Form_newplatform;
+    vxtest::WhenModal([&](TForm& shown) {
+        ASSERT_EQ(&shown, &form);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.combo);
+            const std::string text =
+                c.name + " (" + std::to_string(World().Chips[c.chip].SpeedIndex) + ")";
+            auto* box = static_cast<TComboBox*>(vxtest::FindControlOf(form, c.combo));
+            ASSERT_NE(box->Items().IndexOf(text), -1);
+            ASSERT_TRUE(vxtest::Choose(form, c.combo, text));
+            EXPECT_EQ(form.Design().*c.field, c.chip);
+        }
+        const std::string leaderText = leaderName + " (Hardware 40)";
+        ASSERT_NE(form.ComboLeader->Items().IndexOf(leaderText), -1);
+        ASSERT_TRUE(vxtest::Choose(form, "ComboLeader", leaderText));
+        EXPECT_EQ(Caption(form, "LBL_leader"), leaderName);
+        // Every line is what the player reads: "None" or closed by ")".
+        for (TComboBox* box : {form.ComboLeader, form.ComboCpu, form.ComboCpu2, form.ComboGpu,
+                               form.ComboSpu})
+            for (int i = 0; i < box->Items().Count(); ++i) {
+                const std::string line = box->Items().Strings(i);
+                EXPECT_TRUE(line == "None" || line.back() == ')') << line;
+            }
+        vxtest::RenderToPng(form, "Form_newplatform_keys");
+        form.Close();
+    });
+    form.ShowModal();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
 TEST_F(DevToolsScreens, EngineDealFormNegotiatesARivalGame)
 {
     // A rival game of next year on a platform and genre the player has an

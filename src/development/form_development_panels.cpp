@@ -37,12 +37,6 @@ constexpr int SequelPanelTop = 2;
 constexpr int PanelLeft = 8;
 constexpr int PanelTop = 56;
 
-std::string ChosenItem(const TComboBox& box)
-{
-    const int index = box.ItemIndex();
-    return index >= 0 ? box.Items().Strings(index) : std::string();
-}
-
 constexpr int TechnologyWidth = 116;
 constexpr int TechnologyHeight = 54;
 
@@ -65,14 +59,6 @@ QImage TechnologyPicture(const std::array<int32_t, TechnologyWeeks>& values)
         painter.drawLine(4 + ahead, y, 4 + ahead, y + 2);
     }
     return picture;
-}
-
-void FillItems(TComboBox& box, const std::vector<std::string>& items)
-{
-    box.Items().Clear();
-    for (const std::string& item : items)
-        box.Items().Add(item);
-    box.SetItemIndex(0);
 }
 
 void FillItems(TComboBox& box, const std::vector<TKeyedItem>& items)
@@ -258,7 +244,7 @@ void TForm_development::EstimateEngineWork()
 void TForm_development::Comboengine_genreChange()
 {
     EngineGenre = ChosenKey(*Comboengine_genre);
-    EnginePlatform = PlatformOfItem(ChosenItem(*Comboengine_platform));
+    EnginePlatform = ChosenKey(*Comboengine_platform);
     RefreshEngineMarketBox();
     LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) +
                                 "/150");

@@ -92,11 +92,11 @@ protected:
                 return platform;
         return 0;
     }
-    static std::string ItemOf(const std::vector<std::string>& items, int32_t platform)
+    static std::string ItemOf(const std::vector<TKeyedItem>& items, int32_t platform)
     {
-        for (const std::string& item : items)
-            if (PlatformOfItem(item) == platform)
-                return item;
+        for (const TKeyedItem& item : items)
+            if (item.Key == platform)
+                return item.Text;
         return {};
     }
 
@@ -149,7 +149,7 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         EXPECT_TRUE(tools.dxContainer3->isVisible());
         EXPECT_EQ(Caption(tools, "LBL_status"), "NA");
         ASSERT_TRUE(vxtest::Choose(tools, "ComboBox2",
-                                   ItemOf(AntiPiracyPlatformItems(World()), platform)));
+                                   ItemOf(ToolsPlatformItems(World()), platform)));
         EXPECT_EQ(Caption(tools, "LBL_status"),
                   "You have no Anti-Piracy protection for this Platform yet");
         EXPECT_TRUE(tools.Image_down->isVisible());
@@ -188,6 +188,47 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
     EXPECT_FALSE(Form_development->isVisible());
     EXPECT_EQ(state.CodeToolLevel[platform], level + 1);
     EXPECT_EQ(state.YearDevelopmentCost[CurrentYear], costBefore + price);
+}
+
+TEST_F(DevToolsScreens, ToolsAndProtectionPanelsPickThePlatformWhateverTheNameHolds)
+{
+    // The chosen platform's name holds ";" and another known platform's
+    // index; the other one has a working protection, the chosen one none.
+    const std::vector<int32_t> known = KnownPlatforms(World());
+    ASSERT_GE(known.size(), 2u);
+    const int32_t platform = known[0];
+    const int32_t decoy = known[1];
+    const std::string name = "Zed;" + std::to_string(decoy) + ";";
+    World().Platforms[platform].Name = name;
+    World().GameState.AntiPiracy[platform] = {-1, 0, {}};
+    World().GameState.AntiPiracy[decoy] = {80, 0, {}};
+    vxtest::WhenModal([&](TForm& form) {
+        TForm_development& tools = *Form_development;
+        ASSERT_EQ(&form, &tools);
+        // Every line is a name the player reads, and its data that name's record.
+        const auto expectNamesOnly = [](const TComboBox& box) {
+            ASSERT_GT(box.Items().Count(), 2);
+            EXPECT_EQ(box.Items().Strings(0), "Choose Platform");
+            EXPECT_EQ(box.ItemData(0), 0);
+            for (int i = 1; i < box.Items().Count(); ++i) {
+                const auto key = static_cast<int32_t>(box.ItemData(i));
+                ASSERT_TRUE(key >= 1 && key <= MaxPlatforms) << key;
+                EXPECT_EQ(box.Items().Strings(i), World().Platforms[key].Name.Str());
+            }
+        };
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton12"));
+        expectNamesOnly(*tools.ComboBox1);
+        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox1", name));
+        EXPECT_EQ(tools.ToolsPlatform, platform);
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton15"));
+        expectNamesOnly(*tools.ComboBox2);
+        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox2", name));
+        EXPECT_EQ(Caption(tools, "LBL_status"),
+                  "You have no Anti-Piracy protection for this Platform yet");
+        tools.Close();
+    });
+    OpenToolsWindow();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
 TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)

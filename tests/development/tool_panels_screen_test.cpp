@@ -336,9 +336,9 @@ TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheCompa
         ASSERT_TRUE(vxtest::Choose(tools, "Comboengine_genre", GenreItem(genre)));
         EXPECT_EQ(Caption(tools, "LBL_releases"), "") << "no platform yet";
         std::string platformItem;
-        for (const std::string& item : ToolsPlatformItems(World()))
-            if (PlatformOfItem(item) == platform)
-                platformItem = item;
+        for (const TKeyedItem& item : ToolsPlatformItems(World()))
+            if (item.Key == platform)
+                platformItem = item.Text;
         ASSERT_TRUE(vxtest::Choose(tools, "Comboengine_platform", platformItem));
         EXPECT_EQ(tools.EnginePlatform, platform);
         EXPECT_EQ(tools.EngineGenre, genre);

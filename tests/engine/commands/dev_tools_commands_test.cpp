@@ -217,7 +217,7 @@ TEST_F(DevToolsCommands, PlatformListHoldsKnownNamedPlatformsKeyedByIndex)
     ASSERT_EQ(editor.size(), 4u);
     EXPECT_EQ(editor[0][0], "Platform");
     EXPECT_EQ(editor[0][1], "Tool Level");
-    EXPECT_EQ(editor[1][0], "Alpha");
+    EXPECT_EQ(editor[1][0], "Alpha;12");
     EXPECT_EQ(editor[1][1], "(3) Professional License");
     EXPECT_EQ(grids.Rows[0][1][1], "(1) Bundled Manufacture Tool");
     EXPECT_EQ(editor[3][0], "");

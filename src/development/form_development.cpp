@@ -184,9 +184,8 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label26", "dxContainer7", 360, 120, 90, 16, "Team leader :", kBold},
     {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kText},
     {ckBMPButton, "dxButton10", "dxContainer7", 658, 115, 78, 25, "Find", {}},
-    {ckLabel, "Label27", "dxContainer7", 8, 148, 210, 16, "Platforms (at most 3) :", kBold},
-    // Narrow enough that the keys after the blanks stay out of sight.
-    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 210, 104, "", kText},
+    {ckLabel, "Label27", "dxContainer7", 8, 148, 330, 16, "Platforms (at most 3) :", kBold},
+    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kText},
     {ckLabel, "Label28", "dxContainer7", 360, 152, 100, 16, "Freelancers :", kBold},
     {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kText},
     {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kText},
@@ -328,8 +327,8 @@ void TForm_development::OpenToolsWindow()
 void TForm_development::FillToolLevelGrids()
 {
     ComboBox1->Items().Clear();
-    for (const std::string& item : platformItems_)
-        ComboBox1->Items().Add(item);
+    for (const TKeyedItem& item : platformItems_)
+        ComboBox1->AddItem(item.Text, item.Key);
     ComboBox1->SetItemIndex(0);
     RebuildToolLevelGrids();
 }
@@ -352,9 +351,8 @@ void TForm_development::RebuildToolLevelGrids()
 
 void TForm_development::ToolsPanelRefresh()
 {
-    const int index = ComboBox1->ItemIndex();
-    const std::string item = index >= 0 ? ComboBox1->Items().Strings(index) : std::string();
-    const TToolsPanelView view = ToolsPanelView(World(), index, item);
+    const auto platform = static_cast<int32_t>(ComboBox1->ItemData(ComboBox1->ItemIndex()));
+    const TToolsPanelView view = ToolsPanelView(World(), platform);
     ToolsPlatform = view.ToolsPlatform;
     for (size_t i = 0; i < 3; ++i) {
         LevelLines[i]->SetCaption(view.LevelLines[i]);
@@ -368,9 +366,8 @@ void TForm_development::ToolsPanelRefresh()
 
 void TForm_development::RefreshAntiPiracyPanel()
 {
-    const int index = ComboBox2->ItemIndex();
-    const std::string item = index >= 0 ? ComboBox2->Items().Strings(index) : std::string();
-    const TAntiPiracyPanelView view = AntiPiracyPanelView(World(), item);
+    const auto platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
+    const TAntiPiracyPanelView view = AntiPiracyPanelView(World(), platform);
     LBL_status->SetCaption(view.StatusLine);
     LBL_protection->SetCaption(view.StatusText);
     Image_up->setVisible(view.Picture == TProtectionPicture::ThumbsUp);
@@ -402,8 +399,8 @@ void TForm_development::dxButton12Click()
 void TForm_development::dxButton15Click()
 {
     ComboBox2->Items().Clear();
-    for (const std::string& item : AntiPiracyPlatformItems(World()))
-        ComboBox2->Items().Add(item);
+    for (const TKeyedItem& item : ToolsPlatformItems(World()))
+        ComboBox2->AddItem(item.Text, item.Key);
     ComboBox2->SetItemIndex(0);
     RefreshAntiPiracyPanel();
     ShowPanel(*dxContainer3);
@@ -460,9 +457,7 @@ void TForm_development::dxButton18Click()
 
 void TForm_development::BuyProtection(bool advanced)
 {
-    const int index = ComboBox2->ItemIndex();
-    const std::string item = index >= 0 ? ComboBox2->Items().Strings(index) : std::string();
-    const int32_t platform = PlatformOfItem(item);
+    const auto platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
     const TProtection kind = advanced ? TProtection::Advanced : TProtection::Standard;
     TCommandResult result = CheckProtectionPurchase(World(), platform);
     if (result.Ok) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
 #include "platform/form.h"
 
 class TBMPButton;
@@ -166,7 +167,7 @@ private:
     std::vector<int32_t> gamePlatforms_;
     bool balancingSliders_ = false;
 
-    std::vector<std::string> platformItems_;
+    std::vector<TKeyedItem> platformItems_;
 };
 
 extern TForm_development* Form_development;

@@ -37,12 +37,6 @@ constexpr int SequelPanelTop = 2;
 constexpr int PanelLeft = 8;
 constexpr int PanelTop = 56;
 
-std::string ChosenItem(const TComboBox& box)
-{
-    const int index = box.ItemIndex();
-    return index >= 0 ? box.Items().Strings(index) : std::string();
-}
-
 constexpr int TechnologyWidth = 116;
 constexpr int TechnologyHeight = 54;
 
@@ -67,12 +61,18 @@ QImage TechnologyPicture(const std::array<int32_t, TechnologyWeeks>& values)
     return picture;
 }
 
-void FillItems(TComboBox& box, const std::vector<std::string>& items)
+void FillItems(TComboBox& box, const std::vector<TKeyedItem>& items)
 {
     box.Items().Clear();
-    for (const std::string& item : items)
-        box.Items().Add(item);
+    for (const TKeyedItem& item : items)
+        box.AddItem(item.Text, item.Key);
     box.SetItemIndex(0);
+}
+
+// The key of the chosen item; 0 for none.
+int32_t ChosenKey(const TComboBox& box)
+{
+    return static_cast<int32_t>(box.ItemData(box.ItemIndex()));
 }
 
 } // namespace
@@ -142,9 +142,6 @@ void TForm_development::BindPanels()
 
     Comboengine_genre->SetStyle(csDropDownList);
     ComboGame_genre->SetStyle(csDropDownList);
-    // The platform keys sit past the right edge; scrolling would show them.
-    CheckListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CheckListBox4->setTextElideMode(Qt::ElideNone);
     KxSpinEdit1->SetMinValue(0);
     KxSpinEdit1->SetMaxValue(0);
     Comboengine_platform->SetStyle(csDropDownList);
@@ -246,8 +243,8 @@ void TForm_development::EstimateEngineWork()
 
 void TForm_development::Comboengine_genreChange()
 {
-    EngineGenre = PlatformOfItem(ChosenItem(*Comboengine_genre));
-    EnginePlatform = PlatformOfItem(ChosenItem(*Comboengine_platform));
+    EngineGenre = ChosenKey(*Comboengine_genre);
+    EnginePlatform = ChosenKey(*Comboengine_platform);
     RefreshEngineMarketBox();
     LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) +
                                 "/150");
@@ -394,15 +391,15 @@ void TForm_development::URLtransparantLabel3Click()
 
 void TForm_development::ComboGame_genreChange()
 {
-    EngineGenre = PlatformOfItem(ChosenItem(*ComboGame_genre));
+    EngineGenre = ChosenKey(*ComboGame_genre);
     EnginePlatform = 0;
-    const std::vector<std::string> items = GamePlatformItems(World(), EngineGenre);
+    const std::vector<TKeyedItem> items = GamePlatformItems(World(), EngineGenre);
     CheckListBox4->Items().Clear();
     gamePlatforms_.clear();
     gamePlatformTicks_.assign(items.size(), false);
     for (size_t row = 0; row < items.size(); ++row) {
-        CheckListBox4->Items().Add(items[row]);
-        gamePlatforms_.push_back(PlatformOfItem(items[row]));
+        CheckListBox4->AddItem(items[row].Text, items[row].Key);
+        gamePlatforms_.push_back(items[row].Key);
         // Every platform with an engine comes ticked, as far as the limit
         // allows.
         TickGamePlatform(gamePlatformTicks_, static_cast<int>(row), true);

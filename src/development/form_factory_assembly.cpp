@@ -131,9 +131,6 @@ TForm_factory_assembly::TForm_factory_assembly()
     BMPButton1->OnClick = [this] { BMPButton1click(); };
     BMPButton2->OnClick = [this] { BMPButton2Click(); };
     BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    // The blanks of an item push its entry number past the right edge.
-    ListBox1->setTextElideMode(Qt::ElideNone);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
 }
@@ -168,7 +165,7 @@ void TForm_factory_assembly::Prepare()
         Lines[line]->setVisible(view.Lines[line].Visible);
     ListBox1->Items().Clear();
     for (const TAssemblyProductItem& item : view.ListBox1)
-        ListBox1->Items().Add(item.Text);
+        ListBox1->AddItem(item.Text, item.Entry);
     ListBox1->SetItemIndex(-1);
 }
 
@@ -197,7 +194,7 @@ void TForm_factory_assembly::ListBox1Click()
     // A click below the last item picks nothing and keeps the list open.
     if (index < 0 || index >= ListBox1->Items().Count())
         return;
-    const int32_t entry = AssemblyProductItemEntry(ListBox1->Items().Strings(index));
+    const auto entry = static_cast<int32_t>(ListBox1->ItemData(index));
     const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
     ListBox1->SetItemIndex(-1);
     if (!result.Ok) {

@@ -58,10 +58,17 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", {}},
 };
 
-std::string ChosenItem(const TComboBox& box)
+// The key of the chosen item; 0 for none.
+int32_t ChosenKey(const TComboBox& box)
 {
-    const int index = box.ItemIndex();
-    return index >= 0 ? box.Items().Strings(index) : std::string();
+    return static_cast<int32_t>(box.ItemData(box.ItemIndex()));
+}
+
+void Fill(TComboBox& box, const std::vector<TKeyedItem>& items)
+{
+    box.Items().Clear();
+    for (const TKeyedItem& item : items)
+        box.AddItem(item.Text, item.Key);
 }
 
 void Fill(TComboBox& box, const std::vector<std::string>& items)
@@ -147,16 +154,16 @@ void TForm_newplatform::FormShow()
 
 int32_t TForm_newplatform::Leader() const
 {
-    return EmployeeOfItem(ChosenItem(*ComboLeader));
+    return ChosenKey(*ComboLeader);
 }
 
 TNewPlatformDesign TForm_newplatform::Design() const
 {
     TNewPlatformDesign design;
-    design.MainCpu = ChipOfItem(ChosenItem(*ComboCpu));
-    design.SecondCpu = ChipOfItem(ChosenItem(*ComboCpu2));
-    design.Gpu = ChipOfItem(ChosenItem(*ComboGpu));
-    design.Spu = ChipOfItem(ChosenItem(*ComboSpu));
+    design.MainCpu = ChosenKey(*ComboCpu);
+    design.SecondCpu = ChosenKey(*ComboCpu2);
+    design.Gpu = ChosenKey(*ComboGpu);
+    design.Spu = ChosenKey(*ComboSpu);
     design.RamGrade = ComboRam->ItemIndex();
     design.BundleController = CheckBox1->Checked();
     design.BundleGame = CheckBox2->Checked();

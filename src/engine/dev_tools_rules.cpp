@@ -9,27 +9,6 @@ const std::array<const char*, 5> ToolLevelNames = {
     "(0) No Software", "(1) Bundled Manufacture Tool", "(2) Single user License",
     "(3) Professional License", "(4) Enterprise license"};
 
-namespace {
-
-constexpr int ToolsItemWidth = 77;
-constexpr int ToolsTailBlanks = 51;
-constexpr int AntiPiracyItemWidth = 62;
-constexpr int AntiPiracyTailBlanks = 36;
-
-std::vector<std::string> PlatformItems(const TWorld& world, int tailBlanks, int width)
-{
-    std::vector<std::string> items{ChoosePlatformItem};
-    for (int32_t platform : KnownPlatforms(world)) {
-        std::string item = std::string(world.Platforms[platform].Name.View()) +
-                           std::string(tailBlanks, ' ') + ";";
-        item = item.substr(0, width) + std::to_string(platform);
-        items.push_back(item);
-    }
-    return items;
-}
-
-} // namespace
-
 std::string ToolLevelName(int32_t level)
 {
     if (level < 0 || level > MaxToolLevel)
@@ -104,26 +83,12 @@ std::vector<int32_t> KnownPlatforms(const TWorld& world)
     return known;
 }
 
-std::vector<std::string> ToolsPlatformItems(const TWorld& world)
+std::vector<TKeyedItem> ToolsPlatformItems(const TWorld& world)
 {
-    return PlatformItems(world, ToolsTailBlanks, ToolsItemWidth);
-}
-
-std::vector<std::string> AntiPiracyPlatformItems(const TWorld& world)
-{
-    return PlatformItems(world, AntiPiracyTailBlanks, AntiPiracyItemWidth);
-}
-
-int32_t PlatformOfItem(const std::string& item)
-{
-    if (CountFields(item, ";") < 2)
-        return 0;
-    int64_t platform = 0;
-    if (!ParseWholeNumber(TrimChar(GetField(item, 2, ";"), ' '), platform))
-        return 0;
-    if (platform < 1 || platform > MaxPlatforms)
-        return 0;
-    return static_cast<int32_t>(platform);
+    std::vector<TKeyedItem> items{{ChoosePlatformItem, 0}};
+    for (int32_t platform : KnownPlatforms(world))
+        items.push_back({world.Platforms[platform].Name.Str(), platform});
+    return items;
 }
 
 std::string AntiPiracyStatusText(int32_t strength)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 struct TGameState;
 
@@ -43,17 +45,11 @@ bool PlatformKnown(int32_t year, int32_t week);
 // Every platform with a name that is known, in table order.
 std::vector<int32_t> KnownPlatforms(const TWorld& world);
 
-// The choice lists of the two panels: "Choose Platform", then one item per
-// known platform: its name, blanks, ";" and its index, cut to the list's
-// width (77 for the tools, 62 for the copy protection) so the index stays
-// beyond what the list shows.
+// The platform choice of the tools, copy-protection and engine panels:
+// "Choose Platform" (key 0), then every known platform as its name, keyed by
+// its index.
 inline constexpr const char* ChoosePlatformItem = "Choose Platform";
-std::vector<std::string> ToolsPlatformItems(const TWorld& world);
-std::vector<std::string> AntiPiracyPlatformItems(const TWorld& world);
-
-// The platform an item of either list names; 0 for "Choose Platform", an
-// item without an index, and an index outside the platform table.
-int32_t PlatformOfItem(const std::string& item);
+std::vector<TKeyedItem> ToolsPlatformItems(const TWorld& world);
 
 // The text that describes a working protection of this strength.
 std::string AntiPiracyStatusText(int32_t strength);

@@ -397,11 +397,6 @@ std::vector<TSequelCandidate> SequelCandidates(const TWorld& world)
 
 namespace {
 
-// Blanks that push an item's key out of sight: 36 for the platform list,
-// more for the genre choices, whose boxes are wider.
-const std::string PlatformItemFiller = std::string(36, ' ') + ";";
-const std::string GenreItemFiller = std::string(80, ' ') + ";";
-
 bool IsRelease(const TGameEntry& game, int32_t platform, int32_t genre)
 {
     return !game.Title.View().empty() && game.Genre == genre && game.Platform == platform;
@@ -409,20 +404,20 @@ bool IsRelease(const TGameEntry& game, int32_t platform, int32_t genre)
 
 } // namespace
 
-std::vector<std::string> PanelGenreItems(const TWorld& world)
+std::vector<TKeyedItem> PanelGenreItems(const TWorld& world)
 {
-    std::vector<std::string> items{"None" + GenreItemFiller + "0"};
+    std::vector<TKeyedItem> items{{"None", 0}};
     for (int32_t index = 1; index <= MaxGenres; ++index) {
         const TGenre& genre = world.Genres[index];
         if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
-            items.push_back(genre.Name.Str() + GenreItemFiller + std::to_string(index));
+            items.push_back({genre.Name.Str(), index});
     }
     return items;
 }
 
-std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre)
+std::vector<TKeyedItem> GamePlatformItems(const TWorld& world, int32_t genre)
 {
-    std::vector<std::string> items;
+    std::vector<TKeyedItem> items;
     if (genre < 1 || genre > EngineGridSize)
         return items;
     for (int32_t platform : KnownPlatforms(world)) {
@@ -430,9 +425,9 @@ std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre)
             continue;
         const int32_t score = world.GameState.Engines[platform][genre].Score;
         if (score > 0)
-            items.push_back("(Engine:" + std::to_string(score) + ")" +
-                            world.Platforms[platform].Name.Str() + PlatformItemFiller +
-                            std::to_string(platform));
+            items.push_back(
+                {"(Engine:" + std::to_string(score) + ")" + world.Platforms[platform].Name.Str(),
+                 platform});
     }
     return items;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 // The engine features of each era: header lines "*" era ";" first year,
@@ -115,15 +117,15 @@ struct TSequelCandidate {
 };
 std::vector<TSequelCandidate> SequelCandidates(const TWorld& world);
 
-// The genre choice of the engine and game panels: "None" (index 0), then
-// every genre on offer by now as its name, 80 blanks, ";" and its index.
-std::vector<std::string> PanelGenreItems(const TWorld& world);
+// The genre choice of the engine and game panels: "None" (key 0), then
+// every genre on offer by now as its name, keyed by its index.
+std::vector<TKeyedItem> PanelGenreItems(const TWorld& world);
 
 // The game panel's platform list for a genre: every known platform for
-// which the player has an engine of that genre, as "(Engine:" score ")",
-// the name, 36 blanks, ";" and the platform's index. Empty when the player
-// has no such engine (or no genre is chosen).
-std::vector<std::string> GamePlatformItems(const TWorld& world, int32_t genre);
+// which the player has an engine of that genre, as "(Engine:" score ")" and
+// the name, keyed by the platform's index. Empty when the player has no
+// such engine (or no genre is chosen).
+std::vector<TKeyedItem> GamePlatformItems(const TWorld& world, int32_t genre);
 
 // At most this many platforms can be ticked for one game.
 inline constexpr int MaxGamePlatforms = 3;

@@ -216,6 +216,57 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
+TEST_F(FactoryScreensGame, ProductListAssignsTheEntryWhateverTheNameHolds)
+{
+    // A second platform of the player's, its name as long as a name gets;
+    // the first one's name holds ";" and the second one's entry number.
+    int32_t other = 0;
+    for (int32_t index = 1; index <= MaxPlatforms && other == 0; ++index)
+        if (index != platform && !World().Platforms[index].Name.Str().empty())
+            other = index;
+    ASSERT_NE(other, 0);
+    const int32_t otherEntry = AddProductionEntryKeep(World(), 0, other, 0, ptPlatform, 1);
+    ASSERT_NE(otherEntry, 0);
+    const std::string tricky = "Zed;" + std::to_string(otherEntry) + ";" + std::to_string(other);
+    const std::string longName(25, 'W');
+    World().Platforms[platform].Name = tricky;
+    World().Platforms[other].Name = longName;
+
+    struct Case {
+        const char* strip;
+        int32_t line;
+        int32_t platform;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"lbl_line1", 1, platform, tricky},
+        {"lbl_line2", 2, other, longName},
+    };
+    TForm_factory_assembly& lines = *Form_factory_assembly;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, &lines);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(vxtest::Click(form, c.strip));
+            ASSERT_TRUE(lines.dxContainer3->isVisible());
+            TListBox& list = *lines.ListBox1;
+            ASSERT_EQ(list.Items().Count(), 2);
+            // The text is what the player reads: name and stock, no key.
+            const std::string text = c.name + "   (Stock : 0)";
+            ASSERT_NE(list.Items().IndexOf(text), -1);
+            if (c.line == 2)
+                EXPECT_FALSE(vxtest::RenderToPng(form, "Form_factory_assembly_keys").empty());
+            ASSERT_TRUE(vxtest::Choose(form, "ListBox1", text));
+            EXPECT_FALSE(lines.dxContainer3->isVisible());
+            EXPECT_EQ(World().GameState.AssemblyLines[c.line].Platform, c.platform);
+            EXPECT_EQ(FromQt(lines.LineLabels[c.line - 1]->text()), c.name);
+        }
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
+    });
+    lines.ShowAssemblyLines(0, 0, 0);
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
 TEST_F(FactoryScreensGame, ProductWindowsProductionButtonOpensTheLines)
 {
     World().GameState.AssemblyLines[1].Platform = platform;

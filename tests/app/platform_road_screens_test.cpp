@@ -137,8 +137,7 @@ bool AssignFirstLine(TWorld& world)
     if (!view.Lines[0].Visible)
         return false;
     for (const TAssemblyProductItem& item : view.ListBox1)
-        if (AssemblyProductItemEntry(item.Text) > 0 &&
-            item.Text.find(PlatformName) != std::string::npos)
+        if (item.Entry > 0 && item.Text.find(PlatformName) != std::string::npos)
             return AssignAssemblyLine(world, 1, item.Entry).Ok;
     return false;
 }

@@ -92,11 +92,11 @@ protected:
                 return platform;
         return 0;
     }
-    static std::string ItemOf(const std::vector<std::string>& items, int32_t platform)
+    static std::string ItemOf(const std::vector<TKeyedItem>& items, int32_t platform)
     {
-        for (const std::string& item : items)
-            if (PlatformOfItem(item) == platform)
-                return item;
+        for (const TKeyedItem& item : items)
+            if (item.Key == platform)
+                return item.Text;
         return {};
     }
 
@@ -149,7 +149,7 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         EXPECT_TRUE(tools.dxContainer3->isVisible());
         EXPECT_EQ(Caption(tools, "LBL_status"), "NA");
         ASSERT_TRUE(vxtest::Choose(tools, "ComboBox2",
-                                   ItemOf(AntiPiracyPlatformItems(World()), platform)));
+                                   ItemOf(ToolsPlatformItems(World()), platform)));
         EXPECT_EQ(Caption(tools, "LBL_status"),
                   "You have no Anti-Piracy protection for this Platform yet");
         EXPECT_TRUE(tools.Image_down->isVisible());
@@ -188,6 +188,47 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
     EXPECT_FALSE(Form_development->isVisible());
     EXPECT_EQ(state.CodeToolLevel[platform], level + 1);
     EXPECT_EQ(state.YearDevelopmentCost[CurrentYear], costBefore + price);
+}
+
+TEST_F(DevToolsScreens, ToolsAndProtectionPanelsPickThePlatformWhateverTheNameHolds)
+{
+    // The chosen platform's name holds ";" and another known platform's
+    // index; the other one has a working protection, the chosen one none.
+    const std::vector<int32_t> known = KnownPlatforms(World());
+    ASSERT_GE(known.size(), 2u);
+    const int32_t platform = known[0];
+    const int32_t decoy = known[1];
+    const std::string name = "Zed;" + std::to_string(decoy) + ";";
+    World().Platforms[platform].Name = name;
+    World().GameState.AntiPiracy[platform] = {-1, 0, {}};
+    World().GameState.AntiPiracy[decoy] = {80, 0, {}};
+    vxtest::WhenModal([&](TForm& form) {
+        TForm_development& tools = *Form_development;
+        ASSERT_EQ(&form, &tools);
+        // Every line is a name the player reads, and its data that name's record.
+        const auto expectNamesOnly = [](const TComboBox& box) {
+            ASSERT_GT(box.Items().Count(), 2);
+            EXPECT_EQ(box.Items().Strings(0), "Choose Platform");
+            EXPECT_EQ(box.ItemData(0), 0);
+            for (int i = 1; i < box.Items().Count(); ++i) {
+                const auto key = static_cast<int32_t>(box.ItemData(i));
+                ASSERT_TRUE(key >= 1 && key <= MaxPlatforms) << key;
+                EXPECT_EQ(box.Items().Strings(i), World().Platforms[key].Name.Str());
+            }
+        };
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton12"));
+        expectNamesOnly(*tools.ComboBox1);
+        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox1", name));
+        EXPECT_EQ(tools.ToolsPlatform, platform);
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton15"));
+        expectNamesOnly(*tools.ComboBox2);
+        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox2", name));
+        EXPECT_EQ(Caption(tools, "LBL_status"),
+                  "You have no Anti-Piracy protection for this Platform yet");
+        tools.Close();
+    });
+    OpenToolsWindow();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
 TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
@@ -229,6 +270,80 @@ TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
         started = started || (World().Projects[slot].Name == "New platform" &&
                               World().Projects[slot].Platform.Name == "Nova Station");
     EXPECT_TRUE(started) << (ui.notices.empty() ? "" : ui.notices.back());
+}
+
+TEST_F(DevToolsScreens, NewPlatformChoicesPickTheRecordWhateverTheNameHolds)
+{
+    // Four released chips: three made a CPU, a GPU and a sound chip whose
+    // names hold ";" and another chip's index (or fill the name's length),
+    // the fourth the index those names point at.
+    std::vector<int32_t> chips;
+    for (int32_t chip = 1; chip <= MaxChips && chips.size() < 4; ++chip)
+        if (World().Chips[chip].Released != 0 && !World().Chips[chip].Name.View().empty())
+            chips.push_back(chip);
+    ASSERT_EQ(chips.size(), 4u);
+    const std::string decoy = std::to_string(chips[3]);
+    struct Case {
+        const char* combo;
+        int32_t chip;
+        uint8_t type;
+        std::string name;
+        int32_t TNewPlatformDesign::*field;
+    };
+    const Case cases[] = {
+        {"ComboCpu", chips[0], 1, "Zip;" + decoy + ";", &TNewPlatformDesign::MainCpu},
+        {"ComboGpu", chips[1], 2, std::string(25, 'G'), &TNewPlatformDesign::Gpu},
+        {"ComboSpu", chips[2], 4, "Beep;" + decoy + ";x", &TNewPlatformDesign::Spu},
+    };
+    for (const Case& c : cases) {
+        World().Chips[c.chip].Name = c.name;
+        World().Chips[c.chip].ChipType = c.type;
+    }
+    // A leader whose name points at the player's own record.
+    int32_t self = 0;
+    int32_t spare = 0;
+    for (int32_t i = 1; i <= MaxEmployees; ++i) {
+        const TEmployee& person = World().Employees[i];
+        if (self == 0 && person.WorksForPlayer != 0 && !person.Name.View().empty())
+            self = i;
+        if (spare == 0 && person.Name.View().empty())
+            spare = i;
+    }
+    ASSERT_NE(self, 0);
+    ASSERT_NE(spare, 0);
+    const std::string leaderName = "Kim;" + std::to_string(self) + ";";
+    World().Employees[spare].Name = leaderName;
+    World().Employees[spare].WorksForPlayer = 1;
+    World().Employees[spare].Hardware = 40;
+
+    TForm_newplatform& form = *Form_newplatform;
+    vxtest::WhenModal([&](TForm& shown) {
+        ASSERT_EQ(&shown, &form);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.combo);
+            const std::string text =
+                c.name + " (" + std::to_string(World().Chips[c.chip].SpeedIndex) + ")";
+            auto* box = static_cast<TComboBox*>(vxtest::FindControlOf(form, c.combo));
+            ASSERT_NE(box->Items().IndexOf(text), -1);
+            ASSERT_TRUE(vxtest::Choose(form, c.combo, text));
+            EXPECT_EQ(form.Design().*c.field, c.chip);
+        }
+        const std::string leaderText = leaderName + " (Hardware 40)";
+        ASSERT_NE(form.ComboLeader->Items().IndexOf(leaderText), -1);
+        ASSERT_TRUE(vxtest::Choose(form, "ComboLeader", leaderText));
+        EXPECT_EQ(Caption(form, "LBL_leader"), leaderName);
+        // Every line is what the player reads: "None" or closed by ")".
+        for (TComboBox* box : {form.ComboLeader, form.ComboCpu, form.ComboCpu2, form.ComboGpu,
+                               form.ComboSpu})
+            for (int i = 0; i < box->Items().Count(); ++i) {
+                const std::string line = box->Items().Strings(i);
+                EXPECT_TRUE(line == "None" || line.back() == ')') << line;
+            }
+        vxtest::RenderToPng(form, "Form_newplatform_keys");
+        form.Close();
+    });
+    form.ShowModal();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
 TEST_F(DevToolsScreens, EngineDealFormNegotiatesARivalGame)

@@ -69,8 +69,8 @@ protected:
     // that its game has a work estimate.
     static int32_t EstimableGenre()
     {
-        for (const std::string& item : PanelGenreItems(World())) {
-            const int32_t genre = PlatformOfItem(item);
+        for (const TKeyedItem& item : PanelGenreItems(World())) {
+            const int32_t genre = item.Key;
             if (genre > 0 && EstimateGameWork(World(), genre, 0, 1, {50, 50, 50}, 0, 0).Total > 0)
                 return genre;
         }
@@ -78,9 +78,9 @@ protected:
     }
     static std::string GenreItem(int32_t genre)
     {
-        for (const std::string& item : PanelGenreItems(World()))
-            if (PlatformOfItem(item) == genre)
-                return item;
+        for (const TKeyedItem& item : PanelGenreItems(World()))
+            if (item.Key == genre)
+                return item.Text;
         return {};
     }
     // A named employee made a fair leader: leadership 52 allows 17 freelancers.
@@ -137,7 +137,7 @@ TEST_F(ToolPanelScreens, GamePanelLimitsPlatformsBalancesSlidersAndEstimatesTheW
         TCheckListBox& list = *tools.CheckListBox4;
         ASSERT_EQ(list.Items().Count(), 4);
         EXPECT_EQ(list.Items().Strings(0).substr(0, 11), "(Engine:60)");
-        EXPECT_EQ(PlatformOfItem(list.Items().Strings(3)), known[3]);
+        EXPECT_EQ(list.ItemData(3), known[3]);
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(list.Checked(row), row < 3) << row;
         EXPECT_TRUE(start->isEnabled());
@@ -211,9 +211,9 @@ TEST_F(ToolPanelScreens, GamePanelLimitsPlatformsBalancesSlidersAndEstimatesTheW
 
         // A genre without an engine.
         int32_t other = 0;
-        for (const std::string& item : PanelGenreItems(World()))
-            if (PlatformOfItem(item) != 0 && PlatformOfItem(item) != genre)
-                other = PlatformOfItem(item);
+        for (const TKeyedItem& item : PanelGenreItems(World()))
+            if (item.Key != 0 && item.Key != genre)
+                other = item.Key;
         ASSERT_GT(other, 0);
         ASSERT_TRUE(vxtest::Choose(tools, "ComboGame_genre", GenreItem(other)));
         ASSERT_EQ(list.Items().Count(), 1);
@@ -227,15 +227,78 @@ TEST_F(ToolPanelScreens, GamePanelLimitsPlatformsBalancesSlidersAndEstimatesTheW
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
+TEST_F(ToolPanelScreens, GenreAndPlatformChoicesPickTheRecordWhateverTheNameHolds)
+{
+    const int32_t genre = EstimableGenre();
+    ASSERT_GT(genre, 0);
+    int32_t otherGenre = 0;
+    for (const TKeyedItem& item : PanelGenreItems(World()))
+        if (item.Key != 0 && item.Key != genre)
+            otherGenre = item.Key;
+    ASSERT_GT(otherGenre, 0);
+    const std::vector<int32_t> known = KnownPlatforms(World());
+    ASSERT_GE(known.size(), 2u);
+    for (int32_t p = 1; p <= EngineGridSize; ++p)
+        for (int32_t g = 1; g <= MaxGenres; ++g)
+            World().GameState.Engines[p][g].Score = 0;
+    World().GameState.Engines[known[0]][genre].Score = 60;
+    World().GameState.Engines[known[1]][genre].Score = 61;
+    // Names that hold ";" and another record's index, and one as long as a
+    // name gets.
+    const std::string genreName = "Quiz;" + std::to_string(otherGenre) + ";";
+    World().Genres[genre].Name = genreName;
+    const std::string tricky = "Orb;" + std::to_string(known[1]) + ";";
+    const std::string longName = "Twenty-Five Characters Xy";
+    World().Platforms[known[0]].Name = tricky;
+    World().Platforms[known[1]].Name = longName;
+
+    vxtest::WhenModal([&](TForm& shown) {
+        ASSERT_EQ(&shown, Form_development);
+        TForm_development& tools = *Form_development;
+        tools.dxButton3Click(); // the hidden "New Game"
+        ASSERT_TRUE(vxtest::Choose(tools, "ComboGame_genre", genreName));
+        EXPECT_EQ(tools.EngineGenre, genre);
+        TCheckListBox& list = *tools.CheckListBox4;
+        const struct {
+            std::string text;
+            int32_t platform;
+        } rows[] = {{"(Engine:60)" + tricky, known[0]}, {"(Engine:61)" + longName, known[1]}};
+        ASSERT_EQ(list.Items().Count(), 2);
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(list.Items().Strings(row), rows[row].text);
+            EXPECT_EQ(list.ItemData(row), rows[row].platform);
+            // The whole line fits: nothing is cut off at the right edge.
+            EXPECT_LE(list.visualItemRect(list.item(row)).left() +
+                          list.fontMetrics().horizontalAdvance(list.item(row)->text()) + 24,
+                      list.viewport()->width())
+                << rows[row].text;
+        }
+        vxtest::RenderToPng(tools, "Form_development_game_keys");
+        tools.dxContainer7->hide();
+
+        // The engine panel's genre list stays shut without a leader; the
+        // choice is made by code and its handler run as a pick would.
+        tools.dxButton2Click(); // the hidden "New Engine"
+        const int index = tools.Comboengine_genre->Items().IndexOf(genreName);
+        ASSERT_GT(index, 0);
+        tools.Comboengine_genre->SetItemIndex(index);
+        tools.Comboengine_genreChange();
+        EXPECT_EQ(tools.EngineGenre, genre);
+        tools.Close();
+    });
+    OpenToolsWindow();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
 TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheComparison)
 {
     const std::vector<int32_t> known = KnownPlatforms(World());
     ASSERT_FALSE(known.empty());
     const int32_t platform = known.back();
     int32_t genre = 0;
-    for (const std::string& item : PanelGenreItems(World()))
-        if (PlatformOfItem(item) != 0)
-            genre = PlatformOfItem(item);
+    for (const TKeyedItem& item : PanelGenreItems(World()))
+        if (item.Key != 0)
+            genre = item.Key;
     ASSERT_GT(genre, 0);
     // A rival engine and a release of the genre on the platform next year.
     TEngine& rival = World().GameState.RivalEngines[platform][genre];
@@ -277,9 +340,9 @@ TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheCompa
         ASSERT_TRUE(vxtest::Choose(tools, "Comboengine_genre", GenreItem(genre)));
         EXPECT_EQ(Caption(tools, "LBL_releases"), "") << "no platform yet";
         std::string platformItem;
-        for (const std::string& item : ToolsPlatformItems(World()))
-            if (PlatformOfItem(item) == platform)
-                platformItem = item;
+        for (const TKeyedItem& item : ToolsPlatformItems(World()))
+            if (item.Key == platform)
+                platformItem = item.Text;
         ASSERT_TRUE(vxtest::Choose(tools, "Comboengine_platform", platformItem));
         EXPECT_EQ(tools.EnginePlatform, platform);
         EXPECT_EQ(tools.EngineGenre, genre);

@@ -211,6 +211,56 @@ TEST(ListControls, MultiSelectAndCheckedLines)
     EXPECT_EQ(clickChecks, 1);
 }
 
+// A line's data stays with that line while lines are inserted, deleted and
+// renamed around it; the text never holds it.
+template <typename Box> void CheckItemDataFollowsItsLine(const char* kind)
+{
+    SCOPED_TRACE(kind);
+    Box box(nullptr);
+    int events = 0;
+    box.OnClick = [&] { ++events; };
+    const int64_t wide = int64_t{1} << 40;
+    box.AddItem("Ann;9", 42);
+    box.AddItem("Bo", wide);
+    box.Items().Add("plain");
+    EXPECT_EQ(events, 0) << "adding by code raises no event";
+    ASSERT_EQ(box.Items().Count(), 3);
+    EXPECT_EQ(box.Items().Strings(0), "Ann;9");
+    EXPECT_EQ(box.ItemData(0), 42);
+    EXPECT_EQ(box.ItemData(1), wide);
+    EXPECT_EQ(box.ItemData(2), 0) << "a line without data";
+    for (int outside : {-1, 3, 99})
+        EXPECT_EQ(box.ItemData(outside), 0) << outside;
+
+    box.Items().Insert(0, "top");
+    EXPECT_EQ(box.ItemData(0), 0);
+    EXPECT_EQ(box.ItemData(1), 42);
+    EXPECT_EQ(box.ItemData(2), wide);
+    box.Items().Delete(1);
+    EXPECT_EQ(box.ItemData(1), wide);
+    box.Items().SetStrings(1, "Bob");
+    EXPECT_EQ(box.ItemData(1), wide) << "renaming keeps the data";
+    box.Items().Clear();
+    box.AddItem("again", 5);
+    EXPECT_EQ(box.ItemData(0), 5);
+}
+
+TEST(ListControls, ItemDataFollowsItsLine)
+{
+    CheckItemDataFollowsItsLine<TListBox>("list box");
+    CheckItemDataFollowsItsLine<TCheckListBox>("check list box");
+    CheckItemDataFollowsItsLine<TComboBox>("combo box");
+}
+
+TEST(ListControls, CheckListLinesWithDataStayCheckable)
+{
+    TCheckListBox checks(nullptr);
+    checks.AddItem("x", 3);
+    checks.SetChecked(0, true);
+    EXPECT_TRUE(checks.Checked(0));
+    EXPECT_EQ(checks.ItemData(0), 3);
+}
+
 TEST(RadioGroup, ExactlyTheSelectedButtonIsCheckedAndClicksReport)
 {
     TRadioGroup group(nullptr);

@@ -8,13 +8,17 @@ namespace {
 
 constexpr std::array<TDevTool, 3> Tools = {TDevTool::Code, TDevTool::Gfx, TDevTool::Editor};
 
+bool IsPlatform(int32_t platform)
+{
+    return platform >= 1 && platform <= MaxPlatforms;
+}
+
 } // namespace
 
-TToolsPanelView ToolsPanelView(const TWorld& world, int itemIndex, const std::string& item)
+TToolsPanelView ToolsPanelView(const TWorld& world, int32_t platform)
 {
     TToolsPanelView view;
-    const int32_t platform = PlatformOfItem(item);
-    if (itemIndex == 0 || platform == 0)
+    if (!IsPlatform(platform))
         return view;
     view.ToolsPlatform = platform;
     const int32_t factor = ToolAgeFactor(CurrentYear, world.Platforms[platform].ReleaseYear);
@@ -45,11 +49,10 @@ TToolLevelGrids ToolLevelGridsView(const TWorld& world)
     return grids;
 }
 
-TAntiPiracyPanelView AntiPiracyPanelView(const TWorld& world, const std::string& item)
+TAntiPiracyPanelView AntiPiracyPanelView(const TWorld& world, int32_t platform)
 {
     TAntiPiracyPanelView view;
-    const int32_t platform = PlatformOfItem(item);
-    if (platform == 0) {
+    if (!IsPlatform(platform)) {
         view.StatusLine = "NA";
         view.StatusText = "NA";
         return view;

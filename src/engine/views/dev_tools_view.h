@@ -19,9 +19,9 @@ struct TToolsPanelView {
     std::array<bool, 3> UpgradeEnabled{};
 };
 
-// The tools panel with this item of its platform choice chosen (itemIndex 0
-// is "Choose Platform").
-TToolsPanelView ToolsPanelView(const TWorld& world, int itemIndex, const std::string& item);
+// The tools panel with this platform chosen; 0 (or no platform) is
+// "Choose Platform".
+TToolsPanelView ToolsPanelView(const TWorld& world, int32_t platform);
 
 // One grid per tool: the header row "Platform" | "Tool Level", one row per
 // known platform (its name and its level's name), and an empty last row.
@@ -41,5 +41,6 @@ struct TAntiPiracyPanelView {
     TProtectionPicture Picture = TProtectionPicture::None;
 };
 
-// The copy-protection panel for the platform the item names.
-TAntiPiracyPanelView AntiPiracyPanelView(const TWorld& world, const std::string& item);
+// The copy-protection panel for this platform; 0 (or no platform) is
+// "Choose Platform".
+TAntiPiracyPanelView AntiPiracyPanelView(const TWorld& world, int32_t platform);

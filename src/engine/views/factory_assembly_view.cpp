@@ -5,15 +5,12 @@
 #include "model/code_sets.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/warehouse_rules.h"
-#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
 
 constexpr int32_t MaxLineLevel = 5;
 constexpr int32_t LinesPerFactoryLevel = 3;
-// Blanks that push the entry number past the list's right edge.
-constexpr size_t EntryFillerBlanks = 66;
 
 bool IsPlatformProduct(const TProductRef& product)
 {
@@ -22,20 +19,10 @@ bool IsPlatformProduct(const TProductRef& product)
 
 } // namespace
 
-std::string AssemblyProductItemText(const TWorld& world, int32_t entry, int32_t platform)
+std::string AssemblyProductItemText(const TWorld& world, int32_t platform)
 {
     return PlatformNameOf(world, platform) +
-           "   (Stock : " + std::to_string(WarehouseStock(world, platform, 0, ptPlatform)) + ")" +
-           std::string(EntryFillerBlanks, ' ') + ";" + std::to_string(entry);
-}
-
-int32_t AssemblyProductItemEntry(const std::string& itemText)
-{
-    const std::string field = GetField(itemText, 2, ";");
-    if (field.empty() || field.size() > 9 ||
-        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    return std::stoi(field);
+           "   (Stock : " + std::to_string(WarehouseStock(world, platform, 0, ptPlatform)) + ")";
 }
 
 TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
@@ -67,7 +54,7 @@ TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
     for (int32_t entry = 1; entry <= MaxProducts; ++entry) {
         const TProductRef& product = state.Products[entry];
         if (IsPlatformProduct(product))
-            view.ListBox1.push_back({AssemblyProductItemText(world, entry, product.Year), entry});
+            view.ListBox1.push_back({AssemblyProductItemText(world, product.Year), entry});
     }
     return view;
 }

@@ -22,8 +22,8 @@ struct TAssemblyLineStrip {
     std::string Label = AssignProductCaption;
 };
 
-// One item of ListBox1: the text shown and the product entry it stands for
-// (the item's field 2 when split at ";").
+// One item of ListBox1: the text shown and the product entry it stands for,
+// which the list keeps as the item's data.
 struct TAssemblyProductItem {
     std::string Text;
     int32_t Entry = 0;
@@ -42,8 +42,5 @@ struct TFactoryAssemblyView {
 
 TFactoryAssemblyView FactoryAssemblyView(const TWorld& world);
 
-// The list item for product entry of the platform (name and stock).
-std::string AssemblyProductItemText(const TWorld& world, int32_t entry, int32_t platform);
-// The product entry a list item stands for: its field 2 at ";", 0 when the
-// text holds none.
-int32_t AssemblyProductItemEntry(const std::string& itemText);
+// The list text of a platform: its name and stock.
+std::string AssemblyProductItemText(const TWorld& world, int32_t platform);

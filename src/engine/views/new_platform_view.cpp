@@ -92,26 +92,17 @@ bool LeaderFitsPlatform(int32_t score, int32_t hardware)
     return hardware >= needed;
 }
 
-std::vector<std::string> ChipChoiceItems(const TWorld& world, int32_t chipType)
+std::vector<TKeyedItem> ChipChoiceItems(const TWorld& world, int32_t chipType)
 {
-    std::vector<std::string> items{"None"};
+    std::vector<TKeyedItem> items{{"None", 0}};
     for (int32_t chip = 1; chip <= MaxChips; ++chip) {
         const TChip& record = world.Chips[chip];
         if (record.Released == 0 || record.ChipType != chipType || record.Name.View().empty())
             continue;
         const std::string named = (record.Name.Str() + " (").substr(0, 27);
-        items.push_back(named + std::to_string(record.SpeedIndex) + ")" + std::string(38, ' ') +
-                        ";" + std::to_string(chip));
+        items.push_back({named + std::to_string(record.SpeedIndex) + ")", chip});
     }
     return items;
-}
-
-int32_t ChipOfItem(const std::string& item)
-{
-    int64_t chip = 0;
-    if (!ParseWholeNumber(TrimChar(GetField(item, 2, ";"), ' '), chip))
-        return 0;
-    return chip >= 1 && chip <= MaxChips ? static_cast<int32_t>(chip) : 0;
 }
 
 std::vector<std::string> RamChoiceItems()
@@ -171,23 +162,15 @@ void SortChipRows(std::vector<std::array<std::string, 4>>& rows, int column, boo
     });
 }
 
-std::vector<std::string> LeaderChoiceItems(const TWorld& world)
+std::vector<TKeyedItem> LeaderChoiceItems(const TWorld& world)
 {
-    std::vector<std::string> items{"None"};
+    std::vector<TKeyedItem> items{{"None", 0}};
     for (int32_t employee = 1; employee <= MaxEmployees; ++employee) {
         const TEmployee& person = world.Employees[employee];
         if (person.WorksForPlayer == 0 || person.Name.View().empty())
             continue;
-        items.push_back(person.Name.Str() + " (Hardware " + std::to_string(person.Hardware) +
-                        ")" + std::string(40, ' ') + ";" + std::to_string(employee));
+        items.push_back(
+            {person.Name.Str() + " (Hardware " + std::to_string(person.Hardware) + ")", employee});
     }
     return items;
-}
-
-int32_t EmployeeOfItem(const std::string& item)
-{
-    int64_t employee = 0;
-    if (!ParseWholeNumber(TrimChar(GetField(item, 2, ";"), ' '), employee))
-        return 0;
-    return employee >= 1 && employee <= MaxEmployees ? static_cast<int32_t>(employee) : 0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 // What the player has chosen on the form. Chips are table indexes, 0 for
@@ -38,12 +40,10 @@ TNewPlatformEstimate ComputePlatformCostAndScore(const TWorld& world,
 // and 90 (1200).
 bool LeaderFitsPlatform(int32_t score, int32_t hardware);
 
-// The choice of one chip kind (1 CPU, 2 GPU, 4 sound): "None", then every
-// released chip of the kind as its name and " (" cut at 27, its speed index,
-// ")", blanks, ";" and its index.
-std::vector<std::string> ChipChoiceItems(const TWorld& world, int32_t chipType);
-// The chip an item names; 0 for "None" and anything that is no chip.
-int32_t ChipOfItem(const std::string& item);
+// The choice of one chip kind (1 CPU, 2 GPU, 4 sound): "None" (key 0), then
+// every released chip of the kind as its name and " (" cut at 27, its speed
+// index and ")", keyed by its index in the chip table.
+std::vector<TKeyedItem> ChipChoiceItems(const TWorld& world, int32_t chipType);
 // The three memory sizes of the current year.
 std::vector<std::string> RamChoiceItems();
 
@@ -56,8 +56,6 @@ std::vector<std::array<std::string, 4>> ChipGridRows(const TWorld& world, bool c
 // integer, else as text.
 void SortChipRows(std::vector<std::array<std::string, 4>>& rows, int column, bool ascending);
 
-// The player's employees who could lead the project: "None", then each as
-// name, " (Hardware " knowledge ")", blanks, ";" and the Employees index.
-std::vector<std::string> LeaderChoiceItems(const TWorld& world);
-// The employee a leader item names; 0 for "None".
-int32_t EmployeeOfItem(const std::string& item);
+// The player's employees who could lead the project: "None" (key 0), then
+// each as name and " (Hardware " knowledge ")", keyed by the Employees index.
+std::vector<TKeyedItem> LeaderChoiceItems(const TWorld& world);

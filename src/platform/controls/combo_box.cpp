@@ -80,6 +80,19 @@ void TComboBox::SetItemIndex(int index)
     ByCode([&] { setCurrentIndex(index >= 0 && index < count() ? index : -1); });
 }
 
+void TComboBox::AddItem(const std::string& text, int64_t data)
+{
+    const int row = items_.Add(text);
+    ByCode([&] { setItemData(row, QVariant::fromValue<qlonglong>(data)); });
+}
+
+int64_t TComboBox::ItemData(int index) const
+{
+    if (index < 0 || index >= count())
+        return 0;
+    return itemData(index).toLongLong();
+}
+
 std::string TComboBox::Text() const
 {
     return FromQt(currentText());

@@ -4,9 +4,11 @@
 // selects nothing; adding lines selects nothing by itself; deleting the
 // selected line leaves nothing selected. OnClick and OnChange run when the
 // user picks a line (and OnChange when the user edits the text), not when
-// code changes the selection.
+// code changes the selection. A line may carry a number of its own
+// (AddItem): the key of the record it stands for, apart from its text.
 
 #include <QComboBox>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,6 +47,10 @@ public:
     // setting it selects the line of that text, or none.
     std::string Text() const;
     void SetText(const std::string& text);
+    // Adds a line that carries data; ItemData reads it back, 0 for a line
+    // without data and for an index that names no line (-1: none chosen).
+    void AddItem(const std::string& text, int64_t data);
+    int64_t ItemData(int index) const;
     TComboBoxStyle Style() const { return isEditable() ? csDropDown : csDropDownList; }
     void SetStyle(TComboBoxStyle style);
 

@@ -91,6 +91,19 @@ void TListBox::SetSelected(int index, bool on)
     ByCode([&] { item(index)->setSelected(on); });
 }
 
+void TListBox::AddItem(const std::string& text, int64_t data)
+{
+    const int row = items_.Add(text);
+    ByCode([&] { item(row)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data)); });
+}
+
+int64_t TListBox::ItemData(int index) const
+{
+    if (index < 0 || index >= count())
+        return 0;
+    return item(index)->data(Qt::UserRole).toLongLong();
+}
+
 QListWidgetItem* TListBox::NewItem(const std::string& text) const
 {
     return new QListWidgetItem(ToQt(text));

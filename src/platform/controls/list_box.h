@@ -3,8 +3,11 @@
 // several) selected. ItemIndex set by code to a line that does not exist
 // selects nothing; changing Items keeps the selected line selected while it
 // exists. OnClick runs when the user moves the selection, not when code does.
+// A line may carry a number of its own (AddItem): the key of the record it
+// stands for, kept apart from the text the player reads.
 
 #include <QListWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +46,11 @@ public:
     bool Selected(int index) const;
     void SetSelected(int index, bool on);
     int SelCount() const { return static_cast<int>(selectedItems().size()); }
+
+    // Adds a line that carries data; ItemData reads it back, 0 for a line
+    // without data and for an index that names no line.
+    void AddItem(const std::string& text, int64_t data);
+    int64_t ItemData(int index) const;
 
     void SetBounds(int left, int top, int width, int height)
     {

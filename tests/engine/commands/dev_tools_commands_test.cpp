@@ -48,10 +48,9 @@ protected:
     // The tools panel's view with the platform chosen from its list.
     TToolsPanelView PanelFor(int32_t platform)
     {
-        const std::vector<std::string> items = ToolsPlatformItems(*world);
-        for (size_t i = 1; i < items.size(); ++i)
-            if (PlatformOfItem(items[i]) == platform)
-                return ToolsPanelView(*world, static_cast<int>(i), items[i]);
+        for (const TKeyedItem& item : ToolsPlatformItems(*world))
+            if (item.Key != 0 && item.Key == platform)
+                return ToolsPanelView(*world, item.Key);
         ADD_FAILURE() << "platform " << platform << " is not listed";
         return {};
     }
@@ -164,12 +163,16 @@ TEST_F(DevToolsCommands, TheLastStepEmptiesThePriceLineAndDisablesTheButton)
     EXPECT_TRUE(panel.UpgradeEnabled[2]);
     EXPECT_EQ(panel.ToolsPlatform, p);
     // "Choose Platform" shows nothing and allows nothing.
-    const TToolsPanelView none = ToolsPanelView(*world, 0, ChoosePlatformItem);
-    EXPECT_EQ(none.ToolsPlatform, 0);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(none.LevelLines[i], "");
-        EXPECT_EQ(none.PriceLines[i], "");
-        EXPECT_FALSE(none.UpgradeEnabled[i]);
+    // So does a key outside the platform table.
+    for (int32_t key : {0, -1, MaxPlatforms + 1}) {
+        SCOPED_TRACE(key);
+        const TToolsPanelView none = ToolsPanelView(*world, key);
+        EXPECT_EQ(none.ToolsPlatform, 0);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(none.LevelLines[i], "");
+            EXPECT_EQ(none.PriceLines[i], "");
+            EXPECT_FALSE(none.UpgradeEnabled[i]);
+        }
     }
 }
 
@@ -196,41 +199,16 @@ TEST_F(DevToolsCommands, KnownPlatformsReachOneYearAhead)
     }
 }
 
-TEST_F(DevToolsCommands, PlatformListsHoldKnownNamedPlatformsWithTheirIndexOutOfSight)
+TEST_F(DevToolsCommands, PlatformListHoldsKnownNamedPlatformsKeyedByIndex)
 {
-    AddPlatform(2, "Alpha", Year - 3);
+    AddPlatform(2, "Alpha;12", Year - 3);                       // a name that holds ";"
     AddPlatform(5, "   ", Year - 3);                           // a blank name is no platform
     AddPlatform(9, "Beyond", Year + 1, Week + 1);               // not known yet
     AddPlatform(12, "Twenty-Five Characters Xy", Year + 1, 2); // the longest name
-    const std::vector<std::string> tools = ToolsPlatformItems(*world);
-    const std::vector<std::string> protection = AntiPiracyPlatformItems(*world);
-    ASSERT_EQ(tools.size(), 3u);
-    ASSERT_EQ(protection.size(), 3u);
-    EXPECT_EQ(tools[0], "Choose Platform");
-    EXPECT_EQ(protection[0], "Choose Platform");
-    EXPECT_EQ(tools[1], "Alpha" + std::string(51, ' ') + ";2");
-    EXPECT_EQ(protection[1], "Alpha" + std::string(36, ' ') + ";2");
-    // A 25-character name fills the list's width exactly up to the ";".
-    EXPECT_EQ(tools[2].size(), 77u + 2u);
-    EXPECT_EQ(tools[2].substr(76), ";12");
-    EXPECT_EQ(protection[2].size(), 62u + 2u);
-    EXPECT_EQ(protection[2].substr(61), ";12");
-    EXPECT_EQ(PlatformOfItem(tools[2]), 12);
-    EXPECT_EQ(PlatformOfItem(protection[1]), 2);
-
-    struct Case {
-        const char* item;
-        int32_t platform;
-    };
-    const Case cases[] = {
-        {"Choose Platform", 0},  {"Alpha    ;", 0},   {"Alpha    ;  7 ", 7},
-        {"Alpha    ;x", 0},      {"Alpha    ;501", 0}, {"Alpha    ;-3", 0},
-        {"Alpha    ;500", 500},  {"", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        EXPECT_EQ(PlatformOfItem(c.item), c.platform);
-    }
+    EXPECT_EQ(ToolsPlatformItems(*world),
+              (std::vector<TKeyedItem>{{"Choose Platform", 0},
+                                       {"Alpha;12", 2},
+                                       {"Twenty-Five Characters Xy", 12}}));
 
     // The grids list the same platforms with an empty row below.
     world->GameState.EditorToolLevel[2] = 3;
@@ -239,7 +217,7 @@ TEST_F(DevToolsCommands, PlatformListsHoldKnownNamedPlatformsWithTheirIndexOutOf
     ASSERT_EQ(editor.size(), 4u);
     EXPECT_EQ(editor[0][0], "Platform");
     EXPECT_EQ(editor[0][1], "Tool Level");
-    EXPECT_EQ(editor[1][0], "Alpha");
+    EXPECT_EQ(editor[1][0], "Alpha;12");
     EXPECT_EQ(editor[1][1], "(3) Professional License");
     EXPECT_EQ(grids.Rows[0][1][1], "(1) Bundled Manufacture Tool");
     EXPECT_EQ(editor[3][0], "");
@@ -277,7 +255,8 @@ TEST_F(DevToolsCommands, ProtectionStatusBands)
 TEST_F(DevToolsCommands, ProtectionPurchaseSetsStrengthAndIsNoDevelopmentCost)
 {
     const int32_t p = AddPlatform(6, "Vireo", Year - 1);
-    const std::string item = AntiPiracyPlatformItems(*world)[1];
+    const int32_t item = ToolsPlatformItems(*world)[1].Key;
+    ASSERT_EQ(item, p);
     TAntiPiracyPanelView panel = AntiPiracyPanelView(*world, item);
     EXPECT_EQ(panel.StatusLine, "You have no Anti-Piracy protection for this Platform yet");
     EXPECT_TRUE(panel.BuyEnabled);
@@ -362,11 +341,14 @@ TEST_F(DevToolsCommands, ProtectionRefusalsChangeNothing)
         EXPECT_TRUE(BytesOf(world->GameState) == before);
     }
     // No platform: the panel shows "NA" and leaves the buttons as they are.
-    const TAntiPiracyPanelView none = AntiPiracyPanelView(*world, ChoosePlatformItem);
-    EXPECT_EQ(none.StatusLine, "NA");
-    EXPECT_EQ(none.StatusText, "NA");
-    EXPECT_FALSE(none.SetsButtons);
-    EXPECT_EQ(none.Picture, TProtectionPicture::None);
+    for (int32_t key : {0, -1, MaxPlatforms + 1}) {
+        SCOPED_TRACE(key);
+        const TAntiPiracyPanelView none = AntiPiracyPanelView(*world, key);
+        EXPECT_EQ(none.StatusLine, "NA");
+        EXPECT_EQ(none.StatusText, "NA");
+        EXPECT_FALSE(none.SetsButtons);
+        EXPECT_EQ(none.Picture, TProtectionPicture::None);
+    }
 }
 
 } // namespace

@@ -132,12 +132,11 @@ TEST_F(NewPlatformCommands, LeaderHardwareBands)
 
 TEST_F(NewPlatformCommands, ChoiceItemsListReleasedChipsOfTheKind)
 {
-    const std::vector<std::string> cpus = ChipChoiceItems(*world, 1);
+    const std::vector<TKeyedItem> cpus = ChipChoiceItems(*world, 1);
     ASSERT_EQ(cpus.size(), 3u);
-    EXPECT_EQ(cpus[0], "None");
-    EXPECT_EQ(cpus[1], "Fast CPU (100)" + std::string(38, ' ') + ";1");
-    EXPECT_EQ(ChipOfItem(cpus[2]), 2);
-    EXPECT_EQ(ChipOfItem(cpus[0]), 0);
+    EXPECT_EQ(cpus[0], (TKeyedItem{"None", 0}));
+    EXPECT_EQ(cpus[1], (TKeyedItem{"Fast CPU (100)", 1}));
+    EXPECT_EQ(cpus[2].Key, 2);
     EXPECT_EQ(ChipGridRows(*world, false, false, false).size(), 1u); // the all-in-one chip
     const auto rows = ChipGridRows(*world, true, true, true);
     ASSERT_EQ(rows.size(), 5u);

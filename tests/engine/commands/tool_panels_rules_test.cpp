@@ -295,22 +295,19 @@ TEST_F(ToolPanelsRules, GamePlatformsAreTheKnownOnesWithAnEngineOfTheGenre)
         world->GameState.Engines[r.index][4].Score = r.score;
     }
     world->GameState.Engines[3][5].Score = 99; // another genre's engine
-    const std::string blanks(36, ' ');
     EXPECT_EQ(GamePlatformItems(*world, 4),
-              (std::vector<std::string>{"(Engine:61)Orbix" + blanks + ";2",
-                                        "(Engine:70)Kadet" + blanks + ";5"}));
+              (std::vector<TKeyedItem>{{"(Engine:61)Orbix", 2}, {"(Engine:70)Kadet", 5}}));
     EXPECT_TRUE(GamePlatformItems(*world, 0).empty());
     EXPECT_TRUE(GamePlatformItems(*world, 6).empty());
     // The genre choice starts with "None" and skips unnamed and later genres.
     world->Genres[5].Name = "Racing";
     world->Genres[5].YearAvailable = 1991;
-    const std::vector<std::string> genres = PanelGenreItems(*world);
+    const std::vector<TKeyedItem> genres = PanelGenreItems(*world);
     ASSERT_FALSE(genres.empty());
-    EXPECT_EQ(PlatformOfItem(genres.front()), 0);
-    EXPECT_EQ(genres.front().substr(0, 4), "None");
-    EXPECT_EQ(std::count(genres.begin(), genres.end(), "Puzzle" + std::string(80, ' ') + ";4"), 1);
-    for (const std::string& item : genres)
-        EXPECT_NE(item.substr(0, 6), "Racing");
+    EXPECT_EQ(genres.front(), (TKeyedItem{"None", 0}));
+    EXPECT_EQ(std::count(genres.begin(), genres.end(), TKeyedItem{"Puzzle", 4}), 1);
+    for (const TKeyedItem& item : genres)
+        EXPECT_NE(item.Text, "Racing");
 }
 
 TEST_F(ToolPanelsRules, FindOpensThePanelOnlyWithALeader)

@@ -141,28 +141,9 @@ TEST_F(FactoryAssemblyViewTest, ProductListHoldsOnlyPlatformsWithStockAndEntry)
     const TFactoryAssemblyView view = FactoryAssemblyView(*world);
     ASSERT_EQ(view.ListBox1.size(), 2u);
     EXPECT_EQ(view.ListBox1[0].Entry, 3);
-    EXPECT_EQ(view.ListBox1[0].Text, "Orion 64   (Stock : 2600)" + std::string(66, ' ') + ";3");
+    EXPECT_EQ(view.ListBox1[0].Text, "Orion 64   (Stock : 2600)");
     EXPECT_EQ(view.ListBox1[1].Entry, 7);
-    EXPECT_EQ(view.ListBox1[1].Text, "Nova   (Stock : 0)" + std::string(66, ' ') + ";7");
-    for (const TAssemblyProductItem& item : view.ListBox1)
-        EXPECT_EQ(AssemblyProductItemEntry(item.Text), item.Entry);
-}
-
-TEST_F(FactoryAssemblyViewTest, ItemEntryIsFieldTwoOrNothing)
-{
-    const struct {
-        const char* text;
-        int32_t entry;
-    } cases[] = {
-        {"Nova   (Stock : 0)      ;17", 17},
-        {"Nova   (Stock : 0)", 0},
-        {"Nova;", 0},
-        {"Nova;x1", 0},
-        {"", 0},
-        {"Nova;99999999999999", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AssemblyProductItemEntry(c.text), c.entry) << c.text;
+    EXPECT_EQ(view.ListBox1[1].Text, "Nova   (Stock : 0)");
 }
 
 } // namespace

@@ -174,6 +174,16 @@ void CountTheGame(const TWorld& world, TUiPlayResult& result)
 
 namespace {
 
+// What the play's record says about its end and its steps.
+void TakeRecord(const TPlayRecord& record, TUiPlayResult& result)
+{
+    result.EndScreen = record.endScreenShown;
+    result.Score = record.finalScore;
+    result.StepsDone = record.stepsDone;
+    result.StepsRefused = record.stepsRefused;
+    result.StepFailures = record.stepFailures;
+}
+
 // ---- On the screens ----
 
 class TScreensPlay {
@@ -193,11 +203,7 @@ public:
         } catch (const std::exception& error) {
             result_.Error = error.what();
         }
-        result_.EndScreen = record_.endScreenShown;
-        result_.Score = record_.finalScore;
-        result_.StepsDone = record_.stepsDone;
-        result_.StepsRefused = record_.stepsRefused;
-        result_.StepFailures = record_.stepFailures;
+        TakeRecord(record_, result_);
         CountTheGame(World(), result_);
         if (result_.Error.empty() && !options_.SavePath.empty())
             SaveTo(options_.SavePath);
@@ -225,12 +231,11 @@ private:
         Form_VX2Starter->Show();
         // Message boxes outside the turn's screens take their first answer;
         // they are named on stderr, as a player would have read them.
-        SetMessageBoxHook(
-            [](const std::string&, const std::string& title, const std::string& text) {
-                std::fprintf(stderr, "vx-ui-play: message box %s: %s\n", title.c_str(),
-                             text.c_str());
-                return true;
-            });
+        SetMessageBoxHook([](const std::string&, const std::string& title,
+                             const std::string& text) {
+            std::fprintf(stderr, "vx-ui-play: message box %s: %s\n", title.c_str(), text.c_str());
+            return true;
+        });
     }
 
     void TearDown()
@@ -247,8 +252,7 @@ private:
     {
         if (!options_.ShotsDir.empty() && shot_.insert(name).second &&
             !uidriver::RenderToPng(widget, ShotPath(options_, name)))
-            std::fprintf(stderr, "vx-ui-play: cannot write %s\n",
-                         ShotPath(options_, name).c_str());
+            std::fprintf(stderr, "vx-ui-play: cannot write %s\n", ShotPath(options_, name).c_str());
     }
 
     // The start screen as a player plays it, the skill form answered with
@@ -416,11 +420,7 @@ public:
         } catch (const std::exception& error) {
             result_.Error = error.what();
         }
-        result_.EndScreen = record_.endScreenShown;
-        result_.Score = record_.finalScore;
-        result_.StepsDone = record_.stepsDone;
-        result_.StepsRefused = record_.stepsRefused;
-        result_.StepFailures = record_.stepFailures;
+        TakeRecord(record_, result_);
         CountTheGame(World(), result_);
         if (result_.Error.empty() && !options_.SavePath.empty()) {
             const std::filesystem::path file(options_.SavePath);

@@ -72,9 +72,9 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     const int32_t genre = entry.Genre;
     // Nothing up to the demotion below reads the ratings it lowers, so the
     // room is measured and the older games demoted in one pass.
-    entry.SalesPotential = static_cast<int16_t>(
-        recent ? recent->MarketRoomThenDemote(world, score, platform, genre)
-               : ReleaseMarketRoomThenDemote(world, score, platform, genre));
+    entry.SalesPotential =
+        static_cast<int16_t>(recent ? recent->MarketRoomThenDemote(world, score, platform, genre)
+                                    : ReleaseMarketRoomThenDemote(world, score, platform, genre));
     CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " + std::to_string(CurrentWeek) +
                                    ", " + std::to_string(atCreation ? year : CurrentYear) +
                                    " For " + PlatformName(world, platform));
@@ -226,16 +226,22 @@ uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber)
     return 0;
 }
 
+namespace {
+
+// The room a recent game of the same genre takes from a new release.
+int32_t RoomTakenBy(const TGameEntry& entry, int32_t score)
+{
+    return entry.Rating > score ? (entry.Rating - score) / 2 : (score - entry.Rating) / 5;
+}
+
+} // namespace
+
 int32_t ReleaseMarketRoom(const TWorld& world, int32_t score, int32_t platform, int32_t genre)
 {
     int32_t room = 100;
     ForRecentReleases(world, [&](const TGameEntry& entry) {
-        if (entry.Platform != platform || entry.Genre != genre)
-            return;
-        if (entry.Rating > score)
-            room -= (entry.Rating - score) / 2;
-        else
-            room -= (score - entry.Rating) / 5;
+        if (entry.Platform == platform && entry.Genre == genre)
+            room -= RoomTakenBy(entry, score);
     });
     return std::max(room, 1);
 }
@@ -260,20 +266,15 @@ void DemoteOlderGames(TWorld& world, int32_t score, int32_t platform, int32_t ge
     });
 }
 
-int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform,
-                                    int32_t genre)
+int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platform, int32_t genre)
 {
     int32_t room = 100;
     ForRecentReleases(world, [&](TGameEntry& entry) {
         if (entry.Platform != platform)
             return;
         // Each game's room is measured with its rating before the demotion.
-        if (entry.Genre == genre) {
-            if (entry.Rating > score)
-                room -= (entry.Rating - score) / 2;
-            else
-                room -= (score - entry.Rating) / 5;
-        }
+        if (entry.Genre == genre)
+            room -= RoomTakenBy(entry, score);
         DemoteGame(entry, score, genre);
     });
     return std::max(room, 1);
@@ -299,12 +300,8 @@ int32_t TRecentGamesIndex::MarketRoomThenDemote(TWorld& world, int32_t score, in
     const auto visit = [&](TGameEntry& entry) {
         if (entry.Released != 1 || entry.Rating <= 50 || entry.Platform != platform)
             return;
-        if (entry.Genre == genre) {
-            if (entry.Rating > score)
-                room -= (entry.Rating - score) / 2;
-            else
-                room -= (score - entry.Rating) / 5;
-        }
+        if (entry.Genre == genre)
+            room -= RoomTakenBy(entry, score);
         DemoteGame(entry, score, genre);
     };
     if (platform >= 0 && static_cast<size_t>(platform) < byPlatform_.size())

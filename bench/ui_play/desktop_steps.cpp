@@ -16,6 +16,7 @@
 #include "engine/commands/product_commands.h"
 #include "engine/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
+#include "engine/views/hiring_page_view.h"
 #include "engine/views/team_choice_view.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "management/form_bank.h"
@@ -106,7 +107,11 @@ bool ChooseTeamOnDialog(TForm& dialog, int32_t team)
 
 bool HireOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {
-    if (!uidriver::Click(desktop, "URLtransparantLabel22"))
+    // The page opens on programmers of any wage: the plan's profession and
+    // wage filter are chosen first.
+    if (!uidriver::Click(desktop, "URLtransparantLabel22") ||
+        !uidriver::Choose(desktop, "ComboBox1", WorkAreaItems[step.WorkArea - 1]) ||
+        !uidriver::Choose(desktop, "ComboBox2", std::to_string(HireWageFilter)))
         return false;
     TStringGrid* grid = GridOf(desktop, "swStringGrid2");
     if (!grid)

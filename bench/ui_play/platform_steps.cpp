@@ -14,6 +14,7 @@
 #include "development/form_factory_assembly.h"
 #include "development/form_hw_design.h"
 #include "development/platform_wizard/board_step.h"
+#include "engine/commands/building_commands.h"
 #include "engine/views/team_choice_view.h"
 #include "management/form_choose_team.h"
 #include "model/world.h"
@@ -76,15 +77,12 @@ void ChooseFromNextMenu(const std::string& item)
     });
 }
 
+// The construction question is a message box, which the play answers Yes.
 bool BuildFactory(TForm_main& desktop)
 {
-    if (!uidriver::Click(desktop, "URLtransparantLabel12")) // "New Buildings & upgrade"
-        return false;
-    uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
-    const bool clicked = uidriver::Click(desktop, "dxButton_upgrade_fac");
-    const bool answered = uidriver::PendingModalActions() == 0;
-    uidriver::ClearModalActions();
-    return clicked && answered;
+    return uidriver::Click(desktop, "URLtransparantLabel12") && // "New Buildings & upgrade"
+           uidriver::Click(desktop, "dxButton_upgrade_fac") &&
+           ConstructionRunning(World(), TBuilding::Factory);
 }
 
 // The team dialog: the row of the step's team, then its OK button.
@@ -208,17 +206,22 @@ bool ReleasePlatform(TForm_main& desktop, const TPlayStep& step)
 
 } // namespace
 
-bool DoPlatformStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& /*record*/)
+bool DoPlatformStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {
+    const auto done = [&record](bool ok, const char* what) {
+        if (!ok)
+            record.stepFailures.push_back(what);
+        return ok;
+    };
     switch (step.Kind) {
     case TPlayStepKind::BuildFactory:
-        return BuildFactory(desktop);
+        return done(BuildFactory(desktop), "factory: the construction did not start");
     case TPlayStepKind::StartPlatformDesign:
-        return StartPlatformDesign(desktop, step);
+        return done(StartPlatformDesign(desktop, step), "platform design: not started");
     case TPlayStepKind::AssignLine:
-        return AssignLine(desktop, step);
+        return done(AssignLine(desktop, step), "assembly line: the platform was not assigned");
     case TPlayStepKind::ReleasePlatform:
-        return ReleasePlatform(desktop, step);
+        return done(ReleasePlatform(desktop, step), "platform release: not released");
     default:
         return false;
     }

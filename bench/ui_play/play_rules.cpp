@@ -9,13 +9,16 @@
 
 #include "controls/widgets/dx_check_box.h"
 #include "engine/active_player/active_plan.h"
+#include "development/form_project_finished.h"
 #include "engine/commands/end_game_commands.h"
+#include "engine/commands/project_finished_commands.h"
 #include "engine/views/game_publisher_view.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "platform/string_grid.h"
 #include "engine/views/bank_view.h"
 #include "management/form_bank.h"
+#include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/world.h"
@@ -134,6 +137,22 @@ void DistributeToTheChosenRegions(TForm& form, TPlayRecord&)
         form.Close();
 }
 
+// A finished platform design is finished as the headless player finishes
+// it: " Finish\project" and Yes to its question; the assembly lines screen
+// that follows is closed (the week's plan puts the platform on a line). A
+// finished game, or a platform that may not be finished yet, is closed.
+void FinishThePlatform(TForm& form, TPlayRecord&)
+{
+    const int32_t slot = Form_project_finished ? Form_project_finished->FinishedProject : 0;
+    if (slot > 0 && World().Projects[slot].Kind == pkPlatform &&
+        FinishProjectAllowed(World(), slot).Ok) {
+        uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+        uidriver::Click(form, "BMPButtonbig2");
+    }
+    if (form.isVisible())
+        form.Close();
+}
+
 void ReadTheEndScreen(TForm& form, TPlayRecord& record)
 {
     auto* score = dynamic_cast<TLabel*>(uidriver::FindControlOf(form, "Label3"));
@@ -156,6 +175,7 @@ std::vector<TTurnScreenRule>& TurnScreenRules()
         {"form_bank", BorrowTheShortfall},
         {"Form_GamePublisher", ChooseThePublisher},
         {"form_releasegame", DistributeToTheChosenRegions},
+        {"Form_project_finished", FinishThePlatform},
         {"form_end_screen", ReadTheEndScreen},
     };
     return rules;

@@ -1,6 +1,7 @@
 #include "ui_play/ui_play.h"
 
 #include <QComboBox>
+#include <QPoint>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <chrono>
@@ -144,7 +145,7 @@ TNewGameSettings UiPlaySettings(int32_t startYear)
     TNewGameSettings settings;
     settings.PlayerName = PlayedName;
     settings.CompanyName = PlayedCompany;
-    settings.GameLevel = 2;
+    settings.GameLevel = 1;
     settings.CompanyValue = CompanyValueOfLevel(settings.GameLevel);
     settings.StartYear = startYear;
     settings.Location = 1;
@@ -288,6 +289,9 @@ private:
                      uidriver::Type(screen, "Edit2", PlayedName) &&
                      uidriver::Type(screen, "Edit1", PlayedCompany) &&
                      uidriver::Click(screen, yearLabel) &&
+                     // The level bar's left end: one page down, to the
+                     // easiest level.
+                     uidriver::ClickAt(screen, "TrackBar2", QPoint(2, 14)) &&
                      uidriver::Choose(screen, "ComboBox1", FirstLocation(screen));
             Shot(screen, "Form_VX2Starter");
             played = played && uidriver::Click(screen, "BMPButton5");

@@ -217,6 +217,34 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
 // The step's heading and its three backgrounds, read from the program
 // folder on entry; a missing or broken picture leaves its entry empty and
 // the step goes on.
+// A window that is never painted (hidden, minimised, offscreen) still hands
+// on the cost and timing of its board's links.
+TEST_F(BoardStepScreen, ContinueCarriesTheLinksOfABoardNeverPainted)
+{
+    StartGame();
+    TForm form("Form_board_step", "Board");
+    form.resize(800, 660);
+    BuildControls(form, THwBoardStep::Layout());
+    TPlatformDesign design;
+    design.DesignCpu1 = 1;
+    design.DesignGpu = 2;
+    design.DesignSpu = 3;
+    THwBoardStep step(form, design);
+    form.Show();
+    step.Enter();
+    ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", "10"));
+    TidyChips(form);
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+    ASSERT_TRUE(vxtest::Click(form, "KxSpeedButton1"));
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton7"));
+
+    TPlatformDesign copy = design;
+    const TBoardConnections links = ComputeConnections(step.Board(), copy);
+    EXPECT_GT(links.Cost, 0);
+    EXPECT_EQ(design.ConnectionCost, links.Cost);
+    EXPECT_EQ(design.AverageTiming, links.AverageTiming);
+}
+
 TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
 {
     StartGame();

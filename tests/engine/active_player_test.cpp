@@ -149,8 +149,8 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     EXPECT_GT(games.Sales, 0);
     // A cautious company lasts two decades at least.
     EXPECT_GE(CurrentYear, 2000);
-    // In the 1990s it built a factory, designed a platform, made units of it
-    // on an assembly line and released it.
+    // In the platform years it built a factory, designed a platform, made
+    // units of it on an assembly line and released it.
     EXPECT_EQ(ui.Factories, 1);
     EXPECT_EQ(ui.PlatformsDesigned, 1);
     EXPECT_EQ(ui.PlatformsReleased, 1);
@@ -158,7 +158,10 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     const int32_t platform = OwnPlatform(World());
     ASSERT_GT(platform, 0) << "the platform is in the platform table";
     const TPlatform& own = World().Platforms[platform];
-    EXPECT_EQ(own.Name.Str().rfind("Orbit 199", 0), 0u) << own.Name.Str();
+    const int32_t designed = std::stoi(own.Name.Str().substr(6));
+    EXPECT_EQ(own.Name.Str(), "Orbit " + std::to_string(designed));
+    EXPECT_GE(designed, PlatformFirstYear);
+    EXPECT_LE(designed, PlatformLastYear);
     EXPECT_GT(mostStock + mostSold, 0) << "units were made";
     bool listed = false;
     for (int32_t product = 1; product <= MaxProducts; ++product) {
@@ -187,6 +190,10 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
             EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
         }
         for (const TPlayStep& step : first) {
+            // The hiring page lists the person under the step's profession.
+            if (step.Kind == TPlayStepKind::Hire) {
+                EXPECT_EQ(world.Employees[step.Person].Profession, step.WorkArea);
+            }
             const TCommandResult done = ApplyPlayStep(world, step);
             EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
                                  << static_cast<int>(step.Kind) << ": " << done.Caption << " "
@@ -251,7 +258,7 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
 
 // When the plan takes the factory and the design: the decade, the cash, a
 // factory and a platform of its own decide.
-TEST_F(ActivePlayer, APlatformIsPlannedOnlyInTheNinetiesWithCashAndNoneOfItsOwn)
+TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfItsOwn)
 {
     RunHeadlessGame(Options(37, 1990, 1990), ui);
     TWorld& world = World();
@@ -286,8 +293,8 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInTheNinetiesWithCashAndNoneOfItsOwn)
     const TCase cases[] = {
         {"rich, no factory", 1990, FactoryCashFactor * factoryPrice, 0, false, {K::BuildFactory}},
         {"a dollar short of the factory", 1990, FactoryCashFactor * factoryPrice - 1, 0, false, {}},
-        {"before the decade", 1989, 100000000, 0, false, {}},
-        {"after the decade", 2000, 100000000, 0, false, {}},
+        {"before the platform years", PlatformFirstYear - 1, 100000000, 0, false, {}},
+        {"after the platform years", PlatformLastYear + 1, 100000000, 0, false, {}},
         {"a factory: the design", 1990, PlatformCashReserve + 1, 1, false,
          {K::StartPlatformDesign}},
         {"a factory, cash at the reserve", 1990, PlatformCashReserve, 1, false, {}},
@@ -352,6 +359,32 @@ TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
     EXPECT_FALSE(PlanGame(world, 1).has_value());
     EXPECT_FALSE(ApplyPlayStep(world, step).Ok);
     EXPECT_EQ(world.GameState.Teams[1].Task, slot);
+}
+
+// The best seller is the first choice; a platform no core runs fast enough
+// on gives way to the next by units sold, and with none left no game is
+// planned.
+TEST_F(ActivePlayer, APlatformWithoutACoreGivesWayToTheNextBestSeller)
+{
+    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    TWorld& world = World();
+    const std::optional<TGameWizardState> first = PlanGame(world, 1);
+    ASSERT_TRUE(first.has_value());
+    const int32_t best = first->WizardSelectedPlatform;
+    const auto knowNothing = [&world](int32_t platform) {
+        TPlatformKnowledge& known = world.GameState.Knowledge[platform];
+        known.TextMode = known.Pixel2D = known.Vector3D = -1;
+    };
+    knowNothing(best);
+    const std::optional<TGameWizardState> next = PlanGame(world, 1);
+    ASSERT_TRUE(next.has_value());
+    const int32_t second = next->WizardSelectedPlatform;
+    EXPECT_NE(second, best);
+    EXPECT_LE(world.Platforms[second].UnitsSold, world.Platforms[best].UnitsSold);
+    EXPECT_TRUE(EvaluateGameCore(*next).CreateCoreEnabled);
+    for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
+        knowNothing(platform);
+    EXPECT_FALSE(PlanGame(world, 1).has_value());
 }
 
 // The offer the plan makes is the lowest accepted multiple of 100; people

@@ -352,6 +352,9 @@ void THwBoardStep::ConnectHandlers()
     BMPButton7->OnClick = [this] {
         ReadOptions();
         ReadChipPlaces();
+        // The links' cost and timing go with the design even when the board
+        // was never painted (a hidden or minimised window).
+        ComputeConnections(board_, design_);
         if (OnContinue)
             OnContinue();
     };

@@ -78,21 +78,22 @@ void CrossReference(const TWorld& world, TGameWizardState& state)
             }
 }
 
-// The released platform on the market with the most units sold among the
-// wizard's rows; 0 for none.
-int32_t ChooseGamePlatform(const TWorld& world)
+// The released platforms on the market among the wizard's rows, the most
+// units sold first (equals in the rows' order).
+std::vector<int32_t> GamePlatformsBySales(const TWorld& world)
 {
     const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
-    int32_t best = 0;
+    std::vector<int32_t> platforms;
     for (const TWizardPlatformRow& row : WizardPlatformRows(world, ActivePlatformFilter)) {
         const TPlatform& platform = world.Platforms[row.Number];
-        if (!platform.OnMarket || platform.Stopped ||
-            int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek > now)
-            continue;
-        if (best == 0 || platform.UnitsSold > world.Platforms[best].UnitsSold)
-            best = row.Number;
+        if (platform.OnMarket && !platform.Stopped &&
+            int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek <= now)
+            platforms.push_back(row.Number);
     }
-    return best;
+    std::stable_sort(platforms.begin(), platforms.end(), [&world](int32_t a, int32_t b) {
+        return world.Platforms[a].UnitsSold > world.Platforms[b].UnitsSold;
+    });
+    return platforms;
 }
 
 int32_t ChooseGenre(const TWorld& world, const TGameWizardState& state)
@@ -263,6 +264,7 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
     step.Person = best;
     step.Wage = bestWage;
     step.Team = team;
+    step.WorkArea = area;
     steps.push_back(step);
 }
 
@@ -285,23 +287,10 @@ void PlanReleases(const TWorld& world, std::vector<TPlayStep>& steps)
     }
 }
 
-} // namespace
-
-std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
+// The wizard on the platform's core page with the best core design for
+// it; false when no core within reach can be created on it.
+bool ChoosePlatformCore(const TWorld& world, int32_t platform, TGameWizardState& state)
 {
-    if (!IsIdle(world, team))
-        return std::nullopt;
-    TGameWizardState state;
-    CrossReference(world, state);
-    state.WizardTeam = team;
-    const TTeam& chosen = world.GameState.Teams[team];
-    state.WizardTeamCoding = chosen.Coding;
-    state.WizardTeamDesign = chosen.Design;
-    state.WizardTeamGraphics = chosen.Graphics;
-    state.PlatformFilter = ActivePlatformFilter;
-    const int32_t platform = ChooseGamePlatform(world);
-    if (platform == 0)
-        return std::nullopt;
     const TPlatformFlops flops = PlatformFlops(world, platform);
     const TPlatformKnowledge& known = world.GameState.Knowledge[platform];
     state.WizardSelectedPlatform = platform;
@@ -316,13 +305,36 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
     state.CoreDesignLevel =
         WizardDesignLevel(world.GameState.GameLevel, world.Platforms[platform].ReleaseYear);
     state.Page = wpCore;
-
+    const int32_t genre = state.Core.Genre;
     state.Core = {};
+    state.Core.Genre = genre;
+    state.Core.Theme = 0;
+    return ChooseCore(world, state);
+}
+
+} // namespace
+
+std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
+{
+    if (!IsIdle(world, team))
+        return std::nullopt;
+    TGameWizardState state;
+    CrossReference(world, state);
+    state.WizardTeam = team;
+    const TTeam& chosen = world.GameState.Teams[team];
+    state.WizardTeamCoding = chosen.Coding;
+    state.WizardTeamDesign = chosen.Design;
+    state.WizardTeamGraphics = chosen.Graphics;
+    state.PlatformFilter = ActivePlatformFilter;
     state.Core.Genre = ChooseGenre(world, state);
     if (state.Core.Genre < 0)
         return std::nullopt;
-    state.Core.Theme = 0;
-    if (!ChooseCore(world, state))
+    // The best-selling platform first; one too weak for any core gives way
+    // to the next.
+    const std::vector<int32_t> platforms = GamePlatformsBySales(world);
+    if (std::none_of(platforms.begin(), platforms.end(), [&](int32_t platform) {
+            return ChoosePlatformCore(world, platform, state);
+        }))
         return std::nullopt;
 
     // The settings page as creating the core opens it.

@@ -8,14 +8,15 @@
 // candidate weighs the cash before the games' costs are paid):
 // - Every idle team starts a game, while the cash covers the game's costs
 //   and keeps GameCashReserve. The wizard's choices: the platform filter
-//   "Max. 5 years old"; of its rows the released platform on the market
-//   with the most units sold (the first of equals); the first genre of the
-//   wizard's list from (games the player has made) modulo the list's
-//   length on that this world knows, its first theme; the core design
-//   (mode, type, objects, border, effects) with the highest core score
-//   among those whose core can be created and whose expected quality
-//   stays within MaxPlannedQuality, the first of equals in the lists'
-//   order; no extra platform; no extras; music item 1 (2 from 1986, 3
+//   "Max. 5 years old"; the first genre of the wizard's list from (games
+//   the player has made) modulo the list's length on that this world
+//   knows, its first theme; of the filter's rows the released platform on
+//   the market with the most units sold (the first of equals) on which a
+//   core can be made, else the next by units sold (an old best seller may
+//   be too slow for any core); the core design (mode, type, objects,
+//   border, effects) with the highest core score among those whose core
+//   can be created and whose expected quality stays within
+//   MaxPlannedQuality, the first of equals in the lists' order; no extra platform; no extras; music item 1 (2 from 1986, 3
 //   from 1991) and sound item 1 (2 from 1985, 3 from 1990), the levels
 //   below which the settings page takes quality off; the focus and scale
 //   sliders at 50; the name "<genre> <year> <week>" with " <team>" after

@@ -8,7 +8,7 @@
 //   own, the hires are hardware people for PlatformTeam (a team the game
 //   teams never reach), the first of them one whose leadership allows
 //   TeamTarget members; the team makes no games meanwhile: a starting
-//   team's hardware skill would need decades for a platform of the 1990s.
+//   team's hardware skill would need decades for a platform of its time.
 // - With a factory, no platform design running and no platform of its own,
 //   a design by PlatformTeam when it is idle, the cash is above
 //   PlatformCashReserve and the team finishes it within MaxDesignWeeks: the first primary CPU of its grid,
@@ -29,9 +29,11 @@
 
 struct TWorld;
 
-inline constexpr int32_t PlatformFirstYear = 1990;
+// A design's work grows by 2000 points a year while a team's hardware skill
+// grows slowly: from 1985 a team of four finishes one within MaxDesignWeeks.
+inline constexpr int32_t PlatformFirstYear = 1985;
 inline constexpr int32_t PlatformLastYear = 1999;
-inline constexpr int64_t FactoryCashFactor = 3;
+inline constexpr int64_t FactoryCashFactor = 2;
 inline constexpr int64_t PlatformCashReserve = 2000000;
 inline constexpr int32_t MaxDesignWeeks = 260;
 inline constexpr int32_t PlatformMiniatureLevel = 10;

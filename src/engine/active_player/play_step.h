@@ -13,8 +13,9 @@
 #include "model/game_wizard_state.h"
 
 enum class TPlayStepKind : uint8_t {
-    // The hiring page's interview: Person offered Wage a month (nothing
-    // else), then assigned to Team.
+    // The hiring page filtered to WorkArea and the wage HireWageFilter, the
+    // interview: Person offered Wage a month (nothing else), then assigned
+    // to Team.
     Hire,
     // The game wizard opened for Wizard.WizardTeam and clicked through with
     // the wizard state's choices: the platform filter and platform, the core
@@ -47,6 +48,7 @@ struct TPlayStep {
     int32_t Person = 0; // Hire: the employee's index (the hiring grid's ID column)
     int32_t Wage = 0;   // Hire: the monthly wage typed into the offer
     int32_t Team = 0;   // Hire: the team the hire joins
+    int32_t WorkArea = 0; // Hire: the profession listed (1 programmer .. 6)
     int64_t Amount = 0; // Repay
     int32_t Product = 0; // ReleaseGame: the entry in TGameState.Products
     TGameWizardState Wizard; // StartGame

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/dev_tools_rules.h"
 #include "engine/save_game_record.h"
 
 namespace {
@@ -367,6 +368,16 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
         check.Range(known.TextMode, 0, MaxKnowledge, [&] { return knownName("TextMode"); });
         check.Range(known.Pixel2D, 0, MaxKnowledge, [&] { return knownName("Pixel2D"); });
         check.Range(known.Vector3D, 0, MaxKnowledge, [&] { return knownName("Vector3D"); });
+    }
+    // A development tool saves 5 percent of a game's work per level, worked
+    // out in 32 bits; the tools are bought up to level 4.
+    for (int p = 1; p <= MaxPlatforms && check.Ok(); ++p) {
+        auto toolName = [&](const char* tool) { return name(tool) + Indexed("", p); };
+        check.Range(state.GfxToolLevel[p], 0, MaxToolLevel, [&] { return toolName("GfxToolLevel"); });
+        check.Range(state.CodeToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("CodeToolLevel"); });
+        check.Range(state.EditorToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("EditorToolLevel"); });
     }
     for (int i = 1; i <= MaxShareHoldings && check.Ok(); ++i)
         check.Range(state.ShareHoldings[i].Shares, 0, MaxSharesHeld,

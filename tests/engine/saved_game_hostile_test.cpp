@@ -489,6 +489,13 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
              Patch<int16_t>(path, rowAt + offsetof(TGameEntry, ReleaseYear), 0);
          },
          r + "ReleaseYear is 0, not 1986..1986"},
+        // At 5 percent a level, level 21 would save more than the whole work.
+        {"code tool level 21",
+         [&](const std::string& path) {
+             Patch<uint8_t>(path,
+                            stateAt + offsetof(TGameState, CodeToolLevel) + (platform - 1), 21);
+         },
+         "TGameState.CodeToolLevel[" + std::to_string(platform) + "] is 21, not 0..4"},
         // A purchase divides the price paid by the shares after it: -5 + 5.
         {"shares held -5",
          [&](const std::string& path) {

@@ -373,7 +373,8 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
     // out in 32 bits; the tools are bought up to level 4.
     for (int p = 1; p <= MaxPlatforms && check.Ok(); ++p) {
         auto toolName = [&](const char* tool) { return name(tool) + Indexed("", p); };
-        check.Range(state.GfxToolLevel[p], 0, MaxToolLevel, [&] { return toolName("GfxToolLevel"); });
+        check.Range(state.GfxToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("GfxToolLevel"); });
         check.Range(state.CodeToolLevel[p], 0, MaxToolLevel,
                     [&] { return toolName("CodeToolLevel"); });
         check.Range(state.EditorToolLevel[p], 0, MaxToolLevel,

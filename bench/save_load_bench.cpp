@@ -30,6 +30,7 @@ std::unique_ptr<TWorld> SampleWorld()
             TGameEntry& game = world->Games[year][row];
             game.Title.Assign("Game " + std::to_string(year) + "/" + std::to_string(row));
             game.Genre = static_cast<uint8_t>(1 + row % MaxGenres);
+            game.ReleaseYear = static_cast<int16_t>(year);
             game.UnitsSold = row * 1000;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/dev_tools_rules.h"
 #include "engine/save_game_record.h"
 
 namespace {
@@ -40,6 +41,49 @@ constexpr long long MaxCompanyGames = 1000000;
 constexpr long long MaxDebtWeeks = 100;
 
 constexpr long long Int32Max = 2147483647LL;
+
+// The year whose rows hold the player's finished games until they are
+// released: those copies keep release year 0 until the release copies them
+// to the row of their real year.
+constexpr int ShelfYear = 1978;
+
+// A game or platform parked by the active MOD is released in this year.
+constexpr int ParkedYear = 2999;
+
+// The world-event score: each crisis adds one or two points (a few per
+// region at most), a few times a year, so a long game ends below a hundred.
+// The oil crisis compares it with ten times the game level.
+constexpr long long MaxWorldEventScore = 100000;
+
+// The buyers waiting for new hardware: the market caps them at 400,000
+// before each week's sales and the ageing platforms then add at most 500
+// each. A launch takes a share of them divided by three times its rank, and
+// the desktop shows the figure the turn copied from here, divided by 4,100.
+constexpr long long MaxReplacementDemand = 10000000;
+
+// Knowledge points of a platform's text, 2D and 3D libraries: a platform
+// starts with at most about 120, an upgrade adds 10 and is offered only up to
+// 144. The work of the next upgrade is the square of the points times the
+// game level, in 32 bits, which this bound keeps far from overflowing.
+constexpr long long MaxKnowledge = 1000;
+
+// An engine's score is out of 150 (a rival's grows by an eighth of a strong
+// release's score) and its base value is at most the full update level of
+// 40; a deal's price squares the gap between two scores.
+constexpr long long MaxEngineFigure = 1000;
+
+// A chip's price: the platform design works out 60 percent of it and sums
+// four of them in 32 bits. Prices start at a few hundred dollars and fall.
+constexpr long long MaxChipPrice = 10000000;
+
+// A chip's speed index: the design weighs it by up to 125 percent in 32
+// bits. The fastest chips of 2030 are a few thousand.
+constexpr long long MaxChipSpeed = 1000000;
+
+// The player's shares in a company, bought and sold in blocks of 5 up to a
+// stake of 45; the average price paid is divided by the shares after a
+// purchase, so a negative count could reach a division by zero.
+constexpr long long MaxSharesHeld = 1000000;
 
 // A platform's score, popularity, appeal and tech level move by a few points
 // a week (the tech level sinks below zero on old platforms); the market
@@ -112,6 +156,25 @@ void CheckGameEntry(RecordChecker& check, const TGameEntry& game, bool tableRow,
     check.Range(game.ReleaseYear, 0, YearLimit, [&] { return name() + ".ReleaseYear"; });
     if (tableRow && game.ReleaseWeek != UnscheduledWeek)
         check.Range(game.ReleaseWeek, 0, LastReleaseWeek, [&] { return name() + ".ReleaseWeek"; });
+    // Sales are whole dollars; the weekly sales add them in 64 bits and
+    // hold the totals within 32 bits, so every non-negative figure is one
+    // the turn can reach.
+    check.Range(game.UnitsSold, 0, Int32Max, [&] { return name() + ".UnitsSold"; });
+    for (int r = 1; r <= RegionCount; ++r)
+        check.Range(game.WeekSales[r], 0, Int32Max,
+                    [&] { return name() + Indexed(".WeekSales", r); });
+}
+
+// A row of the games table holds a game of its own year: the turn releases
+// and sells a year's rows by that year. The player's finished games wait in
+// the shelf year with release year 0, and the MOD parks games in 2999.
+template <typename NameFn>
+void CheckRowYear(RecordChecker& check, const TGameEntry& game, int year, NameFn name)
+{
+    if (!check.Ok() || game.Title.Empty() || game.ReleaseYear == year ||
+        game.ReleaseYear == ParkedYear || (year == ShelfYear && game.ReleaseYear == 0))
+        return;
+    check.Range(game.ReleaseYear, year, year, [&] { return name() + ".ReleaseYear"; });
 }
 
 template <typename NameFn>
@@ -149,6 +212,8 @@ template <typename NameFn>
 void CheckEngine(RecordChecker& check, const TEngine& engine, NameFn name)
 {
     check.Text(engine.Name, [&] { return name() + ".Name"; });
+    check.Range(engine.Score, 0, MaxEngineFigure, [&] { return name() + ".Score"; });
+    check.Range(engine.BaseValue, 0, MaxEngineFigure, [&] { return name() + ".BaseValue"; });
 }
 
 void CheckTables(RecordChecker& check, const TSaveGame& record)
@@ -162,13 +227,23 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
                     [&] { return Indexed("Chips", i) + ".ReleaseYear"; });
         check.Range(chip.ReleaseWeek, 0, 52, [&] { return Indexed("Chips", i) + ".ReleaseWeek"; });
         check.Range(chip.Released, 0, 1, [&] { return Indexed("Chips", i) + ".Released"; });
+        check.Range(chip.SpeedIndex, 0, MaxChipSpeed,
+                    [&] { return Indexed("Chips", i) + ".SpeedIndex"; });
+        check.Range(chip.Price, 0, MaxChipPrice, [&] { return Indexed("Chips", i) + ".Price"; });
+        check.Range(chip.LaunchPrice, 0, MaxChipPrice,
+                    [&] { return Indexed("Chips", i) + ".LaunchPrice"; });
+        for (int w = 1; w <= 52; ++w)
+            check.Range(chip.PriceHistory[w], 0, MaxChipPrice,
+                        [&] { return Indexed("Chips", i) + Indexed(".PriceHistory", w); });
     }
     for (int year = FirstGameYear; year <= LastGameYear && check.Ok(); ++year) {
         check.Range(record.ReleaseCount[year], 0, GameRowsPerYear,
                     [&] { return Indexed("ReleaseCount", year); });
-        for (int row = 1; row <= GameRowsPerYear && check.Ok(); ++row)
-            CheckGameEntry(check, record.Games[year][row], true,
-                           [&] { return Indexed("Games", year) + Indexed("", row); });
+        for (int row = 1; row <= GameRowsPerYear && check.Ok(); ++row) {
+            auto rowName = [&] { return Indexed("Games", year) + Indexed("", row); };
+            CheckGameEntry(check, record.Games[year][row], true, rowName);
+            CheckRowYear(check, record.Games[year][row], year, rowName);
+        }
     }
     for (int i = 1; i <= MaxPlatforms && check.Ok(); ++i)
         CheckPlatform(check, record.Platforms[i], [&] { return Indexed("Platforms", i); });
@@ -261,6 +336,12 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
     check.Range(state.ComputerBoomFrom, 0, YearLimit, [&] { return name("ComputerBoomFrom"); });
     check.Range(state.ComputerBoomTo, 0, YearLimit, [&] { return name("ComputerBoomTo"); });
     check.Range(state.WorldEventYear, 0, YearLimit, [&] { return name("WorldEventYear"); });
+    check.Range(state.WorldEventScore, 0, MaxWorldEventScore,
+                [&] { return name("WorldEventScore"); });
+    check.Range(state.ReplacementDemand, 0, MaxReplacementDemand,
+                [&] { return name("ReplacementDemand"); });
+    // Taxes accrue from income, held within 32 bits, and are paid in week 52.
+    check.Range(state.UnpaidTax, 0, Int32Max, [&] { return name("UnpaidTax"); });
     check.Range(state.Cash, -CashLimit, CashLimit, [&] { return name("Cash"); });
     check.Range(state.Loan, 0, Int32Max, [&] { return name("Loan"); });
     check.Range(state.SharesOwned, 0, 100, [&] { return name("SharesOwned"); });
@@ -279,6 +360,29 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
         check.Range(line.Year, FirstGameYear, LastGameYear, [&] { return lineName() + ".Year"; });
         check.Range(line.Game, 0, GameRowsPerYear, [&] { return lineName() + ".Game"; });
     }
+    for (int p = 1; p <= MaxPlatforms && check.Ok(); ++p) {
+        const TPlatformKnowledge& known = state.Knowledge[p];
+        auto knownName = [&](const char* mode) {
+            return name("Knowledge") + Indexed("", p) + "." + mode;
+        };
+        check.Range(known.TextMode, 0, MaxKnowledge, [&] { return knownName("TextMode"); });
+        check.Range(known.Pixel2D, 0, MaxKnowledge, [&] { return knownName("Pixel2D"); });
+        check.Range(known.Vector3D, 0, MaxKnowledge, [&] { return knownName("Vector3D"); });
+    }
+    // A development tool saves 5 percent of a game's work per level, worked
+    // out in 32 bits; the tools are bought up to level 4.
+    for (int p = 1; p <= MaxPlatforms && check.Ok(); ++p) {
+        auto toolName = [&](const char* tool) { return name(tool) + Indexed("", p); };
+        check.Range(state.GfxToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("GfxToolLevel"); });
+        check.Range(state.CodeToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("CodeToolLevel"); });
+        check.Range(state.EditorToolLevel[p], 0, MaxToolLevel,
+                    [&] { return toolName("EditorToolLevel"); });
+    }
+    for (int i = 1; i <= MaxShareHoldings && check.Ok(); ++i)
+        check.Range(state.ShareHoldings[i].Shares, 0, MaxSharesHeld,
+                    [&] { return name("ShareHoldings") + Indexed("", i) + ".Shares"; });
     for (int i = 1; i <= 100; ++i)
         check.Range(state.PublisherStaff[i], 0, MaxEmployees,
                     [&] { return name("PublisherStaff") + Indexed("", i); });

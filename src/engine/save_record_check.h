@@ -2,8 +2,9 @@
 // Checks a saved-game record before anything of it reaches the tables: every
 // value that the game indexes a table with or divides by, every year, week,
 // wage and figure whose weekly arithmetic could overflow from an edited
-// value, and the length byte of every text, must lie in its range. Only the parts that loading copies are
-// checked (game rows 1..2500, genres 1..30).
+// value, and the length byte of every text, must lie in its range; a game
+// row must hold a game of its own year. Only the parts that loading copies
+// are checked (game rows 1..2500, genres 1..30).
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,8 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/commands/research_commands.h"
+#include "engine/commands/share_commands.h"
 #include "engine/grid_text_file.h"
 #include "engine/headless_game.h"
+#include "engine/platform_design/chip_choice.h"
+#include "engine/platform_design/platform_design.h"
 #include "engine/rival_releases.h"
 #include "engine/save_file_set.h"
 #include "engine/saved_game.h"
@@ -299,6 +304,24 @@ TEST_F(HostileSave, OrphanedTemporariesAreRemovedAndOtherFilesKept)
     EXPECT_EQ(Entries(dir.path()), expected);
 }
 
+// Where a game row lies in the record: a saved year holds more rows than
+// the table in memory.
+size_t GameRowAt(int year, int row)
+{
+    return offsetof(TSaveGame, Games) +
+           (static_cast<size_t>(year - FirstGameYear) * SavedGameRowsPerYear + (row - 1)) *
+               sizeof(TGameEntry);
+}
+
+// The first row of the year that holds a game released in that year.
+int GameRowOfYear(const TWorld& world, int year)
+{
+    for (int row = 1; row <= GameRowsPerYear; ++row)
+        if (!world.Games[year][row].Title.Empty() && world.Games[year][row].ReleaseYear == year)
+            return row;
+    return 0;
+}
+
 // A value outside its range, written with a matching CRC.
 struct EditCase {
     const char* name;
@@ -324,6 +347,19 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
     const std::string c = "Chips[" + std::to_string(chip) + "].";
     const std::string g = "Genres[" + std::to_string(genre) + "].";
     const std::string p = "Platforms[" + std::to_string(platform) + "].";
+    const int year = 1986;
+    const int row = GameRowOfYear(*played, year);
+    ASSERT_GT(row, 0);
+    const size_t rowAt = GameRowAt(year, row);
+    const std::string r = "Games[" + std::to_string(year) + "][" + std::to_string(row) + "].";
+    const size_t knownAt = stateAt + offsetof(TGameState, Knowledge) +
+                           (platform - 1) * sizeof(TPlatformKnowledge);
+    const std::string k = "TGameState.Knowledge[" + std::to_string(platform) + "].";
+    // The engines of the first platform for genre 2.
+    const size_t cell = (platform - 1) * EngineGridSize + 1;
+    const size_t engineAt = stateAt + offsetof(TGameState, Engines) + cell * sizeof(TEngine);
+    const size_t rivalAt = stateAt + offsetof(TGameState, RivalEngines) + cell * sizeof(TEngine);
+    const std::string e = "[" + std::to_string(platform) + "][2].";
 
     const EditCase cases[] = {
         {"chip released in year 0x5A000000",
@@ -369,6 +405,106 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
              Patch<uint8_t>(path, stateAt + offsetof(TGameState, RegionTrend) + 2, 11);
          },
          "TGameState.RegionTrend[3] is 11, not 0..10"},
+        // The oil crisis adds to the score: at the top it would overflow.
+        {"world-event score 0x7FFFFFFF",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, stateAt + offsetof(TGameState, WorldEventScore), 0x7FFFFFFF);
+         },
+         "TGameState.WorldEventScore is 2147483647, not 0..100000"},
+        {"replacement demand one above its bound",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, stateAt + offsetof(TGameState, ReplacementDemand), 10000001);
+         },
+         "TGameState.ReplacementDemand is 10000001, not 0..10000000"},
+        {"negative unpaid tax",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, stateAt + offsetof(TGameState, UnpaidTax), -1);
+         },
+         "TGameState.UnpaidTax is -1, not 0..2147483647"},
+        // 46341 squared is past the 32-bit range.
+        {"text knowledge 46341",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, knownAt + offsetof(TPlatformKnowledge, TextMode), 46341);
+         },
+         k + "TextMode is 46341, not 0..1000"},
+        {"negative 2D knowledge",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, knownAt + offsetof(TPlatformKnowledge, Pixel2D), -1);
+         },
+         k + "Pixel2D is -1, not 0..1000"},
+        {"3D knowledge one above its bound",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, knownAt + offsetof(TPlatformKnowledge, Vector3D), 1001);
+         },
+         k + "Vector3D is 1001, not 0..1000"},
+        {"own engine score 0x7FFFFFFF",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, engineAt + offsetof(TEngine, Score), 0x7FFFFFFF);
+         },
+         "TGameState.Engines" + e + "Score is 2147483647, not 0..1000"},
+        {"rival engine base value -0x80000000",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, rivalAt + offsetof(TEngine, BaseValue), INT32_MIN);
+         },
+         "TGameState.RivalEngines" + e + "BaseValue is -2147483648, not 0..1000"},
+        {"chip price 0x7FFFFFFF",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, Price), 0x7FFFFFFF);
+         },
+         c + "Price is 2147483647, not 0..10000000"},
+        {"negative chip launch price",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, LaunchPrice), -300);
+         },
+         c + "LaunchPrice is -300, not 0..10000000"},
+        {"a week of the chip's price history 10000001",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, PriceHistory) + 51 * 4, 10000001);
+         },
+         c + "PriceHistory[52] is 10000001, not 0..10000000"},
+        // Weighed by 125 percent in 32 bits, this speed would overflow.
+        {"chip speed 17179870",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, chipAt + offsetof(TChip, SpeedIndex), 17179870);
+         },
+         c + "SpeedIndex is 17179870, not 0..1000000"},
+        {"negative units sold",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, rowAt + offsetof(TGameEntry, UnitsSold), -1);
+         },
+         r + "UnitsSold is -1, not 0..2147483647"},
+        {"negative week sales in the ninth region",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, rowAt + offsetof(TGameEntry, WeekSales) + 8 * 4, INT32_MIN);
+         },
+         r + "WeekSales[9] is -2147483648, not 0..2147483647"},
+        {"a game of the next year in this year's row",
+         [&](const std::string& path) {
+             Patch<int16_t>(path, rowAt + offsetof(TGameEntry, ReleaseYear), year + 1);
+         },
+         r + "ReleaseYear is 1987, not 1986..1986"},
+        // Release year 0 marks a finished game only in the shelf year.
+        {"release year 0 outside the shelf year",
+         [&](const std::string& path) {
+             Patch<int16_t>(path, rowAt + offsetof(TGameEntry, ReleaseYear), 0);
+         },
+         r + "ReleaseYear is 0, not 1986..1986"},
+        // At 5 percent a level, level 21 would save more than the whole work.
+        {"code tool level 21",
+         [&](const std::string& path) {
+             Patch<uint8_t>(path,
+                            stateAt + offsetof(TGameState, CodeToolLevel) + (platform - 1), 21);
+         },
+         "TGameState.CodeToolLevel[" + std::to_string(platform) + "] is 21, not 0..4"},
+        // A purchase divides the price paid by the shares after it: -5 + 5.
+        {"shares held -5",
+         [&](const std::string& path) {
+             Patch<int32_t>(path,
+                            stateAt + offsetof(TGameState, ShareHoldings) +
+                                2 * sizeof(TShareHolding) + offsetof(TShareHolding, Shares),
+                            -ShareBlock);
+         },
+         "TGameState.ShareHoldings[3].Shares is -5, not 0..1000000"},
     };
     for (const EditCase& e : cases) {
         SCOPED_TRACE(e.name);
@@ -380,6 +516,110 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
         EXPECT_FALSE(check.ok);
         EXPECT_EQ(check.message, std::string(Changed) + "\r\n" + e.problem);
     }
+}
+
+// Values at the ends of their ranges, which a real long game stays far
+// inside: the save with them loads as it was saved, the figures worked out
+// from them do not overflow, and the game plays on from it (the sanitizer
+// build stops at any overflow).
+TEST_F(HostileSave, EdgeValuesLoadAndThePlayGoesOnFromThem)
+{
+    int chip = 1;
+    while (played->Chips[chip].Name.Empty())
+        ++chip;
+    int platform = 1;
+    while (played->Platforms[platform].Name.Empty())
+        ++platform;
+    const int row = GameRowOfYear(*played, 1986);
+    const int parkedRow = GameRowOfYear(*played, 1987);
+    ASSERT_GT(row, 0);
+    ASSERT_GT(parkedRow, 0);
+
+    auto edge = std::make_unique<TWorld>(*played);
+    TGameState& state = edge->GameState;
+    state.GameLevel = 3;
+    state.WorldEventScore = 100000;
+    state.ReplacementDemand = 10000000;
+    state.UnpaidTax = INT32_MAX;
+    state.Knowledge[platform] = {1000, 1000, 1000};
+    state.Engines[platform][2].Score = 1000;
+    state.Engines[platform][2].BaseValue = 1000;
+    state.RivalEngines[platform][2].Score = 1000;
+    state.ShareHoldings[3].Shares = 1000000;
+    TChip& fast = edge->Chips[chip];
+    fast.Price = fast.LaunchPrice = 10000000;
+    fast.SpeedIndex = 1000000;
+    for (int32_t& price : fast.PriceHistory)
+        price = 10000000;
+    TGameEntry& hit = edge->Games[1986][row];
+    hit.UnitsSold = INT32_MAX;
+    for (int32_t& sales : hit.WeekSales)
+        sales = INT32_MAX;
+    // A finished game of the player waits in the shelf year with release
+    // year 0; the MOD parks a game in 2999.
+    int shelfRow = 1;
+    while (!edge->Games[1978][shelfRow].Title.Empty())
+        ++shelfRow;
+    TGameEntry& shelved = edge->Games[1978][shelfRow];
+    shelved = edge->Games[1986][row];
+    shelved.Title.Assign("Shelved Game");
+    shelved.ReleaseYear = 0;
+    edge->Games[1987][parkedRow].ReleaseYear = 2999;
+
+    SaveGame(*edge, *playedInbox, dir.path(), Name);
+    const SaveCheck check = VerifySavedGame(dir.path(), Name);
+    ASSERT_TRUE(check.ok) << check.message;
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), Name);
+    EXPECT_EQ(std::memcmp(&loaded->GameState, &edge->GameState, sizeof(TGameState)), 0);
+    EXPECT_EQ(std::memcmp(&loaded->Chips[chip], &fast, sizeof(TChip)), 0);
+    EXPECT_EQ(std::memcmp(&loaded->Games[1986][row], &hit, sizeof(TGameEntry)), 0);
+    EXPECT_EQ(loaded->Games[1978][shelfRow].Title.Str(), "Shelved Game");
+    EXPECT_EQ(loaded->Games[1987][parkedRow].ReleaseYear, 2999);
+
+    // The next library upgrade's work is the square of the points, times the
+    // game level for 2D and 3D.
+    const struct {
+        TLibraryMode mode;
+        int32_t work;
+    } libraries[] = {{TLibraryMode::Text, 1000 * 1000 / 6},
+                     {TLibraryMode::Pixel2D, 1000 * 1000 / 4 * 3},
+                     {TLibraryMode::Vector3D, 1000 * 1000 / 3 * 3}};
+    for (const auto& library : libraries)
+        EXPECT_EQ(CoreLibraryTask(*loaded, platform, library.mode).Work, library.work);
+
+    // Four of the dearest, fastest chip: the design sums their prices and
+    // their 40 percent at release, and weighs the speeds by 125 percent.
+    TPlatformDesign design;
+    design.DesignCpu1 = design.DesignCpu2 = design.DesignGpu = design.DesignSpu = chip;
+    design.MainCpuSpeed = design.SecondCpuSpeed = csPlus25;
+    const TChipChoiceSummary summary = ChipChoiceSummary(*loaded, design);
+    EXPECT_EQ(summary.Label32, "40000000");
+    EXPECT_EQ(summary.Label33, "16000000");
+    EXPECT_FALSE(summary.Label36.empty());
+
+    // The rest of the year is played from the save.
+    vxtest::TempDir playTime;
+    HeadlessPlayerUi ui;
+    THeadlessOptions options;
+    options.Seed = 7;
+    options.UntilYear = loaded->GameState.SavedYear + 1;
+    options.PlayTimeFolder = playTime.path();
+    options.LoadFolder = dir.path();
+    options.LoadName = Name;
+    const THeadlessResult result = RunHeadlessGame(options, ui);
+    InstallGameUi(nullptr);
+    ClearRandomSeed();
+    PlayTimeFolder.clear();
+    EXPECT_GT(result.Weeks, 0);
+    EXPECT_TRUE(result.ReachedUntilYear);
+    EXPECT_EQ(result.InvariantFailures, std::vector<std::string>{});
+    // The whole unpaid tax left the cash in week 52; the year's cost figure
+    // holds at the top of its range.
+    const TGameState& after = World().GameState;
+    EXPECT_EQ(after.UnpaidTax, 0);
+    EXPECT_LT(after.Cash, loaded->GameState.Cash - 2000000000LL);
+    EXPECT_EQ(after.YearDevelopmentCost[loaded->GameState.SavedYear], INT32_MAX);
 }
 
 TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)

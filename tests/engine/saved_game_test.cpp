@@ -55,6 +55,9 @@ void FixGame(TGameEntry& game)
     Wrap(game.Genre, 0, MaxGenres);
     Wrap(game.ReleaseYear, 0, 3000);
     Wrap(game.ReleaseWeek, 0, 55);
+    Wrap(game.UnitsSold, 0, INT32_MAX);
+    for (int32_t& sales : game.WeekSales)
+        Wrap(sales, 0, INT32_MAX);
 }
 
 void FixPlatform(TPlatform& platform)
@@ -89,10 +92,17 @@ void MakeLoadable(TWorld& world)
         Wrap(chip.ReleaseYear, 0, 3000);
         Wrap(chip.ReleaseWeek, 0, 52);
         Wrap(chip.Released, 0, 1);
+        Wrap(chip.SpeedIndex, 0, 1000000);
+        Wrap(chip.Price, 0, 10000000);
+        Wrap(chip.LaunchPrice, 0, 10000000);
+        for (int32_t& price : chip.PriceHistory)
+            Wrap(price, 0, 10000000);
     }
-    for (auto& year : world.Games)
-        for (TGameEntry& game : year)
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        for (TGameEntry& game : world.Games[year]) {
             FixGame(game);
+            game.ReleaseYear = static_cast<int16_t>(year);
+        }
     for (int32_t& count : world.ReleaseCount)
         Wrap(count, 0, GameRowsPerYear);
     for (TPlatform& platform : world.Platforms)
@@ -135,6 +145,8 @@ void MakeLoadable(TWorld& world)
         FixGame(project.Game);
         FixPlatform(project.Platform);
         FixText(project.Engine.Name);
+        Wrap(project.Engine.Score, 0, 1000);
+        Wrap(project.Engine.BaseValue, 0, 1000);
         Wrap(project.Team, -1, MaxEmployees);
         Wrap(project.TargetPlatform, 0, MaxPlatforms);
         for (int k = 1; k <= 5; ++k)
@@ -161,6 +173,17 @@ void MakeLoadable(TWorld& world)
         Wrap(*year, 0, 3000);
     for (uint8_t& trend : state.RegionTrend)
         Wrap(trend, 0, 10);
+    Wrap(state.WorldEventScore, 0, 100000);
+    Wrap(state.ReplacementDemand, 0, 10000000);
+    Wrap(state.UnpaidTax, 0, INT32_MAX);
+    for (TPlatformKnowledge& known : state.Knowledge)
+        for (int32_t* points : {&known.TextMode, &known.Pixel2D, &known.Vector3D})
+            Wrap(*points, 0, 1000);
+    for (TShareHolding& holding : state.ShareHoldings)
+        Wrap(holding.Shares, 0, 1000000);
+    for (auto* tools : {&state.GfxToolLevel, &state.CodeToolLevel, &state.EditorToolLevel})
+        for (uint8_t& level : *tools)
+            Wrap(level, 0, 4);
     FixText(state.CompanyGoal);
     FixText(state.CompanyName);
     FixText(state.PlayerName);
@@ -179,8 +202,11 @@ void MakeLoadable(TWorld& world)
     }
     for (TEngineGrid* grid : {&state.RivalEngines, &state.Engines})
         for (auto& row : *grid)
-            for (TEngine& engine : row)
+            for (TEngine& engine : row) {
                 FixText(engine.Name);
+                Wrap(engine.Score, 0, 1000);
+                Wrap(engine.BaseValue, 0, 1000);
+            }
     for (TAssemblyLine& line : state.AssemblyLines)
         Wrap(line.Platform, -3, MaxPlatforms);
     for (TStockItem& item : state.Warehouse) {

@@ -113,6 +113,7 @@ bool HireOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& reco
         !uidriver::Choose(desktop, "ComboBox1", WorkAreaItems[step.WorkArea - 1]) ||
         !uidriver::Choose(desktop, "ComboBox2", std::to_string(HireWageFilter)))
         return false;
+    ShotOfScreen(desktop, "desktop_hiring_page");
     TStringGrid* grid = GridOf(desktop, "swStringGrid2");
     if (!grid)
         return false;
@@ -177,8 +178,12 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
     }
     const int row = RowWithKey(*wizard.sg_company_knowledge, WizardPlatformNumberColumn,
                                std::to_string(plan.WizardSelectedPlatform));
-    if (row == 0 || !ClickGridRow(*wizard.sg_company_knowledge, row) ||
-        !uidriver::Click(wizard, "BBB_Company")) {
+    if (row == 0 || !ClickGridRow(*wizard.sg_company_knowledge, row)) {
+        why = "platform " + std::to_string(plan.WizardSelectedPlatform) + " not listed";
+        return false;
+    }
+    ShotOfScreen(wizard, "Vx3dev_platform_page");
+    if (!uidriver::Click(wizard, "BBB_Company")) {
         why = "platform " + std::to_string(plan.WizardSelectedPlatform) + " not listed";
         return false;
     }
@@ -201,6 +206,8 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
                  ChooseIn(wizard, "ComboBox4", WizardBorderNames.at(size_t(core.Border))) &&
                  uidriver::Check(wizard, "chk_specialeff", core.SpecialEffects);
     }
+    if (chosen)
+        ShotOfScreen(wizard, "Vx3dev_core_page");
     if (!chosen || !uidriver::Click(wizard, "BMPButtonbig1")) {
         why = "core design";
         return false;
@@ -251,6 +258,7 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
         why = "game name";
         return false;
     }
+    ShotOfScreen(wizard, "Vx3dev_settings_page");
     bool teamChosen = false;
     uidriver::WhenModal([&](TForm& dialog) {
         teamChosen = ChooseTeamOnDialog(dialog, plan.WizardTeam);
@@ -326,6 +334,7 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
     if (!uidriver::IsShown(desktop, "EZ_Main_products") &&
         !uidriver::Click(desktop, "BMPButton51"))
         return false;
+    ShotOfScreen(desktop, "desktop_products_panel");
     // The ready labels carry their line of the ready list, whose line
     // names the product.
     std::string ready;
@@ -346,6 +355,8 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
     // The status window shows its "Release" as the big button of the ready
     // game's panel, or as the small one.
     const bool shown = Form_product_status && Form_product_status->isVisible();
+    if (shown)
+        ShotOfScreen(*Form_product_status, "Form_product_status");
     const char* button = shown && uidriver::IsShown(*Form_product_status, "BMPButtonbig2")
                              ? "BMPButtonbig2"
                              : "BMPButton2";

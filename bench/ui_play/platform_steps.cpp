@@ -21,6 +21,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/radio_group.h"
+#include "ui_play/ui_play.h"
 #include "uidriver/screen_driver.h"
 
 namespace {
@@ -80,8 +81,10 @@ void ChooseFromNextMenu(const std::string& item)
 // The construction question is a message box, which the play answers Yes.
 bool BuildFactory(TForm_main& desktop)
 {
-    return uidriver::Click(desktop, "URLtransparantLabel12") && // "New Buildings & upgrade"
-           uidriver::Click(desktop, "dxButton_upgrade_fac") &&
+    if (!uidriver::Click(desktop, "URLtransparantLabel12")) // "New Buildings & upgrade"
+        return false;
+    ShotOfScreen(desktop, "desktop_buildings_page");
+    return uidriver::Click(desktop, "dxButton_upgrade_fac") &&
            ConstructionRunning(World(), TBuilding::Factory);
 }
 
@@ -126,6 +129,7 @@ void DesignOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
         ClickGridRow(*c.grid, row);
     }
     wizard->RadioGroup1->Button(d.DesignPlatformType - 1)->click(); // "Computer", "Console"
+    ShotOfScreen(form, "Form_hw_design_chips");
     if (!uidriver::Click(form, "BMPButton4")) { // "Continue"
         form.Close();
         return;
@@ -142,10 +146,13 @@ void DesignOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
         form.Close();
         return;
     }
-    ok = uidriver::Click(form, "KxSpeedButton1") &&      // "Test Done"
-         uidriver::Click(form, "BMPButton7") &&          // "Continue"
-         uidriver::Type(form, "Edit1", step.PlatformName) &&
-         uidriver::Click(form, "BMPButton8"); // "Continue": the project is created
+    ShotOfScreen(form, "Form_hw_design_board");
+    ok = uidriver::Click(form, "KxSpeedButton1") && // "Test Done"
+         uidriver::Click(form, "BMPButton7") &&     // "Continue"
+         uidriver::Type(form, "Edit1", step.PlatformName);
+    if (ok)
+        ShotOfScreen(form, "Form_hw_design_overview");
+    ok = ok && uidriver::Click(form, "BMPButton8"); // "Continue": the project is created
     if (form.isVisible())
         form.Close();
 }
@@ -179,6 +186,7 @@ bool AssignLine(TForm_main& desktop, const TPlayStep& step)
             if (list.Items().Strings(i).rfind(name + " ", 0) == 0)
                 assigned = uidriver::Choose(lines, "ListBox1", list.Items().Strings(i));
     }
+    ShotOfScreen(lines, "Form_factory_assembly_line");
     uidriver::Click(lines, "BMPButton2"); // close
     return assigned;
 }
@@ -187,6 +195,7 @@ bool ReleasePlatform(TForm_main& desktop, const TPlayStep& step)
 {
     if (!uidriver::Click(desktop, "BMPButton51")) // the products panel
         return false;
+    ShotOfScreen(desktop, "desktop_products_panel_platform");
     bool released = false;
     for (TURLtransparantLabel* ready : desktop.ProductLists->ReadyLabels) {
         if (!ready->isVisible())

@@ -103,6 +103,13 @@ std::string ShotPath(const TUiPlayOptions& options, const std::string& name)
     return options.ShotsDir + "/" + name + ".png";
 }
 
+// The running screens play's picture taker.
+std::function<void(QWidget&, const std::string&)>& ShotTaker()
+{
+    static std::function<void(QWidget&, const std::string&)> taker;
+    return taker;
+}
+
 // The settings that differ, as " name=screens/headless".
 std::string SettingsDifferences(const TNewGameSettings& screens, const TNewGameSettings& headless)
 {
@@ -133,6 +140,12 @@ std::string SettingsDifferences(const TNewGameSettings& screens, const TNewGameS
 }
 
 } // namespace
+
+void ShotOfScreen(QWidget& screen, const std::string& name)
+{
+    if (ShotTaker())
+        ShotTaker()(screen, name);
+}
 
 int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear)
 {
@@ -237,10 +250,15 @@ private:
             std::fprintf(stderr, "vx-ui-play: message box %s: %s\n", title.c_str(), text.c_str());
             return true;
         });
+        ShotTaker() = [this](QWidget& screen, const std::string& name) { Shot(screen, name); };
+        uidriver::WatchModals(
+            [this](TForm& form) { Shot(form, form.objectName().toStdString()); });
     }
 
     void TearDown()
     {
+        uidriver::WatchModals(nullptr);
+        ShotTaker() = nullptr;
         uidriver::ClearModalActions();
         SetMessageBoxHook(nullptr);
         InstallGameUi(nullptr);
@@ -269,8 +287,7 @@ private:
             return StartNewGameOnScreens(chosen, tutor);
         };
         std::string askedBy;
-        uidriver::WhenModal([this, &askedBy](TForm& form) {
-            Shot(form, form.objectName().toStdString());
+        uidriver::WhenModal([&askedBy](TForm& form) {
             askedBy = form.objectName().toStdString();
             if (&form == form_player_bonus)
                 uidriver::Click(form, "BMPButton1");
@@ -333,8 +350,7 @@ private:
         Form_load_game->SaveFolder = folders_.SaveFolder();
         Form_VX2Starter->OnLoadGame = LoadGameOnScreens;
         InProgramFolder(folders_, [] { Form_VX2Starter->Show(); });
-        uidriver::WhenModal([this](TForm& form) {
-            Shot(form, form.objectName().toStdString());
+        uidriver::WhenModal([](TForm& form) {
             uidriver::Click(form, "BMPButton7");
             // A refused save leaves the dialog open for another choice.
             if (form.isVisible())
@@ -350,10 +366,7 @@ private:
 
     void AnswerTheTurnsScreens()
     {
-        uidriver::WhenAnyModal([this](TForm& form) {
-            Shot(form, form.objectName().toStdString());
-            AnswerTurnScreen(form, record_);
-        });
+        uidriver::WhenAnyModal([this](TForm& form) { AnswerTurnScreen(form, record_); });
     }
 
     void Play()

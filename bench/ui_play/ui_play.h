@@ -11,6 +11,7 @@
 #include "engine/new_game_sequence.h"
 #include "ui_play/play_rules.h"
 
+class QWidget;
 class TForm_main;
 struct TWorld;
 
@@ -63,6 +64,10 @@ TNewGameSettings UiPlaySettings(int32_t startYear);
 
 TUiPlayResult PlayOnScreens(const TUiPlayOptions& options, TDesktopSteps& steps);
 TUiPlayResult PlayHeadless(const TUiPlayOptions& options, TDesktopSteps& steps);
+
+// A picture of a screen a desktop step passes, once per name, while a play
+// on the screens takes pictures (--shots); nothing otherwise.
+void ShotOfScreen(QWidget& screen, const std::string& name);
 
 // The final line of counts (games and platforms released by the player's
 // company, its staff and cash) taken from the world.

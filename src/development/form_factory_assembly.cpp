@@ -169,6 +169,12 @@ void TForm_factory_assembly::Prepare()
     ListBox1->SetItemIndex(-1);
 }
 
+// A line given a product or stopped changes the workers the lines need.
+void TForm_factory_assembly::RecountWorkers()
+{
+    LBL_info2->SetCaption(std::to_string(RecountLineWorkers(World())));
+}
+
 void TForm_factory_assembly::RefreshLineLabels()
 {
     KxGIFAnimator1->SetAnimate(true);
@@ -203,6 +209,7 @@ void TForm_factory_assembly::ListBox1Click()
     }
     dxContainer3->hide();
     RefreshLineLabels();
+    RecountWorkers();
 }
 
 void TForm_factory_assembly::dxToolButton1Click()
@@ -217,6 +224,7 @@ void TForm_factory_assembly::dxButton1Click(int line)
     LineLabels[line - 1]->SetCaption(AssignProductCaption);
     Giflines[line - 1]->SetAnimate(false);
     RefreshLineLabels();
+    RecountWorkers();
 }
 
 void TForm_factory_assembly::But_line1_startClick(int line)

@@ -30,6 +30,7 @@ public:
     // Refreshes the screen without showing it.
     void Prepare();
     void RefreshLineLabels();
+    void RecountWorkers();
 
     void lbl_line1Click(int line);
     void ListBox1Click();

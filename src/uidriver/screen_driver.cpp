@@ -108,9 +108,17 @@ void TypeInto(QLineEdit& edit, const QString& text)
     edit.insert(text); // emits textEdited, as keys typed by a player do
 }
 
+std::function<void(TForm&)>& ModalWatcher()
+{
+    static std::function<void(TForm&)> watcher;
+    return watcher;
+}
+
 // Closes a modal form nobody answers, so the caller fails instead of hanging.
 void AnswerModal(TForm& form)
 {
+    if (ModalWatcher())
+        ModalWatcher()(form);
     auto& actions = ModalActions();
     if (actions.empty() && StandingModalAction()) {
         StandingModalAction()(form);
@@ -285,6 +293,11 @@ void WhenAnyModal(std::function<void(TForm&)> action)
 {
     TForm::SetModalHook(AnswerModal);
     StandingModalAction() = std::move(action);
+}
+
+void WatchModals(std::function<void(TForm&)> watcher)
+{
+    ModalWatcher() = std::move(watcher);
 }
 
 int PendingModalActions()

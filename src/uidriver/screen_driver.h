@@ -53,6 +53,10 @@ void WhenModal(std::function<void(TForm&)> action);
 // Runs the action with every modal form no queued action answers, until
 // the actions are cleared (the screens a turn may open, however many).
 void WhenAnyModal(std::function<void(TForm&)> action);
+// Shows every modal form to the watcher before its action runs (a play
+// takes its picture); an empty watcher stops watching. Clearing the actions
+// keeps the watcher.
+void WatchModals(std::function<void(TForm&)> watcher);
 // The actions queued and not yet run.
 int PendingModalActions();
 // Drops the actions not yet run and removes the modal hook.

@@ -115,6 +115,9 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
         EXPECT_EQ(World().GameState.AssemblyLines[2].Kind, ptPlatform);
         EXPECT_EQ(FromQt(lines.LineLabels[1]->text()), platformName);
         EXPECT_EQ(FromQt(lines.LineLabels[0]->text()), "Assign Product");
+        // The line's workers are counted at once.
+        EXPECT_EQ(Caption(form, "LBL_info2"), "100");
+        EXPECT_EQ(World().GameState.AssemblyValue, 100);
 
         // Short of money the upgrade is refused; then it is bought.
         World().GameState.Cash = 1500000;
@@ -164,6 +167,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
         ASSERT_TRUE(vxtest::Click(form, "But_line2_stop"));
         EXPECT_EQ(World().GameState.AssemblyLines[2].Platform, 0);
         EXPECT_EQ(FromQt(lines.LineLabels[1]->text()), "Assign Product");
+        EXPECT_EQ(Caption(form, "LBL_info2"), "0");
         vxtest::WhenModal([&](TForm& storage) {
             ASSERT_EQ(&storage, Form_storage);
             TswStringGrid& grid = *Form_storage->StorageGrid1;
@@ -209,7 +213,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
             ASSERT_TRUE(vxtest::Click(storage, "BMPButton2"));
         });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // " View storage"
-        EXPECT_EQ(Caption(form, "LBL_info2"), "100");   // counted at opening
+        EXPECT_EQ(Caption(form, "LBL_info2"), "0"); // the stopped line needs nobody
         ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
     });
     lines.ShowAssemblyLines(0, 0, 0);

@@ -289,10 +289,9 @@ bool ApplyPlatformStep(TWorld& world, const TPlayStep& step, TCommandResult& res
         result = StartDesign(world, step);
         return true;
     case TPlayStepKind::AssignLine:
-        // Opening the lines screen counts the workers of the lines as they
-        // stand; the assignment itself leaves the count to the next opening.
-        RecountLineWorkers(world);
         result = AssignAssemblyLine(world, step.Line, step.Product);
+        if (result.Ok)
+            RecountLineWorkers(world);
         return true;
     case TPlayStepKind::ReleasePlatform: {
         const TReleaseOutcome released = ReleaseProduct(world, step.Product);

@@ -158,12 +158,12 @@ Tform_platformPublisher::Tform_platformPublisher()
     swStringGrid1->SetColCount(5);
     swStringGrid1->SetRowCount(2);
     swStringGrid1->SetDefaultRowHeight(18);
-    // The id and hits columns are only read back, never shown: a header
-    // section may be as narrow as they are.
-    swStringGrid1->horizontalHeader()->setMinimumSectionSize(1);
-    const int widths[] = {220, 105, 95, 2, 2};
-    for (int col = 0; col < 5; ++col)
+    const int widths[] = {220, 105, 95};
+    for (int col = 0; col < 3; ++col)
         swStringGrid1->SetColWidths(col, widths[col]);
+    // The id and hits columns are only read back, never shown.
+    swStringGrid1->setColumnHidden(ColId, true);
+    swStringGrid1->setColumnHidden(ColHits, true);
 
     swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
     swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };

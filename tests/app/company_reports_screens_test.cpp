@@ -155,8 +155,8 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
         EXPECT_EQ(screen.ListBox1->Items().Count(), 0);
         EXPECT_FALSE(Shown(form, "dxContainer1"));
         // The id and hits columns are kept out of sight; the rest fit the grid.
-        EXPECT_LE(grid.columnWidth(3), 2);
-        EXPECT_LE(grid.columnWidth(4), 2);
+        EXPECT_TRUE(grid.isColumnHidden(3));
+        EXPECT_TRUE(grid.isColumnHidden(4));
         EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
         vxtest::RenderToPng(form, "platform_publishers");
 

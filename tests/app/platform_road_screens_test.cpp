@@ -143,8 +143,8 @@ bool AssignFirstLine(TWorld& world)
 }
 
 // The headless player's answers to the turn: the finished design released
-// to the market, the assembly lines' count taken and a line assigned as on
-// the screens; every other screen closed, every question with its first
+// to the market, the assembly lines' count taken, a line assigned and the
+// count taken again, as on the screens; every other screen closed, every question with its first
 // button.
 class PlatformPlayerUi : public ScriptedGameUi {
 public:
@@ -160,6 +160,8 @@ public:
         RecountLineWorkers(World());
         if (choices->assigned) {
             EXPECT_TRUE(AssignFirstLine(World()));
+            // The lines screen counts again once the line has the platform.
+            RecountLineWorkers(World());
         }
     }
     const TPlatformChoices* choices = nullptr;

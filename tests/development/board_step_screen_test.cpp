@@ -54,6 +54,31 @@ void SaveShot(TForm& form, const std::string& name)
     EXPECT_TRUE(form.grab().toImage().save(QString::fromStdString(dir + "/" + name)));
 }
 
+// The board step of a plain design (CPU 1, graphics 2, sound 3) on a form
+// of its own, shown.
+struct TPlainBoardStep {
+    TForm form{"Form_board_step", "Board"};
+    TPlatformDesign design = PlainDesign();
+    THwBoardStep step{BuiltForm(form), design};
+
+    TPlainBoardStep() { form.Show(); }
+
+    static TPlatformDesign PlainDesign()
+    {
+        TPlatformDesign plain;
+        plain.DesignCpu1 = 1;
+        plain.DesignGpu = 2;
+        plain.DesignSpu = 3;
+        return plain;
+    }
+    static TForm& BuiltForm(TForm& form)
+    {
+        form.resize(800, 660);
+        BuildControls(form, THwBoardStep::Layout());
+        return form;
+    }
+};
+
 class BoardStepScreen : public ScreensGame {
 protected:
     BoardStepScreen() : ScreensGame(ui) {}
@@ -106,17 +131,12 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
     world.GameState.BlitterChip.WeekMade = 10;
     world.GameState.VectorChip.Level = 0;
 
-    TForm form("Form_board_step", "Board");
-    form.resize(800, 660);
-    BuildControls(form, THwBoardStep::Layout());
-    TPlatformDesign design;
-    design.DesignCpu1 = 1;
-    design.DesignGpu = 2;
-    design.DesignSpu = 3;
-    THwBoardStep step(form, design);
+    TPlainBoardStep board;
+    TForm& form = board.form;
+    TPlatformDesign& design = board.design;
+    THwBoardStep& step = board.step;
     int continued = 0;
     step.OnContinue = [&] { ++continued; };
-    form.Show();
     step.Enter();
 
     // Entry.
@@ -214,37 +234,30 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
     EXPECT_EQ(world.GameState.Cash, cash - 3 * 3750);
 }
 
-// The step's heading and its three backgrounds, read from the program
-// folder on entry; a missing or broken picture leaves its entry empty and
-// the step goes on.
 // A window that is never painted (hidden, minimised, offscreen) still hands
 // on the cost and timing of its board's links.
 TEST_F(BoardStepScreen, ContinueCarriesTheLinksOfABoardNeverPainted)
 {
     StartGame();
-    TForm form("Form_board_step", "Board");
-    form.resize(800, 660);
-    BuildControls(form, THwBoardStep::Layout());
-    TPlatformDesign design;
-    design.DesignCpu1 = 1;
-    design.DesignGpu = 2;
-    design.DesignSpu = 3;
-    THwBoardStep step(form, design);
-    form.Show();
-    step.Enter();
+    TPlainBoardStep board;
+    TForm& form = board.form;
+    board.step.Enter();
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", "10"));
     TidyChips(form);
     ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
     ASSERT_TRUE(vxtest::Click(form, "KxSpeedButton1"));
     ASSERT_TRUE(vxtest::Click(form, "BMPButton7"));
 
-    TPlatformDesign copy = design;
-    const TBoardConnections links = ComputeConnections(step.Board(), copy);
+    TPlatformDesign copy = board.design;
+    const TBoardConnections links = ComputeConnections(board.step.Board(), copy);
     EXPECT_GT(links.Cost, 0);
-    EXPECT_EQ(design.ConnectionCost, links.Cost);
-    EXPECT_EQ(design.AverageTiming, links.AverageTiming);
+    EXPECT_EQ(board.design.ConnectionCost, links.Cost);
+    EXPECT_EQ(board.design.AverageTiming, links.AverageTiming);
 }
 
+// The step's heading and its three backgrounds, read from the program
+// folder on entry; a missing or broken picture leaves its entry empty and
+// the step goes on.
 TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
 {
     StartGame();

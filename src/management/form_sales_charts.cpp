@@ -184,10 +184,10 @@ void TForm_salesCharts::FormShow()
         box->Items().Clear();
         box->SetText("");
     }
-    for (const std::string& item : SalesChartPlatformItems(World()))
-        ComboBox1->Items().Add(item);
-    for (const std::string& item : SalesChartGenreItems(World()))
-        ComboBox2->Items().Add(item);
+    for (const TKeyedItem& item : SalesChartPlatformItems(World()))
+        ComboBox1->AddItem(item.Text, item.Key);
+    for (const TKeyedItem& item : SalesChartGenreItems(World()))
+        ComboBox2->AddItem(item.Text, item.Key);
     ComboBox1->SetItemIndex(0);
     ComboBox2->SetItemIndex(0);
     ComboBox3->SetItemIndex(0);
@@ -214,9 +214,9 @@ void TForm_salesCharts::FillSalesChart(int platformChoice, int genreChoice)
     setCursor(Screen().Cursors(crHourGlass));
     TSalesChartChoice choice;
     if (platformChoice > 0)
-        choice.Platform = ChoiceItemIndex(ComboBox1->Items().Strings(platformChoice));
+        choice.Platform = static_cast<int32_t>(ComboBox1->ItemData(platformChoice));
     if (genreChoice > 0)
-        choice.Genre = ChoiceItemIndex(ComboBox2->Items().Strings(genreChoice));
+        choice.Genre = static_cast<int32_t>(ComboBox2->ItemData(genreChoice));
     choice.Region = ComboBox3->ItemIndex() + 1;
     const TSalesChartView view = SalesChartView(World(), CompanyGrid(), choice);
     for (size_t place = 0; place < ChartCells.size(); ++place) {

@@ -179,7 +179,8 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
     desktop.RefreshDesktop();
 
     EXPECT_EQ(lists.ListBox2->Items().Count(), 1);
-    EXPECT_EQ(lists.ListBox2->Items().Strings(0), "Moon Race (Vexbox) ;1");
+    EXPECT_EQ(lists.ListBox2->Items().Strings(0), "Moon Race (Vexbox)");
+    EXPECT_EQ(lists.ListBox2->ItemData(0), 1);
     EXPECT_EQ(Caption(Control("Ready_lbl_1")), "Moon Race (Vexbox)");
     EXPECT_TRUE(Shown("Ready_lbl_1"));
     EXPECT_EQ(ControlTag(*Control("Ready_lbl_1")), 0);

@@ -136,8 +136,8 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     TForm_salesCharts& form = *Form_salesCharts;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Label7->Caption(), "(22.jan.1985)");
-    EXPECT_EQ(TrimChar(GetField(form.ComboBox1->Text(), 1, ";"), ' '), "All");
-    EXPECT_EQ(TrimChar(GetField(form.ComboBox2->Text(), 1, ";"), ' '), "All");
+    EXPECT_EQ(form.ComboBox1->Text(), "All");
+    EXPECT_EQ(form.ComboBox2->Text(), "All");
     EXPECT_EQ(form.ComboBox3->Text(), "America");
 
     // What the rows show is the chart of America, every row in its place.

@@ -480,7 +480,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
          [] {
              const auto items = EnginePlatformItems(World());
              if (items.size() > 1)
-                 EngineViewPlatform = std::stoi(GetField(items.back(), 2, ";"));
+                 EngineViewPlatform = items.back().Key;
              ShowViewEngines();
          }},
         {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},

@@ -345,7 +345,7 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
             continue;
         const int line = ControlTag(*uidriver::FindControlOf(desktop, name));
         if (line >= 0 && line < lists.ListBox2->Items().Count() &&
-            ProductOfLine(lists.ListBox2->Items().Strings(line)) == step.Product)
+            lists.ListBox2->ItemData(line) == step.Product)
             ready = name;
     }
     if (ready.empty() || !uidriver::Click(desktop, ready)) {

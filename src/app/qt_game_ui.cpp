@@ -93,8 +93,9 @@ void QtGameUi::WaitMs(int milliseconds)
     ProcessMessagesFor(milliseconds);
 }
 
-GameUi::PlayerSkillChoice QtGameUi::ShowPlayerBonus(int /*startYear*/,
-                                                    const std::vector<std::string>& platformEntries)
+GameUi::PlayerSkillChoice
+QtGameUi::ShowPlayerBonus(int /*startYear*/,
+                          const std::vector<TKnownPlatformEntry>& platformEntries)
 {
     return ShowPlayerBonusForm(platformEntries);
 }

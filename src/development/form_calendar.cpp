@@ -155,10 +155,10 @@ void Tform_Calendar::FormShow()
 void Tform_Calendar::FillCalendarFilters()
 {
     filters_ = CalendarFilters(World());
-    const auto fill = [](TComboBox& box, const std::vector<TCalendarFilterItem>& items) {
+    const auto fill = [](TComboBox& box, const std::vector<TKeyedItem>& items) {
         box.Items().Clear();
-        for (const TCalendarFilterItem& item : items)
-            box.Items().Add(item.Text);
+        for (const TKeyedItem& item : items)
+            box.AddItem(item.Text, item.Key);
         box.SetItemIndex(0);
     };
     fill(*ComboBox3, filters_.ComboBox3);
@@ -171,14 +171,13 @@ void Tform_Calendar::FillCalendarFilters()
 
 TCalendarChoice Tform_Calendar::Choice() const
 {
-    const auto indexOf = [](const TComboBox& box, const std::vector<TCalendarFilterItem>& items) {
-        const int chosen = box.ItemIndex();
-        return chosen >= 0 && chosen < static_cast<int>(items.size()) ? items[chosen].Index : 0;
+    const auto keyOf = [](const TComboBox& box) {
+        return static_cast<int32_t>(box.ItemData(box.ItemIndex()));
     };
     TCalendarChoice choice;
-    choice.YearIndex = indexOf(*ComboBox1, filters_.ComboBox1);
-    choice.Platform = indexOf(*ComboBox3, filters_.ComboBox3);
-    choice.Genre = indexOf(*ComboBox4, filters_.ComboBox4);
+    choice.YearIndex = keyOf(*ComboBox1);
+    choice.Platform = keyOf(*ComboBox3);
+    choice.Genre = keyOf(*ComboBox4);
     choice.ShowConsoles = dxCheckbox1->Checked();
     choice.ShowGames = dxCheckbox2->Checked();
     choice.ShowAverage = dxCheckbox4->Checked();

@@ -1,7 +1,5 @@
 #include "engine/player_access.h"
 
-#include <charconv>
-
 namespace {
 
 constexpr std::string_view DatabaseCode = "Qm#tRv8Lw";
@@ -31,29 +29,15 @@ void ResetPlayerBonus()
     PlayerSpecialSkill = 0;
 }
 
-std::vector<std::string> KnownPlatformEntries(const TPlatformTable& platforms, int startYear)
+std::vector<TKnownPlatformEntry> KnownPlatformEntries(const TPlatformTable& platforms,
+                                                      int startYear)
 {
-    std::vector<std::string> entries;
+    std::vector<TKnownPlatformEntry> entries;
     for (int i = 1; i <= MaxPlatforms; ++i) {
         const TPlatform& platform = platforms[i];
         if (platform.ReleaseYear <= 1960 || platform.ReleaseYear > startYear)
             continue;
-        std::string entry = (platform.Name.Str() + std::string(52, ' ') + ";").substr(0, 78);
-        entries.push_back(entry + std::to_string(i));
+        entries.push_back({platform.Name.Str(), i});
     }
     return entries;
-}
-
-int32_t PlatformOfEntry(const std::string& entry)
-{
-    size_t separator = entry.find(';');
-    if (separator == std::string::npos)
-        return 0;
-    int32_t index = 0;
-    const char* first = entry.data() + separator + 1;
-    const char* last = entry.data() + entry.size();
-    auto [end, error] = std::from_chars(first, last, index);
-    if (error != std::errc() || end != last || index < 1 || index > MaxPlatforms)
-        return 0;
-    return index;
 }

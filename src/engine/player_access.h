@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/player_skill_choice.h"
 #include "model/world_tables.h"
 
 #include "model/program_run.h" // the player skill results PlayerStartAge, ...
@@ -27,9 +28,7 @@ bool IsNewModCode(const std::string& text);
 // Before the form shows: age 30 and skill 0 until OK is pressed.
 void ResetPlayerBonus();
 
-// The platform entries: for every platform released after 1960 and not
-// after the start year, its name padded with 52 blanks and ";" (cut to 78
-// characters), followed by its index.
-std::vector<std::string> KnownPlatformEntries(const TPlatformTable& platforms, int startYear);
-// The index after the first ";" of an entry; 0 when there is none.
-int32_t PlatformOfEntry(const std::string& entry);
+// The platform entries: every platform released after 1960 and not after
+// the start year, its name beside its index.
+std::vector<TKnownPlatformEntry> KnownPlatformEntries(const TPlatformTable& platforms,
+                                                      int startYear);

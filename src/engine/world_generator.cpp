@@ -174,14 +174,15 @@ void AskPlayerSkill(TWorld& world, int32_t startYear)
 {
     SetInitStatus("Choose Skill and knowledge...");
     ResetPlayerBonus();
-    const std::vector<std::string> entries = KnownPlatformEntries(world.Platforms, startYear);
+    const std::vector<TKnownPlatformEntry> entries =
+        KnownPlatformEntries(world.Platforms, startYear);
     const TPlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
     // The form only gives answers the command takes; a script may not, and
     // then the untouched form's answer stands.
     if (!ChoosePlayerSkill(world, choice).Ok) {
         TPlayerSkillChoice untouched;
         if (!entries.empty())
-            untouched.platformEntry = entries.front();
+            untouched.platform = entries.front().Platform;
         ChoosePlayerSkill(world, untouched);
     }
     ApplyKnownPlatformBonus(world);

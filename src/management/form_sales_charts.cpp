@@ -55,9 +55,9 @@ constexpr TControlSpec kLayout[] = {
     {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kDate},
     {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kDate},
     {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kCaption},
-    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 140, 22, "", kBar},
+    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 176, 22, "", kBar},
     {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kCaption},
-    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 140, 22, "", kBar},
+    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 176, 22, "", kBar},
     {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kCaption},
     {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kHidden},
@@ -184,10 +184,10 @@ void TForm_salesCharts::FormShow()
         box->Items().Clear();
         box->SetText("");
     }
-    for (const std::string& item : SalesChartPlatformItems(World()))
-        ComboBox1->Items().Add(item);
-    for (const std::string& item : SalesChartGenreItems(World()))
-        ComboBox2->Items().Add(item);
+    for (const TKeyedItem& item : SalesChartPlatformItems(World()))
+        ComboBox1->AddItem(item.Text, item.Key);
+    for (const TKeyedItem& item : SalesChartGenreItems(World()))
+        ComboBox2->AddItem(item.Text, item.Key);
     ComboBox1->SetItemIndex(0);
     ComboBox2->SetItemIndex(0);
     ComboBox3->SetItemIndex(0);
@@ -214,9 +214,9 @@ void TForm_salesCharts::FillSalesChart(int platformChoice, int genreChoice)
     setCursor(Screen().Cursors(crHourGlass));
     TSalesChartChoice choice;
     if (platformChoice > 0)
-        choice.Platform = ChoiceItemIndex(ComboBox1->Items().Strings(platformChoice));
+        choice.Platform = static_cast<int32_t>(ComboBox1->ItemData(platformChoice));
     if (genreChoice > 0)
-        choice.Genre = ChoiceItemIndex(ComboBox2->Items().Strings(genreChoice));
+        choice.Genre = static_cast<int32_t>(ComboBox2->ItemData(genreChoice));
     choice.Region = ComboBox3->ItemIndex() + 1;
     const TSalesChartView view = SalesChartView(World(), CompanyGrid(), choice);
     for (size_t place = 0; place < ChartCells.size(); ++place) {

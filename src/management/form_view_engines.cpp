@@ -73,8 +73,8 @@ std::span<const TControlSpec> TForm_view_engines::Layout() const
 void TForm_view_engines::FillEngines()
 {
     Comboengine_platform->Items().Clear();
-    for (const std::string& item : EnginePlatformItems(World()))
-        Comboengine_platform->Items().Add(item);
+    for (const TKeyedItem& item : EnginePlatformItems(World()))
+        Comboengine_platform->AddItem(item.Text, item.Key);
     Comboengine_platform->SetItemIndex(0);
     const auto& headings = EngineGridHeadings();
     for (size_t col = 0; col < headings.size(); ++col)
@@ -96,9 +96,7 @@ void TForm_view_engines::Comboengine_platformChange()
         EngineViewPlatform = 0;
         return;
     }
-    int64_t platform = 0;
-    ParseWholeNumber(GetField(Comboengine_platform->Items().Strings(index), 2, ";"), platform);
-    EngineViewPlatform = static_cast<int32_t>(platform);
+    EngineViewPlatform = static_cast<int32_t>(Comboengine_platform->ItemData(index));
     RefreshEngineGrid();
 }
 

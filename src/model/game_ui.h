@@ -61,18 +61,18 @@ public:
     virtual void AddReleaseLine(const std::string& /*line*/) {}
 
     // The player skill form shown while a new world is set up. The entries
-    // are the platforms the player may already know (name, blanks, ";" and
-    // the platform's index). The answer is the player's age, special skill
-    // (0 programming .. 4 leadership) and chosen entry (empty when none was
-    // listed). Without a form the answer is that of OK on the untouched
-    // form: age 20, leadership and the first entry.
+    // are the platforms the player may already know (name and index). The
+    // answer is the player's age, special skill (0 programming .. 4
+    // leadership) and chosen platform (0 when none was listed). Without a
+    // form the answer is that of OK on the untouched form: age 20,
+    // leadership and the first entry.
     using PlayerSkillChoice = TPlayerSkillChoice;
-    virtual PlayerSkillChoice ShowPlayerBonus(int /*startYear*/,
-                                              const std::vector<std::string>& platformEntries)
+    virtual PlayerSkillChoice
+    ShowPlayerBonus(int /*startYear*/, const std::vector<TKnownPlatformEntry>& platformEntries)
     {
         PlayerSkillChoice choice;
         if (!platformEntries.empty())
-            choice.platformEntry = platformEntries.front();
+            choice.platform = platformEntries.front().Platform;
         return choice;
     }
 

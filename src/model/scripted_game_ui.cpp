@@ -260,7 +260,8 @@ void ScriptedGameUi::QueuePlayerBonus(const PlayerBonusAnswer& answer)
 }
 
 GameUi::PlayerSkillChoice
-ScriptedGameUi::ShowPlayerBonus(int startYear, const std::vector<std::string>& platformEntries)
+ScriptedGameUi::ShowPlayerBonus(int startYear,
+                                const std::vector<TKnownPlatformEntry>& platformEntries)
 {
     Record("PlayerBonus", std::to_string(startYear), "");
     playerBonusEntries = platformEntries;
@@ -273,7 +274,7 @@ ScriptedGameUi::ShowPlayerBonus(int startYear, const std::vector<std::string>& p
     choice.age = answer.age;
     choice.specialSkill = answer.specialSkill;
     if (answer.entryIndex >= 0 && answer.entryIndex < static_cast<int>(platformEntries.size()))
-        choice.platformEntry = platformEntries[static_cast<size_t>(answer.entryIndex)];
+        choice.platform = platformEntries[static_cast<size_t>(answer.entryIndex)].Platform;
     return choice;
 }
 

@@ -61,7 +61,7 @@ public:
     void ShowInitProgress(int maximum, int position) override;
     void AddReleaseLine(const std::string& line) override;
     PlayerSkillChoice ShowPlayerBonus(int startYear,
-                                      const std::vector<std::string>& platformEntries) override;
+                                      const std::vector<TKnownPlatformEntry>& platformEntries) override;
     void PrepareDesktopForPlay() override;
     struct PlayerBonusAnswer {
         int age = 20;
@@ -73,7 +73,7 @@ public:
     int initBarPosition = 0;
     int initProgressCount = 0;
     std::vector<std::string> releaseLines;
-    std::vector<std::string> playerBonusEntries; // the list shown last
+    std::vector<TKnownPlatformEntry> playerBonusEntries; // the list shown last
     int desktopPreparedCount = 0;
 
     // Market-step screens: "BreakingNews" and "PublishingOffer" events (the

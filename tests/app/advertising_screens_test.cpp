@@ -202,7 +202,7 @@ TEST_F(AdvertisingScreens, TheDesktopsAdvertiseItemBooksForTheChosenPlatform)
     TListBox& released = *Form_main->ProductLists->ListBox4;
     int line = -1;
     for (int i = 0; i < released.Items().Count(); ++i)
-        if (ProductOfLine(released.Items().Strings(i)) == 2)
+        if (released.ItemData(i) == 2)
             line = i;
     ASSERT_GE(line, 0) << "the platform is not among the released products";
     released.SetItemIndex(line);

@@ -380,4 +380,49 @@ TEST_F(CompanyPagesGame, StatisticsViewsShowTheGamesHistory)
     EXPECT_FALSE(Desktop().Con_graph->isVisible());
 }
 
+// The platform choice of the top-100 list reads each platform's name alone;
+// a name that holds ";" and digits, or fills the whole name field, still
+// picks that platform's list.
+TEST_F(CompanyPagesGame, StatisticsPlatformChoiceShowsTheNamesAndPicksTheirPlatform)
+{
+    std::vector<int32_t> withGames;
+    for (const TKeyedItem& item : Top100PlatformItems(World()))
+        if (!Top100List(World(), TTop100Mode::Platform, 0, item.Key).Rows.empty())
+            withGames.push_back(item.Key);
+    ASSERT_GE(withGames.size(), 2u) << "the fixture needs two platforms with games";
+    struct Case {
+        int32_t platform;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {withGames[0], "Nova;" + std::to_string(withGames[1]) + " Pocket 2"},
+        {withGames[1], "Pocket Station Deluxe 200"},
+    };
+    for (const Case& c : cases)
+        World().Platforms[c.platform].Name = c.name;
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
+    TStatisticsPage& page = *Pages().Statistics;
+    for (int i = 0; i < page.ComboBox6->Items().Count(); ++i) {
+        const auto key = static_cast<int32_t>(page.ComboBox6->ItemData(i));
+        ASSERT_GT(key, 0);
+        EXPECT_EQ(page.ComboBox6->Items().Strings(i), World().Platforms[key].Name.Str());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(vxtest::Choose(Desktop(), "ComboBox6", c.name));
+        EXPECT_EQ(page.ComboBox6->ItemData(page.ComboBox6->ItemIndex()), c.platform);
+        EXPECT_EQ(page.List_header->Caption(), "TOP 100 best selling games on " + c.name);
+        const TTop100View shown = Top100List(World(), TTop100Mode::Platform, 0, c.platform);
+        const std::string list = page.Richtop100->toPlainText().toStdString();
+        for (const TTop100Row& row : shown.Rows)
+            EXPECT_NE(list.find(row.Title + row.Platform), std::string::npos) << row.Title;
+        // Not the other case's platform: none of its rows is listed.
+        const int32_t other = c.platform == cases[0].platform ? cases[1].platform
+                                                              : cases[0].platform;
+        for (const TTop100Row& row : Top100List(World(), TTop100Mode::Platform, 0, other).Rows)
+            EXPECT_EQ(list.find(row.Title + row.Platform), std::string::npos) << row.Title;
+    }
+    EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Con_list_keyed").empty());
+}
+
 } // namespace

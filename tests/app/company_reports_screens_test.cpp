@@ -236,11 +236,14 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
 TEST_F(CompanyReportsScreens, TheEngineComparisonForAChosenPlatform)
 {
     TWorld& world = World();
-    const std::vector<std::string> items = EnginePlatformItems(world);
-    ASSERT_GE(items.size(), 2u);
-    EXPECT_EQ(items.front(), "Choose Platform");
-    int64_t platform = 0;
-    ASSERT_TRUE(ParseWholeNumber(GetField(items[1], 2, ";"), platform));
+    const std::vector<TKeyedItem> items = EnginePlatformItems(world);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items.front().Text, "Choose Platform");
+    // A name that holds ";" and another platform's index still picks its own
+    // platform; the list shows the name alone.
+    const int32_t platform = items[1].Key;
+    world.Platforms[platform].Name = "Orbit;" + std::to_string(items[2].Key) + " Pocket";
+    const std::string platformName = world.Platforms[platform].Name.Str();
     const std::string genre = world.Genres[1].Name.Str();
     ASSERT_FALSE(genre.empty());
     world.GameState.Engines[platform][1].Score = 77;
@@ -256,7 +259,8 @@ TEST_F(CompanyReportsScreens, TheEngineComparisonForAChosenPlatform)
     ASSERT_TRUE(form.isVisible());
     TswStringGrid& grid = *Form_view_engines->swStringGrid1;
     EXPECT_EQ(grid.Cells(3, 0), "NOR");
-    ASSERT_TRUE(vxtest::Choose(form, "Comboengine_platform", items[1]));
+    ASSERT_EQ(Form_view_engines->Comboengine_platform->Items().Strings(1), platformName);
+    ASSERT_TRUE(vxtest::Choose(form, "Comboengine_platform", platformName));
     EXPECT_EQ(EngineViewPlatform, platform);
     const int row = RowNamed(grid, genre);
     ASSERT_GT(row, 0);

@@ -128,7 +128,8 @@ TEST_F(DesktopForms, ATurnLaysOutTheTurnWindowAndItsTimerCopiesTheTaskList)
     RefreshDesktop();
     Initform->Timer1Timer();
     ASSERT_EQ(Initform->ListBox1->count(), 2);
-    EXPECT_EQ(Initform->ListBox1->item(1)->text().toStdString(), "(20) Space Game ;4");
+    // The player reads the task, never its slot.
+    EXPECT_EQ(Initform->ListBox1->item(1)->text().toStdString(), "(20) Space Game");
 
     FastForward = 1;
     World().GameState.Cash = 2450000;

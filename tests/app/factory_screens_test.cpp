@@ -332,4 +332,56 @@ TEST_F(FactoryScreensGame, CalendarOpensFromTheDesktopAndShowsTheChosenYear)
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
+// The platform and genre filters list names alone; a name that holds ";"
+// and another record's number still filters by its own record.
+TEST_F(FactoryScreensGame, CalendarFiltersPickTheirRecordWhateverTheNameHolds)
+{
+    int32_t row = 0;
+    for (int32_t r = 1; r <= GameRowsPerYear && row == 0; ++r) {
+        const TGameEntry& game = World().Games[CurrentYear][r];
+        if (!game.Title.Str().empty() && game.ReviewScore >= 106 && game.Platform > 0 &&
+            game.Genre > 0)
+            row = r;
+    }
+    if (row == 0)
+        GTEST_SKIP() << "no well reviewed game this year to filter for";
+    const TGameEntry& game = World().Games[CurrentYear][row];
+    const int32_t platformKey = game.Platform;
+    const int32_t genreKey = game.Genre;
+    const std::string platformName = "Zed;" + std::to_string(platformKey + 1) + " Pocket";
+    const std::string genreName = "Quest;" + std::to_string(genreKey + 1) + " and Puzzle 2";
+    World().Platforms[platformKey].Name = platformName;
+    World().Genres[genreKey].Name = genreName;
+    const std::string title = game.Title.Str().substr(0, 20);
+    vxtest::WhenModal([&](TForm& form) {
+        Tform_Calendar& calendar = *form_Calendar;
+        struct Case {
+            const char* box;
+            TComboBox* combo;
+            std::string name;
+            int32_t key;
+        };
+        const Case cases[] = {{"ComboBox3", calendar.ComboBox3, platformName, platformKey},
+                              {"ComboBox4", calendar.ComboBox4, genreName, genreKey}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            ASSERT_NE(c.combo->Items().IndexOf(c.name), -1) << "the name alone is listed";
+            ASSERT_TRUE(vxtest::Choose(form, c.box, c.name));
+            EXPECT_EQ(c.combo->ItemData(c.combo->ItemIndex()), c.key);
+        }
+        const TCalendarChoice choice = calendar.Choice();
+        EXPECT_EQ(choice.Platform, platformKey);
+        EXPECT_EQ(choice.Genre, genreKey);
+        std::string panes;
+        for (TRichEdit* pane : {calendar.RichEdit1, calendar.RichEdit2, calendar.RichEdit3,
+                                calendar.RichEdit4})
+            panes += FromQt(pane->toPlainText());
+        EXPECT_NE(panes.find(title), std::string::npos) << title;
+        EXPECT_FALSE(vxtest::RenderToPng(form, "form_Calendar_keyed").empty());
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel40"));
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
+}
+
 } // namespace

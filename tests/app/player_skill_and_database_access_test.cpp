@@ -42,6 +42,7 @@ protected:
 TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
 {
     std::string chosenEntry;
+    int32_t chosenPlatform = 0;
     int listed = 0;
     vxtest::WhenModal([&](TForm& modal) {
         ASSERT_EQ(&modal, form_player_bonus);
@@ -53,6 +54,8 @@ TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
         listed = form_player_bonus->ComboBox2->count();
         ASSERT_GE(listed, 2);
         chosenEntry = form_player_bonus->ComboBox2->itemText(1).toStdString();
+        chosenPlatform = static_cast<int32_t>(form_player_bonus->ComboBox2->ItemData(1));
+        EXPECT_EQ(chosenEntry, World().Platforms[chosenPlatform].Name.Str());
         vxtest::Choose(modal, "ComboBox1", "Graphics");
         vxtest::Choose(modal, "ComboBox2", chosenEntry);
         vxtest::RenderToPng(modal, "form_player_bonus");
@@ -66,8 +69,8 @@ TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
     EXPECT_FALSE(form_player_bonus->isVisible());
     EXPECT_EQ(PlayerSpecialSkill, 2);
     EXPECT_EQ(PlayerStartAge, 20);
-    ASSERT_GT(PlatformOfEntry(chosenEntry), 0);
-    EXPECT_EQ(PlayerKnownPlatform, PlatformOfEntry(chosenEntry));
+    ASSERT_GT(chosenPlatform, 0);
+    EXPECT_EQ(PlayerKnownPlatform, chosenPlatform);
     // Every platform released from 1961 to the start year, no other.
     EXPECT_EQ(static_cast<size_t>(listed), KnownPlatformEntries(World().Platforms, 1985).size());
     EXPECT_LT(static_cast<size_t>(listed), KnownPlatformEntries(World().Platforms, 1995).size());

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -435,28 +433,20 @@ protected:
     int64_t offerPayment = 0;
 };
 
-// A platform or genre choice's items carry the table index after a filler
-// of blanks and ";": the filler pushes it out of the choice's text field, so
-// the player sees the name alone.
-void ExpectIndexOutOfSight(TComboBox& combo)
+// A platform or genre choice lists each record by its name alone and keeps
+// the record's table index as the item's data; the first item ("All",
+// "Choose Platform") stands for none.
+void ExpectNamesWithKeysAsData(TComboBox& combo, bool genres)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, &combo);
-    ASSERT_GT(field.width(), 0);
-    int indexed = 0;
-    for (int item = 0; item < combo.Items().Count(); ++item) {
-        const std::string text = combo.Items().Strings(item);
-        const size_t semicolon = text.find(';');
-        if (semicolon == std::string::npos) // "Choose Platform"
-            continue;
-        ++indexed;
-        const int shown =
-            combo.fontMetrics().horizontalAdvance(QString::fromStdString(text.substr(0, semicolon)));
-        EXPECT_GE(shown, field.width()) << combo.objectName().toStdString() << ": " << text;
+    ASSERT_GT(combo.Items().Count(), 1);
+    EXPECT_EQ(combo.ItemData(0), 0);
+    for (int item = 1; item < combo.Items().Count(); ++item) {
+        const auto key = static_cast<int32_t>(combo.ItemData(item));
+        ASSERT_GT(key, 0) << combo.objectName().toStdString() << " item " << item;
+        const std::string name =
+            genres ? World().Genres[key].Name.Str() : World().Platforms[key].Name.Str();
+        EXPECT_EQ(combo.Items().Strings(item), name) << combo.objectName().toStdString();
     }
-    EXPECT_GT(indexed, 0) << combo.objectName().toStdString();
 }
 
 // The games on last week's chart of the first region, found as the chart
@@ -509,8 +499,8 @@ void TurnOffersScreens::OpenTheReports()
     }
     EXPECT_EQ(chart.ComboBox3->Text(), "America");
     ASSERT_GT(chart.ComboBox1->Items().Count(), 1);
-    ExpectIndexOutOfSight(*chart.ComboBox1);
-    ExpectIndexOutOfSight(*chart.ComboBox2);
+    ExpectNamesWithKeysAsData(*chart.ComboBox1, false);
+    ExpectNamesWithKeysAsData(*chart.ComboBox2, true);
     vxtest::RenderToPng(chart, "offers_report_sales_chart");
     chart.Close();
 
@@ -594,7 +584,7 @@ void TurnOffersScreens::OpenTheReports()
     TForm_view_engines& engines = *Form_view_engines;
     ASSERT_TRUE(engines.isVisible());
     ASSERT_GT(engines.Comboengine_platform->Items().Count(), 1);
-    ExpectIndexOutOfSight(*engines.Comboengine_platform);
+    ExpectNamesWithKeysAsData(*engines.Comboengine_platform, false);
     ASSERT_TRUE(vxtest::Choose(engines, "Comboengine_platform",
                                engines.Comboengine_platform->Items().Strings(1)));
     EXPECT_GT(EngineViewPlatform, 0);

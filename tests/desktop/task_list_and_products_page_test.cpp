@@ -26,6 +26,7 @@
 #include "model/project_screens_state.h"
 #include "model/rules/warehouse_rules.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/services.h"
@@ -243,6 +244,40 @@ TEST_F(TaskListAndProducts, ProductsTabTakesTheTasksPlaceAndGivesItBack)
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton50"));
     EXPECT_TRUE(tasks->isVisible());
     EXPECT_EQ(products->geometry(), home);
+}
+
+// The ready list shows the names as they read; a name holding ";" and
+// another product's slot, or one at the table's full length, still opens its
+// own product.
+TEST_F(TaskListAndProducts, ReadyProductsOpenTheirOwnProductWhateverTheNameHolds)
+{
+    World().Games[1978][4].Title = "Moon;5 Race";
+    World().Platforms[11].Name = "Orion;1";
+    Product(5, 11, 0, ptPlatform, false);
+    World().Platforms[12].Name = std::string(25, 'L');
+    Product(7, 12, 0, ptPlatform, false);
+    desktop->RefreshDesktop();
+    struct Case {
+        const char* label;
+        int32_t slot;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Ready_lbl_1", 1, "Moon;5 Race (Vexbox)"},
+        {"Ready_LBL_2", 5, "Orion;1"},
+        {"Ready_LBL_3", 7, std::string(25, 'L')},
+    };
+    const TListBox& list = *desktop->ProductLists->ListBox2;
+    ASSERT_EQ(list.Items().Count(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int line = static_cast<int>(&c - cases);
+        EXPECT_EQ(list.Items().Strings(line), c.text);
+        EXPECT_EQ(list.ItemData(line), c.slot);
+        ASSERT_TRUE(vxtest::Click(*desktop, c.label));
+        EXPECT_EQ(Products().ShownProduct(), c.slot);
+        EXPECT_TRUE(Products().ShownReady());
+    }
 }
 
 TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)

@@ -24,6 +24,7 @@
 #include "model/file_helpers.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
+#include "platform/controls/list_box.h"
 #include "platform/services.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
@@ -118,6 +119,20 @@ protected:
     QWidget* Control(const std::string& name) { return vxtest::FindControlOf(desktop, name); }
     // Shown on the desktop once the desktop shows.
     bool Shown(const std::string& name) { return !Control(name)->isHidden(); }
+    // The hidden task list holds the view's lines, each keyed by its task's
+    // slot; the turn window copies their texts.
+    void ExpectTaskList(const std::vector<TKeyedItem>& expected)
+    {
+        const TListBox& list = *desktop.TaskTiles->ListBox1;
+        std::vector<TKeyedItem> listed;
+        for (int i = 0; i < list.Items().Count(); ++i)
+            listed.push_back({list.Items().Strings(i), static_cast<int32_t>(list.ItemData(i))});
+        EXPECT_EQ(listed, expected);
+        std::vector<std::string> texts;
+        for (const TKeyedItem& item : expected)
+            texts.push_back(item.Text);
+        EXPECT_EQ(desktop.TaskTiles->TaskLines(), texts);
+    }
 
     TForm_main desktop;
 };
@@ -156,7 +171,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
         EXPECT_EQ(Caption(Control(prefix + "_1")).empty(), c.tag == 0);
     }
     EXPECT_EQ(Caption(Control("lbl_31_1")), "(19 Weeks)"); // 2000 work left, in hundreds
-    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskTilesView(World(), {}).ListBox1);
+    ExpectTaskList(TaskTilesView(World(), {}).ListBox1);
     EXPECT_FALSE(Shown("ListBox1"));
 
     // The software box's page 2 is empty; the other boxes stay on page 1.
@@ -168,7 +183,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
     EXPECT_EQ(Caption(Control("Label16")), "Page 2");
     EXPECT_EQ(Caption(Control("Label18")), "Page 1");
     EXPECT_EQ(Caption(Control("lbl_21_2")), "Zeta 128");
-    EXPECT_EQ(desktop.TaskTiles->TaskLines(), TaskTilesView(World(), {.software = 1}).ListBox1);
+    ExpectTaskList(TaskTilesView(World(), {.software = 1}).ListBox1);
 }
 
 TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
@@ -179,7 +194,8 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
     desktop.RefreshDesktop();
 
     EXPECT_EQ(lists.ListBox2->Items().Count(), 1);
-    EXPECT_EQ(lists.ListBox2->Items().Strings(0), "Moon Race (Vexbox) ;1");
+    EXPECT_EQ(lists.ListBox2->Items().Strings(0), "Moon Race (Vexbox)");
+    EXPECT_EQ(lists.ListBox2->ItemData(0), 1);
     EXPECT_EQ(Caption(Control("Ready_lbl_1")), "Moon Race (Vexbox)");
     EXPECT_TRUE(Shown("Ready_lbl_1"));
     EXPECT_EQ(ControlTag(*Control("Ready_lbl_1")), 0);

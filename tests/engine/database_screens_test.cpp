@@ -263,9 +263,10 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
 {
     auto& platforms = World().Platforms;
     auto saved = std::make_unique<TPlatformTable>(platforms);
-    platforms[2].Name = "Atari 2600";
+    platforms[2].Name = "Arcade Home";
     platforms[2].ReleaseYear = 1977;
-    platforms[4].Name = "Commodore 64";
+    // ";" and another listed platform's index in a name: still its own.
+    platforms[4].Name = "Micro;7 64";
     platforms[4].ReleaseYear = 1983;
     platforms[7].Name = "Home Box";
     platforms[7].ReleaseYear = 1979;
@@ -288,18 +289,19 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     form.show();
     form.ComboBox1->setCurrentIndex(1);
     form.ComboBox2->setCurrentIndex(1);
+    EXPECT_EQ(form.ComboBox2->Text(), "Micro;7 64") << "the name alone is listed";
     form.BMPButton1Click();
     EXPECT_EQ(PlayerSpecialSkill, 1);
     EXPECT_EQ(PlayerKnownPlatform, 4);
     EXPECT_EQ(form.Choice.specialSkill, 1);
-    EXPECT_EQ(PlatformOfEntry(form.Choice.platformEntry), 4);
+    EXPECT_EQ(form.Choice.platform, 4);
 
     // No platform listed: OK leaves no platform.
-    form.Prepare(std::vector<std::string>{});
+    form.Prepare(std::vector<TKnownPlatformEntry>{});
     form.show();
     form.BMPButton1Click();
     EXPECT_EQ(PlayerKnownPlatform, 0);
-    EXPECT_EQ(form.Choice.platformEntry, "");
+    EXPECT_EQ(form.Choice.platform, 0);
     platforms = *saved;
 }
 

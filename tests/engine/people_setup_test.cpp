@@ -62,13 +62,13 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     SetRandomSeed(6);
     InitGameData(*world, db, 1985);
     ASSERT_GE(ui.playerBonusEntries.size(), 2u);
-    const int known = PlatformOfEntry(ui.playerBonusEntries[1]);
+    const int known = ui.playerBonusEntries[1].Platform;
     EXPECT_EQ(PlayerKnownPlatform, known);
     const TPlatformKnowledge& knowledge = world->GameState.Knowledge[known];
     EXPECT_EQ(knowledge.TextMode, 50 + 20 + 30);
     EXPECT_EQ(knowledge.Pixel2D, 50 + 20 + 20);
     EXPECT_EQ(knowledge.Vector3D, world->Platforms[known].ReleaseYear > 1981 ? 50 + 20 + 10 : 50);
-    const int other = PlatformOfEntry(ui.playerBonusEntries[0]);
+    const int other = ui.playerBonusEntries[0].Platform;
     EXPECT_EQ(world->GameState.Knowledge[other].TextMode, 50);
     EXPECT_EQ(ui.Events().front().kind, "InitStatus");
 }

@@ -32,12 +32,12 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        Add(3, "Atari 2600", 1977);
-        Add(5, "Commodore 64", 1983);
+        Add(3, "Arcade;8 Home", 1977); // ";" and another listed index
+        Add(5, "Micro 64", 1983);
         Add(8, "Home Box", 1980);
         Add(9, "Museum Piece", 1960);
-        Add(12, "PlayStation", 1994);
-        Add(20, "Windows", 1996);
+        Add(12, "Disc Station", 1994);
+        Add(20, "Desk PC", 1996);
         Add(MaxPlatforms, "Last Slot", 1990);
     }
     void Add(int index, const std::string& name, int year)
@@ -48,8 +48,8 @@ protected:
     std::vector<int> Listed(int startYear)
     {
         std::vector<int> indices;
-        for (const std::string& entry : KnownPlatformEntries(world->Platforms, startYear))
-            indices.push_back(PlatformOfEntry(entry));
+        for (const TKnownPlatformEntry& entry : KnownPlatformEntries(world->Platforms, startYear))
+            indices.push_back(entry.Platform);
         return indices;
     }
     std::unique_ptr<TWorld> world;
@@ -63,15 +63,13 @@ TEST_F(PlayerBonusTest, ListsThePlatformsReleasedFrom1961ToTheStartYear)
     EXPECT_TRUE(Listed(1970).empty());
 }
 
-TEST_F(PlayerBonusTest, EntriesPadTheNameAndEndWithTheIndex)
+TEST_F(PlayerBonusTest, EntriesShowTheNameAloneBesideTheIndex)
 {
-    auto entries = KnownPlatformEntries(world->Platforms, 1980);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], "Atari 2600" + std::string(52, ' ') + ";3");
+    EXPECT_EQ(KnownPlatformEntries(world->Platforms, 1980),
+              (std::vector<TKnownPlatformEntry>{{"Arcade;8 Home", 3}, {"Home Box", 8}}));
     world->Platforms[3].Name = std::string(25, 'N');
-    entries = KnownPlatformEntries(world->Platforms, 1980);
-    EXPECT_EQ(entries[0].size(), 78u + 1u);
-    EXPECT_EQ(entries[0].substr(77), ";3");
+    EXPECT_EQ(KnownPlatformEntries(world->Platforms, 1980).front(),
+              (TKnownPlatformEntry{std::string(25, 'N'), 3}));
 }
 
 TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
@@ -80,21 +78,13 @@ TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
     EXPECT_EQ(PlayerStartAge, 30);
     EXPECT_EQ(PlayerSpecialSkill, 0);
     ASSERT_TRUE(ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
-                                           KnownPlatformEntries(world->Platforms, 1980)[0]})
+                                           KnownPlatformEntries(world->Platforms, 1980)[0].Platform})
                     .Ok);
     EXPECT_EQ(PlayerStartAge, 20);
     EXPECT_EQ(PlayerSpecialSkill, 4);
     EXPECT_EQ(PlayerKnownPlatform, 3);
-    ASSERT_TRUE(ChoosePlayerSkill(*world, {25, 1, ""}).Ok);
+    ASSERT_TRUE(ChoosePlayerSkill(*world, {25, 1, 0}).Ok);
     EXPECT_EQ(PlayerKnownPlatform, 0);
-    struct Case {
-        std::string entry;
-        int index;
-    };
-    const Case cases[] = {{"X;12", 12}, {"X;12;4", 0}, {"X;", 0}, {"X;abc", 0},
-                          {"X;0", 0},   {"X;501", 0},  {"X", 0},  {"A;B;7", 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(PlatformOfEntry(c.entry), c.index) << c.entry;
 }
 
 } // namespace

@@ -285,14 +285,14 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     }
     ASSERT_EQ(ui.Count("PlayerBonus"), 1);
     ASSERT_FALSE(ui.playerBonusEntries.empty());
-    for (const std::string& entry : ui.playerBonusEntries) {
-        const int p = PlatformOfEntry(entry);
+    for (const TKnownPlatformEntry& entry : ui.playerBonusEntries) {
+        const int p = entry.Platform;
         ASSERT_GE(p, 1);
         EXPECT_GT(world->Platforms[p].ReleaseYear, 1960);
         EXPECT_LE(world->Platforms[p].ReleaseYear, GetParam().startYear);
     }
     // Untouched form: the first listed platform is known better.
-    const int known = PlatformOfEntry(ui.playerBonusEntries.front());
+    const int known = ui.playerBonusEntries.front().Platform;
     EXPECT_EQ(PlayerKnownPlatform, known);
     const int bonus = (4 - GetParam().level) * 10;
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);

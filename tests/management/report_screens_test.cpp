@@ -136,8 +136,8 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     TForm_salesCharts& form = *Form_salesCharts;
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(form.Label7->Caption(), "(22.jan.1985)");
-    EXPECT_EQ(TrimChar(GetField(form.ComboBox1->Text(), 1, ";"), ' '), "All");
-    EXPECT_EQ(TrimChar(GetField(form.ComboBox2->Text(), 1, ";"), ' '), "All");
+    EXPECT_EQ(form.ComboBox1->Text(), "All");
+    EXPECT_EQ(form.ComboBox2->Text(), "All");
     EXPECT_EQ(form.ComboBox3->Text(), "America");
 
     // What the rows show is the chart of America, every row in its place.
@@ -174,9 +174,9 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     ASSERT_GT(form.ComboBox1->Items().Count(), 1);
     const std::string platformItem = form.ComboBox1->Items().Strings(1);
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", platformItem));
-    const std::string platformName = TrimChar(GetField(platformItem, 1, ";"), ' ');
-    const TSalesChartView narrowed =
-        SalesChartView(World(), CompanyGrid(), {ChoiceItemIndex(platformItem), 0, 2});
+    const std::string platformName = platformItem;
+    const TSalesChartView narrowed = SalesChartView(
+        World(), CompanyGrid(), {static_cast<int32_t>(form.ComboBox1->ItemData(1)), 0, 2});
     for (int position = 1; position <= SalesChartRows; ++position) {
         const auto& cells = form.ChartRow(position).Cells;
         if (position <= narrowed.Candidates)
@@ -195,6 +195,69 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     EXPECT_EQ(form.ComboBox2->ItemIndex(), 0);
     EXPECT_EQ(form.ComboBox3->ItemIndex(), 0);
     EXPECT_EQ(Caption(form.ChartRow(1).Cells[4]), america.Rows[0].Title);
+}
+
+// A platform or genre whose name holds ";" and digits is listed by its name
+// alone and still narrows the chart to that very record.
+TEST_F(ReportScreensTest, SalesChartChoicesSelectTheirRecordWhateverTheNameHolds)
+{
+    const std::vector<TSalesChartCandidate> all = SalesChartCandidates(World(), {0, 0, 1});
+    ASSERT_FALSE(all.empty());
+    const TGameEntry& best = World().Games[all.front().Year][all.front().Row];
+    struct Case {
+        const char* box;
+        int column; // the chart cell that names the record
+        bool platform;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"ComboBox1", 2, true, "Nova;1 Pocket Deluxe 2"},
+        {"ComboBox2", 3, false, "Role;2;Play Adventure 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const int32_t key = c.platform ? best.Platform : best.Genre;
+        const auto rename = [&](const std::string& text) {
+            std::string before;
+            if (c.platform) {
+                before = World().Platforms[key].Name.Str();
+                World().Platforms[key].Name = text;
+            } else {
+                before = World().Genres[key].Name.Str();
+                World().Genres[key].Name = text;
+            }
+            return before;
+        };
+        const std::string kept = rename(c.name);
+        ShowSalesCharts();
+        TForm_salesCharts& form = *Form_salesCharts;
+        TComboBox& box = *(c.platform ? form.ComboBox1 : form.ComboBox2);
+        int row = -1;
+        for (int i = 0; i < box.Items().Count(); ++i)
+            if (box.Items().Strings(i) == c.name)
+                row = i;
+        ASSERT_GT(row, 0) << "the item reads the name alone";
+        ASSERT_TRUE(vxtest::Choose(form, c.box, c.name));
+        EXPECT_EQ(box.ItemIndex(), row);
+        EXPECT_EQ(box.ItemData(row), key);
+        TSalesChartChoice choice;
+        (c.platform ? choice.Platform : choice.Genre) = key;
+        const TSalesChartView narrowed = SalesChartView(World(), CompanyGrid(), choice);
+        ASSERT_GT(narrowed.Candidates, 0);
+        EXPECT_LT(narrowed.Candidates, static_cast<int32_t>(all.size()))
+            << "the fixture needs a record that narrows the chart";
+        for (int position = 1; position <= SalesChartRows; ++position) {
+            const auto& cells = form.ChartRow(position).Cells;
+            if (position <= narrowed.Candidates)
+                EXPECT_EQ(Caption(cells[static_cast<size_t>(c.column)]), c.name) << position;
+            else
+                EXPECT_TRUE(Caption(cells[4]).empty()) << position;
+        }
+        if (c.platform)
+            vxtest::RenderToPng(form, "Form_salesCharts_keyed");
+        form.Close();
+        rename(kept);
+    }
 }
 
 TEST_F(ReportScreensTest, SalesChartColoursTheGamesThatEarnThePlayerMoney)

@@ -180,7 +180,7 @@ void TProductLists::ShowReady(const TWorld& world)
     const TReadyProductsView view = ReadyProductsView(world);
     ListBox2->Items().Clear();
     for (const TProductLine& line : view.ListBox2)
-        ListBox2->Items().Add(line.Line);
+        ListBox2->AddItem(line.Text, line.Slot);
     URLtransparantLabel55->SetCaption(view.URLtransparantLabel55);
     URLtransparantLabel55->setEnabled(view.URLtransparantLabel55Enabled);
     BMPButton51->SetCaption(view.BMPButton51);
@@ -198,7 +198,7 @@ void TProductLists::ShowReleased(const TWorld& world)
         ReleasedProductsView(world, ComboBox7->ItemIndex(), ControlTag(*Image37));
     ListBox4->Items().Clear();
     for (const TReleasedEntry& entry : view.ListBox4)
-        ListBox4->Items().Add(entry.Product.Line);
+        ListBox4->AddItem(entry.Product.Text, entry.Product.Slot);
     Label199->SetCaption(view.Label199);
     for (size_t i = 0; i < ReleasedTiles.size(); ++i) {
         const TReleasedTileView& tile = view.Tiles[i];

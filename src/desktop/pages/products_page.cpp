@@ -78,7 +78,7 @@ int32_t SelectedProduct(const TListBox& list)
     const int index = list.ItemIndex();
     if (index < 0 || index >= list.Items().Count())
         return 0;
-    return ProductOfLine(list.Items().Strings(index));
+    return static_cast<int32_t>(list.ItemData(index));
 }
 
 TFontSpec FontOfLabel(const QObject* control)
@@ -398,8 +398,7 @@ void TProductsPage::Lowerproductioncost1Click()
     const TListBox& list = *desktop_.ProductLists->ListBox4;
     if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Items().Count())
         return;
-    const std::string name =
-        TrimChar(GetField(list.Items().Strings(list.ItemIndex()), 1, ";"), ' ');
+    const std::string name = TrimChar(list.Items().Strings(list.ItemIndex()), ' ');
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
     if (platform <= 0)
         return;

@@ -302,8 +302,8 @@ void TStatisticsPage::BMPButton77Click()
     KxSpinEdit1->SetValue(Top100LastYear());
     ComboBox6->Items().Clear();
     ComboBox6->SetText("");
-    for (const std::string& item : Top100PlatformItems(World()))
-        ComboBox6->Items().Add(item);
+    for (const TKeyedItem& item : Top100PlatformItems(World()))
+        ComboBox6->AddItem(item.Text, item.Key);
     if (ComboBox6->Items().Count() > 0)
         ComboBox6->SetItemIndex(0);
     filling_ = false;
@@ -344,7 +344,7 @@ void TStatisticsPage::FillTop100List(TTop100Mode mode)
     Richtop100->hide();
     const TTop100View view =
         Top100List(World(), mode, Top100YearFromValue(KxSpinEdit1->Value()),
-                   PlatformOfItem(ComboBox6->Text()).value_or(0));
+                   static_cast<int32_t>(ComboBox6->ItemData(ComboBox6->ItemIndex())));
     Richtop100->SetText("");
     RichEditWrite(*Richtop100, view.Header + "\n", ListNormal, TRichEditWriteMode::Append);
     for (const TTop100Row& row : view.Rows) {

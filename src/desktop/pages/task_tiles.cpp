@@ -159,8 +159,8 @@ void TTaskTiles::Refresh(const TWorld& world)
     const TTaskPages pages{ControlTag(*Image27), ControlTag(*Image31), ControlTag(*Image29)};
     const TTaskTilesView view = TaskTilesView(world, pages);
     ListBox1->Items().Clear();
-    for (const std::string& line : view.ListBox1)
-        ListBox1->Items().Add(line);
+    for (const TKeyedItem& line : view.ListBox1)
+        ListBox1->AddItem(line.Text, line.Key);
     Show(SoftwareTiles, view.Software);
     Show(HardwareTiles, view.Hardware);
     Show(ConstructionTiles, view.Construction);

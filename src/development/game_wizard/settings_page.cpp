@@ -221,7 +221,7 @@ void TVx3dev::FillExtraPlatformList()
     copying_ = true;
     CheckListBox1->Items().Clear();
     for (const TExtraPlatformItem& item : ExtraPlatformItems(World(), GameWizard))
-        CheckListBox1->Items().Add(item.Text);
+        CheckListBox1->AddItem(item.Text, item.Platform);
     copying_ = false;
 }
 
@@ -340,11 +340,15 @@ void TVx3dev::CheckListBox1ClickCheck()
     if (copying_)
         return;
     const std::vector<TExtraPlatformItem> items = ExtraPlatformItems(World(), GameWizard);
-    const int count = std::min(CheckListBox1->Items().Count(), static_cast<int>(items.size()));
-    for (int i = 0; i < count; ++i) {
-        const TExtraPlatformItem& item = items[static_cast<size_t>(i)];
-        if (CheckListBox1->Checked(i) != item.Ticked)
-            TickExtraPlatform(World(), item.Platform, CheckListBox1->Checked(i));
+    for (int i = 0; i < CheckListBox1->Items().Count(); ++i) {
+        const auto platform = static_cast<int32_t>(CheckListBox1->ItemData(i));
+        const auto item =
+            std::find_if(items.begin(), items.end(),
+                         [platform](const TExtraPlatformItem& offered) {
+                             return offered.Platform == platform;
+                         });
+        if (item != items.end() && CheckListBox1->Checked(i) != item->Ticked)
+            TickExtraPlatform(World(), platform, CheckListBox1->Checked(i));
     }
     RefreshSettingsPage();
 }

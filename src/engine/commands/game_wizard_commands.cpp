@@ -219,11 +219,6 @@ std::optional<int32_t> ParseWizardNumber(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
-std::optional<int32_t> ParseChoiceKey(std::string_view itemText)
-{
-    return ParseWizardNumber(GetField(itemText, 2, ";"));
-}
-
 TCommandResult OpenGameWizard(TWorld& world, int32_t team)
 {
     if (!HasIdleTeam(world))

@@ -18,8 +18,6 @@ struct TWorld;
 // A number typed or stored in a screen's text: the whole text, trimmed, an
 // optional sign and digits, within 32 bits. Any other text gives nothing.
 std::optional<int32_t> ParseWizardNumber(std::string_view text);
-// The table key of a list item (field 2 after ";"), as a number.
-std::optional<int32_t> ParseChoiceKey(std::string_view itemText);
 
 // Opens the wizard on its platform page for the team the player chose.
 // Refused without an idle team in the company, and for a team that is not

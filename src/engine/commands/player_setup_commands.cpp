@@ -16,8 +16,8 @@ TCommandResult ChoosePlayerSkill(const TWorld& world, const TPlayerSkillChoice& 
     if (choice.specialSkill < 0 ||
         choice.specialSkill >= static_cast<int>(SpecialSkillNames.size()))
         return TCommandResult::Refused(SkillCaption, "Choose one of the special skills");
-    const int32_t platform = PlatformOfEntry(choice.platformEntry);
-    if (!choice.platformEntry.empty() && (platform == 0 || world.Platforms[platform].Name.Empty()))
+    const int32_t platform = choice.platform;
+    if (platform != 0 && (!world.Platforms.InRange(platform) || world.Platforms[platform].Name.Empty()))
         return TCommandResult::Refused(SkillCaption, "Choose a platform from the list");
     PlayerStartAge = choice.age;
     PlayerSpecialSkill = choice.specialSkill;

@@ -203,15 +203,6 @@ TReleaseOutcome ReleaseProduct(TWorld& world, int32_t product)
             0};
 }
 
-int32_t ProductOfLine(const std::string& line)
-{
-    int64_t value = 0;
-    const std::string field = TrimChar(GetField(line, 2, ";"), ' ');
-    if (field.empty() || !ParseWholeNumber(field, value) || value < 0 || value > MaxProducts)
-        return 0;
-    return static_cast<int32_t>(value);
-}
-
 TReleasedPopupItems ReleasedPopupItems(const TWorld& world, int32_t product)
 {
     TReleasedPopupItems items;

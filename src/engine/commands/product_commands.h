@@ -46,10 +46,6 @@ struct TReleaseOutcome {
 // free row.
 TReleaseOutcome ReleaseProduct(TWorld& world, int32_t product);
 
-// The product entry of a hidden list line: its second ";" field, or 0 when
-// that is missing or no whole number.
-int32_t ProductOfLine(const std::string& line);
-
 // The items of the released products' pop-up menu: "Show Product" always,
 // the platform items only for a platform.
 struct TReleasedPopupItems {

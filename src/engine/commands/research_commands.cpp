@@ -128,8 +128,8 @@ bool IsInternetApplication(TDevelopment item)
 std::string RunningTasksText(const TWorld& world)
 {
     std::string text;
-    for (const std::string& line : TaskTilesView(world, {}).ListBox1)
-        text += line + "\r\n";
+    for (const TKeyedItem& line : TaskTilesView(world, {}).ListBox1)
+        text += line.Text + "\r\n";
     return text;
 }
 

@@ -82,10 +82,12 @@ void Tform_player_bonus::Prepare(int startYear)
     Prepare(KnownPlatformEntries(Platforms, startYear));
 }
 
-void Tform_player_bonus::Prepare(const std::vector<std::string>& platformEntries)
+void Tform_player_bonus::Prepare(const std::vector<TKnownPlatformEntry>& platformEntries)
 {
     ResetPlayerBonus();
-    ComboBox2->Items().Assign(platformEntries);
+    ComboBox2->Items().Clear();
+    for (const TKnownPlatformEntry& entry : platformEntries)
+        ComboBox2->AddItem(entry.Name, entry.Platform);
     ComboBox2->SetItemIndex(0);
 }
 
@@ -98,7 +100,7 @@ void Tform_player_bonus::BMPButton1Click()
 {
     Choice.age = UpDown1->Position();
     Choice.specialSkill = ComboBox1->ItemIndex();
-    Choice.platformEntry = ComboBox2->Text();
+    Choice.platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
     const TCommandResult result = ChoosePlayerSkill(World(), Choice);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, 2000);
@@ -114,7 +116,7 @@ void ShowPlayerBonus(int startYear)
     form_player_bonus->ShowModal();
 }
 
-TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<std::string>& platformEntries)
+TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<TKnownPlatformEntry>& platformEntries)
 {
     form_player_bonus->Prepare(platformEntries);
     form_player_bonus->ShowModal();

@@ -20,7 +20,7 @@ public:
     // start year, the first one selected.
     void Prepare(int startYear);
     // The same with the platform entries given.
-    void Prepare(const std::vector<std::string>& platformEntries);
+    void Prepare(const std::vector<TKnownPlatformEntry>& platformEntries);
     void BMPButton1Click(); // "OK "
     // The background picture, stretched over the whole form.
     void SetBackground(const QImage& picture);
@@ -51,4 +51,4 @@ extern Tform_player_bonus* form_player_bonus;
 void ShowPlayerBonus(int startYear);
 // The form for the world set-up's player skill call: lists the entries,
 // shows the form modally and returns the choice (also left in the globals).
-TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<std::string>& platformEntries);
+TPlayerSkillChoice ShowPlayerBonusForm(const std::vector<TKnownPlatformEntry>& platformEntries);

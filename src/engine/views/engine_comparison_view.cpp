@@ -29,15 +29,15 @@ bool PlatformOfferedForEngines(int32_t year, int32_t week)
     return year <= CurrentYear || (year == CurrentYear + 1 && week <= CurrentWeek);
 }
 
-std::vector<std::string> EnginePlatformItems(const TWorld& world)
+std::vector<TKeyedItem> EnginePlatformItems(const TWorld& world)
 {
-    std::vector<std::string> items = {"Choose Platform"};
+    std::vector<TKeyedItem> items = {{"Choose Platform", 0}};
     for (int32_t index = 1; index <= MaxPlatforms; ++index) {
         const TPlatform& platform = world.Platforms[index];
         if (Blank(platform.Name.View()) ||
             !PlatformOfferedForEngines(platform.ReleaseYear, platform.ReleaseWeek))
             continue;
-        items.push_back(platform.Name.Str() + std::string(36, ' ') + ";" + std::to_string(index));
+        items.push_back({platform.Name.Str(), index});
     }
     return items;
 }

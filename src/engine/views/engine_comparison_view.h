@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 // A platform is offered when its release lies at most one year ahead.
 bool PlatformOfferedForEngines(int32_t year, int32_t week);
 
-// "Choose Platform", then each offered platform's name, 36 blanks, ";" and
-// its index.
-std::vector<std::string> EnginePlatformItems(const TWorld& world);
+// "Choose Platform" (key 0), then each offered platform's name keyed by its
+// index.
+std::vector<TKeyedItem> EnginePlatformItems(const TWorld& world);
 
 const std::vector<std::string>& EngineGridHeadings();
 

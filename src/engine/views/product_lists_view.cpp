@@ -53,22 +53,12 @@ std::string Cut(const std::string& text, size_t length)
     return text.substr(0, length);
 }
 
-// The display text, spaces that push the rest out of the visible width, the
-// whole cut to a width, then ";" and the slot. The ";" always survives the
-// cut, so no line loses its slot.
-TProductLine PaddedLine(const std::string& text, size_t spaces, size_t width, int32_t slot)
-{
-    const std::string line = Cut(text + std::string(spaces, ' '), width - 1) + ";";
-    return {line + std::to_string(slot), text, slot};
-}
-
-// The text, then " (" and the platform's name in brackets, then " ;" and the
-// slot; the text with its " (" is cut to a width.
+// The text, then " (" and the platform's name in brackets; the text with
+// its " (" is cut to a width.
 TProductLine PlatformBracketLine(const std::string& text, size_t width, const std::string& platform,
                                  int32_t slot)
 {
-    const std::string shown = Cut(text + " (", width) + platform + ")";
-    return {shown + " ;" + std::to_string(slot), shown, slot};
+    return {Cut(text + " (", width) + platform + ")", slot};
 }
 
 TProductLine ReadyLine(const TWorld& world, const TProductRef& product, int32_t slot)
@@ -76,12 +66,12 @@ TProductLine ReadyLine(const TWorld& world, const TProductRef& product, int32_t 
     if (product.Kind == ptPlatform) {
         const TPlatform& platform = PlatformOf(world, product);
         if (platform.ReleasedByPlayer != 0)
-            return PaddedLine(Cut("(Releasing)" + platform.Name.Str(), 36), 47, 84, slot);
-        return PaddedLine(platform.Name.Str(), 45, 71, slot);
+            return {Cut("(Releasing)" + platform.Name.Str(), 36), slot};
+        return {platform.Name.Str(), slot};
     }
     const TGameEntry& game = GameOf(world, product);
     if (game.Released != 0)
-        return PaddedLine(Cut("(Releasing)" + game.Title.Str(), 41), 34, 76, slot);
+        return {Cut("(Releasing)" + game.Title.Str(), 41), slot};
     return PlatformBracketLine(game.Title.Str(), 32, PlatformNameOf(world, game.Platform), slot);
 }
 
@@ -109,14 +99,14 @@ bool ReleasedEntry(const TWorld& world, const TProductRef& product, int32_t slot
     }
     if (product.Kind == ProductKindEngine) {
         const std::string name = Cut("Engine :" + EngineOf(world, product).Name.Str(), 28);
-        entry.Product = PaddedLine(name, 63, 92, slot);
+        entry.Product = {name, slot};
         return true;
     }
     if (product.Kind == ptPlatform) {
         const TPlatform& platform = PlatformOf(world, product);
         if (platform.WeeksOnMarket >= limit || platform.Stopped != 0)
             return false;
-        entry.Product = PaddedLine(platform.Name.Str(), 65, 91, slot);
+        entry.Product = {platform.Name.Str(), slot};
         entry.Kind = ptPlatform;
         entry.Stock = WarehouseStock(world, product.Year, 0, ptPlatform);
         return true;

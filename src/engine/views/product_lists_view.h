@@ -34,11 +34,9 @@ std::vector<std::string> AgeFilterItems();
 // year of the chosen item, or 9999 for "All Products" or no choice.
 int32_t AgeFilterLimit(int32_t itemIndex);
 
-// One line of a hidden product list: the line as the list holds it (the
-// display text, padding that pushes the rest out of sight, ";" and the
-// product slot), and the display text and slot on their own.
+// One line of a hidden product list: its display text and the product slot
+// it stands for, which the list keeps as the line's data.
 struct TProductLine {
-    std::string Line;
     std::string Text;
     int32_t Slot = 0;
 };

@@ -13,7 +13,6 @@ constexpr int32_t MediocreFrom = 55;
 constexpr int32_t AverageFrom = 81;
 constexpr int32_t GoodFrom = 106;
 constexpr int TitleWidth = 25;
-constexpr const char* FilterFiller = "                                    ;"; // 36 blanks
 
 bool Blank(const std::string& text)
 {
@@ -40,14 +39,14 @@ TCalendarFilters CalendarFilters(const TWorld& world)
         const TPlatform& record = world.Platforms[platform];
         const std::string name = record.Name.Str();
         if (!Blank(name) && PlatformInCalendarWindow(record.ReleaseYear, record.ReleaseWeek))
-            filters.ComboBox3.push_back({name + FilterFiller + std::to_string(platform), platform});
+            filters.ComboBox3.push_back({name, platform});
     }
     filters.ComboBox4.push_back({"All", 0});
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
         const TGenre& record = world.Genres[genre];
         const std::string name = record.Name.Str();
         if (!Blank(name) && GenreAvailableNow(record.YearAvailable))
-            filters.ComboBox4.push_back({name + FilterFiller + std::to_string(genre), genre});
+            filters.ComboBox4.push_back({name, genre});
     }
     for (int32_t offset = 0; offset < CalendarYears; ++offset)
         filters.ComboBox1.push_back({std::to_string(CurrentYear + offset), offset});

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 inline constexpr int32_t CalendarWeeks = 52;
@@ -30,17 +32,12 @@ struct TCalendarRun {
     bool operator==(const TCalendarRun&) const = default;
 };
 
-// A filter item: the text listed and the table index it stands for (0 for
-// "All"); the index is the item's field 2 at ";".
-struct TCalendarFilterItem {
-    std::string Text;
-    int32_t Index = 0;
-};
-
+// The filter items: the text listed, keyed by the year's offset or the
+// table index it stands for (0 for "All").
 struct TCalendarFilters {
-    std::vector<TCalendarFilterItem> ComboBox1; // the three years
-    std::vector<TCalendarFilterItem> ComboBox3; // platforms
-    std::vector<TCalendarFilterItem> ComboBox4; // genres
+    std::vector<TKeyedItem> ComboBox1; // the three years
+    std::vector<TKeyedItem> ComboBox3; // platforms
+    std::vector<TKeyedItem> ComboBox4; // genres
     std::string dxContainer1;                   // "Current date : Week w, y"
 };
 

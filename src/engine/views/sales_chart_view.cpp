@@ -12,19 +12,8 @@
 
 namespace {
 
-// The blanks after a name push the index past the visible width of the box.
-const std::string kItemFiller = std::string(41, ' ') + ";";
-
-std::string ChoiceItem(std::string_view name, int32_t index)
-{
-    return std::string(name) + kItemFiller + std::to_string(index);
-}
-
 // The item of every choice that switches its filter off.
-std::string AllItem()
-{
-    return "All " + kItemFiller + "0";
-}
+const TKeyedItem AllItem{"All", 0};
 
 int32_t RegionalUnits(const TGameEntry& game, int32_t region)
 {
@@ -88,27 +77,27 @@ std::string TitleText(const TGameEntry& game, TChartMark& mark)
 
 } // namespace
 
-std::vector<std::string> SalesChartPlatformItems(const TWorld& world)
+std::vector<TKeyedItem> SalesChartPlatformItems(const TWorld& world)
 {
-    std::vector<std::string> items{AllItem()};
+    std::vector<TKeyedItem> items{AllItem};
     const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
     for (int32_t index = 1; index <= MaxPlatforms; ++index) {
         const TPlatform& platform = world.Platforms[index];
         if (platform.Name.View().empty())
             continue;
         if (int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek <= now)
-            items.push_back(ChoiceItem(platform.Name.View(), index));
+            items.push_back({platform.Name.Str(), index});
     }
     return items;
 }
 
-std::vector<std::string> SalesChartGenreItems(const TWorld& world)
+std::vector<TKeyedItem> SalesChartGenreItems(const TWorld& world)
 {
-    std::vector<std::string> items{AllItem()};
+    std::vector<TKeyedItem> items{AllItem};
     for (int32_t index = 1; index <= MaxGenres; ++index) {
         const TGenre& genre = world.Genres[index];
         if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
-            items.push_back(ChoiceItem(genre.Name.View(), index));
+            items.push_back({genre.Name.Str(), index});
     }
     return items;
 }
@@ -119,15 +108,6 @@ const std::array<std::string, 9>& SalesChartRegionItems()
                                                      "Germany",   "France",    "UK",
                                                      "S. Europe", "E. Europe", "Russia"};
     return items;
-}
-
-int32_t ChoiceItemIndex(const std::string& item)
-{
-    int64_t index = 0;
-    if (!ParseWholeNumber(TrimChar(GetField(item, 2, ";"), ' '), index) || index < 0 ||
-        index > INT32_MAX)
-        return 0;
-    return static_cast<int32_t>(index);
 }
 
 std::vector<TSalesChartCandidate> SalesChartCandidates(const TWorld& world,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 class StringTable;
 struct TWorld;
 
@@ -16,14 +18,12 @@ inline constexpr int SalesChartRows = 100;
 // A game entry the player publishes in-house carries this company number.
 inline constexpr int32_t InHouseCompany = 9999;
 
-// The choice lists: the name, a filler that pushes the rest out of sight,
-// ";" and the table index; the first item is "All" with index 0.
-std::vector<std::string> SalesChartPlatformItems(const TWorld& world);
-std::vector<std::string> SalesChartGenreItems(const TWorld& world);
+// The choice lists: each name keyed by its table index; the first item is
+// "All" with key 0.
+std::vector<TKeyedItem> SalesChartPlatformItems(const TWorld& world);
+std::vector<TKeyedItem> SalesChartGenreItems(const TWorld& world);
 // "America" .. "Russia": item position 0..8 stands for region 1..9.
 const std::array<std::string, 9>& SalesChartRegionItems();
-// The table index an item carries; 0 for "All" or an item without one.
-int32_t ChoiceItemIndex(const std::string& item);
 
 struct TSalesChartChoice {
     int32_t Platform = 0; // 0: every platform

@@ -222,32 +222,21 @@ std::string Top100YearHeader(int32_t year)
     return "TOP 100 best selling games of " + std::to_string(year);
 }
 
-std::string Top100PlatformHeader(std::string_view item)
+std::string Top100PlatformHeader(std::string_view platformName)
 {
-    return "TOP 100 best selling games on " + GetField(item, 1, ";");
+    return "TOP 100 best selling games on " + std::string(platformName);
 }
 
-std::vector<std::string> Top100PlatformItems(const TWorld& world)
+std::vector<TKeyedItem> Top100PlatformItems(const TWorld& world)
 {
-    std::vector<std::string> items;
+    std::vector<TKeyedItem> items;
     const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
     for (int32_t slot = 1; slot <= MaxPlatforms; ++slot) {
         const TPlatform& platform = world.Platforms[slot];
         if (platform.Name.Empty() ||
             now < int64_t{platform.ReleaseYear} * 52 + platform.ReleaseWeek)
             continue;
-        const std::string padded = (platform.Name.Str() + std::string(41, ' ')).substr(0, 67);
-        items.push_back(padded + ";" + std::to_string(slot));
+        items.push_back({platform.Name.Str(), slot});
     }
     return items;
-}
-
-std::optional<int32_t> PlatformOfItem(std::string_view item)
-{
-    const std::string field = TrimChar(GetField(item, 2, ";"), ' ');
-    int64_t value = 0;
-    if (!IsIntegerText(field) || !ParseWholeNumber(field, value) || value < 1 ||
-        value > MaxPlatforms)
-        return std::nullopt;
-    return static_cast<int32_t>(value);
 }

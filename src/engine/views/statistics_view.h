@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 struct TGraphPoint {
@@ -92,10 +94,8 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
 
 // The headers of the top-100 lists.
 std::string Top100YearHeader(int32_t year);
-std::string Top100PlatformHeader(std::string_view item);
+std::string Top100PlatformHeader(std::string_view platformName);
 
-// The platforms already on the market, as ComboBox6 items: the name padded
-// with 41 blanks (cut at 67 characters), ";" and the slot.
-std::vector<std::string> Top100PlatformItems(const TWorld& world);
-// The slot after ";" of a ComboBox6 item; nothing for an item without one.
-std::optional<int32_t> PlatformOfItem(std::string_view item);
+// The platforms already on the market, as ComboBox6 items: each name keyed
+// by its slot.
+std::vector<TKeyedItem> Top100PlatformItems(const TWorld& world);

@@ -26,9 +26,9 @@ std::string PageCaption(int32_t page)
     return "Page " + std::to_string(page + 1);
 }
 
-std::string Line(const std::string& time, const TProject& project, int32_t slot)
+TKeyedItem Line(const std::string& time, const TProject& project, int32_t slot)
 {
-    return "(" + time + ") " + project.Name.Str() + " ;" + std::to_string(slot);
+    return {"(" + time + ") " + project.Name.Str(), slot};
 }
 
 // Counts the tasks of one group met so far and gives the tile of the

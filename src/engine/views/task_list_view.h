@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/keyed_item.h"
+
 struct TWorld;
 
 // The groups of the desktop's task tiles. A task can be in the software or
@@ -41,11 +43,11 @@ struct TTaskTilesView {
     std::array<TTaskTileView, SoftwareTilesPerPage> Software; // Lbl_1_*, lbl_2_* .. lbl_10_*
     std::array<TTaskTileView, HardwareTilesPerPage> Hardware; // lbl_21_* .. lbl_210_*
     std::array<TTaskTileView, ConstructionTilesPerPage> Construction; // lbl_31_* .. lbl_35_*
-    // The hidden task list, in slot order. A task on the showing page of the
-    // software or hardware tiles first gets that tile's line "(" + weeks
-    // left + ") " + name + " ;" + slot; every running task then gets
-    // "(" + remaining work + ") " + name + " ;" + slot.
-    std::vector<std::string> ListBox1;
+    // The hidden task list, in slot order, each line keyed by the task's
+    // slot. A task on the showing page of the software or hardware tiles
+    // first gets that tile's line "(" + weeks left + ") " + name; every
+    // running task then gets "(" + remaining work + ") " + name.
+    std::vector<TKeyedItem> ListBox1;
     // "Page " + page + 1 of the software, hardware and construction tiles.
     std::string Label16;
     std::string Label18;

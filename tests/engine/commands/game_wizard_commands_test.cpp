@@ -90,9 +90,6 @@ TEST_F(GameWizardCommands, NumberTextsAreCheckedBeforeTheyAreConverted)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseWizardNumber(c.text), c.value);
     }
-    EXPECT_EQ(ParseChoiceKey("ATARI ST      (95%)     ;2"), 2);
-    EXPECT_EQ(ParseChoiceKey("Choose Platform"), std::nullopt);
-    EXPECT_EQ(ParseChoiceKey("X ;123456789012345"), std::nullopt);
 }
 
 TEST_F(GameWizardCommands, OpeningNeedsAnIdleTeamWithMembers)

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(PlayerSetupCommands, TheChoiceIsStoredWithinTheFormsLimits)
 {
-    const std::string box = KnownPlatformEntries(world->Platforms, 1980).at(0);
+    const int32_t box = KnownPlatformEntries(world->Platforms, 1980).at(0).Platform;
+    ASSERT_EQ(box, 3);
     struct Case {
         TPlayerSkillChoice choice;
         bool ok;
@@ -27,18 +28,19 @@ TEST_F(PlayerSetupCommands, TheChoiceIsStoredWithinTheFormsLimits)
     };
     const Case cases[] = {
         {{20, 4, box}, true, 3},
-        {{16, 0, ""}, true, 0},
+        {{16, 0, 0}, true, 0},
         {{40, 4, box}, true, 3},
         {{15, 4, box}, false, 0},
         {{41, 4, box}, false, 0},
         {{20, -1, box}, false, 0},
         {{20, 5, box}, false, 0},
-        {{20, 4, "Gone;4"}, false, 0},
-        {{20, 4, "Home Box;abc"}, false, 0},
+        {{20, 4, 4}, false, 0},            // a free slot
+        {{20, 4, -1}, false, 0},           // outside the table
+        {{20, 4, MaxPlatforms + 1}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice.age * 100 + c.choice.specialSkill);
-        SCOPED_TRACE(c.choice.platformEntry);
+        SCOPED_TRACE(c.choice.platform);
         PlayerStartAge = 99;
         PlayerSpecialSkill = 99;
         PlayerKnownPlatform = 99;

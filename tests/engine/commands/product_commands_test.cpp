@@ -247,27 +247,6 @@ TEST_F(ProductCommandsTest, StockQuestionsBeforeARelease)
     EXPECT_EQ(ReleaseStockQuestion(*world, 3).Kind, K::None);
 }
 
-TEST_F(ProductCommandsTest, ProductOfALineIsItsSecondFieldWhenANumber)
-{
-    struct Case {
-        const char* line;
-        int32_t product;
-    };
-    const Case cases[] = {
-        {"Moon Race (Vexbox) ;12", 12},
-        {"Zeta 64      ;3500", 3500},
-        {"Name;", 0},
-        {"Name", 0},
-        {"Name; ", 0},
-        {"Name;x7", 0},
-        {"Name;-4", 0},
-        {"Name;3501", 0},
-        {"", 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ProductOfLine(c.line), c.product) << c.line;
-}
-
 TEST_F(ProductCommandsTest, ReleasedMenuOffersPlatformItemsForPlatformsOnly)
 {
     ReadyGame(1, 2, "Game");

@@ -136,17 +136,16 @@ TEST_F(CompanyReportsViewTest, PlatformsOfferedUpToOneYearAhead)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlatformOfferedForEngines(c.year, c.week), c.offered) << c.year << "/" << c.week;
-    world->Platforms[2].Name = "Near";
+    world->Platforms[2].Name = "Near;5";
     world->Platforms[2].ReleaseYear = 1990;
     world->Platforms[2].ReleaseWeek = 18;
     world->Platforms[5].Name = "Far";
     world->Platforms[5].ReleaseYear = 1990;
     world->Platforms[5].ReleaseWeek = 38;
     world->Platforms[6].Name = "   ";
-    const std::vector<std::string> items = EnginePlatformItems(*world);
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0], "Choose Platform");
-    EXPECT_EQ(items[1], "Near" + std::string(36, ' ') + ";2");
+    // The name as it reads, with the platform's index as the key only.
+    EXPECT_EQ(EnginePlatformItems(*world),
+              (std::vector<TKeyedItem>{{"Choose Platform", 0}, {"Near;5", 2}}));
 }
 
 TEST_F(CompanyReportsViewTest, EngineRowsPerAvailableGenre)

@@ -20,11 +20,6 @@ constexpr int32_t EngineKind = 2;
 constexpr int32_t AllProducts = 0;
 constexpr int32_t ThreeYears = 3;
 
-std::string Spaces(size_t count)
-{
-    return std::string(count, ' ');
-}
-
 class ProductLists : public ::testing::Test {
 protected:
     void SetUp() override
@@ -88,7 +83,7 @@ TEST_F(ProductLists, ThirteenReadyProductsFillTwelveLabels)
     ASSERT_EQ(view.ListBox2.size(), 13u);
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(view.ListBox2[n - 1].Slot, 2 * n);
-    EXPECT_EQ(view.ListBox2[12].Line, "Game 13 (Vexbox) ;26");
+    EXPECT_EQ(view.ListBox2[12].Text, "Game 13 (Vexbox)");
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE("label " + std::to_string(m + 1));
         EXPECT_TRUE(view.ReadyLabels[m].Visible);
@@ -100,17 +95,17 @@ TEST_F(ProductLists, ThirteenReadyProductsFillTwelveLabels)
     EXPECT_EQ(view.BMPButton51, " Products(13)");
 }
 
-TEST_F(ProductLists, ReadyLinesKeepTheirSlotBehindThePaddedText)
+TEST_F(ProductLists, ReadyLinesShowTheirTextAndKeyTheirSlot)
 {
     struct Case {
         const char* what;
-        std::string line;
+        int32_t slot;
         std::string text;
     };
     AddProduct(3, 7, 0, ptPlatform, false);
     AddProduct(4, 9, 0, ptPlatform, false);
     world->Platforms[9].ReleasedByPlayer = 1;
-    AddGame(5, 1, "Quest", false);
+    AddGame(5, 1, "Quest;9", false);
     AddGame(6, 2, "Racer", false).Released = 1;
     // A name at the table's full length and a key outside the game table.
     world->Platforms[10].Name = std::string(25, 'P');
@@ -121,19 +116,18 @@ TEST_F(ProductLists, ReadyLinesKeepTheirSlotBehindThePaddedText)
     AddProduct(11, 1990, 3, EngineKind, false); // an engine is never ready
 
     const std::vector<Case> cases = {
-        {"platform", "Vexbox" + Spaces(45) + ";3", "Vexbox"},
-        {"platform being released", "(Releasing)Zeta 64" + Spaces(47) + ";4", "(Releasing)Zeta 64"},
-        {"game", "Quest (Vexbox) ;5", "Quest (Vexbox)"},
-        {"game being released", "(Releasing)Racer" + Spaces(34) + ";6", "(Releasing)Racer"},
-        {"platform name at full length", "(Releasing)" + std::string(25, 'P') + Spaces(47) + ";8",
-         "(Releasing)" + std::string(25, 'P')},
-        {"game outside the table", " () ;9", " ()"},
+        {"platform", 3, "Vexbox"},
+        {"platform being released", 4, "(Releasing)Zeta 64"},
+        {"game whose title holds \";\" and a slot", 5, "Quest;9 (Vexbox)"},
+        {"game being released", 6, "(Releasing)Racer"},
+        {"platform name at full length", 8, "(Releasing)" + std::string(25, 'P')},
+        {"game outside the table", 9, " ()"},
     };
     const TReadyProductsView view = ReadyProductsView(*world);
     ASSERT_EQ(view.ListBox2.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        EXPECT_EQ(view.ListBox2[i].Line, cases[i].line);
+        EXPECT_EQ(view.ListBox2[i].Slot, cases[i].slot);
         EXPECT_EQ(view.ListBox2[i].Text, cases[i].text);
     }
 }
@@ -183,28 +177,26 @@ TEST_F(ProductLists, ReleasedEntriesCarryTheirKindAndStock)
     world->GameState.Engines[12][3].Name = "Blaze";
     AddReleasedGame(1, 1, "Own", 1).PublishedByPlayer = 1;
     AddToWarehouse(*world, 1990, 1, ptGame, 4200);
-    AddReleasedGame(2, 2, "Rival", 1);
+    AddReleasedGame(2, 2, "Rival;1", 1);
     AddProduct(3, 12, 3, EngineKind, true);
     AddProduct(4, 9, 0, ptPlatform, true);
     AddToWarehouse(*world, 9, 0, ptPlatform, 1234);
 
     struct Case {
-        std::string line;
         std::string text;
         int32_t kind;
         int32_t stock;
     };
     const std::vector<Case> cases = {
-        {"Game :Own (Vexbox) ;1", "Game :Own (Vexbox)", ptGame, 4200},
-        {"Game :Rival (Vexbox) ;2", "Game :Rival (Vexbox)", ptGame, UnpublishedGameStock},
-        {"Engine :Blaze" + Spaces(63) + ";3", "Engine :Blaze", 0, 0},
-        {"Zeta 64" + Spaces(65) + ";4", "Zeta 64", ptPlatform, 1234},
+        {"Game :Own (Vexbox)", ptGame, 4200},
+        {"Game :Rival;1 (Vexbox)", ptGame, UnpublishedGameStock},
+        {"Engine :Blaze", 0, 0},
+        {"Zeta 64", ptPlatform, 1234},
     };
     const TReleasedProductsView view = ReleasedProductsView(*world, AllProducts, 0);
     ASSERT_EQ(view.ListBox4.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].text);
-        EXPECT_EQ(view.ListBox4[i].Product.Line, cases[i].line);
         EXPECT_EQ(view.ListBox4[i].Product.Text, cases[i].text);
         EXPECT_EQ(view.ListBox4[i].Product.Slot, static_cast<int32_t>(i + 1));
         EXPECT_EQ(view.ListBox4[i].Kind, cases[i].kind);

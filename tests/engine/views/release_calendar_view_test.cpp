@@ -122,6 +122,7 @@ TEST_F(ReleaseCalendarViewTest, FiltersOfferPlatformsInTheWindowAndGenresAvailab
     world->Platforms[41].ReleaseYear = 1992;
     world->Platforms[41].ReleaseWeek = 40;
     world->Platforms[42].Name = "   "; // blank
+    world->Platforms[Nova].Name = "Nova;41";
     world->Genres[Action].Name = "Action";
     world->Genres[Action].YearAvailable = 1980;
     world->Genres[Puzzle].Name = "Puzzle";
@@ -130,21 +131,14 @@ TEST_F(ReleaseCalendarViewTest, FiltersOfferPlatformsInTheWindowAndGenresAvailab
     world->Genres[7].YearAvailable = 1990;
 
     const TCalendarFilters filters = CalendarFilters(*world);
-    const std::string filler = std::string(36, ' ') + ";";
-    ASSERT_EQ(filters.ComboBox3.size(), 4u);
-    EXPECT_EQ(filters.ComboBox3[0].Text, "All");
-    EXPECT_EQ(filters.ComboBox3[0].Index, 0);
-    EXPECT_EQ(filters.ComboBox3[1].Text, "Orion 64" + filler + "12");
-    EXPECT_EQ(filters.ComboBox3[2].Text, "Nova" + filler + "30");
-    EXPECT_EQ(filters.ComboBox3[3].Text, "Due" + filler + "41");
-    EXPECT_EQ(filters.ComboBox3[3].Index, 41);
-    ASSERT_EQ(filters.ComboBox4.size(), 3u);
-    EXPECT_EQ(filters.ComboBox4[1].Text, "Action" + filler + "2");
-    EXPECT_EQ(filters.ComboBox4[2].Index, 7);
-    ASSERT_EQ(filters.ComboBox1.size(), 3u);
-    EXPECT_EQ(filters.ComboBox1[0].Text, "1990");
-    EXPECT_EQ(filters.ComboBox1[2].Text, "1992");
-    EXPECT_EQ(filters.ComboBox1[2].Index, 2);
+    // Names as they read, keyed by their table index (the years by their
+    // offset), whatever the name holds.
+    EXPECT_EQ(filters.ComboBox3, (std::vector<TKeyedItem>{
+                                     {"All", 0}, {"Orion 64", 12}, {"Nova;41", 30}, {"Due", 41}}));
+    EXPECT_EQ(filters.ComboBox4,
+              (std::vector<TKeyedItem>{{"All", 0}, {"Action", Action}, {"Now", 7}}));
+    EXPECT_EQ(filters.ComboBox1,
+              (std::vector<TKeyedItem>{{"1990", 0}, {"1991", 1}, {"1992", 2}}));
     EXPECT_EQ(filters.dxContainer1, "Current date : Week 30, 1990");
 }
 

@@ -232,28 +232,17 @@ TEST_F(SalesChartViewTest, ChoicesOfferReleasedPlatformsAndAvailableGenres)
     world->Platforms[3].Name = "Tomorrow";
     world->Platforms[3].ReleaseYear = 1990;
     world->Platforms[3].ReleaseWeek = 21;
-    world->Platforms[4].Name = "Retired Box";
+    world->Platforms[4].Name = "Retired;2 Box";
     world->Platforms[4].ReleaseYear = 1981;
     world->Platforms[4].Stopped = 1;
     world->Genres[1].YearAvailable = 1990;
     world->Genres[7].YearAvailable = 1991;
 
-    const std::string filler(41, ' ');
+    // Each item shows only the name and carries its table index as the key,
+    // however the name reads.
     EXPECT_EQ(SalesChartPlatformItems(*world),
-              (std::vector<std::string>{"All " + filler + ";0", "Nova 64" + filler + ";2",
-                                        "Retired Box" + filler + ";4"}));
-    EXPECT_EQ(SalesChartGenreItems(*world),
-              (std::vector<std::string>{"All " + filler + ";0", "Action" + filler + ";1"}));
-    struct Case {
-        std::string item;
-        int32_t index;
-    };
-    for (const Case& c : std::vector<Case>{{"All " + filler + ";0", 0},
-                                           {"Nova 64" + filler + ";2", 2},
-                                           {"Big;123", 123},
-                                           {"No index", 0},
-                                           {"Broken;x1", 0}})
-        EXPECT_EQ(ChoiceItemIndex(c.item), c.index) << c.item;
+              (std::vector<TKeyedItem>{{"All", 0}, {"Nova 64", 2}, {"Retired;2 Box", 4}}));
+    EXPECT_EQ(SalesChartGenreItems(*world), (std::vector<TKeyedItem>{{"All", 0}, {"Action", 1}}));
     EXPECT_EQ(SalesChartRegionItems().front(), "America");
     EXPECT_EQ(SalesChartRegionItems().back(), "Russia");
 }

@@ -269,16 +269,13 @@ TEST_F(StatisticsViewTest, PlatformItemsOnlyFromTheirReleaseWeek)
     world->Platforms[1].ReleaseWeek = 10;
     world->Platforms[2].ReleaseYear = 1983;
     world->Platforms[2].ReleaseWeek = 5; // announced, one week to go
-    std::vector<std::string> items = Top100PlatformItems(*world);
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0], "Nebula 64" + std::string(41, ' ') + ";1");
-    EXPECT_EQ(PlatformOfItem(items[0]), 1);
-    EXPECT_EQ(Top100PlatformHeader(items[0]), "TOP 100 best selling games on Nebula 64" +
-                                                  std::string(41, ' '));
+    world->Platforms[2].Name = "Orbit;1 Portable";
+    EXPECT_EQ(Top100PlatformItems(*world), (std::vector<TKeyedItem>{{"Nebula 64", 1}}));
     CurrentWeek = 5;
-    EXPECT_EQ(Top100PlatformItems(*world).size(), 2u);
-    for (const char* item : {"", "Nebula", "Nebula;", "Nebula; ", "Nebula;x"})
-        EXPECT_FALSE(PlatformOfItem(item).has_value()) << item;
+    EXPECT_EQ(Top100PlatformItems(*world),
+              (std::vector<TKeyedItem>{{"Nebula 64", 1}, {"Orbit;1 Portable", 2}}));
+    EXPECT_EQ(Top100PlatformHeader("Orbit;1 Portable"),
+              "TOP 100 best selling games on Orbit;1 Portable");
 }
 
 } // namespace

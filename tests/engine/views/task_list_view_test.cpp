@@ -30,14 +30,15 @@ protected:
         project.WorkDone = 0;
         project.Team = -1;
     }
-    std::string TileLine(int slot) const
+    TKeyedItem TileLine(int slot) const
     {
-        return "(" + std::to_string(ProjectWeeksLeft(*world, slot)) + ") " +
-               world->Projects[slot].Name.Str() + " ;" + std::to_string(slot);
+        return {"(" + std::to_string(ProjectWeeksLeft(*world, slot)) + ") " +
+                    world->Projects[slot].Name.Str(),
+                slot};
     }
-    std::string WorkLine(int slot) const
+    TKeyedItem WorkLine(int slot) const
     {
-        return "(7) " + world->Projects[slot].Name.Str() + " ;" + std::to_string(slot);
+        return {"(7) " + world->Projects[slot].Name.Str(), slot};
     }
     std::string WeeksText(int32_t weeks) const { return "(" + std::to_string(weeks) + " Weeks)"; }
     void ExpectTile(const TTaskTileView& tile, int slot, const std::string& time) const
@@ -140,7 +141,7 @@ TEST_F(TaskListView, EveryRunningTaskHasItsWorkLineAndOnlyTheShowingPageItsTileL
     for (int slot = 1; slot <= 11; ++slot)
         AddTask(slot, "Game " + std::to_string(slot), pkGame, psNew);
     for (const int page : {0, 1}) {
-        std::vector<std::string> expected;
+        std::vector<TKeyedItem> expected;
         for (int slot = 1; slot <= 11; ++slot) {
             if ((slot <= 10) == (page == 0))
                 expected.push_back(TileLine(slot));
@@ -162,8 +163,8 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
     AddTask(20, "Done game", pkGame, psNew);
     world->Projects[20].Finished = 1;
     AddTask(30, "", pkGame, psNew); // an empty name is a free slot
-    AddTask(40, "Writer", pkApplication, psWordProcessor);
-    const std::vector<std::string> expected = {
+    AddTask(40, "Writer;3", pkApplication, psWordProcessor); // the key is never in the text
+    const std::vector<TKeyedItem> expected = {
         WorkLine(3),                // construction: no tile line in the list
         TileLine(5),  WorkLine(5),  // platform: hardware tile
         TileLine(8),  WorkLine(8),  // lower cost: hardware tile

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,17 +81,24 @@ inline std::vector<std::string> GridFitFaults(const QTableView& grid)
     return faults;
 }
 
-// A one-line label whose caption is wider than the label.
+// A label (not word-wrapped) whose caption is wider or, by its lines,
+// taller than the label.
 inline std::vector<std::string> CutCaption(const QLabel& label)
 {
     if (label.wordWrap() || label.text().isEmpty())
         return {};
-    const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text());
-    if (needed <= label.contentsRect().width())
+    const QFontMetrics metrics(label.font());
+    const QStringList lines = label.text().split('\n');
+    int wide = 0;
+    for (const QString& line : lines)
+        wide = std::max(wide, metrics.horizontalAdvance(line));
+    const int high = static_cast<int>(lines.size()) * metrics.height();
+    const QRect room = label.contentsRect();
+    if (wide <= room.width() && high <= room.height())
         return {};
-    return {label.objectName().toStdString() + " needs " + std::to_string(needed) +
-            " pixels for \"" + label.text().toStdString() + "\" and has " +
-            std::to_string(label.contentsRect().width())};
+    return {label.objectName().toStdString() + " needs " + std::to_string(wide) + "x" +
+            std::to_string(high) + " pixels for \"" + label.text().toStdString() + "\" and has " +
+            std::to_string(room.width()) + "x" + std::to_string(room.height())};
 }
 
 // A control that runs past its parent's edges, where the parent cuts it.

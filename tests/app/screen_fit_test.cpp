@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTableView>
 #include <functional>
 
@@ -45,7 +47,10 @@ void ExpectGridFits(TForm& form, const char* name)
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
     grid->scrollToTop();
-    EXPECT_TRUE(grid->verticalScrollBar()->isVisible()) << "the list is longer than the grid";
+    // The scroll bars follow the rows once the view has laid them out.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible())
+        << "the list of " << grid->model()->rowCount() << " rows is longer than the grid";
     for (const std::string& fault : vxtest::GridFitFaults(*grid))
         ADD_FAILURE() << fault;
 }
@@ -65,7 +70,7 @@ TEST_F(ScreenFit, LongListsShowWholeRows)
          false},
         {[]() -> TForm* { return form_cpu; }, "Cpugrid", [] { ShowChipPrices(); }, false},
         {[]() -> TForm* { return Form_company_overview; }, "StringGrid1",
-         [] { ShowCompanyOverview(); }, false},
+         [] { ShowCompanyOverview(); }, true},
         {[]() -> TForm* { return Form_GamePublisher; }, "swStringGrid1",
          [] {
              TProject& project = World().Projects[1];

@@ -101,7 +101,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label25", "Panel_goal", 6, 66, 30, 18, "Bad", kText},
     {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kText},
     {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kText},
-    {ckStringGrid, "StringGrid1", "", 12, 410, 610, 200, "", kGrid},
+    {ckStringGrid, "StringGrid1", "", 12, 410, 610, 206, "", kGrid},
     {ckBMPButton, "BMPButton2", "", 632, 410, 78, 25, "Games", kGamesTag},
     {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kText},
     {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kText},

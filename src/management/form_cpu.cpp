@@ -28,7 +28,7 @@ constexpr TControlSpec kLayout[] = {
     {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kText},
     {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kText},
     {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kText},
-    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 280, "", kText},
+    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 278, "", kText},
     {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kText},
     {ckXYLine, "sp_XYLine1", "", 0, 0, 0, 0, "", {}},
     {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", {}},

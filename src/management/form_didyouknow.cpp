@@ -1,5 +1,13 @@
 #include "management/form_didyouknow.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "controls/widgets/dx_button.h"
@@ -17,6 +25,7 @@ constexpr int FormWidth = 420;
 constexpr int FormHeight = 250;
 // Far enough up to reach the top of any tips text.
 constexpr int ScrollToTop = 2000;
+constexpr int TipsBoxHeight = 168;
 
 constexpr TControlStyle kHeading{"Arial", 11, fsBold, 0x00800000};
 constexpr TControlStyle kText{"Arial", 9};
@@ -24,7 +33,7 @@ constexpr TControlStyle kText{"Arial", 9};
 constexpr TControlSpec kLayout[] = {
     // kind        name          parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kHeading},
-    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, 168, "", kText},
+    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kText},
     {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kText},
     {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kText},
 };
@@ -60,6 +69,7 @@ void Tform_didyouknow::FormShow()
         if (FileExists(tips))
             KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(tips));
     }
+    FitWholeLines();
     ShowRandomTip();
 }
 
@@ -75,6 +85,29 @@ void Tform_didyouknow::ShowRandomTip()
     KxRichEdit1->SetSelStart(0);
     KxRichEdit1->LineScroll(0, -ScrollToTop);
     KxRichEdit1->LineScroll(0, tip);
+}
+
+// A tip scrolled to the top starts the text area, and the box is cut to
+// whole lines of the tips text (at most its designed height), so its last
+// line is never shown in half.
+void Tform_didyouknow::FitWholeLines()
+{
+    QTextDocument& document = *KxRichEdit1->document();
+    QTextFrame& root = *document.rootFrame();
+    QTextFrameFormat format = root.frameFormat();
+    if (format.topMargin() != 0) {
+        format.setTopMargin(0);
+        root.setFrameFormat(format);
+    }
+    const QTextBlock first = document.begin();
+    const int lineHeight = std::max(
+        first.isValid() && first.layout()->lineCount() > 0
+            ? static_cast<int>(std::ceil(first.layout()->lineAt(0).height()))
+            : QFontMetrics(KxRichEdit1->font()).height(),
+        1);
+    const int frame = 2 * KxRichEdit1->frameWidth();
+    const int lines = std::max((TipsBoxHeight - frame) / lineHeight, 1);
+    KxRichEdit1->resize(KxRichEdit1->width(), frame + lines * lineHeight);
 }
 
 void Tform_didyouknow::dxButton1Click()

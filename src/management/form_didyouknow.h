@@ -28,6 +28,7 @@ protected:
     void FormShow() override;
 
 private:
+    void FitWholeLines();
     // The window's own draws: a tip shown never changes the game's sequence.
     std::mt19937 random_{std::random_device{}()};
 };

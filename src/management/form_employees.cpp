@@ -69,7 +69,7 @@ constexpr TControlSpec kLayout[] = {
 
     {ckdxContainer, "dxContainer1", "", 0, 0, FormWidth, FormHeight, "", kText},
     {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kHeading},
-    {ckBMPButton, "BMPButton23", "dxContainer1", 556, 6, 78, 25, " X ", kCloseHint},
+    {ckBMPButton, "BMPButton23", "dxContainer1", 514, 6, 78, 25, " X ", kCloseHint},
     {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kText},
     {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kBold},
     {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kComment},

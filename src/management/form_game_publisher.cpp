@@ -34,7 +34,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label6", "", 12, 34, 440, 18, "", kTitle},
     {ckLabel, "Label7", "", 12, 60, 440, 16,
      "Outside publishers (click one to make a deal) :", kBold},
-    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 336, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kText},
     {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kText},
     {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kBold},
     {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kText},

@@ -22,7 +22,7 @@ constexpr TControlSpec kLayout[] = {
     // kind          name              parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kHeading},
     {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kTitle},
-    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 250, "", kGrid},
+    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kGrid},
     {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kTitle},
     {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kGrid},
     {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kTitle},

@@ -51,7 +51,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", {}},
     {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint},
     {ckdxButton, "dxButton2", "", 436, 232, 54, 18, "Buy back 5%", kBuyBackHint},
-    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 292, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 279, "", kText},
 
     {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kPanel},
     {ckLabel, "Label7", "Panel1", 10, 12, 230, 16, "Number of hit games by company :", kBold},

@@ -14,6 +14,7 @@
 #include "platform/layout.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -84,6 +85,30 @@ TEST_F(AllForms, EveryFormDrawsAtItsSize)
         const QPixmap picture = form->grab();
         ASSERT_FALSE(picture.isNull()) << NameOf(*form);
         EXPECT_EQ(picture.size(), form->size()) << NameOf(*form);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every control a form's layout shows lies inside its parent, and every
+// one-line label's caption fits it: nothing is cut at an edge.
+TEST_F(AllForms, EveryShownControlFitsItsParentAndCaption)
+{
+    for (TForm* form : ::AllForms()) {
+        for (const TControlSpec& row : form->Layout()) {
+            if (row.style.hidden)
+                continue;
+            auto* widget = qobject_cast<QWidget*>(FindControl(*form, row.name));
+            if (!widget)
+                continue;
+            for (const std::string& fault : vxtest::OutsideParent(*widget))
+                ADD_FAILURE() << NameOf(*form) << ": " << fault;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                for (const std::string& fault : vxtest::CutCaption(*label))
+                    ADD_FAILURE() << NameOf(*form) << ": " << fault;
+        }
     }
 }
 

@@ -33,6 +33,7 @@
 #include "platform/controls/up_down.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -298,6 +299,9 @@ TEST_F(CompanyReportsScreens, TheTipsWindowShowsATipAtTheTop)
         if (top > 0) {
             EXPECT_TRUE(TrimChar(text.Lines().Strings(top - 1), ' ').empty()) << top;
         }
+        // The box shows whole lines: its last one is not cut in half.
+        for (const std::string& cut : vxtest::CutTextLines(text))
+            ADD_FAILURE() << "tip at line " << top << ": " << cut;
     };
     expectTipAtTop();
     vxtest::RenderToPng(tips, "did_you_know");
@@ -305,6 +309,18 @@ TEST_F(CompanyReportsScreens, TheTipsWindowShowsATipAtTheTop)
         ASSERT_TRUE(vxtest::Click(tips, "dxButton1"));
         expectTipAtTop();
     }
+    // The first tip (the text unscrolled) and the last one fit as well.
+    text.LineScroll(0, -lines);
+    EXPECT_EQ(text.FirstVisibleLine(), 0);
+    expectTipAtTop();
+    int lastTip = lines - 1;
+    while (lastTip > 0 && TrimChar(text.Lines().Strings(lastTip), ' ').empty())
+        --lastTip;
+    while (lastTip > 0 && !TrimChar(text.Lines().Strings(lastTip - 1), ' ').empty())
+        --lastTip;
+    text.LineScroll(0, lastTip);
+    EXPECT_EQ(text.FirstVisibleLine(), lastTip);
+    expectTipAtTop();
     ASSERT_TRUE(vxtest::Click(tips, "dxButton2"));
     EXPECT_FALSE(tips.isVisible());
 }

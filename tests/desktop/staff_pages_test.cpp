@@ -34,6 +34,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/text_codec.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -317,3 +318,70 @@ TEST_F(StaffPages, ThePublishingPageShowsTheDepartmentAndChoosesProducts)
 }
 
 } // namespace
+
+namespace {
+
+// The department's publishing staff: the first free publishers of the
+// market, as many as asked for.
+void StaffThePublishingDepartment(int count)
+{
+    TGameState& state = World().GameState;
+    state.PublisherBuilding = 1;
+    state.OpenLines = 1;
+    state.PublisherLevel = 1;
+    state.PressLevel = 1;
+    int32_t entry = 1;
+    for (int32_t person = 1; person <= MaxEmployees && entry <= count; ++person) {
+        TEmployee& p = World().Employees[person];
+        if (p.Profession != epPublisher || p.WorksForPlayer || p.Name.Empty())
+            continue;
+        p.WorksForPlayer = 1;
+        p.Publishing = 80;
+        state.PublisherStaff[entry++] = person;
+    }
+    ASSERT_EQ(entry, count + 1) << "publishers on the market";
+}
+
+} // namespace
+
+// The staff grids of the pages show whole rows and whole columns, with no
+// horizontal scroll bar, however few or many people they list.
+TEST_F(StaffPages, TheStaffGridsShowWholeRowsAndColumns)
+{
+    struct TCase {
+        const char* link;  // the desktop control that opens the page
+        const char* grid;  // the page's grid
+        int publishers;    // the publishing department's staff
+    };
+    const TCase cases[] = {
+        {"BMPButton12", "swStringGrid3", 1},  {"BMPButton12", "swStringGrid3", 4},
+        {"BMPButton12", "swStringGrid3", 5},  {"BMPButton12", "swStringGrid3", 6},
+        {"BMPButton12", "swStringGrid3", 7},  {"BMPButton12", "swStringGrid3", 12},
+        {"URLtransparantLabel13", "StringGrid1", 0},
+        {"URLtransparantLabel13", "swStringGrid1", 0},
+        {"URLtransparantLabel22", "swStringGrid2", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " with " + std::to_string(c.publishers) +
+                     " publishers");
+        TGameState& state = World().GameState;
+        for (int32_t& member : state.PublisherStaff)
+            member = 0;
+        if (c.publishers > 0)
+            StaffThePublishingDepartment(c.publishers);
+        desktop->RefreshDesktop();
+        ASSERT_TRUE(vxtest::Click(*desktop, c.link));
+        auto* grid = qobject_cast<QTableView*>(vxtest::FindControlOf(*desktop, c.grid));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        grid->scrollToTop();
+        for (const std::string& fault : vxtest::GridFitFaults(*grid))
+            ADD_FAILURE() << fault;
+        if (c.publishers == 7)
+            SavePicture("publishing_page_long_staff.png");
+        if (c.publishers > 0) {
+            EXPECT_EQ(grid->model()->rowCount(), c.publishers + 1)
+                << "the grid lists the staff and a spare row";
+        }
+    }
+}

@@ -48,7 +48,7 @@ constexpr TControlSpec kLayout[] = {
     {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8},
     {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8},
     {ckComboBox, "ComboBox4", "Panel_Hire_employees", 488, 48, 150, 22, "", fsArial8},
-    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 240, "", kGrid},
+    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 242, "", kGrid},
     {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 400, 196, "", kSheet},
     {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 416, 328, 78, 25, "Hire ", {}},
     {ckBMPButtonbig, "BMPButtonbig1", "Panel_Hire_employees", 416, 364, 78, 50,

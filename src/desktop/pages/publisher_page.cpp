@@ -74,7 +74,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Lbl_staff_lines", "Panel_publisher", 348, 28, 170, 16, "Lines the staff can run :",
      kText},
     {ckLabel, "Label173", "Panel_publisher", 520, 28, 60, 16, "", kValue},
-    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 50, 332, 126, "", kGrid},
+    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 46, 332, 134, "", kGrid},
     {ckBMPButton, "BMPButton56", "Panel_publisher", 348, 182, 78, 25, "Fire", {}},
     {ckBMPButton, "BMPButton61", "Panel_publisher", 432, 182, 78, 25, "Hire more", {}},
     {ckBMPButton, "BMPButton60", "Panel_publisher", 516, 182, 78, 25, " Buy new Line", {}},
@@ -139,7 +139,8 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", {}},
 };
 
-const int kStaffColumnWidths[] = {140, 70, 64, 44};
+// Room for the vertical scroll bar of a long staff list beside them.
+const int kStaffColumnWidths[] = {134, 70, 64, 44};
 const int kProductColumnWidths[] = {380, 90, 80, 80};
 
 void Notice(const TCommandResult& result, int displayMs = NoticeMs)

@@ -44,7 +44,7 @@ constexpr TControlSpec kLayout[] = {
     {ckURLtransparantLabel, "URLtransparantLabel13", "Con_navigation", 10, 254, 170, 17,
      "Manage Employees", kLink},
     {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kTitle},
-    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 150, "", kGrid},
+    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kGrid},
     {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kText},
     {ckBMPButton, "BMPButton27", "Panel_employees", 270, 185, 78, 25, "Change", {}},
     {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kText},

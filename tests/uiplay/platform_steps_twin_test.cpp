@@ -65,7 +65,8 @@ constexpr const char* SaveName = "road.sav";
 struct TRoad {
     std::string error;
     int64_t weeks = 0;
-    // Every planned step as "week kind" (hires with their team), in order.
+    // Every planned step as "week kind" (a hire with its team and person),
+    // in order.
     std::vector<std::string> steps;
     // The fixture's edits as "week what".
     std::vector<std::string> edits;
@@ -204,7 +205,8 @@ TRoad OnTheScreens(uint64_t seed)
     InstallGameUi(&ui);
     Form_main->Show();
     // The construction question and the notices are message boxes: Yes.
-    SetMessageBoxHook([](const std::string&, const std::string&, const std::string&) { return true; });
+    SetMessageBoxHook(
+        [](const std::string&, const std::string&, const std::string&) { return true; });
     TPlayRecord record;
     // A new world asks for the player's skills: OK as shown.
     uidriver::WhenModal([](TForm& form) {
@@ -326,16 +328,17 @@ TEST_P(PlatformSteps, TheRoadToAPlatformEndsAlikeOnTheScreensAndHeadless)
     std::fprintf(stderr, "screens: %lld weeks in %.1f s\n", static_cast<long long>(screens.weeks),
                  screens.seconds);
     const TRoad headless = Headless(GetParam());
-    std::fprintf(stderr, "headless: %lld weeks in %.1f s\n",
-                 static_cast<long long>(headless.weeks), headless.seconds);
+    std::fprintf(stderr, "headless: %lld weeks in %.1f s\n", static_cast<long long>(headless.weeks),
+                 headless.seconds);
     FreshWorld();
 
     ASSERT_EQ(screens.error, "");
     ASSERT_EQ(headless.error, "");
     // Every step of the road was planned on the screens, and every planned
     // step was carried out there.
-    for (const std::string& kind : std::vector<std::string>{"BuildFactory", "Hire team " + std::to_string(PlatformTeam) + " ", "StartPlatformDesign",
-          "AssignLine", "ReleasePlatform"})
+    for (const std::string& kind :
+         std::vector<std::string>{"BuildFactory", "Hire team " + std::to_string(PlatformTeam) + " ",
+                                  "StartPlatformDesign", "AssignLine", "ReleasePlatform"})
         EXPECT_TRUE(Planned(screens, kind)) << kind << " never planned; the plan:\n"
                                             << Joined(screens.steps);
     EXPECT_TRUE(screens.record.stepFailures.empty()) << Joined(screens.record.stepFailures);
@@ -346,7 +349,8 @@ TEST_P(PlatformSteps, TheRoadToAPlatformEndsAlikeOnTheScreensAndHeadless)
     EXPECT_EQ(headless.record.stepsDone, static_cast<int64_t>(headless.steps.size()));
     // Both edits of the road were needed, so the factory and the design
     // were really started.
-    EXPECT_NE(Joined(screens.edits).find("construction"), std::string::npos) << Joined(screens.edits);
+    EXPECT_NE(Joined(screens.edits).find("construction"), std::string::npos)
+        << Joined(screens.edits);
     EXPECT_NE(Joined(screens.edits).find("design"), std::string::npos) << Joined(screens.edits);
 
     EXPECT_EQ(screens.counts.PlatformsReleased, 1);

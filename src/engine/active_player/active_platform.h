@@ -32,7 +32,7 @@ struct TWorld;
 // A design's work grows by 2000 points a year while a team's hardware skill
 // grows slowly: from 1985 a team of four finishes one within MaxDesignWeeks.
 inline constexpr int32_t PlatformFirstYear = 1985;
-inline constexpr int32_t PlatformLastYear = 1999;
+inline constexpr int32_t PlatformLastYear = 1994;
 inline constexpr int64_t FactoryCashFactor = 2;
 inline constexpr int64_t PlatformCashReserve = 2000000;
 inline constexpr int32_t MaxDesignWeeks = 260;

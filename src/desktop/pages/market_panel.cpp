@@ -269,11 +269,19 @@ void TMarketPanel::ShowTopGenres(const std::vector<std::string>& names)
 
 void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
 {
-    TCanvas& canvas = hw_sales_img->Canvas();
+    const int width = hw_sales_img->Bitmap().Width();
     const int height = hw_sales_img->Bitmap().Height();
+    // Most weeks leave the two years' demand as it was: the drawn graph stays.
+    const std::vector<int32_t> bars(view.DemandBarTop.begin(), view.DemandBarTop.end());
+    if (bars == drawnBars_ && width == drawnWidth_ && height == drawnHeight_)
+        return;
+    drawnBars_ = bars;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    TCanvas& canvas = hw_sales_img->Canvas();
     canvas.Brush.Color = clWhite;
     canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, hw_sales_img->Bitmap().Width(), height);
+    canvas.Rectangle(0, 0, width, height);
     canvas.Pen.Color = GraphRed;
     for (const int x : {56, 112}) {
         canvas.MoveTo(x, 0);

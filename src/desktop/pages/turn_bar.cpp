@@ -143,7 +143,7 @@ void TTurnBar::URLtransparantLabel19Click()
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
     Refresh(World());
     WaitMs(AfterTurnPauseMs);
-    Initform->lower();
+    Initform->SendToBack();
     desktop_.activateWindow();
     desktop_.Con_Between_turns->hide();
     EndTurn();

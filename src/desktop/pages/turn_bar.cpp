@@ -196,8 +196,7 @@ void TTurnBar::CentreTurnWindow(bool show)
                    desktop_.Top() + (desktop_.Height() - Initform->Height()) / 2);
     if (!show)
         return;
-    Initform->Show();
-    Initform->raise();
+    Initform->Show(); // in front of the desktop
 }
 
 void TTurnBar::HideStatisticsContainers()

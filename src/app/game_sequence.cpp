@@ -130,7 +130,7 @@ void FocusDesktop()
 void TurnWindowBehindDesktop()
 {
     Initform->Timer1->SetEnabled(false);
-    Initform->lower();
+    Initform->SendToBack();
 }
 
 // The desktop takes over once the world is ready: the turn window goes

@@ -154,7 +154,7 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
         Initform->Close();
         break;
     case TurnWindowAction::SendToBack:
-        Initform->lower();
+        Initform->SendToBack();
         break;
     case TurnWindowAction::TimerOn:
         Initform->Timer1->SetEnabled(true);

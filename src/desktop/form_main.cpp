@@ -279,9 +279,13 @@ void TForm_main::ShowBetweenTurnsCover()
 
 bool TForm_main::SetDesktopTheme(const std::string& pictureFile)
 {
+    const std::string file = ResolvePathCase(pictureFile);
+    // The theme changes a few times a game but is set every new year.
+    if (file == themeFile_)
+        return true;
     TBitmap picture;
     try {
-        LoadJpegFromFile(ResolvePathCase(pictureFile), picture);
+        LoadJpegFromFile(file, picture);
     } catch (const std::exception& error) {
         LogWrite("Desktop theme not loaded: " + pictureFile + " (" + error.what() + ")",
                  SessionLog::KindError);
@@ -289,6 +293,7 @@ bool TForm_main::SetDesktopTheme(const std::string& pictureFile)
     }
     Image14->SetPicture(picture.ToImage());
     Image13->SetPicture(Image14->Picture());
+    themeFile_ = file;
     return true;
 }
 

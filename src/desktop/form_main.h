@@ -130,7 +130,7 @@ public:
     void ShowBetweenTurnsCover();
     // Loads the year's picture (a JPEG) into Image14 and copies it to
     // Image13. A missing or damaged file leaves both as they were and
-    // returns false.
+    // returns false. The picture already shown is not loaded again.
     bool SetDesktopTheme(const std::string& pictureFile);
     // Re-layers the panels after a game is started or loaded: the page
     // area, when showing, goes behind EZTexturePanel2 and comes back in
@@ -148,6 +148,8 @@ protected:
 private:
     void FitCover();
     void Timer1_oldTimer();
+
+    std::string themeFile_; // the picture Image14 shows, as resolved
 };
 
 extern TForm_main* Form_main;

@@ -60,10 +60,8 @@ void OpenScreen(TForm& form, bool modal)
     ShowPlaceholder(form);
     if (modal)
         form.ShowModal();
-    else {
-        form.Show();
-        form.raise();
-    }
+    else
+        form.Show(); // in front of the other windows
 }
 
 void ReopenScreen(TForm& form)

@@ -62,10 +62,30 @@ void TForm::SetBounds(int left, int top, int width, int height)
     resize(width, height);
 }
 
+namespace {
+
+// The offscreen and minimal platforms keep no stacking order of windows:
+// raising or lowering a window there only writes a warning.
+bool WindowsHaveStackingOrder()
+{
+    static const bool stacked = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    return stacked;
+}
+
+} // namespace
+
 void TForm::Show()
 {
     show();
-    raise();
+    if (WindowsHaveStackingOrder())
+        raise();
+}
+
+void TForm::SendToBack()
+{
+    if (WindowsHaveStackingOrder())
+        lower();
 }
 
 void TForm::Close()

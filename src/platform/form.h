@@ -40,7 +40,10 @@ public:
     void SetColor(TColor color);
 
     bool Visible() const { return isVisible(); }
+    // Shows the form in front of the other windows.
     void Show();
+    // Puts the form behind the other windows.
+    void SendToBack();
     void Hide() { hide(); }
     // Asks OnCloseQuery, runs OnClose, hides the form and ends its modal
     // loop; closing the main form ends the program.

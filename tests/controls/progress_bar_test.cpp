@@ -2,7 +2,10 @@
 // lands on which pixel, down to bars smaller than their margin.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <functional>
 
 #include "controls/progress_bar_colours.h"
 #include "controls/progress_bar_layout.h"
@@ -316,6 +319,130 @@ TEST(QProgressBar, BarsSmallerThanTheirMarginPaintWithoutFault)
                         EXPECT_EQ(image.pixelColor(x, y).alpha(), 0);
             }
         }
+}
+
+// What the bar shows on screen: its paint event drawn into a picture.
+QImage Painted(TQProgressBar& bar)
+{
+    return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// True when every opaque pixel of the bar's fresh rendering is on screen.
+::testing::AssertionResult ShowsItsRendering(TQProgressBar& bar)
+{
+    const QImage shown = Painted(bar);
+    const QImage fresh = bar.Render();
+    if (shown.size() != fresh.size())
+        return ::testing::AssertionFailure() << "painted at another size";
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (qAlpha(fresh.pixel(x, y)) == 255 && shown.pixel(x, y) != fresh.pixel(x, y))
+                return ::testing::AssertionFailure() << "stale pixel at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(QProgressBar, EveryChangeReachesTheScreenAfterAPaintWithoutOne)
+{
+    struct Case {
+        const char* change;
+        bool autoCaption;
+        std::function<void(TQProgressBar&)> apply;
+    };
+    const Case cases[] = {
+        {"position", false, [](TQProgressBar& b) { b.SetPosition(70); }},
+        {"bar colour", false, [](TQProgressBar& b) { b.SetBarColor(0x0000FF); }},
+        {"start colour", false, [](TQProgressBar& b) { b.SetStartColor(0xFF0000); }},
+        {"final colour", false, [](TQProgressBar& b) { b.SetFinalColor(0xFF0000); }},
+        {"background", false, [](TQProgressBar& b) { b.SetBackgroundColor(0x00FFFF); }},
+        {"outline colour", false, [](TQProgressBar& b) { b.SetShapeColor(0x00FF00); }},
+        {"no outline", false, [](TQProgressBar& b) { b.SetShaped(false); }},
+        {"inactive part off", false, [](TQProgressBar& b) { b.SetShowInactivePos(false); }},
+        {"inactive colour", false, [](TQProgressBar& b) { b.SetInactivePosColor(0x0000FF); }},
+        {"cylinder", false, [](TQProgressBar& b) { b.SetBarKind(TQBarKind::bkCylinder); }},
+        {"blocks", false,
+         [](TQProgressBar& b) {
+             b.SetBlockSize(6);
+             b.SetSpaceSize(3);
+         }},
+        {"caption", false, [](TQProgressBar& b) { b.SetCaption("Wait"); }},
+        {"caption alignment", false, [](TQProgressBar& b) { b.SetCaptionAlign(taRightJustify); }},
+        {"percentage caption", true, [](TQProgressBar& b) { b.SetShowPosAsPct(true); }},
+        {"font", false,
+         [](TQProgressBar& b) {
+             QFont font = b.font();
+             font.setPixelSize(16);
+             b.setFont(font);
+         }},
+        {"text colour", false,
+         [](TQProgressBar& b) {
+             QPalette colours = b.palette();
+             colours.setColor(QPalette::WindowText, Qt::red);
+             b.setPalette(colours);
+         }},
+        {"size", false, [](TQProgressBar& b) { b.resize(90, 18); }},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(200, 40);
+        auto& bar = *new TQProgressBar(&window);
+        bar.setGeometry(10, 10, 120, 18);
+        window.show();
+        QCoreApplication::processEvents();
+        bar.SetShowInactivePos(true);
+        bar.SetAutoCaption(c.autoCaption);
+        if (!c.autoCaption)
+            bar.SetCaption("40");
+        bar.SetPosition(40);
+        const QImage before = Painted(bar); // the picture the bar keeps
+        c.apply(bar);
+        EXPECT_NE(Painted(bar), before) << c.change << " left the old picture";
+        EXPECT_TRUE(ShowsItsRendering(bar)) << c.change;
+    }
+}
+
+// Counts the bar's paint events.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(QProgressBar, TheSameFiguresAgainAskNoRepaint)
+{
+    QWidget window;
+    window.resize(200, 40);
+    auto* bar = new TQProgressBar(&window);
+    bar->setGeometry(10, 10, 120, 18);
+    bar->SetCaption("40");
+    bar->SetPosition(40);
+    window.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+
+    bar->SetPosition(40);
+    bar->SetCaption("40");
+    bar->SetCaptionAlign(taLeftJustify);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    bar->SetPosition(41);
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(ShowsItsRendering(*bar));
+
+    counter.paints = 0;
+    bar->SetCaption("41");
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(ShowsItsRendering(*bar));
 }
 
 } // namespace

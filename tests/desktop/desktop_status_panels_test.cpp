@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <memory>
 
@@ -138,6 +139,62 @@ TEST_F(DesktopStatusPanels, DemandGraphDrawsItsLinesAndBarsAtTheirPixels)
     ASSERT_EQ(months.size(), 12u);
     EXPECT_EQ(months[0]->position(), 90);
     EXPECT_EQ(months[1]->position(), 0);
+}
+
+TEST_F(DesktopStatusPanels, DemandGraphShowsTheNewWeeksBarsAfterEachRefresh)
+{
+    IndexedArray<int32_t, 1, 104>& trend = World().GameState.ReplacementTrend;
+    const auto blue = [this](int x, int y) {
+        return (Market().hw_sales_img->Picture().pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    };
+    trend[10] = 20; // x 14, up to y 35
+    desktop->RefreshDesktop();
+    EXPECT_TRUE(blue(14, 36));
+    EXPECT_FALSE(blue(14, 20));
+    trend[10] = 60; // the next week: up to y 15
+    desktop->RefreshDesktop();
+    EXPECT_TRUE(blue(14, 16));
+    EXPECT_FALSE(blue(14, 14));
+    desktop->RefreshDesktop(); // the same figures keep the same graph
+    EXPECT_TRUE(blue(14, 16));
+    trend[10] = 20; // and back
+    desktop->RefreshDesktop();
+    EXPECT_TRUE(blue(14, 36));
+    EXPECT_FALSE(blue(14, 20));
+    EXPECT_EQ(Market().MonthBars[0]->position(), 0);
+}
+
+TEST_F(DesktopStatusPanels, DesktopThemeIsLoadedOncePerPicture)
+{
+    vxtest::TempDir dir;
+    const auto write = [](const std::string& file, Qt::GlobalColor colour) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(QString::fromStdString(file), "JPG");
+    };
+    const auto shows = [this](int red, int green, int blue) {
+        const QColor centre = desktop->Image14->Picture().pixelColor(32, 24);
+        const QColor copy = desktop->Image13->Picture().pixelColor(32, 24);
+        return std::abs(centre.red() - red) < 16 && std::abs(centre.green() - green) < 16 &&
+               std::abs(centre.blue() - blue) < 16 && copy == centre;
+    };
+    const std::string first = dir.file("first.jpg"), second = dir.file("second.jpg");
+    ASSERT_TRUE(write(first, Qt::red));
+    ASSERT_TRUE(write(second, Qt::blue));
+    ASSERT_TRUE(desktop->SetDesktopTheme(first));
+    EXPECT_TRUE(shows(255, 0, 0));
+    // The same picture again is not read again: a changed file goes unseen.
+    ASSERT_TRUE(write(first, Qt::green));
+    EXPECT_TRUE(desktop->SetDesktopTheme(first));
+    EXPECT_TRUE(shows(255, 0, 0));
+    // Another picture is loaded, and the first is read afresh after it.
+    EXPECT_TRUE(desktop->SetDesktopTheme(second));
+    EXPECT_TRUE(shows(0, 0, 255));
+    EXPECT_TRUE(desktop->SetDesktopTheme(first));
+    EXPECT_TRUE(shows(0, 255, 0));
+    // A missing picture changes nothing.
+    EXPECT_FALSE(desktop->SetDesktopTheme(dir.file("missing.jpg")));
+    EXPECT_TRUE(shows(0, 255, 0));
 }
 
 TEST_F(DesktopStatusPanels, PieShowsTheTwoSharesInTheirColours)

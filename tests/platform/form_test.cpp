@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -152,6 +153,46 @@ TEST(Form, CaptionCrossesAsWindows1252)
     form.SetCaption("Caf\xe9 \x80 5");
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Café € 5"));
     EXPECT_EQ(form.Caption(), "Caf\xe9 \x80 5");
+}
+
+// Collects the warnings Qt writes while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher() { previous_ = qInstallMessageHandler(&Catch); }
+    ~WarningCatcher() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& Messages()
+    {
+        static std::vector<std::string> messages;
+        return messages;
+    }
+
+private:
+    static void Catch(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        Messages().push_back(text.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
+TEST(Form, ShowingAndSendingBackWriteNoWarningWhereWindowsHaveNoStackingOrder)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    CountingForm back, front;
+    WarningCatcher::Messages().clear();
+    {
+        WarningCatcher catcher;
+        back.Show();
+        front.Show();
+        back.Show(); // already shown: brought to the front again
+        front.SendToBack();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(back.isVisible());
+    EXPECT_TRUE(front.isVisible()); // sent back, not hidden
+    EXPECT_EQ(back.shows, 1);
+    EXPECT_EQ(front.shows, 1);
+    for (const std::string& message : WarningCatcher::Messages())
+        ADD_FAILURE() << message;
 }
 
 TEST(TextCodec, RoundTripsEveryAssignedByte)

@@ -28,8 +28,23 @@ void TQProgressBar::resizeEvent(QResizeEvent* event)
     Resize();
 }
 
+void TQProgressBar::Invalidate()
+{
+    painted_ = QImage();
+    update();
+}
+
+void TQProgressBar::changeEvent(QEvent* event)
+{
+    TControl<QWidget>::changeEvent(event);
+    // The caption is drawn in the bar's font and text colour.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        Invalidate();
+}
+
 void TQProgressBar::Resize()
 {
+    painted_ = QImage();
     builtFor_ = size();
     UpdateGeometry();
     if (rebuildLock_)
@@ -87,7 +102,7 @@ void TQProgressBar::RebuildAndRepaint()
 {
     EnsureGeometry();
     BuildColours();
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetOrientation(TQBarOrientation orientation)
@@ -105,7 +120,7 @@ void TQProgressBar::SetOrientation(TQBarOrientation orientation)
     rebuildLock_ = false;
     BuildBlocks();
     BuildColours();
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetBarKind(TQBarKind kind)
@@ -123,13 +138,13 @@ void TQProgressBar::SetBarLook(TQBarLook look)
 void TQProgressBar::SetRoundCorner(bool on)
 {
     cornerRadius_ = on ? 5 : 0;
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetBackgroundColor(TColor color)
 {
     backgroundColor_ = color;
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetBarColor(TColor color)
@@ -174,13 +189,13 @@ void TQProgressBar::SetInactivePosColor(TColor color)
 void TQProgressBar::SetShaped(bool on)
 {
     shaped_ = on;
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetShapeColor(TColor color)
 {
     shapeColor_ = color;
-    update();
+    Invalidate();
 }
 
 bool TQProgressBar::BlockSizeFits(int size) const
@@ -225,11 +240,14 @@ void TQProgressBar::SetShowFullBlock(bool on)
 void TQProgressBar::SetMaximum(int value)
 {
     maximum_ = std::max(value, 0);
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::SetPosition(int value)
 {
+    const int oldPosition = position_;
+    const int oldFill = fillPixels_;
+    const double oldPercent = percent_;
     position_ = value;
     if (maximum_ == 0)
         return;
@@ -246,7 +264,10 @@ void TQProgressBar::SetPosition(int value)
             setToolTip(ToQt(hint));
         }
     }
-    update();
+    // The same position again leaves the picture as it is: no repaint.
+    if (value != oldPosition || fillPixels_ != oldFill || percent_ != oldPercent ||
+        painted_.isNull())
+        Invalidate();
     if (hideOnTerminate_ && maximum_ == std::min(value, maximum_)) {
         QThread::msleep(100);
         hide();
@@ -255,21 +276,27 @@ void TQProgressBar::SetPosition(int value)
 
 void TQProgressBar::SetCaption(const std::string& text)
 {
+    const bool changed = text != caption_;
     caption_ = text;
     hasCaption_ = !text.empty();
     PlaceCaption();
+    if (changed)
+        Invalidate();
 }
 
 void TQProgressBar::SetCaptionAlign(TAlignment align)
 {
+    const bool changed = align != captionAlign_;
     captionAlign_ = align;
     PlaceCaption();
+    if (changed)
+        Invalidate();
 }
 
 void TQProgressBar::SetAutoCaption(bool on)
 {
     autoCaption_ = on;
-    update();
+    Invalidate();
 }
 
 void TQProgressBar::PlaceCaption()
@@ -421,9 +448,13 @@ QImage TQProgressBar::Render()
                                 cornerRadius_ / 2.0);
     }
     PaintBar(image);
-    if (autoCaption_)
-        SetCaption(showPosAsPct_ ? std::to_string(RoundHalfEven(percent_)) + "%"
-                                 : std::to_string(position_));
+    if (autoCaption_) {
+        // Set while painting, so without asking for another repaint.
+        caption_ = showPosAsPct_ ? std::to_string(RoundHalfEven(percent_)) + "%"
+                                 : std::to_string(position_);
+        hasCaption_ = !caption_.empty();
+        PlaceCaption();
+    }
     if (hasCaption_) {
         QPainter painter(&image);
         painter.setFont(font());
@@ -436,6 +467,10 @@ QImage TQProgressBar::Render()
 
 void TQProgressBar::paintEvent(QPaintEvent*)
 {
+    // The picture is rendered again only after something it shows changed;
+    // a bar repainted because a window over it moved copies the last one.
+    if (painted_.isNull() || painted_.size() != QSize(std::max(width(), 1), std::max(height(), 1)))
+        painted_ = Render();
     QPainter painter(this);
-    painter.drawImage(0, 0, Render());
+    painter.drawImage(0, 0, painted_);
 }

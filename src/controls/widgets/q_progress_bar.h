@@ -4,7 +4,8 @@
 // blocks, with the unfilled part optionally shown in an inactive colour and an
 // optional caption (free text, or the position or percentage). All colour
 // work is done when a look or the size changes; painting copies the
-// precomputed columns pixel by pixel.
+// precomputed columns pixel by pixel, once per change: a repaint with nothing
+// changed copies the last picture.
 //
 // A bar too small for its margin (no length along it, or no thickness inside
 // the margin) paints its shape and caption only.
@@ -84,7 +85,11 @@ public:
     bool AutoHint() const { return autoHint_; }
     void SetAutoHint(bool on) { autoHint_ = on; }
     bool ShowPosAsPct() const { return showPosAsPct_; }
-    void SetShowPosAsPct(bool on) { showPosAsPct_ = on; }
+    void SetShowPosAsPct(bool on)
+    {
+        showPosAsPct_ = on;
+        Invalidate();
+    }
 
     // The computed state, as the painting uses it.
     int FillPixels();
@@ -109,8 +114,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Drops the painted picture and asks for a repaint.
+    void Invalidate();
     // The framework's resize handling; also run before the state is used
     // when the size changed while the bar was hidden (Qt delivers the resize
     // only when the bar is shown).
@@ -166,6 +174,8 @@ private:
     TCLRArray inactiveColumn_;
     double percent_ = 0;
     int fillPixels_ = 0;
+    // The last picture painted; empty after any change to what the bar shows.
+    QImage painted_;
 };
 
 inline constexpr TControlKind ckQProgressBar = ControlKindOf<TQProgressBar>("TQProgressBar");

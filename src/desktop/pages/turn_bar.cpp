@@ -143,7 +143,7 @@ void TTurnBar::URLtransparantLabel19Click()
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
     Refresh(World());
     WaitMs(AfterTurnPauseMs);
-    Initform->lower();
+    Initform->SendToBack();
     desktop_.activateWindow();
     desktop_.Con_Between_turns->hide();
     EndTurn();
@@ -196,8 +196,7 @@ void TTurnBar::CentreTurnWindow(bool show)
                    desktop_.Top() + (desktop_.Height() - Initform->Height()) / 2);
     if (!show)
         return;
-    Initform->Show();
-    Initform->raise();
+    Initform->Show(); // in front of the desktop
 }
 
 void TTurnBar::HideStatisticsContainers()

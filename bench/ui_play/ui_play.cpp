@@ -147,6 +147,22 @@ void ShotOfScreen(QWidget& screen, const std::string& name)
         ShotTaker()(screen, name);
 }
 
+TGameSetupHooks UiPlaySetupHooks(const std::string& dataFolder)
+{
+    TGameSetupHooks hooks;
+    hooks.BuildDatabase = [dataFolder] {
+        TDatabaseBuildRequest request;
+        request.ProgramDir = dataFolder;
+        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+                            World().DatabaseGamesPerYear);
+    };
+    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
+        NewGameStartYear = startYear;
+        InitGameData(world, GameDatabase(), startYear);
+    };
+    return hooks;
+}
+
 int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear)
 {
     const int32_t last = untilYear > 0 ? untilYear : endYear;
@@ -452,21 +468,7 @@ public:
     }
 
 private:
-    TGameSetupHooks Hooks() const
-    {
-        TGameSetupHooks hooks;
-        hooks.BuildDatabase = [this] {
-            TDatabaseBuildRequest request;
-            request.ProgramDir = folders_.data;
-            InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                                World().DatabaseGamesPerYear);
-        };
-        hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-            NewGameStartYear = startYear;
-            InitGameData(world, GameDatabase(), startYear);
-        };
-        return hooks;
-    }
+    TGameSetupHooks Hooks() const { return UiPlaySetupHooks(folders_.data); }
 
     // The options panel's "Save game" and the start screen's load, as
     // commands.

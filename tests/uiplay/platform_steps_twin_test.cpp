@@ -28,13 +28,10 @@
 #include "engine/active_player/active_platform.h"
 #include "engine/active_player/play_step.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/game_database.h"
-#include "engine/game_database_build.h"
 #include "engine/new_game_sequence.h"
 #include "engine/saved_game.h"
 #include "engine/screens/db_form.h"
 #include "engine/screens/form_player_bonus.h"
-#include "engine/world_generator.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -264,19 +261,8 @@ TRoad Headless(uint64_t seed)
     TRulesPlayerUi player(record);
     player.programDir = folders.program;
     InstallGameUi(&player);
-    TGameSetupHooks hooks;
-    hooks.BuildDatabase = [&folders] {
-        TDatabaseBuildRequest request;
-        request.ProgramDir = folders.data;
-        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                            World().DatabaseGamesPerYear);
-    };
-    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-        NewGameStartYear = startYear;
-        InitGameData(world, GameDatabase(), startYear);
-    };
     TActiveDesktopSteps steps;
-    if (!StartNewGame(World(), UiPlaySettings(StartYear), hooks)) {
+    if (!StartNewGame(World(), UiPlaySettings(StartYear), UiPlaySetupHooks(folders.data))) {
         road.error = "the new game did not start";
     } else {
         for (int64_t week = 0; week < WeekLimit; ++week) {

@@ -97,4 +97,28 @@ TEST_F(ScreenDriverFailures, AModalFormWithNoActionIsClosedAndReported)
     uidriver::ClearModalActions();
 }
 
+// The watcher sees each modal form before its action runs, and keeps
+// watching after the actions are cleared, until it is taken away.
+TEST_F(ScreenDriverFailures, TheWatcherSeesEveryModalFormBeforeItsAction)
+{
+    TForm dialog("Form_modal", "Modal");
+    std::vector<std::string> seen;
+    uidriver::WatchModals([&seen](TForm& shown) {
+        seen.push_back(shown.objectName().toStdString() + (shown.isVisible() ? " shown" : ""));
+    });
+    uidriver::WhenModal([&seen](TForm& shown) {
+        seen.push_back("answered");
+        shown.Close();
+    });
+    dialog.ShowModal();
+    uidriver::ClearModalActions();
+    uidriver::WhenAnyModal([](TForm& shown) { shown.Close(); });
+    dialog.ShowModal();
+    uidriver::WatchModals(nullptr);
+    dialog.ShowModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Form_modal shown", "answered", "Form_modal shown"}));
+    EXPECT_TRUE(messages.empty());
+    uidriver::ClearModalActions();
+}
+
 } // namespace

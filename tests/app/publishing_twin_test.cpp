@@ -431,8 +431,9 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
             questions.push_back(ZEZ2UvurizInstance->Header->Caption());
             vxtest::Click(form, answer);
         });
-        if (!Form_product_status->isVisible())
+        if (!Form_product_status->isVisible()) {
             ASSERT_TRUE(vxtest::Click(Desktop(), readyLabel));
+        }
         ASSERT_TRUE(vxtest::Click(*Form_product_status, release));
         vxtest::ClearModalActions();
         if (!fewUnits)
@@ -466,9 +467,11 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     EXPECT_EQ(Caption(shown.deal), "Own product");
     EXPECT_TRUE(shown.startStop->isEnabled());
     // A line kept for in-house games on the turn's question shows it ticked.
-    for (size_t l = 0; l < Page().Lines.size(); ++l)
-        if (world.GameState.PublishingLines[int32_t(l) + 1].InhouseOnly)
+    for (size_t l = 0; l < Page().Lines.size(); ++l) {
+        if (world.GameState.PublishingLines[int32_t(l) + 1].InhouseOnly) {
             EXPECT_TRUE(Page().Lines[l].inhouseOnly->isChecked()) << "line " << l + 1;
+        }
+    }
     vxtest::RenderToPng(Desktop(), "publishing_department_game");
     SaveGame(world, InboxGrid(), temp.file("screens"), "game.sav");
 

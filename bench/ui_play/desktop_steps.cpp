@@ -54,27 +54,6 @@ int RowWithKey(const TStringGrid& grid, int column, const std::string& key)
     return 0;
 }
 
-// A mouse click on the row's first cell, as a player selects a row.
-bool ClickGridRow(TStringGrid& grid, int row)
-{
-    if (row < grid.FixedRows() || row >= grid.RowCount())
-        return false;
-    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
-    grid.scrollTo(index);
-    const QRect cell = grid.visualRect(index);
-    if (!cell.isValid())
-        return false;
-    QWidget* viewport = grid.viewport();
-    const QPointF at(cell.center());
-    const QPointF global = viewport->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &release);
-    return grid.Row() == row;
-}
 
 void Fail(TPlayRecord& record, const std::string& what)
 {

@@ -26,21 +26,6 @@
 
 namespace {
 
-// Clicks a grid row (rows count the fixed ones) as a player does.
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
-    grid.scrollTo(index);
-    QWidget& viewport = *grid.viewport();
-    const QPointF at = grid.visualRect(index).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport.mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&viewport, &release);
-}
-
 // The row of a chip grid whose index column holds the chip; 0 for none.
 int ChipRow(const TswStringGrid& grid, int32_t chip)
 {

@@ -63,22 +63,6 @@ void BorrowTheShortfall(TForm& form, TPlayRecord& record)
     uidriver::Click(form, "dxButton6");
 }
 
-// Clicks the row of the string grid, as a player selects it.
-void ClickRowOf(TStringGrid& grid, int row)
-{
-    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
-    grid.scrollTo(index);
-    QWidget* viewport = grid.viewport();
-    const QPointF at(grid.visualRect(index).center());
-    const QPointF global = viewport->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &release);
-}
-
 // The publisher ChoosePublisher names: its in-house line ticked and
 // "Publish", or the list row carrying the company and Yes to the deal's
 // question; with neither the screen is closed and the game waits.
@@ -100,7 +84,7 @@ void ChooseThePublisher(TForm& form, TPlayRecord& record)
         for (int row = 1; grid && row < grid->RowCount(); ++row)
             if (PublisherOfRow(view, row) == choice.Company) {
                 uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
-                ClickRowOf(*grid, row);
+                ClickGridRow(*grid, row);
                 if (uidriver::PendingModalActions() > 0) {
                     // The deal was refused before its question: nothing to answer.
                     uidriver::ClearModalActions();
@@ -162,6 +146,27 @@ void ReadTheEndScreen(TForm& form, TPlayRecord& record)
 }
 
 } // namespace
+
+bool ClickGridRow(TStringGrid& grid, int row)
+{
+    if (row < grid.FixedRows() || row >= grid.RowCount())
+        return false;
+    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), 0);
+    grid.scrollTo(index);
+    const QRect cell = grid.visualRect(index);
+    if (!cell.isValid())
+        return false;
+    QWidget* viewport = grid.viewport();
+    const QPointF at(cell.center());
+    const QPointF global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+    return grid.Row() == row;
+}
 
 std::vector<TTurnScreenRule>& TurnScreenRules()
 {

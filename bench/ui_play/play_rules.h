@@ -28,6 +28,7 @@
 #include "engine/headless_game.h"
 
 class TForm;
+class TStringGrid;
 struct TWorld;
 
 // What the turn's screens did, kept alike by both modes.
@@ -41,6 +42,10 @@ struct TPlayRecord {
     int64_t stepsRefused = 0;
     std::vector<std::string> stepFailures; // why each refused step was refused
 };
+
+// Clicks a row of the grid (rows count the fixed ones) with the mouse, as
+// a player selects it; false for a row the grid does not have or show.
+bool ClickGridRow(TStringGrid& grid, int row);
 
 // One rule: the form it answers (objectName) and the clicks it makes.
 struct TTurnScreenRule {

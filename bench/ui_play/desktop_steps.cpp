@@ -2,9 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <string>
 
 #include "desktop/form_main.h"

@@ -187,6 +187,28 @@ TEST(ListControls, CodeSelectsSilentlyTheUserWithEvents)
     EXPECT_EQ(changes, 1);
 }
 
+// A window activated puts the focus on its first list; Qt then makes the
+// list's first line current. The desktop's genre list opened the genre
+// window every time the desktop came back to the front.
+TEST(ListControls, FocusChoosesNoLine)
+{
+    QWidget window;
+    auto* list = new TListBox(&window);
+    list->Items().SetText("a\nb\nc\n");
+    int clicks = 0;
+    list->OnClick = [&] { ++clicks; };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(list->ItemIndex(), -1);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ItemIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ListControls, MultiSelectAndCheckedLines)
 {
     TListBox list(nullptr);

@@ -56,6 +56,19 @@ TListBox::TListBox(QWidget* parent, const std::string& name)
     });
 }
 
+void TListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first line current when a list without one gains the
+    // focus. Gaining the focus (a window activated, a Tab) chooses no line:
+    // no OnClick, and ItemIndex stays where it was.
+    const int before = currentRow();
+    ByCode([&] {
+        TControl<QListWidget>::focusInEvent(event);
+        if (before < 0 && currentRow() >= 0)
+            setCurrentRow(-1);
+    });
+}
+
 int TListBox::ItemIndex() const
 {
     return currentRow();

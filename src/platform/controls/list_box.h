@@ -69,6 +69,7 @@ protected:
         updating_ = wasUpdating;
     }
     bool Updating() const { return updating_; }
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class TListBoxItems;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -24,6 +25,17 @@ QRect ToQRect(const TRect& rect)
 QRect OutlineBox(int x1, int y1, int x2, int y2)
 {
     return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+// The pixels a one-pixel line along an axis covers: every point but the
+// last, as Qt's cosmetic stroke draws it; nothing for a slanted or empty line.
+std::optional<QRect> AxisRun(const QPoint& from, const QPoint& to)
+{
+    if (from.x() == to.x() && from.y() != to.y())
+        return QRect(from.x(), std::min(from.y(), to.y()), 1, std::abs(to.y() - from.y()));
+    if (from.y() == to.y() && from.x() != to.x())
+        return QRect(std::min(from.x(), to.x()), from.y(), std::abs(to.x() - from.x()), 1);
+    return std::nullopt;
 }
 
 Qt::PenStyle ToQtPenStyle(TPenStyle style)
@@ -186,6 +198,17 @@ QBrush TCanvas::ShapeBrush() const
     return QBrush(ToQColor(Brush.Color), ToQtBrushStyle(Brush.Style));
 }
 
+bool TCanvas::PlainPen() const
+{
+    return Pen.Mode == pmCopy && Pen.Style == psSolid && Pen.Width <= 1;
+}
+
+bool TCanvas::PlainBrush() const
+{
+    return Brush.Style == bsClear ||
+           (Brush.Style == bsSolid && (!Brush.Bitmap || Brush.Bitmap->Empty()));
+}
+
 QFont TCanvas::QtFont() const
 {
     QFont font(MapFontFamily(Font.Name));
@@ -262,16 +285,39 @@ void TCanvas::ApplyRasterOp(QImage& target, const QImage& layer) const
     }
 }
 
+// Lines along the axes and rectangles in a plain pen and brush are filled
+// as pixel rectangles, with the same pixels as Qt's stroke: Qt strokes a
+// tall shape row by row and hands long row lists to worker threads, which
+// costs a graph of a hundred lines a hundred times a plain fill.
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint from(penPos_.X, penPos_.Y);
-    PaintShape([&](QPainter& painter) { painter.drawLine(from, QPoint(x, y)); });
+    const QPoint to(x, y);
     penPos_ = Point(x, y);
+    if (const std::optional<QRect> run = AxisRun(from, to); run && PlainPen()) {
+        const QColor colour = ToQColor(Pen.Color);
+        PaintPlain([&](QPainter& painter) { painter.fillRect(*run, colour); });
+        return;
+    }
+    PaintShape([&](QPainter& painter) { painter.drawLine(from, to); });
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    PaintShape([&](QPainter& painter) { painter.drawRect(OutlineBox(x1, y1, x2, y2)); });
+    if (!PlainPen() || !PlainBrush() || x2 - x1 < 2 || y2 - y1 < 2) {
+        PaintShape([&](QPainter& painter) { painter.drawRect(OutlineBox(x1, y1, x2, y2)); });
+        return;
+    }
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    const QColor pen = ToQColor(Pen.Color);
+    PaintPlain([&](QPainter& painter) {
+        if (Brush.Style == bsSolid)
+            painter.fillRect(box.adjusted(1, 1, -1, -1), ToQColor(Brush.Color));
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), pen);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), pen);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
+    });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)

@@ -218,6 +218,10 @@ private:
     void Setup(QPainter& painter) const;
     QPen ShapePen() const;
     QBrush ShapeBrush() const;
+    // A solid one-pixel pen copied onto the surface, and a brush that is
+    // one colour or none: shapes along the axes are then plain fills.
+    bool PlainPen() const;
+    bool PlainBrush() const;
     QFont QtFont() const;
     void ApplyRasterOp(QImage& target, const QImage& layer) const;
     void DrawImagePart(const TRect& dest, const QImage& image, const TRect& sourceRect,

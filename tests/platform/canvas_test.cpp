@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <atomic>
 #include <functional>
@@ -145,6 +146,79 @@ TEST_F(CanvasTest, LineToLeavesOutItsLastPointAndMovesThePen)
     EXPECT_EQ(At(11, 5), clRed);
     EXPECT_EQ(At(12, 5), Background(12, 5));
     EXPECT_EQ(canvas().PenPos(), Point(12, 5));
+}
+
+// Lines along the axes and plain rectangles are filled rather than stroked;
+// every pixel must match what Qt's stroke of the same shape gives, also
+// pointing backwards, one pixel short, outside the surface and clipped.
+TEST_F(CanvasTest, AxisLinesAndPlainRectanglesMatchQtsStroke)
+{
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        bool rectangle;
+        TBrushStyle brush;
+    };
+    const Case cases[] = {
+        {"down", 5, 2, 5, 30, false, bsSolid},
+        {"up", 5, 30, 5, 2, false, bsSolid},
+        {"right", 2, 7, 33, 7, false, bsSolid},
+        {"left", 33, 7, 2, 7, false, bsSolid},
+        {"one pixel", 9, 9, 9, 10, false, bsSolid},
+        {"one point", 9, 9, 9, 9, false, bsSolid},
+        {"beyond the edges", -5, 20, 60, 20, false, bsSolid},
+        {"slanted", 3, 3, 30, 20, false, bsSolid},
+        {"filled", 4, 5, 31, 36, true, bsSolid},
+        {"hollow", 4, 5, 31, 36, true, bsClear},
+        {"two by two", 8, 8, 10, 10, true, bsSolid},
+        {"one wide", 8, 8, 9, 20, true, bsSolid},
+        {"reversed", 31, 36, 4, 5, true, bsSolid},
+        {"beyond the surface", -6, -4, 50, 45, true, bsSolid},
+        {"hatched", 4, 5, 31, 36, true, bsCross},
+    };
+    for (const bool clipped : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (clipped ? ", clipped" : ""));
+            TBitmap drawn(40, 40, pf32bit);
+            QImage expected(40, 40, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            {
+                QPainter painter(&expected);
+                if (clipped)
+                    painter.setClipRect(10, 0, 12, 40);
+                QPen pen(QColor(255, 0, 0));
+                pen.setWidth(0);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                painter.setBrush(c.brush == bsSolid   ? QBrush(QColor(0, 0, 255))
+                                 : c.brush == bsCross ? QBrush(QColor(0, 0, 255), Qt::CrossPattern)
+                                                      : QBrush(Qt::NoBrush));
+                if (c.rectangle)
+                    painter.drawRect(QRect(c.x1, c.y1, c.x2 - c.x1 - 1, c.y2 - c.y1 - 1));
+                else
+                    painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+            }
+            TCanvas& canvas = drawn.Canvas();
+            canvas.Brush.Color = clWhite;
+            canvas.FillRect(Rect(0, 0, 40, 40));
+            if (clipped)
+                canvas.SetClipRect(Rect(10, 0, 22, 40));
+            canvas.Pen.Color = clRed;
+            canvas.Brush.Color = clBlue;
+            canvas.Brush.Style = c.brush;
+            if (c.rectangle) {
+                canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+            } else {
+                canvas.MoveTo(c.x1, c.y1);
+                canvas.LineTo(c.x2, c.y2);
+            }
+            int differing = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    differing += ToQColor(drawn.PixelColor(x, y)).rgb() != expected.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 TEST_F(CanvasTest, NotPenInvertsEveryCoveredPixelExactlyOnce)

@@ -82,8 +82,9 @@ public:
     {
         ScriptedGameUi::ShowBankScreen();
         ASSERT_LT(nextLoan, loans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = loans[nextLoan++]; loan > 0)
+        if (const int64_t loan = loans[nextLoan++]; loan > 0) {
             EXPECT_TRUE(BorrowNow(World(), loan).Ok);
+        }
     }
     std::vector<int64_t> loans;
     size_t nextLoan = 0;

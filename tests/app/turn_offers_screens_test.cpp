@@ -111,8 +111,9 @@ public:
     {
         ScriptedGameUi::ShowBankScreen();
         ASSERT_LT(nextLoan_, choices_.bankLoans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = choices_.bankLoans[nextLoan_++]; loan > 0)
+        if (const int64_t loan = choices_.bankLoans[nextLoan_++]; loan > 0) {
             EXPECT_TRUE(BorrowNow(World(), loan).Ok);
+        }
     }
     void ShowTradeShow() override
     {
@@ -130,8 +131,9 @@ public:
         ASSERT_TRUE(OpenLicenceOffer(LicenceOffer, static_cast<uint8_t>(kind), year,
                                      choices_.licenceDraws[nextLicence_])
                         .Ok);
-        if (choices_.licencesBought[nextLicence_])
+        if (choices_.licencesBought[nextLicence_]) {
             EXPECT_TRUE(AcquireLicence(World(), LicenceOffer).Ok);
+        }
         LicenceOffer.Open = false;
         ++nextLicence_;
     }

@@ -174,6 +174,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     for (TImage* image : {Image14, Image13, Image12})
         image->SetStretch(true);
     Con_Between_turns->SetBevelOuter(bvNone);
+    Con_Between_turns->installEventFilter(this);
     Bind(Label140, *this, "Label140");
     Bind(Label300, *this, "Label300");
     Bind(KxRichEdit1, *this, "KxRichEdit1");
@@ -234,6 +235,23 @@ void TForm_main::RefreshDesktop()
     TurnBar->Refresh(world);
     InboxPanel->Refresh(world);
     TvWidget->Refresh(world);
+}
+
+void TForm_main::RefreshWhenSeen()
+{
+    if (Con_Between_turns->isVisible())
+        refreshWhenUncovered_ = true;
+    else
+        RefreshDesktop();
+}
+
+bool TForm_main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Con_Between_turns && event->type() == QEvent::Hide && refreshWhenUncovered_) {
+        refreshWhenUncovered_ = false;
+        RefreshDesktop();
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TForm_main::HideBigPanelPages()

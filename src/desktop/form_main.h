@@ -108,6 +108,10 @@ public:
 
     // Redraws every figure of the desktop from the world.
     void RefreshDesktop();
+    // Redraws now, or, while the between-turns cover hides the desktop,
+    // once when the cover comes down: a turn asks several times and nobody
+    // can see the desktop meanwhile.
+    void RefreshWhenSeen();
     // Every page opener calls this before showing its own page: the pages
     // are hidden and the page area is shown in front, its texture rebuilt
     // unless it is still fresh.
@@ -144,12 +148,14 @@ protected:
     bool FormCloseQuery() override;
     void FormClose() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitCover();
     void Timer1_oldTimer();
 
     std::string themeFile_; // the picture Image14 shows, as resolved
+    bool refreshWhenUncovered_ = false;
 };
 
 extern TForm_main* Form_main;

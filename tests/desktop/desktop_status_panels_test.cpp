@@ -227,6 +227,26 @@ TEST_F(DesktopStatusPanels, StatusBlockShowsWeekCompanyCashAndEndYear)
     EXPECT_EQ(Status().Label49->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }
 
+// A turn asks for the desktop's figures several times while the
+// between-turns cover hides them; they are drawn once, as it comes down.
+TEST_F(DesktopStatusPanels, CoveredDesktopIsRefreshedWhenTheCoverComesDown)
+{
+    desktop->RefreshWhenSeen();
+    EXPECT_EQ(Status().Label49->Caption(), "$ 1,234,567");
+    desktop->ShowBetweenTurnsCover();
+    World().GameState.Cash = 42;
+    desktop->RefreshWhenSeen();
+    World().GameState.Cash = 43;
+    desktop->RefreshWhenSeen();
+    EXPECT_EQ(Status().Label49->Caption(), "$ 1,234,567");
+    desktop->Con_Between_turns->hide();
+    EXPECT_EQ(Status().Label49->Caption(), "$ 43");
+    World().GameState.Cash = 44;
+    desktop->ShowBetweenTurnsCover();
+    desktop->Con_Between_turns->hide();
+    EXPECT_EQ(Status().Label49->Caption(), "$ 43") << "nothing was asked under the cover";
+}
+
 TEST_F(DesktopStatusPanels, TaxLinkAsksAndPaysOnlyWhenAnswered)
 {
     desktop->RefreshDesktop();

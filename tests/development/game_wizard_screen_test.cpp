@@ -140,6 +140,12 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_TRUE(wizard.dxContainer1->isVisible());
         EXPECT_FALSE(wizard.dxContainer2->isVisible());
         EXPECT_EQ(wizard.sg_company_knowledge->Cells(0, 0), "Platform");
+        // The three pages share the one background picture.
+        for (const char* name : {"Image_back1", "Image_back2", "Image_back3"}) {
+            const auto* back = wizard.findChild<TImage*>(name);
+            ASSERT_NE(back, nullptr) << name;
+            EXPECT_EQ(back->Picture().size(), QSize(600, 600)) << name;
+        }
         EXPECT_EQ(wizard.ComboBox7->Text(), "Max. 5 years old");
         EXPECT_FALSE(wizard.Panel_hardware->isVisible());
         EXPECT_FALSE(wizard.BBB_Company->isEnabled());

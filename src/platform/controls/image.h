@@ -39,6 +39,7 @@ public:
     QImage Picture() const;
     void SetPicture(const QImage& picture);
     void Clear() { SetPicture(QImage()); }
+    bool Empty() const { return !gif_ && bitmap_.Empty(); }
 
     // The picture's bitmap; changes to it repaint the control.
     TBitmap& Bitmap()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "imaging/dib/rtl_math.h"
 
@@ -109,10 +110,26 @@ void PaintGradient(const TTextureView& face, const TGradientSpec& spec)
     const bool linear = spec.Type == gtTopBottom || spec.Type == gtLeftRight;
     const uint32_t from = linear ? spec.Color1 : spec.Color2;
     const uint32_t to = linear ? spec.Color2 : spec.Color1;
+    const auto colourAt = [&](int col, int row) {
+        return MixColor(from, to, GradientPos(spec, col, row, face.Width, face.Height));
+    };
+    // A linear gradient's colour depends on the row or the column only:
+    // worked out once per line, not once per pixel.
+    if (spec.Type == gtTopBottom) {
+        for (int row = 0; row < face.Height; ++row)
+            face.FillRect(0, row, face.Width, row + 1, colourAt(0, row));
+        return;
+    }
+    if (spec.Type == gtLeftRight) {
+        std::vector<uint32_t> columns(static_cast<size_t>(std::max(face.Width, 0)));
+        for (int col = 0; col < face.Width; ++col)
+            columns[static_cast<size_t>(col)] = colourAt(col, 0);
+        for (int row = 0; row < face.Height; ++row)
+            for (int col = 0; col < face.Width; ++col)
+                face.SetPixel(col, row, columns[static_cast<size_t>(col)]);
+        return;
+    }
     for (int row = 0; row < face.Height; ++row)
-        for (int col = 0; col < face.Width; ++col) {
-            const double t = GradientPos(spec, col, row, face.Width, face.Height);
-            const uint32_t color = MixColor(from, to, t);
-            face.SetPixel(col, row, color);
-        }
+        for (int col = 0; col < face.Width; ++col)
+            face.SetPixel(col, row, colourAt(col, row));
 }

@@ -42,6 +42,32 @@ TEST(TextureGradient, LinearShapesRunFromFirstToSecondColour)
     }
 }
 
+// Every pixel of every shape on a face that is not square, in colours
+// whose channels differ, as its own position gives it.
+TEST(TextureGradient, EveryPixelHasTheColourOfItsPosition)
+{
+    constexpr int Width = 37;
+    constexpr int Height = 23;
+    constexpr uint32_t First = 0x204080;
+    constexpr uint32_t Second = 0xF0C010;
+    for (const TGradType type :
+         {gtTopBottom, gtLeftRight, gtCircle, gtHorizontal, gtVertical, gtSquare}) {
+        TTextureImage face(Width, Height);
+        const TGradientSpec spec{type, First, Second, 11, 7};
+        PaintGradient(face.View(), spec);
+        const bool linear = type == gtTopBottom || type == gtLeftRight;
+        int wrong = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const double t = GradientPos(spec, x, y, Width, Height);
+                const uint32_t expected =
+                    linear ? MixColor(First, Second, t) : MixColor(Second, First, t);
+                wrong += (face.Pixel(x, y) & 0xFFFFFF) != expected;
+            }
+        EXPECT_EQ(wrong, 0) << "shape " << type;
+    }
+}
+
 TEST(TextureGradient, FarthestCornerIsRoundedDistance)
 {
     EXPECT_EQ(MaxCornerDistance(200, 100, 100, 50), 112); // 111.80

@@ -77,6 +77,9 @@ TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)
 {
     Bind(NewsLabel, desktop, "NewsLabel");
     Bind(Newsmemo, desktop, "Newsmemo");
+    // The hidden memo only holds the ticker's lines; wrapped at its 10
+    // pixels, every line would be laid out letter by letter each turn.
+    Newsmemo->SetWordWrap(false);
     Bind(NewsTimer, desktop, "NewsTimer");
     Bind(Image68, desktop, "Image68");
     Bind(Image69, desktop, "Image69");

@@ -51,9 +51,7 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
-        vxtest::ClearModalActions();
+        ASSERT_TRUE(StartGameIn(1985));
         ui.notices.clear();
     }
     void TearDown() override

@@ -253,9 +253,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     SetInstantWaits(true);
     SetRandomSeed(Seed);
     ResetHiringState();
-    AnswerSkillForm();
-    ASSERT_TRUE(StartFromTheStartScreen(1995));
-    vxtest::ClearModalActions();
+    ASSERT_TRUE(StartGameIn(1995));
     AnswerTheTurnsScreens();
 
     HireThroughTheInterview("management_interview");

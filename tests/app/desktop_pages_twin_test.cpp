@@ -357,9 +357,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     SetInstantWaits(true);
     SetRandomSeed(Seed);
     ResetHiringState();
-    AnswerSkillForm();
-    ASSERT_TRUE(StartFromTheStartScreen(1985));
-    vxtest::ClearModalActions();
+    ASSERT_TRUE(StartGameIn(1985));
 
     HireThroughTheInterview();
     HireThroughTheAgency();

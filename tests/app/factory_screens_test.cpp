@@ -258,8 +258,9 @@ TEST_F(FactoryScreensGame, ProductListAssignsTheEntryWhateverTheNameHolds)
             // The text is what the player reads: name and stock, no key.
             const std::string text = c.name + "   (Stock : 0)";
             ASSERT_NE(list.Items().IndexOf(text), -1);
-            if (c.line == 2)
+            if (c.line == 2) {
                 EXPECT_FALSE(vxtest::RenderToPng(form, "Form_factory_assembly_keys").empty());
+            }
             ASSERT_TRUE(vxtest::Choose(form, "ListBox1", text));
             EXPECT_FALSE(lines.dxContainer3->isVisible());
             EXPECT_EQ(World().GameState.AssemblyLines[c.line].Platform, c.platform);

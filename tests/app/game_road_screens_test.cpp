@@ -158,9 +158,11 @@ protected:
         for (const int32_t platform : w.TickedExtraPlatforms)
             ASSERT_TRUE(TickExtraPlatform(world, platform, true).Ok);
         ASSERT_TRUE(ConfirmExtraPlatforms(world).Ok);
-        for (int extra = 0; extra < WizardExtraCount; ++extra)
-            if (w.Settings.Extras[size_t(extra)])
+        for (int extra = 0; extra < WizardExtraCount; ++extra) {
+            if (w.Settings.Extras[size_t(extra)]) {
                 ASSERT_TRUE(SetWizardExtra(world, TWizardExtra(extra), true).Ok);
+            }
+        }
         ASSERT_TRUE(SetWizardMusic(world, w.Settings.Music).Ok);
         ASSERT_TRUE(SetWizardSound(world, w.Settings.Sound).Ok);
         ASSERT_TRUE(SetWizardFocus(world, true, w.Settings.GameplayFocus).Ok);
@@ -182,8 +184,7 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
 {
     SetInstantWaits(true);
     SetRandomSeed(11);
-    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-    ASSERT_TRUE(StartFromTheStartScreen(1985));
+    ASSERT_TRUE(StartGameIn(1985));
     vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
 
     // The desktop opens the wizard; the team dialog first, then the pages.

@@ -30,9 +30,7 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
-        AnswerSkillForm();
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
-        vxtest::ClearModalActions();
+        ASSERT_TRUE(StartGameIn(1985));
     }
 
     QtGameUi ui;

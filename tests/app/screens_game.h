@@ -92,6 +92,16 @@ protected:
         });
     }
 
+    // A new game from the start screen with the skill form answered; no
+    // answer is left waiting afterwards.
+    bool StartGameIn(int32_t year)
+    {
+        AnswerSkillForm();
+        const bool started = StartFromTheStartScreen(year);
+        vxtest::ClearModalActions();
+        return started;
+    }
+
     // Plays the start screen as a player does: "Start", the names, the year
     // label, the first location and "Start" on the panel. The start screen
     // keeps its names file in the program folder, here a folder of the test's

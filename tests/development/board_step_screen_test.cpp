@@ -85,8 +85,7 @@ protected:
 
     void StartGame()
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
+        ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
     }
 

@@ -71,10 +71,7 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-        vxtest::ClearModalActions();
+        ASSERT_TRUE(StartGameIn(1985));
         ui.notices.clear();
     }
     void TearDown() override

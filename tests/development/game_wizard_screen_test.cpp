@@ -54,13 +54,6 @@ std::string Caption(TForm& form, const char* name)
     return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
 }
 
-// Clicks a data row of a grid where a player would, in its first column.
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 
 // Answers the team dialog with its "OK" (the team it shows) or without a
 // team: "Cancel" where it shows one, else closing the window.
@@ -83,8 +76,7 @@ protected:
 
     void StartGame()
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
+        ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
         ui.notices.clear();
     }

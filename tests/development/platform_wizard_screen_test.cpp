@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTest>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -45,12 +44,6 @@ public:
     std::vector<std::string> boxes;
 };
 
-void ClickGridRow(TStringGrid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 int PlatformProjects()
 {
     int count = 0;
@@ -78,8 +71,7 @@ protected:
 
     void StartGame()
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1985));
+        ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
         ui.notices.clear();
     }

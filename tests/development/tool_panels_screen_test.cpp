@@ -59,10 +59,7 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
-        ASSERT_TRUE(StartFromTheStartScreen(1990));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-        vxtest::ClearModalActions();
+        ASSERT_TRUE(StartGameIn(1990));
     }
 
     // The first genre the panels offer whose base genres are all known, so

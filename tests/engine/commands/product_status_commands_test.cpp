@@ -88,8 +88,9 @@ TEST(PriceFromText, WholeNumbersAreKeptWithinThePriceRange)
         SCOPED_TRACE(std::string("'") + c.text + "'");
         const TPriceEntry entry = PriceFromText(c.text);
         EXPECT_EQ(entry.Valid, c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(entry.Price, c.price);
+        }
         EXPECT_EQ(entry.Text, c.shown);
     }
 }

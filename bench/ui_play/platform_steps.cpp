@@ -1,9 +1,7 @@
 #include "ui_play/platform_steps.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <string>
 
 #include "controls/widgets/sw_string_grid.h"
@@ -33,24 +31,6 @@ int ChipRow(const TswStringGrid& grid, int32_t chip)
         if (grid.Cells(3, row) == std::to_string(chip))
             return row;
     return 0;
-}
-
-void SendMouse(QWidget& w, QEvent::Type type, QPoint containerPoint, Qt::MouseButtons buttons)
-{
-    const QPointF local = containerPoint - w.pos();
-    QMouseEvent e(type, local, w.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-// Drags a chip so that its top left corner lands on the place.
-void DragChip(QWidget& chip, QPoint place)
-{
-    const QPoint grab = chip.pos() + QPoint(5, 5);
-    const QPoint drop = grab + (place - chip.pos());
-    SendMouse(chip, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseMove, drop, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseButtonRelease, drop, Qt::NoButton);
 }
 
 // Triggers the item of the next pop-up menu shown with this text.
@@ -125,7 +105,7 @@ void DesignOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
         if (!board.Board()[chip].OnBoard)
             continue;
         if (QWidget* control = uidriver::FindControlOf(form, BoardChipInfo(chip).control))
-            DragChip(*control, QPoint(step.Board[chip].Left, step.Board[chip].Top));
+            uidriver::DragTo(*control, QPoint(step.Board[chip].Left, step.Board[chip].Top));
     }
     if (!uidriver::Click(form, "BMPButton3") || !board.LastTest().Passed) { // "Run Check"
         form.Close();

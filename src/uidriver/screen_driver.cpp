@@ -199,6 +199,23 @@ bool ClickAt(TForm& form, const std::string& control, const QPoint& point)
     return true;
 }
 
+void DragTo(QWidget& control, const QPoint& place)
+{
+    // Points in the parent's coordinates, sent to the control as they move.
+    const auto send = [&control](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        const QPointF local = at - control.pos();
+        QMouseEvent event(type, local, control.mapToGlobal(local), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&control, &event);
+    };
+    const QPoint grab = control.pos() + QPoint(5, 5);
+    const QPoint drop = grab + (place - control.pos());
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, drop, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, drop, Qt::NoButton);
+}
+
 bool Type(TForm& form, const std::string& control, const std::string& text)
 {
     QWidget* widget = UsableControl(form, control);

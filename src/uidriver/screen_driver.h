@@ -38,6 +38,9 @@ bool IsEnabled(TForm& form, const std::string& control);
 bool Click(TForm& form, const std::string& control);
 // A mouse click at a point of the control (a part of a spin button, say).
 bool ClickAt(TForm& form, const std::string& control, const QPoint& point);
+// Drags the control with the mouse, grabbed near its top left corner, so
+// that corner lands on the place (in its parent's coordinates).
+void DragTo(QWidget& control, const QPoint& place);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
 // Picks the item with this text in a combo box or list box (or a control

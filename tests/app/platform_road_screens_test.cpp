@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "development/platform_wizard/board_step.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/active_platform.h"
 #include "engine/commands/board_test_commands.h"
 #include "engine/commands/platform_design_commands.h"
 #include "engine/commands/production_commands.h"
@@ -51,6 +51,7 @@
 #include "platform/controls/radio_group.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -65,45 +66,12 @@ int32_t ChipOfRow(const TswStringGrid& grid, int row)
     return std::stoi(grid.Cells(3, row));
 }
 
-// A mouse event on a chip, the point given in its container's coordinates.
-void SendMouse(QWidget& w, QEvent::Type type, QPoint containerPoint, Qt::MouseButtons buttons)
-{
-    const QPointF local = containerPoint - w.pos();
-    QMouseEvent e(type, local, w.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-// Drags a chip with the mouse so that its top left corner lands on the place.
-void DragChip(QWidget& chip, QPoint place)
-{
-    const QPoint grab = chip.pos() + QPoint(5, 5);
-    const QPoint drop = grab + (place - chip.pos());
-    SendMouse(chip, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseMove, drop, Qt::LeftButton);
-    SendMouse(chip, QEvent::MouseButtonRelease, drop, Qt::NoButton);
-}
-
 // Where the player drags the chips of a plain design at miniature level 10:
-// far apart and inside the checked area.
+// the places the active player uses, far apart and inside the checked area.
 QPoint TidyPlace(int chip)
 {
-    switch (chip) {
-    case bcMainCpu:
-        return {10, 10};
-    case bcIo:
-        return {200, 10};
-    case bcGfx:
-        return {200, 150};
-    case bcSound:
-        return {200, 260};
-    case bcRam1:
-        return {20, 250};
-    case bcRam2:
-        return {80, 250};
-    default:
-        return {-1, -1};
-    }
+    const TBoardPlace place = TidyBoardPlace(chip);
+    return {place.Left, place.Top};
 }
 
 // The slot of the platform design task, 0 once it has left the table.
@@ -212,7 +180,7 @@ protected:
             ASSERT_GE(place.x(), 0) << "no place for chip " << chip;
             auto* control = vxtest::FindControlOf(wizard, BoardChipInfo(chip).control);
             ASSERT_NE(control, nullptr);
-            DragChip(*control, place);
+            uidriver::DragTo(*control, place);
             EXPECT_EQ(step.Board()[chip].Left, place.x()) << BoardChipInfo(chip).control;
             EXPECT_EQ(step.Board()[chip].Top, place.y()) << BoardChipInfo(chip).control;
         }

@@ -39,6 +39,7 @@
 #include "platform/string_grid.h"
 #include "hiring_replay.h"
 #include "screens_game.h"
+#include "turn_screen_answers.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ constexpr int MaxFastForwards = 4000;
 std::string Caption(TForm& form, const char* name)
 {
     return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
-
-bool Shown(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isVisible();
 }
 
 // What the player did on the screens, replayed as commands headless.
@@ -109,51 +105,20 @@ protected:
     void AnswerTheTurnsScreens()
     {
         vxtest::WhenAnyModal([this](TForm& form) {
-            if (&form == ZEZ2UvurizInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton1");
-            } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton3");
-            } else if (&form == Form_E3) {
-                vxtest::Click(form, "BMPButton2_e3");
-            } else if (&form == Form_publisher_deal) {
-                vxtest::Click(form, "BMPButton2");
-            } else if (&form == Form_Olym_fifa || &form == Form_Breaking_news) {
-                vxtest::Click(form, "BMPButton1");
-            } else if (&form == form_end_screen) {
+            if (AnswerAsTheScriptedPlayer(form))
+                return;
+            if (&form == form_end_screen) {
                 endScore = Caption(form, "Label3");
                 vxtest::RenderToPng(form, "management_end_screen");
                 vxtest::Click(form, "BMPButton4");
             } else if (&form == form_bank) {
-                BorrowTheShortfall();
+                choices.bankLoans.push_back(BorrowTheShortfall());
             } else {
                 form.Close();
             }
         });
     }
 
-    // The bank screen the turn opens on debt: the loan raised in spin steps
-    // until it covers the debt or can rise no more, borrowed if the bank
-    // lends, and the screen closed.
-    void BorrowTheShortfall()
-    {
-        TForm& bank = *form_bank;
-        const int64_t loan = World().GameState.Loan;
-        const int64_t shortfall = -World().GameState.Cash;
-        int64_t before = -1;
-        while (shortfall > 0 && form_bank->Amounts().Borrow < shortfall &&
-               form_bank->Amounts().Borrow != before && Enabled(bank, "KxSpinButton1")) {
-            before = form_bank->Amounts().Borrow;
-            Spin(bank, "KxSpinButton1", true);
-        }
-        if (shortfall > 0 && Enabled(bank, "BMPButton1"))
-            vxtest::Click(bank, "BMPButton1");
-        choices.bankLoans.push_back(World().GameState.Loan - loan);
-        vxtest::Click(bank, "dxButton6");
-    }
-    static bool Enabled(TForm& form, const char* name)
-    {
-        return vxtest::FindControlOf(form, name)->isEnabled();
-    }
     static void Spin(TForm& form, const char* name, bool up)
     {
         auto* button = static_cast<TKxSpinButton*>(vxtest::FindControlOf(form, name));

@@ -31,7 +31,6 @@
 #include "engine/headless_game.h"
 #include "engine/saved_game.h"
 #include "imaging/widgets/texture_panel.h"
-#include "kxcontrols/widgets/kx_spin_button.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
 #include "management/form_choose_team.h"
@@ -52,22 +51,13 @@
 #include "platform/string_grid.h"
 #include "hiring_replay.h"
 #include "screens_game.h"
+#include "turn_screen_answers.h"
 
 namespace {
 
 constexpr uint64_t Seed = 9;
 constexpr int Weeks = 6;
 constexpr int StaffIdColumn = 8;
-
-bool Shown(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isVisible();
-}
-
-bool Enabled(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isEnabled();
-}
 
 // What the player did on the screens, replayed as commands headless.
 struct TPagesChoices {
@@ -117,42 +107,12 @@ protected:
     void AnswerTheTurnsScreens()
     {
         vxtest::WhenAnyModal([this](TForm& form) {
-            if (&form == ZEZ2UvurizInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton1");
-            } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton3");
-            } else if (&form == Form_E3) {
-                vxtest::Click(form, "BMPButton2_e3");
-            } else if (&form == Form_publisher_deal) {
-                vxtest::Click(form, "BMPButton2");
-            } else if (&form == Form_Olym_fifa || &form == Form_Breaking_news) {
-                vxtest::Click(form, "BMPButton1");
-            } else if (&form == form_bank) {
-                BorrowTheShortfall();
-            } else {
+            if (&form == form_bank)
+                choices.bankLoans.push_back(BorrowTheShortfall());
+            else if (!AnswerAsTheScriptedPlayer(form))
                 form.Close();
-            }
         });
     }
-    void BorrowTheShortfall()
-    {
-        TForm& bank = *form_bank;
-        const int64_t loan = World().GameState.Loan;
-        const int64_t shortfall = -World().GameState.Cash;
-        int64_t before = -1;
-        while (shortfall > 0 && form_bank->Amounts().Borrow < shortfall &&
-               form_bank->Amounts().Borrow != before && Enabled(bank, "KxSpinButton1")) {
-            before = form_bank->Amounts().Borrow;
-            auto* button =
-                static_cast<TKxSpinButton*>(vxtest::FindControlOf(bank, "KxSpinButton1"));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
-        }
-        if (shortfall > 0 && Enabled(bank, "BMPButton1"))
-            vxtest::Click(bank, "BMPButton1");
-        choices.bankLoans.push_back(World().GameState.Loan - loan);
-        vxtest::Click(bank, "dxButton6");
-    }
-
     // The team choice dialog's OK on the team it offers first; the team
     // chosen is written down.
     void AcceptTeam(int32_t& team)

@@ -51,6 +51,7 @@
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
+#include "turn_screen_answers.h"
 
 namespace {
 
@@ -67,16 +68,6 @@ constexpr int WeeksAfterReports = 2;
 std::string Caption(TForm& form, const char* name)
 {
     return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
-
-bool Shown(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isVisible();
-}
-
-bool Enabled(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isEnabled();
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -219,11 +210,9 @@ protected:
             return choices.licenceDraws.back();
         };
         vxtest::WhenAnyModal([this](TForm& form) {
-            if (&form == ZEZ2UvurizInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton1");
-            } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, Shown(form, "BMPButton2") ? "BMPButton2" : "BMPButton3");
-            } else if (&form == Form_E3) {
+            if (AnswerTheQuestion(form))
+                return;
+            if (&form == Form_E3) {
                 PlayTheShow(form);
             } else if (&form == Form_Olym_fifa) {
                 BuyTheLicence(form);
@@ -232,7 +221,7 @@ protected:
             } else if (&form == Form_Breaking_news) {
                 vxtest::Click(form, "BMPButton1");
             } else if (&form == form_bank) {
-                BorrowTheShortfall();
+                choices.bankLoans.push_back(BorrowTheShortfall());
             } else {
                 form.Close();
             }
@@ -369,28 +358,6 @@ protected:
         EXPECT_EQ(PublishingOfferAccepted, 1);
         EXPECT_EQ(PublishingOfferChoice, deal);
         EXPECT_FALSE(form.isVisible());
-    }
-
-    // The bank screen the turn opens on debt: the loan raised in spin steps
-    // until it covers the debt or can rise no more, borrowed if the bank
-    // lends, and the screen closed.
-    void BorrowTheShortfall()
-    {
-        TForm& bank = *form_bank;
-        const int64_t loan = World().GameState.Loan;
-        const int64_t shortfall = -World().GameState.Cash;
-        int64_t before = -1;
-        while (shortfall > 0 && form_bank->Amounts().Borrow < shortfall &&
-               form_bank->Amounts().Borrow != before && Enabled(bank, "KxSpinButton1")) {
-            before = form_bank->Amounts().Borrow;
-            auto* button =
-                static_cast<TKxSpinButton*>(vxtest::FindControlOf(bank, "KxSpinButton1"));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
-        }
-        if (shortfall > 0 && Enabled(bank, "BMPButton1"))
-            vxtest::Click(bank, "BMPButton1");
-        choices.bankLoans.push_back(World().GameState.Loan - loan);
-        vxtest::Click(bank, "dxButton6");
     }
 
     // The running line the accepted offer booked, or 0.

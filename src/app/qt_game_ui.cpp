@@ -68,8 +68,7 @@ void QtGameUi::PushTurnNewsLine(const std::string& text)
 void QtGameUi::RefreshDesktop()
 {
     Form_main->RefreshWhenSeen();
-    // The turn window copies the task list of the desktop's last refresh.
-    Initform->SetTaskLines(Form_main->TaskTiles->TaskLines());
+    Initform->SetTaskLines(Form_main->TaskTiles->TaskLines(World()));
 }
 
 void QtGameUi::RefillStaffGrids()

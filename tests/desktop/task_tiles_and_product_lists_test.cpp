@@ -131,7 +131,7 @@ protected:
         std::vector<std::string> texts;
         for (const TKeyedItem& item : expected)
             texts.push_back(item.Text);
-        EXPECT_EQ(desktop.TaskTiles->TaskLines(), texts);
+        EXPECT_EQ(desktop.TaskTiles->TaskLines(World()), texts);
     }
 
     TForm_main desktop;

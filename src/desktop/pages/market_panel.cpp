@@ -269,21 +269,11 @@ void TMarketPanel::ShowTopGenres(const std::vector<std::string>& names)
 
 void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
 {
-    // Weeks that leave the two years' demand as it was keep the drawn graph.
-    const std::vector<int32_t> bars(view.DemandBarTop.begin(), view.DemandBarTop.end());
-    const TBitmap& drawn = hw_sales_img->Bitmap();
-    if (!drawn.Empty() && bars == drawnBars_ && drawn.Width() == drawnWidth_ &&
-        drawn.Height() == drawnHeight_)
-        return;
-    TCanvas& canvas = hw_sales_img->Canvas(); // gives an empty image its picture
-    const int width = hw_sales_img->Bitmap().Width();
+    TCanvas& canvas = hw_sales_img->Canvas();
     const int height = hw_sales_img->Bitmap().Height();
-    drawnBars_ = bars;
-    drawnWidth_ = width;
-    drawnHeight_ = height;
     canvas.Brush.Color = clWhite;
     canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, width, height);
+    canvas.Rectangle(0, 0, hw_sales_img->Bitmap().Width(), height);
     canvas.Pen.Color = GraphRed;
     for (const int x : {56, 112}) {
         canvas.MoveTo(x, 0);

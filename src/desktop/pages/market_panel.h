@@ -58,9 +58,4 @@ private:
     void DrawDemandGraph(const TDesktopStatusView& view);
 
     TForm_main& desktop_;
-    // The bars the demand graph was last drawn with, and on which size of
-    // picture: the graph is drawn again only when one of them changes.
-    std::vector<int32_t> drawnBars_;
-    int drawnWidth_ = -1;
-    int drawnHeight_ = -1;
 };

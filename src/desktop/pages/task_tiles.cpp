@@ -154,10 +154,14 @@ TTaskTiles::TTaskTiles(TForm_main& desktop)
     EZ_Main->Settings().SetTextureType(ttGradient);
 }
 
+TTaskPages TTaskTiles::Pages() const
+{
+    return {ControlTag(*Image27), ControlTag(*Image31), ControlTag(*Image29)};
+}
+
 void TTaskTiles::Refresh(const TWorld& world)
 {
-    const TTaskPages pages{ControlTag(*Image27), ControlTag(*Image31), ControlTag(*Image29)};
-    const TTaskTilesView view = TaskTilesView(world, pages);
+    const TTaskTilesView view = TaskTilesView(world, Pages());
     ListBox1->Items().Clear();
     for (const TKeyedItem& line : view.ListBox1)
         ListBox1->AddItem(line.Text, line.Key);
@@ -169,10 +173,10 @@ void TTaskTiles::Refresh(const TWorld& world)
     Label118->SetCaption(view.Label118);
 }
 
-std::vector<std::string> TTaskTiles::TaskLines() const
+std::vector<std::string> TTaskTiles::TaskLines(const TWorld& world) const
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < ListBox1->Items().Count(); ++i)
-        lines.push_back(ListBox1->Items().Strings(i));
+    for (const TKeyedItem& line : TaskTilesView(world, Pages()).ListBox1)
+        lines.push_back(line.Text);
     return lines;
 }

@@ -16,6 +16,7 @@ class TImage;
 class TLabel;
 class TListBox;
 class TURLtransparantLabel;
+struct TTaskPages;
 struct TWorld;
 
 class TTaskTiles {
@@ -25,8 +26,9 @@ public:
     explicit TTaskTiles(TForm_main& desktop);
     void Refresh(const TWorld& world);
 
-    // The hidden task list's lines, which the turn window copies.
-    std::vector<std::string> TaskLines() const;
+    // The hidden task list's lines for the world as it is now, which the
+    // turn window copies (also while the covered desktop waits to refresh).
+    std::vector<std::string> TaskLines(const TWorld& world) const;
 
     // A tile: the time left, the task's name and its "Options" link.
     struct TTile {
@@ -47,4 +49,8 @@ public:
     TLabel* Label16;
     TLabel* Label18;
     TLabel* Label118;
+
+private:
+    // The page each box shows, from its picture's Tag.
+    TTaskPages Pages() const;
 };

@@ -18,8 +18,8 @@
 namespace vxassets {
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 150;
+constexpr int kPlatformPictureWidth = 200;
+constexpr int kPlatformPictureHeight = 150;
 constexpr QRect kDeviceArea(20, 12, 160, 96);
 constexpr QRect kNameArea(6, 112, 188, 32);
 
@@ -99,7 +99,8 @@ QColor BodyColour(const std::string& name)
 
 QImage DrawPlatform(const std::string& name, TDeviceKind kind)
 {
-    QImage picture = NewPicture(kWidth, kHeight, colours::kSlate, colours::kNight);
+    QImage picture =
+        NewPicture(kPlatformPictureWidth, kPlatformPictureHeight, colours::kSlate, colours::kNight);
     QPainter painter(&picture);
     PrepareHighQuality(painter);
     DrawGrid(painter, kDeviceArea, 16, QColor(48, 62, 88));
@@ -110,7 +111,7 @@ QImage DrawPlatform(const std::string& name, TDeviceKind kind)
     case TDeviceKind::Handheld: DrawHandheld(painter, body); break;
     case TDeviceKind::Unknown: DrawUnknownDevice(painter); break;
     }
-    painter.fillRect(QRect(0, 110, kWidth, 40), QColor(8, 12, 20, 200));
+    painter.fillRect(QRect(0, 110, kPlatformPictureWidth, 40), QColor(8, 12, 20, 200));
     DrawFittedText(painter, kNameArea, QString::fromLatin1(name.c_str()), 17, colours::kText);
     return picture;
 }

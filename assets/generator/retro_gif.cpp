@@ -7,8 +7,6 @@
 namespace vxassets {
 namespace {
 
-using namespace vxgif;
-
 struct TChange {
     int left, top, width, height;
 };
@@ -31,20 +29,20 @@ TChange ChangedRect(const TPixelCanvas& before, const TPixelCanvas& after)
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void AddFrame(TGIFImage& image, const TPixelCanvas& pixels, const TChange& rect, int delay)
+void AddFrame(vxgif::TGIFImage& image, const TPixelCanvas& pixels, const TChange& rect, int delay)
 {
-    auto frame = std::make_unique<TGIFSubImage>(&image);
+    auto frame = std::make_unique<vxgif::TGIFSubImage>(&image);
     frame->SetFrameBounds(rect.left, rect.top, rect.width, rect.height);
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x)
             frame->Data()[size_t(y) * size_t(rect.width) + size_t(x)] =
                 pixels.At(rect.left + x, rect.top + y);
     if (image.Empty()) {
-        auto loop = std::make_unique<TGIFAppExtNSLoop>(frame.get());
+        auto loop = std::make_unique<vxgif::TGIFAppExtNSLoop>(frame.get());
         loop->Loops = 0; // forever
         frame->AddExtension(std::move(loop));
     }
-    auto control = std::make_unique<TGIFGraphicControlExtension>(frame.get());
+    auto control = std::make_unique<vxgif::TGIFGraphicControlExtension>(frame.get());
     control->SetDelay(uint16_t(delay));
     control->SetDisposal(1); // leave the frame in place
     frame->AddExtension(std::move(control));
@@ -57,7 +55,7 @@ std::string EncodeRetroClip(const TRetroClip& clip)
 {
     if (clip.frames.empty())
         throw std::runtime_error("retro clip without frames");
-    TGIFImage image;
+    vxgif::TGIFImage image;
     const TPixelCanvas& first = clip.frames.front();
     image.Header().Descriptor.ScreenWidth = uint16_t(first.Width());
     image.Header().Descriptor.ScreenHeight = uint16_t(first.Height());
@@ -71,7 +69,7 @@ std::string EncodeRetroClip(const TRetroClip& clip)
         AddFrame(image, clip.frames[i], ChangedRect(clip.frames[i - 1], clip.frames[i]),
                  clip.delay);
 
-    TMemoryStream stream;
+    vxgif::TMemoryStream stream;
     image.SaveToStream(stream);
     return std::string(stream.Data().begin(), stream.Data().end());
 }

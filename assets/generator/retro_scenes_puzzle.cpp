@@ -11,11 +11,11 @@ namespace vxassets {
 
 namespace {
 
-struct TPiece {
+struct TBlockShape {
     int cells[4][2]; // column, row
 };
 
-constexpr TPiece kPieces[7] = {
+constexpr TBlockShape kPieces[7] = {
     {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
     {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}}, {{{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
     {{{0, 0}, {1, 0}, {2, 0}, {2, 1}}}, {{{1, 0}, {2, 0}, {0, 1}, {1, 1}}},

@@ -22,8 +22,8 @@ namespace vxassets {
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kFrameWidth = 320;
+constexpr int kFrameHeight = 240;
 constexpr int kFrameCount = 241; // frames 0..240; the desktop's sections reach 200
 constexpr int kFramesPerSecond = 15;
 
@@ -58,8 +58,9 @@ double Darkness(int frame)
 
 void DrawWall(QPainter& painter)
 {
-    FillVerticalGradient(painter, QRect(0, 0, kWidth, kDeskTop), colours::kDusk, colours::kNight);
-    DrawGrid(painter, QRect(0, 0, kWidth, kDeskTop), 16, QColor(255, 255, 255, 10));
+    FillVerticalGradient(painter, QRect(0, 0, kFrameWidth, kDeskTop), colours::kDusk,
+                         colours::kNight);
+    DrawGrid(painter, QRect(0, 0, kFrameWidth, kDeskTop), 16, QColor(255, 255, 255, 10));
     painter.setFont(StyleFont(11));
     painter.setPen(colours::kAccent);
     painter.drawText(QRect(168, 8, 140, 16), Qt::AlignCenter, "VEXMORA SOFTWARE");
@@ -178,9 +179,9 @@ void DrawSalesChart(QPainter& painter, int frame)
 
 void DrawDesk(QPainter& painter)
 {
-    FillVerticalGradient(painter, QRect(0, kDeskTop, kWidth, kHeight - kDeskTop),
+    FillVerticalGradient(painter, QRect(0, kDeskTop, kFrameWidth, kFrameHeight - kDeskTop),
                          QColor(74, 60, 52), QColor(34, 28, 26));
-    painter.fillRect(0, kDeskTop, kWidth, 3, QColor(120, 98, 80));
+    painter.fillRect(0, kDeskTop, kFrameWidth, 3, QColor(120, 98, 80));
     // A mug and a stack of design documents.
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours::kAccent);
@@ -240,7 +241,7 @@ void DrawFrameNumber(QPainter& painter, int frame)
 // of translucent lines is the slowest part of a frame).
 QImage DrawRoom()
 {
-    QImage room(kWidth, kHeight, QImage::Format_RGB32);
+    QImage room(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
     QPainter painter(&room);
     PrepareHighQuality(painter);
     DrawWall(painter);
@@ -272,7 +273,7 @@ void WriteSceneVideo(TAssetOutput& out)
     const QImage room = DrawRoom();
     for (int frame = 0; frame < kFrameCount; ++frame)
         frames.push_back(EncodeJpeg(DrawSceneFrame(room, frame), 85));
-    out.Write("gfx/vx3.avi", BuildMjpegAvi({kWidth, kHeight, kFramesPerSecond}, frames));
+    out.Write("gfx/vx3.avi", BuildMjpegAvi({kFrameWidth, kFrameHeight, kFramesPerSecond}, frames));
 }
 
 } // namespace vxassets

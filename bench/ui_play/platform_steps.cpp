@@ -71,7 +71,7 @@ void ChooseTheTeam(TForm& form, int32_t team, bool& ok)
     form.Close();
 }
 
-void DesignOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
+void DesignPlatformOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
 {
     auto* wizard = dynamic_cast<TForm_hw_design*>(&form);
     if (!wizard) {
@@ -127,7 +127,7 @@ bool StartPlatformDesign(TForm_main& desktop, const TPlayStep& step)
     bool teamChosen = false;
     bool designed = false;
     uidriver::WhenModal([&](TForm& form) { ChooseTheTeam(form, step.Design.DesignTeam, teamChosen); });
-    uidriver::WhenModal([&](TForm& form) { DesignOnTheWizard(form, step, designed); });
+    uidriver::WhenModal([&](TForm& form) { DesignPlatformOnTheWizard(form, step, designed); });
     ChooseFromNextMenu("Make Platform");
     const bool clicked = uidriver::Click(desktop, "BMPButton8"); // the factory menu
     SetPopupMenuHook(nullptr);

@@ -180,7 +180,7 @@ struct TCivilDate {
 };
 
 // Gregorian date of a day count from 1 January 1970 (proleptic calendar).
-TCivilDate CivilFromDays(int64_t days)
+TCivilDate CivilFromUnixDays(int64_t days)
 {
     days += 719468;
     const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
@@ -193,7 +193,7 @@ TCivilDate CivilFromDays(int64_t days)
     return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
-int64_t DaysFromCivil(int year, int month, int day)
+int64_t UnixDaysFromCivil(int year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
     const int64_t era = (year >= 0 ? year : year - 399) / 400;
@@ -221,7 +221,7 @@ TDateTimeParts Decode(double value)
     }
     const int64_t unixDays = days - DayOffset;
     const int weekDay = static_cast<int>(((unixDays % 7) + 11) % 7); // 1 Jan 1970: Thursday
-    return {CivilFromDays(unixDays), weekDay, static_cast<int>(msOfDay / 3600000),
+    return {CivilFromUnixDays(unixDays), weekDay, static_cast<int>(msOfDay / 3600000),
             static_cast<int>(msOfDay / 60000 % 60), static_cast<int>(msOfDay / 1000 % 60)};
 }
 
@@ -313,5 +313,5 @@ std::string FormatTickDateTime(const std::string& format, double value)
 
 double EncodeTickDate(int year, int month, int day)
 {
-    return static_cast<double>(DaysFromCivil(year, month, day) + DayOffset);
+    return static_cast<double>(UnixDaysFromCivil(year, month, day) + DayOffset);
 }

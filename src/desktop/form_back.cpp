@@ -10,7 +10,7 @@ namespace {
 
 constexpr int CornerMargin = 4;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kBackLayout[] = {
     // kind          name            parent left top w   h   caption style
     {ckdxToolButton, "dxToolButton1", "", 1005, 4, 15, 15, "", {}},
 };
@@ -44,7 +44,7 @@ TForm_back::TForm_back() : TForm("Form_back", "")
     SetAlphaBlend(true);
     SetAlphaBlendValue(245);
     resize(1024, 768);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kBackLayout);
     Bind(dxToolButton1, *this, "dxToolButton1");
     dxToolButton1->SetToolType(ttMinimize);
     // The glyph takes the button's colour; black would vanish on the backdrop
@@ -57,7 +57,7 @@ TForm_back::TForm_back() : TForm("Form_back", "")
 
 std::span<const TControlSpec> TForm_back::Layout() const
 {
-    return kLayout;
+    return kBackLayout;
 }
 
 void TForm_back::ShowFullScreen()

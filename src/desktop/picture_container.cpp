@@ -7,7 +7,7 @@ TPictureContainer* PictureContainer = nullptr;
 
 namespace {
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPictureContainerLayout[] = {
     // kind    name      parent left top  w    h    caption style
     {ckImage, "Image1", "", 8, 8, 300, 200, "", {}},
     {ckImage, "Image2", "", 316, 8, 300, 300, "", {}},
@@ -34,7 +34,7 @@ QPixmap PanelPicture(int width, int height)
 TPictureContainer::TPictureContainer() : TForm("PictureContainer", "")
 {
     resize(624, 924);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kPictureContainerLayout);
     for (auto [image, name] :
          {std::pair{&Image1, "Image1"}, {&Image2, "Image2"}, {&Image3, "Image3"}}) {
         Bind(*image, *this, name);
@@ -44,5 +44,5 @@ TPictureContainer::TPictureContainer() : TForm("PictureContainer", "")
 
 std::span<const TControlSpec> TPictureContainer::Layout() const
 {
-    return kLayout;
+    return kPictureContainerLayout;
 }

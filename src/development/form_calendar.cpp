@@ -18,8 +18,8 @@ Tform_Calendar* form_Calendar = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 1016;
-constexpr int ClientHeight = 720;
+constexpr int CalendarClientWidth = 1016;
+constexpr int CalendarClientHeight = 720;
 constexpr int PaneWidth = 244;
 constexpr int PaneHeight = 586;
 
@@ -28,8 +28,8 @@ constexpr TColor Blue = 0x00FF0000;
 constexpr TColor Maroon = 0x00000080;
 constexpr TColor Red = 0x000000FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, clBlack};
-constexpr TControlStyle kBox{"Arial", 9};
+constexpr TControlStyle kCalendarText{"Arial", 9, fsNone, clBlack};
+constexpr TControlStyle kCalendarBox{"Arial", 9};
 constexpr TControlStyle kMediocre{"Arial", 9, fsBold, clBlack};
 constexpr TControlStyle kAverage{"Arial", 9, fsBold, Maroon};
 constexpr TControlStyle kGood{"Arial", 9, fsBold, Red};
@@ -43,24 +43,24 @@ constexpr TControlStyle kNameFont{"Arial", 9, fsNone, Blue, clDefault, true};
 // returns at once.
 bool CalendarDrawing = false;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kCalendarLayout[] = {
     // kind       name           parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 12, 34, 16, "Year", kText},
-    {ckComboBox, "ComboBox1", "", 44, 8, 80, 24, "", kBox},
-    {ckLabel, "Label2", "", 140, 12, 56, 16, "Platform", kText},
-    {ckComboBox, "ComboBox3", "", 198, 8, 220, 24, "", kBox},
-    {ckLabel, "Label3", "", 434, 12, 44, 16, "Genre", kText},
-    {ckComboBox, "ComboBox4", "", 480, 8, 200, 24, "", kBox},
-    {ckdxCheckbox, "dxCheckbox1", "", 8, 42, 200, 20, "Show Console Releases", kText},
-    {ckdxCheckbox, "dxCheckbox2", "", 216, 42, 190, 20, "Show Game Releases", kText},
-    {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kText},
-    {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kText},
+    {ckLabel, "Label1", "", 8, 12, 34, 16, "Year", kCalendarText},
+    {ckComboBox, "ComboBox1", "", 44, 8, 80, 24, "", kCalendarBox},
+    {ckLabel, "Label2", "", 140, 12, 56, 16, "Platform", kCalendarText},
+    {ckComboBox, "ComboBox3", "", 198, 8, 220, 24, "", kCalendarBox},
+    {ckLabel, "Label3", "", 434, 12, 44, 16, "Genre", kCalendarText},
+    {ckComboBox, "ComboBox4", "", 480, 8, 200, 24, "", kCalendarBox},
+    {ckdxCheckbox, "dxCheckbox1", "", 8, 42, 200, 20, "Show Console Releases", kCalendarText},
+    {ckdxCheckbox, "dxCheckbox2", "", 216, 42, 190, 20, "Show Game Releases", kCalendarText},
+    {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kCalendarText},
+    {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kCalendarText},
     {ckdxCheckbox, "dxCheckbox5", "", 900, 42, 100, 20, "", {.hidden = true}},
     {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", kFrame},
-    {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kBox},
-    {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kBox},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kBox},
-    {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kBox},
+    {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kCalendarBox},
+    {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kCalendarBox},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kCalendarBox},
+    {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kCalendarBox},
     {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", kMediocre},
     {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating", kAverage},
     {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", kGood},
@@ -70,7 +70,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", {}},
 };
 
-TFontSpec FontOf(const TLabel& label)
+TFontSpec CalendarLabelFont(const TLabel& label)
 {
     TFontSpec font;
     font.name = label.font().family().toStdString();
@@ -86,8 +86,8 @@ TFontSpec FontOf(const TLabel& label)
 Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(CalendarClientWidth, CalendarClientHeight);
+    BuildControls(*this, kCalendarLayout);
     Bind(ComboBox1, *this, "ComboBox1");
     Bind(ComboBox3, *this, "ComboBox3");
     Bind(ComboBox4, *this, "ComboBox4");
@@ -136,7 +136,7 @@ Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
 
 std::span<const TControlSpec> Tform_Calendar::Layout() const
 {
-    return kLayout;
+    return kCalendarLayout;
 }
 
 void Tform_Calendar::FormShow()
@@ -145,8 +145,8 @@ void Tform_Calendar::FormShow()
     // and the legend need.
     if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this) {
         const QRect main = app->MainForm()->geometry();
-        setGeometry(main.left(), main.top(), std::max(main.width(), ClientWidth),
-                    std::max(main.height(), ClientHeight));
+        setGeometry(main.left(), main.top(), std::max(main.width(), CalendarClientWidth),
+                    std::max(main.height(), CalendarClientHeight));
     }
     FillCalendarFilters();
     RedrawCalendar();
@@ -215,7 +215,7 @@ void Tform_Calendar::DrawCalendarWeek(TRichEdit& pane, int32_t year, int32_t wee
             fontLabel = LBL_Blue;
             break;
         }
-        RichEditWrite(pane, run.Text, FontOf(*fontLabel), TRichEditWriteMode::Append);
+        RichEditWrite(pane, run.Text, CalendarLabelFont(*fontLabel), TRichEditWriteMode::Append);
     }
     pane.show();
     unsetCursor();

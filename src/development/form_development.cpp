@@ -31,8 +31,8 @@ TForm_development* Form_development = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 760;
-constexpr int ClientHeight = 560;
+constexpr int DevelopmentClientWidth = 760;
+constexpr int DevelopmentClientHeight = 560;
 constexpr int PanelLeft = 8;
 constexpr int PanelTop = 56;
 constexpr int NoticeMs = 2000;
@@ -40,8 +40,8 @@ constexpr int GridRowHeight = 17;
 constexpr int GridNameWidth = 140;
 constexpr int GridLevelWidth = 168;
 
-constexpr TControlStyle kHeading{"Arial", 12, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kDevelopmentHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kDevelopmentText{"Arial", 9};
 constexpr TControlStyle kBold{"Arial", 9, fsBold};
 constexpr TControlStyle kHidden{.hidden = true};
 constexpr TControlStyle kToolsInfo{
@@ -49,9 +49,9 @@ constexpr TControlStyle kToolsInfo{
             "Code Editor: programming, GFX Tool: graphics, Game Editor Tool: design.\n"
             "Tool prices fall the longer a platform has been on the market."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kDevelopmentLayout[] = {
     // kind        name        parent   left top  w    h   caption  style
-    {ckdxContainer, "dxContainer1", "", 0, 0, ClientWidth, 48, "", kText},
+    {ckdxContainer, "dxContainer1", "", 0, 0, DevelopmentClientWidth, 48, "", kDevelopmentText},
     {ckBMPButton, "dxButton12", "dxContainer1", 8, 11, 78, 25, "Buy tools", {}},
     {ckBMPButton, "dxButton15", "dxContainer1", 94, 11, 78, 25, "Anti-priacy", {}},
     {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", {}},
@@ -67,28 +67,28 @@ constexpr TControlSpec kLayout[] = {
 
     // The tools panel.
     {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
-    {ckLabel, "Label1", "dxContainer2", 8, 6, 300, 20, "Choose Platform", kHeading},
+    {ckLabel, "Label1", "dxContainer2", 8, 6, 300, 20, "Choose Platform", kDevelopmentHeading},
     {ckLabel, "Label2", "dxContainer2", 8, 36, 70, 16, "Platform :", kBold},
-    {ckComboBox, "ComboBox1", "dxContainer2", 80, 32, 200, 22, "", kText},
+    {ckComboBox, "ComboBox1", "dxContainer2", 80, 32, 200, 22, "", kDevelopmentText},
     {ckImage, "Image1", "dxContainer2", 290, 35, 16, 16, "", kToolsInfo},
     {ckLabel, "Label3", "dxContainer2", 8, 66, 330, 16, "Current Code Tools :", kBold},
-    {ckStringGrid, "StringGrid1", "dxContainer2", 8, 84, 330, 122, "", kText},
+    {ckStringGrid, "StringGrid1", "dxContainer2", 8, 84, 330, 122, "", kDevelopmentText},
     {ckLabel, "Label4", "dxContainer2", 8, 212, 330, 16, "Current Gfx Tools:", kBold},
-    {ckStringGrid, "StringGrid2", "dxContainer2", 8, 230, 330, 122, "", kText},
+    {ckStringGrid, "StringGrid2", "dxContainer2", 8, 230, 330, 122, "", kDevelopmentText},
     {ckLabel, "Label5", "dxContainer2", 8, 358, 330, 16, "Current Game Editor Tools :", kBold},
-    {ckStringGrid, "StringGrid3", "dxContainer2", 8, 376, 330, 112, "", kText},
+    {ckStringGrid, "StringGrid3", "dxContainer2", 8, 376, 330, 112, "", kDevelopmentText},
     {ckGroupBox, "GroupBox1", "dxContainer2", 352, 66, 384, 118, "Code Editor", kBold},
-    {ckLabel, "LBL_codelevel", "GroupBox1", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_codelevel", "GroupBox1", 12, 24, 360, 18, "", kDevelopmentText},
     {ckLabel, "LBL_codeprice", "GroupBox1", 12, 48, 360, 18, "", kBold},
     {ckBMPButton, "dxButton13", "GroupBox1", 12, 80, 78, 25, "Upgrade tool", {}},
     {ckdxButton, "dxButton25", "GroupBox1", 300, 80, 70, 20, "Upgrade tool", kHidden},
     {ckGroupBox, "GroupBox2", "dxContainer2", 352, 194, 384, 118, "GFX Tool", kBold},
-    {ckLabel, "LBL_gfxlevel", "GroupBox2", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_gfxlevel", "GroupBox2", 12, 24, 360, 18, "", kDevelopmentText},
     {ckLabel, "LBL_gfxprice", "GroupBox2", 12, 48, 360, 18, "", kBold},
     {ckBMPButton, "dxButton17", "GroupBox2", 12, 80, 78, 25, "Upgrade tool", {}},
     {ckdxButton, "dxButton26", "GroupBox2", 300, 80, 70, 20, "Upgrade tool", kHidden},
     {ckGroupBox, "GroupBox3", "dxContainer2", 352, 322, 384, 118, "Game Editor Tool", kBold},
-    {ckLabel, "LBL_editorlevel", "GroupBox3", 12, 24, 360, 18, "", kText},
+    {ckLabel, "LBL_editorlevel", "GroupBox3", 12, 24, 360, 18, "", kDevelopmentText},
     {ckLabel, "LBL_editorprice", "GroupBox3", 12, 48, 360, 18, "", kBold},
     {ckBMPButton, "dxButton18", "GroupBox3", 12, 80, 78, 25, "Upgrade tool", {}},
     {ckdxButton, "dxButton27", "GroupBox3", 300, 80, 70, 20, "Upgrade tool", kHidden},
@@ -97,12 +97,12 @@ constexpr TControlSpec kLayout[] = {
 
     // The copy-protection panel.
     {ckdxContainer, "dxContainer3", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
-    {ckLabel, "Label6", "dxContainer3", 8, 6, 300, 20, "Choose Platform", kHeading},
+    {ckLabel, "Label6", "dxContainer3", 8, 6, 300, 20, "Choose Platform", kDevelopmentHeading},
     {ckLabel, "Label7", "dxContainer3", 8, 36, 70, 16, "Platform :", kBold},
-    {ckComboBox, "ComboBox2", "dxContainer3", 80, 32, 150, 22, "", kText},
+    {ckComboBox, "ComboBox2", "dxContainer3", 80, 32, 150, 22, "", kDevelopmentText},
     {ckLabel, "LBL_status", "dxContainer3", 8, 74, 600, 18, "Protection not broken yet.", kBold},
     {ckLabel, "Label8", "dxContainer3", 8, 104, 300, 16, "Current Anti-Piracy code :", kBold},
-    {ckLabel, "LBL_protection", "dxContainer3", 8, 124, 580, 56, "NA", kText},
+    {ckLabel, "LBL_protection", "dxContainer3", 8, 124, 580, 56, "NA", kDevelopmentText},
     {ckImage, "Image_up", "dxContainer3", 620, 72, 48, 48, "", kHidden},
     {ckImage, "Image_down", "dxContainer3", 620, 72, 48, 48, "", kHidden},
     {ckBMPButtonbig, "dxButton21", "dxContainer3", 8, 196, 78, 50, " Buy standard\\  solution ", {}},
@@ -115,43 +115,43 @@ constexpr TControlSpec kLayout[] = {
 
     // The engine panel, which no visible control opens.
     {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
-    {ckLabel, "Label9", "dxContainer4", 8, 6, 300, 20, "Make Core Engine", kHeading},
+    {ckLabel, "Label9", "dxContainer4", 8, 6, 300, 20, "Make Core Engine", kDevelopmentHeading},
     {ckLabel, "Label10", "dxContainer4", 8, 36, 90, 16, "Team leader :", kBold},
-    {ckLabel, "LBL_engineleader", "dxContainer4", 100, 36, 150, 16, "None", kText},
+    {ckLabel, "LBL_engineleader", "dxContainer4", 100, 36, 150, 16, "None", kDevelopmentText},
     {ckBMPButton, "dxButton8", "dxContainer4", 260, 31, 78, 25, "Find", {}},
     {ckdxContainer, "dxContainer5", "dxContainer4", 8, 64, 728, 330, "", {.disabled = true}},
     {ckLabel, "Label11", "dxContainer5", 8, 8, 60, 16, "Genre :", kBold},
-    {ckComboBox, "Comboengine_genre", "dxContainer5", 70, 4, 200, 22, "", kText},
+    {ckComboBox, "Comboengine_genre", "dxContainer5", 70, 4, 200, 22, "", kDevelopmentText},
     {ckLabel, "Label12", "dxContainer5", 290, 8, 70, 16, "Platform :", kBold},
-    {ckComboBox, "Comboengine_platform", "dxContainer5", 362, 4, 200, 22, "", kText},
+    {ckComboBox, "Comboengine_platform", "dxContainer5", 362, 4, 200, 22, "", kDevelopmentText},
     {ckLabel, "Label13", "dxContainer5", 8, 36, 230, 16, "Simple Functions", kBold},
-    {ckCheckListBox, "CheckListBox1", "dxContainer5", 8, 54, 236, 96, "", kText},
+    {ckCheckListBox, "CheckListBox1", "dxContainer5", 8, 54, 236, 96, "", kDevelopmentText},
     {ckLabel, "Label14", "dxContainer5", 250, 36, 230, 16, "Standard Functions", kBold},
-    {ckCheckListBox, "CheckListBox2", "dxContainer5", 250, 54, 236, 96, "", kText},
+    {ckCheckListBox, "CheckListBox2", "dxContainer5", 250, 54, 236, 96, "", kDevelopmentText},
     {ckLabel, "Label15", "dxContainer5", 492, 36, 230, 16, "Advanced Functions", kBold},
-    {ckCheckListBox, "CheckListBox3", "dxContainer5", 492, 54, 228, 96, "", kText},
-    {ckCheckBox, "CheckBox1", "dxContainer5", 8, 160, 180, 20, "Extreme Optimizing", kText},
-    {ckCheckBox, "CheckBox2", "dxContainer5", 190, 160, 180, 20, "Extreme Programming", kText},
-    {ckCheckBox, "CheckBox3", "dxContainer5", 8, 184, 180, 20, "Extreme artificial intelligence", kText},
-    {ckCheckBox, "CheckBox4", "dxContainer5", 190, 184, 180, 20, "Extreme Engine Testing", kText},
+    {ckCheckListBox, "CheckListBox3", "dxContainer5", 492, 54, 228, 96, "", kDevelopmentText},
+    {ckCheckBox, "CheckBox1", "dxContainer5", 8, 160, 180, 20, "Extreme Optimizing", kDevelopmentText},
+    {ckCheckBox, "CheckBox2", "dxContainer5", 190, 160, 180, 20, "Extreme Programming", kDevelopmentText},
+    {ckCheckBox, "CheckBox3", "dxContainer5", 8, 184, 180, 20, "Extreme artificial intelligence", kDevelopmentText},
+    {ckCheckBox, "CheckBox4", "dxContainer5", 190, 184, 180, 20, "Extreme Engine Testing", kDevelopmentText},
     {ckLabel, "Label16", "dxContainer5", 8, 216, 110, 16, "Freelancers :", kBold},
-    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer5", 120, 212, 60, 22, "", kText},
-    {ckLabel, "LBL_enginecost", "dxContainer5", 190, 216, 200, 16, "Cost 0$ weekly", kText},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer5", 120, 212, 60, 22, "", kDevelopmentText},
+    {ckLabel, "LBL_enginecost", "dxContainer5", 190, 216, 200, 16, "Cost 0$ weekly", kDevelopmentText},
     {ckLabel, "LBL_enginelines", "dxContainer5", 8, 244, 200, 16, "", kBold},
     {ckLabel, "LBL_engineweeks", "dxContainer5", 8, 264, 200, 16, "", kBold},
     {ckLabel, "LBL_enginetotal", "dxContainer5", 8, 284, 200, 16, "", kBold},
-    {ckLabel, "Label35", "dxContainer5", 400, 162, 210, 16, "Engine score :", kText},
+    {ckLabel, "Label35", "dxContainer5", 400, 162, 210, 16, "Engine score :", kDevelopmentText},
     {ckLabel, "LBL_enginescore", "dxContainer5", 612, 162, 100, 16, "", kBold},
-    {ckLabel, "Label20", "dxContainer5", 400, 184, 210, 16, "Number of game releases planned ", kText},
+    {ckLabel, "Label20", "dxContainer5", 400, 184, 210, 16, "Number of game releases planned ", kDevelopmentText},
     {ckLabel, "LBL_releases", "dxContainer5", 612, 184, 100, 16, "", kBold},
-    {ckLabel, "Label21", "dxContainer5", 400, 202, 210, 16, "Approx. releases (1 year) :", kText},
+    {ckLabel, "Label21", "dxContainer5", 400, 202, 210, 16, "Approx. releases (1 year) :", kDevelopmentText},
     {ckLabel, "LBL_releases1y", "dxContainer5", 612, 202, 100, 16, "", kBold},
-    {ckLabel, "Label22", "dxContainer5", 400, 220, 210, 16, "Possible next release :", kText},
+    {ckLabel, "Label22", "dxContainer5", 400, 220, 210, 16, "Possible next release :", kDevelopmentText},
     {ckLabel, "LBL_nextrelease", "dxContainer5", 612, 220, 110, 16, "", kBold},
-    {ckLabel, "Label23", "dxContainer5", 400, 238, 210, 16, "Leading competitor engine :", kText},
+    {ckLabel, "Label23", "dxContainer5", 400, 238, 210, 16, "Leading competitor engine :", kDevelopmentText},
     {ckLabel, "LBL_competitor", "dxContainer5", 400, 256, 320, 16, "", kBold},
     {ckImage, "Image_technology", "dxContainer5", 400, 274, 116, 54, "", {}},
-    {ckLabel, "Label24", "dxContainer5", 524, 290, 190, 16, "Likely Technology progress", kText},
+    {ckLabel, "Label24", "dxContainer5", 524, 290, 190, 16, "Likely Technology progress", kDevelopmentText},
     {ckBMPButtonlong, "dxButton29", "dxContainer4", 8, 460, 116, 25, "Start development", {}},
     {ckBMPButton, "BMPButton6", "dxContainer4", 658, 460, 78, 25, "Cancel", {}},
     {ckURLtransparantLabel, "URLtransparantLabel5", "dxContainer4", 140, 404, 110, 16, "Market Analysis", {}},
@@ -160,59 +160,59 @@ constexpr TControlSpec kLayout[] = {
 
     // The sequel panel, which no visible control opens.
     {ckdxContainer, "dxContainer6", "", PanelLeft, 2, 744, 550, "", {.hidden = true}},
-    {ckLabel, "Label17", "dxContainer6", 8, 6, 300, 20, "Make a sequel", kHeading},
-    {ckStringGrid, "StringGrid4", "dxContainer6", 8, 36, 728, 464, "", kText},
+    {ckLabel, "Label17", "dxContainer6", 8, 6, 300, 20, "Make a sequel", kDevelopmentHeading},
+    {ckStringGrid, "StringGrid4", "dxContainer6", 8, 36, 728, 464, "", kDevelopmentText},
     {ckBMPButtonlong, "dxButton23", "dxContainer6", 8, 514, 116, 25, "Choose game", {}},
     {ckBMPButton, "BMPButton7", "dxContainer6", 658, 514, 78, 25, "Close", {}},
 
     // The game panel, which no visible control opens.
     {ckdxContainer, "dxContainer7", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
-    {ckLabel, "Label18", "dxContainer7", 8, 6, 300, 20, "Game Development", kHeading},
+    {ckLabel, "Label18", "dxContainer7", 8, 6, 300, 20, "Game Development", kDevelopmentHeading},
     {ckLabel, "Label19", "dxContainer7", 8, 36, 90, 16, "Game name :", kBold},
-    {ckEdit, "Edit_gamename", "dxContainer7", 100, 32, 240, 22, "", kText},
-    {ckLabel, "LBL_music", "dxContainer7", 360, 36, 300, 16, "Music Quality : NONE", kText},
-    {ckCheckBox, "CheckBox_network", "dxContainer7", 8, 64, 160, 20, "Serial Network", kText},
+    {ckEdit, "Edit_gamename", "dxContainer7", 100, 32, 240, 22, "", kDevelopmentText},
+    {ckLabel, "LBL_music", "dxContainer7", 360, 36, 300, 16, "Music Quality : NONE", kDevelopmentText},
+    {ckCheckBox, "CheckBox_network", "dxContainer7", 8, 64, 160, 20, "Serial Network", kDevelopmentText},
     {ckCheckBox, "CheckBox_mmo", "dxContainer7", 170, 64, 80, 20, "MMO", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
     {ckCheckBox, "CheckBox_actors", "dxContainer7", 250, 64, 80, 20, "Actors", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
     {ckCheckBox, "CheckBox_voice", "dxContainer7", 330, 64, 80, 20, "Voice", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
     {ckCheckBox, "CheckBox_endorse", "dxContainer7", 410, 64, 80, 20, "Endorse", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
-    {ckCheckBox, "CheckBox_gameeditor", "dxContainer7", 8, 88, 160, 20, "Game Editor", kText},
-    {ckCheckBox, "CheckBox_modeditor", "dxContainer7", 170, 88, 150, 20, "Mod Editor", kText},
-    {ckCheckBox, "CheckBox_multiplayer", "dxContainer7", 330, 88, 150, 20, "Multiplayer", kText},
+    {ckCheckBox, "CheckBox_gameeditor", "dxContainer7", 8, 88, 160, 20, "Game Editor", kDevelopmentText},
+    {ckCheckBox, "CheckBox_modeditor", "dxContainer7", 170, 88, 150, 20, "Mod Editor", kDevelopmentText},
+    {ckCheckBox, "CheckBox_multiplayer", "dxContainer7", 330, 88, 150, 20, "Multiplayer", kDevelopmentText},
     {ckLabel, "Label25", "dxContainer7", 8, 120, 60, 16, "Genre :", kBold},
-    {ckComboBox, "ComboGame_genre", "dxContainer7", 70, 116, 268, 22, "", kText},
+    {ckComboBox, "ComboGame_genre", "dxContainer7", 70, 116, 268, 22, "", kDevelopmentText},
     {ckLabel, "Label26", "dxContainer7", 360, 120, 90, 16, "Team leader :", kBold},
-    {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kText},
+    {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kDevelopmentText},
     {ckBMPButton, "dxButton10", "dxContainer7", 658, 115, 78, 25, "Find", {}},
     {ckLabel, "Label27", "dxContainer7", 8, 148, 330, 16, "Platforms (at most 3) :", kBold},
-    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kText},
+    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kDevelopmentText},
     {ckLabel, "Label28", "dxContainer7", 360, 152, 100, 16, "Freelancers :", kBold},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kText},
-    {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kDevelopmentText},
+    {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kDevelopmentText},
     {ckGroupBox, "GroupBox4", "dxContainer7", 8, 278, 360, 124, "Focus", {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true}},
-    {ckLabel, "Label29", "GroupBox4", 10, 26, 96, 16, "Gameplay", kText},
+    {ckLabel, "Label29", "GroupBox4", 10, 26, 96, 16, "Gameplay", kDevelopmentText},
     {ckTrackBar, "TrackBar1", "GroupBox4", 106, 22, 190, 24, "", {}},
     {ckLabel, "LBL_gameplay", "GroupBox4", 302, 26, 50, 16, "", kBold},
-    {ckLabel, "Label30", "GroupBox4", 10, 58, 96, 16, "Complexity", kText},
+    {ckLabel, "Label30", "GroupBox4", 10, 58, 96, 16, "Complexity", kDevelopmentText},
     {ckTrackBar, "TrackBar2", "GroupBox4", 106, 54, 190, 24, "", {}},
     {ckLabel, "LBL_complexity", "GroupBox4", 302, 58, 50, 16, "", kBold},
-    {ckLabel, "Label31", "GroupBox4", 10, 90, 96, 16, "Replayability", kText},
+    {ckLabel, "Label31", "GroupBox4", 10, 90, 96, 16, "Replayability", kDevelopmentText},
     {ckTrackBar, "TrackBar3", "GroupBox4", 106, 86, 190, 24, "", {}},
     {ckLabel, "LBL_replay", "GroupBox4", 302, 90, 50, 16, "", kBold},
     {ckGroupBox, "GroupBox5", "dxContainer7", 376, 278, 360, 124, "Time", {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true}},
-    {ckLabel, "Label32", "GroupBox5", 10, 26, 96, 16, "Programming", kText},
+    {ckLabel, "Label32", "GroupBox5", 10, 26, 96, 16, "Programming", kDevelopmentText},
     {ckTrackBar, "TrackBar4", "GroupBox5", 106, 22, 190, 24, "", {}},
     {ckLabel, "LBL_progtime", "GroupBox5", 302, 26, 50, 16, "", kBold},
-    {ckLabel, "Label33", "GroupBox5", 10, 58, 96, 16, "Design", kText},
+    {ckLabel, "Label33", "GroupBox5", 10, 58, 96, 16, "Design", kDevelopmentText},
     {ckTrackBar, "TrackBar5", "GroupBox5", 106, 54, 190, 24, "", {}},
     {ckLabel, "LBL_designtime", "GroupBox5", 302, 58, 50, 16, "", kBold},
-    {ckLabel, "Label34", "GroupBox5", 10, 90, 96, 16, "Graphics", kText},
+    {ckLabel, "Label34", "GroupBox5", 10, 90, 96, 16, "Graphics", kDevelopmentText},
     {ckTrackBar, "TrackBar6", "GroupBox5", 106, 86, 190, 24, "", {}},
     {ckLabel, "LBL_gfxtime", "GroupBox5", 302, 90, 50, 16, "", kBold},
     {ckLabel, "LBL_gamework", "dxContainer7", 8, 410, 360, 16, "", kBold},
-    {ckLabel, "LBL_gameprog", "dxContainer7", 8, 430, 170, 16, "", kText},
-    {ckLabel, "LBL_gamedesign", "dxContainer7", 184, 430, 170, 16, "", kText},
-    {ckLabel, "LBL_gamegfx", "dxContainer7", 360, 430, 170, 16, "", kText},
+    {ckLabel, "LBL_gameprog", "dxContainer7", 8, 430, 170, 16, "", kDevelopmentText},
+    {ckLabel, "LBL_gamedesign", "dxContainer7", 184, 430, 170, 16, "", kDevelopmentText},
+    {ckLabel, "LBL_gamegfx", "dxContainer7", 360, 430, 170, 16, "", kDevelopmentText},
     {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development", {}},
     {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", {}},
 };
@@ -223,8 +223,8 @@ TForm_development::TForm_development() : TForm("Form_development", "Tools")
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(DevelopmentClientWidth, DevelopmentClientHeight);
+    BuildControls(*this, kDevelopmentLayout);
     Bind(dxContainer1, *this, "dxContainer1");
     Bind(dxButton12, *this, "dxButton12");
     Bind(dxButton15, *this, "dxButton15");
@@ -310,7 +310,7 @@ TForm_development::TForm_development() : TForm("Form_development", "Tools")
 
 std::span<const TControlSpec> TForm_development::Layout() const
 {
-    return kLayout;
+    return kDevelopmentLayout;
 }
 
 void TForm_development::OpenToolsWindow()

@@ -34,8 +34,8 @@
 namespace {
 
 constexpr int SequelPanelTop = 2;
-constexpr int PanelLeft = 8;
-constexpr int PanelTop = 56;
+constexpr int DevelopmentPanelLeft = 8;
+constexpr int DevelopmentPanelTop = 56;
 
 constexpr int TechnologyWidth = 116;
 constexpr int TechnologyHeight = 54;
@@ -211,7 +211,7 @@ void TForm_development::dxButton2Click()
         }
     }
     EstimateEngineWork();
-    dxContainer4->move(PanelLeft, PanelTop);
+    dxContainer4->move(DevelopmentPanelLeft, DevelopmentPanelTop);
     dxContainer4->show();
     dxContainer4->raise();
 }
@@ -318,7 +318,7 @@ void TForm_development::dxButton11Click()
     // The year and row are the row's key, not something to read.
     StringGrid4->setColumnHidden(3, true);
     StringGrid4->setColumnHidden(4, true);
-    dxContainer6->move(PanelLeft, SequelPanelTop);
+    dxContainer6->move(DevelopmentPanelLeft, SequelPanelTop);
     dxContainer6->show();
     dxContainer6->raise();
 }
@@ -378,7 +378,7 @@ void TForm_development::OpenGamePanel()
     balancingSliders_ = false;
     FillItems(*ComboGame_genre, PanelGenreItems(World()));
     ComboGame_genreChange();
-    dxContainer7->move(PanelLeft, PanelTop);
+    dxContainer7->move(DevelopmentPanelLeft, DevelopmentPanelTop);
     dxContainer7->show();
     dxContainer7->raise();
 }

@@ -23,30 +23,30 @@ TForm_EngineDeal* Form_EngineDeal = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 640;
-constexpr int ClientHeight = 400;
-constexpr int NoticeMs = 3000;
-constexpr int GridRowHeight = 17;
+constexpr int EngineDealClientWidth = 640;
+constexpr int EngineDealClientHeight = 400;
+constexpr int EngineDealNoticeMs = 3000;
+constexpr int EngineDealGridRowHeight = 17;
 
-constexpr TControlStyle kText{"Arial", 9};
-constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kEngineDealText{"Arial", 9};
+constexpr TControlStyle kEngineDealBold{"Arial", 9, fsBold};
 constexpr TControlStyle kVerdict{"Arial", 11, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kEngineDealLayout[] = {
     // kind        name        parent left top  w    h   caption  style
-    {ckRichEdit, "RichEdit1", "", 16, 16, 608, 90, "", kText},
-    {ckLabel, "Label1", "", 16, 126, 100, 18, "Will pay you:", kBold},
-    {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kText},
-    {ckLabel, "Label2", "", 234, 126, 16, 18, "$", kBold},
-    {ckLabel, "Label3", "", 16, 160, 100, 18, "You get ", kBold},
-    {ckEdit, "Edit1", "", 120, 156, 44, 22, "0", kText},
+    {ckRichEdit, "RichEdit1", "", 16, 16, 608, 90, "", kEngineDealText},
+    {ckLabel, "Label1", "", 16, 126, 100, 18, "Will pay you:", kEngineDealBold},
+    {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kEngineDealText},
+    {ckLabel, "Label2", "", 234, 126, 16, 18, "$", kEngineDealBold},
+    {ckLabel, "Label3", "", 16, 160, 100, 18, "You get ", kEngineDealBold},
+    {ckEdit, "Edit1", "", 120, 156, 44, 22, "0", kEngineDealText},
     {ckUpDown, "UpDown1", "", 164, 156, 17, 22, "", {}},
-    {ckLabel, "Label4", "", 188, 160, 120, 18, "% of the sales ", kBold},
-    {ckLabel, "Label5", "", 16, 194, 240, 18, "Assign one of your employees for", kBold},
-    {ckEdit, "Edit2", "", 256, 190, 44, 22, "26", kText},
+    {ckLabel, "Label4", "", 188, 160, 120, 18, "% of the sales ", kEngineDealBold},
+    {ckLabel, "Label5", "", 16, 194, 240, 18, "Assign one of your employees for", kEngineDealBold},
+    {ckEdit, "Edit2", "", 256, 190, 44, 22, "26", kEngineDealText},
     {ckUpDown, "UpDown2", "", 300, 190, 17, 22, "", {}},
     {ckLabel, "Label6", "", 16, 218, 600, 18,
-     "Weeks supporting the company while they develope the game", kText},
+     "Weeks supporting the company while they develope the game", kEngineDealText},
     {ckImage, "Image_up", "", 16, 254, 40, 40, "", {.hidden = true}},
     {ckImage, "Image_down", "", 16, 254, 40, 40, "", {.hidden = true}},
     {ckLabel, "LBL_verdict", "", 66, 264, 540, 22, "", kVerdict},
@@ -54,8 +54,8 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "dxButton4", "", 104, 356, 78, 25, "Make Deal", {.disabled = true}},
     {ckBMPButton, "dxButton2", "", 192, 356, 78, 25, "No Deal", {}},
     {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", {}},
-    {ckPanel, "Panel1", "", 0, 0, ClientWidth, ClientHeight, "", {.hidden = true}},
-    {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kText},
+    {ckPanel, "Panel1", "", 0, 0, EngineDealClientWidth, EngineDealClientHeight, "", {.hidden = true}},
+    {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kEngineDealText},
     {ckBMPButtonlong, "dxButton5", "Panel1", 16, 356, 116, 25, "Start Negotiation", {}},
 };
 
@@ -75,8 +75,8 @@ TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(EngineDealClientWidth, EngineDealClientHeight);
+    BuildControls(*this, kEngineDealLayout);
     Bind(KxSpinEdit1, *this, "KxSpinEdit1");
     Bind(Edit1, *this, "Edit1");
     Bind(UpDown1, *this, "UpDown1");
@@ -107,7 +107,7 @@ TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
     Image_down->SetPicture(ThumbPicture(Image_down->width(), false, palette().window().color()));
     StringGrid1->SetColCount(4);
     StringGrid1->SetFixedRows(1);
-    StringGrid1->SetDefaultRowHeight(GridRowHeight);
+    StringGrid1->SetDefaultRowHeight(EngineDealGridRowHeight);
 
     dxButton1->OnClick = [this] { dxButton1Click(); };
     dxButton4->OnClick = [this] { dxButton4Click(); };
@@ -123,7 +123,7 @@ TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
 
 std::span<const TControlSpec> TForm_EngineDeal::Layout() const
 {
-    return kLayout;
+    return kEngineDealLayout;
 }
 
 void TForm_EngineDeal::ShowCandidates()
@@ -245,9 +245,9 @@ void TForm_EngineDeal::dxButton4Click()
     // No leader can be chosen for a support project yet, so the deal is
     // never booked.
     if (ok)
-        ShowNotice("Project canceled", "You did not choose a team leader", NoticeMs);
+        ShowNotice("Project canceled", "You did not choose a team leader", EngineDealNoticeMs);
     else
-        ShowNotice("Project canceled", "You canceled the project", NoticeMs);
+        ShowNotice("Project canceled", "You canceled the project", EngineDealNoticeMs);
     ShowCandidates();
 }
 

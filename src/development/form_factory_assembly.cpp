@@ -19,18 +19,18 @@ TForm_factory_assembly* Form_factory_assembly = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 720;
-constexpr int ClientHeight = 530;
-constexpr int NoticeMs = 2000;
-constexpr TColor Background = 0x00402010;
+constexpr int AssemblyClientWidth = 720;
+constexpr int AssemblyClientHeight = 530;
+constexpr int AssemblyNoticeMs = 2000;
+constexpr TColor AssemblyBackgroundColour = 0x00402010;
 constexpr TColor Strip = 0x00503018;
 constexpr TColor Header = 0x00301808;
 constexpr TColor Text = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr TColor AssemblyValueColour = 0x0060E0FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, Text};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
-constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kAssemblyText{"Arial", 9, fsNone, Text};
+constexpr TControlStyle kAssemblyValue{"Arial", 9, fsBold, AssemblyValueColour};
+constexpr TControlStyle kAssemblyHeading{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
 constexpr TControlStyle kHeader{.color = Header};
 constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
@@ -40,18 +40,18 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
     {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip}},                              \
         {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 4, 2, 36, 36, "", {.tag = n}},                  \
         {ckURLLabel, "lbl_line" #n, "Line" #n, 48, 11, 262, 18, "Assign Product",                 \
-         {"Arial", 9, fsBold | fsUnderline, Value, clDefault, false, false, nullptr, n}},          \
+         {"Arial", 9, fsBold | fsUnderline, AssemblyValueColour, clDefault, false, false, nullptr, n}}, \
         {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
         {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
 // clang-format on
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kAssemblyLayout[] = {
     // kind       name           parent left top  w    h   caption  style
-    {ckPanel, "Panel_header", "", 0, 0, ClientWidth, 56, "", kHeader},
+    {ckPanel, "Panel_header", "", 0, 0, AssemblyClientWidth, 56, "", kHeader},
     {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 4, 48, 48, "", {}},
     {ckLabel, "Label_title", "Panel_header", 68, 16, 400, 24, "Factory Assembly Lines", kTitle},
 
-    {ckLabel, "Label_lines", "", 12, 64, 200, 18, "Assembly Lines", kHeading},
+    {ckLabel, "Label_lines", "", 12, 64, 200, 18, "Assembly Lines", kAssemblyHeading},
     VX_LINE_STRIP(1, 88),
     VX_LINE_STRIP(2, 132),
     VX_LINE_STRIP(3, 176),
@@ -62,23 +62,23 @@ constexpr TControlSpec kLayout[] = {
     VX_LINE_STRIP(8, 396),
     VX_LINE_STRIP(9, 440),
 
-    {ckLabel, "Label_info", "", 496, 64, 200, 18, "Info", kHeading},
-    {ckLabel, "Label4", "", 496, 92, 130, 16, "Total Max. output:", kText},
-    {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kValue},
-    {ckLabel, "Label5", "", 496, 114, 130, 16, "Line output:", kText},
-    {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kValue},
+    {ckLabel, "Label_info", "", 496, 64, 200, 18, "Info", kAssemblyHeading},
+    {ckLabel, "Label4", "", 496, 92, 130, 16, "Total Max. output:", kAssemblyText},
+    {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kAssemblyValue},
+    {ckLabel, "Label5", "", 496, 114, 130, 16, "Line output:", kAssemblyText},
+    {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kAssemblyValue},
     {ckBMPButton, "BMPButton3", "", 496, 138, 78, 25, "Upgrade(1)", {}},
-    {ckLabel, "Label6", "", 496, 176, 130, 16, "Number of Workers:", kText},
-    {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kValue},
-    {ckLabel, "Label7", "", 496, 214, 200, 18, "Inventory status", kHeading},
-    {ckLabel, "Label8", "", 496, 240, 200, 16, "Total storage left :", kText},
-    {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kValue},
+    {ckLabel, "Label6", "", 496, 176, 130, 16, "Number of Workers:", kAssemblyText},
+    {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kAssemblyValue},
+    {ckLabel, "Label7", "", 496, 214, 200, 18, "Inventory status", kAssemblyHeading},
+    {ckLabel, "Label8", "", 496, 240, 200, 16, "Total storage left :", kAssemblyText},
+    {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kAssemblyValue},
     {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", {}},
     {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", {}},
 
     {ckdxContainer, "dxContainer3", "", 60, 120, 390, 300, "", {.color = Header, .hidden = true}},
     {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18,
-     "Choose Product for assembly line :", kHeading},
+     "Choose Product for assembly line :", kAssemblyHeading},
     {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", {}},
     {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", kList},
 };
@@ -97,12 +97,12 @@ TForm_factory_assembly::TForm_factory_assembly()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
+    resize(AssemblyClientWidth, AssemblyClientHeight);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
     setPalette(colours);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kAssemblyLayout);
     Bind(KxGIFAnimator1, *this, "KxGIFAnimator1");
     for (int line = 1; line <= AssemblyLineStrips; ++line) {
         const std::string n = std::to_string(line);
@@ -137,7 +137,7 @@ TForm_factory_assembly::TForm_factory_assembly()
 
 std::span<const TControlSpec> TForm_factory_assembly::Layout() const
 {
-    return kLayout;
+    return kAssemblyLayout;
 }
 
 void TForm_factory_assembly::ShowAssemblyLines(uint8_t productType, int32_t platform, int32_t)
@@ -204,7 +204,7 @@ void TForm_factory_assembly::ListBox1Click()
     const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
     ListBox1->SetItemIndex(-1);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     dxContainer3->hide();
@@ -249,7 +249,7 @@ void TForm_factory_assembly::BMPButton3Click()
         return;
     const TCommandResult result = UpgradeFactoryLines(World());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     ShowAssemblyLines(0, 0, 0);

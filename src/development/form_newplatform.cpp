@@ -18,48 +18,48 @@ TForm_newplatform* Form_newplatform = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 720;
-constexpr int ClientHeight = 470;
-constexpr int GridRowHeight = 17;
+constexpr int NewPlatformClientWidth = 720;
+constexpr int NewPlatformClientHeight = 470;
+constexpr int NewPlatformGridRowHeight = 17;
 constexpr std::array<int, 4> GridWidths = {190, 80, 70, 50};
 
-constexpr TControlStyle kHeading{"Arial", 10, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
-constexpr TControlStyle kBold{"Arial", 9, fsBold};
+constexpr TControlStyle kNewPlatformHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kNewPlatformText{"Arial", 9};
+constexpr TControlStyle kNewPlatformBold{"Arial", 9, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kNewPlatformLayout[] = {
     // kind        name        parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 16, 16, 104, 18, "Platform Name :", kBold},
-    {ckEdit, "Edit1", "", 124, 13, 200, 22, "", kText},
-    {ckLabel, "Label2", "", 16, 48, 104, 18, "Team leader :", kBold},
-    {ckLabel, "LBL_leader", "", 124, 48, 110, 18, "None", kText},
+    {ckLabel, "Label1", "", 16, 16, 104, 18, "Platform Name :", kNewPlatformBold},
+    {ckEdit, "Edit1", "", 124, 13, 200, 22, "", kNewPlatformText},
+    {ckLabel, "Label2", "", 16, 48, 104, 18, "Team leader :", kNewPlatformBold},
+    {ckLabel, "LBL_leader", "", 124, 48, 110, 18, "None", kNewPlatformText},
     {ckBMPButton, "dxButton3", "", 246, 44, 78, 25, "Find", {}},
-    {ckComboBox, "ComboLeader", "", 124, 74, 200, 22, "", kText},
-    {ckCheckBox, "CheckBox1", "", 16, 108, 150, 20, "Bundle Controller", kText},
-    {ckCheckBox, "CheckBox2", "", 170, 108, 150, 20, "Bundle Game", kText},
-    {ckLabel, "Label3", "", 344, 16, 110, 18, "CPU :", kBold},
-    {ckComboBox, "ComboCpu", "", 456, 13, 200, 22, "", kText},
-    {ckLabel, "Label4", "", 344, 44, 110, 18, "CPU 2:", kBold},
-    {ckComboBox, "ComboCpu2", "", 456, 41, 200, 22, "", kText},
-    {ckLabel, "Label5", "", 344, 72, 110, 18, "GPU : (graphics)", kBold},
-    {ckComboBox, "ComboGpu", "", 456, 69, 200, 22, "", kText},
-    {ckLabel, "Label6", "", 344, 100, 110, 18, "SPU : (Sound) ", kBold},
-    {ckComboBox, "ComboSpu", "", 456, 97, 200, 22, "", kText},
-    {ckLabel, "Label7", "", 344, 128, 110, 18, "Ram : (Memory) ", kBold},
-    {ckComboBox, "ComboRam", "", 456, 125, 200, 22, "", kText},
-    {ckCheckBox, "CheckBox3", "", 16, 150, 70, 20, "CPUs", kText},
-    {ckCheckBox, "CheckBox4", "", 90, 150, 70, 20, "GPUs", kText},
-    {ckCheckBox, "CheckBox5", "", 164, 150, 70, 20, "SPUs", kText},
-    {ckStringGrid, "Cpugrid", "", 16, 176, 420, 236, "", kText},
-    {ckLabel, "LBL_cost", "", 456, 190, 250, 18, "", kHeading},
-    {ckLabel, "Label8", "", 456, 224, 250, 18, "Hardware design score :", kBold},
-    {ckLabel, "LBL_score", "", 456, 246, 250, 18, "", kHeading},
+    {ckComboBox, "ComboLeader", "", 124, 74, 200, 22, "", kNewPlatformText},
+    {ckCheckBox, "CheckBox1", "", 16, 108, 150, 20, "Bundle Controller", kNewPlatformText},
+    {ckCheckBox, "CheckBox2", "", 170, 108, 150, 20, "Bundle Game", kNewPlatformText},
+    {ckLabel, "Label3", "", 344, 16, 110, 18, "CPU :", kNewPlatformBold},
+    {ckComboBox, "ComboCpu", "", 456, 13, 200, 22, "", kNewPlatformText},
+    {ckLabel, "Label4", "", 344, 44, 110, 18, "CPU 2:", kNewPlatformBold},
+    {ckComboBox, "ComboCpu2", "", 456, 41, 200, 22, "", kNewPlatformText},
+    {ckLabel, "Label5", "", 344, 72, 110, 18, "GPU : (graphics)", kNewPlatformBold},
+    {ckComboBox, "ComboGpu", "", 456, 69, 200, 22, "", kNewPlatformText},
+    {ckLabel, "Label6", "", 344, 100, 110, 18, "SPU : (Sound) ", kNewPlatformBold},
+    {ckComboBox, "ComboSpu", "", 456, 97, 200, 22, "", kNewPlatformText},
+    {ckLabel, "Label7", "", 344, 128, 110, 18, "Ram : (Memory) ", kNewPlatformBold},
+    {ckComboBox, "ComboRam", "", 456, 125, 200, 22, "", kNewPlatformText},
+    {ckCheckBox, "CheckBox3", "", 16, 150, 70, 20, "CPUs", kNewPlatformText},
+    {ckCheckBox, "CheckBox4", "", 90, 150, 70, 20, "GPUs", kNewPlatformText},
+    {ckCheckBox, "CheckBox5", "", 164, 150, 70, 20, "SPUs", kNewPlatformText},
+    {ckStringGrid, "Cpugrid", "", 16, 176, 420, 236, "", kNewPlatformText},
+    {ckLabel, "LBL_cost", "", 456, 190, 250, 18, "", kNewPlatformHeading},
+    {ckLabel, "Label8", "", 456, 224, 250, 18, "Hardware design score :", kNewPlatformBold},
+    {ckLabel, "LBL_score", "", 456, 246, 250, 18, "", kNewPlatformHeading},
     {ckBMPButton, "dxButton1", "", 540, 430, 78, 25, "Start project", {}},
     {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", {}},
 };
 
 // The key of the chosen item; 0 for none.
-int32_t ChosenKey(const TComboBox& box)
+int32_t ChosenPlatformKey(const TComboBox& box)
 {
     return static_cast<int32_t>(box.ItemData(box.ItemIndex()));
 }
@@ -84,8 +84,8 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(NewPlatformClientWidth, NewPlatformClientHeight);
+    BuildControls(*this, kNewPlatformLayout);
     Bind(Edit1, *this, "Edit1");
     Bind(ComboLeader, *this, "ComboLeader");
     Bind(LBL_leader, *this, "LBL_leader");
@@ -113,7 +113,7 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
         box->SetChecked(true);
     Cpugrid->SetFixedRows(1);
     Cpugrid->SetColCount(4);
-    Cpugrid->SetDefaultRowHeight(GridRowHeight);
+    Cpugrid->SetDefaultRowHeight(NewPlatformGridRowHeight);
 
     dxButton1->OnClick = [this] { dxButton1Click(); };
     dxButton2->OnClick = [this] { dxButton2Click(); };
@@ -134,7 +134,7 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
 
 std::span<const TControlSpec> TForm_newplatform::Layout() const
 {
-    return kLayout;
+    return kNewPlatformLayout;
 }
 
 void TForm_newplatform::FormShow()
@@ -154,16 +154,16 @@ void TForm_newplatform::FormShow()
 
 int32_t TForm_newplatform::Leader() const
 {
-    return ChosenKey(*ComboLeader);
+    return ChosenPlatformKey(*ComboLeader);
 }
 
 TNewPlatformDesign TForm_newplatform::Design() const
 {
     TNewPlatformDesign design;
-    design.MainCpu = ChosenKey(*ComboCpu);
-    design.SecondCpu = ChosenKey(*ComboCpu2);
-    design.Gpu = ChosenKey(*ComboGpu);
-    design.Spu = ChosenKey(*ComboSpu);
+    design.MainCpu = ChosenPlatformKey(*ComboCpu);
+    design.SecondCpu = ChosenPlatformKey(*ComboCpu2);
+    design.Gpu = ChosenPlatformKey(*ComboGpu);
+    design.Spu = ChosenPlatformKey(*ComboSpu);
     design.RamGrade = ComboRam->ItemIndex();
     design.BundleController = CheckBox1->Checked();
     design.BundleGame = CheckBox2->Checked();

@@ -14,11 +14,11 @@ TForm_newtask_dialog* Form_newtask_dialog = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 329;
-constexpr int ClientHeight = 144;
+constexpr int NewTaskClientWidth = 329;
+constexpr int NewTaskClientHeight = 144;
 constexpr int Translucent = 240;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kNewTaskLayout[] = {
     // kind         name           parent left top  w    h   caption         style
     {ckLabel, "LBL_header", "", 16, 14, 297, 20, "Project Name", fsArial10Bold},
     {ckEdit, "Edit1", "", 16, 52, 55, 24, "4", fsArial10},
@@ -39,8 +39,8 @@ TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New
     SetPosition(TPosition::poMainFormCenter);
     SetAlphaBlend(true);
     SetAlphaBlendValue(Translucent);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(NewTaskClientWidth, NewTaskClientHeight);
+    BuildControls(*this, kNewTaskLayout);
     Bind(LBL_header, *this, "LBL_header");
     Bind(Edit1, *this, "Edit1");
     Bind(UpDown1, *this, "UpDown1");
@@ -69,7 +69,7 @@ TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New
 
 std::span<const TControlSpec> TForm_newtask_dialog::Layout() const
 {
-    return kLayout;
+    return kNewTaskLayout;
 }
 
 void TForm_newtask_dialog::Refresh(const std::string& header, const std::string& unit)

@@ -32,81 +32,81 @@ TForm_product_status* Form_product_status = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 600;
-constexpr int ClientHeight = 470;
-constexpr int PanelLeft = 8;
-constexpr int PanelTop = 72;
-constexpr int NoticeMs = 3000;
+constexpr int ProductStatusClientWidth = 600;
+constexpr int ProductStatusClientHeight = 470;
+constexpr int ProductStatusPanelLeft = 8;
+constexpr int ProductStatusPanelTop = 72;
+constexpr int ProductStatusNoticeMs = 3000;
 constexpr int BelowMainTop = 10;
-constexpr TColor Background = 0x00402010;
-constexpr TColor Panel = 0x00301808;
-constexpr TColor Caption = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr TColor ProductStatusBackgroundColour = 0x00402010;
+constexpr TColor ProductStatusPanelColour = 0x00301808;
+constexpr TColor ProductStatusCaptionColour = 0x00E0E0E0;
+constexpr TColor ProductStatusValueColour = 0x0060E0FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kProductStatusText{"Arial", 9, fsNone, ProductStatusCaptionColour};
+constexpr TControlStyle kProductStatusValue{"Arial", 9, fsBold, ProductStatusValueColour};
 constexpr TControlStyle kName{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kBox{"Courier New", 9, fsNone, Caption, Panel};
-constexpr TControlStyle kPanel{.color = Panel};
-constexpr TControlStyle kHiddenPanel{.color = Panel, .hidden = true};
+constexpr TControlStyle kProductStatusBox{"Courier New", 9, fsNone, ProductStatusCaptionColour, ProductStatusPanelColour};
+constexpr TControlStyle kPanel{.color = ProductStatusPanelColour};
+constexpr TControlStyle kHiddenPanel{.color = ProductStatusPanelColour, .hidden = true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kProductStatusLayout[] = {
     // kind           name                  parent         left top  w    h   caption style
     {ckLabel, "Label_projectName", "", 8, 8, 584, 20, "", kName},
-    {ckLabel, "Label2", "", 8, 34, 90, 16, "Stock :", kText},
-    {ckLabel, "LBL_stock", "", 100, 34, 90, 16, "0", kValue},
-    {ckLabel, "Label3", "", 200, 34, 100, 16, "Current Price :", kText},
-    {ckLabel, "LBL_price", "", 302, 34, 90, 16, "0", kValue},
-    {ckLabel, "Label4", "", 400, 34, 100, 16, "Hardware Cost :", kText},
-    {ckLabel, "lbl_hw_cost", "", 502, 34, 90, 16, "0", kValue},
-    {ckLabel, "Label5", "", 8, 52, 90, 16, "Expences", kText},
-    {ckLabel, "LBL_expence", "", 100, 52, 90, 16, "0", kValue},
-    {ckLabel, "Label6", "", 200, 52, 100, 16, "Earnings", kText},
-    {ckLabel, "LBL_Earn", "", 302, 52, 90, 16, "0", kValue},
-    {ckLabel, "Label7", "", 400, 52, 100, 16, "Sales", kText},
-    {ckLabel, "LBL_sales", "", 502, 52, 90, 16, "0", kValue},
+    {ckLabel, "Label2", "", 8, 34, 90, 16, "Stock :", kProductStatusText},
+    {ckLabel, "LBL_stock", "", 100, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "Label3", "", 200, 34, 100, 16, "Current Price :", kProductStatusText},
+    {ckLabel, "LBL_price", "", 302, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "Label4", "", 400, 34, 100, 16, "Hardware Cost :", kProductStatusText},
+    {ckLabel, "lbl_hw_cost", "", 502, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "Label5", "", 8, 52, 90, 16, "Expences", kProductStatusText},
+    {ckLabel, "LBL_expence", "", 100, 52, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "Label6", "", 200, 52, 100, 16, "Earnings", kProductStatusText},
+    {ckLabel, "LBL_Earn", "", 302, 52, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "Label7", "", 400, 52, 100, 16, "Sales", kProductStatusText},
+    {ckLabel, "LBL_sales", "", 502, 52, 90, 16, "0", kProductStatusValue},
 
     // The engine panel.
-    {ckdxContainer, "dxContainer3", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer3", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
     {ckLabel, "Label8", "dxContainer3", 10, 8, 360, 16, "Initiate Engine Improvements :",
-     {"Arial", 9, fsBold, Caption}},
+     {"Arial", 9, fsBold, ProductStatusCaptionColour}},
     {ckdxButton, "dxButton2", "dxContainer3", 10, 34, 170, 26, "Upgrade Engine", {}},
     {ckdxButton, "dxButton4", "dxContainer3", 200, 34, 170, 26, "Update Engine", {}},
     {ckdxButton, "dxButton6", "dxContainer3", 10, 70, 170, 26, "Upgrade Genre", {}},
     {ckdxButton, "but_try_sell", "dxContainer3", 200, 70, 170, 26, "Try to Sell Engine", {}},
 
     // The release panel.
-    {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer4", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 78, 50, "Release\\game", {}},
     {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 78, 50, "Analysis\\Release", {}},
     {ckBMPButtonbig, "BMPButtonbig4", "dxContainer4", 264, 44, 78, 50, "Use budget\\pricing",
      {}},
 
     // The graph panel.
-    {ckdxContainer, "dxContainer5", "", PanelLeft, PanelTop, 384, 140, "", kHiddenPanel},
-    {ckLabel, "Label9", "dxContainer5", 8, 4, 206, 16, "Chart Position", kText},
+    {ckdxContainer, "dxContainer5", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
+    {ckLabel, "Label9", "dxContainer5", 8, 4, 206, 16, "Chart Position", kProductStatusText},
     {ckImage, "SW_sales_img", "dxContainer5", 8, 22, 206, 52, "", {}},
-    {ckLabel, "Label10", "dxContainer5", 38, 78, 60, 14, "Week 25", kText},
-    {ckLabel, "Label11", "dxContainer5", 110, 78, 60, 14, "Week 50", kText},
-    {ckLabel, "Label12", "dxContainer5", 250, 4, 120, 16, "Weekly income", kText},
+    {ckLabel, "Label10", "dxContainer5", 38, 78, 60, 14, "Week 25", kProductStatusText},
+    {ckLabel, "Label11", "dxContainer5", 110, 78, 60, 14, "Week 50", kProductStatusText},
+    {ckLabel, "Label12", "dxContainer5", 250, 4, 120, 16, "Weekly income", kProductStatusText},
     {ckImage, "SW_income_img", "dxContainer5", 250, 22, 104, 100, "", {}},
 
     // The price and the pop-meter.
-    {ckLabel, "Label13", "", 404, 80, 188, 16, "Unit price :", kText},
+    {ckLabel, "Label13", "", 404, 80, 188, 16, "Unit price :", kProductStatusText},
     {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10},
     {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", {}},
     {ckdxButton, "dxButton3_old", "", 492, 98, 100, 24, "Set new price", {.hidden = true}},
     {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 78, 50, "Budget\\pricing", {}},
-    {ckLabel, "Label14", "", 404, 192, 70, 16, "Pop-meter", kText},
+    {ckLabel, "Label14", "", 404, 192, 70, 16, "Pop-meter", kProductStatusText},
     {ckQProgressBar, "QProgressBar2_hypemeter", "", 476, 193, 116, 14, "", {}},
 
-    {ckRichEdit, "RichEdit1", "", 8, 220, 584, 200, "", kBox},
+    {ckRichEdit, "RichEdit1", "", 8, 220, 584, 200, "", kProductStatusBox},
     {ckLabel, "LBL_text", "", 8, 0, 60, 14, "Text",
-     {"Courier New", 9, fsNone, Caption, clDefault, true}},
+     {"Courier New", 9, fsNone, ProductStatusCaptionColour, clDefault, true}},
     {ckLabel, "LBL_value", "", 70, 0, 60, 14, "Value",
-     {"Courier New", 9, fsBold, Value, clDefault, true}},
+     {"Courier New", 9, fsBold, ProductStatusValueColour, clDefault, true}},
     {ckLabel, "lbl_text_bold", "", 130, 0, 60, 14, "Bold",
-     {"Courier New", 9, fsBold, Caption, clDefault, true}},
+     {"Courier New", 9, fsBold, ProductStatusCaptionColour, clDefault, true}},
     {ckLabel, "lbl_text_header", "", 190, 0, 60, 14, "Header",
      {"Courier New", 10, fsBold, clWhite, clDefault, true}},
 
@@ -117,7 +117,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton2", "", 514, 434, 78, 25, "Release", {.hidden = true}},
 };
 
-TFontSpec FontOf(const TLabel& label)
+TFontSpec ProductStatusLabelFont(const TLabel& label)
 {
     TFontSpec font;
     font.name = label.font().family().toStdString();
@@ -139,7 +139,7 @@ bool Refused(const TCommandResult& result)
 bool RefusedByNotice(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, ProductStatusNoticeMs);
     return !result.Ok;
 }
 
@@ -177,9 +177,9 @@ TForm_product_status::TForm_product_status() : TForm("Form_product_status", "")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    SetColor(Background);
-    BuildControls(*this, kLayout);
+    resize(ProductStatusClientWidth, ProductStatusClientHeight);
+    SetColor(ProductStatusBackgroundColour);
+    BuildControls(*this, kProductStatusLayout);
     BindControls();
     RichEdit1->setReadOnly(true);
     dxbutton3->SetWordWrap(false);
@@ -242,7 +242,7 @@ void TForm_product_status::BindControls()
 
 std::span<const TControlSpec> TForm_product_status::Layout() const
 {
-    return kLayout;
+    return kProductStatusLayout;
 }
 
 void TForm_product_status::Refresh()
@@ -276,8 +276,8 @@ void TForm_product_status::Refresh()
 void TForm_product_status::CopyText(const TProductStatusView& view)
 {
     RichEdit1->SetText("");
-    const TFontSpec fonts[] = {FontOf(*LBL_text), FontOf(*LBL_value), FontOf(*lbl_text_bold),
-                               FontOf(*lbl_text_header)};
+    const TFontSpec fonts[] = {ProductStatusLabelFont(*LBL_text), ProductStatusLabelFont(*LBL_value), ProductStatusLabelFont(*lbl_text_bold),
+                               ProductStatusLabelFont(*lbl_text_header)};
     for (const TProductTextPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       fonts[static_cast<int>(piece.Style)], TRichEditWriteMode::Append);
@@ -297,8 +297,8 @@ void TForm_product_status::DrawGraphs(const TProductStatusView& view)
 void TForm_product_status::FormShow()
 {
     Refresh();
-    dxContainer4->move(PanelLeft, PanelTop);
-    dxContainer5->move(PanelLeft, PanelTop);
+    dxContainer4->move(ProductStatusPanelLeft, ProductStatusPanelTop);
+    dxContainer5->move(ProductStatusPanelLeft, ProductStatusPanelTop);
     const TApplication* app = Application();
     const TForm* main = app ? app->MainForm() : nullptr;
     if (main && main != this && y() < main->y())
@@ -415,7 +415,7 @@ void TForm_product_status::StartEngineTaskClick(TEngineTask task)
         AssignChosenStaff(TeamDialogs.LeaderChosenCount, slot);
     RefreshDesktop();
     const TNoticeText notice = EngineTaskStartedNotice(task);
-    ShowNotice(notice.Caption, notice.Text, NoticeMs);
+    ShowNotice(notice.Caption, notice.Text, ProductStatusNoticeMs);
 }
 
 void TForm_product_status::dxButton2Click()

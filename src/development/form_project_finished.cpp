@@ -18,42 +18,42 @@ TForm_project_finished* Form_project_finished = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 470;
-constexpr int ClientHeight = 452;
+constexpr int FinishedClientWidth = 470;
+constexpr int FinishedClientHeight = 452;
 constexpr int ImproveNoticeMs = 2000;
 constexpr int ProductionNoticeMs = 5000;
 constexpr int RefusalMs = 3000;
-constexpr TColor Background = 0x00402010;
-constexpr TColor Panel = 0x00301808;
-constexpr TColor Caption = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr TColor FinishedBackgroundColour = 0x00402010;
+constexpr TColor FinishedPanelColour = 0x00301808;
+constexpr TColor FinishedCaptionColour = 0x00E0E0E0;
+constexpr TColor FinishedValueColour = 0x0060E0FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
+constexpr TControlStyle kFinishedText{"Arial", 9, fsNone, FinishedCaptionColour};
+constexpr TControlStyle kFinishedValue{"Arial", 9, fsBold, FinishedValueColour};
 constexpr TControlStyle kStatus{"Arial", 9, fsBold, clWhite};
 
 constexpr int CaptionLeft = 12;
 constexpr int ValueLeft = 140;
 constexpr int ValueWidth = 286;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kFinishedLayout[] = {
     // kind            name             parent          left         top  w           h   caption style
-    {ckdxContainer, "dxContainer1", "", 12, 12, 446, 384, "", {.color = Panel}},
-    {ckLabel, "Label1", "dxContainer1", CaptionLeft, 10, 124, 16, "Product name:", kText},
-    {ckLabel, "LBL_Name", "dxContainer1", ValueLeft, 10, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label2", "dxContainer1", CaptionLeft, 30, 124, 16, "Project name :", kText},
-    {ckLabel, "LBL_proj_name", "dxContainer1", ValueLeft, 30, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label3", "dxContainer1", CaptionLeft, 50, 124, 16, "Product type :", kText},
-    {ckLabel, "LBL_Type", "dxContainer1", ValueLeft, 50, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label4", "dxContainer1", CaptionLeft, 70, 124, 16, "Product Subtype :", kText},
-    {ckLabel, "LBL_subtype", "dxContainer1", ValueLeft, 70, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label5", "dxContainer1", CaptionLeft, 90, 124, 16, "Product quality :", kText},
-    {ckLabel, "lbl_quality", "dxContainer1", ValueLeft, 90, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label6", "dxContainer1", CaptionLeft, 110, 124, 16, "Unit Stock :", kText},
-    {ckLabel, "LBL_stock", "dxContainer1", ValueLeft, 110, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label7", "dxContainer1", CaptionLeft, 130, 124, 16, "Total storage left :", kText},
-    {ckLabel, "LBL_storage", "dxContainer1", ValueLeft, 130, ValueWidth, 16, "", kValue},
-    {ckLabel, "Label8", "dxContainer1", CaptionLeft, 156, 422, 60, "", kText},
+    {ckdxContainer, "dxContainer1", "", 12, 12, 446, 384, "", {.color = FinishedPanelColour}},
+    {ckLabel, "Label1", "dxContainer1", CaptionLeft, 10, 124, 16, "Product name:", kFinishedText},
+    {ckLabel, "LBL_Name", "dxContainer1", ValueLeft, 10, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label2", "dxContainer1", CaptionLeft, 30, 124, 16, "Project name :", kFinishedText},
+    {ckLabel, "LBL_proj_name", "dxContainer1", ValueLeft, 30, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label3", "dxContainer1", CaptionLeft, 50, 124, 16, "Product type :", kFinishedText},
+    {ckLabel, "LBL_Type", "dxContainer1", ValueLeft, 50, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label4", "dxContainer1", CaptionLeft, 70, 124, 16, "Product Subtype :", kFinishedText},
+    {ckLabel, "LBL_subtype", "dxContainer1", ValueLeft, 70, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label5", "dxContainer1", CaptionLeft, 90, 124, 16, "Product quality :", kFinishedText},
+    {ckLabel, "lbl_quality", "dxContainer1", ValueLeft, 90, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label6", "dxContainer1", CaptionLeft, 110, 124, 16, "Unit Stock :", kFinishedText},
+    {ckLabel, "LBL_stock", "dxContainer1", ValueLeft, 110, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label7", "dxContainer1", CaptionLeft, 130, 124, 16, "Total storage left :", kFinishedText},
+    {ckLabel, "LBL_storage", "dxContainer1", ValueLeft, 130, ValueWidth, 16, "", kFinishedValue},
+    {ckLabel, "Label8", "dxContainer1", CaptionLeft, 156, 422, 60, "", kFinishedText},
     {ckLabel, "LBL_status", "dxContainer1", CaptionLeft, 222, 422, 90, "", kStatus},
     {ckBMPButtonbig, "BMPButtonbig1", "dxContainer1", 132, 320, 78, 50, "Improve\\product", {}},
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer1", 236, 320, 78, 50, " Finish\\project", {}},
@@ -70,9 +70,9 @@ TForm_project_finished::TForm_project_finished()
     SetBorderStyle(TBorderStyle::bsNone);
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    SetColor(Background);
-    BuildControls(*this, kLayout);
+    resize(FinishedClientWidth, FinishedClientHeight);
+    SetColor(FinishedBackgroundColour);
+    BuildControls(*this, kFinishedLayout);
     BindControls();
 
     Label8->SetWordWrap(true);
@@ -115,7 +115,7 @@ void TForm_project_finished::BindControls()
 
 std::span<const TControlSpec> TForm_project_finished::Layout() const
 {
-    return kLayout;
+    return kFinishedLayout;
 }
 
 void TForm_project_finished::RefreshProjectFinished()

@@ -23,32 +23,32 @@ TForm_Project_progress* Form_Project_progress = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 382;
-constexpr int ClientHeight = 452;
-constexpr int Translucent = 240;
+constexpr int ProgressClientWidth = 382;
+constexpr int ProgressClientHeight = 452;
+constexpr int ProgressTranslucent = 240;
 constexpr int TimerMs = 500;
-constexpr int NoticeMs = 3000;
-constexpr TColor Background = 0x00402010;
-constexpr TColor Panel = 0x00301808;
-constexpr TColor Caption = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr int ProgressNoticeMs = 3000;
+constexpr TColor ProgressBackgroundColour = 0x00402010;
+constexpr TColor ProgressPanelColour = 0x00301808;
+constexpr TColor ProgressCaptionColour = 0x00E0E0E0;
+constexpr TColor ProgressValueColour = 0x0060E0FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, Caption};
+constexpr TControlStyle kProgressText{"Arial", 9, fsNone, ProgressCaptionColour};
 constexpr TControlStyle kSmall{"Arial", 8, fsNone, 0x00B0B0B0};
-constexpr TControlStyle kName{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Value};
-constexpr TControlStyle kVerdict{"Arial", 8, fsBold, Value};
-constexpr TControlStyle kBox{"Courier New", 9, fsNone, Caption, Panel};
+constexpr TControlStyle kProgressName{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kProgressValue{"Arial", 9, fsBold, ProgressValueColour};
+constexpr TControlStyle kProgressVerdict{"Arial", 8, fsBold, ProgressValueColour};
+constexpr TControlStyle kProgressBox{"Courier New", 9, fsNone, ProgressCaptionColour, ProgressPanelColour};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kProgressLayout[] = {
     // kind            name                   parent           left top  w    h  caption style
     {ckLabel, "Label1", "", 16, 8, 350, 14, "Current Progress", kSmall},
-    {ckLabel, "Label_projectName", "", 16, 24, 350, 20, "", kName},
-    {ckLabel, "Label_project_subname", "", 16, 46, 350, 16, "", kText},
+    {ckLabel, "Label_projectName", "", 16, 24, 350, 20, "", kProgressName},
+    {ckLabel, "Label_project_subname", "", 16, 46, 350, 16, "", kProgressText},
     {ckQProgressBar, "QProgressBar1", "", 16, 68, 350, 16, "", {}},
-    {ckRichEdit, "RichEdit1", "", 16, 92, 350, 240, "", kBox},
-    {ckRichEdit, "RichEdit2", "", 16, 338, 350, 54, "", kBox},
-    {ckLabel, "Label12", "", 16, 397, 80, 14, "Hype-meter", kText},
+    {ckRichEdit, "RichEdit1", "", 16, 92, 350, 240, "", kProgressBox},
+    {ckRichEdit, "RichEdit2", "", 16, 338, 350, 54, "", kProgressBox},
+    {ckLabel, "Label12", "", 16, 397, 80, 14, "Hype-meter", kProgressText},
     {ckQProgressBar, "QProgressBar2_hypemeter", "", 100, 397, 266, 14, "", {}},
     {ckLabel,
      "LBL_text",
@@ -58,7 +58,7 @@ constexpr TControlSpec kLayout[] = {
      60,
      14,
      "Text",
-     {"Courier New", 9, fsNone, Caption, clDefault, true}},
+     {"Courier New", 9, fsNone, ProgressCaptionColour, clDefault, true}},
     {ckLabel,
      "LBL_value",
      "",
@@ -67,29 +67,29 @@ constexpr TControlSpec kLayout[] = {
      60,
      14,
      "Value",
-     {"Courier New", 9, fsBold, Value, clDefault, true}},
-    {ckdxContainer, "Con_game_stats", "", 16, 70, 350, 266, "", {.color = Panel, .hidden = true}},
-    {ckLabel, "Label2", "Con_game_stats", 6, 8, 110, 16, "Programming left :", kText},
+     {"Courier New", 9, fsBold, ProgressValueColour, clDefault, true}},
+    {ckdxContainer, "Con_game_stats", "", 16, 70, 350, 266, "", {.color = ProgressPanelColour, .hidden = true}},
+    {ckLabel, "Label2", "Con_game_stats", 6, 8, 110, 16, "Programming left :", kProgressText},
     {ckDDLedBar, "DDLedBar1", "Con_game_stats", 118, 9, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_prog", "Con_game_stats", 240, 8, 108, 16, "", kValue},
-    {ckLabel, "Label3", "Con_game_stats", 6, 28, 110, 16, "Designing Left :", kText},
+    {ckLabel, "LBL_Weeks_prog", "Con_game_stats", 240, 8, 108, 16, "", kProgressValue},
+    {ckLabel, "Label3", "Con_game_stats", 6, 28, 110, 16, "Designing Left :", kProgressText},
     {ckDDLedBar, "DDLedBar2", "Con_game_stats", 118, 29, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_design", "Con_game_stats", 240, 28, 108, 16, "", kValue},
-    {ckLabel, "Label4", "Con_game_stats", 6, 48, 110, 16, "Graphics Left :", kText},
+    {ckLabel, "LBL_Weeks_design", "Con_game_stats", 240, 28, 108, 16, "", kProgressValue},
+    {ckLabel, "Label4", "Con_game_stats", 6, 48, 110, 16, "Graphics Left :", kProgressText},
     {ckDDLedBar, "DDLedBar3", "Con_game_stats", 118, 49, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_gfx", "Con_game_stats", 240, 48, 108, 16, "", kValue},
-    {ckLabel, "Label5", "Con_game_stats", 6, 80, 110, 16, "Gameplay quality:", kText},
+    {ckLabel, "LBL_Weeks_gfx", "Con_game_stats", 240, 48, 108, 16, "", kProgressValue},
+    {ckLabel, "Label5", "Con_game_stats", 6, 80, 110, 16, "Gameplay quality:", kProgressText},
     {ckDDLedBar, "DDLedBar4", "Con_game_stats", 118, 81, 116, 14, "", {}},
-    {ckLabel, "Label10", "Con_game_stats", 240, 80, 108, 16, "", kVerdict},
-    {ckLabel, "Label6", "Con_game_stats", 6, 100, 110, 16, "New features :", kText},
+    {ckLabel, "Label10", "Con_game_stats", 240, 80, 108, 16, "", kProgressVerdict},
+    {ckLabel, "Label6", "Con_game_stats", 6, 100, 110, 16, "New features :", kProgressText},
     {ckDDLedBar, "DDLedBar5", "Con_game_stats", 118, 101, 116, 14, "", {}},
-    {ckLabel, "Label8", "Con_game_stats", 240, 100, 108, 16, "", kVerdict},
-    {ckLabel, "Label7", "Con_game_stats", 6, 140, 110, 16, "Gameplay focus", kText},
+    {ckLabel, "Label8", "Con_game_stats", 240, 100, 108, 16, "", kProgressVerdict},
+    {ckLabel, "Label7", "Con_game_stats", 6, 140, 110, 16, "Gameplay focus", kProgressText},
     {ckTrackBar, "TrackBar4", "Con_game_stats", 114, 135, 124, 26, "", {}},
-    {ckLabel, "LBL_TrackBar4", "Con_game_stats", 244, 140, 40, 16, "", kValue},
-    {ckLabel, "Label9", "Con_game_stats", 6, 172, 110, 16, "New_features focus", kText},
+    {ckLabel, "LBL_TrackBar4", "Con_game_stats", 244, 140, 40, 16, "", kProgressValue},
+    {ckLabel, "Label9", "Con_game_stats", 6, 172, 110, 16, "New_features focus", kProgressText},
     {ckTrackBar, "TrackBar5", "Con_game_stats", 114, 167, 124, 26, "", {}},
-    {ckLabel, "LBL_TrackBar5", "Con_game_stats", 244, 172, 40, 16, "", kValue},
+    {ckLabel, "LBL_TrackBar5", "Con_game_stats", 244, 172, 40, 16, "", kProgressValue},
     {ckLabel,
      "Label11",
      "Con_game_stats",
@@ -107,7 +107,7 @@ constexpr TControlSpec kLayout[] = {
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
-TFontSpec FontOf(const TLabel& label)
+TFontSpec ProgressLabelFont(const TLabel& label)
 {
     TFontSpec font;
     font.name = label.font().family().toStdString();
@@ -143,10 +143,10 @@ TForm_Project_progress::TForm_Project_progress()
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poMainFormCenter);
     SetAlphaBlend(true);
-    SetAlphaBlendValue(Translucent);
-    resize(ClientWidth, ClientHeight);
-    SetColor(Background);
-    BuildControls(*this, kLayout);
+    SetAlphaBlendValue(ProgressTranslucent);
+    resize(ProgressClientWidth, ProgressClientHeight);
+    SetColor(ProgressBackgroundColour);
+    BuildControls(*this, kProgressLayout);
     BindControls();
 
     for (TDDLedBar* bar : {DDLedBar1, DDLedBar2, DDLedBar3, DDLedBar4, DDLedBar5}) {
@@ -212,7 +212,7 @@ void TForm_Project_progress::BindControls()
 
 std::span<const TControlSpec> TForm_Project_progress::Layout() const
 {
-    return kLayout;
+    return kProgressLayout;
 }
 
 void TForm_Project_progress::Refresh()
@@ -240,8 +240,8 @@ void TForm_Project_progress::Refresh()
 void TForm_Project_progress::CopyOverview(const TProjectView& view)
 {
     RichEdit1->SetText("");
-    const TFontSpec caption = FontOf(*LBL_text);
-    const TFontSpec value = FontOf(*LBL_value);
+    const TFontSpec caption = ProgressLabelFont(*LBL_text);
+    const TFontSpec value = ProgressLabelFont(*LBL_value);
     for (const TOverviewPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       piece.Value ? value : caption, TRichEditWriteMode::Append);
@@ -312,7 +312,7 @@ void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
     const TCommandResult result =
         SetDevelopmentFocus(World(), ProjectScreens.ViewedProject, slider, value);
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
     Refresh();
 }
 
@@ -321,7 +321,7 @@ void TForm_Project_progress::dxButton6Click()
     const int32_t slot = ProjectScreens.ViewedProject;
     const TCommandResult allowed = GamePreviewAllowed(World(), slot);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        ShowNotice(allowed.Caption, allowed.Text, ProgressNoticeMs);
         return;
     }
     if (!ShowBox("Prepare game preview",
@@ -339,7 +339,7 @@ void TForm_Project_progress::dxButton3Click()
 {
     const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     CurrentGameUi().ShowPlatformPublishers(ProjectScreens.ViewedProject);
@@ -350,7 +350,7 @@ void TForm_Project_progress::dxButton4Click()
 {
     const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     form_advertising->ShowAdvertising(ptPlatform, ProjectScreens.ViewedProject, 0, 0);

@@ -15,32 +15,32 @@ TForm_storage* Form_storage = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 640;
-constexpr int ClientHeight = 430;
+constexpr int StorageClientWidth = 640;
+constexpr int StorageClientHeight = 430;
 constexpr int ItemColumn = 0;
 constexpr int StockColumn = 1;
 constexpr int IdColumn = 2;
 constexpr int ColumnWidths[] = {320, 70, 50};
-constexpr TColor Header = 0x00301808;
-constexpr TColor Text = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr TColor StorageHeaderColour = 0x00301808;
+constexpr TColor StorageTextColour = 0x00E0E0E0;
+constexpr TColor StorageValueColour = 0x0060E0FF;
 
-constexpr TControlStyle kText{"Arial", 9, fsNone, Text};
-constexpr TControlStyle kValue{"Arial", 10, fsBold, Value};
-constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kStorageText{"Arial", 9, fsNone, StorageTextColour};
+constexpr TControlStyle kStorageValue{"Arial", 10, fsBold, StorageValueColour};
+constexpr TControlStyle kStorageTitle{"Arial", 14, fsBold, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStorageLayout[] = {
     // kind       name           parent left top  w    h   caption  style
-    {ckPanel, "Panel_header", "", 0, 0, ClientWidth, 44, "", {.color = Header}},
-    {ckLabel, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse", kTitle},
+    {ckPanel, "Panel_header", "", 0, 0, StorageClientWidth, 44, "", {.color = StorageHeaderColour}},
+    {ckLabel, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse", kStorageTitle},
     {ckBMPButton, "BMPButton1", "", 8, 54, 78, 25, "Discard", {.hidden = true}},
     {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10},
-    {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kText},
-    {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kValue},
-    {ckLabel, "Label_left", "", 468, 136, 164, 16, "Storage left", kText},
-    {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kValue},
-    {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kText},
-    {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kText},
+    {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kStorageText},
+    {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kStorageValue},
+    {ckLabel, "Label_left", "", 468, 136, 164, 16, "Storage left", kStorageText},
+    {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kStorageValue},
+    {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kStorageText},
+    {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kStorageText},
     {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", {}},
 };
 
@@ -50,12 +50,12 @@ TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
+    resize(StorageClientWidth, StorageClientHeight);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
     setPalette(colours);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kStorageLayout);
     Bind(StorageGrid1, *this, "StorageGrid1");
     Bind(BMPButton1, *this, "BMPButton1");
     Bind(BMPButton2, *this, "BMPButton2");
@@ -77,7 +77,7 @@ TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
 
 std::span<const TControlSpec> TForm_storage::Layout() const
 {
-    return kLayout;
+    return kStorageLayout;
 }
 
 void TForm_storage::FormShow()

@@ -19,43 +19,43 @@ Tform_vx3advertising* form_vx3advertising = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 420;
-constexpr int ClientHeight = 340;
-constexpr int NoticeMs = 3000;
-constexpr TColor Background = 0x00402010;
-constexpr TColor Caption = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr int AdvertisingClientWidth = 420;
+constexpr int AdvertisingClientHeight = 340;
+constexpr int AdvertisingNoticeMs = 3000;
+constexpr TColor AdvertisingBackgroundColour = 0x00402010;
+constexpr TColor AdvertisingCaptionColour = 0x00E0E0E0;
+constexpr TColor AdvertisingValueColour = 0x0060E0FF;
 constexpr TColor Link = 0x00FFC080;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold, clWhite};
-constexpr TControlStyle kName{"Arial", 11, fsBold, Value};
-constexpr TControlStyle kText{"Arial", 10, fsNone, Caption};
-constexpr TControlStyle kValue{"Arial", 11, fsBold, Value};
+constexpr TControlStyle kAdvertisingHeading{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kAdvertisingName{"Arial", 11, fsBold, AdvertisingValueColour};
+constexpr TControlStyle kAdvertisingText{"Arial", 10, fsNone, AdvertisingCaptionColour};
+constexpr TControlStyle kAdvertisingValue{"Arial", 11, fsBold, AdvertisingValueColour};
 constexpr TControlStyle kLink{"Arial", 9, fsUnderline, Link};
-constexpr TControlStyle kBox{"Arial", 9, fsNone, Caption};
-constexpr TControlStyle kList{"Arial", 9, fsNone, clBlack, clWhite};
-constexpr TControlStyle kLateBox{"Arial", 9, fsNone, Caption, clDefault, true};
+constexpr TControlStyle kAdvertisingBox{"Arial", 9, fsNone, AdvertisingCaptionColour};
+constexpr TControlStyle kAdvertisingList{"Arial", 9, fsNone, clBlack, clWhite};
+constexpr TControlStyle kLateBox{"Arial", 9, fsNone, AdvertisingCaptionColour, clDefault, true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kAdvertisingLayout[] = {
     // kind                name                    parent left top  w    h  caption style
-    {ckLabel, "Label1", "", 16, 10, 388, 24, "Advertising", kHeading},
-    {ckLabel, "Label8", "", 16, 38, 388, 20, "", kName},
-    {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kText},
+    {ckLabel, "Label1", "", 16, 10, 388, 24, "Advertising", kAdvertisingHeading},
+    {ckLabel, "Label8", "", 16, 38, 388, 20, "", kAdvertisingName},
+    {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kAdvertisingText},
     {ckComboBox, "ComboBox1", "", 190, 67, 150, 24,
-     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kList},
+     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kAdvertisingList},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 102, 70, 16, "Select all", kLink},
     {ckURLtransparantLabel, "URLtransparantLabel2", "", 100, 102, 70, 16, "Clear all", kLink},
-    {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kBox},
-    {ckdxCheckbox, "dxCheckbox2", "", 16, 150, 180, 20, "Asia", kBox},
-    {ckdxCheckbox, "dxCheckbox3", "", 16, 174, 180, 20, "Scandinavia", kBox},
-    {ckdxCheckbox, "dxCheckbox4", "", 16, 198, 180, 20, "Germany", kBox},
-    {ckdxCheckbox, "dxCheckbox5", "", 16, 222, 180, 20, "France", kBox},
-    {ckdxCheckbox, "dxCheckbox6", "", 216, 126, 180, 20, "U.K.", kBox},
-    {ckdxCheckbox, "dxCheckbox7", "", 216, 150, 180, 20, "S. Europe", kBox},
+    {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox2", "", 16, 150, 180, 20, "Asia", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox3", "", 16, 174, 180, 20, "Scandinavia", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox4", "", 16, 198, 180, 20, "Germany", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox5", "", 16, 222, 180, 20, "France", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox6", "", 216, 126, 180, 20, "U.K.", kAdvertisingBox},
+    {ckdxCheckbox, "dxCheckbox7", "", 216, 150, 180, 20, "S. Europe", kAdvertisingBox},
     {ckdxCheckbox, "dxCheckbox8", "", 216, 174, 180, 20, "E. Europe", kLateBox},
     {ckdxCheckbox, "dxCheckbox9", "", 216, 198, 180, 20, "Russia", kLateBox},
-    {ckLabel, "Label3", "", 16, 260, 60, 20, "Price :", kText},
-    {ckLabel, "LBL_cost", "", 80, 258, 200, 22, "0", kValue},
+    {ckLabel, "Label3", "", 16, 260, 60, 20, "Price :", kAdvertisingText},
+    {ckLabel, "LBL_cost", "", 80, 258, 200, 22, "0", kAdvertisingValue},
     {ckBMPButton, "BMPButton2", "", 16, 300, 78, 25, "Start", {}},
     {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", {}},
 };
@@ -66,9 +66,9 @@ Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "for
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    SetColor(Background);
-    BuildControls(*this, kLayout);
+    resize(AdvertisingClientWidth, AdvertisingClientHeight);
+    SetColor(AdvertisingBackgroundColour);
+    BuildControls(*this, kAdvertisingLayout);
     Bind(Label8, *this, "Label8");
     Bind(ComboBox1, *this, "ComboBox1");
     Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
@@ -93,7 +93,7 @@ Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "for
 
 std::span<const TControlSpec> Tform_vx3advertising::Layout() const
 {
-    return kLayout;
+    return kAdvertisingLayout;
 }
 
 std::array<bool, 9> Tform_vx3advertising::Ticks() const
@@ -146,7 +146,7 @@ void Tform_vx3advertising::BMPButton2Click()
                              ComboBox1->ItemIndex(), Ticks());
     if (!result.Ok) {
         if (!result.Caption.empty())
-            ShowNotice(result.Caption, result.Text, NoticeMs);
+            ShowNotice(result.Caption, result.Text, AdvertisingNoticeMs);
         return;
     }
     RefreshDesktop();

@@ -25,14 +25,14 @@ TVx3dev* Vx3dev = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 593;
-constexpr int ClientHeight = 595;
-constexpr int NoticeMs = 3000;
+constexpr int Vx3DevClientWidth = 593;
+constexpr int Vx3DevClientHeight = 595;
+constexpr int Vx3DevNoticeMs = 3000;
 
 enum TShownPage { spPlatform, spCore, spSettings };
 
 // The pages' rows in one table, in the order the pages are built.
-const std::vector<TControlSpec>& WizardLayout()
+const std::vector<TControlSpec>& Vx3DevWizardLayout()
 {
     static const std::vector<TControlSpec> rows = [] {
         std::vector<TControlSpec> all;
@@ -44,7 +44,7 @@ const std::vector<TControlSpec>& WizardLayout()
     return rows;
 }
 
-void LogVerbose(const std::string& text)
+void LogVx3DevVerbose(const std::string& text)
 {
     if (VerboseLog)
         LogWrite(text);
@@ -56,7 +56,7 @@ TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Vx3DevClientWidth, Vx3DevClientHeight);
     BuildControls(*this, Layout());
     BindPlatformPage();
     BindCorePage();
@@ -68,13 +68,13 @@ TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
 
 std::span<const TControlSpec> TVx3dev::Layout() const
 {
-    return WizardLayout();
+    return Vx3DevWizardLayout();
 }
 
 bool TVx3dev::Applied(const TCommandResult& result)
 {
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, Vx3DevNoticeMs);
     return result.Ok;
 }
 
@@ -92,31 +92,31 @@ void TVx3dev::ShowPage(int page)
 
 void TVx3dev::OpenGameDevWizard()
 {
-    LogVerbose("Genre Cross reference calculations...");
-    LogVerbose("Showing dxcontainer2...");
+    LogVx3DevVerbose("Genre Cross reference calculations...");
+    LogVx3DevVerbose("Showing dxcontainer2...");
     dxContainer2->hide();
-    LogVerbose("filling hardware grid...");
-    LogVerbose("Dxcontainer1 showing-..");
+    LogVx3DevVerbose("filling hardware grid...");
+    LogVx3DevVerbose("Dxcontainer1 showing-..");
     dxContainer1->show();
-    LogVerbose("Dxcontainer1 bring to front...");
+    LogVx3DevVerbose("Dxcontainer1 bring to front...");
     dxContainer1->raise();
-    LogVerbose("Showmodal game development form...");
+    LogVx3DevVerbose("Showmodal game development form...");
     ShowModal();
 }
 
 void TVx3dev::FormShow()
 {
-    LogVerbose("loading background pictures...");
+    LogVx3DevVerbose("loading background pictures...");
     LoadBackgrounds();
-    LogVerbose("Setting up genres...");
-    LogVerbose("Showing employees and teams...");
+    LogVx3DevVerbose("Setting up genres...");
+    LogVx3DevVerbose("Showing employees and teams...");
     const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew, GameWizard.WizardSelectedPlatform,
                                     false, 0);
     // Without a team there is nothing to divide the work by: the wizard
     // closes before its first page shows.
     if (team <= 0) {
         ShowNotice("No team selected", "The game needs a development team. The wizard is closed.",
-                   NoticeMs);
+                   Vx3DevNoticeMs);
         Close();
         return;
     }
@@ -124,7 +124,7 @@ void TVx3dev::FormShow()
         Close();
         return;
     }
-    LogVerbose("Showing employees and teams finished.");
+    LogVx3DevVerbose("Showing employees and teams finished.");
     ShowPage(spPlatform);
     FillPlatformGrid();
     RefreshCorePage();

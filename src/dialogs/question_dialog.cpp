@@ -4,12 +4,12 @@ ZEZ2Uvuriz* ZEZ2UvurizInstance = nullptr;
 
 namespace {
 
-constexpr TControlStyle kHeaderFont{"MS Sans Serif", 11, fsBold, clWhite};
+constexpr TControlStyle kQuestionHeaderFont{"MS Sans Serif", 11, fsBold, clWhite};
 constexpr TControlStyle kBodyColours{"MS Sans Serif", 9, fsNone, clAqua, clBlack};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kQuestionLayout[] = {
     // kind       name          parent left top  w    h    caption style
-    {ckLabel, "Header", "", 16, 12, 388, 24, "", kHeaderFont},
+    {ckLabel, "Header", "", 16, 12, 388, 24, "", kQuestionHeaderFont},
     {ckRichEdit, "Body", "", 16, 44, 388, 160, "", kBodyColours},
     {ckButton, "BMPButton1", "", 100, 216, 100, 28, "Yes", {}},
     {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", {}},
@@ -29,7 +29,7 @@ ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
     colors.setColor(QPalette::Window, ToQColor(clBlack));
     setPalette(colors);
 
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kQuestionLayout);
     Bind(Header, *this, "Header");
     Bind(Body, *this, "Body");
     Bind(BMPButton1, *this, "BMPButton1");
@@ -42,7 +42,7 @@ ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
 
 std::span<const TControlSpec> ZEZ2Uvuriz::Layout() const
 {
-    return kLayout;
+    return kQuestionLayout;
 }
 
 bool ZEZ2Uvuriz::ShowBox(const std::string& header, const std::string& body, bool showSecond,

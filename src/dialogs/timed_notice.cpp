@@ -11,13 +11,13 @@ constexpr int fadeIntervalMs = 50;
 constexpr int hiddenBelow = 50;
 
 constexpr TControlStyle kCaptionFont{"MS Sans Serif", 11, fsBold, clWhite};
-constexpr TControlStyle kTextFont{"MS Sans Serif", 10, fsNone, clWhite};
+constexpr TControlStyle kNoticeTextFont{"MS Sans Serif", 10, fsNone, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kNoticeLayout[] = {
     // kind    name      parent left top w    h    caption style
     {ckImage, "Image1", "", 0, 0, 292, 266, "", {}},
     {ckLabel, "Label2", "", 16, 16, 260, 24, "", kCaptionFont},
-    {ckLabel, "Label1", "", 20, 52, 252, 196, "", kTextFont},
+    {ckLabel, "Label1", "", 20, 52, 252, 196, "", kNoticeTextFont},
     // Ends the display time, then steps the fade.
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
@@ -35,7 +35,7 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
     colors.setColor(QPalette::Window, ToQColor(0x402010));
     setPalette(colors);
 
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kNoticeLayout);
     Bind(Image1, *this, "Image1");
     Bind(Label2, *this, "Label2");
     Bind(Label1, *this, "Label1");
@@ -53,7 +53,7 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
 
 std::span<const TControlSpec> TMessage_box::Layout() const
 {
-    return kLayout;
+    return kNoticeLayout;
 }
 
 void TMessage_box::SetBackground(const QPixmap& picture)

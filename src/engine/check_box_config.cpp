@@ -6,6 +6,7 @@
 
 #include "model/file_helpers.h"
 #include "model/session_log.h"
+#include "model/text_helpers.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ std::string Lowered(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// The file's lines, split at LF with a CR before it dropped.
-std::vector<std::string> SplitLines(const std::string& contents)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < contents.size()) {
-        size_t end = contents.find('\n', start);
-        if (end == std::string::npos)
-            end = contents.size();
-        std::string line = contents.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 void LogDamaged(const std::string& why)

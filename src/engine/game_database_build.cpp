@@ -14,7 +14,7 @@ namespace {
 
 constexpr int TitleLength = 30;
 constexpr int CompanyNameLength = 40;
-constexpr int PlatformNameLength = 25;
+constexpr int DatabasePlatformNameLength = 25;
 constexpr int GenreNameLength = 30;
 constexpr int ChipNameLength = 25;
 constexpr int ChipBitsLength = 3;
@@ -124,7 +124,7 @@ void Builder::LoadRawGames(TGameDatabase& db) const
         check.RequireInteger(row, 1, "the year", FirstDatabaseYear, LastDatabaseYear);
         check.RequireMaxLength(row, 2, "the developer", CompanyNameLength, true);
         check.RequireMaxLength(row, 3, "the genre", GenreNameLength, true);
-        check.RequireMaxLength(row, 4, "the platform", PlatformNameLength, true);
+        check.RequireMaxLength(row, 4, "the platform", DatabasePlatformNameLength, true);
     }
     grid.SetColCount(9);
     db.List_games = std::move(grid);
@@ -138,7 +138,7 @@ void Builder::LoadPlatformRelease(TGameDatabase& db) const
                          PlatformReleaseFile);
     for (int row = 1; row <= check.LastRow(); ++row) {
         check.RequireFields(row, 3, "platform;kind;first year");
-        check.RequireMaxLength(row, 0, "the platform", PlatformNameLength);
+        check.RequireMaxLength(row, 0, "the platform", DatabasePlatformNameLength);
         check.RequireInteger(row, 2, "the first year", FirstDatabaseYear, LastDatabaseYear);
     }
     db.List_platforms_release = std::move(grid);
@@ -205,7 +205,7 @@ void Builder::LoadConverted(TGameDatabase& db) const
         if (platforms.Cell(0, row).empty())
             continue;
         platformCheck.RequireFields(row, 4, "name;games;first year;last year");
-        platformCheck.RequireMaxLength(row, 0, "the platform", PlatformNameLength);
+        platformCheck.RequireMaxLength(row, 0, "the platform", DatabasePlatformNameLength);
         platformCheck.RequireInteger(row, 1, "the games count", 0, MaxCount);
         platformCheck.RequireInteger(row, 2, "the first year", FirstDatabaseYear - 1,
                                      LastDatabaseYear + 1);

@@ -6,6 +6,7 @@
 #include "engine/game_wizard_tables.h"
 #include "engine/platform_flops.h"
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 
@@ -23,11 +24,6 @@ int32_t ModeKnowledge(const TPlatformKnowledge& knowledge, int32_t mode)
     default:
         return 0;
     }
-}
-
-int32_t Clamp32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 // Extra points E, network points N, cost points K and bonus points Q.

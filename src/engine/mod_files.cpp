@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr size_t PlatformNameLength = 25;
-constexpr size_t GenreNameLength = 30;
+constexpr size_t ModPlatformNameLength = 25;
+constexpr size_t ModGenreNameLength = 30;
 
 // An exclusion line is ";" alone or ";" + names each followed by ";".
 void CheckExclusionLine(const std::string& line, int number, const std::string& what,
@@ -72,8 +72,8 @@ TModFile ParseModText(const std::string& text, const std::string& fileName)
     TModFile mod;
     mod.ExcludedPlatforms = lines.size() > 0 ? lines[0] : std::string();
     mod.ExcludedGenres = lines.size() > 1 ? lines[1] : std::string();
-    CheckExclusionLine(mod.ExcludedPlatforms, 1, "platforms", PlatformNameLength, fileName);
-    CheckExclusionLine(mod.ExcludedGenres, 2, "genres", GenreNameLength, fileName);
+    CheckExclusionLine(mod.ExcludedPlatforms, 1, "platforms", ModPlatformNameLength, fileName);
+    CheckExclusionLine(mod.ExcludedGenres, 2, "genres", ModGenreNameLength, fileName);
     if (lines.size() > 2)
         mod.Description.assign(lines.begin() + 2, lines.end());
     return mod;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t ProgrammerProfession = 1;
 
-uint8_t Byte(int32_t value)
+uint8_t LowByte(int32_t value)
 {
     return static_cast<uint8_t>(value & 0xFF);
 }
@@ -40,39 +40,39 @@ void DrawSkills(TEmployee& person, int32_t profession, int32_t rank, int32_t gen
     const int32_t r = rank;
     switch (profession) {
     case 1:
-        person.Leadership = Byte(34 + Random(2 * r));
-        person.FavouriteGenre = Byte(1 + Random(genreRows - 2));
-        person.FlairDesign = Byte(34 + Random(2 * r));
-        person.FlairGraphics = Byte(34 + Random(2 * r));
-        person.FlairCoding = Byte(44 + Random(2 * r));
-        person.Programming = Byte((Random(r) + 2) / 2 + 1);
+        person.Leadership = LowByte(34 + Random(2 * r));
+        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+        person.FlairDesign = LowByte(34 + Random(2 * r));
+        person.FlairGraphics = LowByte(34 + Random(2 * r));
+        person.FlairCoding = LowByte(44 + Random(2 * r));
+        person.Programming = LowByte((Random(r) + 2) / 2 + 1);
         break;
     case 2:
-        person.Leadership = Byte(34 + Random(2 * r));
-        person.FavouriteGenre = Byte(1 + Random(genreRows - 2));
-        person.FlairDesign = Byte(44 + Random(2 * r));
-        person.Design = Byte((Random(r) + 2) / 2 + 1);
+        person.Leadership = LowByte(34 + Random(2 * r));
+        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+        person.FlairDesign = LowByte(44 + Random(2 * r));
+        person.Design = LowByte((Random(r) + 2) / 2 + 1);
         break;
     case 3:
-        person.Leadership = Byte(34 + Random(2 * r));
-        person.FavouriteGenre = Byte(1 + Random(genreRows - 2));
-        person.FlairGraphics = Byte(44 + Random(2 * r));
-        person.Graphics = Byte((Random(r) + 2) / 2 + 1);
+        person.Leadership = LowByte(34 + Random(2 * r));
+        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+        person.FlairGraphics = LowByte(44 + Random(2 * r));
+        person.Graphics = LowByte((Random(r) + 2) / 2 + 1);
         break;
     case 4:
-        person.Leadership = Byte(34 + Random(2 * r));
-        person.FlairHardware = Byte(34 + Random(4 * r));
-        person.Hardware = Byte(person.Age + Random(3 * r));
-        person.Research = Byte(person.Age + Random(3 * r));
+        person.Leadership = LowByte(34 + Random(2 * r));
+        person.FlairHardware = LowByte(34 + Random(4 * r));
+        person.Hardware = LowByte(person.Age + Random(3 * r));
+        person.Research = LowByte(person.Age + Random(3 * r));
         break;
     case 5:
-        person.Leadership = Byte(34 + Random(2 * r));
-        person.FlairLeadership = Byte(34 + Random(2 * r));
-        person.Publishing = Byte(person.Age + Random(3 * r));
+        person.Leadership = LowByte(34 + Random(2 * r));
+        person.FlairLeadership = LowByte(34 + Random(2 * r));
+        person.Publishing = LowByte(person.Age + Random(3 * r));
         break;
     default:
-        person.FlairLeadership = Byte(34 + Random(2 * r));
-        person.Leadership = Byte(40 + Random(3 * r));
+        person.FlairLeadership = LowByte(34 + Random(2 * r));
+        person.Leadership = LowByte(40 + Random(3 * r));
         break;
     }
 }
@@ -82,10 +82,10 @@ void SetupPerson(TWorld& world, const StringTable& grid, int32_t i, int32_t genr
     const int32_t rank = CellInt(grid, "list_people", 1, i);
     const int32_t profession = DrawProfession(rank);
     TEmployee& person = world.Employees[i];
-    person.FavouriteGenre = Byte(1 + Random(genreRows - 2));
-    person.Rank = Byte(rank);
+    person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+    person.Rank = LowByte(rank);
     person.Rating = Random(10) + 10 + 8 * (rank / 2);
-    person.Age = Byte(17 + Random(20));
+    person.Age = LowByte(17 + Random(20));
     person.Name = grid.Cell(0, i);
     // The later rows are the next generations: young, and on the market
     // only years after the start.
@@ -93,13 +93,13 @@ void SetupPerson(TWorld& world, const StringTable& grid, int32_t i, int32_t genr
         person.MarketYear = CurrentYear + Random(5);
     } else if (i < 2500) {
         person.MarketYear = CurrentYear + 10 + Random(10);
-        person.Age = Byte(17 + Random(6));
+        person.Age = LowByte(17 + Random(6));
     } else {
         person.MarketYear = CurrentYear + 30 + Random(20);
-        person.Age = Byte(17 + Random(6));
+        person.Age = LowByte(17 + Random(6));
     }
     ResetEmployee(world, i);
-    person.Profession = Byte(profession);
+    person.Profession = LowByte(profession);
     DrawSkills(person, profession, rank, genreRows);
     person.Wage = ComputeAskingWage(world, i);
     person.CoolDown = 0;
@@ -210,33 +210,33 @@ void AddPlayer(TWorld& world, const TGameDatabase& db)
     state.PlayerEmployeeId = p;
     state.PublisherStaff[1] = p;
     TEmployee& player = world.Employees[p];
-    player.Rank = Byte(g);
+    player.Rank = LowByte(g);
     player.Team = 1;
-    player.Age = Byte(PlayerStartAge);
+    player.Age = LowByte(PlayerStartAge);
     player.Name = "*you* (" + state.PlayerName.Str() + ")";
     AddEmployeeToTeam(world, 1, p, true);
     player.WorksForPlayer = 1;
-    player.Leadership = Byte(4 * g + 34 + (PlayerSpecialSkill == 4 ? 15 : 0));
-    player.FlairLeadership = Byte(34 + Random(4 * g));
-    player.FavouriteGenre = Byte(1 + Random(genreRows - 2));
-    player.FlairHardware = Byte(34 + Random(4 * g));
-    player.FlairDesign = Byte(34 + Random(4 * g));
-    player.FlairGraphics = Byte(34 + Random(4 * g));
-    player.FlairCoding = Byte(34 + Random(4 * g));
-    player.Hardware = Byte(player.Age + Random(3 * g));
+    player.Leadership = LowByte(4 * g + 34 + (PlayerSpecialSkill == 4 ? 15 : 0));
+    player.FlairLeadership = LowByte(34 + Random(4 * g));
+    player.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+    player.FlairHardware = LowByte(34 + Random(4 * g));
+    player.FlairDesign = LowByte(34 + Random(4 * g));
+    player.FlairGraphics = LowByte(34 + Random(4 * g));
+    player.FlairCoding = LowByte(34 + Random(4 * g));
+    player.Hardware = LowByte(player.Age + Random(3 * g));
     if (PlayerSpecialSkill == 3) {
-        player.Hardware = Byte(player.Hardware + 10);
-        player.Research = Byte(player.Research + 10);
+        player.Hardware = LowByte(player.Hardware + 10);
+        player.Research = LowByte(player.Research + 10);
     }
-    player.FavouritePlatform = Byte(1 + Random(20));
-    player.Publishing = Byte(player.Age + Random(3 * g));
-    player.Programming = player.Design = player.Graphics = Byte(g / 2);
+    player.FavouritePlatform = LowByte(1 + Random(20));
+    player.Publishing = LowByte(player.Age + Random(3 * g));
+    player.Programming = player.Design = player.Graphics = LowByte(g / 2);
     if (PlayerSpecialSkill == 0)
-        player.Programming = Byte(player.Programming + 2);
+        player.Programming = LowByte(player.Programming + 2);
     else if (PlayerSpecialSkill == 1)
-        player.Design = Byte(player.Design + 2);
+        player.Design = LowByte(player.Design + 2);
     else if (PlayerSpecialSkill == 2)
-        player.Graphics = Byte(player.Graphics + 2);
+        player.Graphics = LowByte(player.Graphics + 2);
     player.MarketYear = CurrentYear - 1;
     player.Profession = ProgrammerProfession;
     player.Employer = 0;

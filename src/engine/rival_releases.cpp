@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* LineBreak = "\r\n";
 
-bool ValidPlatform(int32_t p)
+bool PlatformIndexInRange(int32_t p)
 {
     return p >= 1 && p <= MaxPlatforms;
 }
@@ -50,13 +50,6 @@ int32_t PayingCompany(const StringTable& companyGrid, int32_t developer)
     return record >= 1 && record <= MaxCompanies ? record : 0;
 }
 
-std::string PlatformName(const TWorld& world, int32_t platform)
-{
-    std::string name;
-    PlatformNameOf(world, platform, name);
-    return name;
-}
-
 void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int32_t row,
                 bool atCreation, bool mailOnSoftwareNews, const TRecentGamesIndex* recent = nullptr)
 {
@@ -77,7 +70,7 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
                                     : ReleaseMarketRoomThenDemote(world, score, platform, genre));
     CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " + std::to_string(CurrentWeek) +
                                    ", " + std::to_string(atCreation ? year : CurrentYear) +
-                                   " For " + PlatformName(world, platform));
+                                   " For " + PlatformNameOf(world, platform));
     if (!atCreation)
         AddPortReleases(world, 0, CurrentYear, row);
     ApplyGameScoreToPlatform(world, score, platform);
@@ -91,7 +84,7 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
             CompanyName(companyGrid, released.Company, company);
             AddNews(world, 2, "Software News",
                     "The game " + released.Title.Str() + " was released this week by " + company +
-                        "." + LineBreak + "The game is for the " + PlatformName(world, platform) +
+                        "." + LineBreak + "The game is for the " + PlatformNameOf(world, platform) +
                         " platform." + LineBreak + LineBreak + GameReviewText(score));
         }
     }
@@ -317,7 +310,7 @@ int32_t TRecentGamesIndex::MarketRoomThenDemote(TWorld& world, int32_t score, in
 
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform)
 {
-    if (!ValidPlatform(platform))
+    if (!PlatformIndexInRange(platform))
         return;
     TPlatform& target = world.Platforms[platform];
     if (target.PlayerMade != 0) {

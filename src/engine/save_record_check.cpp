@@ -93,7 +93,7 @@ constexpr long long MaxPlatformFigure = 1000000;
 
 // A platform's price and unit cost: the weekly price moves add and subtract
 // small amounts in 32 bits.
-constexpr long long MaxPlatformPrice = 1000000000;
+constexpr long long MaxPlatformPriceFigure = 1000000000;
 
 // Study points left and their total: a course sets a few thousand and each
 // week takes off at most a few hundred, in 32 bits.
@@ -203,8 +203,8 @@ void CheckPlatform(RecordChecker& check, const TPlatform& platform, NameFn name)
                 [&] { return name() + ".Appeal"; });
     check.Range(platform.TechLevel, -MaxPlatformFigure, MaxPlatformFigure,
                 [&] { return name() + ".TechLevel"; });
-    check.Range(platform.Price, 0, MaxPlatformPrice, [&] { return name() + ".Price"; });
-    check.Range(platform.UnitCost, -MaxPlatformPrice, MaxPlatformPrice,
+    check.Range(platform.Price, 0, MaxPlatformPriceFigure, [&] { return name() + ".Price"; });
+    check.Range(platform.UnitCost, -MaxPlatformPriceFigure, MaxPlatformPriceFigure,
                 [&] { return name() + ".UnitCost"; });
 }
 

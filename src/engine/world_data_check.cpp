@@ -120,7 +120,7 @@ bool PlatformRowExists(const StringTable& platforms, int32_t row)
     return row >= 1 && row < platforms.RowCount() && CellFilled(platforms, 0, row);
 }
 
-void CheckGames(const TGameDatabase& db)
+void CheckGamesGrid(const TGameDatabase& db)
 {
     const StringTable& grid = db.List_games;
     for (int row = 1; row <= grid.RowCount(); ++row) {
@@ -149,7 +149,7 @@ void CheckGames(const TGameDatabase& db)
     }
 }
 
-void CheckPeople(const TGameDatabase& db)
+void CheckPeopleGrid(const TGameDatabase& db)
 {
     const StringTable& grid = db.list_people;
     // The player takes the record after the last row.
@@ -170,6 +170,6 @@ void CheckGameDatabase(const TGameDatabase& db)
     CheckChips(db);
     CheckGenres(db);
     CheckCompanies(db);
-    CheckGames(db);
-    CheckPeople(db);
+    CheckGamesGrid(db);
+    CheckPeopleGrid(db);
 }

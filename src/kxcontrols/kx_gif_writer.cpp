@@ -9,7 +9,7 @@ namespace kxgif {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, int value)
+void PutGif16(std::vector<uint8_t>& out, int value)
 {
     out.push_back(uint8_t(value));
     out.push_back(uint8_t(value >> 8));
@@ -54,10 +54,10 @@ void PutFrame(std::vector<uint8_t>& out, TKxGIFFrameData& frame)
         PutExtension(out, block);
     item.BitsPerPixel = uint8_t(BitsForColors(item.Colors.Count));
     out.push_back(0x2C);
-    Put16(out, frame.OriginX);
-    Put16(out, frame.OriginY);
-    Put16(out, item.Width);
-    Put16(out, item.Height);
+    PutGif16(out, frame.OriginX);
+    PutGif16(out, frame.OriginY);
+    PutGif16(out, item.Width);
+    PutGif16(out, item.Height);
     uint8_t packed = frame.HasLocalColors ? uint8_t(0x80 + item.BitsPerPixel - 1) : 0;
     if (frame.Interlaced)
         packed |= 0x40;
@@ -73,7 +73,7 @@ void PutLoopBlock(std::vector<uint8_t>& out, int16_t repeatCount)
     out.insert(out.end(), {0x21, 0xFF, 0x0B});
     out.insert(out.end(), id, id + 11);
     out.insert(out.end(), {0x03, 0x01});
-    Put16(out, uint16_t(repeatCount));
+    PutGif16(out, uint16_t(repeatCount));
     out.push_back(0);
 }
 
@@ -136,8 +136,8 @@ std::vector<uint8_t> WriteKxGIF(TKxGIFHeader& header, const std::vector<TKxGIFFr
     const char* signature = header.Version == 2 ? "GIF89a" : "GIF87a";
     out.insert(out.end(), signature, signature + 6);
     RecalcScreenSize(header, frames);
-    Put16(out, header.ScreenWidth);
-    Put16(out, header.ScreenHeight);
+    PutGif16(out, header.ScreenWidth);
+    PutGif16(out, header.ScreenHeight);
     const TKxColorTable& global = data.GlobalColors;
     const int globalBits = BitsForColors(global.Count);
     out.push_back(global.Count > 0 ? uint8_t(0x80 + (globalBits - 1) * 16 + data.BitsPerPixel - 1)
@@ -158,8 +158,8 @@ std::vector<uint8_t> WriteKxGIF(TKxGIFHeader& header, const std::vector<TKxGIFFr
     if (!withSize)
         return out;
     std::vector<uint8_t> sized;
-    Put16(sized, int(out.size() & 0xFFFF));
-    Put16(sized, int(out.size() >> 16));
+    PutGif16(sized, int(out.size() & 0xFFFF));
+    PutGif16(sized, int(out.size() >> 16));
     sized.insert(sized.end(), out.begin(), out.end());
     return sized;
 }

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+#include "controls/dx_types.h"
 #include "platform/graphics_types.h"
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+// The four layouts are the dx push buttons' own (blGlyphLeft, blGlyphRight,
+// blGlyphTop, blGlyphBottom), so both kinds of button take the same values.
+using TButtonLayout = TdxLayout;
 
 // Room the drop-down mark takes beside the caption, and beside a glyph.
 inline constexpr int kMarkBesideText = 9;

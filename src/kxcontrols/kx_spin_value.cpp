@@ -131,7 +131,7 @@ std::string FormatFixed(long double value, int decimals)
     const bool zero = whole.find_first_not_of('0') == std::string::npos &&
                       fraction.find_first_not_of('0') == std::string::npos;
     std::string text = (value < 0 && !zero ? "-" : "") + whole;
-    return decimals > 0 ? text + KxDecimalSeparator + fraction : text;
+    return decimals > 0 ? text + KxSpinDecimalSeparator + fraction : text;
 }
 
 } // namespace
@@ -198,7 +198,7 @@ bool SpinAcceptsChar(char c, const std::string& text, TValueType type, bool edit
     if (c == '+' || c == '-' || std::isdigit(code))
         return true;
     if (type == vtFloat) {
-        if (c == KxDecimalSeparator && text.find(KxDecimalSeparator) == std::string::npos)
+        if (c == KxSpinDecimalSeparator && text.find(KxSpinDecimalSeparator) == std::string::npos)
             return true;
         const bool hasExponent = text.find_first_of("Ee") != std::string::npos;
         if ((c == 'E' || c == 'e') && !hasExponent)

@@ -8,7 +8,7 @@
 
 enum TValueType { vtInteger, vtFloat, vtHex };
 
-inline constexpr char KxDecimalSeparator = '.';
+inline constexpr char KxSpinDecimalSeparator = '.';
 
 // Equal bounds mean no bounds.
 long double CheckSpinValue(long double value, long double minValue, long double maxValue);

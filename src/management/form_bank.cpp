@@ -22,7 +22,7 @@ constexpr const char* AmountFormat = "00,000.00 $";
 constexpr int RefusalMs = 2000;
 
 constexpr TControlStyle kComment{"Arial", 10, fsBold, 0x00800000};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBankText{"Arial", 9};
 constexpr TControlStyle kFigure{"Arial", 9, fsBold};
 constexpr TControlStyle kBorrowSpin{
     .hint = "Changes the amount borrowed at each click of \"Borrow now\" (50,000 $ a step)"};
@@ -30,28 +30,28 @@ constexpr TControlStyle kRepaySpin{
     .hint = "Changes the amount repaid at each click of \"Repay now\" (50,000 $ a step)"};
 constexpr TControlStyle kHidden{.hidden = true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kBankLayout[] = {
     // kind         name                parent left top  w    h   caption  style
     {ckLabel, "LBL_bankcomment", "", 16, 12, 408, 56, "", kComment},
-    {ckLabel, "Label1", "", 16, 80, 180, 18, "Your Bank Account :", kText},
+    {ckLabel, "Label1", "", 16, 80, 180, 18, "Your Bank Account :", kBankText},
     {ckLabel, "LBL_account", "", 200, 80, 150, 18, "", kFigure},
-    {ckLabel, "Label2", "", 16, 102, 180, 18, "Current Bank Loan :", kText},
+    {ckLabel, "Label2", "", 16, 102, 180, 18, "Current Bank Loan :", kBankText},
     {ckLabel, "LBL_cur_loan", "", 200, 102, 150, 18, "", kFigure},
-    {ckLabel, "Label3", "", 16, 124, 180, 18, "Maximum credit :", kText},
+    {ckLabel, "Label3", "", 16, 124, 180, 18, "Maximum credit :", kBankText},
     {ckLabel, "LBL_max", "", 200, 124, 150, 18, "", kFigure},
-    {ckLabel, "Label4", "", 16, 146, 180, 18, "Maximum new loan :", kText},
+    {ckLabel, "Label4", "", 16, 146, 180, 18, "Maximum new loan :", kBankText},
     {ckLabel, "lbl_max_new_loan", "", 200, 146, 150, 18, "", kFigure},
-    {ckLabel, "Label5", "", 16, 168, 180, 18, "Interest rate :", kText},
+    {ckLabel, "Label5", "", 16, 168, 180, 18, "Interest rate :", kBankText},
     {ckLabel, "LBL_rate", "", 200, 168, 150, 18, "", kFigure},
-    {ckLabel, "Label6", "", 16, 204, 180, 18, "Borrow at each click :", kText},
-    {ckCurrencyEdit, "edtloanAmount", "", 16, 224, 150, 24, "", kText},
+    {ckLabel, "Label6", "", 16, 204, 180, 18, "Borrow at each click :", kBankText},
+    {ckCurrencyEdit, "edtloanAmount", "", 16, 224, 150, 24, "", kBankText},
     {ckKxSpinButton, "KxSpinButton1", "", 170, 224, 24, 24, "", kBorrowSpin},
     {ckBMPButton, "BMPButton1", "", 212, 223, 78, 25, "Borrow now", {}},
-    {ckLabel, "Label7", "", 16, 254, 180, 18, "Repay at each click :", kText},
-    {ckCurrencyEdit, "edt_repay", "", 16, 274, 150, 24, "", kText},
+    {ckLabel, "Label7", "", 16, 254, 180, 18, "Repay at each click :", kBankText},
+    {ckCurrencyEdit, "edt_repay", "", 16, 274, 150, 24, "", kBankText},
     {ckKxSpinButton, "KxSpinButton2", "", 170, 274, 24, 24, "", kRepaySpin},
     {ckBMPButton, "BMPButton2", "", 212, 273, 78, 25, "Repay now", {}},
-    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kText},
+    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kBankText},
     {ckButton, "but_loan", "", 330, 204, 60, 20, "Borrow", kHidden},
     {ckButton, "but_repay", "", 330, 254, 60, 20, "Repay", kHidden},
     {ckdxButton, "dxButton20", "", 394, 204, 30, 20, "close", kHidden},
@@ -64,7 +64,7 @@ Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kBankLayout);
     Bind(edtloanAmount, *this, "edtloanAmount");
     Bind(edt_repay, *this, "edt_repay");
     Bind(KxSpinButton1, *this, "KxSpinButton1");
@@ -109,7 +109,7 @@ Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
 
 std::span<const TControlSpec> Tform_bank::Layout() const
 {
-    return kLayout;
+    return kBankLayout;
 }
 
 void Tform_bank::RefreshBank()

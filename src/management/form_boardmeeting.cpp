@@ -11,22 +11,22 @@ TForm_boardmeeting* Form_boardmeeting = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 440;
-constexpr int FormHeight = 250;
+constexpr int BoardMeetingFormWidth = 440;
+constexpr int BoardMeetingFormHeight = 250;
 
 constexpr TControlStyle kMessage{"Arial", 10, fsBold, 0x00FF0000};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kBoardMeetingText{"Arial", 9};
 constexpr TControlStyle kBold{"Arial", 9, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kBoardMeetingLayout[] = {
     // kind          name             parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 16, 14, 408, 110, "Label1", kMessage},
     {ckLabel, "Label2", "", 16, 134, 300, 18, "Board members opinion about you :", kBold},
-    {ckLabel, "Label3", "", 16, 156, 60, 16, "Good", kText},
-    {ckLabel, "Label4", "", 190, 156, 60, 16, "Neutral", kText},
-    {ckLabel, "Label5", "", 374, 156, 50, 16, "Bad", kText},
-    {ckQProgressBar, "QProgressBar1", "", 16, 174, 408, 18, "", kText},
-    {ckdxButton, "dxButton1", "", 176, 210, 88, 26, "Ok", kText},
+    {ckLabel, "Label3", "", 16, 156, 60, 16, "Good", kBoardMeetingText},
+    {ckLabel, "Label4", "", 190, 156, 60, 16, "Neutral", kBoardMeetingText},
+    {ckLabel, "Label5", "", 374, 156, 50, 16, "Bad", kBoardMeetingText},
+    {ckQProgressBar, "QProgressBar1", "", 16, 174, 408, 18, "", kBoardMeetingText},
+    {ckdxButton, "dxButton1", "", 176, 210, 88, 26, "Ok", kBoardMeetingText},
 };
 
 } // namespace
@@ -35,8 +35,8 @@ TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual bo
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(BoardMeetingFormWidth, BoardMeetingFormHeight);
+    BuildControls(*this, kBoardMeetingLayout);
     Bind(Label1, *this, "Label1");
     Bind(QProgressBar1, *this, "QProgressBar1");
     Bind(dxButton1, *this, "dxButton1");
@@ -49,7 +49,7 @@ TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual bo
 
 std::span<const TControlSpec> TForm_boardmeeting::Layout() const
 {
-    return kLayout;
+    return kBoardMeetingLayout;
 }
 
 void TForm_boardmeeting::FormShow()

@@ -8,8 +8,8 @@ TForm_Breaking_news* Form_Breaking_news = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 440;
-constexpr int ClientHeight = 340;
+constexpr int BreakingNewsClientWidth = 440;
+constexpr int BreakingNewsClientHeight = 340;
 constexpr int Opacity = 230;
 constexpr TColor BannerColour = 0x002020B0;
 constexpr TColor PaperColour = 0x00E8F4F8;
@@ -18,11 +18,19 @@ constexpr TControlStyle kBanner{"Arial", 18, fsBold, clWhite};
 constexpr TControlStyle kHeadline{"Arial", 12, fsBold, clBlack};
 constexpr TControlStyle kStory{"Arial", 10, fsNone, clBlack};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kBreakingNewsLayout[] = {
     // kind      name             parent         left top  w    h   caption            style
-    {ckPanel, "Panel_banner", "", 0, 0, ClientWidth, 44, "", {.color = BannerColour}},
+    {ckPanel, "Panel_banner", "", 0, 0, BreakingNewsClientWidth, 44, "", {.color = BannerColour}},
     {ckLabel, "Label_title", "Panel_banner", 16, 8, 408, 28, "Breaking news !", kBanner},
-    {ckPanel, "Panel_paper", "", 0, 44, ClientWidth, ClientHeight - 44, "", {.color = PaperColour}},
+    {ckPanel,
+     "Panel_paper",
+     "",
+     0,
+     44,
+     BreakingNewsClientWidth,
+     BreakingNewsClientHeight - 44,
+     "",
+     {.color = PaperColour}},
     {ckLabel, "Label_headline", "Panel_paper", 16, 12, 408, 44, "", kHeadline},
     {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory},
     {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", {}},
@@ -47,8 +55,8 @@ TForm_Breaking_news::TForm_Breaking_news() : TForm("Form_Breaking_news", "")
     SetPosition(TPosition::poMainFormCenter);
     SetAlphaBlend(true);
     SetAlphaBlendValue(Opacity);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(BreakingNewsClientWidth, BreakingNewsClientHeight);
+    BuildControls(*this, kBreakingNewsLayout);
     Bind(Label_headline, *this, "Label_headline");
     Bind(Label_news, *this, "Label_news");
     Bind(BMPButton1, *this, "BMPButton1");
@@ -63,7 +71,7 @@ TForm_Breaking_news::TForm_Breaking_news() : TForm("Form_Breaking_news", "")
 
 std::span<const TControlSpec> TForm_Breaking_news::Layout() const
 {
-    return kLayout;
+    return kBreakingNewsLayout;
 }
 
 void TForm_Breaking_news::Prepare(const std::string& headline, const std::string& text)

@@ -21,7 +21,7 @@ TForm_choose_team* Form_choose_team = nullptr;
 namespace {
 
 constexpr int WideFormWidth = 687;
-constexpr int FormHeight = 440;
+constexpr int ChooseTeamFormHeight = 440;
 constexpr int RowHeight = 17;
 constexpr int NameColumnWidth = 89;
 constexpr int FigureColumnWidth = 52;
@@ -30,10 +30,10 @@ constexpr int MaxFreelancers = 10;
 constexpr int AlphaValue = 245;
 
 constexpr TColor TaskTypeBlue = 0x00C00000;
-constexpr TControlStyle kHeading{"Arial", 10, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kChooseTeamHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kChooseTeamText{"Arial", 8};
 constexpr TControlStyle kSmall{"Arial", 7};
-constexpr TControlStyle kBold{"Arial", 8, fsBold};
+constexpr TControlStyle kChooseTeamBold{"Arial", 8, fsBold};
 constexpr TControlStyle kTaskType{"Arial", 9, fsBold, TaskTypeBlue};
 constexpr TControlStyle kTimeInfo{
     .hint = "The time the selected team needs for the task. For games and software it is set by "
@@ -43,42 +43,42 @@ constexpr TControlStyle kExpensesInfo{
     .hint = "The selected team's wages plus the chosen extras. Hardware tasks add costs for "
             "parts."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kChooseTeamLayout[] = {
     // kind        name           parent          left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 8, 466, 18, "", kHeading},
-    {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kText},
+    {ckLabel, "Label1", "", 8, 8, 466, 18, "", kChooseTeamHeading},
+    {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kChooseTeamText},
     {ckLabel, "Label3", "", 8, 398, 380, 16,
-     "* means that these values are not used for the current task type", kText},
-    {ckPanel, "Panel1", "", 484, 32, 195, 146, "", kText},
-    {ckLabel, "Label20", "Panel1", 8, 6, 120, 16, "Task type :", kBold},
+     "* means that these values are not used for the current task type", kChooseTeamText},
+    {ckPanel, "Panel1", "", 484, 32, 195, 146, "", kChooseTeamText},
+    {ckLabel, "Label20", "Panel1", 8, 6, 120, 16, "Task type :", kChooseTeamBold},
     {ckLabel, "Label21", "Panel1", 4, 24, 183, 32, "", kTaskType},
     {ckImage, "Image1", "Panel1", 6, 62, 16, 16, "", kTimeInfo},
-    {ckLabel, "Label2", "Panel1", 26, 62, 90, 16, "Estimated time :", kBold},
-    {ckLabel, "Label4", "Panel1", 116, 62, 26, 16, "", kBold},
-    {ckLabel, "Label5", "Panel1", 144, 62, 44, 16, "Week(s)", kText},
+    {ckLabel, "Label2", "Panel1", 26, 62, 90, 16, "Estimated time :", kChooseTeamBold},
+    {ckLabel, "Label4", "Panel1", 116, 62, 26, 16, "", kChooseTeamBold},
+    {ckLabel, "Label5", "Panel1", 144, 62, 44, 16, "Week(s)", kChooseTeamText},
     {ckLabel, "Label23", "Panel1", 8, 82, 50, 14, "(Team uses", kSmall},
     {ckLabel, "Label24", "Panel1", 58, 82, 14, 14, "", kSmall},
     {ckLabel, "Label25", "Panel1", 72, 82, 120, 14, "% of the time for study)", kSmall},
     {ckImage, "Image2", "Panel1", 6, 104, 16, 16, "", kExpensesInfo},
-    {ckLabel, "Label17", "Panel1", 26, 104, 150, 16, "Estimated Expenses :", kBold},
-    {ckLabel, "Label18", "Panel1", 26, 122, 10, 16, "$", kBold},
-    {ckLabel, "Label19", "Panel1", 38, 122, 140, 16, "", kBold},
-    {ckdxContainer, "dxContainer1", "", 484, 186, 195, 196, "", kText},
-    {ckLabel, "Label6", "dxContainer1", 8, 6, 90, 16, "Programming :", kBold},
-    {ckLabel, "Label7", "dxContainer1", 98, 6, 40, 16, "", kBold},
-    {ckLabel, "Label12", "dxContainer1", 142, 6, 44, 16, "Week(s)", kText},
-    {ckLabel, "Label13", "dxContainer1", 8, 30, 100, 16, "Add Freelancers :", kText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 110, 27, 60, 22, "", kText},
-    {ckLabel, "Label8", "dxContainer1", 8, 70, 90, 16, "Design :", kBold},
-    {ckLabel, "Label10", "dxContainer1", 98, 70, 40, 16, "", kBold},
-    {ckLabel, "Label14", "dxContainer1", 142, 70, 44, 16, "Week(s)", kText},
-    {ckLabel, "Label15", "dxContainer1", 8, 94, 100, 16, "Add Freelancers :", kText},
-    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer1", 110, 91, 60, 22, "", kText},
-    {ckLabel, "Label9", "dxContainer1", 8, 134, 90, 16, "Graphics :", kBold},
-    {ckLabel, "Label11", "dxContainer1", 98, 134, 40, 16, "", kBold},
-    {ckLabel, "Label16", "dxContainer1", 142, 134, 44, 16, "Week(s)", kText},
-    {ckLabel, "Label26", "dxContainer1", 8, 158, 100, 16, "Add Freelancers :", kText},
-    {ckKxSpinEdit, "KxSpinEdit3", "dxContainer1", 110, 155, 60, 22, "", kText},
+    {ckLabel, "Label17", "Panel1", 26, 104, 150, 16, "Estimated Expenses :", kChooseTeamBold},
+    {ckLabel, "Label18", "Panel1", 26, 122, 10, 16, "$", kChooseTeamBold},
+    {ckLabel, "Label19", "Panel1", 38, 122, 140, 16, "", kChooseTeamBold},
+    {ckdxContainer, "dxContainer1", "", 484, 186, 195, 196, "", kChooseTeamText},
+    {ckLabel, "Label6", "dxContainer1", 8, 6, 90, 16, "Programming :", kChooseTeamBold},
+    {ckLabel, "Label7", "dxContainer1", 98, 6, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label12", "dxContainer1", 142, 6, 44, 16, "Week(s)", kChooseTeamText},
+    {ckLabel, "Label13", "dxContainer1", 8, 30, 100, 16, "Add Freelancers :", kChooseTeamText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 110, 27, 60, 22, "", kChooseTeamText},
+    {ckLabel, "Label8", "dxContainer1", 8, 70, 90, 16, "Design :", kChooseTeamBold},
+    {ckLabel, "Label10", "dxContainer1", 98, 70, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label14", "dxContainer1", 142, 70, 44, 16, "Week(s)", kChooseTeamText},
+    {ckLabel, "Label15", "dxContainer1", 8, 94, 100, 16, "Add Freelancers :", kChooseTeamText},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer1", 110, 91, 60, 22, "", kChooseTeamText},
+    {ckLabel, "Label9", "dxContainer1", 8, 134, 90, 16, "Graphics :", kChooseTeamBold},
+    {ckLabel, "Label11", "dxContainer1", 98, 134, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label16", "dxContainer1", 142, 134, 44, 16, "Week(s)", kChooseTeamText},
+    {ckLabel, "Label26", "dxContainer1", 8, 158, 100, 16, "Add Freelancers :", kChooseTeamText},
+    {ckKxSpinEdit, "KxSpinEdit3", "dxContainer1", 110, 155, 60, 22, "", kChooseTeamText},
     {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", {}},
     {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", {}},
 };
@@ -91,8 +91,8 @@ TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
     SetAlphaBlend(true);
     SetAlphaBlendValue(AlphaValue);
     SetPosition(TPosition::poMainFormCenter);
-    resize(WideFormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(WideFormWidth, ChooseTeamFormHeight);
+    BuildControls(*this, kChooseTeamLayout);
     for (auto [member, name] : {std::pair{&Label1, "Label1"},
                                 {&Label21, "Label21"},
                                 {&Label4, "Label4"},
@@ -142,7 +142,7 @@ TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
 
 std::span<const TControlSpec> TForm_choose_team::Layout() const
 {
-    return kLayout;
+    return kChooseTeamLayout;
 }
 
 bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
@@ -152,7 +152,7 @@ bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
     for (TKxSpinEdit* spin : {KxSpinEdit1, KxSpinEdit2, KxSpinEdit3})
         spin->SetValue(0);
     view_ = TeamChoiceView(World(), call);
-    resize(view_.FormWidth, FormHeight);
+    resize(view_.FormWidth, ChooseTeamFormHeight);
     Label1->SetCaption(view_.Label1);
     BMPButton1->move(view_.BMPButton1Left, BMPButton1->y());
     BMPButton2->setVisible(view_.BMPButton2Visible);

@@ -13,100 +13,103 @@ TForm_company_overview* Form_company_overview = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 740;
-constexpr int FormHeight = 624;
+constexpr int CompanyOverviewFormWidth = 740;
+constexpr int CompanyOverviewFormHeight = 624;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kCompanyOverviewHeading{"Arial", 14, fsBold};
 constexpr TControlStyle kTitle{"Arial", 9, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x00800000};
+constexpr TControlStyle kCompanyOverviewText{"Arial", 9};
+constexpr TControlStyle kCompanyOverviewValue{"Arial", 9, fsBold, 0x00800000};
 constexpr TControlStyle kGrid{"Arial", 8};
-constexpr TControlStyle kHiddenPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kCompanyOverviewHiddenPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
 // The form's design shows the games table.
 constexpr TControlStyle kGamesTag{.tag = otGames};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kCompanyOverviewLayout[] = {
     // kind          name              parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "Company Overview", kHeading},
-    {ckLabel, "Label2", "", 12, 44, 110, 18, "Company :", kText},
-    {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kValue},
-    {ckLabel, "Label3", "", 12, 66, 110, 18, "CEO :", kText},
-    {ckLabel, "LBL_ceo", "", 124, 66, 250, 18, "", kValue},
-    {ckLabel, "LBL_headquarter", "", 12, 88, 360, 18, "", kText},
-    {ckLabel, "Label4", "", 12, 118, 110, 18, "Cash :", kText},
-    {ckLabel, "LBL_cash", "", 124, 118, 250, 18, "", kValue},
-    {ckLabel, "Label5", "", 12, 140, 110, 18, "Loan Size :", kText},
-    {ckLabel, "LBL_loan", "", 124, 140, 250, 18, "", kValue},
-    {ckLabel, "Label6", "", 12, 162, 110, 18, "Unpaid tax :", kText},
-    {ckLabel, "LBL_tax", "", 124, 162, 250, 18, "", kValue},
-    {ckLabel, "Label7", "", 12, 184, 110, 18, "Shares ownede :", kText},
-    {ckLabel, "LBL_shares", "", 124, 184, 250, 18, "", kValue},
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Company Overview", kCompanyOverviewHeading},
+    {ckLabel, "Label2", "", 12, 44, 110, 18, "Company :", kCompanyOverviewText},
+    {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label3", "", 12, 66, 110, 18, "CEO :", kCompanyOverviewText},
+    {ckLabel, "LBL_ceo", "", 124, 66, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_headquarter", "", 12, 88, 360, 18, "", kCompanyOverviewText},
+    {ckLabel, "Label4", "", 12, 118, 110, 18, "Cash :", kCompanyOverviewText},
+    {ckLabel, "LBL_cash", "", 124, 118, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label5", "", 12, 140, 110, 18, "Loan Size :", kCompanyOverviewText},
+    {ckLabel, "LBL_loan", "", 124, 140, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label6", "", 12, 162, 110, 18, "Unpaid tax :", kCompanyOverviewText},
+    {ckLabel, "LBL_tax", "", 124, 162, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label7", "", 12, 184, 110, 18, "Shares ownede :", kCompanyOverviewText},
+    {ckLabel, "LBL_shares", "", 124, 184, 250, 18, "", kCompanyOverviewValue},
     {ckLabel, "Label8", "", 12, 216, 120, 18, "Public image", kTitle},
     {ckLabel, "Label9", "", 140, 216, 80, 18, "Software", kTitle},
     {ckLabel, "Label10", "", 230, 216, 80, 18, "Hardware", kTitle},
-    {ckLabel, "LBL_region1", "", 12, 238, 124, 17, "", kText},
-    {ckLabel, "LBL_software1", "", 140, 238, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware1", "", 230, 238, 80, 17, "", kValue},
-    {ckLabel, "LBL_region2", "", 12, 257, 124, 17, "", kText},
-    {ckLabel, "LBL_software2", "", 140, 257, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware2", "", 230, 257, 80, 17, "", kValue},
-    {ckLabel, "LBL_region3", "", 12, 276, 124, 17, "", kText},
-    {ckLabel, "LBL_software3", "", 140, 276, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware3", "", 230, 276, 80, 17, "", kValue},
-    {ckLabel, "LBL_region4", "", 12, 295, 124, 17, "", kText},
-    {ckLabel, "LBL_software4", "", 140, 295, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware4", "", 230, 295, 80, 17, "", kValue},
-    {ckLabel, "LBL_region5", "", 12, 314, 124, 17, "", kText},
-    {ckLabel, "LBL_software5", "", 140, 314, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware5", "", 230, 314, 80, 17, "", kValue},
-    {ckLabel, "LBL_region6", "", 12, 333, 124, 17, "", kText},
-    {ckLabel, "LBL_software6", "", 140, 333, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware6", "", 230, 333, 80, 17, "", kValue},
-    {ckLabel, "LBL_region7", "", 12, 352, 124, 17, "", kText},
-    {ckLabel, "LBL_software7", "", 140, 352, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware7", "", 230, 352, 80, 17, "", kValue},
-    {ckLabel, "LBL_region8", "", 12, 371, 124, 17, "", kText},
-    {ckLabel, "LBL_software8", "", 140, 371, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware8", "", 230, 371, 80, 17, "", kValue},
-    {ckLabel, "LBL_region9", "", 12, 390, 124, 17, "", kText},
-    {ckLabel, "LBL_software9", "", 140, 390, 80, 17, "", kValue},
-    {ckLabel, "LBL_hardware9", "", 230, 390, 80, 17, "", kValue},
+    {ckLabel, "LBL_region1", "", 12, 238, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software1", "", 140, 238, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware1", "", 230, 238, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region2", "", 12, 257, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software2", "", 140, 257, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware2", "", 230, 257, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region3", "", 12, 276, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software3", "", 140, 276, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware3", "", 230, 276, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region4", "", 12, 295, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software4", "", 140, 295, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware4", "", 230, 295, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region5", "", 12, 314, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software5", "", 140, 314, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware5", "", 230, 314, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region6", "", 12, 333, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software6", "", 140, 333, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware6", "", 230, 333, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region7", "", 12, 352, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software7", "", 140, 352, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware7", "", 230, 352, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region8", "", 12, 371, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software8", "", 140, 371, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware8", "", 230, 371, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region9", "", 12, 390, 124, 17, "", kCompanyOverviewText},
+    {ckLabel, "LBL_software9", "", 140, 390, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hardware9", "", 230, 390, 80, 17, "", kCompanyOverviewValue},
     {ckLabel, "Label11", "", 400, 44, 200, 18, "Buildings", kTitle},
-    {ckLabel, "Label12", "", 400, 68, 150, 18, "Office space:", kText},
-    {ckLabel, "LBL_officespace", "", 554, 68, 150, 18, "", kValue},
-    {ckLabel, "Label13", "", 400, 89, 150, 18, "Warehouse space :", kText},
-    {ckLabel, "LBL_warehousespace", "", 554, 89, 150, 18, "", kValue},
-    {ckLabel, "Label14", "", 400, 110, 150, 18, "Headquater :", kText},
-    {ckLabel, "LBL_hq", "", 554, 110, 150, 18, "", kValue},
-    {ckLabel, "Label15", "", 400, 131, 150, 18, "Extra Offices :", kText},
-    {ckLabel, "LBL_offices", "", 554, 131, 150, 18, "", kValue},
-    {ckLabel, "Label16", "", 400, 152, 150, 18, "Factory :", kText},
-    {ckLabel, "LBL_factory", "", 554, 152, 150, 18, "", kValue},
-    {ckLabel, "Label17", "", 400, 173, 150, 18, "Warehouse :", kText},
-    {ckLabel, "LBL_warehouse", "", 554, 173, 150, 18, "", kValue},
-    {ckLabel, "Label18", "", 400, 194, 150, 18, "Publishing :", kText},
-    {ckLabel, "LBL_publishing", "", 554, 194, 150, 18, "0", kValue},
-    {ckLabel, "Label19", "", 400, 215, 150, 18, "Peripherals :", kText},
-    {ckLabel, "LBL_peripherals", "", 554, 215, 150, 18, "0", kValue},
-    {ckLabel, "Label20", "", 400, 236, 150, 18, "Research :", kText},
-    {ckLabel, "LBL_research", "", 554, 236, 150, 18, "0", kValue},
-    {ckLabel, "Label21", "", 400, 257, 150, 18, "FIFA/Soccer  license", kText},
-    {ckLabel, "LBL_fifa", "", 554, 257, 150, 18, "", kValue},
-    {ckLabel, "Label22", "", 400, 278, 150, 18, "Olympic license", kText},
-    {ckLabel, "LBL_olympic", "", 554, 278, 150, 18, "", kValue},
-    {ckPanel, "Panel_goal", "", 400, 305, 300, 90, "", kHiddenPanel},
+    {ckLabel, "Label12", "", 400, 68, 150, 18, "Office space:", kCompanyOverviewText},
+    {ckLabel, "LBL_officespace", "", 554, 68, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label13", "", 400, 89, 150, 18, "Warehouse space :", kCompanyOverviewText},
+    {ckLabel, "LBL_warehousespace", "", 554, 89, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label14", "", 400, 110, 150, 18, "Headquater :", kCompanyOverviewText},
+    {ckLabel, "LBL_hq", "", 554, 110, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label15", "", 400, 131, 150, 18, "Extra Offices :", kCompanyOverviewText},
+    {ckLabel, "LBL_offices", "", 554, 131, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label16", "", 400, 152, 150, 18, "Factory :", kCompanyOverviewText},
+    {ckLabel, "LBL_factory", "", 554, 152, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label17", "", 400, 173, 150, 18, "Warehouse :", kCompanyOverviewText},
+    {ckLabel, "LBL_warehouse", "", 554, 173, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label18", "", 400, 194, 150, 18, "Publishing :", kCompanyOverviewText},
+    {ckLabel, "LBL_publishing", "", 554, 194, 150, 18, "0", kCompanyOverviewValue},
+    {ckLabel, "Label19", "", 400, 215, 150, 18, "Peripherals :", kCompanyOverviewText},
+    {ckLabel, "LBL_peripherals", "", 554, 215, 150, 18, "0", kCompanyOverviewValue},
+    {ckLabel, "Label20", "", 400, 236, 150, 18, "Research :", kCompanyOverviewText},
+    {ckLabel, "LBL_research", "", 554, 236, 150, 18, "0", kCompanyOverviewValue},
+    {ckLabel, "Label21", "", 400, 257, 150, 18, "FIFA/Soccer  license", kCompanyOverviewText},
+    {ckLabel, "LBL_fifa", "", 554, 257, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label22", "", 400, 278, 150, 18, "Olympic license", kCompanyOverviewText},
+    {ckLabel, "LBL_olympic", "", 554, 278, 150, 18, "", kCompanyOverviewValue},
+    {ckPanel, "Panel_goal", "", 400, 305, 300, 90, "", kCompanyOverviewHiddenPanel},
     {ckLabel, "Label23", "Panel_goal", 6, 4, 280, 18, "Company Goal", kTitle},
-    {ckLabel, "LBL_goal", "Panel_goal", 6, 22, 288, 18, "", kValue},
-    {ckLabel, "Label24", "Panel_goal", 6, 44, 288, 18, "Board members opinion about you :", kText},
-    {ckLabel, "Label25", "Panel_goal", 6, 66, 30, 18, "Bad", kText},
-    {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kText},
-    {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kText},
+    {ckLabel, "LBL_goal", "Panel_goal", 6, 22, 288, 18, "", kCompanyOverviewValue},
+    {ckLabel, "Label24", "Panel_goal", 6, 44, 288, 18,
+     "Board members opinion about you :", kCompanyOverviewText},
+    {ckLabel, "Label25", "Panel_goal", 6, 66, 30, 18, "Bad", kCompanyOverviewText},
+    {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kCompanyOverviewText},
+    {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kCompanyOverviewText},
     {ckStringGrid, "StringGrid1", "", 12, 410, 610, 206, "", kGrid},
     {ckBMPButton, "BMPButton2", "", 632, 410, 78, 25, "Games", kGamesTag},
-    {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kText},
-    {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kText},
-    {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 78, 50, "Company\\knowledge", kText},
-    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kText},};
+    {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kCompanyOverviewText},
+    {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kCompanyOverviewText},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 78, 50, "Company\\knowledge",
+     kCompanyOverviewText},
+    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kCompanyOverviewText},
+};
 
 std::string Numbered(const char* name, int index)
 {
@@ -120,8 +123,8 @@ TForm_company_overview::TForm_company_overview()
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(CompanyOverviewFormWidth, CompanyOverviewFormHeight);
+    BuildControls(*this, kCompanyOverviewLayout);
     Bind(LBL_company, *this, "LBL_company");
     Bind(LBL_ceo, *this, "LBL_ceo");
     Bind(LBL_headquarter, *this, "LBL_headquarter");
@@ -169,7 +172,7 @@ TForm_company_overview::TForm_company_overview()
 
 std::span<const TControlSpec> TForm_company_overview::Layout() const
 {
-    return kLayout;
+    return kCompanyOverviewLayout;
 }
 
 void TForm_company_overview::FormShow()

@@ -14,22 +14,22 @@ Tform_cpu* form_cpu = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 900;
-constexpr int FormHeight = 640;
+constexpr int ChipSalesFormWidth = 900;
+constexpr int ChipSalesFormHeight = 640;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
-constexpr TControlStyle kBold{"Arial", 8, fsBold};
+constexpr TControlStyle kChipSalesHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kChipSalesText{"Arial", 8};
+constexpr TControlStyle kChipSalesBold{"Arial", 8, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kChipSalesLayout[] = {
     // kind        name          parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 300, 26, "CPU prices", kHeading},
-    {ckLabel, "Label2", "", 520, 14, 50, 16, "Show :", kBold},
-    {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kText},
-    {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kText},
-    {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kText},
-    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 278, "", kText},
-    {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kText},
+    {ckLabel, "Label1", "", 12, 8, 300, 26, "CPU prices", kChipSalesHeading},
+    {ckLabel, "Label2", "", 520, 14, 50, 16, "Show :", kChipSalesBold},
+    {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kChipSalesText},
+    {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kChipSalesText},
+    {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kChipSalesText},
+    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 278, "", kChipSalesText},
+    {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kChipSalesText},
     {ckXYLine, "sp_XYLine1", "", 0, 0, 0, 0, "", {}},
     {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", {}},
     {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", {}},
@@ -38,19 +38,19 @@ constexpr TControlSpec kLayout[] = {
     {ckXYLine, "sp_XYLine6", "", 0, 0, 0, 0, "", {}},
     {ckXYLine, "sp_XYLine7", "", 0, 0, 0, 0, "", {}},
     {ckShape, "Shape1", "", 714, 340, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl1", "", 740, 338, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl1", "", 740, 338, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape2", "", 714, 364, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl2", "", 740, 362, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl2", "", 740, 362, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape3", "", 714, 388, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl3", "", 740, 386, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl3", "", 740, 386, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape4", "", 714, 412, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl4", "", 740, 410, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl4", "", 740, 410, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape5", "", 714, 436, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl5", "", 740, 434, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl5", "", 740, 434, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape6", "", 714, 460, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape7", "", 714, 484, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kBold},
+    {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold},
 };
 
 // maroon, green, olive, navy, purple, teal, gray
@@ -63,8 +63,8 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(ChipSalesFormWidth, ChipSalesFormHeight);
+    BuildControls(*this, kChipSalesLayout);
     Bind(Cpugrid, *this, "Cpugrid");
     Bind(sp_XYPlot1, *this, "sp_XYPlot1");
     Bind(dxCheckbox1, *this, "dxCheckbox1");
@@ -105,7 +105,7 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
 
 std::span<const TControlSpec> Tform_cpu::Layout() const
 {
-    return kLayout;
+    return kChipSalesLayout;
 }
 
 void Tform_cpu::FormShow()

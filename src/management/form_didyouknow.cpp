@@ -21,21 +21,21 @@ Tform_didyouknow* form_didyouknow = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 420;
-constexpr int FormHeight = 250;
+constexpr int DidYouKnowFormWidth = 420;
+constexpr int DidYouKnowFormHeight = 250;
 // Far enough up to reach the top of any tips text.
 constexpr int ScrollToTop = 2000;
 constexpr int TipsBoxHeight = 168;
 
-constexpr TControlStyle kHeading{"Arial", 11, fsBold, 0x00800000};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kDidYouKnowHeading{"Arial", 11, fsBold, 0x00800000};
+constexpr TControlStyle kDidYouKnowText{"Arial", 9};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kDidYouKnowLayout[] = {
     // kind        name          parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kHeading},
-    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kText},
-    {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kText},
-    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kText},
+    {ckLabel, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kDidYouKnowHeading},
+    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kDidYouKnowText},
+    {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kDidYouKnowText},
+    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kDidYouKnowText},
 };
 
 } // namespace
@@ -44,8 +44,8 @@ Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?"
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(DidYouKnowFormWidth, DidYouKnowFormHeight);
+    BuildControls(*this, kDidYouKnowLayout);
     Bind(KxRichEdit1, *this, "KxRichEdit1");
     Bind(dxButton1, *this, "dxButton1");
     Bind(dxButton2, *this, "dxButton2");
@@ -58,7 +58,7 @@ Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?"
 
 std::span<const TControlSpec> Tform_didyouknow::Layout() const
 {
-    return kLayout;
+    return kDidYouKnowLayout;
 }
 
 void Tform_didyouknow::FormShow()

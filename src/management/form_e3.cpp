@@ -10,6 +10,7 @@
 #include "kxcontrols/widgets/kx_label.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
+#include "model/text_helpers.h"
 #include "model/turn_popups_state.h"
 #include "model/world.h"
 #include "platform/bitmap.h"
@@ -22,8 +23,8 @@ TForm_E3* Form_E3 = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 800;
-constexpr int ClientHeight = 600;
+constexpr int GamesShowClientWidth = 800;
+constexpr int GamesShowClientHeight = 600;
 constexpr int PanelLeft = 56;
 constexpr int PanelTop = 8;
 constexpr int CaptionLeft = 40;
@@ -32,7 +33,7 @@ constexpr int CaptionWidth = 720;
 constexpr int CaptionHeight = 40;
 constexpr int StepPauseMs = 1000;
 constexpr int RankingPauseMs = 100;
-constexpr int NoticeMs = 3000;
+constexpr int GamesShowNoticeMs = 3000;
 constexpr TColor PlayerColour = 255;
 constexpr TColor OtherColour = clBlack;
 constexpr TColor BoothColour = 0x00502814;
@@ -44,17 +45,17 @@ constexpr TColor Light = 0x00F0F0F0;
 constexpr TControlStyle kCategory{"Arial", 20, fsBold, clWhite};
 constexpr TControlStyle kPlace{"Arial", 11, fsBold, OtherColour, clDefault, true};
 constexpr TControlStyle kItems{"Arial", 9, fsNone, Light};
-constexpr TControlStyle kTitle{"Arial", 16, fsBold, 0x0060D0FF};
-constexpr TControlStyle kText{"Arial", 10, fsNone, Light};
-constexpr TControlStyle kBox{"Arial", 10, fsNone, Light};
+constexpr TControlStyle kGamesShowTitle{"Arial", 16, fsBold, 0x0060D0FF};
+constexpr TControlStyle kGamesShowText{"Arial", 10, fsNone, Light};
+constexpr TControlStyle kGamesShowBox{"Arial", 10, fsNone, Light};
 
 constexpr const char* BoothBoxNames[] = {"chk_no", "chk_yes1", "chk_yes2", "chk_yes3",
                                          "chk_yes4"};
 constexpr const char* PlaceNames[] = {"lbl_pos1", "lbl_pos2", "lbl_pos3", "lbl_pos4", "lbl_pos5"};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kGamesShowLayout[] = {
     // kind        name                  parent         left top  w    h   caption  style
-    {ckImage, "Image1", "", 0, 0, ClientWidth, 556, "", {}},
+    {ckImage, "Image1", "", 0, 0, GamesShowClientWidth, 556, "", {}},
     {ckKxLabel, "KxLabel2", "", CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight, "",
      kCategory},
     {ckPanel, "Panel_places", "", 40, 286, 720, 158, "", {.color = BoardColour}},
@@ -65,47 +66,36 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "lbl_pos5", "Panel_places", 14, 124, 692, 26, "", kPlace},
     {ckPanel, "Panel_items", "", 40, 452, 720, 98, "", {.color = ItemsColour}},
     {ckLabel, "Label_players_items", "Panel_items", 14, 6, 692, 86, PlayerItemsHeading, kItems},
-    {ckPanel, "Panel_bottom", "", 0, 556, ClientWidth, 44, "", {.color = BarColour}},
+    {ckPanel, "Panel_bottom", "", 0, 556, GamesShowClientWidth, 44, "", {.color = BarColour}},
     {ckBMPButton, "BMPButton3", "Panel_bottom", 620, 9, 78, 25, "Next >>", {}},
     // The booth panel.
     {ckdxContainer, "dxContainer1", "", PanelLeft, PanelTop, 688, 584, "", {.color = BoothColour}},
     {ckLabel, "Label_booth_title", "dxContainer1", 28, 24, 632, 30,
-     "Yearly Computer and games show", kTitle},
+     "Yearly Computer and games show", kGamesShowTitle},
     {ckLabel, "Label_booth_text", "dxContainer1", 28, 70, 632, 70,
      "This is the Main video games and computer show. \r\nThe best place to demonstrate your "
      "upcoming games and computers.  \r\nDo you want to buy space for a stand on this years show ?",
-     kText},
+     kGamesShowText},
     {ckdxCheckbox, "chk_no", "dxContainer1", 40, 170, 608, 24,
-     "NO. I will just attend the show as a regular visitor.  Price $10", kBox},
+     "NO. I will just attend the show as a regular visitor.  Price $10", kGamesShowBox},
     {ckdxCheckbox, "chk_yes1", "dxContainer1", 40, 210, 608, 24,
-     "Yes. I would like to buy space for a small booth. Price $100.000", kBox},
+     "Yes. I would like to buy space for a small booth. Price $100.000", kGamesShowBox},
     {ckdxCheckbox, "chk_yes2", "dxContainer1", 40, 250, 608, 24,
-     "Yes. I would like to buy space for a Medium sized booth. Price $250.000", kBox},
+     "Yes. I would like to buy space for a Medium sized booth. Price $250.000", kGamesShowBox},
     {ckdxCheckbox, "chk_yes3", "dxContainer1", 40, 290, 608, 24,
-     "Yes. I would like to buy space for a Large sized booth. Price $500.000", kBox},
+     "Yes. I would like to buy space for a Large sized booth. Price $500.000", kGamesShowBox},
     {ckdxCheckbox, "chk_yes4", "dxContainer1", 40, 330, 608, 24,
-     "Yes. I would like to buy space for a Giant sized booth. Price $1.000.000", kBox},
+     "Yes. I would like to buy space for a Giant sized booth. Price $1.000.000", kGamesShowBox},
     {ckBMPButton, "BMPButton2_e3", "dxContainer1", 40, 528, 78, 25, "Skip the show", {}},
     {ckBMPButton, "BMPButton1_e3", "dxContainer1", 570, 528, 78, 25, "Start show", {}},
     // The summary panel.
     {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 688, 584, "",
      {.color = BoothColour, .hidden = true}},
     {ckLabel, "Label_summary_title", "dxContainer2", 28, 24, 632, 30,
-     "Your impression from this years E3/Award show :", kTitle},
-    {ckLabel, "Label_report", "dxContainer2", 28, 70, 632, 440, "", kText},
+     "Your impression from this years E3/Award show :", kGamesShowTitle},
+    {ckLabel, "Label_report", "dxContainer2", 28, 70, 632, 440, "", kGamesShowText},
     {ckBMPButton, "BMPButton4", "dxContainer2", 570, 528, 78, 25, "Close", {}},
 };
-
-// The labels break lines at "\n"; the game's texts end lines with "\r\n".
-std::string Lines(const std::string& text)
-{
-    std::string lines;
-    lines.reserve(text.size());
-    for (const char ch : text)
-        if (ch != '\r')
-            lines += ch;
-    return lines;
-}
 
 // Clears the flag however the step ends.
 class TSteppingGuard {
@@ -126,8 +116,8 @@ TForm_E3::TForm_E3()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(GamesShowClientWidth, GamesShowClientHeight);
+    BuildControls(*this, kGamesShowLayout);
     Bind(Image1, *this, "Image1");
     Bind(KxLabel2, *this, "KxLabel2");
     for (size_t place = 0; place < lbl_pos.size(); ++place)
@@ -159,7 +149,7 @@ TForm_E3::TForm_E3()
     TLabel* boothText = nullptr;
     Bind(boothText, *this, "Label_booth_text");
     boothText->SetWordWrap(true);
-    boothText->SetCaption(Lines(boothText->Caption()));
+    boothText->SetCaption(RemoveEveryChar(boothText->Caption(), '\r'));
     for (const char* panel : {"Panel_places", "Panel_items", "Panel_bottom"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
     BMPButton1_e3->OnClick = [this] { BMPButton1_e3Click(); };
@@ -171,7 +161,7 @@ TForm_E3::TForm_E3()
 
 std::span<const TControlSpec> TForm_E3::Layout() const
 {
-    return kLayout;
+    return kGamesShowLayout;
 }
 
 void TForm_E3::ShowPicture(const char* file)
@@ -239,18 +229,18 @@ void TForm_E3::ShowAwardCategory()
     // The platform and genre steps show each ranking in turn.
     for (const TAwardRankingView& ranking : view.Rankings) {
         KxLabel2->SetCaption(ranking.KxLabel2);
-        Label_players_items->SetCaption(Lines(ranking.Label_players_items));
+        Label_players_items->SetCaption(RemoveEveryChar(ranking.Label_players_items, '\r'));
         WaitMs(RankingPauseMs);
     }
     KxLabel2->SetCaption(view.KxLabel2);
-    Label_players_items->SetCaption(Lines(view.Label_players_items));
+    Label_players_items->SetCaption(RemoveEveryChar(view.Label_players_items, '\r'));
     for (size_t place = 0; place < lbl_pos.size(); ++place) {
         lbl_pos[place]->SetCaption(view.lbl_pos[place].Caption);
         lbl_pos[place]->SetFontColor(view.lbl_pos[place].PlayerEntry ? PlayerColour : OtherColour);
     }
     if (view.SummaryVisible) {
         dxContainer2->move(PanelLeft, PanelTop);
-        Label_report->SetCaption(Lines(view.SummaryReport));
+        Label_report->SetCaption(RemoveEveryChar(view.SummaryReport, '\r'));
         dxContainer2->show();
         dxContainer2->raise();
     }
@@ -264,7 +254,7 @@ void TForm_E3::BMPButton1_e3Click()
     TSteppingGuard guard(stepping_);
     const TCommandResult result = StartShow(World(), GamesShow, TickedBooth());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, GamesShowNoticeMs);
         return;
     }
     BMPButton1_e3->setEnabled(false);

@@ -25,92 +25,101 @@ TForm_employees* Form_employees = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 600;
-constexpr int FormHeight = 470;
-constexpr int NoticeMs = 2000;
+constexpr int EmployeesFormWidth = 600;
+constexpr int EmployeesFormHeight = 470;
+constexpr int EmployeesNoticeMs = 2000;
 constexpr int MarkSize = 22;
 // Where the form opens, from the main window's top-left corner.
 constexpr int OffsetFromMainLeft = 312;
 constexpr int OffsetFromMainTop = 60;
 
-constexpr TControlStyle kHeading{"Arial", 10, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
-constexpr TControlStyle kBold{"Arial", 8, fsBold};
-constexpr TControlStyle kComment{"Arial", 9, fsNone, 0x00800000};
+constexpr TControlStyle kEmployeesHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kEmployeesText{"Arial", 8};
+constexpr TControlStyle kEmployeesBold{"Arial", 8, fsBold};
+constexpr TControlStyle kEmployeesComment{"Arial", 9, fsNone, 0x00800000};
 constexpr TControlStyle kMood{"Arial", 9, fsBold};
 constexpr TControlStyle kHiddenLink{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kHiddenButton{.hidden = true};
-constexpr TControlStyle kHidden{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kEmployeesHidden{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kCloseHint{.hint = "Close"};
 constexpr TControlStyle kHireHint{.hint = "Arrange a job interview with this person."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kEmployeesLayout[] = {
     // kind           name                 parent          left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kHeading},
+    {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kEmployeesHeading},
     // The filter bar, kept hidden: the list fills only when a filter changes.
     {ckdxContainer, "dxContainer2", "", 8, 28, 584, 44, "", {.hidden = true}},
-    {ckLabel, "Label16", "dxContainer2", 4, 2, 130, 16, "Work area :", kText},
-    {ckComboBox, "ComboBox1", "dxContainer2", 4, 18, 130, 22, "", kText},
-    {ckLabel, "Label17", "dxContainer2", 142, 2, 120, 16, "Skill :", kText},
-    {ckComboBox, "ComboBox2", "dxContainer2", 142, 18, 120, 22, "", kText},
-    {ckLabel, "Label18", "dxContainer2", 270, 2, 60, 16, "Level :", kText},
-    {ckComboBox, "ComboBox3", "dxContainer2", 270, 18, 60, 22, "", kText},
-    {ckLabel, "Label19", "dxContainer2", 338, 2, 100, 16, "Rating :", kText},
-    {ckComboBox, "ComboBox4", "dxContainer2", 338, 18, 100, 22, "", kText},
-    {ckswStringGrid, "swStringGrid1", "", 8, 76, 584, 216, "", kText},
+    {ckLabel, "Label16", "dxContainer2", 4, 2, 130, 16, "Work area :", kEmployeesText},
+    {ckComboBox, "ComboBox1", "dxContainer2", 4, 18, 130, 22, "", kEmployeesText},
+    {ckLabel, "Label17", "dxContainer2", 142, 2, 120, 16, "Skill :", kEmployeesText},
+    {ckComboBox, "ComboBox2", "dxContainer2", 142, 18, 120, 22, "", kEmployeesText},
+    {ckLabel, "Label18", "dxContainer2", 270, 2, 60, 16, "Level :", kEmployeesText},
+    {ckComboBox, "ComboBox3", "dxContainer2", 270, 18, 60, 22, "", kEmployeesText},
+    {ckLabel, "Label19", "dxContainer2", 338, 2, 100, 16, "Rating :", kEmployeesText},
+    {ckComboBox, "ComboBox4", "dxContainer2", 338, 18, 100, 22, "", kEmployeesText},
+    {ckswStringGrid, "swStringGrid1", "", 8, 76, 584, 216, "", kEmployeesText},
     {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
     {ckMenuItem, "Hire1", "PopupMenu1", 0, 0, 0, 0, "Hire", {}},
-    {ckLabel, "Label20", "", 8, 298, 250, 16, "Currently viewing", kBold},
-    {ckRichEdit, "RichEdit1", "", 8, 316, 250, 144, "", kText},
-    {ckdxButton, "dxButton1", "", 264, 372, 72, 24, "Move to -->", kText},
-    {ckLabel, "Label21", "", 342, 298, 250, 16, "Person of interest", kBold},
-    {ckRichEdit, "RichEdit2", "", 342, 316, 250, 108, "", kText},
+    {ckLabel, "Label20", "", 8, 298, 250, 16, "Currently viewing", kEmployeesBold},
+    {ckRichEdit, "RichEdit1", "", 8, 316, 250, 144, "", kEmployeesText},
+    {ckdxButton, "dxButton1", "", 264, 372, 72, 24, "Move to -->", kEmployeesText},
+    {ckLabel, "Label21", "", 342, 298, 250, 16, "Person of interest", kEmployeesBold},
+    {ckRichEdit, "RichEdit2", "", 342, 316, 250, 108, "", kEmployeesText},
     {ckBMPButton, "But_hire", "", 514, 434, 78, 25, "Hire", kHireHint},
 
-    {ckdxContainer, "dxContainer1", "", 0, 0, FormWidth, FormHeight, "", kText},
-    {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kHeading},
+    {ckdxContainer, "dxContainer1", "", 0, 0, EmployeesFormWidth, EmployeesFormHeight, "",
+     kEmployeesText},
+    {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kEmployeesHeading},
     {ckBMPButton, "BMPButton23", "dxContainer1", 514, 6, 78, 25, " X ", kCloseHint},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kText},
-    {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kBold},
-    {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kComment},
-    {ckImage, "Image_accept", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kHidden},
-    {ckImage, "Image_refuse", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kHidden},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kEmployeesText},
+    {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kEmployeesBold},
+    {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kEmployeesComment},
+    {ckImage, "Image_accept", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden},
+    {ckImage, "Image_refuse", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden},
     {ckLabel, "LBL_MOOD", "dxContainer1", 296, 142, 290, 18, "", kMood},
-    {ckLabel, "Label4", "dxContainer1", 296, 176, 100, 16, "Previous wage :", kText},
-    {ckEdit, "edt_suggestion", "dxContainer1", 400, 173, 80, 21, "", kText},
-    {ckLabel, "Label5", "dxContainer1", 486, 176, 80, 16, "$ a month", kText},
+    {ckLabel, "Label4", "dxContainer1", 296, 176, 100, 16, "Previous wage :", kEmployeesText},
+    {ckEdit, "edt_suggestion", "dxContainer1", 400, 173, 80, 21, "", kEmployeesText},
+    {ckLabel, "Label5", "dxContainer1", 486, 176, 80, 16, "$ a month", kEmployeesText},
 
-    {ckLabel, "Label6", "dxContainer1", 12, 300, 200, 16, "Your offer :", kBold},
-    {ckLabel, "Label7", "dxContainer1", 12, 326, 90, 16, "Wage :", kText},
-    {ckEdit, "Edit1", "dxContainer1", 104, 323, 80, 21, "", kText},
-    {ckLabel, "Label8", "dxContainer1", 190, 326, 90, 16, "$ a month", kText},
-    {ckLabel, "Label9", "dxContainer1", 12, 354, 90, 16, "non-recurring :", kText},
-    {ckEdit, "Edit2", "dxContainer1", 104, 351, 80, 21, "0", kText},
-    {ckLabel, "Label10", "dxContainer1", 190, 354, 90, 16, "$ ( one off )", kText},
-    {ckLabel, "Label11", "dxContainer1", 12, 382, 90, 16, "Raise each year", kText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 104, 379, 56, 22, "", kText},
-    {ckLabel, "Label12", "dxContainer1", 166, 382, 20, 16, "%", kText},
+    {ckLabel, "Label6", "dxContainer1", 12, 300, 200, 16, "Your offer :", kEmployeesBold},
+    {ckLabel, "Label7", "dxContainer1", 12, 326, 90, 16, "Wage :", kEmployeesText},
+    {ckEdit, "Edit1", "dxContainer1", 104, 323, 80, 21, "", kEmployeesText},
+    {ckLabel, "Label8", "dxContainer1", 190, 326, 90, 16, "$ a month", kEmployeesText},
+    {ckLabel, "Label9", "dxContainer1", 12, 354, 90, 16, "non-recurring :", kEmployeesText},
+    {ckEdit, "Edit2", "dxContainer1", 104, 351, 80, 21, "0", kEmployeesText},
+    {ckLabel, "Label10", "dxContainer1", 190, 354, 90, 16, "$ ( one off )", kEmployeesText},
+    {ckLabel, "Label11", "dxContainer1", 12, 382, 90, 16, "Raise each year", kEmployeesText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 104, 379, 56, 22, "", kEmployeesText},
+    {ckLabel, "Label12", "dxContainer1", 166, 382, 20, 16, "%", kEmployeesText},
     {ckTrCheckBox, "TrCheckBox1", "dxContainer1", 296, 323, 260, 20, "Free phone (150$ each month)",
-     kText},
+     kEmployeesText},
     {ckTrCheckBox, "TrCheckBox2", "dxContainer1", 296, 349, 260, 20, "Free car (750$ each month)",
-     kText},
+     kEmployeesText},
     {ckTrCheckBox, "TrCheckBox3", "dxContainer1", 296, 375, 260, 20,
-     "Free computer (250$ each month)", kText},
-    {ckLabel, "Label13", "dxContainer1", 296, 300, 90, 16, "Study time :", kHidden},
+     "Free computer (250$ each month)", kEmployeesText},
+    {ckLabel, "Label13", "dxContainer1", 296, 300, 90, 16, "Study time :", kEmployeesHidden},
     {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 392, 300, 60, 16, "NO",
      kHiddenLink},
-    {ckLabel, "Label14", "dxContainer1", 456, 300, 90, 16, "Team managing :", kHidden},
+    {ckLabel, "Label14", "dxContainer1", 456, 300, 90, 16, "Team managing :", kEmployeesHidden},
     {ckURLtransparantLabel, "URLtransparantLabel3", "dxContainer1", 548, 300, 40, 16, "NO",
      kHiddenLink},
     {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 78, 25, "Suggest", {}},
     {ckBMPButton, "BMPButton1", "dxContainer1", 392, 414, 90, 27, "Hire ", kHiddenButton},
     {ckBMPButton, "BMPButton2", "dxContainer1", 392, 414, 90, 27, "Close", kHiddenButton},
-    {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kText},
+    {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kEmployeesText},
 
-    {ckdxContainer, "dxContainer4", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer4",
+     "",
+     0,
+     0,
+     EmployeesFormWidth,
+     EmployeesFormHeight,
+     "",
+     {.hidden = true}},
     {ckLabel, "Label15", "dxContainer4", 12, 10, 500, 18,
-     "Choose which team the employee should assign to...", kHeading},
-    {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kText},
+     "Choose which team the employee should assign to...", kEmployeesHeading},
+    {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kEmployeesText},
     {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 78, 25, "Assign", {}},
     {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", {}},
 };
@@ -122,8 +131,8 @@ constexpr const char* ExtraTermLevels[] = {"NO", "LITTLE", "SOME", "MUCH"};
 TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employees")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(EmployeesFormWidth, EmployeesFormHeight);
+    BuildControls(*this, kEmployeesLayout);
     Bind(dxContainer1, *this, "dxContainer1");
     Bind(RichEdit3, *this, "RichEdit3");
     Bind(Employ_coment, *this, "Employ_coment");
@@ -176,7 +185,7 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
 
 std::span<const TControlSpec> TForm_employees::Layout() const
 {
-    return kLayout;
+    return kEmployeesLayout;
 }
 
 void TForm_employees::FormShow()
@@ -238,7 +247,7 @@ TOfferTerms TForm_employees::Terms() const
 void TForm_employees::ShowResult(const TCommandResult& result)
 {
     if (!result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, EmployeesNoticeMs);
 }
 
 void TForm_employees::CloseWhenHired()

@@ -18,19 +18,19 @@ Tform_end_screen* form_end_screen = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 420;
-constexpr int FormHeight = 260;
+constexpr int EndScreenFormWidth = 420;
+constexpr int EndScreenFormHeight = 260;
 
 constexpr TColor Gold = 0x40D0FF;
-constexpr TColor Light = 0xF0F0F0;
-constexpr TControlStyle kTitle{"Arial", 22, fsBold, Gold};
-constexpr TControlStyle kScore{"Arial", 14, fsBold, Light};
-constexpr TControlStyle kLink{"Arial", 10, fsUnderline, Light};
+constexpr TColor EndScreenLight = 0xF0F0F0;
+constexpr TControlStyle kEndScreenTitle{"Arial", 22, fsBold, Gold};
+constexpr TControlStyle kScore{"Arial", 14, fsBold, EndScreenLight};
+constexpr TControlStyle kLink{"Arial", 10, fsUnderline, EndScreenLight};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kEndScreenLayout[] = {
     // kind              name                   parent left top   w    h  caption  style
-    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
-    {ckLabel, "Label1", "", 0, 24, FormWidth, 40, "Game Over", kTitle},
+    {ckImage, "Image1", "", 0, 0, EndScreenFormWidth, EndScreenFormHeight, "", {}},
+    {ckLabel, "Label1", "", 0, 24, EndScreenFormWidth, 40, "Game Over", kEndScreenTitle},
     {ckLabel, "Label2", "", 70, 96, 140, 26, "Final Score :", kScore},
     {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
@@ -45,12 +45,12 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
-    resize(FormWidth, FormHeight);
+    resize(EndScreenFormWidth, EndScreenFormHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x18, 0x20, 0x38));
     setPalette(palette);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kEndScreenLayout);
     Bind(Image1, *this, "Image1");
     Bind(Label3, *this, "Label3");
     Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
@@ -66,7 +66,7 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
 
 std::span<const TControlSpec> Tform_end_screen::Layout() const
 {
-    return kLayout;
+    return kEndScreenLayout;
 }
 
 void Tform_end_screen::FormShow()

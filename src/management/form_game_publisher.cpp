@@ -16,38 +16,39 @@ TForm_GamePublisher* Form_GamePublisher = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 820;
-constexpr int FormHeight = 430;
-constexpr int RowHeight = 18;
-constexpr int NoticeMs = 2000;
-constexpr std::array<int, PublisherGridColumns> ColumnWidths = {160, 74, 98, 82, 36};
+constexpr int GamePublisherFormWidth = 820;
+constexpr int GamePublisherFormHeight = 430;
+constexpr int GamePublisherRowHeight = 18;
+constexpr int GamePublisherNoticeMs = 2000;
+constexpr std::array<int, PublisherGridColumns> GamePublisherColumnWidths = {160, 74, 98, 82, 36};
 
-constexpr TControlStyle kHeading{"Arial", 12, fsBold};
-constexpr TControlStyle kTitle{"Arial", 10, fsBold, 0x00800000};
-constexpr TControlStyle kText{"Arial", 8};
-constexpr TControlStyle kBold{"Arial", 9, fsBold};
-constexpr TControlStyle kHidden{.hidden = true};
+constexpr TControlStyle kGamePublisherHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kGamePublisherTitle{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kGamePublisherText{"Arial", 8};
+constexpr TControlStyle kGamePublisherBold{"Arial", 9, fsBold};
+constexpr TControlStyle kGamePublisherHidden{.hidden = true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kGamePublisherLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
-    {ckLabel, "Label5", "", 12, 10, 440, 22, "Choose a publisher for your game", kHeading},
-    {ckLabel, "Label6", "", 12, 34, 440, 18, "", kTitle},
+    {ckLabel, "Label5", "", 12, 10, 440, 22, "Choose a publisher for your game",
+     kGamePublisherHeading},
+    {ckLabel, "Label6", "", 12, 34, 440, 18, "", kGamePublisherTitle},
     {ckLabel, "Label7", "", 12, 60, 440, 16,
-     "Outside publishers (click one to make a deal) :", kBold},
-    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kText},
-    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kText},
-    {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kBold},
-    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kText},
-    {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kText},
-    {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kText},
-    {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kText},
-    {ckLabel, "Label2", "dxContainer1", 110, 74, 160, 16, "", kText},
-    {ckCheckBox, "CheckBox3", "dxContainer1", 20, 104, 80, 20, "Line 3", kText},
-    {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kText},
-    {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kText},
-    {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kText},
+     "Outside publishers (click one to make a deal) :", kGamePublisherBold},
+    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kGamePublisherText},
+    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kGamePublisherText},
+    {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kGamePublisherBold},
+    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kGamePublisherText},
+    {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kGamePublisherText},
+    {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kGamePublisherText},
+    {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kGamePublisherText},
+    {ckLabel, "Label2", "dxContainer1", 110, 74, 160, 16, "", kGamePublisherText},
+    {ckCheckBox, "CheckBox3", "dxContainer1", 20, 104, 80, 20, "Line 3", kGamePublisherText},
+    {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kGamePublisherText},
+    {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kGamePublisherText},
+    {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kGamePublisherText},
     {ckBMPButton, "BMPButton1", "dxContainer1", 112, 240, 78, 25, "Publish", {}},
-    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kHidden},
+    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kGamePublisherHidden},
 };
 
 } // namespace
@@ -56,8 +57,8 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(GamePublisherFormWidth, GamePublisherFormHeight);
+    BuildControls(*this, kGamePublisherLayout);
     Bind(Label6, *this, "Label6");
     Bind(swStringGrid1, *this, "swStringGrid1");
     Bind(dxContainer1, *this, "dxContainer1");
@@ -77,7 +78,7 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
     KxLabel1->resize(290, 120);
     KxLabel1->SetWordWrap(true);
     KxLabel1->SetCaption(NoPublishingDepartmentText);
-    swStringGrid1->SetDefaultRowHeight(RowHeight);
+    swStringGrid1->SetDefaultRowHeight(GamePublisherRowHeight);
 
     LineBoxes[0]->OnClick = [this] { CheckBox1Click(); };
     LineBoxes[1]->OnClick = [this] { CheckBox2Click(); };
@@ -90,7 +91,7 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
 
 std::span<const TControlSpec> TForm_GamePublisher::Layout() const
 {
-    return kLayout;
+    return kGamePublisherLayout;
 }
 
 void TForm_GamePublisher::Prepare(int32_t project)
@@ -115,7 +116,7 @@ void TForm_GamePublisher::FillGrid()
     // A grid keeps one row under its header even when no company is listed.
     swStringGrid1->SetRowCount(std::max<int>(static_cast<int>(rows.size()), 2));
     for (int col = 0; col < PublisherGridColumns; ++col) {
-        swStringGrid1->SetColWidths(col, ColumnWidths[static_cast<size_t>(col)]);
+        swStringGrid1->SetColWidths(col, GamePublisherColumnWidths[static_cast<size_t>(col)]);
         for (int row = 0; row < swStringGrid1->RowCount(); ++row)
             swStringGrid1->SetCells(col, row,
                                     static_cast<size_t>(row) < rows.size()
@@ -175,7 +176,7 @@ void TForm_GamePublisher::swStringGrid1Click()
         return;
     const TCommandResult check = CheckPublisherDeal(World(), GamePublisherProject, company);
     if (!check.Ok) {
-        ShowNotice(check.Caption, check.Text, NoticeMs);
+        ShowNotice(check.Caption, check.Text, GamePublisherNoticeMs);
         return;
     }
     ShowDialogBox("Publisher Deal",
@@ -184,7 +185,7 @@ void TForm_GamePublisher::swStringGrid1Click()
         return;
     const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);
@@ -194,7 +195,7 @@ void TForm_GamePublisher::BMPButton1Click()
 {
     const TCommandResult result = PublishInHouse(World(), GamePublisherProject, TickedLine());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);

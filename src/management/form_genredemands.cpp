@@ -11,11 +11,11 @@ TForm_genredemands* Form_genredemands = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 540;
-constexpr int FormHeight = 366;
-constexpr int RowHeight = 28;
+constexpr int GenreDemandsFormWidth = 540;
+constexpr int GenreDemandsFormHeight = 366;
+constexpr int GenreDemandsRowHeight = 28;
 constexpr int RowGap = 3;
-constexpr int AlphaValue = 230;
+constexpr int GenreDemandsAlphaValue = 230;
 constexpr int HeaderHeight = 30;
 
 constexpr TColor RowColour = 0x202020;
@@ -40,18 +40,26 @@ constexpr TControlStyle kRowTemplate{"Arial", 9, fsBold, clWhite, RowColour, tru
 constexpr TControlStyle kCell{"Arial", 9, fsBold, clWhite, RowColour};
 constexpr TControlStyle kMeter{"Arial", 8, fsBold, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kGenreDemandsLayout[] = {
     // kind       name             parent   left top  w    h   caption  style
-    {ckPanel, "Panel7", "", 0, 0, FormWidth, HeaderHeight, "", kHeader},
+    {ckPanel, "Panel7", "", 0, 0, GenreDemandsFormWidth, HeaderHeight, "", kHeader},
     {ckLabel, "Label1", "Panel7", 14, 7, 150, 16, "Genre", kHeader},
     {ckLabel, "Label2", "Panel7", 176, 7, 200, 16, "Current Demand", kDemandHint},
     {ckLabel, "Label3", "Panel7", 392, 7, 130, 16, "Prognosis", kPrognosisHint},
-    {ckPanel, "Panel1", "", 8, HeaderHeight + 8 - (RowHeight + RowGap), FormWidth - 16, RowHeight,
-     "", kRowTemplate},
-    {ckPanel, "Panel2", "Panel1", 4, 2, 160, RowHeight - 4, "Genre Name", kCell},
-    {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, RowHeight - 8, "", kMeter},
-    {ckPanel, "Panel6", "Panel1", 384, 2, 136, RowHeight - 4, "No change", kCell},
-    {ckBMPButton, "BMPButton1", "", FormWidth - 96, FormHeight - 38, 78, 25, "Close", {}},
+    {ckPanel, "Panel1", "", 8, HeaderHeight + 8 - (GenreDemandsRowHeight + RowGap),
+     GenreDemandsFormWidth - 16, GenreDemandsRowHeight, "", kRowTemplate},
+    {ckPanel, "Panel2", "Panel1", 4, 2, 160, GenreDemandsRowHeight - 4, "Genre Name", kCell},
+    {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, GenreDemandsRowHeight - 8, "", kMeter},
+    {ckPanel, "Panel6", "Panel1", 384, 2, 136, GenreDemandsRowHeight - 4, "No change", kCell},
+    {ckBMPButton,
+     "BMPButton1",
+     "",
+     GenreDemandsFormWidth - 96,
+     GenreDemandsFormHeight - 38,
+     78,
+     25,
+     "Close",
+     {}},
 };
 
 TPanel* CopyCell(const TPanel& source, QWidget& parent, const std::string& caption)
@@ -96,13 +104,13 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
     SetBorderStyle(TBorderStyle::bsNone);
     SetPosition(TPosition::poMainFormCenter);
     SetAlphaBlend(true);
-    SetAlphaBlendValue(AlphaValue);
-    resize(FormWidth, FormHeight);
+    SetAlphaBlendValue(GenreDemandsAlphaValue);
+    resize(GenreDemandsFormWidth, GenreDemandsFormHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kGenreDemandsLayout);
     Bind(Panel1, *this, "Panel1");
     Bind(BMPButton1, *this, "BMPButton1");
     TQProgressBar* meterTemplate = nullptr;
@@ -120,7 +128,7 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
 
 std::span<const TControlSpec> TForm_genredemands::Layout() const
 {
-    return kLayout;
+    return kGenreDemandsLayout;
 }
 
 void TForm_genredemands::FormCreate()

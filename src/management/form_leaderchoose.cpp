@@ -10,24 +10,25 @@ Tform_leaderchoose* form_leaderchoose = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 352;
-constexpr int FormHeight = 194;
+constexpr int LeaderChooseFormWidth = 352;
+constexpr int LeaderChooseFormHeight = 194;
 
 constexpr TControlStyle kQuestion{"Arial", 10, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kLeaderChooseText{"Arial", 8};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kLeaderChooseLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 16, 10, 320, 36,
      "Would you like the Team Leader to choose \r\nhis own team of idle employees ?", kQuestion},
-    {ckdxButton, "dxButton3", "", 16, 56, 160, 25, "Let teamleader choose", kText},
-    {ckKxSpinEdit, "KxSpinEdit1", "", 184, 57, 56, 22, "", kText},
-    {ckLabel, "Label3", "", 248, 60, 80, 16, "employee(s)", kText},
+    {ckdxButton, "dxButton3", "", 16, 56, 160, 25, "Let teamleader choose", kLeaderChooseText},
+    {ckKxSpinEdit, "KxSpinEdit1", "", 184, 57, 56, 22, "", kLeaderChooseText},
+    {ckLabel, "Label3", "", 248, 60, 80, 16, "employee(s)", kLeaderChooseText},
     {ckdxButton, "dxButton2", "", 16, 90, 320, 25,
-     "Let teamleader choose maximum of idle employees", kText},
+     "Let teamleader choose maximum of idle employees", kLeaderChooseText},
     {ckLabel, "Label2", "", 16, 122, 320, 16, "Teamleader can manage a maximum of 1 employee(s)",
-     kText},
-    {ckdxButton, "dxButton1", "", 16, 150, 320, 25, "No. I will choose the employees", kText},
+     kLeaderChooseText},
+    {ckdxButton, "dxButton1", "", 16, 150, 320, 25, "No. I will choose the employees",
+     kLeaderChooseText},
 };
 
 } // namespace
@@ -37,8 +38,8 @@ Tform_leaderchoose::Tform_leaderchoose()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(LeaderChooseFormWidth, LeaderChooseFormHeight);
+    BuildControls(*this, kLeaderChooseLayout);
     Bind(Label2, *this, "Label2");
     Bind(KxSpinEdit1, *this, "KxSpinEdit1");
     Bind(dxButton1, *this, "dxButton1");
@@ -51,7 +52,7 @@ Tform_leaderchoose::Tform_leaderchoose()
 
 std::span<const TControlSpec> Tform_leaderchoose::Layout() const
 {
-    return kLayout;
+    return kLeaderChooseLayout;
 }
 
 void Tform_leaderchoose::Prepare(int32_t leader)

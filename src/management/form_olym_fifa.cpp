@@ -18,32 +18,32 @@ TForm_Olym_fifa* Form_Olym_fifa = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 520;
-constexpr int ClientHeight = 330;
+constexpr int SportsLicenceClientWidth = 520;
+constexpr int SportsLicenceClientHeight = 330;
 constexpr int PictureSize = 120;
-constexpr int NoticeMs = 3000;
+constexpr int SportsLicenceNoticeMs = 3000;
 constexpr TColor Heading = 0x00603010;
 
-constexpr TControlStyle kHeader{"Arial", 11, fsBold, Heading};
-constexpr TControlStyle kName{"Arial", 9, fsBold};
-constexpr TControlStyle kValue{"Arial", 9};
+constexpr TControlStyle kSportsLicenceHeader{"Arial", 11, fsBold, Heading};
+constexpr TControlStyle kSportsLicenceName{"Arial", 9, fsBold};
+constexpr TControlStyle kSportsLicenceValue{"Arial", 9};
 constexpr TControlStyle kPrice{"Arial", 12, fsBold, 0x00006000};
 constexpr TControlStyle kNote{"Arial", 8, fsItalic, 0x00404040};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kSportsLicenceLayout[] = {
     // kind          name                parent left top  w    h   caption  style
     {ckImage, "Image_worldcup", "", 16, 16, PictureSize, PictureSize, "", {}},
     {ckImage, "Image_olympics", "", 16, 16, PictureSize, PictureSize, "", {.hidden = true}},
-    {ckLabel, "Label_header", "", 152, 16, 352, 44, "", kHeader},
-    {ckLabel, "Label1", "", 152, 70, 110, 18, "Event :", kName},
-    {ckLabel, "Label_event", "", 262, 70, 242, 18, "", kValue},
-    {ckLabel, "Label2", "", 152, 92, 110, 18, "License start :", kName},
-    {ckLabel, "Label_start", "", 262, 92, 242, 18, "", kValue},
-    {ckLabel, "Label3", "", 152, 114, 110, 18, "License end :", kName},
-    {ckLabel, "Label_end", "", 262, 114, 242, 18, "", kValue},
-    {ckLabel, "Label4", "", 152, 140, 110, 20, "Price :", kName},
+    {ckLabel, "Label_header", "", 152, 16, 352, 44, "", kSportsLicenceHeader},
+    {ckLabel, "Label1", "", 152, 70, 110, 18, "Event :", kSportsLicenceName},
+    {ckLabel, "Label_event", "", 262, 70, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label2", "", 152, 92, 110, 18, "License start :", kSportsLicenceName},
+    {ckLabel, "Label_start", "", 262, 92, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label3", "", 152, 114, 110, 18, "License end :", kSportsLicenceName},
+    {ckLabel, "Label_end", "", 262, 114, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label4", "", 152, 140, 110, 20, "Price :", kSportsLicenceName},
     {ckLabel, "Label_price", "", 262, 138, 242, 22, "", kPrice},
-    {ckLabel, "Label_competitors", "", 16, 176, 488, 18, "", kValue},
+    {ckLabel, "Label_competitors", "", 16, 176, 488, 18, "", kSportsLicenceValue},
     {ckLabel, "Label_note", "", 16, 204, 488, 48,
      "When you create a game for this license, choose the genre \"Sports\" and the "
      "subgenre \"Olympiade\" or \"Soccer/football\".",
@@ -113,8 +113,8 @@ TForm_Olym_fifa::TForm_Olym_fifa()
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    BuildControls(*this, kLayout);
+    resize(SportsLicenceClientWidth, SportsLicenceClientHeight);
+    BuildControls(*this, kSportsLicenceLayout);
     Bind(Label_header, *this, "Label_header");
     Bind(Label_event, *this, "Label_event");
     Bind(Label_start, *this, "Label_start");
@@ -137,7 +137,7 @@ TForm_Olym_fifa::TForm_Olym_fifa()
 
 std::span<const TControlSpec> TForm_Olym_fifa::Layout() const
 {
-    return kLayout;
+    return kSportsLicenceLayout;
 }
 
 void TForm_Olym_fifa::Refresh()
@@ -167,7 +167,7 @@ void TForm_Olym_fifa::BMPButtonlong1Click()
 {
     const TCommandResult result = AcquireLicence(World(), LicenceOffer);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, SportsLicenceNoticeMs);
         return;
     }
     Close();

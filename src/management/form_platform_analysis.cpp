@@ -10,24 +10,25 @@ TForm_platform_analysis* Form_platform_analysis = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 760;
-constexpr int FormHeight = 420;
+constexpr int PlatformAnalysisFormWidth = 760;
+constexpr int PlatformAnalysisFormHeight = 420;
 
-constexpr TControlStyle kHeading{"Arial", 12, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kPlatformAnalysisHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kPlatformAnalysisText{"Arial", 8};
 constexpr TControlStyle kDate{"Arial", 9, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlatformAnalysisLayout[] = {
     // kind       name          parent left top  w    h   caption  style
-    {ckLabel, "Label3", "", 12, 8, 400, 22, "Market Analysis", kHeading},
+    {ckLabel, "Label3", "", 12, 8, 400, 22, "Market Analysis", kPlatformAnalysisHeading},
     {ckLabel, "Label1", "", 12, 34, 736, 44,
      "The analysis rates each platform on the market for game sales from its specs and the "
      "number of units sold worldwide, less the piracy amount, adjusted for the units still in "
      "use. The price and the public opinion are shown as positive or negative effects.",
-     kText},
+     kPlatformAnalysisText},
     {ckLabel, "Label2", "", 620, 12, 128, 18, "Week 1, 1980", kDate},
-    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kText},
-    {ckdxButton, "dxButton1", "", FormWidth - 100, FormHeight - 38, 88, 27, "Close", kText},
+    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kPlatformAnalysisText},
+    {ckdxButton, "dxButton1", "", PlatformAnalysisFormWidth - 100, PlatformAnalysisFormHeight - 38,
+     88, 27, "Close", kPlatformAnalysisText},
 };
 
 } // namespace
@@ -37,8 +38,8 @@ TForm_platform_analysis::TForm_platform_analysis()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(PlatformAnalysisFormWidth, PlatformAnalysisFormHeight);
+    BuildControls(*this, kPlatformAnalysisLayout);
     Bind(Label2, *this, "Label2");
     Bind(StringGrid1, *this, "StringGrid1");
     Bind(dxButton1, *this, "dxButton1");
@@ -55,7 +56,7 @@ TForm_platform_analysis::TForm_platform_analysis()
 
 std::span<const TControlSpec> TForm_platform_analysis::Layout() const
 {
-    return kLayout;
+    return kPlatformAnalysisLayout;
 }
 
 void TForm_platform_analysis::FillAnalysis()

@@ -28,11 +28,11 @@ Tform_platformPublisher* form_platformPublisher = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 790;
-constexpr int FormHeight = 520;
-constexpr int NoticeMs = 2000;
+constexpr int PlatformPublisherFormWidth = 790;
+constexpr int PlatformPublisherFormHeight = 520;
+constexpr int PlatformPublisherNoticeMs = 2000;
 constexpr int GamesNoticeMs = 3000;
-constexpr int MarkSize = 24;
+constexpr int PlatformPublisherMarkSize = 24;
 constexpr int ColId = 3;
 constexpr int ColHits = 4;
 constexpr int ColReleased = 2;
@@ -42,52 +42,56 @@ constexpr TColor Green = 0x00008000;
 constexpr TColor Olive = 0x00008080;
 constexpr TColor Red = 0x000000C0;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold};
-constexpr TControlStyle kTitle{"Arial", 9, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kPlatformPublisherHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kPlatformPublisherTitle{"Arial", 9, fsBold};
+constexpr TControlStyle kPlatformPublisherText{"Arial", 9};
+constexpr TControlStyle kPlatformPublisherGrid{"Arial", 8};
 constexpr TControlStyle kAnswer{"Arial", 9, fsNone, Navy};
-constexpr TControlStyle kMood{"Arial", 9, fsBold};
-constexpr TControlStyle kHidden{.hidden = true};
+constexpr TControlStyle kPlatformPublisherMood{"Arial", 9, fsBold};
+constexpr TControlStyle kPlatformPublisherHidden{.hidden = true};
 constexpr TControlStyle kHiddenText{"Courier New", 9, fsNone, clBlack, clDefault, true};
 constexpr TControlStyle kHiddenBlue{"Courier New", 9, fsBold, Navy, clDefault, true};
-constexpr TControlStyle kPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kPlatformPublisherPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlatformPublisherLayout[] = {
     // kind          name                parent         left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "Publishers deal", kHeading},
-    {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kGrid},
-    {ckLabel, "Label2", "", 476, 40, 300, 18, "Info", kTitle},
-    {ckLabel, "Label3", "", 476, 64, 130, 18, "Number of deals", kText},
-    {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kTitle},
-    {ckLabel, "Label4", "", 476, 92, 200, 18, "Signed Publishers :", kText},
-    {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kText},
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Publishers deal", kPlatformPublisherHeading},
+    {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kPlatformPublisherGrid},
+    {ckLabel, "Label2", "", 476, 40, 300, 18, "Info", kPlatformPublisherTitle},
+    {ckLabel, "Label3", "", 476, 64, 130, 18, "Number of deals", kPlatformPublisherText},
+    {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kPlatformPublisherTitle},
+    {ckLabel, "Label4", "", 476, 92, 200, 18, "Signed Publishers :", kPlatformPublisherText},
+    {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kPlatformPublisherText},
     {ckBMPButton, "BMPButton1", "", 696, 482, 78, 25, "Close", {}},
 
-    {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPanel},
-    {ckLabel, "Label5", "dxContainer1", 8, 6, 260, 18, "Negotiation", kTitle},
+    {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPlatformPublisherPanel},
+    {ckLabel, "Label5", "dxContainer1", 8, 6, 260, 18, "Negotiation", kPlatformPublisherTitle},
     {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 15, 15, "X", {}},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kText},
-    {ckLabel, "Label6", "dxContainer1", 8, 146, 200, 18, "Publisher answer :", kTitle},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kPlatformPublisherText},
+    {ckLabel, "Label6", "dxContainer1", 8, 146, 200, 18,
+     "Publisher answer :", kPlatformPublisherTitle},
     {ckLabel, "publisher_comment", "dxContainer1", 8, 166, 262, 60, "", kAnswer},
-    {ckImage, "Image1", "dxContainer1", 278, 166, MarkSize, MarkSize, "", kHidden},
-    {ckImage, "Image2", "dxContainer1", 278, 166, MarkSize, MarkSize, "", kHidden},
-    {ckLabel, "LBL_MOOD", "dxContainer1", 8, 230, 296, 18, "", kMood},
-    {ckdxContainer, "dxContainer3", "dxContainer1", 4, 254, 304, 120, "", kText},
-    {ckLabel, "Label7", "dxContainer3", 6, 4, 200, 18, "Your offer", kTitle},
-    {ckLabel, "Label8", "dxContainer3", 6, 30, 60, 18, "Offer :", kText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kText},
-    {ckLabel, "Label9", "dxContainer3", 196, 30, 20, 18, "$", kText},
-    {ckLabel, "Label10", "dxContainer3", 6, 60, 200, 18, "Publisher should release at least :",
-     kText},
-    {ckEdit, "Edit2", "dxContainer3", 208, 57, 40, 22, "1", kText},
+    {ckImage, "Image1", "dxContainer1", 278, 166, PlatformPublisherMarkSize,
+     PlatformPublisherMarkSize, "", kPlatformPublisherHidden},
+    {ckImage, "Image2", "dxContainer1", 278, 166, PlatformPublisherMarkSize,
+     PlatformPublisherMarkSize, "", kPlatformPublisherHidden},
+    {ckLabel, "LBL_MOOD", "dxContainer1", 8, 230, 296, 18, "", kPlatformPublisherMood},
+    {ckdxContainer, "dxContainer3", "dxContainer1", 4, 254, 304, 120, "", kPlatformPublisherText},
+    {ckLabel, "Label7", "dxContainer3", 6, 4, 200, 18, "Your offer", kPlatformPublisherTitle},
+    {ckLabel, "Label8", "dxContainer3", 6, 30, 60, 18, "Offer :", kPlatformPublisherText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kPlatformPublisherText},
+    {ckLabel, "Label9", "dxContainer3", 196, 30, 20, 18, "$", kPlatformPublisherText},
+    {ckLabel, "Label10", "dxContainer3", 6, 60, 200, 18,
+     "Publisher should release at least :", kPlatformPublisherText},
+    {ckEdit, "Edit2", "dxContainer3", 208, 57, 40, 22, "1", kPlatformPublisherText},
     {ckUpDown, "UpDown1", "dxContainer3", 248, 57, 16, 22, "", {}},
-    {ckLabel, "Label11", "dxContainer3", 268, 60, 34, 18, "game", kText},
+    {ckLabel, "Label11", "dxContainer3", 268, 60, 34, 18, "game", kPlatformPublisherText},
     {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 78, 25, "Suggest", {}},
-    {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kHidden},
-    {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 78, 25, "Make Deal", kHidden},
+    {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kPlatformPublisherHidden},
+    {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 78, 25, "Make Deal",
+     kPlatformPublisherHidden},
     {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 78, 25, "Cancel", {}},
-    {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kHidden},
+    {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kPlatformPublisherHidden},
     {ckLabel, "LBL_normal", "dxContainer1", 8, 412, 60, 16, "", kHiddenText},
     {ckLabel, "LBL_normal_blue", "dxContainer1", 72, 412, 60, 16, "", kHiddenBlue},
 };
@@ -116,8 +120,8 @@ Tform_platformPublisher::Tform_platformPublisher()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(PlatformPublisherFormWidth, PlatformPublisherFormHeight);
+    BuildControls(*this, kPlatformPublisherLayout);
     Bind(swStringGrid1, *this, "swStringGrid1");
     Bind(LBL_info1, *this, "LBL_info1");
     Bind(ListBox1, *this, "ListBox1");
@@ -144,8 +148,8 @@ Tform_platformPublisher::Tform_platformPublisher()
     publisher_comment->SetWordWrap(true);
     publisher_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RichEdit3->setReadOnly(true);
-    Image1->SetPicture(ReplyMark(true, MarkSize));
-    Image2->SetPicture(ReplyMark(false, MarkSize));
+    Image1->SetPicture(ReplyMark(true, PlatformPublisherMarkSize));
+    Image2->SetPicture(ReplyMark(false, PlatformPublisherMarkSize));
     KxSpinEdit1->SetMinValue(PublisherOfferMinimum);
     KxSpinEdit1->SetMaxValue(PublisherOfferMaximum);
     KxSpinEdit1->SetIncrement(PublisherOfferStep);
@@ -178,7 +182,7 @@ Tform_platformPublisher::Tform_platformPublisher()
 
 std::span<const TControlSpec> Tform_platformPublisher::Layout() const
 {
-    return kLayout;
+    return kPlatformPublisherLayout;
 }
 
 void Tform_platformPublisher::FillPublishers(int32_t project)
@@ -217,7 +221,7 @@ void Tform_platformPublisher::swStringGrid1Click()
     const TCommandResult allowed =
         CheckPublisherTalks(World(), talks_.PublisherProject, publisher.Company);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        ShowNotice(allowed.Caption, allowed.Text, PlatformPublisherNoticeMs);
         return;
     }
     if (!MessageBox("Publisher Deal", "try to make a publisher deal with this publisher", true))
@@ -286,7 +290,7 @@ void Tform_platformPublisher::dxButton3Click()
     const TSuggestOutcome outcome =
         SuggestPublisherOffer(World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
     if (!outcome.Refusal.Ok) {
-        ShowNotice(outcome.Refusal.Caption, outcome.Refusal.Text, NoticeMs);
+        ShowNotice(outcome.Refusal.Caption, outcome.Refusal.Text, PlatformPublisherNoticeMs);
         return;
     }
     if (!outcome.NoticeCaption.empty()) {
@@ -300,7 +304,7 @@ void Tform_platformPublisher::BMPButton3Click()
 {
     const TCommandResult result = MakePublisherDeal(World(), talks_);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, PlatformPublisherNoticeMs);
         return;
     }
     RefreshTalks();

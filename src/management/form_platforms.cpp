@@ -11,26 +11,26 @@ TForm_platforms* Form_platforms = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 1000;
-constexpr int FormHeight = 690;
+constexpr int PlatformsFormWidth = 1000;
+constexpr int PlatformsFormHeight = 690;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold};
-constexpr TControlStyle kTitle{"Arial", 9, fsBold};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kPlatformsHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kPlatformsTitle{"Arial", 9, fsBold};
+constexpr TControlStyle kPlatformsGrid{"Arial", 8};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlatformsLayout[] = {
     // kind          name              parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kHeading},
-    {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kTitle},
-    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kGrid},
-    {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kTitle},
-    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kGrid},
-    {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kTitle},
-    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kGrid},
-    {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kTitle},
-    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kGrid},
-    {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kTitle},
-    {ckPieChart, "PieSeries1", "", 752, 336, 240, 342, "", kGrid},
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kPlatformsHeading},
+    {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kPlatformsTitle},
+    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kPlatformsGrid},
+    {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kPlatformsTitle},
+    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kPlatformsGrid},
+    {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kPlatformsTitle},
+    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kPlatformsGrid},
+    {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kPlatformsTitle},
+    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kPlatformsGrid},
+    {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kPlatformsTitle},
+    {ckPieChart, "PieSeries1", "", 752, 336, 240, 342, "", kPlatformsGrid},
 };
 
 // The automatic slice colours (0x00BBGGRR), one per slice in turn.
@@ -76,8 +76,8 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(PlatformsFormWidth, PlatformsFormHeight);
+    BuildControls(*this, kPlatformsLayout);
     Bind(PLatformsgrid, *this, "PLatformsgrid");
     Bind(PLatformsGrid2, *this, "PLatformsGrid2");
     Bind(platformsgrid3, *this, "platformsgrid3");
@@ -104,7 +104,7 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
 
 std::span<const TControlSpec> TForm_platforms::Layout() const
 {
-    return kLayout;
+    return kPlatformsLayout;
 }
 
 void TForm_platforms::FormShow()

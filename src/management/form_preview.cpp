@@ -15,29 +15,29 @@ TForm_preview* Form_preview = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 560;
-constexpr int ClientHeight = 440;
-constexpr TColor Background = 0x00402010;
+constexpr int PreviewClientWidth = 560;
+constexpr int PreviewClientHeight = 440;
+constexpr TColor PreviewBackground = 0x00402010;
 constexpr TColor Panel = 0x00301808;
-constexpr TColor Caption = 0x00E0E0E0;
-constexpr TColor Value = 0x0060E0FF;
+constexpr TColor PreviewCaption = 0x00E0E0E0;
+constexpr TColor PreviewValue = 0x0060E0FF;
 
-constexpr TControlStyle kCaption{"Arial", 10, fsNone, Caption};
-constexpr TControlStyle kValue{"Arial", 10, fsBold, Value};
-constexpr TControlStyle kText{"Arial", 10, fsNone, Caption, Panel};
-constexpr TControlStyle kReviewer{"Arial", 9, fsItalic, Caption};
+constexpr TControlStyle kCaption{"Arial", 10, fsNone, PreviewCaption};
+constexpr TControlStyle kPreviewValue{"Arial", 10, fsBold, PreviewValue};
+constexpr TControlStyle kPreviewText{"Arial", 10, fsNone, PreviewCaption, Panel};
+constexpr TControlStyle kReviewer{"Arial", 9, fsItalic, PreviewCaption};
 constexpr TControlStyle kTemplates{.hidden = true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPreviewLayout[] = {
     // kind       name                   parent left top  w    h   caption    style
     {ckLabel, "Label1", "", 16, 12, 80, 18, "Game :", kCaption},
-    {ckLabel, "Label_game", "", 100, 12, 444, 18, "", kValue},
+    {ckLabel, "Label_game", "", 100, 12, 444, 18, "", kPreviewValue},
     {ckLabel, "Label2", "", 16, 34, 80, 18, "Genre :", kCaption},
-    {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kValue},
+    {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kPreviewValue},
     {ckLabel, "Label3", "", 16, 56, 80, 18, "Platform :", kCaption},
-    {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kValue},
-    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kText},
-    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kText},
+    {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kPreviewValue},
+    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kPreviewText},
+    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kPreviewText},
     {ckLabel, "Label4", "", 16, 348, 80, 18, "Overall", kCaption},
     {ckQProgressBar, "QProgressBar_overall", "", 100, 348, 444, 18, "", {}},
     {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer},
@@ -56,9 +56,9 @@ TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
-    SetColor(Background);
-    BuildControls(*this, kLayout);
+    resize(PreviewClientWidth, PreviewClientHeight);
+    SetColor(PreviewBackground);
+    BuildControls(*this, kPreviewLayout);
     Bind(Label_game, *this, "Label_game");
     Bind(Label_genre, *this, "Label_genre");
     Bind(Label_platform, *this, "Label_platform");
@@ -84,7 +84,7 @@ TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
 
 std::span<const TControlSpec> TForm_preview::Layout() const
 {
-    return kLayout;
+    return kPreviewLayout;
 }
 
 void TForm_preview::Prepare(const std::string& title, int32_t platform, int32_t genre,

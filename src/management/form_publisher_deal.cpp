@@ -12,33 +12,33 @@ TForm_publisher_deal* Form_publisher_deal = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 460;
-constexpr int ClientHeight = 330;
+constexpr int PublisherDealClientWidth = 460;
+constexpr int PublisherDealClientHeight = 330;
 constexpr TColor DealColour = 0x00FFFFFF;
-constexpr TColor Heading = 0x00603010;
+constexpr TColor PublisherDealHeading = 0x00603010;
 
-constexpr TControlStyle kTitle{"Arial", 14, fsBold, Heading};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kPublisherDealTitle{"Arial", 14, fsBold, PublisherDealHeading};
+constexpr TControlStyle kPublisherDealText{"Arial", 9};
 constexpr TControlStyle kGame{"Arial", 10, fsBold};
-constexpr TControlStyle kDealTitle{"Arial", 10, fsBold, Heading};
+constexpr TControlStyle kDealTitle{"Arial", 10, fsBold, PublisherDealHeading};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPublisherDealLayout[] = {
     // kind      name              parent       left top  w    h   caption  style
-    {ckLabel, "Label1", "", 16, 12, 428, 26, "New possible Publishing Deal", kTitle},
+    {ckLabel, "Label1", "", 16, 12, 428, 26, "New possible Publishing Deal", kPublisherDealTitle},
     {ckLabel, "Label2", "", 16, 42, 428, 18,
-     "A game developer would like your company to publish their game.", kText},
+     "A game developer would like your company to publish their game.", kPublisherDealText},
     {ckLabel, "Label_game", "", 16, 70, 428, 18, "", kGame},
-    {ckLabel, "Label_platform", "", 16, 92, 428, 18, "", kText},
-    {ckLabel, "Label_contract", "", 16, 112, 428, 18, "", kText},
+    {ckLabel, "Label_platform", "", 16, 92, 428, 18, "", kPublisherDealText},
+    {ckLabel, "Label_contract", "", 16, 112, 428, 18, "", kPublisherDealText},
     {ckPanel, "Panel_deal1", "", 16, 142, 210, 130, "", {.color = DealColour}},
     {ckLabel, "Label3", "Panel_deal1", 10, 8, 190, 18, "Deal One :", kDealTitle},
-    {ckLabel, "Label_deal1", "Panel_deal1", 10, 32, 190, 18, "", kText},
+    {ckLabel, "Label_deal1", "Panel_deal1", 10, 32, 190, 18, "", kPublisherDealText},
     {ckBMPButton, "bmpbutton_stop", "Panel_deal1", 66, 96, 78, 25, "Choose", {}},
     {ckPanel, "Panel_deal2", "", 234, 142, 210, 130, "", {.color = DealColour}},
     {ckLabel, "Label4", "Panel_deal2", 10, 8, 190, 18, "Deal Two :", kDealTitle},
-    {ckLabel, "Label_deal2", "Panel_deal2", 10, 32, 190, 18, "", kText},
-    {ckLabel, "Label5", "Panel_deal2", 10, 50, 190, 18, "And give you", kText},
-    {ckLabel, "Label_share", "Panel_deal2", 10, 68, 190, 18, "", kText},
+    {ckLabel, "Label_deal2", "Panel_deal2", 10, 32, 190, 18, "", kPublisherDealText},
+    {ckLabel, "Label5", "Panel_deal2", 10, 50, 190, 18, "And give you", kPublisherDealText},
+    {ckLabel, "Label_share", "Panel_deal2", 10, 68, 190, 18, "", kPublisherDealText},
     {ckBMPButton, "BMPButton1", "Panel_deal2", 66, 96, 78, 25, "Choose", {}},
     {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", {}},
 };
@@ -52,12 +52,12 @@ TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Pub
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     SetPosition(TPosition::poMainFormCenter);
-    resize(ClientWidth, ClientHeight);
+    resize(PublisherDealClientWidth, PublisherDealClientHeight);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0xE4, 0xEC, 0xF4));
     setPalette(colours);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kPublisherDealLayout);
     Bind(Label_game, *this, "Label_game");
     Bind(Label_platform, *this, "Label_platform");
     Bind(Label_contract, *this, "Label_contract");
@@ -76,7 +76,7 @@ TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Pub
 
 std::span<const TControlSpec> TForm_publisher_deal::Layout() const
 {
-    return kLayout;
+    return kPublisherDealLayout;
 }
 
 void TForm_publisher_deal::Prepare(int32_t year, int32_t row, int32_t weeks, int32_t payment,

@@ -15,42 +15,44 @@ Tform_releasegame* form_releasegame = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 610;
-constexpr int FormHeight = 400;
-constexpr int AlphaValue = 245;
-constexpr int NoticeMs = 2000;
+constexpr int ReleaseGameFormWidth = 610;
+constexpr int ReleaseGameFormHeight = 400;
+constexpr int ReleaseGameAlphaValue = 245;
+constexpr int ReleaseGameNoticeMs = 2000;
 
-constexpr TControlStyle kHeading{"Arial", 12, fsBold};
-constexpr TControlStyle kTitle{"Arial", 10, fsBold, 0x00800000};
-constexpr TControlStyle kText{"Arial", 8};
-constexpr TControlStyle kBold{"Arial", 9, fsBold};
-constexpr TControlStyle kFigure{"Arial", 10, fsBold};
+constexpr TControlStyle kReleaseGameHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kReleaseGameTitle{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kReleaseGameText{"Arial", 8};
+constexpr TControlStyle kReleaseGameBold{"Arial", 9, fsBold};
+constexpr TControlStyle kReleaseGameFigure{"Arial", 10, fsBold};
 constexpr TControlStyle kMarket{"Arial", 8, fsNone, 0x00FFFFFF};
 constexpr TControlStyle kMarketBold{"Arial", 8, fsBold, 0x0080FFFF};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kReleaseGameLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
-    {ckLabel, "Label3", "", 12, 10, 300, 22, "Distribution", kHeading},
-    {ckLabel, "Label1", "", 12, 38, 50, 18, "Game :", kBold},
-    {ckLabel, "Label2", "", 64, 38, 260, 18, "", kTitle},
-    {ckLabel, "Label4", "", 12, 66, 220, 16, "Sell the game in these regions :", kBold},
-    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kText},
-    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kText},
-    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kText},
-    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kText},
-    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kText},
-    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kText},
-    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kText},
-    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kText},
-    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kText},
-    {ckURLtransparantLabel, "URLtransparantLabel1", "", 24, 294, 70, 16, "Select all", kText},
-    {ckURLtransparantLabel, "URLtransparantLabel2", "", 110, 294, 70, 16, "Clear all", kText},
-    {ckLabel, "Label8", "", 12, 322, 150, 18, "Cost of release :", kBold},
-    {ckLabel, "Label5", "", 164, 322, 12, 18, "$", kFigure},
-    {ckLabel, "Label6", "", 178, 322, 100, 18, "", kFigure},
-    {ckLabel, "Label9", "", 12, 344, 150, 18, "Publisher gets of sales :", kBold},
-    {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kFigure},
-    {ckLabel, "Label7", "", 206, 344, 20, 18, "%", kFigure},
+    {ckLabel, "Label3", "", 12, 10, 300, 22, "Distribution", kReleaseGameHeading},
+    {ckLabel, "Label1", "", 12, 38, 50, 18, "Game :", kReleaseGameBold},
+    {ckLabel, "Label2", "", 64, 38, 260, 18, "", kReleaseGameTitle},
+    {ckLabel, "Label4", "", 12, 66, 220, 16, "Sell the game in these regions :", kReleaseGameBold},
+    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kReleaseGameText},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 24, 294, 70, 16, "Select all",
+     kReleaseGameText},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "", 110, 294, 70, 16, "Clear all",
+     kReleaseGameText},
+    {ckLabel, "Label8", "", 12, 322, 150, 18, "Cost of release :", kReleaseGameBold},
+    {ckLabel, "Label5", "", 164, 322, 12, 18, "$", kReleaseGameFigure},
+    {ckLabel, "Label6", "", 178, 322, 100, 18, "", kReleaseGameFigure},
+    {ckLabel, "Label9", "", 12, 344, 150, 18, "Publisher gets of sales :", kReleaseGameBold},
+    {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kReleaseGameFigure},
+    {ckLabel, "Label7", "", 206, 344, 20, 18, "%", kReleaseGameFigure},
     {ckEZTexturePanel, "EZTexturePanel1", "", 290, 66, 308, 262, "", kMarket},
     {ckLabel, "Label10", "EZTexturePanel1", 8, 6, 90, 16, "Region", kMarketBold},
     {ckLabel, "Label11", "EZTexturePanel1", 104, 6, 80, 16, "Sales", kMarketBold},
@@ -91,10 +93,10 @@ Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetAlphaBlend(true);
-    SetAlphaBlendValue(AlphaValue);
+    SetAlphaBlendValue(ReleaseGameAlphaValue);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(ReleaseGameFormWidth, ReleaseGameFormHeight);
+    BuildControls(*this, kReleaseGameLayout);
     Bind(Label2, *this, "Label2");
     const char* const boxes[] = {"dxCheckbox1", "dxCheckbox2", "dxCheckbox3",
                                  "dxCheckbox4", "dxCheckbox5", "dxCheckbox6",
@@ -127,7 +129,7 @@ Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution
 
 std::span<const TControlSpec> Tform_releasegame::Layout() const
 {
-    return kLayout;
+    return kReleaseGameLayout;
 }
 
 uint16_t Tform_releasegame::TickedRegions() const
@@ -197,7 +199,7 @@ void Tform_releasegame::BMPButton1Click()
     const int32_t share = DistributionShare;
     const TCommandResult result = DistributeGame(World(), DistributionProject, TickedRegions());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, ReleaseGameNoticeMs);
         // Without a region the player picks one; any other refusal has
         // nothing left to choose here.
         if (!DistributionReady)
@@ -205,7 +207,7 @@ void Tform_releasegame::BMPButton1Click()
     }
     SetModalResult(result.Ok ? mrOk : mrCancel);
     if (result.Ok)
-        ShowNotice("Release details", ReleaseDetailsText(title, cost, share), NoticeMs);
+        ShowNotice("Release details", ReleaseDetailsText(title, cost, share), ReleaseGameNoticeMs);
 }
 
 void ShowDistribution(int32_t project)

@@ -17,28 +17,29 @@ TForm_salesCharts* Form_salesCharts = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 800;
-constexpr int FormHeight = 640;
+constexpr int SalesChartsFormWidth = 800;
+constexpr int SalesChartsFormHeight = 640;
 constexpr int TopBarHeight = 100;
-constexpr int RowHeight = 38;
-constexpr int RowGap = 8;
+constexpr int SalesChartsRowHeight = 38;
+constexpr int SalesChartsRowGap = 8;
 constexpr int RowWidth = 760;
 // The template row sits one step above the box, so row 1 starts at its top.
 constexpr int FirstRowTop = 6;
 
 // A slate blue on which black, red and aqua texts all stand out.
-constexpr TColor RowColour = 0x8C7D6E;
+constexpr TColor SalesChartsRowColour = 0x8C7D6E;
 constexpr TColor TitleRed = 0x0000FF;   // RGB 255, 0, 0
 constexpr TColor MarkerAqua = 0xFFFF00; // RGB 0, 255, 255
 
 constexpr TControlStyle kBar{"Arial", 8, fsNone, clBlack, clWhite};
-constexpr TControlStyle kCaption{"Arial", 8, fsBold, clBlack};
-constexpr TControlStyle kDate{"Arial", 10, fsBold, clBlack, clWhite};
-constexpr TControlStyle kHidden{"Arial", 8, fsUnderline, clBlue, clDefault, true};
-constexpr TControlStyle kRowTemplate{"Arial", 8, fsNone, clBlack, RowColour, true};
-constexpr TControlStyle kCell{"Arial", 9, fsNone, clBlack, RowColour};
-constexpr TControlStyle kPositionCell{"Arial", 14, fsBold, clBlack, RowColour};
-constexpr TControlStyle kTitleCell{"Arial", 10, fsBold, clBlack, RowColour};
+constexpr TControlStyle kSalesChartsCaption{"Arial", 8, fsBold, clBlack};
+constexpr TControlStyle kSalesChartsDate{"Arial", 10, fsBold, clBlack, clWhite};
+constexpr TControlStyle kSalesChartsHidden{"Arial", 8, fsUnderline, clBlue, clDefault, true};
+constexpr TControlStyle kSalesChartsRowTemplate{"Arial", 8, fsNone, clBlack, SalesChartsRowColour,
+                                                true};
+constexpr TControlStyle kSalesChartsCell{"Arial", 9, fsNone, clBlack, SalesChartsRowColour};
+constexpr TControlStyle kPositionCell{"Arial", 14, fsBold, clBlack, SalesChartsRowColour};
+constexpr TControlStyle kTitleCell{"Arial", 10, fsBold, clBlack, SalesChartsRowColour};
 constexpr TControlStyle kLastWeekHeading{
     "Arial",   8,     fsBold, clBlack,
     clDefault, false, false,  "Last week position (Calculated in All genre all Platforms)"};
@@ -49,34 +50,45 @@ constexpr TControlStyle kWeeksHeading{"Arial",   8,     fsBold, clBlack,
 constexpr int HeadingTop = 80;
 constexpr int ColumnShift = 8;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kSalesChartsLayout[] = {
     // kind      name          parent       left top  w    h   caption  style
-    {ckPanel, "Panel9", "", 0, 0, FormWidth, TopBarHeight, "", kBar},
-    {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kDate},
-    {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kDate},
-    {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kCaption},
+    {ckPanel, "Panel9", "", 0, 0, SalesChartsFormWidth, TopBarHeight, "", kBar},
+    {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kSalesChartsDate},
+    {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kSalesChartsDate},
+    {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kSalesChartsCaption},
     {ckComboBox, "ComboBox1", "Panel9", 230, 26, 176, 22, "", kBar},
-    {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kCaption},
+    {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kSalesChartsCaption},
     {ckComboBox, "ComboBox2", "Panel9", 414, 26, 176, 22, "", kBar},
-    {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kCaption},
+    {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kSalesChartsCaption},
     {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
-    {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kHidden},
-    {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kCaption},
+    {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kSalesChartsHidden},
+    {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kSalesChartsCaption},
     {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},
     {ckLabel, "Label8", "Panel9", 88 + ColumnShift, HeadingTop, 30, 16, "NW", kWeeksHeading},
-    {ckLabel, "Label9", "Panel9", 126 + ColumnShift, HeadingTop, 200, 16, "Publisher", kCaption},
-    {ckLabel, "Label10", "Panel9", 412 + ColumnShift, HeadingTop, 160, 16, "Platform", kCaption},
-    {ckLabel, "Label11", "Panel9", 590 + ColumnShift, HeadingTop, 160, 16, "Genre", kCaption},
-    {ckScrollBox, "ScrollBox1", "", 0, TopBarHeight, FormWidth, FormHeight - TopBarHeight, "", {}},
-    {ckPanel, "Panel1", "ScrollBox1", 6, FirstRowTop - (RowHeight + RowGap), RowWidth, RowHeight,
-     "", kRowTemplate},
-    {ckPanel, "Panel2", "Panel1", 2, 2, 44, RowHeight - 4, "0", kPositionCell},
-    {ckPanel, "Panel3", "Panel1", 124, 20, 284, 16, "Publisher", kCell},
-    {ckPanel, "Panel4", "Panel1", 410, 20, 176, 16, "Platform", kCell},
-    {ckPanel, "Panel5", "Panel1", 588, 20, 168, 16, "Genre", kCell},
+    {ckLabel, "Label9", "Panel9", 126 + ColumnShift, HeadingTop, 200, 16, "Publisher",
+     kSalesChartsCaption},
+    {ckLabel, "Label10", "Panel9", 412 + ColumnShift, HeadingTop, 160, 16, "Platform",
+     kSalesChartsCaption},
+    {ckLabel, "Label11", "Panel9", 590 + ColumnShift, HeadingTop, 160, 16, "Genre",
+     kSalesChartsCaption},
+    {ckScrollBox,
+     "ScrollBox1",
+     "",
+     0,
+     TopBarHeight,
+     SalesChartsFormWidth,
+     SalesChartsFormHeight - TopBarHeight,
+     "",
+     {}},
+    {ckPanel, "Panel1", "ScrollBox1", 6, FirstRowTop - (SalesChartsRowHeight + SalesChartsRowGap),
+     RowWidth, SalesChartsRowHeight, "", kSalesChartsRowTemplate},
+    {ckPanel, "Panel2", "Panel1", 2, 2, 44, SalesChartsRowHeight - 4, "0", kPositionCell},
+    {ckPanel, "Panel3", "Panel1", 124, 20, 284, 16, "Publisher", kSalesChartsCell},
+    {ckPanel, "Panel4", "Panel1", 410, 20, 176, 16, "Platform", kSalesChartsCell},
+    {ckPanel, "Panel5", "Panel1", 588, 20, 168, 16, "Genre", kSalesChartsCell},
     {ckPanel, "Panel6", "Panel1", 124, 2, 632, 18, "Game Name", kTitleCell},
-    {ckPanel, "Panel7", "Panel1", 50, 20, 34, 16, "-", kCell},
-    {ckPanel, "Panel8", "Panel1", 86, 20, 34, 16, "-", kCell},
+    {ckPanel, "Panel7", "Panel1", 50, 20, 34, 16, "-", kSalesChartsCell},
+    {ckPanel, "Panel8", "Panel1", 86, 20, 34, 16, "-", kSalesChartsCell},
 };
 
 // The template cells in chart column order.
@@ -125,8 +137,8 @@ TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(SalesChartsFormWidth, SalesChartsFormHeight);
+    BuildControls(*this, kSalesChartsLayout);
     Bind(Label7, *this, "Label7");
     Bind(ComboBox1, *this, "ComboBox1");
     Bind(ComboBox2, *this, "ComboBox2");
@@ -145,7 +157,7 @@ TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts
 
 std::span<const TControlSpec> TForm_salesCharts::Layout() const
 {
-    return kLayout;
+    return kSalesChartsLayout;
 }
 
 void TForm_salesCharts::FormCreate()
@@ -160,7 +172,7 @@ void TForm_salesCharts::FormCreate()
     for (int position = 1; position <= SalesChartRows; ++position) {
         TChartCells& row = ChartCells[static_cast<size_t>(position - 1)];
         row.Row = CopyPanel(*Panel1, box, taCenter);
-        row.Row->move(Panel1->x(), Panel1->y() + (Panel1->height() + RowGap) * position);
+        row.Row->move(Panel1->x(), Panel1->y() + (Panel1->height() + SalesChartsRowGap) * position);
         for (size_t cell = 0; cell < templates.size(); ++cell)
             row.Cells[cell] = CopyPanel(*templates[cell], *row.Row,
                                         cell == 0 || cell >= 5 ? taCenter : taLeftJustify);

@@ -12,18 +12,18 @@ Tform_Secatary* form_Secatary = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 330;
-constexpr int FormHeight = 250;
+constexpr int SecretaryFormWidth = 330;
+constexpr int SecretaryFormHeight = 250;
 constexpr int TickMs = 300;
 
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kSecretaryText{"Arial", 9};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kSecretaryLayout[] = {
     // kind            name            parent left top  w    h   caption          style
     {ckImage, "Image1", "", 8, 8, 64, 80, "", {}},
-    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kText},
-    {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kText},
-    {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kText},
+    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kSecretaryText},
+    {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kSecretaryText},
+    {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kSecretaryText},
     {ckdxButton, "dxButton1", "", 232, 214, 90, 27, "Close", {.hidden = true}},
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
@@ -35,8 +35,8 @@ Tform_Secatary::Tform_Secatary() : TForm("form_Secatary", "secretary")
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poScreenCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(SecretaryFormWidth, SecretaryFormHeight);
+    BuildControls(*this, kSecretaryLayout);
     Bind(Image1, *this, "Image1");
     Bind(Memo1, *this, "Memo1");
     Bind(dxCheckbox1, *this, "dxCheckbox1");
@@ -54,7 +54,7 @@ Tform_Secatary::Tform_Secatary() : TForm("form_Secatary", "secretary")
 
 std::span<const TControlSpec> Tform_Secatary::Layout() const
 {
-    return kLayout;
+    return kSecretaryLayout;
 }
 
 void Tform_Secatary::FormShow()

@@ -18,32 +18,32 @@ Tform_stock* form_stock = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 498;
-constexpr int FormHeight = 556;
-constexpr int RowHeight = 18;
-constexpr int RefusalMs = 2000;
+constexpr int StockFormWidth = 498;
+constexpr int StockFormHeight = 556;
+constexpr int StockRowHeight = 18;
+constexpr int StockRefusalMs = 2000;
 constexpr int SoldMs = 4000;
 constexpr const char* QuestionHeader = "Are you sure";
 // The column titles broken into lines that fit the narrow percentage columns.
 constexpr std::array<const char*, StockGridColumns> kGridTitleLines = {
     "Company", "Share price", "Shares in\nyour\ncompany %", "Your\ncompany\nown %", "Share ID"};
 
-constexpr TControlStyle kHeading{"Arial", 11, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
-constexpr TControlStyle kBold{"Arial", 8, fsBold};
+constexpr TControlStyle kStockHeading{"Arial", 11, fsBold};
+constexpr TControlStyle kStockText{"Arial", 8};
+constexpr TControlStyle kStockBold{"Arial", 8, fsBold};
 constexpr TControlStyle kScale{"Arial", 8, fsNone, clGreen};
-constexpr TControlStyle kPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kStockPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kSellHint{.hidden = true, .hint = "Sell 5% of the company shares"};
 constexpr TControlStyle kBuyBackHint{.hidden = true, .hint = "Buy back 5% of you companys shares."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStockLayout[] = {
     // kind          name          parent    left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 12, 380, 22, "Company : ", kHeading},
+    {ckLabel, "Label1", "", 8, 12, 380, 22, "Company : ", kStockHeading},
     {ckImage, "Image1", "", 8, 44, GraphWidth, GraphHeight, "", {}},
     {ckLabel, "Label4", "", 322, 44 + 60 - 8, 60, 16, "", kScale},
     {ckLabel, "Label3", "", 322, 44 + 120 - 8, 60, 16, "", kScale},
-    {ckLabel, "Label5", "", 8 + 48, 44 + GraphHeight + 3, 60, 16, "", kBold},
-    {ckLabel, "Label6", "", 8 + 166, 44 + GraphHeight + 3, 132, 16, "", kBold},
+    {ckLabel, "Label5", "", 8 + 48, 44 + GraphHeight + 3, 60, 16, "", kStockBold},
+    {ckLabel, "Label6", "", 8 + 166, 44 + GraphHeight + 3, 132, 16, "", kStockBold},
     {ckBMPButton, "BMPButton1", "", 412, 44, 78, 25, "Sell 5%", {}},
     {ckBMPButton, "BMPButton2", "", 412, 76, 78, 25, "Buy 5%", {}},
     {ckBMPButton, "BMPButton3", "", 412, 118, 78, 25, "Company info", {}},
@@ -51,28 +51,29 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", {}},
     {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint},
     {ckdxButton, "dxButton2", "", 436, 232, 54, 18, "Buy back 5%", kBuyBackHint},
-    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 279, "", kText},
+    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 279, "", kStockText},
 
-    {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kPanel},
-    {ckLabel, "Label7", "Panel1", 10, 12, 230, 16, "Number of hit games by company :", kBold},
-    {ckLabel, "Label8", "Panel1", 244, 12, 100, 16, "", kBold},
-    {ckLabel, "Label9", "Panel1", 10, 38, 300, 16, "New and Future games  by company :", kBold},
-    {ckLabel, "Label10", "Panel1", 10, 58, 354, 80, "", kText},
+    {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kStockPanel},
+    {ckLabel, "Label7", "Panel1", 10, 12, 230, 16, "Number of hit games by company :", kStockBold},
+    {ckLabel, "Label8", "Panel1", 244, 12, 100, 16, "", kStockBold},
+    {ckLabel, "Label9", "Panel1", 10, 38, 300, 16,
+     "New and Future games  by company :", kStockBold},
+    {ckLabel, "Label10", "Panel1", 10, 58, 354, 80, "", kStockText},
     {ckBMPButton, "BMPButton5", "Panel1", 286, 146, 78, 25, "Close", {}},
 
-    {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kPanel},
-    {ckLabel, "Label11", "Panel2", 10, 12, 240, 16, "Shares owned by you :", kBold},
-    {ckLabel, "Label12", "Panel2", 250, 12, 50, 16, "", kText},
-    {ckLabel, "Label13", "Panel2", 302, 12, 20, 16, "%", kText},
+    {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kStockPanel},
+    {ckLabel, "Label11", "Panel2", 10, 12, 240, 16, "Shares owned by you :", kStockBold},
+    {ckLabel, "Label12", "Panel2", 250, 12, 50, 16, "", kStockText},
+    {ckLabel, "Label13", "Panel2", 302, 12, 20, 16, "%", kStockText},
     {ckLabel, "Label14", "Panel2", 10, 36, 240, 16,
-     "Average Price you paid for the shares :", kBold},
-    {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kText},
-    {ckLabel, "Label16", "Panel2", 10, 60, 240, 16, "Current share price :", kBold},
-    {ckLabel, "Label17", "Panel2", 250, 60, 110, 16, "", kText},
-    {ckLabel, "Label18", "Panel2", 10, 84, 240, 16, "Share ID", kBold},
-    {ckLabel, "Label19", "Panel2", 250, 84, 110, 16, "", kText},
-    {ckLabel, "Label20", "Panel2", 10, 108, 240, 16, "Latest share Activity :", kBold},
-    {ckLabel, "Label21", "Panel2", 250, 108, 110, 16, "", kText},
+     "Average Price you paid for the shares :", kStockBold},
+    {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kStockText},
+    {ckLabel, "Label16", "Panel2", 10, 60, 240, 16, "Current share price :", kStockBold},
+    {ckLabel, "Label17", "Panel2", 250, 60, 110, 16, "", kStockText},
+    {ckLabel, "Label18", "Panel2", 10, 84, 240, 16, "Share ID", kStockBold},
+    {ckLabel, "Label19", "Panel2", 250, 84, 110, 16, "", kStockText},
+    {ckLabel, "Label20", "Panel2", 10, 108, 240, 16, "Latest share Activity :", kStockBold},
+    {ckLabel, "Label21", "Panel2", 250, 108, 110, 16, "", kStockText},
     {ckBMPButton, "BMPButton7", "Panel2", 286, 146, 78, 25, "Close", {}},
 };
 
@@ -87,8 +88,8 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(StockFormWidth, StockFormHeight);
+    BuildControls(*this, kStockLayout);
     Bind(Image1, *this, "Image1");
     Bind(Label1, *this, "Label1");
     Bind(Label3, *this, "Label3");
@@ -121,7 +122,7 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The headings must fit the narrow percentage columns.
     swStringGrid1->horizontalHeader()->setFont(QFont("Arial", 7));
-    swStringGrid1->SetDefaultRowHeight(RowHeight);
+    swStringGrid1->SetDefaultRowHeight(StockRowHeight);
     swStringGrid1->SetColCount(StockGridColumns);
     for (int col = 0; col < StockGridColumns; ++col)
         swStringGrid1->SetColWidths(col, StockGridWidths[static_cast<size_t>(col)]);
@@ -140,7 +141,7 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
 
 std::span<const TControlSpec> Tform_stock::Layout() const
 {
-    return kLayout;
+    return kStockLayout;
 }
 
 void Tform_stock::FillStockGrid()
@@ -219,7 +220,7 @@ void Tform_stock::dxButton1Click()
     const TShareOffer offer =
         own ? IssueSharesOffer(World()) : SellSharesOffer(World(), selectedShareId_);
     if (!offer.Check.Ok) {
-        ShowNotice(offer.Check.Caption, offer.Check.Text, RefusalMs);
+        ShowNotice(offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
@@ -227,7 +228,7 @@ void Tform_stock::dxButton1Click()
     const TCommandResult result =
         own ? IssueShares(World()) : SellShares(World(), selectedShareId_);
     if (own || !result.Ok)
-        ShowNotice(result.Caption, result.Text, result.Ok ? SoldMs : RefusalMs);
+        ShowNotice(result.Caption, result.Text, result.Ok ? SoldMs : StockRefusalMs);
     if (result.Ok)
         AfterTrade();
 }
@@ -238,7 +239,7 @@ void Tform_stock::dxButton2Click()
         Panel2->hide();
         const TCommandResult result = BuyBackShares(World(), Ask);
         if (!result.Ok)
-            ShowNotice(result.Caption, result.Text, RefusalMs);
+            ShowNotice(result.Caption, result.Text, StockRefusalMs);
         else
             AfterTrade();
         return;
@@ -246,14 +247,14 @@ void Tform_stock::dxButton2Click()
     const TShareOffer offer = BuySharesOffer(World(), selectedShareId_);
     Panel2->hide();
     if (!offer.Check.Ok) {
-        ShowNotice(offer.Check.Caption, offer.Check.Text, RefusalMs);
+        ShowNotice(offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
         return;
     const TCommandResult result = BuyShares(World(), selectedShareId_);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, RefusalMs);
+        ShowNotice(result.Caption, result.Text, StockRefusalMs);
         return;
     }
     AfterTrade();

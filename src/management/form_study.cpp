@@ -12,40 +12,40 @@ TForm_study* Form_study = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 360;
-constexpr int FormHeight = 330;
+constexpr int StudyFormWidth = 360;
+constexpr int StudyFormHeight = 330;
 
-constexpr TControlStyle kTitle{"Arial", 12, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
+constexpr TControlStyle kStudyTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kStudyText{"Arial", 9};
 constexpr TControlStyle kHead{"Arial", 9, fsBold};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStudyLayout[] = {
     // kind    name       parent left top  w    h   caption               style
-    {ckLabel, "Label1", "", 16, 10, 320, 22, "Study Options", kTitle},
-    {ckLabel, "Label2", "", 16, 42, 110, 18, "Employee Name :", kText},
+    {ckLabel, "Label1", "", 16, 10, 320, 22, "Study Options", kStudyTitle},
+    {ckLabel, "Label2", "", 16, 42, 110, 18, "Employee Name :", kStudyText},
     {ckLabel, "Label3", "", 130, 42, 210, 18, "", kHead},
     {ckLabel, "Label4", "", 130, 70, 90, 18, "Study Talent", kHead},
     {ckLabel, "Label5", "", 230, 70, 100, 18, "Current Level", kHead},
-    {ckLabel, "Label6", "", 16, 92, 110, 18, "Programming :", kText},
-    {ckLabel, "Label7", "", 130, 92, 90, 18, "NA", kText},
-    {ckLabel, "Label8", "", 230, 92, 90, 18, "NA", kText},
-    {ckLabel, "Label9", "", 16, 112, 110, 18, "Designing :", kText},
-    {ckLabel, "Label10", "", 130, 112, 90, 18, "NA", kText},
-    {ckLabel, "Label11", "", 230, 112, 90, 18, "NA", kText},
-    {ckLabel, "Label12", "", 16, 132, 110, 18, "Graphics :", kText},
-    {ckLabel, "Label13", "", 130, 132, 90, 18, "NA", kText},
-    {ckLabel, "Label14", "", 230, 132, 90, 18, "NA", kText},
-    {ckLabel, "Label15", "", 16, 152, 110, 18, "Leadership :", kText},
-    {ckLabel, "Label16", "", 130, 152, 90, 18, "NA", kText},
-    {ckLabel, "Label17", "", 230, 152, 90, 18, "NA", kText},
-    {ckLabel, "Label18", "", 16, 172, 110, 18, "Hardware :", kText},
-    {ckLabel, "Label19", "", 130, 172, 90, 18, "NA", kText},
-    {ckLabel, "Label20", "", 230, 172, 90, 18, "NA", kText},
+    {ckLabel, "Label6", "", 16, 92, 110, 18, "Programming :", kStudyText},
+    {ckLabel, "Label7", "", 130, 92, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label8", "", 230, 92, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label9", "", 16, 112, 110, 18, "Designing :", kStudyText},
+    {ckLabel, "Label10", "", 130, 112, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label11", "", 230, 112, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label12", "", 16, 132, 110, 18, "Graphics :", kStudyText},
+    {ckLabel, "Label13", "", 130, 132, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label14", "", 230, 132, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label15", "", 16, 152, 110, 18, "Leadership :", kStudyText},
+    {ckLabel, "Label16", "", 130, 152, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label17", "", 230, 152, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label18", "", 16, 172, 110, 18, "Hardware :", kStudyText},
+    {ckLabel, "Label19", "", 130, 172, 90, 18, "NA", kStudyText},
+    {ckLabel, "Label20", "", 230, 172, 90, 18, "NA", kStudyText},
     {ckLabel, "Label21", "", 16, 208, 200, 18, "Choose a study subject", kHead},
     {ckComboBox, "ComboBox1", "", 16, 230, 200, 22,
-     "Leadership\nProgramming\nDesigning\nGraphics\nHardware", kText},
-    {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kText},
-    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kText},
+     "Leadership\nProgramming\nDesigning\nGraphics\nHardware", kStudyText},
+    {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kStudyText},
+    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kStudyText},
 };
 
 } // namespace
@@ -54,8 +54,8 @@ TForm_study::TForm_study() : TForm("Form_study", "Studying")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(StudyFormWidth, StudyFormHeight);
+    BuildControls(*this, kStudyLayout);
     Bind(Label3, *this, "Label3");
     Bind(ComboBox1, *this, "ComboBox1");
     Bind(dxButton1, *this, "dxButton1");
@@ -66,7 +66,7 @@ TForm_study::TForm_study() : TForm("Form_study", "Studying")
 
 std::span<const TControlSpec> TForm_study::Layout() const
 {
-    return kLayout;
+    return kStudyLayout;
 }
 
 void TForm_study::Prepare(int32_t employee)

@@ -11,11 +11,11 @@ TForm_view_employees* Form_view_employees = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 640;
-constexpr int FormHeight = 420;
+constexpr int ViewEmployeesFormWidth = 640;
+constexpr int ViewEmployeesFormHeight = 420;
 
-constexpr TControlStyle kTitle{"Arial", 12, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kViewEmployeesTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kViewEmployeesText{"Arial", 8};
 
 struct TColumn {
     const char* header;
@@ -33,15 +33,15 @@ constexpr TColumn Columns[] = {
     {"Fav. plat.", 88},
 };
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kViewEmployeesLayout[] = {
     // kind          name             parent left top  w    h   caption   style
-    {ckLabel, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kTitle},
-    {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kText},
+    {ckLabel, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kViewEmployeesTitle},
+    {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kViewEmployeesText},
     {ckLabel, "Label2", "", 12, 342, 400, 16, "* Rightclick on employees to bring up options",
-     kText},
-    {ckdxButton, "dxButton1", "", 12, 374, 150, 27, "Hire New Employees", kText},
-    {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kText},
-    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kText},
+     kViewEmployeesText},
+    {ckdxButton, "dxButton1", "", 12, 374, 150, 27, "Hire New Employees", kViewEmployeesText},
+    {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kViewEmployeesText},
+    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kViewEmployeesText},
     {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
     {ckMenuItem, "removefromproject1", "PopupMenu1", 0, 0, 0, 0, "Remove from project", {}},
     {ckMenuItem, "Assigntostudy1", "PopupMenu1", 0, 0, 0, 0, "Assign to study...", {}},
@@ -56,8 +56,8 @@ TForm_view_employees::TForm_view_employees()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(ViewEmployeesFormWidth, ViewEmployeesFormHeight);
+    BuildControls(*this, kViewEmployeesLayout);
     Bind(swStringGrid1, *this, "swStringGrid1");
     Bind(PopupMenu1, *this, "PopupMenu1");
     Bind(dxButton1, *this, "dxButton1");
@@ -90,7 +90,7 @@ TForm_view_employees::TForm_view_employees()
 
 std::span<const TControlSpec> TForm_view_employees::Layout() const
 {
-    return kLayout;
+    return kViewEmployeesLayout;
 }
 
 void TForm_view_employees::dxButton2Click()

@@ -15,12 +15,12 @@ int32_t EngineViewPlatform = 0;
 
 namespace {
 
-constexpr int FormWidth = 660;
-constexpr int FormHeight = 520;
+constexpr int ViewEnginesFormWidth = 660;
+constexpr int ViewEnginesFormHeight = 520;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold};
-constexpr TControlStyle kText{"Arial", 9};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kViewEnginesHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kViewEnginesText{"Arial", 9};
+constexpr TControlStyle kViewEnginesGrid{"Arial", 8};
 constexpr TControlStyle kInfo{"Arial", 9, fsBold, 0x00800000, clDefault, false, false,
                               "Genre: the genres available now.\n"
                               "Best Competitor score: the best engine of a rival company.\n"
@@ -28,16 +28,16 @@ constexpr TControlStyle kInfo{"Arial", 9, fsBold, 0x00800000, clDefault, false, 
                               "NOR: Number of potential new engine releases by competitors the "
                               "next 2 years."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kViewEnginesLayout[] = {
     // kind          name                   parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "View Engines", kHeading},
-    {ckLabel, "Label2", "", 12, 46, 100, 18, "View Platform :", kText},
+    {ckLabel, "Label1", "", 12, 8, 400, 26, "View Engines", kViewEnginesHeading},
+    {ckLabel, "Label2", "", 12, 46, 100, 18, "View Platform :", kViewEnginesText},
     // Narrow enough that the blanks after a platform's name push its index
     // out of sight, wide enough for the longest names.
-    {ckComboBox, "Comboengine_platform", "", 116, 43, 160, 22, "", kText},
+    {ckComboBox, "Comboengine_platform", "", 116, 43, 160, 22, "", kViewEnginesText},
     {ckLabel, "Image1", "", 284, 46, 20, 18, "(?)", kInfo},
-    {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kGrid},
-    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kViewEnginesGrid},
+    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kViewEnginesText},
 };
 
 } // namespace
@@ -46,8 +46,8 @@ TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engi
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(ViewEnginesFormWidth, ViewEnginesFormHeight);
+    BuildControls(*this, kViewEnginesLayout);
     Bind(Comboengine_platform, *this, "Comboengine_platform");
     // A list to choose from: an edit field would scroll to the end of the
     // chosen item and show its index instead of the name.
@@ -67,7 +67,7 @@ TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engi
 
 std::span<const TControlSpec> TForm_view_engines::Layout() const
 {
-    return kLayout;
+    return kViewEnginesLayout;
 }
 
 void TForm_view_engines::FillEngines()

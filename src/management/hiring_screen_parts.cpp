@@ -13,9 +13,9 @@ constexpr int TeamRowHeight = 17;
 constexpr int TeamColumnWidths[TeamAssignColumns] = {34, 100, 58, 50, 58, 40, 40, 32, 48, 48, 56};
 
 constexpr TColor HeadingBlue = 0x00800000;
-constexpr TColor Green = 0x00008000;
-constexpr TColor Olive = 0x00008080;
-constexpr TColor Red = 0x000000C0;
+constexpr TColor HiringGreen = 0x00008000;
+constexpr TColor HiringOlive = 0x00008080;
+constexpr TColor HiringRed = 0x000000C0;
 
 TFontSpec FontOf(TProfileFont font)
 {
@@ -72,11 +72,11 @@ TColor MoodColour(TMoodColour colour)
 {
     switch (colour) {
     case TMoodColour::Green:
-        return Green;
+        return HiringGreen;
     case TMoodColour::Yellow:
-        return Olive;
+        return HiringOlive;
     default:
-        return Red;
+        return HiringRed;
     }
 }
 

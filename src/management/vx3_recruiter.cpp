@@ -17,47 +17,47 @@ Tvx3_recruiter* vx3_recruiter = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 600;
-constexpr int FormHeight = 520;
-constexpr int NoticeMs = 2000;
+constexpr int RecruiterFormWidth = 600;
+constexpr int RecruiterFormHeight = 520;
+constexpr int RecruiterNoticeMs = 2000;
 
-constexpr TControlStyle kHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kRecruiterHeading{"Arial", 12, fsBold};
 constexpr TControlStyle kPanelHeading{"Arial", 9, fsBold};
-constexpr TControlStyle kText{"Arial", 8};
+constexpr TControlStyle kRecruiterText{"Arial", 8};
 constexpr TControlStyle kTerm{"Arial", 9, fsBold, 0x00800000};
 constexpr TControlStyle kDeal{"Arial", 10, fsBold, 0x00006000};
-constexpr TControlStyle kHiddenPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
+constexpr TControlStyle kRecruiterHiddenPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kHiddenDeal{"Arial", 9, fsBold, 0x00006000, clDefault, true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kRecruiterLayout[] = {
     // kind         name            parent         left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kHeading},
+    {ckLabel, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kRecruiterHeading},
     {ckLabel, "Label2", "", 12, 38, 536, 70,
      "We can help you find the best qualified person. \r\nWe will help your company getting the "
      "best possible deal regarding the employee wage.\r\n\r\nBelow is the information we will "
      "use in our search.",
-     kText},
+     kRecruiterText},
 
-    {ckdxContainer, "dxContainer1", "", 12, 112, 536, 160, "", kText},
+    {ckdxContainer, "dxContainer1", "", 12, 112, 536, 160, "", kRecruiterText},
     {ckLabel, "Label3", "dxContainer1", 10, 8, 300, 18, "Search Information :", kPanelHeading},
-    {ckLabel, "Label4", "dxContainer1", 20, 36, 110, 16, "Work Area :", kText},
+    {ckLabel, "Label4", "dxContainer1", 20, 36, 110, 16, "Work Area :", kRecruiterText},
     {ckLabel, "Label8", "dxContainer1", 140, 35, 200, 18, "", kTerm},
-    {ckLabel, "Label5", "dxContainer1", 20, 58, 110, 16, "Maximum wage :", kText},
+    {ckLabel, "Label5", "dxContainer1", 20, 58, 110, 16, "Maximum wage :", kRecruiterText},
     {ckLabel, "Label9", "dxContainer1", 140, 57, 200, 18, "", kTerm},
-    {ckLabel, "Label6", "dxContainer1", 20, 80, 110, 16, "Minimum rating :", kText},
+    {ckLabel, "Label6", "dxContainer1", 20, 80, 110, 16, "Minimum rating :", kRecruiterText},
     {ckLabel, "Label10", "dxContainer1", 140, 79, 200, 18, "", kTerm},
     {ckdxCheckbox, "dxCheckbox1", "dxContainer1", 20, 106, 300, 20,
-     "Only include persons who are between jobs.", kText},
+     "Only include persons who are between jobs.", kRecruiterText},
     {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 78, 25, "Search...", {}},
-    {ckLabel, "Label7", "dxContainer1", 400, 128, 130, 16, "Search costs $5.000", kText},
+    {ckLabel, "Label7", "dxContainer1", 400, 128, 130, 16, "Search costs $5.000", kRecruiterText},
 
-    {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kRecruiterHiddenPanel},
     {ckLabel, "Label11", "dxContainer2", 10, 8, 516, 70,
      "We search our database and found the following person who best fit your company and the "
      "work area.\r\n\r\nWe hope you are satisfied with the deal we manage to agree on. Look "
      "below for the details of the agreement.",
-     kText},
-    {ckRichEdit, "RichEdit1", "dxContainer2", 10, 82, 320, 258, "", kText},
+     kRecruiterText},
+    {ckRichEdit, "RichEdit1", "dxContainer2", 10, 82, 320, 258, "", kRecruiterText},
     {ckLabel, "Label12", "dxContainer2", 344, 90, 60, 18, "Wage : ", kPanelHeading},
     {ckLabel, "Label16", "dxContainer2", 410, 88, 110, 20, "", kDeal},
     {ckLabel, "Label15", "dxContainer2", 344, 122, 110, 18, "Raise each year", kPanelHeading},
@@ -66,16 +66,17 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label14", "dxContainer2", 360, 176, 160, 18, "Free Phone ($150)", kHiddenDeal},
     {ckLabel, "Label13", "dxContainer2", 360, 198, 160, 18, "Free car ($750)", kHiddenDeal},
 
-    {ckdxContainer, "dxContainer3", "", 12, 112, 536, 160, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer3", "", 12, 112, 536, 160, "", kRecruiterHiddenPanel},
     {ckLabel, "Label19", "dxContainer3", 10, 20, 516, 60,
      "We searched our database and could not find a person who fit your company and the work "
      "area.",
      kPanelHeading},
 
-    {ckdxContainer, "dxContainer6", "", 0, 0, FormWidth, FormHeight, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer6", "", 0, 0, RecruiterFormWidth, RecruiterFormHeight, "",
+     kRecruiterHiddenPanel},
     {ckLabel, "Label20", "dxContainer6", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kPanelHeading},
-    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kText},
+    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kRecruiterText},
     {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", {}},
     {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", {}},
 
@@ -89,8 +90,8 @@ Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(RecruiterFormWidth, RecruiterFormHeight);
+    BuildControls(*this, kRecruiterLayout);
     Bind(Label8, *this, "Label8");
     Bind(Label9, *this, "Label9");
     Bind(Label10, *this, "Label10");
@@ -128,7 +129,7 @@ Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
 
 std::span<const TControlSpec> Tvx3_recruiter::Layout() const
 {
-    return kLayout;
+    return kRecruiterLayout;
 }
 
 void Tvx3_recruiter::Prepare(int32_t area, int32_t maxWage, int32_t minLevel)
@@ -172,7 +173,7 @@ void Tvx3_recruiter::Finish(const TCommandResult& result)
         Close();
     }
     if (!result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, RecruiterNoticeMs);
 }
 
 void Tvx3_recruiter::BMPButton2Click()

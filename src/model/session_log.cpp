@@ -19,7 +19,7 @@ std::tm LocalNow()
     return local;
 }
 
-std::string TwoDigits(int value)
+std::string ClockTwoDigits(int value)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
@@ -73,7 +73,8 @@ std::string SessionLog::DateTimeText(const std::tm& time)
 
 std::string SessionLog::TimeText(const std::tm& time)
 {
-    return TwoDigits(time.tm_hour) + ":" + TwoDigits(time.tm_min) + ":" + TwoDigits(time.tm_sec);
+    return ClockTwoDigits(time.tm_hour) + ":" + ClockTwoDigits(time.tm_min) + ":" +
+           ClockTwoDigits(time.tm_sec);
 }
 
 const std::string& SessionLog::SeparatorLine()

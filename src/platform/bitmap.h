@@ -25,7 +25,7 @@ class TCanvas;
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
 int BitsPerPixel(TPixelFormat format);
 
-enum TTransparentMode { tmAuto, tmFixed };
+enum TBitmapTransparentMode { tmAuto, tmFixed };
 
 class TBitmap {
 public:
@@ -66,7 +66,7 @@ public:
 
     // When set, Draw leaves the pixels of TransparentColor out.
     bool Transparent = false;
-    TTransparentMode TransparentMode() const { return transparentMode_; }
+    TBitmapTransparentMode TransparentMode() const { return transparentMode_; }
     // tmAuto: the bottom-left pixel's colour.
     TColor TransparentColor() const;
     // Fixes the colour (tmFixed); clDefault returns to tmAuto.
@@ -97,7 +97,7 @@ private:
     int stride_ = 0;
     std::vector<uint8_t> bits_;
     std::vector<TColor> palette_;
-    TTransparentMode transparentMode_ = tmAuto;
+    TBitmapTransparentMode transparentMode_ = tmAuto;
     TColor transparentColor_ = clDefault;
     std::unique_ptr<TCanvas> canvas_;
 };

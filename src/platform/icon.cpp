@@ -43,7 +43,7 @@ void Put32(std::string& out, uint32_t v)
     Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-[[noreturn]] void Damaged(const std::string& what)
+[[noreturn]] void IconDamaged(const std::string& what)
 {
     throw EInvalidGraphic("Invalid icon: " + what);
 }
@@ -73,7 +73,7 @@ uint32_t PixelBits(const uint8_t* row, int x, int bits)
 QImage DecodeDib(std::string_view pic)
 {
     if (pic.size() < InfoHeaderSize)
-        Damaged("picture header cut short");
+        IconDamaged("picture header cut short");
     const size_t headerSize = U32(pic, 0);
     const auto width = static_cast<int32_t>(U32(pic, 4));
     const auto doubleHeight = static_cast<int32_t>(U32(pic, 8));
@@ -82,11 +82,11 @@ QImage DecodeDib(std::string_view pic)
     uint32_t used = U32(pic, 32);
     const int height = doubleHeight / 2;
     if (headerSize < InfoHeaderSize || headerSize > pic.size())
-        Damaged("bad picture header size");
+        IconDamaged("bad picture header size");
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide)
-        Damaged("picture size out of range");
+        IconDamaged("picture size out of range");
     if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
-        Damaged("unsupported picture format");
+        IconDamaged("unsupported picture format");
     const uint32_t maxColors = bits <= 8 ? (1u << bits) : 0;
     if (used == 0 || used > maxColors)
         used = maxColors;
@@ -96,7 +96,7 @@ QImage DecodeDib(std::string_view pic)
     const size_t maskAt = pixelsAt + colorRow * static_cast<size_t>(height);
     const size_t needed = maskAt + maskRow * static_cast<size_t>(height);
     if (needed > pic.size())
-        Damaged("picture data cut short");
+        IconDamaged("picture data cut short");
     auto bytes = reinterpret_cast<const uint8_t*>(pic.data());
     QImage image(width, height, QImage::Format_ARGB32);
     bool anyAlpha = false;
@@ -130,21 +130,21 @@ QImage DecodeIconPicture(const std::string& fileImage, int index)
 {
     const std::string_view b(fileImage);
     if (b.size() < DirectoryHeader || U16(b, 0) != 0 || U16(b, 2) != 1)
-        Damaged("not an icon file image");
+        IconDamaged("not an icon file image");
     const int count = U16(b, 4);
     if (index < 0 || index >= count)
-        Damaged("no picture " + std::to_string(index));
+        IconDamaged("no picture " + std::to_string(index));
     const size_t entry = DirectoryHeader + static_cast<size_t>(index) * DirectoryEntry;
     if (entry + DirectoryEntry > b.size())
-        Damaged("directory cut short");
+        IconDamaged("directory cut short");
     const uint32_t size = U32(b, entry + 8), offset = U32(b, entry + 12);
     if (offset > b.size() || size > b.size() - offset)
-        Damaged("picture outside the file image");
+        IconDamaged("picture outside the file image");
     const std::string_view pic = b.substr(offset, size);
     if (pic.starts_with("\x89PNG")) {
         QImage png = QImage::fromData(QByteArray(pic.data(), static_cast<qsizetype>(pic.size())));
         if (png.isNull() || png.width() > MaxSide || png.height() > MaxSide)
-            Damaged("bad PNG picture");
+            IconDamaged("bad PNG picture");
         return png.convertToFormat(QImage::Format_ARGB32);
     }
     return DecodeDib(pic);

@@ -2,19 +2,19 @@
 
 namespace {
 
-constexpr TBMPButtonFaces kFaces{"buttons/black_big.bmp",
-                                 "buttons/whitePress_big.bmp",
-                                 "buttons/white_big.bmp",
-                                 78,
-                                 50,
-                                 80,
-                                 50,
-                                 true,
-                                 TBMPButtonShape::Big};
+constexpr TBMPButtonFaces kBigButtonFaces{"buttons/black_big.bmp",
+                                          "buttons/whitePress_big.bmp",
+                                          "buttons/white_big.bmp",
+                                          78,
+                                          50,
+                                          80,
+                                          50,
+                                          true,
+                                          TBMPButtonShape::Big};
 
 } // namespace
 
-TBMPButtonbig::TBMPButtonbig(QWidget* parent) : TBMPButtonBase(parent, kFaces) {}
+TBMPButtonbig::TBMPButtonbig(QWidget* parent) : TBMPButtonBase(parent, kBigButtonFaces) {}
 
 void TBMPButtonbig::Showall()
 {

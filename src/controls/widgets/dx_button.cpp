@@ -13,14 +13,14 @@ constexpr TColor kBorder = 0x00733800;
 constexpr TColor kDisabledBorder = 0x00BDC7CE;
 constexpr TColor kCorner = 0x00AD9E7B;
 
-struct TFaceColors {
+struct TFaceGradientColors {
     TColor start;
     TColor end;
 };
-constexpr TFaceColors kNormalFace{0x00FFFFFF, 0x00E7EBEF};
-constexpr TFaceColors kPressedFace{0x00C6CFD6, 0x00EBF3F7};
-constexpr TFaceColors kFocusRingFace{0x00FFE7CE, 0x00EF846D};
-constexpr TFaceColors kHotRingFace{0x00CEF3FF, 0x000096E7};
+constexpr TFaceGradientColors kNormalFace{0x00FFFFFF, 0x00E7EBEF};
+constexpr TFaceGradientColors kPressedFace{0x00C6CFD6, 0x00EBF3F7};
+constexpr TFaceGradientColors kFocusRingFace{0x00FFE7CE, 0x00EF846D};
+constexpr TFaceGradientColors kHotRingFace{0x00CEF3FF, 0x000096E7};
 
 // Copies the face's top-left part, at most width x height, to (x, y).
 void Blit(TCanvas& canvas, int x, int y, int width, int height, TBitmap& face)

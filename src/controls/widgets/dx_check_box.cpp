@@ -16,7 +16,7 @@ constexpr TColor kOfficeBoundLines = 0x00F7FBFF;
 constexpr TColor kXpCheckMark = 0x0021A621;
 
 // Copies the face's top-left part, at most side x side, to (x, y).
-void Blit(TCanvas& canvas, int x, int y, int side, TBitmap& face)
+void BlitSquareFace(TCanvas& canvas, int x, int y, int side, TBitmap& face)
 {
     const int w = std::min(side, face.Width());
     const int h = std::min(side, face.Height());
@@ -104,12 +104,12 @@ void TdxCheckbox::DrawCheckMark(TCanvas& canvas, const TRect& rect)
     canvas.Brush.Color = ParentColor();
     canvas.Rectangle(g.box);
     if (xp && hot && pressed) {
-        Blit(canvas, g.face.Left, g.face.Top, g.face.Width(), pressedFace_);
+        BlitSquareFace(canvas, g.face.Left, g.face.Top, g.face.Width(), pressedFace_);
     } else if (xp) {
         if (hot)
-            Blit(canvas, g.face.Left, g.face.Top, g.face.Width(), hotRingFace_);
+            BlitSquareFace(canvas, g.face.Left, g.face.Top, g.face.Width(), hotRingFace_);
         const TRect resting = hot ? g.restingHot : g.face;
-        Blit(canvas, resting.Left, resting.Top, resting.Width(), normalFace_);
+        BlitSquareFace(canvas, resting.Left, resting.Top, resting.Width(), normalFace_);
     } else if (hot) {
         canvas.Brush.Color = pressed ? kOfficePressedFill : kOfficeHotFill;
         canvas.FillRect(g.face);

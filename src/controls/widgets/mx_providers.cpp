@@ -7,7 +7,7 @@
 
 namespace {
 
-unsigned HorizontalFlags(TAlignment alignment)
+unsigned TextHorizontalFlags(TAlignment alignment)
 {
     switch (alignment) {
     case taRightJustify:
@@ -35,15 +35,15 @@ void TGraphicsProvider::DrawTextRect(TCanvas& canvas, const TRect& rect, TAlignm
                                      const std::string& text, bool)
 {
     DrawWithClearBrush(canvas, text, rect,
-                       HorizontalFlags(alignment) | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
-                           DT_NOPREFIX);
+                       TextHorizontalFlags(alignment) | DT_SINGLELINE | DT_VCENTER |
+                           DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 void TGraphicsProvider::DrawTextBlock(TCanvas& canvas, const TRect& rect, TAlignment alignment,
                                       TVerticalAlignment vertical, bool wordWrap,
                                       const std::string& text, TMxBiDiMode)
 {
-    unsigned flags = HorizontalFlags(alignment) | DT_NOPREFIX;
+    unsigned flags = TextHorizontalFlags(alignment) | DT_NOPREFIX;
     TRect target = rect;
     if (wordWrap) {
         flags |= DT_WORDBREAK;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int GridRowHeight = 16;
+constexpr int SortableGridRowHeight = 16;
 
 // Shows the hourglass and stops the grid's repaints for the length of a
 // sort; afterwards the grid repaints with its new rows and the screen shows
@@ -36,7 +36,7 @@ private:
 
 TswStringGrid::TswStringGrid(QWidget* parent, const std::string& name) : TStringGrid(parent, name)
 {
-    SetDefaultRowHeight(GridRowHeight);
+    SetDefaultRowHeight(SortableGridRowHeight);
     // The title row only reports its clicks; it does not select a column.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->viewport()->installEventFilter(this);

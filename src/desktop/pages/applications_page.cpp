@@ -33,7 +33,7 @@ constexpr TControlStyle kLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
         {ckLabel, level, parent, 330, top + 4, 170, 16, "", kText},                                \
         {ckBMPButton, button, parent, 560, top, 78, 25, "Develope", {}}
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kApplicationsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
     {ckBMPButton, "BMPButton13", "Con_navigation", 208, 328, 78, 25, "Application", {}},
     {ckLabel, "Label_applications_title", Page, 10, 4, 400, 22, "Applications and Peripherals",
@@ -79,7 +79,7 @@ constexpr TItemNames ItemNames[DevelopmentCount] = {
 
 std::span<const TControlSpec> TApplicationsPage::Layout()
 {
-    return kLayout;
+    return kApplicationsLayout;
 }
 
 TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)

@@ -16,31 +16,31 @@
 
 namespace {
 
-constexpr const char* Page = "Panel_buildings";
+constexpr const char* BuildingsPage = "Panel_buildings";
 constexpr const char* Facilities = "EZTexturePanel_facilities";
 constexpr int FacilityNoticeMs = 3000;
 constexpr int32_t SpeedUpWork = 1500;
 constexpr int32_t SpeedUpSpread = 400;
 
-constexpr TColor PageColour = 0x00402818;
-constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
+constexpr TColor BuildingsPageColour = 0x00402818;
+constexpr TControlStyle kBuildingsTitle{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kCaption{"Arial", 9, fsBold, clWhite};
 constexpr TControlStyle kList{"Courier New", 9, fsNone, clBlack, clWhite};
-constexpr TControlStyle kHeading{"Arial", 10, fsBold, 0x00800000};
+constexpr TControlStyle kBuildingsHeading{"Arial", 10, fsBold, 0x00800000};
 constexpr TControlStyle kFacility{"Arial", 9, fsNone, clBlack};
 
 #define BUILDING_ROW(top, caption, caption_name, list, kind, button, button_caption)              \
-    {ckLabel, caption_name, Page, 10, top + 10, 200, 16, caption, kCaption},                      \
-        {ckListBox, list, Page, 214, top, 320, 38, "", kList},                                     \
-        {kind, button, Page, 570, top + 6, 78, 25, button_caption, {}}
+    {ckLabel, caption_name, BuildingsPage, 10, top + 10, 200, 16, caption, kCaption},             \
+        {ckListBox, list, BuildingsPage, 214, top, 320, 38, "", kList},                            \
+        {kind, button, BuildingsPage, 570, top + 6, 78, 25, button_caption, {}}
 
 #define FACILITY_ROW(top, label, button)                                                           \
     {ckLabel, label, Facilities, 10, top + 4, 520, 16, "", kFacility},                             \
         {ckdxButton, button, Facilities, 552, top, 100, 25, "Setup", {}}
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kBuildingsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckLabel, "Label_buildings_title", Page, 10, 4, 400, 22, "New Buildings & upgrade", kTitle},
+    {ckLabel, "Label_buildings_title", BuildingsPage, 10, 4, 400, 22, "New Buildings & upgrade", kBuildingsTitle},
     BUILDING_ROW(32, "Headquarter :", "Label_hq", "LB_hq", ckdxButton, "dxButton_upgrade_hq",
                  "Upgrade"),
     BUILDING_ROW(74, "Hardware Factory :", "Label_fac", "lb_fac", ckdxButton,
@@ -55,10 +55,10 @@ constexpr TControlSpec kLayout[] = {
                  "Upgrade"),
     BUILDING_ROW(284, "Peripherals Center/Factory :", "Label_pf", "lb_pf", ckBMPButton,
                  "BMPButton47", "Build"),
-    {ckLabel, "Label_cf", Page, 10, 336, 200, 16, "Chip Development center", {.hidden = true}},
-    {ckListBox, "lb_cf", Page, 214, 326, 320, 38, "", {.hidden = true}},
-    {ckEZTexturePanel, Facilities, Page, 8, 334, 672, 192, "", {}},
-    {ckLabel, "Label_facilities_title", Facilities, 10, 8, 400, 18, "Facilities", kHeading},
+    {ckLabel, "Label_cf", BuildingsPage, 10, 336, 200, 16, "Chip Development center", {.hidden = true}},
+    {ckListBox, "lb_cf", BuildingsPage, 214, 326, 320, 38, "", {.hidden = true}},
+    {ckEZTexturePanel, Facilities, BuildingsPage, 8, 334, 672, 192, "", {}},
+    {ckLabel, "Label_facilities_title", Facilities, 10, 8, 400, 18, "Facilities", kBuildingsHeading},
     FACILITY_ROW(36, "LBL_Gamecenter", "dxButton_setup_sw"),
     FACILITY_ROW(74, "Label34", "dxButton22"),
     FACILITY_ROW(112, "lbl_hw_setup", "dxButton_setup_hw"),
@@ -88,7 +88,7 @@ void Enable(QWidget& button, bool on)
 
 std::span<const TControlSpec> TBuildingsPage::Layout()
 {
-    return kLayout;
+    return kBuildingsLayout;
 }
 
 TBuildingsPage::TBuildingsPage(TForm_main& desktop) : desktop_(desktop)
@@ -112,7 +112,7 @@ TBuildingsPage::TBuildingsPage(TForm_main& desktop) : desktop_(desktop)
         FacilityButtons[at] = button;
         button->OnClick = [this, i] { FacilityClick(static_cast<TFacility>(i)); };
     }
-    desktop.Panel_buildings->SetColor(PageColour);
+    desktop.Panel_buildings->SetColor(BuildingsPageColour);
 }
 
 void TBuildingsPage::RefreshBuildingsPage()

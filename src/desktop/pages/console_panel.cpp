@@ -22,7 +22,7 @@ constexpr int CloseDelayMs = 500;
 constexpr TColor ConsoleNavy = 0x00800000; // BGR: navy
 constexpr TColor ConsoleAqua = 0x00FFFF00; // BGR: aqua
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kConsoleLayout[] = {
     // kind   name     parent left top  w    h   caption style
     {ckMemo, "Memo1", "", 176, 496, 420, 200, "",
      {"Courier New", 8, fsNone, ConsoleAqua, ConsoleNavy, true}},
@@ -81,7 +81,7 @@ private:
 
 std::span<const TControlSpec> TConsolePanel::Layout()
 {
-    return kLayout;
+    return kConsoleLayout;
 }
 
 TConsolePanel::TConsolePanel(TForm_main& desktop) : desktop_(desktop)

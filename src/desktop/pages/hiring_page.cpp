@@ -27,23 +27,23 @@ namespace {
 constexpr int IdColumn = 5;
 constexpr int SalaryColumn = 1;
 constexpr int OfficeNoticeMs = 4000;
-constexpr TColor PageColour = 0x00402818;
-constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TColor HiringPageColour = 0x00402818;
+constexpr TControlStyle kHiringTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kHiringText{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kHiringLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
 constexpr TControlStyle kGrid{"Arial", 8};
 constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kHiringLayout[] = {
     // kind    name                     parent                left top  w    h  caption style
     {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 330, 170, 17,
-     "Hire new employees", kLink},
+     "Hire new employees", kHiringLink},
     {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
-     kTitle},
-    {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kText},
-    {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 168, 30, 150, 16, "Max. wage", kText},
-    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating", kText},
-    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent", kText},
+     kHiringTitle},
+    {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kHiringText},
+    {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 168, 30, 150, 16, "Max. wage", kHiringText},
+    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating", kHiringText},
+    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent", kHiringText},
     {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 150, 22, "", fsArial8},
     {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8},
     {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8},
@@ -66,7 +66,7 @@ const int kColumnWidths[] = {160, 96, 160, 84, 90, 46};
 
 std::span<const TControlSpec> THiringPage::Layout()
 {
-    return kLayout;
+    return kHiringLayout;
 }
 
 THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
@@ -84,7 +84,7 @@ THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
     Bind(BMPButtonbig2, desktop, "BMPButtonbig2");
     Bind(BMPButtonbig4, desktop, "BMPButtonbig4");
     styles_ = FindSheetStyleLabels(desktop);
-    desktop.Panel_Hire_employees->SetColor(PageColour);
+    desktop.Panel_Hire_employees->SetColor(HiringPageColour);
     for (const char* item : WorkAreaItems)
         ComboBox1->Items().Add(item);
     for (const char* item : MaxWageItems)

@@ -21,7 +21,7 @@ constexpr TControlStyle kInboxLink{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kMailCount{"Arial", 9, fsNone, 0x00FFFF00};
 constexpr TControlStyle kReadingPane{"Courier New", 9, fsNone, clBlack};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kInboxLayout[] = {
     // kind             name              parent            left top  w    h   caption style
     {ckEZTexturePanel, "Inbox_panel", "", 8, 472, 700, 290, "", {.hidden = true}},
     {ckLabel, "Label_inbox_title", "Inbox_panel", 10, 8, 200, 18, "Inbox", kInboxLink},
@@ -53,7 +53,7 @@ constexpr int SubjectWidth = 238;
 
 std::span<const TControlSpec> TInboxPanel::Layout()
 {
-    return kLayout;
+    return kInboxLayout;
 }
 
 TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop)

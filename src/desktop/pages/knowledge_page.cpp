@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char* Page = "Panel_company_knowledge";
+constexpr const char* KnowledgePage = "Panel_company_knowledge";
 constexpr const char* Detail = "Panel_Software_KB";
 constexpr const char* Hardware = "EZTexturePanel15";
 constexpr int PlatformColumn = 5;
@@ -36,61 +36,61 @@ constexpr int GridRowHeight = 16;
 constexpr int NoTeamsNoticeMs = 5000;
 constexpr int NoticeMs = 2000;
 
-constexpr TColor PageColour = 0x00402818;
+constexpr TColor KnowledgePageColour = 0x00402818;
 constexpr TColor DetailColour = 0x00604020;
-constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsNone, clWhite};
+constexpr TControlStyle kKnowledgeTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kKnowledgeText{"Arial", 9, fsNone, clWhite};
 constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x0080FFFF};
 constexpr TControlStyle kDark{"Arial", 9, fsNone, clBlack};
 constexpr TControlStyle kDarkBold{"Arial", 9, fsBold, 0x00800000};
-constexpr TControlStyle kGrid{"Arial", 8, fsNone, clBlack, clWhite};
-constexpr TControlStyle kLink{"Arial", 8, fsBold, 0x00F0D8A0, 0x003A2A1E};
+constexpr TControlStyle kKnowledgeGrid{"Arial", 8, fsNone, clBlack, clWhite};
+constexpr TControlStyle kKnowledgeLink{"Arial", 8, fsBold, 0x00F0D8A0, 0x003A2A1E};
 constexpr TControlStyle kDarkLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kKnowledgeLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
     {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 116, 17,
-     "Company Knowledge", kLink},
+     "Company Knowledge", kKnowledgeLink},
     {ckBMPButton, "BMPButton7", "Con_navigation", 128, 328, 78, 25, "Games", {}},
     {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", {}},
     {ckMenuItem, "MenuItem6", "PopupMenu5", 0, 0, 0, 0, "Develope new game", {}},
     {ckMenuItem, "MenuItem8", "PopupMenu5", 0, 0, 0, 0, "Development && Antipiracy tools", {}},
     {ckMenuItem, "MakePlatform1", "Popup_factory", 0, 0, 0, 0, "Make Platform", {}},
-    {ckLabel, "Label_knowledge_title", Page, 10, 4, 300, 22, "Company Knowledge", kTitle},
-    {ckLabel, "Label_knowledge_hint", Page, 320, 8, 220, 16, "Software knowledge per platform",
-     kText},
-    {ckStringGrid, "sg_company_knowledge", Page, 8, 30, 548, 262, "", kGrid},
-    {ckImage, "Image32", Page, 562, 30, 118, 88, "", {}},
-    {ckImage, "Image33", Page, 556, 56, 6, 16, "", {.hidden = true}},
-    {ckBMPButtonbig, "BBB_Company", Page, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
+    {ckLabel, "Label_knowledge_title", KnowledgePage, 10, 4, 300, 22, "Company Knowledge", kKnowledgeTitle},
+    {ckLabel, "Label_knowledge_hint", KnowledgePage, 320, 8, 220, 16, "Software knowledge per platform",
+     kKnowledgeText},
+    {ckStringGrid, "sg_company_knowledge", KnowledgePage, 8, 30, 548, 262, "", kKnowledgeGrid},
+    {ckImage, "Image32", KnowledgePage, 562, 30, 118, 88, "", {}},
+    {ckImage, "Image33", KnowledgePage, 556, 56, 6, 16, "", {.hidden = true}},
+    {ckBMPButtonbig, "BBB_Company", KnowledgePage, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
     // Further motherboard research buttons beside the grid; they share
     // BMPButton38's handler and stand only while the hardware panel does.
-    {ckBMPButton, "BMPButton95", Page, 578, 196, 78, 25, "Motherboard", {}},
-    {ckBMPButton, "BMPButton19", Page, 578, 226, 78, 25, "Motherboard", {}},
-    {ckBMPButton, "BMPButton26", Page, 578, 256, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton95", KnowledgePage, 578, 196, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton19", KnowledgePage, 578, 226, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton26", KnowledgePage, 578, 256, 78, 25, "Motherboard", {}},
     // The platform's detail and its upgrades, shown over the grid.
-    {ckPanel, Detail, Page, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
-    {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kTitle},
+    {ckPanel, Detail, KnowledgePage, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
+    {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kKnowledgeTitle},
     {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", {}},
-    {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kText},
+    {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kKnowledgeText},
     {ckLabel, "Label127", Detail, 120, 38, 170, 16, "", kValue},
-    {ckLabel, "Label_kb_units", Detail, 10, 58, 100, 16, "Units sold :", kText},
+    {ckLabel, "Label_kb_units", Detail, 10, 58, 100, 16, "Units sold :", kKnowledgeText},
     {ckLabel, "Label129", Detail, 120, 58, 170, 16, "", kValue},
-    {ckLabel, "Label_kb_text", Detail, 10, 86, 100, 16, "Text mode :", kText},
+    {ckLabel, "Label_kb_text", Detail, 10, 86, 100, 16, "Text mode :", kKnowledgeText},
     {ckLabel, "Label131", Detail, 10, 104, 200, 16, "", kValue},
     {ckBMPButton, "bbb_upgrade_txt", Detail, 222, 94, 78, 25, "Upgrade", {}},
-    {ckLabel, "Label_kb_2d", Detail, 10, 126, 100, 16, "2D pixel mode :", kText},
+    {ckLabel, "Label_kb_2d", Detail, 10, 126, 100, 16, "2D pixel mode :", kKnowledgeText},
     {ckLabel, "Label134", Detail, 10, 144, 200, 16, "", kValue},
     {ckBMPButton, "bbb_upgrade_2d", Detail, 222, 134, 78, 25, "Upgrade", {}},
-    {ckLabel, "Label_kb_3d", Detail, 10, 166, 100, 16, "3D vector mode :", kText},
+    {ckLabel, "Label_kb_3d", Detail, 10, 166, 100, 16, "3D vector mode :", kKnowledgeText},
     {ckLabel, "Label135", Detail, 10, 184, 200, 16, "", kValue},
     {ckBMPButton, "bbb_upgrade_3D", Detail, 222, 174, 78, 25, "Upgrade", {}},
-    {ckLabel, "Label_kb_use", Detail, 10, 208, 100, 16, "Still in use :", kText},
+    {ckLabel, "Label_kb_use", Detail, 10, 208, 100, 16, "Still in use :", kKnowledgeText},
     {ckLabel, "Label137", Detail, 120, 208, 170, 16, "", kValue},
-    {ckLabel, "Label_kb_piracy", Detail, 10, 228, 100, 16, "Piracy :", kText},
+    {ckLabel, "Label_kb_piracy", Detail, 10, 228, 100, 16, "Piracy :", kKnowledgeText},
     {ckLabel, "Label139", Detail, 120, 228, 170, 16, "", kValue},
     // The hardware research.
-    {ckEZTexturePanel, Hardware, Page, 8, 300, 672, 226, "", {}},
+    {ckEZTexturePanel, Hardware, KnowledgePage, 8, 300, 672, 226, "", {}},
     {ckLabel, "Label_hw_title", Hardware, 10, 6, 300, 18, "Hardware research", kDarkBold},
     {ckLabel, "Label_hw_fpu", Hardware, 10, 30, 200, 16, "Floating point co-processor", kDark},
     {ckLabel, "Label83", Hardware, 10, 48, 200, 16, "", kDarkBold},
@@ -113,7 +113,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "Label_hw_speed", Hardware, 450, 152, 200, 16, "Chip speed tweak :", kDark},
     {ckLabel, "Label99", Hardware, 450, 170, 200, 16, "", kDarkBold},
     {ckBMPButton, "BMPButton43", Hardware, 450, 192, 78, 25, "Research", {}},
-    {ckEZTexturePanel, "EZTexturePanel13", Page, 8, 300, 672, 226, "", {.hidden = true}},
+    {ckEZTexturePanel, "EZTexturePanel13", KnowledgePage, 8, 300, 672, 226, "", {.hidden = true}},
     {ckLabel, "Label_no_research", "EZTexturePanel13", 20, 80, 632, 20,
      "You need a research center to be able to research hardware", kDarkBold},
     {ckURLtransparantLabel, "URLtransparantLabel23", "EZTexturePanel13", 20, 112, 200, 20,
@@ -127,7 +127,7 @@ constexpr const char* DetailLabels[] = {"Label119", "Label127", "Label129", "Lab
 constexpr const char* HardwareLabels[] = {"Label83", "Label226", "Label85", "Label227", "Label92",
                                           "Label228", "Label94", "Label96", "Label99"};
 
-void Enable(QWidget& control, bool on)
+void EnableKnowledgeControl(QWidget& control, bool on)
 {
     control.setEnabled(on);
     control.update();
@@ -160,7 +160,7 @@ void ShowCommandNotice(const TCommandResult& result)
 
 std::span<const TControlSpec> TKnowledgePage::Layout()
 {
-    return kLayout;
+    return kKnowledgeLayout;
 }
 
 TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
@@ -196,7 +196,7 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
         Bind(detail_[i], desktop, DetailLabels[i]);
     for (size_t i = 0; i < hardware_.size(); ++i)
         Bind(hardware_[i], desktop, HardwareLabels[i]);
-    desktop.Panel_company_knowledge->SetColor(PageColour);
+    desktop.Panel_company_knowledge->SetColor(KnowledgePageColour);
     Panel_Software_KB->SetBevelOuter(bvRaised);
     sg_company_knowledge->SetColCount(PlatformColumn + 1);
     sg_company_knowledge->SetDefaultRowHeight(GridRowHeight);
@@ -253,10 +253,10 @@ void TKnowledgePage::ShowHardware(const TWorld& world)
     EZTexturePanel13->setVisible(!view.ResearchCenter);
     for (TBMPButton* motherboard : MotherboardButtons()) {
         motherboard->setVisible(view.ResearchCenter || motherboard == BMPButton38);
-        Enable(*motherboard, view.BMPButton38Enabled);
+        EnableKnowledgeControl(*motherboard, view.BMPButton38Enabled);
     }
-    Enable(*BMPButton42, view.BMPButton42Enabled);
-    Enable(*BMPButton43, view.BMPButton43Enabled);
+    EnableKnowledgeControl(*BMPButton42, view.BMPButton42Enabled);
+    EnableKnowledgeControl(*BMPButton43, view.BMPButton43Enabled);
 }
 
 std::array<TBMPButton*, 4> TKnowledgePage::MotherboardButtons() const
@@ -298,7 +298,7 @@ void TKnowledgePage::sg_company_knowledgeClick()
     const std::optional<int32_t> platform =
         row >= 1 && row < grid.RowCount() ? PlatformOfCell(grid.Cells(PlatformColumn, row))
                                           : std::nullopt;
-    Enable(*BBB_Company, platform.has_value());
+    EnableKnowledgeControl(*BBB_Company, platform.has_value());
     for (TBMPButton* upgrade : {bbb_upgrade_txt, bbb_upgrade_2d, bbb_upgrade_3D})
         SetControlTag(*upgrade, platform.value_or(0));
     if (!platform)
@@ -309,9 +309,9 @@ void TKnowledgePage::sg_company_knowledgeClick()
                                  view.Label134, view.Label135, view.Label137, view.Label139};
     for (size_t i = 0; i < detail_.size(); ++i)
         detail_[i]->SetCaption(texts[i]);
-    Enable(*bbb_upgrade_txt, view.UpgradeTextEnabled);
-    Enable(*bbb_upgrade_2d, view.Upgrade2DEnabled);
-    Enable(*bbb_upgrade_3D, view.Upgrade3DEnabled);
+    EnableKnowledgeControl(*bbb_upgrade_txt, view.UpgradeTextEnabled);
+    EnableKnowledgeControl(*bbb_upgrade_2d, view.Upgrade2DEnabled);
+    EnableKnowledgeControl(*bbb_upgrade_3D, view.Upgrade3DEnabled);
 }
 
 void TKnowledgePage::ShowPlatformPicture(int32_t platform, int row)

@@ -23,8 +23,8 @@ constexpr TColor BlockColour = 0x3A2A1E;
 constexpr TColor LinkColour = 0xF0D8A0;
 constexpr TColor NewsColour = 0x80FFFF;
 constexpr TColor WarningColour = 0x6060FF;
-constexpr TControlStyle kTitle{"Arial", 9, fsBold, LinkColour, BlockColour};
-constexpr TControlStyle kText{"Arial", 8, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kMarketTitle{"Arial", 9, fsBold, LinkColour, BlockColour};
+constexpr TControlStyle kMarketText{"Arial", 8, fsNone, clSilver, BlockColour};
 constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF, BlockColour};
 constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF, BlockColour};
 constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour, BlockColour};
@@ -36,28 +36,28 @@ constexpr int GraphHeight = 50;
 constexpr int MonthBarLeft = 556;
 constexpr int MonthBarStep = 11;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kMarketLayout[] = {
     // kind    name                 parent      left top  w   h   caption style
     {ckPanel, "Con_market", "", 312, 34, 704, 260, "", {.color = BlockColour}},
-    {ckLabel, "Label_market_share", "Con_market", 10, 6, 180, 16, "Market share", kText},
+    {ckLabel, "Label_market_share", "Con_market", 10, 6, 180, 16, "Market share", kMarketText},
     {ckPieChart, "Chart1", "Con_market", 10, 24, 96, 96, "", {.color = MarketChartBackground}},
     {ckLabel, "Label_computers", "Con_market", 114, 40, 80, 14, "Computers", kComputer},
     {ckQProgressBar, "QProgressBar1", "Con_market", 114, 56, 80, 12, "", {}},
     {ckLabel, "Label_consoles", "Con_market", 114, 80, 80, 14, "Consoles", kConsole},
     {ckQProgressBar, "QProgressBar2", "Con_market", 114, 96, 80, 12, "", {}},
     {ckImage, "Image23", "Con_market", 10, 136, 14, 14, "", {.hint = "E. Europe"}},
-    {ckLabel, "Label150", "Con_market", 30, 136, 170, 14, "", kText},
+    {ckLabel, "Label150", "Con_market", 30, 136, 170, 14, "", kMarketText},
     {ckImage, "Image24", "Con_market", 10, 156, 14, 14, "", {.hint = "Russia"}},
-    {ckLabel, "Label151", "Con_market", 30, 156, 170, 14, "", kText},
+    {ckLabel, "Label151", "Con_market", 30, 156, 170, 14, "", kMarketText},
     {ckURLtransparantLabel, "URLtransparantLabel70", "Con_market", 214, 6, 200, 16,
-     "Software demand :", kTitle},
+     "Software demand :", kMarketTitle},
     {ckQProgressBar, "Qbar_MonthDemand", "Con_market", 214, 26, 200, 14, "", {}},
-    {ckLabel, "Label_top_genres", "Con_market", 214, 48, 200, 14, "Most popular genres", kText},
+    {ckLabel, "Label_top_genres", "Con_market", 214, 48, 200, 14, "Most popular genres", kMarketText},
     {ckListBox, "ListBox5", "Con_market", 214, 64, 200, 84, "", kGenres},
     {ckURLtransparantLabel, "URLtransparantLabel2", "Con_market", 430, 6, 260, 30,
-     "Hardware demand :\r\nnext 12 months", kTitle},
+     "Hardware demand :\r\nnext 12 months", kMarketTitle},
     {ckImage, "hw_sales_img", "Con_market", 430, 40, GraphWidth, GraphHeight, "", {}},
-    {ckLabel, "Label22", "Con_market", 430, 94, 116, 14, "", kText},
+    {ckLabel, "Label22", "Con_market", 430, 94, 116, 14, "", kMarketText},
     {ckQProgressBar,
      "QProgressBar3",
      "Con_market",
@@ -166,7 +166,7 @@ constexpr TControlSpec kLayout[] = {
      50,
      "",
      {}},
-    {ckLabel, "Label_months", "Con_market", MonthBarLeft, 94, 136, 14, "1 to 12 months", kText},
+    {ckLabel, "Label_months", "Con_market", MonthBarLeft, 94, 136, 14, "1 to 12 months", kMarketText},
     {ckURLtransparantLabel, "URLtransparantLabel56", "Con_market", 10, 200, 684, 20, "", kNews},
     {ckURLtransparantLabel, "URLtransparantLabel57", "Con_market", 10, 228, 684, 20, "", kWarning},
 };
@@ -186,7 +186,7 @@ void ShowRegionMarker(TImage& marker, TColor colour)
 
 std::span<const TControlSpec> TMarketPanel::Layout()
 {
-    return kLayout;
+    return kMarketLayout;
 }
 
 TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)

@@ -17,9 +17,9 @@ constexpr uint8_t CompanyList = 1;
 constexpr uint8_t WorldList = 2;
 
 constexpr TColor PanelColour = 0x00281408;
-constexpr TControlStyle kList{"Arial", 9, fsNone, clWhite, clBlack};
+constexpr TControlStyle kMilestonesList{"Arial", 9, fsNone, clWhite, clBlack};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kMilestonesLayout[] = {
     // kind            name             parent          left top  w    h   caption style
     {ckdxContainer,
      "Con_milestone",
@@ -32,7 +32,7 @@ constexpr TControlSpec kLayout[] = {
      {.color = PanelColour, .hidden = true}},
     {ckdxButton, "dxButton7", "Con_milestone", 12, 10, 160, 26, "Company Milestones", {}},
     {ckdxButton, "dxButton8", "Con_milestone", 184, 10, 160, 26, "World Milestones", {}},
-    {ckRichEdit, "RichEdit1", "Con_milestone", 12, 46, 480, 422, "", kList},
+    {ckRichEdit, "RichEdit1", "Con_milestone", 12, 46, 480, 422, "", kMilestonesList},
     {ckBMPButtonbig, "BMPButtonbig12", "Con_milestone", 506, 46, 78, 50, "Company", {}},
     {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 78, 50, "World", {}},
     {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", {}},
@@ -46,7 +46,7 @@ constexpr int WorldPauseMs = 500;
 
 std::span<const TControlSpec> TMilestonesPanel::Layout()
 {
-    return kLayout;
+    return kMilestonesLayout;
 }
 
 TMilestonesPanel::TMilestonesPanel(TForm_main& desktop) : desktop_(desktop)

@@ -30,39 +30,39 @@
 
 namespace {
 
-constexpr TColor BlockColour = 0x3A2A1E;
-constexpr TColor LinkColour = 0xF0D8A0;
-constexpr TControlStyle kLink{"Arial", 9, fsBold, LinkColour, BlockColour};
-constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, BlockColour};
-constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, BlockColour};
+constexpr TColor NavigationBlockColour = 0x3A2A1E;
+constexpr TColor NavigationLinkColour = 0xF0D8A0;
+constexpr TControlStyle kNavigationLink{"Arial", 9, fsBold, NavigationLinkColour, NavigationBlockColour};
+constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, NavigationBlockColour};
+constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, NavigationBlockColour};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kNavigationLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
-    {ckPanel, "Con_navigation", "", 8, 204, 296, 356, "", {.color = BlockColour}},
+    {ckPanel, "Con_navigation", "", 8, 204, 296, 356, "", {.color = NavigationBlockColour}},
     {ckURLtransparantLabel, "URLtransparantLabel9", "Con_navigation", 10, 8, 170, 17,
-     "Company Overview", kLink},
+     "Company Overview", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel15", "Con_navigation", 10, 27, 170, 17,
-     "External companies", kLink},
+     "External companies", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel10", "Con_navigation", 10, 46, 170, 17,
-     "Stock exchange", kLink},
+     "Stock exchange", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel11", "Con_navigation", 10, 65, 170, 17, "Bank",
-     kLink},
+     kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel12", "Con_navigation", 10, 84, 170, 17,
-     "New Buildings & upgrade", kLink},
+     "New Buildings & upgrade", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel16", "Con_navigation", 10, 112, 170, 17,
-     "Software sales chart", kLink},
+     "Software sales chart", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel17", "Con_navigation", 10, 131, 170, 17,
-     "Hardware sales chart", kLink},
+     "Hardware sales chart", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel1", "Con_navigation", 10, 150, 170, 17,
-     "Current bestbuy", kLink},
+     "Current bestbuy", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel18", "Con_navigation", 10, 169, 170, 17,
-     "CPU prices", kLink},
+     "CPU prices", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel26", "Con_navigation", 10, 188, 170, 17,
-     "Genre demands", kLink},
+     "Genre demands", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel40", "Con_navigation", 10, 216, 170, 17,
-     "Release Calendar", kLink},
+     "Release Calendar", kNavigationLink},
     {ckURLtransparantLabel, "URLtransparantLabel27", "Con_navigation", 10, 235, 90, 17,
-     "Statistics", kLink},
+     "Statistics", kNavigationLink},
     {ckImage, "Image35", "Con_navigation", 100, 234, 18, 18, "", {.hint = "Reports"}},
     {ckBMPButton, "BMPButton8", "Con_navigation", 208, 8, 78, 25, "Hardware", {}},
     {ckBMPButton, "BMPButton9", "Con_navigation", 208, 36, 78, 25, "Warehouse", {}},
@@ -81,7 +81,7 @@ constexpr TControlSpec kLayout[] = {
     {ckLabel, "LBL_offices", "Con_navigation", 150, 304, 140, 16, "", kCapacity},
     {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel53", "EZTexturePanel2", 660, 4, 34, 16, "Hide",
-     kLink},
+     kNavigationLink},
 };
 
 // Icons drawn for the two picture links: a bar chart and a crate.
@@ -121,7 +121,7 @@ void EnableButton(QWidget& button, bool enabled)
 
 std::span<const TControlSpec> TNavigationPanel::Layout()
 {
-    return kLayout;
+    return kNavigationLayout;
 }
 
 TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)

@@ -15,14 +15,14 @@ constexpr int FinancialNews = 1;
 constexpr int SoftwareNews = 2;
 constexpr int HardwareNews = 3;
 
-constexpr TColor PanelColour = 0x00281408;
+constexpr TColor NewsPanelColour = 0x00281408;
 constexpr TControlStyle kHeadline{"Arial", 11, fsBold, 0x0000D7FF};
 constexpr TControlStyle kNewsText{"Arial", 9, fsNone, clWhite};
 constexpr TControlStyle kSectionLink{"Arial", 8, fsNone, 0x00FFFF00};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kNewsLayout[] = {
     // kind           name                    parent      left top  w    h   caption style
-    {ckdxContainer, "Con_news", "", 264, 144, 496, 440, "", {.color = PanelColour, .hidden = true}},
+    {ckdxContainer, "Con_news", "", 264, 144, 496, 440, "", {.color = NewsPanelColour, .hidden = true}},
     {ckdxButton, "dxButton4", "Con_news", 12, 10, 150, 26, "Financial News >>>", {}},
     {ckdxButton, "dxButton5_SW", "Con_news", 173, 10, 150, 26, "Software News >>>", {}},
     {ckdxButton, "dxButton6", "Con_news", 334, 10, 150, 26, "Hardware News >>>", {}},
@@ -57,7 +57,7 @@ std::string WithoutCarriageReturns(std::string text)
 
 std::span<const TControlSpec> TNewsPanel::Layout()
 {
-    return kLayout;
+    return kNewsLayout;
 }
 
 TNewsPanel::TNewsPanel(TForm_main& desktop) : desktop_(desktop)

@@ -17,7 +17,7 @@ constexpr int TickMs = 30;
 constexpr TColor StripColour = 0x00301810;
 constexpr TControlStyle kTickerLine{"Arial", 10, fsBold, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kTickerLayout[] = {
     // kind    name              parent            left top  w    h   caption style
     {ckPanel, "Con_newsticker", "", 312, 4, 704, 26, "", {.color = StripColour}},
     {ckLabel, "NewsLabel", "Con_newsticker", 8, 4, 688, 18, "", kTickerLine},
@@ -70,7 +70,7 @@ QImage MilestonesIcon()
 
 std::span<const TControlSpec> TNewsTicker::Layout()
 {
-    return kLayout;
+    return kTickerLayout;
 }
 
 TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)

@@ -20,18 +20,18 @@
 
 namespace {
 
-constexpr int OpenTag = 2;
-constexpr TColor LinksColour = 0x00301810;
+constexpr int OptionsOpenTag = 2;
+constexpr TColor OptionsLinksColour = 0x00301810;
 // The texture panels are a light grey gradient: dark text stays legible.
 constexpr TControlStyle kBox{"Arial", 8, fsNone, clBlack};
-constexpr TControlStyle kTitle{"Arial", 10, fsBold, clBlack};
-constexpr TControlStyle kLink{"Arial", 9, fsNone, 0x00FFFF00};
+constexpr TControlStyle kOptionsTitle{"Arial", 10, fsBold, clBlack};
+constexpr TControlStyle kOptionsLink{"Arial", 9, fsNone, 0x00FFFF00};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kOptionsLayout[] = {
     // kind             name              parent         left top  w    h   caption style
     // The fast-forward stop events.
     {ckEZTexturePanel, "con_events", "", 136, 504, 300, 200, "", {.hidden = true}},
-    {ckLabel, "Label_events_title", "con_events", 10, 8, 200, 18, "Stop fast forward on", kTitle},
+    {ckLabel, "Label_events_title", "con_events", 10, 8, 200, 18, "Stop fast forward on", kOptionsTitle},
     {ckBMPButton, "BMPButton17", "con_events", 214, 4, 78, 25, " X", {}},
     {ckTrCheckBox, "ChkEvent_hardware", "con_events", 12, 36, 276, 20, "New hardware finished",
      kBox},
@@ -45,7 +45,7 @@ constexpr TControlSpec kLayout[] = {
     {ckTrCheckBox, "ChkEvent_Employee", "con_events", 12, 166, 276, 20, "Employee changes", kBox},
     // The inbox settings.
     {ckEZTexturePanel, "EZinboxsetup", "", 136, 504, 300, 200, "", {.hidden = true}},
-    {ckLabel, "Label_inbox_setup_title", "EZinboxsetup", 10, 8, 200, 18, "Inbox settings", kTitle},
+    {ckLabel, "Label_inbox_setup_title", "EZinboxsetup", 10, 8, 200, 18, "Inbox settings", kOptionsTitle},
     {ckBMPButton, "BMPButton16", "EZinboxsetup", 214, 4, 78, 25, " X", {}},
     {ckTrCheckBox, "chk_inbox_prod_stopped", "EZinboxsetup", 12, 36, 276, 20,
      "Mail on production stop", kBox},
@@ -59,7 +59,7 @@ constexpr TControlSpec kLayout[] = {
      "Mail Publisher deals start/finish", kBox},
     // The options panel.
     {ckEZTexturePanel, "EZTexturePanel1", "", 480, 236, 270, 176, "", {.hidden = true}},
-    {ckLabel, "Label_options_title", "EZTexturePanel1", 10, 8, 150, 18, "Options", kTitle},
+    {ckLabel, "Label_options_title", "EZTexturePanel1", 10, 8, 150, 18, "Options", kOptionsTitle},
     {ckBMPButton, "BMPButton5", "EZTexturePanel1", 184, 4, 78, 25, " X", {}},
     {ckTrCheckBox,
      "Chk_autosave",
@@ -100,17 +100,17 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton4", "EZTexturePanel1", 180, 140, 78, 25, " Help", {}},
     {ckMemo, "Memo_save_chkbox", "", 0, 0, 10, 10, "", {.hidden = true}},
     // The links of the lower left.
-    {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = LinksColour}},
+    {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = OptionsLinksColour}},
     {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", {}},
     {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 120, 16,
-     "settings", kLink},
+     "settings", kOptionsLink},
 };
 
 } // namespace
 
 std::span<const TControlSpec> TOptionsPanels::Layout()
 {
-    return kLayout;
+    return kOptionsLayout;
 }
 
 TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
@@ -168,14 +168,14 @@ void TOptionsPanels::SaveCheckboxConfig()
 
 void TOptionsPanels::URLtransparantLabel21Click()
 {
-    SetControlTag(*con_events, OpenTag);
+    SetControlTag(*con_events, OptionsOpenTag);
     EZinboxsetup->hide();
     ShowInFront(*con_events, 136, 504);
 }
 
 void TOptionsPanels::URLtransparantLabel4Click()
 {
-    SetControlTag(*EZinboxsetup, OpenTag);
+    SetControlTag(*EZinboxsetup, OptionsOpenTag);
     con_events->hide();
     ShowInFront(*EZinboxsetup, 136, 504);
 }

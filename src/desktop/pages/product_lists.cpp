@@ -27,19 +27,19 @@ constexpr int TileRowPitch = 31;
 
 constexpr TColor TitleColour = 0x80E0FF;
 constexpr TColor TextColour = 0xF0F0F0;
-constexpr TColor LinkColour = 0x60C0FF;
+constexpr TColor ProductListLinkColour = 0x60C0FF;
 constexpr TColor HotColour = clWhite;
 constexpr TColor TileColour = 0x3A2A1A;
 constexpr TColor TileBorderColour = clBlack;
 constexpr TColor LowStockColour = 0x3030FF;
 
-constexpr TControlStyle kTitle{"Arial", 8, fsBold, TitleColour};
-constexpr TControlStyle kText{"Arial", 8, fsNone, TextColour};
+constexpr TControlStyle kProductListTitle{"Arial", 8, fsBold, TitleColour};
+constexpr TControlStyle kProductListText{"Arial", 8, fsNone, TextColour};
 // Disabled until products wait for release.
 constexpr TControlStyle kReadyLink{"Arial", 8, fsNone, TextColour, clDefault, false, true};
 constexpr TControlStyle kReady{"Arial", 8, fsNone, TextColour, clDefault, true};
 constexpr TControlStyle kTile{"Arial", 8, fsBold, EngineTileColour, clDefault, true};
-constexpr TControlStyle kOptions{"Arial", 8, fsNone, LinkColour};
+constexpr TControlStyle kOptions{"Arial", 8, fsNone, ProductListLinkColour};
 constexpr TControlStyle kLowStock{
     "Arial",   9,    fsBold, LowStockColour,
     clDefault, true, false,  "Low number of product units in your warehouse."};
@@ -64,7 +64,7 @@ std::string OptionsName(int tile)
 }
 
 // The rows are made once; their names live as long as the program.
-std::vector<TControlSpec> MakeLayout()
+std::vector<TControlSpec> MakeProductListLayout()
 {
     static std::deque<std::string> names;
     auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
@@ -72,7 +72,7 @@ std::vector<TControlSpec> MakeLayout()
         {ckEZTexturePanel, Panel, "", 312, 464, 704, 296, "", {}},
         {ckListBox, "ListBox2", Panel, 0, 0, 10, 10, "", {.hidden = true}},
         {ckListBox, "ListBox4", Panel, 0, 0, 10, 10, "", {.hidden = true}},
-        {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kTitle},
+        {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kProductListTitle},
         {ckURLtransparantLabel, "URLtransparantLabel55", Panel, 132, 5, 240, 14, "No New Products",
          kReadyLink},
         {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", {}},
@@ -85,9 +85,9 @@ std::vector<TControlSpec> MakeLayout()
                         ReadyColumnWidth, ReadyRowHeight, "", kReady});
     }
     rows.push_back(
-        {ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products", kTitle});
+        {ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products", kProductListTitle});
     rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 115, 150, 20, "", {}});
-    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kText});
+    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kProductListText});
     rows.push_back({ckImage, "Image37", Panel, 660, 120, 12, 12, "", {}});
     for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
         const int column = (tile - 1) % TileColumns;
@@ -121,7 +121,7 @@ void SetUpLink(TURLtransparantLabel& link, TColor colour)
 
 std::span<const TControlSpec> TProductLists::Layout()
 {
-    static const std::vector<TControlSpec> layout = MakeLayout();
+    static const std::vector<TControlSpec> layout = MakeProductListLayout();
     return layout;
 }
 
@@ -152,7 +152,7 @@ TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
         released.Tile->SetShowCaption(true);
         released.Tile->SetAlignment(taLeftJustify);
         released.Tile->SetLayout(dxTextTop);
-        SetUpLink(*released.Options, LinkColour);
+        SetUpLink(*released.Options, ProductListLinkColour);
     }
     ComboBox7->SetStyle(csDropDownList);
     for (const std::string& item : AgeFilterItems())

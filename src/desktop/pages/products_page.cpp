@@ -37,20 +37,20 @@
 
 namespace {
 
-constexpr const char* Panel = "EZ_Main_products";
+constexpr const char* ProductsPanel = "EZ_Main_products";
 constexpr int ArrowSize = 12;
 constexpr int ArrowHotSize = 14;
-constexpr int NoticeMs = 3000;
+constexpr int ProductsNoticeMs = 3000;
 constexpr TColor HotBorder = 16777215;
 constexpr TColor PlainBorder = 0;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kProductsLayout[] = {
     // kind                 name                     parent     left top  w   h  caption style
-    {ckBMPButton, "BMPButton50", Panel, 540, 1, 78, 25, "Tasks", {}},
+    {ckBMPButton, "BMPButton50", ProductsPanel, 540, 1, 78, 25, "Tasks", {}},
     {ckEZTexturePanel, "EZ_main_retired", "", 312, 464, 704, 296, "", {.hidden = true}},
-    {ckImage, "Image38", Panel, 678, 120, 12, 12, "", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel51", Panel, 660, 120, 12, 12, "", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel52", Panel, 678, 120, 12, 12, "", {}},
+    {ckImage, "Image38", ProductsPanel, 678, 120, 12, 12, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel51", ProductsPanel, 660, 120, 12, 12, "", {}},
+    {ckURLtransparantLabel, "URLtransparantLabel52", ProductsPanel, 678, 120, 12, 12, "", {}},
     {ckPopupMenu, "released_popup", "", 0, 0, 0, 0, "", {}},
     {ckMenuItem, "ShowProduct1", "released_popup", 0, 0, 0, 0, "Show Product", {}},
     {ckMenuItem, "Advertise3", "released_popup", 0, 0, 0, 0, "Advertise", {}},
@@ -157,7 +157,7 @@ private:
 
 std::span<const TControlSpec> TProductsPage::Layout()
 {
-    return kLayout;
+    return kProductsLayout;
 }
 
 TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
@@ -381,7 +381,7 @@ void TProductsPage::Advertise3Click()
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
     const TCommandResult allowed = BeginPlatformAdvertising(World(), platform, 0);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     if (form_vx3advertising)
@@ -392,7 +392,7 @@ void TProductsPage::Lowerproductioncost1Click()
 {
     const TCommandResult allowed = LowerCostAllowed(World());
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, NoticeMs);
+        ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     const TListBox& list = *desktop_.ProductLists->ListBox4;
@@ -412,7 +412,7 @@ void TProductsPage::Lowerproductioncost1Click()
     int32_t slot = 0;
     const TCommandResult started = StartLowerCostTask(World(), platform, weeks, team, slot);
     if (!started.Ok) {
-        ShowNotice(started.Caption, started.Text, NoticeMs);
+        ShowNotice(started.Caption, started.Text, ProductsNoticeMs);
         return;
     }
     desktop_.RefreshDesktop();
@@ -444,7 +444,7 @@ void TProductsPage::ReleaseProduct1Click()
         return;
     const TReleaseOutcome outcome = ReleaseProduct(World(), product);
     if (!outcome.Result.Ok) {
-        ShowNotice(outcome.Result.Caption, outcome.Result.Text, NoticeMs);
+        ShowNotice(outcome.Result.Caption, outcome.Result.Text, ProductsNoticeMs);
         return;
     }
     shownReady_ = false;

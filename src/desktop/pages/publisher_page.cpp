@@ -28,106 +28,106 @@
 
 namespace {
 
-constexpr int NoticeMs = 2000;
+constexpr int PublisherNoticeMs = 2000;
 constexpr int StaffIdColumn = 3;
-constexpr TColor PageColour = 0x00402818;
+constexpr TColor PublisherPageColour = 0x00402818;
 constexpr TColor LineColour = 0x00503422;
 constexpr TColor RunningColour = 0x0000C000;
 constexpr TColor StoppedColour = 0x004040FF;
-constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x0080FFFF};
+constexpr TControlStyle kPublisherTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kPublisherText{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kPublisherValue{"Arial", 9, fsBold, 0x0080FFFF};
 constexpr TControlStyle kSmall{"Arial", 8, fsNone, clSilver};
-constexpr TControlStyle kGrid{"Arial", 8};
-constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
+constexpr TControlStyle kPublisherGrid{"Arial", 8};
+constexpr TControlStyle kPublisherSheet{"Arial", 9, fsNone, clBlack, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPublisherLayout[] = {
     // kind    name                 parent             left top  w    h  caption style
     {ckLabel, "Lbl_publisher_title", "Panel_publisher", 8, 4, 330, 20, "Publishing department",
-     kTitle},
+     kPublisherTitle},
     {ckLabel, "Lbl_department_level", "Panel_publisher", 8, 32, 170, 16, "Department level :",
-     kText},
-    {ckLabel, "Label167", "Panel_publisher", 180, 32, 60, 16, "", kValue},
+     kPublisherText},
+    {ckLabel, "Label167", "Panel_publisher", 180, 32, 60, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton59", "Panel_publisher", 250, 28, 78, 25, "Upgrade", {}},
-    {ckLabel, "Lbl_lines_allowed", "Panel_publisher", 8, 56, 170, 16, "Lines allowed :", kText},
-    {ckLabel, "Label172", "Panel_publisher", 180, 56, 60, 16, "", kValue},
+    {ckLabel, "Lbl_lines_allowed", "Panel_publisher", 8, 56, 170, 16, "Lines allowed :", kPublisherText},
+    {ckLabel, "Label172", "Panel_publisher", 180, 56, 60, 16, "", kPublisherValue},
     {ckLabel, "Lbl_output_level", "Panel_publisher", 8, 80, 170, 16, "Lines output level :",
-     kText},
-    {ckLabel, "Label163", "Panel_publisher", 180, 80, 60, 16, "", kValue},
+     kPublisherText},
+    {ckLabel, "Label163", "Panel_publisher", 180, 80, 60, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton57", "Panel_publisher", 250, 84, 78, 25, "Upgrade", {}},
     {ckLabel, "Lbl_output_price", "Panel_publisher", 8, 98, 170, 16, "Upgrade price :", kSmall},
-    {ckLabel, "Label180", "Panel_publisher", 180, 98, 68, 16, "", kValue},
+    {ckLabel, "Label180", "Panel_publisher", 180, 98, 68, 16, "", kPublisherValue},
     {ckLabel, "Lbl_press_level", "Panel_publisher", 8, 122, 170, 16, "Lines production level :",
-     kText},
-    {ckLabel, "Label218", "Panel_publisher", 180, 122, 60, 16, "", kValue},
+     kPublisherText},
+    {ckLabel, "Label218", "Panel_publisher", 180, 122, 60, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton87", "Panel_publisher", 250, 126, 78, 25, "Upgrade", {}},
     {ckLabel, "Lbl_press_price", "Panel_publisher", 8, 140, 170, 16, "Upgrade price :", kSmall},
-    {ckLabel, "Label219", "Panel_publisher", 180, 140, 68, 16, "", kValue},
-    {ckLabel, "Lbl_medium", "Panel_publisher", 8, 164, 170, 16, "Storage medium :", kText},
-    {ckLabel, "Label222", "Panel_publisher", 180, 164, 150, 16, "", kValue},
+    {ckLabel, "Label219", "Panel_publisher", 180, 140, 68, 16, "", kPublisherValue},
+    {ckLabel, "Lbl_medium", "Panel_publisher", 8, 164, 170, 16, "Storage medium :", kPublisherText},
+    {ckLabel, "Label222", "Panel_publisher", 180, 164, 150, 16, "", kPublisherValue},
     {ckLabel, "Lbl_media_cost", "Panel_publisher", 8, 184, 170, 16, "Media cost per unit :",
-     kText},
-    {ckLabel, "Label225", "Panel_publisher", 180, 184, 60, 16, "", kValue},
+     kPublisherText},
+    {ckLabel, "Label225", "Panel_publisher", 180, 184, 60, 16, "", kPublisherValue},
     {ckLabel, "Lbl_staff_count", "Panel_publisher", 348, 8, 170, 16, "Publishing employees :",
-     kText},
-    {ckLabel, "Label175", "Panel_publisher", 520, 8, 60, 16, "", kValue},
+     kPublisherText},
+    {ckLabel, "Label175", "Panel_publisher", 520, 8, 60, 16, "", kPublisherValue},
     {ckLabel, "Lbl_staff_lines", "Panel_publisher", 348, 28, 170, 16, "Lines the staff can run :",
-     kText},
-    {ckLabel, "Label173", "Panel_publisher", 520, 28, 60, 16, "", kValue},
-    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 46, 332, 134, "", kGrid},
+     kPublisherText},
+    {ckLabel, "Label173", "Panel_publisher", 520, 28, 60, 16, "", kPublisherValue},
+    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 46, 332, 134, "", kPublisherGrid},
     {ckBMPButton, "BMPButton56", "Panel_publisher", 348, 182, 78, 25, "Fire", {}},
     {ckBMPButton, "BMPButton61", "Panel_publisher", 432, 182, 78, 25, "Hire more", {}},
     {ckBMPButton, "BMPButton60", "Panel_publisher", 516, 182, 78, 25, " Buy new Line", {}},
-    {ckLabel, "Label181", "Panel_publisher", 598, 186, 86, 16, "", kValue},
+    {ckLabel, "Label181", "Panel_publisher", 598, 186, 86, 16, "", kPublisherValue},
     {ckPanel, "Panel_line1", "Panel_publisher", 8, 214, 672, 48, "", {.color = LineColour}},
-    {ckLabel, "lbl_line_name1", "Panel_line1", 8, 5, 52, 16, "Line 1", kText},
-    {ckLabel, "lbl_line_product1", "Panel_line1", 64, 5, 330, 16, "", kValue},
-    {ckLabel, "lbl_line_status1", "Panel_line1", 400, 5, 70, 16, "", kText},
+    {ckLabel, "lbl_line_name1", "Panel_line1", 8, 5, 52, 16, "Line 1", kPublisherText},
+    {ckLabel, "lbl_line_product1", "Panel_line1", 64, 5, 330, 16, "", kPublisherValue},
+    {ckLabel, "lbl_line_status1", "Panel_line1", 400, 5, 70, 16, "", kPublisherText},
     {ckLabel, "lbl_line_deal1", "Panel_line1", 476, 5, 190, 16, "", kSmall},
     {ckLabel, "lbl_line_storage_caption1", "Panel_line1", 8, 27, 72, 16, "In storage :", kSmall},
-    {ckLabel, "lbl_line_storage1", "Panel_line1", 80, 27, 60, 16, "", kValue},
+    {ckLabel, "lbl_line_storage1", "Panel_line1", 80, 27, 60, 16, "", kPublisherValue},
     {ckLabel, "lbl_line_output_caption1", "Panel_line1", 144, 27, 80, 16, "Max. output :", kSmall},
-    {ckLabel, "lbl_line_output1", "Panel_line1", 226, 27, 64, 16, "", kValue},
+    {ckLabel, "lbl_line_output1", "Panel_line1", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "bmpbutton_stop", "Panel_line1", 300, 21, 78, 25, " Start/Stop", {.tag = 1}},
     {ckBMPButton, "BMPButton58", "Panel_line1", 384, 21, 78, 25, "Change ", {.tag = 1}},
     {ckCheckBox, "CheckBox1", "Panel_line1", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 1}},
     {ckPanel, "Panel_line2", "Panel_publisher", 8, 264, 672, 48, "", {.color = LineColour}},
-    {ckLabel, "lbl_line_name2", "Panel_line2", 8, 5, 52, 16, "Line 2", kText},
-    {ckLabel, "lbl_line_product2", "Panel_line2", 64, 5, 330, 16, "", kValue},
-    {ckLabel, "lbl_line_status2", "Panel_line2", 400, 5, 70, 16, "", kText},
+    {ckLabel, "lbl_line_name2", "Panel_line2", 8, 5, 52, 16, "Line 2", kPublisherText},
+    {ckLabel, "lbl_line_product2", "Panel_line2", 64, 5, 330, 16, "", kPublisherValue},
+    {ckLabel, "lbl_line_status2", "Panel_line2", 400, 5, 70, 16, "", kPublisherText},
     {ckLabel, "lbl_line_deal2", "Panel_line2", 476, 5, 190, 16, "", kSmall},
     {ckLabel, "lbl_line_storage_caption2", "Panel_line2", 8, 27, 72, 16, "In storage :", kSmall},
-    {ckLabel, "lbl_line_storage2", "Panel_line2", 80, 27, 60, 16, "", kValue},
+    {ckLabel, "lbl_line_storage2", "Panel_line2", 80, 27, 60, 16, "", kPublisherValue},
     {ckLabel, "lbl_line_output_caption2", "Panel_line2", 144, 27, 80, 16, "Max. output :", kSmall},
-    {ckLabel, "lbl_line_output2", "Panel_line2", 226, 27, 64, 16, "", kValue},
+    {ckLabel, "lbl_line_output2", "Panel_line2", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton68", "Panel_line2", 300, 21, 78, 25, " Start/Stop", {.tag = 2}},
     {ckBMPButton, "BMPButton82", "Panel_line2", 384, 21, 78, 25, "Change ", {.tag = 2}},
     {ckCheckBox, "CheckBox2", "Panel_line2", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 2}},
     {ckPanel, "Panel_line3", "Panel_publisher", 8, 314, 672, 48, "", {.color = LineColour}},
-    {ckLabel, "lbl_line_name3", "Panel_line3", 8, 5, 52, 16, "Line 3", kText},
-    {ckLabel, "lbl_line_product3", "Panel_line3", 64, 5, 330, 16, "", kValue},
-    {ckLabel, "lbl_line_status3", "Panel_line3", 400, 5, 70, 16, "", kText},
+    {ckLabel, "lbl_line_name3", "Panel_line3", 8, 5, 52, 16, "Line 3", kPublisherText},
+    {ckLabel, "lbl_line_product3", "Panel_line3", 64, 5, 330, 16, "", kPublisherValue},
+    {ckLabel, "lbl_line_status3", "Panel_line3", 400, 5, 70, 16, "", kPublisherText},
     {ckLabel, "lbl_line_deal3", "Panel_line3", 476, 5, 190, 16, "", kSmall},
     {ckLabel, "lbl_line_storage_caption3", "Panel_line3", 8, 27, 72, 16, "In storage :", kSmall},
-    {ckLabel, "lbl_line_storage3", "Panel_line3", 80, 27, 60, 16, "", kValue},
+    {ckLabel, "lbl_line_storage3", "Panel_line3", 80, 27, 60, 16, "", kPublisherValue},
     {ckLabel, "lbl_line_output_caption3", "Panel_line3", 144, 27, 80, 16, "Max. output :", kSmall},
-    {ckLabel, "lbl_line_output3", "Panel_line3", 226, 27, 64, 16, "", kValue},
+    {ckLabel, "lbl_line_output3", "Panel_line3", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton83", "Panel_line3", 300, 21, 78, 25, " Start/Stop", {.tag = 3}},
     {ckBMPButton, "BMPButton84", "Panel_line3", 384, 21, 78, 25, "Change ", {.tag = 3}},
     {ckCheckBox, "CheckBox3", "Panel_line3", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 3}},
     {ckPanel, "Panel_line4", "Panel_publisher", 8, 364, 672, 48, "", {.color = LineColour}},
-    {ckLabel, "lbl_line_name4", "Panel_line4", 8, 5, 52, 16, "Line 4", kText},
-    {ckLabel, "lbl_line_product4", "Panel_line4", 64, 5, 330, 16, "", kValue},
-    {ckLabel, "lbl_line_status4", "Panel_line4", 400, 5, 70, 16, "", kText},
+    {ckLabel, "lbl_line_name4", "Panel_line4", 8, 5, 52, 16, "Line 4", kPublisherText},
+    {ckLabel, "lbl_line_product4", "Panel_line4", 64, 5, 330, 16, "", kPublisherValue},
+    {ckLabel, "lbl_line_status4", "Panel_line4", 400, 5, 70, 16, "", kPublisherText},
     {ckLabel, "lbl_line_deal4", "Panel_line4", 476, 5, 190, 16, "", kSmall},
     {ckLabel, "lbl_line_storage_caption4", "Panel_line4", 8, 27, 72, 16, "In storage :", kSmall},
-    {ckLabel, "lbl_line_storage4", "Panel_line4", 80, 27, 60, 16, "", kValue},
+    {ckLabel, "lbl_line_storage4", "Panel_line4", 80, 27, 60, 16, "", kPublisherValue},
     {ckLabel, "lbl_line_output_caption4", "Panel_line4", 144, 27, 80, 16, "Max. output :", kSmall},
-    {ckLabel, "lbl_line_output4", "Panel_line4", 226, 27, 64, 16, "", kValue},
+    {ckLabel, "lbl_line_output4", "Panel_line4", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton85", "Panel_line4", 300, 21, 78, 25, " Start/Stop", {.tag = 4}},
     {ckBMPButton, "BMPButton86", "Panel_line4", 384, 21, 78, 25, "Change ", {.tag = 4}},
     {ckCheckBox, "CheckBox4", "Panel_line4", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 4}},
-    {ckRichEdit, "RichEdit5", "Panel_publisher", 348, 418, 332, 110, "", kSheet},
+    {ckRichEdit, "RichEdit5", "Panel_publisher", 348, 418, 332, 110, "", kPublisherSheet},
     {ckBMPButton, "BMPButton62", "Panel_publisher", 8, 420, 78, 25, "Sell", {}},
     {ckBMPButtonbig, "BMPButtonbig8", "Panel_publisher", 8, 474, 78, 50, "Goto\\warehouse", {}},
     {ckBMPButtonbig, "BMPButtonbig6", "Panel_publisher", 92, 474, 78, 50, "Hire\\employee", {}},
@@ -135,7 +135,7 @@ constexpr TControlSpec kLayout[] = {
      "Employee\\Management", {}},
     // The product choice of a line.
     {ckdxContainer, "dxContainer1", "Panel_publisher", 8, 176, 672, 240, "", {.hidden = true}},
-    {ckStringGrid, "StringGrid2", "dxContainer1", 4, 4, 664, 200, "", kGrid},
+    {ckStringGrid, "StringGrid2", "dxContainer1", 4, 4, 664, 200, "", kPublisherGrid},
     {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", {}},
 };
 
@@ -143,7 +143,7 @@ constexpr TControlSpec kLayout[] = {
 const int kStaffColumnWidths[] = {134, 70, 64, 44};
 const int kProductColumnWidths[] = {380, 90, 80, 80};
 
-void Notice(const TCommandResult& result, int displayMs = NoticeMs)
+void Notice(const TCommandResult& result, int displayMs = PublisherNoticeMs)
 {
     if (!result.Ok)
         ShowNotice(result.Caption, result.Text, displayMs);
@@ -153,7 +153,7 @@ void Notice(const TCommandResult& result, int displayMs = NoticeMs)
 
 std::span<const TControlSpec> TPublisherPage::Layout()
 {
-    return kLayout;
+    return kPublisherLayout;
 }
 
 TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
@@ -205,7 +205,7 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
         line.inhouseOnly->OnClick = [this, b = line.inhouseOnly] { CheckBox1Click(ControlTag(*b)); };
     }
     styles_ = FindSheetStyleLabels(desktop);
-    desktop.Panel_publisher->SetColor(PageColour);
+    desktop.Panel_publisher->SetColor(PublisherPageColour);
     swStringGrid3->SetDefaultRowHeight(18);
     StringGrid2->SetDefaultRowHeight(18);
     RichEdit5->setReadOnly(true);
@@ -258,7 +258,7 @@ void TPublisherPage::BMPButton12Click()
 void TPublisherPage::BMPButtonlong1Click()
 {
     if (World().GameState.PublisherBuilding == 0) {
-        ShowNotice("No publishing", "You do not have a publishing department", NoticeMs);
+        ShowNotice("No publishing", "You do not have a publishing department", PublisherNoticeMs);
         return;
     }
     OpenPage();

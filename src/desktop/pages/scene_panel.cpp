@@ -27,15 +27,15 @@ constexpr int FaceSize = 32;
 constexpr int SpeakerSize = 22;
 constexpr int NoteSize = 14;
 constexpr int ClockSeconds = 10;
-constexpr int NoticeMs = 2000;
+constexpr int SceneNoticeMs = 2000;
 // The advisor opens his mouth when a draw of 0..9 is above this.
 constexpr int MouthOpenAbove = 5;
 
-constexpr TColor StripColour = 0x00301810;
-constexpr TControlStyle kClockCaption{"Arial", 7, fsNone, clSilver, StripColour};
-constexpr TControlStyle kClock{"Arial", 8, fsBold, clWhite, StripColour};
+constexpr TColor SceneStripColour = 0x00301810;
+constexpr TControlStyle kClockCaption{"Arial", 7, fsNone, clSilver, SceneStripColour};
+constexpr TControlStyle kClock{"Arial", 8, fsBold, clWhite, SceneStripColour};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kSceneLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
     {ckPanel,
      "Con_scene",
@@ -45,7 +45,7 @@ constexpr TControlSpec kLayout[] = {
      PanelWidth,
      PanelHeight,
      "",
-     {.color = StripColour}},
+     {.color = SceneStripColour}},
     {ckPanel, "Panel1", "Con_scene", 2, 2, 100, 52, "", {.color = clBlack}},
     {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
     {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", {}},
@@ -79,7 +79,7 @@ constexpr TControlSpec kLayout[] = {
 QImage AdvisorFace(bool mouthOpen)
 {
     QImage face(FaceSize, FaceSize, QImage::Format_ARGB32);
-    face.fill(ToQColor(StripColour));
+    face.fill(ToQColor(SceneStripColour));
     QPainter paint(&face);
     paint.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 40 x 40 grid.
@@ -107,7 +107,7 @@ void DrawSpeaker(QPainter& paint, bool on);
 QImage SpeakerIcon(bool on)
 {
     QImage icon(40, 40, QImage::Format_ARGB32);
-    icon.fill(ToQColor(StripColour));
+    icon.fill(ToQColor(SceneStripColour));
     {
         QPainter paint(&icon);
         DrawSpeaker(paint, on);
@@ -137,7 +137,7 @@ void DrawSpeaker(QPainter& paint, bool on)
 QImage NoteIcon()
 {
     QImage icon(NoteSize, NoteSize, QImage::Format_ARGB32);
-    icon.fill(ToQColor(StripColour));
+    icon.fill(ToQColor(SceneStripColour));
     QPainter paint(&icon);
     paint.setRenderHint(QPainter::Antialiasing);
     paint.setPen(QPen(QColor(240, 200, 60), 2));
@@ -152,7 +152,7 @@ QImage NoteIcon()
 
 std::span<const TControlSpec> TScenePanel::Layout()
 {
-    return kLayout;
+    return kSceneLayout;
 }
 
 TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
@@ -267,11 +267,11 @@ void TScenePanel::Timer2_oldTimer()
 void TScenePanel::DIBImage22Click()
 {
     if (MusicOn) {
-        ShowNotice("Music turned off", "Music turned off", NoticeMs);
+        ShowNotice("Music turned off", "Music turned off", SceneNoticeMs);
         MusicOn = 0;
         MediaPlayer3->Stop();
     } else {
-        ShowNotice("Music turned on", "Music turned on", NoticeMs);
+        ShowNotice("Music turned on", "Music turned on", SceneNoticeMs);
         MusicOn = 1;
         PlayNextMusic();
     }

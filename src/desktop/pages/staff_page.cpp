@@ -29,35 +29,35 @@
 
 namespace {
 
-constexpr int NoticeMs = 2000;
-constexpr int IdColumn = 8;
-constexpr TColor PageColour = 0x00402818;
-constexpr TControlStyle kTitle{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
-constexpr TControlStyle kGrid{"Arial", 8};
-constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
+constexpr int StaffNoticeMs = 2000;
+constexpr int StaffListIdColumn = 8;
+constexpr TColor StaffPageColour = 0x00402818;
+constexpr TControlStyle kStaffTitle{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kStaffText{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kStaffLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kStaffGrid{"Arial", 8};
+constexpr TControlStyle kStaffSheet{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kPanelText{"Arial", 9, fsBold, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStaffLayout[] = {
     // kind    name                     parent          left top  w    h  caption  style
     {ckURLtransparantLabel, "URLtransparantLabel13", "Con_navigation", 10, 254, 170, 17,
-     "Manage Employees", kLink},
-    {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kTitle},
-    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kGrid},
-    {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kText},
+     "Manage Employees", kStaffLink},
+    {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kStaffTitle},
+    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kStaffGrid},
+    {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kStaffText},
     {ckBMPButton, "BMPButton27", "Panel_employees", 270, 185, 78, 25, "Change", {}},
-    {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kText},
+    {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kStaffText},
     {ckBMPButton, "BMPButton33", "Panel_employees", 270, 213, 78, 25, "Change", {}},
-    {ckLabel, "Label60", "Panel_employees", 8, 244, 260, 18, "Study time : ", kText},
+    {ckLabel, "Label60", "Panel_employees", 8, 244, 260, 18, "Study time : ", kStaffText},
     {ckBMPButton, "BMPButton34", "Panel_employees", 270, 241, 78, 25, "Change", {}},
     {ckLabel, "Lbl_team_wage", "Panel_employees", 8, 272, 150, 18, "Monthly team wage : $",
-     kText},
+     kStaffText},
     {ckLabel, "Lbl_new_features", "Panel_employees", 8, 296, 150, 18, "Create new features :",
-     kText},
-    {ckLabel, "Lbl_team_spirit", "Panel_employees", 8, 320, 150, 18, "Team Spirit :", kText},
-    {ckswStringGrid, "swStringGrid1", "Panel_employees", 8, 346, 420, 140, "", kGrid},
-    {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kSheet},
+     kStaffText},
+    {ckLabel, "Lbl_team_spirit", "Panel_employees", 8, 320, 150, 18, "Team Spirit :", kStaffText},
+    {ckswStringGrid, "swStringGrid1", "Panel_employees", 8, 346, 420, 140, "", kStaffGrid},
+    {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kStaffSheet},
     {ckBMPButton, "BMPButton24", "Panel_employees", 8, 494, 78, 25, "Move", {}},
     {ckBMPButton, "BMPButton22", "Panel_employees", 92, 494, 78, 25, "Fire", {}},
     {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 78, 25, "Study speed", {}},
@@ -66,7 +66,7 @@ constexpr TControlSpec kLayout[] = {
      "Publishing \\ Employees", {}},
     // Renaming the team.
     {ckPanel, "Panel_team_name", "Panel_employees", 8, 288, 340, 100, "",
-     {.color = PageColour, .hidden = true}},
+     {.color = StaffPageColour, .hidden = true}},
     {ckLabel, "Label35", "Panel_team_name", 8, 8, 320, 18, "", kPanelText},
     {ckEdit, "Edit1", "Panel_team_name", 8, 32, 240, 22, "", fsArial10},
     {ckBMPButton, "BMPButton28", "Panel_team_name", 8, 66, 78, 25, "OK", {}},
@@ -88,7 +88,7 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", {}},
     // The study time.
     {ckPanel, "Panel_study", "Panel_employees", 8, 312, 340, 90, "",
-     {.color = PageColour, .hidden = true}},
+     {.color = StaffPageColour, .hidden = true}},
     {ckTrackBar, "TrackBar1", "Panel_study", 8, 8, 260, 30, "", {}},
     {ckLabel, "Label69", "Panel_study", 276, 14, 56, 18, "0%", kPanelText},
     {ckBMPButton, "BMPButton36", "Panel_study", 8, 56, 78, 25, "OK", {}},
@@ -143,17 +143,17 @@ QImage MarkIcon(bool star)
     return icon;
 }
 
-void Notice(const TCommandResult& result)
+void NoticeStaffRefusal(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(result.Caption, result.Text, StaffNoticeMs);
 }
 
 } // namespace
 
 std::span<const TControlSpec> TStaffPage::Layout()
 {
-    return kLayout;
+    return kStaffLayout;
 }
 
 TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
@@ -202,7 +202,7 @@ TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
     Bind(popup_employee, desktop, "popup_employee");
     styles_ = FindSheetStyleLabels(desktop);
 
-    desktop.Panel_employees->SetColor(PageColour);
+    desktop.Panel_employees->SetColor(StaffPageColour);
     desktop.Label305->SetFontColor(clWhite);
     for (size_t mark = 0; mark < desktop.StaffMarkers.size(); ++mark) {
         desktop.StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
@@ -274,7 +274,7 @@ int32_t TStaffPage::SelectedTeam() const
 
 int32_t TStaffPage::SelectedMember() const
 {
-    return SelectedId(*swStringGrid1, IdColumn);
+    return SelectedId(*swStringGrid1, StaffListIdColumn);
 }
 
 void TStaffPage::URLtransparantLabel13Click()
@@ -394,7 +394,7 @@ void TStaffPage::BMPButton24Click()
     const int32_t team = SelectedTeam();
     const int32_t member = SelectedMember();
     if (const TCommandResult check = CheckMoveTeamMember(World(), team, member); !check.Ok) {
-        Notice(check);
+        NoticeStaffRefusal(check);
         return;
     }
     moveEmployee_ = member;
@@ -420,7 +420,7 @@ void TStaffPage::Combobox_teamChange()
 
 void TStaffPage::BMPButton30Click()
 {
-    Notice(MoveTeamMember(World(), moveEmployee_, ControlTag(*Combobox_team),
+    NoticeStaffRefusal(MoveTeamMember(World(), moveEmployee_, ControlTag(*Combobox_team),
                           Combobox_team->ItemIndex()));
     EZTexturePanel10->hide();
     StringGrid1Click();
@@ -435,7 +435,7 @@ void TStaffPage::BMPButton22Click()
 {
     if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", false, true))
         return;
-    Notice(FireEmployee(World(), SelectedMember()));
+    NoticeStaffRefusal(FireEmployee(World(), SelectedMember()));
     RecomputeTeamStats(World());
     StringGrid1Click();
 }
@@ -445,7 +445,7 @@ void TStaffPage::BMPButton33Click()
     const int32_t team = SelectedTeam();
     if (team == 0 || SelectedMember() == 0) {
         ShowNotice("No employee Selected", "You need to select an employee from the employee list",
-                   NoticeMs);
+                   StaffNoticeMs);
         return;
     }
     SetControlTag(*ComboBox_emp, team);
@@ -467,7 +467,7 @@ void TStaffPage::ComboBox_empChange()
 
 void TStaffPage::BMPButton25Click()
 {
-    Notice(ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
+    NoticeStaffRefusal(ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
     EZTexturePanel11->hide();
     StringGrid1Click();
 }
@@ -497,7 +497,7 @@ void TStaffPage::TrackBar1Change()
 void TStaffPage::BMPButton36Click()
 {
     const int32_t team = SelectedTeam();
-    Notice(SetTeamStudyTime(World(), team, TrackBar1->Position()));
+    NoticeStaffRefusal(SetTeamStudyTime(World(), team, TrackBar1->Position()));
     Label60->SetCaption("Study time : " + std::to_string(TrackBar1->Position()) + "%");
     Panel_study->hide();
     StringGrid1Click();
@@ -512,7 +512,7 @@ void TStaffPage::BMPButton39Click()
 {
     const int32_t member = SelectedMember();
     if (const TCommandResult check = CheckStudySpeedUp(World(), member); !check.Ok) {
-        Notice(check);
+        NoticeStaffRefusal(check);
         return;
     }
     studyEmployee_ = member;
@@ -541,7 +541,7 @@ void TStaffPage::BMPButton40Click()
     const int64_t price = StudySpeedPrice(World(), studyEmployee_, offer);
     if (MessageBox("Speed up study",
                    "Do you want to pay : " + std::to_string(price) + " to speed up study", true))
-        Notice(SpeedUpStudy(World(), studyEmployee_, offer, gain));
+        NoticeStaffRefusal(SpeedUpStudy(World(), studyEmployee_, offer, gain));
     ez_panel_study->hide();
     StringGrid1Click();
 }

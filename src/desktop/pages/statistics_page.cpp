@@ -22,23 +22,23 @@ namespace {
 constexpr const char* Window = "Con_graphreport";
 constexpr const char* List = "Con_list";
 
-constexpr TColor StripColour = 0x00402818;
+constexpr TColor StatisticsStripColour = 0x00402818;
 constexpr TColor ViewColour = 0x00F4F0EC;
-constexpr TControlStyle kCaption{"Arial", 9, fsBold, clBlack};
-constexpr TControlStyle kHeading{"Arial", 11, fsBold, 0x00800000};
+constexpr TControlStyle kStatisticsCaption{"Arial", 9, fsBold, clBlack};
+constexpr TControlStyle kStatisticsHeading{"Arial", 11, fsBold, 0x00800000};
 constexpr TControlStyle kReport{"Arial", 10, fsNone, clBlack, clWhite};
 constexpr TControlStyle kYear{"Arial", 10, fsBold, 0x00800000};
-constexpr TControlStyle kList{"Courier New", 9, fsNone, clBlack, clWhite};
+constexpr TControlStyle kStatisticsList{"Courier New", 9, fsNone, clBlack, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStatisticsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckPanel, Window, "big_panel", 8, 18, 688, 36, "", {.color = StripColour, .hidden = true}},
+    {ckPanel, Window, "big_panel", 8, 18, 688, 36, "", {.color = StatisticsStripColour, .hidden = true}},
     {ckBMPButton, "BMPButton63", Window, 8, 6, 78, 25, "Graphs", {}},
     {ckBMPButton, "BMPButton64", Window, 92, 6, 78, 25, "Reports", {}},
     {ckBMPButton, "BMPButton77", Window, 176, 6, 78, 25, "Top 100", {}},
     {ckBMPButton, "BMPButton76", Window, 602, 6, 78, 25, " X", {}},
     // The graphs.
-    {ckLabel, "Label_yearly", "Con_graph", 4, 10, 56, 16, "Yearly :", kCaption},
+    {ckLabel, "Label_yearly", "Con_graph", 4, 10, 56, 16, "Yearly :", kStatisticsCaption},
     {ckBMPButton, "BMPButton65", "Con_graph", 62, 6, 78, 25, "Money", {}},
     {ckBMPButton, "BMPButton71", "Con_graph", 140, 6, 78, 25, "Cost", {}},
     {ckBMPButton, "BMPButton66", "Con_graph", 218, 6, 78, 25, "Loan cost", {}},
@@ -47,17 +47,17 @@ constexpr TControlSpec kLayout[] = {
     {ckBMPButton, "BMPButton69", "Con_graph", 452, 6, 78, 25, "# Employees", {}},
     {ckBMPButton, "BMPButton80", "Con_graph", 530, 6, 78, 25, "Publisher", {}},
     {ckBMPButton, "BMPButton81", "Con_graph", 608, 6, 78, 25, " Publish cost", {}},
-    {ckLabel, "Label_weekly", "Con_graph", 4, 40, 56, 16, "Weekly :", kCaption},
+    {ckLabel, "Label_weekly", "Con_graph", 4, 40, 56, 16, "Weekly :", kStatisticsCaption},
     {ckBMPButton, "BMPButton72", "Con_graph", 62, 36, 78, 25, "Money", {}},
     {ckBMPButton, "BMPButton73", "Con_graph", 140, 36, 78, 25, "Loan Size", {}},
     {ckBMPButton, "BMPButton74", "Con_graph", 218, 36, 78, 25, "Wages ", {}},
     {ckBMPButton, "BMPButton75", "Con_graph", 296, 36, 78, 25, " Free car etc", {}},
-    {ckLabel, "lbl_graphheader", "Con_graph", 8, 70, 600, 20, "", kHeading},
+    {ckLabel, "lbl_graphheader", "Con_graph", 8, 70, 600, 20, "", kStatisticsHeading},
     {ckdxToolButton, "dxToolButton7", "Con_graph", 660, 72, 15, 15, "X", {}},
     {ckXYPlot, "sp_XYPlot1", "Con_graph", 8, 94, 672, 394, "", {.color = clWhite}},
     {ckXYLine, "sp_XYLine1", "Con_graph", 0, 0, 0, 0, "", {}},
     // The annual report.
-    {ckLabel, "Label_report_title", "con_report", 8, 8, 220, 20, "Annual report", kHeading},
+    {ckLabel, "Label_report_title", "con_report", 8, 8, 220, 20, "Annual report", kStatisticsHeading},
     {ckLabel, "lbl_cur_year_minus2", "con_report", 240, 10, 130, 18, "", kYear},
     {ckLabel, "lbl_cur_year_minus1", "con_report", 386, 10, 130, 18, "", kYear},
     {ckLabel, "lbl_cur_year_minus0", "con_report", 532, 10, 130, 18, "", kYear},
@@ -75,9 +75,9 @@ constexpr TControlSpec kLayout[] = {
     {ckKxSpinEdit, "KxSpinEdit1", List, 192, 6, 80, 24, "", {}},
     {ckComboBox, "ComboBox6", List, 282, 6, 300, 24, "", {}},
     {ckdxToolButton, "dxToolButton1", List, 660, 10, 15, 15, "X", {}},
-    {ckLabel, "List_header", List, 8, 38, 600, 20, "", kHeading},
-    {ckLabel, "Label297", List, 8, 70, 300, 20, "Please wait ...", kCaption},
-    {ckRichEdit, "Richtop100", List, 8, 62, 672, 426, "", kList},
+    {ckLabel, "List_header", List, 8, 38, 600, 20, "", kStatisticsHeading},
+    {ckLabel, "Label297", List, 8, 70, 300, 20, "Please wait ...", kStatisticsCaption},
+    {ckRichEdit, "Richtop100", List, 8, 62, 672, 426, "", kStatisticsList},
     {ckLabel, "Font_normal_list", List, 0, 0, 10, 10, "", {.hidden = true}},
     {ckLabel, "Label294", List, 0, 0, 10, 10, "", {.hidden = true}},
     {ckLabel, "LBL_PLAYER", List, 0, 0, 10, 10, "", {.hidden = true}},
@@ -135,7 +135,7 @@ void FitFlatAxis(Tsp_Axis& axis, const std::vector<double>& values)
 
 std::span<const TControlSpec> TStatisticsPage::Layout()
 {
-    return kLayout;
+    return kStatisticsLayout;
 }
 
 TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)

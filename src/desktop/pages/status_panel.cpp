@@ -12,21 +12,21 @@
 
 namespace {
 
-constexpr TColor BlockColour = 0x3A2A1E;
+constexpr TColor StatusBlockColour = 0x3A2A1E;
 constexpr TColor TaxLinkColour = 0x40C0FF;
-constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, BlockColour};
-constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, BlockColour};
-constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, BlockColour};
-constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, BlockColour};
+constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, StatusBlockColour};
+constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, StatusBlockColour};
+constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, StatusBlockColour};
+constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, StatusBlockColour};
 constexpr TControlStyle kTaxLink{.fontName = "Arial",
                                  .fontSize = 9,
                                  .fontStyle = fsBold,
                                  .fontColor = TaxLinkColour,
                                  .hint = "Click to pay your unpaid taxes"};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStatusLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
-    {ckPanel, "Con_status", "", 8, 4, 296, 108, "", {.color = BlockColour}},
+    {ckPanel, "Con_status", "", 8, 4, 296, 108, "", {.color = StatusBlockColour}},
     {ckLabel, "Label48", "Con_status", 10, 6, 276, 22, "", kCompanyName},
     {ckLabel, "Label47", "Con_status", 10, 30, 276, 18, "", kWeek},
     {ckLabel, "Label49", "Con_status", 10, 50, 276, 26, "", kCash},
@@ -66,7 +66,7 @@ QImage CoinPicture(int size)
 
 std::span<const TControlSpec> TStatusPanel::Layout()
 {
-    return kLayout;
+    return kStatusLayout;
 }
 
 TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)

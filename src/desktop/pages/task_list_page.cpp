@@ -25,19 +25,19 @@
 namespace {
 
 constexpr const char* Area = "EZ_Main";
-constexpr int ArrowSize = 12;
-constexpr int ArrowHotSize = 14;
+constexpr int TaskListArrowSize = 12;
+constexpr int TaskListArrowHotSize = 14;
 constexpr TColor PanelText = 0xF0F0F0;
 constexpr TColor VerdictColour = 0x60E0FF;
 
-constexpr TControlStyle kName{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kTaskListName{"Arial", 9, fsBold, clWhite};
 constexpr TControlStyle kVerdict{"Arial", 8, fsNone, VerdictColour};
-constexpr TControlStyle kSmall{"Arial", 8, fsNone, PanelText};
+constexpr TControlStyle kTaskListSmall{"Arial", 8, fsNone, PanelText};
 constexpr TControlStyle kCheck{"Arial", 8, fsNone, 0xC0C0C0};
 
 // The arrows lie beside each box's page caption (boxes are 232 wide, the
 // caption at 160 and the forward picture at 212 within a box).
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kTaskListLayout[] = {
     // kind                 name                     parent     left top  w   h  caption style
     {ckImage, "Image15", Area, 148, 4, 12, 12, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel32", Area, 148, 4, 12, 12, "", {}},
@@ -57,19 +57,19 @@ constexpr TControlSpec kLayout[] = {
     {ckMenuItem, "Speedup1", "Task_popup", 0, 0, 0, 0, "Speed up the building process", {}},
     // The quality panel of a game task, shown beside its name.
     {ckEZTexturePanel, "EZT_gameinfo", "", 760, 300, 250, 92, "", {.hidden = true}},
-    {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kName},
-    {ckLabel, "Label_gameplay", "EZT_gameinfo", 8, 24, 70, 14, "Gameplay", kSmall},
+    {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kTaskListName},
+    {ckLabel, "Label_gameplay", "EZT_gameinfo", 8, 24, 70, 14, "Gameplay", kTaskListSmall},
     {ckDDLedBar, "DDLedBar4", "EZT_gameinfo", 80, 24, 160, 14, "", {}},
     {ckLabel, "Label286", "EZT_gameinfo", 80, 39, 160, 14, "", kVerdict},
-    {ckLabel, "Label_features", "EZT_gameinfo", 8, 56, 70, 14, "New features", kSmall},
+    {ckLabel, "Label_features", "EZT_gameinfo", 8, 56, 70, 14, "New features", kTaskListSmall},
     {ckDDLedBar, "DDLedBar5", "EZT_gameinfo", 80, 56, 160, 14, "", {}},
     {ckLabel, "Label285", "EZT_gameinfo", 80, 71, 160, 14, "", kVerdict},
 };
 
 // A small arrow pointing left or right, drawn once per picture.
-QImage ArrowPicture(bool forward)
+QImage TaskListArrowPicture(bool forward)
 {
-    QImage picture(ArrowSize, ArrowSize, QImage::Format_ARGB32);
+    QImage picture(TaskListArrowSize, TaskListArrowSize, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -95,7 +95,7 @@ int PagesLastIndex()
 
 std::span<const TControlSpec> TTaskListPage::Layout()
 {
-    return kLayout;
+    return kTaskListLayout;
 }
 
 TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
@@ -114,8 +114,8 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
         Bind(arrows.Forward, desktop, names[box][4]);
         // The forward picture sits under its link, beside the caption.
         arrows.ForwardImage->move(arrows.Forward->pos());
-        arrows.BackImage->SetPicture(ArrowPicture(false));
-        arrows.ForwardImage->SetPicture(ArrowPicture(true));
+        arrows.BackImage->SetPicture(TaskListArrowPicture(false));
+        arrows.ForwardImage->SetPicture(TaskListArrowPicture(true));
         for (TImage* picture : {arrows.BackImage, arrows.ForwardImage}) {
             picture->SetStretch(true);
             picture->SetTransparent(true);
@@ -184,10 +184,10 @@ void TTaskListPage::ConnectArrows(TPageArrows& arrows)
     arrows.Forward->OnClick = [this, page] { PageForward(*page); };
     back->OnClick = [this, page] { PageBack(*page); };
     forward->OnClick = [this, page] { PageForward(*page); };
-    arrows.Back->OnMouseEnter = [back] { SetArrowSize(*back, ArrowHotSize); };
-    arrows.Back->OnMouseLeave = [back] { SetArrowSize(*back, ArrowSize); };
-    arrows.Forward->OnMouseEnter = [forward] { SetArrowSize(*forward, ArrowHotSize); };
-    arrows.Forward->OnMouseLeave = [forward] { SetArrowSize(*forward, ArrowSize); };
+    arrows.Back->OnMouseEnter = [back] { SetArrowSize(*back, TaskListArrowHotSize); };
+    arrows.Back->OnMouseLeave = [back] { SetArrowSize(*back, TaskListArrowSize); };
+    arrows.Forward->OnMouseEnter = [forward] { SetArrowSize(*forward, TaskListArrowHotSize); };
+    arrows.Forward->OnMouseLeave = [forward] { SetArrowSize(*forward, TaskListArrowSize); };
 }
 
 int TTaskListPage::CurrentTask() const

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* Area = "EZ_Main";
+constexpr const char* TaskTileArea = "EZ_Main";
 constexpr int BoxWidth = 232;
 constexpr int FirstRowTop = 20;
 constexpr int RowHeight = 14;
@@ -17,17 +17,17 @@ constexpr int TimeWidth = 64;
 constexpr int NameWidth = 122;
 constexpr int OptionsWidth = 40;
 
-constexpr TColor TitleColour = 0x80E0FF;
-constexpr TColor TextColour = 0xF0F0F0;
+constexpr TColor TaskTileTitleColour = 0x80E0FF;
+constexpr TColor TaskTileTextColour = 0xF0F0F0;
 constexpr TColor TimeColour = 0xC0C0C0;
 constexpr TColor OptionsColour = 0x60C0FF;
-constexpr TColor HotColour = clWhite;
+constexpr TColor TaskTileHotColour = clWhite;
 
-constexpr TControlStyle kTitle{"Arial", 8, fsBold, TitleColour};
+constexpr TControlStyle kTaskTileTitle{"Arial", 8, fsBold, TaskTileTitleColour};
 constexpr TControlStyle kPage{"Arial", 8, fsNone, TimeColour};
 constexpr TControlStyle kTime{"Arial", 8, fsNone, TimeColour};
-constexpr TControlStyle kName{"Arial", 8, fsNone, TextColour};
-constexpr TControlStyle kOptions{"Arial", 8, fsNone, OptionsColour, clDefault, true};
+constexpr TControlStyle kTaskTileName{"Arial", 8, fsNone, TaskTileTextColour};
+constexpr TControlStyle kTaskTileOptions{"Arial", 8, fsNone, OptionsColour, clDefault, true};
 
 // A box of tiles: its title, the names of its tiles' label triples and of
 // its page caption and page picture.
@@ -67,30 +67,30 @@ const std::array<TBox, 3>& Boxes()
 }
 
 // The rows are made once; their names live as long as the program.
-std::vector<TControlSpec> MakeLayout()
+std::vector<TControlSpec> MakeTaskTileLayout()
 {
     static std::deque<std::string> names;
     auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
     std::vector<TControlSpec> rows = {
-        {ckEZTexturePanel, Area, "", 312, 298, 704, 162, "", {}},
-        {ckListBox, "ListBox1", Area, 0, 0, 10, 10, "", {.hidden = true}},
+        {ckEZTexturePanel, TaskTileArea, "", 312, 298, 704, 162, "", {}},
+        {ckListBox, "ListBox1", TaskTileArea, 0, 0, 10, 10, "", {.hidden = true}},
     };
     int left = 4;
     for (const TBox& box : Boxes()) {
-        rows.push_back({ckLabel, box.titleName, Area, left + 2, 3, 140, 14, box.title, kTitle});
-        rows.push_back({ckLabel, box.pageLabel, Area, left + 160, 3, 50, 14, "Page 1", kPage});
-        rows.push_back({ckImage, box.pageImage, Area, left + 212, 4, 12, 12, "", {}});
+        rows.push_back({ckLabel, box.titleName, TaskTileArea, left + 2, 3, 140, 14, box.title, kTaskTileTitle});
+        rows.push_back({ckLabel, box.pageLabel, TaskTileArea, left + 160, 3, 50, 14, "Page 1", kPage});
+        rows.push_back({ckImage, box.pageImage, TaskTileArea, left + 212, 4, 12, 12, "", {}});
         int top = FirstRowTop;
         for (const std::string& prefix : box.tilePrefixes) {
             int x = left + 2;
             rows.push_back(
-                {ckLabel, keep(prefix + "_1"), Area, x, top, TimeWidth, RowHeight, "", kTime});
+                {ckLabel, keep(prefix + "_1"), TaskTileArea, x, top, TimeWidth, RowHeight, "", kTime});
             x += TimeWidth;
-            rows.push_back({ckURLtransparantLabel, keep(prefix + "_2"), Area, x, top, NameWidth,
-                            RowHeight, "", kName});
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_2"), TaskTileArea, x, top, NameWidth,
+                            RowHeight, "", kTaskTileName});
             x += NameWidth + 2;
-            rows.push_back({ckURLtransparantLabel, keep(prefix + "_3"), Area, x, top, OptionsWidth,
-                            RowHeight, "Options", kOptions});
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_3"), TaskTileArea, x, top, OptionsWidth,
+                            RowHeight, "Options", kTaskTileOptions});
             top += RowHeight;
         }
         left += BoxWidth;
@@ -106,10 +106,10 @@ void BindTiles(std::array<TTaskTiles::TTile, N>& tiles, const TForm_main& deskto
         Bind(tiles[i].Time, desktop, (prefix + "_1").c_str());
         Bind(tiles[i].Name, desktop, (prefix + "_2").c_str());
         Bind(tiles[i].Options, desktop, (prefix + "_3").c_str());
-        tiles[i].Name->SetColorOnExit(TextColour);
-        tiles[i].Name->SetColorOnenter(HotColour);
+        tiles[i].Name->SetColorOnExit(TaskTileTextColour);
+        tiles[i].Name->SetColorOnenter(TaskTileHotColour);
         tiles[i].Options->SetColorOnExit(OptionsColour);
-        tiles[i].Options->SetColorOnenter(HotColour);
+        tiles[i].Options->SetColorOnenter(TaskTileHotColour);
     }
 }
 
@@ -132,13 +132,13 @@ void Show(const std::array<TTaskTiles::TTile, N>& tiles, const std::array<TTaskT
 
 std::span<const TControlSpec> TTaskTiles::Layout()
 {
-    static const std::vector<TControlSpec> layout = MakeLayout();
+    static const std::vector<TControlSpec> layout = MakeTaskTileLayout();
     return layout;
 }
 
 TTaskTiles::TTaskTiles(TForm_main& desktop)
 {
-    Bind(EZ_Main, desktop, Area);
+    Bind(EZ_Main, desktop, TaskTileArea);
     Bind(ListBox1, desktop, "ListBox1");
     Bind(Image27, desktop, "Image27");
     Bind(Image31, desktop, "Image31");

@@ -21,20 +21,20 @@ constexpr TColor RestBrush = 0xFFFFFF;
 // The pause after a turn, so the turn window's last state can be seen.
 constexpr int AfterTurnPauseMs = 250;
 
-constexpr TControlStyle kLink{"Arial", 10, fsBold, clBlack};
+constexpr TControlStyle kTurnBarLink{"Arial", 10, fsBold, clBlack};
 constexpr TControlStyle kSmallLink{"Arial", 8, fsNone, clBlack};
 constexpr TControlStyle kFigureCaption{"Arial", 8, fsNone, clSilver};
 constexpr TControlStyle kFigure{"Arial", 9, fsBold, 0x808080};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kTurnBarLayout[] = {
     // kind                 name                     parent         left top  w    h   caption
     {ckPanel, "Panel_turnbar", "", 8, 116, 296, 84, "", {.color = 0x202020}},
     {ckShape, "Shape4", "Panel_turnbar", 6, 6, 138, 26, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel19", "Panel_turnbar", 10, 10, 130, 18, "Next Week",
-     kLink},
+     kTurnBarLink},
     {ckShape, "Shape2", "Panel_turnbar", 152, 6, 138, 26, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel20", "Panel_turnbar", 156, 10, 130, 18,
-     "Fast forward", kLink},
+     "Fast forward", kTurnBarLink},
     {ckShape, "Shape5", "Panel_turnbar", 152, 36, 138, 18, "", {}},
     {ckURLtransparantLabel,
      "URLtransparantLabel21",
@@ -86,7 +86,7 @@ private:
 
 std::span<const TControlSpec> TTurnBar::Layout()
 {
-    return kLayout;
+    return kTurnBarLayout;
 }
 
 TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)

@@ -52,11 +52,11 @@ constexpr int AnimationPercent = 80;
 constexpr TColor TvColour = 0x202020;
 constexpr TColor ScreenColour = 0x402818;
 constexpr TColor MarkerColour = 0x00FFFF; // yellow
-constexpr TControlStyle kTitle{"Arial", 7, fsBold, 0x40C0FF, ScreenColour};
-constexpr TControlStyle kText{"Arial", 7, fsNone, clSilver, ScreenColour};
+constexpr TControlStyle kTvTitle{"Arial", 7, fsBold, 0x40C0FF, ScreenColour};
+constexpr TControlStyle kTvText{"Arial", 7, fsNone, clSilver, ScreenColour};
 constexpr TControlStyle kTips{"Arial", 7, fsNone, clBlack, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kTvLayout[] = {
     // kind    name                 parent              left top  w   h   caption style
     {ckEZTexturePanel,
      "EZTexturePanel3",
@@ -132,11 +132,11 @@ constexpr TControlSpec kLayout[] = {
      PageHeight,
      "",
      {.color = ScreenColour}},
-    {ckLabel, "Label_tv_sales", "Panel_tv_sales", 4, 2, 256, 13, "Area sales", kTitle},
-    {ckLabel, "Label_tv_shares", "Panel_tv_sales", 4, 17, 256, 13, "", kText},
-    {ckLabel, "Label_tv_demand", "Panel_tv_sales", 4, 31, 256, 13, "", kText},
-    {ckLabel, "Label_tv_genre", "Panel_tv_sales", 4, 45, 256, 13, "", kText},
-    {ckLabel, "Label_tv_regions", "Panel_tv_sales", 4, 59, 256, 13, "", kText},
+    {ckLabel, "Label_tv_sales", "Panel_tv_sales", 4, 2, 256, 13, "Area sales", kTvTitle},
+    {ckLabel, "Label_tv_shares", "Panel_tv_sales", 4, 17, 256, 13, "", kTvText},
+    {ckLabel, "Label_tv_demand", "Panel_tv_sales", 4, 31, 256, 13, "", kTvText},
+    {ckLabel, "Label_tv_genre", "Panel_tv_sales", 4, 45, 256, 13, "", kTvText},
+    {ckLabel, "Label_tv_regions", "Panel_tv_sales", 4, 59, 256, 13, "", kTvText},
 
     // Graphs: four small plots in two rows, each under its caption.
     {ckEZTexturePanel,
@@ -149,10 +149,10 @@ constexpr TControlSpec kLayout[] = {
      "",
      {.color = ScreenColour, .hidden = true}},
     {ckLabel, "Label_tv_money", "EZTexturePanel5", 2, 1, PlotWidth, PlotCaption,
-     "Money (week by week)", kTitle},
+     "Money (week by week)", kTvTitle},
     {ckXYPlot, "sp_XYPlot2", "EZTexturePanel5", 2, 1 + PlotCaption, PlotWidth, PlotHeight, "", {}},
     {ckLabel, "Label_tv_wages", "EZTexturePanel5", 133, 1, PlotWidth, PlotCaption,
-     "Wages (week by week)", kTitle},
+     "Wages (week by week)", kTvTitle},
     {ckXYPlot,
      "sp_XYPlot3",
      "EZTexturePanel5",
@@ -163,9 +163,9 @@ constexpr TControlSpec kLayout[] = {
      "",
      {}},
     {ckLabel, "Label_tv_income", "EZTexturePanel5", 2, 38, PlotWidth, PlotCaption, "Income",
-     kTitle},
+     kTvTitle},
     {ckXYPlot, "sp_XYPlot4", "EZTexturePanel5", 2, 38 + PlotCaption, PlotWidth, PlotHeight, "", {}},
-    {ckLabel, "Label_tv_cost", "EZTexturePanel5", 133, 38, PlotWidth, PlotCaption, "Cost", kTitle},
+    {ckLabel, "Label_tv_cost", "EZTexturePanel5", 133, 38, PlotWidth, PlotCaption, "Cost", kTvTitle},
     {ckXYPlot,
      "sp_XYPlot5",
      "EZTexturePanel5",
@@ -211,7 +211,7 @@ constexpr TControlSpec kLayout[] = {
      PageHeight,
      "",
      {.color = ScreenColour}},
-    {ckLabel, "Label_tv_tips", "Panel_tv_tips", 4, 2, 180, 13, "Did you know that.....", kTitle},
+    {ckLabel, "Label_tv_tips", "Panel_tv_tips", 4, 2, 180, 13, "Did you know that.....", kTvTitle},
     {ckdxButton, "dxButton5", "Panel_tv_tips", 205, 1, 58, 15, "Next >>", fsArial8},
     {ckKxRichEdit, "KxRichEdit1", "Panel_tv_tips", 2, 17, PageWidth - 4, PageHeight - 19, "",
      kTips},
@@ -293,7 +293,7 @@ void Fill(Tsp_XYLine& line, const std::vector<TTvPoint>& points)
 
 std::span<const TControlSpec> TTvWidget::Layout()
 {
-    return kLayout;
+    return kTvLayout;
 }
 
 TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)

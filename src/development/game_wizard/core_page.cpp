@@ -38,14 +38,14 @@ namespace {
 constexpr TColor Gold = 0x0060D0FF;
 constexpr TColor Light = 0x00E0E0E0;
 constexpr TColor ChooserColour = 0x00503420;
-constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
-constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsNone, Light};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
-constexpr TControlStyle kBox{"Arial", 8};
+constexpr TControlStyle kCorePageTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kCorePageHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kCorePageText{"Arial", 9, fsNone, Light};
+constexpr TControlStyle kCorePageValue{"Arial", 9, fsBold, Gold};
+constexpr TControlStyle kCorePageLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kCorePageBox{"Arial", 8};
 constexpr TControlStyle kLicence{"Arial", 9, fsBold, clLime, clDefault, true};
-constexpr TControlStyle kVerdict{"Arial", 9, fsBold, Light};
+constexpr TControlStyle kCorePageVerdict{"Arial", 9, fsBold, Light};
 constexpr TControlStyle kPreview{.color = clBlack};
 constexpr TControlStyle kMemo{"Courier New", 8, fsNone, clLime, clBlack, true};
 constexpr TControlStyle kHiddenLayer{.hidden = true};
@@ -55,32 +55,32 @@ constexpr int PreviewWidth = 285;
 constexpr int PreviewHeight = 172;
 constexpr int SpriteSize = 14;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kCorePageLayout[] = {
     // kind              name              parent          left top  w    h   caption style
     {ckImage, "Image_back2", "", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label16", "", 16, 10, 400, 26, "Game Core Design", kTitle},
-    {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kValue},
-    {ckLabel, "Label17", "", 16, 70, 110, 18, "Choose Genre :", kText},
-    {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kBox},
-    {ckLabel, "Label18", "", 16, 98, 110, 18, "Choose Theme :", kText},
-    {ckComboBox, "ComboBox6", "", 126, 94, 156, 22, "", kBox},
-    {ckURLtransparantLabel, "URLtransparantLabel3", "", 16, 122, 266, 18, "", kText},
+    {ckLabel, "Label16", "", 16, 10, 400, 26, "Game Core Design", kCorePageTitle},
+    {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue},
+    {ckLabel, "Label17", "", 16, 70, 110, 18, "Choose Genre :", kCorePageText},
+    {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kCorePageBox},
+    {ckLabel, "Label18", "", 16, 98, 110, 18, "Choose Theme :", kCorePageText},
+    {ckComboBox, "ComboBox6", "", 126, 94, 156, 22, "", kCorePageBox},
+    {ckURLtransparantLabel, "URLtransparantLabel3", "", 16, 122, 266, 18, "", kCorePageText},
     {ckLabel, "Label_licence", "", 16, 142, 266, 18, "You have an acquired license", kLicence},
-    {ckLabel, "Label_mode", "", 16, 168, 110, 18, "Graphical Mode :", kText},
-    {ckComboBox, "ComboBox1", "", 126, 164, 140, 22, "", kBox},
+    {ckLabel, "Label_mode", "", 16, 168, 110, 18, "Graphical Mode :", kCorePageText},
+    {ckComboBox, "ComboBox1", "", 126, 164, 140, 22, "", kCorePageBox},
     {ckShape, "Shape_mode", "", 272, 169, 12, 12, "", {}},
-    {ckLabel, "Label_type", "", 16, 196, 110, 18, "Type :", kText},
-    {ckComboBox, "ComboBox2", "", 126, 192, 156, 22, "", kBox},
-    {ckLabel, "Label_objects", "", 16, 224, 110, 18, "Objects/sprites :", kText},
-    {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kBox},
-    {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kText},
-    {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kBox},
+    {ckLabel, "Label_type", "", 16, 196, 110, 18, "Type :", kCorePageText},
+    {ckComboBox, "ComboBox2", "", 126, 192, 156, 22, "", kCorePageBox},
+    {ckLabel, "Label_objects", "", 16, 224, 110, 18, "Objects/sprites :", kCorePageText},
+    {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kCorePageBox},
+    {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kCorePageText},
+    {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kCorePageBox},
     {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", {"Arial", 9, fsNone, Light, 0x00402818}},
     {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 116, 25, "Make a sequel", {}},
     {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer},
     {ckLabel, "Label_sequel", "", 16, 344, 266, 18, "Making a sequel for :", {"Arial", 9, fsNone, Light, clDefault, true}},
     {ckLabel, "LBL_sequel_name", "", 16, 362, 266, 18, "", {"Arial", 9, fsBold, Gold, clDefault, true}},
-    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 392, 150, 18, "View Genre Demand", kLink},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 392, 150, 18, "View Genre Demand", kCorePageLink},
 
     {ckPanel, "Panel_preview", "", 292, 66, PreviewWidth, PreviewHeight, "", kPreview},
     {ckImage, "Image_scroll1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
@@ -101,33 +101,33 @@ constexpr TControlSpec kLayout[] = {
     {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
     {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", {}},
 
-    {ckLabel, "Label19", "", 292, 246, 120, 18, "FPS :", kText},
-    {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kValue},
-    {ckLabel, "Label27", "", 292, 266, 120, 18, "Flops required :", kText},
-    {ckLabel, "Label6", "", 412, 266, 60, 18, "", kValue},
-    {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kVerdict},
-    {ckLabel, "Label20", "", 292, 306, 60, 18, "Quality :", kText},
-    {ckLabel, "LBL_quality", "", 352, 306, 225, 18, "", kValue},
-    {ckLabel, "Label21", "", 292, 338, 285, 18, "Game Core Summery :", kHeading},
-    {ckLabel, "LBL_sum_genre", "", 300, 358, 277, 16, "", kValue},
-    {ckLabel, "LBL_sum_theme", "", 300, 376, 277, 16, "", kValue},
-    {ckLabel, "LBL_sum_mode", "", 300, 394, 277, 16, "", kValue},
+    {ckLabel, "Label19", "", 292, 246, 120, 18, "FPS :", kCorePageText},
+    {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kCorePageValue},
+    {ckLabel, "Label27", "", 292, 266, 120, 18, "Flops required :", kCorePageText},
+    {ckLabel, "Label6", "", 412, 266, 60, 18, "", kCorePageValue},
+    {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kCorePageVerdict},
+    {ckLabel, "Label20", "", 292, 306, 60, 18, "Quality :", kCorePageText},
+    {ckLabel, "LBL_quality", "", 352, 306, 225, 18, "", kCorePageValue},
+    {ckLabel, "Label21", "", 292, 338, 285, 18, "Game Core Summery :", kCorePageHeading},
+    {ckLabel, "LBL_sum_genre", "", 300, 358, 277, 16, "", kCorePageValue},
+    {ckLabel, "LBL_sum_theme", "", 300, 376, 277, 16, "", kCorePageValue},
+    {ckLabel, "LBL_sum_mode", "", 300, 394, 277, 16, "", kCorePageValue},
 
-    {ckLabel, "Label22", "", 16, 430, 200, 18, "Approx work (man-weeks) :", kText},
-    {ckLabel, "LBL_core_approx", "", 216, 430, 80, 18, "", kValue},
-    {ckLabel, "Label23", "", 16, 450, 200, 18, "Amount of programming :", kText},
-    {ckLabel, "LBL_core_programming", "", 216, 450, 80, 18, "", kValue},
-    {ckLabel, "Label24", "", 16, 470, 200, 18, "Amount of Design :", kText},
-    {ckLabel, "LBL_core_design", "", 216, 470, 80, 18, "", kValue},
-    {ckLabel, "Label25", "", 16, 490, 200, 18, "Amount of Graphics :", kText},
-    {ckLabel, "LBL_core_graphics", "", 216, 490, 80, 18, "", kValue},
+    {ckLabel, "Label22", "", 16, 430, 200, 18, "Approx work (man-weeks) :", kCorePageText},
+    {ckLabel, "LBL_core_approx", "", 216, 430, 80, 18, "", kCorePageValue},
+    {ckLabel, "Label23", "", 16, 450, 200, 18, "Amount of programming :", kCorePageText},
+    {ckLabel, "LBL_core_programming", "", 216, 450, 80, 18, "", kCorePageValue},
+    {ckLabel, "Label24", "", 16, 470, 200, 18, "Amount of Design :", kCorePageText},
+    {ckLabel, "LBL_core_design", "", 216, 470, 80, 18, "", kCorePageValue},
+    {ckLabel, "Label25", "", 16, 490, 200, 18, "Amount of Graphics :", kCorePageText},
+    {ckLabel, "LBL_core_graphics", "", 216, 490, 80, 18, "", kCorePageValue},
     {ckBMPButtonbig, "BMPButtonbig1", "", 413, 533, 78, 50, "Create\\ game core", {.disabled = true}},
     {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", {}},
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 
     {ckdxContainer, "dxContainer20", "", 8, 65, 577, 430, "", kChooser},
-    {ckLabel, "Label26", "dxContainer20", 10, 8, 300, 22, "Choose Game", kTitle},
-    {ckStringGrid, "StringGrid4", "dxContainer20", 10, 38, 557, 340, "", kBox},
+    {ckLabel, "Label26", "dxContainer20", 10, 8, 300, 22, "Choose Game", kCorePageTitle},
+    {ckStringGrid, "StringGrid4", "dxContainer20", 10, 38, 557, 340, "", kCorePageBox},
     {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", {}},
     {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", {}},
 };
@@ -188,7 +188,7 @@ void SetFontColour(QWidget& widget, TColor colour, QPalette::ColorRole role)
 
 std::span<const TControlSpec> CorePageLayout()
 {
-    return kLayout;
+    return kCorePageLayout;
 }
 
 void TVx3dev::BindCorePage()

@@ -30,53 +30,53 @@ constexpr int NumberColumn = 5;
 
 constexpr TColor PageColour = 0x00402818;
 constexpr TColor PanelColour = 0x00503420;
-constexpr TColor Gold = 0x0060D0FF;
+constexpr TColor PlatformPageGoldColour = 0x0060D0FF;
 constexpr TControlStyle kPage{.color = PageColour};
-constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kPlatformPageTitle{"Arial", 14, fsBold, clWhite};
 constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kPlatformPageText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kPlatformPageValue{"Arial", 9, fsBold, PlatformPageGoldColour};
+constexpr TControlStyle kPlatformPageLink{"Arial", 9, fsUnderline, 0x0000C0FF};
 constexpr TControlStyle kGrid{"Arial", 8};
-constexpr TControlStyle kPanel{"Arial", 9, fsNone, 0x00E0E0E0, PanelColour, true};
+constexpr TControlStyle kPlatformPagePanel{"Arial", 9, fsNone, 0x00E0E0E0, PanelColour, true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlatformPageLayout[] = {
     // kind            name                 parent          left top  w    h   caption style
     {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage},
     {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label1", "dxContainer1", 16, 10, 560, 26, "Develope a new game", kTitle},
+    {ckLabel, "Label1", "dxContainer1", 16, 10, 560, 26, "Develope a new game", kPlatformPageTitle},
     {ckLabel, "Label2", "dxContainer1", 16, 38, 560, 18,
      "Choose the main platform for the new game...", kSubtitle},
-    {ckLabel, "Label3", "dxContainer1", 16, 70, 120, 18, "Platforms to Show :", kText},
-    {ckComboBox, "ComboBox7", "dxContainer1", 136, 66, 150, 22, "", kText},
+    {ckLabel, "Label3", "dxContainer1", 16, 70, 120, 18, "Platforms to Show :", kPlatformPageText},
+    {ckComboBox, "ComboBox7", "dxContainer1", 136, 66, 150, 22, "", kPlatformPageText},
     {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 320, 70, 130, 18,
-     "View Platform Sales", kLink},
+     "View Platform Sales", kPlatformPageLink},
     {ckURLtransparantLabel, "URLtransparantLabel4", "dxContainer1", 470, 70, 110, 18,
-     "Market Analysis", kLink},
+     "Market Analysis", kPlatformPageLink},
     {ckStringGrid, "sg_company_knowledge", "dxContainer1", 16, 96, 561, 290, "", kGrid},
     {ckImage, "Image_platform", "dxContainer1", 16, 396, 180, 150, "", {}},
-    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPanel},
-    {ckLabel, "Label4", "Panel_hardware", 8, 6, 96, 16, "Platform Name", kText},
-    {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kValue},
-    {ckLabel, "Label5", "Panel_hardware", 8, 26, 96, 16, "Release Year", kText},
-    {ckLabel, "LBL_hw_year", "Panel_hardware", 104, 26, 70, 16, "", kValue},
-    {ckLabel, "Label7", "Panel_hardware", 8, 46, 96, 16, "Sold :", kText},
-    {ckLabel, "LBL_hw_sold", "Panel_hardware", 104, 46, 80, 16, "", kValue},
-    {ckLabel, "Label8", "Panel_hardware", 8, 66, 96, 16, "Still in use :", kText},
-    {ckLabel, "LBL_hw_inuse", "Panel_hardware", 104, 66, 70, 16, "", kValue},
-    {ckLabel, "Label9", "Panel_hardware", 8, 86, 96, 16, "Piracy :", kText},
-    {ckLabel, "LBL_hw_piracy", "Panel_hardware", 104, 86, 70, 16, "", kValue},
-    {ckLabel, "Label10", "Panel_hardware", 190, 26, 100, 16, "Current level :", kText},
-    {ckLabel, "Label11", "Panel_hardware", 190, 46, 60, 16, "Text", kText},
-    {ckLabel, "LBL_hw_text", "Panel_hardware", 250, 46, 115, 16, "", kValue},
-    {ckLabel, "Label12", "Panel_hardware", 190, 66, 60, 16, "2D", kText},
-    {ckLabel, "LBL_hw_2d", "Panel_hardware", 250, 66, 115, 16, "", kValue},
-    {ckLabel, "Label13", "Panel_hardware", 190, 86, 60, 16, "3D", kText},
-    {ckLabel, "LBL_hw_3d", "Panel_hardware", 250, 86, 115, 16, "", kValue},
-    {ckLabel, "Label14", "Panel_hardware", 8, 110, 70, 16, "Cpu flops :", kText},
-    {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kValue},
-    {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kText},
-    {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kValue},
+    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPlatformPagePanel},
+    {ckLabel, "Label4", "Panel_hardware", 8, 6, 96, 16, "Platform Name", kPlatformPageText},
+    {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kPlatformPageValue},
+    {ckLabel, "Label5", "Panel_hardware", 8, 26, 96, 16, "Release Year", kPlatformPageText},
+    {ckLabel, "LBL_hw_year", "Panel_hardware", 104, 26, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "Label7", "Panel_hardware", 8, 46, 96, 16, "Sold :", kPlatformPageText},
+    {ckLabel, "LBL_hw_sold", "Panel_hardware", 104, 46, 80, 16, "", kPlatformPageValue},
+    {ckLabel, "Label8", "Panel_hardware", 8, 66, 96, 16, "Still in use :", kPlatformPageText},
+    {ckLabel, "LBL_hw_inuse", "Panel_hardware", 104, 66, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "Label9", "Panel_hardware", 8, 86, 96, 16, "Piracy :", kPlatformPageText},
+    {ckLabel, "LBL_hw_piracy", "Panel_hardware", 104, 86, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "Label10", "Panel_hardware", 190, 26, 100, 16, "Current level :", kPlatformPageText},
+    {ckLabel, "Label11", "Panel_hardware", 190, 46, 60, 16, "Text", kPlatformPageText},
+    {ckLabel, "LBL_hw_text", "Panel_hardware", 250, 46, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "Label12", "Panel_hardware", 190, 66, 60, 16, "2D", kPlatformPageText},
+    {ckLabel, "LBL_hw_2d", "Panel_hardware", 250, 66, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "Label13", "Panel_hardware", 190, 86, 60, 16, "3D", kPlatformPageText},
+    {ckLabel, "LBL_hw_3d", "Panel_hardware", 250, 86, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "Label14", "Panel_hardware", 8, 110, 70, 16, "Cpu flops :", kPlatformPageText},
+    {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kPlatformPageValue},
+    {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kPlatformPageText},
+    {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kPlatformPageValue},
     {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", {}},
     {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", {}},
     {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", {}},
@@ -87,7 +87,7 @@ constexpr TControlSpec kLayout[] = {
 
 std::span<const TControlSpec> PlatformPageLayout()
 {
-    return kLayout;
+    return kPlatformPageLayout;
 }
 
 void TVx3dev::BindPlatformPage()

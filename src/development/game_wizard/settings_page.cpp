@@ -31,94 +31,94 @@
 
 namespace {
 
-constexpr TColor PageColour = 0x00402818;
-constexpr TColor PanelColour = 0x00604028;
-constexpr TColor Gold = 0x0060D0FF;
-constexpr TColor Light = 0x00E0E0E0;
-constexpr TControlStyle kPage{.color = PageColour, .hidden = true};
-constexpr TControlStyle kTitle{"Arial", 14, fsBold, clWhite};
-constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, Light};
-constexpr TControlStyle kHeading{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kText{"Arial", 9, fsNone, Light};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kBox{"Arial", 8, fsNone, clBlack, clWhite};
-constexpr TControlStyle kCheck{"Arial", 8, fsNone, Light};
-constexpr TControlStyle kPanel{"Arial", 9, fsNone, Light, PanelColour};
-constexpr TControlStyle kList{"Courier New", 8};
+constexpr TColor SettingsPageColour = 0x00402818;
+constexpr TColor SettingsPanelColour = 0x00604028;
+constexpr TColor SettingsGoldColour = 0x0060D0FF;
+constexpr TColor SettingsLightColour = 0x00E0E0E0;
+constexpr TControlStyle kSettingsPage{.color = SettingsPageColour, .hidden = true};
+constexpr TControlStyle kSettingsTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kSettingsSubtitle{"Arial", 10, fsNone, SettingsLightColour};
+constexpr TControlStyle kSettingsHeading{"Arial", 9, fsBold, clWhite};
+constexpr TControlStyle kSettingsText{"Arial", 9, fsNone, SettingsLightColour};
+constexpr TControlStyle kSettingsValue{"Arial", 9, fsBold, SettingsGoldColour};
+constexpr TControlStyle kSettingsBox{"Arial", 8, fsNone, clBlack, clWhite};
+constexpr TControlStyle kCheck{"Arial", 8, fsNone, SettingsLightColour};
+constexpr TControlStyle kSettingsPanel{"Arial", 9, fsNone, SettingsLightColour, SettingsPanelColour};
+constexpr TControlStyle kSettingsList{"Courier New", 8};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kSettingsLayout[] = {
     // kind          name                 parent          left top  w    h   caption style
-    {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kPage},
+    {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kSettingsPage},
     {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label30", "dxContainer2", 16, 10, 560, 26, "Develope a new game", kTitle},
+    {ckLabel, "Label30", "dxContainer2", 16, 10, 560, 26, "Develope a new game", kSettingsTitle},
     {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",
-     kSubtitle},
-    {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kValue},
-    {ckLabel, "LBL_set_genre", "dxContainer2", 196, 62, 130, 16, "", kValue},
-    {ckLabel, "LBL_set_theme", "dxContainer2", 326, 62, 120, 16, "", kValue},
-    {ckLabel, "LBL_set_mode", "dxContainer2", 446, 62, 140, 16, "", kValue},
-    {ckLabel, "Label32", "dxContainer2", 16, 92, 90, 18, "Game Name :", kHeading},
-    {ckEdit, "Edit1", "dxContainer2", 106, 89, 260, 22, "", kBox},
+     kSettingsSubtitle},
+    {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kSettingsValue},
+    {ckLabel, "LBL_set_genre", "dxContainer2", 196, 62, 130, 16, "", kSettingsValue},
+    {ckLabel, "LBL_set_theme", "dxContainer2", 326, 62, 120, 16, "", kSettingsValue},
+    {ckLabel, "LBL_set_mode", "dxContainer2", 446, 62, 140, 16, "", kSettingsValue},
+    {ckLabel, "Label32", "dxContainer2", 16, 92, 90, 18, "Game Name :", kSettingsHeading},
+    {ckEdit, "Edit1", "dxContainer2", 106, 89, 260, 22, "", kSettingsBox},
 
-    {ckLabel, "Label33", "dxContainer2", 16, 124, 180, 18, "Extras :", kHeading},
+    {ckLabel, "Label33", "dxContainer2", 16, 124, 180, 18, "Extras :", kSettingsHeading},
     {ckdxCheckbox, "dxCheckbox1", "dxContainer2", 16, 146, 180, 18, "Game Editor", kCheck},
     {ckdxCheckbox, "dxCheckbox3", "dxContainer2", 16, 168, 180, 18, "Mod Editor", kCheck},
     {ckdxCheckbox, "dxCheckbox10", "dxContainer2", 16, 190, 180, 18, "", kCheck},
     {ckdxCheckbox, "dxCheckbox11", "dxContainer2", 16, 212, 180, 18, "", kCheck},
-    {ckLabel, "Label34", "dxContainer2", 206, 124, 180, 18, "Network :", kHeading},
+    {ckLabel, "Label34", "dxContainer2", 206, 124, 180, 18, "Network :", kSettingsHeading},
     {ckdxCheckbox, "dxCheckbox4", "dxContainer2", 206, 146, 180, 18, "Multiplayer", kCheck},
     {ckdxCheckbox, "dxCheckbox5", "dxContainer2", 206, 168, 180, 18, "Serial Network", kCheck},
     {ckdxCheckbox, "dxCheckbox9", "dxContainer2", 206, 190, 180, 18, "Local area network",
      kCheck},
     {ckdxCheckbox, "dxCheckbox6", "dxContainer2", 206, 212, 180, 18, "MMO", kCheck},
-    {ckLabel, "Label36", "dxContainer2", 396, 124, 180, 18, "Bought in :", kHeading},
+    {ckLabel, "Label36", "dxContainer2", 396, 124, 180, 18, "Bought in :", kSettingsHeading},
     {ckdxCheckbox, "dxCheckbox2", "dxContainer2", 396, 146, 180, 18, "Actors", kCheck},
     {ckdxCheckbox, "dxCheckbox7", "dxContainer2", 396, 168, 180, 18, "Voice", kCheck},
     {ckdxCheckbox, "dxCheckbox8", "dxContainer2", 396, 190, 180, 18, "Endorse", kCheck},
 
-    {ckLabel, "Label37", "dxContainer2", 16, 246, 50, 18, "Music", kText},
-    {ckComboBox, "ComboBox8", "dxContainer2", 66, 243, 130, 22, "", kBox},
-    {ckLabel, "Label41", "dxContainer2", 206, 246, 50, 18, "Sound", kText},
-    {ckComboBox, "ComboBox9", "dxContainer2", 256, 243, 130, 22, "", kBox},
+    {ckLabel, "Label37", "dxContainer2", 16, 246, 50, 18, "Music", kSettingsText},
+    {ckComboBox, "ComboBox8", "dxContainer2", 66, 243, 130, 22, "", kSettingsBox},
+    {ckLabel, "Label41", "dxContainer2", 206, 246, 50, 18, "Sound", kSettingsText},
+    {ckComboBox, "ComboBox9", "dxContainer2", 256, 243, 130, 22, "", kSettingsBox},
 
-    {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)", kHeading},
-    {ckLabel, "Label43", "dxContainer2", 16, 304, 90, 18, "GamePlay", kText},
+    {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)", kSettingsHeading},
+    {ckLabel, "Label43", "dxContainer2", 16, 304, 90, 18, "GamePlay", kSettingsText},
     {ckKxSlider, "KxSlider1", "dxContainer2", 106, 300, 200, 26, "", {}},
-    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kValue},
-    {ckLabel, "Label44", "dxContainer2", 16, 334, 90, 18, "New features", kText},
+    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kSettingsValue},
+    {ckLabel, "Label44", "dxContainer2", 16, 334, 90, 18, "New features", kSettingsText},
     {ckKxSlider, "KxSlider2", "dxContainer2", 106, 330, 200, 26, "", {}},
-    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kValue},
-    {ckLabel, "Label45", "dxContainer2", 16, 368, 90, 18, "Game Scale", kHeading},
-    {ckLabel, "Label46", "dxContainer2", 16, 392, 90, 18, "Quantity/Scale", kText},
+    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kSettingsValue},
+    {ckLabel, "Label45", "dxContainer2", 16, 368, 90, 18, "Game Scale", kSettingsHeading},
+    {ckLabel, "Label46", "dxContainer2", 16, 392, 90, 18, "Quantity/Scale", kSettingsText},
     {ckKxSlider, "KxSlider3", "dxContainer2", 106, 388, 200, 26, "", {}},
-    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kValue},
+    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kSettingsValue},
 
-    {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18, "Approx work (man-weeks) :", kText},
-    {ckLabel, "LBL_set_approx", "dxContainer2", 530, 280, 50, 18, "", kValue},
-    {ckLabel, "Label38", "dxContainer2", 370, 300, 160, 18, "Amount of programming :", kText},
-    {ckLabel, "LBL_set_programming", "dxContainer2", 530, 300, 50, 18, "", kValue},
-    {ckLabel, "Label39", "dxContainer2", 370, 320, 160, 18, "Amount of Design :", kText},
-    {ckLabel, "LBL_set_design", "dxContainer2", 530, 320, 50, 18, "", kValue},
-    {ckLabel, "Label40", "dxContainer2", 370, 340, 160, 18, "Amount of Graphics :", kText},
-    {ckLabel, "LBL_set_graphics", "dxContainer2", 530, 340, 50, 18, "", kValue},
-    {ckLabel, "Label64", "dxContainer2", 370, 368, 110, 18, "External costs :", kText},
-    {ckLabel, "LBL_costs", "dxContainer2", 480, 368, 100, 18, "", kValue},
-    {ckLabel, "Label65", "dxContainer2", 370, 388, 110, 18, "Expected rating :", kText},
-    {ckLabel, "Label66", "dxContainer2", 480, 388, 100, 18, "", kValue},
+    {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18, "Approx work (man-weeks) :", kSettingsText},
+    {ckLabel, "LBL_set_approx", "dxContainer2", 530, 280, 50, 18, "", kSettingsValue},
+    {ckLabel, "Label38", "dxContainer2", 370, 300, 160, 18, "Amount of programming :", kSettingsText},
+    {ckLabel, "LBL_set_programming", "dxContainer2", 530, 300, 50, 18, "", kSettingsValue},
+    {ckLabel, "Label39", "dxContainer2", 370, 320, 160, 18, "Amount of Design :", kSettingsText},
+    {ckLabel, "LBL_set_design", "dxContainer2", 530, 320, 50, 18, "", kSettingsValue},
+    {ckLabel, "Label40", "dxContainer2", 370, 340, 160, 18, "Amount of Graphics :", kSettingsText},
+    {ckLabel, "LBL_set_graphics", "dxContainer2", 530, 340, 50, 18, "", kSettingsValue},
+    {ckLabel, "Label64", "dxContainer2", 370, 368, 110, 18, "External costs :", kSettingsText},
+    {ckLabel, "LBL_costs", "dxContainer2", 480, 368, 100, 18, "", kSettingsValue},
+    {ckLabel, "Label65", "dxContainer2", 370, 388, 110, 18, "Expected rating :", kSettingsText},
+    {ckLabel, "Label66", "dxContainer2", 480, 388, 100, 18, "", kSettingsValue},
 
     {ckLabel, "Label71", "dxContainer2", 16, 430, 300, 18,
-     "Tools owned  to decrease development time:", kHeading},
-    {ckLabel, "Label72", "dxContainer2", 26, 452, 200, 18, "", kValue},
-    {ckLabel, "Label74", "dxContainer2", 26, 472, 200, 18, "", kValue},
-    {ckLabel, "Label75", "dxContainer2", 26, 492, 200, 18, "", kValue},
+     "Tools owned  to decrease development time:", kSettingsHeading},
+    {ckLabel, "Label72", "dxContainer2", 26, 452, 200, 18, "", kSettingsValue},
+    {ckLabel, "Label74", "dxContainer2", 26, 472, 200, 18, "", kSettingsValue},
+    {ckLabel, "Label75", "dxContainer2", 26, 492, 200, 18, "", kSettingsValue},
 
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game", {}},
     {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", {}},
 
-    {ckPanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kPanel},
+    {ckPanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel},
     {ckLabel, "Label47", "Ez_more_platforms", 10, 8, 350, 18, "Choose additional platforms :",
-     kHeading},
-    {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kList},
+     kSettingsHeading},
+    {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kSettingsList},
     {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", {}},
 };
 
@@ -135,13 +135,13 @@ constexpr TExtraBox ExtraBoxes[] = {
     {"dxCheckbox8", weEndorse},
 };
 
-constexpr int NoticeMs = 2000;
+constexpr int SettingsNoticeMs = 2000;
 
 } // namespace
 
 std::span<const TControlSpec> SettingsPageLayout()
 {
-    return kLayout;
+    return kSettingsLayout;
 }
 
 void TVx3dev::BindSettingsPage()
@@ -371,7 +371,7 @@ void TVx3dev::BMPButtonbig2Click()
                                     GameWizard.WizardSelectedPlatform, true, GameWizard.WizardTeam);
     LogWrite("after team chooseing");
     if (team <= 0) {
-        ShowNotice("Cancelled", "You cancelled the project", NoticeMs);
+        ShowNotice("Cancelled", "You cancelled the project", SettingsNoticeMs);
         Close();
         return;
     }
@@ -387,6 +387,6 @@ void TVx3dev::BMPButtonbig2Click()
           "settting product 2 begin...", "before making sequal..", "after making sequal.."})
         LogWrite(line);
     RefreshDesktop();
-    ShowNotice(created.Caption, created.Text, NoticeMs);
+    ShowNotice(created.Caption, created.Text, SettingsNoticeMs);
     Close();
 }

@@ -43,17 +43,17 @@
 namespace {
 
 constexpr TColor StepColour = 0x00402818;
-constexpr TColor PanelColour = 0x00503420;
-constexpr TColor Gold = 0x0060D0FF;
+constexpr TColor BoardPanelColour = 0x00503420;
+constexpr TColor BoardGoldColour = 0x0060D0FF;
 constexpr TControlStyle kStep{.color = StepColour};
-constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kTitle{"Arial", 16, fsBold, clWhite};
+constexpr TControlStyle kBoardText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kBoardTitle{"Arial", 16, fsBold, clWhite};
 constexpr TControlStyle kHead{"Arial", 10, fsBold, clWhite};
-constexpr TControlStyle kValue{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kCheck{"Arial", 9, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kTestPanel{"Arial", 9, fsNone, clWhite, PanelColour, true};
+constexpr TControlStyle kBoardValue{"Arial", 9, fsBold, BoardGoldColour};
+constexpr TControlStyle kBoardCheck{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kTestPanel{"Arial", 9, fsNone, clWhite, BoardPanelColour, true};
 constexpr TControlStyle kHiddenButton{"Arial", 8, fsNone, clDefault, clDefault, true};
-constexpr TControlStyle kMemo{"Courier New", 9, fsNone, 0x00808000, clBlack};
+constexpr TControlStyle kBoardMemo{"Courier New", 9, fsNone, 0x00808000, clBlack};
 constexpr TControlStyle kHeat{.hidden = true, .tag = HeatZoneTag};
 
 constexpr const char* BoardName = "DIBImageContainer1";
@@ -62,7 +62,7 @@ constexpr const char* BoardName = "DIBImageContainer1";
 constexpr TControlSpec kRows[] = {
     // kind              name                   parent          left top  w    h   caption                  style
     {ckdxContainer,      "dxContainer5",        "",               0,   0, 1024, 768, "",                     kStep},
-    {ckLabel,            "Board_heading",       "dxContainer5",  16,  10, 600,  28, "Motherboard Layout",    kTitle},
+    {ckLabel,            "Board_heading",       "dxContainer5",  16,  10, 600,  28, "Motherboard Layout",    kBoardTitle},
     {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  52, 300, 445, "",                      {}},
     {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
     {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
@@ -96,46 +96,46 @@ constexpr TControlSpec kRows[] = {
     {ckImage,            "Image1",              BoardName,            0,   0,  50,  40, "",                      {.hidden = true}},
 
     // Options.
-    {ckLabel,            "Label20",             "dxContainer5", 330,  52, 110,  18, "Miniature Level :",     kText},
-    {ckComboBox,         "ComboBox1",           "dxContainer5", 440,  48,  60,  22, "",                      kText},
-    {ckLabel,            "Label43",             "dxContainer5", 510,  52, 200,  18, "",                      kValue},
-    {ckLabel,            "Label21",             "dxContainer5", 330,  80, 110,  18, "Memory :",              kText},
-    {ckComboBox,         "ComboBox2",           "dxContainer5", 440,  76,  60,  22, "",                      kText},
-    {ckLabel,            "Label22",             "dxContainer5", 330, 108, 110,  18, "Board quality :",       kText},
-    {ckComboBox,         "ComboBox3",           "dxContainer5", 440, 104, 160,  22, "",                      kText},
+    {ckLabel,            "Label20",             "dxContainer5", 330,  52, 110,  18, "Miniature Level :",     kBoardText},
+    {ckComboBox,         "ComboBox1",           "dxContainer5", 440,  48,  60,  22, "",                      kBoardText},
+    {ckLabel,            "Label43",             "dxContainer5", 510,  52, 200,  18, "",                      kBoardValue},
+    {ckLabel,            "Label21",             "dxContainer5", 330,  80, 110,  18, "Memory :",              kBoardText},
+    {ckComboBox,         "ComboBox2",           "dxContainer5", 440,  76,  60,  22, "",                      kBoardText},
+    {ckLabel,            "Label22",             "dxContainer5", 330, 108, 110,  18, "Board quality :",       kBoardText},
+    {ckComboBox,         "ComboBox3",           "dxContainer5", 440, 104, 160,  22, "",                      kBoardText},
     {ckLabel,            "LBL_cpus",            "dxContainer5", 330, 138, 200,  18, "CPU(s)",                kHead},
-    {ckLabel,            "LBL_cpu1",            "dxContainer5", 340, 162, 100,  18, "Primary CPU :",         kText},
-    {ckLabel,            "Label40",             "dxContainer5", 440, 162, 170,  18, "",                      kValue},
-    {ckComboBox,         "ComboBox5",           "dxContainer5", 610, 158, 180,  22, "",                      kText},
-    {ckLabel,            "LBL_cpu2",            "dxContainer5", 340, 188, 100,  18, "Secondary CPU :",       kText},
-    {ckLabel,            "Label41",             "dxContainer5", 440, 188, 170,  18, "",                      kValue},
-    {ckComboBox,         "ComboBox4",           "dxContainer5", 610, 184, 180,  22, "",                      kText},
-    {ckdxCheckbox,       "dxCheckbox1",         "dxContainer5", 340, 212, 200,  20, "Install Secondary CPU", kCheck},
+    {ckLabel,            "LBL_cpu1",            "dxContainer5", 340, 162, 100,  18, "Primary CPU :",         kBoardText},
+    {ckLabel,            "Label40",             "dxContainer5", 440, 162, 170,  18, "",                      kBoardValue},
+    {ckComboBox,         "ComboBox5",           "dxContainer5", 610, 158, 180,  22, "",                      kBoardText},
+    {ckLabel,            "LBL_cpu2",            "dxContainer5", 340, 188, 100,  18, "Secondary CPU :",       kBoardText},
+    {ckLabel,            "Label41",             "dxContainer5", 440, 188, 170,  18, "",                      kBoardValue},
+    {ckComboBox,         "ComboBox4",           "dxContainer5", 610, 184, 180,  22, "",                      kBoardText},
+    {ckdxCheckbox,       "dxCheckbox1",         "dxContainer5", 340, 212, 200,  20, "Install Secondary CPU", kBoardCheck},
     {ckLabel,            "Label26",             "dxContainer5", 330, 242, 100,  18, "Gfx Chips",             kHead},
-    {ckLabel,            "Label42",             "dxContainer5", 440, 242, 300,  18, "",                      kValue},
+    {ckLabel,            "Label42",             "dxContainer5", 440, 242, 300,  18, "",                      kBoardValue},
     {ckLabel,            "Label27",             "dxContainer5", 330, 270, 200,  18, "Extra  chips",          kHead},
-    {ckdxCheckbox,       "dxCheckbox2",         "dxContainer5", 340, 292, 120,  20, "Co-Processor",          kCheck},
-    {ckLabel,            "lbl_co",              "dxContainer5", 470, 294, 300,  18, "",                      kText},
-    {ckdxCheckbox,       "dxCheckbox4",         "dxContainer5", 340, 316, 120,  20, "Vector Chip",           kCheck},
-    {ckLabel,            "Label17",             "dxContainer5", 470, 318, 300,  18, "",                      kText},
-    {ckdxCheckbox,       "dxCheckbox5",         "dxContainer5", 340, 340, 120,  20, "Blt Chip",              kCheck},
-    {ckLabel,            "Label16",             "dxContainer5", 470, 342, 300,  18, "",                      kText},
+    {ckdxCheckbox,       "dxCheckbox2",         "dxContainer5", 340, 292, 120,  20, "Co-Processor",          kBoardCheck},
+    {ckLabel,            "lbl_co",              "dxContainer5", 470, 294, 300,  18, "",                      kBoardText},
+    {ckdxCheckbox,       "dxCheckbox4",         "dxContainer5", 340, 316, 120,  20, "Vector Chip",           kBoardCheck},
+    {ckLabel,            "Label17",             "dxContainer5", 470, 318, 300,  18, "",                      kBoardText},
+    {ckdxCheckbox,       "dxCheckbox5",         "dxContainer5", 340, 340, 120,  20, "Blt Chip",              kBoardCheck},
+    {ckLabel,            "Label16",             "dxContainer5", 470, 342, 300,  18, "",                      kBoardText},
     {ckLabel,            "LBL_extras",          "dxContainer5", 330, 370, 200,  18, "Extra options",         kHead},
-    {ckdxCheckbox,       "dxCheckbox3",         "dxContainer5", 340, 392, 120,  20, "Sound Chip",            kCheck},
-    {ckLabel,            "Label37",             "dxContainer5", 470, 394, 300,  18, "",                      kValue},
+    {ckdxCheckbox,       "dxCheckbox3",         "dxContainer5", 340, 392, 120,  20, "Sound Chip",            kBoardCheck},
+    {ckLabel,            "Label37",             "dxContainer5", 470, 394, 300,  18, "",                      kBoardValue},
     {ckBMPButton,        "BMPButton1",          "dxContainer5", 330, 420, 78,  25, " Start Design",         {}},
 
     // Connections and the test.
     {ckLabel,            "Label29",             "dxContainer5", 330, 456, 260,  18, "Connection Timing and Cost :", kHead},
     {ckStringGrid,       "StringGrid1",         "dxContainer5", 330, 476, 296, 150, "",                      fsArial8},
-    {ckLabel,            "Label30",             "dxContainer5", 640, 476, 120,  18, "Layers Required :",     kText},
-    {ckLabel,            "Label4",              "dxContainer5", 760, 476,  30,  18, "",                      kValue},
-    {ckLabel,            "Label31",             "dxContainer5", 640, 498, 150,  18, "Avarage Timing/speed",  kText},
-    {ckLabel,            "Label7",              "dxContainer5", 640, 516, 150,  18, "",                      kValue},
-    {ckLabel,            "LBL_cost",            "dxContainer5", 640, 538,  50,  18, "Cost",                  kText},
-    {ckLabel,            "Label8",              "dxContainer5", 700, 538,  90,  18, "",                      kValue},
-    {ckLabel,            "LBL_test_cost",       "dxContainer5",  12, 510, 150,  18, "Total cost of testing :", kText},
-    {ckLabel,            "Label89",             "dxContainer5", 160, 510, 150,  18, "",                      kValue},
+    {ckLabel,            "Label30",             "dxContainer5", 640, 476, 120,  18, "Layers Required :",     kBoardText},
+    {ckLabel,            "Label4",              "dxContainer5", 760, 476,  30,  18, "",                      kBoardValue},
+    {ckLabel,            "Label31",             "dxContainer5", 640, 498, 150,  18, "Avarage Timing/speed",  kBoardText},
+    {ckLabel,            "Label7",              "dxContainer5", 640, 516, 150,  18, "",                      kBoardValue},
+    {ckLabel,            "LBL_cost",            "dxContainer5", 640, 538,  50,  18, "Cost",                  kBoardText},
+    {ckLabel,            "Label8",              "dxContainer5", 700, 538,  90,  18, "",                      kBoardValue},
+    {ckLabel,            "LBL_test_cost",       "dxContainer5",  12, 510, 150,  18, "Total cost of testing :", kBoardText},
+    {ckLabel,            "Label89",             "dxContainer5", 160, 510, 150,  18, "",                      kBoardValue},
     {ckBMPButton,        "BMPButton3",          "dxContainer5",  12, 536, 78,  25, "Run Check",             {}},
     {ckdxButton,         "dxButton1",           "dxContainer5",  12, 570, 110,  24, "<---- Run Check",       kHiddenButton},
     {ckBMPButton,        "BMPButton7",          "dxContainer5", 600, 625,  78,  25, "Continue",              {}},
@@ -143,7 +143,7 @@ constexpr TControlSpec kRows[] = {
 
     // The test panel, over the board while a test is up.
     {ckdxContainer,      "dxContainer9",        "dxContainer5", 184,  48, 320, 230, "",                      kTestPanel},
-    {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kMemo},
+    {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kBoardMemo},
     {ckdxContainer,      "dxContainer3",        "dxContainer9",   8, 184, 304,  38, "",                      kTestPanel},
     {ckdxButton /* the speed button's kind, set below */, "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold}},
     {ckTimer,            "Timer1",              "",               0,   0,   0,   0, "",                      {}},

@@ -23,16 +23,16 @@ constexpr int GridColumns = 4;
 constexpr int IndexColumn = 3;
 constexpr int SpeedColumn = 1;
 
-constexpr TColor PageColour = 0x00402818;
+constexpr TColor ChipPageColour = 0x00402818;
 constexpr TColor BoxColour = 0x00503420;
-constexpr TColor Gold = 0x0060D0FF;
-constexpr TControlStyle kPage{.color = PageColour};
-constexpr TControlStyle kTitle{"Arial", 16, fsBold, clWhite};
-constexpr TControlStyle kBox{"Arial", 9, fsBold, 0x00E0E0E0, BoxColour};
-constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kChosen{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kValue{"Arial", 10, fsBold, Gold};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TColor ChipGoldColour = 0x0060D0FF;
+constexpr TControlStyle kChipPage{.color = ChipPageColour};
+constexpr TControlStyle kChipTitle{"Arial", 16, fsBold, clWhite};
+constexpr TControlStyle kChipBox{"Arial", 9, fsBold, 0x00E0E0E0, BoxColour};
+constexpr TControlStyle kChipText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kChosen{"Arial", 9, fsBold, ChipGoldColour};
+constexpr TControlStyle kChipValue{"Arial", 10, fsBold, ChipGoldColour};
+constexpr TControlStyle kChipGrid{"Arial", 8};
 constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
                               "Current price: what the chosen chips cost today.\n"
                               "Estimated price at release: chips get cheaper, about 60% by "
@@ -40,40 +40,40 @@ constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false,
                               "Platform bits: the primary CPU's bits, halved when neither the "
                               "secondary CPU nor the graphics chip is as wide."};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kChipLayout[] = {
     // kind          name                parent              left top  w    h   caption style
-    {ckdxContainer, "DxStartContainer", "", 0, 0, 1024, 768, "", kPage},
+    {ckdxContainer, "DxStartContainer", "", 0, 0, 1024, 768, "", kChipPage},
     {ckLabel, "Chip_heading", "DxStartContainer", 16, 10, 600, 28,
-     "Choose platform type to develope", kTitle},
+     "Choose platform type to develope", kChipTitle},
     {ckRadioGroup, "RadioGroup1", "DxStartContainer", 16, 46, 324, 50,
-     "Platform type\nComputer\nConsole", kBox},
+     "Platform type\nComputer\nConsole", kChipBox},
     {ckGroupBox, "Chip_box_gpu", "DxStartContainer", 16, 104, 324, 48, "Choose Graphics chip",
-     kBox},
+     kChipBox},
     {ckLabel, "Label23", "Chip_box_gpu", 10, 22, 304, 18, "None choosen", kChosen},
     {ckGroupBox, "Chip_box_cpu1", "DxStartContainer", 350, 104, 324, 48, "Choose primary CPU",
-     kBox},
+     kChipBox},
     {ckLabel, "Label24", "Chip_box_cpu1", 10, 22, 304, 18, "None choosen", kChosen},
     {ckGroupBox, "Chip_box_spu", "DxStartContainer", 684, 104, 324, 48, "Choose Sound chip",
-     kBox},
+     kChipBox},
     {ckLabel, "Label25", "Chip_box_spu", 10, 22, 304, 18, "None choosen", kChosen},
-    {ckswStringGrid, "Gpugrid", "DxStartContainer", 16, 158, 324, 430, "", kGrid},
-    {ckswStringGrid, "CPU1grid", "DxStartContainer", 350, 158, 324, 196, "", kGrid},
+    {ckswStringGrid, "Gpugrid", "DxStartContainer", 16, 158, 324, 430, "", kChipGrid},
+    {ckswStringGrid, "CPU1grid", "DxStartContainer", 350, 158, 324, 196, "", kChipGrid},
     {ckGroupBox, "Chip_box_cpu2", "DxStartContainer", 350, 360, 324, 48, "Choose Secondary CPU",
-     kBox},
+     kChipBox},
     {ckLabel, "Label28", "Chip_box_cpu2", 10, 22, 230, 18, "None choosen (Optional)", kChosen},
     {ckBMPButton, "BMPButton6", "Chip_box_cpu2", 238, 16, 78, 25, "Clear", {}},
-    {ckswStringGrid, "CPU2grid", "DxStartContainer", 350, 414, 324, 174, "", kGrid},
-    {ckswStringGrid, "sfxgrid", "DxStartContainer", 684, 158, 324, 430, "", kGrid},
+    {ckswStringGrid, "CPU2grid", "DxStartContainer", 350, 414, 324, 174, "", kChipGrid},
+    {ckswStringGrid, "sfxgrid", "DxStartContainer", 684, 158, 324, 430, "", kChipGrid},
     {ckLabel, "Chip_cap_price", "DxStartContainer", 16, 604, 210, 20,
-     "Current price for all chips :", kText},
-    {ckLabel, "Label32", "DxStartContainer", 230, 602, 200, 20, "NA", kValue},
+     "Current price for all chips :", kChipText},
+    {ckLabel, "Label32", "DxStartContainer", 230, 602, 200, 20, "NA", kChipValue},
     {ckLabel, "Chip_cap_release", "DxStartContainer", 16, 628, 210, 20,
-     "Estimated price at release :", kText},
-    {ckLabel, "Label33", "DxStartContainer", 230, 626, 200, 20, "NA", kValue},
-    {ckLabel, "Chip_cap_bits", "DxStartContainer", 16, 652, 210, 20, "Platform bits :", kText},
-    {ckLabel, "Label34", "DxStartContainer", 230, 650, 200, 20, "NA", kValue},
-    {ckLabel, "Chip_cap_design", "DxStartContainer", 16, 676, 210, 20, "Chip Design :", kText},
-    {ckLabel, "Label36", "DxStartContainer", 230, 674, 440, 20, "NA", kValue},
+     "Estimated price at release :", kChipText},
+    {ckLabel, "Label33", "DxStartContainer", 230, 626, 200, 20, "NA", kChipValue},
+    {ckLabel, "Chip_cap_bits", "DxStartContainer", 16, 652, 210, 20, "Platform bits :", kChipText},
+    {ckLabel, "Label34", "DxStartContainer", 230, 650, 200, 20, "NA", kChipValue},
+    {ckLabel, "Chip_cap_design", "DxStartContainer", 16, 676, 210, 20, "Chip Design :", kChipText},
+    {ckLabel, "Label36", "DxStartContainer", 230, 674, 440, 20, "NA", kChipValue},
     {ckLabel, "Chip_info", "DxStartContainer", 440, 604, 24, 20, "(i)", kInfo},
     {ckBMPButton, "BMPButton4", "DxStartContainer", 826, 724, 78, 25, "Continue", {}},
     {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", {}},
@@ -128,7 +128,7 @@ void FillChipGrid(TswStringGrid& grid, const char* nameHeader,
 
 std::span<const TControlSpec> ChipStepLayout()
 {
-    return kLayout;
+    return kChipLayout;
 }
 
 void TForm_hw_design::BindChipStep()

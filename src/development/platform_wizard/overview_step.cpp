@@ -26,54 +26,54 @@
 
 namespace {
 
-constexpr int NoticeMs = 4000;
+constexpr int OverviewNoticeMs = 4000;
 constexpr int TopGamesTag = 1000;
 constexpr const char* BundleLinkText = "Click here to bundle a game";
 
-constexpr TColor PageColour = 0x00402818;
-constexpr TColor BoxColour = 0x00503420;
-constexpr TColor Gold = 0x0060D0FF;
-constexpr TControlStyle kPage{.color = PageColour, .hidden = true};
-constexpr TControlStyle kPanel{.color = BoxColour};
-constexpr TControlStyle kHiddenPanel{"Arial", 9, fsNone, 0x00E0E0E0, BoxColour, true};
-constexpr TControlStyle kTitle{"Arial", 16, fsBold, clWhite};
-constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWhite};
-constexpr TControlStyle kBox{"Arial", 9, fsBold, 0x00E0E0E0, BoxColour};
-constexpr TControlStyle kText{"Arial", 9, fsNone, 0x00E0E0E0};
-constexpr TControlStyle kChosen{"Arial", 9, fsBold, Gold};
-constexpr TControlStyle kValue{"Arial", 10, fsBold, Gold};
-constexpr TControlStyle kList{"Arial", 9};
+constexpr TColor OverviewPageColour = 0x00402818;
+constexpr TColor OverviewBoxColour = 0x00503420;
+constexpr TColor OverviewGoldColour = 0x0060D0FF;
+constexpr TControlStyle kOverviewPage{.color = OverviewPageColour, .hidden = true};
+constexpr TControlStyle kOverviewPanel{.color = OverviewBoxColour};
+constexpr TControlStyle kOverviewHiddenPanel{"Arial", 9, fsNone, 0x00E0E0E0, OverviewBoxColour, true};
+constexpr TControlStyle kOverviewTitle{"Arial", 16, fsBold, clWhite};
+constexpr TControlStyle kOverviewHeading{"Arial", 10, fsBold, clWhite};
+constexpr TControlStyle kOverviewBox{"Arial", 9, fsBold, 0x00E0E0E0, OverviewBoxColour};
+constexpr TControlStyle kOverviewText{"Arial", 9, fsNone, 0x00E0E0E0};
+constexpr TControlStyle kOverviewChosen{"Arial", 9, fsBold, OverviewGoldColour};
+constexpr TControlStyle kOverviewValue{"Arial", 10, fsBold, OverviewGoldColour};
+constexpr TControlStyle kOverviewList{"Arial", 9};
 // The name field keeps dark text on white over the dark page.
 constexpr TControlStyle kEdit{"Arial", 9, fsNone, clBlack, clWhite};
-constexpr TControlStyle kLink{"Arial", 9, fsUnderline, 0x0000C0FF};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kOverviewLink{"Arial", 9, fsUnderline, 0x0000C0FF};
+constexpr TControlStyle kOverviewGrid{"Arial", 8};
 constexpr TControlStyle kRemove{.hint = "Remove bundled game"};
-constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
+constexpr TControlStyle kOverviewInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
                               "A controller sold with the system matters much for a console "
                               "and little for a computer.\nWithout a peripherals centre of "
                               "your own, bought-in controllers are the way to bundle one."};
 
 #define FIGURE(capName, caption, valueName, top)                                                 \
-    {ckLabel, capName, "dxContainer6", 16, top, 200, 20, caption, kText},                         \
-        {ckLabel, valueName, "dxContainer6", 220, top - 2, 120, 20, "", kValue}
+    {ckLabel, capName, "dxContainer6", 16, top, 200, 20, caption, kOverviewText},                 \
+        {ckLabel, valueName, "dxContainer6", 220, top - 2, 120, 20, "", kOverviewValue}
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kOverviewLayout[] = {
     // kind          name              parent          left top  w    h   caption style
-    {ckdxContainer, "dxContainer6", "", 0, 0, 1024, 768, "", kPage},
-    {ckLabel, "Ov_heading", "dxContainer6", 16, 10, 600, 28, "Overview of New platform", kTitle},
-    {ckGroupBox, "Ov_box_gpu", "dxContainer6", 16, 46, 330, 44, "Graphics chip", kBox},
-    {ckLabel, "Label48", "Ov_box_gpu", 10, 20, 310, 18, "", kChosen},
-    {ckGroupBox, "Ov_box_cpu1", "dxContainer6", 16, 94, 330, 44, "Primary CPU", kBox},
-    {ckLabel, "Label49", "Ov_box_cpu1", 10, 20, 310, 18, "", kChosen},
-    {ckGroupBox, "Ov_box_spu", "dxContainer6", 16, 142, 330, 44, "Sound chip", kBox},
-    {ckLabel, "Label50", "Ov_box_spu", 10, 20, 310, 18, "", kChosen},
-    {ckGroupBox, "Ov_box_cpu2", "dxContainer6", 16, 190, 330, 44, "Secondary CPU", kBox},
-    {ckLabel, "Label52", "Ov_box_cpu2", 10, 20, 310, 18, "", kChosen},
-    {ckGroupBox, "Ov_box_gfx", "dxContainer6", 16, 238, 330, 62, "Gfx Chips", kBox},
-    {ckLabel, "Label94", "Ov_box_gfx", 10, 20, 310, 18, "", kText},
-    {ckLabel, "Label95", "Ov_box_gfx", 10, 38, 310, 18, "", kText},
-    {ckGroupBox, "Ov_box_extra", "dxContainer6", 16, 304, 330, 44, "Extra  chips", kBox},
-    {ckLabel, "Label93", "Ov_box_extra", 10, 20, 310, 18, "", kText},
+    {ckdxContainer, "dxContainer6", "", 0, 0, 1024, 768, "", kOverviewPage},
+    {ckLabel, "Ov_heading", "dxContainer6", 16, 10, 600, 28, "Overview of New platform", kOverviewTitle},
+    {ckGroupBox, "Ov_box_gpu", "dxContainer6", 16, 46, 330, 44, "Graphics chip", kOverviewBox},
+    {ckLabel, "Label48", "Ov_box_gpu", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckGroupBox, "Ov_box_cpu1", "dxContainer6", 16, 94, 330, 44, "Primary CPU", kOverviewBox},
+    {ckLabel, "Label49", "Ov_box_cpu1", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckGroupBox, "Ov_box_spu", "dxContainer6", 16, 142, 330, 44, "Sound chip", kOverviewBox},
+    {ckLabel, "Label50", "Ov_box_spu", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckGroupBox, "Ov_box_cpu2", "dxContainer6", 16, 190, 330, 44, "Secondary CPU", kOverviewBox},
+    {ckLabel, "Label52", "Ov_box_cpu2", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckGroupBox, "Ov_box_gfx", "dxContainer6", 16, 238, 330, 62, "Gfx Chips", kOverviewBox},
+    {ckLabel, "Label94", "Ov_box_gfx", 10, 20, 310, 18, "", kOverviewText},
+    {ckLabel, "Label95", "Ov_box_gfx", 10, 38, 310, 18, "", kOverviewText},
+    {ckGroupBox, "Ov_box_extra", "dxContainer6", 16, 304, 330, 44, "Extra  chips", kOverviewBox},
+    {ckLabel, "Label93", "Ov_box_extra", 10, 20, 310, 18, "", kOverviewText},
     FIGURE("Ov_cap_price", "Current price for platform :", "Label56", 364),
     FIGURE("Ov_cap_release", "Estimated price at release :", "Label57", 388),
     FIGURE("Ov_cap_bits", "Platform bits :", "Label58", 412),
@@ -81,56 +81,56 @@ constexpr TControlSpec kLayout[] = {
     FIGURE("Ov_cap_software", "Bundled software price :", "Label87", 460),
     FIGURE("Ov_cap_board", "MotherBoard + extra chips :", "Label98", 484),
     FIGURE("Ov_cap_type", "Platform Type :", "Label62", 508),
-    {ckLabel, "Ov_cap_score", "dxContainer6", 16, 532, 200, 20, "Platform Score :", kText},
-    {ckLabel, "Label85", "dxContainer6", 16, 552, 330, 20, "", kValue},
-    {ckGroupBox, "Ov_box_work", "dxContainer6", 16, 584, 330, 70, "Estimated work", kBox},
-    {ckLabel, "Ov_cap_team", "Ov_box_work", 10, 22, 80, 18, "Team :", kText},
-    {ckLabel, "Label91", "Ov_box_work", 90, 22, 230, 18, "", kChosen},
-    {ckLabel, "Ov_cap_weeks", "Ov_box_work", 10, 44, 80, 18, "Weeks :", kText},
-    {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kChosen},
-    {ckLabel, "Ov_cap_name", "dxContainer6", 370, 50, 120, 20, "Platform Name :", kHeading},
+    {ckLabel, "Ov_cap_score", "dxContainer6", 16, 532, 200, 20, "Platform Score :", kOverviewText},
+    {ckLabel, "Label85", "dxContainer6", 16, 552, 330, 20, "", kOverviewValue},
+    {ckGroupBox, "Ov_box_work", "dxContainer6", 16, 584, 330, 70, "Estimated work", kOverviewBox},
+    {ckLabel, "Ov_cap_team", "Ov_box_work", 10, 22, 80, 18, "Team :", kOverviewText},
+    {ckLabel, "Label91", "Ov_box_work", 90, 22, 230, 18, "", kOverviewChosen},
+    {ckLabel, "Ov_cap_weeks", "Ov_box_work", 10, 44, 80, 18, "Weeks :", kOverviewText},
+    {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kOverviewChosen},
+    {ckLabel, "Ov_cap_name", "dxContainer6", 370, 50, 120, 20, "Platform Name :", kOverviewHeading},
     {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kEdit},
-    {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kPanel},
+    {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kOverviewPanel},
     {ckLabel, "Ov_cap_controller", "dxContainer7", 14, 16, 170, 20, "Bundle Controller :",
-     kHeading},
-    {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kList},
-    {ckLabel, "Ov_info", "dxContainer7", 460, 16, 24, 20, "(i)", kInfo},
-    {ckLabel, "Ov_cap_game", "dxContainer7", 14, 52, 170, 20, "Bundle Game :", kHeading},
+     kOverviewHeading},
+    {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_info", "dxContainer7", 460, 16, 24, 20, "(i)", kOverviewInfo},
+    {ckLabel, "Ov_cap_game", "dxContainer7", 14, 52, 170, 20, "Bundle Game :", kOverviewHeading},
     {ckURLtransparantLabel, "URLtransparantLabel1", "dxContainer7", 190, 52, 320, 20,
-     "Click here to bundle a game", kLink},
+     "Click here to bundle a game", kOverviewLink},
     {ckBMPButton, "BMPButton12", "dxContainer7", 520, 48, 78, 25, " X", kRemove},
-    {ckLabel, "Ov_cap_casing", "dxContainer7", 14, 88, 170, 20, "Casing :", kHeading},
-    {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kList},
+    {ckLabel, "Ov_cap_casing", "dxContainer7", 14, 88, 170, 20, "Casing :", kOverviewHeading},
+    {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kOverviewList},
     {ckLabel, "Ov_cap_apps", "dxContainer7", 14, 132, 300, 20, "Bundle Applications :",
-     kHeading},
-    {ckLabel, "Ov_cap_spreadsheet", "dxContainer7", 30, 164, 150, 20, "SpreadSheet", kText},
-    {ckMxComboBox, "MxComboBox3", "dxContainer7", 190, 160, 260, 24, "", kList},
-    {ckLabel, "Ov_cap_word", "dxContainer7", 30, 196, 150, 20, "Word Processing", kText},
-    {ckMxComboBox, "MxComboBox4", "dxContainer7", 190, 192, 260, 24, "", kList},
-    {ckLabel, "Ov_cap_database", "dxContainer7", 30, 228, 150, 20, "Database", kText},
-    {ckMxComboBox, "MxComboBox5", "dxContainer7", 190, 224, 260, 24, "", kList},
-    {ckLabel, "Ov_cap_paint", "dxContainer7", 30, 260, 150, 20, "Paint", kText},
-    {ckMxComboBox, "MxComboBox6", "dxContainer7", 190, 256, 260, 24, "", kList},
-    {ckLabel, "Ov_cap_email", "dxContainer7", 30, 292, 150, 20, "Email/news reader", kText},
-    {ckMxComboBox, "MxComboBox7", "dxContainer7", 190, 288, 260, 24, "", kList},
-    {ckLabel, "Ov_cap_browser", "dxContainer7", 30, 324, 150, 20, "Internet Browser", kText},
-    {ckMxComboBox, "MxComboBox8", "dxContainer7", 190, 320, 260, 24, "", kList},
-    {ckdxContainer, "dxCon_controller", "dxContainer6", 720, 520, 280, 150, "", kHiddenPanel},
+     kOverviewHeading},
+    {ckLabel, "Ov_cap_spreadsheet", "dxContainer7", 30, 164, 150, 20, "SpreadSheet", kOverviewText},
+    {ckMxComboBox, "MxComboBox3", "dxContainer7", 190, 160, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_cap_word", "dxContainer7", 30, 196, 150, 20, "Word Processing", kOverviewText},
+    {ckMxComboBox, "MxComboBox4", "dxContainer7", 190, 192, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_cap_database", "dxContainer7", 30, 228, 150, 20, "Database", kOverviewText},
+    {ckMxComboBox, "MxComboBox5", "dxContainer7", 190, 224, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_cap_paint", "dxContainer7", 30, 260, 150, 20, "Paint", kOverviewText},
+    {ckMxComboBox, "MxComboBox6", "dxContainer7", 190, 256, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_cap_email", "dxContainer7", 30, 292, 150, 20, "Email/news reader", kOverviewText},
+    {ckMxComboBox, "MxComboBox7", "dxContainer7", 190, 288, 260, 24, "", kOverviewList},
+    {ckLabel, "Ov_cap_browser", "dxContainer7", 30, 324, 150, 20, "Internet Browser", kOverviewText},
+    {ckMxComboBox, "MxComboBox8", "dxContainer7", 190, 320, 260, 24, "", kOverviewList},
+    {ckdxContainer, "dxCon_controller", "dxContainer6", 720, 520, 280, 150, "", kOverviewHiddenPanel},
     {ckMxCheckBox, "MxCheckBox1", "dxCon_controller", 10, 10, 250, 20,
-     "Bundle inhouse controller", kText},
+     "Bundle inhouse controller", kOverviewText},
     {ckMxCheckBox, "MxCheckBox2", "dxCon_controller", 10, 34, 250, 20, "3rd party low quality",
-     kText},
+     kOverviewText},
     {ckMxCheckBox, "MxCheckBox3", "dxCon_controller", 10, 58, 250, 20,
-     "3rd party Average quality", kText},
+     "3rd party Average quality", kOverviewText},
     {ckMxCheckBox, "MxCheckBox4", "dxCon_controller", 10, 82, 250, 20, "3rd party High quality",
-     kText},
+     kOverviewText},
     {ckBMPButton, "BMPButton10", "dxCon_controller", 190, 112, 78, 25, "OK", {}},
-    {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kHiddenPanel},
-    {ckLabel, "Ov_cap_top_games", "dxContainer8", 10, 8, 250, 18, "Top games", kHeading},
-    {ckStringGrid, "StringGrid3", "dxContainer8", 10, 28, 500, 120, "", kGrid},
-    {ckLabel, "Ov_cap_own_games", "dxContainer8", 10, 154, 250, 18, "Your games", kHeading},
-    {ckStringGrid, "StringGrid2", "dxContainer8", 10, 174, 500, 100, "", kGrid},
-    {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kChosen},
+    {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kOverviewHiddenPanel},
+    {ckLabel, "Ov_cap_top_games", "dxContainer8", 10, 8, 250, 18, "Top games", kOverviewHeading},
+    {ckStringGrid, "StringGrid3", "dxContainer8", 10, 28, 500, 120, "", kOverviewGrid},
+    {ckLabel, "Ov_cap_own_games", "dxContainer8", 10, 154, 250, 18, "Your games", kOverviewHeading},
+    {ckStringGrid, "StringGrid2", "dxContainer8", 10, 174, 500, 100, "", kOverviewGrid},
+    {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kOverviewChosen},
     {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", {}},
     {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", {}},
     {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", {}},
@@ -143,7 +143,7 @@ constexpr TControlSpec kLayout[] = {
 
 std::span<const TControlSpec> OverviewStepLayout()
 {
-    return kLayout;
+    return kOverviewLayout;
 }
 
 void TForm_hw_design::BindOverviewStep()
@@ -426,7 +426,7 @@ void TForm_hw_design::BMPButton8Click()
     const TCommandResult result =
         CommitPlatformDesign(World(), CurrentPlatformDesign(), Edit1->Text(),
                              GameDatabase().List_games.RowCount(), CurrentWeek, slot);
-    if (!Applied(result, NoticeMs))
+    if (!Applied(result, OverviewNoticeMs))
         return;
     RefreshDesktop();
     Close();

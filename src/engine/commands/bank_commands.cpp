@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/money_format.h"
 #include "model/program_run.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
@@ -9,11 +10,6 @@
 namespace {
 
 const char* const BankCaption = "The Bank";
-
-int32_t Low32(int64_t value)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
 
 } // namespace
 

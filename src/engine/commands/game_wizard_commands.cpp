@@ -39,7 +39,7 @@ bool IsIdleTeam(const TWorld& world, int32_t team)
            world.GameState.Teams[team].Task == 0;
 }
 
-std::string GenreKey(std::string_view name)
+std::string GenreMatchKey(std::string_view name)
 {
     return UpperCaseText(TrimChar(name, ' '));
 }
@@ -55,8 +55,8 @@ void CrossReferenceGenres(const TWorld& world, TGameWizardState& state)
         state.GenreToWizGenre[row] = 0;
     for (int32_t wizard = WizardGenreCount; wizard >= 1; --wizard)
         for (int32_t row = 9; row >= 1; --row)
-            if (GenreKey(world.Genres[row].Name.View()) ==
-                GenreKey(WizardGenres()[static_cast<size_t>(wizard - 1)].Name)) {
+            if (GenreMatchKey(world.Genres[row].Name.View()) ==
+                GenreMatchKey(WizardGenres()[static_cast<size_t>(wizard - 1)].Name)) {
                 state.WizGenreToGenre[wizard] = row;
                 state.GenreToWizGenre[row] = wizard;
             }

@@ -50,7 +50,7 @@ bool ReadyPlatform(const TWorld& world, const TProductRef* entry)
 }
 
 // The week after this one, as year and week.
-void NextWeek(int32_t& year, int32_t& week)
+void AdvanceOneWeek(int32_t& year, int32_t& week)
 {
     year = CurrentYear;
     week = CurrentWeek + 1;
@@ -86,7 +86,7 @@ TReleaseOutcome ReleaseGame(TWorld& world, int32_t product)
     int32_t year = entry.Year;
     int32_t row = entry.Game;
     int32_t releaseYear = 0, releaseWeek = 0;
-    NextWeek(releaseYear, releaseWeek);
+    AdvanceOneWeek(releaseYear, releaseWeek);
     const int32_t newRow =
         TGameTable::InRange(releaseYear) ? FreeReleaseRow(world, releaseYear) : 0;
     if (newRow == 0)
@@ -148,7 +148,7 @@ TReleaseOutcome ReleasePlatform(TWorld& world, int32_t product)
             if (platform.AdWeeksLeft > threshold)
                 platform.Appeal += 2 + Random(2);
     int32_t year = 0, week = 0;
-    NextWeek(year, week);
+    AdvanceOneWeek(year, week);
     platform.ReleaseWeek = static_cast<uint8_t>(week);
     platform.ReleaseYear = year;
     ReleasePublisherPorts(world, index);

@@ -21,7 +21,7 @@ bool IsListedPlatform(const TWorld& world, int32_t platform)
            !TrimChar(world.Platforms[platform].Name.Str(), ' ').empty();
 }
 
-bool IsIdle(const TWorld& world, int32_t team)
+bool IsTeamIdle(const TWorld& world, int32_t team)
 {
     return team >= 1 && team <= TeamCount && TeamSize(world, team) > 0 &&
            world.GameState.Teams[team].Task == 0;
@@ -36,7 +36,7 @@ bool TaskRuns(const TWorld& world, const std::string& name)
 // take it or every task slot is in use.
 TCommandResult CreateTeamTask(TWorld& world, const TTaskOrder& order, int32_t team)
 {
-    if (!IsIdle(world, team))
+    if (!IsTeamIdle(world, team))
         return TCommandResult::Refused("No team selected",
                                        "The chosen team is already working on a task.");
     if (!HasFreeProjectSlot(world))
@@ -48,7 +48,7 @@ TCommandResult CreateTeamTask(TWorld& world, const TTaskOrder& order, int32_t te
     return TCommandResult::Done();
 }
 
-TCommandResult Notice(std::string caption, std::string text)
+TCommandResult DoneWithNotice(std::string caption, std::string text)
 {
     return {true, std::move(caption), std::move(text)};
 }
@@ -75,7 +75,7 @@ constexpr THwResearchRow HwResearchRows[] = {
     {"*Res* 2d Chip", ps2DChip, "Research of a 2d blitter chip already in progress"},
 };
 
-const THwResearchRow& RowOf(THwResearchKind research)
+const THwResearchRow& ResearchRowOf(THwResearchKind research)
 {
     return HwResearchRows[static_cast<int>(research)];
 }
@@ -108,7 +108,7 @@ constexpr TDevelopmentRow DevelopmentRows[DevelopmentCount] = {
      "Development of Casing already in progress"},
 };
 
-const TDevelopmentRow& RowOf(TDevelopment item)
+const TDevelopmentRow& ResearchRowOf(TDevelopment item)
 {
     return DevelopmentRows[static_cast<int>(item)];
 }
@@ -209,8 +209,8 @@ TCommandResult StartCoreLibraryUpgrade(TWorld& world, int32_t platform, TLibrary
     if (TCommandResult created = CreateTeamTask(world, CoreLibraryTask(world, platform, mode), team);
         !created.Ok)
         return created;
-    return Notice("Core libery",
-                  "Core libery task started for " + world.Platforms[platform].Name.Str());
+    return DoneWithNotice("Core libery",
+                          "Core libery task started for " + world.Platforms[platform].Name.Str());
 }
 
 TTaskOrder HardwareResearchTask(const TWorld& world, THwResearchKind research)
@@ -238,7 +238,7 @@ TTaskOrder HardwareResearchTask(const TWorld& world, THwResearchKind research)
         work = years * 250 + 1500;
         break;
     }
-    const THwResearchRow& row = RowOf(research);
+    const THwResearchRow& row = ResearchRowOf(research);
     return {row.name, pkResearch, row.subKind, work, 0};
 }
 
@@ -266,10 +266,10 @@ TCommandResult StartHardwareResearch(TWorld& world, THwResearchKind research, in
         return TCommandResult::Refused("", "");
     const TTaskOrder order = HardwareResearchTask(world, research);
     if (TaskRuns(world, order.Name))
-        return TCommandResult::Refused("Research in progress", RowOf(research).inProgress);
+        return TCommandResult::Refused("Research in progress", ResearchRowOf(research).inProgress);
     if (TCommandResult created = CreateTeamTask(world, order, team); !created.Ok)
         return created;
-    return Notice("Research", "Research Started.");
+    return DoneWithNotice("Research", "Research Started.");
 }
 
 int32_t DevelopmentLevel(const TWorld& world, TDevelopment item)
@@ -297,7 +297,7 @@ bool DevelopmentOffered(const TWorld& world, TDevelopment item)
 
 TTaskOrder DevelopmentTask(const TWorld& world, TDevelopment item)
 {
-    const TDevelopmentRow& row = RowOf(item);
+    const TDevelopmentRow& row = ResearchRowOf(item);
     return {row.name, row.kind, row.subKind,
             (DevelopmentLevel(world, item) + row.levelOffset) * 1000, 0};
 }
@@ -306,8 +306,8 @@ TCommandResult CheckDevelopment(const TWorld& world, TDevelopment item)
 {
     if (!DevelopmentOffered(world, item))
         return TCommandResult::Refused("Development", "This development is not available.");
-    if (TaskRuns(world, RowOf(item).name))
-        return TCommandResult::Refused("Development in progress", RowOf(item).inProgress);
+    if (TaskRuns(world, ResearchRowOf(item).name))
+        return TCommandResult::Refused("Development in progress", ResearchRowOf(item).inProgress);
     if (!HasIdleTeam(world))
         return NoIdleTeamRefusal();
     return TCommandResult::Done();
@@ -322,5 +322,5 @@ TCommandResult StartDevelopment(TWorld& world, TDevelopment item, int32_t team)
     if (TCommandResult created = CreateTeamTask(world, DevelopmentTask(world, item), team);
         !created.Ok)
         return created;
-    return Notice("Development", RowOf(item).started);
+    return DoneWithNotice("Development", ResearchRowOf(item).started);
 }

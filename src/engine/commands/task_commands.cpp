@@ -16,7 +16,7 @@ bool RunningSlot(const TWorld& world, int32_t slot)
     return TProjectTable::InRange(slot) && !world.Projects[slot].Name.Empty();
 }
 
-std::string Trimmed(std::string_view text)
+std::string TrimmedOfSpaces(std::string_view text)
 {
     return TrimChar(text, ' ');
 }
@@ -79,21 +79,21 @@ TCommandResult CancelTask(TWorld& world, int32_t slot)
 std::string PrequelName(const std::string& title, int32_t sequelNumber)
 {
     // Blanks around the title would otherwise shift the cut into the name.
-    const std::string trimmed = Trimmed(title);
+    const std::string trimmed = TrimmedOfSpaces(title);
     const size_t kept = trimmed.size() > 2 ? trimmed.size() - 2 : 0;
-    return Trimmed(std::string_view(trimmed).substr(0, kept)) + " " +
+    return TrimmedOfSpaces(std::string_view(trimmed).substr(0, kept)) + " " +
            std::to_string(sequelNumber - 1);
 }
 
 void RemoveFromYearlyGameList(TWorld& world, const std::string& name)
 {
-    const std::string wanted = Trimmed(name);
+    const std::string wanted = TrimmedOfSpaces(name);
     const int32_t lastYear = std::min<int32_t>(CurrentYear, LastGameYear);
     for (int32_t year = FirstStatYear; year <= lastYear; ++year) {
         const int32_t rows = std::min<int32_t>(world.ReleaseCount[year], GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {
             TGameEntry& game = world.Games[year][row];
-            if (Trimmed(game.Title.View()) == wanted)
+            if (TrimmedOfSpaces(game.Title.View()) == wanted)
                 game.SequelMade = 0;
         }
     }
@@ -104,9 +104,9 @@ bool TaskNameRunning(const TWorld& world, const std::string& name)
     // A task keeps only as much of its name as the record holds.
     decltype(TProject::Name) stored;
     stored.Assign(name);
-    const std::string wanted = Trimmed(stored.View());
+    const std::string wanted = TrimmedOfSpaces(stored.View());
     for (int32_t slot = 1; slot <= MaxProjects; ++slot)
-        if (RunningSlot(world, slot) && Trimmed(world.Projects[slot].Name.View()) == wanted)
+        if (RunningSlot(world, slot) && TrimmedOfSpaces(world.Projects[slot].Name.View()) == wanted)
             return true;
     return false;
 }

@@ -12,9 +12,9 @@ constexpr uint32_t Argb(int r, int g, int b)
     return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
            static_cast<uint32_t>(b);
 }
-int Red(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
-int Green(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
-int Blue(uint32_t p) { return static_cast<int>(p & 0xFF); }
+int RedOf(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+int GreenOf(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
+int BlueOf(uint32_t p) { return static_cast<int>(p & 0xFF); }
 
 struct TChipLook {
     int w, h;
@@ -87,8 +87,8 @@ TBoardPicture PlainBoardPicture()
 uint32_t BlendPixel(uint32_t under, uint32_t over, int opacity)
 {
     auto mix = [opacity](int u, int o) { return u + (o - u) * opacity / 255; };
-    return Argb(mix(Red(under), Red(over)), mix(Green(under), Green(over)),
-                mix(Blue(under), Blue(over)));
+    return Argb(mix(RedOf(under), RedOf(over)), mix(GreenOf(under), GreenOf(over)),
+                mix(BlueOf(under), BlueOf(over)));
 }
 
 namespace {
@@ -152,7 +152,7 @@ TBoardPicture ComposeBoard(const TMotherboard& board, const TBoardPicture& backg
 
 bool IsHotPixel(uint32_t pixel)
 {
-    return Red(pixel) > 175 && Green(pixel) < 50 && Blue(pixel) < 50;
+    return RedOf(pixel) > 175 && GreenOf(pixel) < 50 && BlueOf(pixel) < 50;
 }
 
 bool FindHotPixel(const TBoardPicture& surface, int& x, int& y)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int ChipStepScoreOffset = 250;
 
-std::string_view Trimmed(std::string_view text)
+std::string_view TrimmedOfBlanks(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -106,7 +106,7 @@ std::optional<int32_t> ChipBits(const TWorld& world, int32_t chip)
     if (!ValidChip(chip))
         return std::nullopt;
     int64_t bits = 0;
-    if (!ParseWholeNumber(Trimmed(world.Chips[chip].Bits.View()), bits) ||
+    if (!ParseWholeNumber(TrimmedOfBlanks(world.Chips[chip].Bits.View()), bits) ||
         bits < std::numeric_limits<int32_t>::min() || bits > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(bits);
@@ -119,7 +119,7 @@ std::string DesignChipLine(const TWorld& world, int32_t chip, bool withBits)
     const TChip& record = world.Chips[chip];
     std::string line = record.Name.Str() + " <" + std::to_string(record.SpeedIndex) + ">";
     if (withBits)
-        line += "  (" + std::string(Trimmed(record.Bits.View())) + "bit)";
+        line += "  (" + std::string(TrimmedOfBlanks(record.Bits.View())) + "bit)";
     return line;
 }
 

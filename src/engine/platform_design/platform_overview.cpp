@@ -109,7 +109,7 @@ int32_t BundleScore(uint8_t code, int32_t weight, int32_t level)
     }
 }
 
-std::string Dollars(int32_t value)
+std::string PlainDollars(int32_t value)
 {
     return "$" + std::to_string(value);
 }
@@ -342,12 +342,12 @@ TPlatformOverviewView UpdatePlatformOverview(const TWorld& world, TPlatformDesig
     const int32_t release = ComputeChipPricesAndBits(world, design);
     const int32_t extras =
         design.SoftwareBundlePrice + design.HardwareBundlePrice + design.BoardAndExtrasPrice;
-    view.Label56 = design.ChipsPrice != 0 ? Dollars(design.ChipsPrice + extras) : "NA";
-    view.Label57 = design.ChipsPrice != 0 ? Dollars(release + extras) : "NA";
+    view.Label56 = design.ChipsPrice != 0 ? PlainDollars(design.ChipsPrice + extras) : "NA";
+    view.Label57 = design.ChipsPrice != 0 ? PlainDollars(release + extras) : "NA";
     view.Label58 = std::to_string(design.PlatformBits);
-    view.Label98 = Dollars(design.BoardAndExtrasPrice);
-    view.Label60 = Dollars(design.HardwareBundlePrice);
-    view.Label87 = Dollars(design.SoftwareBundlePrice);
+    view.Label98 = PlainDollars(design.BoardAndExtrasPrice);
+    view.Label60 = PlainDollars(design.HardwareBundlePrice);
+    view.Label87 = PlainDollars(design.SoftwareBundlePrice);
 
     design.DesignWork = EstimatePlatformWork(design, year);
     const int32_t team = design.DesignTeam;

@@ -21,7 +21,7 @@ constexpr TControlStyle fsCancelLanguage{
     "Arial",   10,   fsNone, clDefault,
     clDefault, true, false,  "If you cancel VX2 will run with the default text in English"};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kLanguageLayout[] = {
     // kind               name          parent left top  w    h   caption  style
     {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
     {ckdxCheckbox, "CHK_windowed", "", 24, 20, 300, 20, "Run in windowed mode", fsArial10Bold},
@@ -52,7 +52,7 @@ TForm_lng::TForm_lng() : TForm("Form_lng", "Options")
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poMainFormCenter);
     resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kLanguageLayout);
     Bind(Image1, *this, "Image1");
     Bind(CHK_windowed, *this, "CHK_windowed");
     Bind(Label3, *this, "Label3");
@@ -81,7 +81,7 @@ TForm_lng::TForm_lng() : TForm("Form_lng", "Options")
 
 std::span<const TControlSpec> TForm_lng::Layout() const
 {
-    return kLayout;
+    return kLanguageLayout;
 }
 
 void TForm_lng::FillLanguageList()

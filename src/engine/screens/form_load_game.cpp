@@ -30,7 +30,7 @@ std::string FileDateText(const std::string& path)
 constexpr TColor PreviewColor = 0x00583020;
 constexpr TControlStyle kPreview{.fontColor = clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kLoadGameLayout[] = {
     // kind      name               parent          left top  w    h   caption  style
     {ckImage, "Image1", "", 0, 0, 300, 300, "", {}},
     {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", {}},
@@ -56,7 +56,7 @@ TForm_load_game::TForm_load_game()
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(300, 300);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kLoadGameLayout);
     Bind(Background, *this, "Image1");
     Bind(BMPButton7, *this, "BMPButton7");
     Bind(BMPButton1, *this, "BMPButton1");
@@ -81,7 +81,7 @@ TForm_load_game::TForm_load_game()
 
 std::span<const TControlSpec> TForm_load_game::Layout() const
 {
-    return kLayout;
+    return kLoadGameLayout;
 }
 
 void TForm_load_game::SetBackground(const QPixmap& picture)

@@ -14,7 +14,7 @@ namespace {
 // Where the "Download additional MODs" link leads.
 constexpr const char* ModDownloadAddress = "https://www.vexmora.example/mods";
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kModLoadLayout[] = {
     // kind    name          parent left top  w    h   caption    style
     {ckListBox, "ListBox1", "", 8, 8, 200, 270, "", {}},
     {ckMemo, "Memo1", "", 216, 8, 236, 270, "", {}},
@@ -36,7 +36,7 @@ constexpr TControlSpec kLayout[] = {
 TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), ProgramDir(AppDir())
 {
     resize(460, 330);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kModLoadLayout);
     Bind(ListBox1, *this, "ListBox1");
     Bind(Memo1, *this, "Memo1");
     Memo1->SetReadOnly(true);
@@ -52,7 +52,7 @@ TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), Progr
 
 std::span<const TControlSpec> TForm_mod_load::Layout() const
 {
-    return kLayout;
+    return kModLoadLayout;
 }
 
 void TForm_mod_load::FormShow()

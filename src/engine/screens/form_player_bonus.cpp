@@ -11,17 +11,17 @@ Tform_player_bonus* form_player_bonus = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 340;
-constexpr int FormHeight = 210;
+constexpr int PlayerBonusFormWidth = 340;
+constexpr int PlayerBonusFormHeight = 210;
 
 // Light text on the dark background picture.
 constexpr TControlStyle kOnPicture{.fontColor = clWhite};
 constexpr TControlStyle kHeading{"MS Sans Serif", 8, fsBold, clWhite};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlayerBonusLayout[] = {
     // kind       name          parent left top  w    h   caption                     style
     // The background: a copy of the picture container's first picture.
-    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckImage, "Image1", "", 0, 0, PlayerBonusFormWidth, PlayerBonusFormHeight, "", {}},
     {ckLabel, "Label3", "", 16, 12, 300, 16, "Set Player special skill", kHeading},
     {ckLabel, "Label1", "", 16, 36, 60, 16, "Skill :", kOnPicture},
     {ckComboBox, "ComboBox1", "", 80, 32, 240, 22, "", {}},
@@ -41,8 +41,8 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(PlayerBonusFormWidth, PlayerBonusFormHeight);
+    BuildControls(*this, kPlayerBonusLayout);
     Bind(Image1, *this, "Image1");
     Image1->SetStretch(true);
     for (auto [member, name] : {std::pair{&Label1, "Label1"},
@@ -74,7 +74,7 @@ void Tform_player_bonus::SetBackground(const QImage& picture)
 
 std::span<const TControlSpec> Tform_player_bonus::Layout() const
 {
-    return kLayout;
+    return kPlayerBonusLayout;
 }
 
 void Tform_player_bonus::Prepare(int startYear)

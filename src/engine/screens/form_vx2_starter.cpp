@@ -35,8 +35,8 @@ TForm_VX2Starter* Form_VX2Starter = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 1024;
-constexpr int FormHeight = 768;
+constexpr int StarterFormWidth = 1024;
+constexpr int StarterFormHeight = 768;
 constexpr int PanelLeft = 72;
 constexpr int PanelTop = 24;
 constexpr int CreditsIntervalMs = 100;
@@ -76,9 +76,9 @@ constexpr const char* Screen = "DIBImageAnimContainer1";
 constexpr const char* Panel = "EZTexturePanel1";
 constexpr const char* ModPanel = "dxContainer2";
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kStarterLayout[] = {
     // kind                    name                    parent  left top  w    h    caption style
-    {ckDIBImageAnimContainer, Screen, "", 0, 0, FormWidth, FormHeight, "", {}},
+    {ckDIBImageAnimContainer, Screen, "", 0, 0, StarterFormWidth, StarterFormHeight, "", {}},
     {ckImage, "Image1", Screen, 40, 84, 600, 600, "", {}},
     {ckDIBImage, "DIBImage2", Screen, 672, 36, 320, 100, "", {.hint = "Vexmora III"}},
     // The menu, under the logo and clear of the new-game panel.
@@ -192,8 +192,8 @@ void SetFontStyle(QWidget& control, bool boldUnderlined)
 
 TForm_VX2Starter::TForm_VX2Starter() : TForm("Form_VX2Starter", "Vexmora 3")
 {
-    resize(FormWidth, FormHeight);
-    BuildControls(*this, kLayout);
+    resize(StarterFormWidth, StarterFormHeight);
+    BuildControls(*this, kStarterLayout);
     BindControls();
     SetUpControls();
     ConnectHandlers();
@@ -205,7 +205,7 @@ TForm_VX2Starter::TForm_VX2Starter() : TForm("Form_VX2Starter", "Vexmora 3")
 
 std::span<const TControlSpec> TForm_VX2Starter::Layout() const
 {
-    return kLayout;
+    return kStarterLayout;
 }
 
 void TForm_VX2Starter::BindControls()

@@ -24,7 +24,7 @@ constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
 constexpr TControlStyle kHeader{"Arial", 14, fsBold, clWhite};
 constexpr TControlStyle kTaskList{.hidden = true, .hint = "Right click to bring up options"};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kInitLayout[] = {
     // kind     name            parent left top  w    h   caption                    style
     {ckLabel, "Label_header", "", 16, 12, 470, 24, "Vexmora 3 - Game startup... ", kHeader},
     {ckLabel, "Label1", "", 16, 44, 300, 18, "Week 52, 1979", kWhite},
@@ -76,7 +76,7 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
     colors.setColor(QPalette::Window, ToQColor(clBlack));
     setPalette(colors);
 
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kInitLayout);
     for (auto [member, name] : {std::pair{&Label_header, "Label_header"},
                                 {&Label1, "Label1"},
                                 {&Label2, "Label2"},
@@ -107,7 +107,7 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
 
 std::span<const TControlSpec> TInitform::Layout() const
 {
-    return kLayout;
+    return kInitLayout;
 }
 
 void TInitform::PushNewsLine(const std::string& text)

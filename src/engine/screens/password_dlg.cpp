@@ -12,7 +12,7 @@ namespace {
 
 constexpr int VK_RETURN = 13;
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPasswordLayout[] = {
     // kind    name         parent left top w    h   caption             style
     {ckLabel, "Label1", "", 8, 9, 200, 16, "Enter password:", {}},
     {ckEdit, "Password", "", 8, 27, 224, 22, "", {}},
@@ -26,7 +26,7 @@ TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(240, 110);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kPasswordLayout);
     Bind(Label1, *this, "Label1");
     Bind(Password, *this, "Password");
     Bind(OKBtn, *this, "OKBtn");
@@ -46,7 +46,7 @@ TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog")
 
 std::span<const TControlSpec> TPasswordDlg::Layout() const
 {
-    return kLayout;
+    return kPasswordLayout;
 }
 
 void TPasswordDlg::OKBtnClick()

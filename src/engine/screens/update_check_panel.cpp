@@ -12,7 +12,7 @@ constexpr int PanelHeight = 290;
 constexpr TControlStyle fsStatus{"Arial", 9};
 constexpr TControlStyle fsHiddenArial9{"Arial", 9, fsNone, clDefault, clDefault, true};
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kUpdateCheckLayout[] = {
     // kind             name          parent left top  w    h   caption              style
     {ckLabel, "Label6", "", 12, 10, 250, 20, "Check for updates", {"Arial", 12, fsBold}},
     {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", {}},
@@ -23,15 +23,15 @@ constexpr TControlSpec kLayout[] = {
     {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", {}},
 };
 
-constexpr int PanelLeft = 16;
-constexpr int PanelTop = 8;
+constexpr int UpdateCheckPanelLeft = 16;
+constexpr int UpdateCheckPanelTop = 8;
 
 } // namespace
 
 TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
 {
     resize(PanelWidth, PanelHeight);
-    BuildControls(*this, kLayout);
+    BuildControls(*this, kUpdateCheckLayout);
     Bind(Label6, *this, "Label6");
     Bind(Label26, *this, "Label26");
     Bind(Animate1, *this, "Animate1");
@@ -64,7 +64,7 @@ void TUpdateCheckPanel::RunCheck()
     // "Close" stays disabled while the check runs, so the panel cannot be
     // closed in the middle of it.
     SetCloseEnabled(false);
-    move(PanelLeft, PanelTop);
+    move(UpdateCheckPanelLeft, UpdateCheckPanelTop);
     SetStatus(UpdateCheckingText);
     ProcessMessagesFor(StatusPauseMs);
     show();

@@ -121,7 +121,7 @@ void PlatformBug(TWorld& world, TPlatform& platform, bool fatal)
     }
 }
 
-void CheckPlatform(TWorld& world, TPlatform& platform)
+void CheckPlatformForBugs(TWorld& world, TPlatform& platform)
 {
     if (platform.BugCoolDown > 0)
         --platform.BugCoolDown;
@@ -172,5 +172,5 @@ void PlatformBugEvent(TWorld& world)
 {
     for (TPlatform& platform : world.Platforms)
         if (platform.UnitsSold > 5000)
-            CheckPlatform(world, platform);
+            CheckPlatformForBugs(world, platform);
 }

@@ -1,16 +1,8 @@
 #include "engine/turn/cash_flow_figures.h"
 
 #include "model/game_globals.h"
+#include "model/money_format.h"
 #include "model/world.h"
-
-namespace {
-
-int32_t Low32(int64_t value)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
-}
-
-} // namespace
 
 void UpdateCashFlowFigures(TWorld& world, bool gainsWhite)
 {

@@ -243,7 +243,7 @@ TSalesContext MakeContext(const TWorld& world)
     return context;
 }
 
-const TPlatform* PlatformOf(const TWorld& world, const TGameEntry& game)
+const TPlatform* PlatformOfGame(const TWorld& world, const TGameEntry& game)
 {
     return TPlatformTable::InRange(game.Platform) ? &world.Platforms[game.Platform] : nullptr;
 }
@@ -524,7 +524,7 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
     }
     for (int32_t& sales : game.WeekSales)
         sales = 0;
-    const TPlatform* platform = PlatformOf(world, game);
+    const TPlatform* platform = PlatformOfGame(world, game);
     const int64_t reachable =
         platform ? int64_t{platform->UnitsSold} - InstalledBaseReserve : INT64_MIN;
     if (game.Rating > 50 && game.UnitsSold / 50 > reachable && game.Released && Random(5) >= 2)
@@ -544,20 +544,20 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
         AddSalesLine(world, game);
 }
 
-struct TChartMark {
+struct TChartMilestone {
     int32_t Achievement;
     int32_t Below; // positions below this reach it
     bool WithNews;
     const char* MilestoneSuffix;
 };
-constexpr std::array<TChartMark, 4> ChartMarks = {{
+constexpr std::array<TChartMilestone, 4> ChartMarks = {{
     {4, 2, true, " reached top 1"},
     {3, 4, true, " reached top 3"},
     {2, 11, true, " reached top 10"},
     {1, 21, false, " reached top 20"},
 }};
 
-std::string HitNewsText(const TWorld& world, const TChartMark& mark, int32_t position)
+std::string HitNewsText(const TWorld& world, const TChartMilestone& mark, int32_t position)
 {
     const std::string company = world.GameState.CompanyName.Str();
     if (mark.Achievement == 4)
@@ -570,7 +570,7 @@ std::string HitNewsText(const TWorld& world, const TChartMark& mark, int32_t pos
 void TestChartAchievements(TWorld& world, const TGameEntry& game, int32_t position)
 {
     bool written = false;
-    for (const TChartMark& mark : ChartMarks) {
+    for (const TChartMilestone& mark : ChartMarks) {
         TAchievement& achievement = world.GameState.Achievements[mark.Achievement];
         if (position >= mark.Below || achievement.Reached)
             continue;

@@ -187,7 +187,7 @@ void AnnounceRelease(TWorld& world, int32_t index)
     AddWorldMilestone(world, CurrentWeek, name + " was released this week. Rating :" + rating);
 }
 
-void ReleasePlatform(TWorld& world, int32_t index)
+void ReleasePlatformThisWeek(TWorld& world, int32_t index)
 {
     TPlatform& platform = world.Platforms[index];
     const std::string name = TrimChar(platform.Name.View(), ' ');
@@ -477,7 +477,7 @@ void ReleaseAndAgePlatforms(TWorld& world)
             continue;
         if (platform.OnMarket == 0 && platform.ReleaseYear == CurrentYear &&
             platform.ReleaseWeek == CurrentWeek)
-            ReleasePlatform(world, i);
+            ReleasePlatformThisWeek(world, i);
         if (platform.OnMarket != 0)
             AgePlatform(platform);
     }

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int32_t MaxPlatformPrice = 3000;
+constexpr int32_t PlatformPriceCeiling = 3000;
 constexpr int32_t ReplacementDemandCap = 400000;
 constexpr int32_t ListedPlatforms = 5;
 
-bool IsNamedOnMarket(const TPlatform& platform)
+bool IsOnMarketWithName(const TPlatform& platform)
 {
     return platform.OnMarket != 0 && !TrimChar(platform.Name.View(), ' ').empty();
 }
@@ -125,7 +125,7 @@ int32_t KindShare(const TGameState& state, const TPlatform& platform)
     }
 }
 
-int32_t Cut(int32_t base, int32_t spread)
+int32_t RandomPriceCut(int32_t base, int32_t spread)
 {
     return base + Random(spread);
 }
@@ -166,7 +166,7 @@ public:
     explicit TPlatformMarket(TWorld& world) : world_(world), state_(world.GameState)
     {
         for (int32_t p = 1; p <= MaxPlatforms; ++p)
-            if (IsNamedOnMarket(world.Platforms[p]))
+            if (IsOnMarketWithName(world.Platforms[p]))
                 onMarket_.push_back(p);
     }
 
@@ -180,8 +180,8 @@ private:
     void RunPlatform(int32_t p)
     {
         TPlatform& platform = world_.Platforms[p];
-        if (platform.Price > MaxPlatformPrice)
-            platform.Price = MaxPlatformPrice;
+        if (platform.Price > PlatformPriceCeiling)
+            platform.Price = PlatformPriceCeiling;
         if (TrimChar(platform.Name.View(), ' ').empty())
             return;
         if (platform.OnMarket != 0 && platform.Stopped == 0)
@@ -389,21 +389,21 @@ private:
         const int32_t rank = platform.ScoreRank;
         const int32_t cash = platform.MakerCash;
         if (CurrentWeek % 10 == 0 && margin > 250)
-            platform.Price -= Cut(20, 20);
+            platform.Price -= RandomPriceCut(20, 20);
         if (rank > 1 && int64_t{platform.Price} - platform.UnitCost > 100)
-            platform.Price -= Cut(20, 20);
+            platform.Price -= RandomPriceCut(20, 20);
         if (rank > 3 && cash > 3000000)
-            platform.Price -= Cut(20, 20);
+            platform.Price -= RandomPriceCut(20, 20);
         if (rank > 2 && cash > 10000000)
-            platform.Price -= Cut(20, 20);
+            platform.Price -= RandomPriceCut(20, 20);
         if (rank > 1 && cash > 30000000)
-            platform.Price -= Cut(20, 20);
+            platform.Price -= RandomPriceCut(20, 20);
         if (cash < 2000000 && platform.Price < 700)
-            platform.Price += Cut(20, 20);
+            platform.Price += RandomPriceCut(20, 20);
         for (const TPriceCut& cut : CashPriceCuts)
             if (cashBefore < cut.Cash && cash > cut.Cash && rank > 3 &&
                 platform.Price > cut.PriceAbove)
-                platform.Price -= Cut(cut.Base, cut.Spread);
+                platform.Price -= RandomPriceCut(cut.Base, cut.Spread);
         if (platform.Price < 150)
             platform.Price = 150 - Random(25);
     }
@@ -447,7 +447,7 @@ void PlatformScore(TWorld& world)
     const int32_t image = AverageHardwareImage(world);
     for (TPlatform& platform : world.Platforms) {
         platform.Score = 0;
-        if (!IsNamedOnMarket(platform))
+        if (!IsOnMarketWithName(platform))
             continue;
         int64_t s = int64_t{std::max(platform.TechLevel - 400, 50)} * 30 +
                     (int64_t{platform.Appeal} + 1) * 100 + (int64_t{platform.Popularity} + 1) * 100;
@@ -468,7 +468,7 @@ void RankPlatforms(TWorld& world, bool)
     std::vector<int64_t> worth;
     for (int32_t p = 1; p <= MaxPlatforms; ++p) {
         const TPlatform& platform = world.Platforms[p];
-        if (!IsNamedOnMarket(platform))
+        if (!IsOnMarketWithName(platform))
             continue;
         active.push_back(p);
         worth.push_back(int64_t{platform.Score} + platform.UnitsSold / 50000 + 1 +
@@ -493,7 +493,7 @@ int32_t PlatformCompetitiveness(const TWorld& world, int32_t platform, int32_t r
 {
     std::vector<int32_t> onMarket;
     for (int32_t p = 1; p <= MaxPlatforms; ++p)
-        if (IsNamedOnMarket(world.Platforms[p]))
+        if (IsOnMarketWithName(world.Platforms[p]))
             onMarket.push_back(p);
     return CompetitivenessAmong(world, platform, region, onMarket);
 }

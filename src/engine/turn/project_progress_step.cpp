@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string CrLf = "\r\n";
+const std::string MailCrLf = "\r\n";
 
 // A task's team, or nullptr for a task without a valid team.
 TTeam* ProjectTeam(TWorld& world, const TProject& project)
@@ -47,7 +47,7 @@ std::string LeaderName(TWorld& world, const TProject& project)
     return world.Employees[team->Members[1]].Name.Str();
 }
 
-void Notice(const std::string& caption, const std::string& text)
+void ShowProgressNotice(const std::string& caption, const std::string& text)
 {
     if (!CatchUpMode)
         ShowNotice(caption, text, 2000);
@@ -156,8 +156,8 @@ void AdvanceApplication(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (!AddCodingWork(world, project))
         return;
-    Notice("Application core finished",
-           "Application Project : " + project.Name.Str() + " finished this week.");
+    ShowProgressNotice("Application core finished",
+                       "Application Project : " + project.Name.Str() + " finished this week.");
     if (uint8_t* level = ApplicationLevel(world.GameState, project.SubKind))
         ++*level;
     ClearProjectSlot(world, slot);
@@ -169,8 +169,8 @@ void AdvanceCoreLibrary(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (!AddCodingWork(world, project))
         return;
-    Notice("Research project finished",
-           "Research Project : " + project.Name.Str() + " finished this week.");
+    ShowProgressNotice("Research project finished",
+                       "Research Project : " + project.Name.Str() + " finished this week.");
     if (world.GameState.Knowledge.InRange(project.TargetPlatform)) {
         TPlatformKnowledge& knowledge = world.GameState.Knowledge[project.TargetPlatform];
         if (project.SubKind == psTextLibrary)
@@ -209,9 +209,10 @@ void AdvanceBuilding(TWorld& world, int32_t slot)
     if (project.WorkDone < project.WorkNeeded)
         return;
     const std::string name = project.Name.Str();
-    Notice("Building project finished", "Building Project " + name + " finished this week.");
-    AddInboxMail("Building finished", "Building Project " + name + " finished this week." + CrLf +
-                                          "Your account was credited, " +
+    ShowProgressNotice("Building project finished",
+                       "Building Project " + name + " finished this week.");
+    AddInboxMail("Building finished", "Building Project " + name + " finished this week." +
+                                          MailCrLf + "Your account was credited, " +
                                           std::to_string(project.Cost) + "$");
     TGameState& state = world.GameState;
     state.Cash -= project.Cost;
@@ -331,17 +332,17 @@ void LowerPlatformCost(TWorld& world, int32_t slot)
     if (project.CostReduction > 0) {
         if (target)
             target->CostReduction = std::min(140, target->CostReduction + project.CostReduction);
-        AddInboxMail("Product : " + name, "Cost Reduction project for " + name + " is done" + CrLf +
-                                              "Total reduction in hardware cost was " +
-                                              std::to_string(project.CostReduction) + "$." + CrLf +
-                                              CrLf + "Kind regards " + leader);
+        AddInboxMail("Product : " + name, "Cost Reduction project for " + name + " is done" +
+                                              MailCrLf + "Total reduction in hardware cost was " +
+                                              std::to_string(project.CostReduction) + "$." +
+                                              MailCrLf + MailCrLf + "Kind regards " + leader);
     } else {
         AddInboxMail("Product : " + name,
-                     "Cost Reduction project for " + name + " is done" + CrLf +
-                         "Unfortunately we did not find a way to reduce cost." + CrLf +
+                     "Cost Reduction project for " + name + " is done" + MailCrLf +
+                         "Unfortunately we did not find a way to reduce cost." + MailCrLf +
                          "Production cost per unit stand at : " +
-                         std::to_string(target ? target->UnitCost : 0) + "$." + CrLf + CrLf +
-                         "Kind regards " + leader);
+                         std::to_string(target ? target->UnitCost : 0) + "$." + MailCrLf +
+                         MailCrLf + "Kind regards " + leader);
     }
     ClearProjectSlot(world, slot);
 }
@@ -372,7 +373,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
         return;
     if (PlatformDealCount(project.Platform) < 3) {
         ShowBox("Publisher",
-                "You still have space for more main Game publishers on your platform" + CrLf +
+                "You still have space for more main Game publishers on your platform" + MailCrLf +
                     "By establishing relations with publishers you can sell even more if they make "
                     "good games for the platform",
                 false, false);
@@ -521,7 +522,7 @@ void AdoptFavourites(TWorld& world, const TTeam* team, const TGameEntry& game)
 
 // Asks for a publisher until one is chosen; a screen that closes without a
 // choice twice in a row leaves the game waiting for next week.
-bool ChoosePublisher(int32_t slot, TGameEntry& game)
+bool ChooseGamePublisher(int32_t slot, TGameEntry& game)
 {
     if (CatchUpMode)
         return game.Company != 0;
@@ -612,12 +613,12 @@ bool FinishGameProject(TWorld& world, int32_t slot)
 
     const std::string name = project.Name.Str();
     RaiseStopEvent(DesktopCheckBoxes.chkEvent_engine);
-    Notice("Game project finished", "Game Project " + name + " finished this week.");
-    AddInboxMail("Game finished", "Project " + name + " finished this week." + CrLf +
-                                      "Game is ready for release." + CrLf + "Kind Regards " +
+    ShowProgressNotice("Game project finished", "Game Project " + name + " finished this week.");
+    AddInboxMail("Game finished", "Project " + name + " finished this week." + MailCrLf +
+                                      "Game is ready for release." + MailCrLf + "Kind Regards " +
                                       LeaderName(world, project));
     AdoptFavourites(world, ProjectTeam(world, project), game);
-    if (!ChoosePublisher(slot, game))
+    if (!ChooseGamePublisher(slot, game))
         return false;
     ScoreReview(game);
     if (!CatchUpMode)

@@ -41,7 +41,7 @@
 
 namespace {
 
-const std::string CrLf = "\r\n";
+const std::string TurnCrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
 using turn::VerboseLine;
@@ -69,7 +69,7 @@ void GameOverByCalendar()
         return;
     FastForward = 0;
     ShowBox("GAME",
-            "Game is over. You managed to get to the end year, Congratulations" + CrLf +
+            "Game is over. You managed to get to the end year, Congratulations" + TurnCrLf +
                 "You can now view the result of you game. When done Choose Game options, End game",
             false, false);
     EndGameWithEndScreen();
@@ -215,7 +215,7 @@ void AutoSave(TWorld& world)
     }
 }
 
-void PayUnpaidTax(TGameState& state)
+void PayUnpaidTaxAtYearEnd(TGameState& state)
 {
     if (CurrentWeek != 52 || state.UnpaidTax <= 0)
         return;
@@ -237,7 +237,7 @@ void PublishSaveAndPayTax(TWorld& world)
     if (CurrentWeek <= 50)
         OfferPublishingDeals(world);
     AutoSave(world);
-    PayUnpaidTax(world.GameState);
+    PayUnpaidTaxAtYearEnd(world.GameState);
 }
 
 // --- Staff, shares, production and sales -------------------------------------------
@@ -389,9 +389,10 @@ void CloseYear(TWorld& world)
     state.Cash -= loanCost;
     CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail("Financial, Bank",
-                     "Dear " + state.PlayerName.Str() + CrLf + "We have credited your account, " +
-                         std::to_string(loanCost) + " to pay the interest rate of your loan");
+        AddInboxMail("Financial, Bank", "Dear " + state.PlayerName.Str() + TurnCrLf +
+                                            "We have credited your account, " +
+                                            std::to_string(loanCost) +
+                                            " to pay the interest rate of your loan");
     ++CurrentYear;
     if (!CatchUpMode)
         Ui().SetDesktopTheme(DesktopThemeFile(CurrentYear));
@@ -473,17 +474,17 @@ void Bank(TWorld& world)
         ++state.DebtWeeks;
         const int32_t weeksLeft = 20 - state.DebtWeeks;
         if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !CatchUpMode)
-            FinancialDialog("Your Bank : You are in debt and has passed your credit max" + CrLf +
-                            "Please make sure you repay the bank as fast as possible" + CrLf +
-                            "or  the bank will take over you company" + CrLf + "You have " +
-                            std::to_string(weeksLeft) +
+            FinancialDialog("Your Bank : You are in debt and has passed your credit max" +
+                            TurnCrLf + "Please make sure you repay the bank as fast as possible" +
+                            TurnCrLf + "or  the bank will take over you company" + TurnCrLf +
+                            "You have " + std::to_string(weeksLeft) +
                             " Weeks to sort out your financial sitiuation");
     } else {
         if (!CatchUpMode) {
-            FinancialDialog("You are in debt and have to repay some money to the bank." + CrLf +
+            FinancialDialog("You are in debt and have to repay some money to the bank." + TurnCrLf +
                             "You have not yet reached you credit max so you can go to your bank "
                             "and sort this out right away." +
-                            CrLf + "You have " + std::to_string(20 - state.DebtWeeks) +
+                            TurnCrLf + "You have " + std::to_string(20 - state.DebtWeeks) +
                             " Weeks to sort out your financial sitiuation");
             Ui().ShowBankScreen();
         }
@@ -720,13 +721,13 @@ std::string NewCompanyNewsText(const TWorld& world)
     const std::string player = state.PlayerName.Str();
     return " A new exciting company named " + state.CompanyName.Str() +
            " just started up in the software industry." + "The company is based in " + region +
-           CrLf + " The owner " + player +
+           TurnCrLf + " The owner " + player +
            " knows what it takes to break into the software industry due to his background in "
            "Development at one of the industries biggest companies." +
            player +
            " says his main aim is to make the best games the world have ever seen and is hiring "
            "the best and brightest in the industry" +
-           CrLf +
+           TurnCrLf +
            "Expert says the new company might be in for a though ride as the software is very "
            "competitive at the moment.";
 }

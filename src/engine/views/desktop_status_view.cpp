@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/views/catch_up_view.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"
@@ -50,12 +51,6 @@ const char* const ProductionHint = "Click here to go to production...";
 int32_t SeasonDemand()
 {
     return SeasonFactor[WeekPeriod(CurrentWeek)];
-}
-
-std::string EndYearLine()
-{
-    return "Game ends in : " + std::to_string(EndYear - CurrentYear) +
-           " year(s)     End Year :" + std::to_string(EndYear);
 }
 
 std::string RegionRow(const TWorld& world, int32_t region)
@@ -204,7 +199,7 @@ TDesktopStatusView DesktopStatusView(const TWorld& world)
 {
     const TGameState& state = world.GameState;
     TDesktopStatusView view;
-    view.Label300 = EndYearLine();
+    view.Label300 = EndYearLine(EndYear, CurrentYear);
     view.ComputerShare = state.ComputerShare;
     view.ConsoleShare = state.ConsoleShare;
     view.url1 = std::to_string(state.UnpaidTax);

@@ -9,10 +9,10 @@
 
 namespace {
 
-const std::string CrLf = "\r\n";
+const std::string DesktopLineBreak = "\r\n";
 
 // The first year the labels of the eastern regions (8 and 9) are shown.
-constexpr int32_t EasternRegionsOpenYear = 1990;
+constexpr int32_t EasternRegionLabelsFromYear = 1990;
 
 uint32_t CashChangeColour(int64_t value, bool gainsWhite)
 {
@@ -43,7 +43,8 @@ TLabelView ChristmasLabel(int32_t turnWeek)
 {
     if (turnWeek < 38 || turnWeek > 47)
         return {};
-    return {"Christmas sales" + CrLf + std::to_string(48 - turnWeek) + " weeks left", true};
+    return {"Christmas sales" + DesktopLineBreak + std::to_string(48 - turnWeek) + " weeks left",
+            true};
 }
 
 std::string ReplacementDemandText(const TDesktopFigures& figures)
@@ -81,7 +82,7 @@ void FillRegions(const TWorld& world, TDesktopView& view)
         *status[region - 1] = StatusText(figures, region);
         *outlook[region - 1] = OutlookText(state, region);
     }
-    const bool eastOpen = CurrentYear >= EasternRegionsOpenYear;
+    const bool eastOpen = CurrentYear >= EasternRegionLabelsFromYear;
     view.Label150 = {StatusText(figures, 8), eastOpen};
     view.Label151 = {StatusText(figures, 9), eastOpen};
     view.Label287 = {OutlookText(state, 8), eastOpen};
@@ -149,7 +150,7 @@ std::vector<std::string> NewsTickerLines(const TWorld& world)
                 year != CurrentYear)
                 continue;
             std::string text = news.Text.Str();
-            text = text.substr(0, text.find(CrLf));
+            text = text.substr(0, text.find(DesktopLineBreak));
             lines.push_back(TruncateWithSuffix(date + " - " + text, 70, "..."));
         }
     }

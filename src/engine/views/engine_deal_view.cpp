@@ -19,7 +19,7 @@ const TGameEntry* GameIfAny(const TWorld& world, int32_t year, int32_t row)
     return &world.Games[year][row];
 }
 
-bool InEngineGrid(int32_t platform, int32_t genre)
+bool IsEngineGridCell(int32_t platform, int32_t genre)
 {
     return platform >= 1 && platform <= EngineGridSize && genre >= 1 && genre <= EngineGridSize;
 }
@@ -31,7 +31,7 @@ int32_t ComputeEngineDealPrice(const TWorld& world, TEngineDealState& deal)
     deal.EngineDealPercent = 0;
     deal.EngineDealInterested = 0;
     const TGameEntry* game = GameIfAny(world, deal.EngineDealGameYear, deal.EngineDealGameRow);
-    if (game == nullptr || !InEngineGrid(deal.EngineDealPlatform, deal.EngineDealGenre)) {
+    if (game == nullptr || !IsEngineGridCell(deal.EngineDealPlatform, deal.EngineDealGenre)) {
         deal.EngineDealPrice = 0;
         return 0;
     }
@@ -123,7 +123,7 @@ std::vector<TEngineDealCandidate> EngineDealCandidates(const TWorld& world)
             if (game.Title.View().empty())
                 break;
             if (game.IsPlayerGame != 0 || game.Released != 0 ||
-                !InEngineGrid(game.Platform, game.Genre))
+                !IsEngineGridCell(game.Platform, game.Genre))
                 continue;
             const int32_t ahead = WeeksUntil(game.ReleaseYear, game.ReleaseWeek);
             if (ahead < 1 || ahead > WeeksAhead)

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int32_t MaxLineLevel = 5;
-constexpr int32_t LinesPerFactoryLevel = 3;
+constexpr int32_t AssemblyLinesPerFactoryLevel = 3;
 
-bool IsPlatformProduct(const TProductRef& product)
+bool RefersToPlatform(const TProductRef& product)
 {
     return product.Kind == ptPlatform && TPlatformTable::InRange(product.Year);
 }
@@ -41,7 +41,7 @@ TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
         std::to_string(WarehouseFreeSpace(world)) + "/" + std::to_string(WarehouseCapacity(world));
 
     const int32_t visible =
-        std::min<int32_t>(LinesPerFactoryLevel * state.FactoryLevel, AssemblyLineStrips);
+        std::min<int32_t>(AssemblyLinesPerFactoryLevel * state.FactoryLevel, AssemblyLineStrips);
     for (int32_t line = 1; line <= AssemblyLineStrips; ++line) {
         TAssemblyLineStrip& strip = view.Lines[line - 1];
         strip.Visible = line <= visible;
@@ -53,7 +53,7 @@ TFactoryAssemblyView FactoryAssemblyView(const TWorld& world)
 
     for (int32_t entry = 1; entry <= MaxProducts; ++entry) {
         const TProductRef& product = state.Products[entry];
-        if (IsPlatformProduct(product))
+        if (RefersToPlatform(product))
             view.ListBox1.push_back({AssemblyProductItemText(world, product.Year), entry});
     }
     return view;

@@ -20,7 +20,7 @@ namespace {
 // The release years that show a company is in business: from the oldest
 // years of the table to three years ahead.
 constexpr int32_t OldestReleaseYear = 1978;
-constexpr int32_t YearsAhead = 3;
+constexpr int32_t ReleaseYearsAhead = 3;
 
 // The in-house value a game's Company takes for the player's own publishing.
 constexpr int32_t InHouseCompany = 9999;
@@ -41,7 +41,7 @@ bool CompanyActs(const TWorld& world, int32_t company)
 std::unordered_set<int32_t> CompanyNumbersWithGames(const TWorld& world)
 {
     std::unordered_set<int32_t> numbers;
-    const int32_t lastYear = std::min(CurrentYear + YearsAhead, LastGameYear);
+    const int32_t lastYear = std::min(CurrentYear + ReleaseYearsAhead, LastGameYear);
     for (int32_t year = std::max(OldestReleaseYear, FirstGameYear); year <= lastYear; ++year) {
         const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {
@@ -138,7 +138,7 @@ void AdvertisingLevelText(int32_t score, std::string& text)
 bool PublisherListed(const TWorld& world, int32_t company)
 {
     return CompanyActs(world, company) &&
-           CountCompanyReleases(world, OldestReleaseYear, CurrentYear + YearsAhead,
+           CountCompanyReleases(world, OldestReleaseYear, CurrentYear + ReleaseYearsAhead,
                                 world.Companies[company].CompanyNum) > 0;
 }
 

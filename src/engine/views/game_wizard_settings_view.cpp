@@ -34,7 +34,7 @@ void FillSummary(const TWorld& world, const TGameWizardState& state, TWizardSett
     view.GenreExtra2Caption = std::string(genre->Extra2Name);
 }
 
-void FillWork(const TWizardManWeeks& weeks, TWizardSettingsView& view)
+void FillManWeeks(const TWizardManWeeks& weeks, TWizardSettingsView& view)
 {
     view.ApproxWork = std::to_string(weeks.Approx);
     view.ProgrammingWork = std::to_string(weeks.Programming);
@@ -78,7 +78,7 @@ TWizardSettingsView WizardSettingsView(const TWorld& world, const TGameWizardSta
     view.ExtraPlatforms = ExtraPlatformItems(world, state);
     view.CreateGameVisible = !state.ExtraPanelShown;
     const TGameSettingsFigures figures = UpdateGameSettings(world, state);
-    FillWork(state.ExtraPanelShown ? WorkWithExtras(state) : figures.ManWeeks, view);
+    FillManWeeks(state.ExtraPanelShown ? WorkWithExtras(state) : figures.ManWeeks, view);
     view.ExternalCosts = std::to_string(figures.GameExternalCosts);
     view.CodeTool = figures.CodeToolText;
     view.DesignTool = figures.DesignToolText;

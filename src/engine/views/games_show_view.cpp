@@ -119,7 +119,7 @@ void RankOverall(const TWorld& world, int32_t year, TAwardStepView& view, TRanke
     Show(view, std::move(ranking));
 }
 
-void RankPlatforms(const TWorld& world, int32_t year, TAwardStepView& view)
+void RankGamesPerPlatform(const TWorld& world, int32_t year, TAwardStepView& view)
 {
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
         if (TrimChar(world.Platforms[platform].Name.Str(), ' ').empty())
@@ -182,7 +182,7 @@ TAwardStepView AwardStepView(const TWorld& world, const TGamesShowState& state)
         RankOverall(world, year, view, TRanker::BestGames, "Best game of " + std::to_string(year));
         break;
     case asPerPlatform:
-        RankPlatforms(world, year, view);
+        RankGamesPerPlatform(world, year, view);
         break;
     case asPerGenre:
         RankGenres(world, year, view);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Dollars(int64_t value)
+std::string TrailingDollarText(int64_t value)
 {
     return std::to_string(value) + "$";
 }
@@ -29,8 +29,8 @@ TReportRow TotalsRow(const TPlatform& platform, bool withPrice)
 {
     return {platform.Name.Str(),
             std::to_string(platform.UnitsSold),
-            Dollars(platform.UnitCost),
-            withPrice ? Dollars(platform.Price) : std::string(),
+            TrailingDollarText(platform.UnitCost),
+            withPrice ? TrailingDollarText(platform.Price) : std::string(),
             Percent(platform.StillInUse),
             Percent(platform.Piracy),
             AgeText(platform.ReleaseYear, platform.ReleaseWeek)};
@@ -117,11 +117,11 @@ TPlatformReportView PlatformReportView(const TWorld& world)
         }
         std::string opinion;
         PopularityText(platform.Appeal, opinion);
-        view.Market.push_back({platform.Name.Str(), std::to_string(total),
-                               std::to_string(platform.WeekSales[1]),
-                               std::to_string(platform.WeekSales[2]), std::to_string(other),
-                               opinion, std::to_string(platform.Score),
-                               std::to_string(platform.TechLevel), Dollars(platform.Price)});
+        view.Market.push_back(
+            {platform.Name.Str(), std::to_string(total), std::to_string(platform.WeekSales[1]),
+             std::to_string(platform.WeekSales[2]), std::to_string(other), opinion,
+             std::to_string(platform.Score), std::to_string(platform.TechLevel),
+             TrailingDollarText(platform.Price)});
         view.Totals.push_back(TotalsRow(platform, true));
     }
     return view;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
+constexpr const char* HiringPageLineEnd = "\r\n";
 
-std::string Str(int64_t value)
+std::string IntText(int64_t value)
 {
     return std::to_string(value);
 }
@@ -43,20 +43,25 @@ struct TAreaFigures {
 TAreaFigures AreaFigures(const TEmployee& p, int32_t workArea)
 {
     switch (workArea) {
-    case epProgrammer: return {p.Programming, p.FlairCoding, Str(p.Programming), Str(p.FlairCoding)};
-    case epDesigner: return {p.Design, p.FlairDesign, Str(p.Design), Str(p.FlairDesign)};
+    case epProgrammer:
+        return {p.Programming, p.FlairCoding, IntText(p.Programming), IntText(p.FlairCoding)};
+    case epDesigner:
+        return {p.Design, p.FlairDesign, IntText(p.Design), IntText(p.FlairDesign)};
     case epGraphicsArtist:
-        return {p.Graphics, p.FlairGraphics, Str(p.Graphics), Str(p.FlairGraphics)};
+        return {p.Graphics, p.FlairGraphics, IntText(p.Graphics), IntText(p.FlairGraphics)};
     case epHardwareEngineer:
         return {p.Hardware / 10, p.FlairHardware,
-                Str(p.Hardware / 10) + "(" + Str(p.Research / 10) + ")", Str(p.FlairHardware)};
-    case epPublisher: return {p.Publishing / 10, 1, Str(p.Publishing), "1"};
+                IntText(p.Hardware / 10) + "(" + IntText(p.Research / 10) + ")",
+                IntText(p.FlairHardware)};
+    case epPublisher:
+        return {p.Publishing / 10, 1, IntText(p.Publishing), "1"};
     default:
-        return {p.Leadership / 10, p.FlairLeadership, Str(p.Leadership), Str(p.FlairLeadership)};
+        return {p.Leadership / 10, p.FlairLeadership, IntText(p.Leadership),
+                IntText(p.FlairLeadership)};
     }
 }
 
-bool Blank(const std::string& text)
+bool BlankPersonName(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -67,7 +72,7 @@ std::vector<std::string> MinRatingItems()
 {
     std::vector<std::string> items = {"All"};
     for (int rating = 1; rating <= 10; ++rating)
-        items.push_back(Str(rating));
+        items.push_back(IntText(rating));
     return items;
 }
 
@@ -75,7 +80,7 @@ std::vector<std::string> MinTalentItems()
 {
     std::vector<std::string> items = {"All"};
     for (int talent = 10; talent <= 100; talent += 10)
-        items.push_back(Str(talent));
+        items.push_back(IntText(talent));
     return items;
 }
 
@@ -103,7 +108,7 @@ TGridRows CandidateRows(const TWorld& world, const TCandidateFilter& filter)
         for (int32_t person = 1; person <= MaxEmployees; ++person) {
             const TEmployee& p = world.Employees[person];
             const std::string name = p.Name.Str();
-            if (Blank(name) || p.MarketYear > CurrentYear || p.Age >= 70)
+            if (BlankPersonName(name) || p.MarketYear > CurrentYear || p.Age >= 70)
                 continue;
             const TAreaFigures figures = AreaFigures(p, filter.WorkArea);
             if (p.Wage > filter.MaxWage || figures.level < filter.MinRating ||
@@ -115,8 +120,8 @@ TGridRows CandidateRows(const TWorld& world, const TCandidateFilter& filter)
             std::string employer;
             if (p.Employer > 0)
                 LtdCompanyName(p.Employer, employer);
-            rows.push_back({name, Str(p.Wage), employer, figures.ratingCell, figures.talentCell,
-                            Str(person)});
+            rows.push_back({name, IntText(p.Wage), employer, figures.ratingCell, figures.talentCell,
+                            IntText(person)});
         }
     }
     if (rows.size() == 1)
@@ -134,28 +139,30 @@ TEmployeeSheet CandidateSheet(const TWorld& world, int32_t person)
         sheet.push_back({std::move(text), style});
     };
     add("Name : ", TSheetStyle::NormalBold);
-    add(p.Name.Str() + LineEnd, TSheetStyle::Blue);
-    add("Age   : " + Str(p.Age), TSheetStyle::Small);
-    add(", Wage  : " + Str(p.Wage) + LineEnd, TSheetStyle::Small);
+    add(p.Name.Str() + HiringPageLineEnd, TSheetStyle::Blue);
+    add("Age   : " + IntText(p.Age), TSheetStyle::Small);
+    add(", Wage  : " + IntText(p.Wage) + HiringPageLineEnd, TSheetStyle::Small);
     add(p.Employer > 0 ? "Hired : Yes\r\n\r\n" : "Hired : No\r\n\r\n", TSheetStyle::Small);
     add("Experince\r\n", TSheetStyle::Header);
-    add("Leadership  : " + Skill(p.Leadership) + LineEnd, TSheetStyle::Blue);
-    add(" Can manage " + Str(MaxTeamSize(p.Leadership)) + " employees" + LineEnd,
+    add("Leadership  : " + Skill(p.Leadership) + HiringPageLineEnd, TSheetStyle::Blue);
+    add(" Can manage " + IntText(MaxTeamSize(p.Leadership)) + " employees" + HiringPageLineEnd,
         TSheetStyle::Blue);
     if (p.Profession >= epProgrammer && p.Profession <= epGraphicsArtist) {
-        add("Programming : " + Experience(p.Programming) + LineEnd, TSheetStyle::Blue);
-        add("Design      : " + Experience(p.Design) + LineEnd, TSheetStyle::Blue);
-        add("Graphics    : " + Experience(p.Graphics) + LineEnd + LineEnd, TSheetStyle::Blue);
+        add("Programming : " + Experience(p.Programming) + HiringPageLineEnd, TSheetStyle::Blue);
+        add("Design      : " + Experience(p.Design) + HiringPageLineEnd, TSheetStyle::Blue);
+        add("Graphics    : " + Experience(p.Graphics) + HiringPageLineEnd + HiringPageLineEnd,
+            TSheetStyle::Blue);
         const std::string genre =
             TGenreTable::InRange(p.FavouriteGenre) ? world.Genres[p.FavouriteGenre].Name.Str() : "";
-        add("Genre Spec. : " + genre + LineEnd, TSheetStyle::Blue);
+        add("Genre Spec. : " + genre + HiringPageLineEnd, TSheetStyle::Blue);
         if (p.Profession == epProgrammer)
-            add("Platform    : " + PlatformExpertName(world, person) + LineEnd, TSheetStyle::Blue);
+            add("Platform    : " + PlatformExpertName(world, person) + HiringPageLineEnd,
+                TSheetStyle::Blue);
     } else if (p.Profession == epHardwareEngineer) {
-        add("Hardware     : " + Skill(p.Hardware) + LineEnd, TSheetStyle::Blue);
-        add("Research     : " + Skill(p.Research) + LineEnd, TSheetStyle::Blue);
+        add("Hardware     : " + Skill(p.Hardware) + HiringPageLineEnd, TSheetStyle::Blue);
+        add("Research     : " + Skill(p.Research) + HiringPageLineEnd, TSheetStyle::Blue);
     } else if (p.Profession == epPublisher) {
-        add("Publishing   : " + Skill(p.Publishing) + LineEnd, TSheetStyle::Blue);
+        add("Publishing   : " + Skill(p.Publishing) + HiringPageLineEnd, TSheetStyle::Blue);
     }
     add("\r\nFlair for study\r\n", TSheetStyle::Header);
     for (const std::string& line : FlairLines(p))

@@ -13,19 +13,19 @@
 
 namespace {
 
-std::string Skill(int32_t value)
+std::string ProfileSkillText(int32_t value)
 {
     std::string text;
     SkillLevelText(value, text);
     return text;
 }
 
-std::string Experience(int32_t level)
+std::string ClampedExperienceText(int32_t level)
 {
     return std::string(ExperienceLevelTexts[std::clamp(level, 1, 10)]);
 }
 
-std::string GenreName(const TWorld& world, int32_t genre)
+std::string ProfileGenreName(const TWorld& world, int32_t genre)
 {
     return TGenreTable::InRange(genre) ? world.Genres[genre].Name.Str() : std::string();
 }
@@ -38,11 +38,11 @@ void Add(TProfile& profile, std::string text, TProfileFont font = TProfileFont::
 // The three software levels, a blank line and the favourite genre.
 void SoftwareLevels(const TWorld& world, const TEmployee& person, TProfile& profile)
 {
-    Add(profile, "Programming : " + Experience(person.Programming));
-    Add(profile, "Design      : " + Experience(person.Design));
-    Add(profile, "Graphics    : " + Experience(person.Graphics));
+    Add(profile, "Programming : " + ClampedExperienceText(person.Programming));
+    Add(profile, "Design      : " + ClampedExperienceText(person.Design));
+    Add(profile, "Graphics    : " + ClampedExperienceText(person.Graphics));
     Add(profile, "");
-    Add(profile, "Genre Spec. : " + GenreName(world, person.FavouriteGenre));
+    Add(profile, "Genre Spec. : " + ProfileGenreName(world, person.FavouriteGenre));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ TProfile ShowEmployeeProfile(const TWorld& world, int32_t employee)
     Add(profile, person.Employer > 0 ? "Hired : Yes" : "Hired : No");
     Add(profile, "");
     Add(profile, "Experince", TProfileFont::Heading);
-    Add(profile, "LeaderShip  : " + Skill(person.Leadership));
+    Add(profile, "LeaderShip  : " + ProfileSkillText(person.Leadership));
     switch (person.Profession) {
     case epProgrammer:
         SoftwareLevels(world, person, profile);
@@ -81,31 +81,31 @@ TProfile ShowEmployeeProfile(const TWorld& world, int32_t employee)
         break;
     case epHardwareEngineer:
         SoftwareLevels(world, person, profile);
-        Add(profile, "Hardware    : " + Skill(person.Hardware));
+        Add(profile, "Hardware    : " + ProfileSkillText(person.Hardware));
         break;
     case epPublisher:
-        Add(profile, "Publishing  : " + Skill(person.Publishing));
+        Add(profile, "Publishing  : " + ProfileSkillText(person.Publishing));
         break;
     default:
         break;
     }
     Add(profile, "Flair for study", TProfileFont::Heading);
-    Add(profile, "Leadership : " + Skill(person.FlairLeadership));
+    Add(profile, "Leadership : " + ProfileSkillText(person.FlairLeadership));
     switch (person.Profession) {
     case epProgrammer:
-        Add(profile, "Coding     : " + Skill(person.FlairCoding));
+        Add(profile, "Coding     : " + ProfileSkillText(person.FlairCoding));
         break;
     case epDesigner:
-        Add(profile, "Design     : " + Skill(person.FlairDesign));
+        Add(profile, "Design     : " + ProfileSkillText(person.FlairDesign));
         break;
     case epGraphicsArtist:
-        Add(profile, "Graphics   : " + Skill(person.FlairGraphics));
+        Add(profile, "Graphics   : " + ProfileSkillText(person.FlairGraphics));
         break;
     default:
-        Add(profile, "Software   : " + Skill(0));
+        Add(profile, "Software   : " + ProfileSkillText(0));
         break;
     }
-    Add(profile, "Hardware   : " + Skill(person.FlairHardware));
+    Add(profile, "Hardware   : " + ProfileSkillText(person.FlairHardware));
     return profile;
 }
 
@@ -118,30 +118,30 @@ TProfile WriteEmployeeProfile(const TWorld& world, int32_t employee)
     Add(profile, "Name : " + person.Name.Str() + ", age " + std::to_string(person.Age),
         TProfileFont::Bold);
     Add(profile, "Experince", TProfileFont::Heading);
-    Add(profile, "LeaderShip  : " + Skill(person.Leadership));
+    Add(profile, "LeaderShip  : " + ProfileSkillText(person.Leadership));
     Add(profile, " Can manage " + std::to_string(MaxTeamSize(person.Leadership)) + " employees");
-    const std::string genre = "Genre Spec. : " + GenreName(world, person.FavouriteGenre);
+    const std::string genre = "Genre Spec. : " + ProfileGenreName(world, person.FavouriteGenre);
     switch (person.Profession) {
     case epProgrammer:
-        Add(profile, "Programming : " + Experience(person.Programming));
+        Add(profile, "Programming : " + ClampedExperienceText(person.Programming));
         Add(profile, genre);
         Add(profile, "Platform    : " + FavouritePlatformName(world, employee));
         break;
     case epDesigner:
-        Add(profile, "Design      : " + Experience(person.Design));
+        Add(profile, "Design      : " + ClampedExperienceText(person.Design));
         Add(profile, genre);
         break;
     case epGraphicsArtist:
-        Add(profile, "Graphics    : " + Experience(person.Graphics));
+        Add(profile, "Graphics    : " + ClampedExperienceText(person.Graphics));
         Add(profile, "");
         Add(profile, genre);
         break;
     case epHardwareEngineer:
-        Add(profile, "Hardware     : " + Skill(person.Hardware));
-        Add(profile, "Research     : " + Skill(person.Research));
+        Add(profile, "Hardware     : " + ProfileSkillText(person.Hardware));
+        Add(profile, "Research     : " + ProfileSkillText(person.Research));
         break;
     case epPublisher:
-        Add(profile, "Publishing   : " + Skill(person.Publishing));
+        Add(profile, "Publishing   : " + ProfileSkillText(person.Publishing));
         break;
     default:
         break;
@@ -149,19 +149,19 @@ TProfile WriteEmployeeProfile(const TWorld& world, int32_t employee)
     Add(profile, "Flair for study", TProfileFont::Heading);
     switch (person.Profession) {
     case epLeader:
-        Add(profile, "Leadership : " + Skill(person.FlairLeadership));
+        Add(profile, "Leadership : " + ProfileSkillText(person.FlairLeadership));
         break;
     case epProgrammer:
-        Add(profile, "Coding   : " + Skill(person.FlairCoding));
+        Add(profile, "Coding   : " + ProfileSkillText(person.FlairCoding));
         break;
     case epDesigner:
-        Add(profile, "Design   : " + Skill(person.FlairDesign));
+        Add(profile, "Design   : " + ProfileSkillText(person.FlairDesign));
         break;
     case epGraphicsArtist:
-        Add(profile, "Graphics : " + Skill(person.FlairGraphics));
+        Add(profile, "Graphics : " + ProfileSkillText(person.FlairGraphics));
         break;
     case epHardwareEngineer:
-        Add(profile, "Hardware   : " + Skill(person.FlairHardware));
+        Add(profile, "Hardware   : " + ProfileSkillText(person.FlairHardware));
         break;
     default:
         break;

@@ -7,7 +7,7 @@
 namespace {
 
 // The first year whose releases count as a publisher's earlier games.
-constexpr int32_t FirstReleaseYear = 1978;
+constexpr int32_t FirstCompanyHitsYear = 1978;
 // How far ahead a publisher's planned games are counted.
 constexpr int32_t PlannedYearsAhead = 3;
 constexpr int32_t MaxDealSlots = 10;
@@ -33,7 +33,7 @@ std::vector<TPublisherRow> PlatformPublisherRows(const TWorld& world)
         int32_t releasedHits = 0;
         const int32_t planned = ListCompanyHits(world, CurrentYear, CurrentYear + PlannedYearsAhead,
                                                 company.CompanyNum, hits, plannedHits);
-        const int32_t released = ListCompanyHits(world, FirstReleaseYear, CurrentYear - 1,
+        const int32_t released = ListCompanyHits(world, FirstCompanyHitsYear, CurrentYear - 1,
                                                  company.CompanyNum, hits, releasedHits);
         if (planned > 0 || released > 0)
             rows.push_back({company.Name.Str(), planned, released, index,

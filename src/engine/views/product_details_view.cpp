@@ -29,7 +29,7 @@ const TProductRef* Entry(const TWorld& world, int32_t product)
     return &entry;
 }
 
-const TGameEntry* GameOf(const TWorld& world, const TProductRef& entry)
+const TGameEntry* GameOrNull(const TWorld& world, const TProductRef& entry)
 {
     if (entry.Kind != ptGame || !TGameTable::InRange(entry.Year) ||
         !TGameYearRows::InRange(entry.Game))
@@ -37,7 +37,7 @@ const TGameEntry* GameOf(const TWorld& world, const TProductRef& entry)
     return &world.Games[entry.Year][entry.Game];
 }
 
-const TPlatform* PlatformOf(const TWorld& world, const TProductRef& entry)
+const TPlatform* PlatformOrNull(const TWorld& world, const TProductRef& entry)
 {
     if (entry.Kind != ptPlatform || !TPlatformTable::InRange(entry.Year))
         return nullptr;
@@ -49,12 +49,12 @@ std::string Num(int64_t value)
     return std::to_string(value);
 }
 
-std::string GenreName(const TWorld& world, int32_t genre)
+std::string GenreNameOrEmpty(const TWorld& world, int32_t genre)
 {
     return genre >= 1 && genre <= MaxGenres ? world.Genres[genre].Name.Str() : std::string();
 }
 
-std::string ChipName(const TWorld& world, int32_t chip)
+std::string ChipNameOrEmpty(const TWorld& world, int32_t chip)
 {
     return chip >= 1 && chip <= MaxChips ? world.Chips[chip].Name.Str() : std::string();
 }
@@ -115,16 +115,17 @@ void Engine(const TWorld& world, const TProductRef& entry, TProductDetailsView& 
 
 std::vector<TTextPiece> PlatformConfiguration(const TWorld& world, const TPlatform& platform)
 {
-    std::vector<TTextPiece> pieces = {{"Configuration :" + CRLF, TTextFont::Text},
-                                      {"Main CPU :", TTextFont::Text},
-                                      {ChipName(world, platform.MainCpu) + CRLF, TTextFont::Value}};
+    std::vector<TTextPiece> pieces = {
+        {"Configuration :" + CRLF, TTextFont::Text},
+        {"Main CPU :", TTextFont::Text},
+        {ChipNameOrEmpty(world, platform.MainCpu) + CRLF, TTextFont::Value}};
     const std::pair<const char*, int32_t> others[] = {{"Sec. CPU :", platform.SecondCpu},
                                                       {"Main GPU :", platform.Gpu},
                                                       {"Main SPU :", platform.Spu}};
     for (const auto& [caption, chip] : others)
         if (chip > 0) {
             pieces.push_back({caption, TTextFont::Text});
-            pieces.push_back({ChipName(world, chip) + CRLF, TTextFont::Value});
+            pieces.push_back({ChipNameOrEmpty(world, chip) + CRLF, TTextFont::Value});
         }
     // The memory is listed for every platform, with a sound chip or without.
     std::string ram;
@@ -140,7 +141,7 @@ TProductDetailsView ReadyProductView(const TWorld& world, int32_t product)
     const TProductRef* entry = Entry(world, product);
     if (!entry)
         return view;
-    if (const TGameEntry* game = GameOf(world, *entry)) {
+    if (const TGameEntry* game = GameOrNull(world, *entry)) {
         view.Exists = true;
         view.Kind = ptGame;
         view.Key = entry->Year;
@@ -157,11 +158,11 @@ TProductDetailsView ReadyProductView(const TWorld& world, int32_t product)
         ReviewScoreText(game->Rating, true, score);
         Text(view, "Publisher     : " + company + CRLF);
         Text(view, "Platform      : " + PlatformNameOf(world, game->Platform) + CRLF);
-        Text(view, "Genre         : " + GenreName(world, game->Genre) + CRLF + CRLF);
+        Text(view, "Genre         : " + GenreNameOrEmpty(world, game->Genre) + CRLF + CRLF);
         Text(view, "Rating : " + score + CRLF + CRLF);
         return view;
     }
-    if (const TPlatform* platform = PlatformOf(world, *entry)) {
+    if (const TPlatform* platform = PlatformOrNull(world, *entry)) {
         view.Exists = true;
         view.Kind = ptPlatform;
         view.Key = entry->Year;
@@ -190,7 +191,7 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
     const TProductRef* entry = Entry(world, product);
     if (!entry)
         return view;
-    if (const TGameEntry* game = GameOf(world, *entry)) {
+    if (const TGameEntry* game = GameOrNull(world, *entry)) {
         view.Exists = true;
         view.Kind = ptGame;
         view.Key = entry->Year;
@@ -226,13 +227,13 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
         Text(view, CRLF + "Number of units sold : " + Num(game->UnitsSold / 50) + CRLF);
         Text(view, "Publisher  : " + publisher + CRLF);
         Text(view, "Platform   : " + platformName + " - " +
-                       "Genre      : " + GenreName(world, game->Genre) + CRLF + CRLF);
+                       "Genre      : " + GenreNameOrEmpty(world, game->Genre) + CRLF + CRLF);
         Text(view, "Released for weeks : " + Num(game->WeeksOnMarket) + CRLF);
         Text(view, "Overall Best chart position : " + Num(game->BestChartPosition) + CRLF + CRLF);
         Text(view, "Game Fans : " + fans + CRLF + CRLF);
         return view;
     }
-    if (const TPlatform* platform = PlatformOf(world, *entry)) {
+    if (const TPlatform* platform = PlatformOrNull(world, *entry)) {
         view.Exists = true;
         view.Kind = ptPlatform;
         view.Key = entry->Year;

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int32_t ProductKindEngine = 2;
+constexpr int32_t ReleasedEngineKind = 2;
 constexpr int32_t NoAgeLimit = 9999;
-constexpr int32_t WeeksPerYear = 52;
+constexpr int32_t ReleasedListWeeksPerYear = 52;
 constexpr int AgeFilterYears = 10;
 
 // A product slot is free when its key is 0 or below, or past every table.
@@ -22,7 +22,7 @@ bool InUse(const TProductRef& product)
 
 // A product whose key lies outside its table reads as an empty entry, so it
 // still gets a line, with an empty name.
-const TGameEntry& GameOf(const TWorld& world, const TProductRef& product)
+const TGameEntry& GameOrEmpty(const TWorld& world, const TProductRef& product)
 {
     static const TGameEntry empty{};
     if (!TGameTable::InRange(product.Year) || !TGameYearRows::InRange(product.Game))
@@ -30,7 +30,7 @@ const TGameEntry& GameOf(const TWorld& world, const TProductRef& product)
     return world.Games[product.Year][product.Game];
 }
 
-const TPlatform& PlatformOf(const TWorld& world, const TProductRef& product)
+const TPlatform& PlatformOrEmpty(const TWorld& world, const TProductRef& product)
 {
     static const TPlatform empty{};
     if (!TPlatformTable::InRange(product.Year))
@@ -48,7 +48,7 @@ const TEngine& EngineOf(const TWorld& world, const TProductRef& product)
     return engines[product.Year][product.Game];
 }
 
-std::string Cut(const std::string& text, size_t length)
+std::string CutToLength(const std::string& text, size_t length)
 {
     return text.substr(0, length);
 }
@@ -58,20 +58,20 @@ std::string Cut(const std::string& text, size_t length)
 TProductLine PlatformBracketLine(const std::string& text, size_t width, const std::string& platform,
                                  int32_t slot)
 {
-    return {Cut(text + " (", width) + platform + ")", slot};
+    return {CutToLength(text + " (", width) + platform + ")", slot};
 }
 
 TProductLine ReadyLine(const TWorld& world, const TProductRef& product, int32_t slot)
 {
     if (product.Kind == ptPlatform) {
-        const TPlatform& platform = PlatformOf(world, product);
+        const TPlatform& platform = PlatformOrEmpty(world, product);
         if (platform.ReleasedByPlayer != 0)
-            return {Cut("(Releasing)" + platform.Name.Str(), 36), slot};
+            return {CutToLength("(Releasing)" + platform.Name.Str(), 36), slot};
         return {platform.Name.Str(), slot};
     }
-    const TGameEntry& game = GameOf(world, product);
+    const TGameEntry& game = GameOrEmpty(world, product);
     if (game.Released != 0)
-        return {Cut("(Releasing)" + game.Title.Str(), 41), slot};
+        return {CutToLength("(Releasing)" + game.Title.Str(), 41), slot};
     return PlatformBracketLine(game.Title.Str(), 32, PlatformNameOf(world, game.Platform), slot);
 }
 
@@ -86,10 +86,10 @@ bool ReleasedEntry(const TWorld& world, const TProductRef& product, int32_t slot
                    TReleasedEntry& entry)
 {
     if (product.Kind == ptGame) {
-        const TGameEntry& game = GameOf(world, product);
+        const TGameEntry& game = GameOrEmpty(world, product);
         if (game.Released == 0 || game.WeeksOnMarket >= limit)
             return false;
-        const std::string title = Cut("Game :" + game.Title.Str(), 36);
+        const std::string title = CutToLength("Game :" + game.Title.Str(), 36);
         entry.Product = PlatformBracketLine(title, 38, PlatformNameOf(world, game.Platform), slot);
         entry.Kind = ptGame;
         entry.Stock = game.PublishedByPlayer != 0
@@ -97,13 +97,13 @@ bool ReleasedEntry(const TWorld& world, const TProductRef& product, int32_t slot
                           : UnpublishedGameStock;
         return true;
     }
-    if (product.Kind == ProductKindEngine) {
-        const std::string name = Cut("Engine :" + EngineOf(world, product).Name.Str(), 28);
+    if (product.Kind == ReleasedEngineKind) {
+        const std::string name = CutToLength("Engine :" + EngineOf(world, product).Name.Str(), 28);
         entry.Product = {name, slot};
         return true;
     }
     if (product.Kind == ptPlatform) {
-        const TPlatform& platform = PlatformOf(world, product);
+        const TPlatform& platform = PlatformOrEmpty(world, product);
         if (platform.WeeksOnMarket >= limit || platform.Stopped != 0)
             return false;
         entry.Product = {platform.Name.Str(), slot};
@@ -145,7 +145,7 @@ std::vector<std::string> AgeFilterItems()
 
 int32_t AgeFilterLimit(int32_t itemIndex)
 {
-    return itemIndex > 0 ? itemIndex * WeeksPerYear : NoAgeLimit;
+    return itemIndex > 0 ? itemIndex * ReleasedListWeeksPerYear : NoAgeLimit;
 }
 
 TReadyProductsView ReadyProductsView(const TWorld& world)

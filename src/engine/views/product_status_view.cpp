@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t ProductKindEngine = 2;
-constexpr int32_t NotCharted = 255;
+constexpr int32_t StatusEngineKind = 2;
+constexpr int32_t OffChartPosition = 255;
 constexpr int32_t GraphWeeks = 100;
 constexpr int32_t IncomePerPixel = 4000;
 constexpr int32_t IncomeZeroLine = 50;
@@ -21,7 +21,7 @@ constexpr int32_t MaxMeter = 100;
 // The budget buttons: a game not yet released while its price is above
 // 30 (or not set); a released one after two years on the market.
 constexpr int32_t BudgetAbovePrice = 30;
-constexpr int32_t BudgetAfterWeeks = 104;
+constexpr int32_t StatusBudgetAfterWeeks = 104;
 constexpr int32_t EastEuropeFromYear = 1990;
 
 using TStyle = TProductTextStyle;
@@ -130,7 +130,7 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
     }
     view.dxContainer5 = true;
     view.BudgetEnabled =
-        game.Price > BudgetAbovePrice && game.WeeksOnMarket > BudgetAfterWeeks;
+        game.Price > BudgetAbovePrice && game.WeeksOnMarket > StatusBudgetAfterWeeks;
     int64_t week = 0;
     for (int r = 1; r <= RegionCount; ++r)
         week += game.WeekSales[r];
@@ -250,7 +250,8 @@ int32_t ChartedWeeks(const TWorld& world, int32_t slot)
     if (!history)
         return 0;
     int32_t week = GraphWeeks;
-    while (week > 0 && (history->ChartPos[week] == NotCharted || history->ChartPos[week] == 0))
+    while (week > 0 &&
+           (history->ChartPos[week] == OffChartPosition || history->ChartPos[week] == 0))
         --week;
     return week;
 }
@@ -260,7 +261,9 @@ std::vector<TGraphSegment> ChartLine(const TWorld& world, int32_t slot)
     std::vector<TGraphSegment> line;
     const TSalesHistory* history = HistoryOf(world, slot);
     const int32_t weeks = ChartedWeeks(world, slot);
-    const auto y = [&](int32_t week) { return (NotCharted - history->ChartPos[week]) / 5 - 2; };
+    const auto y = [&](int32_t week) {
+        return (OffChartPosition - history->ChartPos[week]) / 5 - 2;
+    };
     for (int32_t week = 1; week <= weeks; ++week) {
         if (history->ChartPos[week + 1] == 0)
             break;
@@ -291,7 +294,7 @@ TProductStatusView ProductStatusView(const TWorld& world, int32_t key, int32_t r
     TProductStatusView view;
     view.Slot = ProductSlotOf(world, key, row);
     const TProductRef* product = view.Slot > 0 ? &world.GameState.Products[view.Slot] : nullptr;
-    if (product && product->Kind == ProductKindEngine) {
+    if (product && product->Kind == StatusEngineKind) {
         using TEngineRow = IndexedArray<TEngine, 1, EngineGridSize>;
         if (!TEngineGrid::InRange(key) || !TEngineRow::InRange(row))
             return view;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* CrLf = "\r\n";
+constexpr const char* ReportCrLf = "\r\n";
 constexpr int MaxListedPlatforms = 50;
 
 bool ValidSlot(int32_t slot)
@@ -45,8 +45,8 @@ std::string GameTaskLines(const TWorld& world, const TProject& project)
 {
     const int64_t freelancers = int64_t{project.FreelancersProgramming} +
                                 project.FreelancersDesign + project.FreelancersGraphics;
-    std::string text = "Number of Freelancers on project : " + std::to_string(freelancers) + CrLf +
-                       "Will be developed for the following platforms :" + CrLf;
+    std::string text = "Number of Freelancers on project : " + std::to_string(freelancers) +
+                       ReportCrLf + "Will be developed for the following platforms :" + ReportCrLf;
     const std::string list = project.PlatformList.Str();
     for (int n = 1; n <= MaxListedPlatforms; ++n) {
         const std::string field = TrimChar(GetField(list, n, ";"), ' ');
@@ -78,25 +78,27 @@ TProjectFinishedText ProjectFinishedText(const TWorld& world, int32_t slot)
     if (!ValidSlot(slot))
         return result;
     const TProject& project = world.Projects[slot];
-    const std::string opening = LeaderOf(world, project) + " : " + CrLf + CrLf + project.Name.Str();
+    const std::string opening =
+        LeaderOf(world, project) + " : " + ReportCrLf + ReportCrLf + project.Name.Str();
     switch (ProjectFinishStage(project)) {
     case TFinishStage::NotNew:
         break;
     case TFinishStage::Complete:
         result.ImproveEnabled = true;
         result.FinishEnabled = true;
-        result.Text = opening + " has been finished." + CrLf;
+        result.Text = opening + " has been finished." + ReportCrLf;
         if (project.Improving)
-            result.Text += std::string("Requested improvement of the product is done.") + CrLf;
+            result.Text +=
+                std::string("Requested improvement of the product is done.") + ReportCrLf;
         result.Text += "What would you like to do ?";
         break;
     case TFinishStage::Releasable:
         result.FinishEnabled = true;
-        result.Text = opening + " is not 100% finished but can be released as is." + CrLf +
+        result.Text = opening + " is not 100% finished but can be released as is." + ReportCrLf +
                       "If you release the product now the product quality will suffer.";
         break;
     case TFinishStage::InDevelopment:
-        result.Text = opening + " is still in development." + CrLf +
+        result.Text = opening + " is still in development." + ReportCrLf +
                       "Everything is going according to our plan";
         break;
     }

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr uint32_t Green = 0x00FF00;
-constexpr uint32_t Red = 0x0000FF;
+constexpr uint32_t GreenColour = 0x00FF00;
+constexpr uint32_t RedColour = 0x0000FF;
 constexpr int32_t NewFeatureDone = 15;
-constexpr int32_t ImproveWeeks = 4;
+constexpr int32_t ImproveBarWeeks = 4;
 
 void AddLine(TProjectView& view, const std::string& caption, const std::string& value)
 {
@@ -65,11 +65,11 @@ void FillGame(const TWorld& world, int32_t slot, TProjectView& view)
     view.FocusEnabled = weeksLeft > CoreLockWeeks;
     if (view.FocusEnabled) {
         view.Label11 = std::to_string(weeksLeft - CoreLockWeeks) + " weeks until lock of core";
-        view.Label11Color = Green;
+        view.Label11Color = GreenColour;
         view.Label1 = "Progress (changes to game core still possible)";
     } else {
         view.Label11 = "Core locked. No more adjustments";
-        view.Label11Color = Red;
+        view.Label11Color = RedColour;
         view.Label1 = "Game Core/Idea Finished";
     }
 }
@@ -189,7 +189,7 @@ TProjectView ProjectView(const TWorld& world, int32_t slot)
         FillBuilding(world, slot, view);
 
     if (task.Improving)
-        view.QProgressBar1 = {ImproveWeeks, ImproveWeeks - task.ImproveWeeksLeft};
+        view.QProgressBar1 = {ImproveBarWeeks, ImproveBarWeeks - task.ImproveWeeksLeft};
     else
         view.QProgressBar1 = {task.WorkNeeded, task.WorkDone};
     return view;

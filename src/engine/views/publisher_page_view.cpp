@@ -14,7 +14,7 @@ constexpr int32_t UnreleasedYear = 1978;
 constexpr int32_t FirstYear = 1980;
 constexpr int32_t ShelfLifeWeeks = 260;
 
-std::string Str(int64_t value)
+std::string PageNumberText(int64_t value)
 {
     return std::to_string(value);
 }
@@ -35,11 +35,11 @@ TPublisherLineView LineView(const TWorld& world, int32_t line)
     const TPublishingLine& l = state.PublishingLines[line];
     // The limit for the staff as it is now; the turn stores it when it runs
     // the lines, so looking at the page changes nothing.
-    view.MaxOutput = Str(PublisherOutputLimit(world));
+    view.MaxOutput = PageNumberText(PublisherOutputLimit(world));
     view.Running = l.Running != 0;
     view.Status = view.Running ? "Running" : "Stopped";
     view.InhouseOnly = l.InhouseOnly != 0;
-    view.Deal = l.WeeksLeft >= 1 ? Str(l.WeeksLeft) + " week(s) left" : "Own product";
+    view.Deal = l.WeeksLeft >= 1 ? PageNumberText(l.WeeksLeft) + " week(s) left" : "Own product";
     view.DealVisible = view.Running;
     if (l.Year == 0 || !ValidGame(l.Year, l.Game)) {
         view.Product = "Production line not Active";
@@ -49,8 +49,9 @@ TPublisherLineView LineView(const TWorld& world, int32_t line)
     }
     view.Product = PublisherProductText(world, l.Year, l.Game);
     view.ProductEnabled = true;
-    view.InStorage =
-        l.WeeksLeft <= 0 ? Str(WarehouseStock(world, l.Year, l.Game, ptGame)) : std::string("0");
+    view.InStorage = l.WeeksLeft <= 0
+                         ? PageNumberText(WarehouseStock(world, l.Year, l.Game, ptGame))
+                         : std::string("0");
     const bool own = world.Games[l.Year][l.Game].IsPlayerGame == 1;
     view.StartStopEnabled = own;
     view.ChangeEnabled = own;
@@ -116,11 +117,11 @@ TPublisherPageView PublisherPageView(const TWorld& world)
 {
     const TGameState& state = world.GameState;
     TPublisherPageView view;
-    view.Label163 = Str(state.PublisherLevel);
-    view.Label167 = Str(state.PublisherBuilding);
-    view.Label172 = Str(state.PublisherBuilding + 1);
-    view.Label175 = Str(CountPublishingStaff(world));
-    view.Label219 = "$" + Str(PressUpgradePrice(state));
+    view.Label163 = PageNumberText(state.PublisherLevel);
+    view.Label167 = PageNumberText(state.PublisherBuilding);
+    view.Label172 = PageNumberText(state.PublisherBuilding + 1);
+    view.Label175 = PageNumberText(CountPublishingStaff(world));
+    view.Label219 = "$" + PageNumberText(PressUpgradePrice(state));
     CurrentMediaEra(view.Label222);
     // The media names write an ampersand doubled, as a caption escapes it;
     // the label shows it once.
@@ -128,10 +129,10 @@ TPublisherPageView PublisherPageView(const TWorld& world)
          at = view.Label222.find("&&", at + 1))
         view.Label222.erase(at, 1);
     view.Label225 = MediaCostText(state.PressLevel);
-    view.Label180 = "$" + Str(OutputUpgradePrice(state));
-    view.Label181 = "$" + Str(NewLinePrice(CurrentYear));
-    view.Label218 = Str(state.PressLevel);
-    view.Label173 = Str(LinesStaffCanRun(PublishingTeamSkill(world)));
+    view.Label180 = "$" + PageNumberText(OutputUpgradePrice(state));
+    view.Label181 = "$" + PageNumberText(NewLinePrice(CurrentYear));
+    view.Label218 = PageNumberText(state.PressLevel);
+    view.Label173 = PageNumberText(LinesStaffCanRun(PublishingTeamSkill(world)));
     for (int32_t line = 1; line <= 4; ++line)
         view.Lines[static_cast<size_t>(line - 1)] = LineView(world, line);
     if (state.OpenLines >= 4) {
@@ -156,7 +157,8 @@ TGridRows PublisherStaffRows(const TWorld& world)
         if (!TEmployeeTable::InRange(employee) || !world.Employees[employee].WorksForPlayer)
             continue;
         const TEmployee& p = world.Employees[employee];
-        rows.push_back({p.Name.Str(), Str(p.Publishing), Str(p.Wage), Str(employee)});
+        rows.push_back({p.Name.Str(), PageNumberText(p.Publishing), PageNumberText(p.Wage),
+                        PageNumberText(employee)});
     }
     return rows;
 }
@@ -171,14 +173,14 @@ TGridRows PublisherProductRows(const TWorld& world)
         const TGameEntry& game = world.Games[UnreleasedYear][row];
         if (own(game) && game.Released == 0)
             rows.push_back({PublisherProductText(world, UnreleasedYear, row), "Not released",
-                            Str(UnreleasedYear), Str(row)});
+                            PageNumberText(UnreleasedYear), PageNumberText(row)});
     }
     for (int32_t year = FirstYear; year <= CurrentYear && TGameTable::InRange(year); ++year)
         for (int32_t row = 1; row <= world.ReleaseCount[year] && row <= GameRowsPerYear; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (own(game) && game.WeeksOnMarket < ShelfLifeWeeks)
-                rows.push_back(
-                    {PublisherProductText(world, year, row), Str(year), Str(year), Str(row)});
+                rows.push_back({PublisherProductText(world, year, row), PageNumberText(year),
+                                PageNumberText(year), PageNumberText(row)});
         }
     return rows;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t WeeksPerYear = 52;
+constexpr int32_t AnalysisWeeksPerYear = 52;
 constexpr int32_t CompetitorRating = 75;
 constexpr int32_t GenreRating = 70;
 constexpr int32_t HighRating = 100;
@@ -25,8 +25,8 @@ int32_t DemandOfWeek(int32_t week)
 TAnalysisWeek Later(TAnalysisWeek start, int32_t weeks)
 {
     TAnalysisWeek week{start.Year, start.Week + weeks};
-    while (week.Week > WeeksPerYear) {
-        week.Week -= WeeksPerYear;
+    while (week.Week > AnalysisWeeksPerYear) {
+        week.Week -= AnalysisWeeksPerYear;
         ++week.Year;
     }
     return week;
@@ -129,11 +129,11 @@ TReleaseAnalysisView ReleaseAnalysisView(const TWorld& world, const std::string&
     if (TGenreTable::InRange(genre))
         view.Label6 = world.Genres[genre].Name.Str();
 
-    const int32_t week = std::clamp(CurrentWeek, 1, WeeksPerYear);
-    const TAnalysisWeek now =
-        week == WeeksPerYear ? TAnalysisWeek{CurrentYear + 1, 1} : TAnalysisWeek{CurrentYear, week};
+    const int32_t week = std::clamp(CurrentWeek, 1, AnalysisWeeksPerYear);
+    const TAnalysisWeek now = week == AnalysisWeeksPerYear ? TAnalysisWeek{CurrentYear + 1, 1}
+                                                           : TAnalysisWeek{CurrentYear, week};
     const int32_t demandNow = DemandOfWeek(week);
-    const int32_t soon = week + 5 > WeeksPerYear ? 1 : week + 5;
+    const int32_t soon = week + 5 > AnalysisWeeksPerYear ? 1 : week + 5;
     const int32_t adjustmentNow =
         ((demandNow - NeutralDemand) + (DemandOfWeek(soon) - NeutralDemand)) / 2;
     view.RichEdit1 = Pane(world, now, demandNow, adjustmentNow, platform, genre);

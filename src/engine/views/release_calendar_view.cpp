@@ -14,7 +14,7 @@ constexpr int32_t AverageFrom = 81;
 constexpr int32_t GoodFrom = 106;
 constexpr int TitleWidth = 25;
 
-bool Blank(const std::string& text)
+bool BlankName(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -38,14 +38,14 @@ TCalendarFilters CalendarFilters(const TWorld& world)
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
         const TPlatform& record = world.Platforms[platform];
         const std::string name = record.Name.Str();
-        if (!Blank(name) && PlatformInCalendarWindow(record.ReleaseYear, record.ReleaseWeek))
+        if (!BlankName(name) && PlatformInCalendarWindow(record.ReleaseYear, record.ReleaseWeek))
             filters.ComboBox3.push_back({name, platform});
     }
     filters.ComboBox4.push_back({"All", 0});
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
         const TGenre& record = world.Genres[genre];
         const std::string name = record.Name.Str();
-        if (!Blank(name) && GenreAvailableNow(record.YearAvailable))
+        if (!BlankName(name) && GenreAvailableNow(record.YearAvailable))
             filters.ComboBox4.push_back({name, genre});
     }
     for (int32_t offset = 0; offset < CalendarYears; ++offset)
@@ -82,7 +82,7 @@ std::vector<TCalendarRun> CalendarWeek(const TWorld& world, int32_t year, int32_
         for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
             const TPlatform& record = world.Platforms[platform];
             if (record.ReleaseYear != year || record.ReleaseWeek != week ||
-                Blank(record.Name.Str()))
+                BlankName(record.Name.Str()))
                 continue;
             runs.push_back({PlatformNameOf(world, platform) + " (" +
                                 std::to_string(record.TechLevel) + ")\r\n",

@@ -14,23 +14,23 @@
 namespace {
 
 constexpr int32_t MaxMarks = 10;
-constexpr const char* LineEnd = "\r\n";
+constexpr const char* SheetLineEnd = "\r\n";
 
-std::string Skill(int32_t value)
+std::string SheetSkill(int32_t value)
 {
     std::string text;
     SkillLevelText(value, text);
     return text;
 }
 
-std::string Experience(int32_t level)
+std::string SheetExperience(int32_t level)
 {
     if (level < 1 || level > 10)
         return "";
     return std::string(ExperienceLevelNames[level]);
 }
 
-std::string GenreName(const TWorld& world, int32_t genre)
+std::string SheetGenreName(const TWorld& world, int32_t genre)
 {
     return TGenreTable::InRange(genre) ? world.Genres[genre].Name.Str() : "";
 }
@@ -58,32 +58,35 @@ TEmployeeSheet Sheet(const TWorld& world, int32_t employee, const TSheetLines& l
         sheet.push_back({std::move(text), style});
     };
     add("Name : ", TSheetStyle::NormalBold);
-    add(person.Name.Str() + LineEnd, TSheetStyle::Blue);
+    add(person.Name.Str() + SheetLineEnd, TSheetStyle::Blue);
     add("Age   : " + Str(person.Age), TSheetStyle::Small);
-    add(", Wage  : " + Str(person.Wage) + LineEnd, TSheetStyle::Small);
+    add(", Wage  : " + Str(person.Wage) + SheetLineEnd, TSheetStyle::Small);
     if (person.StudyPointsTotal > 0)
         add("\r\nCurrent study progress : " +
                 Str(100 - int64_t{person.StudyPoints} * 100 / person.StudyPointsTotal) + "%" +
-                LineEnd + LineEnd,
+                SheetLineEnd + SheetLineEnd,
             TSheetStyle::Green);
     add("Experince\r\n", TSheetStyle::Header);
     if (lines.leadership) {
-        add("Leadership  : " + Skill(person.Leadership) + LineEnd, TSheetStyle::Blue);
-        add("Can manage max. " + Str(MaxTeamSize(person.Leadership)) + " employees" + LineEnd,
+        add("Leadership  : " + SheetSkill(person.Leadership) + SheetLineEnd, TSheetStyle::Blue);
+        add("Can manage max. " + Str(MaxTeamSize(person.Leadership)) + " employees" + SheetLineEnd,
             TSheetStyle::Blue);
     }
     if (lines.software) {
-        add("Programming : " + Experience(person.Programming) + LineEnd, TSheetStyle::Blue);
-        add("Design      : " + Experience(person.Design) + LineEnd, TSheetStyle::Blue);
-        add("Graphics    : " + Experience(person.Graphics) + LineEnd + LineEnd, TSheetStyle::Blue);
-        add("Genre Spec. : " + GenreName(world, person.FavouriteGenre) + LineEnd,
+        add("Programming : " + SheetExperience(person.Programming) + SheetLineEnd,
             TSheetStyle::Blue);
-        add("Expert on   : " + PlatformExpertLine(world, employee) + LineEnd, TSheetStyle::Blue);
+        add("Design      : " + SheetExperience(person.Design) + SheetLineEnd, TSheetStyle::Blue);
+        add("Graphics    : " + SheetExperience(person.Graphics) + SheetLineEnd + SheetLineEnd,
+            TSheetStyle::Blue);
+        add("Genre Spec. : " + SheetGenreName(world, person.FavouriteGenre) + SheetLineEnd,
+            TSheetStyle::Blue);
+        add("Expert on   : " + PlatformExpertLine(world, employee) + SheetLineEnd,
+            TSheetStyle::Blue);
     }
     if (lines.hardware)
-        add("Hardware    : " + Skill(person.Hardware) + LineEnd, TSheetStyle::Blue);
+        add("Hardware    : " + SheetSkill(person.Hardware) + SheetLineEnd, TSheetStyle::Blue);
     if (lines.publishing)
-        add("Publishing  : " + Skill(person.Publishing) + LineEnd, TSheetStyle::Blue);
+        add("Publishing  : " + SheetSkill(person.Publishing) + SheetLineEnd, TSheetStyle::Blue);
     add("\r\nFlair for study\r\n", TSheetStyle::Header);
     for (const std::string& line : FlairLines(person))
         add(line, TSheetStyle::Normal);
@@ -112,8 +115,9 @@ std::vector<std::string> FlairLines(const TEmployee& person)
     default:
         break;
     }
-    return {"Leadership : " + Skill(person.FlairLeadership) + LineEnd,
-            label + Skill(flair) + LineEnd, "Hardware   : " + Skill(person.FlairHardware) + LineEnd};
+    return {"Leadership : " + SheetSkill(person.FlairLeadership) + SheetLineEnd,
+            label + SheetSkill(flair) + SheetLineEnd,
+            "Hardware   : " + SheetSkill(person.FlairHardware) + SheetLineEnd};
 }
 
 std::string SheetText(const TEmployeeSheet& sheet)
@@ -209,7 +213,7 @@ std::string PlatformExpertName(const TWorld& world, int32_t employee)
 std::string PlatformExpertLine(const TWorld& world, int32_t employee)
 {
     const std::string name = PlatformExpertName(world, employee);
-    return name == "None" ? name : name + " " + LineEnd;
+    return name == "None" ? name : name + " " + SheetLineEnd;
 }
 
 TEmployeeSheet EmployeeSheet(const TWorld& world, int32_t employee)

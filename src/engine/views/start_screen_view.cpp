@@ -11,12 +11,12 @@
 namespace {
 
 constexpr int LocationNameWidth = 13;
-constexpr uint8_t EncodedZero = 246;
+constexpr uint8_t EncodedDigitZero = 246;
 constexpr uint32_t CreditStep = 0x050505;
 constexpr uint32_t CreditFloor = 0x414141;
 constexpr int32_t LastCreditsTick = 80;
 
-std::string LevelWord(int32_t points)
+std::string DifficultyWord(int32_t points)
 {
     if (points <= 12)
         return "Extreme";
@@ -75,7 +75,7 @@ TStartScreenView StartScreenView(const TNewGameSettings& choices)
 {
     TStartScreenView view;
     view.StartupPoints = StartupPointsOf(choices);
-    view.LBL_level = LevelWord(view.StartupPoints);
+    view.LBL_level = DifficultyWord(view.StartupPoints);
     view.lbl_money = "Start cash:" + FormatThousands(StartCash(choices));
     view.Label25 =
         "Your company will start with a loan of : $" + std::to_string(StartLoan(choices));
@@ -151,9 +151,9 @@ int64_t ReadBestScore(const std::string& fileName)
     int64_t score = 0;
     for (char c : line) {
         const auto byte = static_cast<uint8_t>(c);
-        if (byte < EncodedZero)
+        if (byte < EncodedDigitZero)
             return 0;
-        score = score * 10 + (byte - EncodedZero);
+        score = score * 10 + (byte - EncodedDigitZero);
     }
     return score <= INT32_MAX ? score : 0;
 }

@@ -65,7 +65,7 @@ void Insert(std::vector<TTopEntry>& list, const TTopEntry& candidate)
         list.pop_back();
 }
 
-std::string PlatformName(const TWorld& world, int32_t platform)
+std::string PlatformNameOrEmpty(const TWorld& world, int32_t platform)
 {
     if (platform < 1 || platform > MaxPlatforms)
         return {};
@@ -207,7 +207,7 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
         TTop100Row shown;
         shown.Pos = FitToWidth(std::to_string(++n) + ".", 4, ' ');
         shown.Title = FitToWidth(entry.Title.View(), 20, ' ');
-        shown.Platform = FitToWidth(PlatformName(world, entry.Platform), 15, ' ');
+        shown.Platform = FitToWidth(PlatformNameOrEmpty(world, entry.Platform), 15, ' ');
         shown.Year = std::to_string(entry.ReleaseYear) + "  ";
         shown.Units = std::to_string(top.value / 50) + "  ";
         shown.PlayerGame = entry.IsPlayerGame != 0;

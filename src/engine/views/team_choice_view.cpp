@@ -46,7 +46,7 @@ bool IsHardwareKind(int32_t kind)
     return kind == pkPlatform || kind == pkPeripherals;
 }
 
-bool IsCoreLibrary(int32_t subKind)
+bool InCoreLibraryRange(int32_t subKind)
 {
     return subKind >= psTextLibrary && subKind <= psLibraryLast;
 }
@@ -61,7 +61,7 @@ std::optional<int64_t> NonGameWeeks(const TWorld& world, const TTeamChoiceCall& 
                                     const TTeam& team)
 {
     const int64_t work = call.WorkTotal;
-    if (call.Kind != pkGame && !IsHardwareKind(call.Kind) && IsCoreLibrary(call.SubKind))
+    if (call.Kind != pkGame && !IsHardwareKind(call.Kind) && InCoreLibraryRange(call.SubKind))
         return WeeksForWork(work, int64_t{team.Coding} * 10);
     if (IsHardwareKind(call.Kind)) {
         if (call.SubKind == psLowerCost)

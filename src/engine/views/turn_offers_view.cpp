@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint8_t WorldCup = 1;
 
-std::string Text(int64_t value)
+std::string DecimalText(int64_t value)
 {
     return std::to_string(value);
 }
@@ -32,10 +32,10 @@ TPublishingOfferView PublishingOfferView(const TWorld& world, int32_t year, int3
     }
     view.Label_game = "Game : " + title + "(rating :" + rating + ")";
     view.Label_platform = "Platform : " + platform;
-    view.Label_contract = "Contract Length : " + Text(weeks) + " weeks.";
-    view.Label_deal1 = "They will pay $" + Text(payment);
-    view.Label_deal2 = "They will pay $" + Text(payment / 3);
-    view.Label_share = "Percentages of sales : " + Text(share) + "%";
+    view.Label_contract = "Contract Length : " + DecimalText(weeks) + " weeks.";
+    view.Label_deal1 = "They will pay $" + DecimalText(payment);
+    view.Label_deal2 = "They will pay $" + DecimalText(payment / 3);
+    view.Label_share = "Percentages of sales : " + DecimalText(share) + "%";
     return view;
 }
 
@@ -63,20 +63,20 @@ TLicenceOfferView LicenceOfferView(const TWorld& world, const TLicenceOfferState
     const int32_t year = offer.LicenceOfferYear;
     if (offer.LicenceOfferKind == WorldCup) {
         view.Label_header = "License for the Football/soccer world cup starting week 22 of " +
-                            Text(year + 1) + " is available.";
+                            DecimalText(year + 1) + " is available.";
         view.Label_event = "Football world cup";
-        view.Label_start = Text(year) + " Week 28";
+        view.Label_start = DecimalText(year) + " Week 28";
         view.Image_worldcup = true;
     } else {
-        view.Label_header =
-            "License for the olympics starting week 26 of " + Text(year + 1) + " is available.";
+        view.Label_header = "License for the olympics starting week 26 of " +
+                            DecimalText(year + 1) + " is available.";
         view.Label_event = "Summer olympic games";
-        view.Label_start = Text(year) + " Week 30";
+        view.Label_start = DecimalText(year) + " Week 30";
         view.Image_olympics = true;
     }
-    view.Label_end = Text(year + 1) + " Week 52";
-    view.Label_price = "$" + Text(offer.LicenceOfferPrice);
-    view.Label_competitors =
-        Text(CompetitorLicenceCount(world, offer)) + " of your competitors have this license already";
+    view.Label_end = DecimalText(year + 1) + " Week 52";
+    view.Label_price = "$" + DecimalText(offer.LicenceOfferPrice);
+    view.Label_competitors = DecimalText(CompetitorLicenceCount(world, offer)) +
+                             " of your competitors have this license already";
     return view;
 }

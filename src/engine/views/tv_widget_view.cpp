@@ -12,7 +12,7 @@ constexpr int32_t CycleTicks = 80;
 // The tips page shows about fifteen lines; a shorter text is shown whole.
 constexpr int32_t VisibleTipLines = 15;
 
-bool StartsParagraph(const std::vector<std::string>& lines, size_t i)
+bool LineStartsParagraph(const std::vector<std::string>& lines, size_t i)
 {
     return i > 0 && lines[i - 1].empty() && !lines[i].empty();
 }
@@ -60,10 +60,10 @@ int32_t TipsParagraphLine(const std::vector<std::string>& lines,
         return 0;
     const int32_t start = random(count - VisibleTipLines);
     for (int32_t i = start + 1; i < count; ++i)
-        if (StartsParagraph(lines, size_t(i)))
+        if (LineStartsParagraph(lines, size_t(i)))
             return i;
     for (int32_t i = 1; i <= start; ++i)
-        if (StartsParagraph(lines, size_t(i)))
+        if (LineStartsParagraph(lines, size_t(i)))
             return i;
     return 0;
 }

@@ -11,18 +11,18 @@
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
 
 struct TrigTables {
     std::array<int32_t, 360> sin{}, cos{}, sin90{}, cos90{};
     TrigTables()
     {
         for (int a = 0; a < 360; ++a) {
-            long double r = a * kPi / 180;
+            long double r = a * kPiExtended / 180;
             sin[a] = static_cast<int32_t>(dib_rtl::Round(std::sin(r) * 256));
             cos[a] = static_cast<int32_t>(dib_rtl::Round(std::cos(r) * 256));
-            sin90[a] = static_cast<int32_t>(dib_rtl::Round(std::sin(r + kPi / 2) * 256));
-            cos90[a] = static_cast<int32_t>(dib_rtl::Round(std::cos(r + kPi / 2) * 256));
+            sin90[a] = static_cast<int32_t>(dib_rtl::Round(std::sin(r + kPiExtended / 2) * 256));
+            cos90[a] = static_cast<int32_t>(dib_rtl::Round(std::cos(r + kPiExtended / 2) * 256));
         }
     }
 };
@@ -186,7 +186,7 @@ void TAbstractSuperDIB::RotatedSize(uint16_t width, uint16_t height, uint16_t an
     // The angle and the scaled sizes are rounded to double precision, the
     // sums are formed in extended precision: a cosine of 90 degrees is then
     // a tiny positive number and the ceiling goes one up, as it always did.
-    const double r = static_cast<double>(-static_cast<long double>(angle) * kPi / 180);
+    const double r = static_cast<double>(-static_cast<long double>(angle) * kPiExtended / 180);
     const double sw = static_cast<double>(width * scaleX / 100);
     const double sh = static_cast<double>(height * scaleY / 100);
     const long double c = std::cos(static_cast<long double>(r));

@@ -11,7 +11,7 @@
 
 namespace {
 
-inline void StorePixel(uint8_t* p, uint32_t v)
+inline void StoreRawPixel(uint8_t* p, uint32_t v)
 {
     std::memcpy(p, &v, 4);
 }
@@ -30,7 +30,7 @@ void TAbstractSuperDIB::Fill(TDIBColor color)
     const uint32_t pixel = ColorToPixel(color);
     const size_t count = AvailableBytes() / 4;
     for (size_t i = 0; i < count; ++i)
-        StorePixel(bits_ + i * 4, pixel);
+        StoreRawPixel(bits_ + i * 4, pixel);
     NotifyChanged();
 }
 
@@ -56,7 +56,7 @@ void TAbstractSuperDIB::FillRect(TDIBColor color, int x, int y, int width, int h
     for (int row = y; row < y + height; ++row) {
         uint8_t* p = ScanLine(row) + static_cast<size_t>(x) * 4;
         for (int col = 0; col < width; ++col, p += 4)
-            StorePixel(p, pixel);
+            StoreRawPixel(p, pixel);
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-[[noreturn]] void Damaged()
+[[noreturn]] void TemplateDamaged()
 {
     throw EDIBControlError("The template is damaged.");
 }
@@ -37,23 +37,23 @@ int32_t ReadCount(TDIBStream& stream, uint64_t minimumRecordSize)
     int32_t count = 0;
     stream.ReadInt32(count);
     if (count < 0 || static_cast<uint64_t>(count) * minimumRecordSize > stream.Remaining())
-        Damaged();
+        TemplateDamaged();
     return count;
 }
 
-std::string ReadText(TDIBStream& stream)
+std::string ReadCountedText(TDIBStream& stream)
 {
     int32_t length = 0;
     stream.ReadInt32(length);
     if (length < 0 || static_cast<uint64_t>(length) > stream.Remaining())
-        Damaged();
+        TemplateDamaged();
     std::string text(static_cast<size_t>(length), '\0');
     if (length > 0)
         stream.ReadBuffer(text.data(), text.size());
     return text;
 }
 
-void WriteText(TDIBStream& stream, const std::string& text)
+void WriteCountedText(TDIBStream& stream, const std::string& text)
 {
     stream.WriteInt32(static_cast<int32_t>(text.size()));
     stream.Write(text.data(), text.size());
@@ -92,14 +92,14 @@ std::unique_ptr<TMemoryDIB> ReadImage(TDIBStream& stream)
 {
     TDIBComponentImage image = ReadComponentStream(stream);
     if (image.ClassName != "TDIBWrapper")
-        Damaged();
+        TemplateDamaged();
     auto dib = std::make_unique<TMemoryDIB>();
     auto dibProperties = MemoryDIBProperties(*dib);
     auto wrapper = WrapperProperties("DIB", dibProperties.get());
     try {
         ApplyComponentValues(image, *wrapper);
     } catch (const EDIBError&) {
-        Damaged(); // pixel data that does not match its size
+        TemplateDamaged(); // pixel data that does not match its size
     }
     return dib;
 }
@@ -116,18 +116,18 @@ TParsedTemplate ParseTemplate(TDIBStream& stream, const TCustomDIBImageList* lis
         t.Images.push_back(ReadImage(stream));
     for (int32_t n = 0; n < linkCount; ++n) {
         TLinkRecord link;
-        link.Name = ReadText(stream);
-        link.DisplayName = ReadText(stream);
+        link.Name = ReadCountedText(stream);
+        link.DisplayName = ReadCountedText(stream);
         stream.ReadInt32(link.ImageOrdinal);
         if (link.ImageOrdinal < 0 || link.ImageOrdinal >= imageCount)
-            Damaged();
+            TemplateDamaged();
         t.Links.push_back(std::move(link));
     }
     int32_t propertyCount = ReadCount(stream, 8);
     for (int32_t n = 0; n < propertyCount; ++n) {
         TPropertyEntry entry;
-        entry.Name = ReadText(stream);
-        entry.Payload = ReadText(stream);
+        entry.Name = ReadCountedText(stream);
+        entry.Payload = ReadCountedText(stream);
         t.Entries.push_back(std::move(entry));
     }
     return t;
@@ -205,10 +205,10 @@ void WriteEntry(TDIBStream& stream, const TDIBPublishedProperty& p)
         break;
     }
     case TDIBPropertyKind::pkChar:
-        WriteText(payload, std::string(1, static_cast<char>(p.GetOrdinal())));
+        WriteCountedText(payload, std::string(1, static_cast<char>(p.GetOrdinal())));
         break;
     case TDIBPropertyKind::pkString:
-        WriteText(payload, p.GetString());
+        WriteCountedText(payload, p.GetString());
         break;
     case TDIBPropertyKind::pkClass: {
         auto wrapper =
@@ -220,9 +220,9 @@ void WriteEntry(TDIBStream& stream, const TDIBPublishedProperty& p)
         payload.WriteInt32(static_cast<int32_t>(p.GetOrdinal()));
         break;
     }
-    WriteText(stream, p.Name);
+    WriteCountedText(stream, p.Name);
     const auto& bytes = payload.Bytes();
-    WriteText(stream, std::string(bytes.begin(), bytes.end()));
+    WriteCountedText(stream, std::string(bytes.begin(), bytes.end()));
 }
 
 } // namespace
@@ -354,8 +354,8 @@ void SaveAsTemplate(TDIBTemplateHost& host, TDIBStream& stream)
             WriteComponentStream(images, "TDIBWrapper",
                                  *WrapperProperties("DIB", dibProperties.get()));
         }
-        WriteText(links, name);
-        WriteText(links, item.DisplayName());
+        WriteCountedText(links, name);
+        WriteCountedText(links, item.DisplayName());
         links.WriteInt32(ordinal);
         ++linkCount;
     }
@@ -370,7 +370,7 @@ void SaveAsTemplate(TDIBTemplateHost& host, TDIBStream& stream)
         if (const TDIBPublishedProperty* p = host.PublishedProperties().Find(name))
             WriteEntry(stream, *p);
         else
-            Damaged(); // registration guarantees the property exists
+            TemplateDamaged(); // registration guarantees the property exists
 }
 
 void LoadFromTemplate(TDIBTemplateHost& host, TDIBStream& stream)

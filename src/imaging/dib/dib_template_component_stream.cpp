@@ -28,46 +28,46 @@ enum TValueTag : uint8_t {
 
 constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
 
-[[noreturn]] void Damaged()
+[[noreturn]] void ComponentStreamDamaged()
 {
     throw EDIBControlError("The template is damaged.");
 }
 
-void WriteByte(TDIBStream& stream, uint8_t value)
+void WriteValueByte(TDIBStream& stream, uint8_t value)
 {
     stream.Write(&value, 1);
 }
 
 void WriteShortString(TDIBStream& stream, const std::string& text)
 {
-    WriteByte(stream, static_cast<uint8_t>(std::min<size_t>(text.size(), 255)));
+    WriteValueByte(stream, static_cast<uint8_t>(std::min<size_t>(text.size(), 255)));
     stream.Write(text.data(), std::min<size_t>(text.size(), 255));
 }
 
 void WriteInteger(TDIBStream& stream, int64_t value)
 {
     if (value >= INT8_MIN && value <= INT8_MAX) {
-        WriteByte(stream, vaInt8);
-        WriteByte(stream, static_cast<uint8_t>(value));
+        WriteValueByte(stream, vaInt8);
+        WriteValueByte(stream, static_cast<uint8_t>(value));
     } else if (value >= INT16_MIN && value <= INT16_MAX) {
-        WriteByte(stream, vaInt16);
+        WriteValueByte(stream, vaInt16);
         stream.WriteUInt16(static_cast<uint16_t>(value));
     } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        WriteByte(stream, vaInt32);
+        WriteValueByte(stream, vaInt32);
         stream.WriteInt32(static_cast<int32_t>(value));
     } else {
-        WriteByte(stream, vaInt64);
+        WriteValueByte(stream, vaInt64);
         stream.Write(&value, 8);
     }
 }
 
-void WriteText(TDIBStream& stream, const std::string& text)
+void WriteTextValue(TDIBStream& stream, const std::string& text)
 {
     if (text.size() <= 255) {
-        WriteByte(stream, vaString);
+        WriteValueByte(stream, vaString);
         WriteShortString(stream, text);
     } else {
-        WriteByte(stream, vaLString);
+        WriteValueByte(stream, vaLString);
         stream.WriteUInt32(static_cast<uint32_t>(text.size()));
         stream.Write(text.data(), text.size());
     }
@@ -79,35 +79,35 @@ void WriteValue(TDIBStream& stream, const TDIBPublishedProperty& p)
     case TDIBPropertyKind::pkEnumeration: {
         int64_t ordinal = p.GetOrdinal();
         if (p.TypeName == "Boolean")
-            WriteByte(stream, ordinal != 0 ? vaTrue : vaFalse);
+            WriteValueByte(stream, ordinal != 0 ? vaTrue : vaFalse);
         else if (ordinal >= 0 && ordinal < static_cast<int64_t>(p.EnumNames.size())) {
-            WriteByte(stream, vaIdent);
+            WriteValueByte(stream, vaIdent);
             WriteShortString(stream, p.EnumNames[static_cast<size_t>(ordinal)]);
         } else
             WriteInteger(stream, ordinal);
         break;
     }
     case TDIBPropertyKind::pkSet: {
-        WriteByte(stream, vaSet);
+        WriteValueByte(stream, vaSet);
         int64_t bits = p.GetOrdinal();
         for (size_t i = 0; i < p.EnumNames.size() && i < 64; ++i)
             if ((bits >> i) & 1)
                 WriteShortString(stream, p.EnumNames[i]);
-        WriteByte(stream, 0);
+        WriteValueByte(stream, 0);
         break;
     }
     case TDIBPropertyKind::pkFloat: {
-        WriteByte(stream, vaExtended);
+        WriteValueByte(stream, vaExtended);
         auto bytes = ExtendedToBytes(p.GetFloat());
         stream.Write(bytes.data(), bytes.size());
         break;
     }
     case TDIBPropertyKind::pkString:
-        WriteText(stream, p.GetString());
+        WriteTextValue(stream, p.GetString());
         break;
     case TDIBPropertyKind::pkBinary: {
         std::string bytes = p.GetString();
-        WriteByte(stream, vaBinary);
+        WriteValueByte(stream, vaBinary);
         stream.WriteUInt32(static_cast<uint32_t>(bytes.size()));
         stream.Write(bytes.data(), bytes.size());
         break;
@@ -135,7 +135,7 @@ void WriteProperties(TDIBStream& stream, const TDIBPublishedProperties& properti
     }
 }
 
-uint8_t ReadByte(TDIBStream& stream)
+uint8_t ReadValueByte(TDIBStream& stream)
 {
     uint8_t value = 0;
     stream.ReadBuffer(&value, 1);
@@ -145,7 +145,7 @@ uint8_t ReadByte(TDIBStream& stream)
 std::string ReadBytes(TDIBStream& stream, uint64_t count)
 {
     if (count > stream.Remaining())
-        Damaged();
+        ComponentStreamDamaged();
     std::string text(static_cast<size_t>(count), '\0');
     stream.ReadBuffer(text.data(), text.size());
     return text;
@@ -153,17 +153,17 @@ std::string ReadBytes(TDIBStream& stream, uint64_t count)
 
 std::string ReadShortString(TDIBStream& stream)
 {
-    return ReadBytes(stream, ReadByte(stream));
+    return ReadBytes(stream, ReadValueByte(stream));
 }
 
 TDIBStreamedValue ReadValue(TDIBStream& stream)
 {
     using T = TDIBStreamedValue::TType;
     TDIBStreamedValue v;
-    uint8_t tag = ReadByte(stream);
+    uint8_t tag = ReadValueByte(stream);
     switch (tag) {
     case vaInt8:
-        v.Integer = static_cast<int8_t>(ReadByte(stream));
+        v.Integer = static_cast<int8_t>(ReadValueByte(stream));
         break;
     case vaInt16: {
         uint16_t x = 0;
@@ -221,7 +221,7 @@ TDIBStreamedValue ReadValue(TDIBStream& stream)
             v.SetNames.push_back(name);
         break;
     default:
-        Damaged();
+        ComponentStreamDamaged();
     }
     return v;
 }
@@ -312,12 +312,12 @@ void Apply(const TDIBStreamedValue& v, TDIBPublishedProperty& p)
 
 void WriteStringValue(TDIBStream& stream, const std::string& text)
 {
-    WriteText(stream, text);
+    WriteTextValue(stream, text);
 }
 
 void WriteIdentValue(TDIBStream& stream, const std::string& name)
 {
-    WriteByte(stream, vaIdent);
+    WriteValueByte(stream, vaIdent);
     WriteShortString(stream, name);
 }
 
@@ -333,8 +333,8 @@ void WriteComponentStream(TDIBStream& stream, const std::string& className,
     WriteShortString(stream, className);
     WriteShortString(stream, "");
     WriteProperties(stream, properties, "");
-    WriteByte(stream, vaNull); // end of properties
-    WriteByte(stream, vaNull); // end of children
+    WriteValueByte(stream, vaNull); // end of properties
+    WriteValueByte(stream, vaNull); // end of children
 }
 
 TDIBComponentImage ReadComponentStream(TDIBStream& stream)
@@ -342,7 +342,7 @@ TDIBComponentImage ReadComponentStream(TDIBStream& stream)
     char signature[4] = {};
     stream.ReadBuffer(signature, sizeof signature);
     if (std::memcmp(signature, kSignature, sizeof signature) != 0)
-        Damaged();
+        ComponentStreamDamaged();
     TDIBComponentImage image;
     image.ClassName = ReadShortString(stream);
     image.Name = ReadShortString(stream);
@@ -352,8 +352,8 @@ TDIBComponentImage ReadComponentStream(TDIBStream& stream)
         v.Name = name;
         image.Values.push_back(std::move(v));
     }
-    if (ReadByte(stream) != vaNull) // a template object has no children
-        Damaged();
+    if (ReadValueByte(stream) != vaNull) // a template object has no children
+        ComponentStreamDamaged();
     return image;
 }
 

@@ -30,7 +30,7 @@ extern "C" void OnDibJpegError(j_common_ptr info)
 extern "C" void OnDibJpegMessage(j_common_ptr, int) {}
 
 // Reads the header; returns false (with message) on a libjpeg error.
-bool ReadHeader(jpeg_decompress_struct& info, ErrorManager& errors, const std::string& bytes)
+bool ReadJpegHeader(jpeg_decompress_struct& info, ErrorManager& errors, const std::string& bytes)
 {
     if (setjmp(errors.jump) != 0)
         return false;
@@ -86,7 +86,7 @@ void DecodeJpegFile(const std::string& bytes, TDIBPicture& picture)
     errors.base.emit_message = OnDibJpegMessage;
     errors.message[0] = '\0';
     jpeg_create_decompress(&info);
-    if (!ReadHeader(info, errors, bytes)) {
+    if (!ReadJpegHeader(info, errors, bytes)) {
         jpeg_destroy_decompress(&info);
         throw EDIBPictureError(std::string("JPEG error: ") + errors.message);
     }

@@ -8,12 +8,12 @@
 
 namespace {
 
-uint32_t Channel(uint32_t color, int shift)
+uint32_t ColorChannel(uint32_t color, int shift)
 {
     return (color >> shift) & 0xFF;
 }
 
-double Distance(double x1, double y1, double x2, double y2)
+double PointDistance(double x1, double y1, double x2, double y2)
 {
     return std::hypot(x2 - x1, y2 - y1);
 }
@@ -25,9 +25,9 @@ double SafeRatio(double a, double b)
 
 // Which side of the line from corner (cx, cy) to the centre the pixel is on,
 // scaled by the line's squared length.
-double Side(int cx, int cy, int col, int row, int x0, int y0)
+double CornerLineSide(int cx, int cy, int col, int row, int x0, int y0)
 {
-    const double length = Distance(cx, cy, x0, y0);
+    const double length = PointDistance(cx, cy, x0, y0);
     if (length == 0)
         return 0;
     return ((double(cy) - row) * (double(x0) - cx) - (double(cx) - col) * (double(y0) - cy)) /
@@ -46,7 +46,7 @@ uint32_t MixColor(uint32_t p, uint32_t q, double t)
 {
     uint32_t result = 0;
     for (int shift : {0, 8, 16}) {
-        const double mixed = Channel(p, shift) * (1 - t) + t * Channel(q, shift);
+        const double mixed = ColorChannel(p, shift) * (1 - t) + t * ColorChannel(q, shift);
         result |= (static_cast<uint32_t>(std::trunc(mixed)) & 0xFF) << shift;
     }
     return result;
@@ -57,16 +57,16 @@ int MaxCornerDistance(int width, int height, int x0, int y0)
     const int corners[4][2] = {{0, 0}, {width, 0}, {0, height}, {width, height}};
     int64_t best = 0;
     for (const auto& c : corners)
-        best = std::max(best, dib_rtl::Round(Distance(x0, y0, c[0], c[1])));
+        best = std::max(best, dib_rtl::Round(PointDistance(x0, y0, c[0], c[1])));
     return static_cast<int>(best);
 }
 
 double SquareGradientPos(int col, int row, int width, int height, int x0, int y0)
 {
-    const double topLeft = Side(0, 0, col, row, x0, y0);
-    const double topRight = Side(width, 0, col, row, x0, y0);
-    const double bottomLeft = Side(0, height, col, row, x0, y0);
-    const double bottomRight = Side(width, height, col, row, x0, y0);
+    const double topLeft = CornerLineSide(0, 0, col, row, x0, y0);
+    const double topRight = CornerLineSide(width, 0, col, row, x0, y0);
+    const double bottomLeft = CornerLineSide(0, height, col, row, x0, y0);
+    const double bottomRight = CornerLineSide(width, height, col, row, x0, y0);
     if (topLeft >= 0 && topRight <= 0)
         return 1 - SafeRatio(row, y0);
     if (topLeft <= 0 && bottomLeft >= 0)
@@ -87,7 +87,7 @@ double GradientPos(const TGradientSpec& spec, int col, int row, int width, int h
         return double(col) / width;
     case gtCircle: {
         const int farthest = MaxCornerDistance(width, height, spec.X0, spec.Y0);
-        return farthest == 0 ? 0 : Distance(col, row, spec.X0, spec.Y0) / farthest;
+        return farthest == 0 ? 0 : PointDistance(col, row, spec.X0, spec.Y0) / farthest;
     }
     case gtHorizontal: {
         const double span = FartherEdge(spec.Y0, height);

@@ -7,8 +7,6 @@
 #include "platform/graphics_errors.h"
 #include "platform/services.h"
 
-using namespace kxgif;
-
 namespace {
 
 std::vector<uint8_t> OwnStream(const TBitmap& bitmap)
@@ -18,16 +16,16 @@ std::vector<uint8_t> OwnStream(const TBitmap& bitmap)
 }
 
 // The pixels as a 24-bit BMP image, bottom row first.
-TBMPImage As24Bit(const TBitmap& bitmap)
+kxgif::TBMPImage As24Bit(const TBitmap& bitmap)
 {
     TBitmap copy;
     copy.Assign(bitmap);
     copy.SetPixelFormat(pf24bit);
-    TBMPImage image;
+    kxgif::TBMPImage image;
     image.Width = copy.Width();
     image.Height = copy.Height();
     image.BitCount = 24;
-    const size_t rowSize = size_t(BMPRowSize(image.Width, 24));
+    const size_t rowSize = size_t(kxgif::BMPRowSize(image.Width, 24));
     image.Rows.assign(rowSize * size_t(image.Height), 0);
     for (int y = 0; y < image.Height; ++y)
         std::copy_n(copy.ScanLine(y), size_t(image.Width) * 3,
@@ -38,11 +36,11 @@ TBMPImage As24Bit(const TBitmap& bitmap)
 } // namespace
 
 std::vector<uint8_t> BitmapToBMPStream(const TBitmap& bitmap, TPixelFormat format,
-                                       TColorMappingMethod method)
+                                       kxgif::TColorMappingMethod method)
 {
     if (bitmap.Empty())
         throw EInvalidGraphic("Bitmap image is not valid");
-    if (bitmap.PixelFormat() == format && method != cmGrayScale)
+    if (bitmap.PixelFormat() == format && method != kxgif::cmGrayScale)
         return OwnStream(bitmap);
     if (format == pf1bit || format == pf4bit) {
         TBitmap copy;
@@ -51,9 +49,9 @@ std::vector<uint8_t> BitmapToBMPStream(const TBitmap& bitmap, TPixelFormat forma
         return OwnStream(copy);
     }
     if (format == pf24bit)
-        return WriteBMPFile(As24Bit(bitmap));
+        return kxgif::WriteBMPFile(As24Bit(bitmap));
     if (format == pf8bit)
-        return WriteBMPFile(Reduce24To8(As24Bit(bitmap), method));
+        return kxgif::WriteBMPFile(kxgif::Reduce24To8(As24Bit(bitmap), method));
     NotImplementedNotice();
 }
 
@@ -63,5 +61,5 @@ std::vector<uint8_t> BitmapToBMPStreamForColors(const TBitmap& bitmap, int color
                                 : colors <= 16  ? pf4bit
                                 : colors <= 256 ? pf8bit
                                                 : pf24bit;
-    return BitmapToBMPStream(bitmap, format, DefaultMappingMethod);
+    return BitmapToBMPStream(bitmap, format, kxgif::DefaultMappingMethod);
 }

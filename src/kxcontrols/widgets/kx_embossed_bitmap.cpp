@@ -18,7 +18,7 @@ std::vector<bool> ShapeOf(const TBitmap& source, TColor outlineColor)
     return shape;
 }
 
-void PaintShape(TBitmap& result, const std::vector<bool>& shape, int dx, int dy, TColor color)
+void PaintShapeMask(TBitmap& result, const std::vector<bool>& shape, int dx, int dy, TColor color)
 {
     const TColor rgb = ColorToRGB(color);
     for (int y = 0; y < result.Height(); ++y)
@@ -43,8 +43,8 @@ std::unique_ptr<TBitmap> MakeEmbossedBitmapEx(const TBitmap& source, TColor outl
     canvas.Brush.Color = backColor;
     canvas.FillRect(Rect(0, 0, source.Width(), source.Height()));
     if (drawHighlight)
-        PaintShape(*result, shape, 1, 1, highlightColor);
-    PaintShape(*result, shape, 0, 0, shadowColor);
+        PaintShapeMask(*result, shape, 1, 1, highlightColor);
+    PaintShapeMask(*result, shape, 0, 0, shadowColor);
     return result;
 }
 

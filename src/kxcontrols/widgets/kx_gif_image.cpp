@@ -12,8 +12,6 @@
 #include "platform/graphics_errors.h"
 #include "platform/text_codec.h"
 
-using namespace kxgif;
-
 namespace {
 
 const QString ClipboardMime = QStringLiteral("application/x-vx-gif-image");
@@ -137,27 +135,28 @@ void TGIFFrame::DrawFrame(TCanvas& canvas, const TRect& rect, bool transparent)
 std::vector<std::string>& TGIFFrame::Comment()
 {
     for (auto it = Extensions.rbegin(); it != Extensions.rend(); ++it)
-        if (it->Kind == ekComment)
+        if (it->Kind == kxgif::ekComment)
             return it->SubBlocks;
-    Extensions.push_back({ekComment, {}, {}});
+    Extensions.push_back({kxgif::ekComment, {}, {}});
     return Extensions.back().SubBlocks;
 }
 
 void TGIFFrame::EncodeBitmap()
 {
     if (!bitmap_ || bitmap_->Empty())
-        throw EInvalidGraphicOperation(msg::NoDataToWrite);
+        throw kxgif::EInvalidGraphicOperation(kxgif::msg::NoDataToWrite);
     std::vector<uint8_t> bmp;
     const TPixelFormat format = bitmap_->PixelFormat();
     if (format == pf1bit || format == pf4bit || format == pf8bit) {
         const std::string own = bitmap_->SaveToBytes();
         bmp.assign(own.begin(), own.end());
     } else {
-        bmp = BitmapToBMPStream(*bitmap_, pf8bit, Grayscale ? cmGrayScale : DefaultMappingMethod);
+        bmp = BitmapToBMPStream(*bitmap_, pf8bit,
+                                Grayscale ? kxgif::cmGrayScale : kxgif::DefaultMappingMethod);
     }
     const bool grayscale = Grayscale;
-    TKxGIFHeader dummy;
-    TKxGIFHeader& header = owner_ ? owner_->header_ : dummy;
+    kxgif::TKxGIFHeader dummy;
+    kxgif::TKxGIFHeader& header = owner_ ? owner_->header_ : dummy;
     const auto rowDone = [this](int rows, int height) {
         if (owner_)
             owner_->Progress(psRunning, rows * 100 / std::max(1, height));
@@ -190,7 +189,7 @@ TKxGIFImage::~TKxGIFImage()
 
 void TKxGIFImage::NewImage()
 {
-    header_ = TKxGIFHeader{};
+    header_ = kxgif::TKxGIFHeader{};
     frames_.clear();
     frameIndex_ = -1;
 }
@@ -234,8 +233,8 @@ void TKxGIFImage::Assign(const TGIFFrame& frame)
 {
     NewImage();
     if (frame.Owner()) {
-        const TGIFData& from = frame.Owner()->Data();
-        TGIFData& to = *header_.Data;
+        const kxgif::TGIFData& from = frame.Owner()->Data();
+        kxgif::TGIFData& to = *header_.Data;
         to.AspectRatio = from.AspectRatio;
         to.BitsPerPixel = from.BitsPerPixel;
         to.ColorResolution = from.ColorResolution;
@@ -327,12 +326,12 @@ int TKxGIFImage::Height()
 
 void TKxGIFImage::SetWidth(int)
 {
-    throw EInvalidGraphicOperation(msg::CannotResize);
+    throw kxgif::EInvalidGraphicOperation(kxgif::msg::CannotResize);
 }
 
 void TKxGIFImage::SetHeight(int)
 {
-    throw EInvalidGraphicOperation(msg::CannotResize);
+    throw kxgif::EInvalidGraphicOperation(kxgif::msg::CannotResize);
 }
 
 bool TKxGIFImage::Transparent() const
@@ -345,11 +344,11 @@ bool TKxGIFImage::Transparent() const
 void TKxGIFImage::ReadGIF(const uint8_t* data, size_t size, bool decodeFirst)
 {
     NewImage();
-    std::vector<TKxGIFFrameData> read;
+    std::vector<kxgif::TKxGIFFrameData> read;
     const auto adopt = [&] {
-        for (TKxGIFFrameData& frame : read) {
+        for (kxgif::TKxGIFFrameData& frame : read) {
             frames_.push_back(std::make_unique<TGIFFrame>(this));
-            static_cast<TKxGIFFrameData&>(*frames_.back()) = std::move(frame);
+            static_cast<kxgif::TKxGIFFrameData&>(*frames_.back()) = std::move(frame);
         }
         if (!frames_.empty())
             frameIndex_ = 0;
@@ -376,11 +375,11 @@ void TKxGIFImage::ReadGIF(const uint8_t* data, size_t size, bool decodeFirst)
 void TKxGIFImage::ReadData(const std::vector<uint8_t>& data)
 {
     if (data.size() < 4)
-        throw EInvalidGraphicOperation(msg::StreamRead);
+        throw kxgif::EInvalidGraphicOperation(kxgif::msg::StreamRead);
     const int32_t size = int32_t(uint32_t(data[0]) | uint32_t(data[1]) << 8 |
                                  uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24);
     if (size > 0 && size_t(size) > data.size() - 4)
-        throw EInvalidGraphicOperation(msg::StreamRead);
+        throw kxgif::EInvalidGraphicOperation(kxgif::msg::StreamRead);
     ReadGIF(data.data() + 4, size > 0 ? size_t(size) : 0, true);
 }
 
@@ -392,8 +391,8 @@ void TKxGIFImage::LoadFromStream(const std::vector<uint8_t>& gif)
 std::vector<uint8_t> TKxGIFImage::WriteGIF(bool withSize)
 {
     if (frames_.empty())
-        throw EInvalidGraphicOperation(msg::NoDataToWrite);
-    std::vector<TKxGIFFrameData*> frames;
+        throw kxgif::EInvalidGraphicOperation(kxgif::msg::NoDataToWrite);
+    std::vector<kxgif::TKxGIFFrameData*> frames;
     for (auto& frame : frames_) {
         if (frame->Item->EncodedData.empty())
             frame->EncodeBitmap();
@@ -457,7 +456,7 @@ void TKxGIFImage::LoadFromClipboard()
         const QByteArray bytes = mime->data(ClipboardMime);
         const std::vector<uint8_t> data(bytes.begin(), bytes.end());
         if (data.size() < 4)
-            throw EInvalidGraphicOperation(msg::StreamRead);
+            throw kxgif::EInvalidGraphicOperation(kxgif::msg::StreamRead);
         const size_t size = std::min<size_t>(
             data.size() - 4, uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16);
         ReadGIF(data.data() + 4, size, false);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kEscape = 27;
+constexpr char kEscapeKey = 27;
 // The calculator keeps as many significant digits as a double shows.
 constexpr int kCalculatorPrecision = 15;
 
@@ -288,7 +288,7 @@ void TCustomNumEdit::KeyPress(char& key)
     if (key >= 32 && !AcceptsKey(key)) {
         key = 0;
         Beep();
-    } else if (key == kEscape) {
+    } else if (key == kEscapeKey) {
         // The key still reaches the form afterwards, for its cancel button.
         Reset();
     }

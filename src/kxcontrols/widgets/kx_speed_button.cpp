@@ -18,7 +18,7 @@ constexpr int kDefaultSize = 25;
 // How long PressAndClick shows the button pressed.
 constexpr int kPressShowMs = 20;
 
-unsigned AlignmentFlags(TAlignment alignment)
+unsigned ButtonCaptionAlignmentFlags(TAlignment alignment)
 {
     switch (alignment) {
     case taLeftJustify:
@@ -251,7 +251,7 @@ void TKxSpeedButton::DrawFace(TCanvas& canvas, const TRect& rect, TKxSpeedButton
                               bool drawMark)
 {
     glyph_.PaintFace(canvas, rect, caption_, layout_, margin_, spacing_, drawMark, state,
-                     AlignmentFlags(glyph_.Alignment));
+                     ButtonCaptionAlignmentFlags(glyph_.Alignment));
 }
 
 void TKxSpeedButton::HoverStarted()

@@ -12,7 +12,7 @@
 
 namespace {
 
-Qt::Alignment QtAlignmentOf(TAlignment alignment)
+Qt::Alignment SpinTextAlignment(TAlignment alignment)
 {
     switch (alignment) {
     case taRightJustify:
@@ -37,7 +37,7 @@ TKxSpinEdit::TKxSpinEdit(QWidget* parent, const std::string& name) : TControl<QL
     setObjectName(ToQt(name));
     clickOnRelease_ = false;
     setText("0");
-    setAlignment(QtAlignmentOf(alignment_));
+    setAlignment(SpinTextAlignment(alignment_));
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
     RecreateButton();
 }
@@ -112,7 +112,7 @@ void TKxSpinEdit::SetAlignment(TAlignment alignment)
     if (alignment == alignment_)
         return;
     alignment_ = alignment;
-    setAlignment(QtAlignmentOf(alignment));
+    setAlignment(SpinTextAlignment(alignment));
 }
 
 void TKxSpinEdit::SetCtl3D(bool on)

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Lower(std::string text)
+std::string LowerCaseExtension(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -23,7 +23,7 @@ std::string ExtensionOf(const std::string& fileName)
     const size_t separator = fileName.find_last_of("/\\");
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
         return {};
-    return Lower(fileName.substr(dot));
+    return LowerCaseExtension(fileName.substr(dot));
 }
 
 // Music has no pictures, so the display is not passed on.
@@ -47,9 +47,9 @@ std::map<std::string, TMediaBackendOpener>& Openers()
 void RegisterMediaFormat(const std::string& extension, TMediaBackendOpener opener)
 {
     if (opener)
-        Openers()[Lower(extension)] = std::move(opener);
+        Openers()[LowerCaseExtension(extension)] = std::move(opener);
     else
-        Openers().erase(Lower(extension));
+        Openers().erase(LowerCaseExtension(extension));
 }
 
 std::unique_ptr<TMediaBackend> OpenMediaFile(const std::string& fileName, QWidget* display,

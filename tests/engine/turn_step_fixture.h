@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_database.h"
 #include "engine/turn/market_globals.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
@@ -54,7 +55,9 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
-        SetCompanyGrid(nullptr);
+        // The program's database registers its company grid only once, when
+        // it is first used: hand that grid back so later tests read it.
+        SetCompanyGrid(&GameDatabase().List_Company);
         ResetProgramRun();
     }
 

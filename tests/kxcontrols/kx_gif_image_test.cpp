@@ -5,15 +5,12 @@
 #include "kx_gif_fixture.h"
 #include "kxcontrols/kx_gif_lzw.h"
 #include "kxcontrols/widgets/kx_gif_image.h"
+#include "kx_gif_colours.h"
 
 using kxgif::EInvalidGraphicOperation;
 using kxtest::GifBuilder;
 
 namespace {
-
-// Red, green, blue, white.
-const std::vector<uint32_t> Four = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-constexpr TColor Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, White = 0xFFFFFF;
 
 std::vector<uint8_t> Fill(int count, uint8_t index)
 {
@@ -184,7 +181,7 @@ TEST(KxGIFImage, TruncatedRasterLoadsCorruptedWhenTolerated)
 TEST(KxGIFImage, DataEndingAfterASubBlockLoadsWithoutError)
 {
     auto gif = GifBuilder(2, 1, Four).Image(0, 0, 2, 1, {1, 2}).Done();
-    gif.resize(gif.size() - 2); // no terminator, no trailer
+    gif.erase(gif.end() - 2, gif.end()); // no terminator, no trailer
     TKxGIFImage image;
     image.LoadFromStream(gif);
     ASSERT_EQ(image.Count(), 1);

@@ -29,18 +29,9 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/rich_edit.h"
 #include "screens_game.h"
+#include "notice_ui.h"
 
 namespace {
-
-// The program's GameUi with the notices written down instead of shown.
-class NoticeUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
-    {
-        notices.push_back(caption + ": " + text + " (" + std::to_string(displayMs) + ")");
-    }
-    std::vector<std::string> notices;
-};
 
 class AdvertisingScreens : public ScreensGame {
 protected:

@@ -40,16 +40,13 @@
 #include "hiring_replay.h"
 #include "screens_game.h"
 #include "turn_screen_answers.h"
+#include "support/form_controls.h"
+#include "staff_grid_columns.h"
 
 namespace {
 
 constexpr uint64_t Seed = 5;
 constexpr int MaxFastForwards = 4000;
-
-std::string Caption(TForm& form, const char* name)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
 
 // What the player did on the screens, replayed as commands headless.
 struct TManagementChoices {
@@ -60,8 +57,6 @@ struct TManagementChoices {
     std::vector<int64_t> bankLoans; // borrowed on each bank screen the turn opened
     int fastForwards = 0;
 };
-
-constexpr int StaffIdColumn = 8;
 
 // The headless player's answers: those of the scripted player, which the
 // screens' answers below copy, with the loans the bank screens gave and no

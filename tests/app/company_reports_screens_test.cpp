@@ -34,28 +34,10 @@
 #include "platform/string_grid.h"
 #include "screens_game.h"
 #include "support/screen_fit.h"
+#include "support/form_controls.h"
+#include "notice_ui.h"
 
 namespace {
-
-// The program's GameUi with the notices written down instead of shown.
-class NoticeUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
-    {
-        notices.push_back(caption + ": " + text + " (" + std::to_string(displayMs) + ")");
-    }
-    std::vector<std::string> notices;
-};
-
-std::string Caption(TForm& form, const char* control)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, control))->Caption();
-}
-
-bool Shown(TForm& form, const char* control)
-{
-    return vxtest::FindControlOf(form, control)->isVisible();
-}
 
 // The grid's data row whose first cell reads text; 0 when none does.
 int RowNamed(TStringGrid& grid, const std::string& text)

@@ -37,20 +37,10 @@
 #include "platform/controls/track_bar.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
+#include "notice_ui.h"
+#include "staff_grid_columns.h"
 
 namespace {
-
-constexpr int StaffIdColumn = 8;
-
-// The program's GameUi with the notices written down instead of shown.
-class NoticeUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
-    {
-        notices.push_back(caption + ": " + text + " (" + std::to_string(displayMs) + ")");
-    }
-    std::vector<std::string> notices;
-};
 
 class DesktopPageControls : public ScreensGame {
 protected:

@@ -52,12 +52,12 @@
 #include "hiring_replay.h"
 #include "screens_game.h"
 #include "turn_screen_answers.h"
+#include "staff_grid_columns.h"
 
 namespace {
 
-constexpr uint64_t Seed = 9;
+constexpr uint64_t DesktopTwinSeed = 9;
 constexpr int Weeks = 6;
-constexpr int StaffIdColumn = 8;
 
 // What the player did on the screens, replayed as commands headless.
 struct TPagesChoices {
@@ -282,7 +282,7 @@ protected:
     // The same company headless, step by step as on the screens.
     void PlayHeadless(PagesPlayerUi& player)
     {
-        ASSERT_TRUE(StartHeadlessTwin(Seed, player));
+        ASSERT_TRUE(StartHeadlessTwin(DesktopTwinSeed, player));
         TWorld& world = World();
         ReplayHiring(world);
         ASSERT_TRUE(CheckMoveTeamMember(world, choices.moveFrom, choices.moved).Ok);
@@ -315,7 +315,7 @@ protected:
 TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(Seed);
+    SetRandomSeed(DesktopTwinSeed);
     ResetHiringState();
     ASSERT_TRUE(StartGameIn(1985));
 

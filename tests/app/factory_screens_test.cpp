@@ -32,7 +32,7 @@
 
 namespace {
 
-class NoticeUi : public QtGameUi {
+class FactoryNoticeUi : public QtGameUi {
 public:
     void ShowNotice(const std::string& caption, const std::string& text, int) override
     {
@@ -83,7 +83,7 @@ protected:
         });
     }
 
-    NoticeUi ui;
+    FactoryNoticeUi ui;
     int32_t platform = 0;
     std::string platformName;
 };

@@ -77,7 +77,7 @@ TEST(Forms, AllScreensAreCreatedInStartupOrderWithTheirCaptions)
         {"Form_lng", "Options"},
     };
     CreateAllForms();
-    const auto& forms = AllForms();
+    const auto& forms = ::AllForms();
     ASSERT_EQ(forms.size(), std::size(expected));
     for (size_t i = 0; i < forms.size(); ++i) {
         EXPECT_EQ(forms[i]->Name(), expected[i].name) << "screen " << i + 1;
@@ -86,5 +86,5 @@ TEST(Forms, AllScreensAreCreatedInStartupOrderWithTheirCaptions)
         }
     }
     DestroyAllForms();
-    EXPECT_TRUE(AllForms().empty());
+    EXPECT_TRUE(::AllForms().empty());
 }

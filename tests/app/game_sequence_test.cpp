@@ -40,9 +40,9 @@
 
 namespace {
 
-constexpr TColor Grey = 0x808080;
+constexpr TColor GreyText = 0x808080;
 
-TColor FontColour(const QLabel& label)
+TColor LabelFontColour(const QLabel& label)
 {
     const QColor colour = label.palette().color(QPalette::WindowText);
     return static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
@@ -93,7 +93,7 @@ public:
             picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
         if (CatchUpMode)
             samples.push_back({CurrentYear, CurrentWeek, Form_main->Label140->Caption(),
-                               FontColour(*Form_main->Label140),
+                               LabelFontColour(*Form_main->Label140),
                                Form_main->Con_Between_turns->isVisible()});
     }
     int turns = 0;
@@ -196,7 +196,7 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
         EXPECT_EQ(sample.caption.rfind("Calculating " + std::to_string(named) + target + "..", 0),
                   0u)
             << sample.caption;
-        EXPECT_EQ(sample.colour, sample.week % 20 == 0 ? Grey : clWhite);
+        EXPECT_EQ(sample.colour, sample.week % 20 == 0 ? GreyText : clWhite);
     }
 }
 

@@ -55,8 +55,8 @@
 
 namespace {
 
-constexpr uint64_t Seed = 23;
-constexpr int MaxWeeks = 120;
+constexpr uint64_t PlatformRoadSeed = 23;
+constexpr int PlatformRoadMaxWeeks = 120;
 constexpr int32_t ShortWork = 100;
 constexpr const char* PlatformName = "Orbit";
 constexpr const char* ProjectName = "New platform";
@@ -261,7 +261,7 @@ protected:
     {
         PlatformPlayerUi player;
         player.choices = &choices;
-        ASSERT_TRUE(StartHeadlessTwin(Seed, player));
+        ASSERT_TRUE(StartHeadlessTwin(PlatformRoadSeed, player));
         TWorld& world = World();
         world.GameState.FactoryLevel = 1;
 
@@ -333,7 +333,7 @@ protected:
 TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(Seed);
+    SetRandomSeed(PlatformRoadSeed);
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
     ASSERT_TRUE(StartFromTheStartScreen(1990));
     vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
@@ -375,11 +375,11 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
     // Weeks until the design has left the task table, released.
     AnswerTheTurnsScreens();
     int weeks = 0;
-    while (PlatformSlot(World()) != 0 && weeks < MaxWeeks) {
+    while (PlatformSlot(World()) != 0 && weeks < PlatformRoadMaxWeeks) {
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
         ++weeks;
     }
-    ASSERT_LT(weeks, MaxWeeks) << "the platform design is finished; work left "
+    ASSERT_LT(weeks, PlatformRoadMaxWeeks) << "the platform design is finished; work left "
                                << World().Projects[slot].WorkNeeded << " of "
                                << choices.committed.DesignWork << ", team "
                                << World().Projects[slot].Team;

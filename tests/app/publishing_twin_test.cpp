@@ -49,13 +49,13 @@
 
 namespace {
 
-constexpr uint64_t Seed = 21;
-constexpr int MaxWeeks = 150;
+constexpr uint64_t PublishingSeed = 21;
+constexpr int PublishingMaxWeeks = 150;
 constexpr int MaxHires = 6;
-constexpr const char* Title = "Press Run";
+constexpr const char* PublishingGameTitle = "Press Run";
 
 // The slot of the task holding the game, 0 once it has left the table.
-int32_t SlotOf(const TWorld& world, const std::string& name)
+int32_t GameSlotOf(const TWorld& world, const std::string& name)
 {
     for (int32_t slot = 1; slot <= MaxProjects; ++slot)
         if (world.Projects[slot].Name.Str() == name)
@@ -85,7 +85,7 @@ struct TPublishingChoices {
 };
 
 // The program's GameUi with the notices written down as well.
-class NoticeUi : public QtGameUi {
+class ShowingNoticeUi : public QtGameUi {
 public:
     void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
     {
@@ -202,7 +202,7 @@ protected:
         }
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
-        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", Title));
+        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", PublishingGameTitle));
         vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
         choices.wizard = GameWizard;
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
@@ -252,7 +252,7 @@ protected:
     {
         PublishingPlayerUi player;
         player.choices = &choices;
-        ASSERT_TRUE(StartHeadlessTwin(Seed, player));
+        ASSERT_TRUE(StartHeadlessTwin(PublishingSeed, player));
         TWorld& world = World();
 
         ResetHiringState();
@@ -282,7 +282,7 @@ protected:
         ASSERT_TRUE(SetWizardSound(world, w.Settings.Sound).Ok);
         ASSERT_TRUE(SetWizardFocus(world, true, w.Settings.GameplayFocus).Ok);
         ASSERT_TRUE(SetWizardScale(world, w.Settings.Scale).Ok);
-        ASSERT_TRUE(SetWizardGameName(world, Title).Ok);
+        ASSERT_TRUE(SetWizardGameName(world, PublishingGameTitle).Ok);
         ASSERT_TRUE(CreateGameProject(world, {w.WizardTeam, 0, 0, 0}).Ok);
 
         for (int week = 0; week < choices.weeks; ++week)
@@ -293,14 +293,14 @@ protected:
         InstallGameUi(nullptr);
     }
 
-    NoticeUi ui;
+    ShowingNoticeUi ui;
     TPublishingChoices choices;
 };
 
 TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(Seed);
+    SetRandomSeed(PublishingSeed);
     ResetHiringState();
     AnswerSkillForm();
     ASSERT_TRUE(StartWithPublisher());
@@ -378,18 +378,18 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton7"));
     SetPopupMenuHook(nullptr);
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
-    const std::string task = std::string("Game ") + Title;
-    ASSERT_GT(SlotOf(world, task), 0);
+    const std::string task = std::string("Game ") + PublishingGameTitle;
+    ASSERT_GT(GameSlotOf(world, task), 0);
     vxtest::ClearModalActions();
 
     // Weeks until the game has left the task table, published in-house.
     AnswerTheTurnsScreens();
-    while (SlotOf(world, task) != 0 && choices.weeks < MaxWeeks) {
+    while (GameSlotOf(world, task) != 0 && choices.weeks < PublishingMaxWeeks) {
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19")); // Next Week
         ++choices.weeks;
     }
     vxtest::ClearModalActions();
-    ASSERT_LT(choices.weeks, MaxWeeks) << "the game is finished";
+    ASSERT_LT(choices.weeks, PublishingMaxWeeks) << "the game is finished";
     ASSERT_NE(choices.line, 0) << "the game was published in-house";
     for (const auto& [header, yes] : choices.answers)
         std::cout << "[ note ] the turn asked \"" << header << "\": " << (yes ? "Yes" : "No")
@@ -402,7 +402,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     ASSERT_GT(lists.ListBox2->Items().Count(), 0) << "the game is ready";
     int readyLine = -1;
     for (int i = 0; i < lists.ListBox2->Items().Count(); ++i)
-        if (lists.ListBox2->Items().Strings(i).find(Title) != std::string::npos)
+        if (lists.ListBox2->Items().Strings(i).find(PublishingGameTitle) != std::string::npos)
             readyLine = i;
     ASSERT_GE(readyLine, 0);
     ASSERT_TRUE(lists.ReadyLabels[size_t(readyLine)]->isVisible());
@@ -449,7 +449,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     const TProductRef& released = world.GameState.Products[choices.product];
     ASSERT_GE(released.Year, CurrentYear) << "the game moved to its release year";
     const TGameEntry& game = world.Games[released.Year][released.Game];
-    EXPECT_EQ(game.Title.Str(), Title);
+    EXPECT_EQ(game.Title.Str(), PublishingGameTitle);
     EXPECT_EQ(game.PublishedByPlayer, 1);
     EXPECT_EQ(game.Company, InHousePublisher);
     // The line follows the game to its release row.
@@ -461,7 +461,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     // The department page shows the game on its line.
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton12"));
     const TPublisherPage::TLineControls& shown = Page().Lines[size_t(choices.line - 1)];
-    EXPECT_EQ(Caption(shown.product).rfind(std::string(Title) + "/", 0), 0u)
+    EXPECT_EQ(Caption(shown.product).rfind(std::string(PublishingGameTitle) + "/", 0), 0u)
         << Caption(shown.product);
     EXPECT_EQ(Caption(shown.status), "Running");
     EXPECT_EQ(Caption(shown.deal), "Own product");

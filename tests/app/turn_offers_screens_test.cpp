@@ -52,23 +52,19 @@
 #include "platform/string_grid.h"
 #include "screens_game.h"
 #include "turn_screen_answers.h"
+#include "support/form_controls.h"
 
 namespace {
 
-constexpr uint64_t Seed = 3;
+constexpr uint64_t TurnOffersSeed = 3;
 // The weeks the offers may take to come: the show is in week 4 and the
 // world cup licence in week 20 of 1985; a developer's offer comes when one
 // of its games that the lines can make is two weeks from release and the
 // department's skill draw falls right.
-constexpr int MaxWeeks = 160;
+constexpr int TurnOffersMaxWeeks = 160;
 // Weeks played after the reports, so a report that changed the game would
 // show in the save.
 constexpr int WeeksAfterReports = 2;
-
-std::string Caption(TForm& form, const char* name)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -386,7 +382,7 @@ protected:
     // The same game headless: the same weeks with the same answers.
     void PlayHeadless(OffersPlayerUi& player)
     {
-        ASSERT_TRUE(StartHeadlessTwin(Seed, player));
+        ASSERT_TRUE(StartHeadlessTwin(TurnOffersSeed, player));
         for (const int64_t amount : choices.borrowed)
             ASSERT_TRUE(BorrowNow(World(), amount).Ok);
         for (int level = 0; level < choices.outputUpgrades; ++level)
@@ -580,7 +576,7 @@ void TurnOffersScreens::OpenTheReports()
 TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(Seed);
+    SetRandomSeed(TurnOffersSeed);
     AnswerSkillForm();
     ASSERT_TRUE(StartWithAPublishingDepartment());
     vxtest::ClearModalActions();
@@ -588,7 +584,7 @@ TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsH
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
     AnswerTheTurnsScreens();
 
-    while (!OffersDone() && choices.weeks < MaxWeeks) {
+    while (!OffersDone() && choices.weeks < TurnOffersMaxWeeks) {
         const size_t deals = choices.publishingDeals.size();
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
         ++choices.weeks;

@@ -15,17 +15,8 @@
 #include "management/form_olym_fifa.h"
 #include "management/form_publisher_deal.h"
 #include "model/world.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
-
-inline bool Shown(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isVisible();
-}
-
-inline bool Enabled(TForm& form, const char* name)
-{
-    return vxtest::FindControlOf(form, name)->isEnabled();
-}
 
 // A question answered with its second button, or its only one; false for a
 // screen that is not a question.

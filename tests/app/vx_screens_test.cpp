@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string ProgramPath()
+std::string ScreensProgramPath()
 {
     const char* dir = std::getenv("VX_BIN_DIR");
     return std::string(dir ? dir : ".") + "/vx-screens";
@@ -27,7 +27,7 @@ std::string ProgramPath()
 // exit status.
 std::string RunScreens(const std::string& arguments, int& status)
 {
-    const std::string command = "QT_QPA_PLATFORM=offscreen " + ProgramPath() + " " + arguments;
+    const std::string command = "QT_QPA_PLATFORM=offscreen " + ScreensProgramPath() + " " + arguments;
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -93,7 +93,7 @@ TEST(VxScreens, ControlLineFormat)
 
 TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
 {
-    if (!std::filesystem::exists(ProgramPath()))
+    if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
     vxtest::TempDir out;
     int status = -1;
@@ -134,7 +134,7 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
 
 TEST(VxScreens, RefusesABadCommandLine)
 {
-    if (!std::filesystem::exists(ProgramPath()))
+    if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
     for (const char* arguments : {"", "--year 1984 out", "out --seed"}) {
         int status = -1;

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Enter(QWidget& widget)
+void GalleryEnter(QWidget& widget)
 {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&widget, &enter);
@@ -48,7 +48,7 @@ template <typename Label> Label* PlaceLabel(QWidget& gallery, int x, int y, cons
 void AddButtons(QWidget& gallery)
 {
     PlaceButton<TBMPButton>(gallery, 10, 10, "Close");
-    Enter(*PlaceButton<TBMPButton>(gallery, 100, 10, "Hover"));
+    GalleryEnter(*PlaceButton<TBMPButton>(gallery, 100, 10, "Hover"));
     QTest::mousePress(PlaceButton<TBMPButton>(gallery, 190, 10, "Pressed"), Qt::LeftButton, {},
                       QPoint(30, 10));
     auto* disabled = PlaceButton<TBMPButton>(gallery, 280, 10, "Cancel");
@@ -60,13 +60,13 @@ void AddButtons(QWidget& gallery)
     QTest::mousePress(PlaceButton<TBMPButtonbig>(gallery, 100, 45, " Finish\\project"),
                       Qt::RightButton, {}, QPoint(30, 10));
     PlaceButton<TBMPButtonlong>(gallery, 190, 45, "Cancel");
-    Enter(*PlaceButton<TBMPButtonlong>(gallery, 190, 72, "Close"));
+    GalleryEnter(*PlaceButton<TBMPButtonlong>(gallery, 190, 72, "Close"));
 
     // A program folder without face files: plain faces.
     vxtest::TempDir empty;
     OverrideAppDir(empty.path());
     PlaceButton<TBMPButton>(gallery, 320, 45, "Plain");
-    Enter(*PlaceButton<TBMPButtonlong>(gallery, 320, 72, "Plain hover"));
+    GalleryEnter(*PlaceButton<TBMPButtonlong>(gallery, 320, 72, "Plain hover"));
     OverrideAppDir("");
 }
 
@@ -75,10 +75,10 @@ void AddLabels(QWidget& gallery)
     PlaceLabel<TURLtransparantLabel>(gallery, 10, 110, "Next Week");
     auto* over = PlaceLabel<TURLtransparantLabel>(gallery, 130, 110, "Fast forward");
     over->SetLinkUnderline(true);
-    Enter(*over);
+    GalleryEnter(*over);
     auto* bordered = PlaceLabel<TURLLabel>(gallery, 250, 110, "Sales charts");
     bordered->SetLinkBorderstyle(true);
-    Enter(*bordered);
+    GalleryEnter(*bordered);
     auto* build = new TBuildLabel(&gallery);
     build->setGeometry(370, 110, 120, 18);
 }

@@ -12,7 +12,7 @@ namespace {
 using dxtest::Grab;
 using dxtest::PixelAt;
 
-constexpr TColor kParent = 0x00E0F0F0;
+constexpr TColor kCheckBoxParent = 0x00E0F0F0;
 constexpr TColor kOutline = 0x00845118;
 constexpr TColor kXpMark = 0x0021A621;
 
@@ -22,7 +22,7 @@ struct BoxOnParent {
     BoxOnParent()
     {
         QPalette colors = parent.palette();
-        colors.setColor(QPalette::Window, ToQColor(kParent));
+        colors.setColor(QPalette::Window, ToQColor(kCheckBoxParent));
         parent.setPalette(colors);
         parent.resize(200, 40);
         box = new dxtest::StateProbe<TdxCheckbox>(&parent);
@@ -90,7 +90,7 @@ TEST(DxCheckbox, PixelsInEachStateAndTheme)
          {{2, 8, nullptr, 0, 0, kOutline},
           {14, 8, nullptr, 0, 0, kOutline},
           {8, 2, nullptr, 0, 0, kOutline},
-          {1, 8, nullptr, 0, 0, kParent},
+          {1, 8, nullptr, 0, 0, kCheckBoxParent},
           {3, 3, &b.NormalFace(), 0, 0, 0},
           {13, 13, &b.NormalFace(), 10, 10, 0}}},
         {"xp hot",
@@ -118,7 +118,7 @@ TEST(DxCheckbox, PixelsInEachStateAndTheme)
          OfficeXP,
          0,
          false,
-         {{2, 8, nullptr, 0, 0, kOutline}, {3, 3, nullptr, 0, 0, kParent}}},
+         {{2, 8, nullptr, 0, 0, kOutline}, {3, 3, nullptr, 0, 0, kCheckBoxParent}}},
         {"office hot",
          OfficeXP,
          dsHot,
@@ -158,7 +158,7 @@ TEST(DxCheckbox, BoundLinesAndFocusRectangle)
     on.box->Force(dsFocused);
     image = Grab(*on.box);
     // A dotted outline: every other pixel of the top row is inverted.
-    EXPECT_NE(PixelAt(image, 80, 0) == kParent, PixelAt(image, 81, 0) == kParent);
+    EXPECT_NE(PixelAt(image, 80, 0) == kCheckBoxParent, PixelAt(image, 81, 0) == kCheckBoxParent);
 }
 
 TEST(DxCheckbox, CaptionStartsAtTwentyAndIsCentred)
@@ -166,14 +166,14 @@ TEST(DxCheckbox, CaptionStartsAtTwentyAndIsCentred)
     BoxOnParent on;
     on.box->SetCaption("Wage");
     QImage image = Grab(*on.box);
-    const QRect ink = dxtest::InkBox(image, QRect(16, 0, 145, 17), kParent);
+    const QRect ink = dxtest::InkBox(image, QRect(16, 0, 145, 17), kCheckBoxParent);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.left(), 20);
     EXPECT_LE(ink.left(), 21);
     EXPECT_LE(std::abs(ink.top() - (16 - ink.bottom())), 3);
     on.box->SetSpacing(10);
     image = Grab(*on.box);
-    EXPECT_GE(dxtest::InkBox(image, QRect(16, 0, 145, 17), kParent).left(), 27);
+    EXPECT_GE(dxtest::InkBox(image, QRect(16, 0, 145, 17), kCheckBoxParent).left(), 27);
 }
 
 TEST(DxCheckbox, DisabledCaptionIsEmbossed)

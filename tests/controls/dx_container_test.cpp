@@ -15,7 +15,7 @@ namespace {
 using dxtest::Grab;
 using dxtest::PixelAt;
 
-constexpr TColor kParent = 0x00F0F0F0;
+constexpr TColor kContainerParent = 0x00F0F0F0;
 
 struct ContainerOnParent {
     QWidget parent;
@@ -24,7 +24,7 @@ struct ContainerOnParent {
     ContainerOnParent()
     {
         QPalette colors = parent.palette();
-        colors.setColor(QPalette::Window, ToQColor(kParent));
+        colors.setColor(QPalette::Window, ToQColor(kContainerParent));
         parent.setPalette(colors);
         parent.resize(300, 120);
         box = new dxtest::PaintCounter<TdxContainer>(&parent);
@@ -96,16 +96,16 @@ TEST(DxContainer, LinesInTheBoundColour)
     on.box->SetBoundLines(blBottom);
     QImage image = Grab(*on.box);
     EXPECT_EQ(PixelAt(image, 90, 40), clGray);
-    EXPECT_EQ(PixelAt(image, 90, 0), kParent);
-    EXPECT_EQ(PixelAt(image, 0, 20), kParent);
+    EXPECT_EQ(PixelAt(image, 90, 0), kContainerParent);
+    EXPECT_EQ(PixelAt(image, 0, 20), kContainerParent);
     on.box->SetBoundLines(blAll);
     on.box->SetBoundColor(clBlack);
     image = Grab(*on.box);
     for (const auto& [x, y] : {std::pair{90, 0}, {0, 20}, {184, 20}, {90, 40}})
         EXPECT_EQ(PixelAt(image, x, y), clBlack) << x << "," << y;
-    EXPECT_EQ(PixelAt(image, 1, 1), kParent);
+    EXPECT_EQ(PixelAt(image, 1, 1), kContainerParent);
     on.box->SetShowBoundLines(false);
-    EXPECT_EQ(PixelAt(Grab(*on.box), 90, 0), kParent);
+    EXPECT_EQ(PixelAt(Grab(*on.box), 90, 0), kContainerParent);
 }
 
 TEST(DxContainer, BoundColourRepaintsOnlyOnChangeAndOnlyItself)
@@ -171,7 +171,7 @@ TEST(DxContainer, CaptionPlacement)
 {
     ContainerOnParent on;
     on.box->SetShowCaption(true);
-    auto ink = [&] { return dxtest::InkBox(Grab(*on.box), QRect(0, 0, 185, 41), kParent); };
+    auto ink = [&] { return dxtest::InkBox(Grab(*on.box), QRect(0, 0, 185, 41), kContainerParent); };
     on.box->SetCaption("Row");
     on.box->SetAlignment(taRightJustify);
     const QRect right = ink();
@@ -218,8 +218,8 @@ TEST(DxContainer, GlyphAndOnPaintDrawInsideTheLines)
     EXPECT_EQ(PixelAt(image, 183, 1), clYellow);
     // Centred: (40 - 1 - 10) div 2 + 1 = 15.
     EXPECT_EQ(PixelAt(image, 1, 15), clRed);
-    EXPECT_EQ(PixelAt(image, 1, 14), kParent);
-    EXPECT_EQ(PixelAt(image, 1, 24), kParent) << "bottom-left colour is transparent";
+    EXPECT_EQ(PixelAt(image, 1, 14), kContainerParent);
+    EXPECT_EQ(PixelAt(image, 1, 24), kContainerParent) << "bottom-left colour is transparent";
     on.box->SetGlyphLayout(glTop);
     EXPECT_EQ(PixelAt(Grab(*on.box), 1, 1), clRed);
 }

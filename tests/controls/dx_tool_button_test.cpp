@@ -12,7 +12,7 @@ namespace {
 using dxtest::Grab;
 using dxtest::PixelAt;
 
-constexpr TColor kParent = 0x00D0D0D0;
+constexpr TColor kToolButtonParent = 0x00D0D0D0;
 
 struct ToolOnParent {
     QWidget parent;
@@ -20,7 +20,7 @@ struct ToolOnParent {
     ToolOnParent()
     {
         QPalette colors = parent.palette();
-        colors.setColor(QPalette::Window, ToQColor(kParent));
+        colors.setColor(QPalette::Window, ToQColor(kToolButtonParent));
         parent.setPalette(colors);
         parent.resize(60, 40);
         tool = new dxtest::StateProbe<TdxToolButton>(&parent);
@@ -58,10 +58,10 @@ TEST(DxToolButton, GlyphColourAndFrameByState)
         TColor inside;      // at (1, 1)
     };
     const Case cases[] = {
-        {"rest", WindowsXP, 0, true, clBlack, {3, 4}, clBlack, kParent, kParent, kParent},
-        {"green", WindowsXP, 0, true, clGreen, {3, 4}, clGreen, kParent, kParent, kParent},
-        {"disabled", WindowsXP, 0, false, clGreen, {3, 4}, 0x808080, kParent, kParent, kParent},
-        {"hot", WindowsXP, dsHot, true, clBlack, {3, 4}, clBlack, clWhite, clBlack, kParent},
+        {"rest", WindowsXP, 0, true, clBlack, {3, 4}, clBlack, kToolButtonParent, kToolButtonParent, kToolButtonParent},
+        {"green", WindowsXP, 0, true, clGreen, {3, 4}, clGreen, kToolButtonParent, kToolButtonParent, kToolButtonParent},
+        {"disabled", WindowsXP, 0, false, clGreen, {3, 4}, 0x808080, kToolButtonParent, kToolButtonParent, kToolButtonParent},
+        {"hot", WindowsXP, dsHot, true, clBlack, {3, 4}, clBlack, clWhite, clBlack, kToolButtonParent},
         {"pressed",
          WindowsXP,
          dsHot | dsPressed,
@@ -71,7 +71,7 @@ TEST(DxToolButton, GlyphColourAndFrameByState)
          clWhite,
          clBlack,
          clWhite,
-         kParent},
+         kToolButtonParent},
         {"dragged off",
          WindowsXP,
          dsPressed,
@@ -81,7 +81,7 @@ TEST(DxToolButton, GlyphColourAndFrameByState)
          clBlack,
          clWhite,
          clBlack,
-         kParent},
+         kToolButtonParent},
         {"office hot",
          OfficeXP,
          dsHot,
@@ -121,10 +121,10 @@ TEST(DxToolButton, PopupTriangleAtFourFive)
     ToolOnParent on;
     on.tool->SetToolType(ttPopup);
     const QImage image = Grab(*on.tool);
-    const QRect ink = dxtest::InkBox(image, QRect(0, 0, 15, 15), kParent);
+    const QRect ink = dxtest::InkBox(image, QRect(0, 0, 15, 15), kToolButtonParent);
     EXPECT_EQ(ink, QRect(4, 5, 7, 4));
     EXPECT_EQ(PixelAt(image, 7, 8), clBlack);
-    EXPECT_EQ(PixelAt(image, 6, 8), kParent);
+    EXPECT_EQ(PixelAt(image, 6, 8), kToolButtonParent);
 }
 
 TEST(DxToolButton, EveryGlyphMatchesItsPattern)
@@ -140,7 +140,7 @@ TEST(DxToolButton, EveryGlyphMatchesItsPattern)
         for (int y = 0; y < size.cy; ++y)
             for (int x = 0; x < size.cx; ++x)
                 ASSERT_EQ(PixelAt(image, at.X + x, at.Y + y),
-                          pattern[y][x] == 'X' ? clBlack : kParent)
+                          pattern[y][x] == 'X' ? clBlack : kToolButtonParent)
                     << int(type) << " at " << x << "," << y;
     }
 }

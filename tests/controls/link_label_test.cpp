@@ -16,13 +16,13 @@
 
 namespace {
 
-void Enter(QWidget& widget)
+void LabelEnter(QWidget& widget)
 {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&widget, &enter);
 }
 
-void Leave(QWidget& widget)
+void LabelLeave(QWidget& widget)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
@@ -38,10 +38,10 @@ TEST(URLtransparantLabel, StartsBlueAndTurnsRedWhileThePointerIsOver)
     label.OnMouseEnter = [&] { ++entered; };
     label.OnMouseLeave = [&] { ++left; };
 
-    Enter(label);
+    LabelEnter(label);
     EXPECT_EQ(label.FontColor(), clRed);
     EXPECT_FALSE(label.font().underline());
-    Leave(label);
+    LabelLeave(label);
     EXPECT_EQ(label.FontColor(), clBlue);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(left, 1);
@@ -49,15 +49,15 @@ TEST(URLtransparantLabel, StartsBlueAndTurnsRedWhileThePointerIsOver)
 
 // Pixels of the label close to a pure colour, and the widest run of them in
 // one row (an underline spans the text).
-struct TInk {
+struct TLabelInk {
     int count = 0;
     int widestRow = 0;
 };
 
-TInk InkNear(QWidget& label, QColor color)
+TLabelInk InkNear(QWidget& label, QColor color)
 {
     const QImage shot = label.grab().toImage();
-    TInk ink;
+    TLabelInk ink;
     for (int y = 0; y < shot.height(); ++y) {
         int run = 0;
         for (int x = 0; x < shot.width(); ++x) {
@@ -80,11 +80,11 @@ TEST(URLtransparantLabel, TextPixelsInEachLook)
     label.SetCaption("Next Week");
     label.SetLinkUnderline(true);
     const QColor red(255, 0, 0), blue(0, 0, 255);
-    const TInk out = InkNear(label, blue);
+    const TLabelInk out = InkNear(label, blue);
     EXPECT_GT(out.count, 20);
     EXPECT_EQ(InkNear(label, red).count, 0);
-    Enter(label);
-    const TInk over = InkNear(label, red);
+    LabelEnter(label);
+    const TLabelInk over = InkNear(label, red);
     EXPECT_GT(over.count, out.count); // the text plus its underline
     EXPECT_GT(over.widestRow, 40);    // the underline runs under the whole text
     EXPECT_LT(out.widestRow, 20);
@@ -95,34 +95,34 @@ TEST(URLtransparantLabel, UnderlineOnlyWhileOverAndAStoredOneIsLostOnExit)
 {
     TURLtransparantLabel label(nullptr);
     label.SetLinkUnderline(true);
-    Enter(label);
+    LabelEnter(label);
     EXPECT_TRUE(label.font().underline());
-    Leave(label);
+    LabelLeave(label);
     EXPECT_FALSE(label.font().underline());
 
     TURLtransparantLabel stored(nullptr);
     QFont font = stored.font();
     font.setUnderline(true);
     stored.setFont(font);
-    Enter(stored);
+    LabelEnter(stored);
     EXPECT_TRUE(stored.font().underline()); // never left yet: the stored font
-    Leave(stored);
+    LabelLeave(stored);
     EXPECT_FALSE(stored.font().underline());
-    Enter(stored);
+    LabelEnter(stored);
     EXPECT_FALSE(stored.font().underline());
 }
 
 TEST(URLtransparantLabel, ColoursWrittenWhileOverTakeEffectAsTheirRulesSay)
 {
     TURLtransparantLabel label(nullptr);
-    Enter(label);
+    LabelEnter(label);
     label.SetColorOnenter(clYellow);
     EXPECT_EQ(label.FontColor(), clRed); // only at the next entry
     label.SetColorOnExit(clAqua);
     EXPECT_EQ(label.FontColor(), clAqua); // at once, even while over
-    Leave(label);
+    LabelLeave(label);
     EXPECT_EQ(label.FontColor(), clAqua);
-    Enter(label);
+    LabelEnter(label);
     EXPECT_EQ(label.FontColor(), clYellow);
 }
 
@@ -130,9 +130,9 @@ TEST(URLtransparantLabel, LooksSwitchAlsoWhileDisabled)
 {
     TURLtransparantLabel label(nullptr);
     label.setEnabled(false);
-    Enter(label);
+    LabelEnter(label);
     EXPECT_EQ(label.FontColor(), clRed);
-    Leave(label);
+    LabelLeave(label);
     EXPECT_EQ(label.FontColor(), clBlue);
 }
 
@@ -181,9 +181,9 @@ TEST_F(URLLabelTest, NeverWrittenBorderGivesNoBorderOnExit)
 {
     TURLLabel label(nullptr);
     label.SetBorderStyle(sbsSunken);
-    Enter(label);
+    LabelEnter(label);
     EXPECT_EQ(label.BorderStyle(), sbsSunken); // LinkBorderstyle off: no single border
-    Leave(label);
+    LabelLeave(label);
     EXPECT_EQ(label.BorderStyle(), sbsNone);
     EXPECT_EQ(label.frameShape(), QFrame::NoFrame);
 }
@@ -198,10 +198,10 @@ TEST_F(URLLabelTest, SingleBorderWhileOverAndTheClassWideSavedStyleOnExit)
     second.SetLinkBorderstyle(true);
     EXPECT_EQ(TURLLabel::SavedBorderStyle(), sbsSunken);
 
-    Enter(first);
+    LabelEnter(first);
     EXPECT_EQ(first.BorderStyle(), sbsSingle);
     EXPECT_EQ(first.frameShape(), QFrame::Box);
-    Leave(first);
+    LabelLeave(first);
     // The second label's style, written last, is the one restored.
     EXPECT_EQ(first.BorderStyle(), sbsSunken);
     EXPECT_EQ(first.frameShape(), QFrame::Panel);

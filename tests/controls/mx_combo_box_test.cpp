@@ -17,7 +17,7 @@
 
 namespace {
 
-TColor PixelOf(const QImage& image, int x, int y)
+TColor ComboPixelOf(const QImage& image, int x, int y)
 {
     return ColorFromQRgb(image.pixel(x, y));
 }
@@ -376,30 +376,30 @@ TEST(MxComboBox, PixelsClosedFocusedAndOpen)
     ComboForm f({"Basic (100)", "Good (250)", "Best (900)", "Ultra (2000)"});
     QImage closed = f.box->grab().toImage();
     // Sunken edge, highlighted face while focused, drop-down button at the right.
-    EXPECT_EQ(PixelOf(closed, 0, 0), ColorToRGB(clBtnShadow));
-    EXPECT_EQ(PixelOf(closed, 1, 1), ColorToRGB(cl3DDkShadow));
-    EXPECT_EQ(PixelOf(closed, 184, 20), ColorToRGB(clBtnHighlight));
-    EXPECT_EQ(PixelOf(closed, 2 + 100, 2 + 15), ColorToRGB(clHighlight));
-    EXPECT_EQ(PixelOf(closed, 185 - 2 - 16 + 3, 5), ColorToRGB(clBtnFace));
+    EXPECT_EQ(ComboPixelOf(closed, 0, 0), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(ComboPixelOf(closed, 1, 1), ColorToRGB(cl3DDkShadow));
+    EXPECT_EQ(ComboPixelOf(closed, 184, 20), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(ComboPixelOf(closed, 2 + 100, 2 + 15), ColorToRGB(clHighlight));
+    EXPECT_EQ(ComboPixelOf(closed, 185 - 2 - 16 + 3, 5), ColorToRGB(clBtnFace));
     vxtest::RenderToPng(f.form, "mx_combo_closed");
 
     f.box->clearFocus();
     f.form.setFocus();
     closed = f.box->grab().toImage();
-    EXPECT_EQ(PixelOf(closed, 2 + 100, 2 + 15), ColorToRGB(clWindow));
+    EXPECT_EQ(ComboPixelOf(closed, 2 + 100, 2 + 15), ColorToRGB(clWindow));
 
     f.box->setFocus();
     f.Key(Qt::Key_Down, Qt::AltModifier);
     f.Key(Qt::Key_Down);
     const QImage list = f.List().grab().toImage();
-    EXPECT_EQ(PixelOf(list, 0, 0), clBlack);
-    EXPECT_EQ(PixelOf(list, 1, 1), ColorToRGB(clBtnFace)) << "inner frame in the list's Color";
-    EXPECT_EQ(PixelOf(list, 150, 2 + 16 + 1), ColorToRGB(clHighlight)) << "row 1 highlighted";
-    EXPECT_EQ(PixelOf(list, 150, 2 + 1), clWhite) << "row 0 on the list colour";
+    EXPECT_EQ(ComboPixelOf(list, 0, 0), clBlack);
+    EXPECT_EQ(ComboPixelOf(list, 1, 1), ColorToRGB(clBtnFace)) << "inner frame in the list's Color";
+    EXPECT_EQ(ComboPixelOf(list, 150, 2 + 16 + 1), ColorToRGB(clHighlight)) << "row 1 highlighted";
+    EXPECT_EQ(ComboPixelOf(list, 150, 2 + 1), clWhite) << "row 0 on the list colour";
     bool blueText = false;
     for (int x = 2; x < 100; ++x)
         for (int y = 2 + 16; y < 2 + 32; ++y)
-            blueText = blueText || PixelOf(list, x, y) == clBlue;
+            blueText = blueText || ComboPixelOf(list, x, y) == clBlue;
     EXPECT_TRUE(blueText) << "the highlighted row's text is in HighlightTextColor";
     // The picture a person looks at shows the default: white on the highlight.
     f.List().SetHighlightTextColor(clHighlightText);
@@ -418,7 +418,7 @@ TEST(MxComboBox, DisabledBoxGreysItsTextAndTakesNoClick)
     bool grey = false;
     for (int x = 2; x < 60; ++x)
         for (int y = 2; y < 18; ++y)
-            grey = grey || PixelOf(face, x, y) == ColorToRGB(clGrayText);
+            grey = grey || ComboPixelOf(face, x, y) == ColorToRGB(clGrayText);
     EXPECT_TRUE(grey);
 }
 

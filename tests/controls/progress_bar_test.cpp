@@ -110,7 +110,7 @@ TEST(ProgressBarLayout, FillFromPosition)
     }
 }
 
-QColor At(const QImage& image, int x, int y)
+QColor ColourAt(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
 }
@@ -134,7 +134,7 @@ TEST(QProgressBar, HalfFullBarPaintsColumnsThreeToOneHundredAndTwo)
                           {102, 12, true}, {2, 8, false},   {103, 8, false},
                           {50, 2, false},  {50, 13, false}, {150, 8, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(At(image, c.x, c.y) == lime, c.filled) << c.x << "," << c.y;
+        EXPECT_EQ(ColourAt(image, c.x, c.y) == lime, c.filled) << c.x << "," << c.y;
 }
 
 TEST(QProgressBar, ShapeAndInactivePart)
@@ -144,10 +144,10 @@ TEST(QProgressBar, ShapeAndInactivePart)
     bar.SetShowInactivePos(true);
     bar.SetPosition(50);
     const QImage image = bar.Render();
-    EXPECT_EQ(At(image, 50, 8), QColor(0, 255, 0));
-    EXPECT_EQ(At(image, 150, 8), QColor(128, 128, 128));
-    EXPECT_EQ(At(image, 206, 8), QColor(255, 255, 255)); // background inside the shape
-    EXPECT_EQ(At(image, 100, 0), QColor(0, 60, 116));    // the shape's outline
+    EXPECT_EQ(ColourAt(image, 50, 8), QColor(0, 255, 0));
+    EXPECT_EQ(ColourAt(image, 150, 8), QColor(128, 128, 128));
+    EXPECT_EQ(ColourAt(image, 206, 8), QColor(255, 255, 255)); // background inside the shape
+    EXPECT_EQ(ColourAt(image, 100, 0), QColor(0, 60, 116));    // the shape's outline
 }
 
 TEST(QProgressBar, PositionIsStoredAsGivenAndLimitedForTheFill)
@@ -248,11 +248,11 @@ TEST(QProgressBar, FullBlocksShowOnlyOnceTheFillReachesTheirEnd)
     bar.SetPosition(40); // 12 of 30: block 10-14 reached only in part
     ASSERT_EQ(bar.FillPixels(), 12);
     const QImage image = bar.Render();
-    EXPECT_EQ(At(image, 5, 8), QColor(0, 255, 0));      // block 3-7, full
-    EXPECT_EQ(At(image, 11, 8), QColor(128, 128, 128)); // block 10-14, part
-    EXPECT_EQ(At(image, 8, 8).alpha(), 0);              // gap
+    EXPECT_EQ(ColourAt(image, 5, 8), QColor(0, 255, 0));      // block 3-7, full
+    EXPECT_EQ(ColourAt(image, 11, 8), QColor(128, 128, 128)); // block 10-14, part
+    EXPECT_EQ(ColourAt(image, 8, 8).alpha(), 0);              // gap
     bar.SetShowInactivePos(false);
-    EXPECT_EQ(At(bar.Render(), 11, 8).alpha(), 0);
+    EXPECT_EQ(ColourAt(bar.Render(), 11, 8).alpha(), 0);
 }
 
 TEST(QProgressBar, VerticalBarFillsFromTheBottom)
@@ -266,9 +266,9 @@ TEST(QProgressBar, VerticalBarFillsFromTheBottom)
     bar.SetPosition(50); // length 60, fill 30
     ASSERT_EQ(bar.FillPixels(), 30);
     const QImage image = bar.Render();
-    EXPECT_EQ(At(image, 8, 59), QColor(0, 255, 0));
-    EXPECT_EQ(At(image, 8, 34), QColor(0, 255, 0));
-    EXPECT_EQ(At(image, 8, 33).alpha(), 0);
+    EXPECT_EQ(ColourAt(image, 8, 59), QColor(0, 255, 0));
+    EXPECT_EQ(ColourAt(image, 8, 34), QColor(0, 255, 0));
+    EXPECT_EQ(ColourAt(image, 8, 33).alpha(), 0);
 
     TQProgressBar thin(nullptr);
     thin.resize(64, 8);

@@ -12,6 +12,7 @@
 #include "controls/widgets/tr_group_box.h"
 #include "platform/form.h"
 #include "support/screen_driver.h"
+#include "dx_test_support.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ protected:
     }
 };
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using dxtest::Grab;
 
 struct BoxFixture {
     GradientParent parent;
@@ -74,9 +72,9 @@ int PixelsUnlike(const QImage& image, const QRect& area, int shift = 0)
     return count;
 }
 
-const QColor kWhite(255, 255, 255), kBlack(0, 0, 0);
+const QColor kWhiteQColor(255, 255, 255), kBlackQColor(0, 0, 0);
 const QColor kFace = ToQColor(clBtnFace), kShadow = ToQColor(clBtnShadow),
-             kDarkShadow = ToQColor(cl3DDkShadow), kGrey = ToQColor(clGrayText);
+             kDarkShadow = ToQColor(cl3DDkShadow), kGrayTextQColor = ToQColor(clGrayText);
 
 TEST(TransparentCheckBox, StatesOverAGradient)
 {
@@ -90,19 +88,19 @@ TEST(TransparentCheckBox, StatesOverAGradient)
         QColor outer, inner, inside, tick;
     };
     const Case cases[] = {
-        {"unchecked on black", clBlack, [](TTrCheckBox&) {}, kShadow, kDarkShadow, kWhite, kWhite},
+        {"unchecked on black", clBlack, [](TTrCheckBox&) {}, kShadow, kDarkShadow, kWhiteQColor, kWhiteQColor},
         {"checked on black: the black tick is the key and shows the parent", clBlack,
-         [](TTrCheckBox& b) { b.SetChecked(true); }, kShadow, kDarkShadow, kWhite, parent},
+         [](TTrCheckBox& b) { b.SetChecked(true); }, kShadow, kDarkShadow, kWhiteQColor, parent},
         {"checked on white: the white inside is the key and shows the parent", clWhite,
-         [](TTrCheckBox& b) { b.SetChecked(true); }, kShadow, kDarkShadow, parent, kBlack},
+         [](TTrCheckBox& b) { b.SetChecked(true); }, kShadow, kDarkShadow, parent, kBlackQColor},
         {"disabled checked", clBlack,
          [](TTrCheckBox& b) {
              b.SetChecked(true);
              b.setEnabled(false);
          },
-         kShadow, kDarkShadow, kFace, kGrey},
+         kShadow, kDarkShadow, kFace, kGrayTextQColor},
         {"grayed", clBlack, [](TTrCheckBox& b) { b.SetState(cbGrayed); }, kShadow, kDarkShadow,
-         kFace, kGrey},
+         kFace, kGrayTextQColor},
         {"pressed", clBlack, [](TTrCheckBox& b) { b.setDown(true); }, kShadow, kDarkShadow, kFace,
          kFace},
         {"pressed on face colour: the face-coloured inside is the key", clBtnFace,
@@ -162,7 +160,7 @@ TEST(TransparentCheckBox, FocusRectangleDotsAroundTheCaption)
     f.box->setFocus();
     ASSERT_TRUE(f.box->hasFocus());
     const QImage focused = Grab(f.parent);
-    EXPECT_EQ(focused.pixelColor(corner), kWhite) << "a dot inverted against black";
+    EXPECT_EQ(focused.pixelColor(corner), kWhiteQColor) << "a dot inverted against black";
     EXPECT_EQ(focused.pixelColor(corner + QPoint(1, 0)),
               GradientParent::At(corner.x() + 1, corner.y()))
         << "every other pixel only";

@@ -14,6 +14,7 @@
 #include "controls/widgets/tr_radio_button.h"
 #include "controls/widgets/tr_radio_group.h"
 #include "test_support.h"
+#include "dx_test_support.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ protected:
     }
 };
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using dxtest::Grab;
 
 TEST(TransparentGroupBox, EtchedFrameOverTheParent)
 {

@@ -31,7 +31,7 @@
 
 namespace {
 
-TColor FontColour(const QWidget& control)
+TColor ControlFontColour(const QWidget& control)
 {
     const QColor colour = control.palette().color(QPalette::WindowText);
     return static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
@@ -207,12 +207,12 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
     // Released, newest entry first; the old game is filtered out.
     ASSERT_EQ(lists.ListBox4->Items().Count(), 2);
     EXPECT_EQ(Caption(Control("dxContainer3")), "Zeta 64");
-    EXPECT_EQ(FontColour(*Control("dxContainer3")), PlatformTileColour);
+    EXPECT_EQ(ControlFontColour(*Control("dxContainer3")), PlatformTileColour);
     EXPECT_EQ(ControlTag(*Control("dxContainer3")), 1);
     EXPECT_EQ(ControlTag(*Control("option_LBL_1")), 1);
     EXPECT_FALSE(Shown("Label13"));
     EXPECT_EQ(Caption(Control("dxContainer4")), "Game :Pixel Kart (Vexbox)");
-    EXPECT_EQ(FontColour(*Control("dxContainer4")), GameTileColour);
+    EXPECT_EQ(ControlFontColour(*Control("dxContainer4")), GameTileColour);
     EXPECT_TRUE(Shown("Label123"));
     EXPECT_EQ(Caption(Control("Label123")), "!");
     EXPECT_EQ(ControlTag(*Control("Label123")), 0);

@@ -31,6 +31,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
+#include "support/form_controls.h"
 
 namespace {
 
@@ -56,11 +57,6 @@ public:
     std::vector<std::string> boxes;
     bool answer = true;
 };
-
-std::string Caption(TForm& form, const char* name)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
 
 class DevToolsScreens : public ScreensGame {
 protected:

@@ -29,12 +29,13 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
+#include "support/form_controls.h"
 
 namespace {
 
 // The program's GameUi, noting the notices and boxes instead of showing
 // them, so a test reads what the player was told.
-class NotingUi : public QtGameUi {
+class GameWizardNotingUi : public QtGameUi {
 public:
     void ShowNotice(const std::string& caption, const std::string& text, int) override
     {
@@ -48,11 +49,6 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> boxes;
 };
-
-std::string Caption(TForm& form, const char* name)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
 
 
 // Answers the team dialog with its "OK" (the team it shows) or without a
@@ -110,7 +106,7 @@ protected:
         return false;
     }
 
-    NotingUi ui;
+    GameWizardNotingUi ui;
 };
 
 // The desktop's "Develope new game" to a created game: a platform, a core,

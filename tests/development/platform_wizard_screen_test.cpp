@@ -29,7 +29,7 @@
 
 namespace {
 
-class NotingUi : public QtGameUi {
+class PlatformWizardNotingUi : public QtGameUi {
 public:
     void ShowNotice(const std::string& caption, const std::string& text, int) override
     {
@@ -89,7 +89,7 @@ protected:
         });
     }
 
-    NotingUi ui;
+    PlatformWizardNotingUi ui;
 };
 
 TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)

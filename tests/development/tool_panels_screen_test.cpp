@@ -26,13 +26,9 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
+#include "support/form_controls.h"
 
 namespace {
-
-std::string Caption(TForm& form, const char* name)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
-}
 
 // The number a work line ends with ("Programming : 120" gives 120).
 int FigureOf(TForm& form, const char* name)

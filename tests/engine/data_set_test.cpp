@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "database_test_support.h"
 
 #include <algorithm>
 #include <array>
@@ -62,18 +63,7 @@ std::string BinDir()
     return dir ? std::string(dir) : std::string(".");
 }
 
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
+using dbtest::Split;
 
 // The non-empty parts of a ","-list, as the database build reads them.
 std::vector<std::string> ListParts(const std::string& text)

@@ -288,7 +288,7 @@ uint32_t ZlibCrc(const std::vector<unsigned char>& bytes)
 }
 
 // Rewrites the check file so that it matches the record file as it is now.
-void RewriteCheckFile(const std::string& recordPath)
+void RewriteRecordCheckFile(const std::string& recordPath)
 {
     const auto bytes = ReadBytes(recordPath);
     vxtest::WriteTextFile(recordPath + ".tem",
@@ -432,7 +432,7 @@ TEST_F(SavedGameTest, GameRowsAndGenreSlotsBeyondTheTablesHaveNoEffect)
     std::memset(bytes.data() + extraRows, 0x7F, 1000 * 160);
     std::memset(bytes.data() + 35229448 + 30 * 60, 0x3C, 470 * 60);
     WriteBytes(recordPath, bytes);
-    RewriteCheckFile(recordPath);
+    RewriteRecordCheckFile(recordPath);
 
     auto loaded = TWorld::Create();
     LoadSavedGame(*loaded, dir.path(), SaveName);
@@ -472,28 +472,28 @@ void PatchByte(const std::string& path, size_t offset, unsigned char value, bool
 {
     PatchFile(path, offset, &value, 1);
     if (fixCheckFile)
-        RewriteCheckFile(path);
+        RewriteRecordCheckFile(path);
 }
 
 void PatchInt32(const std::string& path, size_t offset, int32_t value)
 {
     PatchFile(path, offset, &value, 4);
-    RewriteCheckFile(path);
+    RewriteRecordCheckFile(path);
 }
 
-const char* const Changed = "Error. File is not valid. Dont change the files outside the game";
+const char* const ChangedFilesError = "Error. File is not valid. Dont change the files outside the game";
 
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
     const DamageCase cases[] = {
         {"truncated by one byte",
-         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); }, Changed},
+         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); }, ChangedFilesError},
         {"one byte appended",
          [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app).put(0); },
-         Changed},
+         ChangedFilesError},
         {"one byte flipped",
          [](const std::string& p) { PatchByte(p, 20000000, 0xFF ^ ReadBytes(p)[20000000], false); },
-         Changed},
+         ChangedFilesError},
         {"check file missing", [](const std::string& p) { std::filesystem::remove(p + ".tem"); },
          "Error. File is not valid, mayby from an old build of the game"},
         {"check file of another file of the same size",
@@ -502,7 +502,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
              PatchByte(p + ".other", 5, 0x55, true);
              std::filesystem::rename(p + ".other.tem", p + ".tem");
          },
-         Changed},
+         ChangedFilesError},
         {"record file missing", [](const std::string& p) { std::filesystem::remove(p); },
          "Error. File is not a valid vx2 savegame, error:2"},
         {"game level 7 with a matching CRC",
@@ -510,32 +510,32 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
          "Error. File is not valid. Dont change the files outside the game\r\n"
          "TGameState.GameLevel is 7, not 1..3"},
         {"game level 0 with a matching CRC",
-         [](const std::string& p) { PatchByte(p, StateOffset(4741), 0, true); }, Changed},
+         [](const std::string& p) { PatchByte(p, StateOffset(4741), 0, true); }, ChangedFilesError},
         {"week 53", [](const std::string& p) { PatchByte(p, StateOffset(2022236), 53, true); },
-         Changed},
+         ChangedFilesError},
         {"week 0", [](const std::string& p) { PatchByte(p, StateOffset(2022236), 0, true); },
-         Changed},
+         ChangedFilesError},
         {"year 2031", [](const std::string& p) { PatchInt32(p, StateOffset(2022232), 2031); },
-         Changed},
+         ChangedFilesError},
         {"chip name longer than its field", [](const std::string& p) { PatchByte(p, 0, 26, true); },
-         Changed},
+         ChangedFilesError},
         {"milestone longer than its field",
          [](const std::string& p) { PatchByte(p, StateOffset(2953840 + 81 * 5), 81, true); },
-         Changed},
+         ChangedFilesError},
         {"release count beyond the rows",
-         [](const std::string& p) { PatchInt32(p, 35229232 + 4 * 3, 2501); }, Changed},
+         [](const std::string& p) { PatchInt32(p, 35229232 + 4 * 3, 2501); }, ChangedFilesError},
         {"team member beyond the people",
-         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); }, Changed},
+         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); }, ChangedFilesError},
         {"task team beyond the people",
          [](const std::string& p) {
              PatchByte(p, 35259448, 3, false); // give project 1 a name
              PatchInt32(p, 35259448 + 792, 5001);
          },
-         Changed},
+         ChangedFilesError},
         {"player record outside the people",
-         [](const std::string& p) { PatchInt32(p, StateOffset(588), 0); }, Changed},
+         [](const std::string& p) { PatchInt32(p, StateOffset(588), 0); }, ChangedFilesError},
         {"location outside the regions",
-         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); }, Changed},
+         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); }, ChangedFilesError},
     };
     auto running = TWorld::Create();
     FillPatterned(*running, 77);
@@ -570,7 +570,7 @@ void EditRecord(const std::string& recordPath, const std::function<void(TSaveGam
     edit(*record);
     std::memcpy(bytes.data(), record.get(), sizeof(TSaveGame));
     WriteBytes(recordPath, bytes);
-    RewriteCheckFile(recordPath);
+    RewriteRecordCheckFile(recordPath);
 }
 
 // A game row that is in use, so that its other fields are checked.
@@ -581,7 +581,7 @@ TGameEntry& UsedRow(TSaveGame& record, int year, int row)
     return game;
 }
 
-struct EditCase {
+struct RecordEditCase {
     const char* name;
     std::function<void(TSaveGame&)> edit;
     const char* problem; // empty: the record loads
@@ -592,7 +592,7 @@ struct EditCase {
 // game writes itself still load.
 TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
 {
-    const EditCase cases[] = {
+    const RecordEditCase cases[] = {
         {"game released in a negative year",
          [](TSaveGame& r) { UsedRow(r, 1990, 7).ReleaseYear = -1; },
          "Games[1990][7].ReleaseYear is -1, not 0..3000"},
@@ -716,7 +716,7 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
     auto running = TWorld::Create();
     FillPatterned(*running, 91);
     auto snapshot = std::make_unique<TWorld>(*running);
-    for (const EditCase& c : cases) {
+    for (const RecordEditCase& c : cases) {
         SCOPED_TRACE(c.name);
         SaveGame(*source, SampleInbox(), dir.path(), SaveName);
         EditRecord(recordPath, c.edit);
@@ -728,7 +728,7 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
             EXPECT_EQ(expected, "") << "the edited file was loaded";
             EXPECT_NE(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
         } catch (const SaveGameError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(Changed) + "\r\n" + expected);
+            EXPECT_EQ(std::string(error.what()), std::string(ChangedFilesError) + "\r\n" + expected);
             EXPECT_EQ(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
         }
     }

@@ -19,7 +19,7 @@ using namespace kxfixture;
 
 namespace {
 
-constexpr uint32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000;
+constexpr uint32_t CursorRed = 0x0000FF, CursorGreen = 0x00FF00, CursorBlue = 0xFF0000;
 
 std::string Cursor(uint32_t color, uint16_t hotX, uint16_t hotY, int bits = 4)
 {
@@ -51,7 +51,7 @@ TEST(AnimatedCursor, ReadsEveryFrameWithItsIconRateAndHotSpot)
 {
     TAniSpec spec;
     spec.header = {.frames = 3, .steps = 3, .jifRate = 6, .flags = 1};
-    spec.icons = {Cursor(Red, 1, 2), Cursor(Green, 3, 4), Cursor(Blue, 5, 6)};
+    spec.icons = {Cursor(CursorRed, 1, 2), Cursor(CursorGreen, 3, 4), Cursor(CursorBlue, 5, 6)};
     spec.rates = {10, 20, 30};
     spec.title = "Spinner";
     spec.author = "Test bench";
@@ -67,7 +67,7 @@ TEST(AnimatedCursor, ReadsEveryFrameWithItsIconRateAndHotSpot)
     EXPECT_EQ(image.Title(), "Spinner");
     EXPECT_EQ(image.Author(), "Test bench");
     EXPECT_EQ(image.SourceColors(), 16);
-    const uint32_t colors[] = {Red, Green, Blue};
+    const uint32_t colors[] = {CursorRed, CursorGreen, CursorBlue};
     const int rates[] = {10, 20, 30};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -88,7 +88,7 @@ TEST(AnimatedCursor, ReadsFromAStreamPosition)
 {
     TAniSpec spec;
     spec.header = {.frames = 1, .steps = 1};
-    spec.icons = {MakeIcon({.side = 4, .color = Green})};
+    spec.icons = {MakeIcon({.side = 4, .color = CursorGreen})};
     const std::string data = "junk" + MakeAni(spec);
     vxgif::TMemoryStream stream(data.data(), data.size());
     stream.SetPosition(4);
@@ -110,7 +110,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
         std::vector<int> sequences;
         std::vector<uint32_t> colors;
     };
-    const std::string r = Cursor(Red, 0, 0), g = Cursor(Green, 0, 0), b = Cursor(Blue, 0, 0);
+    const std::string r = Cursor(CursorRed, 0, 0), g = Cursor(CursorGreen, 0, 0), b = Cursor(CursorBlue, 0, 0);
     const std::string anih2 = Chunk("anih", AniHeader({.frames = 2, .steps = 2, .jifRate = 7}));
     const Case cases[] = {
         {"two one-value rate chunks rate frames 0 and 1 in turn",
@@ -121,7 +121,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {11, 12},
          {0, 1},
-         {Red, Green}},
+         {CursorRed, CursorGreen}},
         {"a short rate table leaves the last frame at the header's rate",
          [&] {
              return Riff("ACON", anih2 + Chunk("rate", Int32Table({11})) +
@@ -129,7 +129,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {11, 7},
          {0, 1},
-         {Red, Green}},
+         {CursorRed, CursorGreen}},
         {"a sequence table swaps which icon each step shows",
          [&] {
              return Riff("ACON", anih2 + Chunk("seq ", Int32Table({1, 0})) +
@@ -137,7 +137,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {7, 7},
          {1, 0},
-         {Green, Red}},
+         {CursorGreen, CursorRed}},
         {"an icon no step names is appended as a new frame",
          [&] {
              return Riff("ACON", anih2 + List("fram", Chunk("icon", r) + Chunk("icon", g) +
@@ -145,7 +145,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {7, 7, 7},
          {0, 1, -1},
-         {Red, Green, Blue}},
+         {CursorRed, CursorGreen, CursorBlue}},
         {"a header of no frames takes every icon as appended",
          [&] {
              return Riff("ACON", Chunk("anih", AniHeader({.frames = 0, .steps = 1, .jifRate = 3})) +
@@ -153,7 +153,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {3, 3},
          {-1, -1},
-         {Red, Blue}},
+         {CursorRed, CursorBlue}},
         {"a longer header is read for its first 36 bytes",
          [&] {
              return Riff("ACON", Chunk("anih", AniHeader({.frames = 1, .steps = 1, .jifRate = 9}) +
@@ -162,7 +162,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {9},
          {0},
-         {Green}},
+         {CursorGreen}},
         {"unknown chunks and lists are skipped",
          [&] {
              return Riff("ACON", Chunk("junk", "abc") + anih2 + List("odds", Chunk("xxxx", "1")) +
@@ -171,7 +171,7 @@ TEST(AnimatedCursor, SequenceAndRateTablesAndTheirEdgeCases)
          },
          {7, 7},
          {0, 1},
-         {Red, Green}},
+         {CursorRed, CursorGreen}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +191,7 @@ TEST(AnimatedCursor, TitleKeepsAtMost255Bytes)
 {
     TAniSpec spec;
     spec.header = {.frames = 1, .steps = 1};
-    spec.icons = {Cursor(Red, 0, 0)};
+    spec.icons = {Cursor(CursorRed, 0, 0)};
     spec.title = std::string(300, 'T');
     spec.author = "A";
     TAnimatedCursorImage image;
@@ -207,7 +207,7 @@ TEST(AnimatedCursor, DamagedFilesAreRefusedAndLeaveTheImageEmpty)
         std::string file;
         const char* message; // part of the error's text
     };
-    const std::string icon = Cursor(Red, 0, 0);
+    const std::string icon = Cursor(CursorRed, 0, 0);
     const std::string frames = List("fram", Chunk("icon", icon));
     const std::string good = MakeAni(OneFrame(icon));
     const Case cases[] = {
@@ -272,7 +272,7 @@ TEST(AnimatedCursor, AssignCopiesFramesAndAssignToFillsIconListIconAndStrip)
 {
     TAniSpec spec;
     spec.header = {.frames = 2, .steps = 2, .jifRate = 5};
-    spec.icons = {Cursor(Red, 1, 1, 1), Cursor(Blue, 2, 2, 1)};
+    spec.icons = {Cursor(CursorRed, 1, 1, 1), Cursor(CursorBlue, 2, 2, 1)};
     spec.title = "Pair";
     TAnimatedCursorImage source;
     source.LoadFromBytes(MakeAni(spec));

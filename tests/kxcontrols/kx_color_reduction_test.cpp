@@ -10,6 +10,9 @@
 #include "platform/graphics_errors.h"
 #include "platform/services.h"
 
+// The reduction's names are used unqualified within this file only.
+namespace kxcolorreductiontest {
+
 using namespace kxgif;
 
 namespace {
@@ -247,3 +250,5 @@ TEST(KxColorReduction, BitmapStreams)
     EXPECT_EQ(shown, "Function not yet implemented");
     SetMessageDlgHook(nullptr);
 }
+
+} // namespace kxcolorreductiontest

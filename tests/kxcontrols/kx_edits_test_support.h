@@ -10,6 +10,7 @@
 
 #include "kxcontrols/widgets/kx_beep.h"
 #include "platform/colors.h"
+#include "kx_pixels.h"
 
 namespace kxtest {
 
@@ -23,16 +24,6 @@ inline bool ShowActive(QWidget& window)
 inline void Settle()
 {
     QApplication::processEvents();
-}
-
-inline QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-inline TColor PixelAt(const QImage& image, int x, int y)
-{
-    return ColorFromQRgb(image.pixel(x, y));
 }
 
 // The bounding box of the pixels in the area that differ from background.

@@ -8,14 +8,12 @@
 #include "kxcontrols/widgets/kx_gif_animator.h"
 #include "platform/services.h"
 #include "test_support.h"
+#include "kx_pixels.h"
+#include "kx_gif_colours.h"
 
 using kxtest::GifBuilder;
 
 namespace {
-
-// Red, green, blue, white.
-const std::vector<uint32_t> Four = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-constexpr TColor Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, White = 0xFFFFFF;
 
 std::vector<uint8_t> ThreeFrames(int delay = 8)
 {
@@ -30,15 +28,8 @@ std::vector<uint8_t> ThreeFrames(int delay = 8)
         .Done();
 }
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-TColor PixelAt(const QImage& image, int x, int y)
-{
-    return ColorFromQRgb(image.pixel(x, y));
-}
+using kxtest::Grab;
+using kxtest::PixelAt;
 
 } // namespace
 

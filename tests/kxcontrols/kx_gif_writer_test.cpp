@@ -13,12 +13,11 @@
 #include "kx_gif_fixture.h"
 #include "kxcontrols/kx_gif_lzw.h"
 #include "kxcontrols/widgets/kx_gif_image.h"
+#include "kx_gif_colours.h"
 
 using kxtest::GifBuilder;
 
 namespace {
-
-const std::vector<uint32_t> Four = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
 
 struct MemoryReader {
     const std::vector<uint8_t>* data;

@@ -49,7 +49,7 @@ void Caption(TCanvas& canvas, int x, int y, const std::string& text)
     canvas.Brush.Style = bsSolid;
 }
 
-std::string Cursor(uint32_t color, uint16_t hot)
+std::string GalleryCursor(uint32_t color, uint16_t hot)
 {
     return MakeIcon({.side = 16, .bits = 4, .color = color, .type = 2, .hotX = hot, .hotY = hot});
 }
@@ -109,8 +109,8 @@ TEST(KxGallery, DrawingHelpersIconListAndCursorFrames)
     Caption(canvas, 8, 150, "Animated cursor: strip, then frames with hot spot and rate");
     TAniSpec spec;
     spec.header = {.frames = 4, .steps = 4, .jifRate = 6, .flags = 1};
-    spec.icons = {Cursor(0x0000FF, 2), Cursor(0x00C000, 5), Cursor(0xFF0000, 8),
-                  Cursor(0x00C0C0, 11)};
+    spec.icons = {GalleryCursor(0x0000FF, 2), GalleryCursor(0x00C000, 5), GalleryCursor(0xFF0000, 8),
+                  GalleryCursor(0x00C0C0, 11)};
     spec.rates = {6, 12, 18, 24};
     TAnimatedCursorImage ani;
     ani.LoadFromBytes(MakeAni(spec));

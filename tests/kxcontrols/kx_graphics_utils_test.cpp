@@ -48,7 +48,7 @@ QImage Surface(int w, int h, TColor fill = clWhite)
     return image;
 }
 
-TColor At(const QImage& image, int x, int y)
+TColor UtilsColourAt(const QImage& image, int x, int y)
 {
     return ColorFromQRgb(image.pixel(x, y));
 }
@@ -137,10 +137,10 @@ TEST(KxTransparentDraw, LeavesOutTheTransparentColour)
         QImage surface = Surface(8, 8);
         TCanvas canvas(surface);
         DrawTransparentAt(canvas, 0, 0, *bitmap, c.transparent);
-        EXPECT_EQ(At(surface, 0, 0), c.atRed);
-        EXPECT_EQ(At(surface, 3, 0), c.atBlue);
-        EXPECT_EQ(At(surface, 0, 3), c.atGreen);
-        EXPECT_EQ(At(surface, 4, 4), clWhite) << "nothing outside the bitmap";
+        EXPECT_EQ(UtilsColourAt(surface, 0, 0), c.atRed);
+        EXPECT_EQ(UtilsColourAt(surface, 3, 0), c.atBlue);
+        EXPECT_EQ(UtilsColourAt(surface, 0, 3), c.atGreen);
+        EXPECT_EQ(UtilsColourAt(surface, 4, 4), clWhite) << "nothing outside the bitmap";
     }
 }
 
@@ -153,14 +153,14 @@ TEST(KxTransparentDraw, StretchesPartsAndTakesDefaultsForEmptySizes)
     TCanvas canvas(surface);
     // The right half (blue) stretched to 4 x 8 at (8, 0).
     DrawRectTransparent(canvas, 8, 0, 4, 8, Rect(2, 0, 4, 4), *bitmap, clNone);
-    EXPECT_EQ(At(surface, 8, 0), clBlue);
-    EXPECT_EQ(At(surface, 11, 7), clBlue);
-    EXPECT_EQ(At(surface, 12, 0), clWhite);
+    EXPECT_EQ(UtilsColourAt(surface, 8, 0), clBlue);
+    EXPECT_EQ(UtilsColourAt(surface, 11, 7), clBlue);
+    EXPECT_EQ(UtilsColourAt(surface, 12, 0), clWhite);
     // Sizes below 1: the whole bitmap at its own size.
     StretchDrawTransparent(canvas, *bitmap, clBlue, 0, 8, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(At(surface, 0, 8), clRed);
-    EXPECT_EQ(At(surface, 3, 8), clWhite);
-    EXPECT_EQ(At(surface, 0, 11), clGreen);
+    EXPECT_EQ(UtilsColourAt(surface, 0, 8), clRed);
+    EXPECT_EQ(UtilsColourAt(surface, 3, 8), clWhite);
+    EXPECT_EQ(UtilsColourAt(surface, 0, 11), clGreen);
     EXPECT_EQ(changes, 0) << "reading the bitmap reports no change";
     EXPECT_EQ(bitmap->Canvas().LockCount(), 0) << "the lock is given back";
     ASSERT_TRUE(bitmap->Canvas().OnChange);
@@ -176,8 +176,8 @@ TEST(KxTransparentDraw, PaletteAndMonochromeBitmaps)
     QImage surface = Surface(4, 4);
     TCanvas canvas(surface);
     DrawTransparentAt(canvas, 0, 0, paletted, clRed);
-    EXPECT_EQ(At(surface, 0, 0), clWhite);
-    EXPECT_EQ(At(surface, 1, 0), clLime);
+    EXPECT_EQ(UtilsColourAt(surface, 0, 0), clWhite);
+    EXPECT_EQ(UtilsColourAt(surface, 1, 0), clLime);
 
     // A monochrome bitmap always leaves out white, whatever colour is asked.
     TBitmap mono(2, 1, pf1bit);
@@ -185,8 +185,8 @@ TEST(KxTransparentDraw, PaletteAndMonochromeBitmaps)
     QImage dark = Surface(4, 4, clNavy);
     TCanvas darkCanvas(dark);
     DrawTransparentAt(darkCanvas, 0, 0, mono, clBlack);
-    EXPECT_EQ(At(dark, 0, 0), clNavy);
-    EXPECT_EQ(At(dark, 1, 0), clBlack);
+    EXPECT_EQ(UtilsColourAt(dark, 0, 0), clNavy);
+    EXPECT_EQ(UtilsColourAt(dark, 1, 0), clBlack);
 }
 
 TEST(KxEmboss, ShapeInShadowWithHighlightBelowRight)
@@ -230,12 +230,12 @@ TEST(KxEmboss, DisabledImageTakesTheOpaquePixels)
     TCanvas canvas(surface);
     canvas.Brush.Color = clAqua;
     DrawDisabledImage(images, canvas, 2, 2, 1, clWhite, clGray, true);
-    EXPECT_EQ(At(surface, 4, 4), clGray);
-    EXPECT_EQ(At(surface, 5, 5), clWhite);
-    EXPECT_EQ(At(surface, 3, 3), clSilver);
+    EXPECT_EQ(UtilsColourAt(surface, 4, 4), clGray);
+    EXPECT_EQ(UtilsColourAt(surface, 5, 5), clWhite);
+    EXPECT_EQ(UtilsColourAt(surface, 3, 3), clSilver);
     EXPECT_EQ(canvas.Brush.Color, clAqua);
     DrawDisabledImage(images, canvas, 0, 0, 7, clWhite, clGray, true); // no such image
-    EXPECT_EQ(At(surface, 1, 1), clSilver);
+    EXPECT_EQ(UtilsColourAt(surface, 1, 1), clSilver);
 }
 
 TEST(KxGridCell, CutsTheCellAlongTheRows)
@@ -327,10 +327,10 @@ TEST(KxParentBackground, PaintsTheParentAndTheSiblingsBelow)
     QImage surface = Surface(40, 40, clBlack);
     TCanvas canvas(surface);
     PaintParentBackground(&control, canvas);
-    EXPECT_EQ(At(surface, 0, 0), clRed) << "(20,10): the sibling below";
+    EXPECT_EQ(UtilsColourAt(surface, 0, 0), clRed) << "(20,10): the sibling below";
     EXPECT_TRUE(below.sawCopy);
-    EXPECT_EQ(At(surface, 20, 30), clLime) << "(40,40): a green stripe";
-    EXPECT_EQ(At(surface, 35, 30), ColorToRGB(clBtnFace)) << "(55,40): the parent's background";
+    EXPECT_EQ(UtilsColourAt(surface, 20, 30), clLime) << "(40,40): a green stripe";
+    EXPECT_EQ(UtilsColourAt(surface, 35, 30), ColorToRGB(clBtnFace)) << "(55,40): the parent's background";
     EXPECT_FALSE(above.sawCopy) << "siblings from the control on are not painted";
     EXPECT_FALSE(windowed.sawCopy) << "a windowed sibling paints itself";
     EXPECT_FALSE(IsPaintingCopy(&parent)) << "the mark is cleared";
@@ -339,7 +339,7 @@ TEST(KxParentBackground, PaintsTheParentAndTheSiblingsBelow)
     TCanvas other(untouched);
     PaintParentBackground(&parent, other); // no parent: nothing
     PaintParentBackground(nullptr, other);
-    EXPECT_EQ(At(untouched, 0, 0), clBlack);
+    EXPECT_EQ(UtilsColourAt(untouched, 0, 0), clBlack);
 }
 
 TEST(KxServices, NoticeAbortsSilentlyAndQueuedEventsAreDropped)

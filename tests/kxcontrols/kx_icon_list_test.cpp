@@ -28,7 +28,7 @@ std::string Saved(const TIconList& list)
     return std::string(stream.Data().begin(), stream.Data().end());
 }
 
-void Load(TIconList& list, const std::string& data)
+void LoadIconList(TIconList& list, const std::string& data)
 {
     vxgif::TMemoryStream stream(data.data(), data.size());
     list.LoadFromStream(stream);
@@ -48,7 +48,7 @@ TEST(IconList, StoredDataRoundTripsWithAnEmptyPlace)
     withEmpty += data.substr(4);
 
     TIconList copy;
-    Load(copy, withEmpty);
+    LoadIconList(copy, withEmpty);
     ASSERT_EQ(copy.Count(), 4);
     EXPECT_EQ(copy.Icons(0), nullptr);
     EXPECT_EQ(copy.Icons(1)->Image(), list.Icons(0)->Image());
@@ -81,7 +81,7 @@ TEST(IconList, DamagedStoredIconRaisesAndKeepsTheIconsBeforeIt)
         Put32(data, static_cast<uint32_t>(good.size()));
         data += good + c.tail;
         TIconList list;
-        EXPECT_ANY_THROW(Load(list, data));
+        EXPECT_ANY_THROW(LoadIconList(list, data));
         ASSERT_EQ(list.Count(), 1);
         EXPECT_EQ(list.Icons(0)->Width(), 4);
     }

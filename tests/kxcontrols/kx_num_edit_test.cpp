@@ -29,11 +29,11 @@ void MakeBankField(TCurrencyEdit& field)
 }
 
 // A window with a currency edit and another edit to take the focus.
-struct Form {
+struct NumEditForm {
     QWidget window;
     TCurrencyEdit* edit;
     QLineEdit* other;
-    Form()
+    NumEditForm()
     {
         window.resize(240, 80);
         edit = new TCurrencyEdit(&window, "Amount");
@@ -142,7 +142,7 @@ TEST(KxNumEdit, TypedKeysAreCheckedAndRefusedWithABeep)
         {"5", 0, 0, "e3", "5e3", 0},
     };
     for (const Case& c : cases) {
-        Form f;
+        NumEditForm f;
         kxtest::BeepCounter beeps;
         f.edit->SetMinValue(c.minValue);
         f.edit->SetMaxValue(c.maxValue);
@@ -151,7 +151,7 @@ TEST(KxNumEdit, TypedKeysAreCheckedAndRefusedWithABeep)
         EXPECT_EQ(f.edit->Text(), c.text) << c.start << " + " << c.keys;
         EXPECT_EQ(beeps.beeps, c.beeps) << c.start << " + " << c.keys;
     }
-    Form quiet;
+    NumEditForm quiet;
     kxtest::BeepCounter beeps;
     quiet.edit->SetBeepOnError(false);
     quiet.Focus("1.23");
@@ -161,7 +161,7 @@ TEST(KxNumEdit, TypedKeysAreCheckedAndRefusedWithABeep)
 
 TEST(KxNumEdit, EscapePutsTheValueBack)
 {
-    Form f;
+    NumEditForm f;
     f.edit->SetValue(5);
     f.edit->setFocus();
     kxtest::Type(*f.edit, "\b12");
@@ -173,7 +173,7 @@ TEST(KxNumEdit, EscapePutsTheValueBack)
 
 TEST(KxNumEdit, LeavingCommitsOrRaisesTheRangeError)
 {
-    Form f;
+    NumEditForm f;
     std::string reported;
     Application()->SetExceptionHandler([&](const std::string& message) { reported = message; });
     f.edit->SetMaxValue(100);
@@ -205,7 +205,7 @@ TEST(KxNumEdit, PasteOfANonNumberRestoresTheText)
     };
     const Case cases[] = {{"abc", "42", 1}, {"7", "427", 0}};
     for (const Case& c : cases) {
-        Form f;
+        NumEditForm f;
         kxtest::BeepCounter beeps;
         f.Focus("42");
         QGuiApplication::clipboard()->setText(c.clipboard);
@@ -217,7 +217,7 @@ TEST(KxNumEdit, PasteOfANonNumberRestoresTheText)
 
 TEST(KxNumEdit, FormatOnEditingInsertsThousandsWhileTyping)
 {
-    Form f;
+    NumEditForm f;
     f.edit->SetFormatOnEditing(true);
     f.Focus("");
     kxtest::Type(*f.edit, "1234567");

@@ -12,7 +12,7 @@
 
 namespace {
 
-QColor PixelAt(QWidget& widget, QPoint at)
+QColor WidgetColourAt(QWidget& widget, QPoint at)
 {
     return widget.grab().toImage().pixelColor(at);
 }
@@ -112,7 +112,7 @@ TEST(KxRichEditGallery, PanesInTheirStates)
     // HideSelection off; the disabled tips pane keeps its white background.
     EXPECT_GT(HighlightPixels(*focused), 50);
     EXPECT_EQ(HighlightPixels(*unfocused), 0);
-    EXPECT_EQ(PixelAt(*pane, {400, 206}), QColor(Qt::white));
+    EXPECT_EQ(WidgetColourAt(*pane, {400, 206}), QColor(Qt::white));
 
     const std::string png = vxtest::RenderToPng(sheet, "kx_richedit_gallery");
     EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());

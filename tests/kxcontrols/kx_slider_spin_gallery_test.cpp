@@ -14,7 +14,7 @@
 
 namespace {
 
-void Caption(TForm& form, int left, int top, const char* text)
+void SliderGalleryCaption(TForm& form, int left, int top, const char* text)
 {
     auto* label = new TLabel(&form);
     label->SetCaption(text);
@@ -23,7 +23,7 @@ void Caption(TForm& form, int left, int top, const char* text)
 
 TKxSlider* Slider(TForm& form, int top, int value, const char* caption)
 {
-    Caption(form, 8, top + 4, caption);
+    SliderGalleryCaption(form, 8, top + 4, caption);
     auto* slider = new TKxSlider(&form);
     slider->SetBounds(96, top, 225, 25);
     slider->SetColor(clWhite);
@@ -50,7 +50,7 @@ TEST(KxSliderSpinGallery, RendersEveryState)
     upright->SetColor(clWhite);
     upright->SetValue(75);
 
-    Caption(form, 8, 192, "spin buttons");
+    SliderGalleryCaption(form, 8, 192, "spin buttons");
     TKxSpinButton* buttons[4];
     for (int i = 0; i < 4; ++i) {
         buttons[i] = new TKxSpinButton(&form);
@@ -69,7 +69,7 @@ TEST(KxSliderSpinGallery, RendersEveryState)
                           {"float, up-down", vtFloat, 12.5L, bkStandard, taLeftJustify},
                           {"hex, right", vtHex, 255, bkDiagonal, taRightJustify}};
     for (int i = 0; i < 3; ++i) {
-        Caption(form, 8, 224 + 30 * i, edits[i].caption);
+        SliderGalleryCaption(form, 8, 224 + 30 * i, edits[i].caption);
         auto* edit = new TKxSpinEdit(&form);
         edit->setGeometry(120, 220 + 30 * i, 121, 21);
         edit->SetValueType(edits[i].type);
@@ -77,7 +77,7 @@ TEST(KxSliderSpinGallery, RendersEveryState)
         edit->SetAlignment(edits[i].alignment);
         edit->SetValue(edits[i].value);
     }
-    Caption(form, 260, 304, "disabled");
+    SliderGalleryCaption(form, 260, 304, "disabled");
     auto* disabled = new TKxSpinEdit(&form);
     disabled->setGeometry(260, 280, 121, 21);
     disabled->SetValue(50000);

@@ -7,19 +7,12 @@
 #include "kxcontrols/widgets/kx_slider.h"
 #include "platform/colors.h"
 #include "platform/timer.h"
+#include "kx_pixels.h"
 
 namespace {
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-TColor PixelAt(const QImage& image, int x, int y)
-{
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
+using kxtest::Grab;
+using kxtest::PixelAt;
 
 // A game-design slider: 225 x 25 on white, value 50, events counted.
 struct GameSlider {

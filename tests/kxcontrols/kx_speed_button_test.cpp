@@ -22,7 +22,7 @@ constexpr TColor kFace = 0xC8D0D4;
 constexpr TColor kHighlight = 0xFFFFFF;
 constexpr TColor kShadow = 0x808080;
 constexpr TColor kFrame = 0x000000;
-constexpr TColor kRed = 0x0000FF;
+constexpr TColor kButtonRed = 0x0000FF;
 
 // A 60 x 40 button without caption holding the test glyph: the glyph sits
 // centred at (22, 12) inside a raised face, at (23, 13) when pushed in.
@@ -87,7 +87,7 @@ TEST_F(ButtonFixture, UpFaceIsRaisedWithTheGlyphCentred)
     EXPECT_EQ(PixelAt(face, 1, 1), kFace);
     EXPECT_EQ(PixelAt(face, 58, 38), kShadow);
     EXPECT_EQ(PixelAt(face, 26, 16), kFrame); // the glyph's black line
-    EXPECT_EQ(PixelAt(face, 26, 17), kRed);
+    EXPECT_EQ(PixelAt(face, 26, 17), kButtonRed);
     EXPECT_EQ(PixelAt(face, 22, 12), kFace); // its fuchsia ground is masked
 }
 
@@ -117,7 +117,7 @@ TEST_F(ButtonFixture, DisabledFaceShowsTheEngravedOutlineOnly)
     EXPECT_EQ(PixelAt(face, 27, 17), kHighlight); // its highlight below right
     EXPECT_EQ(PixelAt(face, 28, 19), kFace);      // the red square is gone
     button->setEnabled(true);
-    EXPECT_EQ(PixelAt(Shown(), 26, 17), kRed);
+    EXPECT_EQ(PixelAt(Shown(), 26, 17), kButtonRed);
     EXPECT_EQ(button->FaceState(), sbsUp);
 }
 
@@ -136,14 +136,14 @@ TEST_F(ButtonFixture, FlatButtonShowsNoFrameAndAGreyGlyphUntilHovered)
     EXPECT_EQ(PixelAt(face, 0, 0), kHighlight); // one raised ring
     EXPECT_EQ(PixelAt(face, 59, 39), kShadow);
     EXPECT_EQ(PixelAt(face, 1, 1), kFace);
-    EXPECT_EQ(PixelAt(face, 26, 17), kRed);
+    EXPECT_EQ(PixelAt(face, 26, 17), kButtonRed);
 
     Leave(*button);
     // Without GrayedInactive the flat button keeps its colours.
     button->SetGrayedInactive(false);
     face = Shown();
     EXPECT_EQ(PixelAt(face, 0, 0), kFace);
-    EXPECT_EQ(PixelAt(face, 26, 17), kRed);
+    EXPECT_EQ(PixelAt(face, 26, 17), kButtonRed);
 }
 
 TEST_F(ButtonFixture, TogglingFlatBlinksBetweenFrameAndNoFrame)
@@ -154,7 +154,7 @@ TEST_F(ButtonFixture, TogglingFlatBlinksBetweenFrameAndNoFrame)
         EXPECT_EQ(PixelAt(Shown(), 26, 17), 0x4C4C4C) << blink;
         button->SetFlat(false);
         EXPECT_EQ(PixelAt(Shown(), 0, 0), kHighlight) << blink;
-        EXPECT_EQ(PixelAt(Shown(), 26, 17), kRed) << blink;
+        EXPECT_EQ(PixelAt(Shown(), 26, 17), kButtonRed) << blink;
     }
 }
 

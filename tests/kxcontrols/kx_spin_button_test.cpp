@@ -9,19 +9,12 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "support/screen_driver.h"
+#include "kx_pixels.h"
 
 namespace {
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-TColor PixelAt(const QImage& image, int x, int y)
-{
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-}
+using kxtest::Grab;
+using kxtest::PixelAt;
 
 struct CountingButton {
     TKxSpinButton button{nullptr};

@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/colors.h"
 #include "platform/form.h"
+#include "kx_pixels.h"
 
 namespace kxtest {
 
@@ -33,11 +34,6 @@ inline QImage Rendered(QWidget& widget)
 {
     QWidget& parent = *widget.parentWidget();
     return parent.grab(widget.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-inline TColor PixelAt(const QImage& image, int x, int y)
-{
-    return ColorFromQRgb(image.pixel(x, y));
 }
 
 // A 16 x 16 strip image on a fuchsia (transparent) ground: a black line

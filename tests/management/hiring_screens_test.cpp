@@ -28,18 +28,9 @@
 #include "platform/string_grid.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
+#include "support/form_controls.h"
 
 namespace {
-
-std::string Caption(TForm& form, const char* label)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, label))->Caption();
-}
-
-bool Shown(TForm& form, const char* control)
-{
-    return vxtest::FindControlOf(form, control)->isVisible();
-}
 
 void ClickGridRow(TForm& form, const char* gridName, int row)
 {

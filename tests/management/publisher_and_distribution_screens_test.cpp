@@ -23,25 +23,11 @@
 #include "platform/string_grid.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
+#include "support/form_controls.h"
 
 namespace {
 
 constexpr int32_t Slot = 6;
-
-std::string Caption(TForm& form, const char* label)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, label))->Caption();
-}
-
-bool Shown(TForm& form, const char* control)
-{
-    return vxtest::FindControlOf(form, control)->isVisible();
-}
-
-bool Enabled(TForm& form, const char* control)
-{
-    return vxtest::FindControlOf(form, control)->isEnabled();
-}
 
 class PublisherScreensTest : public ::testing::Test {
 protected:

@@ -33,18 +33,9 @@
 #include "platform/services.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
+#include "support/form_controls.h"
 
 namespace {
-
-std::string Caption(TForm& form, const char* label)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, label))->Caption();
-}
-
-bool Enabled(TForm& form, const char* control)
-{
-    return vxtest::FindControlOf(form, control)->isEnabled();
-}
 
 class StockAndBankScreens : public ::testing::Test {
 protected:

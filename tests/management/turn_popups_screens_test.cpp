@@ -27,13 +27,9 @@
 #include "platform/controls/label.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
+#include "support/form_controls.h"
 
 namespace {
-
-std::string Caption(TForm& form, const char* label)
-{
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, label))->Caption();
-}
 
 bool Ticked(TForm& form, const char* box)
 {

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
-constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
-constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
-constexpr int64_t Int64Min = std::numeric_limits<int64_t>::min();
+constexpr int32_t MoneyInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t MoneyInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t MoneyInt64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t MoneyInt64Min = std::numeric_limits<int64_t>::min();
 
 TEST(MoneyFormat, Clamp32HoldsValuesAtTheNearestEndOfThe32BitRange)
 {
@@ -21,12 +21,12 @@ TEST(MoneyFormat, Clamp32HoldsValuesAtTheNearestEndOfThe32BitRange)
     } cases[] = {
         {0, 0},
         {-5, -5},
-        {Int32Max, Int32Max},
-        {Int32Min, Int32Min},
-        {int64_t{Int32Max} + 1, Int32Max},
-        {int64_t{Int32Min} - 1, Int32Min},
-        {Int64Max, Int32Max},
-        {Int64Min, Int32Min},
+        {MoneyInt32Max, MoneyInt32Max},
+        {MoneyInt32Min, MoneyInt32Min},
+        {int64_t{MoneyInt32Max} + 1, MoneyInt32Max},
+        {int64_t{MoneyInt32Min} - 1, MoneyInt32Min},
+        {MoneyInt64Max, MoneyInt32Max},
+        {MoneyInt64Min, MoneyInt32Min},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Clamp32(c.value), c.held) << c.value;
@@ -41,15 +41,15 @@ TEST(MoneyFormat, Add32SaturatesTheSumInsteadOfWrapping)
     } cases[] = {
         {100, -250, -150},
         {0, 0, 0},
-        {Int32Max, 1, Int32Max},
-        {Int32Max - 1, 1, Int32Max},
-        {Int32Min, -1, Int32Min},
-        {Int32Min, int64_t{Int32Max} * 2 + 1, Int32Max},
-        {Int32Max, -(int64_t{Int32Max} * 2 + 1), Int32Min},
-        {1, Int64Max, Int32Max},
-        {-1, Int64Min, Int32Min},
-        {-1, Int64Max, Int32Max},
-        {1, Int64Min, Int32Min},
+        {MoneyInt32Max, 1, MoneyInt32Max},
+        {MoneyInt32Max - 1, 1, MoneyInt32Max},
+        {MoneyInt32Min, -1, MoneyInt32Min},
+        {MoneyInt32Min, int64_t{MoneyInt32Max} * 2 + 1, MoneyInt32Max},
+        {MoneyInt32Max, -(int64_t{MoneyInt32Max} * 2 + 1), MoneyInt32Min},
+        {1, MoneyInt64Max, MoneyInt32Max},
+        {-1, MoneyInt64Min, MoneyInt32Min},
+        {-1, MoneyInt64Max, MoneyInt32Max},
+        {1, MoneyInt64Min, MoneyInt32Min},
     };
     for (const auto& c : cases) {
         int32_t field = c.field;
@@ -66,14 +66,14 @@ TEST(MoneyFormat, Low32KeepsTheLowBitsAndWrapsLikeA32BitRegister)
     } cases[] = {
         {0, 0},
         {-1, -1},
-        {Int32Max, Int32Max},
-        {Int32Min, Int32Min},
-        {int64_t{Int32Max} + 1, Int32Min},
-        {int64_t{Int32Min} - 1, Int32Max},
+        {MoneyInt32Max, MoneyInt32Max},
+        {MoneyInt32Min, MoneyInt32Min},
+        {int64_t{MoneyInt32Max} + 1, MoneyInt32Min},
+        {int64_t{MoneyInt32Min} - 1, MoneyInt32Max},
         {int64_t{1} << 32, 0},
         {(int64_t{1} << 32) + 7, 7},
-        {Int64Max, -1},
-        {Int64Min, 0},
+        {MoneyInt64Max, -1},
+        {MoneyInt64Min, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Low32(c.value), c.low) << c.value;
@@ -95,10 +95,10 @@ TEST(MoneyFormat, ThousandsAreSeparatedByCommasWithTheSignFirst)
         {-1000, "-1,000", "-$1,000"},
         {999999, "999,999", "$999,999"},
         {1000000, "1,000,000", "$1,000,000"},
-        {Int32Max, "2,147,483,647", "$2,147,483,647"},
-        {Int32Min, "-2,147,483,648", "-$2,147,483,648"},
-        {Int64Max, "9,223,372,036,854,775,807", "$9,223,372,036,854,775,807"},
-        {Int64Min, "-9,223,372,036,854,775,808", "-$9,223,372,036,854,775,808"},
+        {MoneyInt32Max, "2,147,483,647", "$2,147,483,647"},
+        {MoneyInt32Min, "-2,147,483,648", "-$2,147,483,648"},
+        {MoneyInt64Max, "9,223,372,036,854,775,807", "$9,223,372,036,854,775,807"},
+        {MoneyInt64Min, "-9,223,372,036,854,775,808", "-$9,223,372,036,854,775,808"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatThousands(c.value), c.thousands) << c.value;

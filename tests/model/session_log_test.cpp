@@ -19,7 +19,7 @@ const std::string kStars(109, '*');
 // Spaces that stand in for "hh:" on lines without a time stamp.
 const std::string kIndent = "   ";
 
-std::vector<std::string> SplitLines(const std::string& contents)
+std::vector<std::string> SplitLogLines(const std::string& contents)
 {
     std::vector<std::string> lines;
     std::istringstream stream(contents);
@@ -30,7 +30,7 @@ std::vector<std::string> SplitLines(const std::string& contents)
 
 std::vector<std::string> FileLines(const std::string& path)
 {
-    return SplitLines(vxtest::ReadTextFile(path));
+    return SplitLogLines(vxtest::ReadTextFile(path));
 }
 
 std::vector<std::string> AllLines(const SessionLog& log)

@@ -321,7 +321,7 @@ TEST_F(MediaPlayerFormatTest, ABackendClosedByTheHandlerOutlivesItsReport)
     EXPECT_EQ(destroyed, 2) << "closed outside a report: freed at once";
 }
 
-constexpr TControlSpec kLayout[] = {
+constexpr TControlSpec kPlayerFormLayout[] = {
     {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
 };
 
@@ -329,7 +329,7 @@ TEST(MediaPlayerLayoutTest, ALayoutRowMakesAPlayerComponent)
 {
     QWidget form;
     form.setObjectName("Form_test");
-    BuildControls(form, kLayout);
+    BuildControls(form, kPlayerFormLayout);
     TMediaPlayer* player = nullptr;
     Bind(player, form, "MediaPlayer_Image");
     EXPECT_EQ(player->parent(), &form);

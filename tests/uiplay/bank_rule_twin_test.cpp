@@ -15,18 +15,12 @@
 #include "platform/services.h"
 #include "ui_play/play_rules.h"
 #include "uidriver/screen_driver.h"
+#include "fresh_world.h"
 
 namespace {
 
 // The debts the bank screen is opened on, in turn (the cash below 0).
 const std::vector<int64_t> Debts = {120000, 60000, 900000, 0, 30000};
-
-void FreshWorld()
-{
-    ResetProgramRun();
-    World().Reset();
-    ResetInbox();
-}
 
 std::vector<int64_t> LoansOnTheScreens()
 {

@@ -46,6 +46,7 @@
 #include "ui_play/play_rules.h"
 #include "ui_play/ui_play.h"
 #include "uidriver/screen_driver.h"
+#include "fresh_world.h"
 
 namespace {
 
@@ -153,13 +154,6 @@ void Finish(TRoad& road, const TPlayRecord& record, const std::string& saveFolde
         road.saveFiles[file.path().filename().string()] =
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-}
-
-void FreshWorld()
-{
-    ResetProgramRun();
-    World().Reset();
-    ResetInbox();
 }
 
 // A folder of the run's own: data.zip copied (the database build unpacks

@@ -19,6 +19,7 @@
 #include "ui_play/desktop_steps.h"
 #include "ui_play/play_rules.h"
 #include "uidriver/screen_driver.h"
+#include "fresh_world.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ struct TOutcome {
     std::vector<int64_t> bankLoans; // borrowed on the turn's bank screen
 };
 
-void FreshWorld()
-{
-    ResetProgramRun();
-    World().Reset();
-    ResetInbox();
-}
-
 void SetUpCase(const TRepayCase& c)
 {
     World().GameState.Loan = c.loan;
@@ -67,7 +61,7 @@ TPlayStep RepayStep(int64_t amount)
     return step;
 }
 
-TOutcome OnTheScreens()
+TOutcome RepayOnTheScreens()
 {
     FreshWorld();
     SetInstantWaits(true);
@@ -95,7 +89,7 @@ TOutcome OnTheScreens()
     return outcome;
 }
 
-TOutcome Headless()
+TOutcome RepayHeadless()
 {
     FreshWorld();
     TPlayRecord record;
@@ -116,13 +110,13 @@ TOutcome Headless()
 
 TEST(RepayStep, RepaysAlikeOnTheBankScreenAndHeadless)
 {
-    const TOutcome screens = OnTheScreens();
+    const TOutcome screens = RepayOnTheScreens();
     for (size_t i = 0; i < Repays.size(); ++i) {
         ASSERT_LT(i, screens.done.size());
         EXPECT_TRUE(screens.done[i]) << Repays[i].name;
         EXPECT_EQ(screens.loans[i], Repays[i].loan - Repays[i].amount) << Repays[i].name;
     }
-    const TOutcome headless = Headless();
+    const TOutcome headless = RepayHeadless();
     EXPECT_EQ(headless.done, screens.done);
     EXPECT_EQ(headless.loans, screens.loans);
     ASSERT_EQ(screens.bankLoans.size(), 1u);

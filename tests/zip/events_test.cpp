@@ -39,7 +39,7 @@ void FailOnFailure(TZVBaseArchiver& archiver)
     };
 }
 
-std::string Contents(TZVBaseArchiver& archiver, int32_t index)
+std::string ArchiverEntryContents(TZVBaseArchiver& archiver, int32_t index)
 {
     TZVMemoryStream out;
     archiver.ExtractEntryToStream(index, out);
@@ -237,7 +237,7 @@ TEST(ZipEvents, StoreFileNamesAndCommentsTheEntries)
     reader.OpenZip();
     std::map<std::string, std::pair<std::string, std::string>> entries;
     for (int32_t i = 0; i < reader.Count(); ++i)
-        entries[reader.Entry(i).Name] = {Contents(reader, i), reader.Entry(i).Comment};
+        entries[reader.Entry(i).Name] = {ArchiverEntryContents(reader, i), reader.Entry(i).Comment};
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries["a.txt"].first, "alpha");
     EXPECT_EQ(entries["renamed/b2.txt"].first, "beta");
@@ -406,7 +406,7 @@ TEST(ZipEvents, DiskFullAndCopyTempFileProgress)
     reader.FileName = dir.file("set.zip");
     FailOnFailure(reader);
     reader.OpenZip();
-    EXPECT_EQ(Contents(reader, 0), Noise(150000, 7));
+    EXPECT_EQ(ArchiverEntryContents(reader, 0), Noise(150000, 7));
 }
 
 TEST(ZipEvents, AlternativeSignatureSet)
@@ -453,8 +453,8 @@ TEST(ZipEvents, AlternativeSignatureSet)
     FailOnFailure(reader);
     reader.OpenZip();
     ASSERT_EQ(reader.Count(), 2);
-    EXPECT_EQ(Contents(reader, 0), "stored text");
-    EXPECT_EQ(Contents(reader, 1), std::string(5000, 'd'));
+    EXPECT_EQ(ArchiverEntryContents(reader, 0), "stored text");
+    EXPECT_EQ(ArchiverEntryContents(reader, 1), std::string(5000, 'd'));
     reader.CloseZip();
     EXPECT_TRUE(reader.CheckArchiveFile());
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t Year = 1995;
+constexpr int32_t DealYear = 1995;
 constexpr int32_t Platform = 3;
 constexpr int32_t Genre = 5;
 
@@ -18,13 +18,13 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = Year;
+        CurrentYear = DealYear;
         CurrentWeek = 10;
-        TGameEntry& game = world->Games[Year + 1][1];
+        TGameEntry& game = world->Games[DealYear + 1][1];
         game.Title = "Dune Racer";
         game.Platform = Platform;
         game.Genre = Genre;
-        game.ReleaseYear = Year + 1;
+        game.ReleaseYear = DealYear + 1;
         game.ReleaseWeek = 8;
         world->Platforms[Platform].Name = "Orbix";
     }
@@ -37,7 +37,7 @@ protected:
     TEngineDealState Deal() const
     {
         TEngineDealState deal;
-        deal.EngineDealGameYear = Year + 1;
+        deal.EngineDealGameYear = DealYear + 1;
         deal.EngineDealGameRow = 1;
         deal.EngineDealPlatform = Platform;
         deal.EngineDealGenre = Genre;
@@ -87,7 +87,7 @@ TEST_F(EngineDeal, PriceFollowsEnginesRatingAndMarket)
         state.Engines[Platform][Genre].Score = c.own;
         state.RivalEngines[Platform][Genre].Score = c.rival;
         state.GameLevel = c.gameLevel;
-        world->Games[Year + 1][1].Rating = static_cast<uint8_t>(c.rating);
+        world->Games[DealYear + 1][1].Rating = static_cast<uint8_t>(c.rating);
         world->Platforms[Platform].UnitsSold = c.unitsSold;
         world->Platforms[Platform].StillInUse = c.stillInUse;
         SetRandomScript([&](int32_t n) { return std::min(c.draw, n - 1); });
@@ -100,7 +100,7 @@ TEST_F(EngineDeal, PriceFollowsEnginesRatingAndMarket)
     }
     // The draw that just reaches the game's rating keeps the developer in.
     world->GameState.Engines[Platform][Genre].Score = 80;
-    world->Games[Year + 1][1].Rating = 80;
+    world->Games[DealYear + 1][1].Rating = 80;
     SetRandomScript([](int32_t n) { return std::min(3, n - 1); });
     TEngineDealState deal = Deal();
     EXPECT_GT(ComputeEngineDealPrice(*world, deal), 0);
@@ -139,8 +139,8 @@ TEST_F(EngineDeal, OfferIsTakenBelowTheLimit)
 
 TEST_F(EngineDeal, FactsAndCandidates)
 {
-    world->Games[Year + 1][1].Rating = 82;
-    const TEngineDealFacts facts = EngineDealFacts(*world, Year + 1, 1);
+    world->Games[DealYear + 1][1].Rating = 82;
+    const TEngineDealFacts facts = EngineDealFacts(*world, DealYear + 1, 1);
     EXPECT_EQ(facts.Title, "Dune Racer");
     EXPECT_EQ(facts.ReleaseDate, "8/1996");
     EXPECT_EQ(facts.Rating, 82);
@@ -153,18 +153,18 @@ TEST_F(EngineDeal, FactsAndCandidates)
     world->GameState.Engines[Platform][Genre].Score = 70;
     auto candidates = EngineDealCandidates(*world);
     ASSERT_EQ(candidates.size(), 1u);
-    EXPECT_EQ(candidates[0].Year, Year + 1);
+    EXPECT_EQ(candidates[0].Year, DealYear + 1);
     EXPECT_EQ(candidates[0].Row, 1);
     EXPECT_EQ(candidates[0].Platform, Platform);
     EXPECT_EQ(candidates[0].Genre, Genre);
     // The player's own games, released games and games too far ahead are not.
     for (auto change : {+[](TGameEntry& g) { g.IsPlayerGame = 1; },
                         +[](TGameEntry& g) { g.Released = 1; },
-                        +[](TGameEntry& g) { g.ReleaseYear = Year + 3; }}) {
-        TGameEntry saved = world->Games[Year + 1][1];
-        change(world->Games[Year + 1][1]);
+                        +[](TGameEntry& g) { g.ReleaseYear = DealYear + 3; }}) {
+        TGameEntry saved = world->Games[DealYear + 1][1];
+        change(world->Games[DealYear + 1][1]);
         EXPECT_TRUE(EngineDealCandidates(*world).empty());
-        world->Games[Year + 1][1] = saved;
+        world->Games[DealYear + 1][1] = saved;
     }
 }
 

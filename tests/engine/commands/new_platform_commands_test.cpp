@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int32_t Year = 1988;
+constexpr int32_t NewPlatformYear = 1988;
 
 class NewPlatformCommands : public CommandTest {
 protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = Year;
+        CurrentYear = NewPlatformYear;
         CurrentWeek = 14;
         AddChip(1, "Fast CPU", 1, 100, 60);
         AddChip(2, "Slow CPU", 1, 80, 40);
@@ -245,7 +245,7 @@ TEST_F(NewPlatformCommands, StartedProjectCarriesTheDesign)
         EXPECT_EQ(project.Finished, 0);
         EXPECT_EQ(project.WorkDone, 0);
         EXPECT_EQ(project.WorkNeeded,
-                  6000 + 2000 * (Year - 1976) + 1500 + 1500 + 500 + 500 + 3 * 300);
+                  6000 + 2000 * (NewPlatformYear - 1976) + 1500 + 1500 + 500 + 500 + 3 * 300);
         const TPlatform& platform = project.Platform;
         EXPECT_EQ(platform.Name.Str(), "A very long platform name");
         EXPECT_EQ(platform.MainCpu, 1);
@@ -275,7 +275,7 @@ TEST_F(NewPlatformCommands, StartedProjectCarriesTheDesign)
     }
     // The milestone names the platform as cut to 25 characters.
     bool found = false;
-    for (const auto& line : world->GameState.CompanyMilestones[Year])
+    for (const auto& line : world->GameState.CompanyMilestones[NewPlatformYear])
         found = found || line.Str().find("New Platform A very long platform name development "
                                          "begun") != std::string::npos;
     EXPECT_TRUE(found);

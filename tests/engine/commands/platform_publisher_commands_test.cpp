@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t Slot = 4;
+constexpr int32_t PlatformPublisherSlot = 4;
 
 class PlatformPublisherTest : public CommandTest {
 protected:
@@ -22,12 +22,12 @@ protected:
         CurrentYear = 1990;
         CurrentWeek = 10;
         world->GameState.Location = 2;
-        world->Projects[Slot].Name = "Nova";
+        world->Projects[PlatformPublisherSlot].Name = "Nova";
         for (int32_t company = 1; company <= 4; ++company) {
             world->Companies[company].Name = "Publisher " + std::to_string(company);
             world->Companies[company].CompanyNum = 100 + company;
         }
-        talks.PublisherProject = Slot;
+        talks.PublisherProject = PlatformPublisherSlot;
         talks.NegotiatingCompany = 1;
     }
     // Draws answered in order: the first of each list, then always the last.
@@ -202,14 +202,14 @@ TEST_F(PlatformPublisherTest, MoodFallsAndAtZeroThePublisherLosesInterest)
 
 TEST_F(PlatformPublisherTest, TalksAreRefusedAtThreeDealsAndForASignedPublisher)
 {
-    ExpectRefused(CheckPublisherTalks(*world, Slot, 0), "Publisher Deal");
-    EXPECT_TRUE(CheckPublisherTalks(*world, Slot, 1).Ok);
-    ASSERT_TRUE(AddPlatformDeal(*world, 1, Slot, 2));
-    ExpectRefused(CheckPublisherTalks(*world, Slot, 1), "Publisher already signed");
-    EXPECT_TRUE(CheckPublisherTalks(*world, Slot, 2).Ok);
-    ASSERT_TRUE(AddPlatformDeal(*world, 2, Slot, 2));
-    ASSERT_TRUE(AddPlatformDeal(*world, 3, Slot, 2));
-    ExpectRefused(CheckPublisherTalks(*world, Slot, 4), "Maximum deals already signed");
+    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 0), "Publisher Deal");
+    EXPECT_TRUE(CheckPublisherTalks(*world, PlatformPublisherSlot, 1).Ok);
+    ASSERT_TRUE(AddPlatformDeal(*world, 1, PlatformPublisherSlot, 2));
+    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 1), "Publisher already signed");
+    EXPECT_TRUE(CheckPublisherTalks(*world, PlatformPublisherSlot, 2).Ok);
+    ASSERT_TRUE(AddPlatformDeal(*world, 2, PlatformPublisherSlot, 2));
+    ASSERT_TRUE(AddPlatformDeal(*world, 3, PlatformPublisherSlot, 2));
+    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 4), "Maximum deals already signed");
 }
 
 TEST_F(PlatformPublisherTest, MakeDealStoresTheDealAndTakesTheMoneyWithoutAFundsTest)
@@ -222,15 +222,15 @@ TEST_F(PlatformPublisherTest, MakeDealStoresTheDealAndTakesTheMoneyWithoutAFunds
     const auto before = BytesOf(world->GameState);
     ExpectRefused(MakePublisherDeal(*world, talks), "Publisher Deal"); // nothing accepted yet
     EXPECT_EQ(BytesOf(world->GameState), before);
-    EXPECT_EQ(CountPlatformDeals(*world, Slot), 0);
+    EXPECT_EQ(CountPlatformDeals(*world, PlatformPublisherSlot), 0);
 
     talks.DealAllowed = true;
     talks.Open = true;
     ASSERT_TRUE(MakePublisherDeal(*world, talks).Ok);
     EXPECT_EQ(world->GameState.Cash, 50000 - 300000);
     EXPECT_EQ(world->GameState.YearDevelopmentCost[1990], 301000);
-    EXPECT_TRUE(HasPlatformDeal(*world, 1, Slot));
-    EXPECT_EQ(world->Projects[Slot].Platform.PublisherDeals[1].Games, 6);
+    EXPECT_TRUE(HasPlatformDeal(*world, 1, PlatformPublisherSlot));
+    EXPECT_EQ(world->Projects[PlatformPublisherSlot].Platform.PublisherDeals[1].Games, 6);
     EXPECT_FALSE(talks.Open);
 
     // The same publisher cannot sign twice for the design.

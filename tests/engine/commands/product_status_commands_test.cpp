@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Genre = 3;
+constexpr int32_t ProductStatusOrion = 12;
+constexpr int32_t ProductStatusGenre = 3;
 constexpr int32_t Team = 4;
 constexpr int32_t Leader = 31;
 
@@ -43,8 +43,8 @@ protected:
         engine.UpdateLevel = 30;
         engine.Score = 60;
     }
-    TPlatform& Platform() { return world->Platforms[Orion]; }
-    TEngine& Engine() { return world->GameState.Engines[Orion][Genre]; }
+    TPlatform& Platform() { return world->Platforms[ProductStatusOrion]; }
+    TEngine& Engine() { return world->GameState.Engines[ProductStatusOrion][ProductStatusGenre]; }
     bool NoTaskStarted() const
     {
         for (int slot = 1; slot <= MaxProjects; ++slot)
@@ -99,12 +99,12 @@ TEST_F(ProductStatusCommands, LoweringOrKeepingThePriceCostsNoPopularity)
 {
     for (int32_t price : {300, 120, 50}) {
         SCOPED_TRACE(price);
-        EXPECT_FALSE(IsPriceRaise(*world, Orion, price));
-        ASSERT_TRUE(SetPlatformPrice(*world, Orion, price).Ok);
+        EXPECT_FALSE(IsPriceRaise(*world, ProductStatusOrion, price));
+        ASSERT_TRUE(SetPlatformPrice(*world, ProductStatusOrion, price).Ok);
         EXPECT_EQ(Platform().Price, price);
         EXPECT_EQ(Platform().Popularity, 50);
     }
-    EXPECT_TRUE(IsPriceRaise(*world, Orion, 51));
+    EXPECT_TRUE(IsPriceRaise(*world, ProductStatusOrion, 51));
 }
 
 TEST_F(ProductStatusCommands, ARaiseCostsPopularityStepByStep)
@@ -139,7 +139,7 @@ TEST_F(ProductStatusCommands, ARaiseCostsPopularityStepByStep)
         SetRandomScript([high = c.highDraws](int32_t n) { return high ? n - 1 : 0; });
         Platform().Price = 300;
         Platform().Popularity = c.popularity;
-        ASSERT_TRUE(SetPlatformPrice(*world, Orion, 300 + c.raise).Ok);
+        ASSERT_TRUE(SetPlatformPrice(*world, ProductStatusOrion, 300 + c.raise).Ok);
         EXPECT_EQ(Platform().Popularity, c.left);
         EXPECT_EQ(Platform().Price, 300 + c.raise);
     }
@@ -149,8 +149,8 @@ TEST_F(ProductStatusCommands, ARaiseCostsPopularityStepByStep)
 TEST_F(ProductStatusCommands, APriceOutsideTheRangeOrForNoPlatformIsRefused)
 {
     const auto before = BytesOf(Platform());
-    ExpectRefused(SetPlatformPrice(*world, Orion, 49), "Set price");
-    ExpectRefused(SetPlatformPrice(*world, Orion, 3001), "Set price");
+    ExpectRefused(SetPlatformPrice(*world, ProductStatusOrion, 49), "Set price");
+    ExpectRefused(SetPlatformPrice(*world, ProductStatusOrion, 3001), "Set price");
     ExpectRefused(SetPlatformPrice(*world, 13, 400), "Set price");
     ExpectRefused(SetPlatformPrice(*world, 0, 400), "Set price");
     ExpectRefused(SetPlatformPrice(*world, MaxPlatforms + 1, 400), "Set price");
@@ -203,15 +203,15 @@ TEST_F(ProductStatusCommands, TheAnalysisIsPaidEvenWithoutTheCash)
 TEST_F(ProductStatusCommands, OneAdvertisingCampaignAtATime)
 {
     Platform().AdWeeksLeft = 4;
-    const TCommandResult running = BeginPlatformAdvertising(*world, Orion, 0);
+    const TCommandResult running = BeginPlatformAdvertising(*world, ProductStatusOrion, 0);
     ExpectRefused(running, "Advertising campaign");
     EXPECT_EQ(running.Text, "Advertising campaign for this product is already running. Check back "
                             "in 4 weeks if you which to run additional campaign for this product");
     EXPECT_EQ(ProjectScreens.AdPlatform, 0);
 
     Platform().AdWeeksLeft = 0;
-    EXPECT_TRUE(BeginPlatformAdvertising(*world, Orion, 0).Ok);
-    EXPECT_EQ(ProjectScreens.AdPlatform, Orion);
+    EXPECT_TRUE(BeginPlatformAdvertising(*world, ProductStatusOrion, 0).Ok);
+    EXPECT_EQ(ProjectScreens.AdPlatform, ProductStatusOrion);
     EXPECT_EQ(ProjectScreens.AdProductRow, 0);
 }
 
@@ -224,22 +224,22 @@ TEST_F(ProductStatusCommands, ALowerCostTaskNeedsAnIdleTeam)
 
 TEST_F(ProductStatusCommands, ALowerCostTaskStartsForThePlatformWithTheTeam)
 {
-    EXPECT_EQ(LowerCostQuestion(*world, Orion),
+    EXPECT_EQ(LowerCostQuestion(*world, ProductStatusOrion),
               "Would you like to try and lower the production cost of Orion 64");
-    EXPECT_EQ(LowerCostDurationHeader(*world, Orion), "Cost reduction of : Orion 64");
+    EXPECT_EQ(LowerCostDurationHeader(*world, ProductStatusOrion), "Cost reduction of : Orion 64");
     Platform().Name = std::string(25, 'X');
-    EXPECT_EQ(LowerCostDurationHeader(*world, Orion).size(), 45u);
+    EXPECT_EQ(LowerCostDurationHeader(*world, ProductStatusOrion).size(), 45u);
     Platform().Name = "Orion 64";
 
     int32_t slot = -1;
-    ASSERT_TRUE(StartLowerCostTask(*world, Orion, 12, Team, slot).Ok);
+    ASSERT_TRUE(StartLowerCostTask(*world, ProductStatusOrion, 12, Team, slot).Ok);
     ASSERT_GE(slot, 1);
     const TProject& task = world->Projects[slot];
     EXPECT_EQ(task.Name.Str(), "Cost Orion 64");
     EXPECT_EQ(task.Kind, pkPlatform);
     EXPECT_EQ(task.SubKind, psLowerCost);
     EXPECT_EQ(task.WorkNeeded, 12);
-    EXPECT_EQ(task.TargetPlatform, Orion);
+    EXPECT_EQ(task.TargetPlatform, ProductStatusOrion);
     EXPECT_EQ(task.Team, Team);
     EXPECT_EQ(world->GameState.Teams[Team].Task, slot);
 }
@@ -265,7 +265,7 @@ TEST_F(ProductStatusCommands, ALowerCostTaskIsRefusedWithoutAnAbleTeamOrPlatform
         world->GameState.Teams[Team].Task = c.busyTask;
         Platform().OnMarket = c.onMarket;
         int32_t slot = -1;
-        ExpectRefused(StartLowerCostTask(*world, Orion, 12, c.team, slot), c.caption);
+        ExpectRefused(StartLowerCostTask(*world, ProductStatusOrion, 12, c.team, slot), c.caption);
         EXPECT_EQ(slot, 0);
         world->GameState.Teams[Team].Task = 0;
         EXPECT_TRUE(NoTaskStarted());
@@ -277,8 +277,8 @@ TEST_F(ProductStatusCommands, AFullTaskTableRefusesTheTask)
     for (int slot = 1; slot <= MaxProjects; ++slot)
         world->Projects[slot].Name = "Busy";
     int32_t slot = -1;
-    ExpectRefused(StartLowerCostTask(*world, Orion, 12, Team, slot), TaskTableFullCaption);
-    ExpectRefused(StartEngineTask(*world, Orion, Genre, TEngineTask::Update, Team, 0, 0, slot),
+    ExpectRefused(StartLowerCostTask(*world, ProductStatusOrion, 12, Team, slot), TaskTableFullCaption);
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, Team, 0, 0, slot),
                   TaskTableFullCaption);
     EXPECT_EQ(world->GameState.Teams[Team].Task, 0);
 }
@@ -309,7 +309,7 @@ TEST_F(ProductStatusCommands, EngineTaskWork)
         Engine().PlatformCodeLevel = c.codeLevel;
         Engine().GenreLevel = c.genreLevel;
         Engine().UpdateLevel = c.updateLevel;
-        EXPECT_EQ(EngineTaskWork(*world, Orion, Genre, c.task), c.work);
+        EXPECT_EQ(EngineTaskWork(*world, ProductStatusOrion, ProductStatusGenre, c.task), c.work);
     }
 }
 
@@ -338,10 +338,10 @@ TEST_F(ProductStatusCommands, AnEngineAtItsHighestLevelIsRefused)
         Engine().UpdateLevel = c.updateLevel;
         world->Employees[Leader].Programming = 10;
         world->Employees[Leader].Design = 10;
-        const TCommandResult allowed = EngineTaskAllowed(*world, Orion, Genre, c.task);
+        const TCommandResult allowed = EngineTaskAllowed(*world, ProductStatusOrion, ProductStatusGenre, c.task);
         int32_t slot = -1;
         const TCommandResult started =
-            StartEngineTask(*world, Orion, Genre, c.task, Team, 0, 0, slot);
+            StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 0, 0, slot);
         if (c.caption) {
             ExpectRefused(allowed, c.caption);
             ExpectRefused(started, c.caption);
@@ -352,8 +352,8 @@ TEST_F(ProductStatusCommands, AnEngineAtItsHighestLevelIsRefused)
             ClearProjectSlot(*world, slot);
         }
     }
-    ExpectRefused(EngineTaskAllowed(*world, 0, Genre, TEngineTask::Update), "Engine");
-    ExpectRefused(EngineTaskAllowed(*world, Orion, EngineGridSize + 1, TEngineTask::Update),
+    ExpectRefused(EngineTaskAllowed(*world, 0, ProductStatusGenre, TEngineTask::Update), "Engine");
+    ExpectRefused(EngineTaskAllowed(*world, ProductStatusOrion, EngineGridSize + 1, TEngineTask::Update),
                   "Engine");
 }
 
@@ -372,12 +372,12 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
     const Case cases[] = {
         {"programming 5 for level 5", TEngineTask::Upgrade, 5, 1, 0, 0, true},
         {"programming 4 for level 5", TEngineTask::Upgrade, 4, 10, 0, 0, false},
-        {"programming 4 on his favourite platform", TEngineTask::Upgrade, 4, 1, Orion, 0, true},
-        {"programming 3 on his favourite platform", TEngineTask::Upgrade, 3, 1, Orion, 0, false},
+        {"programming 4 on his favourite platform", TEngineTask::Upgrade, 4, 1, ProductStatusOrion, 0, true},
+        {"programming 3 on his favourite platform", TEngineTask::Upgrade, 3, 1, ProductStatusOrion, 0, false},
         {"design 3 for genre level 3", TEngineTask::GenreUpgrade, 1, 3, 0, 0, true},
         {"design 2 for genre level 3", TEngineTask::GenreUpgrade, 10, 2, 0, 0, false},
-        {"design 2 in his favourite genre", TEngineTask::GenreUpgrade, 1, 2, 0, Genre, true},
-        {"favourite platform does not help design", TEngineTask::GenreUpgrade, 1, 2, Orion, 0,
+        {"design 2 in his favourite genre", TEngineTask::GenreUpgrade, 1, 2, 0, ProductStatusGenre, true},
+        {"favourite platform does not help design", TEngineTask::GenreUpgrade, 1, 2, ProductStatusOrion, 0,
          false},
         {"the update asks no skill", TEngineTask::Update, 0, 0, 0, 0, true},
     };
@@ -390,7 +390,7 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
         leader.FavouriteGenre = c.favouriteGenre;
         int32_t slot = -1;
         const TCommandResult result =
-            StartEngineTask(*world, Orion, Genre, c.task, Team, 0, 0, slot);
+            StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 0, 0, slot);
         if (c.started) {
             EXPECT_TRUE(result.Ok);
             ClearProjectSlot(*world, slot);
@@ -407,12 +407,12 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
 TEST_F(ProductStatusCommands, AnEngineTaskWithoutALeaderIsRefused)
 {
     int32_t slot = -1;
-    ExpectRefused(StartEngineTask(*world, Orion, Genre, TEngineTask::Update, 0, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, 0, 0, 0, slot),
                   "No team leader assigned");
-    ExpectRefused(StartEngineTask(*world, Orion, Genre, TEngineTask::Update, 9, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, 9, 0, 0, slot),
                   "No team leader assigned");
     world->GameState.Teams[Team].Task = 5;
-    ExpectRefused(StartEngineTask(*world, Orion, Genre, TEngineTask::Update, Team, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, Team, 0, 0, slot),
                   "No Teams selected");
     world->GameState.Teams[Team].Task = 0;
     EXPECT_TRUE(NoTaskStarted());
@@ -439,7 +439,7 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int32_t slot = -1;
-        ASSERT_TRUE(StartEngineTask(*world, Orion, Genre, c.task, Team, 1991, 17, slot).Ok);
+        ASSERT_TRUE(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 1991, 17, slot).Ok);
         const TProject& task = world->Projects[slot];
         EXPECT_EQ(task.Name.Str(), c.name);
         EXPECT_EQ(task.Kind, pkEngine);
@@ -451,7 +451,7 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
         EXPECT_EQ(task.Engine.PlatformCodeLevel, c.codeLevel);
         EXPECT_EQ(task.Engine.GenreLevel, c.genreLevel);
         EXPECT_EQ(task.Engine.UpdateLevel, c.updateLevel);
-        EXPECT_EQ(task.Engine.Score, EngineUpgradeValue(*world, Orion, Genre));
+        EXPECT_EQ(task.Engine.Score, EngineUpgradeValue(*world, ProductStatusOrion, ProductStatusGenre));
         EXPECT_EQ(task.Game.ReleaseYear, c.dealYear);
         EXPECT_EQ(task.Game.ReleaseWeek, c.dealRow);
         // The engine itself is unchanged until the task is done.

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Nova = 30;
+constexpr int32_t ProductionOrion = 12;
+constexpr int32_t ProductionNova = 30;
 
 class ProductionCommands : public CommandTest {
 protected:
@@ -22,8 +22,8 @@ protected:
         state.FactoryLevel = 2; // lines 1..6
         state.FactoryLineLevel = 1;
         ListProduct(1, 1990, 4, ptGame);
-        ListProduct(2, Orion, 0, ptPlatform);
-        ListProduct(5, Nova, 0, ptPlatform);
+        ListProduct(2, ProductionOrion, 0, ptPlatform);
+        ListProduct(5, ProductionNova, 0, ptPlatform);
     }
     void ListProduct(int32_t entry, int32_t year, int32_t row, int32_t kind)
     {
@@ -41,14 +41,14 @@ TEST_F(ProductionCommands, AssigningPutsThePlatformOnTheLineReplacingWhatItMade)
     Line(3).Row = 7;
     Line(3).Kind = ptGame;
     ASSERT_TRUE(AssignAssemblyLine(*world, 3, 2).Ok);
-    EXPECT_EQ(Line(3).Platform, Orion);
+    EXPECT_EQ(Line(3).Platform, ProductionOrion);
     EXPECT_EQ(Line(3).Row, 0);
     EXPECT_EQ(Line(3).Kind, ptPlatform);
     // The same platform may run on a second line, and a line can change.
     ASSERT_TRUE(AssignAssemblyLine(*world, 6, 2).Ok);
-    EXPECT_EQ(Line(6).Platform, Orion);
+    EXPECT_EQ(Line(6).Platform, ProductionOrion);
     ASSERT_TRUE(AssignAssemblyLine(*world, 3, 5).Ok);
-    EXPECT_EQ(Line(3).Platform, Nova);
+    EXPECT_EQ(Line(3).Platform, ProductionNova);
     EXPECT_EQ(RecountLineWorkers(*world), 200);
     EXPECT_EQ(world->GameState.AssemblyValue, 200);
 }
@@ -83,7 +83,7 @@ TEST_F(ProductionCommands, StoppingIdlesTheLineAndKeepsTheOthers)
     ASSERT_TRUE(AssignAssemblyLine(*world, 2, 5).Ok);
     ASSERT_TRUE(StopAssemblyLine(*world, 1).Ok);
     EXPECT_EQ(Line(1).Platform, 0);
-    EXPECT_EQ(Line(2).Platform, Nova);
+    EXPECT_EQ(Line(2).Platform, ProductionNova);
     EXPECT_EQ(RecountLineWorkers(*world), 100);
     // Stopping an idle line leaves it idle.
     ASSERT_TRUE(StopAssemblyLine(*world, 4).Ok);

@@ -13,7 +13,6 @@
 
 namespace {
 
-using platformdesign::Slot;
 
 class ProjectFinishedCommandsTest : public CommandTest {
 protected:
@@ -23,7 +22,7 @@ protected:
         platformdesign::MakePlatformDesign(*world);
     }
 
-    TProject& Task() { return world->Projects[Slot]; }
+    TProject& Task() { return world->Projects[platformdesign::Slot]; }
 
     // Everything a finish or an improvement may touch.
     struct Snapshot {
@@ -32,7 +31,7 @@ protected:
     };
     Snapshot Take() const
     {
-        return {BytesOf(world->Projects[Slot]), BytesOf(world->Platforms),
+        return {BytesOf(world->Projects[platformdesign::Slot]), BytesOf(world->Platforms),
                 BytesOf(world->GameState)};
     }
 
@@ -52,7 +51,7 @@ TEST_F(ProjectFinishedCommandsTest, ThePlatformGoesToTheFirstFreeRecordEvenWithL
 {
     world->Platforms[2].Name = "";  // record 1 named, 2 free, 3 named, 4.. free
     const TPlatform before3 = world->Platforms[3];
-    EXPECT_EQ(AddPlatformFromProject(*world, Slot), 2);
+    EXPECT_EQ(AddPlatformFromProject(*world, platformdesign::Slot), 2);
     EXPECT_EQ(Task().Platform.SelfIndex, 2);
     EXPECT_EQ(BytesOf(world->Platforms[2]), BytesOf(Task().Platform))
         << "the whole design is copied";
@@ -64,7 +63,7 @@ TEST_F(ProjectFinishedCommandsTest, TheSelfIndexKeepsTheLowByte)
 {
     for (int32_t p = 1; p <= 299; ++p)
         world->Platforms[p].Name = "P" + std::to_string(p);
-    EXPECT_EQ(AddPlatformFromProject(*world, Slot), 300);
+    EXPECT_EQ(AddPlatformFromProject(*world, platformdesign::Slot), 300);
     EXPECT_EQ(world->Platforms[300].SelfIndex, 300 & 0xFF);
 }
 
@@ -72,7 +71,7 @@ TEST_F(ProjectFinishedCommandsTest, AFullPlatformTableTakesNoDesign)
 {
     NameAllPlatforms();
     const Snapshot before = Take();
-    EXPECT_EQ(AddPlatformFromProject(*world, Slot), 0);
+    EXPECT_EQ(AddPlatformFromProject(*world, platformdesign::Slot), 0);
     EXPECT_TRUE(Take() == before);
 }
 
@@ -89,7 +88,7 @@ TEST_F(ProjectFinishedCommandsTest, FinishingADesignMakesItAPlatformProductWithS
         world->GameState.GameLevel = c.level;
         world->GameState.Products[1].Year = 1984; // the first entry is taken
         int32_t platform = -1;
-        const TCommandResult result = FinishProject(*world, Slot, platform);
+        const TCommandResult result = FinishProject(*world, platformdesign::Slot, platform);
         ASSERT_TRUE(result.Ok) << result.Text;
         ASSERT_EQ(platform, platformdesign::NamedPlatforms + 1);
         EXPECT_EQ(world->Platforms[platform].Name.Str(), "Nova 64");
@@ -115,7 +114,7 @@ TEST_F(ProjectFinishedCommandsTest, FinishingAnythingButANewPlatformDesignChange
     Task().WorkNeeded = 1000;
     const Snapshot before = Take();
     int32_t platform = -1;
-    EXPECT_TRUE(FinishProject(*world, Slot, platform).Ok);
+    EXPECT_TRUE(FinishProject(*world, platformdesign::Slot, platform).Ok);
     EXPECT_EQ(platform, 0);
     EXPECT_TRUE(Take() == before);
 }
@@ -144,9 +143,9 @@ TEST_F(ProjectFinishedCommandsTest, FinishRefusalsChangeNothing)
         SetUp();
         c.arrange();
         const Snapshot before = Take();
-        EXPECT_FALSE(FinishProjectAllowed(*world, Slot).Ok);
+        EXPECT_FALSE(FinishProjectAllowed(*world, platformdesign::Slot).Ok);
         int32_t platform = -1;
-        ExpectRefused(FinishProject(*world, Slot, platform), c.caption);
+        ExpectRefused(FinishProject(*world, platformdesign::Slot, platform), c.caption);
         EXPECT_EQ(platform, 0);
         EXPECT_TRUE(Take() == before);
     }
@@ -159,17 +158,17 @@ TEST_F(ProjectFinishedCommandsTest, ImprovingStartsEightWeeksWithTheAnsweredFocu
         SetUp();
         Task().CostReduction = 15;
         std::string scoreBefore;
-        ProjectDesignScoreText(*world, Slot, scoreBefore);
-        ASSERT_TRUE(ImproveProject(*world, Slot, lowerCost).Ok);
+        ProjectDesignScoreText(*world, platformdesign::Slot, scoreBefore);
+        ASSERT_TRUE(ImproveProject(*world, platformdesign::Slot, lowerCost).Ok);
         EXPECT_EQ(Task().Improving, 1);
         EXPECT_EQ(Task().ImproveWeeksLeft, ImproveWeeks);
         EXPECT_EQ(Task().ImproveAnswer, lowerCost ? 1 : 0);
         EXPECT_EQ(Task().Platform.TechLevel, 315);
         EXPECT_EQ(Task().CostReduction, 0);
         std::string scoreAfter;
-        ProjectDesignScoreText(*world, Slot, scoreAfter);
+        ProjectDesignScoreText(*world, platformdesign::Slot, scoreAfter);
         EXPECT_EQ(scoreAfter, scoreBefore);
-        EXPECT_EQ(ImproveStartedText(*world, Slot), "Improving Nova Project for 8 weeks");
+        EXPECT_EQ(ImproveStartedText(*world, platformdesign::Slot), "Improving Nova Project for 8 weeks");
     }
 }
 
@@ -196,7 +195,7 @@ TEST_F(ProjectFinishedCommandsTest, ImproveRefusalsChangeNothing)
         c.arrange();
         Task().CostReduction = 15;
         const Snapshot before = Take();
-        ExpectRefused(ImproveProject(*world, Slot, true), c.caption);
+        ExpectRefused(ImproveProject(*world, platformdesign::Slot, true), c.caption);
         EXPECT_TRUE(Take() == before);
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t Slot = 7;
+constexpr int32_t PublisherChoiceSlot = 7;
 constexpr int32_t Publisher = 60;
 constexpr int32_t PublisherNumber = 77;
 
@@ -24,7 +24,7 @@ protected:
         CommandTest::SetUp();
         CurrentYear = 1995;
         world->GameState.GameLevel = 1;
-        TProject& project = world->Projects[Slot];
+        TProject& project = world->Projects[PublisherChoiceSlot];
         project.Name = "Space Game";
         project.Game.Title = "Space Game";
         project.Game.Hype = 40;
@@ -52,9 +52,9 @@ protected:
 
 TEST_F(PublisherChoiceCommands, TheDealTakesThePublishersTerms)
 {
-    ASSERT_TRUE(CheckPublisherDeal(*world, Slot, Publisher).Ok);
-    ASSERT_TRUE(SignPublisherDeal(*world, Slot, Publisher).Ok);
-    const TGameEntry& game = world->Projects[Slot].Game;
+    ASSERT_TRUE(CheckPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
+    ASSERT_TRUE(SignPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
+    const TGameEntry& game = world->Projects[PublisherChoiceSlot].Game;
     EXPECT_EQ(game.Company, PublisherNumber);
     EXPECT_EQ(game.PublisherShare, 12);
     EXPECT_EQ(game.PublisherOutput, 14'000);
@@ -64,26 +64,26 @@ TEST_F(PublisherChoiceCommands, TheDealTakesThePublishersTerms)
     EXPECT_GE(game.Hype, 40 + 34);
     EXPECT_LE(game.Hype, 40 + 38);
     // A second deal for the same game is refused.
-    ExpectRefused(SignPublisherDeal(*world, Slot, PublisherNumber), "You have a publisher deal");
+    ExpectRefused(SignPublisherDeal(*world, PublisherChoiceSlot, PublisherNumber), "You have a publisher deal");
 }
 
 TEST_F(PublisherChoiceCommands, HypeRaiseSpansThirtyFourToThirtyEight)
 {
     for (int32_t draw : {0, 4}) {
         SCOPED_TRACE(draw);
-        world->Projects[Slot].Game.Company = 0;
-        world->Projects[Slot].Game.Hype = 0;
+        world->Projects[PublisherChoiceSlot].Game.Company = 0;
+        world->Projects[PublisherChoiceSlot].Game.Hype = 0;
         SetRandomScript([draw](int32_t) { return draw; });
-        ASSERT_TRUE(SignPublisherDeal(*world, Slot, Publisher).Ok);
+        ASSERT_TRUE(SignPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
         SetRandomScript({});
-        EXPECT_EQ(world->Projects[Slot].Game.Hype, 34 + draw);
+        EXPECT_EQ(world->Projects[PublisherChoiceSlot].Game.Hype, 34 + draw);
     }
 }
 
 TEST_F(PublisherChoiceCommands, TheReleasedGameCountsForItsPublisher)
 {
-    ASSERT_TRUE(SignPublisherDeal(*world, Slot, Publisher).Ok);
-    const int32_t row = AddReleaseRow(*world, Slot, 1995, 1);
+    ASSERT_TRUE(SignPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
+    const int32_t row = AddReleaseRow(*world, PublisherChoiceSlot, 1995, 1);
     ASSERT_GT(row, 0);
     EXPECT_EQ(CountCompanyReleases(*world, 1995, 1995, world->Companies[Publisher].CompanyNum), 1);
     EXPECT_EQ(
@@ -101,30 +101,30 @@ TEST_F(PublisherChoiceCommands, RefusalsChangeNothing)
     };
     const Case cases[] = {
         {"no task", 0, Publisher, [](TWorld&) {}, "No game"},
-        {"an empty task", Slot + 1, Publisher, [](TWorld&) {}, "No game"},
-        {"a publisher already", Slot, Publisher,
-         [](TWorld& w) { w.Projects[Slot].Game.Company = 12; }, "You have a publisher deal"},
-        {"published in-house already", Slot, Publisher,
-         [](TWorld& w) { w.Projects[Slot].Game.Company = InHousePublisher; },
+        {"an empty task", PublisherChoiceSlot + 1, Publisher, [](TWorld&) {}, "No game"},
+        {"a publisher already", PublisherChoiceSlot, Publisher,
+         [](TWorld& w) { w.Projects[PublisherChoiceSlot].Game.Company = 12; }, "You have a publisher deal"},
+        {"published in-house already", PublisherChoiceSlot, Publisher,
+         [](TWorld& w) { w.Projects[PublisherChoiceSlot].Game.Company = InHousePublisher; },
          "You have a publisher deal"},
-        {"no company", Slot, 0, [](TWorld&) {}, "No publisher"},
-        {"beyond the table", Slot, 501, [](TWorld&) {}, "No publisher"},
-        {"a company without games", Slot, 9,
+        {"no company", PublisherChoiceSlot, 0, [](TWorld&) {}, "No publisher"},
+        {"beyond the table", PublisherChoiceSlot, 501, [](TWorld&) {}, "No publisher"},
+        {"a company without games", PublisherChoiceSlot, 9,
          [](TWorld& w) {
              w.Companies[9].Name = "Idle";
              w.Companies[9].CompanyNum = 90;
          },
          "No publisher"},
-        {"a company not yet acting", Slot, Publisher,
+        {"a company not yet acting", PublisherChoiceSlot, Publisher,
          [](TWorld& w) { w.Companies[Publisher].FirstYear = 1996; }, "No publisher"},
-        {"a company number meaning no publisher", Slot, 11,
+        {"a company number meaning no publisher", PublisherChoiceSlot, 11,
          [](TWorld& w) {
              w.Companies[11].Name = "Zero";
              w.Companies[11].FirstYear = 1980;
              w.Games[1994][1].Company = 0;
          },
          "No publisher"},
-        {"a company number meaning in-house", Slot, 12,
+        {"a company number meaning in-house", PublisherChoiceSlot, 12,
          [](TWorld& w) {
              w.Companies[12].Name = "Nines";
              w.Companies[12].CompanyNum = InHousePublisher;

@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr int32_t Slot = 7;
+constexpr int32_t PublishingSlot = 7;
 
 class PublishingCommands : public CommandTest {
 protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        world->Projects[Slot].Name = "Space Game";
-        world->Projects[Slot].Game.Hype = 40;
-        world->Projects[Slot].Game.PublisherShare = 12;
-        world->Projects[Slot].Game.PublisherOutput = 4000;
+        world->Projects[PublishingSlot].Name = "Space Game";
+        world->Projects[PublishingSlot].Game.Hype = 40;
+        world->Projects[PublishingSlot].Game.PublisherShare = 12;
+        world->Projects[PublishingSlot].Game.PublisherOutput = 4000;
         TGameState& state = world->GameState;
         state.PublisherBuilding = 1;
         state.OpenLines = 3;
@@ -36,15 +36,15 @@ TEST_F(PublishingCommands, RefusalsLeaveTheGameAndTheLinesAsTheyWere)
     };
     const Case cases[] = {
         {"no task", 0, 1, [](TWorld&) {}, "No game"},
-        {"an empty task", Slot + 1, 1, [](TWorld&) {}, "No game"},
-        {"a publisher already", Slot, 1, [](TWorld& w) { w.Projects[Slot].Game.Company = 12; },
+        {"an empty task", PublishingSlot + 1, 1, [](TWorld&) {}, "No game"},
+        {"a publisher already", PublishingSlot, 1, [](TWorld& w) { w.Projects[PublishingSlot].Game.Company = 12; },
          "You have a publisher deal"},
-        {"no department", Slot, 1, [](TWorld& w) { w.GameState.PublisherBuilding = 0; },
+        {"no department", PublishingSlot, 1, [](TWorld& w) { w.GameState.PublisherBuilding = 0; },
          "No publishing department"},
-        {"no line", Slot, 0, [](TWorld&) {}, "N/A"},
-        {"a line not yet open", Slot, 4, [](TWorld&) {}, "N/A"},
-        {"a line beyond the four", Slot, 5, [](TWorld& w) { w.GameState.OpenLines = 5; }, "N/A"},
-        {"a line in use", Slot, 2, [](TWorld&) {}, "Line in use"},
+        {"no line", PublishingSlot, 0, [](TWorld&) {}, "N/A"},
+        {"a line not yet open", PublishingSlot, 4, [](TWorld&) {}, "N/A"},
+        {"a line beyond the four", PublishingSlot, 5, [](TWorld& w) { w.GameState.OpenLines = 5; }, "N/A"},
+        {"a line in use", PublishingSlot, 2, [](TWorld&) {}, "Line in use"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,8 +60,8 @@ TEST_F(PublishingCommands, RefusalsLeaveTheGameAndTheLinesAsTheyWere)
 
 TEST_F(PublishingCommands, TheGameBecomesTheCompanysOwnOnTheLine)
 {
-    ASSERT_TRUE(PublishInHouse(*world, Slot, 3).Ok);
-    const TGameEntry& game = world->Projects[Slot].Game;
+    ASSERT_TRUE(PublishInHouse(*world, PublishingSlot, 3).Ok);
+    const TGameEntry& game = world->Projects[PublishingSlot].Game;
     EXPECT_EQ(game.PublishedByPlayer, 1);
     EXPECT_EQ(game.Company, InHousePublisher);
     EXPECT_EQ(game.PublisherShare, 0);
@@ -70,12 +70,12 @@ TEST_F(PublishingCommands, TheGameBecomesTheCompanysOwnOnTheLine)
     EXPECT_EQ(game.PublisherAdvertising, 3);
     const TPublishingLine& line = world->GameState.PublishingLines[3];
     EXPECT_EQ(line.Running, 1);
-    EXPECT_EQ(line.Selected, Slot);
-    EXPECT_EQ(line.Year, Slot);
+    EXPECT_EQ(line.Selected, PublishingSlot);
+    EXPECT_EQ(line.Year, PublishingSlot);
     EXPECT_EQ(line.Game, 0);
     // A second game cannot take the same line.
-    world->Projects[Slot + 1].Name = "Second";
-    ExpectRefused(PublishInHouse(*world, Slot + 1, 3), "Line in use");
+    world->Projects[PublishingSlot + 1].Name = "Second";
+    ExpectRefused(PublishInHouse(*world, PublishingSlot + 1, 3), "Line in use");
 }
 
 TEST_F(PublishingCommands, TheFreeLineIsTheFirstOpenOneNotInUse)

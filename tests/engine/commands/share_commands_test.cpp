@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int32_t Year = 1985;
-constexpr int32_t Week = 12;
+constexpr int32_t ShareYear = 1985;
+constexpr int32_t ShareWeek = 12;
 constexpr int32_t OwnPrice = 133;
 constexpr int64_t OwnProceeds = 633300;
 constexpr int64_t OwnBuyBack = 700000;
@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = Year;
-        CurrentWeek = Week;
+        CurrentYear = ShareYear;
+        CurrentWeek = ShareWeek;
         TurnStartCash = 1000;
         ASSERT_EQ(PlayerSharePrice(*world), OwnPrice);
     }
@@ -64,7 +64,7 @@ protected:
         });
     }
 
-    int32_t Income() const { return world->GameState.YearIncome[Year]; }
+    int32_t Income() const { return world->GameState.YearIncome[ShareYear]; }
 
     struct Snapshot {
         std::vector<unsigned char> state;
@@ -123,8 +123,8 @@ TEST_F(ShareCommands, BuyingAndSellingFivePercentAtPrice21)
     const TShareHolding& holding = world->GameState.ShareHoldings[7];
     EXPECT_EQ(holding.Shares, 5);
     EXPECT_EQ(holding.Price, 21);
-    EXPECT_EQ(holding.Year, Year);
-    EXPECT_EQ(holding.Week, Week);
+    EXPECT_EQ(holding.Year, ShareYear);
+    EXPECT_EQ(holding.Week, ShareWeek);
     EXPECT_EQ(holding.Company, 7);
 
     const TShareOffer sale = SellSharesOffer(*world, 7);
@@ -139,7 +139,7 @@ TEST_F(ShareCommands, BuyingAndSellingFivePercentAtPrice21)
     EXPECT_EQ(holding.Shares, 0);
     // Nothing left: no average price either; the date of the purchase stays.
     EXPECT_EQ(holding.Price, 0);
-    EXPECT_EQ(holding.Year, Year);
+    EXPECT_EQ(holding.Year, ShareYear);
 }
 
 TEST_F(ShareCommands, PurchasesKeepTheAveragePriceFromTheCompanysOwnPrice)
@@ -259,10 +259,10 @@ TEST_F(ShareCommands, IssueFindsItsBuyer)
         {"the first willing one with the cash", {{1980, Rich, 0}, {1980, Rich, 0}}, {9}, 1},
         // A draw of 1 (1 + 1 = 2, not above 2) passes a company over.
         {"an unwilling one is passed over", {{1980, Rich, 0}, {1980, Rich, 0}}, {1, 2}, 2},
-        {"founded this year already buys", {{Year, Rich, 0}}, {9}, 1},
+        {"founded this year already buys", {{ShareYear, Rich, 0}}, {9}, 1},
         // Companies not yet trading draw nothing.
         {"founded next year, in 1970 or blank: no draw",
-         {{Year + 1, Rich, 0}, {1970, Rich, 0}, {0, Rich, 0}, {1981, Rich, 0}},
+         {{ShareYear + 1, Rich, 0}, {1970, Rich, 0}, {0, Rich, 0}, {1981, Rich, 0}},
          {9},
          4},
         {"half its cash must cover the price", {{1980, Rich - 2, 0}}, {9}, 0},
@@ -404,7 +404,7 @@ TEST_F(ShareCommands, BuyBackAsksTheHoldersInTurnAndTheFirstYesCloses)
         world->GameState.Cash = 1;
         world->GameState.SharesOwned = 40;
         MakeCompany(1, "Small", 1980, 1000000).StakeInPlayer = 10;
-        MakeCompany(2, "Founded", Year, 1499999).StakeInPlayer = 5;
+        MakeCompany(2, "Founded", ShareYear, 1499999).StakeInPlayer = 5;
         MakeCompany(3, "Wealthy", 1980, 10000000).StakeInPlayer = 5;
         MakeCompany(4, "Outsider", 1980, 100);
         MakeCompany(5, "Too rich", 1980, 15000000).StakeInPlayer = 20;
@@ -449,7 +449,7 @@ TEST_F(ShareCommands, CompanyCashStaysWithinItsThirtyTwoBits)
     EXPECT_EQ(world->Companies[1].Cash, INT32_MAX);
     EXPECT_EQ(world->Companies[1].StakeInPlayer, 0);
     EXPECT_EQ(world->GameState.Cash, int64_t{3'000'000'000'000} - 3 * ShareBuyBackPrice(5001666));
-    EXPECT_EQ(world->GameState.YearIncome[Year], INT32_MIN);
+    EXPECT_EQ(world->GameState.YearIncome[ShareYear], INT32_MIN);
 }
 
 } // namespace

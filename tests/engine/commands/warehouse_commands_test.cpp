@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Nova = 30;
+constexpr int32_t WarehouseOrion = 12;
+constexpr int32_t WarehouseNova = 30;
 
 class WarehouseCommands : public CommandTest {
 protected:
@@ -23,8 +23,8 @@ protected:
         world->GameState.FactoryLevel = 1;
         world->GameState.Cash = 50000;
         world->GameState.YearIncome[1990] = 7000;
-        ASSERT_TRUE(AddToWarehouse(*world, Nova, 0, ptPlatform, 200));
-        ASSERT_TRUE(AddToWarehouse(*world, Orion, 0, ptPlatform, 1300));
+        ASSERT_TRUE(AddToWarehouse(*world, WarehouseNova, 0, ptPlatform, 200));
+        ASSERT_TRUE(AddToWarehouse(*world, WarehouseOrion, 0, ptPlatform, 1300));
         ASSERT_TRUE(AddToWarehouse(*world, 1989, 4, ptGame, 900));
     }
     TStockItem& Record(int32_t record) { return world->GameState.Warehouse[record]; }
@@ -37,8 +37,8 @@ TEST_F(WarehouseCommands, DiscardPaysPerUnitAndMovesLaterRecordsUp)
     ASSERT_TRUE(DiscardStock(*world, 2).Ok);
     EXPECT_EQ(world->GameState.Cash, 51300);
     EXPECT_EQ(world->GameState.YearIncome[1990], 8300);
-    EXPECT_EQ(WarehouseStock(*world, Orion, 0, ptPlatform), 0);
-    EXPECT_EQ(Record(1).Year, Nova);
+    EXPECT_EQ(WarehouseStock(*world, WarehouseOrion, 0, ptPlatform), 0);
+    EXPECT_EQ(Record(1).Year, WarehouseNova);
     EXPECT_EQ(Record(2).Year, 1989);
     EXPECT_EQ(Record(2).Game, 4);
     EXPECT_EQ(Record(2).Units, 900);
@@ -52,14 +52,14 @@ TEST_F(WarehouseCommands, DiscardOfTheLastRecordAndOfNegativeStock)
 {
     ASSERT_TRUE(DiscardStock(*world, 3).Ok);
     EXPECT_EQ(world->GameState.Cash, 50900);
-    EXPECT_EQ(Record(2).Year, Orion);
+    EXPECT_EQ(Record(2).Year, WarehouseOrion);
     EXPECT_EQ(Record(3).Year, 0);
     // Sales may drive a stock below zero; discarding it costs nothing.
     Record(1).Units = -40;
     ASSERT_TRUE(DiscardStock(*world, 1).Ok);
     EXPECT_EQ(world->GameState.Cash, 50900);
     EXPECT_EQ(world->GameState.YearIncome[1990], 7900);
-    EXPECT_EQ(Record(1).Year, Orion);
+    EXPECT_EQ(Record(1).Year, WarehouseOrion);
 }
 
 TEST_F(WarehouseCommands, DiscardRefusedForFreeAndMissingRecords)

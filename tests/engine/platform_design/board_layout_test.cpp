@@ -17,7 +17,7 @@ TMotherboard BoardFor(const TPlatformDesign& design)
 
 // A layout at level 10 where every chip of a plain design lies well inside
 // the check's bounds and far from the others.
-TMotherboard LegalBoard(TPlatformDesign& design)
+TMotherboard LegalLayoutBoard(TPlatformDesign& design)
 {
     design.MiniatureLevel = 10;
     design.MemoryIndex = 0;
@@ -75,7 +75,7 @@ TEST(Motherboard, PositionCheckBounds)
     };
     for (const Case& c : cases) {
         TPlatformDesign design;
-        TMotherboard board = LegalBoard(design);
+        TMotherboard board = LegalLayoutBoard(design);
         board[bcIo].Left = c.left;
         board[bcIo].Top = c.top;
         const int misplaced = FirstMisplacedChip(board);
@@ -95,7 +95,7 @@ TEST(Motherboard, PositionCheckBounds)
 TEST(Motherboard, ALeftOfZeroSurvivesTheClampAndFailsTheCheck)
 {
     TPlatformDesign design;
-    TMotherboard board = LegalBoard(design);
+    TMotherboard board = LegalLayoutBoard(design);
     board[bcGfx].Left = 0;
     ClampChipsToBoard(board);
     EXPECT_EQ(board[bcGfx].Left, 0);
@@ -140,7 +140,7 @@ TEST(Motherboard, StoredMemoryPlacesFailAtEveryLevel)
 TEST(Motherboard, CoProcessorIsNotPositionChecked)
 {
     TPlatformDesign design;
-    TMotherboard board = LegalBoard(design);
+    TMotherboard board = LegalLayoutBoard(design);
     board[bcCoProcessor].OnBoard = true;
     board[bcCoProcessor].Left = -40;
     EXPECT_EQ(FirstMisplacedChip(board), -1);

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Nova = 30;
+constexpr int32_t AssemblyOrion = 12;
+constexpr int32_t AssemblyNova = 30;
 
 class FactoryAssemblyViewTest : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        world->Platforms[Orion].Name = "Orion 64";
-        world->Platforms[Nova].Name = "Nova";
+        world->Platforms[AssemblyOrion].Name = "Orion 64";
+        world->Platforms[AssemblyNova].Name = "Nova";
         world->GameState.FactoryLineLevel = 1;
     }
     void Assign(int32_t line, int32_t platform)
@@ -81,7 +81,7 @@ TEST_F(FactoryAssemblyViewTest, OutputWorkersAndStripsFollowFactorySizeAndLineLe
         world->GameState.FactoryLevel = c.factory;
         world->GameState.FactoryLineLevel = c.level;
         for (int32_t line : c.assigned)
-            Assign(line, Orion);
+            Assign(line, AssemblyOrion);
         const TFactoryAssemblyView view = FactoryAssemblyView(*world);
         EXPECT_EQ(view.LBL_info1, c.total);
         EXPECT_EQ(view.LBL_info3, c.perLine);
@@ -108,8 +108,8 @@ TEST_F(FactoryAssemblyViewTest, UpgradeButtonShowsTheLevelAndClosesAtFive)
 TEST_F(FactoryAssemblyViewTest, AssignedLinesShowTheirPlatformAndIdleLinesAskForOne)
 {
     world->GameState.FactoryLevel = 2;
-    Assign(2, Nova);
-    Assign(5, Orion);
+    Assign(2, AssemblyNova);
+    Assign(5, AssemblyOrion);
     world->GameState.AssemblyLines[3].Platform = -1; // idle
     const TFactoryAssemblyView view = FactoryAssemblyView(*world);
     EXPECT_TRUE(view.Lines[1].Assigned);
@@ -125,7 +125,7 @@ TEST_F(FactoryAssemblyViewTest, AssignedLinesShowTheirPlatformAndIdleLinesAskFor
 TEST_F(FactoryAssemblyViewTest, StorageReadsFreeSpaceOverCapacity)
 {
     world->GameState.FactoryLevel = 1; // 10,000 space units
-    ASSERT_TRUE(AddToWarehouse(*world, Orion, 0, ptPlatform, 1300));
+    ASSERT_TRUE(AddToWarehouse(*world, AssemblyOrion, 0, ptPlatform, 1300));
     EXPECT_EQ(FactoryAssemblyView(*world).LBL_storage, "4800/10000");
 }
 
@@ -133,11 +133,11 @@ TEST_F(FactoryAssemblyViewTest, ProductListHoldsOnlyPlatformsWithStockAndEntry)
 {
     world->GameState.FactoryLevel = 0;
     ListProduct(1, 1990, 4, ptGame);
-    ListProduct(3, Orion, 0, ptPlatform);
+    ListProduct(3, AssemblyOrion, 0, ptPlatform);
     ListProduct(4, 1991, 2, ptGame);
-    ListProduct(7, Nova, 0, ptPlatform);
+    ListProduct(7, AssemblyNova, 0, ptPlatform);
     ListProduct(9, 0, 0, ptPlatform); // a free entry that kept its kind
-    ASSERT_TRUE(AddToWarehouse(*world, Orion, 0, ptPlatform, 2600));
+    ASSERT_TRUE(AddToWarehouse(*world, AssemblyOrion, 0, ptPlatform, 2600));
     const TFactoryAssemblyView view = FactoryAssemblyView(*world);
     ASSERT_EQ(view.ListBox1.size(), 2u);
     EXPECT_EQ(view.ListBox1[0].Entry, 3);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t Slot = 3;
+constexpr int32_t PublisherViewSlot = 3;
 
 class GamePublisherViewTest : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
         CurrentYear = 1990;
         world = TWorld::Create();
         world->GameState.GameLevel = 1;
-        world->Projects[Slot].Name = "Space Game";
-        world->Projects[Slot].Game.Title = "Space Game";
+        world->Projects[PublisherViewSlot].Name = "Space Game";
+        world->Projects[PublisherViewSlot].Game.Title = "Space Game";
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -152,7 +152,7 @@ TEST_F(GamePublisherViewTest, ListsActingCompaniesWithGamesByIndex)
     MakeCompany(9, "No Games", 45, 600'000);
     AddGame(1989, 46, ""); // a row with no title is not a game
 
-    const TGamePublisherView view = GamePublisherView(*world, Slot);
+    const TGamePublisherView view = GamePublisherView(*world, PublisherViewSlot);
     EXPECT_EQ(view.Label6, "Space Game");
     ASSERT_EQ(view.swStringGrid1.size(), 3u);
     EXPECT_EQ(view.swStringGrid1[0],
@@ -190,12 +190,12 @@ TEST_F(GamePublisherViewTest, InHouseLines)
     state.OpenLines = 2;
     state.PublishingLines[2].Running = 1;
 
-    TGamePublisherView view = GamePublisherView(*world, Slot);
+    TGamePublisherView view = GamePublisherView(*world, PublisherViewSlot);
     EXPECT_TRUE(view.KxLabel1Visible);
     EXPECT_FALSE(view.LineBoxesVisible);
 
     state.PublisherBuilding = 1;
-    view = GamePublisherView(*world, Slot);
+    view = GamePublisherView(*world, PublisherViewSlot);
     EXPECT_FALSE(view.KxLabel1Visible);
     EXPECT_TRUE(view.LineBoxesVisible);
     const std::pair<const char*, bool> expected[] = {
@@ -232,7 +232,7 @@ TEST_F(GamePublisherViewTest, CloseShowsOnlyWhenNothingCanBeChosen)
         world->GameState.PublisherBuilding = static_cast<uint8_t>(c.department);
         world->GameState.OpenLines = static_cast<uint8_t>(c.openLines);
         world->GameState.PublishingLines[1].Running = c.lineRunning;
-        EXPECT_EQ(GamePublisherView(*world, Slot).BMPButton77Visible, c.closeVisible);
+        EXPECT_EQ(GamePublisherView(*world, PublisherViewSlot).BMPButton77Visible, c.closeVisible);
     }
 }
 

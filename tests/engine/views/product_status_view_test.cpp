@@ -21,8 +21,8 @@ namespace {
 
 constexpr int32_t Year = 1990;
 constexpr int32_t Row = 4;
-constexpr int32_t Orion = 12;
-constexpr int32_t EngineKind = 2;
+constexpr int32_t StatusOrion = 12;
+constexpr int32_t StatusEngineKind = 2;
 
 class ProductStatus : public ::testing::Test {
 protected:
@@ -30,11 +30,11 @@ protected:
     {
         TGameEntry& game = Game();
         game.Title = "Star Miner";
-        game.Platform = Orion;
+        game.Platform = StatusOrion;
         game.Price = 50;
         game.Expenses = 90000;
         game.UnitsSold = 250000;
-        world->Platforms[Orion].Name = "Orion 64";
+        world->Platforms[StatusOrion].Name = "Orion 64";
     }
     TGameEntry& Game() { return world->Games[Year][Row]; }
     TSalesHistory& History(int slot) { return world->GameState.SalesHistory[slot]; }
@@ -64,19 +64,19 @@ TEST_F(ProductStatus, EachKindOfProductShowsItsPanelsAndButtons)
         {"ready game", Year, Row, ptGame, false, 1, false, true, false, false, false, false, false},
         {"released game", Year, Row, ptGame, true, 1, false, false, true, false, false, false,
          false},
-        {"ready platform", Orion, 0, ptPlatform, false, 0, false, false, false, true, true, true,
+        {"ready platform", StatusOrion, 0, ptPlatform, false, 0, false, false, false, true, true, true,
          false},
-        {"platform on the market", Orion, 0, ptPlatform, true, 1, false, false, false, false, true,
+        {"platform on the market", StatusOrion, 0, ptPlatform, true, 1, false, false, false, false, true,
          true, true},
-        {"platform off the market", Orion, 0, ptPlatform, true, 0, false, false, false, false, true,
+        {"platform off the market", StatusOrion, 0, ptPlatform, true, 0, false, false, false, false, true,
          true, false},
-        {"engine", Orion, 3, EngineKind, true, 1, true, false, false, false, false, false, false},
+        {"engine", StatusOrion, 3, StatusEngineKind, true, 1, true, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world->GameState.Products[2] = {};
         AddProduct(2, c.key, c.row, c.kind, c.released);
-        world->Platforms[Orion].OnMarket = c.onMarket;
+        world->Platforms[StatusOrion].OnMarket = c.onMarket;
         const TProductStatusView view = ProductStatusView(*world, c.key, c.row);
         EXPECT_TRUE(view.Exists);
         EXPECT_EQ(view.Slot, 2);
@@ -128,16 +128,16 @@ TEST_F(ProductStatus, FiguresStockAndPrice)
     ASSERT_FALSE(view.RichEdit1.empty());
     EXPECT_EQ(view.RichEdit1.front().Text, "Units on stock      : 1234");
 
-    TPlatform& platform = world->Platforms[Orion];
+    TPlatform& platform = world->Platforms[StatusOrion];
     platform.Price = 299;
     platform.UnitCost = 140;
     platform.MakerCash = 5000;
     platform.ProductionSpending = 8000;
     platform.Popularity = 70;
     platform.Appeal = 50;
-    AddProduct(2, Orion, 0, ptPlatform, true);
-    ASSERT_TRUE(AddToWarehouse(*world, Orion, 0, ptPlatform, 77));
-    view = ProductStatusView(*world, Orion, 0);
+    AddProduct(2, StatusOrion, 0, ptPlatform, true);
+    ASSERT_TRUE(AddToWarehouse(*world, StatusOrion, 0, ptPlatform, 77));
+    view = ProductStatusView(*world, StatusOrion, 0);
     EXPECT_EQ(view.Label_projectName, "Orion 64");
     EXPECT_EQ(view.LBL_price, "299");
     EXPECT_EQ(view.Edit1, "299");
@@ -146,7 +146,7 @@ TEST_F(ProductStatus, FiguresStockAndPrice)
     EXPECT_EQ(view.LBL_stock, "77");
     EXPECT_EQ(view.QProgressBar2_hypemeter, 60);
     platform.Popularity = 180;
-    EXPECT_EQ(ProductStatusView(*world, Orion, 0).QProgressBar2_hypemeter, 100);
+    EXPECT_EQ(ProductStatusView(*world, StatusOrion, 0).QProgressBar2_hypemeter, 100);
 }
 
 TEST_F(ProductStatus, AProductThatDoesNotExistShowsNothing)

@@ -15,7 +15,6 @@
 
 namespace {
 
-using platformdesign::Slot;
 
 class ProjectFinishedViewTest : public ::testing::Test {
 protected:
@@ -27,7 +26,7 @@ protected:
     }
     void TearDown() override { ResetProgramRun(); }
 
-    TProject& Task() { return world->Projects[Slot]; }
+    TProject& Task() { return world->Projects[platformdesign::Slot]; }
 
     std::unique_ptr<TWorld> world;
 };
@@ -82,7 +81,7 @@ TEST_F(ProjectFinishedViewTest, TheStatusSentenceAndChoicesFollowTheStage)
         Task().WorkNeeded = c.workNeeded;
         Task().Improving = c.improving;
         Task().Team = c.withTeam ? platformdesign::Team : -1;
-        const TProjectFinishedView view = ProjectFinishedView(*world, Slot);
+        const TProjectFinishedView view = ProjectFinishedView(*world, platformdesign::Slot);
         EXPECT_EQ(view.LBL_status, c.text);
         EXPECT_EQ(view.BMPButtonbig1, c.improve);
         EXPECT_EQ(view.BMPButtonbig2, c.finish);
@@ -93,7 +92,7 @@ TEST_F(ProjectFinishedViewTest, TheImprovementLineShowsWhileTheWeeksStillRun)
 {
     Task().Improving = 1;
     Task().ImproveWeeksLeft = 5;
-    EXPECT_NE(ProjectFinishedView(*world, Slot).LBL_status.find(
+    EXPECT_NE(ProjectFinishedView(*world, platformdesign::Slot).LBL_status.find(
                   "Requested improvement of the product is done.\r\n"),
               std::string::npos);
 }
@@ -101,7 +100,7 @@ TEST_F(ProjectFinishedViewTest, TheImprovementLineShowsWhileTheWeeksStillRun)
 TEST_F(ProjectFinishedViewTest, APlatformDesignShowsItsPlatformAndScore)
 {
     Task().Platform.UnitsInStock = 37;
-    const TProjectFinishedView view = ProjectFinishedView(*world, Slot);
+    const TProjectFinishedView view = ProjectFinishedView(*world, platformdesign::Slot);
     ASSERT_TRUE(view.Exists);
     EXPECT_TRUE(view.Platform);
     EXPECT_EQ(view.LBL_Name, "Nova 64");
@@ -122,7 +121,7 @@ TEST_F(ProjectFinishedViewTest, AGameTaskListsItsFreelancersAndPlatformsUpToTheF
     task.FreelancersDesign = 3;
     task.FreelancersGraphics = 4;
     task.PlatformList = "2;1; ;3";
-    const TProjectFinishedView view = ProjectFinishedView(*world, Slot);
+    const TProjectFinishedView view = ProjectFinishedView(*world, platformdesign::Slot);
     EXPECT_FALSE(view.Platform);
     EXPECT_EQ(view.LBL_Name, "Star Raid");
     EXPECT_EQ(view.Label8, "Number of Freelancers on project : 9\r\n"
@@ -136,7 +135,7 @@ TEST_F(ProjectFinishedViewTest, APlatformListFieldThatIsNoPlatformIndexIsSkipped
     TProject& task = Task();
     task.Kind = pkGame;
     task.PlatformList = "3;x;999;1";
-    EXPECT_EQ(ProjectFinishedView(*world, Slot).Label8,
+    EXPECT_EQ(ProjectFinishedView(*world, platformdesign::Slot).Label8,
               "Number of Freelancers on project : 0\r\n"
               "Will be developed for the following platforms :\r\n"
               "Rival 3 . Rival 1 . ");
@@ -144,7 +143,7 @@ TEST_F(ProjectFinishedViewTest, APlatformListFieldThatIsNoPlatformIndexIsSkipped
 
 TEST_F(ProjectFinishedViewTest, NoTaskGivesAnEmptyView)
 {
-    for (const int32_t slot : {0, Slot + 1, MaxProjects + 1, -3}) {
+    for (const int32_t slot : {0, platformdesign::Slot + 1, MaxProjects + 1, -3}) {
         SCOPED_TRACE(slot);
         const TProjectFinishedView view = ProjectFinishedView(*world, slot);
         EXPECT_FALSE(view.Exists);

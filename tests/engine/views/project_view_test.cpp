@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t Green = 0x00FF00;
-constexpr uint32_t Red = 0x0000FF;
+constexpr uint32_t ProjectViewRed = 0x0000FF;
 
 class ProjectViewTest : public ::testing::Test {
 protected:
@@ -127,8 +127,8 @@ TEST_F(ProjectViewTest, TheCoreLocksWithFiveWeeksLeft)
          "Progress (changes to game core still possible)"},
         {6, true, "1 weeks until lock of core", Green,
          "Progress (changes to game core still possible)"},
-        {5, false, "Core locked. No more adjustments", Red, "Game Core/Idea Finished"},
-        {0, false, "Core locked. No more adjustments", Red, "Game Core/Idea Finished"},
+        {5, false, "Core locked. No more adjustments", ProjectViewRed, "Game Core/Idea Finished"},
+        {0, false, "Core locked. No more adjustments", ProjectViewRed, "Game Core/Idea Finished"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weeks);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t Orion = 3;
+constexpr int32_t AnalysisOrion = 3;
 constexpr int32_t Lynx = 4;
 constexpr int32_t Action = 1;
 constexpr int32_t Sports = 7;
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
-        world->Platforms[Orion].Name = "Orion 64";
+        world->Platforms[AnalysisOrion].Name = "Orion 64";
         world->Genres[Action].Name = "Action";
         world->Genres[Sports].Name = "Sports";
     }
@@ -64,24 +64,24 @@ TEST_F(ReleaseAnalysis, EachGameDueInTheWindowScoresByRatingAndGenre)
         int32_t highRated;
     };
     const Case cases[] = {
-        {"other genre rated 76", Orion, Sports, 76, 0, 1, 0},
-        {"other genre rated 75", Orion, Sports, 75, 0, 0, 0},
-        {"other genre rated 101", Orion, Sports, 101, 0, 1, 0},
-        {"same genre rated 70", Orion, Action, 70, 0, 0, 0},
-        {"same genre rated 71", Orion, Action, 71, 0, 2, 0},
-        {"same genre rated 76", Orion, Action, 76, 0, 3, 0},
-        {"same genre rated 100", Orion, Action, 100, 0, 3, 0},
-        {"same genre rated 101", Orion, Action, 101, 0, 5, 1},
+        {"other genre rated 76", AnalysisOrion, Sports, 76, 0, 1, 0},
+        {"other genre rated 75", AnalysisOrion, Sports, 75, 0, 0, 0},
+        {"other genre rated 101", AnalysisOrion, Sports, 101, 0, 1, 0},
+        {"same genre rated 70", AnalysisOrion, Action, 70, 0, 0, 0},
+        {"same genre rated 71", AnalysisOrion, Action, 71, 0, 2, 0},
+        {"same genre rated 76", AnalysisOrion, Action, 76, 0, 3, 0},
+        {"same genre rated 100", AnalysisOrion, Action, 100, 0, 3, 0},
+        {"same genre rated 101", AnalysisOrion, Action, 101, 0, 5, 1},
         {"other platform", Lynx, Action, 150, 0, 0, 0},
-        {"last week of the window", Orion, Action, 101, 20, 5, 1},
-        {"the week after the window", Orion, Action, 101, 21, 0, 0},
-        {"the week before the window", Orion, Action, 101, -1, 0, 0},
+        {"last week of the window", AnalysisOrion, Action, 101, 20, 5, 1},
+        {"the week after the window", AnalysisOrion, Action, 101, 21, 0, 0},
+        {"the week before the window", AnalysisOrion, Action, 101, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
         AddGame(1990, 10 + c.weekOffset, c.platform, c.genre, c.rating);
-        const TCompetition competition = CompetitionScore(*world, {1990, 10}, Orion, Action);
+        const TCompetition competition = CompetitionScore(*world, {1990, 10}, AnalysisOrion, Action);
         EXPECT_EQ(competition.Score, c.score);
         EXPECT_EQ(competition.HighRated, c.highRated);
     }
@@ -89,29 +89,29 @@ TEST_F(ReleaseAnalysis, EachGameDueInTheWindowScoresByRatingAndGenre)
 
 TEST_F(ReleaseAnalysis, AWindowRunsOnIntoTheNextYear)
 {
-    AddGame(1990, 52, Orion, Action, 101); // in the window
-    AddGame(1991, 15, Orion, Action, 101); // week 35 + 20 = week 3 of 1991 ends it
-    AddGame(1991, 3, Orion, Action, 101);  // last week of the window
-    AddGame(1991, 4, Orion, Action, 101);  // past it
-    AddGame(1990, 3, Orion, Action, 101);  // week 3 of the wrong year
-    const TCompetition competition = CompetitionScore(*world, {1990, 35}, Orion, Action);
+    AddGame(1990, 52, AnalysisOrion, Action, 101); // in the window
+    AddGame(1991, 15, AnalysisOrion, Action, 101); // week 35 + 20 = week 3 of 1991 ends it
+    AddGame(1991, 3, AnalysisOrion, Action, 101);  // last week of the window
+    AddGame(1991, 4, AnalysisOrion, Action, 101);  // past it
+    AddGame(1990, 3, AnalysisOrion, Action, 101);  // week 3 of the wrong year
+    const TCompetition competition = CompetitionScore(*world, {1990, 35}, AnalysisOrion, Action);
     EXPECT_EQ(competition.Score, 10);
     EXPECT_EQ(competition.HighRated, 2);
 }
 
 TEST_F(ReleaseAnalysis, AWindowPastTheLastYearOfTheTableCountsNothing)
 {
-    AddGame(2030, 50, Orion, Action, 101);
-    const TCompetition competition = CompetitionScore(*world, {2030, 45}, Orion, Action);
+    AddGame(2030, 50, AnalysisOrion, Action, 101);
+    const TCompetition competition = CompetitionScore(*world, {2030, 45}, AnalysisOrion, Action);
     EXPECT_EQ(competition.Score, 5);
-    EXPECT_EQ(CompetitionScore(*world, {2031, 1}, Orion, Action).Score, 0);
+    EXPECT_EQ(CompetitionScore(*world, {2031, 1}, AnalysisOrion, Action).Score, 0);
 }
 
 TEST_F(ReleaseAnalysis, RowsPastTheYearsCountAreNotRead)
 {
-    AddGame(1990, 12, Orion, Action, 101);
+    AddGame(1990, 12, AnalysisOrion, Action, 101);
     world->Games[1990][2] = world->Games[1990][1]; // a stale row past the count
-    EXPECT_EQ(CompetitionScore(*world, {1990, 10}, Orion, Action).Score, 5);
+    EXPECT_EQ(CompetitionScore(*world, {1990, 10}, AnalysisOrion, Action).Score, 5);
 }
 
 TEST_F(ReleaseAnalysis, BothLinesShareTheirBandEdges)
@@ -166,7 +166,7 @@ TEST_F(ReleaseAnalysis, BothPanesAdjustTheScoreByTheSeasonsDemand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.week);
         CurrentWeek = c.week;
-        const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", Orion, Action);
+        const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
         EXPECT_EQ(view.RichEdit1.WindowStart.Year, c.nowStart.Year);
         EXPECT_EQ(view.RichEdit1.WindowStart.Week, c.nowStart.Week);
         EXPECT_EQ(view.RichEdit1.Demand, c.nowDemand);
@@ -183,7 +183,7 @@ TEST_F(ReleaseAnalysis, QuietWeekFortyReadsPerfectTiming)
     CurrentYear = 1990;
     CurrentWeek = 40;
     AddGame(1990, 45, Lynx, Action, 150); // another platform never counts
-    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", Orion, Action);
+    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
     EXPECT_EQ(view.Label4, "Star Miner");
     EXPECT_EQ(view.Label5, "Orion 64");
     EXPECT_EQ(view.Label6, "Action");
@@ -213,8 +213,8 @@ TEST_F(ReleaseAnalysis, ThreeStrongGamesOfTheGenreAreNamedInTheNowPane)
     // zero, so the score rises by 2, not 3.
     CurrentWeek = 20;
     for (int32_t week : {20, 28, 40})
-        AddGame(1990, week, Orion, Action, 101);
-    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", Orion, Action);
+        AddGame(1990, week, AnalysisOrion, Action, 101);
+    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
     EXPECT_EQ(view.RichEdit1.Competition.Score, 15);
     EXPECT_EQ(view.RichEdit1.Competition.HighRated, 3);
     EXPECT_EQ(view.RichEdit1.Score, 17);
@@ -231,7 +231,7 @@ TEST_F(ReleaseAnalysis, TheLastWeekOfTheLastYearLooksPastTheTableSafely)
 {
     CurrentYear = 2030;
     CurrentWeek = 52;
-    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", Orion, Action);
+    const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
     EXPECT_EQ(view.RichEdit1.WindowStart.Year, 2031);
     EXPECT_EQ(view.RichEdit1.Competition.Score, 0);
     EXPECT_EQ(view.RichEdit2.Competition.Score, 0);

@@ -22,9 +22,9 @@ namespace {
 
 using F = TCalendarFont;
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Nova = 30;
-constexpr int32_t Action = 2;
+constexpr int32_t CalendarOrion = 12;
+constexpr int32_t CalendarNova = 30;
+constexpr int32_t CalendarAction = 2;
 constexpr int32_t Puzzle = 5;
 
 class ReleaseCalendarViewTest : public ::testing::Test {
@@ -35,13 +35,13 @@ protected:
         world = TWorld::Create();
         CurrentYear = 1990;
         CurrentWeek = 30;
-        world->Platforms[Orion].Name = "Orion 64";
-        world->Platforms[Orion].ReleaseYear = 1985;
-        world->Platforms[Orion].ReleaseWeek = 10;
-        world->Platforms[Nova].Name = "Nova";
-        world->Platforms[Nova].ReleaseYear = 1991;
-        world->Platforms[Nova].ReleaseWeek = 8;
-        world->Platforms[Nova].TechLevel = 3;
+        world->Platforms[CalendarOrion].Name = "Orion 64";
+        world->Platforms[CalendarOrion].ReleaseYear = 1985;
+        world->Platforms[CalendarOrion].ReleaseWeek = 10;
+        world->Platforms[CalendarNova].Name = "Nova";
+        world->Platforms[CalendarNova].ReleaseYear = 1991;
+        world->Platforms[CalendarNova].ReleaseWeek = 8;
+        world->Platforms[CalendarNova].TechLevel = 3;
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -122,9 +122,9 @@ TEST_F(ReleaseCalendarViewTest, FiltersOfferPlatformsInTheWindowAndGenresAvailab
     world->Platforms[41].ReleaseYear = 1992;
     world->Platforms[41].ReleaseWeek = 40;
     world->Platforms[42].Name = "   "; // blank
-    world->Platforms[Nova].Name = "Nova;41";
-    world->Genres[Action].Name = "Action";
-    world->Genres[Action].YearAvailable = 1980;
+    world->Platforms[CalendarNova].Name = "Nova;41";
+    world->Genres[CalendarAction].Name = "Action";
+    world->Genres[CalendarAction].YearAvailable = 1980;
     world->Genres[Puzzle].Name = "Puzzle";
     world->Genres[Puzzle].YearAvailable = 1991;
     world->Genres[7].Name = "Now";
@@ -136,7 +136,7 @@ TEST_F(ReleaseCalendarViewTest, FiltersOfferPlatformsInTheWindowAndGenresAvailab
     EXPECT_EQ(filters.ComboBox3, (std::vector<TKeyedItem>{
                                      {"All", 0}, {"Orion 64", 12}, {"Nova;41", 30}, {"Due", 41}}));
     EXPECT_EQ(filters.ComboBox4,
-              (std::vector<TKeyedItem>{{"All", 0}, {"Action", Action}, {"Now", 7}}));
+              (std::vector<TKeyedItem>{{"All", 0}, {"Action", CalendarAction}, {"Now", 7}}));
     EXPECT_EQ(filters.ComboBox1,
               (std::vector<TKeyedItem>{{"1990", 0}, {"1991", 1}, {"1992", 2}}));
     EXPECT_EQ(filters.dxContainer1, "Current date : Week 30, 1990");
@@ -144,10 +144,10 @@ TEST_F(ReleaseCalendarViewTest, FiltersOfferPlatformsInTheWindowAndGenresAvailab
 
 TEST_F(ReleaseCalendarViewTest, AWeekListsHeadingPlatformsGamesAndClosingLine)
 {
-    AddGame(1991, "Star Miner", Action, Orion, 8, 110);
-    AddGame(1991, "Other Week", Action, Orion, 9, 110);
-    AddGame(1991, "Box Drop", Puzzle, Nova, 8, 90);
-    AddGame(1991, "Too Weak", Puzzle, Nova, 8, 50);
+    AddGame(1991, "Star Miner", CalendarAction, CalendarOrion, 8, 110);
+    AddGame(1991, "Other Week", CalendarAction, CalendarOrion, 9, 110);
+    AddGame(1991, "Box Drop", Puzzle, CalendarNova, 8, 90);
+    AddGame(1991, "Too Weak", Puzzle, CalendarNova, 8, 50);
     const std::vector<TCalendarRun> runs = CalendarWeek(*world, 1991, 8, TCalendarChoice{});
     const std::vector<TCalendarRun> expected = {
         {"[ Week 8, 1991 ]\r\n", F::Week},
@@ -165,9 +165,9 @@ TEST_F(ReleaseCalendarViewTest, AWeekListsHeadingPlatformsGamesAndClosingLine)
 
 TEST_F(ReleaseCalendarViewTest, FiltersNarrowGamesButNotPlatformReleases)
 {
-    AddGame(1991, "Star Miner", Action, Orion, 8, 110);
-    AddGame(1991, "Box Drop", Puzzle, Nova, 8, 110);
-    AddGame(1991, "Rock Fall", Puzzle, Orion, 8, 110);
+    AddGame(1991, "Star Miner", CalendarAction, CalendarOrion, 8, 110);
+    AddGame(1991, "Box Drop", Puzzle, CalendarNova, 8, 110);
+    AddGame(1991, "Rock Fall", Puzzle, CalendarOrion, 8, 110);
     const struct {
         const char* name;
         int32_t platform;
@@ -175,9 +175,9 @@ TEST_F(ReleaseCalendarViewTest, FiltersNarrowGamesButNotPlatformReleases)
         std::vector<std::string> titles;
     } cases[] = {
         {"all", 0, 0, {"Star Miner", "Box Drop", "Rock Fall"}},
-        {"Orion only", Orion, 0, {"Star Miner", "Rock Fall"}},
+        {"Orion only", CalendarOrion, 0, {"Star Miner", "Rock Fall"}},
         {"puzzles only", 0, Puzzle, {"Box Drop", "Rock Fall"}},
-        {"Orion puzzles", Orion, Puzzle, {"Rock Fall"}},
+        {"Orion puzzles", CalendarOrion, Puzzle, {"Rock Fall"}},
         {"a platform with no games", 99, 0, {}},
     };
     for (const auto& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(ReleaseCalendarViewTest, FiltersNarrowGamesButNotPlatformReleases)
 
 TEST_F(ReleaseCalendarViewTest, TickBoxesHideConsolesOrGames)
 {
-    AddGame(1991, "Star Miner", Action, Orion, 8, 110);
+    AddGame(1991, "Star Miner", CalendarAction, CalendarOrion, 8, 110);
     TCalendarChoice noConsoles;
     noConsoles.ShowConsoles = false;
     const std::vector<TCalendarRun> games = CalendarWeek(*world, 1991, 8, noConsoles);
@@ -218,7 +218,7 @@ TEST_F(ReleaseCalendarViewTest, LongTitlesAreCutTo23CharactersAndTwoDots)
     };
     for (const auto& c : cases) {
         world->ReleaseCount[1991] = 0;
-        AddGame(1991, c.title, Action, Orion, 8, 110);
+        AddGame(1991, c.title, CalendarAction, CalendarOrion, 8, 110);
         EXPECT_EQ(Titles(1991, 8, TCalendarChoice{}), std::vector<std::string>{c.shown});
     }
 }
@@ -227,7 +227,7 @@ TEST_F(ReleaseCalendarViewTest, YearsWithoutGamesShowHeadingsAndPlatformsOnly)
 {
     // A year with no releases, and a year past the games table (two years
     // after 2029).
-    world->Platforms[Nova].ReleaseYear = 2031;
+    world->Platforms[CalendarNova].ReleaseYear = 2031;
     for (int32_t year : {1991, 2031}) {
         SCOPED_TRACE(year);
         const std::vector<TCalendarRun> runs = CalendarWeek(*world, year, 8, TCalendarChoice{});

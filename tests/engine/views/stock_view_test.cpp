@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr int32_t Year = 1985;
+constexpr int32_t StockYear = 1985;
 
 class StockViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ResetProgramRun();
-        CurrentYear = Year;
+        CurrentYear = StockYear;
         CurrentWeek = 20;
         world = TWorld::Create();
         world->GameState.CompanyName = "Ada Soft";
@@ -60,7 +60,7 @@ TEST_F(StockViewTest, GridListsThePlayerThenCompaniesFoundedBeforeThisYear)
     rival.SharePrice[104] = 99;
     rival.StakeInPlayer = 15;
     rival.PlayerStake = 10;
-    MakeCompany(2, "Founded This Year", Year);
+    MakeCompany(2, "Founded This Year", StockYear);
     MakeCompany(3, "  ", 1980);
     MakeCompany(9, "Old Hand", 1979).SharePrice[105] = 300;
     MakeCompany(MaxCompanies, "Last Slot", 1984);

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int32_t Orion = 12;
-constexpr int32_t Nova = 30;
-constexpr int32_t Year = 1990;
+constexpr int32_t StorageOrion = 12;
+constexpr int32_t StorageNova = 30;
+constexpr int32_t StorageYear = 1990;
 
 class StorageViewTest : public ::testing::Test {
 protected:
@@ -25,8 +25,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        world->Platforms[Orion].Name = "Orion 64";
-        world->Platforms[Nova].Name = "Nova";
+        world->Platforms[StorageOrion].Name = "Orion 64";
+        world->Platforms[StorageNova].Name = "Nova";
         world->GameState.FactoryLevel = 1; // 10,000 space units
     }
     void Store(int32_t record, int32_t year, int32_t game, int32_t kind, int32_t units)
@@ -66,7 +66,7 @@ TEST_F(StorageViewTest, FreeSpaceInSoftwareAndHardwareUnits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world->GameState.HqLevel = c.hq;
-        Store(1, Year, 1, ptGame, c.gameCopies);
+        Store(1, StorageYear, 1, ptGame, c.gameCopies);
         const TStorageView view = StorageView(*world);
         EXPECT_EQ(view.Label3, c.software);
         EXPECT_EQ(view.Label2, c.hardware);
@@ -82,11 +82,11 @@ TEST_F(StorageViewTest, EmptyWarehouseHasNoRows)
 
 TEST_F(StorageViewTest, GamesShowTitleAndPlatformAndPlatformsTheirName)
 {
-    TGameEntry& game = world->Games[Year][3];
+    TGameEntry& game = world->Games[StorageYear][3];
     game.Title = "Star Miner";
-    game.Platform = Nova;
-    Store(1, Orion, 0, ptPlatform, 1300);
-    Store(2, Year, 3, ptGame, 5000);
+    game.Platform = StorageNova;
+    Store(1, StorageOrion, 0, ptPlatform, 1300);
+    Store(2, StorageYear, 3, ptGame, 5000);
     const TStorageView view = StorageView(*world);
     ASSERT_EQ(view.Rows.size(), 2u);
     EXPECT_EQ(view.Rows[0].Item, "Orion 64");
@@ -99,21 +99,21 @@ TEST_F(StorageViewTest, GamesShowTitleAndPlatformAndPlatformsTheirName)
 
 TEST_F(StorageViewTest, LongestTitleAndPlatformNameShowWhole)
 {
-    TGameEntry& game = world->Games[Year][1];
+    TGameEntry& game = world->Games[StorageYear][1];
     game.Title = std::string(30, 'T');
-    world->Platforms[Nova].Name = std::string(25, 'P');
-    game.Platform = Nova;
-    Store(1, Year, 1, ptGame, 10);
+    world->Platforms[StorageNova].Name = std::string(25, 'P');
+    game.Platform = StorageNova;
+    Store(1, StorageYear, 1, ptGame, 10);
     EXPECT_EQ(StorageView(*world).Rows.at(0).Item,
               std::string(30, 'T') + "/" + std::string(25, 'P'));
 }
 
 TEST_F(StorageViewTest, RecordsOfNoProductAreSkippedAndLaterOnesStillListed)
 {
-    Store(1, Orion, 0, ptPlatform, 100);
-    Store(2, Year, 0, ptGame, 50);       // a game record without its row
-    Store(3, Orion, 2, ptPlatform, 70);  // a platform with a second key
-    Store(4, Nova, 0, ptPlatform, 2600); // after the gap
+    Store(1, StorageOrion, 0, ptPlatform, 100);
+    Store(2, StorageYear, 0, ptGame, 50);       // a game record without its row
+    Store(3, StorageOrion, 2, ptPlatform, 70);  // a platform with a second key
+    Store(4, StorageNova, 0, ptPlatform, 2600); // after the gap
     const TStorageView view = StorageView(*world);
     ASSERT_EQ(view.Rows.size(), 2u);
     EXPECT_EQ(view.Rows[0].Record, 1);

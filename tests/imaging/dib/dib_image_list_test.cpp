@@ -54,7 +54,7 @@ struct Fixture {
     }
 };
 
-void WriteBinary(const std::string& path, const std::string& bytes)
+void WriteBinaryFile(const std::string& path, const std::string& bytes)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -206,7 +206,7 @@ TEST(DibImageList, LoadOnDemandWaitsForAFileName)
     vxtest::TempDir dir;
     TMemoryDIB picture(3, 2);
     FillPixels(picture, Pixel(1, 2, 3, 0));
-    WriteBinary(dir.file("pic.bmp"), EncodeBitmapFile(picture, 24));
+    WriteBinaryFile(dir.file("pic.bmp"), EncodeBitmapFile(picture, 24));
 
     TDIBImageList list;
     list.BeginLoading();
@@ -228,10 +228,10 @@ TEST(DibImageList, LoadOnStartTranslatesPathsAndLoadsOnce)
     vxtest::TempDir dir;
     TMemoryDIB picture(2, 2);
     FillPixels(picture, Pixel(9, 9, 9, 0));
-    WriteBinary(dir.file("pic.bmp"), EncodeBitmapFile(picture, 24));
+    WriteBinaryFile(dir.file("pic.bmp"), EncodeBitmapFile(picture, 24));
     TMemoryDIB mask(2, 2);
     FillPixels(mask, Pixel(77, 0, 0, 0));
-    WriteBinary(dir.file("mask.bmp"), EncodeBitmapFile(mask, 24));
+    WriteBinaryFile(dir.file("mask.bmp"), EncodeBitmapFile(mask, 24));
 
     TDIBImageList list;
     list.BeginLoading();

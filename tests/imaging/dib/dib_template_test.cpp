@@ -19,9 +19,9 @@ namespace {
 
 // A control with two image links and the image control's or the
 // magnifier's published properties.
-class FakeControl : public TDIBComponent, public TDIBTemplateHost {
+class FakeTemplateControl : public TDIBComponent, public TDIBTemplateHost {
 public:
-    explicit FakeControl(bool magnifier) : main(this), mask(this), magnifier_(magnifier)
+    explicit FakeTemplateControl(bool magnifier) : main(this), mask(this), magnifier_(magnifier)
     {
         Publish("Width", &width);
         Publish("Height", &height);
@@ -97,14 +97,14 @@ void AddImage(TCustomDIBImageList& list, const std::string& name, uint16_t w, ui
     item.SetDisplayName(name);
 }
 
-std::vector<uint8_t> Save(FakeControl& control)
+std::vector<uint8_t> Save(FakeTemplateControl& control)
 {
     TDIBMemoryStream stream;
     SaveAsTemplate(control, stream);
     return stream.Bytes();
 }
 
-void Load(FakeControl& control, const std::vector<uint8_t>& bytes)
+void Load(FakeTemplateControl& control, const std::vector<uint8_t>& bytes)
 {
     TDIBMemoryStream stream(bytes);
     LoadFromTemplate(control, stream);
@@ -144,7 +144,7 @@ protected:
         magnifier.SetList(&targetList);
     }
     TDIBImageList sourceList, targetList;
-    FakeControl source, image, magnifier;
+    FakeTemplateControl source, image, magnifier;
 };
 
 TEST_F(Templates, RoundTripBringsTheImageAndTheProperties)
@@ -185,7 +185,7 @@ TEST_F(Templates, LoadingTheSameTemplateTwiceReusesItsImages)
 
 TEST_F(Templates, TwoLinksToOneImageWriteOneImageAndTwoRecordsOfOrdinalZero)
 {
-    FakeControl mag(true);
+    FakeTemplateControl mag(true);
     mag.SetList(&sourceList);
     mag.main.SetDIBIndex(0);
     mag.mask.SetDIBIndex(0);

@@ -4,13 +4,9 @@
 #include <cmath>
 
 #include "imaging/dib/texture_blur.h"
+#include "texture_grey.h"
 
 namespace {
-
-uint8_t Grey(const TTextureImage& image, int x, int y)
-{
-    return static_cast<uint8_t>(image.Pixel(x, y) & 0xFF);
-}
 
 TEST(TextureBlur, KernelIsCutWhereItsTailStopsMattering)
 {

@@ -2,16 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "imaging/dib/texture_gradient.h"
+#include "texture_grey.h"
 
 namespace {
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-uint8_t Grey(const TTextureImage& image, int x, int y)
-{
-    return static_cast<uint8_t>(image.Pixel(x, y) & 0xFF);
-}
 
 TEST(TextureGradient, MixTruncatesEachChannelOnItsOwn)
 {

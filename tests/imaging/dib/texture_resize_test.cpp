@@ -2,13 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "imaging/dib/texture_resize.h"
+#include "texture_grey.h"
 
 namespace {
-
-uint8_t Grey(const TTextureImage& image, int x, int y)
-{
-    return static_cast<uint8_t>(image.Pixel(x, y) & 0xFF);
-}
 
 TEST(TextureResize, WidensARowByFixedPointSteps)
 {

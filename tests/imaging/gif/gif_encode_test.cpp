@@ -20,7 +20,7 @@ namespace {
 
 // One full-screen frame of the given depth with a local or global map of
 // distinct colours and pixels from the pattern.
-std::unique_ptr<TGIFImage> MakeImage(int bits, int width, int height, bool local,
+std::unique_ptr<TGIFImage> MakeFullScreenImage(int bits, int width, int height, bool local,
                                      const std::vector<uint8_t>& pixels, uint8_t compression)
 {
     auto image = std::make_unique<TGIFImage>();
@@ -103,7 +103,7 @@ TEST(GifEncode, BothEncodersDecodeAlikeInGiflibQtAndOurs)
                 int w = size[0], h = size[1];
                 std::vector<uint8_t> pixels = Pattern(kind, w * h, bits, random);
                 bool local = (bits + kind) % 2;
-                auto image = MakeImage(bits, w, h, local, pixels, compression);
+                auto image = MakeFullScreenImage(bits, w, h, local, pixels, compression);
                 std::vector<uint8_t> gif = Save(*image);
                 std::string name = (compression ? "RLE" : "LZW") + std::string(" bits ") +
                                    std::to_string(bits) + " kind " + std::to_string(kind);
@@ -132,7 +132,7 @@ TEST(GifEncode, LargeImagesCrossTheTableLimitAndClear)
     for (uint8_t compression : {uint8_t(0), uint8_t(1)}) {
         int w = 700, h = 500;
         std::vector<uint8_t> pixels = Pattern(3, w * h, 8, random);
-        auto image = MakeImage(8, w, h, false, pixels, compression);
+        auto image = MakeFullScreenImage(8, w, h, false, pixels, compression);
         std::vector<uint8_t> gif = Save(*image);
         giftest::PeerImage peer;
         std::string error;
@@ -248,7 +248,7 @@ TEST(GifEncode, SaveOfEmptyImageAndVersions)
         EXPECT_STREQ(e.what(), "Unsupported GIF version");
     }
     std::mt19937 random(1);
-    auto plain = MakeImage(2, 4, 4, false, Pattern(0, 16, 2, random), 0);
+    auto plain = MakeFullScreenImage(2, 4, 4, false, Pattern(0, 16, 2, random), 0);
     EXPECT_EQ(plain->RequiredVersion(), 1);
     auto bytes = Save(*plain);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF87a");

@@ -17,12 +17,12 @@ const TCubeDispOpts kWireframe{cdoErase, cdoHide, cdoDblBuf};
 const TCubeDispOpts kGreyFaces{cdoErase, cdoHide, cdoDblBuf, cdoFaces};
 const TCubeDispOpts kShadedFaces{cdoErase, cdoHide, cdoDblBuf, cdoFaces, cdoShade, cdoColor};
 
-constexpr TColor Rgb(int r, int g, int b)
+constexpr TColor CubeRgb(int r, int g, int b)
 {
     return static_cast<TColor>(r | g << 8 | b << 16);
 }
 
-TColor At(const QImage& image, int x, int y)
+TColor CubeColourAt(const QImage& image, int x, int y)
 {
     return ColorFromQRgb(image.pixel(x, y));
 }
@@ -33,7 +33,7 @@ bool BlackNear(const QImage& image, int x, int y)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (At(image, x + dx, y + dy) == clBlack)
+            if (CubeColourAt(image, x + dx, y + dy) == clBlack)
                 return true;
     return false;
 }
@@ -168,8 +168,8 @@ TEST(CubeSpin, WireframeLeavesOutTheEdgesOfTheFarthestCorner)
     preview.cube->SetOptions(kWireframe);
     preview.cube->SetSpin(30, 0, 30);
     const QImage shot = preview.Shot();
-    EXPECT_EQ(At(shot, 0, 0), kDarkGrey);
-    EXPECT_EQ(At(shot, 156, 66), kDarkGrey) << "edges only";
+    EXPECT_EQ(CubeColourAt(shot, 0, 0), kDarkGrey);
+    EXPECT_EQ(CubeColourAt(shot, 156, 66), kDarkGrey) << "edges only";
     EXPECT_TRUE(BlackNear(shot, 96, 100)) << "edge 5-1";
     EXPECT_TRUE(BlackNear(shot, 216, 70)) << "edge 7-3";
     EXPECT_TRUE(BlackNear(shot, 118, 47)) << "edge 4-5";
@@ -184,20 +184,20 @@ TEST(CubeSpin, FacesInGreyAndInShadedColour)
         TColor front, bottom, right;
     };
     const Case cases[] = {
-        {kGreyFaces, "grey", Rgb(86, 86, 86), Rgb(102, 102, 102), Rgb(183, 183, 183)},
-        {kShadedFaces, "shaded", Rgb(84, 42, 168), Rgb(56, 28, 113), Rgb(45, 22, 90)},
+        {kGreyFaces, "grey", CubeRgb(86, 86, 86), CubeRgb(102, 102, 102), CubeRgb(183, 183, 183)},
+        {kShadedFaces, "shaded", CubeRgb(84, 42, 168), CubeRgb(56, 28, 113), CubeRgb(45, 22, 90)},
     };
     for (const Case& c : cases) {
         Preview preview;
         preview.cube->SetOptions(c.options);
         preview.cube->SetSpin(30, 0, 30);
         const QImage shot = preview.Shot();
-        EXPECT_EQ(At(shot, 0, 0), kDarkGrey) << c.name;
-        EXPECT_EQ(At(shot, 156, 66), c.front) << c.name;
-        EXPECT_EQ(At(shot, 134, 120), c.bottom) << c.name;
-        EXPECT_EQ(At(shot, 194, 107), c.right) << c.name;
+        EXPECT_EQ(CubeColourAt(shot, 0, 0), kDarkGrey) << c.name;
+        EXPECT_EQ(CubeColourAt(shot, 156, 66), c.front) << c.name;
+        EXPECT_EQ(CubeColourAt(shot, 134, 120), c.bottom) << c.name;
+        EXPECT_EQ(CubeColourAt(shot, 194, 107), c.right) << c.name;
         EXPECT_TRUE(BlackNear(shot, 96, 100)) << c.name << ": faces are outlined";
-        EXPECT_EQ(At(shot, 178, 77), c.front) << c.name << ": no hidden edge over the face";
+        EXPECT_EQ(CubeColourAt(shot, 178, 77), c.front) << c.name << ": no hidden edge over the face";
     }
 }
 
@@ -249,7 +249,7 @@ TEST(CubeSpin, ClientAreasBelowFourPixelsShowOnlyTheBackground)
             if (side < 4) {
                 for (int y = 0; y < shot.height(); ++y)
                     for (int x = 0; x < shot.width(); ++x)
-                        EXPECT_EQ(At(shot, x, y), kDarkGrey) << side << " at " << x << "," << y;
+                        EXPECT_EQ(CubeColourAt(shot, x, y), kDarkGrey) << side << " at " << x << "," << y;
             }
         }
     }
@@ -257,7 +257,7 @@ TEST(CubeSpin, ClientAreasBelowFourPixelsShowOnlyTheBackground)
     Preview preview(3, 100);
     preview.cube->SetOptions({});
     EXPECT_EQ(preview.cube->Geometry().Size(), 0);
-    EXPECT_EQ(At(preview.Shot(), 1, 50), kDarkGrey);
+    EXPECT_EQ(CubeColourAt(preview.Shot(), 1, 50), kDarkGrey);
 }
 
 TEST(CubeSpin, ResizingRefitsTheCube)

@@ -17,10 +17,10 @@ namespace {
 
 // The palette header and the control headers both name a message type, so
 // this test keeps to the container and its own small window.
-struct TShownContainer {
+struct TPaletteShownContainer {
     QWidget window;
     TDIBContainer* container = new TDIBContainer(&window, "Container");
-    explicit TShownContainer(int width, int height)
+    explicit TPaletteShownContainer(int width, int height)
     {
         window.resize(width, height);
         container->SetBounds(0, 0, width, height);
@@ -33,12 +33,12 @@ struct TShownContainer {
     }
 };
 
-constexpr uint32_t Rgb(TColor color)
+constexpr uint32_t PaletteRgb(TColor color)
 {
     return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
 
-uint32_t ScreenPixel(QWidget& widget, int x, int y)
+uint32_t PaletteScreenPixel(QWidget& widget, int x, int y)
 {
     return widget.grab().toImage().pixel(x, y) & 0xFFFFFF;
 }
@@ -66,22 +66,22 @@ TEST(DIBContainerPalette, OnlyAnEightBitDisplayWithALookupTableReducesTheColours
         uint32_t expected;
     };
     const Case cases[] = {
-        {8, true, true, kPaletteRed},       {8, true, false, Rgb(kBrightRed)},
-        {8, false, false, Rgb(kBrightRed)}, {32, true, true, Rgb(kBrightRed)},
-        {24, true, true, Rgb(kBrightRed)},
+        {8, true, true, kPaletteRed},       {8, true, false, PaletteRgb(kBrightRed)},
+        {8, false, false, PaletteRgb(kBrightRed)}, {32, true, true, PaletteRgb(kBrightRed)},
+        {24, true, true, PaletteRgb(kBrightRed)},
     };
     for (const Case& c : cases) {
         FakePaletteForm form;
         std::unique_ptr<TDIBPalette> palette = RedAndBluePalette(form, c.useTable);
-        TShownContainer shown(40, 20);
+        TPaletteShownContainer shown(40, 20);
         shown.container->SetColor(kBrightRed);
         shown.container->SetDisplayDepth(c.depth);
         if (c.palette)
             shown.container->SetDIBPalette(palette.get());
         shown.Show();
-        EXPECT_EQ(ScreenPixel(*shown.container, 5, 5), c.expected)
+        EXPECT_EQ(PaletteScreenPixel(*shown.container, 5, 5), c.expected)
             << c.depth << " bits, palette " << c.palette << ", table " << c.useTable;
-        EXPECT_EQ(shown.container->BackBuffer().PixelAt(5, 5) & 0xFFFFFF, Rgb(kBrightRed))
+        EXPECT_EQ(shown.container->BackBuffer().PixelAt(5, 5) & 0xFFFFFF, PaletteRgb(kBrightRed))
             << "the buffer keeps its full colours";
     }
 }
@@ -90,7 +90,7 @@ TEST(DIBContainerPalette, AFreedPaletteLeavesTheContainer)
 {
     FakePaletteForm form;
     std::unique_ptr<TDIBPalette> palette = RedAndBluePalette(form, true);
-    TShownContainer shown(40, 20);
+    TPaletteShownContainer shown(40, 20);
     shown.container->SetColor(kBrightRed);
     shown.container->SetDisplayDepth(8);
     shown.container->SetDIBPalette(palette.get());
@@ -98,7 +98,7 @@ TEST(DIBContainerPalette, AFreedPaletteLeavesTheContainer)
     palette.reset();
     EXPECT_EQ(shown.container->DIBPalette(), nullptr);
     shown.container->update();
-    EXPECT_EQ(ScreenPixel(*shown.container, 5, 5), Rgb(kBrightRed));
+    EXPECT_EQ(PaletteScreenPixel(*shown.container, 5, 5), PaletteRgb(kBrightRed));
 }
 
 TEST(DIBContainerPalette, TheIndexedDeviceTakesRowsBottomUpAndClipsToItsImage)

@@ -19,12 +19,12 @@
 namespace {
 
 constexpr TColor kLightAqua = 16777088;
-constexpr TColor kDarkGrey = 1513239;
+constexpr TColor kGalleryDarkGrey = 1513239;
 
 // The preview as the design screen declares it: the cube and a bar under
 // it, and a second bar on its own.
 const TControlSpec kPreviewLayout[] = {
-    {ckCubeSpin, "CubeSpin", "", 8, 8, 313, 177, nullptr, {.color = kDarkGrey}},
+    {ckCubeSpin, "CubeSpin", "", 8, 8, 313, 177, nullptr, {.color = kGalleryDarkGrey}},
     {ckGradient, "CubeBar", "CubeSpin", 0, 153, 313, 24, nullptr, {}},
     {ckGradient, "DesignBar", "", 8, 192, 313, 24, nullptr, {}},
     {ckGradient, "IdleBar", "", 8, 224, 313, 24, nullptr, {.disabled = true}},
@@ -43,7 +43,7 @@ TEST(GradientCubeLayout, KindsBuildFromATableAndTakeClicks)
     Bind(idle, form, "IdleBar");
     EXPECT_STREQ(ckCubeSpin.className, "TCubeSpin");
     EXPECT_STREQ(ckGradient.className, "TGradient");
-    EXPECT_EQ(cube->Color(), kDarkGrey);
+    EXPECT_EQ(cube->Color(), kGalleryDarkGrey);
     EXPECT_EQ(bar->width(), 313);
 
     int clicks = 0, idleClicks = 0;
@@ -100,7 +100,7 @@ TEST(GradientCubeGallery, CubeLooksAndEveryGradientShape)
         AddCaption(form, left, 6, looks[i].caption);
         auto* cube = new TCubeSpin(&form);
         cube->SetBounds(left, 22, 313, 177);
-        cube->SetColor(kDarkGrey);
+        cube->SetColor(kGalleryDarkGrey);
         cube->SetOptions(looks[i].options);
         cube->SetSpin(30, 0, 30);
         cubes[i] = cube;
@@ -140,7 +140,7 @@ TEST(GradientCubeGallery, CubeLooksAndEveryGradientShape)
     const QImage shot(QString::fromStdString(path));
     const QImage shaded = cubes[2]->grab().toImage();
     EXPECT_EQ(shot.pixel(8 + 660 + 156, 22 + 66), shaded.pixel(156, 66));
-    EXPECT_EQ(ColorFromQRgb(shot.pixel(8, 22)), kDarkGrey);
+    EXPECT_EQ(ColorFromQRgb(shot.pixel(8, 22)), kGalleryDarkGrey);
 }
 
 } // namespace

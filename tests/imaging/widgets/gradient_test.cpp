@@ -11,14 +11,14 @@
 namespace {
 
 // The game's design-screen bars: a light aqua to blue.
-constexpr TColor kLightAqua = 16777088; // red 128, green 255, blue 255
+constexpr TColor kGradientLightAqua = 16777088; // red 128, green 255, blue 255
 
-constexpr TColor Rgb(int r, int g, int b)
+constexpr TColor GradientRgb(int r, int g, int b)
 {
     return static_cast<TColor>(r | g << 8 | b << 16);
 }
 
-TColor At(const QImage& image, int x, int y)
+TColor GradientColourAt(const QImage& image, int x, int y)
 {
     return ColorFromQRgb(image.pixel(x, y));
 }
@@ -32,7 +32,7 @@ QImage Shot(TGradient& gradient)
 TColor Entry(const TGradient& gradient, int i)
 {
     const uint32_t v = gradient.Colors()[static_cast<size_t>(i)];
-    return Rgb(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF),
+    return GradientRgb(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF),
                static_cast<int>(v & 0xFF));
 }
 
@@ -60,11 +60,11 @@ TEST(Gradient, StartsAsARadialGradientFromWhiteToButtonFace)
     // pattern's own size every pixel is its entry.
     gradient.SetBounds(0, 0, 362, 362);
     const QImage shot = Shot(gradient);
-    EXPECT_EQ(At(shot, 180, 180), clWhite);
-    EXPECT_EQ(At(shot, 181, 181), clWhite);
-    EXPECT_EQ(At(shot, 0, 0), ColorToRGB(clBtnFace));
-    EXPECT_EQ(At(shot, 361, 361), ColorToRGB(clBtnFace));
-    EXPECT_EQ(At(shot, 0, 180), Entry(gradient, 180));
+    EXPECT_EQ(GradientColourAt(shot, 180, 180), clWhite);
+    EXPECT_EQ(GradientColourAt(shot, 181, 181), clWhite);
+    EXPECT_EQ(GradientColourAt(shot, 0, 0), ColorToRGB(clBtnFace));
+    EXPECT_EQ(GradientColourAt(shot, 361, 361), ColorToRGB(clBtnFace));
+    EXPECT_EQ(GradientColourAt(shot, 0, 180), Entry(gradient, 180));
 }
 
 TEST(Gradient, ShiftAndRotationStoreTheirLowByteWithinHundred)
@@ -87,7 +87,7 @@ TEST(Gradient, EveryChangeOfTheRampRebuildsTheTable)
     TGradient gradient(nullptr);
     gradient.SetColorBegin(clBlack);
     gradient.SetColorEnd(clWhite);
-    EXPECT_EQ(Entry(gradient, 128), Rgb(128, 128, 128));
+    EXPECT_EQ(Entry(gradient, 128), GradientRgb(128, 128, 128));
     gradient.SetShift(100);
     EXPECT_EQ(Entry(gradient, 0), clWhite) << "a full shift is a flat fill";
     gradient.SetShift(-100);
@@ -99,25 +99,25 @@ TEST(Gradient, EveryChangeOfTheRampRebuildsTheTable)
     gradient.SetRotation(0);
     gradient.SetStyle(gsLinearH);
     EXPECT_EQ(gradient.Pattern().Width(), 256);
-    EXPECT_EQ(gradient.Pattern().PixelColor(200, 0), Rgb(200, 200, 200));
+    EXPECT_EQ(gradient.Pattern().PixelColor(200, 0), GradientRgb(200, 200, 200));
 }
 
 TEST(Gradient, ReverseEqualsSwappingTheColours)
 {
     TGradient reversed(nullptr);
     reversed.SetStyle(gsDiamond);
-    reversed.SetColorBegin(kLightAqua);
+    reversed.SetColorBegin(kGradientLightAqua);
     reversed.SetColorEnd(clMaroon);
     reversed.SetShift(30);
     reversed.SetReverse(true);
     TGradient swapped(nullptr);
     swapped.SetStyle(gsDiamond);
     swapped.SetColorBegin(clMaroon);
-    swapped.SetColorEnd(kLightAqua);
+    swapped.SetColorEnd(kGradientLightAqua);
     swapped.SetShift(30);
     EXPECT_EQ(reversed.Colors(), swapped.Colors());
     EXPECT_EQ(Shot(reversed), Shot(swapped));
-    EXPECT_EQ(Entry(reversed, 255), kLightAqua);
+    EXPECT_EQ(Entry(reversed, 255), kGradientLightAqua);
 }
 
 TEST(Gradient, UpdatesBetweenBeginAndEndRebuildOnceAtTheEnd)
@@ -174,12 +174,12 @@ TEST(Gradient, CustomShapeWithoutAHandlerIsACheckerboardOfTheUnshiftedColours)
     ASSERT_EQ(gradient.Pattern().Width(), 2);
     ASSERT_EQ(gradient.Pattern().Height(), 2);
     const QImage shot = Shot(gradient);
-    EXPECT_EQ(At(shot, 10, 10), clRed);
-    EXPECT_EQ(At(shot, 90, 90), clRed);
-    EXPECT_EQ(At(shot, 90, 10), clBlue);
-    EXPECT_EQ(At(shot, 10, 90), clBlue);
+    EXPECT_EQ(GradientColourAt(shot, 10, 10), clRed);
+    EXPECT_EQ(GradientColourAt(shot, 90, 90), clRed);
+    EXPECT_EQ(GradientColourAt(shot, 90, 10), clBlue);
+    EXPECT_EQ(GradientColourAt(shot, 10, 90), clBlue);
     gradient.SetReverse(true);
-    EXPECT_EQ(At(Shot(gradient), 10, 10), clBlue);
+    EXPECT_EQ(GradientColourAt(Shot(gradient), 10, 10), clBlue);
 }
 
 TEST(Gradient, CustomHandlerPaintsThePatternFromTheShiftedTable)
@@ -195,13 +195,13 @@ TEST(Gradient, CustomHandlerPaintsThePatternFromTheShiftedTable)
         pattern.SetSize(2, 1);
         pattern.SetPixelColor(0, 0, clRed);
         const uint32_t v = colors[0];
-        pattern.SetPixelColor(1, 0, Rgb(v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF));
+        pattern.SetPixelColor(1, 0, GradientRgb(v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF));
     };
     gradient.SetStyle(gsCustom);
     EXPECT_EQ(sender, &gradient);
     const QImage shot = Shot(gradient);
-    EXPECT_EQ(At(shot, 10, 50), clRed);
-    EXPECT_EQ(At(shot, 90, 50), Rgb(128, 128, 128)) << "the shift moved black halfway";
+    EXPECT_EQ(GradientColourAt(shot, 10, 50), clRed);
+    EXPECT_EQ(GradientColourAt(shot, 90, 50), GradientRgb(128, 128, 128)) << "the shift moved black halfway";
 }
 
 // The game's bar: light aqua to blue, arrow to the left, at several shifts.
@@ -214,27 +214,27 @@ TEST(Gradient, ArrowBarAtSeveralShifts)
         TColor topLeft, middleLeft, middleRight, topRight;
     };
     const Case cases[] = {
-        {0, Rgb(0, 0, 255), Rgb(64, 127, 255), Rgb(128, 255, 255), Rgb(65, 128, 255)},
-        {50, Rgb(0, 0, 255), Rgb(32, 64, 255), Rgb(64, 127, 255), Rgb(33, 64, 255)},
-        {-50, Rgb(64, 128, 255), Rgb(96, 192, 255), Rgb(128, 255, 255), Rgb(97, 192, 255)},
-        {100, Rgb(0, 0, 255), Rgb(0, 0, 255), Rgb(0, 0, 255), Rgb(0, 0, 255)},
-        {-100, Rgb(128, 255, 255), Rgb(128, 255, 255), Rgb(128, 255, 255), Rgb(128, 255, 255)},
+        {0, GradientRgb(0, 0, 255), GradientRgb(64, 127, 255), GradientRgb(128, 255, 255), GradientRgb(65, 128, 255)},
+        {50, GradientRgb(0, 0, 255), GradientRgb(32, 64, 255), GradientRgb(64, 127, 255), GradientRgb(33, 64, 255)},
+        {-50, GradientRgb(64, 128, 255), GradientRgb(96, 192, 255), GradientRgb(128, 255, 255), GradientRgb(97, 192, 255)},
+        {100, GradientRgb(0, 0, 255), GradientRgb(0, 0, 255), GradientRgb(0, 0, 255), GradientRgb(0, 0, 255)},
+        {-100, GradientRgb(128, 255, 255), GradientRgb(128, 255, 255), GradientRgb(128, 255, 255), GradientRgb(128, 255, 255)},
     };
     QWidget form;
     TGradient bar(&form);
     bar.SetBounds(0, 0, 313, 256);
     bar.SetStyle(gsArrowL);
-    bar.SetColorBegin(kLightAqua);
+    bar.SetColorBegin(kGradientLightAqua);
     bar.SetColorEnd(clBlue);
     for (const Case& c : cases) {
         bar.SetShift(c.shift);
         const QImage shot = Shot(bar);
-        EXPECT_EQ(At(shot, 0, 0), c.topLeft) << c.shift;
-        EXPECT_EQ(At(shot, 0, 255), c.topLeft) << c.shift;
-        EXPECT_EQ(At(shot, 0, 127), c.middleLeft) << c.shift;
-        EXPECT_EQ(At(shot, 312, 127), c.middleRight) << c.shift;
-        EXPECT_EQ(At(shot, 312, 128), c.middleRight) << c.shift;
-        EXPECT_EQ(At(shot, 312, 0), c.topRight) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 0, 0), c.topLeft) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 0, 255), c.topLeft) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 0, 127), c.middleLeft) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 312, 127), c.middleRight) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 312, 128), c.middleRight) << c.shift;
+        EXPECT_EQ(GradientColourAt(shot, 312, 0), c.topRight) << c.shift;
     }
 }
 
@@ -250,16 +250,16 @@ TEST(Gradient, BorderFramesTheClientAreaAndThePatternFillsTheRest)
     gradient.SetBorderWidth(3);
     const QImage shot = Shot(gradient);
     for (const auto& [x, y] : {std::pair{0, 0}, {2, 10}, {261, 19}, {130, 17}, {130, 2}})
-        EXPECT_EQ(At(shot, x, y), clRed) << x << "," << y;
+        EXPECT_EQ(GradientColourAt(shot, x, y), clRed) << x << "," << y;
     // Inside, 256 pixels wide: each column is its table entry.
     for (int x : {0, 1, 100, 255})
-        EXPECT_EQ(At(shot, 3 + x, 10), Rgb(x, x, x)) << x;
+        EXPECT_EQ(GradientColourAt(shot, 3 + x, 10), GradientRgb(x, x, x)) << x;
 
     gradient.SetBorderWidth(-5);
     EXPECT_EQ(gradient.BorderWidth(), 0);
-    EXPECT_EQ(At(Shot(gradient), 0, 0), clBlack);
+    EXPECT_EQ(GradientColourAt(Shot(gradient), 0, 0), clBlack);
     gradient.SetBorderWidth(1000);
-    EXPECT_EQ(At(Shot(gradient), 131, 10), clRed) << "a frame wider than the control fills it";
+    EXPECT_EQ(GradientColourAt(Shot(gradient), 131, 10), clRed) << "a frame wider than the control fills it";
 }
 
 } // namespace

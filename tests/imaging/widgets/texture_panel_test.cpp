@@ -22,7 +22,7 @@ QImage Grab(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TColor At(const QImage& image, int x, int y)
+TColor TextureColourAt(const QImage& image, int x, int y)
 {
     return ColorFromQRgb(image.pixel(x, y));
 }
@@ -112,9 +112,9 @@ TEST(TexturePanel, FaceIsComposedOnTheFirstPaint)
     const QImage face = Grab(panel);
     EXPECT_EQ(panel.PaintCount(), 1);
     EXPECT_FALSE(panel.RebuildPending());
-    EXPECT_EQ(At(face, 30, 0), 0x000000u);
-    EXPECT_EQ(At(face, 30, 50), 0x7F7F7Fu);
-    EXPECT_EQ(At(face, 30, 99), 0xFCFCFCu);
+    EXPECT_EQ(TextureColourAt(face, 30, 0), 0x000000u);
+    EXPECT_EQ(TextureColourAt(face, 30, 50), 0x7F7F7Fu);
+    EXPECT_EQ(TextureColourAt(face, 30, 99), 0xFCFCFCu);
 }
 
 TEST(TexturePanel, TexturesAreTiledCentredAndStretched)
@@ -149,7 +149,7 @@ TEST(TexturePanel, TexturesAreTiledCentredAndStretched)
         panel.Settings().SetTextureSmooth(c.smooth);
         panel.Settings().SetTextureType(c.type);
         const QImage face = Grab(panel);
-        EXPECT_EQ(At(face, c.x, c.y), c.expected)
+        EXPECT_EQ(TextureColourAt(face, c.x, c.y), c.expected)
             << c.type << " scale " << c.scale << " at " << c.x << "," << c.y;
     }
 }
@@ -165,8 +165,8 @@ TEST(TexturePanel, SmoothStretchBlendsNeighbours)
     panel.Settings().SetTextureSmooth(true);
     panel.Settings().SetTextureType(ttStrech);
     const QImage face = Grab(panel);
-    EXPECT_EQ(At(face, 1, 0), 0x323232u);
-    EXPECT_EQ(At(face, 3, 0), 0x969696u);
+    EXPECT_EQ(TextureColourAt(face, 1, 0), 0x323232u);
+    EXPECT_EQ(TextureColourAt(face, 3, 0), 0x969696u);
 }
 
 TEST(TexturePanel, MissingTextureFallsBackToPlainColour)
@@ -177,7 +177,7 @@ TEST(TexturePanel, MissingTextureFallsBackToPlainColour)
         panel.SetColor(clYellow);
         panel.Settings().SetTextureType(type);
         const QImage face = Grab(panel);
-        EXPECT_EQ(At(face, 10, 5), clYellow) << type;
+        EXPECT_EQ(TextureColourAt(face, 10, 5), clYellow) << type;
         EXPECT_EQ(panel.Settings().TextureType(), ttNone) << type;
     }
 }
@@ -237,9 +237,9 @@ TEST(TexturePanel, BordersOnTheFace)
         panel.SetBevelInner(c.inner);
         panel.SetCtl3D(c.ctl3D);
         const QImage image = Grab(panel);
-        EXPECT_EQ(At(image, 0, 0), c.topLeft) << c.outer << "/" << c.inner << " " << c.ctl3D;
-        EXPECT_EQ(At(image, 29, 19), c.bottomRight) << c.outer << "/" << c.inner;
-        EXPECT_EQ(At(image, 15, 10), face);
+        EXPECT_EQ(TextureColourAt(image, 0, 0), c.topLeft) << c.outer << "/" << c.inner << " " << c.ctl3D;
+        EXPECT_EQ(TextureColourAt(image, 29, 19), c.bottomRight) << c.outer << "/" << c.inner;
+        EXPECT_EQ(TextureColourAt(image, 15, 10), face);
     }
 }
 
@@ -269,8 +269,8 @@ TEST(TexturePanel, SeeThroughPanelTintsWhatLiesBehind)
         glass->Settings().SetAlphaBlend(c.alpha);
         glass->Settings().SetTextureType(ttBlend);
         const QImage image = Grab(parent);
-        EXPECT_EQ(At(image, 50, 30), c.expected) << int(c.alpha) << " " << c.tint;
-        EXPECT_EQ(At(image, 5, 40), clRed);
+        EXPECT_EQ(TextureColourAt(image, 50, 30), c.expected) << int(c.alpha) << " " << c.tint;
+        EXPECT_EQ(TextureColourAt(image, 5, 40), clRed);
         EXPECT_FALSE(glass->BlendPending());
     }
 }
@@ -295,8 +295,8 @@ TEST(TexturePanel, SeeThroughPanelShowsSiblingsBelowIt)
     Grab(parent); // the panels behind compose their faces first
     glass->RefreshTexture();
     const QImage image = Grab(parent);
-    EXPECT_EQ(At(image, 40, 30), clBlue);
-    EXPECT_EQ(At(image, 60, 30), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 40, 30), clBlue);
+    EXPECT_EQ(TextureColourAt(image, 60, 30), clWhite);
 }
 
 TEST(TexturePanel, DesignedSeeThroughPanelIsHatched)
@@ -310,8 +310,8 @@ TEST(TexturePanel, DesignedSeeThroughPanelIsHatched)
     int red = 0, face = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
-            red += At(image, x, y) == clRed;
-            face += At(image, x, y) == ColorToRGB(clBtnFace);
+            red += TextureColourAt(image, x, y) == clRed;
+            face += TextureColourAt(image, x, y) == ColorToRGB(clBtnFace);
         }
     EXPECT_GT(red, 40);
     EXPECT_GT(face, 400);
@@ -371,14 +371,14 @@ TEST(TexturePanel, RectangleShadeFallsBelowRightOfTheChild)
     panel.ReadTheData(StoredList({{"Box", skRect, 1, 10, 10, 30, 20, "EZTex"}}));
     box->hide();
     QImage image = Grab(panel); // a hidden control casts no shade
-    EXPECT_EQ(At(image, 43, 33), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 43, 33), clWhite);
     box->show();
     image = Grab(panel); // the shaded child changed: the face is composed again
     // Offset (4, 4): the core spans (14, 14) .. (43, 33).
-    EXPECT_EQ(At(image, 43, 33), clBlack);
-    EXPECT_EQ(At(image, 44, 33), clWhite);
-    EXPECT_EQ(At(image, 43, 34), clWhite);
-    EXPECT_EQ(At(image, 41, 13), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 43, 33), clBlack);
+    EXPECT_EQ(TextureColourAt(image, 44, 33), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 43, 34), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 41, 13), clWhite);
     EXPECT_EQ(panel.BackBitmap().PixelColor(14, 14), clBlack);
 }
 
@@ -394,10 +394,10 @@ TEST(TexturePanel, DiffusedShadeHasSoftEdges)
     panel.ReadTheData(StoredList({{"Box", skRect, 1, 10, 10, 30, 20, "EZTex"}}));
     const QImage image = Grab(panel);
     EXPECT_EQ(panel.BackBitmap().PixelColor(30, 25), clBlack); // the core, under the box
-    const TColor edge = At(image, 44, 20);
+    const TColor edge = TextureColourAt(image, 44, 20);
     EXPECT_GT(edge & 0xFF, 0u);
     EXPECT_LT(edge & 0xFF, 255u);
-    EXPECT_EQ(At(image, 48, 20), clWhite);
+    EXPECT_EQ(TextureColourAt(image, 48, 20), clWhite);
 }
 
 TEST(TexturePanel, OnlyShadedChildrenRecomposeWhenTheyMove)
@@ -463,7 +463,7 @@ TEST(TexturePanel, BlurRefusesBitmapsThatAreNot24Bit)
 
 // Sends a mouse event with explicit screen positions, as a drag produces
 // them while the panel moves under the mouse.
-void SendMouse(QWidget& target, QEvent::Type type, QPoint local, QPoint global,
+void SendPanelMouse(QWidget& target, QEvent::Type type, QPoint local, QPoint global,
                Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons,
@@ -487,12 +487,12 @@ TEST(TexturePanel, DraggingMovesThePanelAndReportsThePressAfterwards)
     };
     int clicks = 0;
     panel->OnClick = [&] { ++clicks; };
-    SendMouse(*panel, QEvent::MouseButtonPress, {10, 10}, {500, 500}, Qt::LeftButton);
-    SendMouse(*panel, QEvent::MouseMove, {25, 20}, {515, 510}, Qt::LeftButton);
-    SendMouse(*panel, QEvent::MouseMove, {40, 25}, {530, 515}, Qt::LeftButton);
+    SendPanelMouse(*panel, QEvent::MouseButtonPress, {10, 10}, {500, 500}, Qt::LeftButton);
+    SendPanelMouse(*panel, QEvent::MouseMove, {25, 20}, {515, 510}, Qt::LeftButton);
+    SendPanelMouse(*panel, QEvent::MouseMove, {40, 25}, {530, 515}, Qt::LeftButton);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(panel->pos(), QPoint(50, 35));
-    SendMouse(*panel, QEvent::MouseButtonRelease, {10, 10}, {530, 515}, Qt::NoButton);
+    SendPanelMouse(*panel, QEvent::MouseButtonRelease, {10, 10}, {530, 515}, Qt::NoButton);
     EXPECT_EQ(events, (std::vector<std::string>{"down 10,10", "up 10,10"}));
     EXPECT_EQ(panel->pos(), QPoint(50, 35));
     EXPECT_EQ(clicks, 0);
@@ -548,9 +548,9 @@ TEST(TexturePanel, GripIsDrawnOnASizeablePanel)
     panel.SetColor(clRed);
     panel.Settings().SetSizeable(true);
     const QImage image = Grab(panel);
-    EXPECT_EQ(At(image, 52, 32), ColorToRGB(clBtnHighlight));
-    EXPECT_EQ(At(image, 55, 35), ColorToRGB(clBtnFace));
-    EXPECT_EQ(At(image, 50, 30), clRed);
+    EXPECT_EQ(TextureColourAt(image, 52, 32), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(TextureColourAt(image, 55, 35), ColorToRGB(clBtnFace));
+    EXPECT_EQ(TextureColourAt(image, 50, 30), clRed);
 }
 
 } // namespace

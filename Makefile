@@ -12,9 +12,7 @@ run: setup
 	build/release/bin/vexmora
 
 test: setup
-	cmake --preset test
-	cmake --build --preset test
-	ctest --preset test
+	bash scripts/test.sh
 
 bench: setup
 	cmake --preset bench

@@ -2,7 +2,7 @@
 # sources, so adding a file never means editing a list shared by other layers.
 
 # vx_layer_library(<target> [QT] [LIBS ...])
-# A static library from every .cpp below the calling folder (subfolders that
+# A library from every .cpp below the calling folder (subfolders that
 # have a CMakeLists.txt of their own are left out). Without QT the target gets
 # no Qt include path at all, which keeps the core free of Qt.
 function(vx_layer_library target)
@@ -13,7 +13,7 @@ function(vx_layer_library target)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   else()
     add_library(${target} INTERFACE)
@@ -49,6 +49,9 @@ function(vx_test target)
     return()
   endif()
   add_executable(${target} ${sources})
+  # A test that defines a Qt object of its own turns the meta-object
+  # compiler back on; scanning every test source for one costs a step each.
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT TARGET vx_test_main)

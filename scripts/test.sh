@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Configures, builds and runs every test in the test preset, then says what
+# the build and the tests cost: wall time and CPU time (user + system, the
+# compilers' and the test programs' own included).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+costs=()
+
+# timed <label> <command...>: runs the command and notes its cost.
+timed() {
+    local label=$1
+    shift
+    local TIMEFORMAT='%R %U %S'
+    local times status
+    { times=$( { time "$@" 1>&3 2>&4; } 2>&1 ); status=$?; } 3>&1 4>&2
+    read -r wall user sys <<<"$times"
+    costs+=("$(awk -v l="$label" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
+        printf "%-6s wall %6.0f s   CPU %6.0f s (user %.0f + system %.0f)", l, w, u + s, u, s }')")
+    return "$status"
+}
+
+report() {
+    echo
+    echo "What this run cost ($(nproc) cores):"
+    printf '  %s\n' "${costs[@]}"
+}
+trap report EXIT
+
+cmake --preset test || exit
+timed build cmake --build --preset test || exit
+timed tests ctest --preset test --parallel "$(nproc)"

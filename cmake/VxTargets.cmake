@@ -34,15 +34,20 @@ function(vx_layer_library target)
   endif()
 endfunction()
 
-# vx_test(<target> [SHARDS n] LIBS ...): one GoogleTest program from every
-# .cpp in the calling folder, run headless as n CTest tests (default 4), each
-# a shard of the program's cases. Starting a sanitized Qt program costs more
-# than most test cases, so one process per case would spend most of a run
-# starting programs; a few shards per program keep the cores busy instead.
+# vx_test(<target> [SHARDS n] [COST c] LIBS ...): one GoogleTest program
+# from every .cpp in the calling folder, run headless as n CTest tests
+# (default 4), each a shard of the program's cases. Starting a sanitized Qt
+# program costs more than most test cases, so one process per case would
+# spend most of a run starting programs; a few shards per program keep the
+# cores busy instead. COST (default 1) orders a parallel run: CTest starts
+# the costliest shards first, so a long program never runs alone at the end.
 function(vx_test target)
-  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "LIBS" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 4)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 1)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
@@ -64,7 +69,7 @@ function(vx_test target)
   foreach(shard RANGE ${last_shard})
     add_test(NAME ${target}/${shard} COMMAND ${target}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-    set_tests_properties(${target}/${shard} PROPERTIES ENVIRONMENT
+    set_tests_properties(${target}/${shard} PROPERTIES COST ${ARG_COST} ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

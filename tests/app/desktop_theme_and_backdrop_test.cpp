@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
+        World().Reset();
         InstallGameUi(&ui);
     }
     void TearDown() override

@@ -77,6 +77,7 @@ protected:
         DestroyAllForms();
         ClearRandomSeed();
         ResetProgramRun();
+        World().Reset();
         ResetInbox();
         PlayTimeFolder.clear();
     }

@@ -106,8 +106,7 @@ protected:
         });
         QTextCursor cursor(edit->document());
         cursor.setPosition(6);
-        QTest::mouseClick(edit->viewport(), Qt::RightButton, {},
-                          edit->cursorRect(cursor).center());
+        QTest::mouseClick(edit->viewport(), Qt::RightButton, {}, edit->cursorRect(cursor).center());
     }
 
     std::unique_ptr<TKxRichEdit> edit;
@@ -138,8 +137,11 @@ TEST_F(KxObjectProps, PropertiesItemOpensTheDialogOfTheSelectedObject)
     edit->SetTitle("Tips");
     std::vector<std::string> seen;
     vxtest::WhenModal([&](TForm& dialog) {
-        seen = {dialog.Name(), dialog.Caption(), CaptionOf(dialog, "LblName"),
-                CaptionOf(dialog, "LblType"), CaptionOf(dialog, "LblSize"),
+        seen = {dialog.Name(),
+                dialog.Caption(),
+                CaptionOf(dialog, "LblName"),
+                CaptionOf(dialog, "LblType"),
+                CaptionOf(dialog, "LblSize"),
                 CaptionOf(dialog, "LblLocation")};
         // An embedded object has no link page; converting is not offered.
         EXPECT_EQ(dialog.findChild<TPageControl*>("PageControl1")->PageCount(), 2);
@@ -176,16 +178,51 @@ TEST_F(KxObjectProps, ViewAndLinkChangesApplyWithOkOnly)
         vxtest::Check(d, "RbManual", true);
     };
     const Case cases[] = {
-        {"icon, OK", false, showAsIcon, "BtnOK", true, TKxAspect::Icon,
-         TKxLinkUpdate::Automatic, false, {"aspect icon"}},
-        {"icon, Cancel", false, showAsIcon, "BtnCancel", false, TKxAspect::Content,
-         TKxLinkUpdate::Automatic, false, {}},
-        {"nothing changed, OK", false, [](TForm&) {}, "BtnOK", true, TKxAspect::Content,
-         TKxLinkUpdate::Automatic, false, {}},
-        {"link updated by hand, OK", true, manualUpdate, "BtnOK", true, TKxAspect::Content,
-         TKxLinkUpdate::Manual, true, {}},
-        {"link updated by hand, Cancel", true, manualUpdate, "BtnCancel", false,
-         TKxAspect::Content, TKxLinkUpdate::Automatic, false, {}},
+        {"icon, OK",
+         false,
+         showAsIcon,
+         "BtnOK",
+         true,
+         TKxAspect::Icon,
+         TKxLinkUpdate::Automatic,
+         false,
+         {"aspect icon"}},
+        {"icon, Cancel",
+         false,
+         showAsIcon,
+         "BtnCancel",
+         false,
+         TKxAspect::Content,
+         TKxLinkUpdate::Automatic,
+         false,
+         {}},
+        {"nothing changed, OK",
+         false,
+         [](TForm&) {},
+         "BtnOK",
+         true,
+         TKxAspect::Content,
+         TKxLinkUpdate::Automatic,
+         false,
+         {}},
+        {"link updated by hand, OK",
+         true,
+         manualUpdate,
+         "BtnOK",
+         true,
+         TKxAspect::Content,
+         TKxLinkUpdate::Manual,
+         true,
+         {}},
+        {"link updated by hand, Cancel",
+         true,
+         manualUpdate,
+         "BtnCancel",
+         false,
+         TKxAspect::Content,
+         TKxLinkUpdate::Automatic,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,14 +247,14 @@ TEST_F(KxObjectProps, LinkPageActsOnTheSourceAtOnce)
 {
     TPropsObject& object = Insert(true);
     std::vector<std::string> boxes;
-    SetMessageBoxHook([&](const std::string& kind, const std::string& title,
-                          const std::string& text) {
-        boxes.push_back(kind + "|" + title + "|" + text);
-        return true;
-    });
+    SetMessageBoxHook(
+        [&](const std::string& kind, const std::string& title, const std::string& text) {
+            boxes.push_back(kind + "|" + title + "|" + text);
+            return true;
+        });
     std::vector<std::string> answers = {"nowhere", "/docs/new.skt"};
-    SetInputBoxHook([&](const std::string&, const std::string&, const std::string& value)
-                        -> std::optional<std::string> {
+    SetInputBoxHook([&](const std::string&, const std::string&,
+                        const std::string& value) -> std::optional<std::string> {
         EXPECT_EQ(value, object.source);
         const std::string answer = answers.front();
         answers.erase(answers.begin());

@@ -126,94 +126,219 @@ TEST_P(KxRichEditProtect, IsAskedAndRefusedWithoutAHandler)
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, KxRichEditProtect,
-    ::testing::Values(
-        TProtectCase{"a character inside",
-                     [](TKxRichEdit& e) { Select(e, 5, 5); QTest::keyClick(&e, 'x'); },
-                     "abc\r\nDxEF\r\nghi", WM_CHAR, 'x', {5, 5}},
-        TProtectCase{"a character over a selection reaching in",
-                     [](TKxRichEdit& e) { Select(e, 2, 5); QTest::keyClick(&e, 'x'); },
-                     "abxEF\r\nghi", WM_CHAR, 'x', {2, 5}},
-        TProtectCase{"Backspace after the last protected character",
-                     [](TKxRichEdit& e) { Select(e, 7, 7); QTest::keyClick(&e, Qt::Key_Backspace); },
-                     "abc\r\nDE\r\nghi", WM_CHAR, 8, {6, 7}},
-        TProtectCase{"Delete before the first protected character",
-                     [](TKxRichEdit& e) { Select(e, 4, 4); QTest::keyClick(&e, Qt::Key_Delete); },
-                     "abc\r\nEF\r\nghi", WM_KEYDOWN, 46, {4, 5}},
-        TProtectCase{"Return inside",
-                     [](TKxRichEdit& e) { Select(e, 5, 5); QTest::keyClick(&e, Qt::Key_Return); },
-                     "abc\r\nD\r\nEF\r\nghi", WM_CHAR, 13, {5, 5}},
-        TProtectCase{"Ctrl+X over a protected selection",
-                     [](TKxRichEdit& e) {
-                         Select(e, 2, 5);
-                         QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier);
-                     },
-                     "abEF\r\nghi", WM_CUT, 0, {2, 5}},
-        TProtectCase{"Ctrl+V over a protected selection",
-                     [](TKxRichEdit& e) {
-                         Select(e, 5, 6);
-                         QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
-                     },
-                     "abc\r\nDPF\r\nghi", WM_PASTE, 0, {5, 6}},
-        TProtectCase{"a character in unprotected text",
-                     [](TKxRichEdit& e) { Select(e, 1, 1); QTest::keyClick(&e, 'x'); },
-                     "axbc\r\nDEF\r\nghi", 0, 0, {}}));
+    ::testing::Values(TProtectCase{"a character inside",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 5, 5);
+                                       QTest::keyClick(&e, 'x');
+                                   },
+                                   "abc\r\nDxEF\r\nghi",
+                                   WM_CHAR,
+                                   'x',
+                                   {5, 5}},
+                      TProtectCase{"a character over a selection reaching in",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 2, 5);
+                                       QTest::keyClick(&e, 'x');
+                                   },
+                                   "abxEF\r\nghi",
+                                   WM_CHAR,
+                                   'x',
+                                   {2, 5}},
+                      TProtectCase{"Backspace after the last protected character",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 7, 7);
+                                       QTest::keyClick(&e, Qt::Key_Backspace);
+                                   },
+                                   "abc\r\nDE\r\nghi",
+                                   WM_CHAR,
+                                   8,
+                                   {6, 7}},
+                      TProtectCase{"Delete before the first protected character",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 4, 4);
+                                       QTest::keyClick(&e, Qt::Key_Delete);
+                                   },
+                                   "abc\r\nEF\r\nghi",
+                                   WM_KEYDOWN,
+                                   46,
+                                   {4, 5}},
+                      TProtectCase{"Return inside",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 5, 5);
+                                       QTest::keyClick(&e, Qt::Key_Return);
+                                   },
+                                   "abc\r\nD\r\nEF\r\nghi",
+                                   WM_CHAR,
+                                   13,
+                                   {5, 5}},
+                      TProtectCase{"Ctrl+X over a protected selection",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 2, 5);
+                                       QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier);
+                                   },
+                                   "abEF\r\nghi",
+                                   WM_CUT,
+                                   0,
+                                   {2, 5}},
+                      TProtectCase{"Ctrl+V over a protected selection",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 5, 6);
+                                       QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+                                   },
+                                   "abc\r\nDPF\r\nghi",
+                                   WM_PASTE,
+                                   0,
+                                   {5, 6}},
+                      TProtectCase{"a character in unprotected text",
+                                   [](TKxRichEdit& e) {
+                                       Select(e, 1, 1);
+                                       QTest::keyClick(&e, 'x');
+                                   },
+                                   "axbc\r\nDEF\r\nghi",
+                                   0,
+                                   0,
+                                   {}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ContextMenu, KxRichEditProtect,
-    ::testing::Values(
-        TProtectCase{"Cut over a protected selection",
-                     [](TKxRichEdit& e) { Select(e, 2, 5); PickFromContextMenu(e, "Cu&t"); },
-                     "abEF\r\nghi", WM_CUT, 0, {2, 5}},
-        TProtectCase{"Paste over a protected selection",
-                     [](TKxRichEdit& e) { Select(e, 5, 6); PickFromContextMenu(e, "&Paste"); },
-                     "abc\r\nDPF\r\nghi", WM_PASTE, 0, {5, 6}},
-        TProtectCase{"Paste at a caret inside",
-                     [](TKxRichEdit& e) { Select(e, 5, 5); PickFromContextMenu(e, "&Paste"); },
-                     "abc\r\nDPEF\r\nghi", WM_PASTE, 0, {5, 5}},
-        TProtectCase{"Delete over the end of the protected text",
-                     [](TKxRichEdit& e) { Select(e, 6, 9); PickFromContextMenu(e, "&Delete"); },
-                     "abc\r\nDEhi", WM_CLEAR, 0, {6, 9}},
-        TProtectCase{"Delete in unprotected text",
-                     [](TKxRichEdit& e) { Select(e, 0, 2); PickFromContextMenu(e, "&Delete"); },
-                     "c\r\nDEF\r\nghi", 0, 0, {}},
-        TProtectCase{"Cut in unprotected text",
-                     [](TKxRichEdit& e) { Select(e, 9, 11); PickFromContextMenu(e, "Cu&t"); },
-                     "abc\r\nDEF\r\ng", 0, 0, {}}));
+INSTANTIATE_TEST_SUITE_P(ContextMenu, KxRichEditProtect,
+                         ::testing::Values(TProtectCase{"Cut over a protected selection",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 2, 5);
+                                                            PickFromContextMenu(e, "Cu&t");
+                                                        },
+                                                        "abEF\r\nghi",
+                                                        WM_CUT,
+                                                        0,
+                                                        {2, 5}},
+                                           TProtectCase{"Paste over a protected selection",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 5, 6);
+                                                            PickFromContextMenu(e, "&Paste");
+                                                        },
+                                                        "abc\r\nDPF\r\nghi",
+                                                        WM_PASTE,
+                                                        0,
+                                                        {5, 6}},
+                                           TProtectCase{"Paste at a caret inside",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 5, 5);
+                                                            PickFromContextMenu(e, "&Paste");
+                                                        },
+                                                        "abc\r\nDPEF\r\nghi",
+                                                        WM_PASTE,
+                                                        0,
+                                                        {5, 5}},
+                                           TProtectCase{"Delete over the end of the protected text",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 6, 9);
+                                                            PickFromContextMenu(e, "&Delete");
+                                                        },
+                                                        "abc\r\nDEhi",
+                                                        WM_CLEAR,
+                                                        0,
+                                                        {6, 9}},
+                                           TProtectCase{"Delete in unprotected text",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 0, 2);
+                                                            PickFromContextMenu(e, "&Delete");
+                                                        },
+                                                        "c\r\nDEF\r\nghi",
+                                                        0,
+                                                        0,
+                                                        {}},
+                                           TProtectCase{"Cut in unprotected text",
+                                                        [](TKxRichEdit& e) {
+                                                            Select(e, 9, 11);
+                                                            PickFromContextMenu(e, "Cu&t");
+                                                        },
+                                                        "abc\r\nDEF\r\ng",
+                                                        0,
+                                                        0,
+                                                        {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Code, KxRichEditProtect,
     ::testing::Values(
         TProtectCase{"ReplaceSel over a protected selection",
-                     [](TKxRichEdit& e) { Select(e, 5, 6); e.ReplaceSel("xy"); },
-                     "abc\r\nDxyF\r\nghi", EM_REPLACESEL, 1, {5, 6}},
+                     [](TKxRichEdit& e) {
+                         Select(e, 5, 6);
+                         e.ReplaceSel("xy");
+                     },
+                     "abc\r\nDxyF\r\nghi",
+                     EM_REPLACESEL,
+                     1,
+                     {5, 6}},
         TProtectCase{"ReplaceSel in unprotected text",
-                     [](TKxRichEdit& e) { Select(e, 0, 1); e.ReplaceSel("xy"); },
-                     "xybc\r\nDEF\r\nghi", 0, 0, {}},
+                     [](TKxRichEdit& e) {
+                         Select(e, 0, 1);
+                         e.ReplaceSel("xy");
+                     },
+                     "xybc\r\nDEF\r\nghi",
+                     0,
+                     0,
+                     {}},
         TProtectCase{"Lines[1] := new",
                      [](TKxRichEdit& e) { e.Lines().SetStrings(1, "new"); },
-                     "abc\r\nnew\r\nghi", EM_REPLACESEL, 0, {4, 7}},
+                     "abc\r\nnew\r\nghi",
+                     EM_REPLACESEL,
+                     0,
+                     {4, 7}},
         TProtectCase{"Lines.Insert before the protected line",
                      [](TKxRichEdit& e) { e.Lines().Insert(1, "new"); },
-                     "abc\r\nnew\r\nDEF\r\nghi", EM_REPLACESEL, 0, {4, 4}},
+                     "abc\r\nnew\r\nDEF\r\nghi",
+                     EM_REPLACESEL,
+                     0,
+                     {4, 4}},
         TProtectCase{"Lines.Delete of the protected line",
-                     [](TKxRichEdit& e) { e.Lines().Delete(1); }, "abc\r\nghi", EM_REPLACESEL, 0,
+                     [](TKxRichEdit& e) { e.Lines().Delete(1); },
+                     "abc\r\nghi",
+                     EM_REPLACESEL,
+                     0,
                      {4, 8}},
         TProtectCase{"Lines.Delete of an unprotected line",
-                     [](TKxRichEdit& e) { e.Lines().Delete(0); }, "DEF\r\nghi", 0, 0, {}},
+                     [](TKxRichEdit& e) { e.Lines().Delete(0); },
+                     "DEF\r\nghi",
+                     0,
+                     0,
+                     {}},
         TProtectCase{"loading into a protected selection",
-                     [](TKxRichEdit& e) { Select(e, 5, 6); LoadIntoSelection(e, "P"); },
-                     "abc\r\nDPF\r\nghi", EM_STREAMIN, static_cast<int>(SF_TEXT | SFF_SELECTION),
+                     [](TKxRichEdit& e) {
+                         Select(e, 5, 6);
+                         LoadIntoSelection(e, "P");
+                     },
+                     "abc\r\nDPF\r\nghi",
+                     EM_STREAMIN,
+                     static_cast<int>(SF_TEXT | SFF_SELECTION),
                      {5, 6}},
-        TProtectCase{"CutToClipboard", [](TKxRichEdit& e) { Select(e, 2, 5); e.CutToClipboard(); },
-                     "abEF\r\nghi", WM_CUT, 0, {2, 5}},
+        TProtectCase{"CutToClipboard",
+                     [](TKxRichEdit& e) {
+                         Select(e, 2, 5);
+                         e.CutToClipboard();
+                     },
+                     "abEF\r\nghi",
+                     WM_CUT,
+                     0,
+                     {2, 5}},
         TProtectCase{"PasteFromClipboard",
-                     [](TKxRichEdit& e) { Select(e, 5, 6); e.PasteFromClipboard(); },
-                     "abc\r\nDPF\r\nghi", WM_PASTE, 0, {5, 6}},
-        TProtectCase{"ClearSelection", [](TKxRichEdit& e) { Select(e, 6, 9); e.ClearSelection(); },
-                     "abc\r\nDEhi", WM_CLEAR, 0, {6, 9}},
+                     [](TKxRichEdit& e) {
+                         Select(e, 5, 6);
+                         e.PasteFromClipboard();
+                     },
+                     "abc\r\nDPF\r\nghi",
+                     WM_PASTE,
+                     0,
+                     {5, 6}},
+        TProtectCase{"ClearSelection",
+                     [](TKxRichEdit& e) {
+                         Select(e, 6, 9);
+                         e.ClearSelection();
+                     },
+                     "abc\r\nDEhi",
+                     WM_CLEAR,
+                     0,
+                     {6, 9}},
         // Replacing the whole text starts anew: nothing is asked.
-        TProtectCase{"Lines.SetText", [](TKxRichEdit& e) { e.Lines().SetText("new"); }, "new\r\n",
-                     0, 0, {}},
+        TProtectCase{
+            "Lines.SetText", [](TKxRichEdit& e) { e.Lines().SetText("new"); }, "new\r\n", 0, 0, {}},
         TProtectCase{"Clear", [](TKxRichEdit& e) { e.Clear(); }, "", 0, 0, {}}));
 
 // The edit menu shows what can be done now; a read-only control offers

@@ -25,8 +25,7 @@ constexpr TControlSpec kObjectPropsLayout[] = {
     {ckLabel, "LblLocation", "TabGeneral", 16, 100, 300, 32, "", {}},
     {ckButton, "BtnConvert", "TabGeneral", 16, 190, 100, 25, "Convert...", kPropsDisabled},
     {ckTabSheet, "TabView", "PageControl1", 0, 0, 0, 0, "View", {}},
-    {ckRadioButton, "RbContent", "TabView", 16, 16, 300, 20, "Display as editable information",
-     {}},
+    {ckRadioButton, "RbContent", "TabView", 16, 16, 300, 20, "Display as editable information", {}},
     {ckRadioButton, "RbIcon", "TabView", 16, 44, 300, 20, "Display as icon", {}},
     {ckLabel, "LblScale", "TabView", 16, 88, 50, 16, "Scale:", kPropsDisabled},
     {ckEdit, "EdScale", "TabView", 70, 84, 60, 22, "100%", kPropsDisabled},
@@ -69,7 +68,7 @@ TKxObjectInfo TOleUIObjInfo::GetObjectInfo() const
     info.type = object_.FullTypeName();
     info.shortType = object_.ShortTypeName();
     info.location = IsBlankTitle(control_.Title()) ? ApplicationTitle()
-                                              : control_.Title() + " - " + ApplicationTitle();
+                                                   : control_.Title() + " - " + ApplicationTitle();
     return info;
 }
 
@@ -231,7 +230,8 @@ void TKxObjectPropsDialog::Apply()
         objInfo_.SetViewInfo(aspect);
     if (!linkInfo_)
         return;
-    const TKxLinkUpdate update = RbManual->Checked() ? TKxLinkUpdate::Manual : TKxLinkUpdate::Automatic;
+    const TKxLinkUpdate update =
+        RbManual->Checked() ? TKxLinkUpdate::Manual : TKxLinkUpdate::Automatic;
     if (update != linkInfo_->GetLinkUpdateOptions())
         linkInfo_->SetLinkUpdateOptions(update);
 }

@@ -130,8 +130,7 @@ bool TOleUILinkInfo::CancelLink()
 }
 
 TKxObjectPropsDialog::TKxObjectPropsDialog(TKxRichEdit& control, TKxOleObject& object)
-    : TForm("KxObjectProps", object.FullTypeName() + " Properties"), object_(object),
-      objInfo_(control, object)
+    : TForm("KxObjectProps", object.FullTypeName() + " Properties"), objInfo_(control, object)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
@@ -182,7 +181,6 @@ std::span<const TControlSpec> TKxObjectPropsDialog::Layout() const
 
 void TKxObjectPropsDialog::BindLinkPage()
 {
-    Bind(TabLink, *this, "TabLink");
     Bind(LblSourceName, *this, "LblSourceName");
     Bind(RbAutomatic, *this, "RbAutomatic");
     Bind(RbManual, *this, "RbManual");

@@ -16,7 +16,6 @@ class TButton;
 class TLabel;
 class TPageControl;
 class TRadioButton;
-class TTabSheet;
 
 struct TKxObjectInfo {
     int size = -1; // not known
@@ -91,7 +90,6 @@ public:
     TButton* BtnConvert;
     TRadioButton* RbContent;
     TRadioButton* RbIcon;
-    TTabSheet* TabLink = nullptr;
     TLabel* LblSourceName = nullptr;
     TRadioButton* RbAutomatic = nullptr;
     TRadioButton* RbManual = nullptr;
@@ -105,7 +103,6 @@ private:
     // Applies what the pages changed (OK).
     void Apply();
 
-    TKxOleObject& object_;
     TOleUIObjInfo objInfo_;
     std::unique_ptr<TOleUILinkInfo> linkInfo_;
 };

@@ -462,14 +462,14 @@ TEST(KxRichEditProtected, HandlersSeeTheRangeAndTheExtendedOneWins)
     TypeAt(*edit, 4, 4, 'z');
     EXPECT_EQ(edit->Text(), "abcDFghi");
     EXPECT_EQ(plainAsked, 0);
-    EXPECT_EQ(seen.Msg, QEvent::KeyPress);
-    EXPECT_EQ(seen.WParam, Qt::Key_Z);
+    EXPECT_EQ(seen.Msg, WM_CHAR);
+    EXPECT_EQ(seen.WParam, 'z');
 
     // A paste into protected text is asked about too.
     QGuiApplication::clipboard()->setText("PASTE");
     edit->SelectRange(3, 4, false);
     edit->paste();
-    EXPECT_EQ(seen.Msg, QEvent::Drop);
+    EXPECT_EQ(seen.Msg, WM_PASTE);
     EXPECT_EQ(edit->Text(), "abcDFghi");
     // Unprotecting the text lets the same paste through unasked.
     edit->SetProtected(0, edit->TextLength(), false);

@@ -10,6 +10,12 @@
 
 class QWidget;
 
+enum class TKxAspect { Content, Icon };
+enum class TKxLinkUpdate { Automatic, Manual };
+
+// The verb that shows an object's source.
+inline constexpr int OLEIVERB_SHOW = -1;
+
 struct TKxOleVerb {
     int number = 0; // 0 is the primary verb; negative verbs are not on menus
     std::string name;
@@ -33,4 +39,20 @@ public:
     virtual bool IsLink() const { return false; }
     // Host names: the application's and the document's.
     virtual void SetHostNames(const std::string& application, const std::string& document) = 0;
+
+    // How the object shows in the text: its content or its class's icon.
+    virtual TKxAspect Aspect() const { return TKxAspect::Content; }
+    // False when the object cannot show that way; it then keeps its aspect.
+    virtual bool SetAspect(TKxAspect) { return false; }
+
+    // A linked object's source and how it follows it. SetLinkSource is
+    // false for a name the object cannot link to. Update brings the object
+    // up to date with its source and throws when it cannot.
+    virtual std::string LinkSource() const { return {}; }
+    virtual bool SetLinkSource(const std::string&) { return false; }
+    virtual TKxLinkUpdate LinkUpdate() const { return TKxLinkUpdate::Automatic; }
+    virtual void SetLinkUpdate(TKxLinkUpdate) {}
+    virtual void Update() {}
+    // The length of the source's file name when the source is a file, else 0.
+    virtual int LinkFileNameLength() const { return 0; }
 };

@@ -139,6 +139,9 @@ void TKxRichEdit::ReplaceSel(const std::string& text)
 {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
+    const int undoable = undoLimit_ > 1 ? 1 : 0;
+    if (!MayChange({EM_REPLACESEL, undoable, 0, 0}, start, cursor.selectionEnd()))
+        return;
     QString inserted = ToQt(NormalizeLineBreaks(text));
     inserted.replace("\r\n", "\n");
     const int room = TextLimit() - (TextLength() - (cursor.selectionEnd() - start));
@@ -153,6 +156,12 @@ void TKxRichEdit::ReplaceRange(int start, int end, const QString& text)
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(text);
+}
+
+void TKxRichEdit::ReplaceLineRange(int start, int end, const QString& text)
+{
+    if (MayChange({EM_REPLACESEL, 0, 0, 0}, start, end))
+        ReplaceRange(start, end, text);
 }
 
 QSize TKxRichEdit::ViewSize() const

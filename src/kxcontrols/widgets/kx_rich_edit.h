@@ -44,10 +44,19 @@ struct TKxCharRange {
     bool operator==(const TKxCharRange&) const = default;
 };
 
-// The edit that would change protected text: the Qt event type that asked
-// for it (a key press, an input method event, or a drop or paste as
-// QEvent::Drop), its key (0 for none) and keyboard modifiers. Result is the
-// control's answer: 1 when the edit is refused.
+// The messages of the system edit that may change protected text; a
+// protect handler finds the one that asked in TKxProtectMessage::Msg.
+inline constexpr int EM_REPLACESEL = 0x00C2;   // ReplaceSel and the line edits of Lines
+inline constexpr int WM_KEYDOWN = 0x0100;      // a deleting key; WParam its virtual key
+inline constexpr int WM_CHAR = 0x0102;         // a typed character; WParam its code
+inline constexpr int WM_IME_COMPOSITION = 0x010F;
+inline constexpr int WM_CUT = 0x0300;
+inline constexpr int WM_PASTE = 0x0302;        // a paste or a drop
+inline constexpr int WM_CLEAR = 0x0303;        // the selection deleted
+inline constexpr int EM_STREAMIN = 0x0449;     // loading into the selection; WParam the flags
+
+// The edit that would change protected text: the message and its
+// parameters; Result is 0, as the system edit's notification gives it.
 struct TKxProtectMessage {
     int Msg = 0;
     int WParam = 0;
@@ -105,8 +114,19 @@ public:
     QPoint CaretPos() const;
     std::string TextOfRange(int start, int end) const;
     // Replaces the selection; the text inserted is then selected and the
-    // caret scrolled into view.
+    // caret scrolled into view. Refused, changing nothing, when it would
+    // change protected text that ProtectChange does not allow.
     void ReplaceSel(const std::string& text);
+
+    // The edit commands of the context menu and the keyboard; those that
+    // change text ask about protected text first. A read-only control
+    // changes nothing.
+    void CutToClipboard();
+    void CopyToClipboard() { copy(); }
+    void PasteFromClipboard();
+    void ClearSelection();
+    void SelectAll() { selectAll(); }
+    void Undo() { undo(); }
 
     // The control's own lines (paragraph lines wrapped at its width).
     int LineCount() const;
@@ -173,14 +193,24 @@ public:
     // The popup menu for a right click: the control's PopupMenu, joined by
     // the selected object's verbs when AutoVerbMenu is on.
     TPopupMenu* GetPopupMenu();
+    // The menu of a right click or the menu key: GetPopupMenu, or without
+    // one the edit menu (Undo, Cut, Copy, Paste, Delete, Select All).
+    void ShowContextMenu(const QPoint& screenPoint);
+    // The properties dialog of the selected object (none while it is in
+    // place active); true when it was closed with OK.
+    bool ShowObjectProperties();
 
     // Prints the whole text, page by page, under the caption; returns the
     // number of pages (an empty control prints one empty page).
     virtual int PrintDocument(const std::string& caption, QPrinter& printer);
 
-    // Protected text: the user's edits that would change it are put to
-    // ProtectChange first and refused unless a handler allows them. Text
-    // typed where the caret takes a protected format is protected too.
+    // Protected text: edits that would change it (typing, the edit menu's
+    // and the keyboard's cut, paste and delete, drops, ReplaceSel, the line
+    // edits of Lines and loading into the selection) are put to
+    // ProtectChange first and refused unless a handler allows them.
+    // Replacing the whole text (Clear, Lines.Assign, loading) starts anew
+    // and asks nothing. Text typed where the caret takes a protected format
+    // is protected too.
     void SetProtected(int start, int end, bool on);
     bool IsProtected(int position) const;
 
@@ -223,6 +253,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -242,6 +273,9 @@ private:
     bool FindLine(int line, QTextBlock& block, int& lineInBlock) const;
     int LineTop(int line) const;
     void ReplaceRange(int start, int end, const QString& text);
+    // ReplaceRange for the line edits of Lines: refused, changing nothing,
+    // when it would change protected text that ProtectChange does not allow.
+    void ReplaceLineRange(int start, int end, const QString& text);
     void LoadText(const std::string& bytes, uint32_t flags);
     std::string SaveText(uint32_t flags) const;
     void InsertDocument(QTextCursor& cursor, const TKxRichDocument& document);
@@ -258,7 +292,9 @@ private:
     bool TouchesProtected(int start, int end) const;
     // Asks ProtectChange when the range touches protected text; false when
     // the edit is refused.
-    bool MayEdit(int msg, int key, int modifiers, int start, int end);
+    bool MayChange(TKxProtectMessage message, int start, int end);
+    bool MayChangeSelection(int msg);
+    TPopupMenu& BuildEditMenu();
     void ShowLinks();
     // Asks whether the clipboard keeps what the control put there.
     void ReleaseClipboard();
@@ -283,6 +319,7 @@ private:
     std::pair<std::string, std::string> hostNames_;
     std::vector<std::unique_ptr<TKxOleObject>> objects_;
     std::unique_ptr<TPopupMenu> verbMenu_;
+    std::unique_ptr<TPopupMenu> editMenu_;
     std::vector<QPointer<TMenuItem>> joinedItems_;
     TKxCharRange lastSelection_;
     TKxCharRange linkPressRange_;

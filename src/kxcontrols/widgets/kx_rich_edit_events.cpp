@@ -2,6 +2,7 @@
 // hooks.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,8 +10,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "platform/controls/popup_menu.h"
 
 namespace {
 
@@ -89,23 +92,67 @@ bool TKxRichEdit::ProtectChange(TKxProtectMessage& message, int startPos, int en
     return allowChange;
 }
 
-bool TKxRichEdit::MayEdit(int msg, int key, int modifiers, int start, int end)
+bool TKxRichEdit::MayChange(TKxProtectMessage message, int start, int end)
 {
-    if (isReadOnly() || !TouchesProtected(start, end))
-        return true;
-    TKxProtectMessage message{msg, key, modifiers, 0};
-    if (ProtectChange(message, start, end))
-        return true;
-    message.Result = 1;
-    return false;
+    return !TouchesProtected(start, end) || ProtectChange(message, start, end);
 }
+
+bool TKxRichEdit::MayChangeSelection(int msg)
+{
+    const QTextCursor cursor = textCursor();
+    return MayChange({msg, 0, 0, 0}, cursor.selectionStart(), cursor.selectionEnd());
+}
+
+namespace {
+
+// The message the system edit would get for a key: WM_CHAR for one that
+// types (Backspace and Return included), WM_KEYDOWN for one that deletes,
+// WM_CUT for cutting, 0 for a key that changes no text. Paste asks when it
+// inserts; undo and redo restore what was there.
+int ProtectMessageOfKey(QKeyEvent* event)
+{
+    if (event == QKeySequence::Cut)
+        return WM_CUT;
+    if (event == QKeySequence::Paste || event == QKeySequence::Undo || event == QKeySequence::Redo)
+        return 0;
+    if (event == QKeySequence::DeleteStartOfWord || event == QKeySequence::DeleteEndOfWord ||
+        event == QKeySequence::DeleteEndOfLine || event == QKeySequence::Delete ||
+        event->key() == Qt::Key_Delete)
+        return WM_KEYDOWN;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter)
+        return WM_CHAR;
+    const QString text = event->text();
+    return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QChar('\t')) ? WM_CHAR : 0;
+}
+
+int CharCodeOfKey(QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
+    }
+}
+
+} // namespace
 
 void TKxRichEdit::keyPressEvent(QKeyEvent* event)
 {
+    const int msg = isReadOnly() ? 0 : ProtectMessageOfKey(event);
+    if (msg == 0) {
+        TControl<QTextEdit>::keyPressEvent(event);
+        return;
+    }
     const QTextCursor cursor = textCursor();
     int start = cursor.selectionStart();
     int end = cursor.selectionEnd();
-    bool edits = false;
+    // Without a selection a deleting key takes the character or word
+    // beside the caret.
     const auto extend = [&](QTextCursor::MoveOperation move) {
         if (start != end)
             return;
@@ -114,34 +161,22 @@ void TKxRichEdit::keyPressEvent(QKeyEvent* event)
         start = std::min(moved.anchor(), moved.position());
         end = std::max(moved.anchor(), moved.position());
     };
-    if (event == QKeySequence::Cut) {
-        edits = start != end;
-    } else if (event == QKeySequence::Paste || event == QKeySequence::Undo ||
-               event == QKeySequence::Redo) {
-        edits = false; // a paste asks when it inserts; undo restores what was
-    } else if (event == QKeySequence::DeleteStartOfWord) {
+    if (event == QKeySequence::DeleteStartOfWord)
         extend(QTextCursor::PreviousWord);
-        edits = true;
-    } else if (event == QKeySequence::DeleteEndOfWord) {
+    else if (event == QKeySequence::DeleteEndOfWord)
         extend(QTextCursor::NextWord);
-        edits = true;
-    } else if (event == QKeySequence::DeleteEndOfLine) {
+    else if (event == QKeySequence::DeleteEndOfLine)
         extend(QTextCursor::EndOfBlock);
-        edits = true;
-    } else if (event->key() == Qt::Key_Backspace) {
+    else if (event->key() == Qt::Key_Backspace)
         extend(QTextCursor::PreviousCharacter);
-        edits = true;
-    } else if (event == QKeySequence::Delete || event->key() == Qt::Key_Delete) {
+    else if (msg == WM_KEYDOWN)
         extend(QTextCursor::NextCharacter);
-        edits = true;
-    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        edits = true;
-    } else {
-        const QString text = event->text();
-        edits = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QChar('\t'));
+    if (msg == WM_CUT && start == end) {
+        TControl<QTextEdit>::keyPressEvent(event);
+        return;
     }
-    if (edits && !MayEdit(QEvent::KeyPress, event->key(), static_cast<int>(event->modifiers()),
-                          start, end)) {
+    const int wParam = msg == WM_CHAR ? CharCodeOfKey(*event) : VirtualKeyOf(event->key());
+    if (!MayChange({msg, msg == WM_CUT ? 0 : wParam, 0, 0}, start, end)) {
         event->accept();
         return;
     }
@@ -151,14 +186,14 @@ void TKxRichEdit::keyPressEvent(QKeyEvent* event)
 void TKxRichEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     const QTextCursor cursor = textCursor();
-    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+    if (!isReadOnly() && (!event->commitString().isEmpty() || event->replacementLength() > 0)) {
         int start = cursor.selectionStart();
         int end = cursor.selectionEnd();
         if (event->replacementLength() > 0) {
             start = cursor.position() + event->replacementStart();
             end = start + event->replacementLength();
         }
-        if (!MayEdit(QEvent::InputMethod, 0, 0, start, end)) {
+        if (!MayChange({WM_IME_COMPOSITION, 0, 0, 0}, start, end)) {
             event->accept();
             return;
         }
@@ -168,10 +203,29 @@ void TKxRichEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void TKxRichEdit::insertFromMimeData(const QMimeData* source)
 {
-    const QTextCursor cursor = textCursor();
-    if (!MayEdit(QEvent::Drop, 0, 0, cursor.selectionStart(), cursor.selectionEnd()))
+    if (!MayChangeSelection(WM_PASTE))
         return;
     TControl<QTextEdit>::insertFromMimeData(source);
+}
+
+void TKxRichEdit::CutToClipboard()
+{
+    if (isReadOnly() || !textCursor().hasSelection() || !MayChangeSelection(WM_CUT))
+        return;
+    cut();
+}
+
+void TKxRichEdit::PasteFromClipboard()
+{
+    if (!isReadOnly())
+        paste(); // asks in insertFromMimeData
+}
+
+void TKxRichEdit::ClearSelection()
+{
+    if (isReadOnly() || !textCursor().hasSelection() || !MayChangeSelection(WM_CLEAR))
+        return;
+    textCursor().removeSelectedText();
 }
 
 QMimeData* TKxRichEdit::createMimeDataFromSelection() const
@@ -283,7 +337,53 @@ void TKxRichEdit::mouseReleaseEvent(QMouseEvent* event)
                 LinkClicked(TextOfRange(link.start, link.end), ButtonOf(button));
         }
     }
+    if (button != Qt::RightButton) {
+        TControl<QTextEdit>::mouseReleaseEvent(event);
+        return;
+    }
+    // The right release shows the context menu, which is GetPopupMenu's
+    // choice rather than PopupMenu alone.
+    TPopupMenu* const ownMenu = std::exchange(PopupMenu, nullptr);
     TControl<QTextEdit>::mouseReleaseEvent(event);
+    PopupMenu = ownMenu;
+    if (contextMenuPolicy() == Qt::DefaultContextMenu &&
+        viewport()->rect().contains(event->position().toPoint()))
+        ShowContextMenu(event->globalPosition().toPoint());
+}
+
+// A mouse's context menu comes with the right button's release, as on
+// every control; the menu key shows it at the caret.
+void TKxRichEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        ShowContextMenu(viewport()->mapToGlobal(cursorRect().center()));
+}
+
+void TKxRichEdit::ShowContextMenu(const QPoint& screenPoint)
+{
+    TPopupMenu* menu = GetPopupMenu();
+    if (!menu)
+        menu = &BuildEditMenu();
+    menu->SetPopupComponent(this);
+    menu->Popup(screenPoint.x(), screenPoint.y());
+}
+
+TPopupMenu& TKxRichEdit::BuildEditMenu()
+{
+    editMenu_ = std::make_unique<TPopupMenu>(nullptr);
+    TPopupMenu& menu = *editMenu_;
+    const bool editable = !isReadOnly();
+    const bool selected = textCursor().hasSelection();
+    menu.Add("&Undo", [this] { Undo(); })->SetEnabled(editable && document()->isUndoAvailable());
+    menu.Add("-");
+    menu.Add("Cu&t", [this] { CutToClipboard(); })->SetEnabled(editable && selected);
+    menu.Add("&Copy", [this] { CopyToClipboard(); })->SetEnabled(selected);
+    menu.Add("&Paste", [this] { PasteFromClipboard(); })->SetEnabled(editable && canPaste());
+    menu.Add("&Delete", [this] { ClearSelection(); })->SetEnabled(editable && selected);
+    menu.Add("-");
+    menu.Add("Select &All", [this] { SelectAll(); })->SetEnabled(TextLength() > 0);
+    return menu;
 }
 
 void TKxRichEdit::DoTextNotFound(const std::string& findText)

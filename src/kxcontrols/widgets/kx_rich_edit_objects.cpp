@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "kxcontrols/widgets/kx_object_props.h"
 #include "kxcontrols/widgets/kx_ole_object.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/controls/popup_menu.h"
@@ -107,7 +108,16 @@ void TKxRichEdit::AnnounceHostNames()
 
 TMenuItem* TKxRichEdit::AddPropertiesItem(TPopupMenu& menu, TKxOleObject& object)
 {
-    return menu.Add(object.FullTypeName() + " Properties");
+    return menu.Add(object.FullTypeName() + " Properties", [this] { ShowObjectProperties(); });
+}
+
+bool TKxRichEdit::ShowObjectProperties()
+{
+    TKxOleObject* object = AllowObjects ? SelectedObject() : nullptr;
+    if (!object || object->InPlaceActive())
+        return false;
+    TKxObjectPropsDialog dialog(*this, *object);
+    return dialog.ShowModal() == mrOk;
 }
 
 TPopupMenu* TKxRichEdit::GetPopupMenu()

@@ -106,8 +106,13 @@ void TKxRichEdit::LoadText(const std::string& bytes, uint32_t flags)
     if (IsRichTextFlags(flags))
         rich = ParseRichText(bytes); // throws for data that is not rich text
     QTextCursor cursor = textCursor();
+    // Loading the whole text starts anew; loading into the selection edits
+    // it and asks about protected text there.
     if (!(flags & SFF_SELECTION))
         cursor.select(QTextCursor::Document);
+    else if (!MayChange({EM_STREAMIN, static_cast<int>(flags), 0, 0}, cursor.selectionStart(),
+                        cursor.selectionEnd()))
+        return;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     if (IsRichTextFlags(flags) && !plainText_)

@@ -38,7 +38,7 @@ void TKxRichEditStrings::SetStrings(int index, const std::string& text)
     const int start = control_.LineIndex(index);
     if (start < 0)
         return;
-    control_.ReplaceRange(start, start + control_.LineLength(index), ToQt(text));
+    control_.ReplaceLineRange(start, start + control_.LineLength(index), ToQt(text));
 }
 
 void TKxRichEditStrings::Insert(int index, const std::string& text)
@@ -47,7 +47,7 @@ void TKxRichEditStrings::Insert(int index, const std::string& text)
         return;
     const int start = control_.LineIndex(index);
     if (start >= 0) {
-        control_.ReplaceRange(start, start, ToQt(text) + "\n");
+        control_.ReplaceLineRange(start, start, ToQt(text) + "\n");
         return;
     }
     const int before = control_.LineIndex(index - 1);
@@ -55,7 +55,7 @@ void TKxRichEditStrings::Insert(int index, const std::string& text)
     if (before < 0 || beforeLength == 0)
         return;
     const int end = before + beforeLength;
-    control_.ReplaceRange(end, end, "\n" + ToQt(text));
+    control_.ReplaceLineRange(end, end, "\n" + ToQt(text));
 }
 
 void TKxRichEditStrings::Delete(int index)
@@ -65,7 +65,7 @@ void TKxRichEditStrings::Delete(int index)
         return;
     const int next = control_.LineIndex(index + 1);
     const int end = next >= 0 ? next : start + control_.LineLength(index);
-    control_.ReplaceRange(start, end, {});
+    control_.ReplaceLineRange(start, end, {});
 }
 
 void TKxRichEditStrings::Clear()

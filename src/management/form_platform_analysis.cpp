@@ -76,6 +76,11 @@ void TForm_platform_analysis::FillAnalysis()
     StringGrid1->Refresh();
 }
 
+void TForm_platform_analysis::FormShow()
+{
+    FillAnalysis();
+}
+
 void TForm_platform_analysis::dxButton1Click()
 {
     Close();
@@ -87,6 +92,5 @@ void ShowPlatformAnalysis()
         return;
     if (Form_platform_analysis->Visible())
         Form_platform_analysis->Close();
-    Form_platform_analysis->FillAnalysis();
     Form_platform_analysis->ShowModal();
 }

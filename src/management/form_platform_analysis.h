@@ -16,6 +16,8 @@ public:
 
     // Fills the window from the current market without showing it.
     void FillAnalysis();
+    // The analysis is rebuilt at every showing, whoever opens the window.
+    void FormShow() override;
     void dxButton1Click(); // "Close"
 
     TLabel* Label2;

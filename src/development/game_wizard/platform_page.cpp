@@ -263,7 +263,5 @@ void TVx3dev::URLtransparantLabel2Click()
 
 void TVx3dev::URLtransparantLabel4Click()
 {
-    if (Form_platform_analysis->isVisible())
-        Form_platform_analysis->Close();
-    Form_platform_analysis->Show();
+    ShowPlatformAnalysis();
 }

@@ -366,6 +366,8 @@ void TVx3dev::BMPButtonbig2Click()
         Edit1->setFocus();
         return;
     }
+    // The team dialog counts the game's external costs in its expenses.
+    TeamDialogs.GameExternalCosts = GameWizard.GameExternalCosts;
     const int32_t team = ChooseTeam(0, GameWizard.FinalProgramming, GameWizard.FinalGraphics,
                                     GameWizard.FinalDesign, pkGame, psNew,
                                     GameWizard.WizardSelectedPlatform, true, GameWizard.WizardTeam);

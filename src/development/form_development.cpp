@@ -44,6 +44,7 @@ constexpr TControlStyle kDevelopmentHeading{"Arial", 12, fsBold};
 constexpr TControlStyle kDevelopmentText{"Arial", 9};
 constexpr TControlStyle kBold{"Arial", 9, fsBold};
 constexpr TControlStyle kHidden{.hidden = true};
+constexpr TControlStyle kHiddenText{.fontName = "Arial", .fontSize = 9, .hidden = true};
 constexpr TControlStyle kToolsInfo{
     .hint = "Buy tools licens to decrease development time in the areas :\n"
             "Code Editor: programming, GFX Tool: graphics, Game Editor Tool: design.\n"
@@ -140,6 +141,10 @@ constexpr TControlSpec kDevelopmentLayout[] = {
     {ckLabel, "LBL_enginelines", "dxContainer5", 8, 244, 200, 16, "", kBold},
     {ckLabel, "LBL_engineweeks", "dxContainer5", 8, 264, 200, 16, "", kBold},
     {ckLabel, "LBL_enginetotal", "dxContainer5", 8, 284, 200, 16, "", kBold},
+    // The chosen engine's levels, kept on the panel but never shown.
+    {ckLabel, "LBL_enginegenrelevel", "dxContainer5", 212, 244, 180, 16, "", kHiddenText},
+    {ckLabel, "LBL_enginecodelevel", "dxContainer5", 212, 264, 180, 16, "", kHiddenText},
+    {ckLabel, "LBL_engineailevel", "dxContainer5", 212, 284, 180, 16, "", kHiddenText},
     {ckLabel, "Label35", "dxContainer5", 400, 162, 210, 16, "Engine score :", kDevelopmentText},
     {ckLabel, "LBL_enginescore", "dxContainer5", 612, 162, 100, 16, "", kBold},
     {ckLabel, "Label20", "dxContainer5", 400, 184, 210, 16, "Number of game releases planned ", kDevelopmentText},

@@ -124,6 +124,9 @@ public:
     TLabel* LBL_enginetotal;
     TLabel* LBL_enginecost;
     TLabel* LBL_enginescore;
+    // The hidden lines of the chosen engine's genre level, code level and
+    // AI level.
+    std::array<TLabel*, 3> EngineLevelLabels{};
     TdxContainer* dxContainer6; // the sequel panel
     TStringGrid* StringGrid4;
     TdxContainer* dxContainer7; // the game panel

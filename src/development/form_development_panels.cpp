@@ -16,6 +16,7 @@
 #include "management/form_view_engines.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_globals.h"
+#include "model/rules/scales.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -96,6 +97,9 @@ void TForm_development::BindPanels()
     Bind(LBL_enginetotal, *this, "LBL_enginetotal");
     Bind(LBL_enginecost, *this, "LBL_enginecost");
     Bind(LBL_enginescore, *this, "LBL_enginescore");
+    Bind(EngineLevelLabels[0], *this, "LBL_enginegenrelevel");
+    Bind(EngineLevelLabels[1], *this, "LBL_enginecodelevel");
+    Bind(EngineLevelLabels[2], *this, "LBL_engineailevel");
     Bind(dxContainer6, *this, "dxContainer6");
     Bind(StringGrid4, *this, "StringGrid4");
     Bind(dxContainer7, *this, "dxContainer7");
@@ -245,6 +249,10 @@ void TForm_development::Comboengine_genreChange()
 {
     EngineGenre = ChosenKey(*Comboengine_genre);
     EnginePlatform = ChosenKey(*Comboengine_platform);
+    const TEngineLevelTexts levels = EngineLevelTexts(World(), EnginePlatform, EngineGenre);
+    EngineLevelLabels[0]->SetCaption(levels.GenreLevel);
+    EngineLevelLabels[1]->SetCaption(levels.CodeLevel);
+    EngineLevelLabels[2]->SetCaption(levels.AiLevel);
     RefreshEngineMarketBox();
     LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) +
                                 "/150");
@@ -367,8 +375,12 @@ void TForm_development::OpenGamePanel()
     for (size_t i = 0; i < OptionalExtras.size(); ++i)
         if (CurrentYear >= fromYear[i])
             OptionalExtras[i]->show();
+    // The panel opens with the music rated on the step scale; a click on
+    // the line moves on to the named music levels.
     MusicLevel = 0;
-    LBL_music->SetCaption(MusicQualityText(MusicLevel));
+    std::string rating;
+    StepRatingText(MusicLevel, rating);
+    LBL_music->SetCaption("Music Quality : " + rating);
     GroupBox4->setEnabled(false);
     GroupBox5->setEnabled(false);
     balancingSliders_ = true;

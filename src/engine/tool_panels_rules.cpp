@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/dev_tools_rules.h"
+#include "engine/views/task_details_view.h"
 #include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"
@@ -243,6 +244,21 @@ int32_t EngineScoreOf(const TWorld& world, int32_t platform, int32_t genre)
     if (engine == nullptr)
         return 0;
     return 40 + 7 * (engine->PlatformCodeLevel + 1) + 7 * (engine->GenreLevel + 1);
+}
+
+TEngineLevelTexts EngineLevelTexts(const TWorld& world, int32_t platform, int32_t genre)
+{
+    const TEngine* engine = PlayerEngine(world, platform, genre);
+    if (engine == nullptr)
+        return {"None", "None", "None"};
+    // A level beyond the top of its scale reads as the top, as it counts in
+    // the engine's value.
+    const size_t genreLevel =
+        std::min<size_t>(engine->GenreLevel, EngineGenreLevelNames.size() - 1);
+    const size_t codeLevel =
+        std::min<size_t>(engine->PlatformCodeLevel, EngineCodeLevelNames.size() - 1);
+    return {EngineGenreLevelNames[genreLevel], EngineCodeLevelNames[codeLevel],
+            EngineAiLevelNames[codeLevel]};
 }
 
 std::string NetworkFeatureName(int32_t year)

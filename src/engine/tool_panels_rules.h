@@ -63,6 +63,16 @@ TEngineWorkEstimate EstimateEngineWork(const TWorld& world, const TEngineFunctio
 // chosen, else 40 + 7 x (code level + 1) + 7 x (genre level + 1).
 int32_t EngineScoreOf(const TWorld& world, int32_t platform, int32_t genre);
 
+// The engine panel's level lines for the player's engine of a platform and
+// genre: its genre level and the code and AI texts of its platform code
+// level. Each reads "None" while the genre or the platform is not chosen.
+struct TEngineLevelTexts {
+    std::string GenreLevel;
+    std::string CodeLevel;
+    std::string AiLevel;
+};
+TEngineLevelTexts EngineLevelTexts(const TWorld& world, int32_t platform, int32_t genre);
+
 // The network extra's name by year; empty before 1980.
 std::string NetworkFeatureName(int32_t year);
 

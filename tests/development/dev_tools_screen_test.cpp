@@ -432,13 +432,14 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         EXPECT_EQ(tools.Edit_gamename->Text(), title + " 1");
         EXPECT_FALSE(tools.Edit_gamename->isEnabled());
         EXPECT_EQ(tools.CheckBox_network->Caption(), "Serial Network");
+        EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Poor");
         ASSERT_TRUE(vxtest::Click(tools, "LBL_music"));
         EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Low (They get 2%)");
         tools.dxButton3Click();
         EXPECT_EQ(tools.SequelPanelMode, 0);
         EXPECT_EQ(tools.Edit_gamename->Text(), "");
         EXPECT_TRUE(tools.Edit_gamename->isEnabled());
-        EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : NONE");
+        EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Poor");
         // In 1985: "Endorse" only; "MMO", "Actors" and "Voice" come later.
         EXPECT_FALSE(tools.OptionalExtras[0]->isVisible());
         EXPECT_FALSE(tools.OptionalExtras[1]->isVisible());

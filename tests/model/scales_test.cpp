@@ -147,6 +147,15 @@ TEST(Scales, EachBandBoundaryGivesItsWord)
                 {3, "Average(3)"},
                 {4, "Good(4)"},
                 {5, Unchanged}});
+    CheckScale("StepRatingText", StepRatingText,
+               {{INT32_MIN, "NA"},
+                {-1, "NA"},
+                {0, "Poor"},
+                {1, "Mediocre"},
+                {2, "Average"},
+                {3, Unchanged},
+                {4, "Good"},
+                {INT32_MAX, "Good"}});
 }
 
 TEST(Scales, ReviewScoreTenthsStayWithinOneToTen)

@@ -106,6 +106,14 @@ constexpr std::array<TBand, 11> TechLevelBands = {{
     {100, 999, "Best(10)"},
 }};
 
+constexpr std::array<TBand, 5> StepRatingBands = {{
+    {INT32_MIN, -1, "NA"},
+    {0, 0, "Poor"},
+    {1, 1, "Mediocre"},
+    {2, 2, "Average"},
+    {4, INT32_MAX, "Good"},
+}};
+
 constexpr std::array<std::string_view, 10> ComplexityWords = {
     "Beginner(1)", "Basic(2)",   "Advancing Basic(3)", "Average(4)",           "Above Average(5)",
     "Advanced(6)", "complex(7)", "Highly complex(8)",  "Extremely complex(9)", "God like(10)",
@@ -184,6 +192,11 @@ void FourStepText(int32_t value, std::string& text)
 {
     if (value >= 1 && value <= 4)
         text = FourStepWords[static_cast<size_t>(value - 1)];
+}
+
+void StepRatingText(int32_t value, std::string& text)
+{
+    ApplyScale(StepRatingBands, value, text);
 }
 
 void RamSizeText(int32_t, int32_t grade, std::string& text)

@@ -28,6 +28,9 @@ void TechLevelText(int32_t value, std::string& text);
 void ComplexityText(int32_t value, std::string& text);
 // 1..4; other values leave the text unchanged.
 void FourStepText(int32_t value, std::string& text);
+// "NA" below 0, then "Poor", "Mediocre", "Average" for 0..2 and "Good" from
+// 4; 3 leaves the text unchanged.
+void StepRatingText(int32_t value, std::string& text);
 
 struct TRamSize {
     int32_t Year; // first year of the size

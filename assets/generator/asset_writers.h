@@ -15,6 +15,8 @@ void WritePlatformPictures(TAssetOutput& out);
 void WriteDesktopThemes(TAssetOutput& out);
 // The forty looping GIF clips of the desktop's retro TV.
 void WriteRetroTv(TAssetOutput& out);
+// The looping pictures of the factory's assembly screen.
+void WriteFactoryAnimations(TAssetOutput& out);
 void WriteMusic(TAssetOutput& out);
 void WriteSceneVideo(TAssetOutput& out);
 

@@ -33,6 +33,7 @@ const std::vector<TWriterEntry>& Writers()
         {"platforms", vxassets::WritePlatformPictures},
         {"themes", vxassets::WriteDesktopThemes},
         {"tv", vxassets::WriteRetroTv},
+        {"factory", vxassets::WriteFactoryAnimations},
         {"music", vxassets::WriteMusic},
         {"video", vxassets::WriteSceneVideo},
     };

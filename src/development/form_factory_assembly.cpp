@@ -1,5 +1,9 @@
 #include "development/form_factory_assembly.h"
 
+#include <exception>
+#include <span>
+#include <string>
+
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
@@ -9,7 +13,9 @@
 #include "engine/commands/production_commands.h"
 #include "engine/views/factory_assembly_view.h"
 #include "kxcontrols/widgets/kx_gif_animator.h"
+#include "model/file_helpers.h"
 #include "model/game_ui.h"
+#include "model/session_log.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
@@ -38,8 +44,8 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
 // clang-format off
 #define VX_LINE_STRIP(n, top)                                                                      \
     {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip}},                              \
-        {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 4, 2, 36, 36, "", {.tag = n}},                  \
-        {ckURLLabel, "lbl_line" #n, "Line" #n, 48, 11, 262, 18, "Assign Product",                 \
+        {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 6, 10, 50, 19, "", {.tag = n}},                 \
+        {ckURLLabel, "lbl_line" #n, "Line" #n, 64, 11, 248, 18, "Assign Product",                 \
          {"Arial", 9, fsBold | fsUnderline, AssemblyValueColour, clDefault, false, false, nullptr, n}}, \
         {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
         {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
@@ -48,8 +54,8 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
 constexpr TControlSpec kAssemblyLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckPanel, "Panel_header", "", 0, 0, AssemblyClientWidth, 56, "", kHeader},
-    {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 4, 48, 48, "", {}},
-    {ckLabel, "Label_title", "Panel_header", 68, 16, 400, 24, "Factory Assembly Lines", kTitle},
+    {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 9, 100, 38, "", {}},
+    {ckLabel, "Label_title", "Panel_header", 120, 16, 400, 24, "Factory Assembly Lines", kTitle},
 
     {ckLabel, "Label_lines", "", 12, 64, 200, 18, "Assembly Lines", kAssemblyHeading},
     VX_LINE_STRIP(1, 88),
@@ -84,6 +90,33 @@ constexpr TControlSpec kAssemblyLayout[] = {
 };
 
 #undef VX_LINE_STRIP
+
+// The pictures of the header and of every line, in the program folder.
+constexpr const char* AssemblyHeaderPicture = "gfx/assembly.gif";
+constexpr const char* AssemblyLinePicture = "gfx/assembly_line.gif";
+
+// Gives the animators a picture of the program folder, drawn opaquely. The
+// pictures only decorate the screen: a missing or damaged file is logged
+// and leaves the animators blank.
+void LoadAssemblyPicture(const char* file, std::span<TKxGIFAnimator* const> animators)
+{
+    for (TKxGIFAnimator* animator : animators)
+        animator->SetTransparent(false);
+    TKxGIFImage picture;
+    try {
+        picture.LoadFromFile(ResolvePathCase(AppDir() + file));
+        // Every frame is decoded now, so a damaged one fails here rather
+        // than when the animation reaches it.
+        for (int frame = 0; frame < picture.Count(); ++frame)
+            picture.Frames(frame).Bitmap();
+    } catch (const std::exception& error) {
+        LogWrite(std::string("Assembly picture not loaded: ") + file + " (" + error.what() + ")",
+                 SessionLog::KindError);
+        return;
+    }
+    for (TKxGIFAnimator* animator : animators)
+        animator->SetImage(picture);
+}
 
 template <typename Control> int TagOf(const Control* control)
 {
@@ -133,6 +166,8 @@ TForm_factory_assembly::TForm_factory_assembly()
     BMPButton3->OnClick = [this] { BMPButton3Click(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
     dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
+    LoadAssemblyPicture(AssemblyHeaderPicture, {&KxGIFAnimator1, 1});
+    LoadAssemblyPicture(AssemblyLinePicture, Giflines);
 }
 
 std::span<const TControlSpec> TForm_factory_assembly::Layout() const

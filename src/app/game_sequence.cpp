@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/screen_opening.h"
 #include "engine/saved_game.h"
 #include "engine/screens/db_form.h"
@@ -134,8 +135,8 @@ void TurnWindowBehindDesktop()
 }
 
 // The desktop takes over once the world is ready: the turn window goes
-// behind it, the cover away, and the desktop starts with its tips, music and
-// tutorial.
+// behind it, the cover away, and the desktop starts with its tips, scene
+// video, music and tutorial.
 void HandOverToDesktop(bool tutor)
 {
     Initform->BMPButton1->show();
@@ -144,6 +145,9 @@ void HandOverToDesktop(bool tutor)
     FocusDesktop();
     LoadTips();
     RefreshDesktop();
+    // Every game starts the scene video afresh from its first frame.
+    Form_main->ScenePanel->OpenSceneVideo();
+    Form_main->ScenePanel->BMPButton6Click();
     if (tutor)
         OpenScreen(*form_Secatary, false);
     PlayNextMusic();

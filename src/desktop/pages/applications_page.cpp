@@ -5,6 +5,7 @@
 #include "desktop/form_main.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/knowledge_page.h"
+#include "desktop/pages/scene_panel.h"
 #include "engine/views/applications_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_choose_team.h"
@@ -106,6 +107,7 @@ TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)
 
 void TApplicationsPage::BMPButton13Click()
 {
+    desktop_.ScenePanel->BMPButton6Click();
     desktop_.HideBigPanelPages();
     TPanel& page = *desktop_.Panel_application;
     page.move(8, 18);

@@ -7,6 +7,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/screen_opening.h"
 #include "development/form_development.h"
 #include "development/form_hw_design.h"
@@ -35,6 +36,8 @@ constexpr int PlatformColumn = 5;
 constexpr int GridRowHeight = 16;
 constexpr int NoTeamsNoticeMs = 5000;
 constexpr int NoticeMs = 2000;
+// Where the scene video goes on after the platform section.
+constexpr int PlatformSceneFrame = 80;
 
 constexpr TColor KnowledgePageColour = 0x00402818;
 constexpr TColor DetailColour = 0x00604020;
@@ -416,6 +419,7 @@ void TKnowledgePage::BMPButtonbig11Click()
 
 void TKnowledgePage::BMPButton7Click()
 {
+    desktop_.ScenePanel->BMPButton6Click();
     const QPoint at = QCursor::pos();
     PopupMenu5->Popup(at.x(), at.y());
 }
@@ -433,6 +437,7 @@ void TKnowledgePage::MenuItem8Click()
 
 void TKnowledgePage::MakePlatform1Click()
 {
+    desktop_.ScenePanel->PlaySectionThen(PlatformSceneFrame);
     int32_t week = 0;
     if (FindThirdPartyGpu(World(), week)) {
         StartPlatformDesign();

@@ -7,6 +7,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/screen_opening.h"
 #include "development/form_factory_assembly.h"
 #include "engine/commands/desktop_commands.h"
@@ -304,6 +305,7 @@ void TMarketPanel::URLtransparantLabel57Click()
 {
     switch (ControlTag(*URLtransparantLabel57)) {
     case wtStaff:
+        desktop_.ScenePanel->BMPButton6Click();
         desktop_.NavigationPanel->OpenHiringPage();
         break;
     case wtBank:
@@ -311,6 +313,7 @@ void TMarketPanel::URLtransparantLabel57Click()
             OpenScreen(*form_bank, false);
         break;
     case wtBuildings:
+        desktop_.ScenePanel->BMPButton6Click();
         desktop_.NavigationPanel->OpenBuildingsPage();
         break;
     case wtProduction:

@@ -9,6 +9,7 @@
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
 #include "development/form_storage.h"
@@ -208,6 +209,7 @@ void TNavigationPanel::URLtransparantLabel9Click()
         return;
     if (QObject* games = FindControl(*Form_company_overview, "BMPButton2"))
         SetControlTag(*games, 3);
+    desktop_.ScenePanel->BMPButton6Click();
     ShowCompanyOverview([this] { BMPButton4Click(); });
 }
 
@@ -286,6 +288,7 @@ void TNavigationPanel::BMPButton8Click()
 
 void TNavigationPanel::BMPButton9Click()
 {
+    desktop_.ScenePanel->PlayWarehouseSection();
     CompactWarehouse(World());
     if (Form_storage) {
         ReopenScreen(*Form_storage);

@@ -10,6 +10,7 @@
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/navigation_panel.h"
+#include "desktop/pages/scene_panel.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop/screen_opening.h"
 #include "development/form_storage.h"
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr int PublisherNoticeMs = 2000;
+// Where the scene video goes on after the publisher section.
+constexpr int PublisherSceneFrame = 160;
 constexpr int StaffIdColumn = 3;
 constexpr TColor PublisherPageColour = 0x00402818;
 constexpr TColor LineColour = 0x00503422;
@@ -243,6 +246,7 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
 
 void TPublisherPage::OpenPage()
 {
+    desktop_.ScenePanel->PlaySectionThen(PublisherSceneFrame);
     desktop_.HideBigPanelPages();
     RefreshPublisherPage();
     desktop_.Panel_publisher->move(8, 18);

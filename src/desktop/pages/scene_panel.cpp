@@ -23,6 +23,8 @@ constexpr int PanelLeft = 904;
 constexpr int PanelTop = 174;
 constexpr int PanelWidth = 104;
 constexpr int PanelHeight = 116;
+constexpr int SceneWidth = 100;
+constexpr int SceneHeight = 52;
 constexpr int FaceSize = 32;
 constexpr int SpeakerSize = 22;
 constexpr int NoteSize = 14;
@@ -46,7 +48,8 @@ constexpr TControlSpec kSceneLayout[] = {
      PanelHeight,
      "",
      {.color = SceneStripColour}},
-    {ckPanel, "Panel1", "Con_scene", 2, 2, 100, 52, "", {.color = clBlack}},
+    {ckPanel, "Panel1", "Con_scene", 2, 2, SceneWidth, SceneHeight, "", {.color = clBlack}},
+    {ckImage, "Image8", "Panel1", 0, 0, SceneWidth, SceneHeight, "", {}},
     {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
     {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", {}},
     {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", {}},
@@ -99,6 +102,41 @@ QImage AdvisorFace(bool mouthOpen)
         paint.drawLine(15, 29, 25, 29);
     }
     return face;
+}
+
+// The office the scene video shows, drawn small: the panel shows it while
+// no video plays in it, so the corner is never a black box.
+QImage SceneStill()
+{
+    QImage still(SceneWidth, SceneHeight, QImage::Format_ARGB32);
+    still.fill(QColor(196, 176, 142)); // the wall
+    QPainter paint(&still);
+    paint.setRenderHint(QPainter::Antialiasing);
+    // The window with the sky and the town.
+    paint.fillRect(6, 5, 40, 30, QColor(150, 196, 232));
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(QColor(90, 104, 128));
+    paint.drawRect(8, 22, 8, 13);
+    paint.drawRect(18, 17, 9, 18);
+    paint.drawRect(30, 25, 13, 10);
+    paint.setPen(QPen(QColor(110, 78, 48), 2));
+    paint.setBrush(Qt::NoBrush);
+    paint.drawRect(6, 5, 40, 30);
+    paint.drawLine(26, 5, 26, 35);
+    // The wall clock.
+    paint.setPen(QPen(QColor(60, 60, 60), 1));
+    paint.setBrush(QColor(250, 250, 240));
+    paint.drawEllipse(QPoint(80, 12), 6, 6);
+    paint.drawLine(80, 12, 80, 8);
+    paint.drawLine(80, 12, 83, 13);
+    // The desk and the monitor with a game on it.
+    paint.fillRect(0, 38, SceneWidth, SceneHeight - 38, QColor(120, 82, 50));
+    paint.fillRect(56, 20, 26, 17, QColor(48, 48, 52));
+    paint.fillRect(58, 22, 22, 13, QColor(24, 60, 120));
+    paint.fillRect(62, 30, 4, 3, QColor(250, 220, 60));
+    paint.fillRect(72, 25, 3, 3, QColor(230, 70, 70));
+    paint.fillRect(66, 37, 6, 2, QColor(48, 48, 52));
+    return still;
 }
 
 void DrawSpeaker(QPainter& paint, bool on);
@@ -159,6 +197,7 @@ TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
 {
     Bind(Con_scene, desktop, "Con_scene");
     Bind(Panel1, desktop, "Panel1");
+    Bind(Image8, desktop, "Image8");
     Bind(MediaPlayer_Image, desktop, "MediaPlayer_Image");
     Bind(MediaPlayer3, desktop, "MediaPlayer3");
     Bind(Image_talk1, desktop, "Image_talk1");
@@ -169,6 +208,9 @@ TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
     Bind(Image70, desktop, "Image70");
     Con_scene->SetBevelOuter(bvNone);
     Panel1->SetBevelOuter(bvNone);
+    Image8->SetStretch(true);
+    Image8->SetPicture(SceneStill());
+    Image8->OnClick = [this] { Image8Click(); };
     Image_talk1->SetPicture(AdvisorFace(false));
     Image_talk2->SetPicture(AdvisorFace(true));
     DIBImage22->SetPicture(SpeakerIcon(MusicOn != 0));
@@ -217,11 +259,16 @@ void TScenePanel::BMPButton6Click()
     }
 }
 
-void TScenePanel::PlayWarehouseSection()
+void TScenePanel::PlaySectionThen(int queuedFrame)
 {
     const int position = MediaPlayer_Image->Position();
-    ScenePendingFrame = 40;
+    ScenePendingFrame = queuedFrame;
     PlaySection(position, position + 20);
+}
+
+void TScenePanel::PlayWarehouseSection()
+{
+    PlaySectionThen(40);
 }
 
 void TScenePanel::ShowFirstSceneFrame()
@@ -232,6 +279,10 @@ void TScenePanel::ShowFirstSceneFrame()
 
 void TScenePanel::MediaPlayer_ImageNotify()
 {
+    // A section cut short by the next one or by a seek queues nothing: the
+    // section that replaced it has queued its own.
+    if (MediaPlayer_Image->NotifyValue() != nvSuccessful)
+        return;
     if (sectionStart_ == 0)
         ScenePendingFrame = 0;
     if (ScenePendingFrame > 0) {
@@ -240,6 +291,11 @@ void TScenePanel::MediaPlayer_ImageNotify()
         MediaPlayer_Image->Seek(frame);
         PlaySection(frame, frame + 20);
     }
+}
+
+void TScenePanel::Image8Click()
+{
+    Image8->repaint();
 }
 
 void TScenePanel::Timer2Timer()

@@ -24,6 +24,7 @@ public:
 
     TPanel* Con_scene;
     TPanel* Panel1;                  // where the scene video shows
+    TImage* Image8;                  // the scene's still, behind the video
     TMediaPlayer* MediaPlayer_Image; // "gfx/vx3.avi"
     TMediaPlayer* MediaPlayer3;      // the background music
     TImage* Image_talk1;             // the advisor, mouth closed
@@ -37,16 +38,21 @@ public:
     // (0: nothing queued).
     int ScenePendingFrame = 0;
 
-    // Opens the scene video; a missing or damaged file leaves the scene
-    // empty and everything else working.
+    // Opens the scene video; a missing or damaged file, or no player for
+    // it, leaves the panel's still picture showing and everything else
+    // working.
     void OpenSceneVideo();
     // Plays the next section of the scene.
     void BMPButton6Click();
+    // The next twenty frames from the current one, then twenty from
+    // `queuedFrame`.
+    void PlaySectionThen(int queuedFrame);
     // The warehouse's section: the next twenty frames, then from frame 40.
     void PlayWarehouseSection();
     // After a Next Week turn: back to the first frame.
     void ShowFirstSceneFrame();
     void MediaPlayer_ImageNotify();
+    void Image8Click();
 
     // 25 ms: the advisor's mouth, still while a turn runs.
     void Timer2Timer();

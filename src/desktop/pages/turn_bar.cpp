@@ -3,6 +3,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/options_panels.h"
+#include "desktop/pages/scene_panel.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/screens/initform.h"
 #include "engine/views/desktop_view.h"
@@ -145,6 +146,8 @@ void TTurnBar::URLtransparantLabel19Click()
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
     desktop_.activateWindow();
+    if (!FastForward && !CatchUpMode)
+        desktop_.ScenePanel->ShowFirstSceneFrame();
     desktop_.Con_Between_turns->hide();
     EndTurn();
 }

@@ -79,7 +79,6 @@ constexpr TControlSpec kNavigationLayout[] = {
     {ckLabel, "Label_offices", "Con_navigation", 34, 304, 120, 16, "Free office space",
      kCapacityCaption},
     {ckLabel, "LBL_offices", "Con_navigation", 150, 304, 140, 16, "", kCapacity},
-    {ckBMPButton, "Close_Desktop", "Con_navigation", 208, 326, 78, 25, "End game", {}},
     {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel53", "EZTexturePanel2", 660, 4, 34, 16, "Hide",
      kNavigationLink},
@@ -150,7 +149,6 @@ TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
     Bind(BMPButton14, desktop, "BMPButton14");
     Bind(BMPButton52, desktop, "BMPButton52");
     Bind(BMPButtonlong1, desktop, "BMPButtonlong1");
-    Bind(Close_Desktop, desktop, "Close_Desktop");
     Bind(Image42, desktop, "Image42");
     Bind(Label152, desktop, "Label152");
     Bind(LBL_storage, desktop, "LBL_storage");
@@ -180,7 +178,6 @@ void TNavigationPanel::ConnectHandlers()
     URLtransparantLabel53->OnClick = [this] { URLtransparantLabel53Click(); };
     Image35->OnClick = [this] { Image35Click(); };
     BMPButton8->OnClick = [this] { BMPButton8Click(); };
-    Close_Desktop->OnClick = [this] { desktop_.Close_DesktopClick(); };
     BMPButton9->OnClick = [this] { BMPButton9Click(); };
     Image42->OnClick = [this] { BMPButton9Click(); };
     Label152->OnClick = [this] { BMPButton9Click(); };

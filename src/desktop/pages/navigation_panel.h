@@ -47,7 +47,6 @@ public:
     TBMPButton* BMPButton12;        // "Publisher"
     TBMPButton* BMPButton14;        // " Chip factory"
     TBMPButton* BMPButton52;        // "Retired"
-    TBMPButton* Close_Desktop;      // "End game"
     TBMPButtonlong* BMPButtonlong1; // "Publisher Team"
     TImage* Image42;
     TLabel* Label152; // "Storage available"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/game_globals.h"
+#include "model/program_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -108,6 +109,14 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
+int32_t CompanyStartYear()
+{
+    const int32_t last = std::min(CurrentYear, LastStatYear);
+    if (NewGameStartYear >= FirstStatYear && NewGameStartYear <= last)
+        return NewGameStartYear;
+    return FirstStatYear;
+}
+
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
 {
     TCompanyGraphView view;
@@ -118,10 +127,12 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            // The line rises from zero the year before the first year.
+            // The line rises from a zero in 1979. The years the world was
+            // played through before the company's start year are left out:
+            // their figures are the catch-up's, not the company's.
             view.Points.push_back({FirstStatYear - 1, 0});
             const int32_t last = std::min(CurrentYear, LastStatYear);
-            for (int32_t year = FirstStatYear; year <= last; ++year)
+            for (int32_t year = CompanyStartYear(); year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";

@@ -25,11 +25,16 @@
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
+#include "engine/commands/product_commands.h"
+#include "engine/commands/project_commands.h"
 #include "engine/screens/db_form.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
+#include "management/form_advertising.h"
+#include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
+#include "model/game_ui.h"
 #include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
@@ -375,4 +380,61 @@ void TForm_main::resizeEvent(QResizeEvent* event)
 {
     TForm::resizeEvent(event);
     FitCover();
+}
+
+namespace {
+
+constexpr int DesktopMenuNoticeMs = 3000;
+
+// Shows the refusal's notice; true when the command was refused.
+bool RefusedWithNotice(const TCommandResult& result)
+{
+    if (!result.Ok)
+        ShowNotice(result.Caption, result.Text, DesktopMenuNoticeMs);
+    return !result.Ok;
+}
+
+void AdvertisePlatformDesign(int32_t slot)
+{
+    if (!RefusedWithNotice(PlatformDesignTask(World(), slot)) && form_advertising)
+        form_advertising->ShowAdvertising(ptPlatform, slot, 0, 0);
+}
+
+} // namespace
+
+void TForm_main::Hypeproduct1Click()
+{
+    const int32_t slot = TaskListPage->CurrentTask();
+    if (RefusedWithNotice(PlatformDesignTask(World(), slot)))
+        return;
+    CurrentGameUi().ShowPlatformPublishers(slot);
+    RefreshDesktop();
+}
+
+void TForm_main::Advertise1Click()
+{
+    AdvertisePlatformDesign(TaskListPage->CurrentTask());
+}
+
+void TForm_main::Advertise2Click()
+{
+    int32_t slot = 0;
+    if (!RefusedWithNotice(PlatformInDesign(World(), slot)))
+        AdvertisePlatformDesign(slot);
+}
+
+void TForm_main::Lowercostplatform1Click()
+{
+    if (ProductPlatform(World(), ProductsPage->SelectedReleased()) <= 0) {
+        ShowNotice("Lower cost platform",
+                   "Choose one of your released platforms on the products panel first.",
+                   DesktopMenuNoticeMs);
+        return;
+    }
+    ProductsPage->Lowerproductioncost1Click();
+}
+
+void TForm_main::Close_DesktopClick()
+{
+    CurrentGameUi().ShowEndScreen();
 }

@@ -122,6 +122,18 @@ public:
     // A game begins: the hidden "Start" button is disabled.
     void dxButton1Click();
 
+    // The task menu's publisher deals and advertising of the current task,
+    // a new platform design; another task is refused with a notice.
+    void Hypeproduct1Click();
+    void Advertise1Click();
+    // The hardware menu's advertising of the platform being designed.
+    void Advertise2Click();
+    // The hardware menu's lower-cost task of the released platform chosen on
+    // the products panel.
+    void Lowercostplatform1Click();
+    // "End game" of the navigation: the end screen at once, no question.
+    void Close_DesktopClick();
+
     // Started with "/EDITOR": the desktop opens minimised with the database
     // screen instead of the start screen.
     bool StartInEditor = false;

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int32_t FirstSequelYear = 1980;
+// The years whose titles a new game's title may not repeat; titles of
+// later years are free to take.
+constexpr int32_t FirstTakenTitleYear = 1978;
+constexpr int32_t LastTakenTitleYear = 2011;
 
 std::string TitleKey(std::string_view title)
 {
@@ -30,7 +34,7 @@ int32_t LastSequelYear()
 bool IsGameTitleFree(const TWorld& world, std::string_view title)
 {
     const std::string key = TitleKey(title);
-    for (int32_t year = FirstGameYear; year <= LastGameYear; ++year)
+    for (int32_t year = FirstTakenTitleYear; year <= LastTakenTitleYear; ++year)
         for (const TGameEntry& game : world.Games[year])
             if (!game.Title.Empty() && TitleKey(game.Title.View()) == key)
                 return false;

@@ -8,8 +8,8 @@
 
 struct TWorld;
 
-// False when the title, trimmed and in upper case, equals the title of any
-// game of any year of the release table (trimmed, upper case).
+// False when the title, trimmed and in upper case, equals the title of a
+// game of 1978..2011 in the release table (trimmed, upper case).
 bool IsGameTitleFree(const TWorld& world, std::string_view title);
 
 // True when a game of 1980..the current year with the same title and

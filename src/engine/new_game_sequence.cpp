@@ -4,7 +4,6 @@
 
 #include "engine/commands/turn_commands.h"
 #include "engine/saved_game.h"
-#include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
 #include "model/file_helpers.h"
@@ -175,7 +174,6 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     // first turn loads back at its first week.
     world.GameState.SavedYear = CurrentYear;
     world.GameState.SavedWeek = static_cast<uint8_t>(CurrentWeek);
-    RestartCashFlowFigures(world, true);
     ResetInbox();
     RefreshDesktop();
     SetUpMarket(world.GameState, settings.Location);
@@ -200,7 +198,6 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
         throw;
     }
     SaveGameName = name;
-    RestartCashFlowFigures(world, false);
     // A save does not hold the year its game started in: its statistics
     // show every year.
     NewGameStartYear = FirstStatYear;

@@ -17,8 +17,8 @@ public:
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the dialog for the leader (an Employees index) and shows it
-    // modally; returns LeaderChosenCount, 0 when the window is closed
-    // without an answer.
+    // modally; returns LeaderChosenCount, which a window closed without an
+    // answer leaves as the previous use left it.
     int32_t Show_form(int32_t leader);
     // Fills the dialog without showing it.
     void Prepare(int32_t leader);

@@ -81,8 +81,6 @@ void ResetGameRun()
     StaffSortColumn = 0;
     GridSortAscending = 0;
     TurnEndCash = 0;
-    CashChange = 0;
-    CashChangeTotal = 0;
     DialogBoxAnswer = 0;
     PlatformStockShortage = 0;
     PublishingOfferAccepted = 0;
@@ -116,6 +114,8 @@ void ResetProgramRun()
     TopPlatformBits = 8;
     DesktopCheckBoxes = TDesktopCheckBoxes{};
     LastBestCandidate = 0;
+    CashChange = 0;
+    CashChangeTotal = 0;
     EngineSaleWaitTurns = 0;
     MusicTrack = 0;
     PlayTimeFolder.clear();

@@ -95,7 +95,7 @@ void ResetGameRun();
 
 // A fresh program run: ResetGameRun plus the values that outlive a game and
 // are otherwise only set once per run - the recruiter's last candidate, the
-// highest bit width, the music track, the game wizard's state, the
+// turn bar's recorded cash and month total, the highest bit width, the music track, the game wizard's state, the
 // command-line and desktop settings, the play time and the save and MOD
 // choices. The headless game and every test fixture start from here; the
 // program itself starts with these values.

@@ -298,18 +298,21 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
     expectNoOverlap("buildings page");
 }
 
-// The cash graph of a game started in 1985 begins in 1985: no zero for the
-// years before the company was formed.
-TEST_F(DesktopPageControls, CashGraphBeginsInTheStartYear)
+// The cash graph of a game started in 1985 rises from a zero in 1979 to
+// 1985: the years the world was played through before are not the
+// company's.
+TEST_F(DesktopPageControls, CashGraphRisesFrom1979ToTheStartYear)
 {
     ASSERT_EQ(CompanyStartYear(), 1985);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
     TStatisticsPage& page = *Desktop().CompanyPages->Statistics;
-    ASSERT_EQ(page.sp_XYLine1->Count(), 1);
-    EXPECT_EQ(page.sp_XYLine1->XValue(0), 1985);
-    EXPECT_EQ(page.sp_XYLine1->YValue(0), World().GameState.YearCash[1985]);
+    ASSERT_EQ(page.sp_XYLine1->Count(), 2);
+    EXPECT_EQ(page.sp_XYLine1->XValue(0), 1979);
+    EXPECT_EQ(page.sp_XYLine1->YValue(0), 0);
+    EXPECT_EQ(page.sp_XYLine1->XValue(1), 1985);
+    EXPECT_EQ(page.sp_XYLine1->YValue(1), World().GameState.YearCash[1985]);
     EXPECT_NE(World().GameState.YearCash[1985], 0);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "statistics_cash_first_year").empty());
 }

@@ -13,9 +13,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/turn_bar.h"
+#include "development/form_product_status.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "engine/commands/turn_commands.h"
@@ -248,17 +250,23 @@ TEST_F(DesktopTurnBar, LinksLightUpTheirShapesWhileThePointerIsOver)
     }
 }
 
-// The engine-sale wait counts down one per turn the bar starts.
+// The engine-sale wait counts down one per turn the bar starts, and the
+// product screen's "Try to Sell Engine" is usable again once it is over.
 TEST_F(DesktopTurnBar, EachTurnCountsDownTheEngineSaleWait)
 {
     StartGame(1980);
     EngineSaleWaitTurns = 2;
-    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    EXPECT_EQ(EngineSaleWaitTurns, 1);
-    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    EXPECT_EQ(EngineSaleWaitTurns, 0);
-    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    EXPECT_EQ(EngineSaleWaitTurns, 0);
+    struct Turn {
+        int32_t waitLeft;
+        bool sellEnabled;
+    };
+    const Turn turns[] = {{1, false}, {0, true}, {0, true}};
+    for (const Turn& turn : turns) {
+        Form_product_status->but_try_sell->SetEnabled(!turn.sellEnabled);
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+        EXPECT_EQ(EngineSaleWaitTurns, turn.waitLeft);
+        EXPECT_EQ(Form_product_status->but_try_sell->Enabled(), turn.sellEnabled);
+    }
 }
 
 // The screens change the world only through the core: twenty weeks from the

@@ -3,11 +3,15 @@
 // project view beside it, "Options" cancels a task, the page arrows stop at
 // their last pages, the quality panel follows a game's quality, the products
 // tab swaps the panels, a product opens the product screen and a release
-// uses the product the screen shows even after a refresh.
+// uses the product the screen shows even after a refresh; the task and
+// hardware menus open a platform design's publisher deals and advertising
+// and a released platform's lower-cost task, and "End game" the end screen.
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "controls/widgets/bmp_button.h"
@@ -21,6 +25,7 @@
 #include "desktop_panels_fixture.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
+#include "management/form_advertising.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/project_screens_state.h"
@@ -40,6 +45,8 @@ protected:
         DesktopPanels::SetUp();
         progress = std::make_unique<TForm_Project_progress>();
         Form_Project_progress = progress.get();
+        advertising = std::make_unique<Tform_advertising>();
+        form_advertising = advertising.get();
         TWorld& world = World();
         world.Platforms[3].Name = "Vexbox";
         world.Genres[2].Name = "Racing";
@@ -75,6 +82,8 @@ protected:
         SetMessageBoxHook(nullptr);
         Form_Project_progress = nullptr;
         progress.reset();
+        form_advertising = nullptr;
+        advertising.reset();
         DesktopPanels::TearDown();
     }
     static TProject& Task(int slot, const char* name, uint8_t kind, uint8_t subKind)
@@ -120,6 +129,7 @@ protected:
     TProductsPage& Products() { return *desktop->ProductsPage; }
 
     std::unique_ptr<TForm_Project_progress> progress;
+    std::unique_ptr<Tform_advertising> advertising;
     std::vector<std::string> shownItems;
 };
 
@@ -423,6 +433,97 @@ TEST_F(TaskListAndProducts, ReleasedMenuOffersThePlatformItems)
     PickMenuItem("Lower production cost");
     ASSERT_TRUE(vxtest::Click(*desktop, "option_LBL_1"));
     EXPECT_EQ(LastNotice(), "No Teams avaialble: There is not teams available for this task");
+}
+
+// The desktop's handlers for a new platform's publisher deals and
+// advertising, its lower-cost task and the end of the game, each reached
+// from its menu item or button: the task menu of the platform design (slot
+// 6), the "Hardware" menu, and "End game" of the navigation.
+TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
+{
+    World().GameState.FactoryLevel = 1; // the "Hardware" button
+    desktop->RefreshDesktop();
+    const auto advertisesTheDesign = [this] {
+        EXPECT_TRUE(advertising->isVisible());
+        EXPECT_EQ(advertising->AdvertisingProject, 6);
+        EXPECT_EQ(advertising->Label8->Caption(), "Zeta 128");
+    };
+    struct Case {
+        const char* what;
+        const char* opener;
+        const char* item; // none: the opener is a button
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"publisher deals from the task menu", "lbl_21_3", "Hype product: publisher deals", {},
+         [this] {
+             ASSERT_EQ(ui.Count("PlatformPublishers"), 1);
+             for (const ScriptedGameUi::Event& event : ui.Events())
+                 if (event.kind == "PlatformPublishers")
+                     EXPECT_EQ(event.text, "6") << "the platform design's task";
+         }},
+        {"advertising from the task menu", "lbl_21_3", "Advertise/hype product", {},
+         advertisesTheDesign},
+        {"advertising from the hardware menu", "BMPButton8", "Advertise", {}, advertisesTheDesign},
+        {"the hardware menu's advertising without a design", "BMPButton8", "Advertise",
+         [] { World().Projects[6].Name = ""; },
+         [this] {
+             EXPECT_FALSE(advertising->isVisible());
+             EXPECT_EQ(LastNotice(), "No platform: You have no new platform in development.");
+         }},
+        {"lower cost of the platform chosen on the panel", "BMPButton8", "Lower cost platform",
+         [this] { desktop->ProductLists->ListBox4->SetItemIndex(0); },
+         [this] {
+             EXPECT_EQ(LastNotice(),
+                       "No Teams avaialble: There is not teams available for this task");
+         }},
+        {"lower cost with no platform chosen", "BMPButton8", "Lower cost platform", {},
+         [this] {
+             EXPECT_EQ(LastNotice(), "Lower cost platform: Choose one of your released "
+                                     "platforms on the products panel first.");
+         }},
+        {"end game at once", "Close_Desktop", nullptr, {},
+         [this] {
+             EXPECT_EQ(ui.Count("EndScreen"), 1);
+             EXPECT_EQ(ui.Count("ShowBox"), 0) << "no question first";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui = DesktopPanelsUi{}; // this case's events only
+        advertising->hide();
+        desktop->ProductLists->ListBox4->SetItemIndex(-1);
+        Task(6, "Zeta 128", pkPlatform, psNew);
+        if (c.before)
+            c.before();
+        if (c.item)
+            PickMenuItem(c.item);
+        ASSERT_TRUE(vxtest::Click(*desktop, c.opener));
+        c.check();
+    }
+}
+
+// The publisher and advertising items show only for a new platform design.
+TEST_F(TaskListAndProducts, TaskMenuOffersPlatformItemsOnlyForAPlatformDesign)
+{
+    const std::string publishers = "Hype product: publisher deals";
+    const std::string advertise = "Advertise/hype product";
+    struct Case {
+        const char* options; // the task's "Options" link
+        bool platformItems;
+    };
+    for (const Case c : {Case{"lbl_21_3", true}, Case{"Lbl_1_3", false}, Case{"lbl_31_3", false}}) {
+        SCOPED_TRACE(c.options);
+        PickMenuItem("none");
+        ASSERT_TRUE(vxtest::Click(*desktop, c.options));
+        const bool publishersShown =
+            std::find(shownItems.begin(), shownItems.end(), publishers) != shownItems.end();
+        const bool advertiseShown =
+            std::find(shownItems.begin(), shownItems.end(), advertise) != shownItems.end();
+        EXPECT_EQ(publishersShown, c.platformItems);
+        EXPECT_EQ(advertiseShown, c.platformItems);
+    }
 }
 
 } // namespace

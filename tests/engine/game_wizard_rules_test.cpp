@@ -438,22 +438,33 @@ TEST_F(GameSettingsRules, ToolsSaveWholeHundredsAndTheRatingFollowsTheBonus)
     }
 }
 
-TEST_F(GameWizardRules, TitlesOfEveryYearAreTaken)
+// Only the titles of 1978..2011 are taken; the check ignores case and the
+// outer blanks on both sides.
+TEST_F(GameWizardRules, TitlesOfTheTakenYearsAreRefused)
 {
-    const struct {
+    struct Case {
         int32_t year;
-        const char* title;
-    } taken[] = {{1977, "First"}, {1990, "Alpha"}, {2015, "Later"}, {2030, "Last"}};
-    for (const auto& t : taken)
-        world->Games[t.year][2500].Title = t.title;
-    world->Games[2000][1].Title = "";
-    for (const char* title : {"  alpha ", "ALPHA", "later", "First", "last  "}) {
-        SCOPED_TRACE(title);
-        EXPECT_FALSE(IsGameTitleFree(*world, title));
-    }
-    for (const char* title : {"Alpha 2", "Alph", "Beta"}) {
-        SCOPED_TRACE(title);
-        EXPECT_TRUE(IsGameTitleFree(*world, title));
+        const char* stored;
+        const char* typed;
+        bool free;
+    };
+    const Case cases[] = {
+        {1977, "First", "First", true},        // before the taken years
+        {1978, "Oldest", "oldest ", false},    // the first taken year
+        {1990, "Alpha", "  alpha ", false},
+        {1990, " Padded ", "PADDED", false},   // the stored title is trimmed too
+        {1990, "Alpha", "Alpha 2", true},
+        {2011, "Last Taken", "LAST TAKEN", false}, // the last taken year
+        {2012, "Later", "later", true},
+        {2015, "Beyond", "Beyond", true},
+        {2030, "Last", "last  ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        world = TWorld::Create();
+        world->Games[c.year][2500].Title = c.stored;
+        world->Games[c.year][1].Title = "";
+        EXPECT_EQ(IsGameTitleFree(*world, c.typed), c.free) << c.year;
     }
 }
 

@@ -2,8 +2,10 @@
 // generator): the company record, the catch-up to the start year, the cash
 // and inbox afterwards, and the load path.
 
+#include <functional>
 #include <vector>
 
+#include "engine/commands/turn_commands.h"
 #include "engine/new_game_sequence.h"
 #include "engine/saved_game.h"
 #include "model/code_sets.h"
@@ -198,6 +200,43 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
     ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, hooks));
     EXPECT_EQ(CurrentYear, 1980);
     EXPECT_EQ(CurrentWeek, 2); // the first week and the load's turn
+}
+
+// The turn bar's recorded cash and month total, and the figures it shows,
+// belong to the program run: a new or loaded game keeps them, and its first
+// week measures from the cash the last trigger recorded.
+TEST_F(NewGame, TheTurnBarFiguresOutliveANewOrALoadedGame)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    struct Case {
+        const char* what;
+        std::function<bool()> start;
+    };
+    const Case cases[] = {
+        {"a new game", [this] { return StartNewGame(W(), settings, hooks); }},
+        {"a loaded game", [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CashChange = 123456; // what the last game's last trigger recorded
+        CashChangeTotal = 777;
+        W().Desktop.WeekCashChange = -42;
+        W().Desktop.CashChangeRecorded = 1;
+        ASSERT_TRUE(c.start());
+        EXPECT_EQ(CashChange, 123456);
+        EXPECT_EQ(CashChangeTotal, 777);
+        EXPECT_EQ(W().Desktop.WeekCashChange, -42);
+        EXPECT_EQ(W().Desktop.CashChangeRecorded, 1);
+
+        CurrentWeek = 10; // no month restart
+        const int32_t cash = static_cast<int32_t>(S().Cash);
+        ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
+        EXPECT_EQ(W().Desktop.WeekCashChange, cash - 123456);
+        EXPECT_EQ(W().Desktop.MonthCashChange, 777 + cash - 123456);
+    }
 }
 
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)

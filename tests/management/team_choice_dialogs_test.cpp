@@ -219,7 +219,7 @@ TEST_F(TeamChoiceDialogsTest, LeaderChoiceAnswers)
          4},
         {"the maximum", [](TForm& f) { vxtest::Click(f, "dxButton2"); }, 5},
         {"the player picks", [](TForm& f) { vxtest::Click(f, "dxButton1"); }, 0},
-        {"a closed window takes no one", [](TForm& f) { f.close(); }, 0},
+        {"a closed window keeps the earlier answer", [](TForm& f) { f.close(); }, 3},
     };
     for (const Case& c : cases) {
         TeamDialogs.LeaderChosenCount = 3; // an earlier use

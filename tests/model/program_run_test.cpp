@@ -48,8 +48,6 @@ std::vector<RunValue> RunValues()
         numbered("BuildingBasePrice", S::Game, BuildingBasePrice, 200000, 5),
         numbered("BigPanelFresh", S::Game, BigPanelFresh, 0, 1),
         numbered("TurnEndCash", S::Game, TurnEndCash, 0, 1234),
-        numbered("CashChange", S::Game, CashChange, 0, -7),
-        numbered("CashChangeTotal", S::Game, CashChangeTotal, 0, 99),
         numbered("DialogBoxAnswer", S::Game, DialogBoxAnswer, 0, 1),
         numbered("PlatformStockShortage", S::Game, PlatformStockShortage, 0, 1),
         numbered("PublishingOfferAccepted", S::Game, PublishingOfferAccepted, 0, 1),
@@ -86,6 +84,8 @@ std::vector<RunValue> RunValues()
                             !DesktopCheckBoxes.ChkEvent_Employee && DesktopCheckBoxes.Chk_inbox_SW;
                  }},
         numbered("LastBestCandidate", S::Program, LastBestCandidate, 0, 4711),
+        numbered("CashChange", S::Program, CashChange, 0, -7),
+        numbered("CashChangeTotal", S::Program, CashChangeTotal, 0, 99),
         numbered("MusicTrack", S::Program, MusicTrack, 0, 3),
         text("PlayTimeFolder", S::Program, PlayTimeFolder),
         numbered("NewGameStartYear", S::Program, NewGameStartYear, 1980, 1995),

@@ -102,8 +102,9 @@ constexpr TControlSpec kOptionsLayout[] = {
     // The links of the lower left.
     {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = OptionsLinksColour}},
     {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 120, 16,
+    {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 100, 16,
      "settings", kOptionsLink},
+    {ckBMPButton, "Close_Desktop", "Con_options_links", 210, 7, 78, 25, "End game", {}},
 };
 
 } // namespace
@@ -133,6 +134,7 @@ TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
     Bind(BMPButton17, desktop, "BMPButton17");
     Bind(BMPButton1, desktop, "BMPButton1");
     Bind(URLtransparantLabel4, desktop, "URLtransparantLabel4");
+    Bind(Close_Desktop, desktop, "Close_Desktop");
     Bind(Memo_save_chkbox, desktop, "Memo_save_chkbox");
     URLtransparantLabel4->setCursor(Qt::PointingHandCursor);
     URLtransparantLabel4->OnClick = [this] { URLtransparantLabel4Click(); };
@@ -143,6 +145,7 @@ TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
     BMP_SAVEgame->OnClick = [this] { BMP_SAVEgameClick(); };
     BMPButton3->OnClick = [this] { BMPButton3Click(); };
     BMPButton4->OnClick = [this] { BMPButton4Click(); };
+    Close_Desktop->OnClick = [&desktop] { desktop.Close_DesktopClick(); };
     DXchk_background->OnClick = [this] { DXchk_backgroundClick(); };
     Refresh(World());
 }

@@ -63,6 +63,7 @@ public:
     TBMPButton* BMPButton16;
     TBMPButton* BMPButton17;
     TBMPButton* BMPButton1;
+    TBMPButton* Close_Desktop; // "End game" at once, beside "Options"
     TURLtransparantLabel* URLtransparantLabel4;
     TMemo* Memo_save_chkbox;
 

@@ -57,6 +57,9 @@ constexpr TControlSpec kProductsLayout[] = {
     {ckMenuItem, "Lowerproductioncost1", "released_popup", 0, 0, 0, 0, "Lower production cost", {}},
     {ckMenuItem, "Production1", "released_popup", 0, 0, 0, 0, "Production", {}},
     {ckMenuItem, "Productionlines1", "Popup_factory", 0, 0, 0, 0, "Production lines", {}},
+    {ckMenuItem, "N_factory1", "Popup_factory", 0, 0, 0, 0, "-", {}},
+    {ckMenuItem, "Advertise2", "Popup_factory", 0, 0, 0, 0, "Advertise", {}},
+    {ckMenuItem, "Lowercostplatform1", "Popup_factory", 0, 0, 0, 0, "Lower cost platform", {}},
 };
 
 QImage ArrowPicture(bool forward)
@@ -173,6 +176,8 @@ TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
     Bind(Lowerproductioncost1, desktop, "Lowerproductioncost1");
     Bind(Production1, desktop, "Production1");
     Bind(Productionlines1, desktop, "Productionlines1");
+    Bind(Advertise2, desktop, "Advertise2");
+    Bind(Lowercostplatform1, desktop, "Lowercostplatform1");
     TImage* back = desktop.ProductLists->Image37;
     back->SetPicture(ArrowPicture(false));
     Image38->SetPicture(ArrowPicture(true));
@@ -226,6 +231,8 @@ void TProductsPage::ConnectHandlers()
     Lowerproductioncost1->OnClick = [this] { Lowerproductioncost1Click(); };
     Production1->OnClick = [this] { Production1Click(); };
     Productionlines1->OnClick = [this] { Production1Click(); };
+    Advertise2->OnClick = [this] { desktop_.Advertise2Click(); };
+    Lowercostplatform1->OnClick = [this] { desktop_.Lowercostplatform1Click(); };
 }
 
 // The products panel takes the tasks area's place; "Tasks" gives it back.

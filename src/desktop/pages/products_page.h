@@ -38,6 +38,10 @@ public:
     TMenuItem* Lowerproductioncost1;
     TMenuItem* Production1;
     TMenuItem* Productionlines1; // on the hardware menu
+    // Also on the hardware menu: the platform in design's advertising and
+    // the lower-cost task of the released platform chosen on the panel.
+    TMenuItem* Advertise2;
+    TMenuItem* Lowercostplatform1;
 
     void BMPButton50Click();
     void BMPButton51Click();
@@ -61,11 +65,12 @@ public:
     // whether it was opened as a ready product; 0 before any.
     int32_t ShownProduct() const { return shownProduct_; }
     bool ShownReady() const { return shownReady_; }
+    // The released product chosen on the panel (ListBox4); 0 for none.
+    int32_t SelectedReleased() const;
 
 private:
     void ConnectHandlers();
     void OpenProductScreen(const TProductDetailsView& view);
-    int32_t SelectedReleased() const;
 
     TForm_main& desktop_;
     // The products panel's own place while it stands in for the tasks.

@@ -55,6 +55,9 @@ constexpr TControlSpec kTaskListLayout[] = {
     {ckMenuItem, "EditProject1", "Task_popup", 0, 0, 0, 0, "Show/Edit Project", {}},
     {ckMenuItem, "N2", "Task_popup", 0, 0, 0, 0, "-", {}},
     {ckMenuItem, "Speedup1", "Task_popup", 0, 0, 0, 0, "Speed up the building process", {}},
+    {ckMenuItem, "N3", "Task_popup", 0, 0, 0, 0, "-", {}},
+    {ckMenuItem, "Hypeproduct1", "Task_popup", 0, 0, 0, 0, "Hype product: publisher deals", {}},
+    {ckMenuItem, "Advertise1", "Task_popup", 0, 0, 0, 0, "Advertise/hype product", {}},
     // The quality panel of a game task, shown beside its name.
     {ckEZTexturePanel, "EZT_gameinfo", "", 760, 300, 250, 92, "", {.hidden = true}},
     {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kTaskListName},
@@ -128,6 +131,9 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
     Bind(Cancelproject1, desktop, "Cancelproject1");
     Bind(EditProject1, desktop, "EditProject1");
     Bind(Speedup1, desktop, "Speedup1");
+    Bind(N3, desktop, "N3");
+    Bind(Hypeproduct1, desktop, "Hypeproduct1");
+    Bind(Advertise1, desktop, "Advertise1");
     Bind(EZT_gameinfo, desktop, "EZT_gameinfo");
     Bind(Label268, desktop, "Label268");
     Bind(DDLedBar4, desktop, "DDLedBar4");
@@ -147,6 +153,8 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
     Cancelproject1->OnClick = [this] { Cancelproject1Click(); };
     EditProject1->OnClick = [this] { EditProject1Click(); };
     Speedup1->OnClick = [this] { Speedup1Click(); };
+    Hypeproduct1->OnClick = [&desktop] { desktop.Hypeproduct1Click(); };
+    Advertise1->OnClick = [&desktop] { desktop.Advertise1Click(); };
     Label268->OnClick = [this] { HideGameInfo(); };
     Label268->OnMouseLeave = [this] { HideGameInfo(); };
     ConnectTiles();
@@ -278,6 +286,9 @@ void TTaskListPage::Task_popupPopup()
     Cancelproject1->SetVisible(items.Cancelproject1);
     EditProject1->SetVisible(items.EditProject1);
     Speedup1->SetVisible(items.Speedup1);
+    N3->SetVisible(items.Hypeproduct1 || items.Advertise1);
+    Hypeproduct1->SetVisible(items.Hypeproduct1);
+    Advertise1->SetVisible(items.Advertise1);
 }
 
 void TTaskListPage::Cancelproject1Click()

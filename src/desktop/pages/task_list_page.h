@@ -41,6 +41,11 @@ public:
     TMenuItem* Cancelproject1;
     TMenuItem* EditProject1;
     TMenuItem* Speedup1;
+    // A new platform's publisher deals and advertising (the desktop's
+    // handlers open them for the current task).
+    TMenuItem* N3;
+    TMenuItem* Hypeproduct1;
+    TMenuItem* Advertise1;
     TEZTexturePanel* EZT_gameinfo;
     TLabel* Label268;
     TDDLedBar* DDLedBar4;

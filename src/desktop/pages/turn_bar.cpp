@@ -1,14 +1,17 @@
 #include "desktop/pages/turn_bar.h"
 
+#include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/scene_panel.h"
+#include "development/form_product_status.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/screens/initform.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
+#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/shape.h"
 #include "platform/std_controls.h"
@@ -143,6 +146,7 @@ void TTurnBar::URLtransparantLabel19Click()
     desktop_.repaint();
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
     Refresh(World());
+    FollowEngineSaleWait();
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
     desktop_.activateWindow();
@@ -174,6 +178,7 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
     HideStatisticsContainers();
     PlayTurnFromTurnBar(World(), trigger);
     Refresh(World());
+    FollowEngineSaleWait();
     if (!CatchUpMode)
         WaitMs(AfterTurnPauseMs);
     EndTurn();
@@ -215,6 +220,14 @@ void TTurnBar::EndTurn()
     quitRequested_ = false;
     busy_ = false;
     desktop_.Close();
+}
+
+void TTurnBar::FollowEngineSaleWait()
+{
+    // The product screen's "Try to Sell Engine" may be used again once the
+    // wait the turn counted down is over.
+    if (Form_product_status)
+        Form_product_status->but_try_sell->SetEnabled(EngineSaleWaitTurns == 0);
 }
 
 void TTurnBar::SetHover(TShape& shape, bool over)

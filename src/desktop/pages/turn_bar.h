@@ -54,6 +54,7 @@ private:
     void CentreTurnWindow(bool show);
     void HideStatisticsContainers();
     void EndTurn();
+    void FollowEngineSaleWait();
     void SetHover(TShape& shape, bool over);
 
     TForm_main& desktop_;

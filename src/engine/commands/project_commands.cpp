@@ -104,6 +104,15 @@ TCommandResult PlatformDesignTask(const TWorld& world, int32_t slot)
     return TCommandResult::Done();
 }
 
+TCommandResult PlatformInDesign(const TWorld& world, int32_t& slot)
+{
+    for (slot = 1; slot <= MaxProjects; ++slot)
+        if (PlatformDesignTask(world, slot).Ok)
+            return TCommandResult::Done();
+    slot = 0;
+    return TCommandResult::Refused("No platform", "You have no new platform in development.");
+}
+
 int32_t TaskWeeksFromText(const std::string& text)
 {
     int64_t weeks = 0;

@@ -52,6 +52,9 @@ TCommandResult PrepareGamePreview(TWorld& world, int32_t slot);
 // Refused unless the task is a new platform design (the only kind the
 // publisher deals and the advertising campaign are for).
 TCommandResult PlatformDesignTask(const TWorld& world, int32_t slot);
+// The first task that designs a new platform, in slot; refused with the
+// player's message when no platform is being designed.
+TCommandResult PlatformInDesign(const TWorld& world, int32_t& slot);
 
 // The weeks typed into the duration box: a whole number (blanks and
 // thousands separators aside) kept within MinTaskWeeks..MaxTaskWeeks; text

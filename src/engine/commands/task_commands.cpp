@@ -35,6 +35,7 @@ TTaskPopupItems TaskPopupItems(const TWorld& world, int32_t slot)
         items.Cancelproject1 = task.WorkDone <= LastCancellableConstructionWork;
         items.Speedup1 = task.WorkDone < SpeedUpConstructionBelow;
     }
+    items.Hypeproduct1 = items.Advertise1 = task.Kind == pkPlatform && task.SubKind == psNew;
     return items;
 }
 

@@ -17,6 +17,9 @@ struct TTaskPopupItems {
     bool Cancelproject1 = false;
     bool EditProject1 = false;
     bool Speedup1 = false;
+    // The publisher deals and the advertising of a new platform design.
+    bool Hypeproduct1 = false;
+    bool Advertise1 = false;
 };
 TTaskPopupItems TaskPopupItems(const TWorld& world, int32_t slot);
 

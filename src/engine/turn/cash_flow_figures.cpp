@@ -21,16 +21,3 @@ void UpdateCashFlowFigures(TWorld& world, bool gainsWhite)
         CashChangeTotal = 0;
     CashChange = Low32(state.Cash);
 }
-
-void RestartCashFlowFigures(TWorld& world, bool newGame)
-{
-    CashChange = Low32(world.GameState.Cash);
-    CashChangeTotal = 0;
-    if (!newGame)
-        return;
-    TDesktopFigures& figures = world.Desktop;
-    figures.WeekCashChange = 0;
-    figures.MonthCashChange = 0;
-    figures.YearCashChange = 0;
-    figures.CashChangeRecorded = 0;
-}

@@ -9,11 +9,8 @@ struct TWorld;
 // Turns CashChange (the cash the last application recorded) into the
 // week's change and adds it to CashChangeTotal, records the three figures
 // for the desktop, restarts the month total in weeks divisible by 4 and in
-// week 1, and records the cash for the next application.
+// week 1, and records the cash for the next application. The recorded cash
+// and the month total belong to the program run, not to a game: a new or
+// loaded game keeps them, so its first figures measure from the cash the
+// last application recorded.
 void UpdateCashFlowFigures(TWorld& world, bool gainsWhite = false);
-
-// A new or loaded game starts the figures afresh: the next week's change is
-// measured from its own cash, never from the cash of the game played or the
-// world caught up before it. A new game also forgets the catch-up's figures,
-// so the turn bar shows none until its first week.
-void RestartCashFlowFigures(TWorld& world, bool newGame);

@@ -20,7 +20,6 @@ TLeaderChoiceView LeaderChoiceView(const TWorld& world, int32_t leader)
 void BeginLeaderChoice(TTeamDialogState& state, const TLeaderChoiceView& view)
 {
     state.LeaderMaxChoice = view.LeaderMaxChoice;
-    state.LeaderChosenCount = 0;
 }
 
 void ChooseEmployeesMyself(TTeamDialogState& state)

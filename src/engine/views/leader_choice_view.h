@@ -18,10 +18,11 @@ struct TLeaderChoiceView {
 // person of the table can take nobody.
 TLeaderChoiceView LeaderChoiceView(const TWorld& world, int32_t leader);
 
-// Opening the dialog for a leader: keeps his maximum for the answers and
-// starts from "nobody", so a window closed without a button takes no one.
+// Opening the dialog for a leader: keeps his maximum for the answers. The
+// last answer stays, so a window closed without a button leaves the answer
+// of the dialog's previous use.
 void BeginLeaderChoice(TTeamDialogState& state, const TLeaderChoiceView& view);
-// "No. I will choose the employees", and closing the window: nobody.
+// "No. I will choose the employees": nobody.
 void ChooseEmployeesMyself(TTeamDialogState& state);
 // "Let teamleader choose": the count asked for, kept within 0..maximum.
 void LetLeaderChoose(TTeamDialogState& state, long double count);

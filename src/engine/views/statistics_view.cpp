@@ -36,12 +36,16 @@ constexpr int TopListLength = 100;
 constexpr int32_t AverageWeeksCap = 150;
 
 struct TTopEntry {
-    int32_t year;
-    int32_t row;
-    int64_t value;
+    int32_t year = 0; // 0: a place never filled
+    int32_t row = 0;
+    int64_t value = 0; // the figure shown
 };
 
-int64_t RankValue(const TGameEntry& entry, TTop100Mode mode)
+using TTopList = std::array<TTopEntry, TopListLength>;
+
+// The figure the list shows for an entry: its units sold, or in the best
+// average its units per week on the market counting at most 150 weeks.
+int64_t ShownValue(const TGameEntry& entry, TTop100Mode mode)
 {
     if (mode != TTop100Mode::BestAverage)
         return entry.UnitsSold;
@@ -49,20 +53,28 @@ int64_t RankValue(const TGameEntry& entry, TTop100Mode mode)
     return (int64_t{entry.UnitsSold} + 1) / (weeks + 1);
 }
 
-// Puts the candidate below every entry of at least its value; the last one
-// falls out of a full list.
-void Insert(std::vector<TTopEntry>& list, const TTopEntry& candidate)
+// The figure an entry is placed by. The best average places it by its
+// units per week over all its weeks on the market, though the list keeps
+// and compares the capped figure it shows.
+int64_t RankValue(const TGameEntry& entry, TTop100Mode mode)
 {
-    if (candidate.value <= 0)
+    if (mode != TTop100Mode::BestAverage)
+        return entry.UnitsSold;
+    const int64_t weeks = std::max<int64_t>(entry.WeeksOnMarket, 0);
+    return (int64_t{entry.UnitsSold} + 1) / (weeks + 1);
+}
+
+// Puts the candidate at the first place whose figure is below its rank,
+// moving that place and the ones below it down; the last falls out. A
+// candidate equal to a place goes below it, and one of rank 0 never enters.
+void Insert(TTopList& list, const TTopEntry& candidate, int64_t rank)
+{
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [rank](const TTopEntry& entry) { return entry.value < rank; });
+    if (at == list.end())
         return;
-    if (list.size() == TopListLength && list.back().value >= candidate.value)
-        return;
-    const auto at = std::upper_bound(
-        list.begin(), list.end(), candidate.value,
-        [](int64_t value, const TTopEntry& entry) { return value > entry.value; });
-    list.insert(at, candidate);
-    if (list.size() > TopListLength)
-        list.pop_back();
+    std::move_backward(at, list.end() - 1, list.end());
+    *at = candidate;
 }
 
 std::string PlatformNameOrEmpty(const TWorld& world, int32_t platform)
@@ -115,9 +127,12 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            const int32_t first = CompanyStartYear();
+            // The line rises from a zero in 1979. The years the world was
+            // played through before the company's start year are left out:
+            // their figures are the catch-up's, not the company's.
+            view.Points.push_back({FirstStatYear - 1, 0});
             const int32_t last = std::min(CurrentYear, LastStatYear);
-            for (int32_t year = first; year <= last; ++year)
+            for (int32_t year = CompanyStartYear(); year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";
@@ -189,20 +204,22 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
     int32_t last = std::min(CurrentYear, LastGameYear);
     if (mode == TTop100Mode::Year)
         first = last = ClampTop100Year(year);
-    std::vector<TTopEntry> list;
+    TTopList list{};
     for (int32_t y = first; y <= last; ++y)
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
             const TGameEntry& entry = world.Games[y][row];
             if (entry.Released == 0 ||
                 (mode == TTop100Mode::Platform && entry.Platform != platform))
                 continue;
-            Insert(list, {y, row, RankValue(entry, mode)});
+            Insert(list, {y, row, ShownValue(entry, mode)}, RankValue(entry, mode));
         }
     TTop100View view;
     view.Header = "Pos  " + FitToWidth("Game name", 20, ' ') + FitToWidth("Platform", 15, ' ') +
                   "Year  " + "Units sold";
     int n = 0;
     for (const TTopEntry& top : list) {
+        if (top.year == 0)
+            continue;
         const TGameEntry& entry = world.Games[top.year][top.row];
         TTop100Row shown;
         shown.Pos = FitToWidth(std::to_string(++n) + ".", 4, ' ');

@@ -30,9 +30,9 @@ struct TCompanyGraphView {
 // loaded from a save, which does not hold its start year.
 int32_t CompanyStartYear();
 
-// Kinds 1..8 are yearly series from the start year to this year (the years
-// before it are not plotted), 10..13
-// weekly ones (the weeks before this one). Another kind is empty.
+// Kinds 1..8 are yearly series: a zero in 1979, then every year from the
+// start year to this one. Kinds 10..13 are weekly ones (the weeks before
+// this one). Another kind is empty.
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind);
 
 struct TReportFigure {
@@ -87,9 +87,10 @@ int32_t ClampTop100Year(int32_t year);
 int32_t Top100YearFromValue(long double value);
 
 // The list of a mode. The year is used by the year mode (clamped), the
-// platform by the platform mode. The ranking is by the value the list shows
-// (the best average uses at most 150 weeks on the market), the highest
-// first; equal values keep the earlier year and row ahead.
+// platform by the platform mode. The highest come first; equal values keep
+// the earlier year and row ahead. The best average shows units per week on
+// the market counting at most 150 weeks, but places a game by its units per
+// week over all its weeks.
 TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int32_t platform);
 
 // The headers of the top-100 lists.

@@ -296,7 +296,7 @@ TEST_F(GameWizardCommands, CreatingTheGameFillsTheTaskSlotAndChargesTheCosts)
 
 TEST_F(GameWizardCommands, RefusedCreationsWriteNothing)
 {
-    W().Games[2020][7].Title = "Taken Title";
+    W().Games[2011][7].Title = "Taken Title";
     struct Case {
         const char* name;
         const char* title;
@@ -306,7 +306,7 @@ TEST_F(GameWizardCommands, RefusedCreationsWriteNothing)
     };
     const Case cases[] = {
         {"no name", "   ", {1, 0, 0, 0}, [](TWorld&) {}, "Missing Game name"},
-        {"a title of 2020", " taken TITLE ", {1, 0, 0, 0}, [](TWorld&) {}, "Invalid Game name"},
+        {"a title of 2011", " taken TITLE ", {1, 0, 0, 0}, [](TWorld&) {}, "Invalid Game name"},
         {"team dialog cancelled", "Fresh", {0, 0, 0, 0}, [](TWorld&) {}, "Cancelled"},
         {"a busy team", "Fresh", {2, 0, 0, 0}, [](TWorld&) {}, "Team not available"},
         {"negative freelancers", "Fresh", {1, 0, -1, 0}, [](TWorld&) {}, "Freelancers"},
@@ -328,7 +328,7 @@ TEST_F(GameWizardCommands, RefusedCreationsWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        W().Games[2020][7].Title = "Taken Title";
+        W().Games[2011][7].Title = "Taken Title";
         c.spoil(W());
         FillSettings(c.title);
         const TSnapshot before = Snapshot();

@@ -4,6 +4,7 @@
 #include "engine/commands/project_commands.h"
 
 #include <limits>
+#include <utility>
 
 #include "command_fixture.h"
 #include "engine/game_task_world.h"
@@ -183,6 +184,32 @@ TEST_F(ProjectCommands, PublishersAndAdvertisingAreForANewPlatformOnly)
     ExpectRefused(PlatformDesignTask(*world, 9), "No platform");
     ExpectRefused(PlatformDesignTask(*world, gametask::Slot), "No platform");
     ExpectRefused(PlatformDesignTask(*world, 0), "No platform");
+}
+
+// The hardware menu's advertising finds the first platform being designed.
+TEST_F(ProjectCommands, ThePlatformInDesignIsTheFirstNewPlatformTask)
+{
+    struct Case {
+        uint8_t subKind9;
+        uint8_t subKind12;
+        int32_t slot; // 0: refused
+    };
+    const Case cases[] = {{psNew, psNew, 9}, {psLowerCost, psNew, 12}, {psLowerCost, psLowerCost, 0}};
+    for (const Case& c : cases) {
+        for (auto [slot, subKind] : {std::pair{9, c.subKind9}, std::pair{12, c.subKind12}}) {
+            TProject& platform = world->Projects[slot];
+            platform.Name = slot == 9 ? "Orion" : "Vega";
+            platform.Kind = pkPlatform;
+            platform.SubKind = subKind;
+        }
+        int32_t found = -1;
+        const TCommandResult result = PlatformInDesign(*world, found);
+        EXPECT_EQ(found, c.slot);
+        if (c.slot == 0)
+            ExpectRefused(result, "No platform");
+        else
+            EXPECT_TRUE(result.Ok) << c.slot;
+    }
 }
 
 TEST(TaskWeeksFromText, AWholeNumberOfWeeksFromFourTo250)

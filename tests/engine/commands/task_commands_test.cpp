@@ -59,6 +59,28 @@ TEST_F(TaskCommandsTest, TaskMenuOffersCancelAndShowAndTheBuildingSpeedUp)
     }
 }
 
+// The publisher deals and the advertising are offered for a new platform
+// design only.
+TEST_F(TaskCommandsTest, TaskMenuOffersAPlatformDesignItsPublishersAndAdvertising)
+{
+    struct Case {
+        uint8_t kind;
+        uint8_t subKind;
+        bool platformItems;
+    };
+    const Case cases[] = {{pkPlatform, psNew, true},
+                          {pkPlatform, psLowerCost, false},
+                          {pkGame, psNew, false},
+                          {pkOffice, psConstruction, false}};
+    for (const Case& c : cases) {
+        Task(3, "Task", c.kind, c.subKind);
+        const TTaskPopupItems items = TaskPopupItems(*world, 3);
+        EXPECT_EQ(items.Hypeproduct1, c.platformItems) << int{c.kind} << "/" << int{c.subKind};
+        EXPECT_EQ(items.Advertise1, c.platformItems) << int{c.kind} << "/" << int{c.subKind};
+    }
+    EXPECT_FALSE(TaskPopupItems(*world, 0).Hypeproduct1);
+}
+
 TEST_F(TaskCommandsTest, CancellingABuildingChargesATenthAsBuildingCost)
 {
     CurrentYear = 1991;

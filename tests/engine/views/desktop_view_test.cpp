@@ -132,27 +132,6 @@ TEST_F(DesktopViewTest, FastForwardWithNoChangeSinceTheLastFiguresShowsGreyZero)
     EXPECT_EQ(view.LBL_fin_change_1.FontColour, CashChangeZeroColour);
 }
 
-// The figures of a world caught up before the game (or of another game) are
-// not this game's: after a restart the first week measures from its cash.
-TEST_F(DesktopViewTest, ARestartedGameMeasuresItsFirstWeekFromItsOwnCash)
-{
-    for (const bool newGame : {true, false}) {
-        CashChange = 123456; // what the catch-up or the last game recorded
-        CashChangeTotal = 777;
-        CurrentWeek = 10;
-        UpdateCashFlowFigures(W());
-        RestartCashFlowFigures(W(), newGame);
-        EXPECT_EQ(DesktopView(W()).LBL_fin_change_1.Caption, newGame ? "" : std::to_string(StartCash - 123456))
-            << "a new game shows no figures until its first week; a load keeps its own";
-        S().Cash = StartCash - 2500;
-        UpdateCashFlowFigures(W());
-        const TDesktopView view = DesktopView(W());
-        EXPECT_EQ(view.LBL_fin_change_1.Caption, "-2500") << newGame;
-        EXPECT_EQ(view.LBL_fin_change_2.Caption, "-2500") << newGame;
-        S().Cash = StartCash;
-    }
-}
-
 TEST_F(DesktopViewTest, TheDemandShownIsTheOneTheTrendStepSaw)
 {
     S().ReplacementDemand = 82000;

@@ -64,7 +64,7 @@ TEST_F(LeaderChoiceViewTest, AnswersStayWithinTheLeadersMaximum)
     state.LeaderChosenCount = 4; // left from an earlier use
     BeginLeaderChoice(state, ViewFor(38));
     EXPECT_EQ(state.LeaderMaxChoice, 5);
-    EXPECT_EQ(state.LeaderChosenCount, 0) << "a window closed without a button takes no one";
+    EXPECT_EQ(state.LeaderChosenCount, 4) << "a window closed without a button keeps the last answer";
 
     const std::pair<long double, int32_t> asked[] = {{2, 2}, {2.6L, 3}, {0, 0}, {9, 5}, {-1, 0}};
     for (const auto& [count, taken] : asked) {

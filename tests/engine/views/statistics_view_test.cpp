@@ -71,10 +71,10 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     state.WeekPerks[3] = 12;
     state.WeekPerks[4] = 999; // this week is not plotted
     const Case cases[] = {
-        {1, "Company Construction and buildings cost", "Year", 3, {1983, -9}},
-        {2, "Company cash", "Year", 3, {1983, 70}},
-        {4, "Number of employees hired", "Year", 3, {1983, 5}},
-        {8, "Publishing production Cost", "Year", 3, {1983, 0}},
+        {1, "Company Construction and buildings cost", "Year", 4, {1983, -9}},
+        {2, "Company cash", "Year", 4, {1983, 70}},
+        {4, "Number of employees hired", "Year", 4, {1983, 5}},
+        {8, "Publishing production Cost", "Year", 4, {1983, 0}},
         {11, "Company Bankloan", "Week", 3, {3, 44}},
         {13, "Cost of Free employee phone, Car and computers", "Week", 3, {3, 12}},
     };
@@ -87,10 +87,12 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         EXPECT_EQ(view.Points.back().X, c.last.X);
         EXPECT_EQ(view.Points.back().Y, c.last.Y);
         if (c.kind < 10) {
-            EXPECT_EQ(view.Points.front().X, 1981);
+            EXPECT_EQ(view.Points.front().X, 1979);
+            EXPECT_EQ(view.Points.front().Y, 0);
         }
     }
-    EXPECT_EQ(CompanyGraph(*world, 2).Points.front().Y, 50);
+    EXPECT_EQ(CompanyGraph(*world, 2).Points[1].X, 1981);
+    EXPECT_EQ(CompanyGraph(*world, 2).Points[1].Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());
     CurrentWeek = 1;
     EXPECT_TRUE(CompanyGraph(*world, 10).Points.empty());
@@ -99,10 +101,11 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
 }
 
-// The yearly graphs begin in the game's start year: the years before it
-// were only played through to build the world and are not plotted. A start
-// year past this one (or before 1980) shows every year from 1980.
-TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheStartYear)
+// Every yearly graph rises from a zero in 1979 and then shows the years
+// from the game's start year to this one: the years before the start were
+// only played through to build the world. A start year past this one (or
+// before 1980) shows every year from 1980.
+TEST_F(StatisticsViewTest, YearlyGraphsRiseFromZeroIn1979ToTheStartYear)
 {
     struct Case {
         int32_t startYear;
@@ -117,9 +120,11 @@ TEST_F(StatisticsViewTest, YearlyGraphsBeginInTheStartYear)
         NewGameStartYear = c.startYear;
         EXPECT_EQ(CompanyStartYear(), c.first);
         const TCompanyGraphView view = CompanyGraph(*world, 2);
-        ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 1));
-        for (size_t i = 0; i < view.Points.size(); ++i) {
-            EXPECT_EQ(view.Points[i].X, c.first + static_cast<int32_t>(i));
+        ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 2));
+        EXPECT_EQ(view.Points[0].X, 1979);
+        EXPECT_EQ(view.Points[0].Y, 0);
+        for (size_t i = 1; i < view.Points.size(); ++i) {
+            EXPECT_EQ(view.Points[i].X, c.first + static_cast<int32_t>(i) - 1);
             EXPECT_EQ(view.Points[i].Y, state.YearCash[view.Points[i].X]);
         }
     }
@@ -219,18 +224,54 @@ TEST_F(StatisticsViewTest, Top100KeepsAHundredAndDropsTheLowest)
         EXPECT_GE(view.Rows[i - 1].Value, view.Rows[i].Value);
 }
 
-TEST_F(StatisticsViewTest, BestAverageIsSortedByTheValueItShows)
+// The best average places a game by its units per week over all its weeks
+// on the market, against the figures the list holds, which count at most
+// 150 weeks: a long seller shows a higher figure than it is placed by.
+TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
 {
-    // Long sellers: ranked by their average over at most 150 weeks, which is
-    // what the list shows.
-    AddGame(1980, 1, "Evergreen", 30'199, 1, 400); // 30200 / 151 = 200
-    AddGame(1980, 2, "Flash", 15'999, 1, 99);      // 16000 / 100 = 160
-    AddGame(1980, 3, "Steady", 18'119, 1, 150);    // 18120 / 151 = 120
-    AddGame(1980, 4, "Odd", 9, 1, -5);             // weeks below 0 count as 0
-    const TTop100View view = Top100List(*world, TTop100Mode::BestAverage, 0, 0);
-    EXPECT_EQ(Titles(view), (std::vector<std::string>{"Evergreen", "Flash", "Steady", "Odd"}));
-    EXPECT_EQ(view.Rows[0].Value, 200);
-    EXPECT_EQ(view.Rows[3].Value, 10);
+    struct Game {
+        const char* title;
+        int32_t units;
+        int16_t weeks;
+    };
+    // Evergreen: placed by 30200 / 401 = 75, shows 30200 / 151 = 200.
+    const Game evergreen{"Evergreen", 30'199, 400};
+    const Game flash{"Flash", 15'999, 99};   // 16000 / 100 = 160
+    const Game steady{"Steady", 18'119, 150}; // 18120 / 151 = 120
+    const Game hot{"Hot", 9'999, 9};         // 10000 / 10 = 1000
+    const Game unsold{"Unsold", 0, 0};       // (0 + 1) / (0 + 1) = 1
+    const Game odd{"Odd", 9, -5};            // weeks below 0 count as 0
+    struct Case {
+        const char* what;
+        std::vector<Game> games; // in the order the list meets them
+        std::vector<std::string> titles;
+        std::vector<int64_t> values;
+    };
+    const Case cases[] = {
+        {"a long seller met first stays ahead", {evergreen, flash}, {"Evergreen", "Flash"}, {200, 160}},
+        {"a long seller met later goes below a lower figure",
+         {flash, evergreen},
+         {"Flash", "Evergreen"},
+         {160, 200}},
+        {"each placed by its rank against the figures held",
+         {steady, evergreen, hot},
+         {"Hot", "Steady", "Evergreen"},
+         {1000, 120, 200}},
+        {"a game that sold nothing still enters", {unsold, odd}, {"Odd", "Unsold"}, {10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = TWorld::Create();
+        int32_t row = 0;
+        for (const Game& game : c.games)
+            AddGame(1980, ++row, game.title, game.units, 1, game.weeks);
+        const TTop100View view = Top100List(*world, TTop100Mode::BestAverage, 0, 0);
+        EXPECT_EQ(Titles(view), c.titles);
+        std::vector<int64_t> values;
+        for (const TTop100Row& shown : view.Rows)
+            values.push_back(shown.Value);
+        EXPECT_EQ(values, c.values);
+    }
 }
 
 TEST_F(StatisticsViewTest, YearAndPlatformLists)

@@ -82,6 +82,26 @@ TEST(Gradient, ShiftAndRotationStoreTheirLowByteWithinHundred)
     }
 }
 
+// A written shift keeps its low byte read as a signed number before it is
+// limited to -100..100: -150 (low byte 106) is a full shift toward the second
+// colour, the same flat fill as 100, not the first colour's -100.
+TEST(Gradient, AWrittenShiftFillsByItsLowByte)
+{
+    struct Case {
+        int written;
+        TColor fill;
+    };
+    const Case cases[] = {{100, clWhite}, {-150, clWhite}, {-100, clBlack}, {156, clBlack}};
+    for (const Case& c : cases) {
+        TGradient gradient(nullptr);
+        gradient.SetColorBegin(clBlack);
+        gradient.SetColorEnd(clWhite);
+        gradient.SetShift(c.written);
+        for (int entry : {0, 128, 255})
+            EXPECT_EQ(Entry(gradient, entry), c.fill) << c.written << " entry " << entry;
+    }
+}
+
 TEST(Gradient, EveryChangeOfTheRampRebuildsTheTable)
 {
     TGradient gradient(nullptr);

@@ -142,7 +142,7 @@ void TApplicationsPage::StartDevelopmentClick(TDevelopment item)
         return;
     }
     const TTaskOrder order = DevelopmentTask(world, item);
-    const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, false, 0);
+    const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, true, 0);
     if (team < 1)
         return;
     ShowCommandNotice(StartDevelopment(world, item, team));

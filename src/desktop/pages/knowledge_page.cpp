@@ -346,7 +346,7 @@ void TKnowledgePage::StartLibrary(TBMPButton& button, TLibraryMode mode)
     if (result.Ok) {
         const TTaskOrder order = CoreLibraryTask(world, platform, mode);
         const int32_t team =
-            ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, platform, false, 0);
+            ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, platform, true, 0);
         result = StartCoreLibraryUpgrade(world, platform, mode, team);
         if (result.Ok)
             Panel_Software_KB->hide();
@@ -379,7 +379,7 @@ void TKnowledgePage::StartResearch(THwResearchKind research)
         return;
     }
     const TTaskOrder order = HardwareResearchTask(world, research);
-    const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, false, 0);
+    const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, true, 0);
     if (team < 1)
         return;
     ShowCommandNotice(StartHardwareResearch(world, research, team));

@@ -170,19 +170,28 @@ std::string CaptionOf(const QObject& control)
     return {};
 }
 
+std::string BoundsText(const QRect& bounds)
+{
+    return std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + "," +
+           std::to_string(bounds.width()) + "," + std::to_string(bounds.height());
+}
+
+// One control: name, class, bounds in its parent, shown, caption, the
+// parent's name and the bounds in its window.
 std::string ControlLine(const QObject& control)
 {
-    std::string line = FromQt(control.objectName()) + "\t" + control.metaObject()->className();
     QRect bounds;
+    QRect inWindow;
     bool visible = false;
     if (const auto* widget = qobject_cast<const QWidget*>(&control)) {
         bounds = widget->geometry();
+        inWindow = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
         visible = widget->isVisible();
     }
-    line += "\t" + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + "," +
-            std::to_string(bounds.width()) + "," + std::to_string(bounds.height());
-    line += std::string("\t") + (visible ? "1" : "0") + "\t" + CaptionOf(control);
-    return line;
+    const QObject* parent = control.parent();
+    return FromQt(control.objectName()) + "\t" + control.metaObject()->className() + "\t" +
+           BoundsText(bounds) + "\t" + (visible ? "1" : "0") + "\t" + CaptionOf(control) + "\t" +
+           (parent ? FromQt(parent->objectName()) : std::string()) + "\t" + BoundsText(inWindow);
 }
 
 // Writes the form's picture and control list; returns the number of

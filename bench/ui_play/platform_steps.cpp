@@ -104,8 +104,8 @@ void DesignPlatformOnTheWizard(TForm& form, const TPlayStep& step, bool& ok)
     for (int chip = 0; chip < BoardChipCount; ++chip) {
         if (!board.Board()[chip].OnBoard)
             continue;
-        if (QWidget* control = uidriver::FindControlOf(form, BoardChipInfo(chip).control))
-            uidriver::DragTo(*control, QPoint(step.Board[chip].Left, step.Board[chip].Top));
+        uidriver::DragTo(form, BoardChipInfo(chip).control,
+                         QPoint(step.Board[chip].Left, step.Board[chip].Top));
     }
     if (!uidriver::Click(form, "BMPButton3") || !board.LastTest().Passed) { // "Run Check"
         form.Close();

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/window_stack.h"
+
 TForm_back* Form_back = nullptr;
 
 namespace {
@@ -65,13 +67,16 @@ void TForm_back::ShowFullScreen()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     Show();
-    lower();
+    SendToBack();
 }
 
 void TForm_back::FormActivate()
 {
-    for (QWidget* window : BackdropRaiseOrder(links_))
+    for (QWidget* window : BackdropRaiseOrder(links_)) {
         window->raise();
+        if (auto* form = qobject_cast<TForm*>(window))
+            WindowStack::Raise(*form);
+    }
 }
 
 void TForm_back::dxToolButton1MouseUp()

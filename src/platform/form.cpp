@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/text_codec.h"
+#include "platform/window_stack.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
 
 TForm::~TForm()
 {
+    WindowStack::Remove(*this);
     if (TApplication* app = Application())
         app->NoteFormDestroyed(this);
 }
@@ -78,12 +80,15 @@ bool WindowsHaveStackingOrder()
 void TForm::Show()
 {
     show();
+    WindowStack::Raise(*this);
     if (WindowsHaveStackingOrder())
         raise();
 }
 
 void TForm::SendToBack()
 {
+    if (isVisible())
+        WindowStack::Lower(*this);
     if (WindowsHaveStackingOrder())
         lower();
 }
@@ -206,6 +211,7 @@ void TForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    WindowStack::Raise(*this);
     PlaceOnShow();
     FormShow();
 }

@@ -1,6 +1,7 @@
 #include "uidriver/screen_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,13 +12,17 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <sstream>
 
 #include "platform/form.h"
 #include "platform/text_codec.h"
+#include "platform/window_stack.h"
 
 namespace uidriver {
 
@@ -66,21 +71,81 @@ QWidget* Lookup(TForm& form, const std::string& control)
     return form.findChild<QWidget*>(ToQt(control), Qt::FindChildrenRecursively);
 }
 
-// A control a player can reach: enabled and not hidden inside the form.
-QWidget* UsableControl(TForm& form, const std::string& control)
+std::string NameOf(const QWidget& widget)
 {
-    QWidget* widget = FindControlOf(form, control);
-    if (!widget)
-        return nullptr;
-    if (!widget->isVisibleTo(&form)) {
-        Fail(Where(form, control) + " is hidden");
-        return nullptr;
+    // The nearest named widget: a control's inner parts have no names.
+    for (const QWidget* named = &widget; named; named = named->parentWidget())
+        if (!named->objectName().isEmpty()) {
+            const TForm* form = qobject_cast<const TForm*>(named->window());
+            const std::string control = FromQt(named->objectName());
+            return form && form != named ? Where(*form, control) : control;
+        }
+    return widget.metaObject()->className();
+}
+
+// The part of the control its parents and its window leave on screen, in
+// the control's coordinates; empty when none is.
+QRect ShownPart(const QWidget& control)
+{
+    QRect shown = control.rect();
+    for (const QWidget* parent = control.parentWidget(); parent;
+         parent = parent->parentWidget()) {
+        shown &= QRect(-control.mapTo(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
     }
-    if (!widget->isEnabled()) {
-        Fail(Where(form, control) + " is disabled");
-        return nullptr;
+    return shown;
+}
+
+// Why a player could not press the control at the point (in the control's
+// coordinates), or an empty text when a press there reaches it: it must
+// lie inside its window, no other control may cover the point, and no other
+// window may lie in front of it there.
+std::string Obstacle(const QWidget& control, const QPoint& point)
+{
+    if (!ShownPart(control).contains(point))
+        return "lies outside its window at (" + std::to_string(point.x()) + "," +
+               std::to_string(point.y()) + ")";
+    const QWidget* window = control.window();
+    const QPoint inWindow = control.mapTo(window, point);
+    const QWidget* hit = window->childAt(inWindow);
+    if (hit && hit != &control && !control.isAncestorOf(hit))
+        return "is covered by " + NameOf(*hit) + " (" + hit->metaObject()->className() + ")";
+    if (!hit && &control != window)
+        return "lets the press through to its window";
+    const TForm* front = WindowStack::FormAt(window->mapToGlobal(inWindow));
+    if (front && front != window)
+        return "lies behind the window " + FromQt(front->objectName());
+    return {};
+}
+
+// A control a player can see and use: shown, enabled, of some size, and
+// reachable at the point (its visible centre when none is given). Returns
+// the point, in the control's coordinates, or nothing after a failure.
+std::optional<QPoint> PressPoint(TForm& form, const std::string& control, const QWidget& widget,
+                                 std::optional<QPoint> point = {})
+{
+    std::string problem;
+    if (!widget.isVisibleTo(&form))
+        problem = "is hidden";
+    else if (!form.isVisible())
+        problem = "is on a window that is not showing";
+    else if (!widget.isEnabled())
+        problem = "is disabled";
+    else if (widget.width() <= 0 || widget.height() <= 0)
+        problem = "has no size";
+    else {
+        if (!point) {
+            const QRect shown = ShownPart(widget);
+            point = shown.isEmpty() ? widget.rect().center() : shown.center();
+        }
+        problem = Obstacle(widget, *point);
     }
-    return widget;
+    if (!problem.empty()) {
+        Fail(Where(form, control) + " " + problem);
+        return std::nullopt;
+    }
+    return point;
 }
 
 bool Refuse(const TForm& form, const std::string& control, const char* action,
@@ -90,22 +155,41 @@ bool Refuse(const TForm& form, const std::string& control, const char* action,
     return false;
 }
 
-void ClickWithMouse(QWidget& widget, const QPointF& point)
+// Presses and releases the left button at the point of the widget, through
+// its window: the window system's event reaches whatever lies there, as a
+// player's click does.
+void ClickThroughWindow(QWidget& widget, const QPoint& point)
 {
-    const QPointF global = widget.mapToGlobal(point);
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &release);
+    QWidget* window = widget.window();
+    const QPoint inWindow = widget.mapTo(window, point);
+    if (QWindow* handle = window->windowHandle())
+        QTest::mouseClick(handle, Qt::LeftButton, {}, inWindow);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
 }
 
-void TypeInto(QLineEdit& edit, const QString& text)
+// Clicks into the control and types the text over all it holds, key by
+// key, into whatever the click gave the keyboard focus.
+bool TypeThroughWindow(TForm& form, const std::string& control, QWidget& widget,
+                       const QString& text)
 {
-    edit.setFocus();
-    edit.selectAll();
-    edit.insert(text); // emits textEdited, as keys typed by a player do
+    const std::optional<QPoint> point = PressPoint(form, control, widget);
+    if (!point)
+        return false;
+    ClickThroughWindow(widget, *point);
+    QWidget* focus = widget.window()->focusWidget();
+    if (!focus || (focus != &widget && !widget.isAncestorOf(focus))) {
+        Fail(Where(form, control) + " did not take the keyboard focus when clicked");
+        return false;
+    }
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\n'))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClick(focus, character.toLatin1());
+    }
+    return true;
 }
 
 std::function<void(TForm&)>& ModalWatcher()
@@ -114,24 +198,30 @@ std::function<void(TForm&)>& ModalWatcher()
     return watcher;
 }
 
-// Closes a modal form nobody answers, so the caller fails instead of hanging.
+// Answers a modal form with the next queued action, or the standing one.
+// A form nobody answers is closed, so the caller fails instead of hanging.
 void AnswerModal(TForm& form)
 {
     if (ModalWatcher())
         ModalWatcher()(form);
     auto& actions = ModalActions();
-    if (actions.empty() && StandingModalAction()) {
-        StandingModalAction()(form);
-        return;
-    }
-    if (actions.empty()) {
+    std::function<void(TForm&)> action;
+    if (!actions.empty()) {
+        action = std::move(actions.front());
+        actions.pop_front();
+    } else
+        action = StandingModalAction();
+    if (!action) {
         Fail(FromQt(form.objectName()) + " was shown modally with no WhenModal action queued");
         form.Close();
         return;
     }
-    std::function<void(TForm&)> action = std::move(actions.front());
-    actions.pop_front();
+    const int failuresBefore = Failures();
     action(form);
+    // An answer that failed (a control it could not reach, say) leaves the
+    // form open: close it so the caller sees the failure instead of waiting.
+    if (Failures() > failuresBefore && form.Modal() && form.isVisible())
+        form.Close();
 }
 
 } // namespace
@@ -175,19 +265,18 @@ bool IsEnabled(TForm& form, const std::string& control)
 
 bool Click(TForm& form, const std::string& control)
 {
-    QWidget* widget = UsableControl(form, control);
+    QWidget* widget = FindControlOf(form, control);
     if (!widget)
         return false;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-    else
-        ClickWithMouse(*widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
-    return true;
+    const std::optional<QPoint> point = PressPoint(form, control, *widget);
+    if (point)
+        ClickThroughWindow(*widget, *point);
+    return point.has_value();
 }
 
 bool ClickAt(TForm& form, const std::string& control, const QPoint& point)
 {
-    QWidget* widget = UsableControl(form, control);
+    QWidget* widget = FindControlOf(form, control);
     if (!widget)
         return false;
     if (!widget->rect().contains(point)) {
@@ -195,56 +284,105 @@ bool ClickAt(TForm& form, const std::string& control, const QPoint& point)
              std::to_string(point.y()) + ")");
         return false;
     }
-    ClickWithMouse(*widget, QPointF(point));
+    if (!PressPoint(form, control, *widget, point))
+        return false;
+    ClickThroughWindow(*widget, point);
     return true;
 }
 
-void DragTo(QWidget& control, const QPoint& place)
+bool DragTo(TForm& form, const std::string& control, const QPoint& place)
 {
-    // Points in the parent's coordinates, sent to the control as they move.
-    const auto send = [&control](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        const QPointF local = at - control.pos();
-        QMouseEvent event(type, local, control.mapToGlobal(local), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&control, &event);
-    };
-    const QPoint grab = control.pos() + QPoint(5, 5);
-    const QPoint drop = grab + (place - control.pos());
-    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    send(QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
-    send(QEvent::MouseMove, drop, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, drop, Qt::NoButton);
+    QWidget* widget = FindControlOf(form, control);
+    const QPoint grab(5, 5);
+    if (!widget || !PressPoint(form, control, *widget, grab))
+        return false;
+    // The button goes down on the control and the moves and the release go
+    // where the pointer is, as the window system delivers them to the
+    // control that holds the mouse.
+    QWidget* window = widget->window();
+    const QPoint start = widget->mapTo(window, grab);
+    const QPoint drop = start + (place - widget->pos());
+    QWindow* handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle, (start + drop) / 2);
+    QTest::mouseMove(handle, drop);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, drop);
+    return true;
 }
 
 bool Type(TForm& form, const std::string& control, const std::string& text)
 {
-    QWidget* widget = UsableControl(form, control);
+    QWidget* widget = FindControlOf(form, control);
     if (!widget)
         return false;
     const QString typed = ToQt(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly())
-        TypeInto(*edit, typed);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget); memo && !memo->isReadOnly())
-        memo->setPlainText(typed);
-    else if (auto* rich = qobject_cast<QTextEdit*>(widget); rich && !rich->isReadOnly())
-        rich->setPlainText(typed);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
-        TypeInto(*combo->lineEdit(), typed);
-    else if (auto* spin = qobject_cast<QSpinBox*>(widget); spin && !spin->isReadOnly()) {
+    const auto* edit = qobject_cast<QLineEdit*>(widget);
+    const auto* memo = qobject_cast<QPlainTextEdit*>(widget);
+    const auto* rich = qobject_cast<QTextEdit*>(widget);
+    const auto* combo = qobject_cast<QComboBox*>(widget);
+    const auto* spin = qobject_cast<QSpinBox*>(widget);
+    const bool typable = (edit && !edit->isReadOnly()) || (memo && !memo->isReadOnly()) ||
+                         (rich && !rich->isReadOnly()) || (combo && combo->isEditable()) ||
+                         (spin && !spin->isReadOnly());
+    if (!typable)
+        return Refuse(form, control, "be typed into", *widget);
+    if (spin) {
         bool number = false;
-        const int value = typed.toInt(&number);
+        typed.toInt(&number);
         if (!number)
             return Refuse(form, control, "take a text that is not a number", *widget);
-        spin->setValue(value);
-    } else
-        return Refuse(form, control, "be typed into", *widget);
+    }
+    return TypeThroughWindow(form, control, *widget, typed);
+}
+
+namespace {
+
+// Opens the combo box's list with a click and clicks the item in it.
+bool ChooseInComboBox(TForm& form, const std::string& control, QComboBox& combo,
+                      const QPoint& point, int index)
+{
+    ClickThroughWindow(combo, point);
+    QAbstractItemView* list = combo.view();
+    if (!list->isVisible()) {
+        Fail(Where(form, control) + " did not open its list when clicked");
+        return false;
+    }
+    const QModelIndex item = combo.model()->index(index, combo.modelColumn());
+    list->scrollTo(item);
+    QWidget* viewport = list->viewport();
+    const QPoint at = list->visualRect(item).center();
+    QWidget* popup = viewport->window();
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(popup, at));
+    if (list->isVisible()) {
+        Fail(Where(form, control) + " kept its list open after the item was clicked");
+        combo.hidePopup();
+        return false;
+    }
+    return combo.currentIndex() == index;
+}
+
+// Scrolls the list to the item and clicks it.
+bool ChooseInList(TForm& form, const std::string& control, QListWidget& list,
+                  QListWidgetItem& item)
+{
+    list.scrollToItem(&item);
+    QWidget* viewport = list.viewport();
+    const QPoint at = list.visualItemRect(&item).center();
+    if (!PressPoint(form, control, *viewport, at))
+        return false;
+    ClickThroughWindow(*viewport, at);
     return true;
 }
 
+} // namespace
+
 bool Choose(TForm& form, const std::string& control, const std::string& item)
 {
-    QWidget* widget = UsableControl(form, control);
+    QWidget* widget = FindControlOf(form, control);
     if (!widget)
+        return false;
+    const std::optional<QPoint> point = PressPoint(form, control, *widget);
+    if (!point)
         return false;
     const QString text = ToQt(item);
     const std::string missing = Where(form, control) + " has no item \"" + item + "\"";
@@ -254,9 +392,7 @@ bool Choose(TForm& form, const std::string& control, const std::string& item)
             Fail(missing);
             return false;
         }
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        return true;
+        return ChooseInComboBox(form, control, *combo, *point, index);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
@@ -264,9 +400,7 @@ bool Choose(TForm& form, const std::string& control, const std::string& item)
             Fail(missing);
             return false;
         }
-        list->setCurrentItem(found.front());
-        emit list->itemClicked(found.front());
-        return true;
+        return ChooseInList(form, control, *list, *found.front());
     }
     // A custom-drawn list control that picks an item as a player would.
     if (widget->metaObject()->indexOfMethod("ChooseItem(QString)") >= 0) {
@@ -282,21 +416,31 @@ bool Choose(TForm& form, const std::string& control, const std::string& item)
 
 bool Check(TForm& form, const std::string& control, bool checked)
 {
-    QWidget* widget = UsableControl(form, control);
+    QWidget* widget = FindControlOf(form, control);
     if (!widget)
         return false;
     auto* box = qobject_cast<QAbstractButton*>(widget);
-    // A custom-drawn check box: a "checked" property and a click on its box.
-    if (!box && widget->property("checked").isValid() &&
-        widget->metaObject()->indexOfMethod("ClickBox()") >= 0) {
-        if (widget->property("checked").toBool() != checked)
-            QMetaObject::invokeMethod(widget, "ClickBox");
-        return true;
-    }
-    if (!box || !box->isCheckable())
+    const bool custom = !box && widget->property("checked").isValid();
+    if (!custom && (!box || !box->isCheckable()))
         return Refuse(form, control, "be ticked", *widget);
-    if (box->isChecked() != checked)
-        box->click();
+    const auto state = [&] { return box ? box->isChecked() : widget->property("checked").toBool(); };
+    // A custom-drawn box may say where a press toggles it.
+    std::optional<QPoint> toggle;
+    if (custom && widget->metaObject()->indexOfMethod("TogglePoint()") >= 0) {
+        QPoint at;
+        QMetaObject::invokeMethod(widget, "TogglePoint", Q_RETURN_ARG(QPoint, at));
+        toggle = at;
+    }
+    const std::optional<QPoint> point = PressPoint(form, control, *widget, toggle);
+    if (!point)
+        return false;
+    if (state() == checked)
+        return true;
+    ClickThroughWindow(*widget, *point);
+    if (state() != checked) {
+        Fail(Where(form, control) + " did not change when clicked");
+        return false;
+    }
     return true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Drives screens the way a player does, by form and control objectName:
-// clicks, typing, choosing from lists and ticking boxes. A name the form
-// lacks, or a control a player could not use (hidden, disabled, of a kind
-// that takes no such input), is reported through the failure handler with
-// the form and control named, and the call returns false.
+// clicks, typing, choosing from lists and ticking boxes. Every press goes
+// through the window to a point on the screen (the control's visible
+// centre, or a point named in it), and the control must be what lies
+// there. A name the form lacks, or a control a player could not use
+// (hidden, disabled, without size, outside its window, covered by another
+// control or lying behind another window, of a kind that takes no such
+// input), is reported through the failure handler with the form and
+// control named, and the call returns false.
 //
 // Modal forms are answered through TForm's modal hook: WhenModal queues an
 // action that runs with the next modal form once its loop is running, so a
@@ -40,14 +44,15 @@ bool Click(TForm& form, const std::string& control);
 bool ClickAt(TForm& form, const std::string& control, const QPoint& point);
 // Drags the control with the mouse, grabbed near its top left corner, so
 // that corner lands on the place (in its parent's coordinates).
-void DragTo(QWidget& control, const QPoint& place);
+bool DragTo(TForm& form, const std::string& control, const QPoint& place);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
 // Picks the item with this text in a combo box or list box (or a control
 // with an invokable ChooseItem(QString) returning bool).
 bool Choose(TForm& form, const std::string& control, const std::string& item);
 // Ticks or clears a check box (or any checkable button, or a control with
-// a "checked" property and an invokable ClickBox()).
+// a "checked" property; one with an invokable QPoint TogglePoint() is
+// pressed there) with a click, when it is not so already.
 bool Check(TForm& form, const std::string& control, bool checked);
 
 // Runs the action with the next form shown modally, once its loop is

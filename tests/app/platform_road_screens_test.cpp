@@ -178,9 +178,7 @@ protected:
                 continue;
             const QPoint place = TidyPlace(chip);
             ASSERT_GE(place.x(), 0) << "no place for chip " << chip;
-            auto* control = vxtest::FindControlOf(wizard, BoardChipInfo(chip).control);
-            ASSERT_NE(control, nullptr);
-            uidriver::DragTo(*control, place);
+            ASSERT_TRUE(uidriver::DragTo(wizard, BoardChipInfo(chip).control, place));
             EXPECT_EQ(step.Board()[chip].Left, place.x()) << BoardChipInfo(chip).control;
             EXPECT_EQ(step.Board()[chip].Top, place.y()) << BoardChipInfo(chip).control;
         }

@@ -24,6 +24,7 @@
 #include "engine/screens/form_player_bonus.h"
 #include "engine/screens/form_vx2_starter.h"
 #include "engine/world_generator.h"
+#include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -94,12 +95,17 @@ protected:
     }
 
     // A new game from the start screen with the skill form answered; no
-    // answer is left waiting afterwards.
+    // answer is left waiting afterwards. A first run starts the tutor, whose
+    // window stays on top in the middle of the screen, over the dialogs the
+    // game opens there: the player turns it off, as its box offers.
     bool StartGameIn(int32_t year)
     {
         AnswerSkillForm();
         const bool started = StartFromTheStartScreen(year);
         vxtest::ClearModalActions();
+        if (started && form_Secatary->isVisible())
+            return vxtest::Check(*form_Secatary, "dxCheckbox1", true) &&
+                   !form_Secatary->isVisible();
         return started;
     }
 

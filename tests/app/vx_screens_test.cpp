@@ -71,24 +71,27 @@ bool IsNumber(const std::string& text, bool allowMinus)
 bool IsControlLine(const std::string& line)
 {
     const std::vector<std::string> fields = Fields(line, '\t');
-    if (fields.size() != 5 || fields[0].empty() || fields[1].empty())
+    if (fields.size() != 7 || fields[0].empty() || fields[1].empty())
         return false;
-    const std::vector<std::string> bounds = Fields(fields[2], ',');
-    return bounds.size() == 4 && IsNumber(bounds[0], true) && IsNumber(bounds[1], true) &&
-           IsNumber(bounds[2], false) && IsNumber(bounds[3], false) &&
-           (fields[3] == "0" || fields[3] == "1");
+    const auto isBounds = [](const std::string& text) {
+        const std::vector<std::string> bounds = Fields(text, ',');
+        return bounds.size() == 4 && IsNumber(bounds[0], true) && IsNumber(bounds[1], true) &&
+               IsNumber(bounds[2], false) && IsNumber(bounds[3], false);
+    };
+    return isBounds(fields[2]) && isBounds(fields[6]) && (fields[3] == "0" || fields[3] == "1");
 }
 
 TEST(VxScreens, ControlLineFormat)
 {
-    EXPECT_TRUE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK"));
-    EXPECT_TRUE(IsControlLine("Timer1\tTTimer\t0,0,0,0\t0\t"));
-    EXPECT_TRUE(IsControlLine("Image1\tTImage\t-4,0,300,300\t1\t"));
-    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75\t1\tOK"));
-    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\tyes\tOK"));
-    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1"));
-    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tO\tK"));
-    EXPECT_FALSE(IsControlLine("\tTButton\t62,70,75,25\t1\tOK"));
+    EXPECT_TRUE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK\tPasswordDlg\t62,70,75,25"));
+    EXPECT_TRUE(IsControlLine("Timer1\tTTimer\t0,0,0,0\t0\t\tForm_main\t0,0,0,0"));
+    EXPECT_TRUE(IsControlLine("Image1\tTImage\t-4,0,300,300\t1\t\tPanel1\t-2,32,300,300"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75\t1\tOK\tPasswordDlg\t62,70,75,25"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\tyes\tOK\tPasswordDlg\t62,70,75,25"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK\tPasswordDlg\t62,70"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK"));
+    EXPECT_FALSE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tO\tK\tPasswordDlg\t1,1,1,1"));
+    EXPECT_FALSE(IsControlLine("\tTButton\t62,70,75,25\t1\tOK\tPasswordDlg\t62,70,75,25"));
 }
 
 TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
@@ -127,9 +130,11 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
 
     // A shown dialog lists its controls where its layout puts them.
     const std::string password = vxtest::ReadTextFile(out.path() + "PasswordDlg.txt");
-    EXPECT_NE(password.find("OKBtn\tTButton\t62,70,75,25\t1\tOK\n"), std::string::npos) << password;
+    EXPECT_NE(password.find("OKBtn\tTButton\t62,70,75,25\t1\tOK\tPasswordDlg\t62,70,75,25\n"),
+              std::string::npos)
+        << password;
     const std::string turn = vxtest::ReadTextFile(out.path() + "Initform.txt");
-    EXPECT_NE(turn.find("lbl_news3\tTLabel\t16,248,470,18\t0\t\n"), std::string::npos) << turn;
+    EXPECT_NE(turn.find("\nlbl_news3\tTLabel\t16,248,470,18\t0\t\t"), std::string::npos) << turn;
 }
 
 TEST(VxScreens, RefusesABadCommandLine)

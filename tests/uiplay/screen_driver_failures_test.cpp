@@ -1,5 +1,6 @@
 // The screen driver reports what a player could not do through its failure
-// handler, with the form and control named, and refuses the action.
+// handler, with the form and control named, and refuses the action. Its
+// presses go through the window: what lies at the point gets them.
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,31 @@ protected:
         add("Shown", true, true);
         add("Hidden", false, true);
         add("Greyed", true, false);
-        form.show();
+        add("Covered", true, true);
+        add("Flat", true, true);
+        add("Outside", true, true);
+        add("Behind", true, true);
+        add("Lid", true, true);
+        Place("Greyed", QRect(10, 70, 40, 20));
+        Place("Covered", QRect(60, 10, 40, 20));
+        Place("Lid", QRect(50, 5, 80, 30)); // made after "Covered": in front of it
+        Place("Flat", QRect(10, 40, 40, 0));
+        Place("Outside", QRect(210, 10, 40, 20));
+        Place("Behind", QRect(140, 60, 40, 20));
+        form.move(0, 0);
+        form.Show();
+        // A window in front of the lower right corner of the form.
+        front.setGeometry(130, 50, 100, 100);
+        front.Show();
+    }
+    void Place(const char* name, const QRect& bounds)
+    {
+        form.findChild<QWidget*>(name)->setGeometry(bounds);
     }
     void TearDown() override { uidriver::SetFailureHandler(previous_); }
 
     TForm form{"Form_try", "Try"};
+    TForm front{"Form_front", "Front"};
     std::vector<std::string> messages;
     std::vector<std::string> clicks;
 
@@ -59,6 +80,21 @@ TEST_F(ScreenDriverFailures, AControlAPlayerCannotUseIsRefusedAndNamed)
          "Form_try.Shown (QPushButton) cannot be typed into"},
         {[this] { return uidriver::ClickAt(form, "Shown", QPoint(400, 5)); },
          "Form_try.Shown has no point (400,5)"},
+        {[this] { return uidriver::Click(form, "Covered"); },
+         "Form_try.Covered is covered by Form_try.Lid (QPushButton)"},
+        {[this] { return uidriver::Click(form, "Flat"); }, "Form_try.Flat has no size"},
+        {[this] { return uidriver::Click(form, "Outside"); },
+         "Form_try.Outside lies outside its window at (19,9)"},
+        {[this] { return uidriver::Click(form, "Behind"); },
+         "Form_try.Behind lies behind the window Form_front"},
+        {[this] { return uidriver::Check(form, "Behind", true); },
+         "Form_try.Behind (QPushButton) cannot be ticked"},
+        {[this] {
+             front.hide();
+             form.hide();
+             return uidriver::Click(form, "Shown");
+         },
+         "Form_try.Shown is on a window that is not showing"},
     };
     int expectedFailures = 0;
     for (const TCase& c : cases) {
@@ -68,6 +104,28 @@ TEST_F(ScreenDriverFailures, AControlAPlayerCannotUseIsRefusedAndNamed)
         EXPECT_EQ(uidriver::FailureCount(), ++expectedFailures);
     }
     EXPECT_TRUE(clicks.empty());
+}
+
+// A control partly outside its window or partly covered is pressed at the
+// centre of the part a player sees.
+TEST_F(ScreenDriverFailures, APartlyHiddenControlIsPressedWhereItShows)
+{
+    Place("Outside", QRect(180, 70, 40, 20)); // 20 of its 40 pixels inside
+    front.hide();
+    EXPECT_TRUE(uidriver::Click(form, "Outside"));
+    EXPECT_TRUE(uidriver::Click(form, "Behind")) << "the window in front is gone";
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Outside", "Behind"}));
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+}
+
+// A window shown again comes to the front; one sent back goes behind.
+TEST_F(ScreenDriverFailures, TheWindowInFrontIsTheOneShownLast)
+{
+    form.Show();
+    EXPECT_TRUE(uidriver::Click(form, "Behind"));
+    form.SendToBack();
+    EXPECT_FALSE(uidriver::Click(form, "Behind"));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Behind"});
 }
 
 TEST_F(ScreenDriverFailures, AUsableControlIsClickedWithoutAFailure)

@@ -27,8 +27,6 @@ public:
 
     // Inverts Checked, then clicks (OnClick sees the new state).
     void Click() override;
-    // Toggles as a player's click on the box does.
-    Q_INVOKABLE void ClickBox() { Click(); }
     void Paint(TCanvas& canvas) override;
 
 protected:

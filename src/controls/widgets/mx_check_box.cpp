@@ -133,18 +133,11 @@ void TMxCheckBox::SetPressed(bool pressed)
     InvalidateClient(ActiveRect());
 }
 
-void TMxCheckBox::ClickBox()
+QPoint TMxCheckBox::TogglePoint() const
 {
     const TRect box = ActiveRect();
     const TRect client = ClientArea();
-    const QPointF at(box.Left + client.Left + box.Width() / 2,
-                     box.Top + client.Top + box.Height() / 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    mousePressEvent(&press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    mouseReleaseEvent(&release);
+    return {box.Left + client.Left + box.Width() / 2, box.Top + client.Top + box.Height() / 2};
 }
 
 void TMxCheckBox::mousePressEvent(QMouseEvent* event)

@@ -44,8 +44,8 @@ public:
 
     void Paint(TCanvas& canvas) override;
 
-    // Toggles as a player's click on the box does.
-    Q_INVOKABLE void ClickBox();
+    // Where a player presses to toggle the box, in widget coordinates.
+    Q_INVOKABLE QPoint TogglePoint() const;
 
     std::function<void()> OnChange;
 

@@ -1,0 +1,60 @@
+#include "platform/window_stack.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace WindowStack {
+
+namespace {
+
+// Back to front.
+std::vector<TForm*>& Order()
+{
+    static std::vector<TForm*> order;
+    return order;
+}
+
+bool StaysOnTop(const TForm& form)
+{
+    return form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace
+
+void Remove(TForm& form)
+{
+    std::erase(Order(), &form);
+}
+
+void Raise(TForm& form)
+{
+    Remove(form);
+    auto& order = Order();
+    // A normal form goes in front of the normal ones, under the first form
+    // that stays on top.
+    auto place = order.end();
+    if (!StaysOnTop(form))
+        place = std::find_if(order.begin(), order.end(),
+                             [](const TForm* other) { return StaysOnTop(*other); });
+    order.insert(place, &form);
+}
+
+void Lower(TForm& form)
+{
+    Remove(form);
+    Order().insert(Order().begin(), &form);
+}
+
+TForm* FormAt(const QPoint& global)
+{
+    const auto& order = Order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->isVisible() && (*it)->frameGeometry().contains(global))
+            return *it;
+    return nullptr;
+}
+
+} // namespace WindowStack

@@ -1,0 +1,22 @@
+#pragma once
+// The front-to-back order of the program's shown forms. The forms keep it
+// themselves: some window systems keep no stacking order (the offscreen
+// one) and others report it only later, while the screen driver must know
+// at once which form a point on the screen shows.
+
+class QPoint;
+class TForm;
+
+namespace WindowStack {
+
+// Puts the form in front of the others of its layer; forms that stay on
+// top form a layer above the rest.
+void Raise(TForm& form);
+// Puts the form behind every other shown form.
+void Lower(TForm& form);
+// Forgets a destroyed form; a hidden one stays, unseen until shown again.
+void Remove(TForm& form);
+// The shown form in front at the point (screen coordinates), or nullptr.
+TForm* FormAt(const QPoint& global);
+
+} // namespace WindowStack

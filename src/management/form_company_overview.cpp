@@ -5,6 +5,7 @@
 #include "controls/widgets/q_progress_bar.h"
 #include "engine/views/company_overview_view.h"
 #include "model/world.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
@@ -28,6 +29,8 @@ constexpr TControlStyle kGamesTag{.tag = otGames};
 constexpr TControlSpec kCompanyOverviewLayout[] = {
     // kind          name              parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 12, 8, 400, 26, "Company Overview", kCompanyOverviewHeading},
+    // The place of a company logo; no picture is ever put in it.
+    {ckImage, "CompanyLogo", "", 620, 4, 100, 36, "", {}},
     {ckLabel, "Label2", "", 12, 44, 110, 18, "Company :", kCompanyOverviewText},
     {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kCompanyOverviewValue},
     {ckLabel, "Label3", "", 12, 66, 110, 18, "CEO :", kCompanyOverviewText},

@@ -27,6 +27,7 @@
 #include "model/rules/project_rules.h"
 #include "model/text_helpers.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/rich_edit.h"
@@ -108,6 +109,30 @@ TEST_F(CompanyReportsScreens, TheCompanyOverviewFromTheDesktopLink)
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel9"));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Form_company_overview->isVisible());
+}
+
+TEST_F(CompanyReportsScreens, TheCompanyOverviewKeepsItsLogoPlaceEmpty)
+{
+    bool shown = false;
+    vxtest::WhenModal([&](TForm& form) {
+        shown = true;
+        ASSERT_EQ(&form, Form_company_overview);
+        auto* logo = qobject_cast<TImage*>(vxtest::FindControlOf(form, "CompanyLogo"));
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(logo->isVisible());
+        EXPECT_TRUE(logo->Empty());
+        EXPECT_TRUE(logo->Picture().isNull());
+        // Its place is its own: inside the window and clear of every other
+        // control shown there.
+        EXPECT_TRUE(form.rect().contains(logo->geometry()));
+        for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != logo && other->isVisible() && !other->objectName().isEmpty())
+                EXPECT_FALSE(other->geometry().intersects(logo->geometry()))
+                    << other->objectName().toStdString();
+        vxtest::Click(form, "BMPButton1");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel9"));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView)

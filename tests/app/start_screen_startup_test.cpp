@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/forms.h"
 #include "app/start_screen_hooks.h"
@@ -84,6 +87,29 @@ TEST_F(StartScreenAtStartup, ClosingTheDesktopClosesTheStartScreen)
     ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
     Form_main->Close();
     EXPECT_FALSE(Form_VX2Starter->isVisible());
+}
+
+// The logo is the way into the database screen: a click asks for the code,
+// and only the right one shows the screen, without holding the start screen.
+TEST_F(StartScreenAtStartup, ClickingTheLogoAsksForTheDatabaseCode)
+{
+    ConnectStartScreen("");
+    Form_main->Show();
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
+    for (const char* answer : {"Password", "qm#tRv8Lw", "Qm#tRv8Lw"}) {
+        std::vector<std::string> asked;
+        SetInputBoxHook([&](const std::string& caption, const std::string& prompt,
+                            const std::string& value) -> std::optional<std::string> {
+            asked.push_back(caption + "|" + prompt + "|" + value);
+            return answer;
+        });
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "DIBImage2"));
+        EXPECT_EQ(asked, (std::vector<std::string>{"DB Password|Password|Password"})) << answer;
+        EXPECT_EQ(DBForm->isVisible(), std::string(answer) == "Qm#tRv8Lw") << answer;
+        EXPECT_TRUE(Form_VX2Starter->isVisible());
+        DBForm->Hide();
+    }
+    SetInputBoxHook(nullptr);
 }
 
 } // namespace

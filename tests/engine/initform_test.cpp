@@ -7,10 +7,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "controls/widgets/dx_tool_button.h"
 #include "engine/screens/initform.h"
 #include "model/program_run.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/controls/memo.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -113,6 +116,34 @@ TEST_F(TurnWindow, SitsFortyEightPixelsBelowTheDesktopsTop)
     EXPECT_EQ(created.y(), 308);
     created.Hide();
     desktop->move(home);
+}
+
+TEST_F(TurnWindow, KeptDesignControlsStayHiddenAndTheMinuteTimerRunsIdle)
+{
+    struct Case {
+        const char* name;
+        bool isMemo; // else the tool button
+    };
+    const Case hidden[] = {
+        {"Memo1", true}, {"Memo2", true}, {"memo3", true}, {"dxToolButton1", false}};
+    FastForward = 1;
+    window.Show();
+    window.ShowTurnLayout();
+    for (const Case& c : hidden) {
+        QObject* control = FindControl(window, c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        if (c.isMemo)
+            EXPECT_NE(qobject_cast<TMemo*>(control), nullptr) << c.name;
+        else
+            EXPECT_NE(qobject_cast<TdxToolButton*>(control), nullptr) << c.name;
+        EXPECT_FALSE(qobject_cast<QWidget*>(control)->isVisible()) << c.name;
+    }
+    auto* timer = qobject_cast<TTimer*>(FindControl(window, "InitformTimer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Interval(), 60000);
+    EXPECT_TRUE(timer->Enabled());
+    EXPECT_FALSE(timer->OnTimer);
+    window.Hide();
 }
 
 } // namespace

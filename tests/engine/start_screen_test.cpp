@@ -7,16 +7,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSpontaneKeyEvent>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/widgets/build_label.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/tr_check_box.h"
 #include "engine/screens/form_vx2_starter.h"
+#include "imaging/dib/dib_image_list.h"
+#include "imaging/widgets/dib_image_control.h"
+#include "imaging/widgets/dib_magnifier.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
@@ -40,6 +46,43 @@ TColor FontColor(const QWidget& label)
     const QColor color = label.palette().color(QPalette::WindowText);
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
            static_cast<TColor>(color.blue()) << 16;
+}
+
+// The screen's own colour, where nothing is drawn over it.
+const QColor ScreenColour(0x0A, 0x10, 0x20);
+
+// Mean difference per channel of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QColor p = x.pixelColor(col, row), q = y.pixelColor(col, row);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                   std::abs(p.blue() - q.blue());
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// Largest difference of one channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int row = 0; row < a.height(); ++row)
+        for (int col = 0; col < a.width(); ++col) {
+            const QColor p = a.pixelColor(col, row), q = b.pixelColor(col, row);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+// The part of the screen's picture that a control covers.
+QImage PartOf(const QImage& shot, QWidget& screen, const QWidget& control)
+{
+    return shot.copy(QRect(control.mapTo(&screen, QPoint(0, 0)), control.size()));
 }
 
 class StartScreen : public ::testing::Test {
@@ -81,6 +124,12 @@ protected:
     {
         for (const char* folder : {"gfx", "buttons"})
             std::filesystem::create_directory_symlink(programDir_ + folder, dir.file(folder));
+    }
+
+    // A picture of the program's folder, as the test reads it itself.
+    QImage ProgramPicture(const std::string& file) const
+    {
+        return QImage(QString::fromStdString(programDir_ + file));
     }
 
     vxtest::TempDir dir;
@@ -474,6 +523,110 @@ TEST_F(StartScreen, PicturesOfTheScreenAndThePanel)
     // does not fill its place.
     const QImage shot = screen.grab().toImage();
     EXPECT_NE(shot.pixelColor(832, 86), QColor(0x0A, 0x10, 0x20));
+}
+
+TEST_F(StartScreen, LogoAndEmblemsShowWhereTheScreenPlacesThemAndMissingFilesLeaveThemBlank)
+{
+    struct Case {
+        const char* control;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"DIBImage2", "gfx/logosmall.jpg"}, {"DIBImage3", "gfx/no3.bmp"},
+        {"DIBImage4", "gfx/no3.bmp"},       {"DIBImage5", "gfx/no3.bmp"},
+        {"DIBImage6", "gfx/no3.bmp"},
+    };
+    // Without the picture files the screen still opens, with its own colour
+    // where the pictures go.
+    {
+        TForm_VX2Starter& screen = Open();
+        const QImage shot = screen.grab().toImage();
+        for (const Case& c : cases) {
+            QImage flat(vxtest::FindControlOf(screen, c.control)->size(), QImage::Format_RGB32);
+            flat.fill(ScreenColour);
+            EXPECT_EQ(LargestDifference(
+                          PartOf(shot, screen, *vxtest::FindControlOf(screen, c.control)), flat),
+                      0)
+                << c.control;
+        }
+        form.reset();
+    }
+    LinkProgramPictures();
+    TForm_VX2Starter& screen = Open();
+    const QImage shot = screen.grab().toImage();
+    for (const Case& c : cases) {
+        QWidget& control = *vxtest::FindControlOf(screen, c.control);
+        const QImage source = ProgramPicture(c.file);
+        ASSERT_FALSE(source.isNull()) << c.file;
+        const QImage expected =
+            source.scaled(control.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage flat(control.size(), QImage::Format_RGB32);
+        flat.fill(ScreenColour);
+        const QImage shown = PartOf(shot, screen, control);
+        // Close to the picture at its size, far from the bare screen.
+        const double toPicture = MeanDifference(shown, expected);
+        const double toBare = MeanDifference(shown, flat);
+        EXPECT_LT(toPicture, 0.5 * toBare) << c.control << " " << toPicture << " " << toBare;
+        EXPECT_GT(toBare, 30) << c.control;
+    }
+}
+
+TEST_F(StartScreen, FaintEmblemBehindTheMenu)
+{
+    LinkProgramPictures();
+    TForm_VX2Starter& screen = Open();
+    QWidget& emblem = *vxtest::FindControlOf(screen, "DIBImage1");
+    // Its left part, clear of the logo above and the menu's buttons and marks.
+    const QRect clear(emblem.x(), 140, 18, 30);
+    const QImage with = screen.grab(clear).toImage();
+    emblem.hide();
+    const QImage without = screen.grab(clear).toImage();
+    const int largest = LargestDifference(with, without);
+    EXPECT_GT(largest, 8);
+    EXPECT_LT(largest, 60);
+}
+
+TEST_F(StartScreen, LensShowsTheBackdropBeneathItEnlargedAndTiltedButNotTheLogo)
+{
+    LinkProgramPictures();
+    TForm_VX2Starter& screen = Open();
+    TDIBMagnifier& lens = *screen.DIBMagnifier1;
+    EXPECT_EQ(lens.geometry(), QRect(3, 0, 1017, 337));
+    EXPECT_EQ(lens.Scale(), 110);
+    EXPECT_EQ(lens.Angle(), 1);
+    EXPECT_EQ(lens.Opacity(), 75);
+    EXPECT_FALSE(lens.IndexMain().IsValid());
+    EXPECT_FALSE(lens.IndexMagnifyMask().IsValid());
+    const QImage with = screen.grab().toImage();
+    lens.hide();
+    const QImage without = screen.grab().toImage();
+    const QRect below(0, lens.height() + 8, screen.width(), screen.height() - lens.height() - 8);
+    EXPECT_EQ(with.copy(below), without.copy(below));
+    // The lens's enlarged copy of the faint emblem reaches past the emblem's
+    // right edge, where the screen is otherwise bare.
+    const QRect emblem = vxtest::FindControlOf(screen, "DIBImage1")->geometry();
+    const QRect pastEmblem(emblem.right() + 6, emblem.center().y() - 15, 50, 30);
+    QImage bare(pastEmblem.size(), QImage::Format_RGB32);
+    bare.fill(ScreenColour);
+    EXPECT_EQ(LargestDifference(without.copy(pastEmblem), bare), 0);
+    EXPECT_GT(LargestDifference(with.copy(pastEmblem), bare), 4);
+    // The logo lies above the lens and shows unchanged.
+    const QRect logo = screen.DIBImage2->geometry();
+    EXPECT_EQ(with.copy(logo), without.copy(logo));
+}
+
+TEST_F(StartScreen, BuildLabelShowsTheWordAndTheProgramVersion)
+{
+    TForm_VX2Starter& screen = Open();
+    const TBuildLabel& label = *screen.BuildLabel1;
+    EXPECT_EQ(label.Caption(), "Build " + ExeVersionText());
+    EXPECT_TRUE(QRegularExpression("^Build \\d+\\.\\d+\\.\\d+\\.\\d+$")
+                    .match(QString::fromStdString(label.Caption()))
+                    .hasMatch())
+        << label.Caption();
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_TRUE(screen.rect().contains(label.geometry()));
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
 }
 
 } // namespace

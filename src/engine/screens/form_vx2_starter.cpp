@@ -8,6 +8,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
+#include "controls/widgets/build_label.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
@@ -21,6 +22,7 @@
 #include "imaging/widgets/dib_anim_container.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_image_list_component.h"
+#include "imaging/widgets/dib_magnifier.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
@@ -48,6 +50,7 @@ constexpr TColor YearColor = 0x808080;
 constexpr TColor LevelColor = 0x3CC8FF; // warm gold
 constexpr TColor CreditDark = 0x414141;
 constexpr TColor LinkColor = 0xC8A078;
+constexpr TColor BuildColor = 0xFFA060; // light blue
 
 constexpr const char* NamesFile = "Namstart.txt";
 constexpr const char* BestScoreFile = "hs.tmp";
@@ -80,6 +83,16 @@ constexpr TControlSpec kStarterLayout[] = {
     // kind                    name                    parent  left top  w    h    caption style
     {ckDIBImageAnimContainer, Screen, "", 0, 0, StarterFormWidth, StarterFormHeight, "", {}},
     {ckImage, "Image1", Screen, 40, 84, 600, 600, "", {}},
+    // The pictures of the screen in painting order: a faint emblem behind
+    // the menu, the lens that shows the backdrop beneath it enlarged and a
+    // little tilted, the emblem as a mark beside four menu buttons, and the
+    // logo on top (where the lens does not catch its clicks).
+    {ckDIBImage, "DIBImage1", Screen, 742, 62, 182, 182, "", {}},
+    {ckDIBMagnifier, "DIBMagnifier1", Screen, 3, 0, 1017, 337, "", {}},
+    {ckDIBImage, "DIBImage3", Screen, 762, 173, 24, 24, "", {}},
+    {ckDIBImage, "DIBImage4", Screen, 762, 209, 24, 24, "", {}},
+    {ckDIBImage, "DIBImage5", Screen, 762, 245, 24, 24, "", {}},
+    {ckDIBImage, "DIBImage6", Screen, 762, 345, 24, 24, "", {}},
     {ckDIBImage, "DIBImage2", Screen, 672, 36, 320, 100, "", {.hint = "Vexmora III"}},
     // The menu, under the logo and clear of the new-game panel.
     {ckBMPButton, "BMPButton3", Screen, 793, 172, 78, 25, "Start", {}},
@@ -117,6 +130,8 @@ constexpr TControlSpec kStarterLayout[] = {
      fsLink("https://www.vexmora.example/support")},
     {ckURLtransparantLabel, "lbl_version", Screen, 40, 700, 300, 18, "",
      fsLink("https://www.vexmora.example/news")},
+    // The program's build, in a blue light enough for the dark screen.
+    {ckBuildLabel, "BuildLabel1", Screen, 860, 744, 156, 16, "", {"Arial", 8, fsNone, BuildColor}},
     // The MOD panel is kept but never shown.
     {ckdxContainer, ModPanel, Screen, 680, 560, 300, 120, "", fsHidden},
     {ckdxButton, "But_rebuilddb", ModPanel, 8, 8, 136, 26, "Rebuild Database", {}},
@@ -172,6 +187,24 @@ constexpr TControlSpec kStarterLayout[] = {
     {ckDIBImageList, "DIBImageList1", "", 0, 0, 0, 0, "", {}},
 };
 
+// Items of DIBImageList1.
+constexpr int LogoItem = 0;
+constexpr int EmblemItem = 1;
+
+// Which item each picture of the screen shows, at what size and strength.
+struct TStarterPicture {
+    const char* name;
+    int item;
+    long double scale; // percent
+    uint8_t opacity;
+};
+
+constexpr TStarterPicture kStarterPictures[] = {
+    {"DIBImage1", EmblemItem, 190, 40}, {"DIBImage3", EmblemItem, 25, 255},
+    {"DIBImage4", EmblemItem, 25, 255}, {"DIBImage5", EmblemItem, 25, 255},
+    {"DIBImage6", EmblemItem, 25, 255}, {"DIBImage2", LogoItem, 100, 255},
+};
+
 // The font colour a label shows, as 0x00BBGGRR.
 TColor FontColorOf(const QWidget& label)
 {
@@ -214,6 +247,8 @@ void TForm_VX2Starter::BindControls()
     Bind(DIBImageList1, *this, "DIBImageList1");
     Bind(Image1, *this, "Image1");
     Bind(DIBImage2, *this, "DIBImage2");
+    Bind(DIBMagnifier1, *this, "DIBMagnifier1");
+    Bind(BuildLabel1, *this, "BuildLabel1");
     Bind(Edit2, *this, "Edit2");
     Bind(Edit1, *this, "Edit1");
     Bind(TrackBar2, *this, "TrackBar2");
@@ -263,6 +298,9 @@ void TForm_VX2Starter::SetUpControls()
 {
     DIBImageAnimContainer1->SetColor(BackgroundColor);
     Image1->SetStretch(true);
+    DIBMagnifier1->SetScale(110);
+    DIBMagnifier1->SetAngle(1);
+    DIBMagnifier1->SetOpacity(75);
     TrackBar2->SetMin(1);
     TrackBar2->SetMax(3);
     TrackBar2->SetPosition(2);
@@ -355,19 +393,30 @@ void TForm_VX2Starter::ConnectHandlers()
     };
 }
 
-// The logo and the emblem are items 0 and 1 of the image list; a picture
-// file that is missing or damaged leaves its place blank.
+// The logo and the emblem are items 0 and 1 of the image list. A picture
+// file that is missing or damaged leaves its item blank, and the places of
+// that item show nothing rather than the blank item's single pixel.
 void TForm_VX2Starter::LoadPictures()
 {
-    for (const char* file : {"gfx/logosmall.jpg", "gfx/no3.bmp"}) {
+    std::array<bool, 2> loaded{};
+    const char* files[] = {"gfx/logosmall.jpg", "gfx/no3.bmp"};
+    for (size_t item = 0; item < loaded.size(); ++item) {
         try {
-            DIBImageList1->AddPictureFile(ResolvePathCase(AppDir() + file));
+            DIBImageList1->AddPictureFile(ResolvePathCase(AppDir() + files[item]));
+            loaded[item] = true;
         } catch (const std::exception& error) {
             LogWrite(std::string("Start screen picture not loaded: ") + error.what(),
                      SessionLog::KindError);
         }
     }
-    DIBImageList1->ShowOn(*DIBImage2, 0);
+    for (const TStarterPicture& picture : kStarterPictures) {
+        TDIBImage* image = nullptr;
+        Bind(image, *this, picture.name);
+        if (loaded[static_cast<size_t>(picture.item)])
+            DIBImageList1->ShowOn(*image, picture.item);
+        image->SetScale(picture.scale);
+        image->SetOpacity(picture.opacity);
+    }
     Image1->LoadFromFile(ResolvePathCase(AppDir() + "gfx/back600x600.jpg"));
 }
 

@@ -21,9 +21,11 @@
 
 class TBMPButton;
 class TBMPButtonbig;
+class TBuildLabel;
 class TDIBImage;
 class TDIBImageAnimContainer;
 class TDIBImageListComponent;
+class TDIBMagnifier;
 class TEZTexturePanel;
 class TKxSpinEdit;
 class TTimer;
@@ -94,7 +96,9 @@ public:
     TDIBImageAnimContainer* DIBImageAnimContainer1;
     TDIBImageListComponent* DIBImageList1;
     TImage* Image1;
-    TDIBImage* DIBImage2;
+    TDIBImage* DIBImage2;         // the logo; a click asks for the database code
+    TDIBMagnifier* DIBMagnifier1; // the lens over the top of the screen
+    TBuildLabel* BuildLabel1;
     TEdit* Edit2;
     TEdit* Edit1;
     TTrackBar* TrackBar2;

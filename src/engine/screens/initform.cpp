@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "controls/widgets/dx_tool_button.h"
 #include "engine/world_generator.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -18,6 +19,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr int DesktopTopOffset = 48;
 constexpr int TurnWindowWidth = 745;
 constexpr int TurnLineWidth = 700;
+constexpr int IdleTimerMs = 60000;
 
 constexpr TControlStyle kWhite{.fontColor = clWhite};
 constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
@@ -46,6 +48,13 @@ constexpr TControlSpec kInitLayout[] = {
     {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", {.hidden = true}},
     // Runs while the turn's second half runs.
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    // Kept from the window's design; nothing shows or uses them.
+    {ckMemo, "Memo1", "", 16, 310, 150, 60, "", {.hidden = true}},
+    {ckMemo, "Memo2", "", 176, 310, 150, 60, "", {.hidden = true}},
+    {ckMemo, "memo3", "", 336, 310, 150, 60, "", {.hidden = true}},
+    {ckdxToolButton, "dxToolButton1", "", 150, 626, 15, 15, "", {.hidden = true}},
+    // Runs every minute with nothing to run.
+    {ckTimer, "InitformTimer1", "", 0, 0, 0, 0, "", {}},
 };
 
 // A notice of several lines shown in one news line: its lines joined by
@@ -101,6 +110,9 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
     dxButton1->OnClick = [this] { dxButton1Click(); };
     Timer1->SetInterval(200);
     Timer1->OnTimer = [this] { Timer1Timer(); };
+    TTimer* idleTimer = nullptr;
+    Bind(idleTimer, *this, "InitformTimer1");
+    idleTimer->SetInterval(IdleTimerMs);
     ShowStopButton();
     PlaceUnderDesktopTop();
 }

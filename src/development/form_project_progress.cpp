@@ -353,6 +353,9 @@ void TForm_Project_progress::dxButton4Click()
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
+    // The view stays on top: the campaign window it opens stays on top as
+    // well, or it would open hidden behind the view.
+    form_advertising->SetFormStyle(TFormStyle::fsStayOnTop);
     form_advertising->ShowAdvertising(ptPlatform, ProjectScreens.ViewedProject, 0, 0);
 }
 

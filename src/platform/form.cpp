@@ -128,6 +128,11 @@ int TForm::ShowModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     closedBeforeLoop_ = false;
+    // A form that must be answered first may not open behind a window that
+    // stays on top (a tool window, the tutor): it stays on top while modal.
+    const bool staysOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!staysOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Show();
     if (closedBeforeLoop_) {
         hide();
@@ -146,6 +151,8 @@ int TForm::ShowModal()
     modalLoop_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    if (!staysOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
     // A modal form closed by other means than a result answers "cancel".
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;

@@ -34,9 +34,10 @@ void Raise(TForm& form)
     Remove(form);
     auto& order = Order();
     // A normal form goes in front of the normal ones, under the first form
-    // that stays on top.
+    // that stays on top; a modal form, which must be answered first, goes
+    // in front of them all.
     auto place = order.end();
-    if (!StaysOnTop(form))
+    if (!StaysOnTop(form) && !form.Modal())
         place = std::find_if(order.begin(), order.end(),
                              [](const TForm* other) { return StaysOnTop(*other); });
     order.insert(place, &form);
@@ -45,7 +46,13 @@ void Raise(TForm& form)
 void Lower(TForm& form)
 {
     Remove(form);
-    Order().insert(Order().begin(), &form);
+    auto& order = Order();
+    // A form that stays on top goes behind the others of its layer only.
+    auto place = order.begin();
+    if (StaysOnTop(form))
+        place = std::find_if(order.begin(), order.end(),
+                             [](const TForm* other) { return StaysOnTop(*other); });
+    order.insert(place, &form);
 }
 
 TForm* FormAt(const QPoint& global)

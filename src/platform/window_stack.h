@@ -10,9 +10,9 @@ class TForm;
 namespace WindowStack {
 
 // Puts the form in front of the others of its layer; forms that stay on
-// top form a layer above the rest.
+// top form a layer above the rest, and a modal form goes in front of all.
 void Raise(TForm& form);
-// Puts the form behind every other shown form.
+// Puts the form behind the other shown forms of its layer.
 void Lower(TForm& form);
 // Forgets a destroyed form; a hidden one stays, unseen until shown again.
 void Remove(TForm& form);

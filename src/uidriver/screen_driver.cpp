@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -310,6 +312,12 @@ bool DragTo(TForm& form, const std::string& control, const QPoint& place)
     return true;
 }
 
+void MoveWindow(TForm& form, const QPoint& topLeft)
+{
+    // The title bar belongs to the window system, which moves the window.
+    form.move(topLeft);
+}
+
 bool Type(TForm& form, const std::string& control, const std::string& text)
 {
     QWidget* widget = FindControlOf(form, control);
@@ -337,11 +345,26 @@ bool Type(TForm& form, const std::string& control, const std::string& text)
 
 namespace {
 
-// Opens the combo box's list with a click and clicks the item in it.
-bool ChooseInComboBox(TForm& form, const std::string& control, QComboBox& combo,
-                      const QPoint& point, int index)
+// Where a click opens the combo box's list: its arrow, which an editable
+// box needs (a click on its text only places the cursor there).
+QPoint ArrowOf(const QComboBox& combo)
 {
-    ClickThroughWindow(combo, point);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    const QRect arrow = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxArrow, &combo);
+    return arrow.isValid() ? arrow.center() : combo.rect().center();
+}
+
+// Opens the combo box's list with a click on its arrow and clicks the item
+// in it.
+bool ChooseInComboBox(TForm& form, const std::string& control, QComboBox& combo, int index)
+{
+    const std::optional<QPoint> point = PressPoint(form, control, combo, ArrowOf(combo));
+    if (!point)
+        return false;
+    ClickThroughWindow(combo, *point);
     QAbstractItemView* list = combo.view();
     if (!list->isVisible()) {
         Fail(Where(form, control) + " did not open its list when clicked");
@@ -392,7 +415,7 @@ bool Choose(TForm& form, const std::string& control, const std::string& item)
             Fail(missing);
             return false;
         }
-        return ChooseInComboBox(form, control, *combo, *point, index);
+        return ChooseInComboBox(form, control, *combo, index);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);

@@ -45,6 +45,9 @@ bool ClickAt(TForm& form, const std::string& control, const QPoint& point);
 // Drags the control with the mouse, grabbed near its top left corner, so
 // that corner lands on the place (in its parent's coordinates).
 bool DragTo(TForm& form, const std::string& control, const QPoint& place);
+// Moves a window as a player drags it by its title bar: its top left
+// corner lands on the point of the screen.
+void MoveWindow(TForm& form, const QPoint& topLeft);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
 // Picks the item with this text in a combo box or list box (or a control

@@ -125,10 +125,12 @@ TEST_F(CompanyReportsScreens, TheCompanyOverviewKeepsItsLogoPlaceEmpty)
         // Its place is its own: inside the window and clear of every other
         // control shown there.
         EXPECT_TRUE(form.rect().contains(logo->geometry()));
-        for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != logo && other->isVisible() && !other->objectName().isEmpty())
+        for (QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != logo && other->isVisible() && !other->objectName().isEmpty()) {
                 EXPECT_FALSE(other->geometry().intersects(logo->geometry()))
                     << other->objectName().toStdString();
+            }
+        }
         vxtest::Click(form, "BMPButton1");
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel9"));

@@ -324,6 +324,14 @@ namespace {
 class DesktopMusic : public ScreensGame {
 protected:
     DesktopMusic() : ScreensGame(ui) {}
+    void SetUp() override
+    {
+        ScreensGame::SetUp();
+        if (IsSkipped())
+            return;
+        // The desktop of a game under way: the start screen has gone.
+        Form_VX2Starter->Hide();
+    }
     QtGameUi ui;
 };
 

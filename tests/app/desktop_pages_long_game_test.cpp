@@ -51,6 +51,8 @@ protected:
         for (int week = 0; week < WeeksIntoTheYear; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
         InstallGameUi(&ui);
+        // The game is under way: the start screen has gone, as after a load.
+        Form_VX2Starter->Hide();
         // The tips the program loads for the TV when a game starts.
         Form_main->KxRichEdit1->Lines().LoadFromFile(AppDir() + "gfx/dykt.his");
         Form_main->RefreshDesktop();

@@ -142,6 +142,7 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
         timer->SetEnabled(true);
 
     AnswerSkillForm();
+    keepTutor = true;
     ASSERT_TRUE(StartFromTheStartScreen(c.year));
 
     EXPECT_EQ(CurrentYear, c.year);

@@ -21,6 +21,7 @@
 #include "model/world.h"
 #include "screens_game.h"
 #include "support/screen_driver.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
     ASSERT_TRUE(Form_platforms->isVisible());
     const std::vector<std::string> before = Column(*Form_platforms->PLatformsgrid, 1);
     const int32_t week = CurrentWeek;
+    // The report opens over the turn bar: the player drags it aside, clear
+    // of "Next Week", and keeps it open.
+    const QWidget& nextWeek = *vxtest::FindControlOf(*Form_main, "URLtransparantLabel19");
+    const QPoint link = nextWeek.mapToGlobal(QPoint(nextWeek.width(), 0));
+    uidriver::MoveWindow(*Form_platforms, QPoint(link.x() + 20, Form_platforms->y()));
 
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // "Next Week"
 

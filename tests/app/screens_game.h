@@ -95,17 +95,12 @@ protected:
     }
 
     // A new game from the start screen with the skill form answered; no
-    // answer is left waiting afterwards. A first run starts the tutor, whose
-    // window stays on top in the middle of the screen, over the dialogs the
-    // game opens there: the player turns it off, as its box offers.
+    // answer is left waiting afterwards.
     bool StartGameIn(int32_t year)
     {
         AnswerSkillForm();
         const bool started = StartFromTheStartScreen(year);
         vxtest::ClearModalActions();
-        if (started && form_Secatary->isVisible())
-            return vxtest::Check(*form_Secatary, "dxCheckbox1", true) &&
-                   !form_Secatary->isVisible();
         return started;
     }
 
@@ -135,7 +130,17 @@ protected:
             vxtest::Click(screen, "BMPButton5");
         OverrideAppDir("");
         return played && !Form_VX2Starter->isVisible() &&
-               !Form_VX2Starter->dxContainer4->isHidden();
+               !Form_VX2Starter->dxContainer4->isHidden() && TurnOffTheTutor();
+    }
+
+    // A first run starts the tutor, whose window stays on top in the middle
+    // of the screen, over the windows the game opens there: the player turns
+    // it off with its box, unless the test keeps it.
+    bool TurnOffTheTutor()
+    {
+        if (keepTutor || !form_Secatary->isVisible())
+            return true;
+        return vxtest::Check(*form_Secatary, "dxCheckbox1", true) && !form_Secatary->isVisible();
     }
 
     // The same game with no screen: a new world from the settings the start
@@ -196,6 +201,8 @@ protected:
     // What the start screen started the last game with.
     TNewGameSettings started;
     std::vector<std::string> boxes;
+    // Whether a game started from the start screen keeps the tutor on.
+    bool keepTutor = false;
 
 private:
     QtGameUi& ui_;

@@ -18,6 +18,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "dialogs/timed_notice.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/games_show_commands.h"
 #include "engine/commands/licence_commands.h"
@@ -558,7 +559,11 @@ void TurnOffersScreens::OpenTheReports()
     vxtest::RenderToPng(engines, "offers_report_engines");
     ASSERT_TRUE(vxtest::Click(engines, "dxButton1"));
 
-    // Tips, and the board meeting with the board's opinion.
+    // Tips, and the board meeting with the board's opinion; the player
+    // first clicks away the notice still showing in the middle.
+    if (Message_box->isVisible()) {
+        ASSERT_TRUE(vxtest::Click(*Message_box, "Label1"));
+    }
     form_didyouknow->Show();
     ASSERT_TRUE(form_didyouknow->isVisible());
     EXPECT_GT(form_didyouknow->KxRichEdit1->Lines().Count(), 16);

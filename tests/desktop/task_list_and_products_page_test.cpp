@@ -459,9 +459,11 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
         {"publisher deals from the task menu", "lbl_21_3", "Hype product: publisher deals", {},
          [this] {
              ASSERT_EQ(ui.Count("PlatformPublishers"), 1);
-             for (const ScriptedGameUi::Event& event : ui.Events())
-                 if (event.kind == "PlatformPublishers")
+             for (const ScriptedGameUi::Event& event : ui.Events()) {
+                 if (event.kind == "PlatformPublishers") {
                      EXPECT_EQ(event.text, "6") << "the platform design's task";
+                 }
+             }
          }},
         {"advertising from the task menu", "lbl_21_3", "Advertise/hype product", {},
          advertisesTheDesign},

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <functional>
 #include <string>
@@ -126,6 +129,49 @@ TEST_F(ScreenDriverFailures, TheWindowInFrontIsTheOneShownLast)
     form.SendToBack();
     EXPECT_FALSE(uidriver::Click(form, "Behind"));
     EXPECT_EQ(clicks, std::vector<std::string>{"Behind"});
+}
+
+// A combo box is opened with a click and its item clicked in the list; a
+// list's item is clicked where it shows; an edit is clicked and typed into.
+TEST_F(ScreenDriverFailures, ListsAndEditsAreUsedWithTheMouseAndKeys)
+{
+    auto* combo = new QComboBox(&form);
+    combo->setObjectName("Combo");
+    combo->addItems({"one", "two", "three"});
+    combo->setGeometry(10, 40, 80, 22);
+    int activated = -1;
+    QObject::connect(combo, &QComboBox::activated, [&activated](int index) { activated = index; });
+    auto* list = new QListWidget(&form);
+    list->setObjectName("List");
+    list->addItems({"red", "green", "blue"});
+    list->setGeometry(100, 10, 30, 80);
+    QString clicked;
+    QObject::connect(list, &QListWidget::itemClicked,
+                     [&clicked](QListWidgetItem* item) { clicked = item->text(); });
+    auto* edit = new QLineEdit("old", &form);
+    edit->setObjectName("Edit");
+    edit->setGeometry(10, 70, 80, 22);
+    combo->show();
+    list->show();
+    edit->show();
+    front.hide();
+
+    for (const bool editable : {false, true}) {
+        combo->setEditable(editable);
+        combo->setCurrentIndex(0);
+        EXPECT_TRUE(uidriver::Choose(form, "Combo", "three")) << editable;
+        EXPECT_EQ(activated, 2);
+        EXPECT_EQ(combo->currentText(), "three");
+        EXPECT_FALSE(combo->view()->isVisible());
+        activated = -1;
+    }
+    EXPECT_TRUE(uidriver::Choose(form, "List", "green"));
+    EXPECT_EQ(clicked, "green");
+    EXPECT_TRUE(uidriver::Type(form, "Edit", "new text"));
+    EXPECT_EQ(edit->text(), "new text");
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+    EXPECT_FALSE(uidriver::Choose(form, "Combo", "four"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Form_try.Combo has no item \"four\""});
 }
 
 TEST_F(ScreenDriverFailures, AUsableControlIsClickedWithoutAFailure)

@@ -36,7 +36,7 @@ constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
 
 constexpr TControlSpec kHiringLayout[] = {
     // kind    name                     parent                left top  w    h  caption style
-    {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 330, 170, 17,
+    {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 273, 170, 17,
      "Hire new employees", kHiringLink},
     {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
      kHiringTitle},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/widgets/bmp_button.h"
+#include "desktop/desktop_textures.h"
 #include "desktop/pages/console_panel.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/inbox_panel.h"
@@ -96,8 +97,7 @@ constexpr TControlSpec kShellLayout[] = {
     {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", {}},
     {ckPanel, "Con_graph", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
     {ckPanel, "con_report", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    // image control: TEZTexturePanel
-    {ckPanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
+    {ckEZTexturePanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
     {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
     {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
@@ -157,6 +157,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     setPalette(colors);
 
     BuildControls(*this, DesktopLayout());
+    ApplyStoredTextures(*this, DesktopTextures());
     Bind(Image14, *this, "Image14");
     Bind(Image13, *this, "Image13");
     Bind(big_panel, *this, "big_panel");
@@ -326,7 +327,7 @@ void TForm_main::ShowDesktopPanels()
     if (pagesShowing)
         big_panel->hide();
     if (EZTexturePanel2->isVisible()) {
-        EZTexturePanel2->update();
+        EZTexturePanel2->RefreshTexture();
         EZTexturePanel2->raise();
         EZTexturePanel2->show();
     }

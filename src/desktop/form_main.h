@@ -58,7 +58,7 @@ public:
     TLabel* Label305;
     std::vector<TImage*> StaffMarkers; // Image58..Image67, Image78..Image87
     TBMPButton* BMPButton23;
-    TPanel* EZTexturePanel2;
+    TEZTexturePanel* EZTexturePanel2;
     // The statistics page's graph and report containers.
     TPanel* Con_graph;
     TPanel* con_report;

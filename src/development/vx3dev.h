@@ -21,6 +21,7 @@ class TCubeSpin;
 class TdxCheckbox;
 class TdxContainer;
 class TEdit;
+class TEZTexturePanel;
 class TGradient;
 class TImage;
 class TKxSlider;
@@ -184,7 +185,7 @@ public:
     TLabel* Label74;
     TLabel* Label75;
     TLabel* Label66;
-    TPanel* Ez_more_platforms;
+    TEZTexturePanel* Ez_more_platforms;
     TCheckListBox* CheckListBox1;
     TBMPButtonbig* BMPButtonbig2;
     TBMPButton* BMPButton4; // the settings page's "Cancel"

@@ -5,6 +5,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/distribution_commands.h"
 #include "imaging/widgets/texture_panel.h"
+#include "imaging/widgets/texture_panel_stored.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/calendar_rules.h"
@@ -26,6 +27,11 @@ constexpr TControlStyle kReleaseGameText{"Arial", 8};
 constexpr TControlStyle kReleaseGameBold{"Arial", 9, fsBold};
 constexpr TControlStyle kReleaseGameFigure{"Arial", 10, fsBold};
 constexpr TControlStyle kMarket{"Arial", 8, fsNone, 0x00FFFFFF};
+// The market panel lets the form show through, darkened so that its white
+// text reads.
+constexpr TStoredTexturePanel kReleaseGameTextures[] = {
+    {"EZTexturePanel1", {.Type = ttBlend, .BlendColor = clBlack, .Blend = 150}},
+};
 constexpr TControlStyle kMarketBold{"Arial", 8, fsBold, 0x0080FFFF};
 
 constexpr TControlSpec kReleaseGameLayout[] = {
@@ -97,6 +103,7 @@ Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution
     SetPosition(TPosition::poMainFormCenter);
     resize(ReleaseGameFormWidth, ReleaseGameFormHeight);
     BuildControls(*this, kReleaseGameLayout);
+    ApplyStoredTextures(*this, kReleaseGameTextures);
     Bind(Label2, *this, "Label2");
     const char* const boxes[] = {"dxCheckbox1", "dxCheckbox2", "dxCheckbox3",
                                  "dxCheckbox4", "dxCheckbox5", "dxCheckbox6",

@@ -18,6 +18,7 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "development/vx3dev.h"
+#include "imaging/widgets/texture_panel.h"
 #include "engine/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
 #include "kxcontrols/widgets/kx_slider.h"

@@ -8,6 +8,7 @@
 
 #include "desktop/form_main.h"
 #include "engine/commands/console_commands.h"
+#include "imaging/widgets/dib_image_control.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -88,10 +89,12 @@ TConsolePanel::TConsolePanel(TForm_main& desktop) : desktop_(desktop)
 {
     Bind(Memo1, desktop, "Memo1");
     Bind(Image71, desktop, "Image71");
+    Bind(DIBImage24, desktop, "DIBImage24");
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetWordWrap(true);
     Image71->SetPicture(ConsoleIcon());
     Image71->OnClick = [this] { DIBImage24Click(); };
+    DIBImage24->OnClick = [this] { DIBImage24Click(); };
     Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
     tabKey_ = std::make_unique<TTabKeyFilter>(*this, desktop);
     qApp->installEventFilter(tabKey_.get());

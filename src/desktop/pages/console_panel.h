@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's hidden console: a memo styled as an old home computer's
-// screen, opened and closed with the Tab key or its icon. Enter sends the
-// caret's line to the core's interpreter and appends the answer.
+// screen, opened and closed with the Tab key, its icon or its picture.
+// Enter sends the caret's line to the core's interpreter and appends the
+// answer.
 
 #include <memory>
 #include <span>
@@ -10,6 +11,7 @@
 #include "platform/layout.h"
 
 class QObject;
+class TDIBImage;
 class TForm_main;
 class TImage;
 class TMemo;
@@ -27,7 +29,8 @@ public:
     void Memo1KeyDown(int& key);
 
     TMemo* Memo1;
-    TImage* Image71; // the console's desktop icon
+    TImage* Image71;       // the console's desktop icon
+    TDIBImage* DIBImage24; // its picture beside the music switch
 
 private:
     TForm_main& desktop_;

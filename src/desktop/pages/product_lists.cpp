@@ -159,9 +159,6 @@ TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
         ComboBox7->Items().Add(item);
     ComboBox7->SetItemIndex(AgeFilterStartIndex);
     ComboBox7->OnChange = [this] { ComboBox7Change(); };
-    EZ_Main_products->Settings().SetGradientColor1(0x3A2414);
-    EZ_Main_products->Settings().SetGradientColor2(0x100804);
-    EZ_Main_products->Settings().SetTextureType(ttGradient);
 }
 
 void TProductLists::Refresh(const TWorld& world)

@@ -4,6 +4,11 @@
 #include <algorithm>
 
 #include "desktop/form_main.h"
+#include "imaging/widgets/dib_container.h"
+#include "imaging/widgets/dib_feature.h"
+#include "imaging/widgets/dib_feature_highlight.h"
+#include "imaging/widgets/dib_image_control.h"
+#include "imaging/widgets/dib_image_list_component.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -26,7 +31,8 @@ constexpr int PanelHeight = 116;
 constexpr int SceneWidth = 100;
 constexpr int SceneHeight = 52;
 constexpr int FaceSize = 32;
-constexpr int SpeakerSize = 22;
+constexpr int SpeakerSize = 30;
+constexpr int ConsoleSize = 36;
 constexpr int NoteSize = 14;
 constexpr int ClockSeconds = 10;
 constexpr int SceneNoticeMs = 2000;
@@ -34,6 +40,11 @@ constexpr int SceneNoticeMs = 2000;
 constexpr int MouthOpenAbove = 5;
 
 constexpr TColor SceneStripColour = 0x00301810;
+// The market panel's colour, around the desktop's pictures.
+constexpr TColor DeskPicturesColour = 0x003A2A1E;
+// The pictures rest dimmed and light up fully while the mouse is over them.
+constexpr uint8_t DeskPictureOpacity = 150;
+constexpr uint8_t DeskPictureHighlight = 255;
 constexpr TControlStyle kClockCaption{"Arial", 7, fsNone, clSilver, SceneStripColour};
 constexpr TControlStyle kClock{"Arial", 8, fsBold, clWhite, SceneStripColour};
 
@@ -58,25 +69,34 @@ constexpr TControlSpec kSceneLayout[] = {
     {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock},
     {ckLabel, "Label_total_time", "Con_scene", 40, 84, 62, 11, "Total play time", kClockCaption},
     {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock},
-    {ckImage,
+    // The desktop's two pictures that light up under the mouse, below the
+    // hardware demand charts: the console and the music switch with its note.
+    {ckDIBContainer, "DIBContainer1", "Con_market", 486, 148, 100, 44, "", {}},
+    {ckDIBImage,
+     "DIBImage24",
+     "DIBContainer1",
+     4,
+     4,
+     ConsoleSize,
+     ConsoleSize,
+     "",
+     {.hint = "Start D6A Console"}},
+    {ckDIBImage,
      "DIBImage22",
-     "Con_scene",
-     0,
-     92,
+     "DIBContainer1",
+     50,
+     7,
      SpeakerSize,
      SpeakerSize,
      "",
      {.hint = "Turn Sound fx on/off"}},
-    {ckImage,
-     "Image70",
-     "Con_scene",
-     22,
-     97,
-     NoteSize,
-     NoteSize,
-     "",
+    {ckImage, "Image70", "DIBContainer1", 82, 15, NoteSize, NoteSize, "",
      {.hint = "Turn Sound fx on/off"}},
+    {ckDIBImageList, "DIBImageList_desk", "", 0, 0, 0, 0, "", {}},
 };
+
+// The pictures of DIBImageList_desk.
+enum TDeskPicture { dpSpeakerOn, dpSpeakerOff, dpConsole };
 
 // The advisor's head, with the mouth open or closed.
 QImage AdvisorFace(bool mouthOpen)
@@ -145,7 +165,7 @@ void DrawSpeaker(QPainter& paint, bool on);
 QImage SpeakerIcon(bool on)
 {
     QImage icon(40, 40, QImage::Format_ARGB32);
-    icon.fill(ToQColor(SceneStripColour));
+    icon.fill(ToQColor(DeskPicturesColour));
     {
         QPainter paint(&icon);
         DrawSpeaker(paint, on);
@@ -175,7 +195,7 @@ void DrawSpeaker(QPainter& paint, bool on)
 QImage NoteIcon()
 {
     QImage icon(NoteSize, NoteSize, QImage::Format_ARGB32);
-    icon.fill(ToQColor(SceneStripColour));
+    icon.fill(ToQColor(DeskPicturesColour));
     QPainter paint(&icon);
     paint.setRenderHint(QPainter::Antialiasing);
     paint.setPen(QPen(QColor(240, 200, 60), 2));
@@ -184,6 +204,24 @@ QImage NoteIcon()
     paint.setBrush(QColor(240, 200, 60));
     paint.drawEllipse(3, 8, 6, 5);
     return icon;
+}
+
+// A monitor with the console's prompt.
+QImage ConsolePicture()
+{
+    QImage picture(ConsoleSize, ConsoleSize, QImage::Format_ARGB32);
+    picture.fill(ToQColor(DeskPicturesColour));
+    QPainter paint(&picture);
+    paint.setPen(QPen(QColor(40, 40, 40), 1));
+    paint.setBrush(QColor(200, 196, 180));
+    paint.drawRect(2, 3, 31, 24);
+    paint.fillRect(5, 6, 26, 18, QColor(0, 0, 128));
+    paint.fillRect(8, 9, 4, 2, QColor(0, 255, 255));
+    paint.fillRect(8, 14, 3, 2, QColor(0, 255, 255));
+    paint.fillRect(12, 14, 6, 2, QColor(0, 255, 255));
+    paint.drawRect(11, 27, 13, 4);
+    paint.drawRect(6, 31, 23, 3);
+    return picture;
 }
 
 } // namespace
@@ -204,8 +242,11 @@ TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
     Bind(Image_talk2, desktop, "Image_talk2");
     Bind(Lokal_game_time, desktop, "Lokal_game_time");
     Bind(total_game_time, desktop, "total_game_time");
+    Bind(DIBContainer1, desktop, "DIBContainer1");
     Bind(DIBImage22, desktop, "DIBImage22");
+    Bind(DIBImage24, desktop, "DIBImage24");
     Bind(Image70, desktop, "Image70");
+    Bind(DIBImageList_desk, desktop, "DIBImageList_desk");
     Con_scene->SetBevelOuter(bvNone);
     Panel1->SetBevelOuter(bvNone);
     Image8->SetStretch(true);
@@ -213,7 +254,7 @@ TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
     Image8->OnClick = [this] { Image8Click(); };
     Image_talk1->SetPicture(AdvisorFace(false));
     Image_talk2->SetPicture(AdvisorFace(true));
-    DIBImage22->SetPicture(SpeakerIcon(MusicOn != 0));
+    SetUpDeskPictures();
     Image70->SetPicture(NoteIcon());
 
     MediaPlayer_Image->SetDisplay(Panel1);
@@ -331,7 +372,28 @@ void TScenePanel::DIBImage22Click()
         MusicOn = 1;
         PlayNextMusic();
     }
-    DIBImage22->SetPicture(SpeakerIcon(MusicOn != 0));
+    ShowSpeaker();
+}
+
+void TScenePanel::SetUpDeskPictures()
+{
+    DIBContainer1->SetColor(DeskPicturesColour);
+    DIBImageList_desk->AddPicture(SpeakerIcon(true));
+    DIBImageList_desk->AddPicture(SpeakerIcon(false));
+    DIBImageList_desk->AddPicture(ConsolePicture());
+    DIBImageList_desk->ShowOn(*DIBImage24, dpConsole);
+    ShowSpeaker();
+    for (TDIBImage* picture : {DIBImage22, DIBImage24}) {
+        picture->SetOpacity(DeskPictureOpacity);
+        auto& highlight =
+            static_cast<THighlightDIB&>(picture->DIBFeatures().Add("THighlightDIB"));
+        highlight.HighlightOpacity = DeskPictureHighlight;
+    }
+}
+
+void TScenePanel::ShowSpeaker()
+{
+    DIBImageList_desk->ShowOn(*DIBImage22, MusicOn ? dpSpeakerOn : dpSpeakerOff);
 }
 
 void TScenePanel::MediaPlayer3Notify()

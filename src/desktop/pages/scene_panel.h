@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's living corner: the company-scene video that plays a short
 // section when certain screens open, the advisor whose mouth moves between
-// turns, the play-time clock and the music switch. None of it changes the
-// game.
+// turns, the play-time clock, and beside it the desktop's two pictures that
+// light up under the mouse (the console and the music switch). None of it
+// changes the game.
 
 #include <span>
 #include <string>
@@ -10,6 +11,9 @@
 #include "controls/dx_random.h"
 #include "platform/layout.h"
 
+class TDIBContainer;
+class TDIBImage;
+class TDIBImageListComponent;
 class TForm_main;
 class TImage;
 class TLabel;
@@ -31,8 +35,12 @@ public:
     TImage* Image_talk2;             // the advisor, mouth open
     TLabel* Lokal_game_time;
     TLabel* total_game_time;
-    TImage* DIBImage22; // the music switch
-    TImage* Image70;    // its note
+    // The desktop's pictures that light up under the mouse.
+    TDIBContainer* DIBContainer1;
+    TDIBImage* DIBImage22; // the music switch
+    TDIBImage* DIBImage24; // the console's starter
+    TImage* Image70;       // the music switch's note
+    TDIBImageListComponent* DIBImageList_desk;
 
     // The first frame of the section to play when the current one ends
     // (0: nothing queued).
@@ -66,6 +74,9 @@ public:
     void PlayMusic(const std::string& fileName);
 
 private:
+    void SetUpDeskPictures();
+    // The speaker as the music is: on, or crossed out.
+    void ShowSpeaker();
     // Plays frames from .. to, never past the video's last frame; returns
     // false when there is nothing to play.
     bool PlaySection(int from, int to);

@@ -146,9 +146,6 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
         bar->SetOrientation(trHorizontal);
         bar->setGeometry(bounds);
     }
-    EZT_gameinfo->Settings().SetGradientColor1(0x5A3A20);
-    EZT_gameinfo->Settings().SetGradientColor2(0x201008);
-    EZT_gameinfo->Settings().SetTextureType(ttGradient);
     Task_popup->OnPopup = [this] { Task_popupPopup(); };
     Cancelproject1->OnClick = [this] { Cancelproject1Click(); };
     EditProject1->OnClick = [this] { EditProject1Click(); };

@@ -149,9 +149,6 @@ TTaskTiles::TTaskTiles(TForm_main& desktop)
     BindTiles(SoftwareTiles, desktop, Boxes()[0]);
     BindTiles(HardwareTiles, desktop, Boxes()[1]);
     BindTiles(ConstructionTiles, desktop, Boxes()[2]);
-    EZ_Main->Settings().SetGradientColor1(0x3A2414);
-    EZ_Main->Settings().SetGradientColor2(0x100804);
-    EZ_Main->Settings().SetTextureType(ttGradient);
 }
 
 TTaskPages TTaskTiles::Pages() const

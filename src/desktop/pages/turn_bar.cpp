@@ -9,6 +9,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/screens/initform.h"
 #include "engine/views/desktop_view.h"
+#include "imaging/widgets/dib_container.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"
@@ -153,6 +154,7 @@ void TTurnBar::URLtransparantLabel19Click()
     if (!FastForward && !CatchUpMode)
         desktop_.ScenePanel->ShowFirstSceneFrame();
     desktop_.Con_Between_turns->hide();
+    desktop_.ScenePanel->DIBContainer1->repaint();
     EndTurn();
 }
 

@@ -13,6 +13,8 @@
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
+#include "imaging/widgets/texture_panel.h"
+#include "imaging/widgets/texture_panel_stored.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
@@ -45,6 +47,11 @@ constexpr TControlStyle kSettingsBox{"Arial", 8, fsNone, clBlack, clWhite};
 constexpr TControlStyle kCheck{"Arial", 8, fsNone, SettingsLightColour};
 constexpr TControlStyle kSettingsPanel{"Arial", 9, fsNone, SettingsLightColour, SettingsPanelColour};
 constexpr TControlStyle kSettingsList{"Courier New", 8};
+// The extra-platform panel lets the page show through, tinted.
+constexpr TStoredTexturePanel kSettingsTextures[] = {
+    {"Ez_more_platforms",
+     {.Type = ttBlend, .BlendColor = SettingsPanelColour, .Blend = 200}},
+};
 
 constexpr TControlSpec kSettingsLayout[] = {
     // kind          name                 parent          left top  w    h   caption style
@@ -115,7 +122,7 @@ constexpr TControlSpec kSettingsLayout[] = {
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game", {}},
     {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", {}},
 
-    {ckPanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel},
+    {ckEZTexturePanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel},
     {ckLabel, "Label47", "Ez_more_platforms", 10, 8, 350, 18, "Choose additional platforms :",
      kSettingsHeading},
     {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kSettingsList},
@@ -181,6 +188,7 @@ void TVx3dev::BindSettingsPage()
     Bind(Label75, *this, "Label75");
     Bind(Label66, *this, "Label66");
     Bind(Ez_more_platforms, *this, "Ez_more_platforms");
+    ApplyStoredTextures(*this, kSettingsTextures);
     Bind(CheckListBox1, *this, "CheckListBox1");
     Bind(BMPButtonbig2, *this, "BMPButtonbig2");
     Bind(BMPButton4, *this, "BMPButton4");
@@ -253,6 +261,7 @@ void TVx3dev::RefreshSettingsPage()
     LBL_slider1->SetCaption(std::to_string(view.Settings.GameplayFocus));
     LBL_slider2->SetCaption(std::to_string(view.Settings.NewFeaturesFocus));
     LBL_slider3->SetCaption(std::to_string(view.Settings.Scale));
+    const bool panelOpens = view.ExtraPanelVisible && Ez_more_platforms->isHidden();
     Ez_more_platforms->setVisible(view.ExtraPanelVisible);
     if (view.ExtraPanelVisible)
         Ez_more_platforms->raise();
@@ -271,6 +280,9 @@ void TVx3dev::RefreshSettingsPage()
     Label74->SetCaption(view.DesignTool);
     Label75->SetCaption(view.GfxTool);
     Label66->SetCaption(view.Rating);
+    // The see-through panel shows the page as this opening fills it.
+    if (panelOpens)
+        Ez_more_platforms->RefreshTexture();
     copying_ = false;
 }
 

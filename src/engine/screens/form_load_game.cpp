@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/saved_game.h"
+#include "imaging/widgets/texture_panel_stored.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
@@ -27,7 +28,10 @@ std::string FileDateText(const std::string& path)
     return text;
 }
 
-constexpr TColor PreviewColor = 0x00583020;
+// The preview lets the background picture show through, tinted dark blue.
+constexpr TStoredTexturePanel kLoadGameTextures[] = {
+    {"EZTexturePanel1", {.Type = ttBlend, .BlendColor = 0x00583020, .Blend = 200}},
+};
 constexpr TControlStyle kPreview{.fontColor = clWhite};
 
 constexpr TControlSpec kLoadGameLayout[] = {
@@ -35,7 +39,7 @@ constexpr TControlSpec kLoadGameLayout[] = {
     {ckImage, "Image1", "", 0, 0, 300, 300, "", {}},
     {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", {}},
     // The preview of the selected game, shown once its file was read.
-    {ckPanel, "EZTexturePanel1", "", 16, 164, 268, 92, "", {.color = PreviewColor, .hidden = true}},
+    {ckEZTexturePanel, "EZTexturePanel1", "", 16, 164, 268, 92, "", {.hidden = true}},
     {ckLabel, "Label1", "EZTexturePanel1", 8, 4, 252, 16, "", kPreview},
     {ckLabel, "Label2", "EZTexturePanel1", 8, 21, 252, 16, "", kPreview},
     {ckLabel, "Label3", "EZTexturePanel1", 8, 38, 252, 16, "", kPreview},
@@ -57,6 +61,7 @@ TForm_load_game::TForm_load_game()
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(300, 300);
     BuildControls(*this, kLoadGameLayout);
+    ApplyStoredTextures(*this, kLoadGameTextures);
     Bind(Background, *this, "Image1");
     Bind(BMPButton7, *this, "BMPButton7");
     Bind(BMPButton1, *this, "BMPButton1");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/widgets/texture_panel.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
@@ -45,7 +46,7 @@ public:
     TListBox* ListBox1;
     TButton* BMPButton7;
     TButton* BMPButton1;
-    TPanel* EZTexturePanel1;
+    TEZTexturePanel* EZTexturePanel1;
     TLabel* Label1; // company
     TLabel* Label2; // player
     TLabel* Label3; // "Money : " + money

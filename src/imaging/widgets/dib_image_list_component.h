@@ -4,6 +4,7 @@
 // stays out of this header, which forms that also use the platform's
 // bitmaps can therefore include.
 
+#include <QImage>
 #include <QObject>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     // read again). A file that cannot be read or decoded leaves the new item
     // blank and raises the picture error.
     void AddPictureFile(const std::string& fileName);
+    // Adds an item holding the picture drawn by the program.
+    void AddPicture(const QImage& picture);
     // The image shows the list's item of that index.
     void ShowOn(TCustomDIBImage& image, int index);
 

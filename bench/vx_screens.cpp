@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/scene_panel.h"
 #include "development/form_analyse.h"
 #include "development/form_calendar.h"
 #include "development/form_development.h"
@@ -76,6 +79,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/edit.h"
 #include "platform/form.h"
+#include "platform/media/media_player.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
 #include "platform/text_codec.h"
@@ -84,6 +88,8 @@ namespace {
 
 // Weeks played after the set-up, so the screens show a game under way.
 constexpr int kTurnsPlayed = 3;
+// The scene video's first frames play in well under this.
+constexpr int kSceneFrameWaitMs = 5000;
 
 struct TOptions {
     std::string outDir;
@@ -628,6 +634,33 @@ int ShowAllScreens(const QString& outDir)
     return controls;
 }
 
+// The desktop's scene corner as a Next Week turn leaves it: the program
+// folder's video rewound to its first frames, played to their end, so the
+// picture shows a frame of the video rather than the still behind it. A
+// missing or unplayable video leaves the still, as in the program.
+void ShowSceneAsAfterATurn()
+{
+    TScenePanel& scene = *Form_main->ScenePanel;
+    TMediaPlayer& player = *scene.MediaPlayer_Image;
+    scene.OpenSceneVideo();
+    if (!player.IsOpen())
+        return;
+    bool ended = false;
+    const std::function<void()> notify = player.OnNotify;
+    player.OnNotify = [&] {
+        ended = true;
+        notify();
+    };
+    scene.ShowFirstSceneFrame();
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended && clock.elapsed() < kSceneFrameWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    player.OnNotify = notify;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -662,6 +695,7 @@ int main(int argc, char** argv)
         // refresh and the year's picture would.
         Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(CurrentYear));
         Form_main->RefreshDesktop();
+        ShowSceneAsAfterATurn();
         controls = ShowAllScreens(outDir);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vx-screens: %s\n", error.what());

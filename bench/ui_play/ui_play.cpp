@@ -79,6 +79,17 @@ struct TPlayFolders {
     std::string SaveFolder() const { return program + "savegame/"; }
 };
 
+// The files of the program folder the desktop reads when a game starts (its
+// tips and its scene video), copied into the play's program folder so the
+// desktop there shows what it shows in the program's own folder.
+void CopyDesktopFiles(const std::string& programFolder)
+{
+    std::filesystem::create_directories(programFolder + "gfx");
+    for (const char* file : {"gfx/dykt.his", "gfx/vx3.avi"})
+        std::filesystem::copy_file(AppDir() + file, programFolder + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 // Runs the body with the program folder set to the play's own folder.
 void InProgramFolder(const TPlayFolders& folders, const std::function<void()>& body)
 {
@@ -294,9 +305,7 @@ private:
     // its OK as shown.
     void StartFromTheStartScreen()
     {
-        std::filesystem::create_directories(folders_.program + "gfx");
-        std::filesystem::copy_file(AppDir() + "gfx/dykt.his", folders_.program + "gfx/dykt.his",
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyDesktopFiles(folders_.program);
         TNewGameSettings started;
         Form_VX2Starter->OnStartNewGame = [&started](const TNewGameSettings& chosen, bool tutor) {
             started = chosen;

@@ -30,10 +30,12 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/layout.h"
+#include "platform/media/avi_reader.h"
 #include "platform/media/media_formats.h"
 #include "platform/media/media_player.h"
 #include "platform/media/video_backend.h"
 #include "screens_game.h"
+#include "support/scene_frames.h"
 
 namespace {
 
@@ -106,6 +108,18 @@ QImage SceneStillShot()
     return Form_main->ScenePanel->Image8->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The program's GameUi, telling the test each time a turn dates its week.
+class SceneTurnUi : public QtGameUi {
+public:
+    void SetTurnDate(const std::string& weekText, const std::string& dateText) override
+    {
+        QtGameUi::SetTurnDate(weekText, dateText);
+        if (weekDated)
+            weekDated();
+    }
+    std::function<void()> weekDated;
+};
+
 class SceneVideoScreens : public ScreensGame {
 protected:
     SceneVideoScreens() : ScreensGame(ui) {}
@@ -145,10 +159,22 @@ protected:
         });
     }
 
+    // The games started afterwards open a stand-in video player that
+    // records what it is asked to play.
+    void RecordScenePlays()
+    {
+        RegisterMediaFormat(".avi", [this](const std::string&, QWidget*, std::string&) {
+            auto backend = std::make_unique<TSceneRecorder>();
+            backend->plays = &recordedPlays;
+            sceneRecorder = backend.get();
+            return std::unique_ptr<TMediaBackend>(std::move(backend));
+        });
+    }
+
     TScenePanel& Scene() { return *Form_main->ScenePanel; }
     TMediaPlayer& Player() { return *Form_main->ScenePanel->MediaPlayer_Image; }
 
-    QtGameUi ui;
+    SceneTurnUi ui;
     // What a stand-in video player was asked to play.
     std::vector<std::pair<int, int>> recordedPlays;
     TSceneRecorder* sceneRecorder = nullptr;
@@ -182,6 +208,83 @@ TEST_F(SceneVideoScreens, AGameStartedOnTheScreensPlaysTheShippedSceneVideo)
     EXPECT_FALSE(vxtest::RenderToPng(*Form_main, "Form_main_scene_video").empty());
 }
 
+// Once a Next Week turn is over the scene goes back to its first frames;
+// fast forward leaves it where it was, however many weeks it plays.
+struct TSceneTurn {
+    const char* link;
+    int weeks; // the weeks the click plays
+    std::vector<std::pair<int, int>> sections;
+    int positionAfter;
+};
+
+TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
+{
+    RecordScenePlays();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NE(sceneRecorder, nullptr) << "the game opened no scene video";
+    constexpr int SceneFrameBefore = 7;
+    // Fast forward is asked to stop in its second week, so it plays two.
+    int weeksDated = 0;
+    size_t playsDuringTurn = 0;
+    ui.weekDated = [&] {
+        playsDuringTurn += recordedPlays.size();
+        if (++weeksDated == 2)
+            StopFastForward = 1;
+    };
+    const TSceneTurn turns[] = {
+        {"URLtransparantLabel19", 1, {{0, 1}}, 0},
+        {"URLtransparantLabel20", 2, {}, SceneFrameBefore},
+    };
+    for (const TSceneTurn& turn : turns) {
+        SCOPED_TRACE(turn.link);
+        Player().Seek(SceneFrameBefore);
+        recordedPlays.clear();
+        weeksDated = 0;
+        playsDuringTurn = 0;
+        const int32_t week = WeekCount(CurrentYear, CurrentWeek);
+        ASSERT_TRUE(vxtest::Click(*Form_main, turn.link));
+        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), week + turn.weeks);
+        EXPECT_EQ(weeksDated, turn.weeks);
+        EXPECT_EQ(playsDuringTurn, 0u) << "the scene moved before the turn was over";
+        EXPECT_EQ(recordedPlays, turn.sections);
+        EXPECT_EQ(Player().Position(), turn.positionAfter);
+    }
+    ui.weekDated = nullptr;
+}
+
+// With the shipped video the panel ends a Next Week turn on the video's
+// second frame, the end of the rewound section, and nothing plays after it.
+TEST_F(SceneVideoScreens, NextWeekLeavesTheShippedSceneOnItsFirstFrames)
+{
+    ASSERT_NO_FATAL_FAILURE(LayVideo(
+        [](const fs::path& laid, const fs::path& shipped) { fs::copy_file(shipped, laid); }));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(Player().IsOpen());
+    const auto sectionEndsAt = [this](int frame) {
+        return vxtest::ProcessEventsUntil(
+            [&] { return Player().Position() == frame && Player().NotifyValue() == nvSuccessful; },
+            10000);
+    };
+    ASSERT_TRUE(sectionEndsAt(20)) << "the game's first section";
+    const QImage beforeTurn = ScenePanelShot();
+
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19"));
+    EXPECT_EQ(Player().StartPos(), 0);
+    EXPECT_EQ(Player().EndPos(), 1);
+    ASSERT_TRUE(sectionEndsAt(1));
+    vxtest::ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(Player().Position(), 1) << "nothing played after it";
+    EXPECT_EQ(Scene().ScenePendingFrame, 0);
+    const QImage afterTurn = ScenePanelShot();
+    EXPECT_NE(afterTurn, beforeTurn);
+    TAviVideo video;
+    std::string error;
+    ASSERT_TRUE(LoadAviFile(appDir.file("gfx/vx3.avi"), video, error)) << error;
+    const vxtest::TNearestSceneFrame nearest = vxtest::NearestSceneFrame(afterTurn, video, 0, 40);
+    EXPECT_EQ(nearest.frame, 1);
+    EXPECT_LT(nearest.difference, 2.0) << "the panel shows no frame of the video";
+}
+
 // Each opener, clicked as a player does, with the video at a known frame
 // (or still playing the section before, -1), asks for its section; when
 // that section ends, the queued one follows, or none.
@@ -201,12 +304,7 @@ TEST_F(SceneVideoScreens, EveryOpenerPlaysItsOwnSection)
 {
     std::vector<std::pair<int, int>>& plays = recordedPlays;
     TSceneRecorder*& recorder = sceneRecorder;
-    RegisterMediaFormat(".avi", [this](const std::string&, QWidget*, std::string&) {
-        auto backend = std::make_unique<TSceneRecorder>();
-        backend->plays = &recordedPlays;
-        sceneRecorder = backend.get();
-        return std::unique_ptr<TMediaBackend>(std::move(backend));
-    });
+    RecordScenePlays();
     ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_NE(recorder, nullptr) << "the game opened no scene video";
     EXPECT_EQ(Player().FileName(), appDir.file("gfx/vx3.avi"));

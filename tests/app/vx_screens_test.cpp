@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "model/file_helpers.h"
+#include "platform/media/avi_reader.h"
+#include "support/scene_frames.h"
 #include "test_support.h"
 
 namespace {
@@ -135,6 +138,30 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
         << password;
     const std::string turn = vxtest::ReadTextFile(out.path() + "Initform.txt");
     EXPECT_NE(turn.find("\nlbl_news3\tTLabel\t16,248,470,18\t0\t\t"), std::string::npos) << turn;
+}
+
+// The desktop's scene corner shows the program's scene video as a Next Week
+// turn leaves it, on its second frame, not the still picture behind it.
+TEST(VxScreens, TheDesktopShowsTheSceneVideo)
+{
+    if (!std::filesystem::exists(ScreensProgramPath()))
+        GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
+    TAviVideo video;
+    std::string error;
+    ASSERT_TRUE(LoadAviFile(AppDir() + "gfx/vx3.avi", video, error)) << error;
+    ASSERT_GT(video.frames.size(), 40u);
+    vxtest::TempDir out;
+    int status = -1;
+    const std::string output = RunScreens(out.path() + " --seed 2 --year 1980", status);
+    ASSERT_EQ(status, 0) << output;
+
+    const QImage desktop(QString::fromStdString(out.path() + "Form_main.png"));
+    const QRect panel = vxtest::SceneVideoBounds();
+    ASSERT_TRUE(desktop.rect().contains(panel)) << "the desktop is drawn whole";
+    const QImage corner = desktop.copy(panel);
+    const vxtest::TNearestSceneFrame nearest = vxtest::NearestSceneFrame(corner, video, 0, 40);
+    EXPECT_EQ(nearest.frame, 1);
+    EXPECT_LT(nearest.difference, 2.0) << "the corner shows no frame of the video";
 }
 
 TEST(VxScreens, RefusesABadCommandLine)

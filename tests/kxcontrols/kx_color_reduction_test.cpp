@@ -159,6 +159,28 @@ TEST(KxColorReduction, MedianCutSplitsAtHalfThePixels)
     EXPECT_EQ(palette[1].Red, 0xCF);
 }
 
+TEST(KxColorReduction, MedianCutLowerPartTakesAnEntryThatFillsExactlyHalf)
+{
+    // Reds 0x00, 0x40, 0xC0 with pixel counts 2, 2, 4: the lower part's
+    // total reaches exactly half of the 8 pixels with the second entry, which
+    // still joins it; 0xC0 alone makes the upper part.
+    std::vector<Rgb> pixels = {{0x00, 0x50, 0x50}, {0x00, 0x50, 0x50}, {0x40, 0x50, 0x50},
+                               {0x40, 0x50, 0x50}};
+    for (int i = 0; i < 4; ++i)
+        pixels.push_back({0xC0, 0x50, 0x50});
+    const auto src = Rows24(8, pixels);
+    std::vector<uint8_t> dst(size_t(BMPRowSize(8, 8)));
+    TBMPPalette palette{};
+    int colors = 2;
+    MedianCut(8, 1, src.data(), dst.data(), colors, palette);
+    EXPECT_EQ(colors, 2);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(At(dst, 8, x, 0), x < 4 ? 0 : 1) << "pixel " << x;
+    // Box 0: red nibbles 0 and 4 -> (4 x 16 + 15) div 2 = 39.
+    EXPECT_EQ(palette[0].Red, 39);
+    EXPECT_EQ(palette[1].Red, 0xCF);
+}
+
 TEST(KxColorReduction, PopularityPutsTheCommonestColoursFirst)
 {
     std::vector<Rgb> pixels;

@@ -1,6 +1,7 @@
 #include "controls/widgets/mx_edit.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -251,8 +252,10 @@ void TMxCustomEdit::ApplyMargins()
 
 void TMxCustomEdit::GlyphChanged()
 {
-    if (!glyph_.Empty())
+    if (!glyph_.Empty()) {
         glyph_.SetTransparentColor(glyph_.PixelColor(0, glyph_.Height() - 1));
+        glyph_.Transparent = true;
+    }
     ApplyMargins();
     update();
 }
@@ -335,6 +338,14 @@ bool TMxCustomEdit::focusNextPrevChild(bool next)
     if (wantTabs_)
         return false;
     return TControl<QLineEdit>::focusNextPrevChild(next);
+}
+
+void TMxCustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    TControl<QLineEdit>::keyPressEvent(event);
+    // The line edit ignores Tab, which would let the form move the focus on.
+    if (wantTabs_ && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        event->accept();
 }
 
 void TMxEdit::PlaceCaretAtEnd()

@@ -8,6 +8,7 @@
 #include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -31,10 +32,12 @@ constexpr int EngineDealGridRowHeight = 17;
 constexpr TControlStyle kEngineDealText{"Arial", 9};
 constexpr TControlStyle kEngineDealBold{"Arial", 9, fsBold};
 constexpr TControlStyle kVerdict{"Arial", 11, fsBold};
+constexpr TControlStyle kEngineDealHeading{"Arial", 10, fsBold, clWindowText};
 
 constexpr TControlSpec kEngineDealLayout[] = {
     // kind        name        parent left top  w    h   caption  style
-    {ckRichEdit, "RichEdit1", "", 16, 16, 608, 90, "", kEngineDealText},
+    {ckKxScreenHeading, "Label_heading", "", 16, 10, 300, 20, "Engine Deal", kEngineDealHeading},
+    {ckRichEdit, "RichEdit1", "", 16, 34, 608, 84, "", kEngineDealText},
     {ckLabel, "Label1", "", 16, 126, 100, 18, "Will pay you:", kEngineDealBold},
     {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kEngineDealText},
     {ckLabel, "Label2", "", 234, 126, 16, 18, "$", kEngineDealBold},

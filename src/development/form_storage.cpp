@@ -6,6 +6,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/commands/warehouse_commands.h"
 #include "engine/views/storage_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -27,12 +28,13 @@ constexpr TColor StorageValueColour = 0x0060E0FF;
 
 constexpr TControlStyle kStorageText{"Arial", 9, fsNone, StorageTextColour};
 constexpr TControlStyle kStorageValue{"Arial", 10, fsBold, StorageValueColour};
-constexpr TControlStyle kStorageTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kStorageTitle{"Arial", 10, fsBold, clWhite};
 
 constexpr TControlSpec kStorageLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckPanel, "Panel_header", "", 0, 0, StorageClientWidth, 44, "", {.color = StorageHeaderColour}},
-    {ckLabel, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse", kStorageTitle},
+    {ckKxScreenHeadingOnDark, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse",
+     kStorageTitle},
     {ckBMPButton, "BMPButton1", "", 8, 54, 78, 25, "Discard", {.hidden = true}},
     {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10},
     {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kStorageText},

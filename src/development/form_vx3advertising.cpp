@@ -8,12 +8,14 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/advertising_commands.h"
 #include "engine/views/advertising_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 
 Tform_vx3advertising* form_vx3advertising = nullptr;
 
@@ -22,12 +24,14 @@ namespace {
 constexpr int AdvertisingClientWidth = 420;
 constexpr int AdvertisingClientHeight = 340;
 constexpr int AdvertisingNoticeMs = 3000;
+// The heading stands on a light strip across the top of the dark window.
+constexpr TColor AdvertisingHeadingStripColour = 0x00ECECEC;
 constexpr TColor AdvertisingBackgroundColour = 0x00402010;
 constexpr TColor AdvertisingCaptionColour = 0x00E0E0E0;
 constexpr TColor AdvertisingValueColour = 0x0060E0FF;
 constexpr TColor Link = 0x00FFC080;
 
-constexpr TControlStyle kAdvertisingHeading{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kAdvertisingHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kAdvertisingName{"Arial", 11, fsBold, AdvertisingValueColour};
 constexpr TControlStyle kAdvertisingText{"Arial", 10, fsNone, AdvertisingCaptionColour};
 constexpr TControlStyle kAdvertisingValue{"Arial", 11, fsBold, AdvertisingValueColour};
@@ -38,7 +42,10 @@ constexpr TControlStyle kLateBox{"Arial", 9, fsNone, AdvertisingCaptionColour, c
 
 constexpr TControlSpec kAdvertisingLayout[] = {
     // kind                name                    parent left top  w    h  caption style
-    {ckLabel, "Label1", "", 16, 10, 388, 24, "Advertising", kAdvertisingHeading},
+    {ckPanel, "Panel_heading", "", 0, 0, AdvertisingClientWidth, 32, "",
+     {.color = AdvertisingHeadingStripColour}},
+    {ckKxScreenHeading, "Label1", "Panel_heading", 16, 7, 388, 20, "Advertising",
+     kAdvertisingHeading},
     {ckLabel, "Label8", "", 16, 38, 388, 20, "", kAdvertisingName},
     {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kAdvertisingText},
     {ckComboBox, "ComboBox1", "", 190, 67, 150, 24,

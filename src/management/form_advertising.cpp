@@ -8,10 +8,12 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/advertising_commands.h"
 #include "engine/views/advertising_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/panel.h"
 
 Tform_advertising* form_advertising = nullptr;
 
@@ -20,13 +22,15 @@ namespace {
 constexpr int ClientWidth = 520;
 constexpr int ClientHeight = 296;
 constexpr int NoticeMs = 3000;
+// The heading stands on a light strip across the top of the dark window.
+constexpr TColor HeadingStripColour = 0x00ECECEC;
 constexpr TColor Background = 0x00402010;
 constexpr TColor PanelColour = 0x00301808;
 constexpr TColor Caption = 0x00E0E0E0;
 constexpr TColor Value = 0x0060E0FF;
 constexpr TColor Link = 0x00FFC080;
 
-constexpr TControlStyle kHeading{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kName{"Arial", 11, fsBold, Value};
 constexpr TControlStyle kText{"Arial", 10, fsBold, Caption};
 // A medium's link keeps the medium's number as its Tag.
@@ -45,7 +49,8 @@ constexpr int LinkStep = 24;
 
 constexpr TControlSpec kLayout[] = {
     // kind                 name                   parent        left top  w    h  caption style
-    {ckLabel, "Label1", "", 16, 10, 488, 24, "Marketing", kHeading},
+    {ckPanel, "Panel_heading", "", 0, 0, ClientWidth, 32, "", {.color = HeadingStripColour}},
+    {ckKxScreenHeading, "Label1", "Panel_heading", 16, 7, 488, 20, "Marketing", kHeading},
     {ckLabel, "Label8", "", 16, 38, 488, 20, "", kName},
     {ckdxContainer, "con_state0", "", 16, 66, 488, 210, "", kPanel},
     {ckLabel, "Label2", "con_state0", 10, 8, 200, 18, "Advertising :", kText},

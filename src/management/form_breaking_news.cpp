@@ -1,6 +1,7 @@
 #include "management/form_breaking_news.h"
 
 #include "controls/widgets/bmp_button.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 
@@ -14,14 +15,14 @@ constexpr int Opacity = 230;
 constexpr TColor BannerColour = 0x002020B0;
 constexpr TColor PaperColour = 0x00E8F4F8;
 
-constexpr TControlStyle kBanner{"Arial", 18, fsBold, clWhite};
+constexpr TControlStyle kBanner{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kHeadline{"Arial", 12, fsBold, clBlack};
 constexpr TControlStyle kStory{"Arial", 10, fsNone, clBlack};
 
 constexpr TControlSpec kBreakingNewsLayout[] = {
     // kind      name             parent         left top  w    h   caption            style
     {ckPanel, "Panel_banner", "", 0, 0, BreakingNewsClientWidth, 44, "", {.color = BannerColour}},
-    {ckLabel, "Label_title", "Panel_banner", 16, 8, 408, 28, "Breaking news !", kBanner},
+    {ckKxScreenHeading, "Label_title", "Panel_banner", 16, 14, 408, 28, "Breaking news !", kBanner},
     {ckPanel,
      "Panel_paper",
      "",

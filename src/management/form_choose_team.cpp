@@ -8,6 +8,7 @@
 #include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
@@ -30,7 +31,7 @@ constexpr int MaxFreelancers = 10;
 constexpr int AlphaValue = 245;
 
 constexpr TColor TaskTypeBlue = 0x00C00000;
-constexpr TControlStyle kChooseTeamHeading{"Arial", 10, fsBold};
+constexpr TControlStyle kChooseTeamHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kChooseTeamText{"Arial", 8};
 constexpr TControlStyle kSmall{"Arial", 7};
 constexpr TControlStyle kChooseTeamBold{"Arial", 8, fsBold};
@@ -45,7 +46,7 @@ constexpr TControlStyle kExpensesInfo{
 
 constexpr TControlSpec kChooseTeamLayout[] = {
     // kind        name           parent          left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 8, 466, 18, "", kChooseTeamHeading},
+    {ckKxScreenHeading, "Label1", "", 8, 8, 466, 18, "", kChooseTeamHeading},
     {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kChooseTeamText},
     {ckLabel, "Label3", "", 8, 398, 380, 16,
      "* means that these values are not used for the current task type", kChooseTeamText},
@@ -93,8 +94,8 @@ TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
     SetPosition(TPosition::poMainFormCenter);
     resize(WideFormWidth, ChooseTeamFormHeight);
     BuildControls(*this, kChooseTeamLayout);
-    for (auto [member, name] : {std::pair{&Label1, "Label1"},
-                                {&Label21, "Label21"},
+    Bind(Label1, *this, "Label1");
+    for (auto [member, name] : {std::pair{&Label21, "Label21"},
                                 {&Label4, "Label4"},
                                 {&Label24, "Label24"},
                                 {&Label19, "Label19"},

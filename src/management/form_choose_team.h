@@ -11,6 +11,7 @@
 class TBMPButton;
 class TdxContainer;
 class TImage;
+class TKxLabel;
 class TKxSpinEdit;
 class TLabel;
 class TPanel;
@@ -34,7 +35,7 @@ public:
     // Shows the estimate of the team on show with the freelancers chosen.
     void UpdateTeamEstimate();
 
-    TLabel* Label1;  // heading
+    TKxLabel* Label1; // heading
     TLabel* Label21; // task type
     TLabel* Label4;  // weeks
     TLabel* Label24; // study percent

@@ -5,6 +5,7 @@
 #include "controls/widgets/sp_xy_plot.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/views/hardware_reports_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_platforms.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -17,13 +18,13 @@ namespace {
 constexpr int ChipSalesFormWidth = 900;
 constexpr int ChipSalesFormHeight = 640;
 
-constexpr TControlStyle kChipSalesHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kChipSalesHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kChipSalesText{"Arial", 8};
 constexpr TControlStyle kChipSalesBold{"Arial", 8, fsBold};
 
 constexpr TControlSpec kChipSalesLayout[] = {
     // kind        name          parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 300, 26, "CPU prices", kChipSalesHeading},
+    {ckKxScreenHeading, "Label1", "", 12, 8, 300, 26, "CPU prices", kChipSalesHeading},
     {ckLabel, "Label2", "", 520, 14, 50, 16, "Show :", kChipSalesBold},
     {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kChipSalesText},
     {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kChipSalesText},

@@ -12,6 +12,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "engine/views/tips_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "model/file_helpers.h"
 #include "platform/controls/label.h"
@@ -27,12 +28,12 @@ constexpr int DidYouKnowFormHeight = 250;
 constexpr int ScrollToTop = 2000;
 constexpr int TipsBoxHeight = 168;
 
-constexpr TControlStyle kDidYouKnowHeading{"Arial", 11, fsBold, 0x00800000};
+constexpr TControlStyle kDidYouKnowHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kDidYouKnowText{"Arial", 9};
 
 constexpr TControlSpec kDidYouKnowLayout[] = {
     // kind        name          parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kDidYouKnowHeading},
+    {ckKxScreenHeading, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kDidYouKnowHeading},
     {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kDidYouKnowText},
     {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kDidYouKnowText},
     {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kDidYouKnowText},

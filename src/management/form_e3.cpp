@@ -7,7 +7,7 @@
 #include "controls/widgets/dx_container.h"
 #include "engine/commands/games_show_commands.h"
 #include "engine/views/games_show_view.h"
-#include "kxcontrols/widgets/kx_label.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/text_helpers.h"
@@ -42,10 +42,13 @@ constexpr TColor BoardColour = 0x00E8F6FC;
 constexpr TColor ItemsColour = 0x00180C0C;
 constexpr TColor Light = 0x00F0F0F0;
 
-constexpr TControlStyle kCategory{"Arial", 20, fsBold, clWhite};
-constexpr TControlStyle kPlace{"Arial", 11, fsBold, OtherColour, clDefault, true};
+constexpr TControlStyle kCategory{"Arial", 20, fsBold, clRed};
+// The winner's line is a size larger than the four below it.
+constexpr TControlStyle kFirstPlace{"Arial", 9, fsBold, OtherColour, clDefault, true};
+constexpr TControlStyle kPlace{"Arial", 8, fsBold, OtherColour, clDefault, true};
 constexpr TControlStyle kItems{"Arial", 9, fsNone, Light};
 constexpr TControlStyle kGamesShowTitle{"Arial", 16, fsBold, 0x0060D0FF};
+constexpr TControlStyle kBoothTitle{"Arial", 16, fsBold, clYellow};
 constexpr TControlStyle kGamesShowText{"Arial", 10, fsNone, Light};
 constexpr TControlStyle kGamesShowBox{"Arial", 10, fsNone, Light};
 
@@ -56,22 +59,22 @@ constexpr const char* PlaceNames[] = {"lbl_pos1", "lbl_pos2", "lbl_pos3", "lbl_p
 constexpr TControlSpec kGamesShowLayout[] = {
     // kind        name                  parent         left top  w    h   caption  style
     {ckImage, "Image1", "", 0, 0, GamesShowClientWidth, 556, "", {}},
-    {ckKxLabel, "KxLabel2", "", CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight, "",
+    {ckKxShowCaption, "KxLabel2", "", CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight, "",
      kCategory},
     {ckPanel, "Panel_places", "", 40, 286, 720, 158, "", {.color = BoardColour}},
-    {ckLabel, "lbl_pos1", "Panel_places", 14, 8, 692, 26, "", kPlace},
-    {ckLabel, "lbl_pos2", "Panel_places", 14, 37, 692, 26, "", kPlace},
-    {ckLabel, "lbl_pos3", "Panel_places", 14, 66, 692, 26, "", kPlace},
-    {ckLabel, "lbl_pos4", "Panel_places", 14, 95, 692, 26, "", kPlace},
-    {ckLabel, "lbl_pos5", "Panel_places", 14, 124, 692, 26, "", kPlace},
+    {ckKxRankingLine, "lbl_pos1", "Panel_places", 14, 8, 692, 26, "", kFirstPlace},
+    {ckKxRankingLine, "lbl_pos2", "Panel_places", 14, 37, 692, 26, "", kPlace},
+    {ckKxRankingLine, "lbl_pos3", "Panel_places", 14, 66, 692, 26, "", kPlace},
+    {ckKxRankingLine, "lbl_pos4", "Panel_places", 14, 95, 692, 26, "", kPlace},
+    {ckKxRankingLine, "lbl_pos5", "Panel_places", 14, 124, 692, 26, "", kPlace},
     {ckPanel, "Panel_items", "", 40, 452, 720, 98, "", {.color = ItemsColour}},
     {ckLabel, "Label_players_items", "Panel_items", 14, 6, 692, 86, PlayerItemsHeading, kItems},
     {ckPanel, "Panel_bottom", "", 0, 556, GamesShowClientWidth, 44, "", {.color = BarColour}},
     {ckBMPButton, "BMPButton3", "Panel_bottom", 620, 9, 78, 25, "Next >>", {}},
     // The booth panel.
     {ckdxContainer, "dxContainer1", "", PanelLeft, PanelTop, 688, 584, "", {.color = BoothColour}},
-    {ckLabel, "Label_booth_title", "dxContainer1", 28, 24, 632, 30,
-     "Yearly Computer and games show", kGamesShowTitle},
+    {ckKxShowCaptionOnNavy, "Label_booth_title", "dxContainer1", 28, 24, 632, 30,
+     "Yearly Computer and games show", kBoothTitle},
     {ckLabel, "Label_booth_text", "dxContainer1", 28, 70, 632, 70,
      "This is the Main video games and computer show. \r\nThe best place to demonstrate your "
      "upcoming games and computers.  \r\nDo you want to buy space for a stand on this years show ?",
@@ -135,13 +138,6 @@ TForm_E3::TForm_E3()
     Bind(BMPButton4, *this, "BMPButton4");
     Bind(Label_report, *this, "Label_report");
     Image1->SetStretch(true);
-    // The caption keeps its width, centred over the stage.
-    KxLabel2->SetAutoSize(false);
-    KxLabel2->SetBounds(CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight);
-    KxLabel2->SetTransparent(true);
-    KxLabel2->SetAlignment(taCenter);
-    KxLabel2->SetShadowColor(clBlack);
-    KxLabel2->SetShadowSize(2);
     Label_players_items->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_players_items->SetWordWrap(true);
     Label_report->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -214,7 +210,7 @@ int TForm_E3::TickedBooth() const
 
 void TForm_E3::ShowPlaces(bool visible)
 {
-    for (TLabel* label : lbl_pos)
+    for (TKxLabel* label : lbl_pos)
         label->setVisible(visible);
 }
 
@@ -222,7 +218,7 @@ void TForm_E3::ShowAwardCategory()
 {
     const TAwardStepView view = AwardStepView(World(), GamesShow);
     ShowPlaces(false);
-    for (TLabel* label : lbl_pos)
+    for (TKxLabel* label : lbl_pos)
         label->SetCaption("");
     KxLabel2->SetCaption("");
     Label_players_items->SetCaption(PlayerItemsHeading);

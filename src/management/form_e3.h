@@ -41,7 +41,7 @@ public:
 
     TImage* Image1;
     TKxLabel* KxLabel2;
-    std::array<TLabel*, 5> lbl_pos;
+    std::array<TKxLabel*, 5> lbl_pos;
     TLabel* Label_players_items;
     TdxContainer* dxContainer1;
     TdxContainer* dxContainer2;

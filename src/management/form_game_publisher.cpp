@@ -5,7 +5,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/publishing_commands.h"
-#include "kxcontrols/widgets/kx_label.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -27,6 +27,7 @@ constexpr TControlStyle kGamePublisherTitle{"Arial", 10, fsBold, 0x00800000};
 constexpr TControlStyle kGamePublisherText{"Arial", 8};
 constexpr TControlStyle kGamePublisherBold{"Arial", 9, fsBold};
 constexpr TControlStyle kGamePublisherHidden{.hidden = true};
+constexpr TControlStyle kGamePublisherNotice{"Arial", 10, fsBold, clWindowText};
 
 constexpr TControlSpec kGamePublisherLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
@@ -38,7 +39,7 @@ constexpr TControlSpec kGamePublisherLayout[] = {
     {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kGamePublisherText},
     {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kGamePublisherText},
     {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kGamePublisherBold},
-    {ckKxLabel, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kGamePublisherText},
+    {ckKxScreenHeading, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kGamePublisherNotice},
     {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kGamePublisherText},
     {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kGamePublisherText},
     {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kGamePublisherText},

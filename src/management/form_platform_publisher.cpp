@@ -10,6 +10,7 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/dx_tool_button.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_platforms.h"
 #include "management/hiring_screen_parts.h"
@@ -42,7 +43,7 @@ constexpr TColor Green = 0x00008000;
 constexpr TColor Olive = 0x00008080;
 constexpr TColor Red = 0x000000C0;
 
-constexpr TControlStyle kPlatformPublisherHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kPlatformPublisherHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kPlatformPublisherTitle{"Arial", 9, fsBold};
 constexpr TControlStyle kPlatformPublisherText{"Arial", 9};
 constexpr TControlStyle kPlatformPublisherGrid{"Arial", 8};
@@ -55,7 +56,7 @@ constexpr TControlStyle kPlatformPublisherPanel{"Arial", 9, fsNone, clDefault, c
 
 constexpr TControlSpec kPlatformPublisherLayout[] = {
     // kind          name                parent         left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "Publishers deal", kPlatformPublisherHeading},
+    {ckKxScreenHeading, "Label1", "", 12, 8, 400, 26, "Publishers deal", kPlatformPublisherHeading},
     {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kPlatformPublisherGrid},
     {ckLabel, "Label2", "", 476, 40, 300, 18, "Info", kPlatformPublisherTitle},
     {ckLabel, "Label3", "", 476, 64, 130, 18, "Number of deals", kPlatformPublisherText},

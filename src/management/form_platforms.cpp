@@ -2,6 +2,7 @@
 
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/views/hardware_reports_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -14,13 +15,13 @@ namespace {
 constexpr int PlatformsFormWidth = 1000;
 constexpr int PlatformsFormHeight = 690;
 
-constexpr TControlStyle kPlatformsHeading{"Arial", 14, fsBold};
+constexpr TControlStyle kPlatformsHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kPlatformsTitle{"Arial", 9, fsBold};
 constexpr TControlStyle kPlatformsGrid{"Arial", 8};
 
 constexpr TControlSpec kPlatformsLayout[] = {
     // kind          name              parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kPlatformsHeading},
+    {ckKxScreenHeading, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kPlatformsHeading},
     {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kPlatformsTitle},
     {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kPlatformsGrid},
     {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kPlatformsTitle},

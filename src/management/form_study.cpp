@@ -2,6 +2,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "engine/commands/study_commands.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr int StudyFormWidth = 360;
 constexpr int StudyFormHeight = 330;
 
-constexpr TControlStyle kStudyTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kStudyTitle{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kStudyText{"Arial", 9};
 constexpr TControlStyle kHead{"Arial", 9, fsBold};
 
 constexpr TControlSpec kStudyLayout[] = {
     // kind    name       parent left top  w    h   caption               style
-    {ckLabel, "Label1", "", 16, 10, 320, 22, "Study Options", kStudyTitle},
+    {ckKxScreenHeading, "Label1", "", 16, 10, 320, 22, "Study Options", kStudyTitle},
     {ckLabel, "Label2", "", 16, 42, 110, 18, "Employee Name :", kStudyText},
     {ckLabel, "Label3", "", 130, 42, 210, 18, "", kHead},
     {ckLabel, "Label4", "", 130, 70, 90, 18, "Study Talent", kHead},

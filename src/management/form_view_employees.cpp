@@ -2,6 +2,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/game_ui.h"
 #include "platform/controls/label.h"
 #include "platform/controls/popup_menu.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int ViewEmployeesFormWidth = 640;
 constexpr int ViewEmployeesFormHeight = 420;
 
-constexpr TControlStyle kViewEmployeesTitle{"Arial", 12, fsBold};
+constexpr TControlStyle kViewEmployeesTitle{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kViewEmployeesText{"Arial", 8};
 
 struct TColumn {
@@ -35,7 +36,7 @@ constexpr TColumn Columns[] = {
 
 constexpr TControlSpec kViewEmployeesLayout[] = {
     // kind          name             parent left top  w    h   caption   style
-    {ckLabel, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kViewEmployeesTitle},
+    {ckKxScreenHeading, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kViewEmployeesTitle},
     {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kViewEmployeesText},
     {ckLabel, "Label2", "", 12, 342, 400, 16, "* Rightclick on employees to bring up options",
      kViewEmployeesText},

@@ -5,6 +5,7 @@
 #include "controls/widgets/dx_container.h"
 #include "engine/commands/hiring_commands.h"
 #include "engine/views/recruiter_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/hiring_screen_parts.h"
 #include "model/game_ui.h"
 #include "model/hiring_state.h"
@@ -21,7 +22,7 @@ constexpr int RecruiterFormWidth = 600;
 constexpr int RecruiterFormHeight = 520;
 constexpr int RecruiterNoticeMs = 2000;
 
-constexpr TControlStyle kRecruiterHeading{"Arial", 12, fsBold};
+constexpr TControlStyle kRecruiterHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kPanelHeading{"Arial", 9, fsBold};
 constexpr TControlStyle kRecruiterText{"Arial", 8};
 constexpr TControlStyle kTerm{"Arial", 9, fsBold, 0x00800000};
@@ -31,7 +32,7 @@ constexpr TControlStyle kHiddenDeal{"Arial", 9, fsBold, 0x00006000, clDefault, t
 
 constexpr TControlSpec kRecruiterLayout[] = {
     // kind         name            parent         left top  w    h   caption  style
-    {ckLabel, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kRecruiterHeading},
+    {ckKxScreenHeading, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kRecruiterHeading},
     {ckLabel, "Label2", "", 12, 38, 536, 70,
      "We can help you find the best qualified person. \r\nWe will help your company getting the "
      "best possible deal regarding the employee wage.\r\n\r\nBelow is the information we will "

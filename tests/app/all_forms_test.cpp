@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "kxcontrols/widgets/kx_label.h"
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/std_controls.h"
@@ -50,8 +51,13 @@ TEST_F(AllForms, EveryLayoutRowIsBuiltAndFoundByNameWithItsClass)
             EXPECT_STREQ(control->metaObject()->className(), row.kind.className)
                 << NameOf(*form) << "." << row.name;
             if (auto* widget = qobject_cast<QWidget*>(control); widget && !row.style.hidden) {
-                EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height))
-                    << NameOf(*form) << "." << row.name;
+                const QRect stored(row.left, row.top, row.width, row.height);
+                // A shadow label that sizes itself keeps only its place.
+                auto* label = qobject_cast<TKxCustomLabel*>(widget);
+                if (label && label->AutoSize())
+                    EXPECT_EQ(widget->pos(), stored.topLeft()) << NameOf(*form) << "." << row.name;
+                else
+                    EXPECT_EQ(widget->geometry(), stored) << NameOf(*form) << "." << row.name;
             }
         }
     }

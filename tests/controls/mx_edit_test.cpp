@@ -70,8 +70,9 @@ TEST(MxEdit, InfoAreaAndMarginsFollowGlyphAndPreview)
                                  " margin " + std::to_string(c.marginLeft);
         EXPECT_EQ(f.edit->InfoArea().isVisible(), c.infoShown) << what;
         EXPECT_EQ(f.edit->InfoRight(), c.infoWidth) << what;
-        if (c.infoShown)
+        if (c.infoShown) {
             EXPECT_EQ(f.edit->InfoArea().geometry(), QRect(2, 2, c.infoWidth, 17)) << what;
+        }
         EXPECT_EQ(f.edit->AppliedLeftMargin(), c.appliedLeft) << what;
     }
 }

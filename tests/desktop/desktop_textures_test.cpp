@@ -93,8 +93,9 @@ class DraggingPanels : public DesktopTextures, public ::testing::WithParamInterf
 TEST_P(DraggingPanels, APopUpFollowsTheMouseAndAFixedPanelStays)
 {
     const DragCase& c = GetParam();
-    if (c.opener)
+    if (c.opener) {
         ASSERT_TRUE(vxtest::Click(*desktop, c.opener));
+    }
     auto* panel = qobject_cast<TEZTexturePanel*>(vxtest::FindControlOf(*desktop, c.panel));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());

@@ -175,9 +175,9 @@ TEST_F(TurnPopupScreens, TheShowRunsFromTheBoothThroughEveryStepToTheSummary)
         auto* caption = static_cast<TKxLabel*>(vxtest::FindControlOf(form, "KxLabel2"));
         captions.push_back(caption->Caption());
         EXPECT_EQ(Caption(form, "lbl_pos2"), "2. Ada's Adventure -  (Alpha 8)");
-        auto* second = static_cast<TLabel*>(vxtest::FindControlOf(form, "lbl_pos2"));
+        auto* second = static_cast<TKxLabel*>(vxtest::FindControlOf(form, "lbl_pos2"));
         EXPECT_EQ(second->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        auto* first = static_cast<TLabel*>(vxtest::FindControlOf(form, "lbl_pos1"));
+        auto* first = static_cast<TKxLabel*>(vxtest::FindControlOf(form, "lbl_pos1"));
         EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         EXPECT_EQ(Caption(form, "Label_players_items"),
                   std::string(PlayerItemsHeading) + "\nAda's Adventure Alpha 8\nAda Golf Beta Box");

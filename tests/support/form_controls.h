@@ -5,11 +5,16 @@
 #include <string>
 
 #include "platform/controls/label.h"
+#include "platform/text_codec.h"
 #include "support/screen_driver.h"
 
+// A plain label's caption, or the text another kind of label shows.
 inline std::string Caption(TForm& form, const char* name)
 {
-    return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
+    QObject* control = vxtest::FindControlOf(form, name);
+    if (auto* label = qobject_cast<TLabel*>(control))
+        return label->Caption();
+    return FromQt(control->property("text").toString());
 }
 
 inline bool Shown(TForm& form, const char* name)

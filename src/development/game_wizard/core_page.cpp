@@ -17,6 +17,7 @@
 #include "engine/views/game_wizard_core_view.h"
 #include "imaging/widgets/cube_spin.h"
 #include "imaging/widgets/gradient.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_genredemands.h"
 #include "model/game_ui.h"
 #include "model/game_wizard_state.h"
@@ -39,6 +40,7 @@ constexpr TColor Gold = 0x0060D0FF;
 constexpr TColor Light = 0x00E0E0E0;
 constexpr TColor ChooserColour = 0x00503420;
 constexpr TControlStyle kCorePageTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kWizardTitle{"Arial", 18, fsBold, clBlue};
 constexpr TControlStyle kCorePageHeading{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kCorePageText{"Arial", 9, fsNone, Light};
 constexpr TControlStyle kCorePageValue{"Arial", 9, fsBold, Gold};
@@ -58,7 +60,7 @@ constexpr int SpriteSize = 14;
 constexpr TControlSpec kCorePageLayout[] = {
     // kind              name              parent          left top  w    h   caption style
     {ckImage, "Image_back2", "", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label16", "", 16, 10, 400, 26, "Game Core Design", kCorePageTitle},
+    {ckKxWizardTitle, "Label16", "", 16, 4, 400, 34, "Game Core Design", kWizardTitle},
     {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue},
     {ckLabel, "Label17", "", 16, 70, 110, 18, "Choose Genre :", kCorePageText},
     {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kCorePageBox},

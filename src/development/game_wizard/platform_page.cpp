@@ -10,6 +10,7 @@
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/game_wizard_tables.h"
 #include "engine/views/game_wizard_platform_view.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
 #include "model/file_helpers.h"
@@ -32,7 +33,7 @@ constexpr TColor PageColour = 0x00402818;
 constexpr TColor PanelColour = 0x00503420;
 constexpr TColor PlatformPageGoldColour = 0x0060D0FF;
 constexpr TControlStyle kPage{.color = PageColour};
-constexpr TControlStyle kPlatformPageTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kPlatformPageTitle{"Arial", 18, fsBold, clBlue};
 constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kPlatformPageText{"Arial", 9, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kPlatformPageValue{"Arial", 9, fsBold, PlatformPageGoldColour};
@@ -44,7 +45,8 @@ constexpr TControlSpec kPlatformPageLayout[] = {
     // kind            name                 parent          left top  w    h   caption style
     {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage},
     {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label1", "dxContainer1", 16, 10, 560, 26, "Develope a new game", kPlatformPageTitle},
+    {ckKxWizardTitleCentred, "Label1", "dxContainer1", 16, 4, 560, 34, "Develope a new game",
+     kPlatformPageTitle},
     {ckLabel, "Label2", "dxContainer1", 16, 38, 560, 18,
      "Choose the main platform for the new game...", kSubtitle},
     {ckLabel, "Label3", "dxContainer1", 16, 70, 120, 18, "Platforms to Show :", kPlatformPageText},

@@ -15,6 +15,7 @@
 #include "engine/views/game_wizard_settings_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "imaging/widgets/texture_panel_stored.h"
+#include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
@@ -38,7 +39,7 @@ constexpr TColor SettingsPanelColour = 0x00604028;
 constexpr TColor SettingsGoldColour = 0x0060D0FF;
 constexpr TColor SettingsLightColour = 0x00E0E0E0;
 constexpr TControlStyle kSettingsPage{.color = SettingsPageColour, .hidden = true};
-constexpr TControlStyle kSettingsTitle{"Arial", 14, fsBold, clWhite};
+constexpr TControlStyle kSettingsTitle{"Arial", 18, fsBold, clBlue};
 constexpr TControlStyle kSettingsSubtitle{"Arial", 10, fsNone, SettingsLightColour};
 constexpr TControlStyle kSettingsHeading{"Arial", 9, fsBold, clWhite};
 constexpr TControlStyle kSettingsText{"Arial", 9, fsNone, SettingsLightColour};
@@ -57,7 +58,8 @@ constexpr TControlSpec kSettingsLayout[] = {
     // kind          name                 parent          left top  w    h   caption style
     {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kSettingsPage},
     {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", {}},
-    {ckLabel, "Label30", "dxContainer2", 16, 10, 560, 26, "Develope a new game", kSettingsTitle},
+    {ckKxWizardTitleCentred, "Label30", "dxContainer2", 16, 4, 560, 34, "Develope a new game",
+     kSettingsTitle},
     {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",
      kSettingsSubtitle},
     {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kSettingsValue},

@@ -56,6 +56,11 @@ void TKxCustomLabel::SetCaption(const std::string& caption)
     FitToText();
 }
 
+QString TKxCustomLabel::Text() const
+{
+    return ToQt(caption_);
+}
+
 void TKxCustomLabel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;

@@ -25,6 +25,8 @@ enum TKxTextLayout { tlTop, tlCenter, tlBottom };
 
 class TKxCustomLabel : public TControl<QWidget> {
     Q_OBJECT
+    // The caption as text, for tools that list what a window shows.
+    Q_PROPERTY(QString text READ Text)
 public:
     explicit TKxCustomLabel(QWidget* parent, const std::string& name = {});
 
@@ -34,6 +36,7 @@ public:
     }
 
     const std::string& Caption() const { return caption_; }
+    QString Text() const;
     void SetCaption(const std::string& caption);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);

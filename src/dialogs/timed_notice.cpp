@@ -27,6 +27,9 @@ constexpr TControlSpec kNoticeLayout[] = {
 TMessage_box::TMessage_box() : TForm("Message_box", "")
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // It goes by itself after its time: a player who waits is not kept from
+    // what lies under it (the screen driver waits it out).
+    setProperty("fadesAway", true);
     SetPosition(TPosition::poScreenCenter);
     resize(292, 266);
     SetAlphaBlend(true);

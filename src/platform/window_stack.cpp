@@ -55,11 +55,12 @@ void Lower(TForm& form)
     order.insert(place, &form);
 }
 
-TForm* FormAt(const QPoint& global)
+TForm* FormAt(const QPoint& global, const std::function<bool(const TForm&)>& lookThrough)
 {
     const auto& order = Order();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->isVisible() && (*it)->frameGeometry().contains(global))
+        if ((*it)->isVisible() && (*it)->frameGeometry().contains(global) &&
+            !(lookThrough && lookThrough(**it)))
             return *it;
     return nullptr;
 }

@@ -4,6 +4,8 @@
 // one) and others report it only later, while the screen driver must know
 // at once which form a point on the screen shows.
 
+#include <functional>
+
 class QPoint;
 class TForm;
 
@@ -16,7 +18,8 @@ void Raise(TForm& form);
 void Lower(TForm& form);
 // Forgets a destroyed form; a hidden one stays, unseen until shown again.
 void Remove(TForm& form);
-// The shown form in front at the point (screen coordinates), or nullptr.
-TForm* FormAt(const QPoint& global);
+// The shown form in front at the point (screen coordinates), or nullptr;
+// forms the filter passes over are looked through.
+TForm* FormAt(const QPoint& global, const std::function<bool(const TForm&)>& lookThrough = {});
 
 } // namespace WindowStack

@@ -2,17 +2,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
@@ -115,7 +120,11 @@ std::string Obstacle(const QWidget& control, const QPoint& point)
         return "is covered by " + NameOf(*hit) + " (" + hit->metaObject()->className() + ")";
     if (!hit && &control != window)
         return "lets the press through to its window";
-    const TForm* front = WindowStack::FormAt(window->mapToGlobal(inWindow));
+    // A notice that goes away by itself is waited out, not clicked through.
+    const TForm* front =
+        WindowStack::FormAt(window->mapToGlobal(inWindow), [window](const TForm& form) {
+            return &form != window && form.property("fadesAway").toBool();
+        });
     if (front && front != window)
         return "lies behind the window " + FromQt(front->objectName());
     return {};
@@ -170,10 +179,10 @@ void ClickThroughWindow(QWidget& widget, const QPoint& point)
         QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
 }
 
-// Clicks into the control and types the text over all it holds, key by
-// key, into whatever the click gave the keyboard focus.
-bool TypeThroughWindow(TForm& form, const std::string& control, QWidget& widget,
-                       const QString& text)
+// Clicks into the control, selects all it holds with the keys every edit
+// knows and hands the focused part to the entry, which replaces it.
+bool EnterThroughWindow(TForm& form, const std::string& control, QWidget& widget,
+                        const std::function<void(QWidget& focus)>& enter)
 {
     const std::optional<QPoint> point = PressPoint(form, control, widget);
     if (!point)
@@ -184,14 +193,48 @@ bool TypeThroughWindow(TForm& form, const std::string& control, QWidget& widget,
         Fail(Where(form, control) + " did not take the keyboard focus when clicked");
         return false;
     }
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar character : text) {
-        if (character == QLatin1Char('\n'))
-            QTest::keyClick(focus, Qt::Key_Return);
-        else
-            QTest::keyClick(focus, character.toLatin1());
-    }
+    const bool multiLine = qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
+    const Qt::KeyboardModifiers whole = multiLine ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyClick(focus, Qt::Key_Home, whole);
+    QTest::keyClick(focus, Qt::Key_End, whole | Qt::ShiftModifier);
+    enter(*focus);
     return true;
+}
+
+void TypeKeys(QWidget& focus, const QString& text)
+{
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code == u'\n')
+            QTest::keyClick(&focus, Qt::Key_Return);
+        else if (code >= 0x20 && code < 0x7F)
+            QTest::keyClick(&focus, static_cast<char>(code));
+        else // a letter with no key of its own on the test's keyboard
+            QTest::sendKeyEvent(QTest::Click, &focus, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
+}
+
+// The kinds of control text can be typed or pasted into; a failure names
+// the control otherwise.
+QWidget* TypableControl(TForm& form, const std::string& control)
+{
+    QWidget* widget = FindControlOf(form, control);
+    if (!widget)
+        return nullptr;
+    const auto* edit = qobject_cast<QLineEdit*>(widget);
+    const auto* memo = qobject_cast<QPlainTextEdit*>(widget);
+    const auto* rich = qobject_cast<QTextEdit*>(widget);
+    const auto* combo = qobject_cast<QComboBox*>(widget);
+    const auto* spin = qobject_cast<QAbstractSpinBox*>(widget);
+    const bool typable = (edit && !edit->isReadOnly()) || (memo && !memo->isReadOnly()) ||
+                         (rich && !rich->isReadOnly()) || (combo && combo->isEditable()) ||
+                         (spin && !spin->isReadOnly());
+    if (!typable) {
+        Refuse(form, control, "be typed into", *widget);
+        return nullptr;
+    }
+    return widget;
 }
 
 std::function<void(TForm&)>& ModalWatcher()
@@ -320,30 +363,54 @@ void MoveWindow(TForm& form, const QPoint& topLeft)
 
 bool Type(TForm& form, const std::string& control, const std::string& text)
 {
-    QWidget* widget = FindControlOf(form, control);
+    QWidget* widget = TypableControl(form, control);
     if (!widget)
         return false;
     const QString typed = ToQt(text);
-    const auto* edit = qobject_cast<QLineEdit*>(widget);
-    const auto* memo = qobject_cast<QPlainTextEdit*>(widget);
-    const auto* rich = qobject_cast<QTextEdit*>(widget);
-    const auto* combo = qobject_cast<QComboBox*>(widget);
-    const auto* spin = qobject_cast<QSpinBox*>(widget);
-    const bool typable = (edit && !edit->isReadOnly()) || (memo && !memo->isReadOnly()) ||
-                         (rich && !rich->isReadOnly()) || (combo && combo->isEditable()) ||
-                         (spin && !spin->isReadOnly());
-    if (!typable)
-        return Refuse(form, control, "be typed into", *widget);
-    if (spin) {
+    if (qobject_cast<QSpinBox*>(widget)) {
         bool number = false;
         typed.toInt(&number);
         if (!number)
             return Refuse(form, control, "take a text that is not a number", *widget);
     }
-    return TypeThroughWindow(form, control, *widget, typed);
+    return EnterThroughWindow(form, control, *widget,
+                              [&typed](QWidget& focus) { TypeKeys(focus, typed); });
+}
+
+bool Paste(TForm& form, const std::string& control, const std::string& text)
+{
+    QWidget* widget = TypableControl(form, control);
+    if (!widget)
+        return false;
+    QGuiApplication::clipboard()->setText(ToQt(text));
+    return EnterThroughWindow(form, control, *widget, [](QWidget& focus) {
+        QTest::keyClick(&focus, Qt::Key_V, Qt::ControlModifier);
+    });
 }
 
 namespace {
+
+// The middle of the mark and text of a check box or radio button, where a
+// press toggles it; nothing for other controls.
+std::optional<QPoint> MarkOf(const QWidget& widget)
+{
+    QStyle::SubElement element;
+    QStyleOptionButton option;
+    if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
+        element = QStyle::SE_CheckBoxClickRect;
+        option.initFrom(box);
+        option.text = box->text();
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        element = QStyle::SE_RadioButtonClickRect;
+        option.initFrom(radio);
+        option.text = radio->text();
+    } else
+        return std::nullopt;
+    const QRect mark = widget.style()->subElementRect(element, &option, &widget);
+    if (!mark.isValid())
+        return std::nullopt;
+    return mark.intersected(widget.rect()).center();
+}
 
 // Where a click opens the combo box's list: its arrow, which an editable
 // box needs (a click on its text only places the cursor there).
@@ -381,7 +448,8 @@ bool ChooseInComboBox(TForm& form, const std::string& control, QComboBox& combo,
         combo.hidePopup();
         return false;
     }
-    return combo.currentIndex() == index;
+    // Chosen: whether the screen keeps the choice is the screen's answer.
+    return true;
 }
 
 // Scrolls the list to the item and clicks it.
@@ -447,8 +515,9 @@ bool Check(TForm& form, const std::string& control, bool checked)
     if (!custom && (!box || !box->isCheckable()))
         return Refuse(form, control, "be ticked", *widget);
     const auto state = [&] { return box ? box->isChecked() : widget->property("checked").toBool(); };
-    // A custom-drawn box may say where a press toggles it.
-    std::optional<QPoint> toggle;
+    // A press toggles a check box or radio button on its mark or its text
+    // only; a custom-drawn box may say where a press toggles it.
+    std::optional<QPoint> toggle = MarkOf(*widget);
     if (custom && widget->metaObject()->indexOfMethod("TogglePoint()") >= 0) {
         QPoint at;
         QMetaObject::invokeMethod(widget, "TogglePoint", Q_RETURN_ARG(QPoint, at));

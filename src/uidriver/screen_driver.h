@@ -48,8 +48,12 @@ bool DragTo(TForm& form, const std::string& control, const QPoint& place);
 // Moves a window as a player drags it by its title bar: its top left
 // corner lands on the point of the screen.
 void MoveWindow(TForm& form, const QPoint& topLeft);
-// Replaces the text of an edit, memo or editable combo box as typed keys do.
+// Clicks into an edit, memo, spin box or editable combo box and types the
+// text over all it holds, key by key.
 bool Type(TForm& form, const std::string& control, const std::string& text);
+// Pastes the text over all an edit holds, as Ctrl+V with it on the
+// clipboard does.
+bool Paste(TForm& form, const std::string& control, const std::string& text);
 // Picks the item with this text in a combo box or list box (or a control
 // with an invokable ChooseItem(QString) returning bool).
 bool Choose(TForm& form, const std::string& control, const std::string& item);

@@ -21,7 +21,6 @@
 #include "model/world.h"
 #include "screens_game.h"
 #include "support/screen_driver.h"
-#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -68,9 +67,8 @@ TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
     const int32_t week = CurrentWeek;
     // The report opens over the turn bar: the player drags it aside, clear
     // of "Next Week", and keeps it open.
-    const QWidget& nextWeek = *vxtest::FindControlOf(*Form_main, "URLtransparantLabel19");
-    const QPoint link = nextWeek.mapToGlobal(QPoint(nextWeek.width(), 0));
-    uidriver::MoveWindow(*Form_platforms, QPoint(link.x() + 20, Form_platforms->y()));
+    vxtest::MoveWindowClearOf(*Form_platforms,
+                              *vxtest::FindControlOf(*Form_main, "URLtransparantLabel19"));
 
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // "Next Week"
 

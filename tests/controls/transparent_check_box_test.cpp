@@ -303,6 +303,7 @@ TEST(TransparentCheckBox, LayoutRowsAndScreenDriver)
 
     int clicks = 0;
     autoSave->OnClick = [&] { ++clicks; };
+    form.Show();
     EXPECT_TRUE(vxtest::Check(form, "AutoSaveBox", true));
     EXPECT_TRUE(autoSave->Checked());
     EXPECT_EQ(clicks, 1);

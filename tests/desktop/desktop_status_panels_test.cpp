@@ -296,6 +296,8 @@ TEST_F(DesktopStatusPanels, HardwareChartIsClosedAndOpenedAgain)
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel17"));
     EXPECT_EQ(counter.shown, 1);
     EXPECT_EQ(counter.hidden, 0);
+    // The chart opened over the links: the player drags it aside.
+    vxtest::MoveWindowClearOf(*platforms, *vxtest::FindControlOf(*desktop, "URLtransparantLabel1"));
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel1"));
     EXPECT_EQ(counter.shown, 2);
     EXPECT_EQ(counter.hidden, 1);
@@ -333,6 +335,7 @@ TEST_F(DesktopStatusPanels, WarningLineLinksToWhereItCanBeDealtWith)
     EXPECT_EQ(PlatformStockShortage, 0) << "shown once, then cleared";
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel57"));
     EXPECT_TRUE(assembly->isVisible());
+    vxtest::MoveWindowClearOf(*assembly, warning);
 
     desktop->RefreshDesktop();
     EXPECT_EQ(warning.Caption(), "Warning: Cash is low. Contact your bank");

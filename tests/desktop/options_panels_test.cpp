@@ -14,6 +14,7 @@
 #include "engine/saved_game.h"
 #include "imaging/widgets/texture_panel.h"
 #include "platform/controls/label.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
     EXPECT_EQ(options().con_events->pos(), QPoint(136, 504));
     EXPECT_EQ(ControlTag(*options().con_events), 2);
 
+    // The panel opens over the option links: the player drags it aside.
+    ASSERT_TRUE(uidriver::DragTo(*desktop, "con_events", QPoint(320, 380)));
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel4"));
     EXPECT_TRUE(options().EZinboxsetup->isVisible());
     EXPECT_EQ(options().EZinboxsetup->pos(), QPoint(136, 504));

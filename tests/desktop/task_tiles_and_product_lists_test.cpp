@@ -222,7 +222,9 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
     EXPECT_EQ(ControlTag(*Control("dxContainer5")), -1);
     EXPECT_EQ(Caption(Control("Label199")), "Page 1");
 
-    // "All Products" lists the old game at once, in the newest tile.
+    // "All Products" lists the old game at once, in the newest tile: the
+    // player picks it on the desktop shown.
+    desktop.Show();
     ASSERT_TRUE(vxtest::Choose(desktop, "ComboBox7", "All Products"));
     EXPECT_EQ(lists.ListBox4->Items().Count(), 3);
     EXPECT_EQ(Caption(Control("dxContainer3")), "Game :Old Times (Vexbox)");

@@ -142,7 +142,7 @@ TEST_F(ProjectScreensTest, LettersCannotBeTypedIntoTheWeeks)
     EXPECT_EQ(weeks, 20);
     // Pasted text that is not a number is refused whole.
     EXPECT_TRUE(Ask(weeks, [](TForm& form) {
-        vxtest::Type(form, "Edit1", "1e3");
+        vxtest::Paste(form, "Edit1", "1e3");
         vxtest::Click(form, "BMPButton1");
     }));
     EXPECT_EQ(weeks, 20);

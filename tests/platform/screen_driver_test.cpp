@@ -83,6 +83,7 @@ TEST(ScreenDriver, FillsAModalFormAndReadsItsResultWithoutTimers)
 TEST(ScreenDriver, NamesAMissingOrUnusableControl)
 {
     OrderForm form;
+    form.Show();
     EXPECT_NONFATAL_FAILURE(vxtest::Click(form, "CancelBtn"),
                             "Form_order has no control named \"CancelBtn\"");
     EXPECT_NONFATAL_FAILURE(vxtest::Click(form, "Hidden"), "Form_order.Hidden is hidden");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QWidget>
 #include <cstdio>
 
 #include "uidriver/screen_driver.h"
@@ -60,6 +62,18 @@ bool Type(TForm& form, const std::string& control, const std::string& text)
 {
     ReportToTheTest();
     return uidriver::Type(form, control, text);
+}
+
+void MoveWindowClearOf(TForm& window, const QWidget& control)
+{
+    const QPoint rightEdge = control.mapToGlobal(QPoint(control.width(), 0));
+    uidriver::MoveWindow(window, QPoint(rightEdge.x() + 20, window.y()));
+}
+
+bool Paste(TForm& form, const std::string& control, const std::string& text)
+{
+    ReportToTheTest();
+    return uidriver::Paste(form, control, text);
 }
 
 bool Choose(TForm& form, const std::string& control, const std::string& item)

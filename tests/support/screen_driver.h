@@ -26,6 +26,12 @@ QWidget* FindControlOf(TForm& form, const std::string& control);
 bool Click(TForm& form, const std::string& control);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
+// Drags the window aside, as a player does by its title bar, so that it
+// lies to the right of the control and no longer covers it.
+void MoveWindowClearOf(TForm& window, const QWidget& control);
+// Pastes the text over all an edit holds, as Ctrl+V with it on the
+// clipboard does.
+bool Paste(TForm& form, const std::string& control, const std::string& text);
 // Picks the item with this text in a combo box or list box (or a control
 // with an invokable ChooseItem(QString) returning bool).
 bool Choose(TForm& form, const std::string& control, const std::string& item);

@@ -121,6 +121,22 @@ TEST_F(ScreenDriverFailures, APartlyHiddenControlIsPressedWhereItShows)
     EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
 }
 
+// A notice that goes by itself is waited out: what lies under it is
+// pressed, and the notice itself can be clicked away.
+TEST_F(ScreenDriverFailures, ANoticeThatGoesByItselfIsWaitedOut)
+{
+    front.setProperty("fadesAway", true);
+    auto* notice = new QPushButton("Notice", &front);
+    notice->setObjectName("Notice");
+    notice->setGeometry(0, 0, 100, 100);
+    notice->show();
+    QObject::connect(notice, &QPushButton::clicked, [this] { clicks.push_back("Notice"); });
+    EXPECT_TRUE(uidriver::Click(form, "Behind"));
+    EXPECT_TRUE(uidriver::Click(front, "Notice"));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Behind", "Notice"}));
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+}
+
 // A window shown again comes to the front; one sent back goes behind.
 TEST_F(ScreenDriverFailures, TheWindowInFrontIsTheOneShownLast)
 {

@@ -304,6 +304,8 @@ TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
     Bind(Image74, desktop, "Image74");
     Bind(Image76, desktop, "Image76");
     Bind(Shape1, desktop, "Shape1");
+    // The marker frames the chosen picture: a click on the picture reaches it.
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Bind(EZTexturePanel4, desktop, "EZTexturePanel4");
     Bind(EZTexturePanel5, desktop, "EZTexturePanel5");
     Bind(EZTexturePanel6, desktop, "EZTexturePanel6");

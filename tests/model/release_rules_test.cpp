@@ -30,12 +30,16 @@ TEST_F(ReleaseRules, AddReleaseRowTakesTheFirstFreeRowFromTheYearsCount)
         int32_t usedRows;       // rows 1..usedRows hold games
         int32_t count;          // ReleaseCount of the year before the call
         const char* blankTitle; // title of row `count` when it is to be free
+        int32_t hole;           // a row below the count emptied before the call, or 0
         int32_t expectedRow;
     };
     const Case cases[] = {
-        {"ten rows used", 10, 10, nullptr, 11},
-        {"no rows", 0, 0, nullptr, 1},
-        {"count row is blank", 2, 3, "   ", 3},
+        {"ten rows used", 10, 10, nullptr, 0, 11},
+        {"no rows", 0, 0, nullptr, 0, 1},
+        {"count row is blank", 2, 3, "   ", 0, 3},
+        // The search starts at the count: a free row below it is not filled,
+        // so the count never falls below rows already in use.
+        {"free row below the count", 10, 10, nullptr, 4, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,6 +49,8 @@ TEST_F(ReleaseRules, AddReleaseRowTakesTheFirstFreeRowFromTheYearsCount)
         W().ReleaseCount[1990] = c.count;
         if (c.blankTitle)
             W().Games[1990][c.count].Title = c.blankTitle;
+        if (c.hole)
+            W().Games[1990][c.hole].Title = "";
         GameTask(900);
         EXPECT_EQ(AddReleaseRow(W(), 3, 1990, 3), c.expectedRow);
         EXPECT_EQ(W().ReleaseCount[1990], c.expectedRow);

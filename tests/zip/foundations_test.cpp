@@ -44,6 +44,26 @@ TEST(ZipFoundations, CipherRoundTripAndKnownKeystream)
     EXPECT_EQ(empty.DecryptByte(), static_cast<uint8_t>((t * (t ^ 1)) >> 8));
 }
 
+// The keys of each password, worked out with the plain CRC-32 step: the
+// cipher's own step table and key constants must give the same keystream.
+TEST(ZipFoundations, PasswordKeysFollowTheCrcStepAndTheMultiplier)
+{
+    auto crcStep = [](uint32_t reg, uint8_t byte) { return ZVCrc32Update(reg, &byte, 1); };
+    for (const std::string password : {"a", "pw", "hK7PuLe", "\xE4\xFF"}) {
+        SCOPED_TRACE(password);
+        uint32_t key0 = 0x12345678u, key1 = 0x23456789u, key2 = 0x34567890u;
+        for (const char c : password) {
+            key0 = crcStep(key0, static_cast<uint8_t>(c));
+            key1 = (key1 + (key0 & 0xFF)) * 134775813u + 1;
+            key2 = crcStep(key2, static_cast<uint8_t>(key1 >> 24));
+        }
+        const uint32_t t = (key2 | 2) & 0xFFFF;
+        TZVCipherKeys keys;
+        keys.InitKeys(password);
+        EXPECT_EQ(keys.DecryptByte(), static_cast<uint8_t>((t * (t ^ 1)) >> 8));
+    }
+}
+
 TEST(ZipFoundations, MaskTable)
 {
     struct Case {

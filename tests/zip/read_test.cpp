@@ -501,6 +501,23 @@ TEST(ZipReading, MaskSelection)
     EXPECT_EQ(ReadFile(dir.file("flat/c.dat")), "c");
 }
 
+TEST(ZipReading, StarDotStarWithinAMaskAlsoTakesNamesWithoutADot)
+{
+    vxtest::TempDir dir;
+    WriteFile(dir.file("d.zip"), BuildArchive({StoredEntry("dir/noext", "n"),
+                                               StoredEntry("dir/a.txt", "a"),
+                                               StoredEntry("top", "t")}));
+    TZipVault vault;
+    vault.FileName = dir.file("d.zip");
+    vault.OpenZip();
+    std::set<std::string> names;
+    TZVArchiveItem item;
+    for (bool f = vault.FindFirstEntry(item, "dir/*.*", kDefaultSearchAttr); f;
+         f = vault.FindNextEntry(item))
+        names.insert(vault.Entry(item.Index).Name);
+    EXPECT_EQ(names, (std::set<std::string>{"dir/a.txt", "dir/noext"}));
+}
+
 TEST(ZipReading, EmptyEntryTimeStampAndOverwriteModes)
 {
     vxtest::TempDir dir;

@@ -129,6 +129,10 @@ TEST_F(ProductStatusCommands, ARaiseCostsPopularityStepByStep)
         {"raise 6, low draws", 100, 6, false, 74},
         // Only the first step at a raise of 1.
         {"raise 1", 100, 1, false, 93},
+        // A step needs its draw strictly below the raise: 5 < 5 fails.
+        {"raise 5, low draws", 100, 5, false, 93},
+        // The last step needs a raise above 50: 50 -> 47 -> 44 -> 38 -> 33.
+        {"raise 50, high draws", 50, 50, true, 33},
         // Steps stop once popularity is 10 or less: 12 -> 12 -> 12 -> 11 -> 10.
         {"down to the floor", 12, 60, true, 10},
         {"at the floor", 10, 60, true, 10},

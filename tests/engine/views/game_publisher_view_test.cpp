@@ -67,6 +67,10 @@ TEST_F(GamePublisherViewTest, TermsFollowIndexAndCash)
         {1, 100, 4'000, 5, "Low", 6},
         {60, 3'000'000, 14'000, 13, "fair", 12},
         {120, 12'000'000, 28'000, 29, "Superb", 26}, // base 25: the cap
+        // Base 6 with k = 2 (above 50 and above 100): (6 + 2) div 2 thousands.
+        {101, 600'000, 8'000, 8, "Low", 7},
+        // Above 200 takes one back, above 250 and 300 add: k = 3.
+        {301, 12'000'000, 28'000, 27, "Superb", 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -83,6 +83,7 @@
 #include "platform/services.h"
 #include "platform/string_grid.h"
 #include "platform/text_codec.h"
+#include "uidriver/screen_check.h"
 
 namespace {
 
@@ -94,11 +95,16 @@ constexpr int kSceneFrameWaitMs = 5000;
 struct TOptions {
     std::string outDir;
     THeadlessOptions game;
+    // Writes OUTDIR/problems.txt: what a player would meet on each screen.
+    bool check = false;
 };
+
+// The problems found on the screens as they show, when checking.
+using TProblems = std::vector<uidriver::TScreenProblem>;
 
 void PrintHelp()
 {
-    std::printf("usage: vx-screens OUTDIR [--seed S] [--year Y] [--data-dir DIR]\n"
+    std::printf("usage: vx-screens OUTDIR [--seed S] [--year Y] [--data-dir DIR] [--check]\n"
                 "\n"
                 "Sets up a game with seed S (default 1) starting in year Y (1980, 1985, 1990\n"
                 "or 1995; default 1985), plays %d weeks, then shows every screen of the\n"
@@ -106,6 +112,12 @@ void PrintHelp()
                 "  OUTDIR/<InstanceName>.png  the screen as drawn\n"
                 "  OUTDIR/<InstanceName>.txt  one line per named control:\n"
                 "    objectName<TAB>class<TAB>left,top,width,height<TAB>visible 0/1<TAB>caption\n"
+                "    <TAB>parent's objectName<TAB>left,top,width,height in the window\n"
+                "With --check also OUTDIR/problems.txt, one line per problem a player would\n"
+                "meet on a screen as it shows (a control that takes clicks covered, a caption\n"
+                "cut, a control past its parent, a window behind another):\n"
+                "    form<TAB>control<TAB>kind<TAB>detail\n"
+                "  and last the line problems=N.\n"
                 "Last line printed: forms=N controls=C seconds=S\n",
                 kTurnsPlayed);
 }
@@ -133,6 +145,8 @@ bool ParseArguments(int argc, char** argv, TOptions& options)
                    (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
             options.game.StartYear = static_cast<int32_t>(number);
             ++i;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--data-dir" && hasValue) {
             options.game.ProgramDir = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
@@ -202,8 +216,12 @@ std::string ControlLine(const QObject& control)
 
 // Writes the form's picture and control list; returns the number of
 // controls listed, or -1 when a file could not be written.
-int WriteScreen(TForm& form, const QString& outDir)
+int WriteScreen(TForm& form, const QString& outDir, TProblems* problems)
 {
+    if (problems) {
+        const TProblems found = uidriver::CheckWindow(form);
+        problems->insert(problems->end(), found.begin(), found.end());
+    }
     const QString base = outDir + "/" + form.objectName();
     int controls = 0;
     std::string lines;
@@ -594,18 +612,18 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
 // Opens a form as the game does (a modal one is drawn from inside its loop
 // and then closed) and writes its files; the count of listed controls, or
 // -1 when they cannot be written.
-int OpenAndWriteScreen(TForm& form, const QString& outDir)
+int OpenAndWriteScreen(TForm& form, const QString& outDir, TProblems* problems)
 {
     const auto sample = SampleMessages().find(FromQt(form.objectName()));
     if (sample == SampleMessages().end()) {
         form.Show();
         QCoreApplication::processEvents();
-        return WriteScreen(form, outDir);
+        return WriteScreen(form, outDir, problems);
     }
     int listed = -1;
     bool written = false;
     TForm::SetModalHook([&](TForm& shown) {
-        listed = WriteScreen(shown, outDir);
+        listed = WriteScreen(shown, outDir, problems);
         written = true;
         shown.Close();
     });
@@ -613,16 +631,16 @@ int OpenAndWriteScreen(TForm& form, const QString& outDir)
     TForm::SetModalHook([](TForm& shown) { shown.Close(); });
     if (!written) {
         QCoreApplication::processEvents();
-        listed = WriteScreen(form, outDir);
+        listed = WriteScreen(form, outDir, problems);
     }
     return listed;
 }
 
-int ShowAllScreens(const QString& outDir)
+int ShowAllScreens(const QString& outDir, TProblems* problems)
 {
     int controls = 0;
     for (TForm* form : AllForms()) {
-        const int listed = OpenAndWriteScreen(*form, outDir);
+        const int listed = OpenAndWriteScreen(*form, outDir, problems);
         form->Hide();
         if (listed < 0) {
             std::fprintf(stderr, "vx-screens: cannot write %s\n",
@@ -661,6 +679,22 @@ void ShowSceneAsAfterATurn()
     player.OnNotify = notify;
 }
 
+// OUTDIR/problems.txt: one line per problem, then problems=N.
+bool WriteProblems(const QString& outDir, const TProblems& problems)
+{
+    std::string text;
+    for (const uidriver::TScreenProblem& problem : problems)
+        text += uidriver::ProblemLine(problem) + "\n";
+    text += "problems=" + std::to_string(problems.size()) + "\n";
+    QFile file(outDir + "/problems.txt");
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "vx-screens: cannot write problems.txt\n");
+        return false;
+    }
+    return file.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -688,6 +722,7 @@ int main(int argc, char** argv)
         [](const std::string&, const std::string&, const std::string&) { return false; });
     TForm::SetModalHook([](TForm& form) { form.Close(); });
     int controls = 0;
+    TProblems problems;
     try {
         SetUpGame(options, ui);
         CreateAllForms();
@@ -696,7 +731,7 @@ int main(int argc, char** argv)
         Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(CurrentYear));
         Form_main->RefreshDesktop();
         ShowSceneAsAfterATurn();
-        controls = ShowAllScreens(outDir);
+        controls = ShowAllScreens(outDir, options.check ? &problems : nullptr);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vx-screens: %s\n", error.what());
         return 1;
@@ -704,7 +739,7 @@ int main(int argc, char** argv)
     const int forms = static_cast<int>(AllForms().size());
     DestroyAllForms();
     InstallGameUi(nullptr);
-    if (controls < 0)
+    if (controls < 0 || (options.check && !WriteProblems(outDir, problems)))
         return 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -90,45 +90,6 @@ std::string NameOf(const QWidget& widget)
     return widget.metaObject()->className();
 }
 
-// The part of the control its parents and its window leave on screen, in
-// the control's coordinates; empty when none is.
-QRect ShownPart(const QWidget& control)
-{
-    QRect shown = control.rect();
-    for (const QWidget* parent = control.parentWidget(); parent;
-         parent = parent->parentWidget()) {
-        shown &= QRect(-control.mapTo(parent, QPoint(0, 0)), parent->size());
-        if (parent->isWindow())
-            break;
-    }
-    return shown;
-}
-
-// Why a player could not press the control at the point (in the control's
-// coordinates), or an empty text when a press there reaches it: it must
-// lie inside its window, no other control may cover the point, and no other
-// window may lie in front of it there.
-std::string Obstacle(const QWidget& control, const QPoint& point)
-{
-    if (!ShownPart(control).contains(point))
-        return "lies outside its window at (" + std::to_string(point.x()) + "," +
-               std::to_string(point.y()) + ")";
-    const QWidget* window = control.window();
-    const QPoint inWindow = control.mapTo(window, point);
-    const QWidget* hit = window->childAt(inWindow);
-    if (hit && hit != &control && !control.isAncestorOf(hit))
-        return "is covered by " + NameOf(*hit) + " (" + hit->metaObject()->className() + ")";
-    if (!hit && &control != window)
-        return "lets the press through to its window";
-    // A notice that goes away by itself is waited out, not clicked through.
-    const TForm* front =
-        WindowStack::FormAt(window->mapToGlobal(inWindow), [window](const TForm& form) {
-            return &form != window && form.property("fadesAway").toBool();
-        });
-    if (front && front != window)
-        return "lies behind the window " + FromQt(front->objectName());
-    return {};
-}
 
 // A control a player can see and use: shown, enabled, of some size, and
 // reachable at the point (its visible centre when none is given). Returns
@@ -150,7 +111,7 @@ std::optional<QPoint> PressPoint(TForm& form, const std::string& control, const 
             const QRect shown = ShownPart(widget);
             point = shown.isEmpty() ? widget.rect().center() : shown.center();
         }
-        problem = Obstacle(widget, *point);
+        problem = PressObstacle(widget, *point);
     }
     if (!problem.empty()) {
         Fail(Where(form, control) + " " + problem);
@@ -270,6 +231,46 @@ void AnswerModal(TForm& form)
 }
 
 } // namespace
+
+// The part of the control its parents and its window leave on screen, in
+// the control's coordinates; empty when none is.
+QRect ShownPart(const QWidget& control)
+{
+    QRect shown = control.rect();
+    for (const QWidget* parent = control.parentWidget(); parent;
+         parent = parent->parentWidget()) {
+        shown &= QRect(-control.mapTo(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// Why a player could not press the control at the point (in the control's
+// coordinates), or an empty text when a press there reaches it: it must
+// lie inside its window, no other control may cover the point, and no other
+// window may lie in front of it there.
+std::string PressObstacle(const QWidget& control, const QPoint& point)
+{
+    if (!ShownPart(control).contains(point))
+        return "lies outside its window at (" + std::to_string(point.x()) + "," +
+               std::to_string(point.y()) + ")";
+    const QWidget* window = control.window();
+    const QPoint inWindow = control.mapTo(window, point);
+    const QWidget* hit = window->childAt(inWindow);
+    if (hit && hit != &control && !control.isAncestorOf(hit))
+        return "is covered by " + NameOf(*hit) + " (" + hit->metaObject()->className() + ")";
+    if (!hit && &control != window)
+        return "lets the press through to its window";
+    // A notice that goes away by itself is waited out, not clicked through.
+    const TForm* front =
+        WindowStack::FormAt(window->mapToGlobal(inWindow), [window](const TForm& form) {
+            return &form != window && form.property("fadesAway").toBool();
+        });
+    if (front && front != window)
+        return "lies behind the window " + FromQt(front->objectName());
+    return {};
+}
 
 FailureHandler SetFailureHandler(FailureHandler handler)
 {

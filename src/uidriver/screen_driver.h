@@ -18,6 +18,7 @@
 #include <string>
 
 class QPoint;
+class QRect;
 class QWidget;
 class TForm;
 
@@ -31,6 +32,14 @@ FailureHandler SetFailureHandler(FailureHandler handler);
 // Failures reported since the count was last reset.
 int FailureCount();
 void ResetFailureCount();
+
+// The part of the control its parents and its window leave on screen, in
+// the control's coordinates; empty when none is.
+QRect ShownPart(const QWidget& control);
+// Why a press at the point (in the control's coordinates) would not reach
+// the control ("is covered by ...", "lies behind the window ...", ...), or
+// an empty text when it would.
+std::string PressObstacle(const QWidget& control, const QPoint& point);
 
 // Finds a control of the form by objectName; a failure when missing.
 QWidget* FindControlOf(TForm& form, const std::string& control);

@@ -164,6 +164,36 @@ TEST(VxScreens, TheDesktopShowsTheSceneVideo)
     EXPECT_LT(nearest.difference, 2.0) << "the corner shows no frame of the video";
 }
 
+// The check writes one line per problem a player would meet, four fields
+// each, and ends with their count.
+TEST(VxScreens, CheckWritesItsProblemsAndTheirCount)
+{
+    if (!std::filesystem::exists(ScreensProgramPath()))
+        GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
+    vxtest::TempDir out;
+    int status = -1;
+    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985 --check", status);
+    ASSERT_EQ(status, 0) << output;
+    std::istringstream lines(vxtest::ReadTextFile(out.path() + "problems.txt"));
+    std::vector<std::string> problems;
+    std::string last;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("problems=", 0) == 0) {
+            last = line;
+            continue;
+        }
+        EXPECT_TRUE(last.empty()) << "the count comes last";
+        const std::vector<std::string> fields = Fields(line, '\t');
+        ASSERT_EQ(fields.size(), 4u) << line;
+        EXPECT_FALSE(fields[0].empty()) << line;
+        EXPECT_TRUE(fields[2] == "covered" || fields[2] == "cut" || fields[2] == "outside" ||
+                    fields[2] == "behind")
+            << line;
+        problems.push_back(line);
+    }
+    EXPECT_EQ(last, "problems=" + std::to_string(problems.size()));
+}
+
 TEST(VxScreens, RefusesABadCommandLine)
 {
     if (!std::filesystem::exists(ScreensProgramPath()))

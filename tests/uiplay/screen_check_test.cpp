@@ -1,0 +1,61 @@
+// The window check lists what a player would meet on a shown window, one
+// problem per control, and nothing on a window that is right.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "uidriver/screen_check.h"
+
+namespace {
+
+std::vector<std::string> Lines(const TForm& form)
+{
+    std::vector<std::string> lines;
+    for (const uidriver::TScreenProblem& problem : uidriver::CheckWindow(form))
+        lines.push_back(problem.control + " " + problem.kind);
+    return lines;
+}
+
+template <typename Control>
+Control* Add(TForm& form, const char* name, const QRect& bounds, const char* text = "")
+{
+    auto* control = new Control(text, &form);
+    control->setObjectName(name);
+    control->setGeometry(bounds);
+    return control;
+}
+
+TEST(ScreenCheck, ListsCoveredCutOutsideAndBehind)
+{
+    TForm form("Form_try", "Try");
+    form.setGeometry(0, 0, 300, 200);
+    Add<QPushButton>(form, "Fine", QRect(10, 10, 80, 25), "OK");
+    Add<QLabel>(form, "Roomy", QRect(10, 40, 200, 20), "Fits");
+    Add<QPushButton>(form, "Under", QRect(10, 70, 80, 25), "Go");
+    Add<QLabel>(form, "Over", QRect(0, 60, 120, 50))->setAutoFillBackground(true);
+    Add<QLabel>(form, "Narrow", QRect(10, 120, 20, 16), "A caption far too long");
+    Add<QPushButton>(form, "Beyond", QRect(260, 150, 80, 25), "Far");
+    Add<QCheckBox>(form, "Sound", QRect(120, 10, 40, 20), "Sound and music");
+    Add<QCheckBox>(form, "Wide", QRect(120, 40, 160, 20), "Sound");
+    form.Show();
+    EXPECT_EQ(Lines(form), (std::vector<std::string>{"Under covered", "Narrow cut",
+                                                    "Beyond outside", "Sound cut"}));
+
+    TForm front("Form_front", "Front");
+    front.setGeometry(100, 50, 150, 120);
+    front.Show();
+    const std::vector<uidriver::TScreenProblem> behind = uidriver::CheckWindow(form);
+    ASSERT_FALSE(behind.empty());
+    EXPECT_EQ(behind.front().kind, "behind");
+    EXPECT_EQ(uidriver::ProblemLine(behind.front()),
+              "Form_try\t\tbehind\tits middle lies under Form_front");
+    EXPECT_TRUE(Lines(front).empty()) << "the window in front is right";
+}
+
+} // namespace

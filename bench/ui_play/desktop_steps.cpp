@@ -16,6 +16,7 @@
 #include "engine/views/game_wizard_settings_view.h"
 #include "engine/views/hiring_page_view.h"
 #include "engine/views/team_choice_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "management/form_bank.h"
 #include "management/form_choose_team.h"
@@ -308,6 +309,10 @@ bool StartGameOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord&
 bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {
     TProductLists& lists = *desktop.ProductLists;
+    // An open page reaches over the top of the products panel, where the
+    // ready games are listed: the player closes it with its " X".
+    if (uidriver::IsShown(desktop, "big_panel") && !uidriver::Click(desktop, "BMPButton23"))
+        return false;
     if (!uidriver::IsShown(desktop, "EZ_Main_products") &&
         !uidriver::Click(desktop, "BMPButton51"))
         return false;

@@ -29,6 +29,7 @@
 #include "engine/views/start_screen_view.h"
 #include "engine/world_generator.h"
 #include "management/form_end_screen.h"
+#include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -349,6 +350,10 @@ private:
             throw std::runtime_error("the start screen chose other settings than the headless "
                                      "game starts with:" +
                                      differences);
+        // A first run starts the tutor, whose window stays on top over the
+        // screens the play opens: the player turns it off with its box.
+        if (form_Secatary->isVisible() && !uidriver::Check(*form_Secatary, "dxCheckbox1", true))
+            throw std::runtime_error("the tutor could not be turned off");
     }
 
     // The first location of the list, as the screen words it.

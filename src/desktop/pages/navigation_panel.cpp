@@ -14,6 +14,7 @@
 #include "development/form_calendar.h"
 #include "development/form_storage.h"
 #include "engine/views/desktop_status_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_company_overview.h"
 #include "management/form_cpu.h"

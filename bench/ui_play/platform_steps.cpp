@@ -11,6 +11,7 @@
 #include "desktop/pages/products_page.h"
 #include "development/form_factory_assembly.h"
 #include "development/form_hw_design.h"
+#include "development/form_product_status.h"
 #include "development/platform_wizard/board_step.h"
 #include "engine/commands/building_commands.h"
 #include "engine/views/team_choice_view.h"
@@ -174,6 +175,10 @@ bool ReleasePlatform(TForm_main& desktop, const TPlayStep& step)
         released = World().GameState.Products[step.Product].Released != 0;
         break;
     }
+    // Each ready line clicked opened the product's status window over the
+    // desktop; it goes, as after a game's release.
+    if (Form_product_status && Form_product_status->isVisible())
+        Form_product_status->Hide();
     uidriver::Click(desktop, "BMPButton50"); // the tasks back
     return released;
 }

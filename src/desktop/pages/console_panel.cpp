@@ -31,24 +31,6 @@ constexpr TControlSpec kConsoleLayout[] = {
     {ckImage, "Image71", "Con_desk_icons", 98, 6, 40, 40, "", {.hint = "Start D6A Console"}},
 };
 
-// A small monitor showing a prompt.
-QImage ConsoleIcon()
-{
-    QImage icon(40, 40, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter paint(&icon);
-    paint.setPen(QPen(QColor(40, 40, 40), 1));
-    paint.setBrush(QColor(200, 196, 180));
-    paint.drawRect(3, 4, 33, 26);
-    paint.fillRect(6, 7, 28, 20, QColor(0, 0, 128));
-    paint.fillRect(9, 10, 14, 2, QColor(0, 255, 255));
-    paint.fillRect(9, 15, 4, 2, QColor(0, 255, 255));
-    paint.fillRect(14, 15, 3, 4, QColor(0, 255, 255));
-    paint.drawRect(12, 30, 15, 4);
-    paint.drawRect(7, 34, 25, 3);
-    return icon;
-}
-
 // The desktop sees the Tab key before any of its controls (which would move
 // the focus with it): a press toggles the console; a held key's repeats and
 // the release do not, and nothing opens while a turn runs.
@@ -79,6 +61,24 @@ private:
 };
 
 } // namespace
+
+// A small monitor showing a prompt.
+QImage ConsoleIcon()
+{
+    QImage icon(40, 40, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter paint(&icon);
+    paint.setPen(QPen(QColor(40, 40, 40), 1));
+    paint.setBrush(QColor(200, 196, 180));
+    paint.drawRect(3, 4, 33, 26);
+    paint.fillRect(6, 7, 28, 20, QColor(0, 0, 128));
+    paint.fillRect(9, 10, 14, 2, QColor(0, 255, 255));
+    paint.fillRect(9, 15, 4, 2, QColor(0, 255, 255));
+    paint.fillRect(14, 15, 3, 4, QColor(0, 255, 255));
+    paint.drawRect(12, 30, 15, 4);
+    paint.drawRect(7, 34, 25, 3);
+    return icon;
+}
 
 std::span<const TControlSpec> TConsolePanel::Layout()
 {

@@ -10,11 +10,15 @@
 #include "controls/dx_random.h"
 #include "platform/layout.h"
 
+class QImage;
 class QObject;
 class TDIBImage;
 class TForm_main;
 class TImage;
 class TMemo;
+
+// The console's picture: a small monitor showing a prompt, 40 x 40.
+QImage ConsoleIcon();
 
 class TConsolePanel {
 public:

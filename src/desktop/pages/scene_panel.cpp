@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "desktop/form_main.h"
+#include "desktop/pages/console_panel.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_feature_highlight.h"
@@ -206,21 +207,14 @@ QImage NoteIcon()
     return icon;
 }
 
-// A monitor with the console's prompt.
+// The console's monitor on the desk's colour.
 QImage ConsolePicture()
 {
     QImage picture(ConsoleSize, ConsoleSize, QImage::Format_ARGB32);
     picture.fill(ToQColor(DeskPicturesColour));
     QPainter paint(&picture);
-    paint.setPen(QPen(QColor(40, 40, 40), 1));
-    paint.setBrush(QColor(200, 196, 180));
-    paint.drawRect(2, 3, 31, 24);
-    paint.fillRect(5, 6, 26, 18, QColor(0, 0, 128));
-    paint.fillRect(8, 9, 4, 2, QColor(0, 255, 255));
-    paint.fillRect(8, 14, 3, 2, QColor(0, 255, 255));
-    paint.fillRect(12, 14, 6, 2, QColor(0, 255, 255));
-    paint.drawRect(11, 27, 13, 4);
-    paint.drawRect(6, 31, 23, 3);
+    paint.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint.drawImage(picture.rect(), ConsoleIcon());
     return picture;
 }
 

@@ -44,24 +44,6 @@ bool TakesInput(const QWidget& widget)
            qobject_cast<const QAbstractItemView*>(&widget);
 }
 
-// A caption wider or, by its lines, taller than its label.
-std::string CutCaption(const QLabel& label)
-{
-    if (label.wordWrap() || label.text().isEmpty() || label.textFormat() == Qt::RichText)
-        return {};
-    const QFontMetrics metrics(label.font());
-    const QStringList lines = label.text().split('\n');
-    int wide = 0;
-    for (const QString& line : lines)
-        wide = std::max(wide, metrics.horizontalAdvance(line));
-    const int high = static_cast<int>(lines.size()) * metrics.height();
-    const QRect room = label.contentsRect();
-    if (wide <= room.width() && high <= room.height())
-        return {};
-    return "\"" + FromQt(label.text()) + "\" needs " + std::to_string(wide) + "x" +
-           std::to_string(high) + " and has " + std::to_string(room.width()) + "x" +
-           std::to_string(room.height());
-}
 
 // A check box or radio button whose text runs past the room beside its mark.
 std::string CutBoxText(const QAbstractButton& box)
@@ -81,6 +63,27 @@ std::string CutBoxText(const QAbstractButton& box)
            std::to_string(room.width());
 }
 
+} // namespace
+
+// A caption wider or, by its lines, taller than its label.
+std::string CutCaption(const QLabel& label)
+{
+    if (label.wordWrap() || label.text().isEmpty() || label.textFormat() == Qt::RichText)
+        return {};
+    const QFontMetrics metrics(label.font());
+    const QStringList lines = label.text().split('\n');
+    int wide = 0;
+    for (const QString& line : lines)
+        wide = std::max(wide, metrics.horizontalAdvance(line));
+    const int high = static_cast<int>(lines.size()) * metrics.height();
+    const QRect room = label.contentsRect();
+    if (wide <= room.width() && high <= room.height())
+        return {};
+    return "\"" + FromQt(label.text()) + "\" needs " + std::to_string(wide) + "x" +
+           std::to_string(high) + " and has " + std::to_string(room.width()) + "x" +
+           std::to_string(room.height());
+}
+
 // A control running past its parent, which cuts it; scrolled content is
 // meant to.
 std::string PastItsParent(const QWidget& control)
@@ -93,8 +96,6 @@ std::string PastItsParent(const QWidget& control)
            FromQt(parent->objectName()) + " of " + std::to_string(parent->width()) + "x" +
            std::to_string(parent->height());
 }
-
-} // namespace
 
 std::vector<TScreenProblem> CheckWindow(const TForm& form)
 {

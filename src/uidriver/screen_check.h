@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QLabel;
+class QWidget;
 class TForm;
 
 namespace uidriver {
@@ -20,6 +22,12 @@ struct TScreenProblem {
 };
 
 std::vector<TScreenProblem> CheckWindow(const TForm& form);
+
+// What does not fit, or an empty text: a plain label's caption wider or,
+// by its lines, taller than the label (word-wrapped and rich text are left
+// alone); a control running past its parent (scrolled content is meant to).
+std::string CutCaption(const QLabel& label);
+std::string PastItsParent(const QWidget& control);
 
 // form<TAB>control<TAB>kind<TAB>detail
 std::string ProblemLine(const TScreenProblem& problem);

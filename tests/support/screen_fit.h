@@ -6,7 +6,6 @@
 // fault, so a test can print them all; an empty list means it fits.
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -15,10 +14,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QStringList>
-#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "uidriver/screen_check.h"
 
 namespace vxtest {
 
@@ -81,37 +80,23 @@ inline std::vector<std::string> GridFitFaults(const QTableView& grid)
     return faults;
 }
 
-// A label (not word-wrapped) whose caption is wider or, by its lines,
-// taller than the label.
+// A plain label whose caption is wider or, by its lines, taller than the
+// label, named with what it needs.
 inline std::vector<std::string> CutCaption(const QLabel& label)
 {
-    if (label.wordWrap() || label.text().isEmpty())
+    const std::string cut = uidriver::CutCaption(label);
+    if (cut.empty())
         return {};
-    const QFontMetrics metrics(label.font());
-    const QStringList lines = label.text().split('\n');
-    int wide = 0;
-    for (const QString& line : lines)
-        wide = std::max(wide, metrics.horizontalAdvance(line));
-    const int high = static_cast<int>(lines.size()) * metrics.height();
-    const QRect room = label.contentsRect();
-    if (wide <= room.width() && high <= room.height())
-        return {};
-    return {label.objectName().toStdString() + " needs " + std::to_string(wide) + "x" +
-            std::to_string(high) + " pixels for \"" + label.text().toStdString() + "\" and has " +
-            std::to_string(room.width()) + "x" + std::to_string(room.height())};
+    return {label.objectName().toStdString() + ": " + cut};
 }
 
 // A control that runs past its parent's edges, where the parent cuts it.
 inline std::vector<std::string> OutsideParent(const QWidget& control)
 {
-    const QWidget* parent = control.parentWidget();
-    if (!parent || parent->rect().contains(control.geometry()))
+    const std::string past = uidriver::PastItsParent(control);
+    if (past.empty())
         return {};
-    const QRect r = control.geometry();
-    return {control.objectName().toStdString() + " at " + std::to_string(r.left()) + "," +
-            std::to_string(r.top()) + " " + std::to_string(r.width()) + "x" +
-            std::to_string(r.height()) + " runs past its parent's " +
-            std::to_string(parent->width()) + "x" + std::to_string(parent->height())};
+    return {control.objectName().toStdString() + " at " + past};
 }
 
 } // namespace vxtest

@@ -63,6 +63,47 @@ std::string CutBoxText(const QAbstractButton& box)
            std::to_string(room.width());
 }
 
+// Overlaps the screens are built with. A control named "*" stands for every
+// control the cover lies over; the cover is the control hit or a container
+// holding it.
+struct TDesignedOverlap {
+    const char* form;
+    const char* control;
+    const char* cover;
+};
+
+constexpr TDesignedOverlap kDesignedOverlaps[] = {
+    // Each page arrow is drawn by a picture under a see-through link of the
+    // same place, which takes the click.
+    {"Form_main", "Image15", "URLtransparantLabel32"},
+    {"Form_main", "Image27", "URLtransparantLabel33"},
+    {"Form_main", "Image30", "URLtransparantLabel34"},
+    {"Form_main", "Image31", "URLtransparantLabel35"},
+    {"Form_main", "Image28", "URLtransparantLabel30"},
+    {"Form_main", "Image29", "URLtransparantLabel31"},
+    // The notice's background picture closes it, as its text does.
+    {"Message_box", "Image1", "Label1"},
+    // The job interview is a page laid over the hiring page.
+    {"Form_employees", "*", "dxContainer1"},
+    // The booth choice is a page laid over the show's closing panel.
+    {"Form_E3", "*", "dxContainer1"},
+};
+
+bool IsDesignedOverlap(const std::string& form, const QWidget& control, const QPoint& point)
+{
+    const QWidget* window = control.window();
+    const QWidget* hit = window->childAt(control.mapTo(window, point));
+    const std::string name = FromQt(control.objectName());
+    for (const TDesignedOverlap& overlap : kDesignedOverlaps) {
+        if (form != overlap.form || (name != overlap.control && std::string(overlap.control) != "*"))
+            continue;
+        for (const QWidget* cover = hit; cover && cover != window; cover = cover->parentWidget())
+            if (cover->objectName() == QLatin1String(overlap.cover))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // A caption wider or, by its lines, taller than its label.
@@ -119,7 +160,8 @@ std::vector<TScreenProblem> CheckWindow(const TForm& form)
         if (const auto* box = qobject_cast<const QAbstractButton*>(control))
             add(*control, "cut", CutBoxText(*box));
         const QRect shown = ShownPart(*control);
-        if (control->isEnabled() && TakesInput(*control) && !shown.isEmpty())
+        if (control->isEnabled() && TakesInput(*control) && !shown.isEmpty() &&
+            !IsDesignedOverlap(name, *control, shown.center()))
             add(*control, "covered", PressObstacle(*control, shown.center()));
     }
     return problems;

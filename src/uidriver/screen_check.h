@@ -2,7 +2,9 @@
 // Looks at a shown window as a player would and lists what is wrong with
 // it: a control that takes clicks lies under another control or window, a
 // caption does not fit its label, a control runs past its parent, or the
-// window lies behind another.
+// window lies behind another. Overlaps the screens are built with (a
+// picture under the see-through link that is its face, a page laid over
+// another) are not problems.
 
 #include <string>
 #include <vector>

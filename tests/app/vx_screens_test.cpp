@@ -166,7 +166,7 @@ TEST(VxScreens, TheDesktopShowsTheSceneVideo)
 
 // The check writes one line per problem a player would meet, four fields
 // each, and ends with their count.
-TEST(VxScreens, CheckWritesItsProblemsAndTheirCount)
+TEST(VxScreens, CheckFindsNothingAPlayerWouldMeet)
 {
     if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
@@ -192,6 +192,8 @@ TEST(VxScreens, CheckWritesItsProblemsAndTheirCount)
         problems.push_back(line);
     }
     EXPECT_EQ(last, "problems=" + std::to_string(problems.size()));
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << "a player meets: " << problem;
 }
 
 TEST(VxScreens, RefusesABadCommandLine)

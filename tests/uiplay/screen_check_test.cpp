@@ -23,9 +23,9 @@ std::vector<std::string> Lines(const TForm& form)
 }
 
 template <typename Control>
-Control* Add(TForm& form, const char* name, const QRect& bounds, const char* text = "")
+Control* Add(QWidget& parent, const char* name, const QRect& bounds, const char* text = "")
 {
-    auto* control = new Control(text, &form);
+    auto* control = new Control(text, &parent);
     control->setObjectName(name);
     control->setGeometry(bounds);
     return control;
@@ -56,6 +56,26 @@ TEST(ScreenCheck, ListsCoveredCutOutsideAndBehind)
     EXPECT_EQ(uidriver::ProblemLine(behind.front()),
               "Form_try\t\tbehind\tits middle lies under Form_front");
     EXPECT_TRUE(Lines(front).empty()) << "the window in front is right";
+}
+
+TEST(ScreenCheck, LeavesAlonePagesLaidOverOthersByDesign)
+{
+    // The show's booth choice is a page over its closing panel; any other
+    // panel over that button hides it from the player.
+    for (const char* cover : {"dxContainer1", "Panel_ad"}) {
+        TForm form("Form_E3", "Show");
+        form.setGeometry(0, 0, 300, 200);
+        Add<QPushButton>(form, "BMPButton3", QRect(200, 160, 80, 25), "Close");
+        auto* page = new QWidget(&form);
+        page->setObjectName(cover);
+        page->setGeometry(0, 0, 300, 200);
+        Add<QLabel>(*page, "Label1", QRect(190, 150, 100, 40), "Booth")->setAutoFillBackground(true);
+        form.Show();
+        const bool designed = std::string(cover) == "dxContainer1";
+        EXPECT_EQ(Lines(form), designed ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"BMPButton3 covered"})
+            << cover;
+    }
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
+#include "app/desktop_hooks.h"
 #include "app/forms.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
@@ -91,6 +93,8 @@ namespace {
 constexpr int kTurnsPlayed = 3;
 // The scene video's first frames play in well under this.
 constexpr int kSceneFrameWaitMs = 5000;
+// The first line of the control list of a window no player meets.
+constexpr const char* kNeverOpenedLine = "# never opened: no control or routine of the game shows it";
 
 struct TOptions {
     std::string outDir;
@@ -113,13 +117,16 @@ void PrintHelp()
                 "  OUTDIR/<InstanceName>.txt  one line per named control:\n"
                 "    objectName<TAB>class<TAB>left,top,width,height<TAB>visible 0/1<TAB>caption\n"
                 "    <TAB>parent's objectName<TAB>left,top,width,height in the window\n"
+                "  headed by \"%s\"\n"
+                "  for a window the game creates but never shows (and does not check)\n"
                 "With --check also OUTDIR/problems.txt, one line per problem a player would\n"
                 "meet on a screen as it shows (a control that takes clicks covered, a caption\n"
-                "cut, a control past its parent, a window behind another):\n"
+                "cut, a control past its parent, a picture showing nothing, a list the game\n"
+                "should fill left empty, a window behind another):\n"
                 "    form<TAB>control<TAB>kind<TAB>detail\n"
                 "  and last the line problems=N.\n"
                 "Last line printed: forms=N controls=C seconds=S\n",
-                kTurnsPlayed);
+                kTurnsPlayed, kNeverOpenedLine);
 }
 
 bool ParseInt(const char* text, long long& value)
@@ -216,15 +223,26 @@ std::string ControlLine(const QObject& control)
 
 // Writes the form's picture and control list; returns the number of
 // controls listed, or -1 when a file could not be written.
+// Windows the program creates but no control or routine of it shows: they
+// are drawn, but a player never meets them.
+bool NeverOpened(const TForm& form)
+{
+    static const std::set<std::string> neverOpened = {
+        "Form_inbox", "Form_webbrowse", "Form_study", "Form_view_employees", "form_didyouknow",
+        "Form_boardmeeting"};
+    return neverOpened.contains(FromQt(form.objectName()));
+}
+
 int WriteScreen(TForm& form, const QString& outDir, TProblems* problems)
 {
-    if (problems) {
+    const bool neverOpened = NeverOpened(form);
+    if (problems && !neverOpened) {
         const TProblems found = uidriver::CheckWindow(form);
         problems->insert(problems->end(), found.begin(), found.end());
     }
     const QString base = outDir + "/" + form.objectName();
     int controls = 0;
-    std::string lines;
+    std::string lines = neverOpened ? std::string(kNeverOpenedLine) + "\n" : std::string();
     for (const QObject* child : form.findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (name.isEmpty() || name.startsWith("qt_"))
@@ -367,6 +385,8 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              SampleFactory();
              Form_factory_assembly->ShowAssemblyLines(0, 0, 0);
          }},
+        // The team choice as the game wizard opens it.
+        {"Form_choose_team", [] { StartGameWizard(); }},
         {"Form_storage",
          [] {
              SampleFactory();
@@ -622,9 +642,12 @@ int OpenAndWriteScreen(TForm& form, const QString& outDir, TProblems* problems)
     }
     int listed = -1;
     bool written = false;
+    // Other screens the opener shows on the way are closed unseen.
     TForm::SetModalHook([&](TForm& shown) {
-        listed = WriteScreen(shown, outDir, problems);
-        written = true;
+        if (&shown == &form && !written) {
+            listed = WriteScreen(shown, outDir, problems);
+            written = true;
+        }
         shown.Close();
     });
     sample->second();
@@ -726,6 +749,7 @@ int main(int argc, char** argv)
     try {
         SetUpGame(options, ui);
         CreateAllForms();
+        ConnectDesktop();
         // The forms are made after the game: the desktop shows it as a
         // refresh and the year's picture would.
         Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(CurrentYear));

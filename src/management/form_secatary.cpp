@@ -1,5 +1,8 @@
 #include "management/form_secatary.h"
 
+#include <QPainter>
+#include <QPolygonF>
+
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_tool_button.h"
@@ -28,6 +31,34 @@ constexpr TControlSpec kSecretaryLayout[] = {
     {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
 };
 
+// The secretary's portrait beside her instructions: head and shoulders on
+// an office wall, drawn on a 64 x 80 grid.
+QImage SecretaryPortrait()
+{
+    QImage portrait(64, 80, QImage::Format_ARGB32);
+    portrait.fill(QColor(200, 214, 228));
+    QPainter paint(&portrait);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(QColor(92, 52, 30)); // hair, behind the face
+    paint.drawRoundedRect(QRectF(14, 8, 36, 44), 16, 16);
+    paint.setBrush(QColor(48, 72, 128)); // jacket
+    paint.drawRoundedRect(QRectF(6, 58, 52, 30), 14, 14);
+    paint.setBrush(QColor(240, 240, 236)); // collar
+    paint.drawPolygon(QPolygonF({QPointF(24, 58), QPointF(32, 70), QPointF(40, 58)}));
+    paint.setBrush(QColor(236, 198, 166)); // neck and face
+    paint.drawRect(QRectF(27, 46, 10, 13));
+    paint.drawEllipse(QRectF(19, 16, 26, 32));
+    paint.setBrush(QColor(92, 52, 30)); // fringe
+    paint.drawChord(QRectF(18, 10, 28, 18), 0, 180 * 16);
+    paint.setBrush(QColor(40, 40, 48)); // eyes
+    paint.drawEllipse(QRectF(25, 29, 3.5, 3.5));
+    paint.drawEllipse(QRectF(36, 29, 3.5, 3.5));
+    paint.setPen(QPen(QColor(170, 60, 70), 1.5)); // smile
+    paint.drawArc(QRectF(27, 34, 10, 7), 200 * 16, 140 * 16);
+    return portrait;
+}
+
 } // namespace
 
 Tform_Secatary::Tform_Secatary() : TForm("form_Secatary", "secretary")
@@ -43,6 +74,7 @@ Tform_Secatary::Tform_Secatary() : TForm("form_Secatary", "secretary")
     Bind(dxButton1, *this, "dxButton1");
     Bind(dxToolButton1, *this, "dxToolButton1");
     Bind(Timer1, *this, "Timer1");
+    Image1->SetPicture(SecretaryPortrait());
     Timer1->SetEnabled(false);
     Memo1->setReadOnly(true);
     Timer1->SetInterval(TickMs);

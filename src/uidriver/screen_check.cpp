@@ -12,11 +12,18 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QListWidget>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QTextEdit>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/controls/control.h"
 #include "platform/form.h"
+#include "platform/string_grid.h"
 #include "platform/text_codec.h"
 #include "platform/window_stack.h"
 #include "uidriver/screen_driver.h"
@@ -89,6 +96,27 @@ constexpr TDesignedOverlap kDesignedOverlaps[] = {
     {"Form_E3", "*", "dxContainer1"},
 };
 
+// Pictures that are meant to be one colour and lists that are empty in a
+// game as it starts.
+constexpr std::pair<const char*, const char*> kDesignedBlanks[] = {
+    // The two late regions' colour markers are plain swatches.
+    {"Form_main", "Image23"},
+    {"Form_main", "Image24"},
+    // The company logo place is never loaded.
+    {"Form_company_overview", "CompanyLogo"},
+    // No platform has left the market in the first years.
+    {"Form_platforms", "platformsgrid3"},
+    // No game has been saved yet.
+    {"Form_load_game", "ListBox1"},
+};
+
+bool IsDesignedBlank(const std::string& form, const QWidget& control)
+{
+    const std::string name = FromQt(control.objectName());
+    return std::any_of(std::begin(kDesignedBlanks), std::end(kDesignedBlanks),
+                       [&](const auto& blank) { return form == blank.first && name == blank.second; });
+}
+
 bool IsDesignedOverlap(const std::string& form, const QWidget& control, const QPoint& point)
 {
     const QWidget* window = control.window();
@@ -102,6 +130,52 @@ bool IsDesignedOverlap(const std::string& form, const QWidget& control, const QP
                 return true;
     }
     return false;
+}
+
+// A picture, animation or video control that shows one colour all over, as
+// an empty or never-painted one does. DIB images are drawn by their
+// container, so they are looked at through their window.
+std::string Blank(QWidget& control)
+{
+    static const QStringList pictureClasses = {"TImage", "TDIBImage", "TKxGIFAnimator",
+                                               "TAnimate"};
+    const QString className = QLatin1String(control.metaObject()->className());
+    if (!pictureClasses.contains(className) || control.size().isEmpty())
+        return {};
+    QWidget* window = control.window();
+    const QPixmap shot =
+        className == QLatin1String("TDIBImage")
+            ? window->grab(QRect(control.mapTo(window, QPoint(0, 0)), control.size()))
+            : control.grab();
+    const QImage face = shot.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = face.pixel(0, 0);
+    for (int y = 0; y < face.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(face.constScanLine(y));
+        if (std::any_of(line, line + face.width(), [first](QRgb pixel) { return pixel != first; }))
+            return {};
+    }
+    return "shows nothing: all " + std::to_string(face.width()) + "x" +
+           std::to_string(face.height()) + " pixels are " +
+           FromQt(QColor::fromRgba(first).name(QColor::HexArgb));
+}
+
+// A grid with no text below its fixed rows, or a list with no text at all.
+std::string Empty(const QWidget& control)
+{
+    if (const auto* grid = qobject_cast<const TStringGrid*>(&control)) {
+        for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
+            for (int column = 0; column < grid->ColCount(); ++column)
+                if (!QString::fromStdString(grid->Cells(column, row)).trimmed().isEmpty())
+                    return {};
+        return "holds no rows below its heading";
+    }
+    const auto* list = qobject_cast<const QListWidget*>(&control);
+    if (!list)
+        return {};
+    for (int row = 0; row < list->count(); ++row)
+        if (!list->item(row)->text().trimmed().isEmpty())
+            return {};
+    return "lists nothing";
 }
 
 } // namespace
@@ -150,18 +224,23 @@ std::vector<TScreenProblem> CheckWindow(const TForm& form)
     if (const TForm* front = WindowStack::FormAt(middle); front && front != &form)
         problems.push_back({name, "", "behind", "its middle lies under " +
                                                     FromQt(front->objectName())});
-    for (const QWidget* control : form.findChildren<QWidget*>()) {
+    for (QWidget* control : form.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
             !control->isVisible())
+            continue;
+        const QRect shown = ShownPart(*control);
+        if (!shown.isEmpty() && IsDesignedOverlap(name, *control, shown.center()))
             continue;
         add(*control, "outside", PastItsParent(*control));
         if (const auto* label = qobject_cast<const QLabel*>(control))
             add(*control, "cut", CutCaption(*label));
         if (const auto* box = qobject_cast<const QAbstractButton*>(control))
             add(*control, "cut", CutBoxText(*box));
-        const QRect shown = ShownPart(*control);
-        if (control->isEnabled() && TakesInput(*control) && !shown.isEmpty() &&
-            !IsDesignedOverlap(name, *control, shown.center()))
+        if (!IsDesignedBlank(name, *control)) {
+            add(*control, "blank", Blank(*control));
+            add(*control, "empty", Empty(*control));
+        }
+        if (control->isEnabled() && TakesInput(*control) && !shown.isEmpty())
             add(*control, "covered", PressObstacle(*control, shown.center()));
     }
     return problems;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -120,16 +121,29 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
     EXPECT_GT(seconds, 0);
 
     int controls = 0;
+    int counted = 0;
+    std::set<std::string> neverOpened;
     for (const TFormEntry& entry : StartupForms()) {
         const std::string base = out.path() + entry.name;
         QImage picture(QString::fromStdString(base + ".png"));
         EXPECT_FALSE(picture.isNull()) << entry.name;
         ASSERT_TRUE(std::filesystem::exists(base + ".txt")) << entry.name;
         std::istringstream lines(vxtest::ReadTextFile(base + ".txt"));
-        for (std::string line; std::getline(lines, line); ++controls)
+        for (std::string line; std::getline(lines, line);) {
+            // A window no player meets says so first.
+            if (controls == counted && line.rfind("# never opened", 0) == 0) {
+                neverOpened.insert(entry.name);
+                continue;
+            }
             EXPECT_TRUE(IsControlLine(line)) << entry.name << ": " << line;
+            ++controls;
+        }
+        counted = controls;
     }
     EXPECT_EQ(controls, listed);
+    EXPECT_EQ(neverOpened, (std::set<std::string>{"Form_inbox", "Form_webbrowse", "Form_study",
+                                                  "Form_view_employees", "form_didyouknow",
+                                                  "Form_boardmeeting"}));
 
     // A shown dialog lists its controls where its layout puts them.
     const std::string password = vxtest::ReadTextFile(out.path() + "PasswordDlg.txt");
@@ -187,7 +201,7 @@ TEST(VxScreens, CheckFindsNothingAPlayerWouldMeet)
         ASSERT_EQ(fields.size(), 4u) << line;
         EXPECT_FALSE(fields[0].empty()) << line;
         EXPECT_TRUE(fields[2] == "covered" || fields[2] == "cut" || fields[2] == "outside" ||
-                    fields[2] == "behind")
+                    fields[2] == "blank" || fields[2] == "empty" || fields[2] == "behind")
             << line;
         problems.push_back(line);
     }

@@ -178,6 +178,24 @@ std::string Empty(const QWidget& control)
     return "lists nothing";
 }
 
+// A custom-drawn box's caption that needs more room than the box gives it;
+// such boxes say both sizes.
+std::string CutDrawnCaption(QWidget& box)
+{
+    const QMetaObject& meta = *box.metaObject();
+    if (meta.indexOfMethod("CaptionRoom()") < 0 || meta.indexOfMethod("CaptionNeeds()") < 0)
+        return {};
+    QSize room;
+    QSize needs;
+    QMetaObject::invokeMethod(&box, "CaptionRoom", Q_RETURN_ARG(QSize, room));
+    QMetaObject::invokeMethod(&box, "CaptionNeeds", Q_RETURN_ARG(QSize, needs));
+    if (needs.width() <= room.width() && needs.height() <= room.height())
+        return {};
+    return "its caption needs " + std::to_string(needs.width()) + "x" +
+           std::to_string(needs.height()) + " and has " + std::to_string(room.width()) + "x" +
+           std::to_string(room.height());
+}
+
 } // namespace
 
 // A caption wider or, by its lines, taller than its label.
@@ -236,6 +254,7 @@ std::vector<TScreenProblem> CheckWindow(const TForm& form)
             add(*control, "cut", CutCaption(*label));
         if (const auto* box = qobject_cast<const QAbstractButton*>(control))
             add(*control, "cut", CutBoxText(*box));
+        add(*control, "cut", CutDrawnCaption(*control));
         if (!IsDesignedBlank(name, *control)) {
             add(*control, "blank", Blank(*control));
             add(*control, "empty", Empty(*control));

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "controls/widgets/dx_check_box.h"
 #include "platform/form.h"
 #include "uidriver/screen_check.h"
 
@@ -56,6 +58,23 @@ TEST(ScreenCheck, ListsCoveredCutOutsideAndBehind)
     EXPECT_EQ(uidriver::ProblemLine(behind.front()),
               "Form_try\t\tbehind\tits middle lies under Form_front");
     EXPECT_TRUE(Lines(front).empty()) << "the window in front is right";
+}
+
+TEST(ScreenCheck, FindsTheCutCaptionOfABoxThatDrawsItsOwnText)
+{
+    // The box wraps its caption beside the mark: a short one-line box has
+    // room for one word, not three.
+    TForm form("Form_try", "Try");
+    form.setGeometry(0, 0, 300, 200);
+    for (const auto& [name, top, width] :
+         {std::tuple{"Narrow", 10, 60}, std::tuple{"Wide", 40, 240}}) {
+        auto* box = new TdxCheckbox(&form);
+        box->setObjectName(name);
+        box->setGeometry(10, top, width, 18);
+        box->SetCaption("Sound and music");
+    }
+    form.Show();
+    EXPECT_EQ(Lines(form), (std::vector<std::string>{"Narrow cut"}));
 }
 
 TEST(ScreenCheck, LeavesAlonePagesLaidOverOthersByDesign)

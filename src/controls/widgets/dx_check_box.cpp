@@ -1,9 +1,11 @@
 #include "controls/widgets/dx_check_box.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "controls/dx_check_geometry.h"
 #include "controls/widgets/dx_draw.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -70,6 +72,21 @@ void TdxCustomCheckControl::DoResized()
     CreateGradientBitmap(side, side, 0x00C6CFD6, 0x00EBF3F7, 16, 1, true, pressedFace_, random);
     CreateGradientBitmap(side, side, 0x00CEF3FF, 0x000096E7, 16, 1, true, hotRingFace_, random);
     Redraw();
+}
+
+QSize TdxCustomCheckControl::CaptionRoom() const
+{
+    const int left = CheckGeometry(0, height(), checkSize_, spacing_).captionLeft;
+    return {std::max(0, width() - left), height()};
+}
+
+QSize TdxCustomCheckControl::CaptionNeeds() const
+{
+    const QSize room = CaptionRoom();
+    return fontMetrics()
+        .boundingRect(QRect(QPoint(0, 0), room), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                      ToQt(Caption()))
+        .size();
 }
 
 void TdxCustomCheckControl::Paint(TCanvas& canvas)

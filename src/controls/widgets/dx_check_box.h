@@ -25,6 +25,11 @@ public:
     const TBitmap& PressedFace() const { return pressedFace_; }
     const TBitmap& HotRingFace() const { return hotRingFace_; }
 
+    // The room beside the box and the size its caption takes there, word-
+    // wrapped: a caption that needs more is cut.
+    Q_INVOKABLE QSize CaptionRoom() const;
+    Q_INVOKABLE QSize CaptionNeeds() const;
+
     // Inverts Checked, then clicks (OnClick sees the new state).
     void Click() override;
     void Paint(TCanvas& canvas) override;

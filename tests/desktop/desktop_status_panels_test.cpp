@@ -323,6 +323,36 @@ TEST_F(DesktopStatusPanels, BuildingButtonsFollowTheBuildings)
     EXPECT_EQ(Navigation().LBL_storage->Caption(), "90000 of 90000");
 }
 
+// How many pixels of the button's face are of the colour, as its caption
+// is drawn: black on a button that can be used, grey on one that cannot.
+int PixelsOf(const TBMPButtonBase& button, QRgb colour)
+{
+    const QImage face = button.Picture();
+    int count = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            count += (face.pixel(x, y) | 0xFF000000) == colour ? 1 : 0;
+    return count;
+}
+
+TEST_F(DesktopStatusPanels, ButtonsOfMissingBuildingsLookDisabled)
+{
+    World().GameState.FactoryLevel = 1;
+    World().GameState.PublisherBuilding = 1;
+    desktop->RefreshDesktop();
+    World().GameState.FactoryLevel = 0;
+    World().GameState.PublisherBuilding = 0;
+    desktop->RefreshDesktop();
+    for (TBMPButtonBase* button : {static_cast<TBMPButtonBase*>(Navigation().BMPButton8),
+                                   static_cast<TBMPButtonBase*>(Navigation().BMPButton12),
+                                   static_cast<TBMPButtonBase*>(Navigation().BMPButtonlong1)})
+    {
+        EXPECT_GT(PixelsOf(*button, 0xFF808080), 20) << button->objectName().toStdString();
+        EXPECT_LT(PixelsOf(*button, 0xFF000000), 5) << button->objectName().toStdString();
+    }
+    EXPECT_GT(PixelsOf(*Navigation().BMPButton9, 0xFF000000), 20) << "Warehouse can be used";
+}
+
 TEST_F(DesktopStatusPanels, WarningLineLinksToWhereItCanBeDealtWith)
 {
     World().GameState.Cash = 1000;

@@ -113,10 +113,12 @@ QImage CrateIcon(int size)
     return icon;
 }
 
-void EnableButton(QWidget& button, bool enabled)
+// The face is drawn afresh either way, its caption grey while the building
+// is missing, so a button that cannot be used looks it.
+void EnableButton(TBMPButtonBase& button, bool enabled)
 {
     button.setEnabled(enabled);
-    button.update();
+    button.SetCaption(button.Caption());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The desktop's background for each era of the game, at the desktop's size.
 // Each keeps the dark desktop look but takes the colours and the motif of
-// its years: phosphor text, sunset stripes, a neon grid, tiled wallpaper,
+// its years: phosphor glow, sunset stripes, a neon grid, tiled wallpaper,
 // clouds, light waves.
 
 #include <QPainterPath>
@@ -21,12 +21,13 @@ QImage DrawPhosphorEra()
 {
     QImage picture = NewPicture(kWidth, kHeight, QColor(6, 22, 12), QColor(2, 8, 4));
     QPainter painter(&picture);
-    painter.setFont(StyleFont(18, false, "Liberation Mono"));
-    const char* lines[] = {"READY", "LOAD \"GAME\",8,1", "RUN", "10 PRINT \"HELLO\"",
-                           "20 GOTO 10", "SYNTAX ERROR", "DIR", "A>_"};
-    painter.setPen(QColor(60, 200, 110, 60));
-    for (int row = 0; row < 30; ++row)
-        painter.drawText(40 + (row % 3) * 8, 40 + row * 24, lines[row % 8]);
+    PrepareHighQuality(painter);
+    // The glow of a warm phosphor screen; no lettering, which the gaps
+    // between the desktop's panels would show as broken fragments.
+    QRadialGradient glow(QPointF(kWidth / 2.0, kHeight / 2.0), kWidth * 0.6);
+    glow.setColorAt(0, QColor(40, 120, 70, 70));
+    glow.setColorAt(1, QColor(40, 120, 70, 0));
+    painter.fillRect(picture.rect(), glow);
     // Scan lines.
     for (int y = 0; y < kHeight; y += 3)
         painter.fillRect(QRect(0, y, kWidth, 1), QColor(0, 0, 0, 70));

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPixmap>
 #include <map>
 #include <string>
 
 #include "app/forms.h"
+#include "controls/widgets/link_label.h"
 #include "kxcontrols/widgets/kx_label.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -100,6 +103,22 @@ namespace {
 
 // Every control a form's layout shows lies inside its parent, and every
 // one-line label's caption fits it: nothing is cut at an edge.
+// A link takes its hover colour while the pointer is over it and its own
+// colour back when the pointer leaves, never the class's default blue.
+TEST_F(AllForms, EveryLinkGetsItsColourBackWhenThePointerLeaves)
+{
+    for (TForm* form : ::AllForms()) {
+        for (TLinkLabel* link : form->findChildren<TLinkLabel*>()) {
+            const TColor shown = link->FontColor();
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(link, &enter);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(link, &leave);
+            EXPECT_EQ(link->FontColor(), shown) << NameOf(*form) << "." << NameOf(*link);
+        }
+    }
+}
+
 TEST_F(AllForms, EveryShownControlFitsItsParentAndCaption)
 {
     for (TForm* form : ::AllForms()) {

@@ -9,6 +9,7 @@
 
 #include "platform/colors.h"
 #include "platform/controls/label.h"
+#include "platform/layout.h"
 
 class TLinkLabel : public TLabel {
     Q_OBJECT
@@ -44,3 +45,13 @@ private:
     std::string url_;
     bool linkUnderline_ = false;
 };
+
+// The layout factory of the link kinds: the colour a row stores is the
+// colour the link shows when the pointer leaves it.
+template <typename Link> QObject* MakeLinkLabel(QWidget* parent, const TControlSpec& spec)
+{
+    auto* link = static_cast<Link*>(MakeControl<Link>(parent, spec));
+    if (spec.style.fontColor != clDefault)
+        link->SetColorOnExit(spec.style.fontColor);
+    return link;
+}

@@ -35,4 +35,4 @@ private:
     bool linkBorderstyle_ = false;
 };
 
-inline constexpr TControlKind ckURLLabel = ControlKindOf<TURLLabel>("TURLLabel");
+inline constexpr TControlKind ckURLLabel{"TURLLabel", &MakeLinkLabel<TURLLabel>};

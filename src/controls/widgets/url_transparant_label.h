@@ -11,5 +11,5 @@ public:
     explicit TURLtransparantLabel(QWidget* parent);
 };
 
-inline constexpr TControlKind ckURLtransparantLabel =
-    ControlKindOf<TURLtransparantLabel>("TURLtransparantLabel");
+inline constexpr TControlKind ckURLtransparantLabel{"TURLtransparantLabel",
+                                                   &MakeLinkLabel<TURLtransparantLabel>};

@@ -320,4 +320,21 @@ TEST(RadioGroup, ExactlyTheSelectedButtonIsCheckedAndClicksReport)
     EXPECT_GT(group.Button(2)->x(), group.Button(0)->x());
 }
 
+TEST(ListControls, RadioMarksStayWhiteOnAColouredGroup)
+{
+    // A navy group: its captions take the group's colours, each round mark
+    // keeps a white face, so the whole ring shows.
+    TRadioGroup group(nullptr);
+    group.Items().SetText("Computer\nConsole");
+    QPalette navy = group.palette();
+    navy.setColor(QPalette::Window, QColor(0x1C, 0x2C, 0x4C));
+    navy.setColor(QPalette::Base, QColor(0x1C, 0x2C, 0x4C));
+    navy.setColor(QPalette::WindowText, Qt::white);
+    group.setPalette(navy);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(group.Button(i)->palette().color(QPalette::Base), QColor(Qt::white)) << i;
+        EXPECT_EQ(group.Button(i)->palette().color(QPalette::WindowText), QColor(Qt::white)) << i;
+    }
+}
+
 } // namespace

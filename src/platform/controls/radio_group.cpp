@@ -1,5 +1,6 @@
 #include "platform/controls/radio_group.h"
 
+#include <QPalette>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -67,6 +68,12 @@ void TRadioGroup::ItemsChanged()
     itemIndex_ = std::min(itemIndex_, items_.Count() - 1);
     for (int i = 0; i < items_.Count(); ++i) {
         auto* button = new QRadioButton(ToQt(items_[i]), this);
+        // The round mark stays white with a black dot on any group colour,
+        // as the system draws it; a group's own fill would hide half of it.
+        QPalette mark = button->palette();
+        mark.setColor(QPalette::Base, Qt::white);
+        mark.setColor(QPalette::Text, Qt::black);
+        button->setPalette(mark);
         button->setChecked(i == itemIndex_);
         connect(button, &QRadioButton::toggled, this, [this, i](bool on) { ButtonToggled(i, on); });
         button->show();

@@ -205,7 +205,10 @@ void TForm::PlaceOnShow()
     if (position_ == TPosition::poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             area = screen->geometry();
-    } else if (position_ == TPosition::poMainFormCenter) {
+    } else if (position_ == TPosition::poMainFormCenter ||
+               (position_ == TPosition::poDesigned && !testAttribute(Qt::WA_Moved))) {
+        // A window the program never placed opens over the main window,
+        // not wherever the window system puts new windows.
         if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this)
             area = app->MainForm()->geometry();
     }

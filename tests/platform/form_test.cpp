@@ -246,3 +246,26 @@ TEST(RichEditWrite, AppendsInsertsAndReplacesWithTheFont)
     RichEditWrite(box, "only", TFontSpec{}, TRichEditWriteMode::Replace);
     EXPECT_EQ(box.Text(), "only");
 }
+
+// A window the program never placed opens over the main window; one the
+// program placed, or the player moved, stays where it was put.
+TEST(Form, AnUnplacedWindowOpensOverTheMainWindow)
+{
+    TForm* host = Application()->MainForm();
+    ASSERT_NE(host, nullptr);
+    host->setGeometry(100, 50, 800, 600);
+
+    TForm unplaced("Form_unplaced", "Unplaced");
+    unplaced.resize(200, 100);
+    unplaced.Show();
+    EXPECT_EQ(unplaced.pos(), host->geometry().center() - QPoint(100, 50));
+    unplaced.Hide();
+    unplaced.move(20, 30); // the player drags it aside
+    unplaced.Show();
+    EXPECT_EQ(unplaced.pos(), QPoint(20, 30));
+
+    TForm placed("Form_placed", "Placed");
+    placed.setGeometry(10, 700, 200, 100);
+    placed.Show();
+    EXPECT_EQ(placed.geometry().topLeft(), QPoint(10, 700));
+}

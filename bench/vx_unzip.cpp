@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     auto started = std::chrono::steady_clock::now();
     uint64_t bytes = 0;
     try {
-        vault.OpenZip();
+        // Read-only: an extractor never creates a missing archive.
+        vault.OpenZipMode(zv::fmOpenRead | zv::fmShareDenyNone);
         vault.ExtractMatching("*.*");
         for (int32_t i = 0; i < vault.Count(); ++i)
             if (!vault.Entry(i).IsDirectory())

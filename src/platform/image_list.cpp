@@ -5,10 +5,56 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
+TChangeLink::~TChangeLink()
+{
+    if (Sender)
+        Sender->UnRegisterChanges(*this);
+}
+
+TCustomImageList::~TCustomImageList()
+{
+    for (TChangeLink* link : links_)
+        link->Sender = nullptr;
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink& link)
+{
+    if (link.Sender == this)
+        return;
+    if (link.Sender)
+        link.Sender->UnRegisterChanges(link);
+    link.Sender = this;
+    links_.push_back(&link);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink& link)
+{
+    links_.erase(std::remove(links_.begin(), links_.end(), &link), links_.end());
+    if (link.Sender == this)
+        link.Sender = nullptr;
+}
+
+void TCustomImageList::Changed()
+{
+    // A handler may unregister (or destroy) links: walk a copy and skip the
+    // links that left meanwhile.
+    const std::vector<TChangeLink*> links = links_;
+    for (TChangeLink* link : links)
+        if (std::find(links_.begin(), links_.end(), link) != links_.end() && link->OnChange)
+            link->OnChange(*this);
+}
+
 int TCustomImageList::Add(const TBitmap& image)
 {
     images_.push_back(image.ToImage().convertToFormat(QImage::Format_ARGB32));
+    Changed();
     return Count() - 1;
+}
+
+void TCustomImageList::Clear()
+{
+    images_.clear();
+    Changed();
 }
 
 int TCustomImageList::AddMasked(const TBitmap& bitmap, TColor maskColor)
@@ -28,6 +74,7 @@ int TCustomImageList::AddMasked(const TBitmap& bitmap, TColor maskColor)
             }
         images_.push_back(image);
     }
+    Changed();
     return first;
 }
 

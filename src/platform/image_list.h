@@ -4,17 +4,36 @@
 // are transparent.
 
 #include <QImage>
+#include <functional>
 #include <vector>
 
 #include "platform/colors.h"
 
 class TBitmap;
 class TCanvas;
+class TCustomImageList;
+
+// Hears of every change of the image list it is registered with (images
+// added or cleared). Sender is that list, null while unregistered; a link
+// unregisters itself when it goes, and a list that goes clears its links'
+// Sender.
+class TChangeLink {
+public:
+    TChangeLink() = default;
+    ~TChangeLink();
+    TChangeLink(const TChangeLink&) = delete;
+    TChangeLink& operator=(const TChangeLink&) = delete;
+
+    TCustomImageList* Sender = nullptr;
+    std::function<void(TCustomImageList& sender)> OnChange;
+};
 
 class TCustomImageList {
 public:
     TCustomImageList(int width = 16, int height = 16) : width_(width), height_(height) {}
-    virtual ~TCustomImageList() = default;
+    virtual ~TCustomImageList();
+    TCustomImageList(const TCustomImageList&) = delete;
+    TCustomImageList& operator=(const TCustomImageList&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,7 +45,12 @@ public:
     // several); its pixels of maskColor become transparent. Returns the
     // index of the first image added.
     int AddMasked(const TBitmap& bitmap, TColor maskColor);
-    void Clear() { images_.clear(); }
+    void Clear();
+
+    // A registered link hears of each change until it is unregistered; a
+    // link moves from the list it was registered with to this one.
+    void RegisterChanges(TChangeLink& link);
+    void UnRegisterChanges(TChangeLink& link);
 
     // Draws image index with its transparent pixels left alone; nothing for
     // an index outside the list.
@@ -40,9 +64,11 @@ public:
 
 private:
     bool Valid(int index) const { return index >= 0 && index < Count(); }
+    void Changed();
 
     int width_, height_;
     std::vector<QImage> images_;
+    std::vector<TChangeLink*> links_;
 };
 
 class TImageList : public TCustomImageList {

@@ -137,7 +137,7 @@ public:
     TZVOnExtractFileEvent OnExtractFile;
 
     // Opening, checking and closing.
-    void OpenZip(); // a missing file is an error (use OpenZipMode(fmCreate) to create)
+    void OpenZip(); // creates a missing file; read-write when allowed, else read-only
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
@@ -230,8 +230,10 @@ private:
     void DetectSpanningMode(bool endFound);
     bool SearchEndRecord();
     void ReleaseStream();
-    // Before the first change to an archive OpenZip opened read-only.
-    void ReopenForWriting();
+    // OpenZip's creation of a missing file, which leaves nothing behind on failure.
+    void CreateNamedArchive();
+    // Changes to an archive file opened read-only raise error 32.
+    void RefuseReadOnlyArchive();
 
     // Volumes (zv_volumes.cpp).
     void OpenVolume(const TZVVolumeNumberInfo& info);
@@ -310,8 +312,6 @@ private:
     int32_t updateCount_ = 0;
     bool active_ = false;
     bool callerStream_ = false;
-    // OpenZip opened the archive read-only; writing reopens it read-write.
-    bool writableOnDemand_ = false;
     TZVFileMode fileMode_ = fmOpenRead;
     TZVVolumeNumberInfo currentVolume_;
     std::unique_ptr<TZVDirManager> dirManager_;

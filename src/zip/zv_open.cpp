@@ -1,5 +1,7 @@
 // Opening, checking and closing an archive.
 
+#include <filesystem>
+
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_dir_manager.h"
@@ -33,23 +35,30 @@ void TZVBaseArchiver::OpenZip()
 {
     if (!inMemory_ && ExtractFileName(FileName).empty())
         throw EZVException(9, this);
-    TZVFileMode mode;
-    if (inMemory_) {
-        mode = fmCreate;
-    } else if (!FileExistsAnyCase(FileName)) {
-        // Opening for reading never creates an archive in place of a missing
-        // file; a new archive is made with OpenZipMode(fmCreate).
-        if (spanningMode_ != TZVSpanningMode::smSpanning && !IsRemovableDrive(FileName))
-            throw EZVException(12, this, FileName);
-        mode = fmOpenRead | fmShareDenyNone;
-    } else {
-        // Reading, testing and extracting never write: the archive is opened
-        // read-only, so a read-only file or medium serves. The first change
-        // committed reopens it for writing.
-        mode = fmOpenRead | fmShareDenyNone;
+    if (inMemory_ || !FileExistsAnyCase(FileName)) {
+        CreateNamedArchive();
+        return;
     }
-    OpenZipMode(mode);
-    writableOnDemand_ = !inMemory_;
+    // Read-write when the file allows it, so changes are committed in place;
+    // otherwise (a read-only file or medium) read-only, sharing everything.
+    const TZVFileMode readWrite = fmOpenReadWrite | fmShareDenyWrite;
+    OpenZipMode(TZVFileStream::CanOpen(ExistingName(FileName), readWrite)
+                    ? readWrite
+                    : fmOpenRead | fmShareDenyNone);
+}
+
+void TZVBaseArchiver::CreateNamedArchive()
+{
+    const bool onDisk = !inMemory_;
+    try {
+        OpenZipMode(fmCreate);
+    } catch (...) {
+        // A file this call created is not left behind empty or half made.
+        std::error_code ignored;
+        if (onDisk)
+            std::filesystem::remove(FileName, ignored);
+        throw;
+    }
 }
 
 void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
@@ -64,7 +73,6 @@ void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
         throw EZVException(28, this, FileName);
     CloseZip();
     callerStream_ = false;
-    writableOnDemand_ = false;
     fileMode_ = mode;
     OpenArchive();
 }
@@ -213,23 +221,12 @@ void TZVBaseArchiver::DetectSpanningMode(bool endFound)
         spanningMode_ = TZVSpanningMode::smNone;
 }
 
-void TZVBaseArchiver::ReopenForWriting()
+void TZVBaseArchiver::RefuseReadOnlyArchive()
 {
-    if (!writableOnDemand_ || callerStream_ || inMemory_ || IsCreateMode(fileMode_) ||
-        (fileMode_ & 0x3) != fmOpenRead || IsMultiVolume() || !ownStream_)
+    if (callerStream_ || inMemory_ || IsCreateMode(fileMode_) || IsMultiVolume() || !ownStream_)
         return;
-    const std::string name =
-        ExistingName(currentVolumeName_.empty() ? FileName : currentVolumeName_);
-    std::unique_ptr<TZVStream> writable;
-    try {
-        writable = std::make_unique<TZVFileStream>(name, fmOpenReadWrite | fmShareDenyWrite);
-    } catch (const EZVStreamError&) {
+    if ((fileMode_ & 0x3) == fmOpenRead)
         throw EZVException(32, this); // "File is open in read-only mode"
-    }
-    writable->Seek(ownStream_->Position());
-    ownStream_ = std::move(writable);
-    stream_ = ownStream_.get();
-    fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
 }
 
 void TZVBaseArchiver::ReleaseStream()

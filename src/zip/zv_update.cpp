@@ -375,7 +375,7 @@ void TZVBaseArchiver::UpdateEntryFromDisk(int32_t index, const std::string& name
 
 void TZVBaseArchiver::CommitUpdates()
 {
-    ReopenForWriting();
+    RefuseReadOnlyArchive();
     TZVDirArray& items = dirManager_->Items;
     TZVDirArray& backup = dirManager_->Backup;
     updateCount_ = 0;

@@ -67,28 +67,6 @@ HandEntry WithAttributes(HandEntry entry, uint16_t madeBy, uint32_t attributes)
     return entry;
 }
 
-// The access modes (O_RDONLY, O_RDWR...) of this process's open descriptors
-// on `path`.
-std::vector<int> AccessModesOn(const std::string& path)
-{
-    std::vector<int> modes;
-    std::error_code error;
-    const fs::path wanted = fs::canonical(path, error);
-    for (const auto& fd : fs::directory_iterator("/proc/self/fd", error)) {
-        std::error_code linkError;
-        fs::path target = fs::read_symlink(fd.path(), linkError);
-        if (linkError || target != wanted)
-            continue;
-        std::string info = ReadFile("/proc/self/fdinfo/" + fd.path().filename().string());
-        auto at = info.find("flags:");
-        if (at == std::string::npos)
-            continue;
-        int flags = static_cast<int>(std::strtol(info.c_str() + at + 6, nullptr, 8));
-        modes.push_back(flags & O_ACCMODE);
-    }
-    return modes;
-}
-
 // A destination that takes only `room` bytes, like a full disk.
 class TFullStream : public TZVStream {
 public:
@@ -398,7 +376,7 @@ TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
 
 // ---- read-only opening --------------------------------------------------
 
-TEST(ZipEntryFaults, ReadingAndExtractingOpenTheArchiveReadOnly)
+TEST(ZipEntryFaults, AWritableArchiveIsReadAndChangedThroughOneReadWriteHandle)
 {
     vxtest::TempDir dir;
     const std::string archive = dir.file("r.zip");
@@ -406,7 +384,7 @@ TEST(ZipEntryFaults, ReadingAndExtractingOpenTheArchiveReadOnly)
     TZipVault vault;
     vault.FileName = archive;
     vault.OpenZip();
-    EXPECT_EQ(AccessModesOn(archive), std::vector<int>{O_RDONLY});
+    EXPECT_EQ(AccessModesOn(archive), std::vector<int>{O_RDWR});
     std::vector<std::vector<int>> seen;
     vault.OnFileProgress = [&](TZVBaseArchiver&, const std::string&, double, TZVProcessOperation,
                                TZVProgressPhase, bool&) { seen.push_back(AccessModesOn(archive)); };
@@ -415,13 +393,11 @@ TEST(ZipEntryFaults, ReadingAndExtractingOpenTheArchiveReadOnly)
     vault.TestMatching("*.*");
     ASSERT_FALSE(seen.empty());
     for (const auto& modes : seen)
-        EXPECT_EQ(modes, std::vector<int>{O_RDONLY});
+        EXPECT_EQ(modes, std::vector<int>{O_RDWR});
     EXPECT_EQ(ReadFile(dir.file("out/b.txt")), "bee");
     vault.OnFileProgress = nullptr;
 
-    // The first change reopens it for writing, and the change is kept.
     vault.AddFromBuffer("c.txt", "sea");
-    EXPECT_EQ(AccessModesOn(archive), std::vector<int>{O_RDWR});
     vault.CloseZip();
     TZipVault reader;
     reader.FileName = archive;

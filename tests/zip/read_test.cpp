@@ -400,7 +400,6 @@ TEST(ZipReading, OpeningMissingOrForeignFiles)
     TZipVault vault;
     vault.FileName = dir.file("data.zip");
     EXPECT_FALSE(vault.CheckArchiveFile());
-    EXPECT_EQ(OpenError(vault), 12);
     EXPECT_FALSE(fs::exists(dir.file("data.zip")));
     vault.FileName = dir.path();
     EXPECT_EQ(OpenError(vault), 9);

@@ -1,5 +1,6 @@
 #include "zip_fixtures.h"
 
+#include <fcntl.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -270,6 +271,26 @@ std::string ExtraBlock(uint16_t id, const std::string& data)
     Put16(out, id);
     Put16(out, static_cast<uint32_t>(data.size()));
     return out + data;
+}
+
+std::vector<int> AccessModesOn(const std::string& path)
+{
+    std::vector<int> modes;
+    std::error_code error;
+    const fs::path wanted = fs::canonical(path, error);
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", error)) {
+        std::error_code linkError;
+        fs::path target = fs::read_symlink(fd.path(), linkError);
+        if (linkError || target != wanted)
+            continue;
+        std::string info = ReadFile("/proc/self/fdinfo/" + fd.path().filename().string());
+        auto at = info.find("flags:");
+        if (at == std::string::npos)
+            continue;
+        int flags = static_cast<int>(std::strtol(info.c_str() + at + 6, nullptr, 8));
+        modes.push_back(flags & O_ACCMODE);
+    }
+    return modes;
 }
 
 } // namespace ziptest

@@ -25,6 +25,9 @@ std::map<std::string, std::string> Digest(const std::map<std::string, std::strin
 
 void WriteFile(const std::string& path, const std::string& contents);
 std::string ReadFile(const std::string& path);
+// The access modes (O_RDONLY, O_RDWR...) of this process's open descriptors
+// on `path`.
+std::vector<int> AccessModesOn(const std::string& path);
 
 // Pseudo-random bytes that compress somewhat (text-like), fixed by the seed.
 std::string SampleData(size_t size, uint32_t seed);

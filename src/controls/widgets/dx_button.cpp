@@ -2,8 +2,10 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QSet>
 #include <algorithm>
 
+#include "controls/dx_bound_lines.h"
 #include "controls/dx_button_geometry.h"
 #include "controls/widgets/dx_draw.h"
 
@@ -31,16 +33,110 @@ void Blit(TCanvas& canvas, int x, int y, int width, int height, TBitmap& face)
         canvas.CopyRect(Bounds(x, y, w, h), face.Canvas(), Rect(0, 0, w, h));
 }
 
+TCustomImageList* ActionImages(const TBasicAction* action)
+{
+    const auto* custom = qobject_cast<const TCustomAction*>(action);
+    return custom && custom->ActionList() ? custom->ActionList()->Images : nullptr;
+}
+
+// A colour the image does not use, to stand for its transparent pixels.
+QRgb UnusedColor(const QImage& image)
+{
+    QSet<QRgb> used;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            used.insert(image.pixel(x, y) & 0xFFFFFF);
+    QRgb key = 0xFF00FF;
+    while (used.contains(key))
+        key = (key + 0x010101) & 0xFFFFFF;
+    return key;
+}
+
 } // namespace
+
+TdxCustomButtonActionLink::TdxCustomButtonActionLink(TdxCustomButton& button,
+                                                     TBasicAction& action)
+    : clientButton_(button), action_(&action)
+{
+    changed_ = QObject::connect(&action, &TBasicAction::Changed, &button,
+                                [this] { clientButton_.ActionChange(*action_); });
+    if (auto* custom = qobject_cast<TCustomAction*>(&action))
+        imageIndex_ = QObject::connect(custom, &TCustomAction::ImageIndexChanged, &button,
+                                       [this](int index) { SetImageIndex(index); });
+    destroyed_ = QObject::connect(&action, &QObject::destroyed, &button,
+                                  [&button] { button.actionLink_.reset(); });
+}
+
+TdxCustomButtonActionLink::~TdxCustomButtonActionLink()
+{
+    QObject::disconnect(changed_);
+    QObject::disconnect(imageIndex_);
+    QObject::disconnect(destroyed_);
+    clientButton_.actionImageIndex_ = -1;
+    clientButton_.Redraw();
+}
+
+void TdxCustomButtonActionLink::SetImageIndex(int index)
+{
+    clientButton_.actionImageIndex_ = index;
+    clientButton_.Redraw();
+}
 
 TdxCustomButton::TdxCustomButton(QWidget* parent) : TdxCustomStyleControl(parent)
 {
     SetDoubleClicks(false);
     setFocusPolicy(Qt::StrongFocus);
     resize(73, 21);
+    imageChangeLink_.OnChange = [this](TCustomImageList& sender) { ImageListChange(sender); };
 }
 
-TdxCustomButton::~TdxCustomButton() = default;
+TdxCustomButton::~TdxCustomButton()
+{
+    imageChangeLink_.OnChange = nullptr;
+    actionLink_.reset();
+}
+
+void TdxCustomButton::SetAction(TBasicAction* action)
+{
+    if (action == Action())
+        return;
+    actionLink_.reset();
+    if (!action)
+        return;
+    actionLink_ = std::make_unique<TdxCustomButtonActionLink>(*this, *action);
+    ActionChange(*action);
+}
+
+void TdxCustomButton::ActionChange(TBasicAction& sender)
+{
+    if (auto* action = qobject_cast<TCustomAction*>(&sender)) {
+        SetCaption(action->Caption());
+        SetEnabled(action->Enabled());
+        setToolTip(QString::fromStdString(action->Hint()));
+        if (TCustomImageList* images = ActionImages(action)) {
+            images->RegisterChanges(imageChangeLink_);
+            if (action->ImageIndex() >= 0 && action->ImageIndex() < images->Count())
+                actionImageIndex_ = action->ImageIndex();
+        }
+    }
+    Redraw();
+}
+
+void TdxCustomButton::ImageListChange(TCustomImageList&)
+{
+    const auto* action = qobject_cast<const TCustomAction*>(Action());
+    const TCustomImageList* images = ActionImages(action);
+    actionImageIndex_ =
+        images && action->ImageIndex() < images->Count() ? action->ImageIndex() : -1;
+    Redraw();
+}
+
+void TdxCustomButton::Click()
+{
+    TdxCustomStyleControl::Click();
+    if (actionLink_ && !OnClick)
+        actionLink_->Execute();
+}
 
 template <typename Value> void TdxCustomButton::Store(Value& field, Value value)
 {
@@ -182,9 +278,7 @@ void TdxCustomButton::PaintCaption(TCanvas& canvas)
     const int h = height();
     unsigned flags = DT_END_ELLIPSIS | (wordWrap_ ? DT_WORDBREAK : 0);
     TBitmap glyph;
-    glyph.Assign(glyph_);
-    if (autoGray_ && !isEnabled() && !glyph.Empty())
-        GrayBitmap(glyph);
+    LoadWorkingGlyph(glyph);
     const TFont font = canvas.Font;
     const TSize glyphSize = glyph.Empty() ? TSize{} : TSize{glyph.Width(), glyph.Height()};
     if (!glyph.Empty() && layout_ == blGlyphRight)
@@ -195,7 +289,6 @@ void TdxCustomButton::PaintCaption(TCanvas& canvas)
     const bool pressedOn = Has(dsHot) && Has(dsPressed);
     r = CentreCaption(r, w, h, pressedOn);
     if (!glyph.Empty()) {
-        glyph.Transparent = true;
         const TPoint at = ButtonGlyphOrigin(r, w, h, glyphSize, spacing_, layout_, pressedOn);
         canvas.Draw(at.X, at.Y, glyph);
     }
@@ -205,6 +298,40 @@ void TdxCustomButton::PaintCaption(TCanvas& canvas)
     }
     canvas.Brush.Style = bsClear;
     DrawControlText(*this, canvas, Caption(), font, isEnabled(), showAccelChar_, r, flags);
+}
+
+void TdxCustomButton::LoadWorkingGlyph(TBitmap& glyph) const
+{
+    if (!glyph_.Empty())
+        glyph.Assign(glyph_);
+    else if (!LoadActionImage(glyph))
+        return;
+    glyph.Transparent = true;
+    if (!autoGray_ || isEnabled())
+        return;
+    const bool keyed = glyph.TransparentMode() == tmFixed;
+    const TColor key = glyph.TransparentColor();
+    GrayBitmap(glyph);
+    if (keyed)
+        glyph.SetTransparentColor(GrayColor(key));
+}
+
+bool TdxCustomButton::LoadActionImage(TBitmap& glyph) const
+{
+    const TCustomImageList* images = ActionImages(Action());
+    const QImage image = images ? images->Image(actionImageIndex_) : QImage();
+    if (image.isNull())
+        return false;
+    const QRgb key = UnusedColor(image);
+    glyph.SetSize(image.width(), image.height());
+    glyph.SetPixelFormat(pf24bit);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = qAlpha(image.pixel(x, y)) == 0 ? key : image.pixel(x, y);
+            glyph.SetPixelColor(x, y, ColorFromQRgb(pixel));
+        }
+    glyph.SetTransparentColor(ColorFromQRgb(key));
+    return true;
 }
 
 void TdxCustomButton::keyPressEvent(QKeyEvent* event)

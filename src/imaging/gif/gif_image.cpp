@@ -318,6 +318,16 @@ void TGIFImage::AssignBitmap(const TGIFBitmap& source)
     AddFrame(source);
 }
 
+void TGIFImage::AssignGraphic(const TGIFGraphic& source)
+{
+    ClearGIF();
+    if (source.Empty())
+        return;
+    auto frame = std::make_unique<TGIFSubImage>(this);
+    frame->AssignGraphic(source);
+    AddFrame(std::move(frame));
+}
+
 void TGIFImage::AssignTo(TGIFBitmap& destination)
 {
     const TGIFCanvas* rendered = RenderedBitmap();

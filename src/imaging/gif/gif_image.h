@@ -106,6 +106,9 @@ public:
     void ReadData(TStream& stream) { LoadFromStream(stream); }
     void Assign(const TGIFImage* source);
     void AssignBitmap(const TGIFBitmap& source);
+    // One frame made of the graphic (see TGIFSubImage::AssignGraphic); an
+    // empty graphic leaves the image empty.
+    void AssignGraphic(const TGIFGraphic& source);
     void AssignTo(TGIFBitmap& destination);
     void LoadFromClipboardFormat(int format, const void* data, size_t size);
     void SaveToClipboardFormat(TGIFClipboardData& data);

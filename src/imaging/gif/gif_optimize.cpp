@@ -88,6 +88,26 @@ void TGIFSubImage::AssignBitmap(const TGIFBitmap& source)
     Progress(TProgressStage::psEnding, 100, image_ && image_->PaletteModified, gifmsg::Converting);
 }
 
+void TGIFSubImage::AssignGraphic(const TGIFGraphic& source)
+{
+    ClearFrame();
+    if (source.Empty())
+        return;
+    TGIFBitmap rendered(source.Width(), source.Height(), TPixelFormat::pf24bit);
+    source.Draw(rendered);
+    AssignBitmap(rendered);
+    if (const TGIFBitmap* mask = source.IconMask(); mask && !mask->Empty())
+        ApplyMaskBitmap(*mask);
+}
+
+void TGIFSubImage::AssignPicture(const TGIFPicture& source)
+{
+    if (source.Graphic)
+        AssignGraphic(*source.Graphic);
+    else
+        ClearFrame();
+}
+
 static void ImportProgress(TGIFSubImage& frame, int y, int height)
 {
     if (y % 32 == 0 && frame.Image())

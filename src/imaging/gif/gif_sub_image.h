@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "imaging/gif/gif_canvas.h"
+#include "imaging/gif/gif_graphic.h"
 #include "imaging/gif/gif_items.h"
 
 namespace vxgif {
@@ -101,6 +102,12 @@ public:
     // Copying, import and optimisation.
     void Assign(const TGIFSubImage& source);
     void AssignBitmap(const TGIFBitmap& source);
+    // Drawn into a 24-bit bitmap and imported as a bitmap; an icon's mask
+    // then makes its pixels transparent. An empty graphic leaves the frame
+    // empty; a graphic that cannot be drawn raises and leaves it empty.
+    void AssignGraphic(const TGIFGraphic& source);
+    // The graphic the holder holds; none empties the frame.
+    void AssignPicture(const TGIFPicture& source);
     void ApplyMaskBitmap(const TGIFBitmap& mask);
     void CropTransparent();
     void MergeWithPrevious(TGIFSubImage& previous);

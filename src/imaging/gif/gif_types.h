@@ -99,6 +99,9 @@ inline constexpr const char* ImageEmpty = "Image is empty";
 inline constexpr const char* InvalidStreamOperation = "Invalid stream operation";
 inline constexpr const char* NoColorTable = "No global or local color table defined";
 inline constexpr const char* UnsupportedObject = "Object type not supported for operation";
+inline constexpr const char* MetafileNotPlayable =
+    "Cannot convert a metafile to a GIF frame: metafiles (WMF, EMF) can only be drawn by the "
+    "Windows graphics engine, which this system does not have";
 inline constexpr const char* ClipboardFailed = "Failed to store GIF on clipboard";
 inline constexpr const char* UnsupportedClipboardFormat = "Unsupported clipboard format";
 inline constexpr const char* UnsupportedPixelFormat = "Unsupported PixelFormat";

@@ -372,6 +372,7 @@ TEST_F(DesktopStatusPanels, WarningLineLinksToWhereItCanBeDealtWith)
     EXPECT_EQ(ControlTag(warning), wtBank);
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel57"));
     EXPECT_TRUE(bank->isVisible());
+    vxtest::MoveWindowClearOf(*bank, warning);
 
     World().GameState.Cash = 1000000;
     World().GameState.WarehouseLevel = 0;

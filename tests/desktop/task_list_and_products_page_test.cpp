@@ -145,6 +145,8 @@ TEST_F(TaskListAndProducts, TaskNameOpensItsProjectView)
     EXPECT_LE(shown.bottom() - desktopTop.y(), desktop->height() - 40);
     EXPECT_GE(shown.left(), 0);
 
+    // The player drags the view aside to reach the next task.
+    vxtest::MoveWindowClearOf(*Form_Project_progress, *vxtest::FindControlOf(*desktop, "lbl_31_2"));
     ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_2"));
     EXPECT_EQ(ProjectScreens.ViewedProject, 9);
     vxtest::RenderToPng(*Form_Project_progress, "task_project_view");
@@ -390,6 +392,7 @@ TEST_F(TaskListAndProducts, ProductScreenGetsTheProductsFigures)
     EXPECT_TRUE(qobject_cast<QWidget*>(FindControl(screen, "BMPButtonbig1"))->isEnabled());
 
     World().Platforms[9].UnitCost = 120;
+    vxtest::MoveWindowClearOf(screen, *vxtest::FindControlOf(*desktop, "dxContainer3"));
     ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer3"));
     EXPECT_EQ(text("Label_projectName"), "Zeta 64");
     EXPECT_EQ(text("LBL_price"), "199");

@@ -607,9 +607,7 @@ void TVx3dev::chk_specialeffClick()
 
 void TVx3dev::URLtransparantLabel1Click()
 {
-    if (Form_genredemands->isVisible())
-        Form_genredemands->Close();
-    Form_genredemands->Show();
+    ShowGenreDemands();
 }
 
 void TVx3dev::BMPButtonlong1Click()

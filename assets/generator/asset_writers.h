@@ -10,6 +10,8 @@ void WriteTexts(TAssetOutput& out);
 void WriteButtonFaces(TAssetOutput& out);
 void WriteBackgrounds(TAssetOutput& out);
 void WritePreviewLayers(TAssetOutput& out);
+// The overlays and object pictures of the game wizard's spinning cube.
+void WriteCubePreviewPictures(TAssetOutput& out);
 void WriteMotherboards(TAssetOutput& out);
 void WritePlatformPictures(TAssetOutput& out);
 void WriteDesktopThemes(TAssetOutput& out);

@@ -29,6 +29,7 @@ const std::vector<TWriterEntry>& Writers()
         {"buttons", vxassets::WriteButtonFaces},
         {"backgrounds", vxassets::WriteBackgrounds},
         {"previews", vxassets::WritePreviewLayers},
+        {"cube", vxassets::WriteCubePreviewPictures},
         {"boards", vxassets::WriteMotherboards},
         {"platforms", vxassets::WritePlatformPictures},
         {"themes", vxassets::WriteDesktopThemes},

@@ -7,6 +7,7 @@
 #include "engine/commands/command_result.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "management/form_choose_team.h"
+#include "management/report_windows.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -64,6 +65,8 @@ TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
     ConnectPlatformPage();
     ConnectCorePage();
     ConnectSettingsPage();
+    // Escape leaves the wizard as its "Cancel" buttons do.
+    CloseOnEscape(*this);
 }
 
 std::span<const TControlSpec> TVx3dev::Layout() const

@@ -5,9 +5,11 @@
 // and handlers in its own file under development/game_wizard/; this form
 // assembles them and opens the wizard.
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -60,6 +62,8 @@ public:
     void Timer1Timer();
     void ComboBox1Change();
     void ComboBox2Change();
+    void ComboBox2DropDown();
+    void ComboBox2CloseUp();
     void ComboBox3Change();
     void ComboBox4Change();
     void ComboBox5Change();
@@ -126,6 +130,10 @@ public:
     TImage* Image_scroll2;
     std::vector<TShape*> Sprites;
     TCubeSpin* CubeSpin1;
+    // Over the cube: the overlays of the textured types and the pictures of
+    // the object levels.
+    std::array<TImage*, 3> CubeOverlays{};
+    std::array<TImage*, 4> CubeObjects{};
     TGradient* Gradient1;
     TGradient* Gradient2;
     TShape* Shape_frame;
@@ -208,6 +216,7 @@ private:
     void CopyCoreLists(const TWizardCoreView& view);
     void ShowModePreview(int mode);
     void AdvancePreview(const TWizardCoreView& view);
+    void ShowCubePictures(bool cube);
 
     // Set while the screen copies a view into its controls, so the change
     // handlers answer only the player.
@@ -218,6 +227,10 @@ private:
     int blinkCounter_ = 0;
     int gradientCounter_ = 0;
     int shownMode_ = -2;
+    // The text preview's lines, written here and copied to the memo whole.
+    std::vector<std::string> textScreen_;
+    bool cubePicturesLoaded_ = false;
+    bool typeListOpen_ = false;
     std::mt19937 previewRandom_{1985};
 };
 

@@ -1,5 +1,6 @@
 #include "management/form_cpu.h"
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
@@ -7,6 +8,7 @@
 #include "engine/views/hardware_reports_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_platforms.h"
+#include "management/report_windows.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shape.h"
@@ -52,6 +54,7 @@ constexpr TControlSpec kChipSalesLayout[] = {
     {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kChipSalesBold},
     {ckShape, "Shape7", "", 714, 484, 20, 12, "", {}},
     {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold},
+    {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", {}},
 };
 
 // maroon, green, olive, navy, purple, teal, gray
@@ -98,6 +101,10 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
     Cpugrid->SetDefaultRowHeight(18);
     for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3})
         box->SetChecked(true);
+    TBMPButton* closeButton = nullptr;
+    Bind(closeButton, *this, "BMPButton1");
+    closeButton->OnClick = [this] { Close(); };
+    CloseOnEscape(*this);
     dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
     dxCheckbox2->OnClick = [this] { dxCheckbox2Click(); };
     dxCheckbox3->OnClick = [this] { dxCheckbox3Click(); };

@@ -3,6 +3,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "engine/views/market_reports_view.h"
+#include "management/report_windows.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -123,6 +124,7 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
     meterTemplate->SetInactivePosColor(0x505050);
     meterTemplate->SetCaptionAlign(taCenter);
     BMPButton1->OnClick = [this] { BMPButton1Click(); };
+    CloseOnEscape(*this);
     FormCreate();
 }
 
@@ -188,9 +190,6 @@ void TForm_genredemands::RefreshGenreDemands()
 
 void ShowGenreDemands()
 {
-    if (!Form_genredemands)
-        return;
-    if (Form_genredemands->Visible())
-        Form_genredemands->Close();
-    Form_genredemands->Show();
+    if (Form_genredemands)
+        ShowReportWindow(*Form_genredemands);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "engine/views/market_reports_view.h"
+#include "management/report_windows.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
@@ -52,6 +53,7 @@ TForm_platform_analysis::TForm_platform_analysis()
     for (int col = 0; col < 4; ++col)
         StringGrid1->SetColWidths(col, widths[col]);
     dxButton1->OnClick = [this] { dxButton1Click(); };
+    CloseOnEscape(*this);
 }
 
 std::span<const TControlSpec> TForm_platform_analysis::Layout() const

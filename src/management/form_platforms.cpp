@@ -1,8 +1,10 @@
 #include "management/form_platforms.h"
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/views/hardware_reports_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
+#include "management/report_windows.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -31,7 +33,8 @@ constexpr TControlSpec kPlatformsLayout[] = {
     {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kPlatformsTitle},
     {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kPlatformsGrid},
     {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kPlatformsTitle},
-    {ckPieChart, "PieSeries1", "", 752, 336, 240, 342, "", kPlatformsGrid},
+    {ckPieChart, "PieSeries1", "", 752, 336, 240, 306, "", kPlatformsGrid},
+    {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", {}},
 };
 
 // The automatic slice colours (0x00BBGGRR), one per slice in turn.
@@ -101,6 +104,10 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     platformsgrid3->OnHeadClick = [this](int col) {
         PLatformsGrid2HeadClick(*platformsgrid3, col);
     };
+    TBMPButton* closeButton = nullptr;
+    Bind(closeButton, *this, "BMPButton1");
+    closeButton->OnClick = [this] { Close(); };
+    CloseOnEscape(*this);
 }
 
 std::span<const TControlSpec> TForm_platforms::Layout() const
@@ -147,9 +154,6 @@ void TForm_platforms::PLatformsGrid2HeadClick(TswStringGrid& clicked, int col)
 
 void ShowPlatformSales()
 {
-    if (!Form_platforms)
-        return;
-    if (Form_platforms->Visible())
-        Form_platforms->Close();
-    Form_platforms->Show();
+    if (Form_platforms)
+        ShowReportWindow(*Form_platforms);
 }

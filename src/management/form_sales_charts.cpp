@@ -2,8 +2,10 @@
 
 #include <QPalette>
 
+#include "controls/widgets/bmp_button.h"
 #include "engine/screens/initform.h"
 #include "engine/views/sales_chart_view.h"
+#include "management/report_windows.h"
 #include "model/rules/database_tables.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
@@ -62,6 +64,7 @@ constexpr TControlSpec kSalesChartsLayout[] = {
     {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kSalesChartsCaption},
     {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kSalesChartsHidden},
+    {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", {}},
     {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kSalesChartsCaption},
     {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},
     {ckLabel, "Label8", "Panel9", 88 + ColumnShift, HeadingTop, 30, 16, "NW", kWeeksHeading},
@@ -152,6 +155,10 @@ TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
     ComboBox3->OnChange = [this] { ComboBox3Change(); };
+    TBMPButton* closeButton = nullptr;
+    Bind(closeButton, *this, "BMPButton1");
+    closeButton->OnClick = [this] { Close(); };
+    CloseOnEscape(*this);
     FormCreate();
 }
 

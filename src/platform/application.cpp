@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <exception>
 
+#include "model/session_log.h"
 #include "platform/abort_error.h"
 #include "platform/colors.h"
 #include "platform/services.h"
@@ -98,6 +99,7 @@ int TApplication::Run()
 
 void TApplication::ShowException(const std::string& message)
 {
+    LogWrite("Error: " + message, SessionLog::KindError);
     if (exceptionHandler_) {
         exceptionHandler_(message);
         return;

@@ -7,9 +7,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
+#include "model/session_log.h"
 #include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -34,6 +36,32 @@ TEST(Application, ExceptionInAHandlerIsReportedAndTheLoopGoesOn)
     EXPECT_EQ(reported, "handler failed");
     EXPECT_TRUE(ranAfterwards);
     app->SetExceptionHandler(nullptr);
+}
+
+// The box the player sees is not all: the failure is written to the log
+// as an error, as the program logs its other failures.
+TEST(Application, AReportedExceptionIsWrittenToTheLogAsAnError)
+{
+    TApplication* app = Application();
+    ASSERT_NE(app, nullptr);
+    app->SetExceptionHandler([](const std::string&) {});
+    const int32_t errorsBefore = ProgramLog().Errors();
+    const auto LinesMentioning = [](const std::string& text) {
+        const auto& lines = ProgramLog().Lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    const auto linesBefore = LinesMentioning("Error: List index out of bounds (14)");
+    TForm form("Form_logged_thrower", "Thrower");
+    TButton button(&form);
+    button.OnClick = [] { throw std::out_of_range("List index out of bounds (14)"); };
+    QTimer::singleShot(0, app, [&] { button.click(); });
+    QTimer::singleShot(20, app, [&] { form.SetModalResult(mrOk); });
+    form.ShowModal();
+    app->SetExceptionHandler(nullptr);
+    EXPECT_EQ(ProgramLog().Errors(), errorsBefore + 1);
+    EXPECT_EQ(LinesMentioning("Error: List index out of bounds (14)"), linesBefore + 1);
 }
 
 TEST(Application, TitleIsTheApplicationName)

@@ -21,6 +21,7 @@
 #include "management/form_genredemands.h"
 #include "model/game_ui.h"
 #include "model/game_wizard_state.h"
+#include "model/session_log.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/image.h"
@@ -97,6 +98,13 @@ constexpr TControlSpec kCorePageLayout[] = {
     {ckShape, "Sprite8", "Panel_preview", 40, 80, SpriteSize, SpriteSize, "", kHiddenLayer},
     {ckShape, "Sprite9", "Panel_preview", 130, 100, SpriteSize, SpriteSize, "", kHiddenLayer},
     {ckCubeSpin, "CubeSpin1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
+    {ckImage, "Image_object1", "Panel_preview", 6, 118, 32, 32, "", kHiddenLayer},
+    {ckImage, "Image_object2", "Panel_preview", 247, 110, 32, 40, "", kHiddenLayer},
+    {ckImage, "Image_object3", "Panel_preview", 42, 96, 34, 54, "", kHiddenLayer},
+    {ckImage, "Image_object4", "Panel_preview", 206, 88, 38, 62, "", kHiddenLayer},
+    {ckImage, "Image_overlay1", "Panel_preview", 0, PreviewHeight - 26, PreviewWidth, 26, "", kHiddenLayer},
+    {ckImage, "Image_overlay2", "Panel_preview", 4, 4, 44, 44, "", kHiddenLayer},
+    {ckImage, "Image_overlay3", "Panel_preview", PreviewWidth - 48, 4, 44, 44, "", kHiddenLayer},
     {ckMemo, "Memo1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kMemo},
     {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer},
     {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "", kHiddenLayer},
@@ -133,6 +141,20 @@ constexpr TControlSpec kCorePageLayout[] = {
     {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", {}},
     {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", {}},
 };
+
+// The 3D preview's pictures: the overlays come with the textured types
+// (from the first of them, "textured", on), the objects with the object
+// levels, each level adding its own.
+constexpr int FirstOverlayType = 3;
+const char* const CubeOverlayFiles[] = {"gfx/wizard3d/overlay1.bmp", "gfx/wizard3d/overlay2.bmp",
+                                        "gfx/wizard3d/overlay3.bmp"};
+const char* const CubeObjectFiles[] = {"gfx/wizard3d/object1.bmp", "gfx/wizard3d/object2.bmp",
+                                       "gfx/wizard3d/object3.bmp", "gfx/wizard3d/object4.bmp"};
+
+// The text screen's lines: the animation writes into lines 3 to 17 and
+// keeps line 11 a row of asterisks.
+constexpr int TextScreenLines = 18;
+constexpr int AsteriskLine = 11;
 
 constexpr int SequelColumns = 5;
 constexpr int SequelYearColumn = 3;
@@ -186,6 +208,19 @@ void SetFontColour(QWidget& widget, TColor colour, QPalette::ColorRole role)
     widget.setPalette(palette);
 }
 
+// Loads a preview picture from the program folder, its bottom-left colour
+// see-through; a missing or unreadable file leaves the control empty and is
+// written to the log, and the preview goes on without it.
+void LoadCubePicture(TImage& image, const char* relativeFile)
+{
+    const std::string file = ResolvePathCase(AppDir() + relativeFile);
+    if (FileExists(file) && image.LoadFromFile(file)) {
+        image.SetTransparent(true);
+        return;
+    }
+    LogWrite("Error: game wizard picture " + file + " not loaded", SessionLog::KindError);
+}
+
 } // namespace
 
 std::span<const TControlSpec> CorePageLayout()
@@ -220,6 +255,10 @@ void TVx3dev::BindCorePage()
         Sprites.push_back(sprite);
     }
     Bind(CubeSpin1, *this, "CubeSpin1");
+    for (size_t i = 0; i < CubeOverlays.size(); ++i)
+        Bind(CubeOverlays[i], *this, ("Image_overlay" + std::to_string(i + 1)).c_str());
+    for (size_t i = 0; i < CubeObjects.size(); ++i)
+        Bind(CubeObjects[i], *this, ("Image_object" + std::to_string(i + 1)).c_str());
     Bind(Gradient1, *this, "Gradient1");
     Bind(Gradient2, *this, "Gradient2");
     Bind(Shape_frame, *this, "Shape_frame");
@@ -274,12 +313,15 @@ void TVx3dev::ConnectCorePage()
     Shape_border->SetPenColor(0x00303030);
     Shape_mode->SetShape(stCircle);
     CubeSpin1->SetContinuous(false);
+    textScreen_.assign(TextScreenLines, "");
     StringGrid4->SetColCount(SequelColumns);
     StringGrid4->SetDefaultRowHeight(18);
 
     Timer1->OnTimer = [this] { Timer1Timer(); };
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
+    ComboBox2->OnDropDown = [this] { ComboBox2DropDown(); };
+    ComboBox2->OnCloseUp = [this] { ComboBox2CloseUp(); };
     ComboBox3->OnChange = [this] { ComboBox3Change(); };
     ComboBox4->OnChange = [this] { ComboBox4Change(); };
     ComboBox5->OnChange = [this] { ComboBox5Change(); };
@@ -397,6 +439,7 @@ void TVx3dev::ShowModePreview(int mode)
         else
             CubeSpin1->SetOptions({cdoErase, cdoHide, cdoDblBuf, cdoFaces, cdoShade, cdoColor});
     }
+    ShowCubePictures(mode == wmVector);
     const int layerKey = mode * 10 + (mode == wmPixel && core.Type == 3 ? 1 : 0);
     if (layerKey == shownMode_)
         return;
@@ -413,10 +456,10 @@ void TVx3dev::ShowModePreview(int mode)
                 layer->LoadFromFile(picture);
     }
     if (mode == wmText) {
-        std::vector<std::string> lines(16);
-        lines[1] = "  READY.";
-        lines[11] = std::string(36, '*');
-        Memo1->Lines().Assign(lines);
+        textScreen_.assign(TextScreenLines, "");
+        textScreen_[1] = "  READY.";
+        textScreen_[AsteriskLine] = std::string(36, '*');
+        Memo1->Lines().Assign(textScreen_);
         SetFontColour(*Memo1, clLime, QPalette::Text);
     }
     for (TShape* sprite : Sprites)
@@ -425,6 +468,26 @@ void TVx3dev::ShowModePreview(int mode)
     Gradient2->raise();
     Shape_border->raise();
     Shape_frame->raise();
+}
+
+// The overlays of the textured types and the pictures of the object levels
+// over the cube, read from the program folder the first time they show.
+// While the type list is open the overlays stay out of the way.
+void TVx3dev::ShowCubePictures(bool cube)
+{
+    const TCoreDesignChoice& core = GameWizard.Core;
+    if (cube && !cubePicturesLoaded_) {
+        cubePicturesLoaded_ = true;
+        for (size_t i = 0; i < CubeOverlays.size(); ++i)
+            LoadCubePicture(*CubeOverlays[i], CubeOverlayFiles[i]);
+        for (size_t i = 0; i < CubeObjects.size(); ++i)
+            LoadCubePicture(*CubeObjects[i], CubeObjectFiles[i]);
+    }
+    for (size_t i = 0; i < CubeOverlays.size(); ++i)
+        CubeOverlays[i]->setVisible(cube && !typeListOpen_ &&
+                                    core.Type >= FirstOverlayType + static_cast<int>(i));
+    for (size_t i = 0; i < CubeObjects.size(); ++i)
+        CubeObjects[i]->setVisible(cube && core.Objects > static_cast<int>(i));
 }
 
 // One step of the preview: the blinking frame, the gradients, and the
@@ -446,11 +509,16 @@ void TVx3dev::AdvancePreview(const TWizardCoreView&)
         return static_cast<int>(previewRandom_() % static_cast<unsigned>(n));
     };
     if (core.Mode == wmText) {
+        // The screen's lines are kept here and copied whole: the memo does
+        // not count a last empty line, so writing into its own lines by
+        // number would find fewer of them each time the last one blanks.
         const int draw = 1 + random(10);
         if (draw < 4)
-            Memo1->Lines().SetStrings(3 + random(12), "");
+            textScreen_[static_cast<size_t>(3 + random(15))] = "";
         else
-            Memo1->Lines().SetStrings(3 + random(8), TextPatterns[draw - 4]);
+            textScreen_[static_cast<size_t>(3 + random(10))] = TextPatterns[draw - 4];
+        textScreen_[AsteriskLine] = std::string(36, '*');
+        Memo1->Lines().Assign(textScreen_);
         if (core.Type > 0 && random(10) < 3)
             SetFontColour(*Memo1, static_cast<TColor>(65000 / (1 + random(10))), QPalette::Text);
     } else if (core.Mode == wmPixel) {
@@ -503,6 +571,22 @@ void TVx3dev::ComboBox2Change()
         RefreshCorePage();
 }
 
+// The preview stands still while the type list is open.
+void TVx3dev::ComboBox2DropDown()
+{
+    Timer1->SetEnabled(false);
+    typeListOpen_ = true;
+    for (TImage* overlay : CubeOverlays)
+        overlay->hide();
+}
+
+void TVx3dev::ComboBox2CloseUp()
+{
+    typeListOpen_ = false;
+    if (GameWizard.Page == wpCore)
+        Timer1->SetEnabled(true);
+}
+
 void TVx3dev::ComboBox3Change()
 {
     if (!copying_ && Applied(ChooseWizardObjects(World(), ComboBox3->ItemIndex())))
@@ -523,9 +607,7 @@ void TVx3dev::chk_specialeffClick()
 
 void TVx3dev::URLtransparantLabel1Click()
 {
-    if (Form_genredemands->isVisible())
-        Form_genredemands->Close();
-    Form_genredemands->Show();
+    ShowGenreDemands();
 }
 
 void TVx3dev::BMPButtonlong1Click()

@@ -258,9 +258,7 @@ void TVx3dev::BBB_CompanyClick()
 
 void TVx3dev::URLtransparantLabel2Click()
 {
-    if (Form_platforms->isVisible())
-        Form_platforms->Close();
-    Form_platforms->Show();
+    ShowPlatformSales();
 }
 
 void TVx3dev::URLtransparantLabel4Click()

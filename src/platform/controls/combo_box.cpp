@@ -1,5 +1,6 @@
 #include "platform/controls/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "platform/text_codec.h"
@@ -122,4 +123,19 @@ QObject* MakeComboBox(QWidget* parent, const TControlSpec& spec)
     auto* box = new TComboBox(parent);
     box->Items().SetText(spec.caption ? spec.caption : "");
     return box;
+}
+
+void TComboBox::showPopup()
+{
+    if (OnDropDown)
+        OnDropDown();
+    QComboBox::showPopup();
+}
+
+void TComboBox::hidePopup()
+{
+    const bool wasOpen = view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen && OnCloseUp)
+        OnCloseUp();
 }

@@ -60,6 +60,12 @@ public:
     }
 
     std::function<void()> OnChange;
+    // Run as the list drops down and as it closes up again.
+    std::function<void()> OnDropDown;
+    std::function<void()> OnCloseUp;
+
+    void showPopup() override;
+    void hidePopup() override;
 
 private:
     friend class TComboBoxItems;

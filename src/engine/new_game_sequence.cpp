@@ -13,6 +13,7 @@
 #include "model/money_format.h"
 #include "model/program_run.h"
 #include "model/random.h"
+#include "model/rules/genre_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
@@ -105,6 +106,17 @@ void SetUpMarket(TGameState& state, int32_t location)
     state.ComputerBoomTo = state.ComputerBoomFrom + 2 + Random(2);
 }
 
+// The figures a year end records for the next year, for the year the game
+// starts in: the annual report counts the staff the company starts with,
+// and the genre demand's prognosis reads the genre's coming good games, as
+// after every later update, rather than the database's count of all its games.
+void RecordFirstYearFigures(TWorld& world)
+{
+    if (TYearFigures::InRange(CurrentYear))
+        world.GameState.YearHired[CurrentYear] = StartOfYearStaff(world);
+    RecountGenreActivity(world);
+}
+
 } // namespace
 
 int64_t StartCash(const TNewGameSettings& settings)
@@ -170,6 +182,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     if (hooks.WorldReady)
         hooks.WorldReady();
     world.GameState.Cash = startCash;
+    RecordFirstYearFigures(world);
     // The record holds the clock from the start, so a game saved before its
     // first turn loads back at its first week.
     world.GameState.SavedYear = CurrentYear;

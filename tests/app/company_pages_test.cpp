@@ -25,6 +25,7 @@
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
 #include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
@@ -370,6 +371,41 @@ TEST_F(CompanyPagesGame, StatisticsViewsShowTheGamesHistory)
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));
     EXPECT_FALSE(page.Con_graphreport->isVisible());
     EXPECT_FALSE(Desktop().Con_graph->isVisible());
+}
+
+// The lines of the top-100 list after its header.
+std::vector<std::string> Top100Lines(TStatisticsPage& page)
+{
+    std::vector<std::string> lines;
+    const QStringList all = page.Richtop100->toPlainText().split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < all.size(); ++i)
+        lines.push_back(all[i].toStdString());
+    return lines;
+}
+
+// A typed year lists only that year's games and a chosen platform only its
+// games, each as many as the list of that year or platform holds.
+TEST_F(CompanyPagesGame, StatisticsYearAndPlatformListsHoldOnlyTheirGames)
+{
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
+    TStatisticsPage& page = *Pages().Statistics;
+    ASSERT_TRUE(vxtest::Type(Desktop(), "KxSpinEdit1", "1983"));
+    ASSERT_EQ(page.List_header->Caption(), "TOP 100 best selling games of 1983");
+    const std::vector<std::string> ofYear = Top100Lines(page);
+    ASSERT_FALSE(ofYear.empty());
+    EXPECT_EQ(ofYear.size(), Top100List(World(), TTop100Mode::Year, 1983, 0).Rows.size());
+    for (const std::string& line : ofYear)
+        EXPECT_NE(line.find(" 1983  "), std::string::npos) << line;
+
+    const std::string name = page.ComboBox6->Items().Strings(1);
+    const auto platform = static_cast<int32_t>(page.ComboBox6->ItemData(1));
+    ASSERT_TRUE(vxtest::Choose(Desktop(), "ComboBox6", name));
+    const std::vector<std::string> onPlatform = Top100Lines(page);
+    EXPECT_EQ(onPlatform.size(),
+              Top100List(World(), TTop100Mode::Platform, 0, platform).Rows.size());
+    ASSERT_FALSE(onPlatform.empty());
+    for (const std::string& line : onPlatform)
+        EXPECT_NE(line.find(FitToWidth(name, 15, ' ')), std::string::npos) << line;
 }
 
 // The platform choice of the top-100 list reads each platform's name alone;

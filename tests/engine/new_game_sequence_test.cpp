@@ -8,6 +8,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/new_game_sequence.h"
 #include "engine/saved_game.h"
+#include "engine/views/market_reports_view.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "turn_world_fixture.h"
@@ -96,6 +97,36 @@ TEST_F(NewGame, In1980ThereIsNoCatchUp)
     EXPECT_GE(S().HandheldShare, 15);
     EXPECT_EQ(InboxGrid().RowCount(), 2); // the generator's mail is gone
     EXPECT_TRUE(FirstTurn);
+}
+
+// A world as the generator leaves it: six people working for the player
+// (the player among them) and a genre holding the database's count of all
+// its games, with three good games coming out this year.
+TEST_F(NewGame, TheFirstYearCountsItsStaffAndItsGenresRecentGames)
+{
+    hooks.GenerateWorld = [](TWorld& world, int32_t) {
+        for (int32_t person = 1; person <= 6; ++person)
+            world.Employees[person].WorksForPlayer = 1;
+        TGenre& genre = world.Genres[1];
+        genre.Name = "Action";
+        genre.YearAvailable = 1980;
+        genre.Activity = 400;
+        for (int32_t year = 1980; year <= 1990; ++year)
+            for (const uint8_t score : {95, 91, 75}) {
+                TGameEntry& game = world.Games[year][++world.ReleaseCount[year]];
+                game.Title = "Game";
+                game.Genre = 1;
+                game.ReleaseWeek = 30;
+                game.ReviewScore = score;
+            }
+    };
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_EQ(CurrentYear, 1980);
+    EXPECT_EQ(S().YearHired[1980], 5);
+    // 1980 to 1982 hold a 95 and a 91 (2 each); a 75 is not a good game.
+    EXPECT_EQ(W().Genres[1].Activity, 12);
+    // Trend 0: 9 + 12 div 4.
+    EXPECT_EQ(GenreSalesText(W().Genres[1]), "Uncertain");
 }
 
 TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)

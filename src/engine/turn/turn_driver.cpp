@@ -382,8 +382,7 @@ void CloseYear(TWorld& world)
 {
     TGameState& state = world.GameState;
     StoreYearFigure(state.YearCash, CurrentYear + 1, Low32(state.Cash));
-    StoreYearFigure(state.YearHired, CurrentYear + 1,
-                    PlayerStaffCount(world) + PublishingTeamSize(world) - 1);
+    StoreYearFigure(state.YearHired, CurrentYear + 1, StartOfYearStaff(world));
     const int32_t* interest = turn::YearFigure(state.YearLoanCost, CurrentYear);
     const int32_t loanCost = interest ? *interest : 0;
     state.Cash -= loanCost;

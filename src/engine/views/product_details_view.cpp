@@ -210,8 +210,10 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
                    region(b) + CRLF;
         };
         std::string publisher, platformName = PlatformNameOf(world, game->Platform), fans;
+        // A signed publisher is kept by its company number, the row of the
+        // company grid, as the ready game's text names it.
         if (game->PublishedByPlayer == 0)
-            LtdCompanyName(game->Company, publisher);
+            CompanyName(game->Company, publisher);
         else
             publisher = world.GameState.CompanyName.Str();
         FanBaseText(game->Fans, fans);

@@ -145,10 +145,12 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
         text.Line("E. Europa   : " + region(8) + "Russia      : " + Number(game.WeekSales[9]));
     text.Blank();
     text.Line("Number of units sold : " + Number(game.UnitsSold / 50));
+    // A signed publisher is kept by its company number, the row of the
+    // company grid (the key the release table names companies by).
     std::string publisher = world.GameState.CompanyName.Str();
     if (game.PublishedByPlayer == 0) {
         publisher.clear();
-        LtdCompanyName(game.Company, publisher);
+        CompanyName(game.Company, publisher);
     }
     text.Line("Publisher  : " + publisher);
     text.Line("Platform   : " + PlatformText(world, game.Platform) + " - " +

@@ -94,6 +94,13 @@ void UpdateGenreInterest(TWorld& world)
             UpdateOneGenre(world, genre);
 }
 
+void RecountGenreActivity(TWorld& world)
+{
+    for (int32_t genre = 1; genre <= MaxGenres; ++genre)
+        if (!TrimChar(world.Genres[genre].Name.View(), ' ').empty())
+            world.Genres[genre].Activity = RecentQualitySum(world, genre);
+}
+
 int32_t GenreInterestBonus(const TWorld& world, int32_t genre)
 {
     if (!TGenreTable::InRange(genre))

@@ -11,5 +11,10 @@ struct TWorld;
 // (and now and then three, with a software news item). Popularity ends in
 // 50..100 and the trend in -4..4.
 void UpdateGenreInterest(TWorld& world);
+// For every named genre: the activity the weekly update stores (the weighted
+// count of good games of the current and the next two years), leaving the
+// popularity and trend as they are. A new world holds the database's count
+// of all the genre's games there until its first update.
+void RecountGenreActivity(TWorld& world);
 // TGenre.Trend x 8; 0 for a genre outside the table.
 int32_t GenreInterestBonus(const TWorld& world, int32_t genre);

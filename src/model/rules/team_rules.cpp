@@ -8,6 +8,7 @@
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -339,6 +340,11 @@ int32_t PlayerStaffCount(const TWorld& world)
     return static_cast<int32_t>(
         std::count_if(world.Employees.begin(), world.Employees.end(),
                       [](const TEmployee& person) { return person.WorksForPlayer != 0; }));
+}
+
+int32_t StartOfYearStaff(const TWorld& world)
+{
+    return PlayerStaffCount(world) + PublishingTeamSize(world) - 1;
 }
 
 bool AnyoneOlderThan68(const TWorld& world)

@@ -43,6 +43,9 @@ int32_t FindBestCandidate(const TWorld& world, int32_t workArea, int32_t maxWage
                           bool onlyBetweenJobs);
 
 int32_t PlayerStaffCount(const TWorld& world);
+// The staff a year starts with, as the annual report counts it: the
+// player's employees and the publishing team, less the player.
+int32_t StartOfYearStaff(const TWorld& world);
 bool AnyoneOlderThan68(const TWorld& world);
 // Lowers the main skill of the player's staff when a new platform generation
 // emerges.

@@ -8,8 +8,14 @@
 
 #include "command_fixture.h"
 #include "engine/commands/publishing_commands.h"
+#include "engine/views/game_publisher_view.h"
+#include "engine/views/product_details_view.h"
+#include "engine/views/product_status_view.h"
+#include "model/code_sets.h"
 #include "model/game_globals.h"
+#include "model/rules/database_tables.h"
 #include "model/rules/release_rules.h"
+#include "model/string_table.h"
 
 namespace {
 
@@ -88,6 +94,56 @@ TEST_F(PublisherChoiceCommands, TheReleasedGameCountsForItsPublisher)
     EXPECT_EQ(CountCompanyReleases(*world, 1995, 1995, world->Companies[Publisher].CompanyNum), 1);
     EXPECT_EQ(
         CountCompanyReleases(*world, 1995, 1995, world->Companies[PublisherNumber].CompanyNum), 0);
+}
+
+// The windows of the released game name the publisher the deal named. The
+// database's grids as the game builds them: company row 77 is "Helmera",
+// big company 60 of the world (row 77), and the other way round for 60.
+TEST_F(PublisherChoiceCommands, TheProductWindowsNameThePublisherOfTheDeal)
+{
+    StringTable companies(5, 78), ltds(2, 78);
+    companies.SetCell(0, PublisherNumber, "Helmera");
+    companies.SetCell(0, Publisher, "Swapped");
+    ltds.SetRow(Publisher, {"Helmera", std::to_string(PublisherNumber)});
+    ltds.SetRow(PublisherNumber, {"Swapped", std::to_string(Publisher)});
+    SetCompanyGrid(&companies);
+    SetLtdGrid(&ltds);
+    struct Unregister {
+        ~Unregister()
+        {
+            SetCompanyGrid(nullptr);
+            SetLtdGrid(nullptr);
+        }
+    } unregister;
+    const TGamePublisherView offer = GamePublisherView(*world, PublisherChoiceSlot);
+    ASSERT_EQ(offer.swStringGrid1.size(), 3u);
+    ASSERT_EQ(PublisherOfRow(offer, 1), Publisher);
+    const std::string dealName = offer.swStringGrid1[1][0];
+    ASSERT_EQ(dealName, "Helmera");
+    ASSERT_TRUE(SignPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
+    const int32_t row = AddReleaseRow(*world, PublisherChoiceSlot, 1995, 1);
+    ASSERT_GT(row, 0);
+    TGameEntry& game = world->Games[1995][row];
+    TProductRef& product = world->GameState.Products[1];
+    product.Year = 1995;
+    product.Game = row;
+    product.Kind = ptGame;
+
+    auto text = [](const auto& pieces) {
+        std::string joined;
+        for (const auto& piece : pieces)
+            joined += piece.Text;
+        return joined;
+    };
+    const std::string named = "Publisher  : " + dealName;
+    EXPECT_NE(text(ReadyProductView(*world, 1).RichEdit1).find("Publisher     : " + dealName),
+              std::string::npos);
+    game.Released = 1;
+    product.Released = 1;
+    const std::string released = text(ReleasedProductView(*world, 1).RichEdit1);
+    EXPECT_NE(released.find(named), std::string::npos) << released;
+    const std::string status = text(ProductStatusView(*world, 1995, row).RichEdit1);
+    EXPECT_NE(status.find(named), std::string::npos) << status;
 }
 
 TEST_F(PublisherChoiceCommands, RefusalsChangeNothing)

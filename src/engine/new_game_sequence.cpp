@@ -201,15 +201,15 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
         ShowNotice("No file selected", "No file was selected", 2000);
         return false;
     }
+    // The whole save is read and checked before the running game is touched,
+    // so a refused load leaves that game exactly as it was.
+    TSaveToLoad save;
+    if (const SaveCheck check = ReadSaveToLoad(folder, name, save); !check.ok)
+        throw SaveGameError(check.message);
     ResetGameRun();
     LoadingGame = 1;
     SetUpWorld(world, settings, hooks);
-    try {
-        LoadSavedGame(world, folder, name);
-    } catch (...) {
-        LoadingGame = 0;
-        throw;
-    }
+    ApplySaveToLoad(save, world);
     SaveGameName = name;
     // A save does not hold the year its game started in: its statistics
     // show every year.
@@ -217,7 +217,7 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     CatchUpMode = 0;
     if (hooks.WorldReady)
         hooks.WorldReady();
-    ReadInboxFile(InboxFilePath(path), InboxGrid());
+    ApplySavedInbox(save, InboxGrid());
     WaitMs(1000);
     NextWeek(world, true);
     RefreshDesktop();

@@ -65,7 +65,9 @@ void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks);
 
 // Loads saved game `name` of the folder: the same set-up, then the record
 // replaces the tables, the saved inbox (when its file exists) the inbox, and
-// one turn runs. Throws SaveGameError, before any turn, when the file fails
-// its checks. Without the file: the notice "No file selected" and false.
+// one turn runs. Throws SaveGameError when the save fails its checks or its
+// inbox file cannot be read; it is read in full first, so the running game,
+// its clock and its inbox are then untouched. Without the file: the notice
+// "No file selected" and false.
 bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
               const TNewGameSettings& settings, const TGameSetupHooks& hooks);

@@ -52,12 +52,7 @@ bool IsPlainFileName(const std::string& name)
 // A 35 MB staging record for one save or load. It is taken in huge pages
 // where the system offers them, because touching it page by page costs more
 // than reading the file.
-struct FreeRecord {
-    void operator()(TSaveGame* record) const { std::free(record); }
-};
-using RecordBuffer = std::unique_ptr<TSaveGame, FreeRecord>;
-
-RecordBuffer NewRecordBuffer()
+SaveRecordBuffer NewRecordBuffer()
 {
     constexpr size_t hugePage = size_t{2} << 20;
     const size_t size = (sizeof(TSaveGame) + hugePage - 1) / hugePage * hugePage;
@@ -65,7 +60,7 @@ RecordBuffer NewRecordBuffer()
     if (!memory)
         throw SaveGameError("Not enough memory for a saved game");
     ::madvise(memory, size, MADV_HUGEPAGE); // a hint; ignored where unsupported
-    return RecordBuffer(static_cast<TSaveGame*>(memory));
+    return SaveRecordBuffer(static_cast<TSaveGame*>(memory));
 }
 
 uLong Crc32Continue(uLong crc, const void* data, size_t size)
@@ -141,7 +136,63 @@ std::string RecordPath(const std::string& folder, const std::string& name)
     return ResolvePathCase(IncludeBackslash(folder) + name);
 }
 
+// The inbox file as the grid text format reads it: row r + 1 holds line r.
+GridFileResult ReadInboxLines(const std::string& path, StringTable& lines)
+{
+    // The inbox has a fixed number of columns: a ";" in a mail, even in the
+    // first one, stays in that mail.
+    return LoadGridFromTextFileLosslessly(lines, path, ';', InboxColumnCount);
+}
+
+// The read lines become the inbox's rows below its header row; the grid
+// format adds one column.
+void CopyInboxLines(const StringTable& lines, StringTable& inbox)
+{
+    inbox.SetRowCount(lines.RowCount());
+    inbox.SetColCount(lines.ColCount() - 1);
+    for (int row = 1; row < lines.RowCount(); ++row)
+        for (int col = 0; col < inbox.ColCount(); ++col)
+            inbox.SetCell(col, row, lines.Cell(col, row));
+}
+
+// A FIFO or a device where the inbox file goes. A folder there holds no
+// mails: the game loads as without the file, and its next save, which cannot
+// replace the folder, says so.
+bool SpecialFileAt(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+// The saved mails: none without an inbox file or with an empty one, else the
+// whole file.
+SaveCheck ReadSavedInbox(const std::string& recordPath, std::optional<StringTable>& mails)
+{
+    const std::string path = InboxFilePath(recordPath);
+    if (SpecialFileAt(path))
+        return {false, NotARegularFile(path)};
+    StringTable lines;
+    errno = 0;
+    switch (ReadInboxLines(path, lines)) {
+    case GridFileResult::Loaded:
+        mails = std::move(lines);
+        break;
+    case GridFileResult::Unreadable:
+        return {false, NotValidSavegame + std::to_string(errno ? errno : EIO) + "\r\nThe inbox \"" +
+                           path + "\" cannot be read"};
+    case GridFileResult::Missing:
+    case GridFileResult::Empty:
+        break;
+    }
+    return {true, {}};
+}
+
 } // namespace
+
+void SaveRecordRelease::operator()(TSaveGame* record) const
+{
+    std::free(record);
+}
 
 std::string SavedGamesFolder()
 {
@@ -263,10 +314,27 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
     return {true, {}};
 }
 
+SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save)
+{
+    save.Record = NewRecordBuffer();
+    save.Inbox.reset();
+    const SaveCheck record = ReadSavedGame(folder, name, *save.Record);
+    if (!record.ok)
+        return record;
+    return ReadSavedInbox(RecordPath(folder, name), save.Inbox);
+}
+
 SaveCheck VerifySavedGame(const std::string& folder, const std::string& name)
 {
-    RecordBuffer record = NewRecordBuffer();
-    return ReadSavedGame(folder, name, *record);
+    TSaveToLoad save;
+    return ReadSaveToLoad(folder, name, save);
+}
+
+void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress)
+{
+    ApplySaveRecord(*save.Record, world, progress);
+    CurrentYear = world.GameState.SavedYear;
+    CurrentWeek = world.GameState.SavedWeek;
 }
 
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
@@ -274,15 +342,13 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
 {
     if (progress)
         progress(0);
-    RecordBuffer record = NewRecordBuffer();
-    const SaveCheck check = ReadSavedGame(folder, name, *record);
+    TSaveToLoad save;
+    const SaveCheck check = ReadSaveToLoad(folder, name, save);
     if (!check.ok)
         throw SaveGameError(check.message);
     if (progress)
         progress(1);
-    ApplySaveRecord(*record, world, progress);
-    CurrentYear = world.GameState.SavedYear;
-    CurrentWeek = world.GameState.SavedWeek;
+    ApplySaveToLoad(save, world, progress);
 }
 
 void LoadSavedGame(const LoadProgress& progress)
@@ -302,7 +368,7 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
         throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created");
     const std::string recordPath = RecordPath(folder, fileName);
 
-    RecordBuffer record = NewRecordBuffer();
+    SaveRecordBuffer record = NewRecordBuffer();
     BuildSaveRecord(world, *record);
     const uint32_t crc = RecordCrc32(*record);
     const TGameState& state = world.GameState;
@@ -364,17 +430,15 @@ std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
 
 bool ReadInboxFile(const std::string& path, StringTable& inbox)
 {
-    StringTable loaded;
-    // The inbox has a fixed number of columns: a ";" in a mail, even in the
-    // first one, stays in that mail.
-    if (LoadGridFromTextFileLosslessly(loaded, path, ';', InboxColumnCount) !=
-        GridFileResult::Loaded)
+    StringTable lines;
+    if (ReadInboxLines(path, lines) != GridFileResult::Loaded)
         return false;
-    // The grid format adds one column; the header row of the inbox stays.
-    inbox.SetRowCount(loaded.RowCount());
-    inbox.SetColCount(loaded.ColCount() - 1);
-    for (int row = 1; row < loaded.RowCount(); ++row)
-        for (int col = 0; col < inbox.ColCount(); ++col)
-            inbox.SetCell(col, row, loaded.Cell(col, row));
+    CopyInboxLines(lines, inbox);
     return true;
+}
+
+void ApplySavedInbox(const TSaveToLoad& save, StringTable& inbox)
+{
+    if (save.Inbox)
+        CopyInboxLines(*save.Inbox, inbox);
 }

@@ -11,14 +11,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/save_file_set.h"
 #include "engine/save_game_record.h"
+#include "model/string_table.h"
 
-class StringTable;
 struct TWorld;
 
 // A save or load that failed; what() is the message for the player.
@@ -65,8 +66,32 @@ struct SaveCheck {
 // and the ranges of its values. On success the record is in `record`.
 SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record);
 
-// The same checks without keeping the record (the load dialog's "Load Game").
+// A 35 MB record of its own, released with free().
+struct SaveRecordRelease {
+    void operator()(TSaveGame* record) const;
+};
+using SaveRecordBuffer = std::unique_ptr<TSaveGame, SaveRecordRelease>;
+
+// A saved game read and checked in full, so that nothing of the running game
+// changes before the load is known to succeed: the record and, when the save
+// has an inbox file, its mails.
+struct TSaveToLoad {
+    SaveRecordBuffer Record;
+    std::optional<StringTable> Inbox;
+};
+
+// Reads and checks saved game N of the folder: the record as ReadSavedGame
+// does, then the inbox file. A missing or empty inbox file leaves Inbox
+// empty; one that is there but cannot be read refuses the save, because the
+// game loaded without it would lose every mail at its next save.
+SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save);
+
+// The same checks without keeping anything (the load dialog's "Load Game").
 SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
+
+// Copies a read save's record into the world (ApplySaveRecord) and sets the
+// game clock from TGameState.SavedYear and SavedWeek.
+void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress = {});
 
 // Loads saved game N of the folder into the world and sets the game clock
 // from TGameState.SavedYear and SavedWeek. Throws SaveGameError, with the
@@ -108,3 +133,7 @@ std::optional<SavePreview> ReadSavePreview(const std::string& recordPath);
 // fields. False, with the grid unchanged, when the file is missing, empty or
 // unreadable.
 bool ReadInboxFile(const std::string& path, StringTable& inbox);
+
+// Puts a read save's mails into the inbox grid as ReadInboxFile does; without
+// saved mails the grid stays as it is.
+void ApplySavedInbox(const TSaveToLoad& save, StringTable& inbox);

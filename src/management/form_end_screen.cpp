@@ -26,6 +26,8 @@ constexpr TColor EndScreenLight = 0xF0F0F0;
 constexpr TControlStyle kEndScreenTitle{"Arial", 22, fsBold, Gold};
 constexpr TControlStyle kScore{"Arial", 14, fsBold, EndScreenLight};
 constexpr TControlStyle kLink{"Arial", 10, fsUnderline, EndScreenLight};
+constexpr TControlStyle kScoreNotStored{
+    .fontName = "Arial", .fontSize = 8, .fontColor = 0x6060FF, .hidden = true};
 
 constexpr TControlSpec kEndScreenLayout[] = {
     // kind              name                   parent left top   w    h  caption  style
@@ -35,6 +37,7 @@ constexpr TControlSpec kEndScreenLayout[] = {
     {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
      "View Final annual reports", kLink},
+    {ckLabel, "Label4", "", 20, 172, 380, 30, "", kScoreNotStored},
     {ckBMPButton, "BMPButton4", "", 170, 206, 78, 25, "Close", {}},
     {ckMemo, "Memo1", "", 8, 8, 40, 20, "", {.hidden = true}},
 };
@@ -53,6 +56,7 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
     BuildControls(*this, kEndScreenLayout);
     Bind(Image1, *this, "Image1");
     Bind(Label3, *this, "Label3");
+    Bind(Label4, *this, "Label4");
     Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
     Bind(BMPButton4, *this, "BMPButton4");
     Bind(Memo1, *this, "Memo1");
@@ -60,6 +64,8 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
     TLabel* title = nullptr;
     Bind(title, *this, "Label1");
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
     BMPButton4->OnClick = [this] { BMPButton4Click(); };
 }
@@ -85,6 +91,12 @@ void Tform_end_screen::ComputeFinalScore()
 {
     Result = RecordFinalScore(World(), CurrentYear, ProgramDir.empty() ? AppDir() : ProgramDir);
     Label3->SetCaption(std::to_string(Result.Score));
+    // A new high score that could not be stored would otherwise vanish
+    // without a word.
+    Label4->SetCaption(Result.WriteFailed
+                           ? "New high score, but it could not be saved: " + Result.WriteError
+                           : std::string());
+    Label4->setVisible(Result.WriteFailed);
 }
 
 void Tform_end_screen::URLtransparantLabel1Click()

@@ -38,6 +38,7 @@ public:
 
     TImage* Image1;
     TLabel* Label3;
+    TLabel* Label4; // says why a new high score could not be stored
     TURLtransparantLabel* URLtransparantLabel1;
     TBMPButton* BMPButton4;
     TMemo* Memo1;

@@ -144,6 +144,33 @@ TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
     EXPECT_FALSE(options().EZTexturePanel1->isVisible());
 }
 
+// A save that fails is not passed off as saved: the player is told why in a
+// box that stays until closed, and the panel closes as after a save.
+TEST_F(OptionsPanels, AFailedSaveSaysSoAndWhy)
+{
+    World().GameState.CompanyName = "Ada Soft";
+    // A file where the saved-games folder should be: nothing can be saved.
+    vxtest::WriteTextFile(appDir.file("savegame"), "not a folder");
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
+    EXPECT_TRUE(SaveGameName.empty());
+    std::vector<std::string> notices;
+    std::vector<ScriptedGameUi::Event> boxes;
+    for (const auto& event : ui.Events()) {
+        if (event.kind == "ShowNotice")
+            notices.push_back(event.caption);
+        if (event.kind == "ShowBox")
+            boxes.push_back(event);
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"Saving game"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Save failed");
+    EXPECT_NE(boxes[0].text.find(appDir.path() + "savegame"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("cannot be created"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(desktop->Con_Between_turns->isVisible());
+    EXPECT_FALSE(options().EZTexturePanel1->isVisible());
+}
+
 TEST_F(OptionsPanels, TheBackgroundBoxTellsTheProgramItsState)
 {
     std::vector<bool> changes;

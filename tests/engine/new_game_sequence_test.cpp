@@ -2,8 +2,11 @@
 // generator): the company record, the catch-up to the start year, the cash
 // and inbox afterwards, and the load path.
 
+#include <filesystem>
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/commands/turn_commands.h"
 #include "engine/new_game_sequence.h"
@@ -276,6 +279,60 @@ TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
     EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, hooks), SaveGameError);
     EXPECT_FALSE(LoadingGame);
     EXPECT_EQ(CurrentWeek, 1);
+}
+
+// A load that is refused, however late its fault shows, leaves the running
+// game exactly as it was: no set-up, no company record, clock or inbox
+// touched. An inbox file that is there but cannot be read refuses the load:
+// loading without it would drop every mail at the next save.
+TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& recordPath)> spoil;
+    } cases[] = {
+        {"a record changed after its check",
+         [](const std::string& record) { fs::resize_file(record, fs::file_size(record) - 1); }},
+        {"no check file", [](const std::string& record) { fs::remove(record + ".tem"); }},
+        {"an inbox that cannot be read",
+         [](const std::string& record) {
+             fs::remove(record + "_INbox.txt");
+             ASSERT_EQ(::mkfifo((record + "_INbox.txt").c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveGame(W(), InboxGrid(), temp.path(), "spoilt.sav");
+        c.spoil(temp.file("spoilt.sav"));
+
+        // The running game: its own company, cash, date, mail and save name.
+        S().CompanyName = "Running Games";
+        S().Cash = 4242;
+        CurrentYear = 1983;
+        CurrentWeek = 17;
+        ResetInbox();
+        AddInboxMail("Running", "kept");
+        SaveGameName = "running.sav";
+        bool setUp = false;
+        TGameSetupHooks watched = hooks;
+        watched.BuildDatabase = [&] { setUp = true; };
+        watched.GenerateWorld = [&](TWorld&, int32_t) { setUp = true; };
+
+        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, watched), SaveGameError);
+        EXPECT_FALSE(setUp);
+        EXPECT_EQ(S().CompanyName.Str(), "Running Games");
+        EXPECT_EQ(S().Cash, 4242);
+        EXPECT_EQ(CurrentYear, 1983);
+        EXPECT_EQ(CurrentWeek, 17);
+        EXPECT_EQ(MailCount("Running"), 1);
+        EXPECT_EQ(SaveGameName, "running.sav");
+        EXPECT_FALSE(LoadingGame);
+        fs::remove(temp.file("spoilt.sav_INbox.txt"));
+    }
 }
 
 } // namespace

@@ -677,6 +677,8 @@ TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
         {"record file a FIFO", "", false},
         {"check file a FIFO", ".tem", false},
         {"record file a folder", "", true},
+        // A game loaded without its mails would lose them all at its next save.
+        {"inbox file a FIFO", "_INbox.txt", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

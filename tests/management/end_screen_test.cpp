@@ -121,6 +121,47 @@ TEST_F(EndScreenTest, ANewHighScoreIsWhatTheStartScreenShowsNext)
     EXPECT_EQ(after.Label12->Caption(), "24400");
 }
 
+// A new high score that cannot be stored is not lost without a word: the
+// end screen says so and why; a stored one needs no such line.
+TEST_F(EndScreenTest, ANewHighScoreThatCannotBeStoredIsToldToThePlayer)
+{
+    // A file where the program folder should be: "hs.tmp" cannot be written.
+    vxtest::WriteTextFile(dir.file("program"), "");
+    const struct {
+        const char* what;
+        std::string programDir;
+        bool told;
+    } cases[] = {
+        {"a folder that takes the file", dir.path(), false},
+        {"a folder that cannot", dir.file("program") + "/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file("hs.tmp"));
+        form_end_screen->ProgramDir = c.programDir;
+        bool shown = false;
+        std::string line;
+        vxtest::WhenModal([&](TForm& form) {
+            QWidget* notice = vxtest::FindControlOf(form, "Label4");
+            ASSERT_NE(notice, nullptr);
+            shown = notice->isVisible();
+            line = static_cast<TLabel*>(notice)->Caption();
+            if (c.told)
+                vxtest::RenderToPng(form, "form_end_screen_score_not_stored");
+            vxtest::Click(form, "BMPButton4");
+        });
+        form_end_screen->ShowModal();
+        EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
+        EXPECT_EQ(shown, c.told);
+        EXPECT_EQ(std::filesystem::exists(dir.file("hs.tmp")), !c.told);
+        if (c.told) {
+            EXPECT_NE(line.find("could not be saved"), std::string::npos) << line;
+            EXPECT_NE(line.find(c.programDir + "hs.tmp"), std::string::npos) << line;
+            EXPECT_NE(line.find("Not a directory"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
 {
     int quieted = 0;

@@ -216,8 +216,8 @@ void TOptionsPanels::BMP_SAVEgameClick()
     SaveCheckboxConfig();
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
-    else
-        ShowNotice(saved.Caption, saved.Text, 2000);
+    else // stays until read: the player must not believe the game is saved
+        ShowBox(saved.Caption, saved.Text, false, false);
     desktop_.Con_Between_turns->hide();
     EZTexturePanel1->hide();
 }

@@ -1,6 +1,8 @@
 #include "engine/commands/end_game_commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/final_score.h"
 #include "engine/views/start_screen_view.h"
@@ -22,9 +24,13 @@ TFinalScoreResult RecordFinalScore(const TWorld& world, int32_t currentYear,
     const int64_t stored = std::min(result.Score, MaxStoredScore);
     if (stored <= result.BestBefore)
         return result;
-    if (WriteFileAtomically(fileName, EncodeBestScore(stored)))
+    errno = 0;
+    if (WriteFileAtomically(fileName, EncodeBestScore(stored))) {
         result.NewBest = true;
-    else
+    } else {
         result.WriteFailed = true;
+        result.WriteError =
+            "\"" + fileName + "\" cannot be written (" + std::strerror(errno ? errno : EIO) + ")";
+    }
     return result;
 }

@@ -7,10 +7,11 @@
 struct TWorld;
 
 struct TFinalScoreResult {
-    int64_t Score = 0;       // the game's final score
-    int64_t BestBefore = 0;  // the high score "hs.tmp" held before
-    bool NewBest = false;    // the score beat it and was stored
+    int64_t Score = 0;        // the game's final score
+    int64_t BestBefore = 0;   // the high score "hs.tmp" held before
+    bool NewBest = false;     // the score beat it and was stored
     bool WriteFailed = false; // it beat it but the file could not be written
+    std::string WriteError;   // then: the file and the system's reason
 };
 
 // Computes the final score and, when it beats the high score stored in

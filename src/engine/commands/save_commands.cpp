@@ -2,18 +2,18 @@
 
 #include "engine/saved_game.h"
 #include "model/game_globals.h"
-#include "model/text_helpers.h"
 #include "model/world.h"
 
 TCommandResult SaveGameNow(const TWorld& world, const StringTable& inbox)
 {
-    const std::string name =
-        SaveGameName.empty() ? DefaultSaveGameName(world.GameState) : SaveGameName;
+    // Named afresh each time: the current save may be a loaded file whose
+    // name tells another date, and it stays as it was.
+    const std::string name = DefaultSaveGameName(world.GameState);
     try {
         SaveGame(world, inbox, SavedGamesFolder(), name);
     } catch (const SaveGameError& error) {
         return TCommandResult::Refused("Save failed", error.what());
     }
-    SaveGameName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
+    SaveGameName = name;
     return TCommandResult::Done();
 }

@@ -6,8 +6,9 @@
 struct TWorld;
 class StringTable;
 
-// Writes the world and the inbox under the current save name (a name made
-// from the company and the date when the game has none yet) in the
-// saved-games folder, and keeps that name as the current save. Refused with
-// "Save failed" and the reason when a file cannot be written.
+// Writes the world and the inbox in the saved-games folder under a name made
+// from the company and the date the game holds (DefaultSaveGameName), and
+// keeps that name as the current save. A save of another date, the loaded
+// one among them, is left alone. Refused with "Save failed" and the reason
+// when a file cannot be written.
 TCommandResult SaveGameNow(const TWorld& world, const StringTable& inbox);

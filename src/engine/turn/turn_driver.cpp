@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/asking_wages.h"
+#include "engine/commands/save_commands.h"
 #include "engine/rival_releases.h"
-#include "engine/saved_game.h"
 #include "engine/turn/bug_events.h"
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/contracts_step.h"
@@ -204,15 +204,11 @@ void AutoSave(TWorld& world)
     ShowNotice("Saving Game", "Saving game...", 2000);
     WaitMs(0);
     VerboseLine("Auto save...");
-    const std::string name =
-        SaveGameName.empty() ? DefaultSaveGameName(world.GameState) : SaveGameName;
-    try {
-        SaveGame(world, InboxGrid(), SavedGamesFolder(), name);
-        SaveGameName = name;
+    const TCommandResult saved = SaveGameNow(world, InboxGrid());
+    if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
-    } catch (const SaveGameError& error) {
-        ShowNotice("Save failed", error.what(), 2000);
-    }
+    else // stays until read: the player must not believe the game is saved
+        ShowBox(saved.Caption, saved.Text, false, false);
 }
 
 void PayUnpaidTaxAtYearEnd(TGameState& state)

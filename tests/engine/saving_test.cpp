@@ -1,0 +1,106 @@
+// Saving the running game, from the options panel's "Save game" and by the
+// autosave of week 52: the name a save gets, and what the player is told
+// when it fails.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/commands/save_commands.h"
+#include "engine/saved_game.h"
+#include "model/file_helpers.h"
+#include "turn_world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saving : public TurnWorld {
+protected:
+    void SetUp() override
+    {
+        TurnWorld::SetUp();
+        OverrideAppDir(temp.path());
+        S().CompanyName = "Acme";
+        S().PlayerName = "Max";
+        S().Cash = 1000000;
+        S().Location = 1;
+        FirstTurn = 0;
+        DesktopCheckBoxes.Chk_autosave = true;
+    }
+    void TearDown() override
+    {
+        OverrideAppDir("");
+        TurnWorld::TearDown();
+    }
+
+    // The game's date, as the last turn left it in the clock and the record.
+    void SetDate(int32_t year, int32_t week)
+    {
+        CurrentYear = year;
+        CurrentWeek = week;
+        S().SavedYear = year;
+        S().SavedWeek = static_cast<uint8_t>(week);
+    }
+
+    struct Saver {
+        const char* what;
+        std::function<void(Saving&)> save;
+    };
+    static std::vector<Saver> Savers()
+    {
+        return {
+            {"Save game", [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), InboxGrid()).Ok); }},
+            {"autosave", [](Saving& t) { NextWeek(t.W(), true); }},
+        };
+    }
+};
+
+// After a load the current save is the loaded file; a later save must not
+// go under that file's name, which names another date.
+TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
+{
+    for (const Saver& saver : Savers()) {
+        SCOPED_TRACE(saver.what);
+        fs::remove_all(SavedGamesFolder());
+        SetDate(1980, 11);
+        SaveGame(W(), InboxGrid(), SavedGamesFolder(), "Acme 1980 week 11.sav");
+        SaveGameName = "Acme 1980 week 11.sav"; // as a load leaves it
+
+        SetDate(1982, 52);
+        saver.save(*this);
+        EXPECT_EQ(SaveGameName, "Acme 1982 week 52.sav");
+        const auto saved = ReadSavePreview(SavedGamesFolder() + "Acme 1982 week 52.sav");
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->year, "1982");
+        EXPECT_EQ(saved->week, "52");
+        const auto loaded = ReadSavePreview(SavedGamesFolder() + "Acme 1980 week 11.sav");
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->year, "1980");
+        EXPECT_EQ(loaded->week, "11");
+    }
+}
+
+// A failed autosave stays on screen until the player has read why; the
+// notice of a saved game is not shown.
+TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
+{
+    // A file where the saved-games folder should be: nothing can be saved.
+    vxtest::WriteTextFile(temp.file("savegame"), "not a folder");
+    SetDate(1982, 52);
+    NextWeek(W(), true);
+    EXPECT_EQ(SaveGameName, "");
+    std::vector<ScriptedGameUi::Event> boxes;
+    for (const auto& event : ui.Events()) {
+        EXPECT_NE(event.caption, "Game saved");
+        if (event.kind == "ShowBox")
+            boxes.push_back(event);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Save failed");
+    EXPECT_NE(boxes[0].text.find(temp.path() + "savegame"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("cannot be created"), std::string::npos) << boxes[0].text;
+}
+
+} // namespace

@@ -28,7 +28,7 @@ std::string ExeFileName();
 std::string IncludeBackslash(const std::string& folder);
 
 // Names (without folder) of every entry of the folder that matches the mask
-// ("*" and "?" wildcards, letter case ignored as on the original system) and
+// ("*" and "?" wildcards, letter case ignored, so "*.SAV" finds "a.sav") and
 // is not a folder, in the order the system reports them.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
 

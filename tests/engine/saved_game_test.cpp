@@ -1,6 +1,7 @@
 #include "engine/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,10 +16,12 @@
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
 #include "model/crc32.h"
+#include "model/file_helpers.h"
 #include "model/game_constants.h"
 #include "model/program_run.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "support/file_modes.h"
 #include "test_support.h"
 
 namespace {
@@ -504,7 +507,16 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
          },
          ChangedFilesError},
         {"record file missing", [](const std::string& p) { std::filesystem::remove(p); },
-         "Error. File is not a valid vx2 savegame, error:2"},
+         "Error. File is not a valid vx2 savegame, error:2\r\n\""},
+        {"a save of another build: record and check file of another size",
+         [](const std::string& p) {
+             std::filesystem::resize_file(p, 35755000);
+             RewriteRecordCheckFile(p);
+         },
+         "Error. File is not valid, mayby from an old build of the game\r\nIts check file"},
+        {"check file larger than any the game reads",
+         [](const std::string& p) { std::filesystem::resize_file(p + ".tem", MaxWholeFileBytes + 1); },
+         "Error. File is not a valid vx2 savegame, error:27\r\n\""},
         {"game level 7 with a matching CRC",
          [](const std::string& p) { PatchByte(p, StateOffset(4741), 7, true); },
          "Error. File is not valid. Dont change the files outside the game\r\n"
@@ -557,6 +569,25 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(CurrentYear, 1999);
         EXPECT_EQ(CurrentWeek, 33);
     }
+}
+
+TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedWithWhatHappened)
+{
+    for (const std::string& file : {recordPath, recordPath + ".tem"}) {
+        SCOPED_TRACE(file);
+        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+        ::chmod(file.c_str(), 0);
+        vxtest::WithFileModesObeyed([&] {
+            EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).message,
+                      "Error. File is not a valid vx2 savegame, error:13\r\n\"" + file +
+                          "\" could not be read: Permission denied");
+        });
+        ::chmod(file.c_str(), 0644);
+    }
+    std::filesystem::remove(recordPath);
+    EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).message,
+              "Error. File is not a valid vx2 savegame, error:2\r\n\"" + recordPath +
+                  "\" could not be read: No such file or directory");
 }
 
 // Rewrites the saved record through its own layout, then the check file, as

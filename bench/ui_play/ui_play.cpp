@@ -1,8 +1,8 @@
 #include "ui_play/ui_play.h"
 
 #include <QComboBox>
-#include <QPoint>
 #include <QCoreApplication>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
@@ -549,8 +549,7 @@ namespace {
 
 // A play that cannot even set up its folders (no data.zip) ends with the
 // reason as its error, like a play that stops on a fault.
-template <typename Play>
-TUiPlayResult RunPlay(const TUiPlayOptions& options, TDesktopSteps& steps)
+template <typename Play> TUiPlayResult RunPlay(const TUiPlayOptions& options, TDesktopSteps& steps)
 {
     std::unique_ptr<Play> play;
     try {

@@ -84,8 +84,8 @@ uint32_t RecordCrc32(const TSaveGame& record)
 // for which file.
 std::string UnreadableFile(const std::string& path, int error)
 {
-    return NotValidSavegame + std::to_string(error) + "\r\n\"" + path + "\" could not be read: " +
-           ReadFailureText(error);
+    return NotValidSavegame + std::to_string(error) + "\r\n\"" + path +
+           "\" could not be read: " + ReadFailureText(error);
 }
 
 // A record or check file that is a FIFO, a device or a folder would block

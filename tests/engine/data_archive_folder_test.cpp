@@ -146,8 +146,8 @@ TEST(DataArchiveFolder, AnArchiveThatCannotBeReadIsNotCalledDamaged)
                 return std::string("extracted");
             });
         });
-        EXPECT_EQ(message, "data.zip: the data archive " + archive + " cannot be read (" + c.reason +
-                               "); the game cannot make a world without it");
+        EXPECT_EQ(message, "data.zip: the data archive " + archive + " cannot be read (" +
+                               c.reason + "); the game cannot make a world without it");
     }
     // Nothing of that name: the archive is missing.
     try {
@@ -200,9 +200,9 @@ TEST(DataArchiveFolder, FoldersThatEndedBuildsLeftBehindAreRemoved)
     using std::chrono::minutes;
     ArchiveTempFolder temp;
     vxtest::TempDir outside;
-    temp.MakeFolder("vx_database_crash1", minutes(120));  // a build that crashed
-    temp.MakeFolder("vx_database_fresh1", minutes(0));    // one just made, not yet locked
-    temp.MakeFolder("vx_other_folder", minutes(120));     // not an unpack folder
+    temp.MakeFolder("vx_database_crash1", minutes(120)); // a build that crashed
+    temp.MakeFolder("vx_database_fresh1", minutes(0));   // one just made, not yet locked
+    temp.MakeFolder("vx_other_folder", minutes(120));    // not an unpack folder
     vxtest::WriteTextFile(temp.file("vx_database_plain"), "a file of that name");
     vxtest::WriteTextFile(outside.file("kept.csv"), "x");
     fs::last_write_time(outside.path(), fs::file_time_type::clock::now() - minutes(120));

@@ -490,7 +490,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
     const DamageCase cases[] = {
         {"truncated by one byte",
-         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); }, ChangedFilesError},
+         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); },
+         ChangedFilesError},
         {"one byte appended",
          [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app).put(0); },
          ChangedFilesError},
@@ -515,7 +516,9 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
          },
          "Error. File is not valid, mayby from an old build of the game\r\nIts check file"},
         {"check file larger than any the game reads",
-         [](const std::string& p) { std::filesystem::resize_file(p + ".tem", MaxWholeFileBytes + 1); },
+         [](const std::string& p) {
+             std::filesystem::resize_file(p + ".tem", MaxWholeFileBytes + 1);
+         },
          "Error. File is not a valid vx2 savegame, error:27\r\n\""},
         {"game level 7 with a matching CRC",
          [](const std::string& p) { PatchByte(p, StateOffset(4741), 7, true); },
@@ -537,7 +540,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         {"release count beyond the rows",
          [](const std::string& p) { PatchInt32(p, 35229232 + 4 * 3, 2501); }, ChangedFilesError},
         {"team member beyond the people",
-         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); }, ChangedFilesError},
+         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); },
+         ChangedFilesError},
         {"task team beyond the people",
          [](const std::string& p) {
              PatchByte(p, 35259448, 3, false); // give project 1 a name
@@ -547,7 +551,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         {"player record outside the people",
          [](const std::string& p) { PatchInt32(p, StateOffset(588), 0); }, ChangedFilesError},
         {"location outside the regions",
-         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); }, ChangedFilesError},
+         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); },
+         ChangedFilesError},
     };
     auto running = TWorld::Create();
     FillPatterned(*running, 77);

@@ -37,29 +37,35 @@ bool Throws(const std::function<void()>& read)
 TEST(FileReaders, AFifoOrAFolderIsRefusedWithoutWaiting)
 {
     const std::pair<const char*, Reader> readers[] = {
-        {"bitmap", [](const std::string& path) {
+        {"bitmap",
+         [](const std::string& path) {
              TBitmap bitmap;
              return Throws([&] { bitmap.LoadFromFile(path); });
          }},
-        {"JPEG", [](const std::string& path) {
+        {"JPEG",
+         [](const std::string& path) {
              TBitmap bitmap;
              return Throws([&] { LoadJpegFromFile(path, bitmap); });
          }},
-        {"icon", [](const std::string& path) {
+        {"icon",
+         [](const std::string& path) {
              TIcon icon;
              return Throws([&] { icon.LoadFromFile(path); });
          }},
-        {"video", [](const std::string& path) {
+        {"video",
+         [](const std::string& path) {
              TAviVideo video;
              std::string error;
              return !LoadAviFile(path, video, error) && !error.empty();
          }},
-        {"MIDI file", [](const std::string& path) {
+        {"MIDI file",
+         [](const std::string& path) {
              TMidiFile file;
              std::string error;
              return !LoadMidiFile(path, file, error) && !error.empty();
          }},
-        {"MIDI player", [](const std::string& path) {
+        {"MIDI player",
+         [](const std::string& path) {
              std::string error;
              return TMidiSynth::Open(path, 44100, error) == nullptr && !error.empty();
          }},

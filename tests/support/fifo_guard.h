@@ -23,10 +23,7 @@ namespace vxtest {
 // `Blocked` then tells whether the read had to be unblocked.
 class FifoWatch {
 public:
-    explicit FifoWatch(std::string fifo)
-        : fifo_(std::move(fifo)), watcher_([this] { Watch(); })
-    {
-    }
+    explicit FifoWatch(std::string fifo) : fifo_(std::move(fifo)), watcher_([this] { Watch(); }) {}
     ~FifoWatch() { Stop(); }
     FifoWatch(const FifoWatch&) = delete;
     FifoWatch& operator=(const FifoWatch&) = delete;

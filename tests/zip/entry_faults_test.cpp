@@ -3,9 +3,9 @@
 // not write to, and destinations that refuse the data.
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -550,9 +550,8 @@ TEST(ZipEntryFaults, AFifoOrADeviceIsNoArchiveAndIsNotWaitedOn)
             }
         });
         EXPECT_NE(error, "opened");
-        EXPECT_FALSE(vxtest::WithoutBlocking<bool>(path, [&] {
-            return TZVFileStream::CanOpen(path, fmOpenRead);
-        }));
+        EXPECT_FALSE(vxtest::WithoutBlocking<bool>(
+            path, [&] { return TZVFileStream::CanOpen(path, fmOpenRead); }));
     }
 }
 
@@ -754,8 +753,8 @@ TEST(ZipEntryFaults, VxUnzipReportsEntriesThatMapToOneFile)
     const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
     ASSERT_TRUE(fs::exists(program)) << program;
     vxtest::TempDir dir;
-    WriteFile(dir.file("c.zip"), BuildArchive({StoredEntry("d/a.txt", "first"),
-                                               StoredEntry("d\\a.txt", "second")}));
+    WriteFile(dir.file("c.zip"),
+              BuildArchive({StoredEntry("d/a.txt", "first"), StoredEntry("d\\a.txt", "second")}));
     const std::string command = Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
                                 Quote(dir.file("out")) + " > " + Quote(dir.file("stdout")) +
                                 " 2> " + Quote(dir.file("stderr"));

@@ -56,8 +56,7 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
 // `entries` is the count written in the Zip64 record; `endRecordDisks` is
 // written in both disk-number fields of the end record (0xFFFF: "see
 // Zip64", which the format allows). The archive must have no comment.
-std::string WithZip64End(const std::string& archive, uint64_t entries,
-                         uint16_t endRecordDisks = 0);
+std::string WithZip64End(const std::string& archive, uint64_t entries, uint16_t endRecordDisks = 0);
 
 // An extra-field block: id, size, data.
 std::string ExtraBlock(uint16_t id, const std::string& data);

@@ -1,13 +1,15 @@
 #include "ui_play/ui_play.h"
 
 #include <QComboBox>
-#include <QPoint>
 #include <QCoreApplication>
+#include <QPoint>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -73,9 +75,14 @@ struct TPlayFolders {
             std::filesystem::create_directories(folder);
         const std::string zip =
             (options.DataDir.empty() ? AppDir() : IncludeBackslash(options.DataDir)) + "data.zip";
-        if (!FileExists(zip))
-            throw std::runtime_error("no data.zip at " + zip);
-        std::filesystem::copy_file(zip, data + "data.zip");
+        // Read as a whole, so a folder, a FIFO or a device of that name is
+        // refused, never waited on.
+        std::string archive;
+        if (!ReadWholeFile(zip, archive))
+            throw std::runtime_error("no readable data.zip at " + zip + " (" +
+                                     ReadFailureText(errno) + ")");
+        if (!WriteFileAtomically(data + "data.zip", archive, false))
+            throw std::runtime_error("data.zip could not be copied to " + data);
     }
     std::string SaveFolder() const { return program + "savegame/"; }
 };
@@ -538,14 +545,31 @@ private:
 
 } // namespace
 
+namespace {
+
+// A play that cannot even set up its folders (no data.zip) ends with the
+// reason as its error, like a play that stops on a fault.
+template <typename Play> TUiPlayResult RunPlay(const TUiPlayOptions& options, TDesktopSteps& steps)
+{
+    std::unique_ptr<Play> play;
+    try {
+        play = std::make_unique<Play>(options, steps);
+    } catch (const std::exception& error) {
+        TUiPlayResult result;
+        result.Error = error.what();
+        return result;
+    }
+    return play->Run();
+}
+
+} // namespace
+
 TUiPlayResult PlayOnScreens(const TUiPlayOptions& options, TDesktopSteps& steps)
 {
-    TScreensPlay play(options, steps);
-    return play.Run();
+    return RunPlay<TScreensPlay>(options, steps);
 }
 
 TUiPlayResult PlayHeadless(const TUiPlayOptions& options, TDesktopSteps& steps)
 {
-    THeadlessPlay play(options, steps);
-    return play.Run();
+    return RunPlay<THeadlessPlay>(options, steps);
 }

@@ -1,8 +1,5 @@
 #include "controls/separated_text_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -13,25 +10,6 @@
 namespace {
 
 constexpr int ColumnsBeforeAnyLine = 2;
-
-// Reads the whole file; false on any failure to open or read it (a read
-// error is not taken for the end of the file).
-bool ReadFileBytes(const std::string& fileName, std::string& contents)
-{
-    int fd = ::open(ResolvePathCase(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::string bytes;
-    char buffer[65536];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<size_t>(got));
-    ::close(fd);
-    if (got < 0)
-        return false;
-    contents = std::move(bytes);
-    return true;
-}
 
 // The framework's Trim: without blanks and control characters at both ends.
 std::string_view TrimBlanksAndControls(std::string_view text)
@@ -133,7 +111,7 @@ bool LoadGridTextFile(StringTable& grid, const std::string& fileName, std::strin
     std::string contents;
     if (!FileExists(fileName)) {
         lastError = " File does not exist (" + fileName + ")";
-    } else if (!ReadFileBytes(fileName, contents)) {
+    } else if (!ReadWholeFile(fileName, contents)) {
         lastError = " File Locked (" + fileName + ")";
     } else {
         try {

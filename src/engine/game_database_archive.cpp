@@ -1,6 +1,14 @@
 #include "engine/game_database_archive.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -10,9 +18,58 @@
 
 namespace {
 
+constexpr const char* ArchiveFolderPrefix = "vx_database_";
+// A folder is only taken for stale once it has stood this long, so one that
+// another build has just made, and not yet locked, is left alone.
+constexpr auto StaleFolderAge = std::chrono::minutes(1);
+
 std::string NameOf(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
+}
+
+// Removes the unpack folders that builds which ended without cleaning up (a
+// crash, a kill) left in the temporary folder. A build holds a lock on its
+// folder while it runs; a folder no build holds is stale. Only folders of
+// this user are looked at, never followed through a link.
+void RemoveStaleArchiveFolders(const std::filesystem::path& base)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base, error)) {
+        const std::string path = entry.path().string();
+        struct stat info {};
+        if (entry.path().filename().string().rfind(ArchiveFolderPrefix, 0) != 0 ||
+            ::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            continue;
+        std::error_code timeError;
+        const auto written = fs::last_write_time(entry.path(), timeError);
+        if (timeError || fs::file_time_type::clock::now() - written < StaleFolderAge)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code removeError;
+            fs::remove_all(entry.path(), removeError);
+        }
+        ::close(fd);
+    }
+}
+
+// Why the archive cannot be opened for reading, or "" when it can. A folder,
+// a FIFO or a file the player may not read is no damaged archive, and no
+// reinstall mends it.
+std::string UnreadableReason(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular ? "" : "it is not a regular file";
 }
 
 } // namespace
@@ -23,11 +80,16 @@ TDataArchiveFolder::TDataArchiveFolder()
     std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (error)
         base = "/tmp";
-    std::string pattern = (base / "vx_database_XXXXXX").string();
+    RemoveStaleArchiveFolders(base);
+    std::string pattern = (base / (std::string(ArchiveFolderPrefix) + "XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         throw DatabaseError(DataArchiveName, 0,
                             "no folder could be made to unpack the archive in " + base.string());
     path_ = pattern + "/";
+    // Held until the folder goes: it tells other builds the folder is in use.
+    lock_ = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ >= 0)
+        ::flock(lock_, LOCK_EX | LOCK_NB);
 }
 
 TDataArchiveFolder::~TDataArchiveFolder()
@@ -35,15 +97,25 @@ TDataArchiveFolder::~TDataArchiveFolder()
     Clean();
     std::error_code error;
     std::filesystem::remove_all(path_, error);
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 void TDataArchiveFolder::Extract(const std::string& archivePath, const std::string& password)
 {
     std::string archiveName = NameOf(archivePath);
-    if (!FileExists(archivePath))
+    // Missing only when nothing of that name is there; a folder of the
+    // archive's name is an archive that cannot be read.
+    struct stat info {};
+    if (::stat(ResolvePathCase(archivePath).c_str(), &info) != 0 && errno == ENOENT)
         throw DatabaseError(archiveName, 0,
                             "the data archive is missing from the program folder; the game "
                             "cannot make a world without it");
+    const std::string unreadable = UnreadableReason(ResolvePathCase(archivePath));
+    if (!unreadable.empty())
+        throw DatabaseError(archiveName, 0,
+                            "the data archive " + archivePath + " cannot be read (" + unreadable +
+                                "); the game cannot make a world without it");
     try {
         ExtractArchiveEntries(archivePath, password, path_, archiveName);
     } catch (...) {

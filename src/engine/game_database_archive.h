@@ -8,7 +8,8 @@
 
 class TDataArchiveFolder {
 public:
-    // Creates an empty private folder for the archive's files.
+    // Creates an empty private folder for the archive's files, after removing
+    // those that builds which did not end cleanly left behind.
     TDataArchiveFolder();
     // Deletes the extracted files and the folder.
     ~TDataArchiveFolder();
@@ -31,6 +32,7 @@ public:
 private:
     std::string path_;
     std::vector<std::string> files_;
+    int lock_ = -1; // the open folder, locked while this build runs
 };
 
 // The one routine that reads the archive: extracts every entry ("*.*")

@@ -75,6 +75,14 @@ uint32_t RecordCrc32(const TSaveGame& record)
     return static_cast<uint32_t>(Crc32Continue(crc32_z(0L, Z_NULL, 0), &record, sizeof record));
 }
 
+// The error code the load dialog shows, and on a second line what it means
+// for which file.
+std::string UnreadableFile(const std::string& path, int error)
+{
+    return NotValidSavegame + std::to_string(error) + "\r\n\"" + path +
+           "\" could not be read: " + ReadFailureText(error);
+}
+
 // A record or check file that is a FIFO, a device or a folder would block
 // the load or read something that is no saved game: only regular files are
 // read.
@@ -90,7 +98,7 @@ SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& c
     // Opened without blocking, so a FIFO cannot hold the load, then checked.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {false, NotValidSavegame + std::to_string(errno ? errno : ENOENT)};
+        return {false, UnreadableFile(path, errno ? errno : ENOENT)};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -117,7 +125,7 @@ SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& c
     const bool longer = readErrno == 0 && got == sizeof record && ::read(fd, &extra, 1) > 0;
     ::close(fd);
     if (readErrno != 0)
-        return {false, NotValidSavegame + std::to_string(readErrno)};
+        return {false, UnreadableFile(path, readErrno)};
     if (got != sizeof record || longer)
         return {false, NotValidChanged};
     crc = static_cast<uint32_t>(running);
@@ -300,13 +308,19 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
     if (!RegularOrMissing(CheckFilePath(recordPath)))
         return {false, NotARegularFile(CheckFilePath(recordPath))};
     if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
-        return {false, NotValidSavegame + std::to_string(errno ? errno : EIO)};
+        return {false, UnreadableFile(CheckFilePath(recordPath), errno ? errno : EIO)};
+    // A check file for records of another size comes from another build of
+    // the game; its record is not read.
+    const std::vector<std::string> lines = SplitLines(checkText);
+    if (LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
+        return {false, std::string(NotValidOldBuild) + "\r\nIts check file \"" +
+                           CheckFilePath(recordPath) +
+                           "\" is for saved games of another size than this build writes"};
     uint32_t crc = 0;
     SaveCheck read = ReadRecordFile(recordPath, record, crc);
     if (!read.ok)
         return read;
-    const std::vector<std::string> lines = SplitLines(checkText);
-    if (LineOf(lines, 2) != std::to_string(crc) || LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
+    if (LineOf(lines, 2) != std::to_string(crc))
         return {false, NotValidChanged};
     const std::string problem = CheckSaveRecord(record);
     if (!problem.empty())

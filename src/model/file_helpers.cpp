@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -201,39 +202,54 @@ bool IdeAttached()
     return false;
 }
 
-bool ReadWholeFile(const std::string& fileName, std::string& contents)
+bool ReadWholeFile(const std::string& fileName, std::string& contents, size_t maxBytes)
 {
     // Opened without blocking and read only when it is a regular file: a
     // FIFO or a device in place of a data file would otherwise hold the
-    // program forever.
+    // program forever or fill its memory.
     const int fd = ::open(ResolvePathCase(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    auto fail = [fd](int error) {
         ::close(fd);
-        errno = EINVAL;
+        errno = error;
         return false;
-    }
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(EINVAL);
+    if (static_cast<uint64_t>(info.st_size) > maxBytes)
+        return fail(EFBIG);
     std::string text;
+    text.reserve(static_cast<size_t>(info.st_size));
     char block[65536];
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
+        if (n < 0)
+            return fail(errno);
         if (n == 0)
             break;
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<size_t>(n) > maxBytes - text.size())
+            return fail(EFBIG);
         text.append(block, static_cast<size_t>(n));
     }
     ::close(fd);
     contents = std::move(text);
     return true;
+}
+
+std::string ReadFailureText(int error, size_t maxBytes)
+{
+    if (error == EINVAL)
+        return "is not a regular file";
+    if (error == EFBIG)
+        return "is larger than " + std::to_string(maxBytes) + " bytes";
+    return std::strerror(error);
 }
 
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,

@@ -28,7 +28,7 @@ std::string ExeFileName();
 std::string IncludeBackslash(const std::string& folder);
 
 // Names (without folder) of every entry of the folder that matches the mask
-// ("*" and "?" wildcards, letter case ignored as on the original system) and
+// ("*" and "?" wildcards, letter case ignored, so "*.SAV" finds "a.sav") and
 // is not a folder, in the order the system reports them.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask);
 
@@ -54,8 +54,21 @@ std::string ExeVersionText();
 // True when a debugger (a tracer) is attached to this process.
 bool IdeAttached();
 
-// Reads a whole file. Returns false when it cannot be read.
-bool ReadWholeFile(const std::string& fileName, std::string& contents);
+// The most a whole-file read takes into memory: far above any data file,
+// picture or saved-game side file of the game, far below what would strain
+// the machine.
+constexpr size_t MaxWholeFileBytes = size_t{256} << 20;
+
+// Reads a whole regular file of at most maxBytes. Returns false, with errno
+// set, when it cannot be read: EINVAL for a FIFO, a device or a folder (never
+// waited on), EFBIG for a larger file. Every reader of whole files goes
+// through here.
+bool ReadWholeFile(const std::string& fileName, std::string& contents,
+                   size_t maxBytes = MaxWholeFileBytes);
+
+// What a failed ReadWholeFile met, for messages: "is not a regular file",
+// "is larger than N bytes" or the system's text for the error.
+std::string ReadFailureText(int error, size_t maxBytes = MaxWholeFileBytes);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
 // the target, so the target is either the old or the new file, never half of

@@ -3,8 +3,6 @@
 #include <QSaveFile>
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "model/file_helpers.h"
 #include "platform/bmp_file.h"
@@ -320,10 +318,10 @@ void TBitmap::SetTransparentColor(TColor color)
 
 void TBitmap::LoadFromFile(const std::string& fileName)
 {
-    std::ifstream in(ResolvePathCase(fileName), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes))
         throw EFOpenError("Cannot open file \"" + fileName + "\".");
-    LoadFromBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+    LoadFromBytes(bytes);
 }
 
 void TBitmap::LoadFromBytes(const std::string& bytes)

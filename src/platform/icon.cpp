@@ -2,10 +2,9 @@
 
 #include <QByteArray>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "model/file_helpers.h"
 #include "platform/canvas.h"
 #include "platform/graphics_errors.h"
 
@@ -200,10 +199,10 @@ void TIcon::LoadFromBytes(const std::string& bytes)
 
 void TIcon::LoadFromFile(const std::string& fileName)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes))
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
-    LoadFromBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+    LoadFromBytes(bytes);
 }
 
 std::string TIcon::SaveToBytes() const

@@ -4,8 +4,6 @@
 #include "platform/jpeg_decoder.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "imaging/dib/dib_errors.h"
 #include "imaging/dib/dib_picture.h"
@@ -37,8 +35,8 @@ void LoadJpegFromBytes(const std::string& bytes, TBitmap& bitmap)
 
 void LoadJpegFromFile(const std::string& fileName, TBitmap& bitmap)
 {
-    std::ifstream in(ResolvePathCase(fileName), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes))
         throw EFOpenError("Cannot open file \"" + fileName + "\".");
-    LoadJpegFromBytes(std::string(std::istreambuf_iterator<char>(in), {}), bitmap);
+    LoadJpegFromBytes(bytes, bitmap);
 }

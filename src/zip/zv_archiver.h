@@ -6,6 +6,7 @@
 // (TZVDialogs) are used, and without those nothing ever waits for input.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -308,6 +309,9 @@ private:
     double bytesInEntry_ = 0;
     std::vector<std::string> skippedFiles_;
     int32_t failedFiles_ = 0;
+    // Device and inode of each file the current extraction wrote -> the
+    // entry that wrote it.
+    std::map<std::pair<uint64_t, uint64_t>, std::string> writtenThisRun_;
 
     int32_t updateCount_ = 0;
     bool active_ = false;

@@ -100,6 +100,23 @@ int32_t TZVDirManager::LastDiskNumber() const
     return Zip64 ? static_cast<int32_t>(Locator.TotalDisks) - 1 : 0;
 }
 
+int32_t TZVDirManager::EndRecordDisk(int64_t endPosition)
+{
+    if (EndRecord.ThisDisk != 0xFFFF)
+        return EndRecord.ThisDisk;
+    // The Zip64 marker: the locator in front of the end record counts the
+    // disks, the last of which holds the end record.
+    TZVZip64Locator locator{};
+    if (endPosition >= static_cast<int64_t>(sizeof locator)) {
+        Stream().Seek(endPosition - static_cast<int64_t>(sizeof locator));
+        if (Stream().Read(&locator, sizeof locator) == sizeof locator &&
+            locator.Signature == kZip64LocatorSig && locator.TotalDisks > 0 &&
+            locator.TotalDisks <= 0xFFFF)
+            return static_cast<int32_t>(locator.TotalDisks) - 1;
+    }
+    return EndRecord.ThisDisk;
+}
+
 void TZVDirManager::SwitchVolume(const TZVVolumeNumberInfo& info)
 {
     if (archiver_.callerStream_)

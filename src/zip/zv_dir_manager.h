@@ -46,6 +46,9 @@ public:
 
     int32_t StartDisk() const;
     int32_t LastDiskNumber() const;
+    // The number of the disk that holds the end record found at endPosition,
+    // also where the end record holds the Zip64 marker 0xFFFF instead.
+    int32_t EndRecordDisk(int64_t endPosition);
 
 private:
     void ReadEntries(uint64_t count);

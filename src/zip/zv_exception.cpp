@@ -53,7 +53,7 @@ const std::array<const char*, 42> kMessages = {
     "Unsafe file name \"%s\": it would be written outside the destination folder",
     "Cannot write \"%s\": the disk is full or refuses the data",
     "An entry has no file name; it cannot be written",
-    "",
+    "Entries \"%s\" map to one file name; the later one is not extracted",
     "",
     "",
 };
@@ -165,6 +165,8 @@ int32_t IndexOf(int32_t code)
         return 37;
     case kErrEmptyEntryName:
         return 38;
+    case kErrNameCollision:
+        return 39;
     default:
         return 0;
     }

@@ -43,6 +43,8 @@ constexpr int32_t kErrUnsafeEntryName = 61;
 constexpr int32_t kErrWriteFailed = 62;
 // An entry with an empty name: there is no file to write it to.
 constexpr int32_t kErrEmptyEntryName = 63;
+// Two entries whose names map to one file: the later one is not extracted.
+constexpr int32_t kErrNameCollision = 64;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

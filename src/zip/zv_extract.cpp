@@ -192,6 +192,7 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
     progressWanted_ = true;
     skippedFiles_.clear();
     failedFiles_ = 0;
+    writtenThisRun_.clear();
     bool extracting = operation == poExtract || operation == poTest;
     bool aborted = false;
     if (extracting)
@@ -246,9 +247,11 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
                 DoProcessFileFailure(name, operation, action, error.what(), error.ErrorCode(),
                                      error.NativeError());
                 // Trying again cannot change what the archive holds: an
-                // unsafe or empty name stays so, and the entry is skipped.
+                // unsafe, empty or colliding name stays so, and the entry is
+                // skipped.
                 bool nameFault = error.NativeError() == kErrUnsafeEntryName ||
-                                 error.NativeError() == kErrEmptyEntryName;
+                                 error.NativeError() == kErrEmptyEntryName ||
+                                 error.NativeError() == kErrNameCollision;
                 if (nameFault && action == TZVAction::aaRetry)
                     action = TZVAction::aaSkip;
             }
@@ -309,7 +312,15 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     std::string target = folder + relative;
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) == 0) {
-        if (!Options.ReplaceReadOnly && IsReadOnlyFile(target))
+        // Two entries whose names map to one file (a folder dropped, "\\"
+        // for "/"): the later one would silently replace the earlier.
+        const auto earlier = writtenThisRun_.find({existing.st_dev, existing.st_ino});
+        if (earlier != writtenThisRun_.end())
+            throw EZVException(kErrNameCollision, this, earlier->second + "\" and \"" + name);
+        // A folder in the file's place is never replaced.
+        if (S_ISDIR(existing.st_mode))
+            throw EZVException(19, this, target);
+        if (!Options.ReplaceReadOnly && S_ISREG(existing.st_mode) && IsReadOnlyFile(target))
             return;
         int32_t entryTime = static_cast<int32_t>((static_cast<uint32_t>(entry.Header.Date) << 16) |
                                                  entry.Header.Time);
@@ -334,8 +345,10 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
         default:
             break;
         }
-        ::chmod(target.c_str(), 0644);
-        ::unlink(target.c_str());
+        // Only the name is removed, never the file it may point to: a link
+        // to a file outside the folder leaves that file as it was.
+        if (::unlink(target.c_str()) != 0)
+            throw EZVException(19, this, target);
     }
     std::unique_ptr<TZVFileStream> file;
     try {
@@ -359,8 +372,12 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     ::utimes(target.c_str(), times);
     if (skipFile_ || cancel_ || failure) {
         ::unlink(target.c_str());
-    } else if (Options.SetAttributes && (attributes & kReadOnlyAttr)) {
-        ::chmod(target.c_str(), 0444);
+    } else {
+        struct stat written {};
+        if (::lstat(target.c_str(), &written) == 0)
+            writtenThisRun_[{written.st_dev, written.st_ino}] = name;
+        if (Options.SetAttributes && (attributes & kReadOnlyAttr))
+            ::chmod(target.c_str(), 0444);
     }
     if (failure)
         std::rethrow_exception(failure);

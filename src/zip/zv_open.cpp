@@ -197,12 +197,12 @@ void TZVBaseArchiver::DetectSpanningMode(bool endFound)
     {
         Restore<bool> keepRepair(Repair);
         Repair = false;
-        if (dirManager_->FindEnd(position) && dirManager_->EndRecord.ThisDisk == 0) {
+        if (dirManager_->FindEnd(position) && dirManager_->EndRecordDisk(position) == 0) {
             spanningMode_ = TZVSpanningMode::smNone;
             return;
         }
     }
-    int32_t disk = dirManager_->EndRecord.ThisDisk;
+    int32_t disk = dirManager_->EndRecordDisk(position);
     spanningMode_ = TZVSpanningMode::smSplitting;
     if (FileExistsAnyCase(MakeVolumeName(FileName, disk - 1, false))) {
         if (disk == 0)

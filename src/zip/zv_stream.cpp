@@ -41,33 +41,55 @@ namespace {
 
 int OpenFlags(TZVFileMode mode)
 {
+    // Never waits on a FIFO or a device: such a file is refused after the
+    // open (OpenRegularFile).
+    constexpr int always = O_CLOEXEC | O_NONBLOCK;
     if (IsCreateMode(mode))
-        return O_RDWR | O_CREAT | O_TRUNC;
+        return always | O_RDWR | O_CREAT | O_TRUNC;
     switch (mode & 0x3) {
     case fmOpenWrite:
-        return O_WRONLY;
+        return always | O_WRONLY;
     case fmOpenReadWrite:
-        return O_RDWR;
+        return always | O_RDWR;
     default:
-        return O_RDONLY;
+        return always | O_RDONLY;
     }
+}
+
+// Opens the file and keeps it only when it is a regular file; -1 with errno
+// set otherwise (EISDIR for a folder, EINVAL for a FIFO or a device).
+int OpenRegularFile(const std::string& fileName, TZVFileMode mode)
+{
+    const int fd = ::open(fileName.c_str(), OpenFlags(mode), 0644);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error = EINVAL;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace
 
 TZVFileStream::TZVFileStream(const std::string& fileName, TZVFileMode mode) : fileName_(fileName)
 {
-    fd_ = ::open(fileName.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644);
+    fd_ = OpenRegularFile(fileName, mode);
     if (fd_ < 0) {
+        const std::string reason = errno == EINVAL ? "Not a regular file" : std::strerror(errno);
         throw EZVStreamError(
             (IsCreateMode(mode) ? "Cannot create file \"" : "Cannot open file \"") + fileName +
-            "\". " + std::strerror(errno));
-    }
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        throw EZVStreamError("Cannot open file \"" + fileName + "\". Is a directory");
+            "\". " + reason);
     }
 }
 
@@ -79,7 +101,7 @@ TZVFileStream::~TZVFileStream()
 
 bool TZVFileStream::CanOpen(const std::string& fileName, TZVFileMode mode)
 {
-    int fd = ::open(fileName.c_str(), OpenFlags(mode) | O_CLOEXEC);
+    const int fd = OpenRegularFile(fileName, mode);
     if (fd < 0)
         return false;
     ::close(fd);

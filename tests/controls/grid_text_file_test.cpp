@@ -2,9 +2,11 @@
 // counted, skipped and split, what a failed load reports and leaves, and
 // what a save writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "controls/separated_text_file.h"
 #include "model/string_table.h"
+#include "support/fifo_guard.h"
 #include "test_support.h"
 
 namespace {
@@ -179,6 +181,19 @@ TEST(GridTextFile, FailedLoadsReportThroughTheMessageAndLeaveThreeColumns)
         EXPECT_EQ(grid.ColCount(), 3) << c.path;
         EXPECT_EQ(RowsOf(grid, 1), (Rows{{"a", "b", "c"}, {"g", "h", "i"}})) << c.path;
     }
+}
+
+TEST(GridTextFile, AFifoIsReportedAsLockedWithoutWaiting)
+{
+    vxtest::TempDir dir;
+    const std::string fifo = dir.file("inbox.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    StringTable grid(6, 3);
+    std::string lastError;
+    vxtest::FifoWatch watch(fifo);
+    EXPECT_FALSE(LoadGridTextFile(grid, fifo, ";", lastError));
+    EXPECT_FALSE(watch.Blocked());
+    EXPECT_EQ(lastError, " File Locked (" + fifo + ")");
 }
 
 TEST(GridTextFile, SaveWritesEveryColumnOfRowsBelowTheTitle)

@@ -16,6 +16,7 @@
 #include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "support/screen_driver.h"
 #include "test_support.h"
 
 namespace {
@@ -126,6 +127,33 @@ TEST_F(LoadGameDialogTest, EntryWithADateLoadsTheFileOfThatName)
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(LoadGameDialogTest, NamesHoldingTheDateSeparatorArePreviewedAndLoaded)
+{
+    // The list adds " > " and a date to each name; a name may hold ">" or
+    // " > " itself.
+    for (const char* name : {"A>B.sav", "Deal > Steal.sav", "Top >> 1999.sav"}) {
+        SCOPED_TRACE(name);
+        dialog->Hide();
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        SaveSample(name, "Apex Interactive", 1, 1994, 12);
+        SaveSample("Other.sav", "Other Company", 1, 1995, 3);
+        ShowDialog();
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Other.sav"));
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", name));
+        EXPECT_FALSE(dialog->EZTexturePanel1->isHidden());
+        EXPECT_EQ(dialog->Label1->Caption(), "Apex Interactive");
+        dialog->Timer1Timer(); // the first entry now shows its date
+        int chosen = 0;
+        dialog->OnGameChosen = [&] { ++chosen; };
+        ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(ChosenSaveName, name);
+        EXPECT_EQ(chosen, 1);
+        boxes.clear();
+    }
 }
 
 TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)

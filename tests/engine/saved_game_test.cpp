@@ -1,6 +1,7 @@
 #include "engine/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,10 +16,12 @@
 #include "engine/grid_text_file.h"
 #include "engine/save_record_check.h"
 #include "model/crc32.h"
+#include "model/file_helpers.h"
 #include "model/game_constants.h"
 #include "model/program_run.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "support/file_modes.h"
 #include "test_support.h"
 
 namespace {
@@ -487,7 +490,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
     const DamageCase cases[] = {
         {"truncated by one byte",
-         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); }, ChangedFilesError},
+         [](const std::string& p) { std::filesystem::resize_file(p, 35755447); },
+         ChangedFilesError},
         {"one byte appended",
          [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app).put(0); },
          ChangedFilesError},
@@ -504,7 +508,18 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
          },
          ChangedFilesError},
         {"record file missing", [](const std::string& p) { std::filesystem::remove(p); },
-         "Error. File is not a valid vx2 savegame, error:2"},
+         "Error. File is not a valid vx2 savegame, error:2\r\n\""},
+        {"a save of another build: record and check file of another size",
+         [](const std::string& p) {
+             std::filesystem::resize_file(p, 35755000);
+             RewriteRecordCheckFile(p);
+         },
+         "Error. File is not valid, mayby from an old build of the game\r\nIts check file"},
+        {"check file larger than any the game reads",
+         [](const std::string& p) {
+             std::filesystem::resize_file(p + ".tem", MaxWholeFileBytes + 1);
+         },
+         "Error. File is not a valid vx2 savegame, error:27\r\n\""},
         {"game level 7 with a matching CRC",
          [](const std::string& p) { PatchByte(p, StateOffset(4741), 7, true); },
          "Error. File is not valid. Dont change the files outside the game\r\n"
@@ -525,7 +540,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         {"release count beyond the rows",
          [](const std::string& p) { PatchInt32(p, 35229232 + 4 * 3, 2501); }, ChangedFilesError},
         {"team member beyond the people",
-         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); }, ChangedFilesError},
+         [](const std::string& p) { PatchInt32(p, StateOffset(4852 + 48), 5001); },
+         ChangedFilesError},
         {"task team beyond the people",
          [](const std::string& p) {
              PatchByte(p, 35259448, 3, false); // give project 1 a name
@@ -535,7 +551,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         {"player record outside the people",
          [](const std::string& p) { PatchInt32(p, StateOffset(588), 0); }, ChangedFilesError},
         {"location outside the regions",
-         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); }, ChangedFilesError},
+         [](const std::string& p) { PatchByte(p, StateOffset(36120), 10, true); },
+         ChangedFilesError},
     };
     auto running = TWorld::Create();
     FillPatterned(*running, 77);
@@ -557,6 +574,25 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(CurrentYear, 1999);
         EXPECT_EQ(CurrentWeek, 33);
     }
+}
+
+TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedWithWhatHappened)
+{
+    for (const std::string& file : {recordPath, recordPath + ".tem"}) {
+        SCOPED_TRACE(file);
+        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+        ::chmod(file.c_str(), 0);
+        vxtest::WithFileModesObeyed([&] {
+            EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).message,
+                      "Error. File is not a valid vx2 savegame, error:13\r\n\"" + file +
+                          "\" could not be read: Permission denied");
+        });
+        ::chmod(file.c_str(), 0644);
+    }
+    std::filesystem::remove(recordPath);
+    EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).message,
+              "Error. File is not a valid vx2 savegame, error:2\r\n\"" + recordPath +
+                  "\" could not be read: No such file or directory");
 }
 
 // Rewrites the saved record through its own layout, then the check file, as

@@ -1,6 +1,7 @@
 // The tutor's script: every step is reached as the player does what each
-// instruction asks, also where the screens the original script waited for
-// are not offered; the hiring loop; and what the tutor does on the way.
+// instruction asks, also where a screen a step would wait for is not offered
+// (no engine panel, no staff view); the hiring loop; and what the tutor does
+// on the way.
 
 #include <gtest/gtest.h>
 

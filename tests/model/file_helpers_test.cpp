@@ -1,10 +1,15 @@
 #include "model/file_helpers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
+#include "support/fifo_guard.h"
 #include "test_support.h"
 
 TEST(FileHelpers, IncludeBackslash)
@@ -78,6 +83,72 @@ TEST(FileHelpers, ResolvePathCaseFindsOtherSpellings)
     EXPECT_EQ(ResolvePathCase(dir.file("gfx/GifGaf/Tv1.gif")), dir.file("gfx/GifGaf/Tv1.gif"));
     EXPECT_EQ(ResolvePathCase(dir.file("gfx/none.gif")), dir.file("gfx/none.gif"));
     EXPECT_TRUE(FileExists(dir.file("GFX/GIFGAF/TV1.GIF")));
+}
+
+TEST(FileHelpers, ReadWholeFileReadsRegularFilesUpToTheLimitOnly)
+{
+    vxtest::TempDir dir;
+    vxtest::WriteTextFile(dir.file("three"), "abc");
+    vxtest::WriteTextFile(dir.file("four"), "abcd");
+    vxtest::WriteTextFile(dir.file("empty"), "");
+    std::filesystem::create_directory(dir.file("folder"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        size_t limit;
+        int error; // 0: read
+        const char* contents;
+    } cases[] = {
+        {dir.file("three"), 3, 0, "abc"},
+        {dir.file("THREE"), 3, 0, "abc"}, // another letter case
+        {dir.file("empty"), 3, 0, ""},
+        {dir.file("four"), 3, EFBIG, nullptr},
+        {dir.file("missing"), 3, ENOENT, nullptr},
+        {dir.file("folder"), 3, EINVAL, nullptr},
+        {dir.file("fifo"), 3, EINVAL, nullptr},
+        {"/dev/zero", 3, EINVAL, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string contents = "untouched";
+        // The read runs on a thread of its own, with its own errno.
+        const auto [read, error] = vxtest::WithoutBlocking<std::pair<bool, int>>(c.path, [&] {
+            errno = 0;
+            const bool done = ReadWholeFile(c.path, contents, c.limit);
+            return std::pair{done, errno};
+        });
+        EXPECT_EQ(read, c.error == 0);
+        if (c.error == 0) {
+            EXPECT_EQ(contents, c.contents);
+        } else {
+            EXPECT_EQ(error, c.error) << std::strerror(error);
+            EXPECT_EQ(contents, "untouched");
+        }
+    }
+}
+
+TEST(FileHelpers, ReadWholeFileRefusesAFileAboveTheDefaultLimitWithoutReadingIt)
+{
+    vxtest::TempDir dir;
+    // A sparse file: it takes no disk space, and reading it would take the
+    // limit's worth of memory and time.
+    const std::string huge = dir.file("huge.tem");
+    vxtest::WriteTextFile(huge, "");
+    std::filesystem::resize_file(huge, MaxWholeFileBytes + 1);
+    std::string contents;
+    errno = 0;
+    EXPECT_FALSE(ReadWholeFile(huge, contents));
+    EXPECT_EQ(errno, EFBIG);
+    std::filesystem::resize_file(huge, 5);
+    EXPECT_TRUE(ReadWholeFile(huge, contents));
+    EXPECT_EQ(contents, std::string(5, '\0'));
+}
+
+TEST(FileHelpers, ReadFailureTextSaysWhatHappened)
+{
+    EXPECT_EQ(ReadFailureText(EINVAL), "is not a regular file");
+    EXPECT_EQ(ReadFailureText(EFBIG, 300), "is larger than 300 bytes");
+    EXPECT_EQ(ReadFailureText(EACCES), "Permission denied");
 }
 
 TEST(FileHelpers, WriteFileAtomicallyReplacesWholeFileAndLeavesNoTemporary)

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/fifo_guard.h"
+#include "support/file_modes.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip_fixtures.h"
@@ -168,6 +171,34 @@ TEST(ZipEntryFaults, Zip64EndRecordWithMoreThan65535Entries)
     TZVArchiveItem item;
     ASSERT_TRUE(vault.FindFirstEntry(item, "n/69998"));
     EXPECT_EQ(item.Index, 69998);
+}
+
+TEST(ZipEntryFaults, Zip64EndRecordWithTheZip64MarkerInBothDiskFields)
+{
+    // Both disk numbers of the end record may read 0xFFFF ("see Zip64"); the
+    // archive is then one file all the same.
+    for (uint16_t disks : {uint16_t{0}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(disks);
+        vxtest::TempDir dir;
+        const std::string archive = dir.file("z64.zip");
+        WriteFile(archive, WithZip64End(BuildArchive({StoredEntry("a.txt", "alpha"),
+                                                      DeflatedEntry("b.txt", SampleData(900, 3))}),
+                                        2, disks));
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.Repair = false;
+        FailureLog log;
+        log.Attach(vault);
+        vault.OpenZip();
+        ASSERT_EQ(vault.Count(), 2);
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_TRUE(log.failures.empty());
+        EXPECT_EQ(ReadFile(dir.file("out/a.txt")), "alpha");
+        EXPECT_EQ(ReadFile(dir.file("out/b.txt")), SampleData(900, 3));
+        vault.CloseZip();
+        EXPECT_TRUE(vault.CheckArchiveFile());
+    }
 }
 
 // ---- extra fields -------------------------------------------------------
@@ -374,6 +405,134 @@ TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
     EXPECT_FALSE(fs::exists(dir.file("stop/one.txt")));
 }
 
+TEST(ZipEntryFaults, EntriesMappingToOneFileAreReportedAndTheFirstKept)
+{
+    const struct {
+        const char* label;
+        const char* first;
+        const char* second;
+        bool createDirs;
+        const char* file; // the one file both names map to
+    } cases[] = {
+        {"folders dropped", "x/a.txt", "y/a.txt", false, "a.txt"},
+        {"backslash for slash", "d/a.txt", "d\\a.txt", true, "d/a.txt"},
+        {"doubled separator", "d/a.txt", "d//a.txt", true, "d/a.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("c.zip"),
+                  BuildArchive({StoredEntry(c.first, "first"), StoredEntry(c.second, "second"),
+                                StoredEntry("other.txt", "other")}));
+        for (TZVOverwriteMode mode : {TZVOverwriteMode::omAlways, TZVOverwriteMode::omNever}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            fs::remove_all(dir.file("out"));
+            fs::create_directory(dir.file("out")); // without CreateDirs no folder is made
+            TZipVault vault;
+            vault.FileName = dir.file("c.zip");
+            vault.Options.CreateDirs = c.createDirs;
+            vault.Options.OverwriteMode = mode;
+            FailureLog log;
+            log.Attach(vault);
+            vault.OpenZip();
+            vault.BaseDir = dir.file("out");
+            vault.ExtractMatching("*.*");
+            EXPECT_EQ(ReadFile(dir.file(std::string("out/") + c.file)), "first");
+            EXPECT_EQ(ReadFile(dir.file("out/other.txt")), "other");
+            EXPECT_EQ(vault.FilesDone(), 2);
+            ASSERT_EQ(log.Codes(), std::vector<int32_t>{kErrNameCollision});
+            EXPECT_EQ(log.failures[0].name, c.second);
+            EXPECT_NE(log.failures[0].message.find(std::string("\"") + c.first + "\" and \"" +
+                                                   c.second + "\" map to one file name"),
+                      std::string::npos)
+                << log.failures[0].message;
+        }
+    }
+}
+
+TEST(ZipEntryFaults, ASecondExtractionReplacesTheFilesOfTheFirst)
+{
+    // Files already there before the run are no collision: they are
+    // replaced as the overwrite mode says.
+    vxtest::TempDir dir;
+    WriteFile(dir.file("one.zip"), BuildArchive({StoredEntry("a.txt", "old")}));
+    WriteFile(dir.file("two.zip"), BuildArchive({StoredEntry("a.txt", "new")}));
+    for (const char* archive : {"one.zip", "two.zip"}) {
+        TZipVault vault;
+        vault.FileName = dir.file(archive);
+        FailureLog log;
+        log.Attach(vault);
+        vault.OpenZip();
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_TRUE(log.failures.empty()) << archive;
+        EXPECT_EQ(vault.FilesDone(), 1) << archive;
+    }
+    EXPECT_EQ(ReadFile(dir.file("out/a.txt")), "new");
+}
+
+TEST(ZipEntryFaults, ExtractionChangesNothingOutsideWhatItWrites)
+{
+    vxtest::TempDir dir;
+    const std::string out = dir.file("out");
+    fs::create_directories(out + "/folder.txt");
+    ::chmod(out.c_str(), 0750);
+    WriteFile(dir.file("secret"), "secret data");
+    ::chmod(dir.file("secret").c_str(), 0600);
+    fs::create_symlink(dir.file("secret"), out + "/a.txt");
+    WriteFile(dir.file("x.zip"),
+              BuildArchive({StoredEntry("a.txt", "entry a"), StoredEntry(".", "dot"),
+                            StoredEntry("folder.txt", "in a folder's place"),
+                            StoredEntry("b.txt", "entry b")}));
+    TZipVault vault;
+    vault.FileName = dir.file("x.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = out;
+    vault.ExtractMatching("*.*");
+
+    // The link is replaced by the entry's file; the file it pointed to keeps
+    // its data and its mode.
+    EXPECT_FALSE(fs::is_symlink(out + "/a.txt"));
+    EXPECT_EQ(ReadFile(out + "/a.txt"), "entry a");
+    EXPECT_EQ(ReadFile(dir.file("secret")), "secret data");
+    EXPECT_EQ(fs::status(dir.file("secret")).permissions() & fs::perms::all, fs::perms(0600));
+    // "." names the destination folder and "folder.txt" a folder: neither is
+    // touched, each is reported.
+    EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms(0750));
+    EXPECT_TRUE(fs::is_directory(out + "/folder.txt"));
+    EXPECT_EQ(ReadFile(out + "/b.txt"), "entry b");
+    EXPECT_EQ(vault.FilesDone(), 2);
+    std::vector<std::string> failed;
+    for (const auto& failure : log.failures)
+        failed.push_back(failure.name);
+    EXPECT_EQ(failed, (std::vector<std::string>{".", "folder.txt"}));
+}
+
+TEST(ZipEntryFaults, AFifoOrADeviceIsNoArchiveAndIsNotWaitedOn)
+{
+    vxtest::TempDir dir;
+    const std::string fifo = dir.file("data.zip");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const std::string error = vxtest::WithoutBlocking<std::string>(path, [&] {
+            try {
+                TZipVault vault;
+                vault.FileName = path;
+                vault.OpenZip();
+                return std::string("opened");
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        });
+        EXPECT_NE(error, "opened");
+        EXPECT_FALSE(vxtest::WithoutBlocking<bool>(
+            path, [&] { return TZVFileStream::CanOpen(path, fmOpenRead); }));
+    }
+}
+
 // ---- read-only opening --------------------------------------------------
 
 TEST(ZipEntryFaults, AWritableArchiveIsReadAndChangedThroughOneReadWriteHandle)
@@ -414,22 +573,23 @@ TEST(ZipEntryFaults, ReadOnlyArchiveFileIsExtractedButNotChanged)
     const std::string bytes = BuildArchive({StoredEntry("a.txt", "abc")});
     WriteFile(archive, bytes);
     ::chmod(archive.c_str(), 0444);
-    if (::access(archive.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore file modes";
-    TZipVault vault;
-    vault.FileName = archive;
-    vault.OpenZip();
-    vault.BaseDir = dir.file("out");
-    vault.ExtractMatching("*.*");
-    EXPECT_EQ(ReadFile(dir.file("out/a.txt")), "abc");
-    vault.BeginUpdate();
-    vault.AddFromBuffer("b.txt", "bee");
-    try {
-        vault.EndUpdate();
-        ADD_FAILURE() << "a read-only archive was changed";
-    } catch (const EZVException& e) {
-        EXPECT_EQ(e.NativeError(), 32);
-    }
+    vxtest::WithFileModesObeyed([&] {
+        ASSERT_NE(::access(archive.c_str(), W_OK), 0) << "the archive is writable";
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        vault.BaseDir = dir.file("out");
+        vault.ExtractMatching("*.*");
+        EXPECT_EQ(ReadFile(dir.file("out/a.txt")), "abc");
+        vault.BeginUpdate();
+        vault.AddFromBuffer("b.txt", "bee");
+        try {
+            vault.EndUpdate();
+            ADD_FAILURE() << "a read-only archive was changed";
+        } catch (const EZVException& e) {
+            EXPECT_EQ(e.NativeError(), 32);
+        }
+    });
     EXPECT_EQ(ReadFile(archive), bytes);
 }
 
@@ -561,4 +721,25 @@ TEST(ZipEntryFaults, VxUnzipSkipsUnsafeEntriesAndSaysWhich)
                     Quote(dir.file("out2")) + " > /dev/null"),
               0);
     EXPECT_EQ(ReadFile(dir.file("out2/ok.txt")), "fine");
+}
+
+TEST(ZipEntryFaults, VxUnzipReportsEntriesThatMapToOneFile)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    vxtest::TempDir dir;
+    WriteFile(dir.file("c.zip"),
+              BuildArchive({StoredEntry("d/a.txt", "first"), StoredEntry("d\\a.txt", "second")}));
+    const std::string command = Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
+                                Quote(dir.file("out")) + " > " + Quote(dir.file("stdout")) +
+                                " 2> " + Quote(dir.file("stderr"));
+    EXPECT_EQ(Shell(command), 1);
+    const std::string errors = ReadFile(dir.file("stderr"));
+    EXPECT_NE(errors.find("skipped: d\\a.txt: Entries \"d/a.txt\" and \"d\\a.txt\" map to one "
+                          "file name"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(ReadFile(dir.file("stdout")).find("files=1 "), std::string::npos);
+    EXPECT_EQ(ReadFile(dir.file("out/d/a.txt")), "first");
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/file_modes.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip_fixtures.h"
@@ -642,13 +643,14 @@ TEST(ZipReading, ReadOnlyArchiveOpensForReading)
     vxtest::TempDir dir;
     WriteFile(dir.file("ro.zip"), BuildArchive({StoredEntry("a.txt", "abc")}));
     ::chmod(dir.file("ro.zip").c_str(), 0444);
-    if (::access(dir.file("ro.zip").c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore file modes";
-    TZipVault vault;
-    vault.FileName = dir.file("ro.zip");
-    vault.OpenZip();
-    EXPECT_EQ(vault.Count(), 1);
-    TZVMemoryStream out;
-    vault.ExtractEntryToStream(0, out);
-    EXPECT_EQ(out.Size(), 3);
+    vxtest::WithFileModesObeyed([&] {
+        ASSERT_NE(::access(dir.file("ro.zip").c_str(), W_OK), 0) << "the archive is writable";
+        TZipVault vault;
+        vault.FileName = dir.file("ro.zip");
+        vault.OpenZip();
+        EXPECT_EQ(vault.Count(), 1);
+        TZVMemoryStream out;
+        vault.ExtractEntryToStream(0, out);
+        EXPECT_EQ(out.Size(), 3);
+    });
 }

@@ -233,7 +233,7 @@ uint32_t Get32(const std::string& in, size_t at)
 
 } // namespace
 
-std::string WithZip64End(const std::string& archive, uint64_t entries)
+std::string WithZip64End(const std::string& archive, uint64_t entries, uint16_t endRecordDisks)
 {
     const size_t end = archive.size() - 22;
     const uint32_t directorySize = Get32(archive, end + 12);
@@ -255,8 +255,8 @@ std::string WithZip64End(const std::string& archive, uint64_t entries)
     Put64(out, zip64End);
     Put32(out, 1);
     Put32(out, 0x06054B50);
-    Put16(out, 0);
-    Put16(out, 0);
+    Put16(out, endRecordDisks);
+    Put16(out, endRecordDisks);
     Put16(out, 0xFFFF);
     Put16(out, 0xFFFF);
     Put32(out, 0xFFFFFFFFu);

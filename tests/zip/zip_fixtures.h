@@ -56,9 +56,10 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
 
 // The same archive with a Zip64 end record and locator in front of the end
 // record, which then holds the "see Zip64" markers (0xFFFF, 0xFFFFFFFF).
-// `entries` is the count written in the Zip64 record. The archive must have
-// no comment.
-std::string WithZip64End(const std::string& archive, uint64_t entries);
+// `entries` is the count written in the Zip64 record; `endRecordDisks` is
+// written in both disk-number fields of the end record (0xFFFF: "see
+// Zip64", which the format allows). The archive must have no comment.
+std::string WithZip64End(const std::string& archive, uint64_t entries, uint16_t endRecordDisks = 0);
 
 // An extra-field block: id, size, data.
 std::string ExtraBlock(uint16_t id, const std::string& data);

@@ -108,7 +108,8 @@ void TForm_load_game::ListSavedGames()
     std::vector<std::string> names = ListFiles(SaveFolder, "*.sav");
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     ListBox1->Items().Assign(names);
-    if (names.empty()) {
+    listedNames_ = std::move(names);
+    if (listedNames_.empty()) {
         EZTexturePanel1->hide();
         BMPButton7->setEnabled(false);
         return;
@@ -145,11 +146,12 @@ void TForm_load_game::Timer1Timer()
 
 std::string TForm_load_game::SelectedName() const
 {
+    // The file name as listed, not the entry's text cut at its " > ": a
+    // name may hold ">" itself.
     const int index = ListBox1->ItemIndex();
-    if (index < 0)
+    if (index < 0 || index >= static_cast<int>(listedNames_.size()))
         return {};
-    const std::string entry = ListBox1->Items()[index];
-    return TrimChars(entry.substr(0, entry.find('>')), " \t");
+    return listedNames_[static_cast<size_t>(index)];
 }
 
 void TForm_load_game::ListBox1Click()
@@ -195,11 +197,9 @@ void TForm_load_game::ListBox1DblClick()
 
 void TForm_load_game::dxButton1Click()
 {
-    const int index = ListBox1->ItemIndex();
-    if (index < 0)
+    ChosenSaveName = SelectedName();
+    if (ChosenSaveName.empty())
         return;
-    const std::string entry = ListBox1->Items()[index];
-    ChosenSaveName = entry.substr(0, entry.find(DateSeparator));
     const SaveCheck check = VerifySavedGame(SaveFolder, ChosenSaveName);
     if (!check.ok) {
         ChosenSaveName.clear();

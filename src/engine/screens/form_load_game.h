@@ -64,6 +64,7 @@ private:
 
     TImage* Background;
     int datedEntries_ = 0;
+    std::vector<std::string> listedNames_; // the file of each list entry
 };
 
 extern TForm_load_game* Form_load_game;

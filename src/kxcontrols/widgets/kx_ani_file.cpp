@@ -1,8 +1,6 @@
 #include "kxcontrols/widgets/kx_ani_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -10,6 +8,7 @@
 #include "kxcontrols/kx_read_error.h"
 #include "kxcontrols/widgets/kx_icon_list.h"
 #include "kxcontrols/widgets/kx_utils.h"
+#include "model/file_helpers.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/graphics_errors.h"
@@ -301,10 +300,10 @@ void TAnimatedCursorImage::LoadFromStream(vxgif::TStream& stream)
 void TAnimatedCursorImage::LoadFromFile(const std::string& fileName)
 {
     try {
-        std::ifstream file(fileName, std::ios::binary);
-        if (!file)
+        std::string bytes;
+        if (!ReadWholeFile(fileName, bytes))
             throw EFOpenError("Cannot open file \"" + fileName + "\"");
-        LoadFromBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+        LoadFromBytes(bytes);
     } catch (...) {
         Clear();
         throw;

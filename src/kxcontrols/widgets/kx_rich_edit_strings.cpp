@@ -7,6 +7,7 @@
 
 #include "kxcontrols/kx_text_stream_reader.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "model/file_helpers.h"
 #include "platform/text_codec.h"
 
 namespace {
@@ -155,9 +156,10 @@ void TKxRichEditStrings::WithFileFormat(const std::string& fileName, Op operatio
 void TKxRichEditStrings::LoadFromFile(const std::string& fileName)
 {
     WithFileFormat(fileName, [&] {
-        std::ifstream file(fileName, std::ios::binary);
-        if (!file)
+        std::string bytes;
+        if (!ReadWholeFile(fileName, bytes))
             throw EKxRichEditError("Cannot open file \"" + fileName + "\"");
+        std::istringstream file(bytes);
         LoadFromStream(file);
     });
 }

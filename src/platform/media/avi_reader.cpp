@@ -1,9 +1,9 @@
 #include "platform/media/avi_reader.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -290,20 +290,9 @@ bool ParseAvi(const std::string& bytes, TAviVideo& video, std::string& error)
 
 bool LoadAviFile(const std::string& fileName, TAviVideo& video, std::string& error)
 {
-    std::ifstream in(ResolvePathCase(fileName), std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open \"" + fileName + "\"";
-        return false;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxAviFileBytes) {
-        error = "\"" + fileName + "\" is too large";
-        return false;
-    }
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size)) {
-        error = "cannot read \"" + fileName + "\"";
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes, kMaxAviFileBytes)) {
+        error = "cannot read \"" + fileName + "\": " + ReadFailureText(errno, kMaxAviFileBytes);
         return false;
     }
     if (!ParseAvi(bytes, video, error)) {

@@ -1,9 +1,9 @@
 #include "platform/media/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
+
+#include "model/file_helpers.h"
 
 namespace {
 
@@ -261,14 +261,12 @@ bool ParseMidiFile(const std::string& bytes, TMidiFile& file, std::string& error
 
 bool LoadMidiFile(const std::string& fileName, TMidiFile& file, std::string& error)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes)) {
         error = "cannot open " + fileName;
         return false;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!ParseMidiFile(bytes.str(), file, error)) {
+    if (!ParseMidiFile(bytes, file, error)) {
         error = fileName + ": " + error;
         return false;
     }

@@ -3,10 +3,9 @@
 #include <fluidsynth.h>
 
 #include <cmath>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
+#include "model/file_helpers.h"
 #include "platform/media/sound_font.h"
 
 namespace {
@@ -20,17 +19,6 @@ void QuietSynthLogging()
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, nullptr, nullptr);
     });
-}
-
-bool ReadFile(const std::string& fileName, std::string& bytes)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    bytes = out.str();
-    return true;
 }
 
 } // namespace
@@ -56,7 +44,7 @@ std::unique_ptr<TMidiSynth> TMidiSynth::Open(const std::string& fileName, int sa
 {
     QuietSynthLogging();
     std::string bytes;
-    if (!ReadFile(fileName, bytes)) {
+    if (!ReadWholeFile(fileName, bytes)) {
         error = "cannot open " + fileName;
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "model/rules/genre_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -50,8 +51,8 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
     state.GameLevel = static_cast<uint8_t>(std::clamp<int32_t>(settings.GameLevel, 1, 3));
     state.StartupPoints = static_cast<uint8_t>(std::clamp<int32_t>(settings.StartupPoints, 0, 255));
     state.CompanyValue = Clamp32(int64_t{settings.CompanyValue} * 1500000);
-    state.PlayerName = std::string_view(settings.PlayerName).substr(0, 30);
-    state.CompanyName = std::string_view(settings.CompanyName).substr(0, 30);
+    state.PlayerName = std::string_view(settings.PlayerName).substr(0, StartNameLength);
+    state.CompanyName = std::string_view(settings.CompanyName).substr(0, StartNameLength);
     state.Cash = StartCash(settings);
     state.HqLevel = 1;
     state.OfficesLevel = 0;
@@ -158,10 +159,23 @@ void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
     CatchUpMode = 0;
 }
 
+TCommandResult CheckStartNames(const TNewGameSettings& settings)
+{
+    if (TrimChar(settings.PlayerName, ' ').empty())
+        return TCommandResult::Refused("No player name", "You need to enter your name");
+    if (TrimChar(settings.CompanyName, ' ').empty())
+        return TCommandResult::Refused("No company name", "You need to enter a company name");
+    return TCommandResult::Done();
+}
+
 bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
 {
     if (settings.Location < 1 || settings.Location > RegionCount) {
         ShowNotice("No start location", "You need to choose start location", 2000);
+        return false;
+    }
+    if (const TCommandResult names = CheckStartNames(settings); !names.Ok) {
+        ShowNotice(names.Caption, names.Text, 2000);
         return false;
     }
     ResetGameRun();

@@ -10,7 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/commands/command_result.h"
+
 struct TWorld;
+
+// The longest player and company name the company record holds.
+inline constexpr int StartNameLength = 30;
 
 // What the start screen's new-game panel chose.
 struct TNewGameSettings {
@@ -53,8 +58,13 @@ struct TGameSetupHooks {
 int64_t StartCash(const TNewGameSettings& settings);
 int32_t StartLoan(const TNewGameSettings& settings);
 
+// Refuses a player or company name that is empty or blank: the player's
+// own record and the company would show nothing where the name belongs.
+TCommandResult CheckStartNames(const TNewGameSettings& settings);
+
 // A new game. Returns false, changing nothing, when no location was chosen
-// (after the notice "No start location"). Runs the catch-up for a start
+// (after the notice "No start location") or a name is missing (after the
+// notice of CheckStartNames). Runs the catch-up for a start
 // year after 1980; the company's cash afterwards is the start cash.
 bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks);
 

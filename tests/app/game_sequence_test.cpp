@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -249,6 +251,61 @@ TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
     EXPECT_TRUE(Form_VX2Starter->isVisible());
     EXPECT_FALSE(Initform->isVisible());
     EXPECT_TRUE(World().GameState.CompanyName.Empty());
+}
+
+// The names go into the company record: their fields stop at its 30
+// characters and refuse letters it cannot hold, saying why, and a blank name
+// starts nothing, with the field that lacks it ready for typing.
+TEST_F(GameSequence, TheStartScreenNamesFitTheCompanyRecord)
+{
+    OverrideAppDir(appDir.path()); // the names file of a start goes here
+    int starts = 0;
+    Form_VX2Starter->OnStartNewGame = [&starts](const TNewGameSettings&, bool) {
+        ++starts;
+        return false;
+    };
+    TForm_VX2Starter& screen = *Form_VX2Starter;
+    ASSERT_TRUE(vxtest::Click(screen, "BMPButton3"));
+    ASSERT_TRUE(vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)"));
+    struct Case {
+        const char* player;
+        const char* company;
+        const char* notice;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"   ", "Ada Soft", "You need to enter your name", "Edit2"},
+        {"Ada", " ", "You need to enter a company name", "Edit1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        ASSERT_TRUE(vxtest::Type(screen, "Edit2", c.player));
+        ASSERT_TRUE(vxtest::Type(screen, "Edit1", c.company));
+        ASSERT_TRUE(vxtest::Click(screen, "BMPButton5"));
+        EXPECT_TRUE(Message_box->isVisible());
+        EXPECT_EQ(Message_box->Label1->Caption(), c.notice);
+        ASSERT_NE(screen.focusWidget(), nullptr);
+        EXPECT_EQ(screen.focusWidget()->objectName().toStdString(), c.focused);
+        Message_box->hide(); // the notice's time has run out
+    }
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(screen.isVisible());
+
+    ASSERT_TRUE(vxtest::Type(screen, "Edit1", "Engines Unlimited Incorporated Worldwide"));
+    EXPECT_EQ(screen.Edit1->Text(), "Engines Unlimited Incorporated");
+    EXPECT_EQ(QToolTip::text().toStdString(), "At most 30 characters fit here.");
+    ASSERT_TRUE(vxtest::Type(screen, "Edit2", "Ada"));
+    QTest::sendKeyEvent(QTest::Click, screen.Edit2, Qt::Key_unknown, QString(QChar(0x0416)),
+                        Qt::NoModifier);
+    EXPECT_EQ(screen.Edit2->Text(), "Ada");
+    EXPECT_EQ(QToolTip::text().toStdString(), "This character cannot be used here.");
+    // A letter of the Western European code page is taken.
+    ASSERT_TRUE(vxtest::Type(screen, "Edit2", "Zo\xEB"));
+    EXPECT_EQ(screen.Edit2->Text(), "Zo\xEB");
+
+    ASSERT_TRUE(vxtest::Click(screen, "BMPButton5"));
+    EXPECT_EQ(starts, 1);
+    OverrideAppDir("");
 }
 
 TEST_F(GameSequence, AFailedDatabaseBuildStartsNoGame)

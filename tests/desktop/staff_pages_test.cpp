@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -248,6 +249,50 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
     EXPECT_EQ(vxtest::PendingModalActions(), 0) << "the agency opened";
     EXPECT_EQ(page.ComboBox2->Text(), "5000");
     EXPECT_EQ(page.ComboBox3->Text(), "1");
+}
+
+// The filters offer fixed choices: keys pressed on one pick among its
+// items, as in any drop-down list, and never leave a text of their own that
+// the agency would have to read as a wage.
+TEST_F(StaffPages, KeysOnTheHiringFiltersPickAmongTheirItems)
+{
+    struct Case {
+        const char* typed;
+        const char* picked;     // the filter's item after the keys
+        const char* agencyWage; // the wage the agency searches up to
+    };
+    const Case cases[] = {
+        {"abc", "All", "5000"}, // "a" picks "All", which the agency turns into 5000
+        {"7", "75000", "75000"},
+        {"3", "30000", "30000"},
+    };
+    THiringPage& page = *desktop->HiringPage;
+    World().GameState.HqLevel = 5;
+    Tvx3_recruiter agency;
+    vx3_recruiter = &agency;
+    // Each case's keys start a search of their own, however fast they come.
+    const int searchInterval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel22"));
+        ASSERT_TRUE(vxtest::Choose(*desktop, "ComboBox2", "10000"));
+        page.ComboBox2->setFocus();
+        QTest::keyClicks(page.ComboBox2, c.typed);
+        EXPECT_EQ(page.ComboBox2->Text(), c.picked);
+        std::string agencyWage;
+        vxtest::WhenModal([&agencyWage](TForm& form) {
+            agencyWage = static_cast<Tvx3_recruiter&>(form).Label9->Caption();
+            form.Close();
+        });
+        ASSERT_TRUE(vxtest::Click(*desktop, "BMPButtonbig1"));
+        EXPECT_EQ(vxtest::PendingModalActions(), 0) << "the agency opened";
+        vxtest::ClearModalActions();
+        EXPECT_EQ(agencyWage, c.agencyWage);
+        EXPECT_EQ(page.ComboBox2->Text(), c.agencyWage);
+    }
+    QApplication::setKeyboardInputInterval(searchInterval);
+    vx3_recruiter = nullptr;
 }
 
 TEST_F(StaffPages, ThePublishingPageShowsTheDepartmentAndChoosesProducts)

@@ -200,8 +200,8 @@ void THiringPage::BMPButtonbig1Click()
             ComboBox2->SetItemIndex(1);
         if (ComboBox3->ItemIndex() <= 0)
             ComboBox3->SetItemIndex(1);
-        OpenRecruiter(ComboBox1->ItemIndex() + 1, std::stoi(ComboBox2->Text()),
-                      ComboBox3->ItemIndex());
+        const TCandidateFilter filter = Filter();
+        OpenRecruiter(filter.WorkArea, filter.MaxWage, ComboBox3->ItemIndex());
         RefreshDesktop();
     } else {
         ShowNotice(office.Caption, office.Text, OfficeNoticeMs);

@@ -29,6 +29,7 @@
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/session_log.h"
+#include "model/text_helpers.h"
 #include "platform/controls/track_bar.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -313,6 +314,9 @@ void TForm_VX2Starter::SetUpControls()
     KxSpinEdit1->SetValue(1980);
     KxSpinEdit1->SetEditorEnabled(false);
     ComboBox1->SetStyle(csDropDownList);
+    // The company record keeps no more of either name.
+    Edit2->SetMaxLength(StartNameLength);
+    Edit1->SetMaxLength(StartNameLength);
     Memo1->hide();
     Timer1->SetInterval(CreditsIntervalMs);
 
@@ -614,6 +618,11 @@ void TForm_VX2Starter::BMPButton5Click()
     if (ComboBox1->ItemIndex() <= 0) {
         ComboBox1->setFocus();
         ShowNotice("No start location", "You need to choose start location", NoticeMs);
+        return;
+    }
+    if (const TCommandResult names = CheckStartNames(Choices()); !names.Ok) {
+        (TrimChar(Edit2->Text(), ' ').empty() ? Edit2 : Edit1)->setFocus();
+        ShowNotice(names.Caption, names.Text, NoticeMs);
         return;
     }
     if (dxButton1Click())

@@ -121,6 +121,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
 QObject* MakeComboBox(QWidget* parent, const TControlSpec& spec)
 {
     auto* box = new TComboBox(parent);
+    box->SetStyle(csDropDownList);
     box->Items().SetText(spec.caption ? spec.caption : "");
     return box;
 }

@@ -84,6 +84,8 @@ private:
     QLineEdit* connectedField_ = nullptr;
 };
 
-// The row's caption holds the Items, one per line; the style is csDropDown.
+// The row's caption holds the Items, one per line. The style is
+// csDropDownList: every list on the game's screens offers fixed choices, so
+// the player picks one of them and cannot type a text no handler expects.
 QObject* MakeComboBox(QWidget* parent, const TControlSpec& spec);
 inline constexpr TControlKind ckComboBox{"TComboBox", &MakeComboBox};

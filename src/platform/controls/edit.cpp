@@ -1,18 +1,21 @@
 #include "platform/controls/edit.h"
 
 #include <QProxyStyle>
+#include <QToolTip>
 #include <QValidator>
 
 #include "platform/text_codec.h"
 
 namespace {
 
-// Refuses typing that makes the text longer than the limit; a text that is
-// already longer (set by code) may still shrink.
-class TMaxLengthValidator : public QValidator {
+// Refuses typing that makes the text longer than the limit (a text that is
+// already longer, set by code, may still shrink) and typing of characters
+// the records' single-byte code page cannot hold; the edit tells the player
+// why.
+class TEditInputValidator : public QValidator {
 public:
-    TMaxLengthValidator(QLineEdit& edit, const int& maxLength, const bool& settingByCode)
-        : QValidator(&edit), maxLength_(maxLength), settingByCode_(settingByCode)
+    TEditInputValidator(TEdit& edit, const int& maxLength, const bool& settingByCode)
+        : QValidator(&edit), edit_(edit), maxLength_(maxLength), settingByCode_(settingByCode)
     {
         // The edit already holds the new text while it is validated, so the
         // length before the change is tracked here.
@@ -21,13 +24,22 @@ public:
     }
     State validate(QString& input, int&) const override
     {
+        if (settingByCode_)
+            return Acceptable;
         const auto length = input.size();
-        if (!settingByCode_ && maxLength_ > 0 && length > maxLength_ && length > acceptedLength_)
+        if (maxLength_ > 0 && length > maxLength_ && length > acceptedLength_) {
+            edit_.ShowRefusal("At most " + std::to_string(maxLength_) + " characters fit here.");
             return Invalid;
+        }
+        if (ToQt(FromQt(input)) != input) {
+            edit_.ShowRefusal("This character cannot be used here.");
+            return Invalid;
+        }
         return Acceptable;
     }
 
 private:
+    TEdit& edit_;
     const int& maxLength_;
     const bool& settingByCode_;
     qsizetype acceptedLength_ = 0;
@@ -54,7 +66,7 @@ private:
 TEdit::TEdit(QWidget* parent, const std::string& name) : TControl<QLineEdit>(parent)
 {
     setObjectName(ToQt(name));
-    setValidator(new TMaxLengthValidator(*this, maxLength_, settingByCode_));
+    setValidator(new TEditInputValidator(*this, maxLength_, settingByCode_));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -77,6 +89,11 @@ void TEdit::SetText(const std::string& text)
     settingByCode_ = true;
     setText(ToQt(text));
     settingByCode_ = false;
+}
+
+void TEdit::ShowRefusal(const std::string& reason)
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToQt(reason), this);
 }
 
 void TEdit::SetMaxLength(int length)

@@ -1,6 +1,8 @@
 #pragma once
 // TEdit: a single-line edit. MaxLength limits what the user types (0: no
-// limit) but not a Text set by code, as in the framework; PasswordChar shows
+// limit) but not a Text set by code, as in the framework; a character the
+// records' single-byte code page cannot hold is refused too, and a refused
+// keystroke or paste shows the reason under the field. PasswordChar shows
 // every character as that one (0: the text itself). OnChange runs whenever
 // the text changes, by typing or by code.
 
@@ -32,6 +34,8 @@ public:
     // The blank space left and right of the text, in pixels.
     void SetMargins(int left, int right) { setTextMargins(left, 0, right, 0); }
     void SelectAll() { selectAll(); }
+    // Tells the player, under the field, why the input was refused.
+    void ShowRefusal(const std::string& reason);
 
     void SetBounds(int left, int top, int width, int height)
     {

@@ -97,14 +97,30 @@ int TApplication::Run()
     return exec();
 }
 
+namespace {
+
+// The standard library names only its function ("stoi",
+// "vector::_M_range_check"); the player is told what happened instead, and
+// the log keeps the name.
+std::string TextForThePlayer(const std::string& message)
+{
+    const bool bareName = message.find(' ') == std::string::npos;
+    return bareName ? "An internal error stopped this action; the game goes on. The session "
+                      "log holds the details."
+                    : message;
+}
+
+} // namespace
+
 void TApplication::ShowException(const std::string& message)
 {
     LogWrite("Error: " + message, SessionLog::KindError);
+    const std::string text = TextForThePlayer(message);
     if (exceptionHandler_) {
-        exceptionHandler_(message);
+        exceptionHandler_(text);
         return;
     }
-    MessageBox(title_, message, false);
+    MessageBox(title_, text, false);
 }
 
 bool TApplication::ShowHint(QWidget& control, const QPoint& globalPos)

@@ -64,6 +64,36 @@ TEST(Application, AReportedExceptionIsWrittenToTheLogAsAnError)
     EXPECT_EQ(LinesMentioning("Error: List index out of bounds (14)"), linesBefore + 1);
 }
 
+// A message that is only a library function's name never reaches the
+// player; the game's own messages do, and the log keeps either.
+TEST(Application, ThePlayerIsToldWhatHappenedNotALibraryFunctionsName)
+{
+    struct Case {
+        const char* thrown;
+        bool shownAsThrown;
+    };
+    for (const Case c : {Case{"stoi", false}, Case{"vector::_M_range_check", false},
+                         Case{"List index out of bounds (14)", true}}) {
+        TApplication* app = Application();
+        std::string shown;
+        app->SetExceptionHandler([&](const std::string& text) { shown = text; });
+        TForm form("Form_named_thrower", "Thrower");
+        TButton button(&form);
+        button.OnClick = [&] { throw std::invalid_argument(c.thrown); };
+        QTimer::singleShot(0, app, [&] { button.click(); });
+        QTimer::singleShot(20, app, [&] { form.SetModalResult(mrOk); });
+        form.ShowModal();
+        app->SetExceptionHandler(nullptr);
+        EXPECT_EQ(shown == c.thrown, c.shownAsThrown) << c.thrown << " shown as " << shown;
+        EXPECT_FALSE(shown.empty()) << c.thrown;
+        const std::string logged = std::string("Error: ") + c.thrown;
+        const auto& lines = ProgramLog().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(logged) != std::string::npos;
+        })) << logged;
+    }
+}
+
 TEST(Application, TitleIsTheApplicationName)
 {
     Application()->SetTitle("Vexmora III");

@@ -116,6 +116,9 @@ void THttpClient::Get(const std::string& address)
     const TFailure failure = Classify(*reply);
     const std::string why = FailureText(*reply);
     reply->deleteLater();
+    // A connection given up half way through an answer is not used again.
+    if (tooLarge_ || badLength_ || timedOut_ || cancelled_)
+        manager_.clearConnectionCache();
     if (failure != TFailure::None)
         Fail(failure, address, why);
 }

@@ -163,7 +163,7 @@ TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
                                               "\r\n3.2.0",
                                          "", 0});
     server.Answer("/chunk", TRawAnswer{ok + "Transfer-Encoding: chunked\r\n"
-                                            "Connection: close\r\n\r\n5\r\n3.2.0\r\nzz\r\n",
+                                            "Connection: close\r\n\r\n10\r\n3.2.0",
                                        "", 0});
     struct Case {
         const char* path;

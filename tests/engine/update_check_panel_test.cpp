@@ -257,8 +257,7 @@ TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
          {ok + "Content-Length: -5\r\nConnection: close\r\n\r\n3.2.0", "", 0},
          UpdateFailedText},
         {"broken chunk",
-         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n5\r\n3.2.0\r\nzz\r\n", "",
-          0},
+         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n10\r\n3.2.0", "", 0},
          UpdateFailedText},
         {"slow", {ok + "Content-Length: 5\r\n\r\n", "3.2.0", 200}, UpdateTimedOutText},
     };

@@ -33,7 +33,7 @@ constexpr int UpdateCheckPanelTop = 8;
 // them a piece at a time with the messages processed in between, so long
 // notes never hold the window still.
 constexpr size_t NotesLineChars = 1000;
-constexpr size_t NotesPieceBytes = 16 * 1024;
+constexpr size_t NotesPieceBytes = 4 * 1024;
 
 } // namespace
 

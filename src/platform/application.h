@@ -23,6 +23,9 @@ public:
     // A destroyed main form is forgotten, so the next form created becomes
     // the main form and nothing reaches the destroyed one.
     void NoteFormDestroyed(TForm* form);
+    // Makes another form the main form (a host that plays a program's
+    // screens hands the part to that program's desktop).
+    void SetMainForm(TForm* form) { mainForm_ = form; }
 
     // Runs the message loop until the main form closes.
     int Run();

@@ -112,8 +112,13 @@ void TForm::Close()
     closing_ = false;
     if (modalLoop_)
         modalLoop_->quit();
+    // The program ends at once, whatever windows are still open. A quit
+    // request would first send every open window a close event and give up
+    // at the first that ignores it; every form does (it closes through
+    // Close() instead), so with the backdrop and the turn window open the
+    // program went on running without its desktop.
     if (TApplication* app = Application(); app && app->MainForm() == this)
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 bool TForm::CloseAllowed()

@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/text_codec.h"
 #include "platform/web_address.h"
@@ -57,6 +58,14 @@ bool IsSuccessStatus(int status)
 {
     return status >= 200 && status < 300;
 }
+
+// A length header, when there is one, is a decimal number of bytes.
+bool ValidLengthHeader(const QByteArray& value)
+{
+    const QByteArray digits = value.trimmed();
+    return !digits.isEmpty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 } // namespace
 
 THttpClient::THttpClient(QObject* owner) : QObject(owner)
@@ -84,6 +93,11 @@ void THttpClient::Get(const std::string& address)
     const QPointer<THttpClient> alive(this);
     const QPointer<QNetworkReply> reply(manager_.get(request));
     reply_ = reply;
+    QNetworkReply* arriving = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+            [this, arriving] { CheckAnnouncedLength(*arriving); });
+    connect(reply, &QNetworkReply::readyRead, this,
+            [this, arriving] { TakeArrivedBytes(*arriving); });
     const bool timedOut = AwaitReply(reply, timeOutMs_);
     if (!alive)
         throw EHttpError("GET " + address + ": the client was destroyed during the request");
@@ -97,13 +111,50 @@ void THttpClient::Get(const std::string& address)
 
     statusCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // An aborted reply is closed and has nothing more to read.
-    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
-    body_.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (reply->isOpen())
+        TakeArrivedBytes(*reply);
     const TFailure failure = Classify(*reply);
     const std::string why = FailureText(*reply);
     reply->deleteLater();
+    // A connection given up half way through an answer is not used again.
+    if (tooLarge_ || badLength_ || timedOut_ || cancelled_)
+        manager_.clearConnectionCache();
     if (failure != TFailure::None)
         Fail(failure, address, why);
+}
+
+// A length announced past the limit, or one that is no length at all, ends
+// the request before its body is read.
+void THttpClient::CheckAnnouncedLength(QNetworkReply& reply)
+{
+    const QByteArray length = reply.rawHeader("Content-Length");
+    if (length.isNull())
+        return;
+    // Digits past what a 64-bit count holds announce too much as well.
+    bool counted = false;
+    const qint64 announced = length.trimmed().toLongLong(&counted);
+    if (!ValidLengthHeader(length))
+        badLength_ = true;
+    else if (!counted || announced > maxBodyBytes_)
+        tooLarge_ = true;
+    else
+        return;
+    reply.abort();
+}
+
+// Takes what has arrived into the body, as long as the body stays within
+// the limit; the request ends the moment it would not.
+void THttpClient::TakeArrivedBytes(QNetworkReply& reply)
+{
+    if (tooLarge_ || badLength_)
+        return;
+    const QByteArray bytes = reply.readAll();
+    if (static_cast<qint64>(body_.size()) + bytes.size() > maxBodyBytes_) {
+        tooLarge_ = true;
+        reply.abort();
+        return;
+    }
+    body_.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void THttpClient::Abort()
@@ -120,10 +171,14 @@ void THttpClient::Reset()
     statusCode_ = 0;
     cancelled_ = false;
     timedOut_ = false;
+    tooLarge_ = false;
+    badLength_ = false;
 }
 
 THttpClient::TFailure THttpClient::Classify(const QNetworkReply& reply) const
 {
+    if (tooLarge_ || badLength_)
+        return TFailure::Other;
     if (cancelled_ || timedOut_)
         return TFailure::ConnectionFailed;
     const QNetworkReply::NetworkError error = reply.error();
@@ -140,6 +195,10 @@ THttpClient::TFailure THttpClient::Classify(const QNetworkReply& reply) const
 
 std::string THttpClient::FailureText(const QNetworkReply& reply) const
 {
+    if (tooLarge_)
+        return "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes";
+    if (badLength_)
+        return "the answer's length is not a number of bytes";
     if (timedOut_)
         return "timed out after " + std::to_string(timeOutMs_) + " ms";
     if (cancelled_)

@@ -3,6 +3,8 @@
 // response in Body(). While a request runs, the user interface keeps
 // processing messages, so status texts and animations go on painting. A
 // failed request fires one of the failure events and then throws EHttpError.
+// The answer is read as it arrives and may not grow past MaxBodyBytes, so an
+// endless or huge answer ends the request instead of filling the memory.
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -39,28 +41,37 @@ public:
     int TimeOutMs() const { return timeOutMs_; }
     void SetTimeOutMs(int milliseconds) { timeOutMs_ = milliseconds; }
 
+    // The largest answer body taken; a longer one (announced or received)
+    // fails the request with TooLarge() true.
+    qint64 MaxBodyBytes() const { return maxBodyBytes_; }
+    void SetMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
+
     // The last answer's bytes as received, whatever their encoding.
     const std::string& Body() const { return body_; }
     // The last answer's HTTP status, 0 when none arrived.
     int StatusCode() const { return statusCode_; }
     bool Cancelled() const { return cancelled_; }
     bool TimedOut() const { return timedOut_; }
+    bool TooLarge() const { return tooLarge_; }
 
     static constexpr int kMaxRedirects = 10;
+    static constexpr qint64 kDefaultMaxBodyBytes = 1 << 20;
 
     // The host name is malformed or does not resolve.
     std::function<void()> OnInvalidHost;
     // No connection: refused, unreachable, dropped, timed out or cancelled.
     std::function<void()> OnConnectionFailed;
-    // Any other failure: an error status, a protocol error, too many
-    // redirects, an address the client cannot fetch.
+    // Any other failure: an error status, a protocol error (a malformed
+    // length or chunk included), too many redirects, an answer longer than
+    // MaxBodyBytes, an address the client cannot fetch.
     std::function<void()> OnFailure;
 
 private:
     enum class TFailure { None, InvalidHost, ConnectionFailed, Other };
 
     void Reset();
-    void WaitForReply();
+    void CheckAnnouncedLength(QNetworkReply& reply);
+    void TakeArrivedBytes(QNetworkReply& reply);
     TFailure Classify(const QNetworkReply& reply) const;
     std::string FailureText(const QNetworkReply& reply) const;
     [[noreturn]] void Fail(TFailure failure, const std::string& address, const std::string& why);
@@ -68,10 +79,13 @@ private:
     QNetworkAccessManager manager_;
     QNetworkReply* reply_ = nullptr;
     int timeOutMs_ = 15000;
+    qint64 maxBodyBytes_ = kDefaultMaxBodyBytes;
     std::string body_;
     int statusCode_ = 0;
     bool cancelled_ = false;
     bool timedOut_ = false;
+    bool tooLarge_ = false;
+    bool badLength_ = false;
 };
 
 // A layout row's HTTP client, with the default time-out.

@@ -18,6 +18,7 @@
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
 #include "controls/widgets/dx_container.h"
+#include "desktop/form_back.h"
 #include "desktop/form_main.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saved_game.h"
@@ -37,6 +38,7 @@
 #include "platform/colors.h"
 #include "platform/services.h"
 #include "screens_game.h"
+#include "support/message_loop.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -375,6 +377,48 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_FALSE(Form_main->dxButton1->isEnabled());
     EXPECT_TRUE(boxes.empty());
+}
+
+// Closing the desktop ends the program's message loop at once, with the
+// game's other windows still open: the full-screen backdrop, the turn
+// window, the tutor.
+class ClosingTheGame : public LoadOnScreens {
+protected:
+    // Closes the desktop as its close box does, from inside the program's
+    // loop, the desktop being the program's main window, over the backdrop
+    // the program shows.
+    std::optional<int> CloseTheDesktop()
+    {
+        Form_back->ShowFullScreen();
+        const vxtest::ScopedMainForm desktopIsMain(Form_main);
+        return vxtest::RunMessageLoop([] { Form_main->close(); }, 2000);
+    }
+    void ExpectTheProgramEnded(const std::optional<int>& status)
+    {
+        ASSERT_TRUE(status.has_value()) << "the program still ran 2 s after the desktop closed";
+        EXPECT_EQ(*status, 0);
+        EXPECT_FALSE(Form_main->isVisible());
+    }
+};
+
+// A new game without a catch-up leaves the turn window open behind the
+// desktop (and the tutor, when it shows, stays open too).
+TEST_F(ClosingTheGame, AfterANewGame)
+{
+    AnswerSkillForm();
+    keepTutor = true;
+    ASSERT_TRUE(StartFromTheStartScreen(1980));
+    ASSERT_TRUE(Initform->isVisible());
+    ExpectTheProgramEnded(CloseTheDesktop());
+}
+
+TEST_F(ClosingTheGame, AfterALoad)
+{
+    WriteSave();
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    ASSERT_TRUE(LoadGameOnScreens(false));
+    ASSERT_TRUE(Form_main->isVisible());
+    ExpectTheProgramEnded(CloseTheDesktop());
 }
 
 TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/screens/update_check_panel.h"
 #include "engine/views/update_check_view.h"
@@ -22,6 +25,7 @@
 namespace {
 
 using vxtest::TCannedServer;
+using vxtest::TRawAnswer;
 
 constexpr int ShortTimeOutMs = 400;
 
@@ -39,6 +43,37 @@ std::string ClosedPortHost()
     const std::string host = "127.0.0.1:" + std::to_string(probe.serverPort());
     probe.close();
     return host;
+}
+
+// Measures how long the window went without processing its events: a
+// timer that should tick every few milliseconds notes its longest gap.
+class EventGapMeter {
+public:
+    EventGapMeter()
+    {
+        QObject::connect(&ticker_, &QTimer::timeout,
+                         [this] { longestMs_ = std::max(longestMs_, sinceLast_.restart()); });
+        sinceLast_.start();
+        ticker_.start(5);
+    }
+    qint64 LongestGapMs() const { return std::max(longestMs_, sinceLast_.elapsed()); }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer sinceLast_;
+    qint64 longestMs_ = 0;
+};
+
+constexpr qint64 ResponsiveMs = 100;
+
+// The longest line of a text, line breaks LF.
+size_t LongestLine(const std::string& text)
+{
+    std::istringstream lines(text);
+    size_t longest = 0;
+    for (std::string line; std::getline(lines, line);)
+        longest = std::max(longest, line.size());
+    return longest;
 }
 
 class UpdateCheckPanel : public ::testing::Test {
@@ -157,12 +192,14 @@ TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
         const char* what;
         std::string host; // empty: no server configured
         bool timesOut;
+        const char* status;
     };
     const Case cases[] = {
-        {"server down", ClosedPortHost(), false},
-        {"never answers", server.Address(""), true}, // no answer for ver.txt
-        {"no server configured", "", false},
-        {"invalid host", "no host here", false},
+        {"server down", ClosedPortHost(), false, UpdateFailedText},
+        // No answer for ver.txt: the time-out says so.
+        {"never answers", server.Address(""), true, UpdateTimedOutText},
+        {"no server configured", "", false, UpdateFailedText},
+        {"invalid host", "no host here", false, UpdateInvalidHostText},
     };
     for (const Case& c : cases) {
         if (c.host.empty())
@@ -173,7 +210,7 @@ TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
         const auto start = std::chrono::steady_clock::now();
         panel->RunCheck();
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(Status(), UpdateFailedText) << c.what;
+        EXPECT_EQ(Status(), c.status) << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
         EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
         EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
@@ -188,6 +225,107 @@ TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
         }
     }
     vxtest::RenderToPng(*panel, "update_panel_failure");
+}
+
+// Only a version text offers an update; any other answer, whatever its
+// status, ends the check with a failure text and asks for no notes. The
+// window keeps processing its events throughout.
+TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
+{
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        const char* what;
+        TRawAnswer answer;
+        const char* status;
+    };
+    const auto plain = [](const std::string& body) {
+        return TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body,
+                          "", 0};
+    };
+    const Case cases[] = {
+        {"empty", plain(""), UpdateInvalidAnswerText},
+        {"only a line break", plain("\r\n"), UpdateInvalidAnswerText},
+        {"blanks", plain("   "), UpdateInvalidAnswerText},
+        {"binary", plain(std::string("3.2\0\x01\xff", 6)), UpdateInvalidAnswerText},
+        {"two lines", plain("3.2.0\r\n3.3.0\r\n"), UpdateInvalidAnswerText},
+        {"too long a line", plain(std::string(65, '3')), UpdateInvalidAnswerText},
+        {"a page", plain("<html><body>" + std::string(300, 'x') + "</body></html>"),
+         UpdateInvalidAnswerText},
+        {"endless", {ok + "\r\n", std::string(4096, '3'), 0}, UpdateInvalidAnswerText},
+        {"negative length",
+         {ok + "Content-Length: -5\r\nConnection: close\r\n\r\n3.2.0", "", 0},
+         UpdateFailedText},
+        {"broken chunk",
+         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n10\r\n3.2.0", "", 0},
+         UpdateFailedText},
+        {"slow", {ok + "Content-Length: 5\r\n\r\n", "3.2.0", 200}, UpdateTimedOutText},
+    };
+    server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/ver.txt", c.answer);
+        const EventGapMeter meter;
+        panel->RunCheck();
+        EXPECT_EQ(Status(), c.status) << c.what;
+        EXPECT_LT(meter.LongestGapMs(), ResponsiveMs) << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        EXPECT_FALSE(panel->Checking()) << c.what;
+        EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
+        EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+    EXPECT_EQ(std::count(server.Requested().begin(), server.Requested().end(), "/vx3/readme.txt"),
+              0);
+}
+
+// Release notes of any length up to the limit are shown without holding
+// the window still, long lines broken; notes that are no text or have no
+// end are reported as notes that failed.
+TEST_F(UpdateCheckPanel, LongReleaseNotesShowWhileTheWindowKeepsResponding)
+{
+    const std::string oneLine(1000000, 'n');
+    std::string words;
+    while (words.size() < 200000)
+        words += "faster turns and more ";
+    struct Case {
+        const char* what;
+        TRawAnswer answer;
+        std::string shownText; // empty: the notes failed
+    };
+    const auto plain = [](const std::string& body) {
+        return TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body,
+                          "", 0};
+    };
+    const Case cases[] = {
+        {"a 1 MB line", plain(oneLine), oneLine},
+        {"a long paragraph", plain(words), words},
+        {"binary notes", plain(std::string("notes\0\x02", 7)), ""},
+        {"endless notes", {"HTTP/1.1 200 OK\r\n\r\n", std::string(65536, 'n'), 0}, ""},
+    };
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/readme.txt", c.answer);
+        const EventGapMeter meter;
+        panel->RunCheck();
+        EXPECT_LT(meter.LongestGapMs(), ResponsiveMs) << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        const bool shown = !c.shownText.empty();
+        EXPECT_EQ(Shown(panel->Memo2), shown) << c.what;
+        EXPECT_EQ(Shown(panel->BMPButton10), shown) << c.what;
+        if (!shown) {
+            EXPECT_EQ(Status(), "Local version is :3.1.0...Newest version is :3.2.0...Failed to "
+                                "get the release notes")
+                << c.what;
+            continue;
+        }
+        const std::string text = panel->Memo2->Text();
+        EXPECT_LE(LongestLine(text), 1000u) << c.what;
+        // Broken lines only: every character is kept, in order.
+        std::string joined = text;
+        std::erase(joined, '\n');
+        EXPECT_TRUE(joined == c.shownText) << c.what;
+    }
 }
 
 TEST_F(UpdateCheckPanel, ReleaseNotesThatFailAreReportedAndCloseIsEnabled)

@@ -14,6 +14,7 @@
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
+#include "support/message_loop.h"
 
 namespace {
 
@@ -145,6 +146,61 @@ TEST(Form, CloseQueryCanRefuse)
     form.Close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.closes, 1);
+}
+
+// The program runs its message loop until the main form closes. Other
+// windows still open (a full-screen backdrop and a helper window, one that
+// refuses to close, a modal form) must not keep it running.
+TEST(Form, ClosingTheMainFormEndsTheMessageLoopWhateverIsStillOpen)
+{
+    struct Case {
+        const char* what;
+        int othersShown;
+        bool refusing;      // the first other window refuses to close
+        bool modal;         // the first other window is shown modally
+        bool closeMainForm; // false: the first other window is closed instead
+        bool ends;
+    };
+    const Case cases[] = {
+        {"main form alone", 0, false, false, true, true},
+        {"one other window open", 1, false, false, true, true},
+        {"two other windows open", 2, false, false, true, true},
+        {"a window that refuses to close", 1, true, false, true, true},
+        {"a modal form open", 1, false, true, true, true},
+        {"only the other window closed", 2, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CountingForm mainForm;
+        CountingForm others[2];
+        vxtest::ScopedMainForm scopedMain(&mainForm);
+        mainForm.Show();
+        others[0].allowClose = !c.refusing;
+        int modalResult = mrNone;
+        ScopedModalHook closeFromModal([&](TForm&) { mainForm.Close(); });
+        const std::optional<int> status = vxtest::RunMessageLoop(
+            [&] {
+                for (int shown = c.modal ? 1 : 0; shown < c.othersShown; ++shown)
+                    others[shown].Show();
+                if (c.modal) {
+                    modalResult = others[0].ShowModal();
+                    return;
+                }
+                if (c.closeMainForm)
+                    mainForm.Close();
+                else
+                    others[0].Close();
+            },
+            c.ends ? 2000 : 300);
+        ASSERT_EQ(status.has_value(), c.ends) << c.what;
+        if (c.ends) {
+            EXPECT_EQ(*status, 0) << c.what;
+            EXPECT_FALSE(mainForm.isVisible()) << c.what;
+        }
+        EXPECT_EQ(mainForm.closes, c.closeMainForm ? 1 : 0) << c.what;
+        if (c.modal) {
+            EXPECT_EQ(modalResult, mrCancel) << c.what;
+        }
+    }
 }
 
 TEST(Form, CaptionCrossesAsWindows1252)

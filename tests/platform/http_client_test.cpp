@@ -19,6 +19,7 @@ namespace {
 
 using vxtest::TCannedAnswer;
 using vxtest::TCannedServer;
+using vxtest::TRawAnswer;
 
 std::string HighBytes()
 {
@@ -142,6 +143,79 @@ TEST_F(HttpClientTest, EachFailureFiresItsEventAndThrows)
     }
 }
 
+// Answers that end the request as failures whatever their status: too
+// long (announced or as they arrive), a length that is no length, a chunk
+// that breaks off.
+TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
+{
+    constexpr qint64 limit = 1000;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    server.Answer("/endless", TRawAnswer{ok + "\r\n", std::string(4096, 'x'), 0});
+    server.Answer("/announced",
+                  TRawAnswer{ok + "Content-Length: 5000000000\r\n\r\n", std::string(4096, 'x'), 0});
+    server.Answer("/huge", TRawAnswer{ok + "Content-Length: 123456789012345678901234567890\r\n\r\n",
+                                      std::string(4096, 'x'), 0});
+    server.Answer("/over", {"200 OK", "", std::string(limit + 1, 'x')});
+    server.Answer("/negative", TRawAnswer{ok + "Content-Length: -5\r\nConnection: close\r\n"
+                                               "\r\n3.2.0",
+                                          "", 0});
+    server.Answer("/garbled", TRawAnswer{ok + "Content-Length: 5x\r\nConnection: close\r\n"
+                                              "\r\n3.2.0",
+                                         "", 0});
+    server.Answer("/chunk", TRawAnswer{ok + "Transfer-Encoding: chunked\r\n"
+                                            "Connection: close\r\n\r\n10\r\n3.2.0",
+                                       "", 0});
+    struct Case {
+        const char* path;
+        bool tooLarge;
+        const char* event;
+    };
+    // The client reads a broken chunk as a connection that broke off.
+    const Case cases[] = {
+        {"/endless", true, "Failure"},
+        {"/announced", true, "Failure"},
+        {"/huge", true, "Failure"},
+        {"/over", true, "Failure"},
+        {"/negative", false, "Failure"},
+        {"/garbled", false, "Failure"},
+        {"/chunk", false, "ConnectionFailed"},
+    };
+    client.SetMaxBodyBytes(limit);
+    client.SetTimeOutMs(5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fired.clear();
+        EXPECT_THROW(client.Get(server.Address(c.path)), EHttpError);
+        EXPECT_EQ(fired, std::vector<std::string>{c.event});
+        EXPECT_EQ(client.TooLarge(), c.tooLarge);
+        EXPECT_FALSE(client.TimedOut());
+        EXPECT_LE(static_cast<qint64>(client.Body().size()), limit);
+        EXPECT_FALSE(client.Busy());
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerOfExactlyTheLimitIsTaken)
+{
+    server.Answer("/full", {"200 OK", "", std::string(1000, 'x')});
+    client.SetMaxBodyBytes(1000);
+    client.Get(server.Address("/full"));
+    EXPECT_EQ(client.Body(), std::string(1000, 'x'));
+    EXPECT_FALSE(client.TooLarge());
+    // The limit holds for each request on its own.
+    client.Get(server.Address("/full"));
+    EXPECT_EQ(client.Body().size(), 1000u);
+}
+
+TEST_F(HttpClientTest, AnAnswerThatTricklesInTimesOut)
+{
+    server.Answer("/slow", TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", "x", 50});
+    client.SetTimeOutMs(400);
+    EXPECT_THROW(client.Get(server.Address("/slow")), EHttpError);
+    EXPECT_TRUE(client.TimedOut());
+    EXPECT_FALSE(client.TooLarge());
+    EXPECT_EQ(fired, std::vector<std::string>{"ConnectionFailed"});
+}
+
 TEST_F(HttpClientTest, ASilentServerTimesOut)
 {
     client.SetTimeOutMs(300);
@@ -232,6 +306,7 @@ TEST(HttpClientLayout, AnHttpClientRowIsAComponentOfTheForm)
     Bind(client, form, "NMHTTP1");
     EXPECT_EQ(client->parent(), &form);
     EXPECT_EQ(client->TimeOutMs(), 15000);
+    EXPECT_EQ(client->MaxBodyBytes(), THttpClient::kDefaultMaxBodyBytes);
     EXPECT_FALSE(client->Busy());
 }
 

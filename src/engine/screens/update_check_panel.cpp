@@ -1,8 +1,11 @@
 #include "engine/screens/update_check_panel.h"
 
+#include <QTextCursor>
+
 #include "engine/views/update_check_view.h"
 #include "model/file_helpers.h"
 #include "platform/services.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -26,6 +29,12 @@ constexpr TControlSpec kUpdateCheckLayout[] = {
 constexpr int UpdateCheckPanelLeft = 16;
 constexpr int UpdateCheckPanelTop = 8;
 
+// A line of the notes never grows longer than this, and the memo takes
+// them a piece at a time with the messages processed in between, so long
+// notes never hold the window still.
+constexpr size_t NotesLineChars = 1000;
+constexpr size_t NotesPieceBytes = 4 * 1024;
+
 } // namespace
 
 TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
@@ -45,7 +54,7 @@ TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
     Memo2->SetWordWrap(true);
     BMPButton9->OnClick = [this] { BMPButton9Click(); };
     BMPButton10->OnClick = [this] { BMPButton10Click(); };
-    NMHTTP1->OnFailure = [this] { SetStatus(UpdateFailedText); };
+    NMHTTP1->OnFailure = [this] { Failed(); };
     NMHTTP1->OnInvalidHost = [this] { SetStatus(UpdateInvalidHostText); };
     NMHTTP1->OnConnectionFailed = [this] { ConnectionFailed(); };
 }
@@ -72,14 +81,8 @@ void TUpdateCheckPanel::RunCheck()
 
     SetStatus(UpdateConnectingText);
     ProcessMessagesFor(StatusPauseMs);
-    host_ = ReadUpdateHost(AppDir());
-    // Without a configured server there is nothing to connect to.
-    const std::optional<std::string> newest =
-        host_.empty() ? std::nullopt : Fetch(VersionAddress(host_));
-    if (newest)
+    if (const std::optional<std::string> newest = FetchNewestVersion())
         CompareWithLocalVersion(*newest);
-    else
-        SetStatus(UpdateFailedText);
 
     SetCloseEnabled(true);
     Animate1->SetActive(false);
@@ -100,19 +103,50 @@ void TUpdateCheckPanel::CompareWithLocalVersion(const std::string& newest)
         MessageBox(NoUpdatesTitle, NoUpdatesText(newest), false);
         return;
     }
-    const std::optional<std::string> notes = Fetch(ReleaseNotesAddress(host_));
-    if (!notes) {
+    const std::optional<std::string> notes =
+        Fetch(ReleaseNotesAddress(host_), MaxReleaseNotesBytes);
+    if (!notes || !IsReleaseNotesText(*notes)) {
         // The check still ends normally: the player reads why and can close.
         SetStatus(versions + ReleaseNotesFailedText);
         return;
     }
-    Memo2->SetText(*notes);
+    ShowReleaseNotes(*notes);
     Memo2->show();
     BMPButton10->show();
 }
 
-std::optional<std::string> TUpdateCheckPanel::Fetch(const std::string& address)
+std::optional<std::string> TUpdateCheckPanel::FetchNewestVersion()
 {
+    host_ = ReadUpdateHost(AppDir());
+    // Without a configured server there is nothing to connect to.
+    if (host_.empty()) {
+        SetStatus(UpdateFailedText);
+        return std::nullopt;
+    }
+    // A failed request has set its status through the client's events.
+    std::optional<std::string> newest = Fetch(VersionAddress(host_), MaxVersionAnswerBytes);
+    if (newest && !IsVersionText(*newest)) {
+        SetStatus(UpdateInvalidAnswerText);
+        return std::nullopt;
+    }
+    return newest;
+}
+
+void TUpdateCheckPanel::ShowReleaseNotes(const std::string& notes)
+{
+    const std::string shown = ReleaseNotesForDisplay(notes, NotesLineChars);
+    Memo2->SetText("");
+    QTextCursor end(Memo2->document());
+    for (size_t start = 0; start < shown.size(); start += NotesPieceBytes) {
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToQt(shown.substr(start, NotesPieceBytes)));
+        ProcessMessagesFor(0);
+    }
+}
+
+std::optional<std::string> TUpdateCheckPanel::Fetch(const std::string& address, long long maxBytes)
+{
+    NMHTTP1->SetMaxBodyBytes(maxBytes);
     try {
         NMHTTP1->Get(address);
         return NMHTTP1->Body();
@@ -121,8 +155,14 @@ std::optional<std::string> TUpdateCheckPanel::Fetch(const std::string& address)
     }
 }
 
+void TUpdateCheckPanel::Failed()
+{
+    SetStatus(NMHTTP1->TooLarge() ? UpdateInvalidAnswerText : UpdateFailedText);
+}
+
 void TUpdateCheckPanel::ConnectionFailed()
 {
+    SetStatus(UpdateFailedText);
     if (NMHTTP1->Cancelled())
         SetStatus(UpdateCancelledText);
     if (NMHTTP1->TimedOut())

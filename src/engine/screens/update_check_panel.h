@@ -42,9 +42,15 @@ public:
 private:
     void SetStatus(const std::string& text);
     void SetCloseEnabled(bool enabled);
-    // The body of the address, or nothing when the request failed.
-    std::optional<std::string> Fetch(const std::string& address);
+    // The body of the address, or nothing when the request failed or the
+    // answer was longer than maxBytes.
+    std::optional<std::string> Fetch(const std::string& address, long long maxBytes);
+    // The server's version text from the configured host; nothing, with the
+    // reason in the status, when there is none or the answer is no version.
+    std::optional<std::string> FetchNewestVersion();
     void CompareWithLocalVersion(const std::string& newest);
+    void ShowReleaseNotes(const std::string& notes);
+    void Failed();
     void ConnectionFailed();
 
     std::string host_;

@@ -1,11 +1,43 @@
 #include "engine/views/update_check_view.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"
 
 namespace {
 constexpr const char* OlderVersionText = "2.9.3 or older...";
 constexpr std::string_view Blanks = " \t";
+
+bool PrintableAscii(char c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
+
+// The answer without one trailing line break (CR LF or LF).
+std::string_view WithoutLineEnd(std::string_view text)
+{
+    if (text.ends_with("\r\n"))
+        text.remove_suffix(2);
+    else if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Breaks one line (no line break in it) into pieces of at most maxChars,
+// each at its last blank where there is one; the blank ends the piece.
+void AppendBrokenLine(std::string_view line, size_t maxChars, std::string& out)
+{
+    while (line.size() > maxChars) {
+        size_t cut = line.rfind(' ', maxChars - 1);
+        cut = cut == std::string_view::npos || cut == 0 ? maxChars : cut + 1;
+        out.append(line.substr(0, cut));
+        out += '\n';
+        line.remove_prefix(cut);
+    }
+    out.append(line);
+}
 } // namespace
 
 std::string ReadUpdateHost(const std::string& programFolder)
@@ -59,4 +91,39 @@ std::string ReleaseNotesAddress(const std::string& host)
 std::string DownloadAddress(const std::string& host)
 {
     return "http://" + host + DownloadPath;
+}
+
+bool IsVersionText(const std::string& answer)
+{
+    const std::string_view line = WithoutLineEnd(answer);
+    return !line.empty() && line.size() <= MaxVersionChars &&
+           std::all_of(line.begin(), line.end(), PrintableAscii) &&
+           line.find_first_not_of(Blanks) != std::string_view::npos;
+}
+
+bool IsReleaseNotesText(const std::string& notes)
+{
+    return std::none_of(notes.begin(), notes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+}
+
+std::string ReleaseNotesForDisplay(const std::string& notes, size_t maxChars)
+{
+    std::string shown;
+    shown.reserve(notes.size() + notes.size() / maxChars + 1);
+    std::string_view rest = notes;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        AppendBrokenLine(line, maxChars, shown);
+        if (end == std::string_view::npos)
+            break;
+        shown += '\n';
+        rest.remove_prefix(end + 1);
+    }
+    return shown;
 }

@@ -9,6 +9,7 @@
 // that file, or with only blank lines in it, no host is configured and the
 // check fails at once with the connection failure text.
 
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* UpdateHostFileName = "update.cfg";
@@ -26,6 +27,9 @@ inline constexpr const char* UpdateInvalidHostText =
 inline constexpr const char* UpdateCancelledText =
     "Failed to connect : Input/ouput operation canceled";
 inline constexpr const char* UpdateTimedOutText = "Failed to connect : Operation timed out";
+// The server's answer to the version request is not a version text.
+inline constexpr const char* UpdateInvalidAnswerText =
+    "Failed to connect : The server did not send a version";
 // Appended to the version status when the release notes cannot be fetched.
 inline constexpr const char* ReleaseNotesFailedText = "...Failed to get the release notes";
 
@@ -57,6 +61,24 @@ std::string NoUpdatesText(const std::string& newest);
 // An update is offered whenever the two texts differ in any character,
 // a trailing line break or blank included.
 bool UpdateOffered(const TLocalVersion& local, const std::string& newest);
+
+// The longest answers taken: the version is one short line, the release
+// notes a text file. A longer answer fails its request as it arrives.
+inline constexpr long long MaxVersionAnswerBytes = 256;
+inline constexpr long long MaxReleaseNotesBytes = 1 << 20;
+// The longest version text, a trailing line break not counted.
+inline constexpr size_t MaxVersionChars = 64;
+
+// A version text is one line of at most MaxVersionChars printable
+// characters, not all blank, with at most a line break after it (which
+// still counts in the comparison). Empty, binary or several lines are not.
+bool IsVersionText(const std::string& answer);
+// Release notes are text: no control characters but tabs and line breaks.
+bool IsReleaseNotesText(const std::string& notes);
+// The notes as the memo shows them: LF line breaks, and every line longer
+// than maxChars broken at its last blank within the limit (or at the limit
+// when it has none), so no single line costs a long layout.
+std::string ReleaseNotesForDisplay(const std::string& notes, size_t maxChars);
 
 // Addresses on the configured host: the version text and the release notes
 // as host + path without a scheme, the download as an "http://" address.

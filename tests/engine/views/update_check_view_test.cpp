@@ -77,4 +77,65 @@ TEST(UpdateCheckView, AddressesOnTheHost)
     EXPECT_EQ(NoUpdatesText("3.1.0"), "You have the newest version 3.1.0. No need to update.");
 }
 
+TEST(UpdateCheckView, OnlyOneShortLineOfPrintableTextIsAVersion)
+{
+    struct Case {
+        std::string answer;
+        bool version;
+    };
+    const Case cases[] = {
+        {"3.1.0", true},
+        {"3.1.0\r\n", true}, // one line break after it is still one line
+        {"3.1.0\n", true},
+        {"3.1.0 ", true},
+        {"v3 beta 2", true},
+        {std::string(64, '3'), true},
+        {std::string(64, '3') + "\r\n", true},
+        {std::string(65, '3'), false},
+        {"", false},
+        {"\r\n", false},
+        {"   ", false},
+        {"3.1.0\r\n\r\n", false},
+        {"3.1.0\n3.2.0", false},
+        {"3.1.0\r", false},
+        {"3.1\t0", false},
+        {std::string("3.1\0", 4), false},
+        {"3.1.0\xe9", false},
+        {"3.1.0\x7f", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsVersionText(c.answer), c.version) << "'" << c.answer << "'";
+}
+
+TEST(UpdateCheckView, ReleaseNotesAreTextWithoutControlCharacters)
+{
+    EXPECT_TRUE(IsReleaseNotesText(""));
+    EXPECT_TRUE(IsReleaseNotesText("New:\r\n\t- faster turns\n- caf\xe9\n"));
+    EXPECT_FALSE(IsReleaseNotesText(std::string("notes\0", 6)));
+    EXPECT_FALSE(IsReleaseNotesText("notes\x1b[1m"));
+    EXPECT_FALSE(IsReleaseNotesText("notes\x7f"));
+}
+
+TEST(UpdateCheckView, LongLinesOfTheNotesAreBrokenForTheMemo)
+{
+    struct Case {
+        const char* what;
+        std::string notes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"short lines kept, CR LF made LF", "ab cd\r\nef\r\n", "ab cd\nef\n"},
+        {"a line of the limit kept", "abcdefghij", "abcdefghij"},
+        {"broken after its last blank within the limit", "abc def ghijk", "abc def \nghijk"},
+        {"no blank: broken at the limit", "abcdefghijklmnopqrstuvwxy",
+         "abcdefghij\nklmnopqrst\nuvwxy"},
+        {"a blank first only: broken at the limit", " bcdefghijklm", " bcdefghij\nklm"},
+        {"each long line on its own", "abcdefghijkl\nmn\nopqrstuvwxyz",
+         "abcdefghij\nkl\nmn\nopqrstuvwx\nyz"},
+        {"empty lines kept", "\n\nab\n", "\n\nab\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReleaseNotesForDisplay(c.notes, 10), c.shown) << c.what;
+}
+
 } // namespace

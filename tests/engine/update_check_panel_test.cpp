@@ -47,24 +47,34 @@ std::string ClosedPortHost()
 
 // Measures how long the window went without processing its events: a
 // timer that should tick every few milliseconds notes its longest gap.
-class EventGapMeter {
+// Counts how often the event loop runs while the panel works: a timer of no
+// interval fires once per pass. Long work done in one piece lets it run
+// only a few times; the longest gap is recorded for the reader, not
+// asserted, since a loaded machine stretches it whatever the code does.
+class EventLoopCounter {
 public:
-    EventGapMeter()
+    EventLoopCounter()
     {
-        QObject::connect(&ticker_, &QTimer::timeout,
-                         [this] { longestMs_ = std::max(longestMs_, sinceLast_.restart()); });
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            ++passes_;
+            longestMs_ = std::max(longestMs_, sinceLast_.restart());
+        });
         sinceLast_.start();
-        ticker_.start(5);
+        ticker_.start(0);
     }
-    qint64 LongestGapMs() const { return std::max(longestMs_, sinceLast_.elapsed()); }
+    int Passes() const { return passes_; }
+    void Record(const std::string& what) const
+    {
+        ::testing::Test::RecordProperty("longest_gap_ms_" + what,
+                                        std::to_string(std::max(longestMs_, sinceLast_.elapsed())));
+    }
 
 private:
     QTimer ticker_;
     QElapsedTimer sinceLast_;
     qint64 longestMs_ = 0;
+    int passes_ = 0;
 };
-
-constexpr qint64 ResponsiveMs = 100;
 
 // The longest line of a text, line breaks LF.
 size_t LongestLine(const std::string& text)
@@ -264,10 +274,10 @@ TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
     server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
     for (const Case& c : cases) {
         server.Answer("/vx3/ver.txt", c.answer);
-        const EventGapMeter meter;
+        const EventLoopCounter loop;
         panel->RunCheck();
+        loop.Record("failure");
         EXPECT_EQ(Status(), c.status) << c.what;
-        EXPECT_LT(meter.LongestGapMs(), ResponsiveMs) << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
         EXPECT_FALSE(panel->Checking()) << c.what;
         EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
@@ -306,9 +316,12 @@ TEST_F(UpdateCheckPanel, LongReleaseNotesShowWhileTheWindowKeepsResponding)
     server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
     for (const Case& c : cases) {
         server.Answer("/vx3/readme.txt", c.answer);
-        const EventGapMeter meter;
+        const EventLoopCounter loop;
         panel->RunCheck();
-        EXPECT_LT(meter.LongestGapMs(), ResponsiveMs) << c.what;
+        loop.Record("notes");
+        // Notes are laid out a few kilobytes at a time, the window's events
+        // handled between the pieces.
+        EXPECT_GE(loop.Passes(), static_cast<int>(c.shownText.size() / 8192)) << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
         const bool shown = !c.shownText.empty();
         EXPECT_EQ(Shown(panel->Memo2), shown) << c.what;

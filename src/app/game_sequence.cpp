@@ -4,7 +4,6 @@
 
 #include "desktop/form_main.h"
 #include "desktop/pages/scene_panel.h"
-#include "desktop/screen_opening.h"
 #include "engine/saved_game.h"
 #include "engine/screens/db_form.h"
 #include "engine/screens/form_load_game.h"
@@ -149,7 +148,7 @@ void HandOverToDesktop(bool tutor)
     Form_main->ScenePanel->OpenSceneVideo();
     Form_main->ScenePanel->BMPButton6Click();
     if (tutor)
-        OpenScreen(*form_Secatary, false);
+        form_Secatary->ShowUnlessTurnedOff();
     PlayNextMusic();
     Form_main->dxButton1Click();
     Form_main->Label140->SetCaption("");
@@ -231,7 +230,7 @@ bool LoadGameOnScreens(bool tutor)
         TurnWindowBehindDesktop();
         FocusDesktop();
         if (tutor)
-            OpenScreen(*form_Secatary, false);
+            form_Secatary->ShowUnlessTurnedOff();
     }
     Form_main->ShowDesktopPanels();
     return loaded;

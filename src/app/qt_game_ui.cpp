@@ -103,6 +103,7 @@ void QtGameUi::PrepareDesktopForPlay()
 {
     for (TTimer* timer : {Form_main->Timer2_old, Form_main->Timer_Icons})
         timer->SetEnabled(true);
+    Form_main->ScenePanel->ShowPlayTime();
     SetDesktopTheme(DesktopThemeFile(CurrentYear));
     Form_main->OptionsPanels->LoadCheckboxConfig();
 }

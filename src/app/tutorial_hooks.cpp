@@ -1,5 +1,6 @@
 #include "app/tutorial_hooks.h"
 
+#include "controls/widgets/dx_container.h"
 #include "desktop/form_main.h"
 #include "development/form_development.h"
 #include "management/form_employees.h"
@@ -7,16 +8,18 @@
 #include "management/form_view_employees.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
+#include "platform/controls/combo_box.h"
 
 void ConnectTutorial()
 {
     form_Secatary->ReadScreens = [] {
         TTutorialScreens screens;
         screens.ToolsShowing = Form_development->isVisible();
-        // The Tools window shows no engine panel and no control opens the
-        // staff view: the script passes over what waits for them.
-        screens.EnginePanelOffered = false;
-        screens.StaffViewOffered = false;
+        // No visible control opens the engine panel: the script waits there.
+        screens.EnginePanelShowing = Form_development->dxContainer4->isVisible();
+        screens.EngineOptionsEnabled = Form_development->dxContainer5->isEnabled();
+        screens.EnginePlatformIndex = Form_development->Comboengine_platform->ItemIndex();
+        screens.EngineGenreIndex = Form_development->Comboengine_genre->ItemIndex();
         screens.StaffViewShowing = Form_view_employees->isVisible();
         screens.HiringShowing = Form_employees->isVisible();
         // The desktop opens the hiring window on its interview.

@@ -4,6 +4,7 @@
 
 #include "engine/commands/turn_commands.h"
 #include "engine/saved_game.h"
+#include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
 #include "model/file_helpers.h"
@@ -197,6 +198,8 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
         hooks.WorldReady();
     world.GameState.Cash = startCash;
     RecordFirstYearFigures(world);
+    StartCashFlowFigures(world);
+    ShowTurnWindowWeek();
     // The record holds the clock from the start, so a game saved before its
     // first turn loads back at its first week.
     world.GameState.SavedYear = CurrentYear;

@@ -16,8 +16,9 @@ std::string TutorialText(int32_t step)
     switch (step) {
     case 0:
         return "Hello and welcome to vexmora 3.\r\nI will guide you through a 10 step quick "
-               "get-started guide. We will begin by Creating a Engine\r\nClick on \"Game "
-               "development\" in the leftside menu";
+               "get-started guide. We will begin by Creating a Engine\r\nClick on \"Games\" "
+               "beside \"Company Knowledge\" in the leftside menu and choose \"Development & "
+               "Antipiracy tools\"";
     case 2:
         return "Now Choose \"make New engine\" to create a new engine.\r\nYou can also click on "
                "\"view engines\" to have a quick view\r\non the platforms/genres and competitors "
@@ -78,14 +79,6 @@ std::vector<TTutorialAction> TutorialTick(int32_t& step, const TTutorialScreens&
                 done(2);
             }
             break;
-        case 2:
-            // Without an engine panel the engine steps are passed over: the
-            // script waits for the Tools window to close.
-            if (s.EnginePanelOffered)
-                text(2);
-            else
-                step = 9;
-            break;
         case 3:
             if (s.EnginePanelShowing)
                 done(4);
@@ -110,9 +103,7 @@ std::vector<TTutorialAction> TutorialTick(int32_t& step, const TTutorialScreens&
             step = k + 1;
             break;
         case 11:
-            if (!s.StaffViewOffered) {
-                step = 12;
-            } else if (s.StaffViewShowing) {
+            if (s.StaffViewShowing) {
                 actions.push_back({A::MoveStaffView, {}});
                 done(12);
             } else {
@@ -134,7 +125,7 @@ std::vector<TTutorialAction> TutorialTick(int32_t& step, const TTutorialScreens&
                 done(s.StaffCount < StaffWanted ? 12 : 18);
             break;
         case 19:
-            if (!s.StaffViewOffered || !s.StaffViewShowing)
+            if (!s.StaffViewShowing)
                 done(20);
             break;
         default: // the remaining text steps

@@ -15,18 +15,16 @@ extern int32_t TutorialStep;
 // The last step; after it the ticks do nothing more.
 inline constexpr int32_t TutorialDone = 21;
 
-// What the waits look at on the other screens. A screen that is not offered
-// (the Tools window shows no engine panel; no control opens the staff view)
-// cannot be waited for: its waits count as done, and an instruction that
-// only points at it is passed over, so every later step is still reached.
+// What the waits look at on the other screens. A wait ends only when the
+// player has done what it asks: where a screen never shows (the Tools
+// window has no engine panel), the script stays at that wait, and the tutor
+// never reports as done what the player did not do.
 struct TTutorialScreens {
     bool ToolsShowing = false;
-    bool EnginePanelOffered = false;
     bool EnginePanelShowing = false;
     bool EngineOptionsEnabled = false;
     int EnginePlatformIndex = 0;
     int EngineGenreIndex = 0;
-    bool StaffViewOffered = false;
     bool StaffViewShowing = false;
     bool HiringShowing = false;
     bool InterviewShowing = false;

@@ -12,6 +12,7 @@
 #include "engine/platform_setup.h"
 #include "engine/player_access.h"
 #include "engine/rival_releases.h"
+#include "engine/turn/turn_driver.h"
 #include "engine/world_data_check.h"
 #include "engine/world_setup_common.h"
 #include "model/file_helpers.h"
@@ -35,12 +36,12 @@ template <typename T> void Zero(T& value)
 }
 
 // The play-time file holds the seconds played in earlier runs; a missing
-// or unreadable file counts as none.
+// or unreadable file counts as none. It is read where the turn writes it.
 void ReadStoredPlayTime()
 {
     SessionPlayTime = 0;
     StoredPlayTime = 0;
-    const std::string path = AppDir() + "Vx3.tid";
+    const std::string path = PlayTimeFilePath();
     if (!FileExists(path))
         return;
     std::string text;

@@ -159,6 +159,12 @@ void Tform_Secatary::dxToolButton1Click()
     Hide();
 }
 
+void Tform_Secatary::ShowUnlessTurnedOff()
+{
+    if (!dxCheckbox1->Checked())
+        Show();
+}
+
 void Tform_Secatary::dxButton1Click()
 {
     Timer1->SetEnabled(false);

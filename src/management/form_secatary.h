@@ -27,6 +27,10 @@ public:
     void dxToolButton1Click(); // the title bar's close: hides, the script goes on
     void dxButton1Click();     // "Close", at the end
 
+    // Shows the tutor after a new game or a load, unless the player has
+    // ticked "Turn off Tutor": then it stays away for the rest of the run.
+    void ShowUnlessTurnedOff();
+
     // Set by the program: what the waits look at on the other screens, the
     // main window's bounds, and the moves of the other screens.
     std::function<TTutorialScreens()> ReadScreens;

@@ -10,14 +10,21 @@ TTimer::TTimer(QObject* owner, int interval, bool enabled)
     Restart();
 }
 
+// Setting the value a timer already has leaves its count alone, so code that
+// switches a running timer on again, as the turn does every week, does not
+// keep putting off its next tick.
 void TTimer::SetInterval(int milliseconds)
 {
+    if (milliseconds == interval_)
+        return;
     interval_ = milliseconds;
     Restart();
 }
 
 void TTimer::SetEnabled(bool enabled)
 {
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     Restart();
 }

@@ -14,7 +14,8 @@ public:
     explicit TTimer(QObject* owner = nullptr, int interval = 1000, bool enabled = true);
 
     int Interval() const { return interval_; }
-    // Changing the interval of a running timer restarts its count.
+    // Changing the interval of a running timer restarts its count; setting
+    // the interval or the enabled switch it already has changes nothing.
     void SetInterval(int milliseconds);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
@@ -210,6 +212,34 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     EXPECT_FALSE(TurnInProgress);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
+}
+
+// While fast forward runs, the turn window's money line follows the weeks:
+// when ESC is pressed in the twelfth week it shows the cash of one of the
+// weeks just before (its timer ticks every 200 ms, a week takes at least
+// the 100 ms wait between weeks).
+TEST_F(DesktopTurnBar, FastForwardKeepsTheTurnWindowsMoneyLineWithTheWeeks)
+{
+    StartGame(1980);
+    std::vector<std::string> weekLines;
+    std::string lineAtEscape;
+    ui.datedWeeks = 0;
+    ui.duringTurn = [&] {
+        // Each week costs 1,000 more, so no two weeks end with the same cash.
+        World().GameState.Cash -= 1000;
+        weekLines.push_back("Money balance: " + std::to_string(World().GameState.Cash));
+        if (ui.datedWeeks != 12)
+            return;
+        lineAtEscape = Initform->LBL_FF_money->Caption();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(Initform, &escape);
+    };
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+    ui.duringTurn = nullptr;
+    ASSERT_EQ(weekLines.size(), 12u);
+    const std::vector<std::string> weeksBefore(weekLines.begin() + 7, weekLines.begin() + 11);
+    EXPECT_NE(std::find(weeksBefore.begin(), weeksBefore.end(), lineAtEscape), weeksBefore.end())
+        << lineAtEscape;
 }
 
 // Closing the desktop during a turn lets the turn finish its week; the

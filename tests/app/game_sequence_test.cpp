@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -17,9 +19,18 @@
 
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
+#include "app/tutorial_hooks.h"
+#include "controls/widgets/bmp_button.h"
+#include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/company_pages.h"
+#include "desktop/pages/knowledge_page.h"
+#include "desktop/pages/scene_panel.h"
+#include "desktop/pages/turn_bar.h"
+#include "development/form_development.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saved_game.h"
 #include "engine/screens/db_form.h"
@@ -34,8 +45,11 @@
 #include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/colors.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/services.h"
 #include "screens_game.h"
 #include "support/message_loop.h"
@@ -93,6 +107,9 @@ public:
     {
         if (++turns == 1)
             headerAtFirstTurn = Initform->Label_header->Caption();
+        if (!CatchUpMode)
+            turnWindowAtTurnStart = {Initform->Label_header->Caption(),
+                                     Initform->Label1->Caption()};
         if (CatchUpMode && CurrentYear == 1983 && CurrentWeek == 30 && picture.empty())
             picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
         if (CatchUpMode)
@@ -102,6 +119,9 @@ public:
     }
     int turns = 0;
     std::string headerAtFirstTurn;
+    // The turn window's header and week as the last turn outside a
+    // catch-up began.
+    std::pair<std::string, std::string> turnWindowAtTurnStart;
     std::vector<std::string> music;
     std::string picture; // the desktop during a catch-up
     std::vector<CoverSample> samples;
@@ -242,6 +262,104 @@ TEST_F(GameSequence, TutorAndMusicStartWithTheDesktop)
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_EQ(ui.music.size(), 1u);
     vxtest::RenderToPng(*Form_main, "Form_main_game_started");
+}
+
+// A new game starts with no cash movement on the turn bar, whatever an
+// earlier game or the catch-up before the start year left there, and its
+// first turn opens the turn window on the week it plays, not on the
+// start-up's texts. A 1980 game first, then a 1985 one in the same run.
+TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
+{
+    const QLabel* figures[] = {Form_main->TurnBar->LBL_fin_change_1,
+                               Form_main->TurnBar->LBL_fin_change_2,
+                               Form_main->TurnBar->LBL_fin_change_3};
+    for (const int32_t year : {1980, 1985}) {
+        SCOPED_TRACE(year);
+        settings.StartYear = year;
+        AnswerSkillForm();
+        ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+        for (const QLabel* figure : figures) {
+            EXPECT_EQ(figure->text().toStdString(), "0") << figure->objectName().toStdString();
+            EXPECT_EQ(LabelFontColour(*figure), GreyText) << figure->objectName().toStdString();
+        }
+        const std::string week =
+            "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
+        vxtest::RenderToPng(*Initform, "Initform_new_game_" + std::to_string(year));
+        vxtest::RenderToPng(*Form_main, "Form_main_new_game_" + std::to_string(year));
+
+        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+        vxtest::ClearModalActions();
+        EXPECT_EQ(ui.turnWindowAtTurnStart.first, "Turn...");
+        EXPECT_EQ(ui.turnWindowAtTurnStart.second, week);
+        // Nothing was spent between the start and the click.
+        EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_1->Caption(), "0");
+        EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_2->Caption(), "0");
+    }
+}
+
+// The quoted names of an instruction, in order.
+std::vector<std::string> QuotedNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    for (size_t open = text.find('"'); open != std::string::npos;) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        names.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find('"', close + 1);
+    }
+    return names;
+}
+
+// The tutor's first instruction names the controls that lead to the Tools
+// window it waits for: done as it says, the tutor gives its next
+// instruction. The engine panel that instruction leads to never shows, so
+// the tutor waits there and never calls the guide done.
+TEST_F(GameSequence, TheTutorLeadsToTheToolsWindowAndWaitsWhereTheGuideEnds)
+{
+    ConnectTutorial(); // as the program's start-up does
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, true));
+    ASSERT_TRUE(form_Secatary->isVisible());
+    form_Secatary->Timer1Timer();
+    const std::vector<std::string> names = QuotedNames(form_Secatary->Memo1->Text());
+    ASSERT_EQ(names.size(), 3u) << form_Secatary->Memo1->Text();
+    TKnowledgePage& knowledge = *Form_main->CompanyPages->Knowledge;
+    EXPECT_EQ(knowledge.BMPButton7->Caption(), names[0]);
+    EXPECT_TRUE(knowledge.BMPButton7->isVisible());
+    EXPECT_EQ(knowledge.URLtransparantLabel24->Caption(), names[1]);
+    EXPECT_TRUE(knowledge.URLtransparantLabel24->isVisible());
+
+    // A menu item's doubled ampersand shows as one.
+    SetPopupMenuHook([&names](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->text().replace("&&", "&").toStdString() == names[2])
+                action->trigger();
+    });
+    bool toolsOpened = false;
+    std::string instructionWithTools;
+    vxtest::WhenModal([&](TForm& form) {
+        toolsOpened = &form == Form_development;
+        form_Secatary->Timer1Timer();
+        instructionWithTools = form_Secatary->Memo1->Text();
+        EXPECT_TRUE(form_Secatary->isVisible());
+        form.Close();
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7"));
+    SetPopupMenuHook(nullptr);
+    ASSERT_TRUE(toolsOpened);
+    const std::vector<std::string> next = QuotedNames(instructionWithTools);
+    ASSERT_FALSE(next.empty()) << instructionWithTools;
+    EXPECT_EQ(next.front(), "make New engine");
+
+    // Whatever the player does next, the tutor stays at that instruction.
+    ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxToolButton1"));
+    for (int tick = 0; tick < 20; ++tick)
+        form_Secatary->Timer1Timer();
+    EXPECT_FALSE(form_Secatary->isVisible());
+    EXPECT_EQ(form_Secatary->Memo1->Text(), instructionWithTools);
+    EXPECT_FALSE(form_Secatary->dxButton1->isVisible());
 }
 
 TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
@@ -419,6 +537,39 @@ TEST_F(ClosingTheGame, AfterALoad)
     ASSERT_TRUE(LoadGameOnScreens(false));
     ASSERT_TRUE(Form_main->isVisible());
     ExpectTheProgramEnded(CloseTheDesktop());
+}
+
+// "Turn off Tutor" ticked keeps the tutor away when a game is loaded with
+// the start screen's tutor box ticked; unticked, the load shows it.
+TEST_F(LoadOnScreens, ALoadShowsTheTutorOnlyWhenItWasNotTurnedOff)
+{
+    for (const bool turnedOff : {true, false}) {
+        SCOPED_TRACE(turnedOff ? "turned off" : "on");
+        WriteSave();
+        form_Secatary->Show(); // as the game before showed it
+        ASSERT_TRUE(vxtest::Check(*form_Secatary, "dxCheckbox1", turnedOff));
+        form_Secatary->Hide();
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+        ASSERT_TRUE(LoadGameOnScreens(true));
+        EXPECT_EQ(form_Secatary->isVisible(), !turnedOff);
+        EXPECT_EQ(form_Secatary->Timer1->Enabled(), !turnedOff);
+        form_Secatary->Hide();
+    }
+}
+
+// The play-time clock shows the total of earlier play as soon as a loaded
+// game reaches the desktop, read from the file the turn writes; the time of
+// this game starts at 0.
+TEST_F(LoadOnScreens, ThePlayTimeClockShowsTheStoredTotalAtOnce)
+{
+    WriteSave();
+    PlayTimeFolder = temp.path(); // the fresh run's program folder
+    vxtest::WriteTextFile(temp.file("Vx3.tid"), "3725\r\n");
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    ASSERT_TRUE(LoadGameOnScreens(false));
+    EXPECT_EQ(StoredPlayTime, 3725);
+    EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 3725));
+    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
 }
 
 TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)

@@ -1,11 +1,17 @@
 // The turn window: ESC and Stop end fast forward, the Stop button shows only
-// during fast forward, and notices become its news lines.
+// during fast forward, notices become its news lines, and its money line
+// follows the weeks of a fast forward run.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "controls/widgets/dx_tool_button.h"
 #include "engine/screens/initform.h"
@@ -74,6 +80,37 @@ TEST_F(TurnWindow, TimerShowsTheCashAndTheTaskLinesAndWrapsItsCounter)
     EXPECT_EQ(window.LBL_FF_money->Caption(), "Money balance: 123456789012");
     ASSERT_EQ(window.ListBox1->count(), 2);
     EXPECT_EQ(window.ListBox1->item(1)->text().toStdString(), "Research B");
+    World().GameState.Cash = 0;
+}
+
+void LetMessagesThrough(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Fast forward switches the window's timer on in every week and lets
+// messages through for 100 ms between weeks, less than the timer's 200 ms:
+// the money line must still follow the weeks, not freeze at the first.
+TEST_F(TurnWindow, TheMoneyLineFollowsTheWeeksOfAFastForwardRun)
+{
+    window.Show();
+    std::vector<std::string> weekLines;
+    for (int week = 1; week <= 12; ++week) {
+        World().GameState.Cash = 2500000 - week * 1000;
+        weekLines.push_back("Money balance: " + std::to_string(World().GameState.Cash));
+        window.Timer1->SetEnabled(true);
+        LetMessagesThrough(100);
+    }
+    // A tick comes at least every other week; a slow machine may be a week
+    // later still.
+    const std::vector<std::string> lastWeeks(weekLines.end() - 3, weekLines.end());
+    EXPECT_NE(std::find(lastWeeks.begin(), lastWeeks.end(), window.LBL_FF_money->Caption()),
+              lastWeeks.end())
+        << window.LBL_FF_money->Caption();
+    window.Timer1->SetEnabled(false);
+    window.Hide();
     World().GameState.Cash = 0;
 }
 

@@ -237,9 +237,11 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 }
 
 // The turn bar's recorded cash and month total, and the figures it shows,
-// belong to the program run: a new or loaded game keeps them, and its first
-// week measures from the cash the last trigger recorded.
-TEST_F(NewGame, TheTurnBarFiguresOutliveANewOrALoadedGame)
+// belong to the program run: a loaded game keeps them, and its first week
+// measures from the cash the last trigger recorded. A new company starts
+// from its own cash with nothing recorded, so neither the last game nor
+// the catch-up before its start year shows on its turn bar.
+TEST_F(NewGame, TheTurnBarFiguresOutliveALoadedGameButNotANewOne)
 {
     ASSERT_TRUE(StartNewGame(W(), settings, hooks));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
@@ -248,10 +250,12 @@ TEST_F(NewGame, TheTurnBarFiguresOutliveANewOrALoadedGame)
     struct Case {
         const char* what;
         std::function<bool()> start;
+        bool keepsFigures;
     };
     const Case cases[] = {
-        {"a new game", [this] { return StartNewGame(W(), settings, hooks); }},
-        {"a loaded game", [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
+        {"a new game", [this] { return StartNewGame(W(), settings, hooks); }, false},
+        {"a loaded game",
+         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,16 +264,18 @@ TEST_F(NewGame, TheTurnBarFiguresOutliveANewOrALoadedGame)
         W().Desktop.WeekCashChange = -42;
         W().Desktop.CashChangeRecorded = 1;
         ASSERT_TRUE(c.start());
-        EXPECT_EQ(CashChange, 123456);
-        EXPECT_EQ(CashChangeTotal, 777);
-        EXPECT_EQ(W().Desktop.WeekCashChange, -42);
-        EXPECT_EQ(W().Desktop.CashChangeRecorded, 1);
+        const int32_t cash = static_cast<int32_t>(S().Cash);
+        const int32_t recordedCash = c.keepsFigures ? 123456 : cash;
+        const int32_t monthTotal = c.keepsFigures ? 777 : 0;
+        EXPECT_EQ(CashChange, recordedCash);
+        EXPECT_EQ(CashChangeTotal, monthTotal);
+        EXPECT_EQ(W().Desktop.WeekCashChange, c.keepsFigures ? -42 : 0);
+        EXPECT_EQ(W().Desktop.CashChangeRecorded, c.keepsFigures ? 1 : 0);
 
         CurrentWeek = 10; // no month restart
-        const int32_t cash = static_cast<int32_t>(S().Cash);
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
-        EXPECT_EQ(W().Desktop.WeekCashChange, cash - 123456);
-        EXPECT_EQ(W().Desktop.MonthCashChange, 777 + cash - 123456);
+        EXPECT_EQ(W().Desktop.WeekCashChange, cash - recordedCash);
+        EXPECT_EQ(W().Desktop.MonthCashChange, monthTotal + cash - recordedCash);
     }
 }
 

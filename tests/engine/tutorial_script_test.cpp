@@ -1,7 +1,7 @@
 // The tutor's script: every step is reached as the player does what each
-// instruction asks, also where a screen a step would wait for is not offered
-// (no engine panel, no staff view); the hiring loop; and what the tutor does
-// on the way.
+// instruction asks, a wait ends only when the player has done what it asks
+// (so the tutor never calls done what was not), the hiring loop, and what
+// the tutor does on the way.
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,9 @@ void Play(TTutorialScreens screens, const std::vector<TPlayerMove>& moves)
 
 void Nothing(TTutorialScreens&) {}
 
-TEST(TutorialScript, EveryStepIsReachedWithEveryScreenOffered)
+TEST(TutorialScript, EveryStepIsReachedAsThePlayerDoesWhatItAsks)
 {
-    TTutorialScreens screens;
-    screens.EnginePanelOffered = true;
-    screens.StaffViewOffered = true;
-    Play(screens,
+    Play(TTutorialScreens{},
          {
              {"welcome", Nothing, 1},
              {"waits for the Tools window", Nothing, 1},
@@ -59,39 +56,51 @@ TEST(TutorialScript, EveryStepIsReachedWithEveryScreenOffered)
              {"hire text again", Nothing, 13},
              {"hiring open again", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
              {"interview again", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
-             {"closed with two", [](TTutorialScreens& s) {
-                  s.HiringShowing = false;
-                  s.StaffCount = 2;
-              }, 19},
-             {"staff view closed: the end",
-              [](TTutorialScreens& s) { s.StaffViewShowing = false; }, TutorialDone},
-             {"nothing more", Nothing, TutorialDone},
-         });
-}
-
-TEST(TutorialScript, ScreensNotOfferedDoNotStopTheScript)
-{
-    // The Tools window shows no engine panel and no control opens the staff
-    // view: the script must still go on to its end.
-    Play(TTutorialScreens{},
-         {
-             {"welcome", Nothing, 1},
-             {"Tools open: waits for it to close",
-              [](TTutorialScreens& s) { s.ToolsShowing = true; }, 9},
-             {"still open", Nothing, 9},
-             {"closed: task text, no staff view to wait for, hiring text",
-              [](TTutorialScreens& s) { s.ToolsShowing = false; }, 13},
-             {"waits for the hiring window", Nothing, 13},
-             {"hiring open", [](TTutorialScreens& s) { s.HiringShowing = true; }, 15},
-             {"interview", [](TTutorialScreens& s) { s.InterviewShowing = true; }, 17},
              {"closed with two",
               [](TTutorialScreens& s) {
                   s.HiringShowing = false;
                   s.StaffCount = 2;
               },
+              19},
+             {"staff view closed: the end", [](TTutorialScreens& s) { s.StaffViewShowing = false; },
               TutorialDone},
              {"nothing more", Nothing, TutorialDone},
          });
+}
+
+// The engine panel never shows: whatever else the player does, the script
+// stays at its wait for it and never shows a later instruction or the end.
+TEST(TutorialScript, AWaitForAScreenThatNeverShowsHoldsTheScript)
+{
+    Play(TTutorialScreens{},
+         {
+             {"welcome", Nothing, 1},
+             {"Tools open: the engine text, then the wait for the engine panel",
+              [](TTutorialScreens& s) { s.ToolsShowing = true; }, 3},
+             {"Tools closed", [](TTutorialScreens& s) { s.ToolsShowing = false; }, 3},
+             {"staff view open", [](TTutorialScreens& s) { s.StaffViewShowing = true; }, 3},
+             {"hiring and its interview",
+              [](TTutorialScreens& s) { s.HiringShowing = s.InterviewShowing = true; }, 3},
+             {"all closed with three employees",
+              [](TTutorialScreens& s) {
+                  s = TTutorialScreens{};
+                  s.StaffCount = 3;
+              },
+              3},
+             {"a genre and a platform chosen elsewhere",
+              [](TTutorialScreens& s) {
+                  s.EngineOptionsEnabled = true;
+                  s.EngineGenreIndex = s.EnginePlatformIndex = 1;
+              },
+              3},
+         });
+    TTutorialScreens everythingButThePanel;
+    everythingButThePanel.ToolsShowing = true;
+    everythingButThePanel.StaffCount = 5;
+    int32_t step = 3;
+    for (int tick = 0; tick < 50; ++tick)
+        EXPECT_TRUE(TutorialTick(step, everythingButThePanel).empty());
+    EXPECT_EQ(step, 3);
 }
 
 TEST(TutorialScript, WhatTheTutorDoesOnTheWay)
@@ -102,12 +111,13 @@ TEST(TutorialScript, WhatTheTutorDoesOnTheWay)
     EXPECT_EQ(TutorialTick(step, screens),
               (std::vector<A>{{A::RefreshText, TutorialText(0)}}));
     screens.ToolsShowing = true;
-    EXPECT_EQ(TutorialTick(step, screens), (std::vector<A>{{A::MoveTools, {}}, {A::Hide, {}}}));
+    EXPECT_EQ(TutorialTick(step, screens),
+              (std::vector<A>{{A::MoveTools, {}}, {A::Hide, {}}, {A::ShowText, TutorialText(2)}}));
+    step = 9;
     screens.ToolsShowing = false;
     EXPECT_EQ(TutorialTick(step, screens),
-              (std::vector<A>{{A::Hide, {}},
-                              {A::ShowTextAtCorner, TutorialText(10)},
-                              {A::ShowText, TutorialText(12)}}));
+              (std::vector<A>{
+                  {A::Hide, {}}, {A::ShowTextAtCorner, TutorialText(10)}, {A::BringToCorner, {}}}));
     step = 19;
     EXPECT_EQ(TutorialTick(step, screens),
               (std::vector<A>{{A::Hide, {}},
@@ -117,8 +127,7 @@ TEST(TutorialScript, WhatTheTutorDoesOnTheWay)
                                      "development is started.",
                                      0),
               0u);
-    // A staff view that is offered but closed: the tutor waits at the corner.
-    screens.StaffViewOffered = true;
+    // The staff view closed: the tutor waits at the corner.
     step = 11;
     EXPECT_EQ(TutorialTick(step, screens), (std::vector<A>{{A::BringToCorner, {}}}));
     EXPECT_EQ(step, 11);

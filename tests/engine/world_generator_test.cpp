@@ -10,10 +10,12 @@
 
 #include "engine/platform_setup.h"
 #include "engine/player_access.h"
+#include "engine/turn/turn_driver.h"
 #include "engine/world_setup_common.h"
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
+#include "test_support.h"
 
 namespace {
 
@@ -419,6 +421,37 @@ TEST_F(WorldFixture, LoadingRunsOnlyTheCommonStartAndEnd)
     EXPECT_EQ(ui.desktopPreparedCount, 1);
     EXPECT_EQ(InboxGrid().Cell(2, 1), "Good Luck");
     EXPECT_EQ(InboxGrid().Cell(2, 2), "Stock Exchange");
+}
+
+// The play-time file is read where the turn writes it, at every set-up (a
+// load here, the cheaper of the two): a new session starts from the total
+// the file holds, and a missing file counts as none.
+TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
+{
+    vxtest::TempDir folder;
+    PlayTimeFolder = folder.path();
+    LoadingGame = 1;
+    TGameDatabase db = ShippedDatabase();
+    const auto setUp = [&] {
+        SessionPlayTime = 999;
+        InitGameData(*world, db, 1980);
+        EXPECT_EQ(SessionPlayTime, 0);
+    };
+
+    SessionPlayTime = 300;
+    WritePlayTimeFile();
+    setUp();
+    EXPECT_EQ(StoredPlayTime, 300);
+
+    SessionPlayTime = 50;
+    WritePlayTimeFile();
+    ASSERT_EQ(vxtest::ReadTextFile(folder.file("Vx3.tid")), "350\r\n");
+    setUp();
+    EXPECT_EQ(StoredPlayTime, 350);
+
+    std::filesystem::remove(folder.file("Vx3.tid"));
+    setUp();
+    EXPECT_EQ(StoredPlayTime, 0);
 }
 
 } // namespace

@@ -95,16 +95,30 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     EXPECT_FALSE(form_Secatary->isVisible());
     EXPECT_TRUE(form_Secatary->Timer1->Enabled());
 
+    // The Tools window opens: it is moved, and the next instruction shows
+    // the tutor again at the main window's top right (left 100 + 1000 -
+    // 330 - 10).
     screens.ToolsShowing = true;
     form_Secatary->Timer1Timer();
     EXPECT_EQ(moves, std::vector<TTutorialAction::TKind>{TTutorialAction::MoveTools});
-    EXPECT_FALSE(form_Secatary->isVisible());
-    // The Tools window closes: the next instruction shows the tutor again,
-    // at the main window's top right (left 100 + 1000 - 330 - 10).
-    screens.ToolsShowing = false;
-    form_Secatary->Timer1Timer();
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_EQ(form_Secatary->pos(), QPoint(760, 50));
+    EXPECT_EQ(TutorialStep, 3);
+    EXPECT_EQ(MemoText(), Lines(2));
+
+    // The player does each thing asked, up to the hiring.
+    screens.EnginePanelShowing = true;
+    form_Secatary->Timer1Timer();
+    screens.EngineOptionsEnabled = true;
+    form_Secatary->Timer1Timer();
+    screens.EngineGenreIndex = screens.EnginePlatformIndex = 1;
+    form_Secatary->Timer1Timer();
+    screens.ToolsShowing = screens.EnginePanelShowing = false;
+    form_Secatary->Timer1Timer();
+    EXPECT_EQ(TutorialStep, 11);
+    EXPECT_EQ(form_Secatary->pos(), QPoint(100, 50));
+    screens.StaffViewShowing = true;
+    form_Secatary->Timer1Timer();
     EXPECT_EQ(TutorialStep, 13);
     EXPECT_EQ(MemoText(), Lines(12));
 
@@ -112,6 +126,9 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     form_Secatary->Timer1Timer();
     screens.HiringShowing = screens.InterviewShowing = false;
     screens.StaffCount = 3;
+    form_Secatary->Timer1Timer();
+    EXPECT_EQ(TutorialStep, 19);
+    screens.StaffViewShowing = false;
     form_Secatary->Timer1Timer();
     EXPECT_EQ(TutorialStep, TutorialDone);
     EXPECT_TRUE(form_Secatary->dxButton1->isVisible());

@@ -282,6 +282,24 @@ TEST(Timer, FiresOnlyWhileEnabledWithPositiveInterval)
     EXPECT_EQ(ticks, before);
 }
 
+// Switching a running timer on again, or giving it the interval it has,
+// leaves its count alone: code that does so more often than the interval
+// (the turn, once a week) still gets its ticks.
+TEST(Timer, SettingWhatItAlreadyHasKeepsItsCount)
+{
+    TTimer timer(nullptr, 100, true);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    QEventLoop loop;
+    for (int step = 0; step < 20; ++step) {
+        timer.SetEnabled(true);
+        timer.SetInterval(100);
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_GE(ticks, 2);
+}
+
 TEST(RichEditWrite, AppendsInsertsAndReplacesWithTheFont)
 {
     TRichEdit box(nullptr);

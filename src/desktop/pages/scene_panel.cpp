@@ -350,6 +350,11 @@ void TScenePanel::Timer2Timer()
 void TScenePanel::Timer2_oldTimer()
 {
     SessionPlayTime += ClockSeconds;
+    ShowPlayTime();
+}
+
+void TScenePanel::ShowPlayTime()
+{
     Lokal_game_time->SetCaption(SecondsToText(false, SessionPlayTime));
     total_game_time->SetCaption(
         SecondsToText(false, double(SessionPlayTime) + double(StoredPlayTime)));

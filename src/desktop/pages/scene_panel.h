@@ -66,6 +66,9 @@ public:
     void Timer2Timer();
     // 10 s: the play-time clock.
     void Timer2_oldTimer();
+    // The play-time clock's two figures as they stand; a game that is set up
+    // shows them at once, not only at the clock's next tick.
+    void ShowPlayTime();
 
     // Music on or off.
     void DIBImage22Click();

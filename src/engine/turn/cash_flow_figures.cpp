@@ -21,3 +21,15 @@ void UpdateCashFlowFigures(TWorld& world, bool gainsWhite)
         CashChangeTotal = 0;
     CashChange = Low32(state.Cash);
 }
+
+void StartCashFlowFigures(TWorld& world)
+{
+    TDesktopFigures& figures = world.Desktop;
+    figures.WeekCashChange = 0;
+    figures.MonthCashChange = 0;
+    figures.YearCashChange = 0;
+    figures.CashChangeRecorded = 0;
+    figures.CashGainsWhite = 0;
+    CashChange = Low32(world.GameState.Cash);
+    CashChangeTotal = 0;
+}

@@ -10,7 +10,12 @@ struct TWorld;
 // week's change and adds it to CashChangeTotal, records the three figures
 // for the desktop, restarts the month total in weeks divisible by 4 and in
 // week 1, and records the cash for the next application. The recorded cash
-// and the month total belong to the program run, not to a game: a new or
-// loaded game keeps them, so its first figures measure from the cash the
-// last application recorded.
+// and the month total belong to the program run, not to a game: a loaded
+// game keeps them, so its first figures measure from the cash the last
+// application recorded.
 void UpdateCashFlowFigures(TWorld& world, bool gainsWhite = false);
+
+// A new company starts with nothing moved: the figures are cleared and the
+// cash it starts with is recorded, so neither an earlier game nor the
+// catch-up of the years before its start year shows on its turn bar.
+void StartCashFlowFigures(TWorld& world);

@@ -411,6 +411,12 @@ std::string WeekDateText(int32_t year, int32_t week)
            std::to_string(monday.Year);
 }
 
+void ShowTurnWindowDate()
+{
+    Ui().SetTurnDate("Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear),
+                     WeekDateText(CurrentYear, CurrentWeek));
+}
+
 void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
@@ -442,8 +448,7 @@ void PayCostsAndAdvanceClock(TWorld& world)
         turn::AddToYear(state.YearLoanCost, CurrentYear, WeeklyLoanInterest(rate, state.Loan));
     state.SavedYear = CurrentYear;
     state.SavedWeek = static_cast<uint8_t>(CurrentWeek);
-    Ui().SetTurnDate("Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear),
-                     WeekDateText(CurrentYear, CurrentWeek));
+    ShowTurnWindowDate();
     VerboseLine("Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
@@ -683,6 +688,12 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
     }
     if (TerminateRequested)
         Ui().QuitApplication();
+}
+
+void ShowTurnWindowWeek()
+{
+    Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
+    ShowTurnWindowDate();
 }
 
 std::string PlayTimeFilePath()

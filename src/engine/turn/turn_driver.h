@@ -53,6 +53,10 @@ void EndGameWithEndScreen();
 void RaiseStopEvent(bool ticked);
 
 // Pieces of the turn that the tests and the new-game sequence use.
+// The turn window as a turn shows it, with the clock's week and its date:
+// the turn sets them each week, a new game once its world is ready, so its
+// first turn does not open on the start-up's texts.
+void ShowTurnWindowWeek();
 void WritePlayTimeFile();
 std::string PlayTimeFilePath();
 std::string NewCompanyNewsText(const TWorld& world);

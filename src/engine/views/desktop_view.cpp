@@ -28,10 +28,17 @@ TColouredLabelView CashChangeLabel(int64_t value, bool gainsWhite)
     return {std::to_string(value), CashChangeColour(value, gainsWhite)};
 }
 
+// Until the player's first turn records them the figures read "0" in grey:
+// a new game's turn bar shows no movement, not what an earlier game or the
+// catch-up of the years before the start year left on its labels.
 void FillCashChange(const TDesktopFigures& figures, TDesktopView& view)
 {
-    if (!figures.CashChangeRecorded)
+    if (!figures.CashChangeRecorded) {
+        for (TColouredLabelView* label :
+             {&view.LBL_fin_change_1, &view.LBL_fin_change_2, &view.LBL_fin_change_3})
+            *label = CashChangeLabel(0, false);
         return;
+    }
     const bool white = figures.CashGainsWhite != 0;
     view.LBL_fin_change_1 = CashChangeLabel(figures.WeekCashChange, white);
     view.LBL_fin_change_2 = CashChangeLabel(figures.MonthCashChange, white);

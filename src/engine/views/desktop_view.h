@@ -2,7 +2,8 @@
 // What the main desktop shows of the game, computed from the world with the
 // texts already formatted. Fields carry the names of the desktop's controls;
 // the desktop copies them into its controls when it refreshes. An empty
-// caption means nothing was recorded yet: the control keeps its own.
+// caption means nothing was recorded yet: the control keeps its own (the
+// turn bar's figures read "0" instead).
 
 #include <array>
 #include <cstdint>

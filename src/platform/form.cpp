@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/text_codec.h"
@@ -217,8 +218,18 @@ void TForm::PlaceOnShow()
         if (TApplication* app = Application(); app && app->MainForm() && app->MainForm() != this)
             area = app->MainForm()->geometry();
     }
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (!area.isValid())
+        return;
+    QPoint topLeft = area.center() - QPoint(width() / 2, height() / 2);
+    // Whatever it is centred on, the window opens on the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        topLeft.setX(
+            std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    }
+    move(topLeft);
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -337,6 +338,16 @@ TEST(Form, AnUnplacedWindowOpensOverTheMainWindow)
     unplaced.move(20, 30); // the player drags it aside
     unplaced.Show();
     EXPECT_EQ(unplaced.pos(), QPoint(20, 30));
+
+    // Centred on a main window smaller than itself, it still opens on the
+    // screen.
+    host->setGeometry(0, 0, 300, 200);
+    TForm wide("Form_wide", "Wide");
+    wide.resize(500, 400);
+    wide.Show();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(wide.x(), room.left());
+    EXPECT_GE(wide.y(), room.top());
 
     TForm placed("Form_placed", "Placed");
     placed.setGeometry(10, 700, 200, 100);

@@ -45,8 +45,9 @@ protected:
 TEST_F(DesktopViewTest, AFreshWorldShowsNothingRecorded)
 {
     const TDesktopView view = DesktopView(W());
-    EXPECT_EQ(view.LBL_fin_change_1.Caption, "");
-    EXPECT_EQ(view.LBL_fin_change_3.Caption, "");
+    // No turn has recorded a cash movement: the turn bar reads 0.
+    EXPECT_EQ(view.LBL_fin_change_1.Caption, "0");
+    EXPECT_EQ(view.LBL_fin_change_3.Caption, "0");
     EXPECT_FALSE(view.Label_christmas.Visible);
     EXPECT_EQ(view.Label23, "");
     EXPECT_EQ(view.LBL_world_state_USA, "");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/commands/building_commands.h"
 #include "engine/dev_tools_rules.h"
 #include "engine/save_game_record.h"
 
@@ -328,6 +329,15 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
     check.Range(state.PressLevel, 0, 4, [&] { return name("PressLevel"); });
     check.Range(state.PublisherLevel, 0, 4, [&] { return name("PublisherLevel"); });
     check.Range(state.FactoryLevel, 0, 3, [&] { return name("FactoryLevel"); });
+    // The weekly bug risk and the facilities' costs are figured from these.
+    check.Range(state.GameTestCenterLevel, 0, MaxFacilityLevel,
+                [&] { return name("GameTestCenterLevel"); });
+    check.Range(state.SoundStudioLevel, 0, MaxFacilityLevel,
+                [&] { return name("SoundStudioLevel"); });
+    check.Range(state.HwTestCenterLevel, 0, MaxFacilityLevel,
+                [&] { return name("HwTestCenterLevel"); });
+    check.Range(state.PackagingCenterLevel, 0, MaxFacilityLevel,
+                [&] { return name("PackagingCenterLevel"); });
     check.Range(state.ComputerShare, 0, 100, [&] { return name("ComputerShare"); });
     check.Range(state.ConsoleShare, 0, 100, [&] { return name("ConsoleShare"); });
     check.Range(state.HandheldShare, 0, 100, [&] { return name("HandheldShare"); });

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -62,7 +62,8 @@ std::vector<std::string> Leftovers(const std::string& folder)
     std::vector<std::string> left;
     for (const std::string& name : Entries(folder))
         if (name.find(StagedSuffix) != std::string::npos ||
-            name.find(JournalSuffix) != std::string::npos || name.find(".tmp-") != std::string::npos)
+            name.find(JournalSuffix) != std::string::npos ||
+            name.find(".tmp-") != std::string::npos)
             left.push_back(name);
     return left;
 }
@@ -79,8 +80,8 @@ void RewriteCheckFile(const std::string& recordPath)
 {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(recordPath, bytes));
-    const uLong crc = crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()),
-                              bytes.size());
+    const uLong crc =
+        crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     vxtest::WriteTextFile(recordPath + ".tem", "Vexmora III saved game\r\n" + std::to_string(crc) +
                                                    "\r\n" + FormatSaveSize(35755448) + "\r\n");
 }
@@ -286,9 +287,9 @@ TEST_F(HostileSave, OrphanedTemporariesAreRemovedAndOtherFilesKept)
     SaveGame(*played, *playedInbox, dir.path(), Name);
     // What a kill during a save left: an older build's temporaries, staged
     // files without a journal, a torn journal.
-    const std::vector<std::string> orphans = {Name + ".tmp-Ab12Cd", "other.sav.tem.tmp-x1y2z3",
-                                              "other.sav_INbox.txt.tmp-QQQQQQ", "lost.sav~new",
-                                              "lost.sav.nfo~new", "torn.sav~commit"};
+    const std::vector<std::string> orphans = {
+        Name + ".tmp-Ab12Cd", "other.sav.tem.tmp-x1y2z3", "other.sav_INbox.txt.tmp-QQQQQQ",
+        "lost.sav~new",       "lost.sav.nfo~new",         "torn.sav~commit"};
     for (const std::string& orphan : orphans)
         vxtest::WriteTextFile(dir.file(orphan), std::string(4096, 'x'));
     const std::vector<std::string> kept = {"notes.txt.tmp-abcdef", "readme.txt", "short.sav.tmp-1"};
@@ -352,8 +353,8 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
     ASSERT_GT(row, 0);
     const size_t rowAt = GameRowAt(year, row);
     const std::string r = "Games[" + std::to_string(year) + "][" + std::to_string(row) + "].";
-    const size_t knownAt = stateAt + offsetof(TGameState, Knowledge) +
-                           (platform - 1) * sizeof(TPlatformKnowledge);
+    const size_t knownAt =
+        stateAt + offsetof(TGameState, Knowledge) + (platform - 1) * sizeof(TPlatformKnowledge);
     const std::string k = "TGameState.Knowledge[" + std::to_string(platform) + "].";
     // The engines of the first platform for genre 2.
     const size_t cell = (platform - 1) * EngineGridSize + 1;
@@ -383,7 +384,9 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
          },
          g + "Popularity is -1, not 0..1000"},
         {"genre trend 5",
-         [&](const std::string& path) { Patch<int32_t>(path, genreAt + offsetof(TGenre, Trend), 5); },
+         [&](const std::string& path) {
+             Patch<int32_t>(path, genreAt + offsetof(TGenre, Trend), 5);
+         },
          g + "Trend is 5, not -4..4"},
         {"platform kind 255",
          [&](const std::string& path) {
@@ -400,6 +403,12 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
              Patch<uint8_t>(path, stateAt + offsetof(TGameState, ComputerShare), 101);
          },
          "TGameState.ComputerShare is 101, not 0..100"},
+        // The bug risk of a week's testing is figured from it.
+        {"game test center level far above its top",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, stateAt + offsetof(TGameState, GameTestCenterLevel), 0x7FFFFFF0);
+         },
+         "TGameState.GameTestCenterLevel is 2147483632, not 0..4"},
         {"region trend 11",
          [&](const std::string& path) {
              Patch<uint8_t>(path, stateAt + offsetof(TGameState, RegionTrend) + 2, 11);
@@ -492,8 +501,8 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
         // At 5 percent a level, level 21 would save more than the whole work.
         {"code tool level 21",
          [&](const std::string& path) {
-             Patch<uint8_t>(path,
-                            stateAt + offsetof(TGameState, CodeToolLevel) + (platform - 1), 21);
+             Patch<uint8_t>(path, stateAt + offsetof(TGameState, CodeToolLevel) + (platform - 1),
+                            21);
          },
          "TGameState.CodeToolLevel[" + std::to_string(platform) + "] is 21, not 0..4"},
         // A purchase divides the price paid by the shares after it: -5 + 5.
@@ -689,25 +698,25 @@ TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
             fs::create_directory(path);
         else
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        const SaveCheck check = WithoutBlocking<SaveCheck>(
-            path, [&] { return VerifySavedGame(dir.path(), Name); });
+        const SaveCheck check =
+            WithoutBlocking<SaveCheck>(path, [&] { return VerifySavedGame(dir.path(), Name); });
         EXPECT_FALSE(check.ok);
-        EXPECT_EQ(check.message, std::string(Changed) + "\r\n\"" + path + "\" is not a regular file");
+        EXPECT_EQ(check.message,
+                  std::string(Changed) + "\r\n\"" + path + "\" is not a regular file");
         fs::remove(path);
     }
     // The load dialog's preview and the inbox read at loading.
     SaveGame(*played, *playedInbox, dir.path(), Name);
     fs::remove(PreviewFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + ".nfo").c_str(), 0600), 0);
-    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + ".nfo", [&] {
-                     return ReadSavePreview(recordPath).has_value();
-                 }));
+    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + ".nfo",
+                                       [&] { return ReadSavePreview(recordPath).has_value(); }));
     fs::remove(InboxFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + "_INbox.txt").c_str(), 0600), 0);
     StringTable inbox = *playedInbox;
     EXPECT_FALSE(WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
-                     return ReadInboxFile(recordPath + "_INbox.txt", inbox);
-                 }));
+        return ReadInboxFile(recordPath + "_INbox.txt", inbox);
+    }));
     EXPECT_EQ(inbox, *playedInbox);
 }
 

@@ -165,6 +165,9 @@ void MakeLoadable(TWorld& world)
     Wrap(state.PressLevel, 0, 4);
     Wrap(state.PublisherLevel, 0, 4);
     Wrap(state.FactoryLevel, 0, 3);
+    for (int32_t* level : {&state.GameTestCenterLevel, &state.SoundStudioLevel,
+                           &state.HwTestCenterLevel, &state.PackagingCenterLevel})
+        Wrap(*level, 0, 4);
     state.Cash %= 1000000000000LL;
     Wrap(state.Loan, 0, INT32_MAX);
     Wrap(state.SharesOwned, 0, 100);
@@ -484,7 +487,8 @@ void PatchInt32(const std::string& path, size_t offset, int32_t value)
     RewriteRecordCheckFile(path);
 }
 
-const char* const ChangedFilesError = "Error. File is not valid. Dont change the files outside the game";
+const char* const ChangedFilesError =
+    "Error. File is not valid. Dont change the files outside the game";
 
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
@@ -764,7 +768,8 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
             EXPECT_EQ(expected, "") << "the edited file was loaded";
             EXPECT_NE(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
         } catch (const SaveGameError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(ChangedFilesError) + "\r\n" + expected);
+            EXPECT_EQ(std::string(error.what()),
+                      std::string(ChangedFilesError) + "\r\n" + expected);
             EXPECT_EQ(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
         }
     }

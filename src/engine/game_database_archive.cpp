@@ -63,13 +63,11 @@ void RemoveStaleArchiveFolders(const std::filesystem::path& base)
 // reinstall mends it.
 std::string UnreadableReason(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0)
-        return std::strerror(errno);
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+        return errno == EINVAL ? "it is not a regular file" : std::strerror(errno);
     ::close(fd);
-    return regular ? "" : "it is not a regular file";
+    return "";
 }
 
 } // namespace

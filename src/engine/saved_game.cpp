@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,16 +94,11 @@ std::string NotARegularFile(const std::string& path)
 // Each block is summed while it is still in the cache.
 SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& crc)
 {
-    // Opened without blocking, so a FIFO cannot hold the load, then checked.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
+    if (fd < 0 && errno == EINVAL)
+        return {false, NotARegularFile(path)};
     if (fd < 0)
         return {false, UnreadableFile(path, errno ? errno : ENOENT)};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {false, NotARegularFile(path)};
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     constexpr size_t blockSize = 1 << 20;
     auto* bytes = reinterpret_cast<unsigned char*>(&record);
     uLong running = crc32_z(0L, Z_NULL, 0);

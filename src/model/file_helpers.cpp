@@ -202,12 +202,28 @@ bool IdeAttached()
     return false;
 }
 
-bool ReadWholeFile(const std::string& fileName, std::string& contents, size_t maxBytes)
+int OpenRegularFile(const std::string& fileName)
 {
-    // Opened without blocking and read only when it is a regular file: a
+    // Opened without blocking and kept only when it is a regular file: a
     // FIFO or a device in place of a data file would otherwise hold the
     // program forever or fill its memory.
     const int fd = ::open(ResolvePathCase(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& fileName, std::string& contents, size_t maxBytes)
+{
+    const int fd = OpenRegularFile(fileName);
     if (fd < 0)
         return false;
     auto fail = [fd](int error) {
@@ -218,8 +234,6 @@ bool ReadWholeFile(const std::string& fileName, std::string& contents, size_t ma
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return fail(errno);
-    if (!S_ISREG(info.st_mode))
-        return fail(EINVAL);
     if (static_cast<uint64_t>(info.st_size) > maxBytes)
         return fail(EFBIG);
     std::string text;

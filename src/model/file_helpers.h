@@ -59,6 +59,11 @@ bool IdeAttached();
 // the machine.
 constexpr size_t MaxWholeFileBytes = size_t{256} << 20;
 
+// Opens a regular file for reading, never waiting on what is no regular
+// file. Returns the descriptor (blocking reads, closed by the caller), or
+// -1 with errno set: EINVAL for a FIFO, a device or a folder.
+int OpenRegularFile(const std::string& fileName);
+
 // Reads a whole regular file of at most maxBytes. Returns false, with errno
 // set, when it cannot be read: EINVAL for a FIFO, a device or a folder (never
 // waited on), EFBIG for a larger file. Every reader of whole files goes

@@ -165,7 +165,7 @@ std::string Empty(const QWidget& control)
     if (const auto* grid = qobject_cast<const TStringGrid*>(&control)) {
         for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
             for (int column = 0; column < grid->ColCount(); ++column)
-                if (!QString::fromStdString(grid->Cells(column, row)).trimmed().isEmpty())
+                if (!ToQt(grid->Cells(column, row)).trimmed().isEmpty())
                     return {};
         return "holds no rows below its heading";
     }

@@ -8,6 +8,7 @@
 #include "controls/dx_bound_lines.h"
 #include "controls/dx_button_geometry.h"
 #include "controls/widgets/dx_draw.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void TdxCustomButton::ActionChange(TBasicAction& sender)
     if (auto* action = qobject_cast<TCustomAction*>(&sender)) {
         SetCaption(action->Caption());
         SetEnabled(action->Enabled());
-        setToolTip(QString::fromStdString(action->Hint()));
+        setToolTip(ToQt(action->Hint()));
         if (TCustomImageList* images = ActionImages(action)) {
             images->RegisterChanges(imageChangeLink_);
             if (action->ImageIndex() >= 0 && action->ImageIndex() < images->Count())

@@ -334,18 +334,11 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
         Fail(record, "product " + std::to_string(step.Product) + " is not among the ready games");
         return false;
     }
-    // The status window shows its "Release" as the big button of the ready
-    // game's panel, or as the small one.
     const bool shown = Form_product_status && Form_product_status->isVisible();
     if (shown)
         ShotOfScreen(*Form_product_status, "Form_product_status");
-    const char* button = shown && uidriver::IsShown(*Form_product_status, "BMPButtonbig2")
-                             ? "BMPButtonbig2"
-                             : "BMPButton2";
-    const bool released = shown && uidriver::IsShown(*Form_product_status, button) &&
-                          uidriver::Click(*Form_product_status, button);
-    if (Form_product_status && Form_product_status->isVisible())
-        Form_product_status->Hide();
+    const bool released = shown && ClickReleaseOnProductStatus();
+    CloseProductStatus();
     uidriver::Click(desktop, "BMPButton50"); // the tasks back in their place
     if (!released) {
         Fail(record, "product " + std::to_string(step.Product) +
@@ -398,6 +391,21 @@ bool RepayOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& rec
 }
 
 } // namespace
+
+bool ClickReleaseOnProductStatus()
+{
+    if (!Form_product_status || !Form_product_status->isVisible())
+        return false;
+    TForm& status = *Form_product_status;
+    const char* button = uidriver::IsShown(status, "BMPButtonbig2") ? "BMPButtonbig2" : "BMPButton2";
+    return uidriver::IsShown(status, button) && uidriver::Click(status, button);
+}
+
+void CloseProductStatus()
+{
+    if (Form_product_status && Form_product_status->isVisible())
+        uidriver::Click(*Form_product_status, "BMPButton1");
+}
 
 bool DoStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {

@@ -16,6 +16,13 @@ class TForm_main;
 // do it (the failure is named in the record's stepFailures).
 bool DoStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record);
 
+// Clicks "Release" on the shown product's status window: the big button of a
+// ready game's panel, or the small one. False when neither is shown.
+bool ClickReleaseOnProductStatus();
+
+// Closes the product's status window, when it shows, with its "Close".
+void CloseProductStatus();
+
 // The active player on the desktop: plans the week once and carries out
 // each step, on the screens or through the commands.
 class TActiveDesktopSteps : public TDesktopSteps {

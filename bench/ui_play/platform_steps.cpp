@@ -20,6 +20,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/radio_group.h"
+#include "ui_play/desktop_steps.h"
 #include "ui_play/ui_play.h"
 #include "uidriver/screen_driver.h"
 
@@ -169,16 +170,15 @@ bool ReleasePlatform(TForm_main& desktop, const TPlayStep& step)
         if (!uidriver::Click(desktop, ready->objectName().toStdString()) ||
             desktop.ProductsPage->ShownProduct() != step.Product)
             continue;
+        // The status window's "Release" asks to open production when no
+        // unit is made yet; the player says yes.
         uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
-        desktop.ProductsPage->ReleaseProduct1Click();
+        ClickReleaseOnProductStatus();
         uidriver::ClearModalActions();
         released = World().GameState.Products[step.Product].Released != 0;
         break;
     }
-    // Each ready line clicked opened the product's status window over the
-    // desktop; it goes, as after a game's release.
-    if (Form_product_status && Form_product_status->isVisible())
-        Form_product_status->Hide();
+    CloseProductStatus();
     uidriver::Click(desktop, "BMPButton50"); // the tasks back
     return released;
 }

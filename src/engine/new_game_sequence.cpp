@@ -237,6 +237,9 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     ApplySavedInbox(save, InboxGrid());
     WaitMs(1000);
     NextWeek(world, true);
+    // The turn bar measures from the cash the player first sees, not from
+    // what the game played before (or nothing, on the start screen) left.
+    StartCashFlowFigures(world);
     RefreshDesktop();
     return true;
 }

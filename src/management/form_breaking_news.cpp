@@ -15,14 +15,14 @@ constexpr int Opacity = 230;
 constexpr TColor BannerColour = 0x002020B0;
 constexpr TColor PaperColour = 0x00E8F4F8;
 
-constexpr TControlStyle kBanner{"Arial", 10, fsBold, clWindowText};
+constexpr TControlStyle kBanner{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kHeadline{"Arial", 12, fsBold, clBlack};
 constexpr TControlStyle kStory{"Arial", 10, fsNone, clBlack};
 
 constexpr TControlSpec kBreakingNewsLayout[] = {
     // kind      name             parent         left top  w    h   caption            style
     {ckPanel, "Panel_banner", "", 0, 0, BreakingNewsClientWidth, 44, "", {.color = BannerColour}},
-    {ckKxScreenHeading, "Label_title", "Panel_banner", 16, 14, 408, 28, "Breaking news !", kBanner},
+    {ckKxScreenHeadingOnDark, "Label_title", "Panel_banner", 16, 14, 408, 28, "Breaking news !", kBanner},
     {ckPanel,
      "Panel_paper",
      "",

@@ -236,12 +236,11 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
     EXPECT_EQ(CurrentWeek, 2); // the first week and the load's turn
 }
 
-// The turn bar's recorded cash and month total, and the figures it shows,
-// belong to the program run: a loaded game keeps them, and its first week
-// measures from the cash the last trigger recorded. A new company starts
-// from its own cash with nothing recorded, so neither the last game nor
-// the catch-up before its start year shows on its turn bar.
-TEST_F(NewGame, TheTurnBarFiguresOutliveALoadedGameButNotANewOne)
+// A new or a loaded company's turn bar starts from its own cash with
+// nothing recorded: neither the last game, nor the catch-up before its start
+// year, nor a program just started (which recorded no cash at all, so the
+// first week showed the whole cash as a gain) shows on it.
+TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
 {
     ASSERT_TRUE(StartNewGame(W(), settings, hooks));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
@@ -249,33 +248,31 @@ TEST_F(NewGame, TheTurnBarFiguresOutliveALoadedGameButNotANewOne)
     SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
     struct Case {
         const char* what;
+        int32_t recordedBefore; // what the program run recorded before
         std::function<bool()> start;
-        bool keepsFigures;
     };
     const Case cases[] = {
-        {"a new game", [this] { return StartNewGame(W(), settings, hooks); }, false},
-        {"a loaded game",
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }, true},
+        {"a new game after another", 123456, [this] { return StartNewGame(W(), settings, hooks); }},
+        {"a game loaded after another", 123456,
+         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
+        {"a game loaded on a program just started", 0,
+         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CashChange = 123456; // what the last game's last trigger recorded
-        CashChangeTotal = 777;
-        W().Desktop.WeekCashChange = -42;
-        W().Desktop.CashChangeRecorded = 1;
+        CashChange = c.recordedBefore;
+        CashChangeTotal = c.recordedBefore == 0 ? 0 : 777;
+        W().Desktop.WeekCashChange = c.recordedBefore == 0 ? 0 : -42;
+        W().Desktop.CashChangeRecorded = c.recordedBefore == 0 ? 0 : 1;
         ASSERT_TRUE(c.start());
-        const int32_t cash = static_cast<int32_t>(S().Cash);
-        const int32_t recordedCash = c.keepsFigures ? 123456 : cash;
-        const int32_t monthTotal = c.keepsFigures ? 777 : 0;
-        EXPECT_EQ(CashChange, recordedCash);
-        EXPECT_EQ(CashChangeTotal, monthTotal);
-        EXPECT_EQ(W().Desktop.WeekCashChange, c.keepsFigures ? -42 : 0);
-        EXPECT_EQ(W().Desktop.CashChangeRecorded, c.keepsFigures ? 1 : 0);
+        EXPECT_EQ(W().Desktop.WeekCashChange, 0);
+        EXPECT_EQ(W().Desktop.CashChangeRecorded, 0);
 
+        S().Cash -= 5000; // a week's wages after the start
         CurrentWeek = 10; // no month restart
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
-        EXPECT_EQ(W().Desktop.WeekCashChange, cash - recordedCash);
-        EXPECT_EQ(W().Desktop.MonthCashChange, monthTotal + cash - recordedCash);
+        EXPECT_EQ(W().Desktop.WeekCashChange, -5000);
+        EXPECT_EQ(W().Desktop.MonthCashChange, -5000);
     }
 }
 

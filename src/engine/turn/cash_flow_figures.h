@@ -9,13 +9,11 @@ struct TWorld;
 // Turns CashChange (the cash the last application recorded) into the
 // week's change and adds it to CashChangeTotal, records the three figures
 // for the desktop, restarts the month total in weeks divisible by 4 and in
-// week 1, and records the cash for the next application. The recorded cash
-// and the month total belong to the program run, not to a game: a loaded
-// game keeps them, so its first figures measure from the cash the last
-// application recorded.
+// week 1, and records the cash for the next application.
 void UpdateCashFlowFigures(TWorld& world, bool gainsWhite = false);
 
-// A new company starts with nothing moved: the figures are cleared and the
-// cash it starts with is recorded, so neither an earlier game nor the
-// catch-up of the years before its start year shows on its turn bar.
+// A new or loaded company starts with nothing moved: the figures are
+// cleared and its cash is recorded, so neither an earlier game, nor the
+// catch-up of the years before its start year, nor the empty record of a
+// program just started shows on its turn bar.
 void StartCashFlowFigures(TWorld& world);

@@ -435,7 +435,12 @@ void TForm_main::Lowercostplatform1Click()
     ProductsPage->Lowerproductioncost1Click();
 }
 
+// The end screen's "Close" asks the program to end; the desktop then closes,
+// as after the options panel's "End game", instead of staying up with every
+// turn refused.
 void TForm_main::Close_DesktopClick()
 {
     CurrentGameUi().ShowEndScreen();
+    RequestApplicationTerminate();
+    CurrentGameUi().QuitApplication();
 }

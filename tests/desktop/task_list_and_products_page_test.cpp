@@ -492,6 +492,7 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
          [this] {
              EXPECT_EQ(ui.Count("EndScreen"), 1);
              EXPECT_EQ(ui.Count("ShowBox"), 0) << "no question first";
+             EXPECT_EQ(ui.Count("Quit"), 1) << "the program ends after the end screen";
          }},
     };
     for (const Case& c : cases) {

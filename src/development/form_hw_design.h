@@ -127,9 +127,6 @@ private:
     bool Applied(const TCommandResult& result, int noticeMs);
 
     THwBoardStep* board_ = nullptr;
-    // This screen's own sort direction: a header click flips it, and the
-    // grids are filled sorted by speed in alternating directions.
-    bool sortAscending_ = false;
     // Set while the screen fills its lists, so their change handlers answer
     // only the player.
     bool copying_ = false;

@@ -131,3 +131,9 @@ namespace {
 // definitions are in this file, so they are constructed by then.
 const bool programRunInitialised = (ResetProgramRun(), true);
 } // namespace
+
+bool FlipGridSortDirection()
+{
+    GridSortAscending = GridSortAscending ? 0 : 1;
+    return GridSortAscending != 0;
+}

@@ -24,9 +24,12 @@ extern uint8_t PublishingOfferAccepted;
 extern uint8_t PublishingOfferChoice;
 
 // The sort column and direction shared by the desktop's staff grids (the
-// members, the candidates and the publishing staff).
+// members, the candidates and the publishing staff); the platform wizard's
+// chip grids share the direction.
 extern int32_t StaffSortColumn;
 extern uint8_t GridSortAscending;
+// Flips the shared direction; true when it now sorts ascending.
+bool FlipGridSortDirection();
 
 // The desktop's option check boxes, in the order of the check-box
 // configuration file. The steps read them here; the desktop writes them.

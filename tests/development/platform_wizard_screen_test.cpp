@@ -234,19 +234,22 @@ bool SlowestFirst(const TswStringGrid& grid)
     return std::stoi(grid.Cells(1, 1)) <= std::stoi(grid.Cells(1, grid.RowCount() - 2));
 }
 
-TEST_F(PlatformWizardScreen, GridSortsKeepToThisScreenAndHeaderClicksFlipThem)
+// The chip grids share their sort direction with the desktop's staff grids:
+// the direction those left decides which way each grid is filled, and every
+// sort, filling or header click, flips it for all of them.
+TEST_F(PlatformWizardScreen, GridSortsShareTheDesktopsDirectionAndHeaderClicksFlipIt)
 {
     StartGame();
     std::vector<std::vector<bool>> openings;
     for (const uint8_t otherScreens : {uint8_t{0}, uint8_t{1}}) {
-        // The staff grids' shared direction must not reach this screen;
-        // header clicks come only in the second opening.
         GridSortAscending = otherScreens;
         AnswerTeamDialog(true);
         vxtest::WhenModal([&](TForm&) {
             TForm_hw_design& wizard = *Form_hw_design;
             openings.push_back({SlowestFirst(*wizard.Gpugrid), SlowestFirst(*wizard.CPU1grid),
                                 SlowestFirst(*wizard.CPU2grid), SlowestFirst(*wizard.sfxgrid)});
+            // Four fillings flipped it four times.
+            EXPECT_EQ(GridSortAscending, otherScreens);
             if (openings.size() == 1) {
                 wizard.Close();
                 return;
@@ -254,6 +257,7 @@ TEST_F(PlatformWizardScreen, GridSortsKeepToThisScreenAndHeaderClicksFlipThem)
             const bool before = SlowestFirst(*wizard.CPU1grid);
             wizard.GridHeadClick(*wizard.CPU1grid, 1);
             EXPECT_NE(SlowestFirst(*wizard.CPU1grid), before);
+            EXPECT_NE(GridSortAscending, otherScreens);
             // A text column sorts by name.
             wizard.GridHeadClick(*wizard.CPU1grid, 0);
             const std::string first = wizard.CPU1grid->Cells(0, 1);
@@ -267,7 +271,8 @@ TEST_F(PlatformWizardScreen, GridSortsKeepToThisScreenAndHeaderClicksFlipThem)
         StartPlatformDesign();
     }
     ASSERT_EQ(openings.size(), 2u);
-    EXPECT_EQ(openings[0], openings[1]);
+    for (size_t grid = 0; grid < openings[0].size(); ++grid)
+        EXPECT_NE(openings[0][grid], openings[1][grid]) << "grid " << grid;
     // Alternating: graphics and second CPU one way, primary CPU and sound the other.
     EXPECT_EQ(openings[0][0], openings[0][2]);
     EXPECT_EQ(openings[0][1], openings[0][3]);

@@ -57,8 +57,7 @@ void SortByHeadClick(TswStringGrid& grid, int col)
 {
     grid.SortType = IsIntegerText(grid.Cells(col, 1)) ? stInteger : stString;
     StaffSortColumn = col;
-    GridSortAscending = GridSortAscending ? 0 : 1;
-    grid.SortByColumn(col, GridSortAscending != 0);
+    grid.SortByColumn(col, FlipGridSortDirection());
 }
 
 int32_t SelectedId(const TStringGrid& grid, int idColumn)

@@ -9,6 +9,7 @@
 #include "development/platform_wizard/wizard_steps.h"
 #include "engine/commands/platform_design_commands.h"
 #include "engine/platform_design/chip_choice.h"
+#include "model/program_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/group_box.h"
@@ -207,8 +208,7 @@ void TForm_hw_design::FillDesignChipGrids()
     FillChipGrid(*sfxgrid, "SPU name", DesignChipRows(world, dcSpu));
     for (TswStringGrid* grid : {Gpugrid, CPU1grid, CPU2grid, sfxgrid}) {
         grid->SortType = stInteger;
-        sortAscending_ = !sortAscending_;
-        grid->SortByColumn(SpeedColumn, sortAscending_);
+        grid->SortByColumn(SpeedColumn, FlipGridSortDirection());
         grid->setColumnHidden(IndexColumn, true);
     }
 }
@@ -218,8 +218,7 @@ void TForm_hw_design::GridHeadClick(TswStringGrid& grid, int col)
     grid.SortType = stString;
     if (grid.RowCount() > 1 && IsIntegerText(grid.Cells(col, 1)))
         grid.SortType = stInteger;
-    sortAscending_ = !sortAscending_;
-    grid.SortByColumn(col, sortAscending_);
+    grid.SortByColumn(col, FlipGridSortDirection());
 }
 
 void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)

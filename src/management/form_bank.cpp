@@ -32,29 +32,46 @@ constexpr TControlStyle kHidden{.hidden = true};
 
 constexpr TControlSpec kBankLayout[] = {
     // kind         name                parent left top  w    h   caption  style
-    {ckLabel, "LBL_bankcomment", "", 16, 12, 408, 56, "", kComment},
+    {ckLabel, "LBL_bankcomment", "", 16, 12, 408, 56, "", kComment,
+     Member<&Tform_bank::LBL_bankcomment>},
     {ckLabel, "Label1", "", 16, 80, 180, 18, "Your Bank Account :", kBankText},
-    {ckLabel, "LBL_account", "", 200, 80, 150, 18, "", kFigure},
+    {ckLabel, "LBL_account", "", 200, 80, 150, 18, "", kFigure, Member<&Tform_bank::LBL_account>},
     {ckLabel, "Label2", "", 16, 102, 180, 18, "Current Bank Loan :", kBankText},
-    {ckLabel, "LBL_cur_loan", "", 200, 102, 150, 18, "", kFigure},
+    {ckLabel, "LBL_cur_loan", "", 200, 102, 150, 18, "", kFigure,
+     Member<&Tform_bank::LBL_cur_loan>},
     {ckLabel, "Label3", "", 16, 124, 180, 18, "Maximum credit :", kBankText},
-    {ckLabel, "LBL_max", "", 200, 124, 150, 18, "", kFigure},
+    {ckLabel, "LBL_max", "", 200, 124, 150, 18, "", kFigure, Member<&Tform_bank::LBL_max>},
     {ckLabel, "Label4", "", 16, 146, 180, 18, "Maximum new loan :", kBankText},
-    {ckLabel, "lbl_max_new_loan", "", 200, 146, 150, 18, "", kFigure},
+    {ckLabel, "lbl_max_new_loan", "", 200, 146, 150, 18, "", kFigure,
+     Member<&Tform_bank::lbl_max_new_loan>},
     {ckLabel, "Label5", "", 16, 168, 180, 18, "Interest rate :", kBankText},
-    {ckLabel, "LBL_rate", "", 200, 168, 150, 18, "", kFigure},
+    {ckLabel, "LBL_rate", "", 200, 168, 150, 18, "", kFigure, Member<&Tform_bank::LBL_rate>},
     {ckLabel, "Label6", "", 16, 204, 180, 18, "Borrow at each click :", kBankText},
-    {ckCurrencyEdit, "edtloanAmount", "", 16, 224, 150, 24, "", kBankText},
-    {ckKxSpinButton, "KxSpinButton1", "", 170, 224, 24, 24, "", kBorrowSpin},
-    {ckBMPButton, "BMPButton1", "", 212, 223, 78, 25, "Borrow now", {}},
+    {ckCurrencyEdit, "edtloanAmount", "", 16, 224, 150, 24, "", kBankText,
+     Member<&Tform_bank::edtloanAmount>},
+    {ckKxSpinButton, "KxSpinButton1", "", 170, 224, 24, 24, "", kBorrowSpin,
+     Member<&Tform_bank::KxSpinButton1>,
+     On<&TKxSpinButton::OnTopClick, &Tform_bank::KxSpinButton1TopClick>,
+     On<&TKxSpinButton::OnBottomClick, &Tform_bank::KxSpinButton1BottomClick>},
+    {ckBMPButton, "BMPButton1", "", 212, 223, 78, 25, "Borrow now", kPlainStyle,
+     Member<&Tform_bank::BMPButton1>, Click<&Tform_bank::but_loanClick>},
     {ckLabel, "Label7", "", 16, 254, 180, 18, "Repay at each click :", kBankText},
-    {ckCurrencyEdit, "edt_repay", "", 16, 274, 150, 24, "", kBankText},
-    {ckKxSpinButton, "KxSpinButton2", "", 170, 274, 24, 24, "", kRepaySpin},
-    {ckBMPButton, "BMPButton2", "", 212, 273, 78, 25, "Repay now", {}},
-    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kBankText},
-    {ckButton, "but_loan", "", 330, 204, 60, 20, "Borrow", kHidden},
-    {ckButton, "but_repay", "", 330, 254, 60, 20, "Repay", kHidden},
-    {ckdxButton, "dxButton20", "", 394, 204, 30, 20, "close", kHidden},
+    {ckCurrencyEdit, "edt_repay", "", 16, 274, 150, 24, "", kBankText,
+     Member<&Tform_bank::edt_repay>},
+    {ckKxSpinButton, "KxSpinButton2", "", 170, 274, 24, 24, "", kRepaySpin,
+     Member<&Tform_bank::KxSpinButton2>,
+     On<&TKxSpinButton::OnTopClick, &Tform_bank::KxSpinButton2TopClick>,
+     On<&TKxSpinButton::OnBottomClick, &Tform_bank::KxSpinButton2BottomClick>},
+    {ckBMPButton, "BMPButton2", "", 212, 273, 78, 25, "Repay now", kPlainStyle,
+     Member<&Tform_bank::BMPButton2>, Click<&Tform_bank::but_repayClick>},
+    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kBankText,
+     Member<&Tform_bank::dxButton6>, Click<&Tform_bank::dxButton6Click>},
+    {ckButton, "but_loan", "", 330, 204, 60, 20, "Borrow", kHidden, Member<&Tform_bank::but_loan>,
+     Click<&Tform_bank::but_loanClick>},
+    {ckButton, "but_repay", "", 330, 254, 60, 20, "Repay", kHidden, Member<&Tform_bank::but_repay>,
+     Click<&Tform_bank::but_repayClick>},
+    {ckdxButton, "dxButton20", "", 394, 204, 30, 20, "close", kHidden,
+     Member<&Tform_bank::dxButton20>, Click<&Tform_bank::dxButton6Click>},
 };
 
 } // namespace
@@ -65,22 +82,6 @@ Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
     SetPosition(TPosition::poMainFormCenter);
     resize(FormWidth, FormHeight);
     BuildControls(*this, kBankLayout);
-    Bind(edtloanAmount, *this, "edtloanAmount");
-    Bind(edt_repay, *this, "edt_repay");
-    Bind(KxSpinButton1, *this, "KxSpinButton1");
-    Bind(KxSpinButton2, *this, "KxSpinButton2");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(but_loan, *this, "but_loan");
-    Bind(but_repay, *this, "but_repay");
-    Bind(dxButton6, *this, "dxButton6");
-    Bind(dxButton20, *this, "dxButton20");
-    Bind(LBL_account, *this, "LBL_account");
-    Bind(LBL_cur_loan, *this, "LBL_cur_loan");
-    Bind(LBL_max, *this, "LBL_max");
-    Bind(lbl_max_new_loan, *this, "lbl_max_new_loan");
-    Bind(LBL_rate, *this, "LBL_rate");
-    Bind(LBL_bankcomment, *this, "LBL_bankcomment");
 
     LBL_bankcomment->SetWordWrap(true);
     for (TLabel* figure : {LBL_account, LBL_cur_loan, LBL_max, lbl_max_new_loan, LBL_rate})
@@ -94,16 +95,6 @@ Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
         edit->SetMinValue(0);
     }
 
-    BMPButton1->OnClick = [this] { but_loanClick(); };
-    but_loan->OnClick = [this] { but_loanClick(); };
-    BMPButton2->OnClick = [this] { but_repayClick(); };
-    but_repay->OnClick = [this] { but_repayClick(); };
-    KxSpinButton1->OnTopClick = [this] { KxSpinButton1TopClick(); };
-    KxSpinButton1->OnBottomClick = [this] { KxSpinButton1BottomClick(); };
-    KxSpinButton2->OnTopClick = [this] { KxSpinButton2TopClick(); };
-    KxSpinButton2->OnBottomClick = [this] { KxSpinButton2BottomClick(); };
-    dxButton6->OnClick = [this] { dxButton6Click(); };
-    dxButton20->OnClick = [this] { dxButton6Click(); };
     ShowAmounts();
 }
 

@@ -131,3 +131,43 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
             Place(*widget, row);
     }
 }
+
+namespace layout_detail {
+
+void ThrowWrongClass(const QObject& control, const char* expected)
+{
+    throw TMissingControl("control \"" + FromQt(control.objectName()) + "\" is a " +
+                          control.metaObject()->className() + ", not " + expected);
+}
+
+} // namespace layout_detail
+
+void BindRows(void* owner, const std::type_info& ownerType, const QObject& form,
+              std::span<const TControlSpec> layout)
+{
+    // One pass over the form's children instead of a search per row: the
+    // desktop has thousands.
+    std::map<std::string, QObject*> controls;
+    for (QObject* child : form.findChildren<QObject*>())
+        controls.emplace(child->objectName().toStdString(), child);
+    for (const TControlSpec& row : layout) {
+        const auto fail = [&](const std::string& what) {
+            throw TMissingControl(FromQt(form.objectName()) + ": row \"" + row.name +
+                                  "\": " + what);
+        };
+        for (const TRowHook& hook : {row.member, row.on, row.also}) {
+            if (!hook)
+                continue;
+            if (*hook.owner != ownerType)
+                fail("its hook belongs to another owner than " + std::string(ownerType.name()));
+            const auto found = controls.find(row.name);
+            if (found == controls.end())
+                fail("no such control");
+            try {
+                hook.apply(owner, *found->second);
+            } catch (const TMissingControl& error) {
+                fail(error.what());
+            }
+        }
+    }
+}

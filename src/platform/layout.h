@@ -10,8 +10,12 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/colors.h"
+#include "platform/controls/control.h"
 #include "platform/font_style.h"
 #include "platform/text_codec.h"
 
@@ -44,6 +48,16 @@ struct TControlStyle {
     int tag = 0;
 };
 
+// What a row does with its control once made, for the object that owns the
+// row (a form, or a desktop page): store it in a member, or attach one of the
+// owner's handlers to one of its events. Made by `Member`, `Element`, `Click`
+// and `On` below.
+struct TRowHook {
+    const std::type_info* owner = nullptr;
+    void (*apply)(void* owner, QObject& control) = nullptr;
+    explicit operator bool() const { return apply != nullptr; }
+};
+
 struct TControlSpec {
     TControlKind kind;
     const char* name;
@@ -54,8 +68,15 @@ struct TControlSpec {
     int height;
     const char* caption;
     TControlStyle style;
+    // The owner's member the control is kept in, and up to two handlers.
+    TRowHook member{};
+    TRowHook on{};
+    TRowHook also{};
 };
 
+// The parent's font and colours, visible and enabled: for a row whose hooks
+// follow its style.
+inline constexpr TControlStyle kPlainStyle{};
 // Fonts the layouts name often.
 inline constexpr TControlStyle fsArial8{"Arial", 8};
 inline constexpr TControlStyle fsArial10{"Arial", 10};
@@ -79,8 +100,28 @@ public:
 // tag. A row under a component (a menu item under its menu) becomes that
 // component's child. Throws std::logic_error for an empty or repeated name, a
 // parent that is not an earlier row or a control under a component, naming
-// the form and the row.
+// the form and the row. Rows' hooks are left to BindRows.
 void BuildControls(QWidget& form, std::span<const TControlSpec> layout);
+
+// Applies the rows' hooks for their owner to the controls of the form built
+// from them: members bound, handlers attached. Throws TMissingControl,
+// naming the form and the row, for a control that is missing or of another
+// class than the member or event expects, and for a hook of another owner.
+void BindRows(void* owner, const std::type_info& ownerType, const QObject& form,
+              std::span<const TControlSpec> layout);
+template <typename Owner>
+void BindRows(Owner& owner, const QObject& form, std::span<const TControlSpec> layout)
+{
+    BindRows(&owner, typeid(Owner), form, layout);
+}
+
+// A form that owns its whole layout: creates the controls, then binds and
+// wires them.
+template <typename Form> void BuildControls(Form& form, std::span<const TControlSpec> layout)
+{
+    BuildControls(static_cast<QWidget&>(form), layout);
+    BindRows(form, form, layout);
+}
 
 // The error Bind throws: a form's code asked for a control its layout lacks.
 class TMissingControl : public std::logic_error {
@@ -115,3 +156,68 @@ template <typename Control> constexpr TControlKind ControlKindOf(const char* cla
 {
     return {className, &MakeControl<Control>};
 }
+
+// ---- Row hooks ------------------------------------------------------------
+
+namespace layout_detail {
+
+template <typename T> struct MemberPointer;
+template <typename Class, typename Type> struct MemberPointer<Type Class::*> {
+    using Owner = Class;
+    using Value = Type;
+};
+template <auto pointer> using OwnerOf = typename MemberPointer<decltype(pointer)>::Owner;
+template <auto pointer> using ValueOf = typename MemberPointer<decltype(pointer)>::Value;
+
+[[noreturn]] void ThrowWrongClass(const QObject& control, const char* expected);
+
+template <typename Control> Control& Typed(QObject& control)
+{
+    // Events live in mix-in bases that are no QObjects, so the cast is the
+    // language's, not Qt's.
+    auto* typed = dynamic_cast<Control*>(&control);
+    if (!typed) {
+        if constexpr (requires { Control::staticMetaObject; })
+            ThrowWrongClass(control, Control::staticMetaObject.className());
+        else
+            ThrowWrongClass(control, "a control with this event");
+    }
+    return *typed;
+}
+
+template <typename Slot> void Store(Slot& slot, QObject& control)
+{
+    using Control = std::remove_pointer_t<Slot>;
+    slot = &Typed<Control>(control);
+}
+
+} // namespace layout_detail
+
+// The row's control is kept in this member of the owner:
+// `Member<&Tform_bank::BMPButton1>`.
+template <auto member>
+inline constexpr TRowHook Member{
+    &typeid(layout_detail::OwnerOf<member>), [](void* owner, QObject& control) {
+        layout_detail::Store(static_cast<layout_detail::OwnerOf<member>*>(owner)->*member, control);
+    }};
+
+// The row's control is element `index` of this array member of the owner.
+template <auto array, std::size_t index>
+inline constexpr TRowHook Element{
+    &typeid(layout_detail::OwnerOf<array>), [](void* owner, QObject& control) {
+        layout_detail::Store((static_cast<layout_detail::OwnerOf<array>*>(owner)->*array)[index],
+                             control);
+    }};
+
+// The owner's handler answers this event of the control, with the event's
+// arguments: `On<&TComboBox::OnChange, &TVx3dev::ComboBox1Change>`.
+template <auto event, auto handler>
+inline constexpr TRowHook On{
+    &typeid(layout_detail::OwnerOf<handler>), [](void* owner, QObject& control) {
+        auto* self = static_cast<layout_detail::OwnerOf<handler>*>(owner);
+        layout_detail::Typed<layout_detail::OwnerOf<event>>(control).*event =
+            [self](auto&&... args) { (self->*handler)(std::forward<decltype(args)>(args)...); };
+    }};
+
+// The owner's handler answers the control's click: `Click<&Tform_bank::but_loanClick>`.
+template <auto handler> inline constexpr TRowHook Click = On<&TClickEvent::OnClick, handler>;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
@@ -111,6 +113,108 @@ TEST(LayoutTest, TimerRowsAreComponentsThatRunUnlessMarkedDisabled)
     EXPECT_TRUE(running->Enabled());
     EXPECT_EQ(running->Interval(), 1000);
     EXPECT_FALSE(stopped->Enabled());
+}
+
+// A form that names each of its controls once, in its layout's rows.
+class TRowsForm : public QWidget {
+public:
+    TLabel* Title = nullptr;
+    std::array<TButton*, 2> Buttons{};
+    TComboBox* Choice = nullptr;
+    int firstClicks = 0;
+    int secondClicks = 0;
+    int changes = 0;
+    std::vector<int> pressedAt;
+
+    void FirstClick() { ++firstClicks; }
+    void SecondClick() { ++secondClicks; }
+    void ChoiceChange() { ++changes; }
+    void TitleMouseDown(TMouseButton, TShiftState, int x, int y) { pressedAt = {x, y}; }
+};
+
+constexpr TControlSpec kRowsLayout[] = {
+    {ckLabel, "Title", "", 0, 0, 100, 16, "Bank", kPlainStyle, Member<&TRowsForm::Title>,
+     On<&TControlEvents::OnMouseDown, &TRowsForm::TitleMouseDown>},
+    {ckButton, "First", "", 0, 20, 80, 25, "Borrow", kPlainStyle, Element<&TRowsForm::Buttons, 0>,
+     Click<&TRowsForm::FirstClick>},
+    {ckButton, "Second", "", 90, 20, 80, 25, "Repay", kPlainStyle, Element<&TRowsForm::Buttons, 1>,
+     Click<&TRowsForm::SecondClick>},
+    {ckComboBox, "Choice", "", 0, 50, 80, 21, "", kPlainStyle, Member<&TRowsForm::Choice>,
+     On<&TComboBox::OnChange, &TRowsForm::ChoiceChange>, Click<&TRowsForm::FirstClick>},
+    {ckLabel, "Plain", "", 0, 80, 100, 16, "no hooks", kPlainStyle},
+};
+
+TEST(LayoutTest, RowsBindTheirMembersAndWireTheirHandlers)
+{
+    TRowsForm form;
+    form.setObjectName("Form_rows");
+    BuildControls(form, kRowsLayout);
+    ASSERT_NE(form.Title, nullptr);
+    EXPECT_EQ(form.Title->Caption(), "Bank");
+    ASSERT_NE(form.Buttons[0], nullptr);
+    ASSERT_NE(form.Buttons[1], nullptr);
+    EXPECT_EQ(form.Buttons[1]->objectName(), "Second");
+    ASSERT_NE(form.Choice, nullptr);
+
+    form.Buttons[1]->Click();
+    form.Buttons[1]->Click();
+    form.Buttons[0]->Click();
+    EXPECT_EQ(form.firstClicks, 1);
+    EXPECT_EQ(form.secondClicks, 2);
+    // Two hooks on one row: each event reaches its own handler.
+    form.Choice->OnChange();
+    form.Choice->Click();
+    EXPECT_EQ(form.changes, 1);
+    EXPECT_EQ(form.firstClicks, 2);
+    // An event's arguments reach the handler.
+    form.Title->OnMouseDown(mbRight, 0, 3, 4);
+    EXPECT_EQ(form.pressedAt, (std::vector<int>{3, 4}));
+}
+
+TEST(LayoutTest, RowsThatCannotBindAreRefusedWithTheRowNamed)
+{
+    struct TOtherOwner {
+        TLabel* Title = nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TControlSpec> rows;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a member of another class",
+         {{ckButton, "Title", "", 0, 0, 1, 1, "", kPlainStyle, Member<&TRowsForm::Title>}},
+         "is a TButton, not TLabel"},
+        {"an event the control lacks",
+         {{ckLabel,
+           "Choice",
+           "",
+           0,
+           0,
+           1,
+           1,
+           "",
+           kPlainStyle,
+           {},
+           On<&TComboBox::OnChange, &TRowsForm::ChoiceChange>}},
+         "\"Choice\" is a TLabel, not TComboBox"},
+        {"a hook of another owner",
+         {{ckLabel, "Title", "", 0, 0, 1, 1, "", kPlainStyle, Member<&TOtherOwner::Title>}},
+         "another owner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRowsForm form;
+        form.setObjectName("Form_rows");
+        try {
+            BuildControls(form, c.rows);
+            ADD_FAILURE() << "no error";
+        } catch (const TMissingControl& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+            EXPECT_NE(text.find("Form_rows: row"), std::string::npos) << text;
+        }
+    }
 }
 
 } // namespace

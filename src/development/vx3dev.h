@@ -26,6 +26,7 @@ class TEdit;
 class TEZTexturePanel;
 class TGradient;
 class TImage;
+class TKxRichEdit;
 class TKxSlider;
 class TLabel;
 class TMemo;
@@ -126,6 +127,8 @@ public:
     TdxCheckbox* chk_specialeff;
     TPanel* Panel_preview;
     TMemo* Memo1;
+    // The rich-text sample screen of the last two text types.
+    TKxRichEdit* RichEdit_preview;
     TImage* Image_scroll1;
     TImage* Image_scroll2;
     std::vector<TShape*> Sprites;
@@ -217,6 +220,7 @@ private:
     void ShowModePreview(int mode);
     void AdvancePreview(const TWizardCoreView& view);
     void ShowCubePictures(bool cube);
+    bool ShowRichSample(int sample);
 
     // Set while the screen copies a view into its controls, so the change
     // handlers answer only the player.
@@ -226,7 +230,10 @@ private:
     int frameCounter_ = 0;
     int blinkCounter_ = 0;
     int gradientCounter_ = 0;
+    // The mode and its variant (the 2D picture, the text sample) the
+    // preview's layers were last set for.
     int shownMode_ = -2;
+    int shownVariant_ = 0;
     // The text preview's lines, written here and copied to the memo whole.
     std::vector<std::string> textScreen_;
     bool cubePicturesLoaded_ = false;

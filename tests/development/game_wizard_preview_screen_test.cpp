@@ -1,17 +1,23 @@
 // The game wizard's preview of the core design, on the real screens in a
 // game started from the start screen: the text screen as its timer animates
 // it, the 3D cube's overlay and object pictures as the type and object
-// boxes choose them, the type list stopping the preview while it is open,
-// and a program folder without the pictures.
+// boxes choose them, the rich-text samples of the last two text types, the
+// type list stopping the preview while it is open, and a program folder
+// without the pictures or the samples.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "development/vx3dev.h"
 #include "engine/game_wizard_tables.h"
 #include "imaging/widgets/cube_spin.h"
+#include "kxcontrols/widgets/kx_rich_edit.h"
 #include "model/file_helpers.h"
 #include "model/game_wizard_state.h"
 #include "model/session_log.h"
@@ -28,6 +35,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/shape.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
 #include "support/form_controls.h"
@@ -74,6 +82,35 @@ std::vector<bool> PicturesShown(TVx3dev& wizard, const std::vector<const char*>&
         shown.push_back(picture != nullptr && picture->isVisible());
     }
     return shown;
+}
+
+// The rich-text preview of the text types; nullptr (and a failure) when the
+// wizard lacks it.
+TKxRichEdit* RichPreview(TVx3dev& wizard)
+{
+    return qobject_cast<TKxRichEdit*>(vxtest::FindControlOf(wizard, "RichEdit_preview"));
+}
+
+// Whether the rich-text preview shows in front of the preview's other
+// layers: only the frame shapes, clear outlines, lie over it.
+bool RichPreviewOnTop(TVx3dev& wizard)
+{
+    TKxRichEdit* rich = RichPreview(wizard);
+    if (rich == nullptr || !rich->isVisible())
+        return false;
+    // The panel's children are kept in their stacking order, back to front.
+    const QObjectList& layers = wizard.Panel_preview->children();
+    const auto richLayer = std::find(layers.begin(), layers.end(), rich);
+    if (richLayer == layers.end())
+        return false;
+    for (auto layer = richLayer + 1; layer != layers.end(); ++layer) {
+        const auto* control = qobject_cast<const QWidget*>(*layer);
+        if (control != nullptr && control->isVisible() &&
+            control != static_cast<QWidget*>(wizard.Shape_frame) &&
+            control != static_cast<QWidget*>(wizard.Shape_border))
+            return false;
+    }
+    return true;
 }
 
 class GameWizardPreview : public ScreensGame {
@@ -152,10 +189,139 @@ TEST_F(GameWizardPreview, TextScreenKeepsItsLinesAsTheTimerAnimatesIt)
             const TStrings& lines = wizard.Memo1->Lines();
             ASSERT_GE(lines.Count(), 12) << type;
             EXPECT_EQ(lines.Strings(11), std::string(36, '*')) << type;
-            EXPECT_TRUE(wizard.Memo1->isVisible()) << type;
+            EXPECT_EQ(wizard.Memo1->isVisible(), !RichPreviewOnTop(wizard)) << type;
         }
     });
 }
+
+// The text types 3 and 4 show their rich-text sample over the text screen,
+// whole, in the sample's own colours and fixed-pitch font; the other text
+// types show the animated text screen.
+TEST_F(GameWizardPreview, LastTwoTextTypesShowTheirRichTextSamples)
+{
+    struct TextTypeCase {
+        int type;
+        const char* firstLine; // nullptr: the text screen shows
+        QColor firstLineColour;
+        const char* command; // a later phrase of the sample and its colour
+        QColor commandColour;
+    };
+    const TextTypeCase cases[] = {
+        {0, nullptr, {}, nullptr, {}},
+        {3, "THE VAULT OF ECHOES", {120, 230, 120}, "> TAKE LAMP", {240, 200, 80}},
+        {1, nullptr, {}, nullptr, {}},
+        {4,
+         "+------------------------------------+",
+         {90, 200, 240},
+         "[B]uy [S]ell",
+         {240, 200, 80}},
+        {2, nullptr, {}, nullptr, {}},
+        {3, "THE VAULT OF ECHOES", {120, 230, 120}, "> TAKE LAMP", {240, 200, 80}},
+    };
+    StartGame(1985);
+    OnTheCorePage([&](TVx3dev& wizard) {
+        ASSERT_NE(RichPreview(wizard), nullptr);
+        ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", "2D text"));
+        const std::vector<std::string_view> types = WizardTypeNames(wmText);
+        for (const TextTypeCase& c : cases) {
+            const std::string type(types[static_cast<size_t>(c.type)]);
+            ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox2", type));
+            wizard.Timer1->OnTimer();
+            TKxRichEdit& rich = *RichPreview(wizard);
+            if (c.firstLine == nullptr) {
+                EXPECT_FALSE(rich.isVisible()) << type;
+                EXPECT_TRUE(wizard.Memo1->isVisible()) << type;
+                continue;
+            }
+            ASSERT_TRUE(RichPreviewOnTop(wizard)) << type;
+            EXPECT_FALSE(wizard.Memo1->isVisible()) << type;
+            EXPECT_EQ(rich.geometry(), wizard.Memo1->geometry()) << type;
+            const QTextDocument& text = *rich.document();
+            EXPECT_EQ(text.begin().text().toStdString(), c.firstLine) << type;
+            QTextCursor firstCharacter(text.begin());
+            firstCharacter.movePosition(QTextCursor::NextCharacter);
+            EXPECT_EQ(firstCharacter.charFormat().foreground().color(), c.firstLineColour) << type;
+            EXPECT_TRUE(QFontInfo(firstCharacter.charFormat().font()).fixedPitch()) << type;
+            const QTextCursor command = text.find(c.command);
+            ASSERT_FALSE(command.isNull()) << type;
+            EXPECT_EQ(command.charFormat().foreground().color(), c.commandColour) << type;
+            EXPECT_EQ(rich.palette().color(QPalette::Base), QColor(Qt::black)) << type;
+            // The whole sample screen fits the preview, no line wrapped or cut.
+            EXPECT_LE(text.size().width(), rich.viewport()->width()) << type;
+            EXPECT_LE(text.size().height(), rich.viewport()->height()) << type;
+            vxtest::RenderToPng(wizard, "Vx3dev_text_type" + std::to_string(c.type));
+        }
+    });
+}
+
+// Every change of the graphical mode takes the rich-text sample away; back
+// in text mode the first type shows the text screen.
+TEST_F(GameWizardPreview, ModeChangeHidesTheRichTextSample)
+{
+    StartGame(1985);
+    OnTheCorePage([](TVx3dev& wizard) {
+        ASSERT_NE(RichPreview(wizard), nullptr);
+        const std::vector<std::string_view> textTypes = WizardTypeNames(wmText);
+        for (const char* mode : {"2D Pixel Graphics", "3D Vector", "2D text"}) {
+            ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", "2D text"));
+            ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox2", std::string(textTypes[4])));
+            ASSERT_TRUE(RichPreviewOnTop(wizard)) << mode;
+            if (std::string(mode) == "2D text") {
+                ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", "2D Pixel Graphics"));
+            }
+            ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", mode));
+            wizard.Timer1->OnTimer();
+            EXPECT_FALSE(RichPreview(wizard)->isVisible()) << mode;
+            EXPECT_EQ(wizard.Memo1->isVisible(), std::string(mode) == "2D text") << mode;
+        }
+    });
+}
+
+// A program folder whose sample is missing or is not rich text: the text
+// screen stays, the wizard goes on, and the log names the sample.
+struct UnreadableSample {
+    const char* name;
+    const char* contents; // nullptr: no file
+};
+
+void PrintTo(const UnreadableSample& sample, std::ostream* out)
+{
+    *out << sample.name;
+}
+
+class GameWizardUnreadableSample : public GameWizardPreview,
+                                   public ::testing::WithParamInterface<UnreadableSample> {};
+
+TEST_P(GameWizardUnreadableSample, KeepsTheTextScreen)
+{
+    StartGame(1985);
+    vxtest::TempDir folder;
+    if (GetParam().contents != nullptr) {
+        std::filesystem::create_directories(folder.file("gfx/gifgaf"));
+        vxtest::WriteTextFile(folder.file("gfx/gifgaf/1.rtf"), GetParam().contents);
+    }
+    OverrideAppDir(folder.path());
+    const int loggedBefore = LogLinesMentioning("gfx/gifgaf/1.rtf");
+    OnTheCorePage([](TVx3dev& wizard) {
+        ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", "2D text"));
+        const std::vector<std::string_view> types = WizardTypeNames(wmText);
+        ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox2", std::string(types[3])));
+        for (int tick = 0; tick < 20; ++tick)
+            ASSERT_NO_THROW(wizard.Timer1->OnTimer());
+        EXPECT_TRUE(wizard.Memo1->isVisible());
+        EXPECT_FALSE(RichPreview(wizard)->isVisible());
+        EXPECT_EQ(wizard.Memo1->Lines().Strings(11), std::string(36, '*'));
+        EXPECT_TRUE(Enabled(wizard, "ComboBox2"));
+    });
+    OverrideAppDir("");
+    EXPECT_EQ(LogLinesMentioning("gfx/gifgaf/1.rtf"), loggedBefore + 1)
+        << "one line for the sample, however long the preview runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GameWizardUnreadableSample,
+                         ::testing::Values(UnreadableSample{"Missing", nullptr},
+                                           UnreadableSample{"NotRichText", "THE VAULT\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // In 3D the overlay pictures come with the textured types, one more from
 // each of the last three types, and each object level adds its picture.

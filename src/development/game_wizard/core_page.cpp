@@ -3,6 +3,8 @@
 // chooser, and the create-core button that opens the settings page.
 
 #include <algorithm>
+#include <cerrno>
+#include <sstream>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
@@ -17,7 +19,9 @@
 #include "engine/views/game_wizard_core_view.h"
 #include "imaging/widgets/cube_spin.h"
 #include "imaging/widgets/gradient.h"
+#include "kxcontrols/kx_rich_text.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
+#include "kxcontrols/widgets/kx_rich_edit.h"
 #include "management/form_genredemands.h"
 #include "model/game_ui.h"
 #include "model/game_wizard_state.h"
@@ -51,6 +55,7 @@ constexpr TControlStyle kLicence{"Arial", 9, fsBold, clLime, clDefault, true};
 constexpr TControlStyle kCorePageVerdict{"Arial", 9, fsBold, Light};
 constexpr TControlStyle kPreview{.color = clBlack};
 constexpr TControlStyle kMemo{"Courier New", 8, fsNone, clLime, clBlack, true};
+constexpr TControlStyle kRichSample{"Courier New", 9, fsNone, clLime, clBlack, true};
 constexpr TControlStyle kHiddenLayer{.hidden = true};
 constexpr TControlStyle kChooser{"Arial", 9, fsNone, Light, ChooserColour, true};
 
@@ -106,6 +111,8 @@ constexpr TControlSpec kCorePageLayout[] = {
     {ckImage, "Image_overlay2", "Panel_preview", 4, 4, 44, 44, "", kHiddenLayer},
     {ckImage, "Image_overlay3", "Panel_preview", PreviewWidth - 48, 4, 44, 44, "", kHiddenLayer},
     {ckMemo, "Memo1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kMemo},
+    {ckKxRichEdit, "RichEdit_preview", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "",
+     kRichSample},
     {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer},
     {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "", kHiddenLayer},
     {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
@@ -155,6 +162,18 @@ const char* const CubeObjectFiles[] = {"gfx/wizard3d/object1.bmp", "gfx/wizard3d
 // keeps line 11 a row of asterisks.
 constexpr int TextScreenLines = 18;
 constexpr int AsteriskLine = 11;
+
+// The last two text types show a sample screen in rich text instead.
+constexpr int FirstRichSampleType = 3;
+const char* const RichSampleFiles[] = {"gfx/gifgaf/1.rtf", "gfx/gifgaf/2.rtf"};
+
+// The rich-text sample of the design: 1 or 2, 0 for none.
+int RichSampleOf(const TCoreDesignChoice& core)
+{
+    const int sample = core.Type - FirstRichSampleType + 1;
+    return core.Mode == wmText && sample >= 1 && sample <= std::ssize(RichSampleFiles) ? sample
+                                                                                       : 0;
+}
 
 constexpr int SequelColumns = 5;
 constexpr int SequelYearColumn = 3;
@@ -221,6 +240,31 @@ void LoadCubePicture(TImage& image, const char* relativeFile)
     LogWrite("Error: game wizard picture " + file + " not loaded", SessionLog::KindError);
 }
 
+// Loads a rich-text sample from the program folder. A file that is missing,
+// unreadable or not rich text is written to the log and leaves the control
+// as it was, so the text screen can stay in its place.
+bool LoadRichSample(TKxRichEdit& box, const char* relativeFile)
+{
+    const std::string file = ResolvePathCase(AppDir() + relativeFile);
+    std::string bytes;
+    std::string failure;
+    if (!ReadWholeFile(file, bytes)) {
+        failure = ReadFailureText(errno);
+    } else {
+        try {
+            ParseRichText(bytes); // refuses what is not rich text
+            std::istringstream stream(bytes);
+            box.Lines().LoadFromStream(stream);
+            return true;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    LogWrite("Error: game wizard sample " + file + " not loaded: " + failure,
+             SessionLog::KindError);
+    return false;
+}
+
 } // namespace
 
 std::span<const TControlSpec> CorePageLayout()
@@ -247,6 +291,7 @@ void TVx3dev::BindCorePage()
     Bind(chk_specialeff, *this, "chk_specialeff");
     Bind(Panel_preview, *this, "Panel_preview");
     Bind(Memo1, *this, "Memo1");
+    Bind(RichEdit_preview, *this, "RichEdit_preview");
     Bind(Image_scroll1, *this, "Image_scroll1");
     Bind(Image_scroll2, *this, "Image_scroll2");
     for (int i = 1; i <= WizardSpriteCount; ++i) {
@@ -292,6 +337,16 @@ void TVx3dev::ConnectCorePage()
     Memo1->SetWordWrap(false);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The sample is a still screen in the text screen's place: its own
+    // colours on black, its lines as written, nothing to scroll, click or
+    // edit.
+    RichEdit_preview->SetReadOnly(true);
+    RichEdit_preview->SetWordWrap(false);
+    RichEdit_preview->SetScrollBars(ssNone);
+    RichEdit_preview->SetBorderStyle(bsNone);
+    RichEdit_preview->SetColor(clBlack);
+    SetFontColour(*RichEdit_preview, clLime, QPalette::Text);
+    RichEdit_preview->setFocusPolicy(Qt::NoFocus);
     for (TImage* layer : {Image_scroll1, Image_scroll2})
         layer->SetStretch(true);
     for (size_t i = 0; i < Sprites.size(); ++i) {
@@ -416,7 +471,7 @@ void TVx3dev::Timer1Timer()
 }
 
 // Shows the preview layers of the mode; the scrolling picture follows the
-// 2D type.
+// 2D type and the rich-text sample the text type.
 void TVx3dev::ShowModePreview(int mode)
 {
     const TCoreDesignChoice& core = GameWizard.Core;
@@ -440,11 +495,14 @@ void TVx3dev::ShowModePreview(int mode)
             CubeSpin1->SetOptions({cdoErase, cdoHide, cdoDblBuf, cdoFaces, cdoShade, cdoColor});
     }
     ShowCubePictures(mode == wmVector);
-    const int layerKey = mode * 10 + (mode == wmPixel && core.Type == 3 ? 1 : 0);
-    if (layerKey == shownMode_)
+    const int variant = mode == wmPixel && core.Type == 3 ? 1 : RichSampleOf(core);
+    if (mode == shownMode_ && variant == shownVariant_)
         return;
-    shownMode_ = layerKey;
-    Memo1->setVisible(mode == wmText);
+    const bool modeChanged = mode != shownMode_;
+    shownMode_ = mode;
+    shownVariant_ = variant;
+    const bool richSample = ShowRichSample(RichSampleOf(core));
+    Memo1->setVisible(mode == wmText && !richSample);
     CubeSpin1->setVisible(mode == wmVector);
     Image_scroll1->setVisible(mode == wmPixel);
     Image_scroll2->setVisible(mode == wmPixel);
@@ -455,7 +513,7 @@ void TVx3dev::ShowModePreview(int mode)
             if (FileExists(picture))
                 layer->LoadFromFile(picture);
     }
-    if (mode == wmText) {
+    if (mode == wmText && modeChanged) {
         textScreen_.assign(TextScreenLines, "");
         textScreen_[1] = "  READY.";
         textScreen_[AsteriskLine] = std::string(36, '*');
@@ -468,6 +526,18 @@ void TVx3dev::ShowModePreview(int mode)
     Gradient2->raise();
     Shape_border->raise();
     Shape_frame->raise();
+}
+
+// Shows the rich-text sample (1 or 2) over the text screen, or hides it for
+// 0; false when it does not show.
+bool TVx3dev::ShowRichSample(int sample)
+{
+    const bool shown =
+        sample > 0 && LoadRichSample(*RichEdit_preview, RichSampleFiles[sample - 1]);
+    RichEdit_preview->setVisible(shown);
+    if (shown)
+        RichEdit_preview->raise();
+    return shown;
 }
 
 // The overlays of the textured types and the pictures of the object levels

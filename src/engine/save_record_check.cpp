@@ -5,6 +5,7 @@
 #include "engine/commands/building_commands.h"
 #include "engine/dev_tools_rules.h"
 #include "engine/save_game_record.h"
+#include "engine/save_team_check.h"
 
 namespace {
 
@@ -99,6 +100,12 @@ constexpr long long MaxPlatformPriceFigure = 1000000000;
 // Study points left and their total: a course sets a few thousand and each
 // week takes off at most a few hundred, in 32 bits.
 constexpr long long MaxStudyPoints = 1000000;
+
+// A team's spirit: the turn keeps it within 5..100 and divides by it above
+// 50; moving a member lowers it by a few points between turns, so a save may
+// hold a little less. The bound keeps those steps far from overflowing.
+constexpr long long MinSpirit = -1000000;
+constexpr long long MaxSpirit = 100;
 
 std::string Indexed(const char* table, long long index)
 {
@@ -403,6 +410,7 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
         check.Range(team.Task, 0, MaxProjects, [&] { return teamName() + ".Task"; });
         // The share of the week spent studying scales each student's progress.
         check.Range(team.StudyTime, 0, 100, [&] { return teamName() + ".StudyTime"; });
+        check.Range(team.Spirit, MinSpirit, MaxSpirit, [&] { return teamName() + ".Spirit"; });
         for (int m = 1; m <= TeamMemberCount; ++m)
             check.Range(team.Members[m], 0, MaxEmployees,
                         [&] { return teamName() + Indexed(".Members", m); });
@@ -461,5 +469,5 @@ std::string CheckSaveRecord(const TSaveGame& record)
     CheckCompanyRecord(check, record.GameState);
     CheckTables(check, record);
     CheckProjects(check, record);
-    return check.Problem();
+    return check.Ok() ? CheckSavedTeams(record) : check.Problem();
 }

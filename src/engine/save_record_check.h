@@ -3,8 +3,9 @@
 // value that the game indexes a table with or divides by, every year, week,
 // wage and figure whose weekly arithmetic could overflow from an edited
 // value, and the length byte of every text, must lie in its range; a game
-// row must hold a game of its own year. Only the parts that loading copies
-// are checked (game rows 1..2500, genres 1..30).
+// row must hold a game of its own year; the teams must agree with the people
+// (save_team_check.h). Only the parts that loading copies are checked (game
+// rows 1..2500, genres 1..30).
 
 #include <string>
 

@@ -527,6 +527,115 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
     }
 }
 
+// Rewrites the saved record through its own layout, as an editor that knows
+// the format would; the check file is rewritten after.
+void EditSavedRecord(const std::string& path, const std::function<void(TSaveGame&)>& edit)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    ASSERT_EQ(bytes.size(), sizeof(TSaveGame));
+    auto record = std::make_unique<TSaveGame>();
+    std::memcpy(record.get(), bytes.data(), sizeof(TSaveGame));
+    edit(*record);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(record.get()), sizeof(TSaveGame));
+}
+
+struct TeamEditCase {
+    const char* name;
+    std::function<void(TSaveGame&)> edit;
+    std::string problem;
+};
+
+// Teams that disagree with the people: loaded, each would fail the weekly
+// consistency check or have the turn pay, charge or skip people by a team
+// they are not in. Each is refused by name and the running game stays as it
+// was.
+TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
+{
+    // The game's first team: the player leads two members.
+    const TTeam& first = played->GameState.Teams[1];
+    const int32_t leader = first.Members[1];
+    const int32_t second = first.Members[2];
+    const int32_t third = first.Members[3];
+    ASSERT_NE(third, 0);
+    ASSERT_EQ(first.Members[4], 0);
+    int32_t outsider = 1; // a person of the job market or a rival
+    while (played->Employees[outsider].WorksForPlayer != 0 || played->Employees[outsider].Team != 0)
+        ++outsider;
+    const auto is = [](int32_t value) { return " is " + std::to_string(value); };
+    const std::string notStaff = ", who is not on the player's staff";
+    const std::string team1 = "TGameState.Teams[1].Members";
+
+    const TeamEditCase cases[] = {
+        {"a leader who left the staff",
+         [&](TSaveGame& r) { r.Employees[leader].WorksForPlayer = 0; },
+         team1 + "[1] (the leader)" + is(leader) + notStaff},
+        {"a member who left the staff",
+         [&](TSaveGame& r) { r.Employees[third].WorksForPlayer = 0; },
+         team1 + "[3]" + is(third) + notStaff},
+        {"a member naming someone off the staff",
+         [&](TSaveGame& r) {
+             r.GameState.Teams[1].Members[4] = outsider;
+             r.Employees[outsider].Team = 1;
+         },
+         team1 + "[4]" + is(outsider) + notStaff},
+        {"a person in two teams", [&](TSaveGame& r) { r.GameState.Teams[2].Members[1] = second; },
+         "TGameState.Teams[2].Members[1]" + is(second) + ", already in " + team1 + "[2]"},
+        {"a person twice in one team",
+         [&](TSaveGame& r) { r.GameState.Teams[1].Members[4] = third; },
+         team1 + "[4]" + is(third) + ", already in " + team1 + "[3]"},
+        {"a member whose record names another team",
+         [&](TSaveGame& r) { r.Employees[third].Team = 2; },
+         "Employees[" + std::to_string(third) + "].Team is 2, but " + team1 + "[3]" +
+             " lists the person"},
+        {"a member whose record names no team", [&](TSaveGame& r) { r.Employees[second].Team = 0; },
+         "Employees[" + std::to_string(second) + "].Team is 0, but " + team1 + "[2]" +
+             " lists the person"},
+        {"a person on the staff naming a team that does not list them",
+         [&](TSaveGame& r) {
+             r.Employees[outsider].WorksForPlayer = 1;
+             r.Employees[outsider].Team = 3;
+         },
+         "Employees[" + std::to_string(outsider) +
+             "].Team is 3, but TGameState.Teams[3] does not list the person"},
+        // The turn counts the occupied slots and walks that many from slot 1.
+        {"a free slot between the members",
+         [&](TSaveGame& r) { r.GameState.Teams[1].Members[2] = 0; },
+         team1 + "[3]" + is(third) + " after the free slot 2"},
+        {"members without a leader", [&](TSaveGame& r) { r.GameState.Teams[1].Members[1] = 0; },
+         team1 + "[2]" + is(second) + " after the free slot 1"},
+        // A member's move takes a few points off it; at the bottom that overflows.
+        {"team spirit at the bottom of its range",
+         [&](TSaveGame& r) { r.GameState.Teams[1].Spirit = INT32_MIN; },
+         "TGameState.Teams[1].Spirit is -2147483648, not -1000000..100"},
+        {"team spirit above 100", [&](TSaveGame& r) { r.GameState.Teams[5].Spirit = 101; },
+         "TGameState.Teams[5].Spirit is 101, not -1000000..100"},
+    };
+    auto running = std::make_unique<TWorld>(*played);
+    running->GameState.Cash = -42;
+    const auto snapshot = std::make_unique<TWorld>(*running);
+    for (const TeamEditCase& e : cases) {
+        SCOPED_TRACE(e.name);
+        SaveGame(*played, *playedInbox, dir.path(), Name);
+        ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
+        EditSavedRecord(recordPath, e.edit);
+        RewriteCheckFile(recordPath);
+        CurrentYear = 1999;
+        CurrentWeek = 33;
+        try {
+            LoadSavedGame(*running, dir.path(), Name);
+            ADD_FAILURE() << "the edited save was loaded";
+            *running = *snapshot;
+        } catch (const SaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string(Changed) + "\r\n" + e.problem);
+        }
+        EXPECT_EQ(std::memcmp(running.get(), snapshot.get(), sizeof(TWorld)), 0);
+        EXPECT_EQ(CurrentYear, 1999);
+        EXPECT_EQ(CurrentWeek, 33);
+    }
+}
+
 // Values at the ends of their ranges, which a real long game stays far
 // inside: the save with them loads as it was saved, the figures worked out
 // from them do not overflow, and the game plays on from it (the sanitizer

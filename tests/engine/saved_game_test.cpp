@@ -84,8 +84,28 @@ void FixPlatform(TPlatform& platform)
     Wrap(platform.UnitCost, -1000000000, 1000000000);
 }
 
-// Brings exactly the values that loading checks into their ranges; every
-// other byte keeps its pattern.
+// Team t holds t % 5 people of the staff, numbered on from 1 (team 1 holds
+// person 1, team 2 persons 2 and 3, ...), each naming the team; the other
+// people name no team.
+void SeatTeams(TWorld& world)
+{
+    for (TEmployee& person : world.Employees)
+        person.Team = 0;
+    int32_t next = 1;
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        auto& members = world.GameState.Teams[team].Members;
+        for (int32_t slot = 1; slot <= TeamMemberCount; ++slot) {
+            members[slot] = slot <= team % 5 ? next++ : 0;
+            if (members[slot] == 0)
+                continue;
+            world.Employees[members[slot]].WorksForPlayer = 1;
+            world.Employees[members[slot]].Team = static_cast<uint8_t>(team);
+        }
+    }
+}
+
+// Brings exactly the values that loading checks into their ranges and the
+// teams into agreement with the people; every other byte keeps its pattern.
 void MakeLoadable(TWorld& world)
 {
     for (TChip& chip : world.Chips) {
@@ -112,7 +132,6 @@ void MakeLoadable(TWorld& world)
         FixPlatform(platform);
     for (TEmployee& person : world.Employees) {
         FixText(person.Name);
-        Wrap(person.Team, 0, TeamCount);
         Wrap(person.Profession, 0, 6);
         Wrap(person.FavouriteGenre, 0, MaxGenres);
         Wrap(person.Employer, -5, MaxCompanies);
@@ -203,9 +222,9 @@ void MakeLoadable(TWorld& world)
         FixText(team.Name);
         Wrap(team.Task, 0, MaxProjects);
         Wrap(team.StudyTime, 0, 100);
-        for (int32_t& member : team.Members)
-            Wrap(member, 0, MaxEmployees);
+        Wrap(team.Spirit, 5, 100);
     }
+    SeatTeams(world);
     for (TEngineGrid* grid : {&state.RivalEngines, &state.Engines})
         for (auto& row : *grid)
             for (TEngine& engine : row) {

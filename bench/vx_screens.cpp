@@ -78,14 +78,16 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/combo_box.h"
-#include "platform/controls/list_box.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/form.h"
 #include "platform/media/media_player.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
 #include "platform/text_codec.h"
+#include "screens/openers.h"
 #include "uidriver/screen_check.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -95,6 +97,9 @@ constexpr int kTurnsPlayed = 3;
 constexpr int kSceneFrameWaitMs = 5000;
 // The first line of the control list of a window no player meets.
 constexpr const char* kNeverOpenedLine = "# never opened: no control or routine of the game shows it";
+// The first line of the control list of a window a player opened, followed
+// by the steps he took.
+constexpr const char* kOpenedByPrefix = "# opened by: ";
 
 struct TOptions {
     std::string outDir;
@@ -118,7 +123,11 @@ void PrintHelp()
                 "    objectName<TAB>class<TAB>left,top,width,height<TAB>visible 0/1<TAB>caption\n"
                 "    <TAB>parent's objectName<TAB>left,top,width,height in the window\n"
                 "  headed by \"%s\"\n"
-                "  for a window the game creates but never shows (and does not check)\n"
+                "  for a window the game creates but never shows (and does not check), and\n"
+                "  by \"%s...\" and the steps taken for a window a player opens from\n"
+                "  the desktop, which is opened by clicking its link, button or menu item\n"
+                "  through the screens; a window whose openers show different things is\n"
+                "  also written once per further opener as OUTDIR/<InstanceName>-<opener>\n"
                 "With --check also OUTDIR/problems.txt, one line per problem a player would\n"
                 "meet on a screen as it shows (a control that takes clicks covered, a caption\n"
                 "cut, a control past its parent, a picture showing nothing, a list the game\n"
@@ -126,7 +135,7 @@ void PrintHelp()
                 "    form<TAB>control<TAB>kind<TAB>detail\n"
                 "  and last the line problems=N.\n"
                 "Last line printed: forms=N controls=C seconds=S\n",
-                kTurnsPlayed, kNeverOpenedLine);
+                kTurnsPlayed, kNeverOpenedLine, kOpenedByPrefix);
 }
 
 bool ParseInt(const char* text, long long& value)
@@ -221,28 +230,37 @@ std::string ControlLine(const QObject& control)
            (parent ? FromQt(parent->objectName()) : std::string()) + "\t" + BoundsText(inWindow);
 }
 
-// Writes the form's picture and control list; returns the number of
-// controls listed, or -1 when a file could not be written.
-// Windows the program creates but no control or routine of it shows: they
-// are drawn, but a player never meets them.
+// Windows the program creates but no control or routine of it shows (the
+// view of all engines only the tools window's hidden button opens): they are
+// drawn, but a player never meets them.
 bool NeverOpened(const TForm& form)
 {
     static const std::set<std::string> neverOpened = {
-        "Form_inbox", "Form_webbrowse", "Form_study", "Form_view_employees", "form_didyouknow",
-        "Form_boardmeeting"};
+        "Form_inbox",          "Form_webbrowse",  "Form_study",
+        "Form_view_employees", "form_didyouknow", "Form_boardmeeting",
+        "Form_newplatform",    "Form_EngineDeal", "Form_view_engines"};
     return neverOpened.contains(FromQt(form.objectName()));
 }
 
-int WriteScreen(TForm& form, const QString& outDir, TProblems* problems)
+// Writes the form's picture and control list as OUTDIR/<fileName>.png/.txt,
+// the list headed by the header line when there is one; returns the number
+// of controls listed, or -1 when a file could not be written.
+int WriteScreen(TForm& form, const QString& outDir, const QString& fileName,
+                const std::string& header, TProblems* problems)
 {
     const bool neverOpened = NeverOpened(form);
     if (problems && !neverOpened) {
-        const TProblems found = uidriver::CheckWindow(form);
-        problems->insert(problems->end(), found.begin(), found.end());
+        // Named after the files, so the picture of each opener can be found.
+        for (uidriver::TScreenProblem problem : uidriver::CheckWindow(form)) {
+            problem.form = FromQt(fileName);
+            problems->push_back(problem);
+        }
     }
-    const QString base = outDir + "/" + form.objectName();
+    const QString base = outDir + "/" + fileName;
     int controls = 0;
-    std::string lines = neverOpened ? std::string(kNeverOpenedLine) + "\n" : std::string();
+    std::string lines = neverOpened      ? std::string(kNeverOpenedLine) + "\n"
+                        : header.empty() ? std::string()
+                                         : header + "\n";
     for (const QObject* child : form.findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (name.isEmpty() || name.startsWith("qt_"))
@@ -255,21 +273,6 @@ int WriteScreen(TForm& form, const QString& outDir, TProblems* problems)
         return -1;
     list.write(lines.data(), static_cast<qint64>(lines.size()));
     return controls;
-}
-
-// The question dialogs and the notice show nothing until the game asks
-// something: they are drawn with one of the game's own messages, the way
-// the game opens them.
-// The first person of the job market, for the hiring interview.
-int32_t FirstOnTheJobMarket()
-{
-    for (int32_t i = 1; i <= MaxEmployees; ++i) {
-        const TEmployee& person = World().Employees[i];
-        if (!person.Name.Str().empty() && person.WorksForPlayer == 0 &&
-            person.MarketYear <= CurrentYear && person.Rating <= 25 && person.CoolDown == 0)
-            return i;
-    }
-    return 0;
 }
 
 // Opens a screen of a finished game on a task slot lent for the purpose and
@@ -285,34 +288,6 @@ void ShowForSampleGame(bool published, void (*show)(int32_t))
     project.Game.PublisherShare = published ? 12 : 0;
     show(Slot);
     project = kept;
-}
-
-// The sample factory: two size steps, the first platform on sale listed as
-// the player's product, on lines 1 and 2, with a week of their output
-// stored. Returns the platform.
-int32_t SampleFactory()
-{
-    TGameState& state = GameState;
-    int32_t platform = 1;
-    while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
-        ++platform;
-    if (state.FactoryLevel == 0)
-        state.FactoryLevel = 2;
-    if (state.FactoryLineLevel == 0)
-        state.FactoryLineLevel = 1;
-    bool listed = false;
-    for (const TProductRef& product : state.Products)
-        listed = listed || (product.Kind == ptPlatform && product.Year == platform);
-    if (!listed)
-        AddProductionEntryKeep(World(), 0, platform, 0, ptPlatform, 1);
-    for (int32_t line : {1, 2}) {
-        state.AssemblyLines[line].Platform = platform;
-        state.AssemblyLines[line].Row = 0;
-        state.AssemblyLines[line].Kind = ptPlatform;
-    }
-    if (WarehouseStock(World(), platform, 0, ptPlatform) == 0)
-        AddToWarehouse(World(), platform, 0, ptPlatform, 2 * 1300);
-    return platform;
 }
 
 // The tools window's hidden panels, which no control of the game opens:
@@ -344,6 +319,9 @@ void OpenHiddenToolsPanel(TForm_development& tools, const std::string& panel)
 const std::map<std::string, std::function<void()>>& SampleMessages()
 {
     static const std::map<std::string, std::function<void()>> messages = {
+        // The questions and the notice show nothing until the game asks
+        // something, from the turn or from many commands: they are drawn with one
+        // of the game's own messages through the routine the game asks with.
         {"ZEZ2Uvuriz",
          [] {
              ZEZ2UvurizInstance->ShowBox("Quit Current Game",
@@ -358,8 +336,70 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  "these media(s). Lines production level will be reset to 1.",
                  false);
          }},
-        {"Form_employees", [] { ShowHiring(FirstOnTheJobMarket()); }},
-        {"vx3_recruiter", [] { OpenRecruiter(1, 5000, 3); }},
+        {"Message_box",
+         [] {
+             Message_box->ShowNotice("Too many tasks",
+                                     "All task slots are in use. Finish or cancel a task before "
+                                     "starting a new one.",
+                                     2000);
+         }},
+        // Windows the weekly turn opens: the turn's own call, on the seeded
+        // game or on a sample task lent for the purpose.
+        {"Form_project_finished",
+         [] {
+             // The player's first platform design, else a finished sample
+             // design in the first free task slot.
+             int free = 0;
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (task.Name.Empty() && free == 0)
+                     free = slot;
+                 if (!task.Name.Empty() && task.Kind == pkPlatform)
+                     return ShowProjectFinished(slot);
+             }
+             TProject& sample = World().Projects[free];
+             sample.Name = "Nova Project";
+             sample.Kind = pkPlatform;
+             sample.SubKind = psNew;
+             sample.Team = -1;
+             sample.Platform.Name = "Nova 64";
+             sample.Platform.TechLevel = 300;
+             ShowProjectFinished(free);
+         }},
+        {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
+        {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
+        {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
+        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
+        {"Form_publisher_deal",
+         [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
+        {"Form_Breaking_news",
+         [] {
+             Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline, NewCompanyNewsText(World()));
+         }},
+
+        // Windows a player opens from a product or a task of his own (the
+        // products page, the task list's menu), which the seeded game has
+        // none of after its first weeks: the routine those openers call.
+        {"form_platformPublisher",
+         [] {
+             // A platform design on a lent task slot, with the first listed
+             // publisher signed for it. The deal lives in the slot's record,
+             // which is given back as found however the screen returns, so
+             // the screens drawn after this one see the game unchanged.
+             struct TLentSlot {
+                 TProject& slot;
+                 const TProject kept;
+                 ~TLentSlot() { slot = kept; }
+             } lent{World().Projects[MaxProjects], World().Projects[MaxProjects]};
+             TProject& project = lent.slot;
+             project.Name = "Nova Console";
+             project.Kind = pkPlatform;
+             project.SubKind = psNew;
+             const auto publishers = PlatformPublisherRows(World());
+             if (!publishers.empty())
+                 AddPlatformDeal(World(), publishers.front().Company, MaxProjects, 4);
+             ShowPlatformPublishers(MaxProjects);
+         }},
         {"Form_product_status",
          [] {
              // The player's first product, else the first platform on sale.
@@ -372,6 +412,59 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  if (Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
          }},
+        // A campaign for the first platform on sale.
+        {"form_vx3advertising",
+         [] {
+             int platform = 1;
+             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+                 ++platform;
+             ProjectScreens.AdPlatform = platform;
+             ProjectScreens.AdProductRow = 0;
+             form_vx3advertising->ShowModal();
+         }},
+        // The player's first platform design, else a sample design with a
+        // running poster campaign in the first free task slot.
+        {"form_advertising",
+         [] {
+             int free = 0;
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (task.Name.Empty() && free == 0)
+                     free = slot;
+                 if (!task.Name.Empty() && task.Kind == pkPlatform && task.SubKind == psNew)
+                     return form_advertising->ShowAdvertising(ptPlatform, slot, 0, 0);
+             }
+             TProject& sample = World().Projects[free];
+             sample.Name = "Nova Project";
+             sample.Kind = pkPlatform;
+             sample.SubKind = psNew;
+             sample.Team = -1;
+             sample.CampaignWeeks[1] = 12;
+             form_advertising->ShowAdvertising(ptPlatform, free, 0, 0);
+         }},
+        {"Form_preview",
+         [] {
+             // The player's first game in development, else a game of the
+             // first genre on the first platform on sale.
+             for (int slot = 1; slot <= MaxProjects; ++slot) {
+                 const TProject& task = World().Projects[slot];
+                 if (!task.Name.Str().empty() && task.Kind == pkGame)
+                     return ShowPreview(task.Game.Title.Str(), task.Game.Platform, task.Game.Genre,
+                                        task.Game.ReviewScore);
+             }
+             int platform = 1;
+             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+                 ++platform;
+             ShowPreview("Sample Game", platform, 1, 88);
+         }},
+        // Last year's first game, analysed at the current week.
+        {"form_Analyse",
+         [] {
+             const TGameEntry& game = World().Games[CurrentYear - 1][1];
+             form_Analyse->ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);
+         }},
+        // The end screen follows "Quit", which ends the program: the routine
+        // the quit calls.
         {"form_end_screen",
          [] {
              // The sample's high score goes to the temporary folder, not the
@@ -380,67 +473,14 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              form_end_screen->ShowModal();
              TerminateRequested = 0;
          }},
-        {"Form_factory_assembly",
-         [] {
-             SampleFactory();
-             Form_factory_assembly->ShowAssemblyLines(0, 0, 0);
-         }},
-        // The team choice as the game wizard opens it.
-        {"Form_choose_team", [] { StartGameWizard(); }},
-        {"Form_storage",
-         [] {
-             SampleFactory();
-             Form_storage->Show();
-         }},
-        {"form_Calendar", [] { form_Calendar->ShowModal(); }},
+        // Windows no player meets (see NeverOpened), drawn through the routine
+        // written for them.
         {"Form_study",
          [] {
              int32_t employee = 1;
              while (employee < MaxEmployees && !World().Employees[employee].WorksForPlayer)
                  ++employee;
              Form_study->Show_form(employee);
-         }},
-        {"Vx3dev",
-         [] {
-             // The team dialog is answered with its team; the wizard is
-             // drawn on its core design page once closed.
-             TForm::SetModalHook([](TForm& shown) {
-                 if (&shown == Form_choose_team) {
-                     Form_choose_team->BMPButton1Click();
-                     return;
-                 }
-                 if (&shown == Vx3dev && Vx3dev->sg_company_knowledge->RowCount() > 1) {
-                     Vx3dev->sg_company_knowledge->SetRow(1);
-                     Vx3dev->sg_company_knowledgeClick();
-                     Vx3dev->BBB_CompanyClick();
-                     for (int mode = 0; mode < 3 && !Vx3dev->BMPButtonbig1->isEnabled(); ++mode) {
-                         Vx3dev->ComboBox1->SetItemIndex(mode);
-                         Vx3dev->ComboBox1Change();
-                     }
-                     Vx3dev->Timer1Timer();
-                 }
-                 shown.Close();
-             });
-             StartGameWizard();
-         }},
-        {"Form_development",
-         [] {
-             // The tools panel with the first known platform chosen, or the
-             // engine, game or sequel panel that VX_TOOLS_PANEL names.
-             const char* panel = std::getenv("VX_TOOLS_PANEL");
-             const std::string hidden = panel != nullptr ? panel : "";
-             TForm::SetModalHook([hidden](TForm& shown) {
-                 if (&shown == Form_development && !hidden.empty()) {
-                     OpenHiddenToolsPanel(*Form_development, hidden);
-                 } else if (&shown == Form_development &&
-                     Form_development->ComboBox1->Items().Count() > 1) {
-                     Form_development->dxButton12Click();
-                     Form_development->ComboBox1->SetItemIndex(1);
-                     Form_development->ComboBox1Change();
-                 }
-                 shown.Close();
-             });
-             OpenToolsWindow();
          }},
         {"Form_newplatform",
          [] {
@@ -481,54 +521,6 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              Form_EngineDeal->OpenEngineDeal(chosen.Year, chosen.Row, chosen.Platform,
                                              chosen.Genre);
          }},
-        {"Form_hw_design",
-         [] {
-             // The team dialog is answered with its team; the wizard is
-             // drawn on its chip step with the fastest chips chosen.
-             TForm::SetModalHook([](TForm& shown) {
-                 if (&shown == Form_choose_team)
-                     Form_choose_team->BMPButton1Click();
-                 else
-                     shown.Close();
-             });
-             StartPlatformDesign();
-         }},
-        {"form_bank", [] { form_bank->Show(); }},
-        // The first listed company selected, its graph drawn.
-        {"form_stock",
-         [] {
-             form_stock->Show();
-             if (form_stock->swStringGrid1->RowCount() > 2) {
-                 form_stock->swStringGrid1->SetRow(2);
-                 form_stock->swStringGrid1Click();
-             }
-         }},
-        {"Form_salesCharts", [] { ShowSalesCharts(); }},
-        {"Form_platforms", [] { ShowPlatformSales(); }},
-        {"form_cpu", [] { ShowChipPrices(); }},
-        {"Form_genredemands", [] { ShowGenreDemands(); }},
-        {"Form_platform_analysis", [] { ShowPlatformAnalysis(); }},
-        {"form_platformPublisher",
-         [] {
-             // A platform design on a lent task slot, with the first listed
-             // publisher signed for it. The deal lives in the slot's record,
-             // which is given back as found however the screen returns, so
-             // the screens drawn after this one see the game unchanged.
-             struct TLentSlot {
-                 TProject& slot;
-                 const TProject kept;
-                 ~TLentSlot() { slot = kept; }
-             } lent{World().Projects[MaxProjects], World().Projects[MaxProjects]};
-             TProject& project = lent.slot;
-             project.Name = "Nova Console";
-             project.Kind = pkPlatform;
-             project.SubKind = psNew;
-             const auto publishers = PlatformPublisherRows(World());
-             if (!publishers.empty())
-                 AddPlatformDeal(World(), publishers.front().Company, MaxProjects, 4);
-             ShowPlatformPublishers(MaxProjects);
-         }},
-        {"Form_company_overview", [] { ShowCompanyOverview(); }},
         {"Form_view_engines",
          [] {
              const auto items = EnginePlatformItems(World());
@@ -536,116 +528,106 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                  EngineViewPlatform = items.back().Key;
              ShowViewEngines();
          }},
-        {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
-        {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
-        {"Form_preview",
-         [] {
-             // The player's first game in development, else a game of the
-             // first genre on the first platform on sale.
-             for (int slot = 1; slot <= MaxProjects; ++slot) {
-                 const TProject& task = World().Projects[slot];
-                 if (!task.Name.Str().empty() && task.Kind == pkGame)
-                     return ShowPreview(task.Game.Title.Str(), task.Game.Platform, task.Game.Genre,
-                                        task.Game.ReviewScore);
-             }
-             int platform = 1;
-             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
-                 ++platform;
-             ShowPreview("Sample Game", platform, 1, 88);
-         }},
-        {"Form_project_finished",
-         [] {
-             // The player's first platform design, else a finished sample
-             // design in the first free task slot.
-             int free = 0;
-             for (int slot = 1; slot <= MaxProjects; ++slot) {
-                 const TProject& task = World().Projects[slot];
-                 if (task.Name.Empty() && free == 0)
-                     free = slot;
-                 if (!task.Name.Empty() && task.Kind == pkPlatform)
-                     return ShowProjectFinished(slot);
-             }
-             TProject& sample = World().Projects[free];
-             sample.Name = "Nova Project";
-             sample.Kind = pkPlatform;
-             sample.SubKind = psNew;
-             sample.Team = -1;
-             sample.Platform.Name = "Nova 64";
-             sample.Platform.TechLevel = 300;
-             ShowProjectFinished(free);
-         }},
-        // Last year's first game, analysed at the current week.
-        {"form_Analyse",
-         [] {
-             const TGameEntry& game = World().Games[CurrentYear - 1][1];
-             form_Analyse->ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);
-         }},
-        // A campaign for the first platform on sale.
-        {"form_vx3advertising",
-         [] {
-             int platform = 1;
-             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
-                 ++platform;
-             ProjectScreens.AdPlatform = platform;
-             ProjectScreens.AdProductRow = 0;
-             form_vx3advertising->ShowModal();
-         }},
-        // The player's first platform design, else a sample design with a
-        // running poster campaign in the first free task slot.
-        {"form_advertising",
-         [] {
-             int free = 0;
-             for (int slot = 1; slot <= MaxProjects; ++slot) {
-                 const TProject& task = World().Projects[slot];
-                 if (task.Name.Empty() && free == 0)
-                     free = slot;
-                 if (!task.Name.Empty() && task.Kind == pkPlatform && task.SubKind == psNew)
-                     return form_advertising->ShowAdvertising(ptPlatform, slot, 0, 0);
-             }
-             TProject& sample = World().Projects[free];
-             sample.Name = "Nova Project";
-             sample.Kind = pkPlatform;
-             sample.SubKind = psNew;
-             sample.Team = -1;
-             sample.CampaignWeeks[1] = 12;
-             form_advertising->ShowAdvertising(ptPlatform, free, 0, 0);
-         }},
-        {"Message_box",
-         [] {
-             Message_box->ShowNotice("Too many tasks",
-                                     "All task slots are in use. Finish or cancel a task before "
-                                     "starting a new one.",
-                                     2000);
-         }},
-        {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
-        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
-        {"Form_publisher_deal",
-         [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
-        {"Form_Breaking_news",
-         [] {
-             Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline, NewCompanyNewsText(World()));
-         }},
     };
     return messages;
 }
 
+// Opens the form by one of a player's openers from the desktop and writes
+// its files, named after the form and the opener's name, headed by the steps
+// taken; modal windows the steps show on the way are closed unseen. The
+// count of listed controls, or -1 (after a message) when a step could not be
+// taken, the form did not show or a file could not be written.
+int OpenByPlayer(TForm& form, const screens::TOpener& opener, const QString& outDir,
+                 TProblems* problems, const std::string& lastStep = {})
+{
+    const QString fileName =
+        form.objectName() + (opener.name.empty() ? QString() : "-" + ToQt(opener.name));
+    int listed = -1;
+    screens::TOpening opening(form, [&](TForm& shown, const std::string& steps) {
+        listed = WriteScreen(shown, outDir, fileName, kOpenedByPrefix + steps + lastStep, problems);
+    });
+    std::string failures;
+    const uidriver::FailureHandler kept = uidriver::SetFailureHandler(
+        [&failures](const std::string& message) { failures += "\n  " + message; });
+    uidriver::WhenAnyModal([&opening](TForm& shown) { opening.AnswerModal(shown); });
+    const bool stepped = opener.open(opening);
+    if (stepped && !opening.Captured() && form.isVisible())
+        opening.Capture(form);
+    uidriver::ClearModalActions();
+    uidriver::SetFailureHandler(kept);
+    TForm::SetModalHook([](TForm& shown) { shown.Close(); });
+    form.Hide();
+    if (!opening.Captured())
+        std::fprintf(stderr, "vx-screens: %s did not open by its opener (steps taken: %s)%s\n",
+                     FromQt(fileName).c_str(), opening.Steps().c_str(), failures.c_str());
+    return opening.Captured() ? listed : -1;
+}
+
+// The tools window's engine, game and sequel panels, whose buttons the
+// window keeps hidden: the window is opened by its menu item, the panel by
+// its button's handler, and the files say so. No player meets them, so they
+// are not checked; each is put away by its own "Close" once drawn.
+int WriteHiddenToolsPanels(const QString& outDir)
+{
+    const struct {
+        const char* name;
+        const char* close;
+    } panels[] = {{"engine", "BMPButton6"}, {"game", "BMPButton8"}, {"sequel", "BMPButton7"}};
+    for (const auto& panel : panels) {
+        const screens::TOpener opener{
+            panel.name, [panel](screens::TOpening& opening) {
+                opening.OnModal(*Form_development, [&opening, panel](TForm& tools) {
+                    OpenHiddenToolsPanel(*Form_development, panel.name);
+                    opening.Capture(tools);
+                    uidriver::Click(tools, panel.close);
+                });
+                return screens::OpenToolsFromGamesMenu(opening);
+            }};
+        const std::string lastStep = std::string(" > hidden panel \"") + panel.name +
+                                     "\": no control of the window shows its button";
+        if (OpenByPlayer(*Form_development, opener, outDir, nullptr, lastStep) < 0)
+            return -1;
+    }
+    return 0;
+}
+
 // Opens a form as the game does (a modal one is drawn from inside its loop
 // and then closed) and writes its files; the count of listed controls, or
-// -1 when they cannot be written.
+// -1 when they cannot be written. A window a player opens is opened by each
+// of his openers; only the main one's controls are counted.
 int OpenAndWriteScreen(TForm& form, const QString& outDir, TProblems* problems)
 {
+    const std::vector<screens::TOpener> openers = screens::PlayerOpeners(FromQt(form.objectName()));
+    if (!openers.empty()) {
+        // The player starts from the desktop, put away again afterwards as
+        // the other windows are drawn on their own.
+        Form_main->Show();
+        QCoreApplication::processEvents();
+        int listed = 0;
+        bool opened = true;
+        for (const screens::TOpener& opener : openers) {
+            const int controls = OpenByPlayer(form, opener, outDir, problems);
+            opened = opened && controls >= 0;
+            if (opener.name.empty())
+                listed = controls;
+        }
+        if (opened && &form == Form_development)
+            opened = WriteHiddenToolsPanels(outDir) >= 0;
+        Form_main->Hide();
+        return opened ? listed : -1;
+    }
     const auto sample = SampleMessages().find(FromQt(form.objectName()));
     if (sample == SampleMessages().end()) {
         form.Show();
         QCoreApplication::processEvents();
-        return WriteScreen(form, outDir, problems);
+        return WriteScreen(form, outDir, form.objectName(), {}, problems);
     }
     int listed = -1;
     bool written = false;
     // Other screens the opener shows on the way are closed unseen.
     TForm::SetModalHook([&](TForm& shown) {
         if (&shown == &form && !written) {
-            listed = WriteScreen(shown, outDir, problems);
+            listed = WriteScreen(shown, outDir, form.objectName(), {}, problems);
             written = true;
         }
         shown.Close();
@@ -654,7 +636,7 @@ int OpenAndWriteScreen(TForm& form, const QString& outDir, TProblems* problems)
     TForm::SetModalHook([](TForm& shown) { shown.Close(); });
     if (!written) {
         QCoreApplication::processEvents();
-        listed = WriteScreen(form, outDir, problems);
+        listed = WriteScreen(form, outDir, form.objectName(), {}, problems);
     }
     return listed;
 }

@@ -94,6 +94,14 @@ constexpr TDesignedOverlap kDesignedOverlaps[] = {
     {"Form_employees", "*", "dxContainer1"},
     // The booth choice is a page laid over the show's closing panel.
     {"Form_E3", "*", "dxContainer1"},
+    // The platform wizard's chip choice is a page laid over its board design.
+    {"Form_hw_design", "*", "DxStartContainer"},
+};
+
+// Controls meant to lie past their parent: the game wizard's pixel preview
+// scrolls two copies of its picture, the second waiting right of the first.
+constexpr std::pair<const char*, const char*> kDesignedOutside[] = {
+    {"Vx3dev", "Image_scroll2"},
 };
 
 // Pictures that are meant to be one colour and lists that are empty in a
@@ -117,6 +125,25 @@ bool IsDesignedBlank(const std::string& form, const QWidget& control)
                        [&](const auto& blank) { return form == blank.first && name == blank.second; });
 }
 
+bool IsDesignedOutside(const std::string& form, const QWidget& control)
+{
+    const std::string name = FromQt(control.objectName());
+    return std::any_of(
+        std::begin(kDesignedOutside), std::end(kDesignedOutside),
+        [&](const auto& outside) { return form == outside.first && name == outside.second; });
+}
+
+// Whether the widget is the named control or lies inside it.
+bool WithinControl(const QWidget* widget, const QWidget* window, const char* name)
+{
+    for (; widget && widget != window; widget = widget->parentWidget())
+        if (widget->objectName() == QLatin1String(name))
+            return true;
+    return false;
+}
+
+// The cover hides the control at the point as designed; a control inside the
+// cover is the cover's own and is looked at.
 bool IsDesignedOverlap(const std::string& form, const QWidget& control, const QPoint& point)
 {
     const QWidget* window = control.window();
@@ -125,9 +152,9 @@ bool IsDesignedOverlap(const std::string& form, const QWidget& control, const QP
     for (const TDesignedOverlap& overlap : kDesignedOverlaps) {
         if (form != overlap.form || (name != overlap.control && std::string(overlap.control) != "*"))
             continue;
-        for (const QWidget* cover = hit; cover && cover != window; cover = cover->parentWidget())
-            if (cover->objectName() == QLatin1String(overlap.cover))
-                return true;
+        if (WithinControl(hit, window, overlap.cover) &&
+            !WithinControl(&control, window, overlap.cover))
+            return true;
     }
     return false;
 }
@@ -249,7 +276,8 @@ std::vector<TScreenProblem> CheckWindow(const TForm& form)
         const QRect shown = ShownPart(*control);
         if (!shown.isEmpty() && IsDesignedOverlap(name, *control, shown.center()))
             continue;
-        add(*control, "outside", PastItsParent(*control));
+        if (!IsDesignedOutside(name, *control))
+            add(*control, "outside", PastItsParent(*control));
         if (const auto* label = qobject_cast<const QLabel*>(control))
             add(*control, "cut", CutCaption(*label));
         if (const auto* box = qobject_cast<const QAbstractButton*>(control))

@@ -85,6 +85,18 @@ bool IsControlLine(const std::string& line)
     return isBounds(fields[2]) && isBounds(fields[6]) && (fields[3] == "0" || fields[3] == "1");
 }
 
+// The first line of the control list of a window a player opened.
+constexpr const char* kOpenedBy = "# opened by: ";
+
+// The first line of a file vx-screens wrote.
+std::string FirstLine(const std::string& path)
+{
+    std::istringstream lines(vxtest::ReadTextFile(path));
+    std::string line;
+    std::getline(lines, line);
+    return line;
+}
+
 TEST(VxScreens, ControlLineFormat)
 {
     EXPECT_TRUE(IsControlLine("OKBtn\tTButton\t62,70,75,25\t1\tOK\tPasswordDlg\t62,70,75,25"));
@@ -130,20 +142,24 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
         ASSERT_TRUE(std::filesystem::exists(base + ".txt")) << entry.name;
         std::istringstream lines(vxtest::ReadTextFile(base + ".txt"));
         for (std::string line; std::getline(lines, line);) {
-            // A window no player meets says so first.
+            // A window no player meets says so first; one a player opened
+            // names the steps he took.
             if (controls == counted && line.rfind("# never opened", 0) == 0) {
                 neverOpened.insert(entry.name);
                 continue;
             }
+            if (controls == counted && line.rfind(kOpenedBy, 0) == 0)
+                continue;
             EXPECT_TRUE(IsControlLine(line)) << entry.name << ": " << line;
             ++controls;
         }
         counted = controls;
     }
     EXPECT_EQ(controls, listed);
-    EXPECT_EQ(neverOpened, (std::set<std::string>{"Form_inbox", "Form_webbrowse", "Form_study",
-                                                  "Form_view_employees", "form_didyouknow",
-                                                  "Form_boardmeeting"}));
+    EXPECT_EQ(neverOpened,
+              (std::set<std::string>{"Form_inbox", "Form_webbrowse", "Form_study",
+                                     "Form_view_employees", "form_didyouknow", "Form_boardmeeting",
+                                     "Form_newplatform", "Form_EngineDeal", "Form_view_engines"}));
 
     // A shown dialog lists its controls where its layout puts them.
     const std::string password = vxtest::ReadTextFile(out.path() + "PasswordDlg.txt");
@@ -152,6 +168,64 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
         << password;
     const std::string turn = vxtest::ReadTextFile(out.path() + "Initform.txt");
     EXPECT_NE(turn.find("\nlbl_news3\tTLabel\t16,248,470,18\t0\t\t"), std::string::npos) << turn;
+}
+
+// A window a player opens from the desktop is drawn as his link, button or
+// menu item leaves it, clicked through the screens: its control list starts
+// with the steps taken, and a window with several openers showing different
+// things has files of its own for each.
+TEST(VxScreens, WindowsAPlayerOpensAreOpenedThroughTheirOpeners)
+{
+    if (!std::filesystem::exists(ScreensProgramPath()))
+        GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
+    vxtest::TempDir out;
+    int status = -1;
+    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985", status);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::string gamesMenu = "Form_main.BMPButton7 menu \"Develope new game\"";
+    const std::string toolsMenu = "Form_main.BMPButton7 menu \"Development & Antipiracy tools\"";
+    const std::string team = " > Form_choose_team.BMPButton1";
+    const struct {
+        const char* file;
+        std::string steps;     // the steps the line starts with
+        std::string last = {}; // and the one it ends with, when they vary between
+    } cases[] = {
+        {"form_bank", "Form_main.URLtransparantLabel11"},
+        {"form_stock", "Form_main.URLtransparantLabel10 > form_stock.swStringGrid1 row 2"},
+        {"Form_salesCharts", "Form_main.URLtransparantLabel16"},
+        {"Form_platforms", "Form_main.URLtransparantLabel17"},
+        {"form_cpu", "Form_main.URLtransparantLabel18"},
+        {"Form_genredemands", "Form_main.URLtransparantLabel26"},
+        {"Form_company_overview", "Form_main.URLtransparantLabel9"},
+        {"form_Calendar", "Form_main.URLtransparantLabel40"},
+        {"Form_choose_team", gamesMenu},
+        {"Vx3dev", gamesMenu + team + " > Vx3dev.sg_company_knowledge row 1 > Vx3dev.BBB_Company"},
+        {"Form_platform_analysis", gamesMenu + team + " > Vx3dev.URLtransparantLabel4"},
+        {"Form_development",
+         toolsMenu + " > Form_development.dxButton12 > Form_development.ComboBox1 \""},
+        {"Form_development-antipiracy", toolsMenu + " > Form_development.dxButton15"},
+        {"Form_development-engine", toolsMenu + " > hidden panel \"engine\""},
+        {"Form_development-game", toolsMenu + " > hidden panel \"game\""},
+        {"Form_development-sequel", toolsMenu + " > hidden panel \"sequel\""},
+        {"Form_hw_design", "Form_main.BMPButton8 menu \"Make Platform\"" + team},
+        {"Form_factory_assembly", "Form_main.BMPButton8 menu \"Production lines\""},
+        {"Form_storage", "Form_main.BMPButton9"},
+        {"Form_employees", "Form_main.URLtransparantLabel22 > Form_main.swStringGrid2 row ",
+         " > Form_main.BMPButton32"},
+        {"vx3_recruiter", "Form_main.URLtransparantLabel22 > Form_main.BMPButtonbig1"},
+    };
+    for (const auto& c : cases) {
+        const std::string base = out.path() + c.file;
+        EXPECT_FALSE(QImage(QString::fromStdString(base + ".png")).isNull()) << c.file;
+        const std::string first = FirstLine(base + ".txt");
+        EXPECT_EQ(first.rfind(kOpenedBy + c.steps, 0), 0u) << c.file << ": " << first;
+        EXPECT_TRUE(first.ends_with(c.last)) << c.file << ": " << first;
+        EXPECT_EQ(first.find("(failed)"), std::string::npos) << c.file << ": " << first;
+    }
+    // Windows only the turn or the game's routines open carry no steps.
+    for (const char* file : {"Form_main", "Form_publisher_deal", "Message_box"})
+        EXPECT_EQ(FirstLine(out.path() + file + ".txt").rfind('#', 0), std::string::npos) << file;
 }
 
 // The desktop's scene corner shows the program's scene video as a Next Week

@@ -79,21 +79,65 @@ TEST(ScreenCheck, FindsTheCutCaptionOfABoxThatDrawsItsOwnText)
 
 TEST(ScreenCheck, LeavesAlonePagesLaidOverOthersByDesign)
 {
-    // The show's booth choice is a page over its closing panel; any other
-    // panel over that button hides it from the player.
-    for (const char* cover : {"dxContainer1", "Panel_ad"}) {
-        TForm form("Form_E3", "Show");
+    // The show's booth choice is a page over its closing panel, the platform
+    // wizard's chip choice one over its board design; any other panel over
+    // the button hides it from the player.
+    const struct {
+        const char* form;
+        const char* cover;
+        bool designed;
+    } cases[] = {{"Form_E3", "dxContainer1", true},
+                 {"Form_E3", "Panel_ad", false},
+                 {"Form_hw_design", "DxStartContainer", true},
+                 {"Form_hw_design", "dxContainer1", false}};
+    for (const auto& c : cases) {
+        TForm form(c.form, "Show");
         form.setGeometry(0, 0, 300, 200);
         Add<QPushButton>(form, "BMPButton3", QRect(200, 160, 80, 25), "Close");
         auto* page = new QWidget(&form);
-        page->setObjectName(cover);
+        page->setObjectName(c.cover);
         page->setGeometry(0, 0, 300, 200);
         Add<QLabel>(*page, "Label1", QRect(190, 150, 100, 40), "Booth")->setAutoFillBackground(true);
         form.Show();
-        const bool designed = std::string(cover) == "dxContainer1";
-        EXPECT_EQ(Lines(form), designed ? std::vector<std::string>{}
-                                        : std::vector<std::string>{"BMPButton3 covered"})
-            << cover;
+        EXPECT_EQ(Lines(form), c.designed ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"BMPButton3 covered"})
+            << c.form << " " << c.cover;
+    }
+}
+
+TEST(ScreenCheck, LooksAtTheControlsOfAPageLaidOverByDesign)
+{
+    // The page's own button under its own label, and its label too narrow
+    // for its caption, are met by the player on the page.
+    TForm form("Form_E3", "Show");
+    form.setGeometry(0, 0, 300, 200);
+    auto* page = new QWidget(&form);
+    page->setObjectName("dxContainer1");
+    page->setGeometry(0, 0, 300, 200);
+    Add<QPushButton>(*page, "BMPButton1", QRect(10, 10, 80, 25), "Book");
+    Add<QLabel>(*page, "Label2", QRect(0, 0, 120, 50))->setAutoFillBackground(true);
+    Add<QLabel>(*page, "Label3", QRect(10, 120, 20, 16), "A caption far too long");
+    form.Show();
+    EXPECT_EQ(Lines(form), (std::vector<std::string>{"BMPButton1 covered", "Label3 cut"}));
+}
+
+TEST(ScreenCheck, LeavesAloneThePreviewPictureWaitingBesideItsPanel)
+{
+    // The game wizard's pixel preview scrolls two copies of its picture, the
+    // second right of the first; any other control there is cut off.
+    for (const auto& [form, control, expected] :
+         {std::tuple{"Vx3dev", "Image_scroll2", std::vector<std::string>{}},
+          std::tuple{"Vx3dev", "Image_scroll1", std::vector<std::string>{"Image_scroll1 outside"}},
+          std::tuple{"Form_try", "Image_scroll2",
+                     std::vector<std::string>{"Image_scroll2 outside"}}}) {
+        TForm window(form, "Wizard");
+        window.setGeometry(0, 0, 300, 200);
+        auto* panel = new QWidget(&window);
+        panel->setObjectName("Panel_preview");
+        panel->setGeometry(10, 10, 100, 60);
+        Add<QLabel>(*panel, control, QRect(100, 0, 100, 60));
+        window.Show();
+        EXPECT_EQ(Lines(window), expected) << form << " " << control;
     }
 }
 

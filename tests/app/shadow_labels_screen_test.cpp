@@ -64,6 +64,15 @@ TStoredLabel Heading(const char* form, const char* label, std::string caption)
             true, false, taLeftJustify};
 }
 
+// A heading on a dark strip: white, with a near-black shadow.
+TStoredLabel HeadingOnDark(const char* form, const char* label, std::string caption)
+{
+    TStoredLabel heading = Heading(form, label, std::move(caption));
+    heading.textColor = clWhite;
+    heading.shadowColor = DarkHeadingShadow;
+    return heading;
+}
+
 TStoredLabel WizardTitle(const char* label, const char* caption, TAlignment alignment)
 {
     return {"Vx3dev", label,         caption, 18,   clBlue,   TitleShadow,
@@ -94,7 +103,7 @@ std::vector<TStoredLabel> StoredLabels()
         Heading("Form_study", "Label1", "Study Options"),
         Heading("Form_view_employees", "Label1", "Viewing Employees"),
         Heading("Form_EngineDeal", "Label_heading", "Engine Deal"),
-        Heading("Form_Breaking_news", "Label_title", "Breaking news !"),
+        HeadingOnDark("Form_Breaking_news", "Label_title", "Breaking news !"),
         publisherNotice,
         {"Form_storage", "Label_title", "Warehouse", 10, clWhite, DarkHeadingShadow, 2,
          spRightBottom, true, false, taLeftJustify},

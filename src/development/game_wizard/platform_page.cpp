@@ -38,7 +38,7 @@ constexpr TControlStyle kSubtitle{"Arial", 10, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kPlatformPageText{"Arial", 9, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kPlatformPageValue{"Arial", 9, fsBold, PlatformPageGoldColour};
 constexpr TControlStyle kPlatformPageLink{"Arial", 9, fsUnderline, 0x0000C0FF};
-constexpr TControlStyle kGrid{"Arial", 8};
+constexpr TControlStyle kGrid{"Arial", 8, fsNone, clWhite};
 constexpr TControlStyle kPlatformPagePanel{"Arial", 9, fsNone, 0x00E0E0E0, PanelColour, true};
 
 constexpr TControlSpec kPlatformPageLayout[] = {

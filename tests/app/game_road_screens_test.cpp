@@ -68,6 +68,9 @@ struct TRoadChoices {
 // the regions the screens chose, every question with its first button.
 class RoadPlayerUi : public ScriptedGameUi {
 public:
+    // A scripted player answers "No" unless told otherwise; the screens
+    // player clicks the first button.
+    RoadPlayerUi() { defaultAnswer = true; }
     void ShowGamePublishers(int slot) override
     {
         ScriptedGameUi::ShowGamePublishers(slot);
@@ -230,6 +233,45 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
 
     PlayHeadless(weeks);
     ExpectSameSaves("screens", "headless");
+}
+
+// The turn's questions, answered on the screens as AnswerTheTurnsScreens
+// clicks them and by the headless twin: the same answer, or the two games
+// part at the first question whose answer changes the game (whether to pay
+// for expert help with a bug in the game in development, say).
+TEST_F(GameRoadScreens, TheHeadlessTwinAnswersTheTurnsQuestionsAsTheScreensDo)
+{
+    struct Question {
+        const char* name;
+        bool dialogBox; // the dialog box, else the question box
+        bool showSecond;
+        bool yesNo;
+        bool firstButton; // what the first button answers
+    };
+    const Question questions[] = {
+        {"bug: Ok or Cancel", false, true, false, true},
+        {"Yes or No box", false, true, true, true},
+        {"Ok box", false, false, false, true},
+        {"Yes or No dialog", true, false, true, true},
+        {"Ok dialog", true, false, false, false},
+    };
+    AnswerTheTurnsScreens();
+    RoadPlayerUi twin;
+    auto ask = [](const Question& q) {
+        if (!q.dialogBox)
+            return ShowBox("Question", "Do you want to pay ?", q.showSecond, q.yesNo);
+        ShowDialogBox("Question", "Do you want to lock line 1 ?", q.yesNo);
+        return DialogBoxAnswer == 1;
+    };
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.name);
+        InstallGameUi(&ui);
+        const bool onScreens = ask(q);
+        EXPECT_EQ(onScreens, q.firstButton);
+        InstallGameUi(&twin);
+        EXPECT_EQ(ask(q), onScreens);
+    }
+    EXPECT_EQ(twin.Count("ShowBox") + twin.Count("ShowDialogBox"), 5);
 }
 
 } // namespace

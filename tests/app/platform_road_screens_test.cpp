@@ -116,6 +116,9 @@ bool AssignFirstLine(TWorld& world)
 // button.
 class PlatformPlayerUi : public ScriptedGameUi {
 public:
+    // A scripted player answers "No" unless told otherwise; the screens
+    // player clicks the first button.
+    PlatformPlayerUi() { defaultAnswer = true; }
     void ShowProjectFinished(int slot) override
     {
         ScriptedGameUi::ShowProjectFinished(slot);

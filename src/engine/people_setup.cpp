@@ -35,6 +35,15 @@ int32_t DrawProfession(int32_t rank)
     return profession;
 }
 
+// A person's starting level in his discipline. (random(rank) + 2) div 2 + 1
+// reaches 11 for the two highest ranks, a level no sheet or grid has words
+// for; no one starts above the top level 10.
+uint8_t StartingLevel(int32_t rank)
+{
+    constexpr int32_t TopLevel = 10;
+    return LowByte(std::min((Random(rank) + 2) / 2 + 1, TopLevel));
+}
+
 void DrawSkills(TEmployee& person, int32_t profession, int32_t rank, int32_t genreRows)
 {
     const int32_t r = rank;
@@ -45,19 +54,19 @@ void DrawSkills(TEmployee& person, int32_t profession, int32_t rank, int32_t gen
         person.FlairDesign = LowByte(34 + Random(2 * r));
         person.FlairGraphics = LowByte(34 + Random(2 * r));
         person.FlairCoding = LowByte(44 + Random(2 * r));
-        person.Programming = LowByte((Random(r) + 2) / 2 + 1);
+        person.Programming = StartingLevel(r);
         break;
     case 2:
         person.Leadership = LowByte(34 + Random(2 * r));
         person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
         person.FlairDesign = LowByte(44 + Random(2 * r));
-        person.Design = LowByte((Random(r) + 2) / 2 + 1);
+        person.Design = StartingLevel(r);
         break;
     case 3:
         person.Leadership = LowByte(34 + Random(2 * r));
         person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
         person.FlairGraphics = LowByte(44 + Random(2 * r));
-        person.Graphics = LowByte((Random(r) + 2) / 2 + 1);
+        person.Graphics = StartingLevel(r);
         break;
     case 4:
         person.Leadership = LowByte(34 + Random(2 * r));

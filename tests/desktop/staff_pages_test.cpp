@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
@@ -22,6 +24,7 @@
 #include "desktop/pages/staff_page.h"
 #include "desktop_panels_fixture.h"
 #include "engine/game_database_build.h"
+#include "engine/people_setup.h"
 #include "engine/views/hiring_page_view.h"
 #include "engine/world_generator.h"
 #include "imaging/widgets/texture_panel.h"
@@ -249,6 +252,38 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
     EXPECT_EQ(vxtest::PendingModalActions(), 0) << "the agency opened";
     EXPECT_EQ(page.ComboBox2->Text(), "5000");
     EXPECT_EQ(page.ComboBox3->Text(), "1");
+}
+
+// The rating column of the three disciplines shows a level 1..10, the
+// levels the sheets have words for: so does every person made from the
+// shipped people list, whether on the market yet or not, even when every
+// draw of the staff set-up is the highest it can be (the two highest ranks
+// then reached 11).
+TEST_F(StaffPages, TheRatingColumnShowsLevelsOneToTen)
+{
+    const auto topDrawn = std::make_unique<TWorld>();
+    SetRandomScript([](int32_t n) { return n - 1; });
+    SetupEmployees(*topDrawn, ShippedDatabase(binDir + "data.zip"));
+    SetRandomScript(nullptr);
+    for (const TWorld* world : {&World(), topDrawn.get()}) {
+        for (int32_t person = 1; person <= MaxEmployees; ++person) {
+            const TEmployee& p = world->Employees[person];
+            EXPECT_LE(int{std::max({p.Programming, p.Design, p.Graphics})}, 10)
+                << p.Name.Str() << " rank " << int{p.Rank};
+        }
+    }
+    THiringPage& page = *desktop->HiringPage;
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel22"));
+    for (const char* area : {"Programmer", "Designer", "Graphics"}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(vxtest::Choose(*desktop, "ComboBox1", area));
+        ASSERT_GT(page.swStringGrid2->RowCount(), 2);
+        for (int row = 1; row < page.swStringGrid2->RowCount(); ++row) {
+            const int rating = std::stoi(page.swStringGrid2->Cells(3, row));
+            EXPECT_GE(rating, 1) << page.swStringGrid2->Cells(0, row);
+            EXPECT_LE(rating, 10) << page.swStringGrid2->Cells(0, row);
+        }
+    }
 }
 
 // The filters offer fixed choices: keys pressed on one pick among its

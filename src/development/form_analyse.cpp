@@ -28,15 +28,15 @@ constexpr TControlStyle kBox{"Arial", 10, fsNone, Caption, Panel};
 constexpr TControlSpec kLayout[] = {
     // kind     name         parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 16, 14, 80, 18, "Title :", kText},
-    {ckLabel, "Label4", "", 100, 14, 444, 18, "", kValue},
+    {ckLabel, "Label4", "", 100, 14, 444, 18, "", kValue, Member<&Tform_Analyse::Label4>},
     {ckLabel, "Label2", "", 16, 36, 80, 18, "Platform :", kText},
-    {ckLabel, "Label5", "", 100, 36, 444, 18, "", kValue},
+    {ckLabel, "Label5", "", 100, 36, 444, 18, "", kValue, Member<&Tform_Analyse::Label5>},
     {ckLabel, "Label3", "", 16, 58, 80, 18, "Genre :", kText},
-    {ckLabel, "Label6", "", 100, 58, 444, 18, "", kValue},
+    {ckLabel, "Label6", "", 100, 58, 444, 18, "", kValue, Member<&Tform_Analyse::Label6>},
     {ckLabel, "Label7", "", 16, 88, 258, 18, "Release now :", kHeading},
-    {ckRichEdit, "RichEdit1", "", 16, 108, 258, 170, "", kBox},
+    {ckRichEdit, "RichEdit1", "", 16, 108, 258, 170, "", kBox, Member<&Tform_Analyse::RichEdit1>},
     {ckLabel, "Label8", "", 286, 88, 258, 18, "Release in 3 months :", kHeading},
-    {ckRichEdit, "RichEdit2", "", 286, 108, 258, 170, "", kBox},
+    {ckRichEdit, "RichEdit2", "", 286, 108, 258, 170, "", kBox, Member<&Tform_Analyse::RichEdit2>},
     {ckLabel,
      "lbl_normal",
      "",
@@ -45,7 +45,8 @@ constexpr TControlSpec kLayout[] = {
      60,
      14,
      "Normal",
-     {"Arial", 9, fsNone, Caption, clDefault, true}},
+     {"Arial", 9, fsNone, Caption, clDefault, true},
+     Member<&Tform_Analyse::lbl_normal>},
     {ckLabel,
      "lbl_normal_blue",
      "",
@@ -54,8 +55,10 @@ constexpr TControlSpec kLayout[] = {
      60,
      14,
      "Value",
-     {"Arial", 9, fsBold, Value, clDefault, true}},
-    {ckBMPButton, "BMPButton1", "", 466, 292, 78, 25, "Close", {}},
+     {"Arial", 9, fsBold, Value, clDefault, true},
+     Member<&Tform_Analyse::lbl_normal_blue>},
+    {ckBMPButton, "BMPButton1", "", 466, 292, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_Analyse::BMPButton1>, Click<&Tform_Analyse::BMPButton1Click>},
 };
 
 TFontSpec FontOf(const TLabel& label)
@@ -78,17 +81,8 @@ Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis")
     resize(ClientWidth, ClientHeight);
     SetColor(Background);
     BuildControls(*this, kLayout);
-    Bind(Label4, *this, "Label4");
-    Bind(Label5, *this, "Label5");
-    Bind(Label6, *this, "Label6");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(RichEdit2, *this, "RichEdit2");
-    Bind(lbl_normal, *this, "lbl_normal");
-    Bind(lbl_normal_blue, *this, "lbl_normal_blue");
-    Bind(BMPButton1, *this, "BMPButton1");
     RichEdit1->setReadOnly(true);
     RichEdit2->setReadOnly(true);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_Analyse::Layout() const

@@ -46,28 +46,59 @@ bool CalendarDrawing = false;
 constexpr TControlSpec kCalendarLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 8, 12, 34, 16, "Year", kCalendarText},
-    {ckComboBox, "ComboBox1", "", 44, 8, 80, 24, "", kCalendarBox},
+    {ckComboBox, "ComboBox1", "", 44, 8, 80, 24, "", kCalendarBox,
+     Member<&Tform_Calendar::ComboBox1>,
+     On<&TComboBox::OnChange, &Tform_Calendar::ComboBox1Change>},
     {ckLabel, "Label2", "", 140, 12, 56, 16, "Platform", kCalendarText},
-    {ckComboBox, "ComboBox3", "", 198, 8, 220, 24, "", kCalendarBox},
+    {ckComboBox, "ComboBox3", "", 198, 8, 220, 24, "", kCalendarBox,
+     Member<&Tform_Calendar::ComboBox3>,
+     On<&TComboBox::OnChange, &Tform_Calendar::ComboBox2Change>},
     {ckLabel, "Label3", "", 434, 12, 44, 16, "Genre", kCalendarText},
-    {ckComboBox, "ComboBox4", "", 480, 8, 200, 24, "", kCalendarBox},
-    {ckdxCheckbox, "dxCheckbox1", "", 8, 42, 200, 20, "Show Console Releases", kCalendarText},
-    {ckdxCheckbox, "dxCheckbox2", "", 216, 42, 190, 20, "Show Game Releases", kCalendarText},
-    {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kCalendarText},
-    {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kCalendarText},
-    {ckdxCheckbox, "dxCheckbox5", "", 900, 42, 100, 20, "", {.hidden = true}},
-    {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", kFrame},
-    {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kCalendarBox},
-    {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kCalendarBox},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kCalendarBox},
-    {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kCalendarBox},
-    {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", kMediocre},
-    {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating", kAverage},
-    {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", kGood},
-    {ckLabel, "LBL_week", "", 640, 694, 40, 16, "Week", kWeekFont},
-    {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform", kPlatformFont},
-    {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", kNameFont},
-    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", {}},
+    {ckComboBox, "ComboBox4", "", 480, 8, 200, 24, "", kCalendarBox,
+     Member<&Tform_Calendar::ComboBox4>,
+     On<&TComboBox::OnChange, &Tform_Calendar::ComboBox2Change>},
+    {ckdxCheckbox, "dxCheckbox1", "", 8, 42, 200, 20, "Show Console Releases", kCalendarText,
+     Member<&Tform_Calendar::dxCheckbox1>, Click<&Tform_Calendar::dxCheckbox1Click>},
+    {ckdxCheckbox, "dxCheckbox2", "", 216, 42, 190, 20, "Show Game Releases", kCalendarText,
+     Member<&Tform_Calendar::dxCheckbox2>, Click<&Tform_Calendar::dxCheckbox2Click>},
+    {ckdxCheckbox, "dxCheckbox4", "", 414, 42, 230, 20, "Show Average rated games", kCalendarText,
+     Member<&Tform_Calendar::dxCheckbox4>, Click<&Tform_Calendar::dxCheckbox4Click>},
+    {ckdxCheckbox, "dxCheckbox3", "", 652, 42, 240, 20, "Show Mediocre rated games", kCalendarText,
+     Member<&Tform_Calendar::dxCheckbox3>, Click<&Tform_Calendar::dxCheckbox3Click>},
+    {ckdxCheckbox,
+     "dxCheckbox5",
+     "",
+     900,
+     42,
+     100,
+     20,
+     "",
+     {.hidden = true},
+     Member<&Tform_Calendar::dxCheckbox5>},
+    {ckdxContainer, "dxContainer1", "", 8, 72, 1000, 612, "", kFrame,
+     Member<&Tform_Calendar::dxContainer1>},
+    {ckRichEdit, "RichEdit1", "dxContainer1", 4, 22, PaneWidth, PaneHeight, "", kCalendarBox,
+     Member<&Tform_Calendar::RichEdit1>},
+    {ckRichEdit, "RichEdit2", "dxContainer1", 252, 22, PaneWidth, PaneHeight, "", kCalendarBox,
+     Member<&Tform_Calendar::RichEdit2>},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 500, 22, PaneWidth, PaneHeight, "", kCalendarBox,
+     Member<&Tform_Calendar::RichEdit3>},
+    {ckRichEdit, "RichEdit4", "dxContainer1", 748, 22, PaneWidth, PaneHeight, "", kCalendarBox,
+     Member<&Tform_Calendar::RichEdit4>},
+    {ckLabel, "LBL_med", "", 8, 694, 200, 16, "Black = Mediocre Rating", kMediocre,
+     Member<&Tform_Calendar::LBL_med>},
+    {ckLabel, "lbl_average", "", 216, 694, 200, 16, "Moroon = Average Rating", kAverage,
+     Member<&Tform_Calendar::lbl_average>},
+    {ckLabel, "lbl_good", "", 424, 694, 200, 16, "Red = Good Rating", kGood,
+     Member<&Tform_Calendar::lbl_good>},
+    {ckLabel, "LBL_week", "", 640, 694, 40, 16, "Week", kWeekFont,
+     Member<&Tform_Calendar::LBL_week>},
+    {ckLabel, "LBL_blue_bold", "", 690, 694, 40, 16, "Platform", kPlatformFont,
+     Member<&Tform_Calendar::LBL_blue_bold>},
+    {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", kNameFont,
+     Member<&Tform_Calendar::LBL_Blue>},
+    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_Calendar::BMPButton1>, Click<&Tform_Calendar::BMPButton1Click>},
 };
 
 TFontSpec CalendarLabelFont(const TLabel& label)
@@ -88,26 +119,6 @@ Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(CalendarClientWidth, CalendarClientHeight);
     BuildControls(*this, kCalendarLayout);
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(ComboBox3, *this, "ComboBox3");
-    Bind(ComboBox4, *this, "ComboBox4");
-    Bind(dxCheckbox1, *this, "dxCheckbox1");
-    Bind(dxCheckbox2, *this, "dxCheckbox2");
-    Bind(dxCheckbox3, *this, "dxCheckbox3");
-    Bind(dxCheckbox4, *this, "dxCheckbox4");
-    Bind(dxCheckbox5, *this, "dxCheckbox5");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(RichEdit2, *this, "RichEdit2");
-    Bind(RichEdit3, *this, "RichEdit3");
-    Bind(RichEdit4, *this, "RichEdit4");
-    Bind(LBL_week, *this, "LBL_week");
-    Bind(LBL_blue_bold, *this, "LBL_blue_bold");
-    Bind(LBL_Blue, *this, "LBL_Blue");
-    Bind(LBL_med, *this, "LBL_med");
-    Bind(lbl_average, *this, "lbl_average");
-    Bind(lbl_good, *this, "lbl_good");
-    Bind(BMPButton1, *this, "BMPButton1");
     for (TComboBox* box : {ComboBox1, ComboBox3, ComboBox4})
         box->SetStyle(csDropDownList);
     dxCheckbox1->SetChecked(true);
@@ -124,14 +135,6 @@ Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
         pane->setReadOnly(true);
         pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    ComboBox3->OnChange = [this] { ComboBox2Change(); };
-    ComboBox4->OnChange = [this] { ComboBox2Change(); };
-    dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
-    dxCheckbox2->OnClick = [this] { dxCheckbox2Click(); };
-    dxCheckbox3->OnClick = [this] { dxCheckbox3Click(); };
-    dxCheckbox4->OnClick = [this] { dxCheckbox4Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_Calendar::Layout() const

@@ -4,26 +4,26 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/bmp_button_long.h"
+#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/dev_tools_commands.h"
 #include "engine/dev_tools_rules.h"
 #include "engine/views/dev_tools_view.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_ui.h"
 #include "model/world.h"
-#include "kxcontrols/widgets/kx_spin_edit.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
-#include "platform/controls/list_box.h"
 #include "platform/controls/group_box.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/track_bar.h"
 #include "platform/string_grid.h"
 
@@ -52,173 +52,430 @@ constexpr TControlStyle kToolsInfo{
 
 constexpr TControlSpec kDevelopmentLayout[] = {
     // kind        name        parent   left top  w    h   caption  style
-    {ckdxContainer, "dxContainer1", "", 0, 0, DevelopmentClientWidth, 48, "", kDevelopmentText},
-    {ckBMPButton, "dxButton12", "dxContainer1", 8, 11, 78, 25, "Buy tools", {}},
-    {ckBMPButton, "dxButton15", "dxContainer1", 94, 11, 78, 25, "Anti-priacy", {}},
-    {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", {}},
-    {ckdxButton, "dxButton6", "dxContainer1", 180, 11, 78, 25, "Buy Tools", kHidden},
-    {ckdxButton, "dxButton7", "dxContainer1", 266, 11, 78, 25, "Anti-Piracy", kHidden},
-    {ckURLtransparantLabel, "URLtransparantLabel8", "dxContainer1", 352, 16, 80, 16, "Online help",
-     {.hidden = true, .hint = "http://www.vexmora.com/help/development.html"}},
-    {ckdxButton, "dxButton2", "dxContainer1", 440, 11, 78, 25, "New Engine", kHidden},
-    {ckdxButton, "dxButton3", "dxContainer1", 440, 11, 78, 25, "New Game", kHidden},
-    {ckdxButton, "dxButton11", "dxContainer1", 440, 11, 78, 25, "Make Sequel...", kHidden},
-    {ckdxButton, "dxButton1", "dxContainer1", 526, 11, 90, 25, "View All Engines", kHidden},
-    {ckdxButton, "dxButton9", "dxContainer1", 620, 11, 44, 25, "close", kHidden},
+    {ckdxContainer, "dxContainer1", "", 0, 0, DevelopmentClientWidth, 48, "", kDevelopmentText,
+     Member<&TForm_development::dxContainer1>},
+    {ckBMPButton, "dxButton12", "dxContainer1", 8, 11, 78, 25, "Buy tools", kPlainStyle,
+     Member<&TForm_development::dxButton12>, Click<&TForm_development::dxButton12Click>},
+    {ckBMPButton, "dxButton15", "dxContainer1", 94, 11, 78, 25, "Anti-priacy", kPlainStyle,
+     Member<&TForm_development::dxButton15>, Click<&TForm_development::dxButton15Click>},
+    {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_development::BMPButton3>, Click<&TForm_development::BMPButton3Click>},
+    {ckdxButton, "dxButton6", "dxContainer1", 180, 11, 78, 25, "Buy Tools", kHidden,
+     Click<&TForm_development::dxButton12Click>},
+    {ckdxButton, "dxButton7", "dxContainer1", 266, 11, 78, 25, "Anti-Piracy", kHidden,
+     Click<&TForm_development::dxButton15Click>},
+    {ckURLtransparantLabel,
+     "URLtransparantLabel8",
+     "dxContainer1",
+     352,
+     16,
+     80,
+     16,
+     "Online help",
+     {.hidden = true, .hint = "http://www.vexmora.com/help/development.html"},
+     Click<&TForm_development::URLtransparantLabel8Click>},
+    {ckdxButton, "dxButton2", "dxContainer1", 440, 11, 78, 25, "New Engine", kHidden,
+     Click<&TForm_development::dxButton2Click>},
+    {ckdxButton, "dxButton3", "dxContainer1", 440, 11, 78, 25, "New Game", kHidden,
+     Click<&TForm_development::dxButton3Click>},
+    {ckdxButton, "dxButton11", "dxContainer1", 440, 11, 78, 25, "Make Sequel...", kHidden,
+     Click<&TForm_development::dxButton11Click>},
+    {ckdxButton, "dxButton1", "dxContainer1", 526, 11, 90, 25, "View All Engines", kHidden,
+     Click<&TForm_development::dxButton1Click>},
+    {ckdxButton, "dxButton9", "dxContainer1", 620, 11, 44, 25, "close", kHidden,
+     Click<&TForm_development::BMPButton3Click>},
 
     // The tools panel.
-    {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer2",
+     "",
+     PanelLeft,
+     PanelTop,
+     744,
+     496,
+     "",
+     {.hidden = true},
+     Member<&TForm_development::dxContainer2>},
     {ckLabel, "Label1", "dxContainer2", 8, 6, 300, 20, "Choose Platform", kDevelopmentHeading},
     {ckLabel, "Label2", "dxContainer2", 8, 36, 70, 16, "Platform :", kBold},
-    {ckComboBox, "ComboBox1", "dxContainer2", 80, 32, 200, 22, "", kDevelopmentText},
-    {ckImage, "Image1", "dxContainer2", 290, 35, 16, 16, "", kToolsInfo},
+    {ckComboBox, "ComboBox1", "dxContainer2", 80, 32, 200, 22, "", kDevelopmentText,
+     Member<&TForm_development::ComboBox1>,
+     On<&TComboBox::OnChange, &TForm_development::ComboBox1Change>},
+    {ckImage, "Image1", "dxContainer2", 290, 35, 16, 16, "", kToolsInfo,
+     Member<&TForm_development::Image1>},
     {ckLabel, "Label3", "dxContainer2", 8, 66, 330, 16, "Current Code Tools :", kBold},
-    {ckStringGrid, "StringGrid1", "dxContainer2", 8, 84, 330, 122, "", kDevelopmentText},
+    {ckStringGrid, "StringGrid1", "dxContainer2", 8, 84, 330, 122, "", kDevelopmentText,
+     Element<&TForm_development::ToolGrids, 0>},
     {ckLabel, "Label4", "dxContainer2", 8, 212, 330, 16, "Current Gfx Tools:", kBold},
-    {ckStringGrid, "StringGrid2", "dxContainer2", 8, 230, 330, 122, "", kDevelopmentText},
+    {ckStringGrid, "StringGrid2", "dxContainer2", 8, 230, 330, 122, "", kDevelopmentText,
+     Element<&TForm_development::ToolGrids, 1>},
     {ckLabel, "Label5", "dxContainer2", 8, 358, 330, 16, "Current Game Editor Tools :", kBold},
-    {ckStringGrid, "StringGrid3", "dxContainer2", 8, 376, 330, 112, "", kDevelopmentText},
+    {ckStringGrid, "StringGrid3", "dxContainer2", 8, 376, 330, 112, "", kDevelopmentText,
+     Element<&TForm_development::ToolGrids, 2>},
     {ckGroupBox, "GroupBox1", "dxContainer2", 352, 66, 384, 118, "Code Editor", kBold},
-    {ckLabel, "LBL_codelevel", "GroupBox1", 12, 24, 360, 18, "", kDevelopmentText},
-    {ckLabel, "LBL_codeprice", "GroupBox1", 12, 48, 360, 18, "", kBold},
-    {ckBMPButton, "dxButton13", "GroupBox1", 12, 80, 78, 25, "Upgrade tool", {}},
-    {ckdxButton, "dxButton25", "GroupBox1", 300, 80, 70, 20, "Upgrade tool", kHidden},
+    {ckLabel, "LBL_codelevel", "GroupBox1", 12, 24, 360, 18, "", kDevelopmentText,
+     Element<&TForm_development::LevelLines, 0>},
+    {ckLabel, "LBL_codeprice", "GroupBox1", 12, 48, 360, 18, "", kBold,
+     Element<&TForm_development::PriceLines, 0>},
+    {ckBMPButton, "dxButton13", "GroupBox1", 12, 80, 78, 25, "Upgrade tool", kPlainStyle,
+     Element<&TForm_development::UpgradeButtons, 0>, Click<&TForm_development::dxButton13Click>},
+    {ckdxButton, "dxButton25", "GroupBox1", 300, 80, 70, 20, "Upgrade tool", kHidden,
+     Element<&TForm_development::SmallUpgradeButtons, 0>,
+     Click<&TForm_development::dxButton13Click>},
     {ckGroupBox, "GroupBox2", "dxContainer2", 352, 194, 384, 118, "GFX Tool", kBold},
-    {ckLabel, "LBL_gfxlevel", "GroupBox2", 12, 24, 360, 18, "", kDevelopmentText},
-    {ckLabel, "LBL_gfxprice", "GroupBox2", 12, 48, 360, 18, "", kBold},
-    {ckBMPButton, "dxButton17", "GroupBox2", 12, 80, 78, 25, "Upgrade tool", {}},
-    {ckdxButton, "dxButton26", "GroupBox2", 300, 80, 70, 20, "Upgrade tool", kHidden},
+    {ckLabel, "LBL_gfxlevel", "GroupBox2", 12, 24, 360, 18, "", kDevelopmentText,
+     Element<&TForm_development::LevelLines, 1>},
+    {ckLabel, "LBL_gfxprice", "GroupBox2", 12, 48, 360, 18, "", kBold,
+     Element<&TForm_development::PriceLines, 1>},
+    {ckBMPButton, "dxButton17", "GroupBox2", 12, 80, 78, 25, "Upgrade tool", kPlainStyle,
+     Element<&TForm_development::UpgradeButtons, 1>, Click<&TForm_development::dxButton17Click>},
+    {ckdxButton, "dxButton26", "GroupBox2", 300, 80, 70, 20, "Upgrade tool", kHidden,
+     Element<&TForm_development::SmallUpgradeButtons, 1>,
+     Click<&TForm_development::dxButton17Click>},
     {ckGroupBox, "GroupBox3", "dxContainer2", 352, 322, 384, 118, "Game Editor Tool", kBold},
-    {ckLabel, "LBL_editorlevel", "GroupBox3", 12, 24, 360, 18, "", kDevelopmentText},
-    {ckLabel, "LBL_editorprice", "GroupBox3", 12, 48, 360, 18, "", kBold},
-    {ckBMPButton, "dxButton18", "GroupBox3", 12, 80, 78, 25, "Upgrade tool", {}},
-    {ckdxButton, "dxButton27", "GroupBox3", 300, 80, 70, 20, "Upgrade tool", kHidden},
-    {ckBMPButton, "BMPButton5", "dxContainer2", 658, 460, 78, 25, "Close", {}},
-    {ckdxButton, "dxButton14", "dxContainer2", 570, 460, 78, 25, "Close", kHidden},
+    {ckLabel, "LBL_editorlevel", "GroupBox3", 12, 24, 360, 18, "", kDevelopmentText,
+     Element<&TForm_development::LevelLines, 2>},
+    {ckLabel, "LBL_editorprice", "GroupBox3", 12, 48, 360, 18, "", kBold,
+     Element<&TForm_development::PriceLines, 2>},
+    {ckBMPButton, "dxButton18", "GroupBox3", 12, 80, 78, 25, "Upgrade tool", kPlainStyle,
+     Element<&TForm_development::UpgradeButtons, 2>, Click<&TForm_development::dxButton18Click>},
+    {ckdxButton, "dxButton27", "GroupBox3", 300, 80, 70, 20, "Upgrade tool", kHidden,
+     Element<&TForm_development::SmallUpgradeButtons, 2>,
+     Click<&TForm_development::dxButton18Click>},
+    {ckBMPButton, "BMPButton5", "dxContainer2", 658, 460, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_development::BMPButton5>, Click<&TForm_development::BMPButton5Click>},
+    {ckdxButton, "dxButton14", "dxContainer2", 570, 460, 78, 25, "Close", kHidden,
+     Click<&TForm_development::BMPButton5Click>},
 
     // The copy-protection panel.
-    {ckdxContainer, "dxContainer3", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer3",
+     "",
+     PanelLeft,
+     PanelTop,
+     744,
+     496,
+     "",
+     {.hidden = true},
+     Member<&TForm_development::dxContainer3>},
     {ckLabel, "Label6", "dxContainer3", 8, 6, 300, 20, "Choose Platform", kDevelopmentHeading},
     {ckLabel, "Label7", "dxContainer3", 8, 36, 70, 16, "Platform :", kBold},
-    {ckComboBox, "ComboBox2", "dxContainer3", 80, 32, 150, 22, "", kDevelopmentText},
-    {ckLabel, "LBL_status", "dxContainer3", 8, 74, 600, 18, "Protection not broken yet.", kBold},
+    {ckComboBox, "ComboBox2", "dxContainer3", 80, 32, 150, 22, "", kDevelopmentText,
+     Member<&TForm_development::ComboBox2>,
+     On<&TComboBox::OnChange, &TForm_development::ComboBox2Change>},
+    {ckLabel, "LBL_status", "dxContainer3", 8, 74, 600, 18, "Protection not broken yet.", kBold,
+     Member<&TForm_development::LBL_status>},
     {ckLabel, "Label8", "dxContainer3", 8, 104, 300, 16, "Current Anti-Piracy code :", kBold},
-    {ckLabel, "LBL_protection", "dxContainer3", 8, 124, 580, 56, "NA", kDevelopmentText},
-    {ckImage, "Image_up", "dxContainer3", 620, 72, 48, 48, "", kHidden},
-    {ckImage, "Image_down", "dxContainer3", 620, 72, 48, 48, "", kHidden},
-    {ckBMPButtonbig, "dxButton21", "dxContainer3", 8, 196, 78, 50, " Buy standard\\  solution ", {}},
-    {ckBMPButtonbig, "dxButton19", "dxContainer3", 100, 196, 78, 50, " Buy advanced\\ solution", {}},
-    {ckdxButton, "dxButton20", "dxContainer3", 200, 196, 130, 22, "Buy simple solution", kHidden},
-    {ckdxButton, "dxButton24", "dxContainer3", 200, 222, 130, 22, "Buy Advanced solution", kHidden},
-    {ckdxButton, "dxButton16", "dxContainer3", 340, 196, 110, 22, "Develope Inhouse", kHidden},
-    {ckBMPButton, "BMPButton4", "dxContainer3", 658, 460, 78, 25, "Close", {}},
-    {ckdxButton, "dxButton22", "dxContainer3", 570, 460, 78, 25, "Close", kHidden},
+    {ckLabel, "LBL_protection", "dxContainer3", 8, 124, 580, 56, "NA", kDevelopmentText,
+     Member<&TForm_development::LBL_protection>},
+    {ckImage, "Image_up", "dxContainer3", 620, 72, 48, 48, "", kHidden,
+     Member<&TForm_development::Image_up>},
+    {ckImage, "Image_down", "dxContainer3", 620, 72, 48, 48, "", kHidden,
+     Member<&TForm_development::Image_down>},
+    {ckBMPButtonbig, "dxButton21", "dxContainer3", 8, 196, 78, 50, " Buy standard\\  solution ",
+     kPlainStyle, Member<&TForm_development::dxButton21>,
+     Click<&TForm_development::dxButton21Click>},
+    {ckBMPButtonbig, "dxButton19", "dxContainer3", 100, 196, 78, 50, " Buy advanced\\ solution",
+     kPlainStyle, Member<&TForm_development::dxButton19>,
+     Click<&TForm_development::dxButton19Click>},
+    {ckdxButton, "dxButton20", "dxContainer3", 200, 196, 130, 22, "Buy simple solution", kHidden,
+     Member<&TForm_development::dxButton20>, Click<&TForm_development::dxButton21Click>},
+    {ckdxButton, "dxButton24", "dxContainer3", 200, 222, 130, 22, "Buy Advanced solution", kHidden,
+     Member<&TForm_development::dxButton24>, Click<&TForm_development::dxButton19Click>},
+    {ckdxButton, "dxButton16", "dxContainer3", 340, 196, 110, 22, "Develope Inhouse", kHidden,
+     Click<&TForm_development::dxButton16Click>},
+    {ckBMPButton, "BMPButton4", "dxContainer3", 658, 460, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_development::BMPButton4>, Click<&TForm_development::BMPButton4Click>},
+    {ckdxButton, "dxButton22", "dxContainer3", 570, 460, 78, 25, "Close", kHidden,
+     Click<&TForm_development::BMPButton4Click>},
 
     // The engine panel, which no visible control opens.
-    {ckdxContainer, "dxContainer4", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer4",
+     "",
+     PanelLeft,
+     PanelTop,
+     744,
+     496,
+     "",
+     {.hidden = true},
+     Member<&TForm_development::dxContainer4>},
     {ckLabel, "Label9", "dxContainer4", 8, 6, 300, 20, "Make Core Engine", kDevelopmentHeading},
     {ckLabel, "Label10", "dxContainer4", 8, 36, 90, 16, "Team leader :", kBold},
-    {ckLabel, "LBL_engineleader", "dxContainer4", 100, 36, 150, 16, "None", kDevelopmentText},
-    {ckBMPButton, "dxButton8", "dxContainer4", 260, 31, 78, 25, "Find", {}},
-    {ckdxContainer, "dxContainer5", "dxContainer4", 8, 64, 728, 330, "", {.disabled = true}},
+    {ckLabel, "LBL_engineleader", "dxContainer4", 100, 36, 150, 16, "None", kDevelopmentText,
+     Member<&TForm_development::LBL_engineleader>},
+    {ckBMPButton, "dxButton8", "dxContainer4", 260, 31, 78, 25, "Find", kPlainStyle,
+     Click<&TForm_development::dxButton8Click>},
+    {ckdxContainer,
+     "dxContainer5",
+     "dxContainer4",
+     8,
+     64,
+     728,
+     330,
+     "",
+     {.disabled = true},
+     Member<&TForm_development::dxContainer5>},
     {ckLabel, "Label11", "dxContainer5", 8, 8, 60, 16, "Genre :", kBold},
-    {ckComboBox, "Comboengine_genre", "dxContainer5", 70, 4, 200, 22, "", kDevelopmentText},
+    {ckComboBox, "Comboengine_genre", "dxContainer5", 70, 4, 200, 22, "", kDevelopmentText,
+     Member<&TForm_development::Comboengine_genre>,
+     On<&TComboBox::OnChange, &TForm_development::Comboengine_genreChange>},
     {ckLabel, "Label12", "dxContainer5", 290, 8, 70, 16, "Platform :", kBold},
-    {ckComboBox, "Comboengine_platform", "dxContainer5", 362, 4, 200, 22, "", kDevelopmentText},
+    {ckComboBox, "Comboengine_platform", "dxContainer5", 362, 4, 200, 22, "", kDevelopmentText,
+     Member<&TForm_development::Comboengine_platform>,
+     On<&TComboBox::OnChange, &TForm_development::Comboengine_genreChange>},
     {ckLabel, "Label13", "dxContainer5", 8, 36, 230, 16, "Simple Functions", kBold},
-    {ckCheckListBox, "CheckListBox1", "dxContainer5", 8, 54, 236, 96, "", kDevelopmentText},
+    {ckCheckListBox, "CheckListBox1", "dxContainer5", 8, 54, 236, 96, "", kDevelopmentText,
+     Element<&TForm_development::FunctionLists, 0>},
     {ckLabel, "Label14", "dxContainer5", 250, 36, 230, 16, "Standard Functions", kBold},
-    {ckCheckListBox, "CheckListBox2", "dxContainer5", 250, 54, 236, 96, "", kDevelopmentText},
+    {ckCheckListBox, "CheckListBox2", "dxContainer5", 250, 54, 236, 96, "", kDevelopmentText,
+     Element<&TForm_development::FunctionLists, 1>},
     {ckLabel, "Label15", "dxContainer5", 492, 36, 230, 16, "Advanced Functions", kBold},
-    {ckCheckListBox, "CheckListBox3", "dxContainer5", 492, 54, 228, 96, "", kDevelopmentText},
-    {ckCheckBox, "CheckBox1", "dxContainer5", 8, 160, 180, 20, "Extreme Optimizing", kDevelopmentText},
-    {ckCheckBox, "CheckBox2", "dxContainer5", 190, 160, 180, 20, "Extreme Programming", kDevelopmentText},
-    {ckCheckBox, "CheckBox3", "dxContainer5", 8, 184, 180, 20, "Extreme artificial intelligence", kDevelopmentText},
-    {ckCheckBox, "CheckBox4", "dxContainer5", 190, 184, 180, 20, "Extreme Engine Testing", kDevelopmentText},
+    {ckCheckListBox, "CheckListBox3", "dxContainer5", 492, 54, 228, 96, "", kDevelopmentText,
+     Element<&TForm_development::FunctionLists, 2>},
+    {ckCheckBox, "CheckBox1", "dxContainer5", 8, 160, 180, 20, "Extreme Optimizing",
+     kDevelopmentText, Element<&TForm_development::ExtremeBoxes, 0>},
+    {ckCheckBox, "CheckBox2", "dxContainer5", 190, 160, 180, 20, "Extreme Programming",
+     kDevelopmentText, Element<&TForm_development::ExtremeBoxes, 1>},
+    {ckCheckBox, "CheckBox3", "dxContainer5", 8, 184, 180, 20, "Extreme artificial intelligence",
+     kDevelopmentText, Element<&TForm_development::ExtremeBoxes, 2>},
+    {ckCheckBox, "CheckBox4", "dxContainer5", 190, 184, 180, 20, "Extreme Engine Testing",
+     kDevelopmentText, Element<&TForm_development::ExtremeBoxes, 3>},
     {ckLabel, "Label16", "dxContainer5", 8, 216, 110, 16, "Freelancers :", kBold},
-    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer5", 120, 212, 60, 22, "", kDevelopmentText},
-    {ckLabel, "LBL_enginecost", "dxContainer5", 190, 216, 200, 16, "Cost 0$ weekly", kDevelopmentText},
-    {ckLabel, "LBL_enginelines", "dxContainer5", 8, 244, 200, 16, "", kBold},
-    {ckLabel, "LBL_engineweeks", "dxContainer5", 8, 264, 200, 16, "", kBold},
-    {ckLabel, "LBL_enginetotal", "dxContainer5", 8, 284, 200, 16, "", kBold},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer5", 120, 212, 60, 22, "", kDevelopmentText,
+     Member<&TForm_development::KxSpinEdit2>},
+    {ckLabel, "LBL_enginecost", "dxContainer5", 190, 216, 200, 16, "Cost 0$ weekly",
+     kDevelopmentText, Member<&TForm_development::LBL_enginecost>},
+    {ckLabel, "LBL_enginelines", "dxContainer5", 8, 244, 200, 16, "", kBold,
+     Member<&TForm_development::LBL_enginelines>},
+    {ckLabel, "LBL_engineweeks", "dxContainer5", 8, 264, 200, 16, "", kBold,
+     Member<&TForm_development::LBL_engineweeks>},
+    {ckLabel, "LBL_enginetotal", "dxContainer5", 8, 284, 200, 16, "", kBold,
+     Member<&TForm_development::LBL_enginetotal>},
     // The chosen engine's levels, kept on the panel but never shown.
-    {ckLabel, "LBL_enginegenrelevel", "dxContainer5", 212, 244, 180, 16, "", kHiddenText},
-    {ckLabel, "LBL_enginecodelevel", "dxContainer5", 212, 264, 180, 16, "", kHiddenText},
-    {ckLabel, "LBL_engineailevel", "dxContainer5", 212, 284, 180, 16, "", kHiddenText},
+    {ckLabel, "LBL_enginegenrelevel", "dxContainer5", 212, 244, 180, 16, "", kHiddenText,
+     Element<&TForm_development::EngineLevelLabels, 0>},
+    {ckLabel, "LBL_enginecodelevel", "dxContainer5", 212, 264, 180, 16, "", kHiddenText,
+     Element<&TForm_development::EngineLevelLabels, 1>},
+    {ckLabel, "LBL_engineailevel", "dxContainer5", 212, 284, 180, 16, "", kHiddenText,
+     Element<&TForm_development::EngineLevelLabels, 2>},
     {ckLabel, "Label35", "dxContainer5", 400, 162, 210, 16, "Engine score :", kDevelopmentText},
-    {ckLabel, "LBL_enginescore", "dxContainer5", 612, 162, 100, 16, "", kBold},
-    {ckLabel, "Label20", "dxContainer5", 400, 184, 210, 16, "Number of game releases planned ", kDevelopmentText},
-    {ckLabel, "LBL_releases", "dxContainer5", 612, 184, 100, 16, "", kBold},
-    {ckLabel, "Label21", "dxContainer5", 400, 202, 210, 16, "Approx. releases (1 year) :", kDevelopmentText},
-    {ckLabel, "LBL_releases1y", "dxContainer5", 612, 202, 100, 16, "", kBold},
-    {ckLabel, "Label22", "dxContainer5", 400, 220, 210, 16, "Possible next release :", kDevelopmentText},
-    {ckLabel, "LBL_nextrelease", "dxContainer5", 612, 220, 110, 16, "", kBold},
-    {ckLabel, "Label23", "dxContainer5", 400, 238, 210, 16, "Leading competitor engine :", kDevelopmentText},
-    {ckLabel, "LBL_competitor", "dxContainer5", 400, 256, 320, 16, "", kBold},
-    {ckImage, "Image_technology", "dxContainer5", 400, 274, 116, 54, "", {}},
-    {ckLabel, "Label24", "dxContainer5", 524, 290, 190, 16, "Likely Technology progress", kDevelopmentText},
+    {ckLabel, "LBL_enginescore", "dxContainer5", 612, 162, 100, 16, "", kBold,
+     Member<&TForm_development::LBL_enginescore>},
+    {ckLabel, "Label20", "dxContainer5", 400, 184, 210, 16, "Number of game releases planned ",
+     kDevelopmentText},
+    {ckLabel, "LBL_releases", "dxContainer5", 612, 184, 100, 16, "", kBold,
+     Element<&TForm_development::MarketLines, 0>},
+    {ckLabel, "Label21", "dxContainer5", 400, 202, 210, 16,
+     "Approx. releases (1 year) :", kDevelopmentText},
+    {ckLabel, "LBL_releases1y", "dxContainer5", 612, 202, 100, 16, "", kBold,
+     Element<&TForm_development::MarketLines, 1>},
+    {ckLabel, "Label22", "dxContainer5", 400, 220, 210, 16,
+     "Possible next release :", kDevelopmentText},
+    {ckLabel, "LBL_nextrelease", "dxContainer5", 612, 220, 110, 16, "", kBold,
+     Element<&TForm_development::MarketLines, 2>},
+    {ckLabel, "Label23", "dxContainer5", 400, 238, 210, 16,
+     "Leading competitor engine :", kDevelopmentText},
+    {ckLabel, "LBL_competitor", "dxContainer5", 400, 256, 320, 16, "", kBold,
+     Element<&TForm_development::MarketLines, 3>},
+    {ckImage, "Image_technology", "dxContainer5", 400, 274, 116, 54, "", kPlainStyle,
+     Member<&TForm_development::Image_technology>},
+    {ckLabel, "Label24", "dxContainer5", 524, 290, 190, 16, "Likely Technology progress",
+     kDevelopmentText},
     {ckBMPButtonlong, "dxButton29", "dxContainer4", 8, 460, 116, 25, "Start development", {}},
     {ckBMPButton, "BMPButton6", "dxContainer4", 658, 460, 78, 25, "Cancel", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel5", "dxContainer4", 140, 404, 110, 16, "Market Analysis", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel6", "dxContainer4", 260, 404, 110, 16, "Genre Demands", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel7", "dxContainer4", 380, 404, 110, 16, "Platform Sales", {}},
+    {ckURLtransparantLabel,
+     "URLtransparantLabel5",
+     "dxContainer4",
+     140,
+     404,
+     110,
+     16,
+     "Market Analysis",
+     {}},
+    {ckURLtransparantLabel,
+     "URLtransparantLabel6",
+     "dxContainer4",
+     260,
+     404,
+     110,
+     16,
+     "Genre Demands",
+     {}},
+    {ckURLtransparantLabel,
+     "URLtransparantLabel7",
+     "dxContainer4",
+     380,
+     404,
+     110,
+     16,
+     "Platform Sales",
+     {}},
 
     // The sequel panel, which no visible control opens.
-    {ckdxContainer, "dxContainer6", "", PanelLeft, 2, 744, 550, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer6",
+     "",
+     PanelLeft,
+     2,
+     744,
+     550,
+     "",
+     {.hidden = true},
+     Member<&TForm_development::dxContainer6>},
     {ckLabel, "Label17", "dxContainer6", 8, 6, 300, 20, "Make a sequel", kDevelopmentHeading},
-    {ckStringGrid, "StringGrid4", "dxContainer6", 8, 36, 728, 464, "", kDevelopmentText},
-    {ckBMPButtonlong, "dxButton23", "dxContainer6", 8, 514, 116, 25, "Choose game", {}},
+    {ckStringGrid, "StringGrid4", "dxContainer6", 8, 36, 728, 464, "", kDevelopmentText,
+     Member<&TForm_development::StringGrid4>},
+    {ckBMPButtonlong, "dxButton23", "dxContainer6", 8, 514, 116, 25, "Choose game", kPlainStyle,
+     Click<&TForm_development::dxButton23Click>},
     {ckBMPButton, "BMPButton7", "dxContainer6", 658, 514, 78, 25, "Close", {}},
 
     // The game panel, which no visible control opens.
-    {ckdxContainer, "dxContainer7", "", PanelLeft, PanelTop, 744, 496, "", {.hidden = true}},
+    {ckdxContainer,
+     "dxContainer7",
+     "",
+     PanelLeft,
+     PanelTop,
+     744,
+     496,
+     "",
+     {.hidden = true},
+     Member<&TForm_development::dxContainer7>},
     {ckLabel, "Label18", "dxContainer7", 8, 6, 300, 20, "Game Development", kDevelopmentHeading},
     {ckLabel, "Label19", "dxContainer7", 8, 36, 90, 16, "Game name :", kBold},
-    {ckEdit, "Edit_gamename", "dxContainer7", 100, 32, 240, 22, "", kDevelopmentText},
-    {ckLabel, "LBL_music", "dxContainer7", 360, 36, 300, 16, "Music Quality : NONE", kDevelopmentText},
-    {ckCheckBox, "CheckBox_network", "dxContainer7", 8, 64, 160, 20, "Serial Network", kDevelopmentText},
-    {ckCheckBox, "CheckBox_mmo", "dxContainer7", 170, 64, 80, 20, "MMO", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
-    {ckCheckBox, "CheckBox_actors", "dxContainer7", 250, 64, 80, 20, "Actors", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
-    {ckCheckBox, "CheckBox_voice", "dxContainer7", 330, 64, 80, 20, "Voice", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
-    {ckCheckBox, "CheckBox_endorse", "dxContainer7", 410, 64, 80, 20, "Endorse", {.fontName = "Arial", .fontSize = 9, .hidden = true}},
-    {ckCheckBox, "CheckBox_gameeditor", "dxContainer7", 8, 88, 160, 20, "Game Editor", kDevelopmentText},
-    {ckCheckBox, "CheckBox_modeditor", "dxContainer7", 170, 88, 150, 20, "Mod Editor", kDevelopmentText},
-    {ckCheckBox, "CheckBox_multiplayer", "dxContainer7", 330, 88, 150, 20, "Multiplayer", kDevelopmentText},
+    {ckEdit, "Edit_gamename", "dxContainer7", 100, 32, 240, 22, "", kDevelopmentText,
+     Member<&TForm_development::Edit_gamename>},
+    {ckLabel, "LBL_music", "dxContainer7", 360, 36, 300, 16, "Music Quality : NONE",
+     kDevelopmentText, Member<&TForm_development::LBL_music>,
+     Click<&TForm_development::URLtransparantLabel3Click>},
+    {ckCheckBox, "CheckBox_network", "dxContainer7", 8, 64, 160, 20, "Serial Network",
+     kDevelopmentText, Member<&TForm_development::CheckBox_network>,
+     Click<&TForm_development::ShowGameWorkEstimate>},
+    {ckCheckBox,
+     "CheckBox_mmo",
+     "dxContainer7",
+     170,
+     64,
+     80,
+     20,
+     "MMO",
+     {.fontName = "Arial", .fontSize = 9, .hidden = true},
+     Element<&TForm_development::OptionalExtras, 0>,
+     Click<&TForm_development::ShowGameWorkEstimate>},
+    {ckCheckBox,
+     "CheckBox_actors",
+     "dxContainer7",
+     250,
+     64,
+     80,
+     20,
+     "Actors",
+     {.fontName = "Arial", .fontSize = 9, .hidden = true},
+     Element<&TForm_development::OptionalExtras, 1>},
+    {ckCheckBox,
+     "CheckBox_voice",
+     "dxContainer7",
+     330,
+     64,
+     80,
+     20,
+     "Voice",
+     {.fontName = "Arial", .fontSize = 9, .hidden = true},
+     Element<&TForm_development::OptionalExtras, 2>},
+    {ckCheckBox,
+     "CheckBox_endorse",
+     "dxContainer7",
+     410,
+     64,
+     80,
+     20,
+     "Endorse",
+     {.fontName = "Arial", .fontSize = 9, .hidden = true},
+     Element<&TForm_development::OptionalExtras, 3>},
+    {ckCheckBox, "CheckBox_gameeditor", "dxContainer7", 8, 88, 160, 20, "Game Editor",
+     kDevelopmentText, Element<&TForm_development::GameExtras, 0>},
+    {ckCheckBox, "CheckBox_modeditor", "dxContainer7", 170, 88, 150, 20, "Mod Editor",
+     kDevelopmentText, Element<&TForm_development::GameExtras, 1>},
+    {ckCheckBox, "CheckBox_multiplayer", "dxContainer7", 330, 88, 150, 20, "Multiplayer",
+     kDevelopmentText, Element<&TForm_development::GameExtras, 2>},
     {ckLabel, "Label25", "dxContainer7", 8, 120, 60, 16, "Genre :", kBold},
-    {ckComboBox, "ComboGame_genre", "dxContainer7", 70, 116, 268, 22, "", kDevelopmentText},
+    {ckComboBox, "ComboGame_genre", "dxContainer7", 70, 116, 268, 22, "", kDevelopmentText,
+     Member<&TForm_development::ComboGame_genre>,
+     On<&TComboBox::OnChange, &TForm_development::ComboGame_genreChange>},
     {ckLabel, "Label26", "dxContainer7", 360, 120, 90, 16, "Team leader :", kBold},
-    {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kDevelopmentText},
-    {ckBMPButton, "dxButton10", "dxContainer7", 658, 115, 78, 25, "Find", {}},
+    {ckLabel, "LBL_gameleader", "dxContainer7", 452, 120, 180, 16, "None", kDevelopmentText,
+     Member<&TForm_development::LBL_gameleader>},
+    {ckBMPButton, "dxButton10", "dxContainer7", 658, 115, 78, 25, "Find", kPlainStyle,
+     Click<&TForm_development::dxButton10Click>},
     {ckLabel, "Label27", "dxContainer7", 8, 148, 330, 16, "Platforms (at most 3) :", kBold},
-    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kDevelopmentText},
+    {ckCheckListBox, "CheckListBox4", "dxContainer7", 8, 166, 330, 104, "", kDevelopmentText,
+     Member<&TForm_development::CheckListBox4>,
+     On<&TCheckListBox::OnClickCheck, &TForm_development::GamePlatformClickCheck>},
     {ckLabel, "Label28", "dxContainer7", 360, 152, 100, 16, "Freelancers :", kBold},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kDevelopmentText},
-    {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kDevelopmentText},
-    {ckGroupBox, "GroupBox4", "dxContainer7", 8, 278, 360, 124, "Focus", {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true}},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer7", 462, 148, 60, 22, "", kDevelopmentText,
+     Member<&TForm_development::KxSpinEdit1>},
+    {ckLabel, "LBL_gamecost", "dxContainer7", 532, 152, 200, 16, "Cost 0$ weekly", kDevelopmentText,
+     Member<&TForm_development::LBL_gamecost>},
+    {ckGroupBox,
+     "GroupBox4",
+     "dxContainer7",
+     8,
+     278,
+     360,
+     124,
+     "Focus",
+     {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true},
+     Member<&TForm_development::GroupBox4>},
     {ckLabel, "Label29", "GroupBox4", 10, 26, 96, 16, "Gameplay", kDevelopmentText},
-    {ckTrackBar, "TrackBar1", "GroupBox4", 106, 22, 190, 24, "", {}},
-    {ckLabel, "LBL_gameplay", "GroupBox4", 302, 26, 50, 16, "", kBold},
+    {ckTrackBar, "TrackBar1", "GroupBox4", 106, 22, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 0>},
+    {ckLabel, "LBL_gameplay", "GroupBox4", 302, 26, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 0>},
     {ckLabel, "Label30", "GroupBox4", 10, 58, 96, 16, "Complexity", kDevelopmentText},
-    {ckTrackBar, "TrackBar2", "GroupBox4", 106, 54, 190, 24, "", {}},
-    {ckLabel, "LBL_complexity", "GroupBox4", 302, 58, 50, 16, "", kBold},
+    {ckTrackBar, "TrackBar2", "GroupBox4", 106, 54, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 1>},
+    {ckLabel, "LBL_complexity", "GroupBox4", 302, 58, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 1>},
     {ckLabel, "Label31", "GroupBox4", 10, 90, 96, 16, "Replayability", kDevelopmentText},
-    {ckTrackBar, "TrackBar3", "GroupBox4", 106, 86, 190, 24, "", {}},
-    {ckLabel, "LBL_replay", "GroupBox4", 302, 90, 50, 16, "", kBold},
-    {ckGroupBox, "GroupBox5", "dxContainer7", 376, 278, 360, 124, "Time", {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true}},
+    {ckTrackBar, "TrackBar3", "GroupBox4", 106, 86, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 2>},
+    {ckLabel, "LBL_replay", "GroupBox4", 302, 90, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 2>},
+    {ckGroupBox,
+     "GroupBox5",
+     "dxContainer7",
+     376,
+     278,
+     360,
+     124,
+     "Time",
+     {.fontName = "Arial", .fontSize = 9, .fontStyle = fsBold, .disabled = true},
+     Member<&TForm_development::GroupBox5>},
     {ckLabel, "Label32", "GroupBox5", 10, 26, 96, 16, "Programming", kDevelopmentText},
-    {ckTrackBar, "TrackBar4", "GroupBox5", 106, 22, 190, 24, "", {}},
-    {ckLabel, "LBL_progtime", "GroupBox5", 302, 26, 50, 16, "", kBold},
+    {ckTrackBar, "TrackBar4", "GroupBox5", 106, 22, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 3>},
+    {ckLabel, "LBL_progtime", "GroupBox5", 302, 26, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 3>},
     {ckLabel, "Label33", "GroupBox5", 10, 58, 96, 16, "Design", kDevelopmentText},
-    {ckTrackBar, "TrackBar5", "GroupBox5", 106, 54, 190, 24, "", {}},
-    {ckLabel, "LBL_designtime", "GroupBox5", 302, 58, 50, 16, "", kBold},
+    {ckTrackBar, "TrackBar5", "GroupBox5", 106, 54, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 4>},
+    {ckLabel, "LBL_designtime", "GroupBox5", 302, 58, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 4>},
     {ckLabel, "Label34", "GroupBox5", 10, 90, 96, 16, "Graphics", kDevelopmentText},
-    {ckTrackBar, "TrackBar6", "GroupBox5", 106, 86, 190, 24, "", {}},
-    {ckLabel, "LBL_gfxtime", "GroupBox5", 302, 90, 50, 16, "", kBold},
-    {ckLabel, "LBL_gamework", "dxContainer7", 8, 410, 360, 16, "", kBold},
-    {ckLabel, "LBL_gameprog", "dxContainer7", 8, 430, 170, 16, "", kDevelopmentText},
-    {ckLabel, "LBL_gamedesign", "dxContainer7", 184, 430, 170, 16, "", kDevelopmentText},
-    {ckLabel, "LBL_gamegfx", "dxContainer7", 360, 430, 170, 16, "", kDevelopmentText},
-    {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development", {}},
+    {ckTrackBar, "TrackBar6", "GroupBox5", 106, 86, 190, 24, "", kPlainStyle,
+     Element<&TForm_development::GameSliders, 5>},
+    {ckLabel, "LBL_gfxtime", "GroupBox5", 302, 90, 50, 16, "", kBold,
+     Element<&TForm_development::GameSliderLines, 5>},
+    {ckLabel, "LBL_gamework", "dxContainer7", 8, 410, 360, 16, "", kBold,
+     Element<&TForm_development::GameWorkLines, 0>},
+    {ckLabel, "LBL_gameprog", "dxContainer7", 8, 430, 170, 16, "", kDevelopmentText,
+     Element<&TForm_development::GameWorkLines, 1>},
+    {ckLabel, "LBL_gamedesign", "dxContainer7", 184, 430, 170, 16, "", kDevelopmentText,
+     Element<&TForm_development::GameWorkLines, 2>},
+    {ckLabel, "LBL_gamegfx", "dxContainer7", 360, 430, 170, 16, "", kDevelopmentText,
+     Element<&TForm_development::GameWorkLines, 3>},
+    {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development",
+     kPlainStyle, Member<&TForm_development::dxButton28>},
     {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", {}},
 };
 
@@ -230,41 +487,6 @@ TForm_development::TForm_development() : TForm("Form_development", "Tools")
     SetPosition(TPosition::poMainFormCenter);
     resize(DevelopmentClientWidth, DevelopmentClientHeight);
     BuildControls(*this, kDevelopmentLayout);
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(dxButton12, *this, "dxButton12");
-    Bind(dxButton15, *this, "dxButton15");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(dxContainer2, *this, "dxContainer2");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(Image1, *this, "Image1");
-    Bind(LevelLines[0], *this, "LBL_codelevel");
-    Bind(LevelLines[1], *this, "LBL_gfxlevel");
-    Bind(LevelLines[2], *this, "LBL_editorlevel");
-    Bind(PriceLines[0], *this, "LBL_codeprice");
-    Bind(PriceLines[1], *this, "LBL_gfxprice");
-    Bind(PriceLines[2], *this, "LBL_editorprice");
-    Bind(UpgradeButtons[0], *this, "dxButton13");
-    Bind(UpgradeButtons[1], *this, "dxButton17");
-    Bind(UpgradeButtons[2], *this, "dxButton18");
-    Bind(SmallUpgradeButtons[0], *this, "dxButton25");
-    Bind(SmallUpgradeButtons[1], *this, "dxButton26");
-    Bind(SmallUpgradeButtons[2], *this, "dxButton27");
-    Bind(ToolGrids[0], *this, "StringGrid1");
-    Bind(ToolGrids[1], *this, "StringGrid2");
-    Bind(ToolGrids[2], *this, "StringGrid3");
-    Bind(BMPButton5, *this, "BMPButton5");
-    Bind(dxContainer3, *this, "dxContainer3");
-    Bind(ComboBox2, *this, "ComboBox2");
-    Bind(LBL_status, *this, "LBL_status");
-    Bind(LBL_protection, *this, "LBL_protection");
-    Bind(Image_up, *this, "Image_up");
-    Bind(Image_down, *this, "Image_down");
-    Bind(dxButton21, *this, "dxButton21");
-    Bind(dxButton19, *this, "dxButton19");
-    Bind(dxButton20, *this, "dxButton20");
-    Bind(dxButton24, *this, "dxButton24");
-    Bind(BMPButton4, *this, "BMPButton4");
-
     ComboBox1->SetStyle(csDropDownList);
     ComboBox2->SetStyle(csDropDownList);
     LBL_protection->SetWordWrap(true);
@@ -277,40 +499,7 @@ TForm_development::TForm_development() : TForm("Form_development", "Tools")
         grid->SetFixedRows(1);
         grid->SetDefaultRowHeight(GridRowHeight);
     }
-
-    auto bind = [this](const char* name, void (TForm_development::*handler)()) {
-        QObject* control = findChild<QObject*>(name);
-        if (auto* bmp = qobject_cast<TBMPButtonBase*>(control))
-            bmp->OnClick = [this, handler] { (this->*handler)(); };
-        else if (auto* dx = qobject_cast<TdxButton*>(control))
-            dx->OnClick = [this, handler] { (this->*handler)(); };
-    };
-    bind("dxButton12", &TForm_development::dxButton12Click);
-    bind("dxButton6", &TForm_development::dxButton12Click);
-    bind("dxButton15", &TForm_development::dxButton15Click);
-    bind("dxButton7", &TForm_development::dxButton15Click);
-    bind("BMPButton3", &TForm_development::BMPButton3Click);
-    bind("dxButton9", &TForm_development::BMPButton3Click);
-    bind("BMPButton5", &TForm_development::BMPButton5Click);
-    bind("dxButton14", &TForm_development::BMPButton5Click);
-    bind("BMPButton4", &TForm_development::BMPButton4Click);
-    bind("dxButton22", &TForm_development::BMPButton4Click);
-    bind("dxButton13", &TForm_development::dxButton13Click);
-    bind("dxButton25", &TForm_development::dxButton13Click);
-    bind("dxButton17", &TForm_development::dxButton17Click);
-    bind("dxButton26", &TForm_development::dxButton17Click);
-    bind("dxButton18", &TForm_development::dxButton18Click);
-    bind("dxButton27", &TForm_development::dxButton18Click);
-    bind("dxButton21", &TForm_development::dxButton21Click);
-    bind("dxButton20", &TForm_development::dxButton21Click);
-    bind("dxButton19", &TForm_development::dxButton19Click);
-    bind("dxButton24", &TForm_development::dxButton19Click);
-    bind("dxButton16", &TForm_development::dxButton16Click);
-    if (auto* link = findChild<TURLtransparantLabel*>("URLtransparantLabel8"))
-        link->OnClick = [this] { URLtransparantLabel8Click(); };
     BindPanels();
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    ComboBox2->OnChange = [this] { ComboBox2Change(); };
 }
 
 std::span<const TControlSpec> TForm_development::Layout() const
@@ -438,7 +627,8 @@ void TForm_development::ComboBox2Change()
 
 void TForm_development::UpgradeTool(int tool)
 {
-    const TCommandResult result = ::UpgradeTool(World(), ToolsPlatform, static_cast<TDevTool>(tool));
+    const TCommandResult result =
+        ::UpgradeTool(World(), ToolsPlatform, static_cast<TDevTool>(tool));
     if (!result.Ok)
         ShowNotice(result.Caption, result.Text, NoticeMs);
     ToolsPanelRefresh();

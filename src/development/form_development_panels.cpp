@@ -10,21 +10,21 @@
 #include "development/form_development.h"
 #include "engine/dev_tools_rules.h"
 #include "engine/tool_panels_rules.h"
+#include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_genredemands.h"
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
 #include "management/form_view_engines.h"
-#include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
-#include "platform/controls/label.h"
-#include "platform/controls/list_box.h"
 #include "platform/controls/group_box.h"
 #include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
@@ -80,69 +80,11 @@ int32_t ChosenKey(const TComboBox& box)
 
 void TForm_development::BindPanels()
 {
-    Bind(dxContainer4, *this, "dxContainer4");
-    Bind(dxContainer5, *this, "dxContainer5");
-    Bind(FunctionLists[0], *this, "CheckListBox1");
-    Bind(FunctionLists[1], *this, "CheckListBox2");
-    Bind(FunctionLists[2], *this, "CheckListBox3");
-    Bind(Comboengine_genre, *this, "Comboengine_genre");
-    Bind(Comboengine_platform, *this, "Comboengine_platform");
-    Bind(ExtremeBoxes[0], *this, "CheckBox1");
-    Bind(ExtremeBoxes[1], *this, "CheckBox2");
-    Bind(ExtremeBoxes[2], *this, "CheckBox3");
-    Bind(ExtremeBoxes[3], *this, "CheckBox4");
-    Bind(KxSpinEdit2, *this, "KxSpinEdit2");
-    Bind(LBL_enginelines, *this, "LBL_enginelines");
-    Bind(LBL_engineweeks, *this, "LBL_engineweeks");
-    Bind(LBL_enginetotal, *this, "LBL_enginetotal");
-    Bind(LBL_enginecost, *this, "LBL_enginecost");
-    Bind(LBL_enginescore, *this, "LBL_enginescore");
-    Bind(EngineLevelLabels[0], *this, "LBL_enginegenrelevel");
-    Bind(EngineLevelLabels[1], *this, "LBL_enginecodelevel");
-    Bind(EngineLevelLabels[2], *this, "LBL_engineailevel");
-    Bind(dxContainer6, *this, "dxContainer6");
-    Bind(StringGrid4, *this, "StringGrid4");
-    Bind(dxContainer7, *this, "dxContainer7");
-    Bind(Edit_gamename, *this, "Edit_gamename");
-    Bind(LBL_music, *this, "LBL_music");
-    Bind(CheckBox_network, *this, "CheckBox_network");
-    Bind(OptionalExtras[0], *this, "CheckBox_mmo");
-    Bind(OptionalExtras[1], *this, "CheckBox_actors");
-    Bind(OptionalExtras[2], *this, "CheckBox_voice");
-    Bind(OptionalExtras[3], *this, "CheckBox_endorse");
-
-    Bind(MarketLines[0], *this, "LBL_releases");
-    Bind(MarketLines[1], *this, "LBL_releases1y");
-    Bind(MarketLines[2], *this, "LBL_nextrelease");
-    Bind(MarketLines[3], *this, "LBL_competitor");
-    Bind(Image_technology, *this, "Image_technology");
-    Bind(LBL_engineleader, *this, "LBL_engineleader");
-    Bind(ComboGame_genre, *this, "ComboGame_genre");
-    Bind(CheckListBox4, *this, "CheckListBox4");
-    Bind(GroupBox4, *this, "GroupBox4");
-    Bind(GroupBox5, *this, "GroupBox5");
-    const char* sliders[] = {"TrackBar1", "TrackBar2", "TrackBar3",
-                             "TrackBar4", "TrackBar5", "TrackBar6"};
-    const char* sliderLines[] = {"LBL_gameplay", "LBL_complexity", "LBL_replay",
-                                 "LBL_progtime", "LBL_designtime", "LBL_gfxtime"};
     for (size_t i = 0; i < GameSliders.size(); ++i) {
-        Bind(GameSliders[i], *this, sliders[i]);
-        Bind(GameSliderLines[i], *this, sliderLines[i]);
         const bool focus = i < 3;
         GameSliders[i]->SetMin(focus ? FocusSliderMin : TimeSliderMin);
         GameSliders[i]->SetMax(focus ? FocusSliderMax : TimeSliderMax);
     }
-    Bind(GameExtras[0], *this, "CheckBox_gameeditor");
-    Bind(GameExtras[1], *this, "CheckBox_modeditor");
-    Bind(GameExtras[2], *this, "CheckBox_multiplayer");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(LBL_gameleader, *this, "LBL_gameleader");
-    Bind(LBL_gamecost, *this, "LBL_gamecost");
-    Bind(GameWorkLines[0], *this, "LBL_gamework");
-    Bind(GameWorkLines[1], *this, "LBL_gameprog");
-    Bind(GameWorkLines[2], *this, "LBL_gamedesign");
-    Bind(GameWorkLines[3], *this, "LBL_gamegfx");
-    dxButton28 = findChild<TBMPButtonBase*>("dxButton28");
 
     Comboengine_genre->SetStyle(csDropDownList);
     ComboGame_genre->SetStyle(csDropDownList);
@@ -160,18 +102,11 @@ void TForm_development::BindPanels()
         else if (auto* dx = findChild<TdxButton*>(name))
             dx->OnClick = std::move(handler);
     };
-    click("dxButton2", [this] { dxButton2Click(); });
-    click("dxButton3", [this] { dxButton3Click(); });
-    click("dxButton11", [this] { dxButton11Click(); });
-    click("dxButton8", [this] { dxButton8Click(); });
-    click("dxButton23", [this] { dxButton23Click(); });
     // "Start development" of the engine panel starts nothing.
     click("dxButton29", [] {});
     click("BMPButton6", [this] { dxContainer4->hide(); });
     click("BMPButton7", [this] { dxContainer6->hide(); });
     click("BMPButton8", [this] { dxContainer7->hide(); });
-    click("dxButton10", [this] { dxButton10Click(); });
-    click("dxButton1", [this] { dxButton1Click(); });
     // "Start development" of the game panel has no handler.
     if (auto* link = findChild<TLabel*>("URLtransparantLabel5"))
         link->OnClick = [] { ShowPlatformAnalysis(); };
@@ -179,24 +114,17 @@ void TForm_development::BindPanels()
         link->OnClick = [] { ShowGenreDemands(); };
     if (auto* link = findChild<TLabel*>("URLtransparantLabel7"))
         link->OnClick = [] { ShowPlatformSales(); };
-    ComboGame_genre->OnChange = [this] { ComboGame_genreChange(); };
-    CheckListBox4->OnClickCheck = [this] { GamePlatformClickCheck(); };
     for (int i = 0; i < static_cast<int>(GameSliders.size()); ++i)
         GameSliders[static_cast<size_t>(i)]->OnChange = [this, i] { GameSliderChange(i); };
     for (TCheckBox* box : GameExtras)
         box->OnClick = [this] { ShowGameWorkEstimate(); };
-    CheckBox_network->OnClick = [this] { ShowGameWorkEstimate(); };
-    OptionalExtras[0]->OnClick = [this] { ShowGameWorkEstimate(); };
     KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
-    LBL_music->OnClick = [this] { URLtransparantLabel3Click(); };
     for (int list = 0; list < 3; ++list)
         FunctionLists[static_cast<size_t>(list)]->OnClickCheck = [this, list] {
             CheckListBoxClickCheck(list);
         };
     for (TCheckBox* box : ExtremeBoxes)
         box->OnClick = [this] { EstimateEngineWork(); };
-    Comboengine_genre->OnChange = [this] { Comboengine_genreChange(); };
-    Comboengine_platform->OnChange = [this] { Comboengine_genreChange(); };
     KxSpinEdit2->OnChange = [this] { KxSpinEdit2Change(); };
 }
 
@@ -254,16 +182,16 @@ void TForm_development::Comboengine_genreChange()
     EngineLevelLabels[1]->SetCaption(levels.CodeLevel);
     EngineLevelLabels[2]->SetCaption(levels.AiLevel);
     RefreshEngineMarketBox();
-    LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) +
-                                "/150");
+    LBL_enginescore->SetCaption(
+        std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) + "/150");
     EstimateEngineWork();
 }
 
 void TForm_development::RefreshEngineMarketBox()
 {
     const TEngineMarketBox box = EngineMarketBox(World(), EnginePlatform, EngineGenre);
-    const std::array<const std::string*, 4> lines = {&box.Planned, &box.OneYear,
-                                                     &box.NextRelease, &box.Competitor};
+    const std::array<const std::string*, 4> lines = {&box.Planned, &box.OneYear, &box.NextRelease,
+                                                     &box.Competitor};
     for (size_t i = 0; i < MarketLines.size(); ++i)
         MarketLines[i]->SetCaption(*lines[i]);
     if (EnginePlatform == 0 || EngineGenre == 0) {

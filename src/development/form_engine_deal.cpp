@@ -37,29 +37,77 @@ constexpr TControlStyle kEngineDealHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlSpec kEngineDealLayout[] = {
     // kind        name        parent left top  w    h   caption  style
     {ckKxScreenHeading, "Label_heading", "", 16, 10, 300, 20, "Engine Deal", kEngineDealHeading},
-    {ckRichEdit, "RichEdit1", "", 16, 34, 608, 84, "", kEngineDealText},
+    {ckRichEdit, "RichEdit1", "", 16, 34, 608, 84, "", kEngineDealText,
+     Member<&TForm_EngineDeal::RichEdit1>},
     {ckLabel, "Label1", "", 16, 126, 100, 18, "Will pay you:", kEngineDealBold},
-    {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kEngineDealText},
+    {ckKxSpinEdit, "KxSpinEdit1", "", 120, 122, 110, 22, "", kEngineDealText,
+     Member<&TForm_EngineDeal::KxSpinEdit1>},
     {ckLabel, "Label2", "", 234, 126, 16, 18, "$", kEngineDealBold},
     {ckLabel, "Label3", "", 16, 160, 100, 18, "You get ", kEngineDealBold},
-    {ckEdit, "Edit1", "", 120, 156, 44, 22, "0", kEngineDealText},
-    {ckUpDown, "UpDown1", "", 164, 156, 17, 22, "", {}},
+    {ckEdit, "Edit1", "", 120, 156, 44, 22, "0", kEngineDealText, Member<&TForm_EngineDeal::Edit1>},
+    {ckUpDown, "UpDown1", "", 164, 156, 17, 22, "", kPlainStyle,
+     Member<&TForm_EngineDeal::UpDown1>},
     {ckLabel, "Label4", "", 188, 160, 120, 18, "% of the sales ", kEngineDealBold},
     {ckLabel, "Label5", "", 16, 194, 240, 18, "Assign one of your employees for", kEngineDealBold},
-    {ckEdit, "Edit2", "", 256, 190, 44, 22, "26", kEngineDealText},
-    {ckUpDown, "UpDown2", "", 300, 190, 17, 22, "", {}},
+    {ckEdit, "Edit2", "", 256, 190, 44, 22, "26", kEngineDealText,
+     Member<&TForm_EngineDeal::Edit2>},
+    {ckUpDown, "UpDown2", "", 300, 190, 17, 22, "", kPlainStyle,
+     Member<&TForm_EngineDeal::UpDown2>},
     {ckLabel, "Label6", "", 16, 218, 600, 18,
      "Weeks supporting the company while they develope the game", kEngineDealText},
-    {ckImage, "Image_up", "", 16, 254, 40, 40, "", {.hidden = true}},
-    {ckImage, "Image_down", "", 16, 254, 40, 40, "", {.hidden = true}},
-    {ckLabel, "LBL_verdict", "", 66, 264, 540, 22, "", kVerdict},
-    {ckBMPButton, "dxButton1", "", 16, 356, 78, 25, "Suggest", {}},
-    {ckBMPButton, "dxButton4", "", 104, 356, 78, 25, "Make Deal", {.disabled = true}},
-    {ckBMPButton, "dxButton2", "", 192, 356, 78, 25, "No Deal", {}},
-    {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", {}},
-    {ckPanel, "Panel1", "", 0, 0, EngineDealClientWidth, EngineDealClientHeight, "", {.hidden = true}},
-    {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kEngineDealText},
-    {ckBMPButtonlong, "dxButton5", "Panel1", 16, 356, 116, 25, "Start Negotiation", {}},
+    {ckImage,
+     "Image_up",
+     "",
+     16,
+     254,
+     40,
+     40,
+     "",
+     {.hidden = true},
+     Member<&TForm_EngineDeal::Image_up>},
+    {ckImage,
+     "Image_down",
+     "",
+     16,
+     254,
+     40,
+     40,
+     "",
+     {.hidden = true},
+     Member<&TForm_EngineDeal::Image_down>},
+    {ckLabel, "LBL_verdict", "", 66, 264, 540, 22, "", kVerdict,
+     Member<&TForm_EngineDeal::LBL_verdict>},
+    {ckBMPButton, "dxButton1", "", 16, 356, 78, 25, "Suggest", kPlainStyle,
+     Member<&TForm_EngineDeal::dxButton1>, Click<&TForm_EngineDeal::dxButton1Click>},
+    {ckBMPButton,
+     "dxButton4",
+     "",
+     104,
+     356,
+     78,
+     25,
+     "Make Deal",
+     {.disabled = true},
+     Member<&TForm_EngineDeal::dxButton4>,
+     Click<&TForm_EngineDeal::dxButton4Click>},
+    {ckBMPButton, "dxButton2", "", 192, 356, 78, 25, "No Deal", kPlainStyle,
+     Member<&TForm_EngineDeal::dxButton2>, Click<&TForm_EngineDeal::dxButton2Click>},
+    {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_EngineDeal::dxButton3>, Click<&TForm_EngineDeal::dxButton3Click>},
+    {ckPanel,
+     "Panel1",
+     "",
+     0,
+     0,
+     EngineDealClientWidth,
+     EngineDealClientHeight,
+     "",
+     {.hidden = true},
+     Member<&TForm_EngineDeal::Panel1>},
+    {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kEngineDealText,
+     Member<&TForm_EngineDeal::StringGrid1>},
+    {ckBMPButtonlong, "dxButton5", "Panel1", 16, 356, 116, 25, "Start Negotiation", kPlainStyle,
+     Member<&TForm_EngineDeal::dxButton5>, Click<&TForm_EngineDeal::dxButton5Click>},
 };
 
 void SetupUpDown(TUpDown& upDown, TEdit& edit, int minimum, int maximum, int step)
@@ -80,22 +128,6 @@ TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
     SetPosition(TPosition::poMainFormCenter);
     resize(EngineDealClientWidth, EngineDealClientHeight);
     BuildControls(*this, kEngineDealLayout);
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(Edit1, *this, "Edit1");
-    Bind(UpDown1, *this, "UpDown1");
-    Bind(Edit2, *this, "Edit2");
-    Bind(UpDown2, *this, "UpDown2");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton4, *this, "dxButton4");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxButton3, *this, "dxButton3");
-    Bind(LBL_verdict, *this, "LBL_verdict");
-    Bind(Image_up, *this, "Image_up");
-    Bind(Image_down, *this, "Image_down");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(Panel1, *this, "Panel1");
-    Bind(StringGrid1, *this, "StringGrid1");
-    Bind(dxButton5, *this, "dxButton5");
 
     KxSpinEdit1->SetMinValue(10000);
     KxSpinEdit1->SetMaxValue(1000000);
@@ -112,11 +144,6 @@ TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
     StringGrid1->SetFixedRows(1);
     StringGrid1->SetDefaultRowHeight(EngineDealGridRowHeight);
 
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton4->OnClick = [this] { dxButton4Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton3->OnClick = [this] { dxButton3Click(); };
-    dxButton5->OnClick = [this] { dxButton5Click(); };
     KxSpinEdit1->OnChange = [this] { TermsChanged(); };
     UpDown1->OnClick = [this](TUDBtnType) { TermsChanged(); };
     UpDown2->OnClick = [this](TUDBtnType) { TermsChanged(); };

@@ -43,10 +43,13 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
 
 // clang-format off
 #define VX_LINE_STRIP(n, top)                                                                      \
-    {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip}},                              \
-        {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 6, 10, 50, 19, "", {.tag = n}},                 \
+    {ckPanel, "Line" #n, "", 8, top, 470, 40, "", {.color = Strip},                               \
+     Element<&TForm_factory_assembly::Lines, n - 1>},                                             \
+        {ckKxGIFAnimator, "Gifline" #n, "Line" #n, 6, 10, 50, 19, "", {.tag = n},                  \
+         Element<&TForm_factory_assembly::Giflines, n - 1>},                                      \
         {ckURLLabel, "lbl_line" #n, "Line" #n, 64, 11, 248, 18, "Assign Product",                 \
-         {"Arial", 9, fsBold | fsUnderline, AssemblyValueColour, clDefault, false, false, nullptr, n}}, \
+         {"Arial", 9, fsBold | fsUnderline, AssemblyValueColour, clDefault, false, false, nullptr, n}, \
+         Element<&TForm_factory_assembly::LineLabels, n - 1>},                                    \
         {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
         {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
 // clang-format on
@@ -54,7 +57,8 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
 constexpr TControlSpec kAssemblyLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckPanel, "Panel_header", "", 0, 0, AssemblyClientWidth, 56, "", kHeader},
-    {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 9, 100, 38, "", {}},
+    {ckKxGIFAnimator, "KxGIFAnimator1", "Panel_header", 8, 9, 100, 38, "", kPlainStyle,
+     Member<&TForm_factory_assembly::KxGIFAnimator1>},
     {ckLabel, "Label_title", "Panel_header", 120, 16, 400, 24, "Factory Assembly Lines", kTitle},
 
     {ckLabel, "Label_lines", "", 12, 64, 200, 18, "Assembly Lines", kAssemblyHeading},
@@ -70,23 +74,42 @@ constexpr TControlSpec kAssemblyLayout[] = {
 
     {ckLabel, "Label_info", "", 496, 64, 200, 18, "Info", kAssemblyHeading},
     {ckLabel, "Label4", "", 496, 92, 130, 16, "Total Max. output:", kAssemblyText},
-    {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kAssemblyValue},
+    {ckLabel, "LBL_info1", "", 630, 92, 84, 16, "0", kAssemblyValue,
+     Member<&TForm_factory_assembly::LBL_info1>},
     {ckLabel, "Label5", "", 496, 114, 130, 16, "Line output:", kAssemblyText},
-    {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kAssemblyValue},
-    {ckBMPButton, "BMPButton3", "", 496, 138, 78, 25, "Upgrade(1)", {}},
+    {ckLabel, "LBL_info3", "", 630, 114, 84, 16, "0", kAssemblyValue,
+     Member<&TForm_factory_assembly::LBL_info3>},
+    {ckBMPButton, "BMPButton3", "", 496, 138, 78, 25, "Upgrade(1)", kPlainStyle,
+     Member<&TForm_factory_assembly::BMPButton3>, Click<&TForm_factory_assembly::BMPButton3Click>},
     {ckLabel, "Label6", "", 496, 176, 130, 16, "Number of Workers:", kAssemblyText},
-    {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kAssemblyValue},
+    {ckLabel, "LBL_info2", "", 630, 176, 84, 16, "0", kAssemblyValue,
+     Member<&TForm_factory_assembly::LBL_info2>},
     {ckLabel, "Label7", "", 496, 214, 200, 18, "Inventory status", kAssemblyHeading},
     {ckLabel, "Label8", "", 496, 240, 200, 16, "Total storage left :", kAssemblyText},
-    {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kAssemblyValue},
-    {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", {}},
-    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", {}},
+    {ckLabel, "LBL_storage", "", 496, 260, 218, 16, "0/0", kAssemblyValue,
+     Member<&TForm_factory_assembly::LBL_storage>},
+    {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", kPlainStyle,
+     Member<&TForm_factory_assembly::BMPButton1>, Click<&TForm_factory_assembly::BMPButton1click>},
+    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_factory_assembly::BMPButton2>, Click<&TForm_factory_assembly::BMPButton2Click>},
 
-    {ckdxContainer, "dxContainer3", "", 60, 120, 390, 300, "", {.color = Header, .hidden = true}},
+    {ckdxContainer,
+     "dxContainer3",
+     "",
+     60,
+     120,
+     390,
+     300,
+     "",
+     {.color = Header, .hidden = true},
+     Member<&TForm_factory_assembly::dxContainer3>},
     {ckLabel, "Label_choose", "dxContainer3", 8, 8, 330, 18,
      "Choose Product for assembly line :", kAssemblyHeading},
-    {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", {}},
-    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", kList},
+    {ckdxToolButton, "dxToolButton1", "dxContainer3", 366, 8, 15, 15, "", kPlainStyle,
+     Member<&TForm_factory_assembly::dxToolButton1>,
+     Click<&TForm_factory_assembly::dxToolButton1Click>},
+    {ckListBox, "ListBox1", "dxContainer3", 8, 34, 374, 256, "", kList,
+     Member<&TForm_factory_assembly::ListBox1>, Click<&TForm_factory_assembly::ListBox1Click>},
 };
 
 #undef VX_LINE_STRIP
@@ -136,12 +159,8 @@ TForm_factory_assembly::TForm_factory_assembly()
     colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
     setPalette(colours);
     BuildControls(*this, kAssemblyLayout);
-    Bind(KxGIFAnimator1, *this, "KxGIFAnimator1");
     for (int line = 1; line <= AssemblyLineStrips; ++line) {
         const std::string n = std::to_string(line);
-        Bind(Lines[line - 1], *this, ("Line" + n).c_str());
-        Bind(Giflines[line - 1], *this, ("Gifline" + n).c_str());
-        Bind(LineLabels[line - 1], *this, ("lbl_line" + n).c_str());
         TdxButton* start = nullptr;
         TdxButton* stop = nullptr;
         Bind(start, *this, ("But_line" + n + "_start").c_str());
@@ -151,21 +170,6 @@ TForm_factory_assembly::TForm_factory_assembly()
         start->OnClick = [this, start] { But_line1_startClick(TagOf(start)); };
         stop->OnClick = [this, stop] { dxButton1Click(TagOf(stop)); };
     }
-    Bind(LBL_info1, *this, "LBL_info1");
-    Bind(LBL_info2, *this, "LBL_info2");
-    Bind(LBL_info3, *this, "LBL_info3");
-    Bind(LBL_storage, *this, "LBL_storage");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(dxContainer3, *this, "dxContainer3");
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(dxToolButton1, *this, "dxToolButton1");
-    BMPButton1->OnClick = [this] { BMPButton1click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    ListBox1->OnClick = [this] { ListBox1Click(); };
-    dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
     LoadAssemblyPicture(AssemblyHeaderPicture, {&KxGIFAnimator1, 1});
     LoadAssemblyPicture(AssemblyLinePicture, Giflines);
 }

@@ -49,8 +49,6 @@ TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
     SetFormStyle(TFormStyle::fsStayOnTop);
     setFixedSize(WizardWidth, WizardHeight);
     BuildControls(*this, Layout());
-    BindChipStep();
-    BindOverviewStep();
     ConnectChipStep();
     ConnectOverviewStep();
     board_ = new THwBoardStep(*this, CurrentPlatformDesign());

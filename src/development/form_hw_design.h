@@ -5,8 +5,8 @@
 // platform project). One step shows at a time; the steps' pages keep their
 // layouts and handlers in development/platform_wizard/.
 
+#include <array>
 #include <span>
-#include <vector>
 
 #include "platform/form.h"
 
@@ -101,9 +101,9 @@ public:
     TLabel* Label98;
     TLabel* Label101;
     TEdit* Edit1;
-    std::vector<TMxComboBox*> BundleLists; // MxComboBox1..MxComboBox8
-    std::vector<TMxCheckBox*> ControllerBoxes; // MxCheckBox1..MxCheckBox4
-    std::vector<TLabel*> InternetCaptions;     // the e-mail and browser captions
+    std::array<TMxComboBox*, 8> BundleLists{};     // MxComboBox1..MxComboBox8
+    std::array<TMxCheckBox*, 4> ControllerBoxes{}; // MxCheckBox1..MxCheckBox4
+    std::array<TLabel*, 2> InternetCaptions{};     // the e-mail and browser captions
     TURLtransparantLabel* URLtransparantLabel1;
     TStringGrid* StringGrid2; // the player's games
     TStringGrid* StringGrid3; // the top games
@@ -117,9 +117,7 @@ protected:
     void FormClose() override;
 
 private:
-    void BindChipStep();
     void ConnectChipStep();
-    void BindOverviewStep();
     void ConnectOverviewStep();
     void ChooseChip(TswStringGrid& grid, int slot);
     void FillBundleGameGrids();

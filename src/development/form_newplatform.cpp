@@ -30,32 +30,52 @@ constexpr TControlStyle kNewPlatformBold{"Arial", 9, fsBold};
 constexpr TControlSpec kNewPlatformLayout[] = {
     // kind        name        parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 16, 16, 104, 18, "Platform Name :", kNewPlatformBold},
-    {ckEdit, "Edit1", "", 124, 13, 200, 22, "", kNewPlatformText},
+    {ckEdit, "Edit1", "", 124, 13, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::Edit1>},
     {ckLabel, "Label2", "", 16, 48, 104, 18, "Team leader :", kNewPlatformBold},
-    {ckLabel, "LBL_leader", "", 124, 48, 110, 18, "None", kNewPlatformText},
-    {ckBMPButton, "dxButton3", "", 246, 44, 78, 25, "Find", {}},
-    {ckComboBox, "ComboLeader", "", 124, 74, 200, 22, "", kNewPlatformText},
-    {ckCheckBox, "CheckBox1", "", 16, 108, 150, 20, "Bundle Controller", kNewPlatformText},
-    {ckCheckBox, "CheckBox2", "", 170, 108, 150, 20, "Bundle Game", kNewPlatformText},
+    {ckLabel, "LBL_leader", "", 124, 48, 110, 18, "None", kNewPlatformText,
+     Member<&TForm_newplatform::LBL_leader>},
+    {ckBMPButton, "dxButton3", "", 246, 44, 78, 25, "Find", kPlainStyle,
+     Member<&TForm_newplatform::dxButton3>, Click<&TForm_newplatform::dxButton3Click>},
+    {ckComboBox, "ComboLeader", "", 124, 74, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboLeader>},
+    {ckCheckBox, "CheckBox1", "", 16, 108, 150, 20, "Bundle Controller", kNewPlatformText,
+     Member<&TForm_newplatform::CheckBox1>},
+    {ckCheckBox, "CheckBox2", "", 170, 108, 150, 20, "Bundle Game", kNewPlatformText,
+     Member<&TForm_newplatform::CheckBox2>},
     {ckLabel, "Label3", "", 344, 16, 110, 18, "CPU :", kNewPlatformBold},
-    {ckComboBox, "ComboCpu", "", 456, 13, 200, 22, "", kNewPlatformText},
+    {ckComboBox, "ComboCpu", "", 456, 13, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboCpu>,
+     On<&TComboBox::OnChange, &TForm_newplatform::ComboCpuChange>},
     {ckLabel, "Label4", "", 344, 44, 110, 18, "CPU 2:", kNewPlatformBold},
-    {ckComboBox, "ComboCpu2", "", 456, 41, 200, 22, "", kNewPlatformText},
+    {ckComboBox, "ComboCpu2", "", 456, 41, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboCpu2>},
     {ckLabel, "Label5", "", 344, 72, 110, 18, "GPU : (graphics)", kNewPlatformBold},
-    {ckComboBox, "ComboGpu", "", 456, 69, 200, 22, "", kNewPlatformText},
+    {ckComboBox, "ComboGpu", "", 456, 69, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboGpu>},
     {ckLabel, "Label6", "", 344, 100, 110, 18, "SPU : (Sound) ", kNewPlatformBold},
-    {ckComboBox, "ComboSpu", "", 456, 97, 200, 22, "", kNewPlatformText},
+    {ckComboBox, "ComboSpu", "", 456, 97, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboSpu>},
     {ckLabel, "Label7", "", 344, 128, 110, 18, "Ram : (Memory) ", kNewPlatformBold},
-    {ckComboBox, "ComboRam", "", 456, 125, 200, 22, "", kNewPlatformText},
-    {ckCheckBox, "CheckBox3", "", 16, 150, 70, 20, "CPUs", kNewPlatformText},
-    {ckCheckBox, "CheckBox4", "", 90, 150, 70, 20, "GPUs", kNewPlatformText},
-    {ckCheckBox, "CheckBox5", "", 164, 150, 70, 20, "SPUs", kNewPlatformText},
-    {ckStringGrid, "Cpugrid", "", 16, 176, 420, 236, "", kNewPlatformText},
-    {ckLabel, "LBL_cost", "", 456, 190, 250, 18, "", kNewPlatformHeading},
+    {ckComboBox, "ComboRam", "", 456, 125, 200, 22, "", kNewPlatformText,
+     Member<&TForm_newplatform::ComboRam>},
+    {ckCheckBox, "CheckBox3", "", 16, 150, 70, 20, "CPUs", kNewPlatformText,
+     Member<&TForm_newplatform::CheckBox3>},
+    {ckCheckBox, "CheckBox4", "", 90, 150, 70, 20, "GPUs", kNewPlatformText,
+     Member<&TForm_newplatform::CheckBox4>},
+    {ckCheckBox, "CheckBox5", "", 164, 150, 70, 20, "SPUs", kNewPlatformText,
+     Member<&TForm_newplatform::CheckBox5>},
+    {ckStringGrid, "Cpugrid", "", 16, 176, 420, 236, "", kNewPlatformText,
+     Member<&TForm_newplatform::Cpugrid>},
+    {ckLabel, "LBL_cost", "", 456, 190, 250, 18, "", kNewPlatformHeading,
+     Member<&TForm_newplatform::LBL_cost>},
     {ckLabel, "Label8", "", 456, 224, 250, 18, "Hardware design score :", kNewPlatformBold},
-    {ckLabel, "LBL_score", "", 456, 246, 250, 18, "", kNewPlatformHeading},
-    {ckBMPButton, "dxButton1", "", 540, 430, 78, 25, "Start project", {}},
-    {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", {}},
+    {ckLabel, "LBL_score", "", 456, 246, 250, 18, "", kNewPlatformHeading,
+     Member<&TForm_newplatform::LBL_score>},
+    {ckBMPButton, "dxButton1", "", 540, 430, 78, 25, "Start project", kPlainStyle,
+     Member<&TForm_newplatform::dxButton1>, Click<&TForm_newplatform::dxButton1Click>},
+    {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_newplatform::dxButton2>, Click<&TForm_newplatform::dxButton2Click>},
 };
 
 // The key of the chosen item; 0 for none.
@@ -86,25 +106,6 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
     SetPosition(TPosition::poMainFormCenter);
     resize(NewPlatformClientWidth, NewPlatformClientHeight);
     BuildControls(*this, kNewPlatformLayout);
-    Bind(Edit1, *this, "Edit1");
-    Bind(ComboLeader, *this, "ComboLeader");
-    Bind(LBL_leader, *this, "LBL_leader");
-    Bind(ComboCpu, *this, "ComboCpu");
-    Bind(ComboCpu2, *this, "ComboCpu2");
-    Bind(ComboGpu, *this, "ComboGpu");
-    Bind(ComboSpu, *this, "ComboSpu");
-    Bind(ComboRam, *this, "ComboRam");
-    Bind(CheckBox1, *this, "CheckBox1");
-    Bind(CheckBox2, *this, "CheckBox2");
-    Bind(CheckBox3, *this, "CheckBox3");
-    Bind(CheckBox4, *this, "CheckBox4");
-    Bind(CheckBox5, *this, "CheckBox5");
-    Bind(Cpugrid, *this, "Cpugrid");
-    Bind(LBL_cost, *this, "LBL_cost");
-    Bind(LBL_score, *this, "LBL_score");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxButton3, *this, "dxButton3");
 
     Edit1->SetMaxLength(25);
     for (TComboBox* box : {ComboLeader, ComboCpu, ComboCpu2, ComboGpu, ComboSpu, ComboRam})
@@ -115,10 +116,6 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
     Cpugrid->SetColCount(4);
     Cpugrid->SetDefaultRowHeight(NewPlatformGridRowHeight);
 
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton3->OnClick = [this] { dxButton3Click(); };
-    ComboCpu->OnChange = [this] { ComboCpuChange(); };
     for (TComboBox* box : {ComboCpu2, ComboGpu, ComboSpu, ComboRam})
         box->OnChange = [this] { ComputePlatformCostAndScore(); };
     ComboLeader->OnChange = [this] {

@@ -20,14 +20,39 @@ constexpr int Translucent = 240;
 
 constexpr TControlSpec kNewTaskLayout[] = {
     // kind         name           parent left top  w    h   caption         style
-    {ckLabel, "LBL_header", "", 16, 14, 297, 20, "Project Name", fsArial10Bold},
-    {ckEdit, "Edit1", "", 16, 52, 55, 24, "4", fsArial10},
-    {ckUpDown, "UpDown1", "", 71, 52, 17, 24, "", {}},
-    {ckLabel, "LBL_Measure", "", 100, 56, 120, 18, "Weeks", fsArial10},
-    {ckBMPButton, "BMPButton1", "", 143, 104, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton2", "", 235, 104, 78, 25, "Cancel", {}},
-    {ckdxButton, "dxButton1", "", 143, 104, 78, 25, "OK", {.hidden = true}},
-    {ckdxButton, "dxButton2", "", 235, 104, 78, 25, "Cancel", {.hidden = true}},
+    {ckLabel, "LBL_header", "", 16, 14, 297, 20, "Project Name", fsArial10Bold,
+     Member<&TForm_newtask_dialog::LBL_header>},
+    {ckEdit, "Edit1", "", 16, 52, 55, 24, "4", fsArial10, Member<&TForm_newtask_dialog::Edit1>},
+    {ckUpDown, "UpDown1", "", 71, 52, 17, 24, "", kPlainStyle,
+     Member<&TForm_newtask_dialog::UpDown1>},
+    {ckLabel, "LBL_Measure", "", 100, 56, 120, 18, "Weeks", fsArial10,
+     Member<&TForm_newtask_dialog::LBL_Measure>},
+    {ckBMPButton, "BMPButton1", "", 143, 104, 78, 25, "OK", kPlainStyle,
+     Member<&TForm_newtask_dialog::BMPButton1>, Click<&TForm_newtask_dialog::dxButton1Click>},
+    {ckBMPButton, "BMPButton2", "", 235, 104, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_newtask_dialog::BMPButton2>, Click<&TForm_newtask_dialog::dxButton2Click>},
+    {ckdxButton,
+     "dxButton1",
+     "",
+     143,
+     104,
+     78,
+     25,
+     "OK",
+     {.hidden = true},
+     Member<&TForm_newtask_dialog::dxButton1>,
+     Click<&TForm_newtask_dialog::dxButton1Click>},
+    {ckdxButton,
+     "dxButton2",
+     "",
+     235,
+     104,
+     78,
+     25,
+     "Cancel",
+     {.hidden = true},
+     Member<&TForm_newtask_dialog::dxButton2>,
+     Click<&TForm_newtask_dialog::dxButton2Click>},
 };
 
 } // namespace
@@ -41,14 +66,6 @@ TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New
     SetAlphaBlendValue(Translucent);
     resize(NewTaskClientWidth, NewTaskClientHeight);
     BuildControls(*this, kNewTaskLayout);
-    Bind(LBL_header, *this, "LBL_header");
-    Bind(Edit1, *this, "Edit1");
-    Bind(UpDown1, *this, "UpDown1");
-    Bind(LBL_Measure, *this, "LBL_Measure");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
 
     // Only digits can be typed; Weeks keeps the number within the range.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), Edit1));
@@ -60,11 +77,6 @@ TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New
     UpDown1->SetMax(range.UpDown1Max);
     UpDown1->SetPosition(range.UpDown1Position);
     UpDown1->SetAssociate(Edit1);
-
-    BMPButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    BMPButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
 }
 
 std::span<const TControlSpec> TForm_newtask_dialog::Layout() const

@@ -52,69 +52,184 @@ constexpr TControlStyle kHiddenPanel{.color = ProductStatusPanelColour, .hidden 
 
 constexpr TControlSpec kProductStatusLayout[] = {
     // kind           name                  parent         left top  w    h   caption style
-    {ckLabel, "Label_projectName", "", 8, 8, 584, 20, "", kName},
+    {ckLabel, "Label_projectName", "", 8, 8, 584, 20, "", kName,
+     Member<&TForm_product_status::Label_projectName>},
     {ckLabel, "Label2", "", 8, 34, 90, 16, "Stock :", kProductStatusText},
-    {ckLabel, "LBL_stock", "", 100, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "LBL_stock", "", 100, 34, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::LBL_stock>},
     {ckLabel, "Label3", "", 200, 34, 100, 16, "Current Price :", kProductStatusText},
-    {ckLabel, "LBL_price", "", 302, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "LBL_price", "", 302, 34, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::LBL_price>},
     {ckLabel, "Label4", "", 400, 34, 100, 16, "Hardware Cost :", kProductStatusText},
-    {ckLabel, "lbl_hw_cost", "", 502, 34, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "lbl_hw_cost", "", 502, 34, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::lbl_hw_cost>},
     {ckLabel, "Label5", "", 8, 52, 90, 16, "Expences", kProductStatusText},
-    {ckLabel, "LBL_expence", "", 100, 52, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "LBL_expence", "", 100, 52, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::LBL_expence>},
     {ckLabel, "Label6", "", 200, 52, 100, 16, "Earnings", kProductStatusText},
-    {ckLabel, "LBL_Earn", "", 302, 52, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "LBL_Earn", "", 302, 52, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::LBL_Earn>},
     {ckLabel, "Label7", "", 400, 52, 100, 16, "Sales", kProductStatusText},
-    {ckLabel, "LBL_sales", "", 502, 52, 90, 16, "0", kProductStatusValue},
+    {ckLabel, "LBL_sales", "", 502, 52, 90, 16, "0", kProductStatusValue,
+     Member<&TForm_product_status::LBL_sales>},
 
     // The engine panel.
-    {ckdxContainer, "dxContainer3", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
-    {ckLabel, "Label8", "dxContainer3", 10, 8, 360, 16, "Initiate Engine Improvements :",
+    {ckdxContainer, "dxContainer3", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "",
+     kHiddenPanel, Member<&TForm_product_status::dxContainer3>},
+    {ckLabel,
+     "Label8",
+     "dxContainer3",
+     10,
+     8,
+     360,
+     16,
+     "Initiate Engine Improvements :",
      {"Arial", 9, fsBold, ProductStatusCaptionColour}},
-    {ckdxButton, "dxButton2", "dxContainer3", 10, 34, 170, 26, "Upgrade Engine", {}},
-    {ckdxButton, "dxButton4", "dxContainer3", 200, 34, 170, 26, "Update Engine", {}},
-    {ckdxButton, "dxButton6", "dxContainer3", 10, 70, 170, 26, "Upgrade Genre", {}},
-    {ckdxButton, "but_try_sell", "dxContainer3", 200, 70, 170, 26, "Try to Sell Engine", {}},
+    {ckdxButton, "dxButton2", "dxContainer3", 10, 34, 170, 26, "Upgrade Engine", kPlainStyle,
+     Member<&TForm_product_status::dxButton2>, Click<&TForm_product_status::dxButton2Click>},
+    {ckdxButton, "dxButton4", "dxContainer3", 200, 34, 170, 26, "Update Engine", kPlainStyle,
+     Member<&TForm_product_status::dxButton4>, Click<&TForm_product_status::dxButton4Click>},
+    {ckdxButton, "dxButton6", "dxContainer3", 10, 70, 170, 26, "Upgrade Genre", kPlainStyle,
+     Member<&TForm_product_status::dxButton6>, Click<&TForm_product_status::dxButton6Click>},
+    {ckdxButton, "but_try_sell", "dxContainer3", 200, 70, 170, 26, "Try to Sell Engine",
+     kPlainStyle, Member<&TForm_product_status::but_try_sell>,
+     Click<&TForm_product_status::but_try_sellClick>},
 
     // The release panel.
-    {ckdxContainer, "dxContainer4", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
-    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 78, 50, "Release\\game", {}},
-    {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 78, 50, "Analysis\\Release", {}},
+    {ckdxContainer, "dxContainer4", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "",
+     kHiddenPanel, Member<&TForm_product_status::dxContainer4>},
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer4", 20, 44, 78, 50, "Release\\game", kPlainStyle,
+     Member<&TForm_product_status::BMPButtonbig2>, Click<&TForm_product_status::dxButton5Click>},
+    {ckBMPButtonbig, "BMPButtonbig3", "dxContainer4", 142, 44, 78, 50, "Analysis\\Release",
+     kPlainStyle, Member<&TForm_product_status::BMPButtonbig3>,
+     Click<&TForm_product_status::dxButton8Click>},
     {ckBMPButtonbig, "BMPButtonbig4", "dxContainer4", 264, 44, 78, 50, "Use budget\\pricing",
-     {}},
+     kPlainStyle, Member<&TForm_product_status::BMPButtonbig4>,
+     Click<&TForm_product_status::dxButton7Click>},
 
     // The graph panel.
-    {ckdxContainer, "dxContainer5", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "", kHiddenPanel},
+    {ckdxContainer, "dxContainer5", "", ProductStatusPanelLeft, ProductStatusPanelTop, 384, 140, "",
+     kHiddenPanel, Member<&TForm_product_status::dxContainer5>},
     {ckLabel, "Label9", "dxContainer5", 8, 4, 206, 16, "Chart Position", kProductStatusText},
-    {ckImage, "SW_sales_img", "dxContainer5", 8, 22, 206, 52, "", {}},
+    {ckImage, "SW_sales_img", "dxContainer5", 8, 22, 206, 52, "", kPlainStyle,
+     Member<&TForm_product_status::SW_sales_img>},
     {ckLabel, "Label10", "dxContainer5", 38, 78, 60, 14, "Week 25", kProductStatusText},
     {ckLabel, "Label11", "dxContainer5", 110, 78, 60, 14, "Week 50", kProductStatusText},
     {ckLabel, "Label12", "dxContainer5", 250, 4, 120, 16, "Weekly income", kProductStatusText},
-    {ckImage, "SW_income_img", "dxContainer5", 250, 22, 104, 100, "", {}},
+    {ckImage, "SW_income_img", "dxContainer5", 250, 22, 104, 100, "", kPlainStyle,
+     Member<&TForm_product_status::SW_income_img>},
 
     // The price and the pop-meter.
     {ckLabel, "Label13", "", 404, 80, 188, 16, "Unit price :", kProductStatusText},
-    {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10},
-    {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", {}},
-    {ckdxButton, "dxButton3_old", "", 492, 98, 100, 24, "Set new price", {.hidden = true}},
-    {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 78, 50, "Budget\\pricing", {}},
+    {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10, Member<&TForm_product_status::Edit1>},
+    {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", kPlainStyle,
+     Member<&TForm_product_status::dxbutton3>, Click<&TForm_product_status::dxButton3_oldClick>},
+    {ckdxButton,
+     "dxButton3_old",
+     "",
+     492,
+     98,
+     100,
+     24,
+     "Set new price",
+     {.hidden = true},
+     Member<&TForm_product_status::dxButton3_old>,
+     Click<&TForm_product_status::dxButton3_oldClick>},
+    {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 78, 50, "Budget\\pricing", kPlainStyle,
+     Member<&TForm_product_status::BMPButtonbig1>, Click<&TForm_product_status::dxButton7Click>},
     {ckLabel, "Label14", "", 404, 192, 70, 16, "Pop-meter", kProductStatusText},
-    {ckQProgressBar, "QProgressBar2_hypemeter", "", 476, 193, 116, 14, "", {}},
+    {ckQProgressBar, "QProgressBar2_hypemeter", "", 476, 193, 116, 14, "", kPlainStyle,
+     Member<&TForm_product_status::QProgressBar2_hypemeter>},
 
-    {ckRichEdit, "RichEdit1", "", 8, 220, 584, 200, "", kProductStatusBox},
-    {ckLabel, "LBL_text", "", 8, 0, 60, 14, "Text",
-     {"Courier New", 9, fsNone, ProductStatusCaptionColour, clDefault, true}},
-    {ckLabel, "LBL_value", "", 70, 0, 60, 14, "Value",
-     {"Courier New", 9, fsBold, ProductStatusValueColour, clDefault, true}},
-    {ckLabel, "lbl_text_bold", "", 130, 0, 60, 14, "Bold",
-     {"Courier New", 9, fsBold, ProductStatusCaptionColour, clDefault, true}},
-    {ckLabel, "lbl_text_header", "", 190, 0, 60, 14, "Header",
-     {"Courier New", 10, fsBold, clWhite, clDefault, true}},
+    {ckRichEdit, "RichEdit1", "", 8, 220, 584, 200, "", kProductStatusBox,
+     Member<&TForm_product_status::RichEdit1>},
+    {ckLabel,
+     "LBL_text",
+     "",
+     8,
+     0,
+     60,
+     14,
+     "Text",
+     {"Courier New", 9, fsNone, ProductStatusCaptionColour, clDefault, true},
+     Member<&TForm_product_status::LBL_text>},
+    {ckLabel,
+     "LBL_value",
+     "",
+     70,
+     0,
+     60,
+     14,
+     "Value",
+     {"Courier New", 9, fsBold, ProductStatusValueColour, clDefault, true},
+     Member<&TForm_product_status::LBL_value>},
+    {ckLabel,
+     "lbl_text_bold",
+     "",
+     130,
+     0,
+     60,
+     14,
+     "Bold",
+     {"Courier New", 9, fsBold, ProductStatusCaptionColour, clDefault, true},
+     Member<&TForm_product_status::lbl_text_bold>},
+    {ckLabel,
+     "lbl_text_header",
+     "",
+     190,
+     0,
+     60,
+     14,
+     "Header",
+     {"Courier New", 10, fsBold, clWhite, clDefault, true},
+     Member<&TForm_product_status::lbl_text_header>},
 
-    {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", {}},
-    {ckBMPButton, "BMPButton3", "", 180, 434, 96, 25, " Production", {.hidden = true}},
-    {ckBMPButton, "BMPButton4", "", 284, 434, 96, 25, "Advertising", {.hidden = true}},
-    {ckBMPButton, "BMPButton5", "", 388, 434, 96, 25, " Lower cost", {.hidden = true}},
-    {ckBMPButton, "BMPButton2", "", 514, 434, 78, 25, "Release", {.hidden = true}},
+    {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_product_status::BMPButton1>, Click<&TForm_product_status::BMPButton1Click>},
+    {ckBMPButton,
+     "BMPButton3",
+     "",
+     180,
+     434,
+     96,
+     25,
+     " Production",
+     {.hidden = true},
+     Member<&TForm_product_status::BMPButton3>,
+     Click<&TForm_product_status::BMPButton3Click>},
+    {ckBMPButton,
+     "BMPButton4",
+     "",
+     284,
+     434,
+     96,
+     25,
+     "Advertising",
+     {.hidden = true},
+     Member<&TForm_product_status::BMPButton4>,
+     Click<&TForm_product_status::BMPButton4Click>},
+    {ckBMPButton,
+     "BMPButton5",
+     "",
+     388,
+     434,
+     96,
+     25,
+     " Lower cost",
+     {.hidden = true},
+     Member<&TForm_product_status::BMPButton5>,
+     Click<&TForm_product_status::BMPButton5Click>},
+    {ckBMPButton,
+     "BMPButton2",
+     "",
+     514,
+     434,
+     78,
+     25,
+     "Release",
+     {.hidden = true},
+     Member<&TForm_product_status::BMPButton2>,
+     Click<&TForm_product_status::dxButton5Click>},
 };
 
 TFontSpec ProductStatusLabelFont(const TLabel& label)
@@ -184,61 +299,9 @@ TForm_product_status::TForm_product_status() : TForm("Form_product_status", "")
     RichEdit1->setReadOnly(true);
     dxbutton3->SetWordWrap(false);
     QProgressBar2_hypemeter->SetMaximum(100);
-
-    dxbutton3->OnClick = [this] { dxButton3_oldClick(); };
-    dxButton3_old->OnClick = [this] { dxButton3_oldClick(); };
-    BMPButton2->OnClick = [this] { dxButton5Click(); };
-    BMPButtonbig2->OnClick = [this] { dxButton5Click(); };
-    BMPButtonbig1->OnClick = [this] { dxButton7Click(); };
-    BMPButtonbig4->OnClick = [this] { dxButton7Click(); };
-    BMPButtonbig3->OnClick = [this] { dxButton8Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton5->OnClick = [this] { BMPButton5Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton4->OnClick = [this] { dxButton4Click(); };
-    dxButton6->OnClick = [this] { dxButton6Click(); };
-    but_try_sell->OnClick = [this] { but_try_sellClick(); };
 }
 
-void TForm_product_status::BindControls()
-{
-    Bind(Label_projectName, *this, "Label_projectName");
-    Bind(LBL_stock, *this, "LBL_stock");
-    Bind(LBL_price, *this, "LBL_price");
-    Bind(lbl_hw_cost, *this, "lbl_hw_cost");
-    Bind(LBL_expence, *this, "LBL_expence");
-    Bind(LBL_Earn, *this, "LBL_Earn");
-    Bind(LBL_sales, *this, "LBL_sales");
-    Bind(Edit1, *this, "Edit1");
-    Bind(dxbutton3, *this, "dxbutton3");
-    Bind(dxButton3_old, *this, "dxButton3_old");
-    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
-    Bind(QProgressBar2_hypemeter, *this, "QProgressBar2_hypemeter");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(LBL_text, *this, "LBL_text");
-    Bind(LBL_value, *this, "LBL_value");
-    Bind(lbl_text_bold, *this, "lbl_text_bold");
-    Bind(lbl_text_header, *this, "lbl_text_header");
-    Bind(dxContainer3, *this, "dxContainer3");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxButton4, *this, "dxButton4");
-    Bind(dxButton6, *this, "dxButton6");
-    Bind(but_try_sell, *this, "but_try_sell");
-    Bind(dxContainer4, *this, "dxContainer4");
-    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
-    Bind(BMPButtonbig3, *this, "BMPButtonbig3");
-    Bind(BMPButtonbig4, *this, "BMPButtonbig4");
-    Bind(dxContainer5, *this, "dxContainer5");
-    Bind(SW_sales_img, *this, "SW_sales_img");
-    Bind(SW_income_img, *this, "SW_income_img");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButton5, *this, "BMPButton5");
-}
+void TForm_product_status::BindControls() {}
 
 std::span<const TControlSpec> TForm_product_status::Layout() const
 {

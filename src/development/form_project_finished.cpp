@@ -37,29 +37,80 @@ constexpr int ValueLeft = 140;
 constexpr int ValueWidth = 286;
 
 constexpr TControlSpec kFinishedLayout[] = {
-    // kind            name             parent          left         top  w           h   caption style
-    {ckdxContainer, "dxContainer1", "", 12, 12, 446, 384, "", {.color = FinishedPanelColour}},
-    {ckLabel, "Label1", "dxContainer1", CaptionLeft, 10, 124, 16, "Product name:", kFinishedText},
-    {ckLabel, "LBL_Name", "dxContainer1", ValueLeft, 10, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label2", "dxContainer1", CaptionLeft, 30, 124, 16, "Project name :", kFinishedText},
-    {ckLabel, "LBL_proj_name", "dxContainer1", ValueLeft, 30, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label3", "dxContainer1", CaptionLeft, 50, 124, 16, "Product type :", kFinishedText},
-    {ckLabel, "LBL_Type", "dxContainer1", ValueLeft, 50, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label4", "dxContainer1", CaptionLeft, 70, 124, 16, "Product Subtype :", kFinishedText},
-    {ckLabel, "LBL_subtype", "dxContainer1", ValueLeft, 70, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label5", "dxContainer1", CaptionLeft, 90, 124, 16, "Product quality :", kFinishedText},
-    {ckLabel, "lbl_quality", "dxContainer1", ValueLeft, 90, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label6", "dxContainer1", CaptionLeft, 110, 124, 16, "Unit Stock :", kFinishedText},
-    {ckLabel, "LBL_stock", "dxContainer1", ValueLeft, 110, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label7", "dxContainer1", CaptionLeft, 130, 124, 16, "Total storage left :", kFinishedText},
-    {ckLabel, "LBL_storage", "dxContainer1", ValueLeft, 130, ValueWidth, 16, "", kFinishedValue},
-    {ckLabel, "Label8", "dxContainer1", CaptionLeft, 156, 422, 60, "", kFinishedText},
-    {ckLabel, "LBL_status", "dxContainer1", CaptionLeft, 222, 422, 90, "", kStatus},
-    {ckBMPButtonbig, "BMPButtonbig1", "dxContainer1", 132, 320, 78, 50, "Improve\\product", {}},
-    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer1", 236, 320, 78, 50, " Finish\\project", {}},
-    {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", {}},
-    {ckButton, "but_improve_old", "", 12, 412, 120, 25, "Improve product", {.hidden = true}},
-    {ckButton, "but_release_old", "", 140, 412, 120, 25, "Finish Project", {.hidden = true}},
+    // kind            name             parent          left         top  w           h   caption
+    // style
+    {ckdxContainer,
+     "dxContainer1",
+     "",
+     12,
+     12,
+     446,
+     384,
+     "",
+     {.color = FinishedPanelColour},
+     Member<&TForm_project_finished::dxContainer1>},
+    {ckLabel, "Label1", "dxContainer1", CaptionLeft, 10, 124, 16, "Product name:", kFinishedText,
+     Member<&TForm_project_finished::Label1>},
+    {ckLabel, "LBL_Name", "dxContainer1", ValueLeft, 10, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_Name>},
+    {ckLabel, "Label2", "dxContainer1", CaptionLeft, 30, 124, 16, "Project name :", kFinishedText,
+     Member<&TForm_project_finished::Label2>},
+    {ckLabel, "LBL_proj_name", "dxContainer1", ValueLeft, 30, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_proj_name>},
+    {ckLabel, "Label3", "dxContainer1", CaptionLeft, 50, 124, 16, "Product type :", kFinishedText,
+     Member<&TForm_project_finished::Label3>},
+    {ckLabel, "LBL_Type", "dxContainer1", ValueLeft, 50, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_Type>},
+    {ckLabel, "Label4", "dxContainer1", CaptionLeft, 70, 124, 16,
+     "Product Subtype :", kFinishedText, Member<&TForm_project_finished::Label4>},
+    {ckLabel, "LBL_subtype", "dxContainer1", ValueLeft, 70, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_subtype>},
+    {ckLabel, "Label5", "dxContainer1", CaptionLeft, 90, 124, 16,
+     "Product quality :", kFinishedText, Member<&TForm_project_finished::Label5>},
+    {ckLabel, "lbl_quality", "dxContainer1", ValueLeft, 90, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::lbl_quality>},
+    {ckLabel, "Label6", "dxContainer1", CaptionLeft, 110, 124, 16, "Unit Stock :", kFinishedText,
+     Member<&TForm_project_finished::Label6>},
+    {ckLabel, "LBL_stock", "dxContainer1", ValueLeft, 110, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_stock>},
+    {ckLabel, "Label7", "dxContainer1", CaptionLeft, 130, 124, 16,
+     "Total storage left :", kFinishedText, Member<&TForm_project_finished::Label7>},
+    {ckLabel, "LBL_storage", "dxContainer1", ValueLeft, 130, ValueWidth, 16, "", kFinishedValue,
+     Member<&TForm_project_finished::LBL_storage>},
+    {ckLabel, "Label8", "dxContainer1", CaptionLeft, 156, 422, 60, "", kFinishedText,
+     Member<&TForm_project_finished::Label8>},
+    {ckLabel, "LBL_status", "dxContainer1", CaptionLeft, 222, 422, 90, "", kStatus,
+     Member<&TForm_project_finished::LBL_status>},
+    {ckBMPButtonbig, "BMPButtonbig1", "dxContainer1", 132, 320, 78, 50, "Improve\\product",
+     kPlainStyle, Member<&TForm_project_finished::BMPButtonbig1>,
+     Click<&TForm_project_finished::but_improve_oldClick>},
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer1", 236, 320, 78, 50, " Finish\\project",
+     kPlainStyle, Member<&TForm_project_finished::BMPButtonbig2>,
+     Click<&TForm_project_finished::but_release_oldClick>},
+    {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_project_finished::BMPButton1>, Click<&TForm_project_finished::BMPButton1Click>},
+    {ckButton,
+     "but_improve_old",
+     "",
+     12,
+     412,
+     120,
+     25,
+     "Improve product",
+     {.hidden = true},
+     Member<&TForm_project_finished::but_improve_old>,
+     Click<&TForm_project_finished::but_improve_oldClick>},
+    {ckButton,
+     "but_release_old",
+     "",
+     140,
+     412,
+     120,
+     25,
+     "Finish Project",
+     {.hidden = true},
+     Member<&TForm_project_finished::but_release_old>,
+     Click<&TForm_project_finished::but_release_oldClick>},
 };
 
 } // namespace
@@ -79,39 +130,9 @@ TForm_project_finished::TForm_project_finished()
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBL_status->SetWordWrap(true);
     LBL_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    BMPButtonbig1->OnClick = [this] { but_improve_oldClick(); };
-    BMPButtonbig2->OnClick = [this] { but_release_oldClick(); };
-    but_improve_old->OnClick = [this] { but_improve_oldClick(); };
-    but_release_old->OnClick = [this] { but_release_oldClick(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
-void TForm_project_finished::BindControls()
-{
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(Label1, *this, "Label1");
-    Bind(Label2, *this, "Label2");
-    Bind(Label3, *this, "Label3");
-    Bind(Label4, *this, "Label4");
-    Bind(Label5, *this, "Label5");
-    Bind(Label6, *this, "Label6");
-    Bind(Label7, *this, "Label7");
-    Bind(LBL_Name, *this, "LBL_Name");
-    Bind(LBL_proj_name, *this, "LBL_proj_name");
-    Bind(LBL_Type, *this, "LBL_Type");
-    Bind(LBL_subtype, *this, "LBL_subtype");
-    Bind(lbl_quality, *this, "lbl_quality");
-    Bind(LBL_stock, *this, "LBL_stock");
-    Bind(LBL_storage, *this, "LBL_storage");
-    Bind(Label8, *this, "Label8");
-    Bind(LBL_status, *this, "LBL_status");
-    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
-    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(but_improve_old, *this, "but_improve_old");
-    Bind(but_release_old, *this, "but_release_old");
-}
+void TForm_project_finished::BindControls() {}
 
 std::span<const TControlSpec> TForm_project_finished::Layout() const
 {

@@ -42,14 +42,22 @@ constexpr TControlStyle kProgressBox{"Courier New", 9, fsNone, ProgressCaptionCo
 
 constexpr TControlSpec kProgressLayout[] = {
     // kind            name                   parent           left top  w    h  caption style
-    {ckLabel, "Label1", "", 16, 8, 350, 14, "Current Progress", kSmall},
-    {ckLabel, "Label_projectName", "", 16, 24, 350, 20, "", kProgressName},
-    {ckLabel, "Label_project_subname", "", 16, 46, 350, 16, "", kProgressText},
-    {ckQProgressBar, "QProgressBar1", "", 16, 68, 350, 16, "", {}},
-    {ckRichEdit, "RichEdit1", "", 16, 92, 350, 240, "", kProgressBox},
-    {ckRichEdit, "RichEdit2", "", 16, 338, 350, 54, "", kProgressBox},
-    {ckLabel, "Label12", "", 16, 397, 80, 14, "Hype-meter", kProgressText},
-    {ckQProgressBar, "QProgressBar2_hypemeter", "", 100, 397, 266, 14, "", {}},
+    {ckLabel, "Label1", "", 16, 8, 350, 14, "Current Progress", kSmall,
+     Member<&TForm_Project_progress::Label1>},
+    {ckLabel, "Label_projectName", "", 16, 24, 350, 20, "", kProgressName,
+     Member<&TForm_Project_progress::Label_projectName>},
+    {ckLabel, "Label_project_subname", "", 16, 46, 350, 16, "", kProgressText,
+     Member<&TForm_Project_progress::Label_project_subname>},
+    {ckQProgressBar, "QProgressBar1", "", 16, 68, 350, 16, "", kPlainStyle,
+     Member<&TForm_Project_progress::QProgressBar1>},
+    {ckRichEdit, "RichEdit1", "", 16, 92, 350, 240, "", kProgressBox,
+     Member<&TForm_Project_progress::RichEdit1>},
+    {ckRichEdit, "RichEdit2", "", 16, 338, 350, 54, "", kProgressBox,
+     Member<&TForm_Project_progress::RichEdit2>},
+    {ckLabel, "Label12", "", 16, 397, 80, 14, "Hype-meter", kProgressText,
+     Member<&TForm_Project_progress::Label12>},
+    {ckQProgressBar, "QProgressBar2_hypemeter", "", 100, 397, 266, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::QProgressBar2_hypemeter>},
     {ckLabel,
      "LBL_text",
      "",
@@ -58,7 +66,8 @@ constexpr TControlSpec kProgressLayout[] = {
      60,
      14,
      "Text",
-     {"Courier New", 9, fsNone, ProgressCaptionColour, clDefault, true}},
+     {"Courier New", 9, fsNone, ProgressCaptionColour, clDefault, true},
+     Member<&TForm_Project_progress::LBL_text>},
     {ckLabel,
      "LBL_value",
      "",
@@ -67,29 +76,53 @@ constexpr TControlSpec kProgressLayout[] = {
      60,
      14,
      "Value",
-     {"Courier New", 9, fsBold, ProgressValueColour, clDefault, true}},
-    {ckdxContainer, "Con_game_stats", "", 16, 70, 350, 266, "", {.color = ProgressPanelColour, .hidden = true}},
+     {"Courier New", 9, fsBold, ProgressValueColour, clDefault, true},
+     Member<&TForm_Project_progress::LBL_value>},
+    {ckdxContainer,
+     "Con_game_stats",
+     "",
+     16,
+     70,
+     350,
+     266,
+     "",
+     {.color = ProgressPanelColour, .hidden = true},
+     Member<&TForm_Project_progress::Con_game_stats>},
     {ckLabel, "Label2", "Con_game_stats", 6, 8, 110, 16, "Programming left :", kProgressText},
-    {ckDDLedBar, "DDLedBar1", "Con_game_stats", 118, 9, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_prog", "Con_game_stats", 240, 8, 108, 16, "", kProgressValue},
+    {ckDDLedBar, "DDLedBar1", "Con_game_stats", 118, 9, 116, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::DDLedBar1>},
+    {ckLabel, "LBL_Weeks_prog", "Con_game_stats", 240, 8, 108, 16, "", kProgressValue,
+     Member<&TForm_Project_progress::LBL_Weeks_prog>},
     {ckLabel, "Label3", "Con_game_stats", 6, 28, 110, 16, "Designing Left :", kProgressText},
-    {ckDDLedBar, "DDLedBar2", "Con_game_stats", 118, 29, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_design", "Con_game_stats", 240, 28, 108, 16, "", kProgressValue},
+    {ckDDLedBar, "DDLedBar2", "Con_game_stats", 118, 29, 116, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::DDLedBar2>},
+    {ckLabel, "LBL_Weeks_design", "Con_game_stats", 240, 28, 108, 16, "", kProgressValue,
+     Member<&TForm_Project_progress::LBL_Weeks_design>},
     {ckLabel, "Label4", "Con_game_stats", 6, 48, 110, 16, "Graphics Left :", kProgressText},
-    {ckDDLedBar, "DDLedBar3", "Con_game_stats", 118, 49, 116, 14, "", {}},
-    {ckLabel, "LBL_Weeks_gfx", "Con_game_stats", 240, 48, 108, 16, "", kProgressValue},
+    {ckDDLedBar, "DDLedBar3", "Con_game_stats", 118, 49, 116, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::DDLedBar3>},
+    {ckLabel, "LBL_Weeks_gfx", "Con_game_stats", 240, 48, 108, 16, "", kProgressValue,
+     Member<&TForm_Project_progress::LBL_Weeks_gfx>},
     {ckLabel, "Label5", "Con_game_stats", 6, 80, 110, 16, "Gameplay quality:", kProgressText},
-    {ckDDLedBar, "DDLedBar4", "Con_game_stats", 118, 81, 116, 14, "", {}},
-    {ckLabel, "Label10", "Con_game_stats", 240, 80, 108, 16, "", kProgressVerdict},
+    {ckDDLedBar, "DDLedBar4", "Con_game_stats", 118, 81, 116, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::DDLedBar4>},
+    {ckLabel, "Label10", "Con_game_stats", 240, 80, 108, 16, "", kProgressVerdict,
+     Member<&TForm_Project_progress::Label10>},
     {ckLabel, "Label6", "Con_game_stats", 6, 100, 110, 16, "New features :", kProgressText},
-    {ckDDLedBar, "DDLedBar5", "Con_game_stats", 118, 101, 116, 14, "", {}},
-    {ckLabel, "Label8", "Con_game_stats", 240, 100, 108, 16, "", kProgressVerdict},
+    {ckDDLedBar, "DDLedBar5", "Con_game_stats", 118, 101, 116, 14, "", kPlainStyle,
+     Member<&TForm_Project_progress::DDLedBar5>},
+    {ckLabel, "Label8", "Con_game_stats", 240, 100, 108, 16, "", kProgressVerdict,
+     Member<&TForm_Project_progress::Label8>},
     {ckLabel, "Label7", "Con_game_stats", 6, 140, 110, 16, "Gameplay focus", kProgressText},
-    {ckTrackBar, "TrackBar4", "Con_game_stats", 114, 135, 124, 26, "", {}},
-    {ckLabel, "LBL_TrackBar4", "Con_game_stats", 244, 140, 40, 16, "", kProgressValue},
+    {ckTrackBar, "TrackBar4", "Con_game_stats", 114, 135, 124, 26, "", kPlainStyle,
+     Member<&TForm_Project_progress::TrackBar4>},
+    {ckLabel, "LBL_TrackBar4", "Con_game_stats", 244, 140, 40, 16, "", kProgressValue,
+     Member<&TForm_Project_progress::LBL_TrackBar4>},
     {ckLabel, "Label9", "Con_game_stats", 6, 172, 110, 16, "New_features focus", kProgressText},
-    {ckTrackBar, "TrackBar5", "Con_game_stats", 114, 167, 124, 26, "", {}},
-    {ckLabel, "LBL_TrackBar5", "Con_game_stats", 244, 172, 40, 16, "", kProgressValue},
+    {ckTrackBar, "TrackBar5", "Con_game_stats", 114, 167, 124, 26, "", kPlainStyle,
+     Member<&TForm_Project_progress::TrackBar5>},
+    {ckLabel, "LBL_TrackBar5", "Con_game_stats", 244, 172, 40, 16, "", kProgressValue,
+     Member<&TForm_Project_progress::LBL_TrackBar5>},
     {ckLabel,
      "Label11",
      "Con_game_stats",
@@ -98,13 +131,29 @@ constexpr TControlSpec kProgressLayout[] = {
      340,
      16,
      "100 weeks until lock of core",
-     {"Arial", 9, fsBold, clLime}},
-    {ckdxButton, "dxButton6", "Con_game_stats", 6, 230, 120, 26, "Preview game", {}},
-    {ckBMPButton, "BMPButton1", "", 16, 419, 78, 25, "Close", {}},
-    {ckBMPButton, "BMPButton2", "", 100, 419, 78, 25, "Details", {}},
-    {ckdxButton, "dxbutton4", "", 182, 419, 88, 25, "Advertising", {}},
-    {ckdxButton, "dxbutton3", "", 274, 419, 92, 25, "Publishers ", {}},
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+     {"Arial", 9, fsBold, clLime},
+     Member<&TForm_Project_progress::Label11>},
+    {ckdxButton, "dxButton6", "Con_game_stats", 6, 230, 120, 26, "Preview game", kPlainStyle,
+     Member<&TForm_Project_progress::dxButton6>, Click<&TForm_Project_progress::dxButton6Click>},
+    {ckBMPButton, "BMPButton1", "", 16, 419, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_Project_progress::BMPButton1>, Click<&TForm_Project_progress::BMPButton1Click>},
+    {ckBMPButton, "BMPButton2", "", 100, 419, 78, 25, "Details", kPlainStyle,
+     Member<&TForm_Project_progress::BMPButton2>, Click<&TForm_Project_progress::BMPButton2Click>},
+    {ckdxButton, "dxbutton4", "", 182, 419, 88, 25, "Advertising", kPlainStyle,
+     Member<&TForm_Project_progress::dxbutton4>, Click<&TForm_Project_progress::dxButton4Click>},
+    {ckdxButton, "dxbutton3", "", 274, 419, 92, 25, "Publishers ", kPlainStyle,
+     Member<&TForm_Project_progress::dxbutton3>, Click<&TForm_Project_progress::dxButton3Click>},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_Project_progress::Timer1>,
+     On<&TTimer::OnTimer, &TForm_Project_progress::Timer1Timer>},
 };
 
 TFontSpec ProgressLabelFont(const TLabel& label)
@@ -147,7 +196,6 @@ TForm_Project_progress::TForm_Project_progress()
     resize(ProgressClientWidth, ProgressClientHeight);
     SetColor(ProgressBackgroundColour);
     BuildControls(*this, kProgressLayout);
-    BindControls();
 
     for (TDDLedBar* bar : {DDLedBar1, DDLedBar2, DDLedBar3, DDLedBar4, DDLedBar5}) {
         const QRect bounds = bar->geometry();
@@ -164,50 +212,8 @@ TForm_Project_progress::TForm_Project_progress()
     RichEdit2->setReadOnly(true);
     Timer1->SetInterval(TimerMs);
 
-    Timer1->OnTimer = [this] { Timer1Timer(); };
     TrackBar4->OnChange = [this] { TrackBar4Change(); };
     TrackBar5->OnChange = [this] { TrackBar5Change(); };
-    dxButton6->OnClick = [this] { dxButton6Click(); };
-    dxbutton3->OnClick = [this] { dxButton3Click(); };
-    dxbutton4->OnClick = [this] { dxButton4Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-}
-
-void TForm_Project_progress::BindControls()
-{
-    Bind(Label1, *this, "Label1");
-    Bind(Label_projectName, *this, "Label_projectName");
-    Bind(Label_project_subname, *this, "Label_project_subname");
-    Bind(QProgressBar1, *this, "QProgressBar1");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(RichEdit2, *this, "RichEdit2");
-    Bind(Label12, *this, "Label12");
-    Bind(QProgressBar2_hypemeter, *this, "QProgressBar2_hypemeter");
-    Bind(LBL_text, *this, "LBL_text");
-    Bind(LBL_value, *this, "LBL_value");
-    Bind(Con_game_stats, *this, "Con_game_stats");
-    Bind(DDLedBar1, *this, "DDLedBar1");
-    Bind(DDLedBar2, *this, "DDLedBar2");
-    Bind(DDLedBar3, *this, "DDLedBar3");
-    Bind(DDLedBar4, *this, "DDLedBar4");
-    Bind(DDLedBar5, *this, "DDLedBar5");
-    Bind(LBL_Weeks_prog, *this, "LBL_Weeks_prog");
-    Bind(LBL_Weeks_design, *this, "LBL_Weeks_design");
-    Bind(LBL_Weeks_gfx, *this, "LBL_Weeks_gfx");
-    Bind(Label10, *this, "Label10");
-    Bind(Label8, *this, "Label8");
-    Bind(TrackBar4, *this, "TrackBar4");
-    Bind(TrackBar5, *this, "TrackBar5");
-    Bind(LBL_TrackBar4, *this, "LBL_TrackBar4");
-    Bind(LBL_TrackBar5, *this, "LBL_TrackBar5");
-    Bind(Label11, *this, "Label11");
-    Bind(dxButton6, *this, "dxButton6");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(dxbutton3, *this, "dxbutton3");
-    Bind(dxbutton4, *this, "dxbutton4");
-    Bind(Timer1, *this, "Timer1");
 }
 
 std::span<const TControlSpec> TForm_Project_progress::Layout() const

@@ -76,7 +76,6 @@ protected:
     void FormClose() override;
 
 private:
-    void BindControls();
     void FocusMoved(TFocusSlider slider, int value);
     void CopyGameStats(const TProjectView& view);
     void CopyOverview(const TProjectView& view);

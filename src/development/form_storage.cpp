@@ -35,15 +35,31 @@ constexpr TControlSpec kStorageLayout[] = {
     {ckPanel, "Panel_header", "", 0, 0, StorageClientWidth, 44, "", {.color = StorageHeaderColour}},
     {ckKxScreenHeadingOnDark, "Label_title", "Panel_header", 12, 10, 300, 24, "Warehouse",
      kStorageTitle},
-    {ckBMPButton, "BMPButton1", "", 8, 54, 78, 25, "Discard", {.hidden = true}},
-    {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10},
+    {ckBMPButton,
+     "BMPButton1",
+     "",
+     8,
+     54,
+     78,
+     25,
+     "Discard",
+     {.hidden = true},
+     Member<&TForm_storage::BMPButton1>,
+     Click<&TForm_storage::BMPButton1Click>},
+    {ckswStringGrid, "StorageGrid1", "", 8, 86, 446, 332, "", fsArial10,
+     Member<&TForm_storage::StorageGrid1>, Click<&TForm_storage::StorageGrid1Click>},
     {ckLabel, "Label_total", "", 468, 86, 164, 16, "Total Storage space", kStorageText},
-    {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kStorageValue},
+    {ckLabel, "LBL_max_storage", "", 468, 104, 164, 18, "0", kStorageValue,
+     Member<&TForm_storage::LBL_max_storage>},
     {ckLabel, "Label_left", "", 468, 136, 164, 16, "Storage left", kStorageText},
-    {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kStorageValue},
-    {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kStorageText},
-    {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kStorageText},
-    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", {}},
+    {ckLabel, "LBL_storage", "", 468, 154, 164, 18, "0", kStorageValue,
+     Member<&TForm_storage::LBL_storage>},
+    {ckLabel, "Label3", "", 468, 190, 164, 16, "Software units: 0", kStorageText,
+     Member<&TForm_storage::Label3>},
+    {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kStorageText,
+     Member<&TForm_storage::Label2>},
+    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_storage::BMPButton2>, Click<&TForm_storage::BMPButton2Click>},
 };
 
 } // namespace
@@ -58,13 +74,6 @@ TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
     colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
     setPalette(colours);
     BuildControls(*this, kStorageLayout);
-    Bind(StorageGrid1, *this, "StorageGrid1");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(LBL_max_storage, *this, "LBL_max_storage");
-    Bind(LBL_storage, *this, "LBL_storage");
-    Bind(Label2, *this, "Label2");
-    Bind(Label3, *this, "Label3");
     StorageGrid1->SetColCount(3);
     StorageGrid1->SetFixedRows(1);
     StorageGrid1->SetFixedCols(0);
@@ -72,9 +81,6 @@ TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
     for (int col = 0; col < 3; ++col)
         StorageGrid1->SetColWidths(col, ColumnWidths[col]);
     StorageGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StorageGrid1->OnClick = [this] { StorageGrid1Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
 }
 
 std::span<const TControlSpec> TForm_storage::Layout() const

@@ -42,29 +42,64 @@ constexpr TControlStyle kLateBox{"Arial", 9, fsNone, AdvertisingCaptionColour, c
 
 constexpr TControlSpec kAdvertisingLayout[] = {
     // kind                name                    parent left top  w    h  caption style
-    {ckPanel, "Panel_heading", "", 0, 0, AdvertisingClientWidth, 32, "",
+    {ckPanel,
+     "Panel_heading",
+     "",
+     0,
+     0,
+     AdvertisingClientWidth,
+     32,
+     "",
      {.color = AdvertisingHeadingStripColour}},
     {ckKxScreenHeading, "Label1", "Panel_heading", 16, 7, 388, 20, "Advertising",
      kAdvertisingHeading},
-    {ckLabel, "Label8", "", 16, 38, 388, 20, "", kAdvertisingName},
+    {ckLabel, "Label8", "", 16, 38, 388, 20, "", kAdvertisingName,
+     Member<&Tform_vx3advertising::Label8>},
     {ckLabel, "Label2", "", 16, 70, 170, 18, "Advertising Campaign", kAdvertisingText},
     {ckComboBox, "ComboBox1", "", 190, 67, 150, 24,
-     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kAdvertisingList},
-    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 102, 70, 16, "Select all", kLink},
-    {ckURLtransparantLabel, "URLtransparantLabel2", "", 100, 102, 70, 16, "Clear all", kLink},
-    {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox2", "", 16, 150, 180, 20, "Asia", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox3", "", 16, 174, 180, 20, "Scandinavia", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox4", "", 16, 198, 180, 20, "Germany", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox5", "", 16, 222, 180, 20, "France", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox6", "", 216, 126, 180, 20, "U.K.", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox7", "", 216, 150, 180, 20, "S. Europe", kAdvertisingBox},
-    {ckdxCheckbox, "dxCheckbox8", "", 216, 174, 180, 20, "E. Europe", kLateBox},
-    {ckdxCheckbox, "dxCheckbox9", "", 216, 198, 180, 20, "Russia", kLateBox},
+     "Posters\nBillboards\nMagazines\nRadio\nNewspapers \nMovie_theatre\nTV", kAdvertisingList,
+     Member<&Tform_vx3advertising::ComboBox1>,
+     On<&TComboBox::OnChange, &Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 102, 70, 16, "Select all", kLink,
+     Member<&Tform_vx3advertising::URLtransparantLabel1>,
+     Click<&Tform_vx3advertising::URLtransparantLabel1Click>},
+    {ckURLtransparantLabel, "URLtransparantLabel2", "", 100, 102, 70, 16, "Clear all", kLink,
+     Member<&Tform_vx3advertising::URLtransparantLabel2>,
+     Click<&Tform_vx3advertising::URLtransparantLabel2Click>},
+    {ckdxCheckbox, "dxCheckbox1", "", 16, 126, 180, 20, "USA", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 0>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox2", "", 16, 150, 180, 20, "Asia", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 1>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox3", "", 16, 174, 180, 20, "Scandinavia", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 2>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox4", "", 16, 198, 180, 20, "Germany", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 3>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox5", "", 16, 222, 180, 20, "France", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 4>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox6", "", 216, 126, 180, 20, "U.K.", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 5>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox7", "", 216, 150, 180, 20, "S. Europe", kAdvertisingBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 6>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox8", "", 216, 174, 180, 20, "E. Europe", kLateBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 7>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
+    {ckdxCheckbox, "dxCheckbox9", "", 216, 198, 180, 20, "Russia", kLateBox,
+     Element<&Tform_vx3advertising::dxCheckbox, 8>,
+     Click<&Tform_vx3advertising::UpdateAdvertisingCost>},
     {ckLabel, "Label3", "", 16, 260, 60, 20, "Price :", kAdvertisingText},
-    {ckLabel, "LBL_cost", "", 80, 258, 200, 22, "0", kAdvertisingValue},
-    {ckBMPButton, "BMPButton2", "", 16, 300, 78, 25, "Start", {}},
-    {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", {}},
+    {ckLabel, "LBL_cost", "", 80, 258, 200, 22, "0", kAdvertisingValue,
+     Member<&Tform_vx3advertising::LBL_cost>},
+    {ckBMPButton, "BMPButton2", "", 16, 300, 78, 25, "Start", kPlainStyle,
+     Member<&Tform_vx3advertising::BMPButton2>, Click<&Tform_vx3advertising::BMPButton2Click>},
+    {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_vx3advertising::BMPButton1>, Click<&Tform_vx3advertising::BMPButton1Click>},
 };
 
 } // namespace
@@ -76,26 +111,10 @@ Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "for
     resize(AdvertisingClientWidth, AdvertisingClientHeight);
     SetColor(AdvertisingBackgroundColour);
     BuildControls(*this, kAdvertisingLayout);
-    Bind(Label8, *this, "Label8");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
-    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
-    for (size_t box = 0; box < dxCheckbox.size(); ++box) {
-        const std::string name = "dxCheckbox" + std::to_string(box + 1);
-        Bind(dxCheckbox[box], *this, name.c_str());
+    for (size_t box = 0; box < dxCheckbox.size(); ++box)
         dxCheckbox[box]->SetChecked(box < EarlyRegionCount);
-        dxCheckbox[box]->OnClick = [this] { UpdateAdvertisingCost(); };
-    }
-    Bind(LBL_cost, *this, "LBL_cost");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton1, *this, "BMPButton1");
     ComboBox1->SetStyle(csDropDownList);
     ComboBox1->SetItemIndex(0);
-    ComboBox1->OnChange = [this] { UpdateAdvertisingCost(); };
-    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
-    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_vx3advertising::Layout() const

@@ -59,8 +59,6 @@ TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
     SetPosition(TPosition::poMainFormCenter);
     setFixedSize(Vx3DevClientWidth, Vx3DevClientHeight);
     BuildControls(*this, Layout());
-    BindPlatformPage();
-    BindCorePage();
     BindSettingsPage();
     ConnectPlatformPage();
     ConnectCorePage();

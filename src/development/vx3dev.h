@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "development/game_wizard/wizard_pages.h"
 #include "platform/form.h"
 
 class TBMPButton;
@@ -131,7 +132,7 @@ public:
     TKxRichEdit* RichEdit_preview;
     TImage* Image_scroll1;
     TImage* Image_scroll2;
-    std::vector<TShape*> Sprites;
+    std::array<TShape*, WizardSpriteCount> Sprites{};
     TCubeSpin* CubeSpin1;
     // Over the cube: the overlays of the textured types and the pictures of
     // the object levels.
@@ -206,8 +207,6 @@ protected:
     void FormClose() override;
 
 private:
-    void BindPlatformPage();
-    void BindCorePage();
     void BindSettingsPage();
     void ConnectPlatformPage();
     void ConnectCorePage();

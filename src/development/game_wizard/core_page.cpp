@@ -67,86 +67,190 @@ constexpr TControlSpec kCorePageLayout[] = {
     // kind              name              parent          left top  w    h   caption style
     {ckImage, "Image_back2", "", 0, 0, 593, 595, "", {}},
     {ckKxWizardTitle, "Label16", "", 16, 4, 400, 34, "Game Core Design", kWizardTitle},
-    {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue},
+    {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_core_platform>},
     {ckLabel, "Label17", "", 16, 70, 110, 18, "Choose Genre :", kCorePageText},
-    {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kCorePageBox},
+    {ckComboBox, "ComboBox5", "", 126, 66, 156, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox5>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox5Change>},
     {ckLabel, "Label18", "", 16, 98, 110, 18, "Choose Theme :", kCorePageText},
-    {ckComboBox, "ComboBox6", "", 126, 94, 156, 22, "", kCorePageBox},
-    {ckURLtransparantLabel, "URLtransparantLabel3", "", 16, 122, 266, 18, "", kCorePageText},
-    {ckLabel, "Label_licence", "", 16, 142, 266, 18, "You have an acquired license", kLicence},
-    {ckLabel, "Label_mode", "", 16, 168, 110, 18, "Graphical Mode :", kCorePageText},
-    {ckComboBox, "ComboBox1", "", 126, 164, 140, 22, "", kCorePageBox},
-    {ckShape, "Shape_mode", "", 272, 169, 12, 12, "", {}},
-    {ckLabel, "Label_type", "", 16, 196, 110, 18, "Type :", kCorePageText},
-    {ckComboBox, "ComboBox2", "", 126, 192, 156, 22, "", kCorePageBox},
-    {ckLabel, "Label_objects", "", 16, 224, 110, 18, "Objects/sprites :", kCorePageText},
-    {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kCorePageBox},
-    {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kCorePageText},
-    {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kCorePageBox},
-    {ckdxCheckbox, "chk_specialeff", "", 126, 278, 156, 18, "Special effects", {"Arial", 9, fsNone, Light, 0x00402818}},
-    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 116, 25, "Make a sequel", {}},
-    {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer},
-    {ckLabel, "Label_sequel", "", 16, 344, 266, 18, "Making a sequel for :", {"Arial", 9, fsNone, Light, clDefault, true}},
-    {ckLabel, "LBL_sequel_name", "", 16, 362, 266, 18, "", {"Arial", 9, fsBold, Gold, clDefault, true}},
-    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 392, 150, 18, "View Genre Demand", kCorePageLink},
+    {ckComboBox, "ComboBox6", "", 126, 94, 156, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox6>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox6Change>},
+    {ckURLtransparantLabel, "URLtransparantLabel3", "", 16, 122, 266, 18, "", kCorePageText,
+     Member<&TVx3dev::URLtransparantLabel3>},
+    {ckLabel, "Label_licence", "", 16, 142, 266, 18, "You have an acquired license", kLicence,
+     Member<&TVx3dev::Label_licence>},
+    {ckLabel, "Label_mode", "", 16, 168, 110, 18, "Graphical Mode :", kCorePageText,
+     Member<&TVx3dev::Label_mode>},
+    {ckComboBox, "ComboBox1", "", 126, 164, 140, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox1>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox1Change>},
+    {ckShape, "Shape_mode", "", 272, 169, 12, 12, "", kPlainStyle, Member<&TVx3dev::Shape_mode>},
+    {ckLabel, "Label_type", "", 16, 196, 110, 18, "Type :", kCorePageText,
+     Member<&TVx3dev::Label_type>},
+    {ckComboBox, "ComboBox2", "", 126, 192, 156, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox2>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox2Change>,
+     On<&TComboBox::OnDropDown, &TVx3dev::ComboBox2DropDown>},
+    {ckLabel, "Label_objects", "", 16, 224, 110, 18, "Objects/sprites :", kCorePageText,
+     Member<&TVx3dev::Label_objects>},
+    {ckComboBox, "ComboBox3", "", 126, 220, 156, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox3>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox3Change>},
+    {ckLabel, "Label_border", "", 16, 252, 110, 18, "Border :", kCorePageText,
+     Member<&TVx3dev::Label_border>},
+    {ckComboBox, "ComboBox4", "", 126, 248, 156, 22, "", kCorePageBox, Member<&TVx3dev::ComboBox4>,
+     On<&TComboBox::OnChange, &TVx3dev::ComboBox4Change>},
+    {ckdxCheckbox,
+     "chk_specialeff",
+     "",
+     126,
+     278,
+     156,
+     18,
+     "Special effects",
+     {"Arial", 9, fsNone, Light, 0x00402818},
+     Member<&TVx3dev::chk_specialeff>,
+     Click<&TVx3dev::chk_specialeffClick>},
+    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 312, 116, 25, "Make a sequel", kPlainStyle,
+     Member<&TVx3dev::BMPButtonlong1>, Click<&TVx3dev::BMPButtonlong1Click>},
+    {ckBMPButtonlong, "BMPButtonlong2", "", 16, 312, 130, 25, "Cancel sequal", kHiddenLayer,
+     Member<&TVx3dev::BMPButtonlong2>, Click<&TVx3dev::BMPButtonlong2Click>},
+    {ckLabel,
+     "Label_sequel",
+     "",
+     16,
+     344,
+     266,
+     18,
+     "Making a sequel for :",
+     {"Arial", 9, fsNone, Light, clDefault, true},
+     Member<&TVx3dev::Label_sequel>},
+    {ckLabel,
+     "LBL_sequel_name",
+     "",
+     16,
+     362,
+     266,
+     18,
+     "",
+     {"Arial", 9, fsBold, Gold, clDefault, true},
+     Member<&TVx3dev::LBL_sequel_name>},
+    {ckURLtransparantLabel, "URLtransparantLabel1", "", 16, 392, 150, 18, "View Genre Demand",
+     kCorePageLink, Click<&TVx3dev::URLtransparantLabel1Click>},
 
-    {ckPanel, "Panel_preview", "", 292, 66, PreviewWidth, PreviewHeight, "", kPreview},
-    {ckImage, "Image_scroll1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
-    {ckImage, "Image_scroll2", "Panel_preview", PreviewWidth, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
-    {ckShape, "Sprite1", "Panel_preview", 20, 30, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite2", "Panel_preview", 60, 120, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite3", "Panel_preview", 100, 50, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite4", "Panel_preview", 140, 140, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite5", "Panel_preview", 180, 20, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite6", "Panel_preview", 220, 90, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite7", "Panel_preview", 250, 60, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite8", "Panel_preview", 40, 80, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckShape, "Sprite9", "Panel_preview", 130, 100, SpriteSize, SpriteSize, "", kHiddenLayer},
-    {ckCubeSpin, "CubeSpin1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
-    {ckImage, "Image_object1", "Panel_preview", 6, 118, 32, 32, "", kHiddenLayer},
-    {ckImage, "Image_object2", "Panel_preview", 247, 110, 32, 40, "", kHiddenLayer},
-    {ckImage, "Image_object3", "Panel_preview", 42, 96, 34, 54, "", kHiddenLayer},
-    {ckImage, "Image_object4", "Panel_preview", 206, 88, 38, 62, "", kHiddenLayer},
-    {ckImage, "Image_overlay1", "Panel_preview", 0, PreviewHeight - 26, PreviewWidth, 26, "", kHiddenLayer},
-    {ckImage, "Image_overlay2", "Panel_preview", 4, 4, 44, 44, "", kHiddenLayer},
-    {ckImage, "Image_overlay3", "Panel_preview", PreviewWidth - 48, 4, 44, 44, "", kHiddenLayer},
-    {ckMemo, "Memo1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kMemo},
+    {ckPanel, "Panel_preview", "", 292, 66, PreviewWidth, PreviewHeight, "", kPreview,
+     Member<&TVx3dev::Panel_preview>},
+    {ckImage, "Image_scroll1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer,
+     Member<&TVx3dev::Image_scroll1>},
+    {ckImage, "Image_scroll2", "Panel_preview", PreviewWidth, 0, PreviewWidth, PreviewHeight, "",
+     kHiddenLayer, Member<&TVx3dev::Image_scroll2>},
+    {ckShape, "Sprite1", "Panel_preview", 20, 30, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 0>},
+    {ckShape, "Sprite2", "Panel_preview", 60, 120, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 1>},
+    {ckShape, "Sprite3", "Panel_preview", 100, 50, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 2>},
+    {ckShape, "Sprite4", "Panel_preview", 140, 140, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 3>},
+    {ckShape, "Sprite5", "Panel_preview", 180, 20, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 4>},
+    {ckShape, "Sprite6", "Panel_preview", 220, 90, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 5>},
+    {ckShape, "Sprite7", "Panel_preview", 250, 60, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 6>},
+    {ckShape, "Sprite8", "Panel_preview", 40, 80, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 7>},
+    {ckShape, "Sprite9", "Panel_preview", 130, 100, SpriteSize, SpriteSize, "", kHiddenLayer,
+     Element<&TVx3dev::Sprites, 8>},
+    {ckCubeSpin, "CubeSpin1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer,
+     Member<&TVx3dev::CubeSpin1>},
+    {ckImage, "Image_object1", "Panel_preview", 6, 118, 32, 32, "", kHiddenLayer,
+     Element<&TVx3dev::CubeObjects, 0>},
+    {ckImage, "Image_object2", "Panel_preview", 247, 110, 32, 40, "", kHiddenLayer,
+     Element<&TVx3dev::CubeObjects, 1>},
+    {ckImage, "Image_object3", "Panel_preview", 42, 96, 34, 54, "", kHiddenLayer,
+     Element<&TVx3dev::CubeObjects, 2>},
+    {ckImage, "Image_object4", "Panel_preview", 206, 88, 38, 62, "", kHiddenLayer,
+     Element<&TVx3dev::CubeObjects, 3>},
+    {ckImage, "Image_overlay1", "Panel_preview", 0, PreviewHeight - 26, PreviewWidth, 26, "",
+     kHiddenLayer, Element<&TVx3dev::CubeOverlays, 0>},
+    {ckImage, "Image_overlay2", "Panel_preview", 4, 4, 44, 44, "", kHiddenLayer,
+     Element<&TVx3dev::CubeOverlays, 1>},
+    {ckImage, "Image_overlay3", "Panel_preview", PreviewWidth - 48, 4, 44, 44, "", kHiddenLayer,
+     Element<&TVx3dev::CubeOverlays, 2>},
+    {ckMemo, "Memo1", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kMemo,
+     Member<&TVx3dev::Memo1>},
     {ckKxRichEdit, "RichEdit_preview", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "",
-     kRichSample},
-    {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer},
-    {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "", kHiddenLayer},
-    {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer},
-    {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", {}},
+     kRichSample, Member<&TVx3dev::RichEdit_preview>},
+    {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer,
+     Member<&TVx3dev::Gradient1>},
+    {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "",
+     kHiddenLayer, Member<&TVx3dev::Gradient2>},
+    {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer,
+     Member<&TVx3dev::Shape_border>},
+    {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kPlainStyle,
+     Member<&TVx3dev::Shape_frame>},
 
     {ckLabel, "Label19", "", 292, 246, 120, 18, "FPS :", kCorePageText},
-    {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kCorePageValue},
+    {ckLabel, "LBL_fps", "", 412, 246, 60, 18, "", kCorePageValue, Member<&TVx3dev::LBL_fps>},
     {ckLabel, "Label27", "", 292, 266, 120, 18, "Flops required :", kCorePageText},
-    {ckLabel, "Label6", "", 412, 266, 60, 18, "", kCorePageValue},
-    {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kCorePageVerdict},
+    {ckLabel, "Label6", "", 412, 266, 60, 18, "", kCorePageValue, Member<&TVx3dev::Label6>},
+    {ckLabel, "LBL_fps_verdict", "", 292, 286, 285, 18, "", kCorePageVerdict,
+     Member<&TVx3dev::LBL_fps_verdict>},
     {ckLabel, "Label20", "", 292, 306, 60, 18, "Quality :", kCorePageText},
-    {ckLabel, "LBL_quality", "", 352, 306, 225, 18, "", kCorePageValue},
+    {ckLabel, "LBL_quality", "", 352, 306, 225, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_quality>},
     {ckLabel, "Label21", "", 292, 338, 285, 18, "Game Core Summery :", kCorePageHeading},
-    {ckLabel, "LBL_sum_genre", "", 300, 358, 277, 16, "", kCorePageValue},
-    {ckLabel, "LBL_sum_theme", "", 300, 376, 277, 16, "", kCorePageValue},
-    {ckLabel, "LBL_sum_mode", "", 300, 394, 277, 16, "", kCorePageValue},
+    {ckLabel, "LBL_sum_genre", "", 300, 358, 277, 16, "", kCorePageValue,
+     Member<&TVx3dev::LBL_sum_genre>},
+    {ckLabel, "LBL_sum_theme", "", 300, 376, 277, 16, "", kCorePageValue,
+     Member<&TVx3dev::LBL_sum_theme>},
+    {ckLabel, "LBL_sum_mode", "", 300, 394, 277, 16, "", kCorePageValue,
+     Member<&TVx3dev::LBL_sum_mode>},
 
     {ckLabel, "Label22", "", 16, 430, 200, 18, "Approx work (man-weeks) :", kCorePageText},
-    {ckLabel, "LBL_core_approx", "", 216, 430, 80, 18, "", kCorePageValue},
+    {ckLabel, "LBL_core_approx", "", 216, 430, 80, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_core_approx>},
     {ckLabel, "Label23", "", 16, 450, 200, 18, "Amount of programming :", kCorePageText},
-    {ckLabel, "LBL_core_programming", "", 216, 450, 80, 18, "", kCorePageValue},
+    {ckLabel, "LBL_core_programming", "", 216, 450, 80, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_core_programming>},
     {ckLabel, "Label24", "", 16, 470, 200, 18, "Amount of Design :", kCorePageText},
-    {ckLabel, "LBL_core_design", "", 216, 470, 80, 18, "", kCorePageValue},
+    {ckLabel, "LBL_core_design", "", 216, 470, 80, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_core_design>},
     {ckLabel, "Label25", "", 16, 490, 200, 18, "Amount of Graphics :", kCorePageText},
-    {ckLabel, "LBL_core_graphics", "", 216, 490, 80, 18, "", kCorePageValue},
-    {ckBMPButtonbig, "BMPButtonbig1", "", 413, 533, 78, 50, "Create\\ game core", {.disabled = true}},
-    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", {}},
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckLabel, "LBL_core_graphics", "", 216, 490, 80, 18, "", kCorePageValue,
+     Member<&TVx3dev::LBL_core_graphics>},
+    {ckBMPButtonbig,
+     "BMPButtonbig1",
+     "",
+     413,
+     533,
+     78,
+     50,
+     "Create\\ game core",
+     {.disabled = true},
+     Member<&TVx3dev::BMPButtonbig1>,
+     Click<&TVx3dev::BMPButtonbig1Click>},
+    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kPlainStyle,
+     Click<&TVx3dev::BMPButton2Click>},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TVx3dev::Timer1>,
+     On<&TTimer::OnTimer, &TVx3dev::Timer1Timer>},
 
-    {ckdxContainer, "dxContainer20", "", 8, 65, 577, 430, "", kChooser},
+    {ckdxContainer, "dxContainer20", "", 8, 65, 577, 430, "", kChooser,
+     Member<&TVx3dev::dxContainer20>},
     {ckLabel, "Label26", "dxContainer20", 10, 8, 300, 22, "Choose Game", kCorePageTitle},
-    {ckStringGrid, "StringGrid4", "dxContainer20", 10, 38, 557, 340, "", kCorePageBox},
-    {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", {}},
-    {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", {}},
+    {ckStringGrid, "StringGrid4", "dxContainer20", 10, 38, 557, 340, "", kCorePageBox,
+     Member<&TVx3dev::StringGrid4>},
+    {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", kPlainStyle,
+     Click<&TVx3dev::BMPButton5Click>},
+    {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", kPlainStyle,
+     Click<&TVx3dev::BMPButton7Click>},
 };
 
 // The 3D preview's pictures: the overlays come with the textured types
@@ -272,63 +376,6 @@ std::span<const TControlSpec> CorePageLayout()
     return kCorePageLayout;
 }
 
-void TVx3dev::BindCorePage()
-{
-    Bind(LBL_core_platform, *this, "LBL_core_platform");
-    Bind(ComboBox5, *this, "ComboBox5");
-    Bind(ComboBox6, *this, "ComboBox6");
-    Bind(URLtransparantLabel3, *this, "URLtransparantLabel3");
-    Bind(Label_licence, *this, "Label_licence");
-    Bind(Label_mode, *this, "Label_mode");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(Shape_mode, *this, "Shape_mode");
-    Bind(Label_type, *this, "Label_type");
-    Bind(ComboBox2, *this, "ComboBox2");
-    Bind(Label_objects, *this, "Label_objects");
-    Bind(ComboBox3, *this, "ComboBox3");
-    Bind(Label_border, *this, "Label_border");
-    Bind(ComboBox4, *this, "ComboBox4");
-    Bind(chk_specialeff, *this, "chk_specialeff");
-    Bind(Panel_preview, *this, "Panel_preview");
-    Bind(Memo1, *this, "Memo1");
-    Bind(RichEdit_preview, *this, "RichEdit_preview");
-    Bind(Image_scroll1, *this, "Image_scroll1");
-    Bind(Image_scroll2, *this, "Image_scroll2");
-    for (int i = 1; i <= WizardSpriteCount; ++i) {
-        TShape* sprite = nullptr;
-        Bind(sprite, *this, ("Sprite" + std::to_string(i)).c_str());
-        Sprites.push_back(sprite);
-    }
-    Bind(CubeSpin1, *this, "CubeSpin1");
-    for (size_t i = 0; i < CubeOverlays.size(); ++i)
-        Bind(CubeOverlays[i], *this, ("Image_overlay" + std::to_string(i + 1)).c_str());
-    for (size_t i = 0; i < CubeObjects.size(); ++i)
-        Bind(CubeObjects[i], *this, ("Image_object" + std::to_string(i + 1)).c_str());
-    Bind(Gradient1, *this, "Gradient1");
-    Bind(Gradient2, *this, "Gradient2");
-    Bind(Shape_frame, *this, "Shape_frame");
-    Bind(Shape_border, *this, "Shape_border");
-    Bind(LBL_fps, *this, "LBL_fps");
-    Bind(Label6, *this, "Label6");
-    Bind(LBL_fps_verdict, *this, "LBL_fps_verdict");
-    Bind(LBL_quality, *this, "LBL_quality");
-    Bind(LBL_core_approx, *this, "LBL_core_approx");
-    Bind(LBL_core_programming, *this, "LBL_core_programming");
-    Bind(LBL_core_design, *this, "LBL_core_design");
-    Bind(LBL_core_graphics, *this, "LBL_core_graphics");
-    Bind(LBL_sum_genre, *this, "LBL_sum_genre");
-    Bind(LBL_sum_theme, *this, "LBL_sum_theme");
-    Bind(LBL_sum_mode, *this, "LBL_sum_mode");
-    Bind(BMPButtonlong1, *this, "BMPButtonlong1");
-    Bind(BMPButtonlong2, *this, "BMPButtonlong2");
-    Bind(Label_sequel, *this, "Label_sequel");
-    Bind(LBL_sequel_name, *this, "LBL_sequel_name");
-    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
-    Bind(Timer1, *this, "Timer1");
-    Bind(dxContainer20, *this, "dxContainer20");
-    Bind(StringGrid4, *this, "StringGrid4");
-}
-
 void TVx3dev::ConnectCorePage()
 {
     SetItems(*ComboBox4, {WizardBorderNames.begin(), WizardBorderNames.end()});
@@ -372,29 +419,7 @@ void TVx3dev::ConnectCorePage()
     StringGrid4->SetColCount(SequelColumns);
     StringGrid4->SetDefaultRowHeight(18);
 
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    ComboBox2->OnChange = [this] { ComboBox2Change(); };
-    ComboBox2->OnDropDown = [this] { ComboBox2DropDown(); };
     ComboBox2->OnCloseUp = [this] { ComboBox2CloseUp(); };
-    ComboBox3->OnChange = [this] { ComboBox3Change(); };
-    ComboBox4->OnChange = [this] { ComboBox4Change(); };
-    ComboBox5->OnChange = [this] { ComboBox5Change(); };
-    ComboBox6->OnChange = [this] { ComboBox6Change(); };
-    chk_specialeff->OnClick = [this] { chk_specialeffClick(); };
-    TURLtransparantLabel* link = nullptr;
-    Bind(link, *this, "URLtransparantLabel1");
-    link->OnClick = [this] { URLtransparantLabel1Click(); };
-    BMPButtonlong1->OnClick = [this] { BMPButtonlong1Click(); };
-    BMPButtonlong2->OnClick = [this] { BMPButtonlong2Click(); };
-    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
-    TBMPButton* button = nullptr;
-    Bind(button, *this, "BMPButton3");
-    button->OnClick = [this] { BMPButton2Click(); };
-    Bind(button, *this, "BMPButton5");
-    button->OnClick = [this] { BMPButton5Click(); };
-    Bind(button, *this, "BMPButton7");
-    button->OnClick = [this] { BMPButton7Click(); };
 }
 
 void TVx3dev::CopyCoreLists(const TWizardCoreView& view)

@@ -43,46 +43,64 @@ constexpr TControlStyle kPlatformPagePanel{"Arial", 9, fsNone, 0x00E0E0E0, Panel
 
 constexpr TControlSpec kPlatformPageLayout[] = {
     // kind            name                 parent          left top  w    h   caption style
-    {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage},
+    {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage, Member<&TVx3dev::dxContainer1>},
     {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", {}},
     {ckKxWizardTitleCentred, "Label1", "dxContainer1", 16, 4, 560, 34, "Develope a new game",
      kPlatformPageTitle},
     {ckLabel, "Label2", "dxContainer1", 16, 38, 560, 18,
      "Choose the main platform for the new game...", kSubtitle},
     {ckLabel, "Label3", "dxContainer1", 16, 70, 120, 18, "Platforms to Show :", kPlatformPageText},
-    {ckComboBox, "ComboBox7", "dxContainer1", 136, 66, 150, 22, "", kPlatformPageText},
+    {ckComboBox, "ComboBox7", "dxContainer1", 136, 66, 150, 22, "", kPlatformPageText,
+     Member<&TVx3dev::ComboBox7>, On<&TComboBox::OnChange, &TVx3dev::ComboBox7Change>},
     {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 320, 70, 130, 18,
-     "View Platform Sales", kPlatformPageLink},
+     "View Platform Sales", kPlatformPageLink, Click<&TVx3dev::URLtransparantLabel2Click>},
     {ckURLtransparantLabel, "URLtransparantLabel4", "dxContainer1", 470, 70, 110, 18,
-     "Market Analysis", kPlatformPageLink},
-    {ckStringGrid, "sg_company_knowledge", "dxContainer1", 16, 96, 561, 290, "", kGrid},
-    {ckImage, "Image_platform", "dxContainer1", 16, 396, 180, 150, "", {}},
-    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPlatformPagePanel},
+     "Market Analysis", kPlatformPageLink, Click<&TVx3dev::URLtransparantLabel4Click>},
+    {ckStringGrid, "sg_company_knowledge", "dxContainer1", 16, 96, 561, 290, "", kGrid,
+     Member<&TVx3dev::sg_company_knowledge>, Click<&TVx3dev::sg_company_knowledgeClick>},
+    {ckImage, "Image_platform", "dxContainer1", 16, 396, 180, 150, "", kPlainStyle,
+     Member<&TVx3dev::Image_platform>},
+    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPlatformPagePanel,
+     Member<&TVx3dev::Panel_hardware>},
     {ckLabel, "Label4", "Panel_hardware", 8, 6, 96, 16, "Platform Name", kPlatformPageText},
-    {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_name>},
     {ckLabel, "Label5", "Panel_hardware", 8, 26, 96, 16, "Release Year", kPlatformPageText},
-    {ckLabel, "LBL_hw_year", "Panel_hardware", 104, 26, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_year", "Panel_hardware", 104, 26, 70, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_year>},
     {ckLabel, "Label7", "Panel_hardware", 8, 46, 96, 16, "Sold :", kPlatformPageText},
-    {ckLabel, "LBL_hw_sold", "Panel_hardware", 104, 46, 80, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_sold", "Panel_hardware", 104, 46, 80, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_sold>},
     {ckLabel, "Label8", "Panel_hardware", 8, 66, 96, 16, "Still in use :", kPlatformPageText},
-    {ckLabel, "LBL_hw_inuse", "Panel_hardware", 104, 66, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_inuse", "Panel_hardware", 104, 66, 70, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_inuse>},
     {ckLabel, "Label9", "Panel_hardware", 8, 86, 96, 16, "Piracy :", kPlatformPageText},
-    {ckLabel, "LBL_hw_piracy", "Panel_hardware", 104, 86, 70, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_piracy", "Panel_hardware", 104, 86, 70, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_piracy>},
     {ckLabel, "Label10", "Panel_hardware", 190, 26, 100, 16, "Current level :", kPlatformPageText},
     {ckLabel, "Label11", "Panel_hardware", 190, 46, 60, 16, "Text", kPlatformPageText},
-    {ckLabel, "LBL_hw_text", "Panel_hardware", 250, 46, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_text", "Panel_hardware", 250, 46, 115, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_text>},
     {ckLabel, "Label12", "Panel_hardware", 190, 66, 60, 16, "2D", kPlatformPageText},
-    {ckLabel, "LBL_hw_2d", "Panel_hardware", 250, 66, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_2d", "Panel_hardware", 250, 66, 115, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_2d>},
     {ckLabel, "Label13", "Panel_hardware", 190, 86, 60, 16, "3D", kPlatformPageText},
-    {ckLabel, "LBL_hw_3d", "Panel_hardware", 250, 86, 115, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_hw_3d", "Panel_hardware", 250, 86, 115, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_hw_3d>},
     {ckLabel, "Label14", "Panel_hardware", 8, 110, 70, 16, "Cpu flops :", kPlatformPageText},
-    {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kPlatformPageValue},
+    {ckLabel, "LBL_cpu_flops", "Panel_hardware", 78, 110, 40, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_cpu_flops>},
     {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kPlatformPageText},
-    {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kPlatformPageValue},
-    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", {}},
-    {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", {}},
-    {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", {}},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", {}},
+    {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kPlatformPageValue,
+     Member<&TVx3dev::LBL_gpu_flops>},
+    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", kPlainStyle,
+     Click<&TVx3dev::BMPButton55Click>},
+    {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", kPlainStyle,
+     Member<&TVx3dev::BBB_Company>, Click<&TVx3dev::BBB_CompanyClick>},
+    {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", kPlainStyle,
+     Click<&TVx3dev::BMPButton1Click>},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", kPlainStyle,
+     Click<&TVx3dev::BMPButton2Click>},
 };
 
 } // namespace
@@ -90,26 +108,6 @@ constexpr TControlSpec kPlatformPageLayout[] = {
 std::span<const TControlSpec> PlatformPageLayout()
 {
     return kPlatformPageLayout;
-}
-
-void TVx3dev::BindPlatformPage()
-{
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(ComboBox7, *this, "ComboBox7");
-    Bind(sg_company_knowledge, *this, "sg_company_knowledge");
-    Bind(Image_platform, *this, "Image_platform");
-    Bind(Panel_hardware, *this, "Panel_hardware");
-    Bind(LBL_hw_name, *this, "LBL_hw_name");
-    Bind(LBL_hw_year, *this, "LBL_hw_year");
-    Bind(LBL_hw_sold, *this, "LBL_hw_sold");
-    Bind(LBL_hw_text, *this, "LBL_hw_text");
-    Bind(LBL_hw_2d, *this, "LBL_hw_2d");
-    Bind(LBL_hw_3d, *this, "LBL_hw_3d");
-    Bind(LBL_hw_inuse, *this, "LBL_hw_inuse");
-    Bind(LBL_hw_piracy, *this, "LBL_hw_piracy");
-    Bind(LBL_cpu_flops, *this, "LBL_cpu_flops");
-    Bind(LBL_gpu_flops, *this, "LBL_gpu_flops");
-    Bind(BBB_Company, *this, "BBB_Company");
 }
 
 void TVx3dev::ConnectPlatformPage()
@@ -120,22 +118,6 @@ void TVx3dev::ConnectPlatformPage()
     Image_platform->SetStretch(true);
     sg_company_knowledge->SetColCount(PlatformColumns);
     sg_company_knowledge->SetDefaultRowHeight(18);
-
-    ComboBox7->OnChange = [this] { ComboBox7Change(); };
-    sg_company_knowledge->OnClick = [this] { sg_company_knowledgeClick(); };
-    BBB_Company->OnClick = [this] { BBB_CompanyClick(); };
-    TBMPButton* button = nullptr;
-    Bind(button, *this, "BMPButton55");
-    button->OnClick = [this] { BMPButton55Click(); };
-    Bind(button, *this, "BMPButton1");
-    button->OnClick = [this] { BMPButton1Click(); };
-    Bind(button, *this, "BMPButton2");
-    button->OnClick = [this] { BMPButton2Click(); };
-    TURLtransparantLabel* link = nullptr;
-    Bind(link, *this, "URLtransparantLabel2");
-    link->OnClick = [this] { URLtransparantLabel2Click(); };
-    Bind(link, *this, "URLtransparantLabel4");
-    link->OnClick = [this] { URLtransparantLabel4Click(); };
 }
 
 namespace {

@@ -56,79 +56,121 @@ constexpr TStoredTexturePanel kSettingsTextures[] = {
 
 constexpr TControlSpec kSettingsLayout[] = {
     // kind          name                 parent          left top  w    h   caption style
-    {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kSettingsPage},
+    {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kSettingsPage,
+     Member<&TVx3dev::dxContainer2>},
     {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", {}},
     {ckKxWizardTitleCentred, "Label30", "dxContainer2", 16, 4, 560, 34, "Develope a new game",
      kSettingsTitle},
     {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",
      kSettingsSubtitle},
-    {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kSettingsValue},
-    {ckLabel, "LBL_set_genre", "dxContainer2", 196, 62, 130, 16, "", kSettingsValue},
-    {ckLabel, "LBL_set_theme", "dxContainer2", 326, 62, 120, 16, "", kSettingsValue},
-    {ckLabel, "LBL_set_mode", "dxContainer2", 446, 62, 140, 16, "", kSettingsValue},
+    {ckLabel, "LBL_set_platform", "dxContainer2", 16, 62, 180, 16, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_platform>},
+    {ckLabel, "LBL_set_genre", "dxContainer2", 196, 62, 130, 16, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_genre>},
+    {ckLabel, "LBL_set_theme", "dxContainer2", 326, 62, 120, 16, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_theme>},
+    {ckLabel, "LBL_set_mode", "dxContainer2", 446, 62, 140, 16, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_mode>},
     {ckLabel, "Label32", "dxContainer2", 16, 92, 90, 18, "Game Name :", kSettingsHeading},
-    {ckEdit, "Edit1", "dxContainer2", 106, 89, 260, 22, "", kSettingsBox},
+    {ckEdit, "Edit1", "dxContainer2", 106, 89, 260, 22, "", kSettingsBox, Member<&TVx3dev::Edit1>,
+     On<&TEdit::OnChange, &TVx3dev::Edit1Change>},
 
     {ckLabel, "Label33", "dxContainer2", 16, 124, 180, 18, "Extras :", kSettingsHeading},
-    {ckdxCheckbox, "dxCheckbox1", "dxContainer2", 16, 146, 180, 18, "Game Editor", kCheck},
-    {ckdxCheckbox, "dxCheckbox3", "dxContainer2", 16, 168, 180, 18, "Mod Editor", kCheck},
-    {ckdxCheckbox, "dxCheckbox10", "dxContainer2", 16, 190, 180, 18, "", kCheck},
-    {ckdxCheckbox, "dxCheckbox11", "dxContainer2", 16, 212, 180, 18, "", kCheck},
+    {ckdxCheckbox, "dxCheckbox1", "dxContainer2", 16, 146, 180, 18, "Game Editor", kCheck,
+     Member<&TVx3dev::dxCheckbox1>},
+    {ckdxCheckbox, "dxCheckbox3", "dxContainer2", 16, 168, 180, 18, "Mod Editor", kCheck,
+     Member<&TVx3dev::dxCheckbox3>},
+    {ckdxCheckbox, "dxCheckbox10", "dxContainer2", 16, 190, 180, 18, "", kCheck,
+     Member<&TVx3dev::dxCheckbox10>},
+    {ckdxCheckbox, "dxCheckbox11", "dxContainer2", 16, 212, 180, 18, "", kCheck,
+     Member<&TVx3dev::dxCheckbox11>},
     {ckLabel, "Label34", "dxContainer2", 206, 124, 180, 18, "Network :", kSettingsHeading},
-    {ckdxCheckbox, "dxCheckbox4", "dxContainer2", 206, 146, 180, 18, "Multiplayer", kCheck},
-    {ckdxCheckbox, "dxCheckbox5", "dxContainer2", 206, 168, 180, 18, "Serial Network", kCheck},
-    {ckdxCheckbox, "dxCheckbox9", "dxContainer2", 206, 190, 180, 18, "Local area network",
-     kCheck},
-    {ckdxCheckbox, "dxCheckbox6", "dxContainer2", 206, 212, 180, 18, "MMO", kCheck},
+    {ckdxCheckbox, "dxCheckbox4", "dxContainer2", 206, 146, 180, 18, "Multiplayer", kCheck,
+     Member<&TVx3dev::dxCheckbox4>},
+    {ckdxCheckbox, "dxCheckbox5", "dxContainer2", 206, 168, 180, 18, "Serial Network", kCheck,
+     Member<&TVx3dev::dxCheckbox5>},
+    {ckdxCheckbox, "dxCheckbox9", "dxContainer2", 206, 190, 180, 18, "Local area network", kCheck,
+     Member<&TVx3dev::dxCheckbox9>},
+    {ckdxCheckbox, "dxCheckbox6", "dxContainer2", 206, 212, 180, 18, "MMO", kCheck,
+     Member<&TVx3dev::dxCheckbox6>},
     {ckLabel, "Label36", "dxContainer2", 396, 124, 180, 18, "Bought in :", kSettingsHeading},
-    {ckdxCheckbox, "dxCheckbox2", "dxContainer2", 396, 146, 180, 18, "Actors", kCheck},
-    {ckdxCheckbox, "dxCheckbox7", "dxContainer2", 396, 168, 180, 18, "Voice", kCheck},
-    {ckdxCheckbox, "dxCheckbox8", "dxContainer2", 396, 190, 180, 18, "Endorse", kCheck},
+    {ckdxCheckbox, "dxCheckbox2", "dxContainer2", 396, 146, 180, 18, "Actors", kCheck,
+     Member<&TVx3dev::dxCheckbox2>},
+    {ckdxCheckbox, "dxCheckbox7", "dxContainer2", 396, 168, 180, 18, "Voice", kCheck,
+     Member<&TVx3dev::dxCheckbox7>},
+    {ckdxCheckbox, "dxCheckbox8", "dxContainer2", 396, 190, 180, 18, "Endorse", kCheck,
+     Member<&TVx3dev::dxCheckbox8>},
 
     {ckLabel, "Label37", "dxContainer2", 16, 246, 50, 18, "Music", kSettingsText},
-    {ckComboBox, "ComboBox8", "dxContainer2", 66, 243, 130, 22, "", kSettingsBox},
+    {ckComboBox, "ComboBox8", "dxContainer2", 66, 243, 130, 22, "", kSettingsBox,
+     Member<&TVx3dev::ComboBox8>, On<&TComboBox::OnChange, &TVx3dev::ComboBox8Change>},
     {ckLabel, "Label41", "dxContainer2", 206, 246, 50, 18, "Sound", kSettingsText},
-    {ckComboBox, "ComboBox9", "dxContainer2", 256, 243, 130, 22, "", kSettingsBox},
+    {ckComboBox, "ComboBox9", "dxContainer2", 256, 243, 130, 22, "", kSettingsBox,
+     Member<&TVx3dev::ComboBox9>, On<&TComboBox::OnChange, &TVx3dev::ComboBox9Change>},
 
-    {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)", kSettingsHeading},
+    {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)",
+     kSettingsHeading},
     {ckLabel, "Label43", "dxContainer2", 16, 304, 90, 18, "GamePlay", kSettingsText},
-    {ckKxSlider, "KxSlider1", "dxContainer2", 106, 300, 200, 26, "", {}},
-    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kSettingsValue},
+    {ckKxSlider, "KxSlider1", "dxContainer2", 106, 300, 200, 26, "", kPlainStyle,
+     Member<&TVx3dev::KxSlider1>},
+    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_slider1>},
     {ckLabel, "Label44", "dxContainer2", 16, 334, 90, 18, "New features", kSettingsText},
-    {ckKxSlider, "KxSlider2", "dxContainer2", 106, 330, 200, 26, "", {}},
-    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kSettingsValue},
+    {ckKxSlider, "KxSlider2", "dxContainer2", 106, 330, 200, 26, "", kPlainStyle,
+     Member<&TVx3dev::KxSlider2>},
+    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_slider2>},
     {ckLabel, "Label45", "dxContainer2", 16, 368, 90, 18, "Game Scale", kSettingsHeading},
     {ckLabel, "Label46", "dxContainer2", 16, 392, 90, 18, "Quantity/Scale", kSettingsText},
-    {ckKxSlider, "KxSlider3", "dxContainer2", 106, 388, 200, 26, "", {}},
-    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kSettingsValue},
+    {ckKxSlider, "KxSlider3", "dxContainer2", 106, 388, 200, 26, "", kPlainStyle,
+     Member<&TVx3dev::KxSlider3>},
+    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_slider3>},
 
-    {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18, "Approx work (man-weeks) :", kSettingsText},
-    {ckLabel, "LBL_set_approx", "dxContainer2", 530, 280, 50, 18, "", kSettingsValue},
-    {ckLabel, "Label38", "dxContainer2", 370, 300, 160, 18, "Amount of programming :", kSettingsText},
-    {ckLabel, "LBL_set_programming", "dxContainer2", 530, 300, 50, 18, "", kSettingsValue},
+    {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18,
+     "Approx work (man-weeks) :", kSettingsText},
+    {ckLabel, "LBL_set_approx", "dxContainer2", 530, 280, 50, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_approx>},
+    {ckLabel, "Label38", "dxContainer2", 370, 300, 160, 18,
+     "Amount of programming :", kSettingsText},
+    {ckLabel, "LBL_set_programming", "dxContainer2", 530, 300, 50, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_programming>},
     {ckLabel, "Label39", "dxContainer2", 370, 320, 160, 18, "Amount of Design :", kSettingsText},
-    {ckLabel, "LBL_set_design", "dxContainer2", 530, 320, 50, 18, "", kSettingsValue},
+    {ckLabel, "LBL_set_design", "dxContainer2", 530, 320, 50, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_design>},
     {ckLabel, "Label40", "dxContainer2", 370, 340, 160, 18, "Amount of Graphics :", kSettingsText},
-    {ckLabel, "LBL_set_graphics", "dxContainer2", 530, 340, 50, 18, "", kSettingsValue},
+    {ckLabel, "LBL_set_graphics", "dxContainer2", 530, 340, 50, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_set_graphics>},
     {ckLabel, "Label64", "dxContainer2", 370, 368, 110, 18, "External costs :", kSettingsText},
-    {ckLabel, "LBL_costs", "dxContainer2", 480, 368, 100, 18, "", kSettingsValue},
+    {ckLabel, "LBL_costs", "dxContainer2", 480, 368, 100, 18, "", kSettingsValue,
+     Member<&TVx3dev::LBL_costs>},
     {ckLabel, "Label65", "dxContainer2", 370, 388, 110, 18, "Expected rating :", kSettingsText},
-    {ckLabel, "Label66", "dxContainer2", 480, 388, 100, 18, "", kSettingsValue},
+    {ckLabel, "Label66", "dxContainer2", 480, 388, 100, 18, "", kSettingsValue,
+     Member<&TVx3dev::Label66>},
 
     {ckLabel, "Label71", "dxContainer2", 16, 430, 300, 18,
      "Tools owned  to decrease development time:", kSettingsHeading},
-    {ckLabel, "Label72", "dxContainer2", 26, 452, 200, 18, "", kSettingsValue},
-    {ckLabel, "Label74", "dxContainer2", 26, 472, 200, 18, "", kSettingsValue},
-    {ckLabel, "Label75", "dxContainer2", 26, 492, 200, 18, "", kSettingsValue},
+    {ckLabel, "Label72", "dxContainer2", 26, 452, 200, 18, "", kSettingsValue,
+     Member<&TVx3dev::Label72>},
+    {ckLabel, "Label74", "dxContainer2", 26, 472, 200, 18, "", kSettingsValue,
+     Member<&TVx3dev::Label74>},
+    {ckLabel, "Label75", "dxContainer2", 26, 492, 200, 18, "", kSettingsValue,
+     Member<&TVx3dev::Label75>},
 
-    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game", {}},
-    {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", {}},
+    {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game",
+     kPlainStyle, Member<&TVx3dev::BMPButtonbig2>, Click<&TVx3dev::BMPButtonbig2Click>},
+    {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", kPlainStyle,
+     Member<&TVx3dev::BMPButton4>, Click<&TVx3dev::BMPButton2Click>},
 
-    {ckEZTexturePanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel},
-    {ckLabel, "Label47", "Ez_more_platforms", 10, 8, 350, 18, "Choose additional platforms :",
-     kSettingsHeading},
-    {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kSettingsList},
-    {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", {}},
+    {ckEZTexturePanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel,
+     Member<&TVx3dev::Ez_more_platforms>},
+    {ckLabel, "Label47", "Ez_more_platforms", 10, 8, 350, 18,
+     "Choose additional platforms :", kSettingsHeading},
+    {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kSettingsList,
+     Member<&TVx3dev::CheckListBox1>,
+     On<&TCheckListBox::OnClickCheck, &TVx3dev::CheckListBox1ClickCheck>},
+    {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", kPlainStyle,
+     Click<&TVx3dev::BMPButton6Click>},
 };
 
 struct TExtraBox {
@@ -155,45 +197,7 @@ std::span<const TControlSpec> SettingsPageLayout()
 
 void TVx3dev::BindSettingsPage()
 {
-    Bind(dxContainer2, *this, "dxContainer2");
-    Bind(LBL_set_platform, *this, "LBL_set_platform");
-    Bind(LBL_set_genre, *this, "LBL_set_genre");
-    Bind(LBL_set_theme, *this, "LBL_set_theme");
-    Bind(LBL_set_mode, *this, "LBL_set_mode");
-    Bind(Edit1, *this, "Edit1");
-    Bind(dxCheckbox1, *this, "dxCheckbox1");
-    Bind(dxCheckbox3, *this, "dxCheckbox3");
-    Bind(dxCheckbox10, *this, "dxCheckbox10");
-    Bind(dxCheckbox11, *this, "dxCheckbox11");
-    Bind(dxCheckbox4, *this, "dxCheckbox4");
-    Bind(dxCheckbox5, *this, "dxCheckbox5");
-    Bind(dxCheckbox9, *this, "dxCheckbox9");
-    Bind(dxCheckbox6, *this, "dxCheckbox6");
-    Bind(dxCheckbox2, *this, "dxCheckbox2");
-    Bind(dxCheckbox7, *this, "dxCheckbox7");
-    Bind(dxCheckbox8, *this, "dxCheckbox8");
-    Bind(ComboBox8, *this, "ComboBox8");
-    Bind(ComboBox9, *this, "ComboBox9");
-    Bind(KxSlider1, *this, "KxSlider1");
-    Bind(KxSlider2, *this, "KxSlider2");
-    Bind(KxSlider3, *this, "KxSlider3");
-    Bind(LBL_slider1, *this, "LBL_slider1");
-    Bind(LBL_slider2, *this, "LBL_slider2");
-    Bind(LBL_slider3, *this, "LBL_slider3");
-    Bind(LBL_set_approx, *this, "LBL_set_approx");
-    Bind(LBL_set_programming, *this, "LBL_set_programming");
-    Bind(LBL_set_design, *this, "LBL_set_design");
-    Bind(LBL_set_graphics, *this, "LBL_set_graphics");
-    Bind(LBL_costs, *this, "LBL_costs");
-    Bind(Label72, *this, "Label72");
-    Bind(Label74, *this, "Label74");
-    Bind(Label75, *this, "Label75");
-    Bind(Label66, *this, "Label66");
-    Bind(Ez_more_platforms, *this, "Ez_more_platforms");
     ApplyStoredTextures(*this, kSettingsTextures);
-    Bind(CheckListBox1, *this, "CheckListBox1");
-    Bind(BMPButtonbig2, *this, "BMPButtonbig2");
-    Bind(BMPButton4, *this, "BMPButton4");
 }
 
 void TVx3dev::ConnectSettingsPage()
@@ -212,18 +216,9 @@ void TVx3dev::ConnectSettingsPage()
         Bind(box, *this, entry.name);
         box->OnClick = [this, box] { ExtraClick(box); };
     }
-    Edit1->OnChange = [this] { Edit1Change(); };
-    ComboBox8->OnChange = [this] { ComboBox8Change(); };
-    ComboBox9->OnChange = [this] { ComboBox9Change(); };
     KxSlider1->OnChange = [this] { KxSlider1Changed(); };
     KxSlider2->OnChange = [this] { KxSlider2Changed(); };
     KxSlider3->OnChange = [this] { KxSlider3Changed(); };
-    CheckListBox1->OnClickCheck = [this] { CheckListBox1ClickCheck(); };
-    BMPButtonbig2->OnClick = [this] { BMPButtonbig2Click(); };
-    BMPButton4->OnClick = [this] { BMPButton2Click(); };
-    TBMPButton* ok = nullptr;
-    Bind(ok, *this, "BMPButton6");
-    ok->OnClick = [this] { BMPButton6Click(); };
 }
 
 void TVx3dev::FillExtraPlatformList()

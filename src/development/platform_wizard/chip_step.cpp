@@ -43,41 +43,58 @@ constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false,
 
 constexpr TControlSpec kChipLayout[] = {
     // kind          name                parent              left top  w    h   caption style
-    {ckdxContainer, "DxStartContainer", "", 0, 0, 1024, 768, "", kChipPage},
+    {ckdxContainer, "DxStartContainer", "", 0, 0, 1024, 768, "", kChipPage,
+     Member<&TForm_hw_design::DxStartContainer>},
     {ckLabel, "Chip_heading", "DxStartContainer", 16, 10, 600, 28,
      "Choose platform type to develope", kChipTitle},
     {ckRadioGroup, "RadioGroup1", "DxStartContainer", 16, 46, 324, 50,
-     "Platform type\nComputer\nConsole", kChipBox},
+     "Platform type\nComputer\nConsole", kChipBox, Member<&TForm_hw_design::RadioGroup1>,
+     Click<&TForm_hw_design::RadioGroup1Click>},
     {ckGroupBox, "Chip_box_gpu", "DxStartContainer", 16, 104, 324, 48, "Choose Graphics chip",
      kChipBox},
-    {ckLabel, "Label23", "Chip_box_gpu", 10, 22, 304, 18, "None choosen", kChosen},
+    {ckLabel, "Label23", "Chip_box_gpu", 10, 22, 304, 18, "None choosen", kChosen,
+     Member<&TForm_hw_design::Label23>},
     {ckGroupBox, "Chip_box_cpu1", "DxStartContainer", 350, 104, 324, 48, "Choose primary CPU",
      kChipBox},
-    {ckLabel, "Label24", "Chip_box_cpu1", 10, 22, 304, 18, "None choosen", kChosen},
+    {ckLabel, "Label24", "Chip_box_cpu1", 10, 22, 304, 18, "None choosen", kChosen,
+     Member<&TForm_hw_design::Label24>},
     {ckGroupBox, "Chip_box_spu", "DxStartContainer", 684, 104, 324, 48, "Choose Sound chip",
      kChipBox},
-    {ckLabel, "Label25", "Chip_box_spu", 10, 22, 304, 18, "None choosen", kChosen},
-    {ckswStringGrid, "Gpugrid", "DxStartContainer", 16, 158, 324, 430, "", kChipGrid},
-    {ckswStringGrid, "CPU1grid", "DxStartContainer", 350, 158, 324, 196, "", kChipGrid},
+    {ckLabel, "Label25", "Chip_box_spu", 10, 22, 304, 18, "None choosen", kChosen,
+     Member<&TForm_hw_design::Label25>},
+    {ckswStringGrid, "Gpugrid", "DxStartContainer", 16, 158, 324, 430, "", kChipGrid,
+     Member<&TForm_hw_design::Gpugrid>, Click<&TForm_hw_design::GpugridClick>},
+    {ckswStringGrid, "CPU1grid", "DxStartContainer", 350, 158, 324, 196, "", kChipGrid,
+     Member<&TForm_hw_design::CPU1grid>, Click<&TForm_hw_design::CPU1gridClick>},
     {ckGroupBox, "Chip_box_cpu2", "DxStartContainer", 350, 360, 324, 48, "Choose Secondary CPU",
      kChipBox},
-    {ckLabel, "Label28", "Chip_box_cpu2", 10, 22, 230, 18, "None choosen (Optional)", kChosen},
-    {ckBMPButton, "BMPButton6", "Chip_box_cpu2", 238, 16, 78, 25, "Clear", {}},
-    {ckswStringGrid, "CPU2grid", "DxStartContainer", 350, 414, 324, 174, "", kChipGrid},
-    {ckswStringGrid, "sfxgrid", "DxStartContainer", 684, 158, 324, 430, "", kChipGrid},
+    {ckLabel, "Label28", "Chip_box_cpu2", 10, 22, 230, 18, "None choosen (Optional)", kChosen,
+     Member<&TForm_hw_design::Label28>},
+    {ckBMPButton, "BMPButton6", "Chip_box_cpu2", 238, 16, 78, 25, "Clear", kPlainStyle,
+     Member<&TForm_hw_design::BMPButton6>, Click<&TForm_hw_design::BMPButton6Click>},
+    {ckswStringGrid, "CPU2grid", "DxStartContainer", 350, 414, 324, 174, "", kChipGrid,
+     Member<&TForm_hw_design::CPU2grid>, Click<&TForm_hw_design::CPU2gridClick>},
+    {ckswStringGrid, "sfxgrid", "DxStartContainer", 684, 158, 324, 430, "", kChipGrid,
+     Member<&TForm_hw_design::sfxgrid>, Click<&TForm_hw_design::sfxgridClick>},
     {ckLabel, "Chip_cap_price", "DxStartContainer", 16, 604, 210, 20,
      "Current price for all chips :", kChipText},
-    {ckLabel, "Label32", "DxStartContainer", 230, 602, 200, 20, "NA", kChipValue},
+    {ckLabel, "Label32", "DxStartContainer", 230, 602, 200, 20, "NA", kChipValue,
+     Member<&TForm_hw_design::Label32>},
     {ckLabel, "Chip_cap_release", "DxStartContainer", 16, 628, 210, 20,
      "Estimated price at release :", kChipText},
-    {ckLabel, "Label33", "DxStartContainer", 230, 626, 200, 20, "NA", kChipValue},
+    {ckLabel, "Label33", "DxStartContainer", 230, 626, 200, 20, "NA", kChipValue,
+     Member<&TForm_hw_design::Label33>},
     {ckLabel, "Chip_cap_bits", "DxStartContainer", 16, 652, 210, 20, "Platform bits :", kChipText},
-    {ckLabel, "Label34", "DxStartContainer", 230, 650, 200, 20, "NA", kChipValue},
+    {ckLabel, "Label34", "DxStartContainer", 230, 650, 200, 20, "NA", kChipValue,
+     Member<&TForm_hw_design::Label34>},
     {ckLabel, "Chip_cap_design", "DxStartContainer", 16, 676, 210, 20, "Chip Design :", kChipText},
-    {ckLabel, "Label36", "DxStartContainer", 230, 674, 440, 20, "NA", kChipValue},
+    {ckLabel, "Label36", "DxStartContainer", 230, 674, 440, 20, "NA", kChipValue,
+     Member<&TForm_hw_design::Label36>},
     {ckLabel, "Chip_info", "DxStartContainer", 440, 604, 24, 20, "(i)", kInfo},
-    {ckBMPButton, "BMPButton4", "DxStartContainer", 826, 724, 78, 25, "Continue", {}},
-    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", {}},
+    {ckBMPButton, "BMPButton4", "DxStartContainer", 826, 724, 78, 25, "Continue", kPlainStyle,
+     Member<&TForm_hw_design::BMPButton4>, Click<&TForm_hw_design::BMPButton4Click>},
+    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_hw_design::BMPButton5>, Click<&TForm_hw_design::BMPButton2Click>},
 };
 
 enum TChipSlotNumber { slGpu, slCpu1, slCpu2, slSpu };
@@ -132,27 +149,6 @@ std::span<const TControlSpec> ChipStepLayout()
     return kChipLayout;
 }
 
-void TForm_hw_design::BindChipStep()
-{
-    Bind(DxStartContainer, *this, "DxStartContainer");
-    Bind(RadioGroup1, *this, "RadioGroup1");
-    Bind(Label23, *this, "Label23");
-    Bind(Label24, *this, "Label24");
-    Bind(Label25, *this, "Label25");
-    Bind(Label28, *this, "Label28");
-    Bind(Label32, *this, "Label32");
-    Bind(Label33, *this, "Label33");
-    Bind(Label34, *this, "Label34");
-    Bind(Label36, *this, "Label36");
-    Bind(Gpugrid, *this, "Gpugrid");
-    Bind(CPU1grid, *this, "CPU1grid");
-    Bind(CPU2grid, *this, "CPU2grid");
-    Bind(sfxgrid, *this, "sfxgrid");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButton5, *this, "BMPButton5");
-    Bind(BMPButton6, *this, "BMPButton6");
-}
-
 void TForm_hw_design::ConnectChipStep()
 {
     RadioGroup1->SetColumns(2);
@@ -160,14 +156,6 @@ void TForm_hw_design::ConnectChipStep()
         grid->SetDefaultRowHeight(18);
         grid->OnHeadClick = [this, grid](int col) { GridHeadClick(*grid, col); };
     }
-    Gpugrid->OnClick = [this] { GpugridClick(); };
-    CPU1grid->OnClick = [this] { CPU1gridClick(); };
-    CPU2grid->OnClick = [this] { CPU2gridClick(); };
-    sfxgrid->OnClick = [this] { sfxgridClick(); };
-    RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
-    BMPButton6->OnClick = [this] { BMPButton6Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton5->OnClick = [this] { BMPButton2Click(); };
 }
 
 void TForm_hw_design::ResetChipStep()

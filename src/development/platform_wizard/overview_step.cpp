@@ -53,88 +53,126 @@ constexpr TControlStyle kOverviewInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault
                               "and little for a computer.\nWithout a peripherals centre of "
                               "your own, bought-in controllers are the way to bundle one."};
 
-#define FIGURE(capName, caption, valueName, top)                                                 \
-    {ckLabel, capName, "dxContainer6", 16, top, 200, 20, caption, kOverviewText},                 \
-        {ckLabel, valueName, "dxContainer6", 220, top - 2, 120, 20, "", kOverviewValue}
+// clang-format off
+#define FIGURE(capName, caption, valueName, top)                                                   \
+    {ckLabel, capName, "dxContainer6", 16, top, 200, 20, caption, kOverviewText},                  \
+        {ckLabel, #valueName, "dxContainer6", 220, top - 2, 120, 20, "", kOverviewValue,           \
+         Member<&TForm_hw_design::valueName>}
+// clang-format on
 
 constexpr TControlSpec kOverviewLayout[] = {
     // kind          name              parent          left top  w    h   caption style
-    {ckdxContainer, "dxContainer6", "", 0, 0, 1024, 768, "", kOverviewPage},
-    {ckLabel, "Ov_heading", "dxContainer6", 16, 10, 600, 28, "Overview of New platform", kOverviewTitle},
+    {ckdxContainer, "dxContainer6", "", 0, 0, 1024, 768, "", kOverviewPage,
+     Member<&TForm_hw_design::dxContainer6>},
+    {ckLabel, "Ov_heading", "dxContainer6", 16, 10, 600, 28, "Overview of New platform",
+     kOverviewTitle},
     {ckGroupBox, "Ov_box_gpu", "dxContainer6", 16, 46, 330, 44, "Graphics chip", kOverviewBox},
-    {ckLabel, "Label48", "Ov_box_gpu", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckLabel, "Label48", "Ov_box_gpu", 10, 20, 310, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label48>},
     {ckGroupBox, "Ov_box_cpu1", "dxContainer6", 16, 94, 330, 44, "Primary CPU", kOverviewBox},
-    {ckLabel, "Label49", "Ov_box_cpu1", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckLabel, "Label49", "Ov_box_cpu1", 10, 20, 310, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label49>},
     {ckGroupBox, "Ov_box_spu", "dxContainer6", 16, 142, 330, 44, "Sound chip", kOverviewBox},
-    {ckLabel, "Label50", "Ov_box_spu", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckLabel, "Label50", "Ov_box_spu", 10, 20, 310, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label50>},
     {ckGroupBox, "Ov_box_cpu2", "dxContainer6", 16, 190, 330, 44, "Secondary CPU", kOverviewBox},
-    {ckLabel, "Label52", "Ov_box_cpu2", 10, 20, 310, 18, "", kOverviewChosen},
+    {ckLabel, "Label52", "Ov_box_cpu2", 10, 20, 310, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label52>},
     {ckGroupBox, "Ov_box_gfx", "dxContainer6", 16, 238, 330, 62, "Gfx Chips", kOverviewBox},
-    {ckLabel, "Label94", "Ov_box_gfx", 10, 20, 310, 18, "", kOverviewText},
-    {ckLabel, "Label95", "Ov_box_gfx", 10, 38, 310, 18, "", kOverviewText},
+    {ckLabel, "Label94", "Ov_box_gfx", 10, 20, 310, 18, "", kOverviewText,
+     Member<&TForm_hw_design::Label94>},
+    {ckLabel, "Label95", "Ov_box_gfx", 10, 38, 310, 18, "", kOverviewText,
+     Member<&TForm_hw_design::Label95>},
     {ckGroupBox, "Ov_box_extra", "dxContainer6", 16, 304, 330, 44, "Extra  chips", kOverviewBox},
-    {ckLabel, "Label93", "Ov_box_extra", 10, 20, 310, 18, "", kOverviewText},
-    FIGURE("Ov_cap_price", "Current price for platform :", "Label56", 364),
-    FIGURE("Ov_cap_release", "Estimated price at release :", "Label57", 388),
-    FIGURE("Ov_cap_bits", "Platform bits :", "Label58", 412),
-    FIGURE("Ov_cap_hardware", "Bundled hardware price :", "Label60", 436),
-    FIGURE("Ov_cap_software", "Bundled software price :", "Label87", 460),
-    FIGURE("Ov_cap_board", "MotherBoard + extra chips :", "Label98", 484),
-    FIGURE("Ov_cap_type", "Platform Type :", "Label62", 508),
+    {ckLabel, "Label93", "Ov_box_extra", 10, 20, 310, 18, "", kOverviewText,
+     Member<&TForm_hw_design::Label93>},
+    FIGURE("Ov_cap_price", "Current price for platform :", Label56, 364),
+    FIGURE("Ov_cap_release", "Estimated price at release :", Label57, 388),
+    FIGURE("Ov_cap_bits", "Platform bits :", Label58, 412),
+    FIGURE("Ov_cap_hardware", "Bundled hardware price :", Label60, 436),
+    FIGURE("Ov_cap_software", "Bundled software price :", Label87, 460),
+    FIGURE("Ov_cap_board", "MotherBoard + extra chips :", Label98, 484),
+    FIGURE("Ov_cap_type", "Platform Type :", Label62, 508),
     {ckLabel, "Ov_cap_score", "dxContainer6", 16, 532, 200, 20, "Platform Score :", kOverviewText},
-    {ckLabel, "Label85", "dxContainer6", 16, 552, 330, 20, "", kOverviewValue},
+    {ckLabel, "Label85", "dxContainer6", 16, 552, 330, 20, "", kOverviewValue,
+     Member<&TForm_hw_design::Label85>},
     {ckGroupBox, "Ov_box_work", "dxContainer6", 16, 584, 330, 70, "Estimated work", kOverviewBox},
     {ckLabel, "Ov_cap_team", "Ov_box_work", 10, 22, 80, 18, "Team :", kOverviewText},
-    {ckLabel, "Label91", "Ov_box_work", 90, 22, 230, 18, "", kOverviewChosen},
+    {ckLabel, "Label91", "Ov_box_work", 90, 22, 230, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label91>},
     {ckLabel, "Ov_cap_weeks", "Ov_box_work", 10, 44, 80, 18, "Weeks :", kOverviewText},
-    {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kOverviewChosen},
+    {ckLabel, "Label68", "Ov_box_work", 90, 44, 230, 18, "", kOverviewChosen,
+     Member<&TForm_hw_design::Label68>},
     {ckLabel, "Ov_cap_name", "dxContainer6", 370, 50, 120, 20, "Platform Name :", kOverviewHeading},
-    {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kEdit},
-    {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kOverviewPanel},
-    {ckLabel, "Ov_cap_controller", "dxContainer7", 14, 16, 170, 20, "Bundle Controller :",
-     kOverviewHeading},
-    {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kOverviewList},
+    {ckEdit, "Edit1", "dxContainer6", 494, 46, 220, 24, "New Platform", kEdit,
+     Member<&TForm_hw_design::Edit1>},
+    {ckdxContainer, "dxContainer7", "dxContainer6", 370, 84, 638, 420, "", kOverviewPanel,
+     Member<&TForm_hw_design::dxContainer7>},
+    {ckLabel, "Ov_cap_controller", "dxContainer7", 14, 16, 170, 20,
+     "Bundle Controller :", kOverviewHeading},
+    {ckMxComboBox, "MxComboBox1", "dxContainer7", 190, 12, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 0>},
     {ckLabel, "Ov_info", "dxContainer7", 460, 16, 24, 20, "(i)", kOverviewInfo},
     {ckLabel, "Ov_cap_game", "dxContainer7", 14, 52, 170, 20, "Bundle Game :", kOverviewHeading},
     {ckURLtransparantLabel, "URLtransparantLabel1", "dxContainer7", 190, 52, 320, 20,
-     "Click here to bundle a game", kOverviewLink},
-    {ckBMPButton, "BMPButton12", "dxContainer7", 520, 48, 78, 25, " X", kRemove},
+     "Click here to bundle a game", kOverviewLink, Member<&TForm_hw_design::URLtransparantLabel1>,
+     Click<&TForm_hw_design::URLtransparantLabel1Click>},
+    {ckBMPButton, "BMPButton12", "dxContainer7", 520, 48, 78, 25, " X", kRemove,
+     Click<&TForm_hw_design::BMPButton12Click>},
     {ckLabel, "Ov_cap_casing", "dxContainer7", 14, 88, 170, 20, "Casing :", kOverviewHeading},
-    {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kOverviewList},
-    {ckLabel, "Ov_cap_apps", "dxContainer7", 14, 132, 300, 20, "Bundle Applications :",
-     kOverviewHeading},
+    {ckMxComboBox, "MxComboBox2", "dxContainer7", 190, 84, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 1>},
+    {ckLabel, "Ov_cap_apps", "dxContainer7", 14, 132, 300, 20,
+     "Bundle Applications :", kOverviewHeading},
     {ckLabel, "Ov_cap_spreadsheet", "dxContainer7", 30, 164, 150, 20, "SpreadSheet", kOverviewText},
-    {ckMxComboBox, "MxComboBox3", "dxContainer7", 190, 160, 260, 24, "", kOverviewList},
+    {ckMxComboBox, "MxComboBox3", "dxContainer7", 190, 160, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 2>},
     {ckLabel, "Ov_cap_word", "dxContainer7", 30, 196, 150, 20, "Word Processing", kOverviewText},
-    {ckMxComboBox, "MxComboBox4", "dxContainer7", 190, 192, 260, 24, "", kOverviewList},
+    {ckMxComboBox, "MxComboBox4", "dxContainer7", 190, 192, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 3>},
     {ckLabel, "Ov_cap_database", "dxContainer7", 30, 228, 150, 20, "Database", kOverviewText},
-    {ckMxComboBox, "MxComboBox5", "dxContainer7", 190, 224, 260, 24, "", kOverviewList},
+    {ckMxComboBox, "MxComboBox5", "dxContainer7", 190, 224, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 4>},
     {ckLabel, "Ov_cap_paint", "dxContainer7", 30, 260, 150, 20, "Paint", kOverviewText},
-    {ckMxComboBox, "MxComboBox6", "dxContainer7", 190, 256, 260, 24, "", kOverviewList},
-    {ckLabel, "Ov_cap_email", "dxContainer7", 30, 292, 150, 20, "Email/news reader", kOverviewText},
-    {ckMxComboBox, "MxComboBox7", "dxContainer7", 190, 288, 260, 24, "", kOverviewList},
-    {ckLabel, "Ov_cap_browser", "dxContainer7", 30, 324, 150, 20, "Internet Browser", kOverviewText},
-    {ckMxComboBox, "MxComboBox8", "dxContainer7", 190, 320, 260, 24, "", kOverviewList},
-    {ckdxContainer, "dxCon_controller", "dxContainer6", 720, 520, 280, 150, "", kOverviewHiddenPanel},
-    {ckMxCheckBox, "MxCheckBox1", "dxCon_controller", 10, 10, 250, 20,
-     "Bundle inhouse controller", kOverviewText},
+    {ckMxComboBox, "MxComboBox6", "dxContainer7", 190, 256, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 5>},
+    {ckLabel, "Ov_cap_email", "dxContainer7", 30, 292, 150, 20, "Email/news reader", kOverviewText,
+     Element<&TForm_hw_design::InternetCaptions, 0>},
+    {ckMxComboBox, "MxComboBox7", "dxContainer7", 190, 288, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 6>},
+    {ckLabel, "Ov_cap_browser", "dxContainer7", 30, 324, 150, 20, "Internet Browser", kOverviewText,
+     Element<&TForm_hw_design::InternetCaptions, 1>},
+    {ckMxComboBox, "MxComboBox8", "dxContainer7", 190, 320, 260, 24, "", kOverviewList,
+     Element<&TForm_hw_design::BundleLists, 7>},
+    {ckdxContainer, "dxCon_controller", "dxContainer6", 720, 520, 280, 150, "",
+     kOverviewHiddenPanel, Member<&TForm_hw_design::dxCon_controller>},
+    {ckMxCheckBox, "MxCheckBox1", "dxCon_controller", 10, 10, 250, 20, "Bundle inhouse controller",
+     kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 0>},
     {ckMxCheckBox, "MxCheckBox2", "dxCon_controller", 10, 34, 250, 20, "3rd party low quality",
-     kOverviewText},
-    {ckMxCheckBox, "MxCheckBox3", "dxCon_controller", 10, 58, 250, 20,
-     "3rd party Average quality", kOverviewText},
+     kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 1>},
+    {ckMxCheckBox, "MxCheckBox3", "dxCon_controller", 10, 58, 250, 20, "3rd party Average quality",
+     kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 2>},
     {ckMxCheckBox, "MxCheckBox4", "dxCon_controller", 10, 82, 250, 20, "3rd party High quality",
-     kOverviewText},
+     kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 3>},
     {ckBMPButton, "BMPButton10", "dxCon_controller", 190, 112, 78, 25, "OK", {}},
-    {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kOverviewHiddenPanel},
+    {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kOverviewHiddenPanel,
+     Member<&TForm_hw_design::dxContainer8>},
     {ckLabel, "Ov_cap_top_games", "dxContainer8", 10, 8, 250, 18, "Top games", kOverviewHeading},
-    {ckStringGrid, "StringGrid3", "dxContainer8", 10, 28, 500, 120, "", kOverviewGrid},
+    {ckStringGrid, "StringGrid3", "dxContainer8", 10, 28, 500, 120, "", kOverviewGrid,
+     Member<&TForm_hw_design::StringGrid3>, Click<&TForm_hw_design::StringGrid3Click>},
     {ckLabel, "Ov_cap_own_games", "dxContainer8", 10, 154, 250, 18, "Your games", kOverviewHeading},
-    {ckStringGrid, "StringGrid2", "dxContainer8", 10, 174, 500, 100, "", kOverviewGrid},
-    {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kOverviewChosen},
-    {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", {}},
-    {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", {}},
-    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", {}},
+    {ckStringGrid, "StringGrid2", "dxContainer8", 10, 174, 500, 100, "", kOverviewGrid,
+     Member<&TForm_hw_design::StringGrid2>, Click<&TForm_hw_design::StringGrid2Click>},
+    {ckLabel, "Label101", "dxContainer8", 10, 284, 330, 18, "Bundled game : None", kOverviewChosen,
+     Member<&TForm_hw_design::Label101>},
+    {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", kPlainStyle,
+     Click<&TForm_hw_design::BMPButton13Click>},
+    {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", kPlainStyle,
+     Click<&TForm_hw_design::BMPButton11Click>},
+    {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", kPlainStyle,
+     Member<&TForm_hw_design::BMPButton8>, Click<&TForm_hw_design::BMPButton8Click>},
+    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_hw_design::BMPButton9>, Click<&TForm_hw_design::BMPButton2Click>},
 };
 
 #undef FIGURE
@@ -144,53 +182,6 @@ constexpr TControlSpec kOverviewLayout[] = {
 std::span<const TControlSpec> OverviewStepLayout()
 {
     return kOverviewLayout;
-}
-
-void TForm_hw_design::BindOverviewStep()
-{
-    Bind(dxContainer6, *this, "dxContainer6");
-    Bind(dxContainer7, *this, "dxContainer7");
-    Bind(dxContainer8, *this, "dxContainer8");
-    Bind(dxCon_controller, *this, "dxCon_controller");
-    Bind(Label48, *this, "Label48");
-    Bind(Label49, *this, "Label49");
-    Bind(Label50, *this, "Label50");
-    Bind(Label52, *this, "Label52");
-    Bind(Label56, *this, "Label56");
-    Bind(Label57, *this, "Label57");
-    Bind(Label58, *this, "Label58");
-    Bind(Label60, *this, "Label60");
-    Bind(Label62, *this, "Label62");
-    Bind(Label68, *this, "Label68");
-    Bind(Label85, *this, "Label85");
-    Bind(Label87, *this, "Label87");
-    Bind(Label91, *this, "Label91");
-    Bind(Label93, *this, "Label93");
-    Bind(Label94, *this, "Label94");
-    Bind(Label95, *this, "Label95");
-    Bind(Label98, *this, "Label98");
-    Bind(Label101, *this, "Label101");
-    Bind(Edit1, *this, "Edit1");
-    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
-    Bind(StringGrid2, *this, "StringGrid2");
-    Bind(StringGrid3, *this, "StringGrid3");
-    Bind(BMPButton8, *this, "BMPButton8");
-    Bind(BMPButton9, *this, "BMPButton9");
-    for (int i = 1; i <= BundleListCount; ++i) {
-        TMxComboBox* list = nullptr;
-        Bind(list, *this, ("MxComboBox" + std::to_string(i)).c_str());
-        BundleLists.push_back(list);
-    }
-    for (int i = 1; i <= 4; ++i) {
-        TMxCheckBox* box = nullptr;
-        Bind(box, *this, ("MxCheckBox" + std::to_string(i)).c_str());
-        ControllerBoxes.push_back(box);
-    }
-    for (const char* name : {"Ov_cap_email", "Ov_cap_browser"}) {
-        TLabel* caption = nullptr;
-        Bind(caption, *this, name);
-        InternetCaptions.push_back(caption);
-    }
 }
 
 void TForm_hw_design::ConnectOverviewStep()
@@ -216,18 +207,6 @@ void TForm_hw_design::ConnectOverviewStep()
     StringGrid3->SetColCount(3);
     StringGrid2->SetColWidths(0, 330);
     StringGrid3->SetColWidths(0, 330);
-    StringGrid2->OnClick = [this] { StringGrid2Click(); };
-    StringGrid3->OnClick = [this] { StringGrid3Click(); };
-    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
-    TBMPButton* button = nullptr;
-    Bind(button, *this, "BMPButton12");
-    button->OnClick = [this] { BMPButton12Click(); };
-    Bind(button, *this, "BMPButton13");
-    button->OnClick = [this] { BMPButton13Click(); };
-    Bind(button, *this, "BMPButton11");
-    button->OnClick = [this] { BMPButton11Click(); };
-    BMPButton8->OnClick = [this] { BMPButton8Click(); };
-    BMPButton9->OnClick = [this] { BMPButton2Click(); };
 }
 
 void TForm_hw_design::BMPButton7Click()

@@ -47,50 +47,68 @@ constexpr TControlStyle kBox{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr int LinkTop = 32;
 constexpr int LinkStep = 24;
 
+constexpr TControlStyle kAdHeaderValue{"Arial", 9, fsNone, Value};
+
 constexpr TControlSpec kLayout[] = {
     // kind                 name                   parent        left top  w    h  caption style
     {ckPanel, "Panel_heading", "", 0, 0, ClientWidth, 32, "", {.color = HeadingStripColour}},
     {ckKxScreenHeading, "Label1", "Panel_heading", 16, 7, 488, 20, "Marketing", kHeading},
-    {ckLabel, "Label8", "", 16, 38, 488, 20, "", kName},
-    {ckdxContainer, "con_state0", "", 16, 66, 488, 210, "", kPanel},
+    {ckLabel, "Label8", "", 16, 38, 488, 20, "", kName, Member<&Tform_advertising::Label8>},
+    {ckdxContainer, "con_state0", "", 16, 66, 488, 210, "", kPanel,
+     Member<&Tform_advertising::con_state0>},
     {ckLabel, "Label2", "con_state0", 10, 8, 200, 18, "Advertising :", kText},
     {ckURLtransparantLabel, "URLtransparantLabel1", "con_state0", 10, LinkTop, 360, 18,
-     "Create and send out small poster for game shops", LinkStyle(1)},
-    {ckLabel, "LBL_sta1", "con_state0", 380, LinkTop, 100, 18, "(Ready)", kState},
+     "Create and send out small poster for game shops", LinkStyle(1),
+     Element<&Tform_advertising::URLtransparantLabel, 0>},
+    {ckLabel, "LBL_sta1", "con_state0", 380, LinkTop, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 0>},
     {ckURLtransparantLabel, "URLtransparantLabel2", "con_state0", 10, LinkTop + LinkStep, 360, 18,
-     "Create and send out billboards for game shops", LinkStyle(2)},
-    {ckLabel, "lbl_sta2", "con_state0", 380, LinkTop + LinkStep, 100, 18, "(Ready)", kState},
+     "Create and send out billboards for game shops", LinkStyle(2),
+     Element<&Tform_advertising::URLtransparantLabel, 1>},
+    {ckLabel, "lbl_sta2", "con_state0", 380, LinkTop + LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 1>},
     {ckURLtransparantLabel, "URLtransparantLabel3", "con_state0", 10, LinkTop + 2 * LinkStep, 360,
-     18, "Send detailed info and pictures to game magazines", LinkStyle(3)},
-    {ckLabel, "LBL_sta3", "con_state0", 380, LinkTop + 2 * LinkStep, 100, 18, "(Ready)", kState},
+     18, "Send detailed info and pictures to game magazines", LinkStyle(3),
+     Element<&Tform_advertising::URLtransparantLabel, 2>},
+    {ckLabel, "LBL_sta3", "con_state0", 380, LinkTop + 2 * LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 2>},
     {ckURLtransparantLabel, "URLtransparantLabel4", "con_state0", 10, LinkTop + 3 * LinkStep, 360,
-     18, "Make radio spot", LinkStyle(4)},
-    {ckLabel, "lbl_sta4", "con_state0", 380, LinkTop + 3 * LinkStep, 100, 18, "(Ready)", kState},
+     18, "Make radio spot", LinkStyle(4), Element<&Tform_advertising::URLtransparantLabel, 3>},
+    {ckLabel, "lbl_sta4", "con_state0", 380, LinkTop + 3 * LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 3>},
     {ckURLtransparantLabel, "URLtransparantLabel5", "con_state0", 10, LinkTop + 4 * LinkStep, 360,
-     18, "Advertise in newspapers", LinkStyle(5)},
-    {ckLabel, "lbl_sta5", "con_state0", 380, LinkTop + 4 * LinkStep, 100, 18, "(Ready)", kState},
+     18, "Advertise in newspapers", LinkStyle(5),
+     Element<&Tform_advertising::URLtransparantLabel, 4>},
+    {ckLabel, "lbl_sta5", "con_state0", 380, LinkTop + 4 * LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 4>},
     {ckURLtransparantLabel, "URLtransparantLabel6", "con_state0", 10, LinkTop + 5 * LinkStep, 360,
-     18, "Advertise in Movie-theater", LinkStyle(6)},
-    {ckLabel, "lbl_sta6", "con_state0", 380, LinkTop + 5 * LinkStep, 100, 18, "(Ready)", kState},
+     18, "Advertise in Movie-theater", LinkStyle(6),
+     Element<&Tform_advertising::URLtransparantLabel, 5>},
+    {ckLabel, "lbl_sta6", "con_state0", 380, LinkTop + 5 * LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 5>},
     {ckURLtransparantLabel, "URLtransparantLabel7", "con_state0", 10, LinkTop + 6 * LinkStep, 360,
-     18, "Advertise on TV", LinkStyle(7)},
-    {ckLabel, "lbl_sta7", "con_state0", 380, LinkTop + 6 * LinkStep, 100, 18, "(Ready)", kState},
+     18, "Advertise on TV", LinkStyle(7), Element<&Tform_advertising::URLtransparantLabel, 6>},
+    {ckLabel, "lbl_sta7", "con_state0", 380, LinkTop + 6 * LinkStep, 100, 18, "(Ready)", kState,
+     Element<&Tform_advertising::lbl_sta, 6>},
 
     // The pricing panel, over the media list while a medium is priced.
-    {ckdxContainer, "con_numbers", "", 16, 66, 488, 210, "", kHiddenPanel},
+    {ckdxContainer, "con_numbers", "", 16, 66, 488, 210, "", kHiddenPanel,
+     Member<&Tform_advertising::con_numbers>},
     {ckLabel, "Label3", "con_numbers", 10, 12, 150, 18, "Advertising type :", kText},
-    {ckLabel, "lbl_header", "con_numbers", 160, 12, 318, 18, "", {"Arial", 9, fsNone, Value}},
+    {ckLabel, "lbl_header", "con_numbers", 160, 12, 318, 18, "", kAdHeaderValue,
+     Member<&Tform_advertising::lbl_header>},
     {ckLabel, "Label4", "con_numbers", 10, 62, 150, 18, "Advertising Area :", kText},
     {ckComboBox, "ComboBox1", "con_numbers", 160, 59, 150, 24, "National\ncontinent\nWorld wide",
-     kBox},
+     kBox, Member<&Tform_advertising::ComboBox1>,
+     On<&TComboBox::OnChange, &Tform_advertising::ComboBox1Change>},
     {ckLabel, "Label5", "con_numbers", 10, 102, 150, 18, "Price :", kText},
-    {ckLabel, "LBL_cost", "con_numbers", 160, 100, 200, 22, "0", kValue},
-    {ckdxButton, "dxButton1", "con_numbers", 10, 166, 110, 28, "Start", {}},
-    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", {}},
+    {ckLabel, "LBL_cost", "con_numbers", 160, 100, 200, 22, "0", kValue,
+     Member<&Tform_advertising::LBL_cost>},
+    {ckdxButton, "dxButton1", "con_numbers", 10, 166, 110, 28, "Start", kPlainStyle,
+     Member<&Tform_advertising::dxButton1>, Click<&Tform_advertising::dxButton1Click>},
+    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", kPlainStyle,
+     Member<&Tform_advertising::dxButton2>, Click<&Tform_advertising::dxButton2Click>},
 };
-
-constexpr const char* StatusNames[] = {"LBL_sta1", "lbl_sta2", "LBL_sta3", "lbl_sta4",
-                                       "lbl_sta5", "lbl_sta6", "lbl_sta7"};
 
 } // namespace
 
@@ -101,12 +119,7 @@ Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising"
     resize(ClientWidth, ClientHeight);
     SetColor(Background);
     BuildControls(*this, kLayout);
-    Bind(Label8, *this, "Label8");
-    Bind(con_state0, *this, "con_state0");
     for (int32_t medium = 1; medium <= PlatformAdMediumCount; ++medium) {
-        const std::string link = "URLtransparantLabel" + std::to_string(medium);
-        Bind(URLtransparantLabel[medium - 1], *this, link.c_str());
-        Bind(lbl_sta[medium - 1], *this, StatusNames[medium - 1]);
         // A running medium's link is drawn plain grey rather than embossed.
         QPalette linkPalette = URLtransparantLabel[medium - 1]->palette();
         linkPalette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
@@ -116,17 +129,8 @@ Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising"
             URLtransparantLabel1Click(medium);
         };
     }
-    Bind(con_numbers, *this, "con_numbers");
-    Bind(lbl_header, *this, "lbl_header");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(LBL_cost, *this, "LBL_cost");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
     ComboBox1->SetStyle(csDropDownList);
     ComboBox1->SetItemIndex(0);
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
 }
 
 std::span<const TControlSpec> Tform_advertising::Layout() const

@@ -20,13 +20,16 @@ constexpr TControlStyle kBold{"Arial", 9, fsBold};
 
 constexpr TControlSpec kBoardMeetingLayout[] = {
     // kind          name             parent left top  w    h   caption  style
-    {ckLabel, "Label1", "", 16, 14, 408, 110, "Label1", kMessage},
+    {ckLabel, "Label1", "", 16, 14, 408, 110, "Label1", kMessage,
+     Member<&TForm_boardmeeting::Label1>},
     {ckLabel, "Label2", "", 16, 134, 300, 18, "Board members opinion about you :", kBold},
     {ckLabel, "Label3", "", 16, 156, 60, 16, "Good", kBoardMeetingText},
     {ckLabel, "Label4", "", 190, 156, 60, 16, "Neutral", kBoardMeetingText},
     {ckLabel, "Label5", "", 374, 156, 50, 16, "Bad", kBoardMeetingText},
-    {ckQProgressBar, "QProgressBar1", "", 16, 174, 408, 18, "", kBoardMeetingText},
-    {ckdxButton, "dxButton1", "", 176, 210, 88, 26, "Ok", kBoardMeetingText},
+    {ckQProgressBar, "QProgressBar1", "", 16, 174, 408, 18, "", kBoardMeetingText,
+     Member<&TForm_boardmeeting::QProgressBar1>},
+    {ckdxButton, "dxButton1", "", 176, 210, 88, 26, "Ok", kBoardMeetingText,
+     Member<&TForm_boardmeeting::dxButton1>, Click<&TForm_boardmeeting::dxButton1Click>},
 };
 
 } // namespace
@@ -37,14 +40,10 @@ TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual bo
     SetPosition(TPosition::poMainFormCenter);
     resize(BoardMeetingFormWidth, BoardMeetingFormHeight);
     BuildControls(*this, kBoardMeetingLayout);
-    Bind(Label1, *this, "Label1");
-    Bind(QProgressBar1, *this, "QProgressBar1");
-    Bind(dxButton1, *this, "dxButton1");
     Label1->SetWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QProgressBar1->SetMaximum(100);
     QProgressBar1->SetPosition(50);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_boardmeeting::Layout() const

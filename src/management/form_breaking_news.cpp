@@ -19,22 +19,21 @@ constexpr TControlStyle kBanner{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kHeadline{"Arial", 12, fsBold, clBlack};
 constexpr TControlStyle kStory{"Arial", 10, fsNone, clBlack};
 
+constexpr TControlStyle kNewsPaper{.color = PaperColour};
+
 constexpr TControlSpec kBreakingNewsLayout[] = {
     // kind      name             parent         left top  w    h   caption            style
     {ckPanel, "Panel_banner", "", 0, 0, BreakingNewsClientWidth, 44, "", {.color = BannerColour}},
-    {ckKxScreenHeadingOnDark, "Label_title", "Panel_banner", 16, 14, 408, 28, "Breaking news !", kBanner},
-    {ckPanel,
-     "Panel_paper",
-     "",
-     0,
-     44,
-     BreakingNewsClientWidth,
-     BreakingNewsClientHeight - 44,
-     "",
-     {.color = PaperColour}},
-    {ckLabel, "Label_headline", "Panel_paper", 16, 12, 408, 44, "", kHeadline},
-    {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory},
-    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", {}},
+    {ckKxScreenHeadingOnDark, "Label_title", "Panel_banner", 16, 14, 408, 28, "Breaking news !",
+     kBanner},
+    {ckPanel, "Panel_paper", "", 0, 44, BreakingNewsClientWidth, BreakingNewsClientHeight - 44, "",
+     kNewsPaper},
+    {ckLabel, "Label_headline", "Panel_paper", 16, 12, 408, 44, "", kHeadline,
+     Member<&TForm_Breaking_news::Label_headline>},
+    {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory,
+     Member<&TForm_Breaking_news::Label_news>},
+    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_Breaking_news::BMPButton1>, Click<&TForm_Breaking_news::BMPButton1Click>},
 };
 
 // The labels break lines at "\n"; the game's texts end lines with "\r\n".
@@ -58,16 +57,12 @@ TForm_Breaking_news::TForm_Breaking_news() : TForm("Form_Breaking_news", "")
     SetAlphaBlendValue(Opacity);
     resize(BreakingNewsClientWidth, BreakingNewsClientHeight);
     BuildControls(*this, kBreakingNewsLayout);
-    Bind(Label_headline, *this, "Label_headline");
-    Bind(Label_news, *this, "Label_news");
-    Bind(BMPButton1, *this, "BMPButton1");
     Label_headline->SetWordWrap(true);
     Label_headline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_news->SetWordWrap(true);
     Label_news->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const char* panel : {"Panel_banner", "Panel_paper"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_Breaking_news::Layout() const

@@ -5,8 +5,8 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
-#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
+#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/dx_container.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
@@ -46,42 +46,58 @@ constexpr TControlStyle kExpensesInfo{
 
 constexpr TControlSpec kChooseTeamLayout[] = {
     // kind        name           parent          left top  w    h   caption  style
-    {ckKxScreenHeading, "Label1", "", 8, 8, 466, 18, "", kChooseTeamHeading},
-    {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kChooseTeamText},
+    {ckKxScreenHeading, "Label1", "", 8, 8, 466, 18, "", kChooseTeamHeading,
+     Member<&TForm_choose_team::Label1>},
+    {ckStringGrid, "StringGrid1", "", 8, 32, 466, 360, "", kChooseTeamText,
+     Member<&TForm_choose_team::StringGrid1>, Click<&TForm_choose_team::StringGrid1Click>},
     {ckLabel, "Label3", "", 8, 398, 380, 16,
      "* means that these values are not used for the current task type", kChooseTeamText},
-    {ckPanel, "Panel1", "", 484, 32, 195, 146, "", kChooseTeamText},
+    {ckPanel, "Panel1", "", 484, 32, 195, 146, "", kChooseTeamText,
+     Member<&TForm_choose_team::Panel1>},
     {ckLabel, "Label20", "Panel1", 8, 6, 120, 16, "Task type :", kChooseTeamBold},
-    {ckLabel, "Label21", "Panel1", 4, 24, 183, 32, "", kTaskType},
-    {ckImage, "Image1", "Panel1", 6, 62, 16, 16, "", kTimeInfo},
+    {ckLabel, "Label21", "Panel1", 4, 24, 183, 32, "", kTaskType,
+     Member<&TForm_choose_team::Label21>},
+    {ckImage, "Image1", "Panel1", 6, 62, 16, 16, "", kTimeInfo, Member<&TForm_choose_team::Image1>},
     {ckLabel, "Label2", "Panel1", 26, 62, 90, 16, "Estimated time :", kChooseTeamBold},
-    {ckLabel, "Label4", "Panel1", 116, 62, 26, 16, "", kChooseTeamBold},
+    {ckLabel, "Label4", "Panel1", 116, 62, 26, 16, "", kChooseTeamBold,
+     Member<&TForm_choose_team::Label4>},
     {ckLabel, "Label5", "Panel1", 144, 62, 44, 16, "Week(s)", kChooseTeamText},
     {ckLabel, "Label23", "Panel1", 8, 82, 50, 14, "(Team uses", kSmall},
-    {ckLabel, "Label24", "Panel1", 58, 82, 14, 14, "", kSmall},
+    {ckLabel, "Label24", "Panel1", 58, 82, 14, 14, "", kSmall, Member<&TForm_choose_team::Label24>},
     {ckLabel, "Label25", "Panel1", 72, 82, 120, 14, "% of the time for study)", kSmall},
-    {ckImage, "Image2", "Panel1", 6, 104, 16, 16, "", kExpensesInfo},
+    {ckImage, "Image2", "Panel1", 6, 104, 16, 16, "", kExpensesInfo,
+     Member<&TForm_choose_team::Image2>},
     {ckLabel, "Label17", "Panel1", 26, 104, 150, 16, "Estimated Expenses :", kChooseTeamBold},
     {ckLabel, "Label18", "Panel1", 26, 122, 10, 16, "$", kChooseTeamBold},
-    {ckLabel, "Label19", "Panel1", 38, 122, 140, 16, "", kChooseTeamBold},
-    {ckdxContainer, "dxContainer1", "", 484, 186, 195, 196, "", kChooseTeamText},
+    {ckLabel, "Label19", "Panel1", 38, 122, 140, 16, "", kChooseTeamBold,
+     Member<&TForm_choose_team::Label19>},
+    {ckdxContainer, "dxContainer1", "", 484, 186, 195, 196, "", kChooseTeamText,
+     Member<&TForm_choose_team::dxContainer1>},
     {ckLabel, "Label6", "dxContainer1", 8, 6, 90, 16, "Programming :", kChooseTeamBold},
-    {ckLabel, "Label7", "dxContainer1", 98, 6, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label7", "dxContainer1", 98, 6, 40, 16, "", kChooseTeamBold,
+     Member<&TForm_choose_team::Label7>},
     {ckLabel, "Label12", "dxContainer1", 142, 6, 44, 16, "Week(s)", kChooseTeamText},
     {ckLabel, "Label13", "dxContainer1", 8, 30, 100, 16, "Add Freelancers :", kChooseTeamText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 110, 27, 60, 22, "", kChooseTeamText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 110, 27, 60, 22, "", kChooseTeamText,
+     Member<&TForm_choose_team::KxSpinEdit1>},
     {ckLabel, "Label8", "dxContainer1", 8, 70, 90, 16, "Design :", kChooseTeamBold},
-    {ckLabel, "Label10", "dxContainer1", 98, 70, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label10", "dxContainer1", 98, 70, 40, 16, "", kChooseTeamBold,
+     Member<&TForm_choose_team::Label10>},
     {ckLabel, "Label14", "dxContainer1", 142, 70, 44, 16, "Week(s)", kChooseTeamText},
     {ckLabel, "Label15", "dxContainer1", 8, 94, 100, 16, "Add Freelancers :", kChooseTeamText},
-    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer1", 110, 91, 60, 22, "", kChooseTeamText},
+    {ckKxSpinEdit, "KxSpinEdit2", "dxContainer1", 110, 91, 60, 22, "", kChooseTeamText,
+     Member<&TForm_choose_team::KxSpinEdit2>},
     {ckLabel, "Label9", "dxContainer1", 8, 134, 90, 16, "Graphics :", kChooseTeamBold},
-    {ckLabel, "Label11", "dxContainer1", 98, 134, 40, 16, "", kChooseTeamBold},
+    {ckLabel, "Label11", "dxContainer1", 98, 134, 40, 16, "", kChooseTeamBold,
+     Member<&TForm_choose_team::Label11>},
     {ckLabel, "Label16", "dxContainer1", 142, 134, 44, 16, "Week(s)", kChooseTeamText},
     {ckLabel, "Label26", "dxContainer1", 8, 158, 100, 16, "Add Freelancers :", kChooseTeamText},
-    {ckKxSpinEdit, "KxSpinEdit3", "dxContainer1", 110, 155, 60, 22, "", kChooseTeamText},
-    {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", {}},
+    {ckKxSpinEdit, "KxSpinEdit3", "dxContainer1", 110, 155, 60, 22, "", kChooseTeamText,
+     Member<&TForm_choose_team::KxSpinEdit3>},
+    {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", kPlainStyle,
+     Member<&TForm_choose_team::BMPButton1>, Click<&TForm_choose_team::BMPButton1Click>},
+    {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_choose_team::BMPButton2>, Click<&TForm_choose_team::BMPButton2Click>},
 };
 
 } // namespace
@@ -94,25 +110,6 @@ TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
     SetPosition(TPosition::poMainFormCenter);
     resize(WideFormWidth, ChooseTeamFormHeight);
     BuildControls(*this, kChooseTeamLayout);
-    Bind(Label1, *this, "Label1");
-    for (auto [member, name] : {std::pair{&Label21, "Label21"},
-                                {&Label4, "Label4"},
-                                {&Label24, "Label24"},
-                                {&Label19, "Label19"},
-                                {&Label7, "Label7"},
-                                {&Label10, "Label10"},
-                                {&Label11, "Label11"}})
-        Bind(*member, *this, name);
-    Bind(StringGrid1, *this, "StringGrid1");
-    Bind(Panel1, *this, "Panel1");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(KxSpinEdit2, *this, "KxSpinEdit2");
-    Bind(KxSpinEdit3, *this, "KxSpinEdit3");
-    Bind(Image1, *this, "Image1");
-    Bind(Image2, *this, "Image2");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
 
     Label21->SetWordWrap(true);
     Label21->setAlignment(Qt::AlignCenter);
@@ -129,16 +126,14 @@ TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
         spin->SetMaxValue(MaxFreelancers);
         spin->SetValue(0);
     }
-
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    StringGrid1->OnClick = [this] { StringGrid1Click(); };
-    // Rows chosen with the keys show their estimate as clicked rows do.
-    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { StringGrid1Click(); });
+    // Wired after the first values are set, which would run the handlers.
     KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
     KxSpinEdit2->OnChange = [this] { KxSpinEdit2Change(); };
     KxSpinEdit3->OnChange = [this] { KxSpinEdit3Change(); };
+
+    // Rows chosen with the keys show their estimate as clicked rows do.
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { StringGrid1Click(); });
 }
 
 std::span<const TControlSpec> TForm_choose_team::Layout() const

@@ -32,61 +32,101 @@ constexpr TControlSpec kCompanyOverviewLayout[] = {
     // The place of a company logo; no picture is ever put in it.
     {ckImage, "CompanyLogo", "", 620, 4, 100, 36, "", {}},
     {ckLabel, "Label2", "", 12, 44, 110, 18, "Company :", kCompanyOverviewText},
-    {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_company", "", 124, 44, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_company>},
     {ckLabel, "Label3", "", 12, 66, 110, 18, "CEO :", kCompanyOverviewText},
-    {ckLabel, "LBL_ceo", "", 124, 66, 250, 18, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_headquarter", "", 12, 88, 360, 18, "", kCompanyOverviewText},
+    {ckLabel, "LBL_ceo", "", 124, 66, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_ceo>},
+    {ckLabel, "LBL_headquarter", "", 12, 88, 360, 18, "", kCompanyOverviewText,
+     Member<&TForm_company_overview::LBL_headquarter>},
     {ckLabel, "Label4", "", 12, 118, 110, 18, "Cash :", kCompanyOverviewText},
-    {ckLabel, "LBL_cash", "", 124, 118, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_cash", "", 124, 118, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_cash>},
     {ckLabel, "Label5", "", 12, 140, 110, 18, "Loan Size :", kCompanyOverviewText},
-    {ckLabel, "LBL_loan", "", 124, 140, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_loan", "", 124, 140, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_loan>},
     {ckLabel, "Label6", "", 12, 162, 110, 18, "Unpaid tax :", kCompanyOverviewText},
-    {ckLabel, "LBL_tax", "", 124, 162, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_tax", "", 124, 162, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_tax>},
     {ckLabel, "Label7", "", 12, 184, 110, 18, "Shares ownede :", kCompanyOverviewText},
-    {ckLabel, "LBL_shares", "", 124, 184, 250, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_shares", "", 124, 184, 250, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_shares>},
     {ckLabel, "Label8", "", 12, 216, 120, 18, "Public image", kTitle},
     {ckLabel, "Label9", "", 140, 216, 80, 18, "Software", kTitle},
     {ckLabel, "Label10", "", 230, 216, 80, 18, "Hardware", kTitle},
-    {ckLabel, "LBL_region1", "", 12, 238, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software1", "", 140, 238, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware1", "", 230, 238, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region2", "", 12, 257, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software2", "", 140, 257, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware2", "", 230, 257, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region3", "", 12, 276, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software3", "", 140, 276, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware3", "", 230, 276, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region4", "", 12, 295, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software4", "", 140, 295, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware4", "", 230, 295, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region5", "", 12, 314, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software5", "", 140, 314, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware5", "", 230, 314, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region6", "", 12, 333, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software6", "", 140, 333, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware6", "", 230, 333, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region7", "", 12, 352, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software7", "", 140, 352, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware7", "", 230, 352, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region8", "", 12, 371, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software8", "", 140, 371, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware8", "", 230, 371, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_region9", "", 12, 390, 124, 17, "", kCompanyOverviewText},
-    {ckLabel, "LBL_software9", "", 140, 390, 80, 17, "", kCompanyOverviewValue},
-    {ckLabel, "LBL_hardware9", "", 230, 390, 80, 17, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_region1", "", 12, 238, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 0>},
+    {ckLabel, "LBL_software1", "", 140, 238, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 0>},
+    {ckLabel, "LBL_hardware1", "", 230, 238, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 0>},
+    {ckLabel, "LBL_region2", "", 12, 257, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 1>},
+    {ckLabel, "LBL_software2", "", 140, 257, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 1>},
+    {ckLabel, "LBL_hardware2", "", 230, 257, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 1>},
+    {ckLabel, "LBL_region3", "", 12, 276, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 2>},
+    {ckLabel, "LBL_software3", "", 140, 276, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 2>},
+    {ckLabel, "LBL_hardware3", "", 230, 276, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 2>},
+    {ckLabel, "LBL_region4", "", 12, 295, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 3>},
+    {ckLabel, "LBL_software4", "", 140, 295, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 3>},
+    {ckLabel, "LBL_hardware4", "", 230, 295, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 3>},
+    {ckLabel, "LBL_region5", "", 12, 314, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 4>},
+    {ckLabel, "LBL_software5", "", 140, 314, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 4>},
+    {ckLabel, "LBL_hardware5", "", 230, 314, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 4>},
+    {ckLabel, "LBL_region6", "", 12, 333, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 5>},
+    {ckLabel, "LBL_software6", "", 140, 333, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 5>},
+    {ckLabel, "LBL_hardware6", "", 230, 333, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 5>},
+    {ckLabel, "LBL_region7", "", 12, 352, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 6>},
+    {ckLabel, "LBL_software7", "", 140, 352, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 6>},
+    {ckLabel, "LBL_hardware7", "", 230, 352, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 6>},
+    {ckLabel, "LBL_region8", "", 12, 371, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 7>},
+    {ckLabel, "LBL_software8", "", 140, 371, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 7>},
+    {ckLabel, "LBL_hardware8", "", 230, 371, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 7>},
+    {ckLabel, "LBL_region9", "", 12, 390, 124, 17, "", kCompanyOverviewText,
+     Element<&TForm_company_overview::LBL_region, 8>},
+    {ckLabel, "LBL_software9", "", 140, 390, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_software, 8>},
+    {ckLabel, "LBL_hardware9", "", 230, 390, 80, 17, "", kCompanyOverviewValue,
+     Element<&TForm_company_overview::LBL_hardware, 8>},
     {ckLabel, "Label11", "", 400, 44, 200, 18, "Buildings", kTitle},
     {ckLabel, "Label12", "", 400, 68, 150, 18, "Office space:", kCompanyOverviewText},
-    {ckLabel, "LBL_officespace", "", 554, 68, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_officespace", "", 554, 68, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_officespace>},
     {ckLabel, "Label13", "", 400, 89, 150, 18, "Warehouse space :", kCompanyOverviewText},
-    {ckLabel, "LBL_warehousespace", "", 554, 89, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_warehousespace", "", 554, 89, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_warehousespace>},
     {ckLabel, "Label14", "", 400, 110, 150, 18, "Headquater :", kCompanyOverviewText},
-    {ckLabel, "LBL_hq", "", 554, 110, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_hq", "", 554, 110, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_hq>},
     {ckLabel, "Label15", "", 400, 131, 150, 18, "Extra Offices :", kCompanyOverviewText},
-    {ckLabel, "LBL_offices", "", 554, 131, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_offices", "", 554, 131, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_offices>},
     {ckLabel, "Label16", "", 400, 152, 150, 18, "Factory :", kCompanyOverviewText},
-    {ckLabel, "LBL_factory", "", 554, 152, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_factory", "", 554, 152, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_factory>},
     {ckLabel, "Label17", "", 400, 173, 150, 18, "Warehouse :", kCompanyOverviewText},
-    {ckLabel, "LBL_warehouse", "", 554, 173, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_warehouse", "", 554, 173, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_warehouse>},
     {ckLabel, "Label18", "", 400, 194, 150, 18, "Publishing :", kCompanyOverviewText},
     {ckLabel, "LBL_publishing", "", 554, 194, 150, 18, "0", kCompanyOverviewValue},
     {ckLabel, "Label19", "", 400, 215, 150, 18, "Peripherals :", kCompanyOverviewText},
@@ -94,30 +134,35 @@ constexpr TControlSpec kCompanyOverviewLayout[] = {
     {ckLabel, "Label20", "", 400, 236, 150, 18, "Research :", kCompanyOverviewText},
     {ckLabel, "LBL_research", "", 554, 236, 150, 18, "0", kCompanyOverviewValue},
     {ckLabel, "Label21", "", 400, 257, 150, 18, "FIFA/Soccer  license", kCompanyOverviewText},
-    {ckLabel, "LBL_fifa", "", 554, 257, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_fifa", "", 554, 257, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_fifa>},
     {ckLabel, "Label22", "", 400, 278, 150, 18, "Olympic license", kCompanyOverviewText},
-    {ckLabel, "LBL_olympic", "", 554, 278, 150, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_olympic", "", 554, 278, 150, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_olympic>},
     {ckPanel, "Panel_goal", "", 400, 305, 300, 90, "", kCompanyOverviewHiddenPanel},
     {ckLabel, "Label23", "Panel_goal", 6, 4, 280, 18, "Company Goal", kTitle},
-    {ckLabel, "LBL_goal", "Panel_goal", 6, 22, 288, 18, "", kCompanyOverviewValue},
+    {ckLabel, "LBL_goal", "Panel_goal", 6, 22, 288, 18, "", kCompanyOverviewValue,
+     Member<&TForm_company_overview::LBL_goal>},
     {ckLabel, "Label24", "Panel_goal", 6, 44, 288, 18,
      "Board members opinion about you :", kCompanyOverviewText},
     {ckLabel, "Label25", "Panel_goal", 6, 66, 30, 18, "Bad", kCompanyOverviewText},
-    {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kCompanyOverviewText},
+    {ckQProgressBar, "QProgressBar1", "Panel_goal", 40, 66, 200, 16, "", kCompanyOverviewText,
+     Member<&TForm_company_overview::QProgressBar1>},
     {ckLabel, "Label26", "Panel_goal", 246, 66, 40, 18, "Good", kCompanyOverviewText},
-    {ckStringGrid, "StringGrid1", "", 12, 410, 610, 206, "", kGrid},
-    {ckBMPButton, "BMPButton2", "", 632, 410, 78, 25, "Games", kGamesTag},
-    {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kCompanyOverviewText},
-    {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kCompanyOverviewText},
+    {ckStringGrid, "StringGrid1", "", 12, 410, 610, 206, "", kGrid,
+     Member<&TForm_company_overview::StringGrid1>},
+    {ckBMPButton, "BMPButton2", "", 632, 410, 78, 25, "Games", kGamesTag,
+     Member<&TForm_company_overview::BMPButton2>, Click<&TForm_company_overview::BMPButton2Click>},
+    {ckBMPButton, "BMPButton3", "", 632, 444, 78, 25, "Platforms", kCompanyOverviewText,
+     Member<&TForm_company_overview::BMPButton3>, Click<&TForm_company_overview::BMPButton3Click>},
+    {ckBMPButton, "BMPButton4", "", 632, 478, 78, 25, "Milestones", kCompanyOverviewText,
+     Member<&TForm_company_overview::BMPButton4>, Click<&TForm_company_overview::BMPButton4Click>},
     {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 78, 50, "Company\\knowledge",
-     kCompanyOverviewText},
-    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kCompanyOverviewText},
+     kCompanyOverviewText, Member<&TForm_company_overview::BMPButtonbig1>,
+     Click<&TForm_company_overview::BMPButtonbig1Click>},
+    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kCompanyOverviewText,
+     Member<&TForm_company_overview::BMPButton1>, Click<&TForm_company_overview::BMPButton1Click>},
 };
-
-std::string Numbered(const char* name, int index)
-{
-    return name + std::to_string(index);
-}
 
 } // namespace
 
@@ -128,36 +173,6 @@ TForm_company_overview::TForm_company_overview()
     SetPosition(TPosition::poMainFormCenter);
     resize(CompanyOverviewFormWidth, CompanyOverviewFormHeight);
     BuildControls(*this, kCompanyOverviewLayout);
-    Bind(LBL_company, *this, "LBL_company");
-    Bind(LBL_ceo, *this, "LBL_ceo");
-    Bind(LBL_headquarter, *this, "LBL_headquarter");
-    Bind(LBL_cash, *this, "LBL_cash");
-    Bind(LBL_loan, *this, "LBL_loan");
-    Bind(LBL_tax, *this, "LBL_tax");
-    Bind(LBL_shares, *this, "LBL_shares");
-    for (int region = 1; region <= 9; ++region) {
-        const auto at = static_cast<size_t>(region - 1);
-        Bind(LBL_region[at], *this, Numbered("LBL_region", region).c_str());
-        Bind(LBL_software[at], *this, Numbered("LBL_software", region).c_str());
-        Bind(LBL_hardware[at], *this, Numbered("LBL_hardware", region).c_str());
-    }
-    Bind(LBL_officespace, *this, "LBL_officespace");
-    Bind(LBL_warehousespace, *this, "LBL_warehousespace");
-    Bind(LBL_hq, *this, "LBL_hq");
-    Bind(LBL_offices, *this, "LBL_offices");
-    Bind(LBL_factory, *this, "LBL_factory");
-    Bind(LBL_warehouse, *this, "LBL_warehouse");
-    Bind(LBL_fifa, *this, "LBL_fifa");
-    Bind(LBL_olympic, *this, "LBL_olympic");
-    Bind(LBL_goal, *this, "LBL_goal");
-    Bind(QProgressBar1, *this, "QProgressBar1");
-    Bind(StringGrid1, *this, "StringGrid1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
-    Bind(BMPButton1, *this, "BMPButton1");
-
     QProgressBar1->SetMaximum(100);
     StringGrid1->SetColCount(3);
     StringGrid1->SetRowCount(1);
@@ -165,12 +180,6 @@ TForm_company_overview::TForm_company_overview()
     StringGrid1->SetColWidths(0, 260);
     StringGrid1->SetColWidths(1, 160);
     StringGrid1->SetColWidths(2, 160);
-
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_company_overview::Layout() const

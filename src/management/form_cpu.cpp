@@ -28,32 +28,44 @@ constexpr TControlSpec kChipSalesLayout[] = {
     // kind        name          parent left top  w    h   caption  style
     {ckKxScreenHeading, "Label1", "", 12, 8, 300, 26, "CPU prices", kChipSalesHeading},
     {ckLabel, "Label2", "", 520, 14, 50, 16, "Show :", kChipSalesBold},
-    {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kChipSalesText},
-    {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kChipSalesText},
-    {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kChipSalesText},
-    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 278, "", kChipSalesText},
-    {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kChipSalesText},
-    {ckXYLine, "sp_XYLine1", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine4", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine5", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine6", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine7", "", 0, 0, 0, 0, "", {}},
-    {ckShape, "Shape1", "", 714, 340, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl1", "", 740, 338, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape2", "", 714, 364, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl2", "", 740, 362, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape3", "", 714, 388, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl3", "", 740, 386, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape4", "", 714, 412, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl4", "", 740, 410, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape5", "", 714, 436, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl5", "", 740, 434, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape6", "", 714, 460, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kChipSalesBold},
-    {ckShape, "Shape7", "", 714, 484, 20, 12, "", {}},
-    {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold},
+    {ckdxCheckbox, "dxCheckbox1", "", 574, 12, 90, 20, "CPUs", kChipSalesText,
+     Member<&Tform_cpu::dxCheckbox1>, Click<&Tform_cpu::dxCheckbox1Click>},
+    {ckdxCheckbox, "dxCheckbox2", "", 670, 12, 90, 20, "GPUs", kChipSalesText,
+     Member<&Tform_cpu::dxCheckbox2>, Click<&Tform_cpu::dxCheckbox2Click>},
+    {ckdxCheckbox, "dxCheckbox3", "", 766, 12, 90, 20, "SPUs", kChipSalesText,
+     Member<&Tform_cpu::dxCheckbox3>, Click<&Tform_cpu::dxCheckbox3Click>},
+    {ckswStringGrid, "Cpugrid", "", 12, 40, 876, 278, "", kChipSalesText,
+     Member<&Tform_cpu::Cpugrid>, On<&TswStringGrid::OnHeadClick, &Tform_cpu::CpugridHeadClick>},
+    {ckXYPlot, "sp_XYPlot1", "", 12, 330, 690, 298, "", kChipSalesText,
+     Member<&Tform_cpu::sp_XYPlot1>},
+    {ckXYLine, "sp_XYLine1", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 0>},
+    {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 1>},
+    {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 2>},
+    {ckXYLine, "sp_XYLine4", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 3>},
+    {ckXYLine, "sp_XYLine5", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 4>},
+    {ckXYLine, "sp_XYLine6", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 5>},
+    {ckXYLine, "sp_XYLine7", "", 0, 0, 0, 0, "", kPlainStyle, Element<&Tform_cpu::Lines, 6>},
+    {ckShape, "Shape1", "", 714, 340, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 0>},
+    {ckLabel, "Legend_Lbl1", "", 740, 338, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 0>},
+    {ckShape, "Shape2", "", 714, 364, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 1>},
+    {ckLabel, "Legend_Lbl2", "", 740, 362, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 1>},
+    {ckShape, "Shape3", "", 714, 388, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 2>},
+    {ckLabel, "Legend_Lbl3", "", 740, 386, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 2>},
+    {ckShape, "Shape4", "", 714, 412, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 3>},
+    {ckLabel, "Legend_Lbl4", "", 740, 410, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 3>},
+    {ckShape, "Shape5", "", 714, 436, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 4>},
+    {ckLabel, "Legend_Lbl5", "", 740, 434, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 4>},
+    {ckShape, "Shape6", "", 714, 460, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 5>},
+    {ckLabel, "Legend_Lbl6", "", 740, 458, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 5>},
+    {ckShape, "Shape7", "", 714, 484, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 6>},
+    {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold,
+     Element<&Tform_cpu::LegendLabels, 6>},
     {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", {}},
 };
 
@@ -69,16 +81,7 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
     SetPosition(TPosition::poMainFormCenter);
     resize(ChipSalesFormWidth, ChipSalesFormHeight);
     BuildControls(*this, kChipSalesLayout);
-    Bind(Cpugrid, *this, "Cpugrid");
-    Bind(sp_XYPlot1, *this, "sp_XYPlot1");
-    Bind(dxCheckbox1, *this, "dxCheckbox1");
-    Bind(dxCheckbox2, *this, "dxCheckbox2");
-    Bind(dxCheckbox3, *this, "dxCheckbox3");
     for (int line = 0; line < ChipPriceLines; ++line) {
-        const std::string number = std::to_string(line + 1);
-        Bind(Lines[line], *this, ("sp_XYLine" + number).c_str());
-        Bind(Shapes[line], *this, ("Shape" + number).c_str());
-        Bind(LegendLabels[line], *this, ("Legend_Lbl" + number).c_str());
         Tsp_LineAttr attr;
         attr.SetColor(kLineColours[line]);
         attr.SetWidth(2);
@@ -105,10 +108,6 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
     Bind(closeButton, *this, "BMPButton1");
     closeButton->OnClick = [this] { Close(); };
     CloseOnEscape(*this);
-    dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
-    dxCheckbox2->OnClick = [this] { dxCheckbox2Click(); };
-    dxCheckbox3->OnClick = [this] { dxCheckbox3Click(); };
-    Cpugrid->OnHeadClick = [this](int col) { CpugridHeadClick(col); };
 }
 
 std::span<const TControlSpec> Tform_cpu::Layout() const

@@ -34,9 +34,12 @@ constexpr TControlStyle kDidYouKnowText{"Arial", 9};
 constexpr TControlSpec kDidYouKnowLayout[] = {
     // kind        name          parent left top  w    h   caption  style
     {ckKxScreenHeading, "Label1", "", 12, 8, 300, 20, "Did you know that.....", kDidYouKnowHeading},
-    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kDidYouKnowText},
-    {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kDidYouKnowText},
-    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kDidYouKnowText},
+    {ckKxRichEdit, "KxRichEdit1", "", 12, 34, 396, TipsBoxHeight, "", kDidYouKnowText,
+     Member<&Tform_didyouknow::KxRichEdit1>},
+    {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kDidYouKnowText,
+     Member<&Tform_didyouknow::dxButton1>, Click<&Tform_didyouknow::dxButton1Click>},
+    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kDidYouKnowText,
+     Member<&Tform_didyouknow::dxButton2>, Click<&Tform_didyouknow::dxButton2Click>},
 };
 
 } // namespace
@@ -47,14 +50,9 @@ Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?"
     SetPosition(TPosition::poMainFormCenter);
     resize(DidYouKnowFormWidth, DidYouKnowFormHeight);
     BuildControls(*this, kDidYouKnowLayout);
-    Bind(KxRichEdit1, *this, "KxRichEdit1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
     KxRichEdit1->SetReadOnly(true);
     KxRichEdit1->SetScrollBars(ssNone);
     KxRichEdit1->setEnabled(false);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
 }
 
 std::span<const TControlSpec> Tform_didyouknow::Layout() const
@@ -101,11 +99,11 @@ void Tform_didyouknow::FitWholeLines()
         root.setFrameFormat(format);
     }
     const QTextBlock first = document.begin();
-    const int lineHeight = std::max(
-        first.isValid() && first.layout()->lineCount() > 0
-            ? static_cast<int>(std::ceil(first.layout()->lineAt(0).height()))
-            : QFontMetrics(KxRichEdit1->font()).height(),
-        1);
+    const int lineHeight =
+        std::max(first.isValid() && first.layout()->lineCount() > 0
+                     ? static_cast<int>(std::ceil(first.layout()->lineAt(0).height()))
+                     : QFontMetrics(KxRichEdit1->font()).height(),
+                 1);
     const int frame = 2 * KxRichEdit1->frameWidth();
     const int lines = std::max((TipsBoxHeight - frame) / lineHeight, 1);
     KxRichEdit1->resize(KxRichEdit1->width(), frame + lines * lineHeight);

@@ -52,27 +52,35 @@ constexpr TControlStyle kBoothTitle{"Arial", 16, fsBold, clYellow};
 constexpr TControlStyle kGamesShowText{"Arial", 10, fsNone, Light};
 constexpr TControlStyle kGamesShowBox{"Arial", 10, fsNone, Light};
 
-constexpr const char* BoothBoxNames[] = {"chk_no", "chk_yes1", "chk_yes2", "chk_yes3",
-                                         "chk_yes4"};
-constexpr const char* PlaceNames[] = {"lbl_pos1", "lbl_pos2", "lbl_pos3", "lbl_pos4", "lbl_pos5"};
+constexpr TControlStyle kBoothPanel{.color = BoothColour};
+constexpr TControlStyle kBoothSummaryPanel{.color = BoothColour, .hidden = true};
 
 constexpr TControlSpec kGamesShowLayout[] = {
     // kind        name                  parent         left top  w    h   caption  style
-    {ckImage, "Image1", "", 0, 0, GamesShowClientWidth, 556, "", {}},
+    {ckImage, "Image1", "", 0, 0, GamesShowClientWidth, 556, "", kPlainStyle,
+     Member<&TForm_E3::Image1>},
     {ckKxShowCaption, "KxLabel2", "", CaptionLeft, CaptionTop, CaptionWidth, CaptionHeight, "",
-     kCategory},
+     kCategory, Member<&TForm_E3::KxLabel2>},
     {ckPanel, "Panel_places", "", 40, 286, 720, 158, "", {.color = BoardColour}},
-    {ckKxRankingLine, "lbl_pos1", "Panel_places", 14, 8, 692, 26, "", kFirstPlace},
-    {ckKxRankingLine, "lbl_pos2", "Panel_places", 14, 37, 692, 26, "", kPlace},
-    {ckKxRankingLine, "lbl_pos3", "Panel_places", 14, 66, 692, 26, "", kPlace},
-    {ckKxRankingLine, "lbl_pos4", "Panel_places", 14, 95, 692, 26, "", kPlace},
-    {ckKxRankingLine, "lbl_pos5", "Panel_places", 14, 124, 692, 26, "", kPlace},
+    {ckKxRankingLine, "lbl_pos1", "Panel_places", 14, 8, 692, 26, "", kFirstPlace,
+     Element<&TForm_E3::lbl_pos, 0>},
+    {ckKxRankingLine, "lbl_pos2", "Panel_places", 14, 37, 692, 26, "", kPlace,
+     Element<&TForm_E3::lbl_pos, 1>},
+    {ckKxRankingLine, "lbl_pos3", "Panel_places", 14, 66, 692, 26, "", kPlace,
+     Element<&TForm_E3::lbl_pos, 2>},
+    {ckKxRankingLine, "lbl_pos4", "Panel_places", 14, 95, 692, 26, "", kPlace,
+     Element<&TForm_E3::lbl_pos, 3>},
+    {ckKxRankingLine, "lbl_pos5", "Panel_places", 14, 124, 692, 26, "", kPlace,
+     Element<&TForm_E3::lbl_pos, 4>},
     {ckPanel, "Panel_items", "", 40, 452, 720, 98, "", {.color = ItemsColour}},
-    {ckLabel, "Label_players_items", "Panel_items", 14, 6, 692, 86, PlayerItemsHeading, kItems},
+    {ckLabel, "Label_players_items", "Panel_items", 14, 6, 692, 86, PlayerItemsHeading, kItems,
+     Member<&TForm_E3::Label_players_items>},
     {ckPanel, "Panel_bottom", "", 0, 556, GamesShowClientWidth, 44, "", {.color = BarColour}},
-    {ckBMPButton, "BMPButton3", "Panel_bottom", 620, 9, 78, 25, "Next >>", {}},
+    {ckBMPButton, "BMPButton3", "Panel_bottom", 620, 9, 78, 25, "Next >>", kPlainStyle,
+     Member<&TForm_E3::BMPButton3>, Click<&TForm_E3::BMPButton3Click>},
     // The booth panel.
-    {ckdxContainer, "dxContainer1", "", PanelLeft, PanelTop, 688, 584, "", {.color = BoothColour}},
+    {ckdxContainer, "dxContainer1", "", PanelLeft, PanelTop, 688, 584, "", kBoothPanel,
+     Member<&TForm_E3::dxContainer1>},
     {ckKxShowCaptionOnNavy, "Label_booth_title", "dxContainer1", 28, 24, 632, 30,
      "Yearly Computer and games show", kBoothTitle},
     {ckLabel, "Label_booth_text", "dxContainer1", 28, 70, 632, 70,
@@ -80,24 +88,33 @@ constexpr TControlSpec kGamesShowLayout[] = {
      "upcoming games and computers.  \r\nDo you want to buy space for a stand on this years show ?",
      kGamesShowText},
     {ckdxCheckbox, "chk_no", "dxContainer1", 40, 170, 608, 24,
-     "NO. I will just attend the show as a regular visitor.  Price $10", kGamesShowBox},
+     "NO. I will just attend the show as a regular visitor.  Price $10", kGamesShowBox,
+     Element<&TForm_E3::BoothBoxes, 0>},
     {ckdxCheckbox, "chk_yes1", "dxContainer1", 40, 210, 608, 24,
-     "Yes. I would like to buy space for a small booth. Price $100.000", kGamesShowBox},
+     "Yes. I would like to buy space for a small booth. Price $100.000", kGamesShowBox,
+     Element<&TForm_E3::BoothBoxes, 1>},
     {ckdxCheckbox, "chk_yes2", "dxContainer1", 40, 250, 608, 24,
-     "Yes. I would like to buy space for a Medium sized booth. Price $250.000", kGamesShowBox},
+     "Yes. I would like to buy space for a Medium sized booth. Price $250.000", kGamesShowBox,
+     Element<&TForm_E3::BoothBoxes, 2>},
     {ckdxCheckbox, "chk_yes3", "dxContainer1", 40, 290, 608, 24,
-     "Yes. I would like to buy space for a Large sized booth. Price $500.000", kGamesShowBox},
+     "Yes. I would like to buy space for a Large sized booth. Price $500.000", kGamesShowBox,
+     Element<&TForm_E3::BoothBoxes, 3>},
     {ckdxCheckbox, "chk_yes4", "dxContainer1", 40, 330, 608, 24,
-     "Yes. I would like to buy space for a Giant sized booth. Price $1.000.000", kGamesShowBox},
-    {ckBMPButton, "BMPButton2_e3", "dxContainer1", 40, 528, 78, 25, "Skip the show", {}},
-    {ckBMPButton, "BMPButton1_e3", "dxContainer1", 570, 528, 78, 25, "Start show", {}},
+     "Yes. I would like to buy space for a Giant sized booth. Price $1.000.000", kGamesShowBox,
+     Element<&TForm_E3::BoothBoxes, 4>},
+    {ckBMPButton, "BMPButton2_e3", "dxContainer1", 40, 528, 78, 25, "Skip the show", kPlainStyle,
+     Member<&TForm_E3::BMPButton2_e3>, Click<&TForm_E3::BMPButton2_e3Click>},
+    {ckBMPButton, "BMPButton1_e3", "dxContainer1", 570, 528, 78, 25, "Start show", kPlainStyle,
+     Member<&TForm_E3::BMPButton1_e3>, Click<&TForm_E3::BMPButton1_e3Click>},
     // The summary panel.
-    {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 688, 584, "",
-     {.color = BoothColour, .hidden = true}},
+    {ckdxContainer, "dxContainer2", "", PanelLeft, PanelTop, 688, 584, "", kBoothSummaryPanel,
+     Member<&TForm_E3::dxContainer2>},
     {ckLabel, "Label_summary_title", "dxContainer2", 28, 24, 632, 30,
      "Your impression from this years E3/Award show :", kGamesShowTitle},
-    {ckLabel, "Label_report", "dxContainer2", 28, 70, 632, 440, "", kGamesShowText},
-    {ckBMPButton, "BMPButton4", "dxContainer2", 570, 528, 78, 25, "Close", {}},
+    {ckLabel, "Label_report", "dxContainer2", 28, 70, 632, 440, "", kGamesShowText,
+     Member<&TForm_E3::Label_report>},
+    {ckBMPButton, "BMPButton4", "dxContainer2", 570, 528, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_E3::BMPButton4>, Click<&TForm_E3::BMPButton4Click>},
 };
 
 // Clears the flag however the step ends.
@@ -121,22 +138,8 @@ TForm_E3::TForm_E3()
     SetPosition(TPosition::poMainFormCenter);
     resize(GamesShowClientWidth, GamesShowClientHeight);
     BuildControls(*this, kGamesShowLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(KxLabel2, *this, "KxLabel2");
-    for (size_t place = 0; place < lbl_pos.size(); ++place)
-        Bind(lbl_pos[place], *this, PlaceNames[place]);
-    Bind(Label_players_items, *this, "Label_players_items");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(dxContainer2, *this, "dxContainer2");
-    for (size_t booth = 0; booth < BoothBoxes.size(); ++booth) {
-        Bind(BoothBoxes[booth], *this, BoothBoxNames[booth]);
+    for (size_t booth = 0; booth < BoothBoxes.size(); ++booth)
         BoothBoxes[booth]->OnClick = [this, booth] { ChooseBooth(static_cast<int>(booth)); };
-    }
-    Bind(BMPButton1_e3, *this, "BMPButton1_e3");
-    Bind(BMPButton2_e3, *this, "BMPButton2_e3");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(Label_report, *this, "Label_report");
     Image1->SetStretch(true);
     Label_players_items->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_players_items->SetWordWrap(true);
@@ -148,10 +151,6 @@ TForm_E3::TForm_E3()
     boothText->SetCaption(RemoveEveryChar(boothText->Caption(), '\r'));
     for (const char* panel : {"Panel_places", "Panel_items", "Panel_bottom"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
-    BMPButton1_e3->OnClick = [this] { BMPButton1_e3Click(); };
-    BMPButton2_e3->OnClick = [this] { BMPButton2_e3Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
     ShowPicture("gfx/expo_2.jpg");
 }
 
@@ -273,7 +272,7 @@ void TForm_E3::BMPButton3Click()
     WaitMs(StepPauseMs);
     const TCommandResult result = NextAwardStep(World(), GamesShow);
     ShowPicture(std::uniform_int_distribution<int>(1, 10)(pictureDraws_) > 5 ? "gfx/expo_2.jpg"
-                                                                            : "gfx/expo_3.jpg");
+                                                                             : "gfx/expo_3.jpg");
     if (result.Ok)
         ShowAwardCategory();
     BMPButton3->setEnabled(true);

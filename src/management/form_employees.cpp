@@ -44,84 +44,115 @@ constexpr TControlStyle kEmployeesHidden{"Arial", 8, fsNone, clDefault, clDefaul
 constexpr TControlStyle kCloseHint{.hint = "Close"};
 constexpr TControlStyle kHireHint{.hint = "Arrange a job interview with this person."};
 
+constexpr TControlStyle kEmployeesHiddenPanel{.hidden = true};
+
 constexpr TControlSpec kEmployeesLayout[] = {
     // kind           name                 parent          left top  w    h   caption  style
     {ckLabel, "Label1", "", 8, 8, 300, 18, "Job market", kEmployeesHeading},
     // The filter bar, kept hidden: the list fills only when a filter changes.
-    {ckdxContainer, "dxContainer2", "", 8, 28, 584, 44, "", {.hidden = true}},
+    {ckdxContainer, "dxContainer2", "", 8, 28, 584, 44, "", kEmployeesHiddenPanel,
+     Member<&TForm_employees::dxContainer2>},
     {ckLabel, "Label16", "dxContainer2", 4, 2, 130, 16, "Work area :", kEmployeesText},
-    {ckComboBox, "ComboBox1", "dxContainer2", 4, 18, 130, 22, "", kEmployeesText},
+    {ckComboBox, "ComboBox1", "dxContainer2", 4, 18, 130, 22, "", kEmployeesText,
+     Member<&TForm_employees::ComboBox1>,
+     On<&TComboBox::OnChange, &TForm_employees::ComboBox1Change>},
     {ckLabel, "Label17", "dxContainer2", 142, 2, 120, 16, "Skill :", kEmployeesText},
-    {ckComboBox, "ComboBox2", "dxContainer2", 142, 18, 120, 22, "", kEmployeesText},
+    {ckComboBox, "ComboBox2", "dxContainer2", 142, 18, 120, 22, "", kEmployeesText,
+     Member<&TForm_employees::ComboBox2>,
+     On<&TComboBox::OnChange, &TForm_employees::ComboBox2Change>},
     {ckLabel, "Label18", "dxContainer2", 270, 2, 60, 16, "Level :", kEmployeesText},
-    {ckComboBox, "ComboBox3", "dxContainer2", 270, 18, 60, 22, "", kEmployeesText},
+    {ckComboBox, "ComboBox3", "dxContainer2", 270, 18, 60, 22, "", kEmployeesText,
+     Member<&TForm_employees::ComboBox3>,
+     On<&TComboBox::OnChange, &TForm_employees::ComboBox3Change>},
     {ckLabel, "Label19", "dxContainer2", 338, 2, 100, 16, "Rating :", kEmployeesText},
-    {ckComboBox, "ComboBox4", "dxContainer2", 338, 18, 100, 22, "", kEmployeesText},
-    {ckswStringGrid, "swStringGrid1", "", 8, 76, 584, 216, "", kEmployeesText},
-    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
-    {ckMenuItem, "Hire1", "PopupMenu1", 0, 0, 0, 0, "Hire", {}},
+    {ckComboBox, "ComboBox4", "dxContainer2", 338, 18, 100, 22, "", kEmployeesText,
+     Member<&TForm_employees::ComboBox4>,
+     On<&TComboBox::OnChange, &TForm_employees::ComboBox4Change>},
+    {ckswStringGrid, "swStringGrid1", "", 8, 76, 584, 216, "", kEmployeesText,
+     Member<&TForm_employees::swStringGrid1>, Click<&TForm_employees::swStringGrid1Click>,
+     On<&TswStringGrid::OnHeadClick, &TForm_employees::swStringGrid1HeadClick>},
+    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TForm_employees::PopupMenu1>},
+    {ckMenuItem, "Hire1", "PopupMenu1", 0, 0, 0, 0, "Hire", kPlainStyle,
+     Member<&TForm_employees::Hire1>, Click<&TForm_employees::Hire1Click>},
     {ckLabel, "Label20", "", 8, 298, 250, 16, "Currently viewing", kEmployeesBold},
-    {ckRichEdit, "RichEdit1", "", 8, 316, 250, 144, "", kEmployeesText},
-    {ckdxButton, "dxButton1", "", 264, 372, 72, 24, "Move to -->", kEmployeesText},
+    {ckRichEdit, "RichEdit1", "", 8, 316, 250, 144, "", kEmployeesText,
+     Member<&TForm_employees::RichEdit1>},
+    {ckdxButton, "dxButton1", "", 264, 372, 72, 24, "Move to -->", kEmployeesText,
+     Member<&TForm_employees::dxButton1>, Click<&TForm_employees::dxButton1Click>},
     {ckLabel, "Label21", "", 342, 298, 250, 16, "Person of interest", kEmployeesBold},
-    {ckRichEdit, "RichEdit2", "", 342, 316, 250, 108, "", kEmployeesText},
-    {ckBMPButton, "But_hire", "", 514, 434, 78, 25, "Hire", kHireHint},
+    {ckRichEdit, "RichEdit2", "", 342, 316, 250, 108, "", kEmployeesText,
+     Member<&TForm_employees::RichEdit2>},
+    {ckBMPButton, "But_hire", "", 514, 434, 78, 25, "Hire", kHireHint,
+     Member<&TForm_employees::But_hire>, Click<&TForm_employees::But_hireClick>},
 
     {ckdxContainer, "dxContainer1", "", 0, 0, EmployeesFormWidth, EmployeesFormHeight, "",
-     kEmployeesText},
+     kEmployeesText, Member<&TForm_employees::dxContainer1>},
     {ckLabel, "Label2", "dxContainer1", 12, 10, 300, 18, "Job interview", kEmployeesHeading},
-    {ckBMPButton, "BMPButton23", "dxContainer1", 514, 6, 78, 25, " X ", kCloseHint},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kEmployeesText},
+    {ckBMPButton, "BMPButton23", "dxContainer1", 514, 6, 78, 25, " X ", kCloseHint,
+     Member<&TForm_employees::BMPButton23>, Click<&TForm_employees::BMPButton23Click>},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 12, 36, 270, 250, "", kEmployeesText,
+     Member<&TForm_employees::RichEdit3>},
     {ckLabel, "Label3", "dxContainer1", 296, 36, 200, 16, "Employee comments :", kEmployeesBold},
-    {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kEmployeesComment},
-    {ckImage, "Image_accept", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden},
-    {ckImage, "Image_refuse", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden},
-    {ckLabel, "LBL_MOOD", "dxContainer1", 296, 142, 290, 18, "", kMood},
+    {ckLabel, "Employ_coment", "dxContainer1", 296, 56, 258, 78, "", kEmployeesComment,
+     Member<&TForm_employees::Employ_coment>},
+    {ckImage, "Image_accept", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden,
+     Member<&TForm_employees::Image_accept>},
+    {ckImage, "Image_refuse", "dxContainer1", 562, 58, MarkSize, MarkSize, "", kEmployeesHidden,
+     Member<&TForm_employees::Image_refuse>},
+    {ckLabel, "LBL_MOOD", "dxContainer1", 296, 142, 290, 18, "", kMood,
+     Member<&TForm_employees::LBL_MOOD>},
     {ckLabel, "Label4", "dxContainer1", 296, 176, 100, 16, "Previous wage :", kEmployeesText},
-    {ckEdit, "edt_suggestion", "dxContainer1", 400, 173, 80, 21, "", kEmployeesText},
+    {ckEdit, "edt_suggestion", "dxContainer1", 400, 173, 80, 21, "", kEmployeesText,
+     Member<&TForm_employees::edt_suggestion>},
     {ckLabel, "Label5", "dxContainer1", 486, 176, 80, 16, "$ a month", kEmployeesText},
 
     {ckLabel, "Label6", "dxContainer1", 12, 300, 200, 16, "Your offer :", kEmployeesBold},
     {ckLabel, "Label7", "dxContainer1", 12, 326, 90, 16, "Wage :", kEmployeesText},
-    {ckEdit, "Edit1", "dxContainer1", 104, 323, 80, 21, "", kEmployeesText},
+    {ckEdit, "Edit1", "dxContainer1", 104, 323, 80, 21, "", kEmployeesText,
+     Member<&TForm_employees::Edit1>},
     {ckLabel, "Label8", "dxContainer1", 190, 326, 90, 16, "$ a month", kEmployeesText},
     {ckLabel, "Label9", "dxContainer1", 12, 354, 90, 16, "non-recurring :", kEmployeesText},
-    {ckEdit, "Edit2", "dxContainer1", 104, 351, 80, 21, "0", kEmployeesText},
+    {ckEdit, "Edit2", "dxContainer1", 104, 351, 80, 21, "0", kEmployeesText,
+     Member<&TForm_employees::Edit2>},
     {ckLabel, "Label10", "dxContainer1", 190, 354, 90, 16, "$ ( one off )", kEmployeesText},
     {ckLabel, "Label11", "dxContainer1", 12, 382, 90, 16, "Raise each year", kEmployeesText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 104, 379, 56, 22, "", kEmployeesText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer1", 104, 379, 56, 22, "", kEmployeesText,
+     Member<&TForm_employees::KxSpinEdit1>},
     {ckLabel, "Label12", "dxContainer1", 166, 382, 20, 16, "%", kEmployeesText},
     {ckTrCheckBox, "TrCheckBox1", "dxContainer1", 296, 323, 260, 20, "Free phone (150$ each month)",
-     kEmployeesText},
+     kEmployeesText, Member<&TForm_employees::TrCheckBox1>},
     {ckTrCheckBox, "TrCheckBox2", "dxContainer1", 296, 349, 260, 20, "Free car (750$ each month)",
-     kEmployeesText},
+     kEmployeesText, Member<&TForm_employees::TrCheckBox2>},
     {ckTrCheckBox, "TrCheckBox3", "dxContainer1", 296, 375, 260, 20,
-     "Free computer (250$ each month)", kEmployeesText},
+     "Free computer (250$ each month)", kEmployeesText, Member<&TForm_employees::TrCheckBox3>},
     {ckLabel, "Label13", "dxContainer1", 296, 300, 90, 16, "Study time :", kEmployeesHidden},
     {ckURLtransparantLabel, "URLtransparantLabel2", "dxContainer1", 392, 300, 60, 16, "NO",
-     kHiddenLink},
+     kHiddenLink, Member<&TForm_employees::URLtransparantLabel2>,
+     Click<&TForm_employees::URLtransparantLabel2Click>},
     {ckLabel, "Label14", "dxContainer1", 456, 300, 90, 16, "Team managing :", kEmployeesHidden},
     {ckURLtransparantLabel, "URLtransparantLabel3", "dxContainer1", 548, 300, 40, 16, "NO",
-     kHiddenLink},
-    {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 78, 25, "Suggest", {}},
-    {ckBMPButton, "BMPButton1", "dxContainer1", 392, 414, 90, 27, "Hire ", kHiddenButton},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 392, 414, 90, 27, "Close", kHiddenButton},
-    {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kEmployeesText},
+     kHiddenLink, Member<&TForm_employees::URLtransparantLabel3>,
+     Click<&TForm_employees::URLtransparantLabel3Click>},
+    {ckBMPButton, "BMPButton32", "dxContainer1", 296, 414, 78, 25, "Suggest", kPlainStyle,
+     Member<&TForm_employees::BMPButton32>, Click<&TForm_employees::BMPButton32Click>},
+    {ckBMPButton, "BMPButton1", "dxContainer1", 392, 414, 90, 27, "Hire ", kHiddenButton,
+     Member<&TForm_employees::BMPButton1>, Click<&TForm_employees::BMPButton1Click>},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 392, 414, 90, 27, "Close", kHiddenButton,
+     Member<&TForm_employees::BMPButton2>, Click<&TForm_employees::BMPButton2Click>},
+    {ckdxButton, "dxButton2", "dxContainer1", 500, 438, 90, 24, "Cancel", kEmployeesText,
+     Member<&TForm_employees::dxButton2>, Click<&TForm_employees::dxButton2Click>},
 
-    {ckdxContainer,
-     "dxContainer4",
-     "",
-     0,
-     0,
-     EmployeesFormWidth,
-     EmployeesFormHeight,
-     "",
-     {.hidden = true}},
+    {ckdxContainer, "dxContainer4", "", 0, 0, EmployeesFormWidth, EmployeesFormHeight, "",
+     kEmployeesHiddenPanel, Member<&TForm_employees::dxContainer4>},
     {ckLabel, "Label15", "dxContainer4", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kEmployeesHeading},
-    {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kEmployeesText},
-    {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 78, 25, "Assign", {}},
-    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", {}},
+    {ckStringGrid, "StringGrid2", "dxContainer4", 12, 36, 576, 380, "", kEmployeesText,
+     Member<&TForm_employees::StringGrid2>},
+    {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 78, 25, "Assign", kPlainStyle,
+     Member<&TForm_employees::BMPButton3>, Click<&TForm_employees::BMPButton3Click>},
+    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_employees::BMPButton4>, Click<&TForm_employees::BMPButton4Click>},
 };
 
 constexpr const char* ExtraTermLevels[] = {"NO", "LITTLE", "SOME", "MUCH"};
@@ -133,33 +164,7 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(EmployeesFormWidth, EmployeesFormHeight);
     BuildControls(*this, kEmployeesLayout);
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(RichEdit3, *this, "RichEdit3");
-    Bind(Employ_coment, *this, "Employ_coment");
-    Bind(Image_accept, *this, "Image_accept");
-    Bind(Image_refuse, *this, "Image_refuse");
-    Bind(LBL_MOOD, *this, "LBL_MOOD");
-    Bind(edt_suggestion, *this, "edt_suggestion");
-    Bind(Edit1, *this, "Edit1");
-    Bind(Edit2, *this, "Edit2");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(TrCheckBox1, *this, "TrCheckBox1");
-    Bind(TrCheckBox2, *this, "TrCheckBox2");
-    Bind(TrCheckBox3, *this, "TrCheckBox3");
-    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
-    Bind(URLtransparantLabel3, *this, "URLtransparantLabel3");
-    Bind(BMPButton32, *this, "BMPButton32");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton23, *this, "BMPButton23");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxContainer4, *this, "dxContainer4");
-    Bind(StringGrid2, *this, "StringGrid2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(But_hire, *this, "But_hire");
-    BindJobMarketList();
+    SetUpJobMarketList();
 
     Employ_coment->SetWordWrap(true);
     Employ_coment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -171,16 +176,6 @@ TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employee
     KxSpinEdit1->SetMaxValue(10);
     KxSpinEdit1->SetValue(1);
     SetUpTeamGrid(*StringGrid2);
-
-    BMPButton32->OnClick = [this] { BMPButton32Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton23->OnClick = [this] { BMPButton23Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
-    URLtransparantLabel3->OnClick = [this] { URLtransparantLabel3Click(); };
 }
 
 std::span<const TControlSpec> TForm_employees::Layout() const

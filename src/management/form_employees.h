@@ -52,9 +52,9 @@ public:
     void FillJobMarketGrid();
     void swStringGrid1Click();
     void swStringGrid1HeadClick(int col);
-    void dxButton1Click();   // "Move to -->"
-    void But_hireClick();    // the list view's "Hire"
-    void Hire1Click();       // the list's pop-up "Hire"
+    void dxButton1Click(); // "Move to -->"
+    void But_hireClick();  // the list view's "Hire"
+    void Hire1Click();     // the list's pop-up "Hire"
     void URLtransparantLabel2Click();
     void URLtransparantLabel3Click();
 
@@ -104,7 +104,7 @@ protected:
 private:
     // Shows a command's notice (a refusal, or the hire's confirmation).
     static void ShowResult(const TCommandResult& result);
-    void BindJobMarketList();
+    void SetUpJobMarketList();
     // The person of the list's selected row, 0 for none.
     int32_t SelectedPerson() const;
 

@@ -4,10 +4,10 @@
 
 #include <QTextCursor>
 
+#include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"
-#include "controls/widgets/bmp_button.h"
 #include "engine/views/hiring_view.h"
 #include "management/form_employees.h"
 #include "management/hiring_screen_parts.h"
@@ -26,18 +26,8 @@ constexpr int MaxLevel = 9;
 
 } // namespace
 
-void TForm_employees::BindJobMarketList()
+void TForm_employees::SetUpJobMarketList()
 {
-    Bind(dxContainer2, *this, "dxContainer2");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(ComboBox2, *this, "ComboBox2");
-    Bind(ComboBox3, *this, "ComboBox3");
-    Bind(ComboBox4, *this, "ComboBox4");
-    Bind(PopupMenu1, *this, "PopupMenu1");
-    Bind(Hire1, *this, "Hire1");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(RichEdit2, *this, "RichEdit2");
     for (const char* area : JobMarketAreas)
         ComboBox1->Items().Add(area);
     for (const char* skill : JobMarketSkills)
@@ -60,16 +50,6 @@ void TForm_employees::BindJobMarketList()
     }
     swStringGrid1->Refresh();
     swStringGrid1->PopupMenu = PopupMenu1;
-
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    ComboBox2->OnChange = [this] { ComboBox2Change(); };
-    ComboBox3->OnChange = [this] { ComboBox3Change(); };
-    ComboBox4->OnChange = [this] { ComboBox4Change(); };
-    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
-    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    But_hire->OnClick = [this] { But_hireClick(); };
-    Hire1->OnClick = [this] { Hire1Click(); };
 }
 
 void TForm_employees::ComboBox1Change()

@@ -31,15 +31,19 @@ constexpr TControlStyle kScoreNotStored{
 
 constexpr TControlSpec kEndScreenLayout[] = {
     // kind              name                   parent left top   w    h  caption  style
-    {ckImage, "Image1", "", 0, 0, EndScreenFormWidth, EndScreenFormHeight, "", {}},
+    {ckImage, "Image1", "", 0, 0, EndScreenFormWidth, EndScreenFormHeight, "", kPlainStyle,
+     Member<&Tform_end_screen::Image1>},
     {ckLabel, "Label1", "", 0, 24, EndScreenFormWidth, 40, "Game Over", kEndScreenTitle},
     {ckLabel, "Label2", "", 70, 96, 140, 26, "Final Score :", kScore},
-    {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore},
+    {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore, Member<&Tform_end_screen::Label3>},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
-     "View Final annual reports", kLink},
-    {ckLabel, "Label4", "", 20, 172, 380, 30, "", kScoreNotStored},
-    {ckBMPButton, "BMPButton4", "", 170, 206, 78, 25, "Close", {}},
-    {ckMemo, "Memo1", "", 8, 8, 40, 20, "", {.hidden = true}},
+     "View Final annual reports", kLink, Member<&Tform_end_screen::URLtransparantLabel1>,
+     Click<&Tform_end_screen::URLtransparantLabel1Click>},
+    {ckLabel, "Label4", "", 20, 172, 380, 30, "", kScoreNotStored,
+     Member<&Tform_end_screen::Label4>},
+    {ckBMPButton, "BMPButton4", "", 170, 206, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_end_screen::BMPButton4>, Click<&Tform_end_screen::BMPButton4Click>},
+    {ckMemo, "Memo1", "", 8, 8, 40, 20, "", {.hidden = true}, Member<&Tform_end_screen::Memo1>},
 };
 
 } // namespace
@@ -54,20 +58,12 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
     palette.setColor(QPalette::Window, QColor(0x18, 0x20, 0x38));
     setPalette(palette);
     BuildControls(*this, kEndScreenLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(Label3, *this, "Label3");
-    Bind(Label4, *this, "Label4");
-    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(Memo1, *this, "Memo1");
     Image1->SetStretch(true);
     TLabel* title = nullptr;
     Bind(title, *this, "Label1");
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
 }
 
 std::span<const TControlSpec> Tform_end_screen::Layout() const

@@ -33,23 +33,37 @@ constexpr TControlSpec kGamePublisherLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
     {ckLabel, "Label5", "", 12, 10, 440, 22, "Choose a publisher for your game",
      kGamePublisherHeading},
-    {ckLabel, "Label6", "", 12, 34, 440, 18, "", kGamePublisherTitle},
+    {ckLabel, "Label6", "", 12, 34, 440, 18, "", kGamePublisherTitle,
+     Member<&TForm_GamePublisher::Label6>},
     {ckLabel, "Label7", "", 12, 60, 440, 16,
      "Outside publishers (click one to make a deal) :", kGamePublisherBold},
-    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kGamePublisherText},
-    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kGamePublisherText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 80, 480, 332, "", kGamePublisherText,
+     Member<&TForm_GamePublisher::swStringGrid1>, Click<&TForm_GamePublisher::swStringGrid1Click>},
+    {ckdxContainer, "dxContainer1", "", 504, 80, 304, 290, "", kGamePublisherText,
+     Member<&TForm_GamePublisher::dxContainer1>},
     {ckLabel, "Label8", "dxContainer1", 10, 8, 270, 18, "Inhouse publishing", kGamePublisherBold},
-    {ckKxScreenHeading, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kGamePublisherNotice},
-    {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kGamePublisherText},
-    {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kGamePublisherText},
-    {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kGamePublisherText},
-    {ckLabel, "Label2", "dxContainer1", 110, 74, 160, 16, "", kGamePublisherText},
-    {ckCheckBox, "CheckBox3", "dxContainer1", 20, 104, 80, 20, "Line 3", kGamePublisherText},
-    {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kGamePublisherText},
-    {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kGamePublisherText},
-    {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kGamePublisherText},
-    {ckBMPButton, "BMPButton1", "dxContainer1", 112, 240, 78, 25, "Publish", {}},
-    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kGamePublisherHidden},
+    {ckKxScreenHeading, "KxLabel1", "dxContainer1", 10, 36, 290, 120, "", kGamePublisherNotice,
+     Member<&TForm_GamePublisher::KxLabel1>},
+    {ckCheckBox, "CheckBox1", "dxContainer1", 20, 40, 80, 20, "Line 1", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineBoxes, 0>, Click<&TForm_GamePublisher::CheckBox1Click>},
+    {ckLabel, "Label1", "dxContainer1", 110, 42, 160, 16, "", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineLabels, 0>},
+    {ckCheckBox, "CheckBox2", "dxContainer1", 20, 72, 80, 20, "Line 2", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineBoxes, 1>, Click<&TForm_GamePublisher::CheckBox2Click>},
+    {ckLabel, "Label2", "dxContainer1", 110, 74, 160, 16, "", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineLabels, 1>},
+    {ckCheckBox, "CheckBox3", "dxContainer1", 20, 104, 80, 20, "Line 3", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineBoxes, 2>, Click<&TForm_GamePublisher::CheckBox3Click>},
+    {ckLabel, "Label3", "dxContainer1", 110, 106, 160, 16, "", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineLabels, 2>},
+    {ckCheckBox, "CheckBox4", "dxContainer1", 20, 136, 80, 20, "Line 4", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineBoxes, 3>, Click<&TForm_GamePublisher::CheckBox4Click>},
+    {ckLabel, "Label4", "dxContainer1", 110, 138, 160, 16, "", kGamePublisherText,
+     Element<&TForm_GamePublisher::LineLabels, 3>},
+    {ckBMPButton, "BMPButton1", "dxContainer1", 112, 240, 78, 25, "Publish", kPlainStyle,
+     Member<&TForm_GamePublisher::BMPButton1>, Click<&TForm_GamePublisher::BMPButton1Click>},
+    {ckBMPButton, "BMPButton77", "", 730, 390, 78, 25, "Close", kGamePublisherHidden,
+     Member<&TForm_GamePublisher::BMPButton77>, Click<&TForm_GamePublisher::BMPButton77Click>},
 };
 
 } // namespace
@@ -60,18 +74,6 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
     SetPosition(TPosition::poMainFormCenter);
     resize(GamePublisherFormWidth, GamePublisherFormHeight);
     BuildControls(*this, kGamePublisherLayout);
-    Bind(Label6, *this, "Label6");
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(KxLabel1, *this, "KxLabel1");
-    const char* const boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
-    const char* const labels[] = {"Label1", "Label2", "Label3", "Label4"};
-    for (size_t line = 0; line < LineBoxes.size(); ++line) {
-        Bind(LineBoxes[line], *this, boxes[line]);
-        Bind(LineLabels[line], *this, labels[line]);
-    }
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton77, *this, "BMPButton77");
 
     // The text keeps the panel's width: sized to its empty caption when it
     // was made, the label takes its layout size back.
@@ -80,14 +82,6 @@ TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
     KxLabel1->SetWordWrap(true);
     KxLabel1->SetCaption(NoPublishingDepartmentText);
     swStringGrid1->SetDefaultRowHeight(GamePublisherRowHeight);
-
-    LineBoxes[0]->OnClick = [this] { CheckBox1Click(); };
-    LineBoxes[1]->OnClick = [this] { CheckBox2Click(); };
-    LineBoxes[2]->OnClick = [this] { CheckBox3Click(); };
-    LineBoxes[3]->OnClick = [this] { CheckBox4Click(); };
-    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton77->OnClick = [this] { BMPButton77Click(); };
 }
 
 std::span<const TControlSpec> TForm_GamePublisher::Layout() const

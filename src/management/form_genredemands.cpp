@@ -48,19 +48,14 @@ constexpr TControlSpec kGenreDemandsLayout[] = {
     {ckLabel, "Label2", "Panel7", 176, 7, 200, 16, "Current Demand", kDemandHint},
     {ckLabel, "Label3", "Panel7", 392, 7, 130, 16, "Prognosis", kPrognosisHint},
     {ckPanel, "Panel1", "", 8, HeaderHeight + 8 - (GenreDemandsRowHeight + RowGap),
-     GenreDemandsFormWidth - 16, GenreDemandsRowHeight, "", kRowTemplate},
+     GenreDemandsFormWidth - 16, GenreDemandsRowHeight, "", kRowTemplate,
+     Member<&TForm_genredemands::Panel1>},
     {ckPanel, "Panel2", "Panel1", 4, 2, 160, GenreDemandsRowHeight - 4, "Genre Name", kCell},
     {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, GenreDemandsRowHeight - 8, "", kMeter},
     {ckPanel, "Panel6", "Panel1", 384, 2, 136, GenreDemandsRowHeight - 4, "No change", kCell},
-    {ckBMPButton,
-     "BMPButton1",
-     "",
-     GenreDemandsFormWidth - 96,
-     GenreDemandsFormHeight - 38,
-     78,
-     25,
-     "Close",
-     {}},
+    {ckBMPButton, "BMPButton1", "", GenreDemandsFormWidth - 96, GenreDemandsFormHeight - 38, 78, 25,
+     "Close", kPlainStyle, Member<&TForm_genredemands::BMPButton1>,
+     Click<&TForm_genredemands::BMPButton1Click>},
 };
 
 TPanel* CopyCell(const TPanel& source, QWidget& parent, const std::string& caption)
@@ -112,8 +107,6 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
     setPalette(colours);
     setAutoFillBackground(true);
     BuildControls(*this, kGenreDemandsLayout);
-    Bind(Panel1, *this, "Panel1");
-    Bind(BMPButton1, *this, "BMPButton1");
     TQProgressBar* meterTemplate = nullptr;
     Bind(meterTemplate, *this, "QProgressBar1");
     meterTemplate->SetBarKind(TQBarKind::bkCylinder);
@@ -123,7 +116,6 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
     meterTemplate->SetShowInactivePos(true);
     meterTemplate->SetInactivePosColor(0x505050);
     meterTemplate->SetCaptionAlign(taCenter);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
     CloseOnEscape(*this);
     FormCreate();
 }

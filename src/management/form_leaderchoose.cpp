@@ -20,15 +20,19 @@ constexpr TControlSpec kLeaderChooseLayout[] = {
     // kind       name           parent left top  w    h   caption  style
     {ckLabel, "Label1", "", 16, 10, 320, 36,
      "Would you like the Team Leader to choose \r\nhis own team of idle employees ?", kQuestion},
-    {ckdxButton, "dxButton3", "", 16, 56, 160, 25, "Let teamleader choose", kLeaderChooseText},
-    {ckKxSpinEdit, "KxSpinEdit1", "", 184, 57, 56, 22, "", kLeaderChooseText},
+    {ckdxButton, "dxButton3", "", 16, 56, 160, 25, "Let teamleader choose", kLeaderChooseText,
+     Member<&Tform_leaderchoose::dxButton3>, Click<&Tform_leaderchoose::dxButton3Click>},
+    {ckKxSpinEdit, "KxSpinEdit1", "", 184, 57, 56, 22, "", kLeaderChooseText,
+     Member<&Tform_leaderchoose::KxSpinEdit1>},
     {ckLabel, "Label3", "", 248, 60, 80, 16, "employee(s)", kLeaderChooseText},
     {ckdxButton, "dxButton2", "", 16, 90, 320, 25,
-     "Let teamleader choose maximum of idle employees", kLeaderChooseText},
+     "Let teamleader choose maximum of idle employees", kLeaderChooseText,
+     Member<&Tform_leaderchoose::dxButton2>, Click<&Tform_leaderchoose::dxButton2Click>},
     {ckLabel, "Label2", "", 16, 122, 320, 16, "Teamleader can manage a maximum of 1 employee(s)",
-     kLeaderChooseText},
+     kLeaderChooseText, Member<&Tform_leaderchoose::Label2>},
     {ckdxButton, "dxButton1", "", 16, 150, 320, 25, "No. I will choose the employees",
-     kLeaderChooseText},
+     kLeaderChooseText, Member<&Tform_leaderchoose::dxButton1>,
+     Click<&Tform_leaderchoose::dxButton1Click>},
 };
 
 } // namespace
@@ -40,14 +44,6 @@ Tform_leaderchoose::Tform_leaderchoose()
     SetPosition(TPosition::poMainFormCenter);
     resize(LeaderChooseFormWidth, LeaderChooseFormHeight);
     BuildControls(*this, kLeaderChooseLayout);
-    Bind(Label2, *this, "Label2");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxButton3, *this, "dxButton3");
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton3->OnClick = [this] { dxButton3Click(); };
 }
 
 std::span<const TControlSpec> Tform_leaderchoose::Layout() const

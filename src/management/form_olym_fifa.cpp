@@ -30,26 +30,38 @@ constexpr TControlStyle kSportsLicenceValue{"Arial", 9};
 constexpr TControlStyle kPrice{"Arial", 12, fsBold, 0x00006000};
 constexpr TControlStyle kNote{"Arial", 8, fsItalic, 0x00404040};
 
+constexpr TControlStyle kSportsHiddenImage{.hidden = true};
+
 constexpr TControlSpec kSportsLicenceLayout[] = {
     // kind          name                parent left top  w    h   caption  style
-    {ckImage, "Image_worldcup", "", 16, 16, PictureSize, PictureSize, "", {}},
-    {ckImage, "Image_olympics", "", 16, 16, PictureSize, PictureSize, "", {.hidden = true}},
-    {ckLabel, "Label_header", "", 152, 16, 352, 44, "", kSportsLicenceHeader},
+    {ckImage, "Image_worldcup", "", 16, 16, PictureSize, PictureSize, "", kPlainStyle,
+     Member<&TForm_Olym_fifa::Image_worldcup>},
+    {ckImage, "Image_olympics", "", 16, 16, PictureSize, PictureSize, "", kSportsHiddenImage,
+     Member<&TForm_Olym_fifa::Image_olympics>},
+    {ckLabel, "Label_header", "", 152, 16, 352, 44, "", kSportsLicenceHeader,
+     Member<&TForm_Olym_fifa::Label_header>},
     {ckLabel, "Label1", "", 152, 70, 110, 18, "Event :", kSportsLicenceName},
-    {ckLabel, "Label_event", "", 262, 70, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label_event", "", 262, 70, 242, 18, "", kSportsLicenceValue,
+     Member<&TForm_Olym_fifa::Label_event>},
     {ckLabel, "Label2", "", 152, 92, 110, 18, "License start :", kSportsLicenceName},
-    {ckLabel, "Label_start", "", 262, 92, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label_start", "", 262, 92, 242, 18, "", kSportsLicenceValue,
+     Member<&TForm_Olym_fifa::Label_start>},
     {ckLabel, "Label3", "", 152, 114, 110, 18, "License end :", kSportsLicenceName},
-    {ckLabel, "Label_end", "", 262, 114, 242, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label_end", "", 262, 114, 242, 18, "", kSportsLicenceValue,
+     Member<&TForm_Olym_fifa::Label_end>},
     {ckLabel, "Label4", "", 152, 140, 110, 20, "Price :", kSportsLicenceName},
-    {ckLabel, "Label_price", "", 262, 138, 242, 22, "", kPrice},
-    {ckLabel, "Label_competitors", "", 16, 176, 488, 18, "", kSportsLicenceValue},
+    {ckLabel, "Label_price", "", 262, 138, 242, 22, "", kPrice,
+     Member<&TForm_Olym_fifa::Label_price>},
+    {ckLabel, "Label_competitors", "", 16, 176, 488, 18, "", kSportsLicenceValue,
+     Member<&TForm_Olym_fifa::Label_competitors>},
     {ckLabel, "Label_note", "", 16, 204, 488, 48,
      "When you create a game for this license, choose the genre \"Sports\" and the "
      "subgenre \"Olympiade\" or \"Soccer/football\".",
      kNote},
-    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 286, 116, 25, "Acquire License", {}},
-    {ckBMPButton, "BMPButton1", "", 426, 286, 78, 25, "Cancel", {}},
+    {ckBMPButtonlong, "BMPButtonlong1", "", 16, 286, 116, 25, "Acquire License", kPlainStyle,
+     Member<&TForm_Olym_fifa::BMPButtonlong1>, Click<&TForm_Olym_fifa::BMPButtonlong1Click>},
+    {ckBMPButton, "BMPButton1", "", 426, 286, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_Olym_fifa::BMPButton1>, Click<&TForm_Olym_fifa::BMPButton1Click>},
 };
 
 // A football on green grass.
@@ -89,9 +101,11 @@ QImage DrawOlympics()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(200, 40, 40));
-    painter.drawPolygon(QPolygonF({QPointF(34, 0), QPointF(54, 0), QPointF(66, 60), QPointF(50, 64)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(34, 0), QPointF(54, 0), QPointF(66, 60), QPointF(50, 64)}));
     painter.setBrush(QColor(230, 230, 240));
-    painter.drawPolygon(QPolygonF({QPointF(66, 0), QPointF(86, 0), QPointF(70, 64), QPointF(54, 60)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(66, 0), QPointF(86, 0), QPointF(70, 64), QPointF(54, 60)}));
     painter.setBrush(QColor(240, 190, 40));
     painter.setPen(QPen(QColor(150, 100, 10), 3));
     painter.drawEllipse(QPointF(60, 80), 28, 28);
@@ -115,24 +129,12 @@ TForm_Olym_fifa::TForm_Olym_fifa()
     SetPosition(TPosition::poMainFormCenter);
     resize(SportsLicenceClientWidth, SportsLicenceClientHeight);
     BuildControls(*this, kSportsLicenceLayout);
-    Bind(Label_header, *this, "Label_header");
-    Bind(Label_event, *this, "Label_event");
-    Bind(Label_start, *this, "Label_start");
-    Bind(Label_end, *this, "Label_end");
-    Bind(Label_price, *this, "Label_price");
-    Bind(Label_competitors, *this, "Label_competitors");
-    Bind(Image_worldcup, *this, "Image_worldcup");
-    Bind(Image_olympics, *this, "Image_olympics");
-    Bind(BMPButtonlong1, *this, "BMPButtonlong1");
-    Bind(BMPButton1, *this, "BMPButton1");
     Label_header->SetWordWrap(true);
     TLabel* note = nullptr;
     Bind(note, *this, "Label_note");
     note->SetWordWrap(true);
     Image_worldcup->SetPicture(DrawWorldCup());
     Image_olympics->SetPicture(DrawOlympics());
-    BMPButtonlong1->OnClick = [this] { BMPButtonlong1Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_Olym_fifa::Layout() const

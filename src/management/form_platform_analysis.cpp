@@ -26,10 +26,13 @@ constexpr TControlSpec kPlatformAnalysisLayout[] = {
      "number of units sold worldwide, less the piracy amount, adjusted for the units still in "
      "use. The price and the public opinion are shown as positive or negative effects.",
      kPlatformAnalysisText},
-    {ckLabel, "Label2", "", 620, 12, 128, 18, "Week 1, 1980", kDate},
-    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kPlatformAnalysisText},
+    {ckLabel, "Label2", "", 620, 12, 128, 18, "Week 1, 1980", kDate,
+     Member<&TForm_platform_analysis::Label2>},
+    {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kPlatformAnalysisText,
+     Member<&TForm_platform_analysis::StringGrid1>},
     {ckdxButton, "dxButton1", "", PlatformAnalysisFormWidth - 100, PlatformAnalysisFormHeight - 38,
-     88, 27, "Close", kPlatformAnalysisText},
+     88, 27, "Close", kPlatformAnalysisText, Member<&TForm_platform_analysis::dxButton1>,
+     Click<&TForm_platform_analysis::dxButton1Click>},
 };
 
 } // namespace
@@ -41,9 +44,6 @@ TForm_platform_analysis::TForm_platform_analysis()
     SetPosition(TPosition::poMainFormCenter);
     resize(PlatformAnalysisFormWidth, PlatformAnalysisFormHeight);
     BuildControls(*this, kPlatformAnalysisLayout);
-    Bind(Label2, *this, "Label2");
-    Bind(StringGrid1, *this, "StringGrid1");
-    Bind(dxButton1, *this, "dxButton1");
     static_cast<TLabel*>(FindControl(*this, "Label1"))->SetWordWrap(true);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StringGrid1->SetColCount(4);
@@ -52,7 +52,6 @@ TForm_platform_analysis::TForm_platform_analysis()
     const int widths[] = {150, 250, 230, 100};
     for (int col = 0; col < 4; ++col)
         StringGrid1->SetColWidths(col, widths[col]);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
     CloseOnEscape(*this);
 }
 

@@ -57,44 +57,71 @@ constexpr TControlStyle kPlatformPublisherPanel{"Arial", 9, fsNone, clDefault, c
 constexpr TControlSpec kPlatformPublisherLayout[] = {
     // kind          name                parent         left top  w    h   caption  style
     {ckKxScreenHeading, "Label1", "", 12, 8, 400, 26, "Publishers deal", kPlatformPublisherHeading},
-    {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kPlatformPublisherGrid},
+    {ckswStringGrid, "swStringGrid1", "", 12, 40, 450, 430, "", kPlatformPublisherGrid,
+     Member<&Tform_platformPublisher::swStringGrid1>,
+     Click<&Tform_platformPublisher::swStringGrid1Click>,
+     On<&TswStringGrid::OnHeadClick, &Tform_platformPublisher::swStringGrid1HeadClick>},
     {ckLabel, "Label2", "", 476, 40, 300, 18, "Info", kPlatformPublisherTitle},
     {ckLabel, "Label3", "", 476, 64, 130, 18, "Number of deals", kPlatformPublisherText},
-    {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kPlatformPublisherTitle},
+    {ckLabel, "LBL_info1", "", 610, 64, 80, 18, "0/3", kPlatformPublisherTitle,
+     Member<&Tform_platformPublisher::LBL_info1>},
     {ckLabel, "Label4", "", 476, 92, 200, 18, "Signed Publishers :", kPlatformPublisherText},
-    {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kPlatformPublisherText},
-    {ckBMPButton, "BMPButton1", "", 696, 482, 78, 25, "Close", {}},
+    {ckListBox, "ListBox1", "", 476, 112, 300, 120, "", kPlatformPublisherText,
+     Member<&Tform_platformPublisher::ListBox1>},
+    {ckBMPButton, "BMPButton1", "", 696, 482, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_platformPublisher::BMPButton1>,
+     Click<&Tform_platformPublisher::BMPButton1Click>},
 
-    {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPlatformPublisherPanel},
+    {ckdxContainer, "dxContainer1", "", 470, 36, 312, 440, "", kPlatformPublisherPanel,
+     Member<&Tform_platformPublisher::dxContainer1>},
     {ckLabel, "Label5", "dxContainer1", 8, 6, 260, 18, "Negotiation", kPlatformPublisherTitle},
-    {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 15, 15, "X", {}},
-    {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kPlatformPublisherText},
+    {ckdxToolButton, "dxToolButton1", "dxContainer1", 284, 4, 15, 15, "X", kPlainStyle,
+     Member<&Tform_platformPublisher::dxToolButton1>,
+     Click<&Tform_platformPublisher::BMPButton4Click>},
+    {ckRichEdit, "RichEdit3", "dxContainer1", 8, 28, 296, 112, "", kPlatformPublisherText,
+     Member<&Tform_platformPublisher::RichEdit3>},
     {ckLabel, "Label6", "dxContainer1", 8, 146, 200, 18,
      "Publisher answer :", kPlatformPublisherTitle},
-    {ckLabel, "publisher_comment", "dxContainer1", 8, 166, 262, 60, "", kAnswer},
+    {ckLabel, "publisher_comment", "dxContainer1", 8, 166, 262, 60, "", kAnswer,
+     Member<&Tform_platformPublisher::publisher_comment>},
     {ckImage, "Image1", "dxContainer1", 278, 166, PlatformPublisherMarkSize,
-     PlatformPublisherMarkSize, "", kPlatformPublisherHidden},
+     PlatformPublisherMarkSize, "", kPlatformPublisherHidden,
+     Member<&Tform_platformPublisher::Image1>},
     {ckImage, "Image2", "dxContainer1", 278, 166, PlatformPublisherMarkSize,
-     PlatformPublisherMarkSize, "", kPlatformPublisherHidden},
-    {ckLabel, "LBL_MOOD", "dxContainer1", 8, 230, 296, 18, "", kPlatformPublisherMood},
-    {ckdxContainer, "dxContainer3", "dxContainer1", 4, 254, 304, 120, "", kPlatformPublisherText},
+     PlatformPublisherMarkSize, "", kPlatformPublisherHidden,
+     Member<&Tform_platformPublisher::Image2>},
+    {ckLabel, "LBL_MOOD", "dxContainer1", 8, 230, 296, 18, "", kPlatformPublisherMood,
+     Member<&Tform_platformPublisher::LBL_MOOD>},
+    {ckdxContainer, "dxContainer3", "dxContainer1", 4, 254, 304, 120, "", kPlatformPublisherText,
+     Member<&Tform_platformPublisher::dxContainer3>},
     {ckLabel, "Label7", "dxContainer3", 6, 4, 200, 18, "Your offer", kPlatformPublisherTitle},
     {ckLabel, "Label8", "dxContainer3", 6, 30, 60, 18, "Offer :", kPlatformPublisherText},
-    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kPlatformPublisherText},
+    {ckKxSpinEdit, "KxSpinEdit1", "dxContainer3", 70, 27, 120, 22, "", kPlatformPublisherText,
+     Member<&Tform_platformPublisher::KxSpinEdit1>},
     {ckLabel, "Label9", "dxContainer3", 196, 30, 20, 18, "$", kPlatformPublisherText},
     {ckLabel, "Label10", "dxContainer3", 6, 60, 200, 18,
      "Publisher should release at least :", kPlatformPublisherText},
-    {ckEdit, "Edit2", "dxContainer3", 208, 57, 40, 22, "1", kPlatformPublisherText},
-    {ckUpDown, "UpDown1", "dxContainer3", 248, 57, 16, 22, "", {}},
+    {ckEdit, "Edit2", "dxContainer3", 208, 57, 40, 22, "1", kPlatformPublisherText,
+     Member<&Tform_platformPublisher::Edit2>},
+    {ckUpDown, "UpDown1", "dxContainer3", 248, 57, 16, 22, "", kPlainStyle,
+     Member<&Tform_platformPublisher::UpDown1>},
     {ckLabel, "Label11", "dxContainer3", 268, 60, 34, 18, "game", kPlatformPublisherText},
-    {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 78, 25, "Suggest", {}},
-    {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kPlatformPublisherHidden},
+    {ckBMPButton, "BMPButton2", "dxContainer3", 6, 88, 78, 25, "Suggest", kPlainStyle,
+     Member<&Tform_platformPublisher::BMPButton2>, Click<&Tform_platformPublisher::dxButton3Click>},
+    {ckdxButton, "dxButton3", "dxContainer3", 96, 88, 80, 27, "Suggest", kPlatformPublisherHidden,
+     Member<&Tform_platformPublisher::dxButton3>, Click<&Tform_platformPublisher::dxButton3Click>},
     {ckBMPButton, "BMPButton3", "dxContainer1", 8, 384, 78, 25, "Make Deal",
-     kPlatformPublisherHidden},
-    {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 78, 25, "Cancel", {}},
-    {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kPlatformPublisherHidden},
-    {ckLabel, "LBL_normal", "dxContainer1", 8, 412, 60, 16, "", kHiddenText},
-    {ckLabel, "LBL_normal_blue", "dxContainer1", 72, 412, 60, 16, "", kHiddenBlue},
+     kPlatformPublisherHidden, Member<&Tform_platformPublisher::BMPButton3>,
+     Click<&Tform_platformPublisher::BMPButton3Click>},
+    {ckBMPButton, "BMPButton4", "dxContainer1", 208, 384, 78, 25, "Cancel", kPlainStyle,
+     Member<&Tform_platformPublisher::BMPButton4>,
+     Click<&Tform_platformPublisher::BMPButton4Click>},
+    {ckdxButton, "dxButton2", "dxContainer1", 208, 412, 96, 24, "Cancel", kPlatformPublisherHidden,
+     Member<&Tform_platformPublisher::dxButton2>, Click<&Tform_platformPublisher::BMPButton4Click>},
+    {ckLabel, "LBL_normal", "dxContainer1", 8, 412, 60, 16, "", kHiddenText,
+     Member<&Tform_platformPublisher::LBL_normal>},
+    {ckLabel, "LBL_normal_blue", "dxContainer1", 72, 412, 60, 16, "", kHiddenBlue,
+     Member<&Tform_platformPublisher::LBL_normal_blue>},
 };
 
 // The information sheet's fonts: those of the hidden template labels.
@@ -123,28 +150,6 @@ Tform_platformPublisher::Tform_platformPublisher()
     SetPosition(TPosition::poMainFormCenter);
     resize(PlatformPublisherFormWidth, PlatformPublisherFormHeight);
     BuildControls(*this, kPlatformPublisherLayout);
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(LBL_info1, *this, "LBL_info1");
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(RichEdit3, *this, "RichEdit3");
-    Bind(publisher_comment, *this, "publisher_comment");
-    Bind(LBL_MOOD, *this, "LBL_MOOD");
-    Bind(Image1, *this, "Image1");
-    Bind(Image2, *this, "Image2");
-    Bind(dxContainer3, *this, "dxContainer3");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    Bind(Edit2, *this, "Edit2");
-    Bind(UpDown1, *this, "UpDown1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(dxButton3, *this, "dxButton3");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(dxToolButton1, *this, "dxToolButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(LBL_normal, *this, "LBL_normal");
-    Bind(LBL_normal_blue, *this, "LBL_normal_blue");
 
     publisher_comment->SetWordWrap(true);
     publisher_comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -169,16 +174,6 @@ Tform_platformPublisher::Tform_platformPublisher()
     // The id and hits columns are only read back, never shown.
     swStringGrid1->setColumnHidden(ColId, true);
     swStringGrid1->setColumnHidden(ColHits, true);
-
-    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
-    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
-    BMPButton2->OnClick = [this] { dxButton3Click(); };
-    dxButton3->OnClick = [this] { dxButton3Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    dxButton2->OnClick = [this] { BMPButton4Click(); };
-    dxToolButton1->OnClick = [this] { BMPButton4Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_platformPublisher::Layout() const
@@ -288,8 +283,8 @@ void Tform_platformPublisher::swStringGrid1HeadClick(int col)
 
 void Tform_platformPublisher::dxButton3Click()
 {
-    const TSuggestOutcome outcome =
-        SuggestPublisherOffer(World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
+    const TSuggestOutcome outcome = SuggestPublisherOffer(
+        World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
     if (!outcome.Refusal.Ok) {
         ShowNotice(outcome.Refusal.Caption, outcome.Refusal.Text, PlatformPublisherNoticeMs);
         return;

@@ -25,15 +25,21 @@ constexpr TControlSpec kPlatformsLayout[] = {
     // kind          name              parent left top  w    h   caption  style
     {ckKxScreenHeading, "Label1", "", 12, 8, 400, 26, "Platforms Sales", kPlatformsHeading},
     {ckLabel, "Label2", "", 12, 40, 300, 16, "Platforms on the market", kPlatformsTitle},
-    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kPlatformsGrid},
+    {ckswStringGrid, "PLatformsgrid", "", 12, 58, 730, 242, "", kPlatformsGrid,
+     Member<&TForm_platforms::PLatformsgrid>,
+     On<&TswStringGrid::OnHeadClick, &TForm_platforms::PLatformsgridHeadClick>},
     {ckLabel, "Label3", "", 12, 318, 300, 16, "Totals and costs", kPlatformsTitle},
-    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kPlatformsGrid},
+    {ckswStringGrid, "PLatformsGrid2", "", 12, 336, 730, 170, "", kPlatformsGrid,
+     Member<&TForm_platforms::PLatformsGrid2>},
     {ckLabel, "Label4", "", 12, 514, 300, 16, "Retired platforms", kPlatformsTitle},
-    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kPlatformsGrid},
+    {ckswStringGrid, "platformsgrid3", "", 12, 532, 730, 146, "", kPlatformsGrid,
+     Member<&TForm_platforms::platformsgrid3>},
     {ckLabel, "Label5", "", 752, 40, 240, 16, "Weekly top 5 sales", kPlatformsTitle},
-    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kPlatformsGrid},
+    {ckPieChart, "Series1", "", 752, 58, 240, 250, "", kPlatformsGrid,
+     Member<&TForm_platforms::Series1>},
     {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kPlatformsTitle},
-    {ckPieChart, "PieSeries1", "", 752, 336, 240, 306, "", kPlatformsGrid},
+    {ckPieChart, "PieSeries1", "", 752, 336, 240, 306, "", kPlatformsGrid,
+     Member<&TForm_platforms::PieSeries1>},
     {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", {}},
 };
 
@@ -82,11 +88,6 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     SetPosition(TPosition::poMainFormCenter);
     resize(PlatformsFormWidth, PlatformsFormHeight);
     BuildControls(*this, kPlatformsLayout);
-    Bind(PLatformsgrid, *this, "PLatformsgrid");
-    Bind(PLatformsGrid2, *this, "PLatformsGrid2");
-    Bind(platformsgrid3, *this, "platformsgrid3");
-    Bind(Series1, *this, "Series1");
-    Bind(PieSeries1, *this, "PieSeries1");
     const int widths[] = {118, 72, 64, 72, 76, 92, 90, 70, 56};
     for (int col = 0; col < 9; ++col)
         PLatformsgrid->SetColWidths(col, widths[col]);
@@ -97,7 +98,6 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     }
     for (TswStringGrid* grid : {PLatformsgrid, PLatformsGrid2, platformsgrid3})
         grid->SetDefaultRowHeight(18);
-    PLatformsgrid->OnHeadClick = [this](int col) { PLatformsgridHeadClick(col); };
     PLatformsGrid2->OnHeadClick = [this](int col) {
         PLatformsGrid2HeadClick(*PLatformsGrid2, col);
     };

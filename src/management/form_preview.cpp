@@ -31,23 +31,35 @@ constexpr TControlStyle kTemplates{.hidden = true};
 constexpr TControlSpec kPreviewLayout[] = {
     // kind       name                   parent left top  w    h   caption    style
     {ckLabel, "Label1", "", 16, 12, 80, 18, "Game :", kCaption},
-    {ckLabel, "Label_game", "", 100, 12, 444, 18, "", kPreviewValue},
+    {ckLabel, "Label_game", "", 100, 12, 444, 18, "", kPreviewValue,
+     Member<&TForm_preview::Label_game>},
     {ckLabel, "Label2", "", 16, 34, 80, 18, "Genre :", kCaption},
-    {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kPreviewValue},
+    {ckLabel, "Label_genre", "", 100, 34, 444, 18, "", kPreviewValue,
+     Member<&TForm_preview::Label_genre>},
     {ckLabel, "Label3", "", 16, 56, 80, 18, "Platform :", kCaption},
-    {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kPreviewValue},
-    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kPreviewText},
-    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kPreviewText},
+    {ckLabel, "Label_platform", "", 100, 56, 444, 18, "", kPreviewValue,
+     Member<&TForm_preview::Label_platform>},
+    {ckRichEdit, "RichEdit1", "", 16, 84, 528, 104, "", kPreviewText,
+     Member<&TForm_preview::RichEdit1>},
+    {ckMemo, "Memo1", "", 16, 196, 528, 140, "", kPreviewText, Member<&TForm_preview::Memo1>},
     {ckLabel, "Label4", "", 16, 348, 80, 18, "Overall", kCaption},
-    {ckQProgressBar, "QProgressBar_overall", "", 100, 348, 444, 18, "", {}},
-    {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer},
-    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", {}},
+    {ckQProgressBar, "QProgressBar_overall", "", 100, 348, 444, 18, "", kPlainStyle,
+     Member<&TForm_preview::QProgressBar_overall>},
+    {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer,
+     Member<&TForm_preview::Label_reviewer>},
+    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_preview::BMPButton1>, Click<&TForm_preview::BMPButton1Click>},
     // The review templates, one memo per score band, one template a line.
-    {ckMemo, "Memo_40_60", "", 0, 0, 10, 10, "", kTemplates},
-    {ckMemo, "memo_60_75", "", 0, 0, 10, 10, "", kTemplates},
-    {ckMemo, "Memo_75_90", "", 0, 0, 10, 10, "", kTemplates},
-    {ckMemo, "Memo_95_110", "", 0, 0, 10, 10, "", kTemplates},
-    {ckMemo, "Memo_110_150", "", 0, 0, 10, 10, "", kTemplates},
+    {ckMemo, "Memo_40_60", "", 0, 0, 10, 10, "", kTemplates,
+     Element<&TForm_preview::ReviewMemos, 0>},
+    {ckMemo, "memo_60_75", "", 0, 0, 10, 10, "", kTemplates,
+     Element<&TForm_preview::ReviewMemos, 1>},
+    {ckMemo, "Memo_75_90", "", 0, 0, 10, 10, "", kTemplates,
+     Element<&TForm_preview::ReviewMemos, 2>},
+    {ckMemo, "Memo_95_110", "", 0, 0, 10, 10, "", kTemplates,
+     Element<&TForm_preview::ReviewMemos, 3>},
+    {ckMemo, "Memo_110_150", "", 0, 0, 10, 10, "", kTemplates,
+     Element<&TForm_preview::ReviewMemos, 4>},
 };
 
 } // namespace
@@ -59,16 +71,7 @@ TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
     resize(PreviewClientWidth, PreviewClientHeight);
     SetColor(PreviewBackground);
     BuildControls(*this, kPreviewLayout);
-    Bind(Label_game, *this, "Label_game");
-    Bind(Label_genre, *this, "Label_genre");
-    Bind(Label_platform, *this, "Label_platform");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(Memo1, *this, "Memo1");
-    Bind(QProgressBar_overall, *this, "QProgressBar_overall");
-    Bind(Label_reviewer, *this, "Label_reviewer");
-    Bind(BMPButton1, *this, "BMPButton1");
     for (size_t band = 0; band < ReviewMemos.size(); ++band) {
-        Bind(ReviewMemos[band], *this, ReviewMemoNames[band].data());
         ReviewMemos[band]->Lines().Assign(
             std::vector<std::string>(ReviewTemplates[band].begin(), ReviewTemplates[band].end()));
     }
@@ -79,7 +82,6 @@ TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
     Draw = [this](int32_t n) {
         return n <= 0 ? 0 : std::uniform_int_distribution<int32_t>(0, n - 1)(random_);
     };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_preview::Layout() const

@@ -27,20 +27,30 @@ constexpr TControlSpec kPublisherDealLayout[] = {
     {ckLabel, "Label1", "", 16, 12, 428, 26, "New possible Publishing Deal", kPublisherDealTitle},
     {ckLabel, "Label2", "", 16, 42, 428, 18,
      "A game developer would like your company to publish their game.", kPublisherDealText},
-    {ckLabel, "Label_game", "", 16, 70, 428, 18, "", kGame},
-    {ckLabel, "Label_platform", "", 16, 92, 428, 18, "", kPublisherDealText},
-    {ckLabel, "Label_contract", "", 16, 112, 428, 18, "", kPublisherDealText},
+    {ckLabel, "Label_game", "", 16, 70, 428, 18, "", kGame,
+     Member<&TForm_publisher_deal::Label_game>},
+    {ckLabel, "Label_platform", "", 16, 92, 428, 18, "", kPublisherDealText,
+     Member<&TForm_publisher_deal::Label_platform>},
+    {ckLabel, "Label_contract", "", 16, 112, 428, 18, "", kPublisherDealText,
+     Member<&TForm_publisher_deal::Label_contract>},
     {ckPanel, "Panel_deal1", "", 16, 142, 210, 130, "", {.color = DealColour}},
     {ckLabel, "Label3", "Panel_deal1", 10, 8, 190, 18, "Deal One :", kDealTitle},
-    {ckLabel, "Label_deal1", "Panel_deal1", 10, 32, 190, 18, "", kPublisherDealText},
-    {ckBMPButton, "bmpbutton_stop", "Panel_deal1", 66, 96, 78, 25, "Choose", {}},
+    {ckLabel, "Label_deal1", "Panel_deal1", 10, 32, 190, 18, "", kPublisherDealText,
+     Member<&TForm_publisher_deal::Label_deal1>},
+    {ckBMPButton, "bmpbutton_stop", "Panel_deal1", 66, 96, 78, 25, "Choose", kPlainStyle,
+     Member<&TForm_publisher_deal::bmpbutton_stop>,
+     Click<&TForm_publisher_deal::bmpbutton_stopClick>},
     {ckPanel, "Panel_deal2", "", 234, 142, 210, 130, "", {.color = DealColour}},
     {ckLabel, "Label4", "Panel_deal2", 10, 8, 190, 18, "Deal Two :", kDealTitle},
-    {ckLabel, "Label_deal2", "Panel_deal2", 10, 32, 190, 18, "", kPublisherDealText},
+    {ckLabel, "Label_deal2", "Panel_deal2", 10, 32, 190, 18, "", kPublisherDealText,
+     Member<&TForm_publisher_deal::Label_deal2>},
     {ckLabel, "Label5", "Panel_deal2", 10, 50, 190, 18, "And give you", kPublisherDealText},
-    {ckLabel, "Label_share", "Panel_deal2", 10, 68, 190, 18, "", kPublisherDealText},
-    {ckBMPButton, "BMPButton1", "Panel_deal2", 66, 96, 78, 25, "Choose", {}},
-    {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", {}},
+    {ckLabel, "Label_share", "Panel_deal2", 10, 68, 190, 18, "", kPublisherDealText,
+     Member<&TForm_publisher_deal::Label_share>},
+    {ckBMPButton, "BMPButton1", "Panel_deal2", 66, 96, 78, 25, "Choose", kPlainStyle,
+     Member<&TForm_publisher_deal::BMPButton1>, Click<&TForm_publisher_deal::BMPButton1Click>},
+    {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_publisher_deal::BMPButton2>, Click<&TForm_publisher_deal::BMPButton2Click>},
 };
 
 } // namespace
@@ -58,20 +68,8 @@ TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Pub
     colours.setColor(QPalette::Window, QColor(0xE4, 0xEC, 0xF4));
     setPalette(colours);
     BuildControls(*this, kPublisherDealLayout);
-    Bind(Label_game, *this, "Label_game");
-    Bind(Label_platform, *this, "Label_platform");
-    Bind(Label_contract, *this, "Label_contract");
-    Bind(Label_deal1, *this, "Label_deal1");
-    Bind(Label_deal2, *this, "Label_deal2");
-    Bind(Label_share, *this, "Label_share");
-    Bind(bmpbutton_stop, *this, "bmpbutton_stop");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
     for (const char* panel : {"Panel_deal1", "Panel_deal2"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
-    bmpbutton_stop->OnClick = [this] { bmpbutton_stopClick(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
 }
 
 std::span<const TControlSpec> TForm_publisher_deal::Layout() const
@@ -82,7 +80,8 @@ std::span<const TControlSpec> TForm_publisher_deal::Layout() const
 void TForm_publisher_deal::Prepare(int32_t year, int32_t row, int32_t weeks, int32_t payment,
                                    int32_t share)
 {
-    const TPublishingOfferView view = PublishingOfferView(World(), year, row, weeks, payment, share);
+    const TPublishingOfferView view =
+        PublishingOfferView(World(), year, row, weeks, payment, share);
     Label_game->SetCaption(view.Label_game);
     Label_platform->SetCaption(view.Label_platform);
     Label_contract->SetCaption(view.Label_contract);

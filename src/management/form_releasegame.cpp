@@ -38,59 +38,94 @@ constexpr TControlSpec kReleaseGameLayout[] = {
     // kind       name          parent          left top  w    h   caption  style
     {ckLabel, "Label3", "", 12, 10, 300, 22, "Distribution", kReleaseGameHeading},
     {ckLabel, "Label1", "", 12, 38, 50, 18, "Game :", kReleaseGameBold},
-    {ckLabel, "Label2", "", 64, 38, 260, 18, "", kReleaseGameTitle},
+    {ckLabel, "Label2", "", 64, 38, 260, 18, "", kReleaseGameTitle,
+     Member<&Tform_releasegame::Label2>},
     {ckLabel, "Label4", "", 12, 66, 220, 16, "Sell the game in these regions :", kReleaseGameBold},
-    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kReleaseGameText},
-    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kReleaseGameText},
+    {ckdxCheckbox, "dxCheckbox1", "", 24, 90, 120, 18, "USA", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 0>, Click<&Tform_releasegame::dxCheckbox1Click>},
+    {ckdxCheckbox, "dxCheckbox2", "", 24, 112, 120, 18, "Asia", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 1>, Click<&Tform_releasegame::dxCheckbox2Click>},
+    {ckdxCheckbox, "dxCheckbox3", "", 24, 134, 120, 18, "Scandinavia", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 2>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox4", "", 24, 156, 120, 18, "Germany", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 3>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox5", "", 24, 178, 120, 18, "France", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 4>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox6", "", 24, 200, 120, 18, "U.K.", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 5>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox7", "", 24, 222, 120, 18, "S. Europe", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 6>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox8", "", 24, 244, 120, 18, "E. Europe", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 7>, Click<&Tform_releasegame::dxCheckbox3Click>},
+    {ckdxCheckbox, "dxCheckbox9", "", 24, 266, 120, 18, "Russia", kReleaseGameText,
+     Element<&Tform_releasegame::RegionBoxes, 8>, Click<&Tform_releasegame::dxCheckbox3Click>},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 24, 294, 70, 16, "Select all",
-     kReleaseGameText},
+     kReleaseGameText, Member<&Tform_releasegame::URLtransparantLabel1>,
+     Click<&Tform_releasegame::URLtransparantLabel1Click>},
     {ckURLtransparantLabel, "URLtransparantLabel2", "", 110, 294, 70, 16, "Clear all",
-     kReleaseGameText},
+     kReleaseGameText, Member<&Tform_releasegame::URLtransparantLabel2>,
+     Click<&Tform_releasegame::URLtransparantLabel2Click>},
     {ckLabel, "Label8", "", 12, 322, 150, 18, "Cost of release :", kReleaseGameBold},
     {ckLabel, "Label5", "", 164, 322, 12, 18, "$", kReleaseGameFigure},
-    {ckLabel, "Label6", "", 178, 322, 100, 18, "", kReleaseGameFigure},
+    {ckLabel, "Label6", "", 178, 322, 100, 18, "", kReleaseGameFigure,
+     Member<&Tform_releasegame::Label6>},
     {ckLabel, "Label9", "", 12, 344, 150, 18, "Publisher gets of sales :", kReleaseGameBold},
-    {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kReleaseGameFigure},
+    {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kReleaseGameFigure,
+     Member<&Tform_releasegame::LBL_Procent>},
     {ckLabel, "Label7", "", 206, 344, 20, 18, "%", kReleaseGameFigure},
     {ckEZTexturePanel, "EZTexturePanel1", "", 290, 66, 308, 262, "", kMarket},
     {ckLabel, "Label10", "EZTexturePanel1", 8, 6, 90, 16, "Region", kMarketBold},
     {ckLabel, "Label11", "EZTexturePanel1", 104, 6, 80, 16, "Sales", kMarketBold},
     {ckLabel, "Label12", "EZTexturePanel1", 190, 6, 112, 16, "Future prognosis", kMarketBold},
     {ckLabel, "Label13", "EZTexturePanel1", 8, 28, 90, 16, "USA", kMarket},
-    {ckLabel, "LBL_world_state_USA", "EZTexturePanel1", 104, 28, 80, 16, "", kMarket},
-    {ckLabel, "Label269", "EZTexturePanel1", 190, 28, 112, 16, "", kMarket},
+    {ckLabel, "LBL_world_state_USA", "EZTexturePanel1", 104, 28, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 0>},
+    {ckLabel, "Label269", "EZTexturePanel1", 190, 28, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 0>},
     {ckLabel, "Label14", "EZTexturePanel1", 8, 52, 90, 16, "Asia", kMarket},
-    {ckLabel, "LBL_world_state_Jap", "EZTexturePanel1", 104, 52, 80, 16, "", kMarket},
-    {ckLabel, "Label270", "EZTexturePanel1", 190, 52, 112, 16, "", kMarket},
+    {ckLabel, "LBL_world_state_Jap", "EZTexturePanel1", 104, 52, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 1>},
+    {ckLabel, "Label270", "EZTexturePanel1", 190, 52, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 1>},
     {ckLabel, "Label15", "EZTexturePanel1", 8, 76, 90, 16, "Scandinavia", kMarket},
-    {ckLabel, "LBL_world_state_EU", "EZTexturePanel1", 104, 76, 80, 16, "", kMarket},
-    {ckLabel, "Label271", "EZTexturePanel1", 190, 76, 112, 16, "", kMarket},
+    {ckLabel, "LBL_world_state_EU", "EZTexturePanel1", 104, 76, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 2>},
+    {ckLabel, "Label271", "EZTexturePanel1", 190, 76, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 2>},
     {ckLabel, "Label16", "EZTexturePanel1", 8, 100, 90, 16, "Germany", kMarket},
-    {ckLabel, "Label36", "EZTexturePanel1", 104, 100, 80, 16, "", kMarket},
-    {ckLabel, "Label281", "EZTexturePanel1", 190, 100, 112, 16, "", kMarket},
+    {ckLabel, "Label36", "EZTexturePanel1", 104, 100, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 3>},
+    {ckLabel, "Label281", "EZTexturePanel1", 190, 100, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 3>},
     {ckLabel, "Label17", "EZTexturePanel1", 8, 124, 90, 16, "France", kMarket},
-    {ckLabel, "Label144", "EZTexturePanel1", 104, 124, 80, 16, "", kMarket},
-    {ckLabel, "Label282", "EZTexturePanel1", 190, 124, 112, 16, "", kMarket},
+    {ckLabel, "Label144", "EZTexturePanel1", 104, 124, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 4>},
+    {ckLabel, "Label282", "EZTexturePanel1", 190, 124, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 4>},
     {ckLabel, "Label18", "EZTexturePanel1", 8, 148, 90, 16, "U.K.", kMarket},
-    {ckLabel, "Label145", "EZTexturePanel1", 104, 148, 80, 16, "", kMarket},
-    {ckLabel, "Label283", "EZTexturePanel1", 190, 148, 112, 16, "", kMarket},
+    {ckLabel, "Label145", "EZTexturePanel1", 104, 148, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 5>},
+    {ckLabel, "Label283", "EZTexturePanel1", 190, 148, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 5>},
     {ckLabel, "Label19", "EZTexturePanel1", 8, 172, 90, 16, "S. Europe", kMarket},
-    {ckLabel, "Label149", "EZTexturePanel1", 104, 172, 80, 16, "", kMarket},
-    {ckLabel, "Label284", "EZTexturePanel1", 190, 172, 112, 16, "", kMarket},
-    {ckLabel, "Label20", "EZTexturePanel1", 8, 196, 90, 16, "E. Europe", kMarket},
-    {ckLabel, "Label150", "EZTexturePanel1", 104, 196, 80, 16, "", kMarket},
-    {ckLabel, "Label287", "EZTexturePanel1", 190, 196, 112, 16, "", kMarket},
-    {ckLabel, "Label21", "EZTexturePanel1", 8, 220, 90, 16, "Russia", kMarket},
-    {ckLabel, "Label151", "EZTexturePanel1", 104, 220, 80, 16, "", kMarket},
-    {ckLabel, "Label288", "EZTexturePanel1", 190, 220, 112, 16, "", kMarket},
-    {ckBMPButton, "BMPButton1", "", 520, 360, 78, 25, "OK", {}},
+    {ckLabel, "Label149", "EZTexturePanel1", 104, 172, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 6>},
+    {ckLabel, "Label284", "EZTexturePanel1", 190, 172, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 6>},
+    {ckLabel, "Label20", "EZTexturePanel1", 8, 196, 90, 16, "E. Europe", kMarket,
+     Element<&Tform_releasegame::EasternRegionNames, 0>},
+    {ckLabel, "Label150", "EZTexturePanel1", 104, 196, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 7>},
+    {ckLabel, "Label287", "EZTexturePanel1", 190, 196, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 7>},
+    {ckLabel, "Label21", "EZTexturePanel1", 8, 220, 90, 16, "Russia", kMarket,
+     Element<&Tform_releasegame::EasternRegionNames, 1>},
+    {ckLabel, "Label151", "EZTexturePanel1", 104, 220, 80, 16, "", kMarket,
+     Element<&Tform_releasegame::StateLabels, 8>},
+    {ckLabel, "Label288", "EZTexturePanel1", 190, 220, 112, 16, "", kMarket,
+     Element<&Tform_releasegame::PrognosisLabels, 8>},
+    {ckBMPButton, "BMPButton1", "", 520, 360, 78, 25, "OK", kPlainStyle,
+     Member<&Tform_releasegame::BMPButton1>, Click<&Tform_releasegame::BMPButton1Click>},
 };
 
 } // namespace
@@ -104,34 +139,10 @@ Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution
     resize(ReleaseGameFormWidth, ReleaseGameFormHeight);
     BuildControls(*this, kReleaseGameLayout);
     ApplyStoredTextures(*this, kReleaseGameTextures);
-    Bind(Label2, *this, "Label2");
-    const char* const boxes[] = {"dxCheckbox1", "dxCheckbox2", "dxCheckbox3",
-                                 "dxCheckbox4", "dxCheckbox5", "dxCheckbox6",
-                                 "dxCheckbox7", "dxCheckbox8", "dxCheckbox9"};
-    for (size_t region = 0; region < RegionBoxes.size(); ++region) {
-        Bind(RegionBoxes[region], *this, boxes[region]);
-        Bind(StateLabels[region], *this, StateLabelNames[region]);
-        Bind(PrognosisLabels[region], *this, PrognosisLabelNames[region]);
-    }
-    Bind(EasternRegionNames[0], *this, "Label20");
-    Bind(EasternRegionNames[1], *this, "Label21");
-    Bind(Label6, *this, "Label6");
-    Bind(LBL_Procent, *this, "LBL_Procent");
-    Bind(URLtransparantLabel1, *this, "URLtransparantLabel1");
-    Bind(URLtransparantLabel2, *this, "URLtransparantLabel2");
-    Bind(BMPButton1, *this, "BMPButton1");
 
     // The stored default: every region ticked.
     for (TdxCheckbox* box : RegionBoxes)
         box->SetChecked(true);
-
-    RegionBoxes[0]->OnClick = [this] { dxCheckbox1Click(); };
-    RegionBoxes[1]->OnClick = [this] { dxCheckbox2Click(); };
-    for (size_t region = 2; region < RegionBoxes.size(); ++region)
-        RegionBoxes[region]->OnClick = [this] { dxCheckbox3Click(); };
-    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel1Click(); };
-    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel2Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_releasegame::Layout() const

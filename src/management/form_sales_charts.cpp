@@ -56,13 +56,20 @@ constexpr TControlSpec kSalesChartsLayout[] = {
     // kind      name          parent       left top  w    h   caption  style
     {ckPanel, "Panel9", "", 0, 0, SalesChartsFormWidth, TopBarHeight, "", kBar},
     {ckPanel, "Panel10", "Panel9", 10, 10, 200, 28, "", kSalesChartsDate},
-    {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kSalesChartsDate},
+    {ckLabel, "Label7", "Panel10", 6, 5, 188, 18, "", kSalesChartsDate,
+     Member<&TForm_salesCharts::Label7>},
     {ckLabel, "Label1", "Panel9", 230, 8, 160, 16, "Platform", kSalesChartsCaption},
-    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 176, 22, "", kBar},
+    {ckComboBox, "ComboBox1", "Panel9", 230, 26, 176, 22, "", kBar,
+     Member<&TForm_salesCharts::ComboBox1>,
+     On<&TComboBox::OnChange, &TForm_salesCharts::ComboBox1Change>},
     {ckLabel, "Label2", "Panel9", 414, 8, 160, 16, "Genre", kSalesChartsCaption},
-    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 176, 22, "", kBar},
+    {ckComboBox, "ComboBox2", "Panel9", 414, 26, 176, 22, "", kBar,
+     Member<&TForm_salesCharts::ComboBox2>,
+     On<&TComboBox::OnChange, &TForm_salesCharts::ComboBox2Change>},
     {ckLabel, "Label3", "Panel9", 598, 8, 160, 16, "Continent", kSalesChartsCaption},
-    {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar},
+    {ckComboBox, "ComboBox3", "Panel9", 598, 26, 140, 22, "", kBar,
+     Member<&TForm_salesCharts::ComboBox3>,
+     On<&TComboBox::OnChange, &TForm_salesCharts::ComboBox3Change>},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kSalesChartsHidden},
     {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", {}},
     {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kSalesChartsCaption},
@@ -74,17 +81,11 @@ constexpr TControlSpec kSalesChartsLayout[] = {
      kSalesChartsCaption},
     {ckLabel, "Label11", "Panel9", 590 + ColumnShift, HeadingTop, 160, 16, "Genre",
      kSalesChartsCaption},
-    {ckScrollBox,
-     "ScrollBox1",
-     "",
-     0,
-     TopBarHeight,
-     SalesChartsFormWidth,
-     SalesChartsFormHeight - TopBarHeight,
-     "",
-     {}},
+    {ckScrollBox, "ScrollBox1", "", 0, TopBarHeight, SalesChartsFormWidth,
+     SalesChartsFormHeight - TopBarHeight, "", kPlainStyle, Member<&TForm_salesCharts::ScrollBox1>},
     {ckPanel, "Panel1", "ScrollBox1", 6, FirstRowTop - (SalesChartsRowHeight + SalesChartsRowGap),
-     RowWidth, SalesChartsRowHeight, "", kSalesChartsRowTemplate},
+     RowWidth, SalesChartsRowHeight, "", kSalesChartsRowTemplate,
+     Member<&TForm_salesCharts::Panel1>},
     {ckPanel, "Panel2", "Panel1", 2, 2, 44, SalesChartsRowHeight - 4, "0", kPositionCell},
     {ckPanel, "Panel3", "Panel1", 124, 20, 284, 16, "Publisher", kSalesChartsCell},
     {ckPanel, "Panel4", "Panel1", 410, 20, 176, 16, "Platform", kSalesChartsCell},
@@ -142,19 +143,10 @@ TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts
     SetPosition(TPosition::poMainFormCenter);
     resize(SalesChartsFormWidth, SalesChartsFormHeight);
     BuildControls(*this, kSalesChartsLayout);
-    Bind(Label7, *this, "Label7");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(ComboBox2, *this, "ComboBox2");
-    Bind(ComboBox3, *this, "ComboBox3");
-    Bind(ScrollBox1, *this, "ScrollBox1");
-    Bind(Panel1, *this, "Panel1");
     for (TComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
         box->SetStyle(csDropDownList);
     for (const std::string& region : SalesChartRegionItems())
         ComboBox3->Items().Add(region);
-    ComboBox1->OnChange = [this] { ComboBox1Change(); };
-    ComboBox2->OnChange = [this] { ComboBox2Change(); };
-    ComboBox3->OnChange = [this] { ComboBox3Change(); };
     TBMPButton* closeButton = nullptr;
     Bind(closeButton, *this, "BMPButton1");
     closeButton->OnClick = [this] { Close(); };

@@ -21,14 +21,21 @@ constexpr int TickMs = 300;
 
 constexpr TControlStyle kSecretaryText{"Arial", 9};
 
+constexpr TControlStyle kSecretaryHiddenButton{.hidden = true};
+constexpr TControlStyle kSecretaryTimer{.disabled = true};
+
 constexpr TControlSpec kSecretaryLayout[] = {
     // kind            name            parent left top  w    h   caption          style
-    {ckImage, "Image1", "", 8, 8, 64, 80, "", {}},
-    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kSecretaryText},
-    {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kSecretaryText},
-    {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kSecretaryText},
-    {ckdxButton, "dxButton1", "", 232, 214, 90, 27, "Close", {.hidden = true}},
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckImage, "Image1", "", 8, 8, 64, 80, "", kPlainStyle, Member<&Tform_Secatary::Image1>},
+    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kSecretaryText,
+     Member<&Tform_Secatary::dxToolButton1>, Click<&Tform_Secatary::dxToolButton1Click>},
+    {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kSecretaryText, Member<&Tform_Secatary::Memo1>},
+    {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kSecretaryText,
+     Member<&Tform_Secatary::dxCheckbox1>, Click<&Tform_Secatary::dxCheckbox1Click>},
+    {ckdxButton, "dxButton1", "", 232, 214, 90, 27, "Close", kSecretaryHiddenButton,
+     Member<&Tform_Secatary::dxButton1>, Click<&Tform_Secatary::dxButton1Click>},
+    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", kSecretaryTimer, Member<&Tform_Secatary::Timer1>,
+     On<&TTimer::OnTimer, &Tform_Secatary::Timer1Timer>},
 };
 
 // The secretary's portrait beside her instructions: head and shoulders on
@@ -68,20 +75,10 @@ Tform_Secatary::Tform_Secatary() : TForm("form_Secatary", "secretary")
     SetPosition(TPosition::poScreenCenter);
     resize(SecretaryFormWidth, SecretaryFormHeight);
     BuildControls(*this, kSecretaryLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(Memo1, *this, "Memo1");
-    Bind(dxCheckbox1, *this, "dxCheckbox1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxToolButton1, *this, "dxToolButton1");
-    Bind(Timer1, *this, "Timer1");
     Image1->SetPicture(SecretaryPortrait());
     Timer1->SetEnabled(false);
     Memo1->setReadOnly(true);
     Timer1->SetInterval(TickMs);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    dxCheckbox1->OnClick = [this] { dxCheckbox1Click(); };
-    dxToolButton1->OnClick = [this] { dxToolButton1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
 }
 
 std::span<const TControlSpec> Tform_Secatary::Layout() const

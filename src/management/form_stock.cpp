@@ -38,43 +38,58 @@ constexpr TControlStyle kBuyBackHint{.hidden = true, .hint = "Buy back 5% of you
 
 constexpr TControlSpec kStockLayout[] = {
     // kind          name          parent    left top  w    h   caption  style
-    {ckLabel, "Label1", "", 8, 12, 380, 22, "Company : ", kStockHeading},
-    {ckImage, "Image1", "", 8, 44, GraphWidth, GraphHeight, "", {}},
-    {ckLabel, "Label4", "", 322, 44 + 60 - 8, 60, 16, "", kScale},
-    {ckLabel, "Label3", "", 322, 44 + 120 - 8, 60, 16, "", kScale},
-    {ckLabel, "Label5", "", 8 + 48, 44 + GraphHeight + 3, 60, 16, "", kStockBold},
-    {ckLabel, "Label6", "", 8 + 166, 44 + GraphHeight + 3, 132, 16, "", kStockBold},
-    {ckBMPButton, "BMPButton1", "", 412, 44, 78, 25, "Sell 5%", {}},
-    {ckBMPButton, "BMPButton2", "", 412, 76, 78, 25, "Buy 5%", {}},
-    {ckBMPButton, "BMPButton3", "", 412, 118, 78, 25, "Company info", {}},
-    {ckBMPButton, "BMPButton6", "", 412, 150, 78, 25, "Portfolio", {}},
-    {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", {}},
-    {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint},
-    {ckdxButton, "dxButton2", "", 436, 232, 54, 18, "Buy back 5%", kBuyBackHint},
-    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 279, "", kStockText},
+    {ckLabel, "Label1", "", 8, 12, 380, 22, "Company : ", kStockHeading,
+     Member<&Tform_stock::Label1>},
+    {ckImage, "Image1", "", 8, 44, GraphWidth, GraphHeight, "", kPlainStyle,
+     Member<&Tform_stock::Image1>},
+    {ckLabel, "Label4", "", 322, 44 + 60 - 8, 60, 16, "", kScale, Member<&Tform_stock::Label4>},
+    {ckLabel, "Label3", "", 322, 44 + 120 - 8, 60, 16, "", kScale, Member<&Tform_stock::Label3>},
+    {ckLabel, "Label5", "", 8 + 48, 44 + GraphHeight + 3, 60, 16, "", kStockBold,
+     Member<&Tform_stock::Label5>},
+    {ckLabel, "Label6", "", 8 + 166, 44 + GraphHeight + 3, 132, 16, "", kStockBold,
+     Member<&Tform_stock::Label6>},
+    {ckBMPButton, "BMPButton1", "", 412, 44, 78, 25, "Sell 5%", kPlainStyle,
+     Member<&Tform_stock::BMPButton1>, Click<&Tform_stock::dxButton1Click>},
+    {ckBMPButton, "BMPButton2", "", 412, 76, 78, 25, "Buy 5%", kPlainStyle,
+     Member<&Tform_stock::BMPButton2>, Click<&Tform_stock::dxButton2Click>},
+    {ckBMPButton, "BMPButton3", "", 412, 118, 78, 25, "Company info", kPlainStyle,
+     Member<&Tform_stock::BMPButton3>, Click<&Tform_stock::BMPButton3Click>},
+    {ckBMPButton, "BMPButton6", "", 412, 150, 78, 25, "Portfolio", kPlainStyle,
+     Member<&Tform_stock::BMPButton6>, Click<&Tform_stock::BMPButton6Click>},
+    {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_stock::BMPButton4>, Click<&Tform_stock::BMPButton4Click>},
+    {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint,
+     Member<&Tform_stock::dxButton1>, Click<&Tform_stock::dxButton1Click>},
+    {ckdxButton, "dxButton2", "", 436, 232, 54, 18, "Buy back 5%", kBuyBackHint,
+     Member<&Tform_stock::dxButton2>, Click<&Tform_stock::dxButton2Click>},
+    {ckswStringGrid, "swStringGrid1", "", 8, 254, 482, 279, "", kStockText,
+     Member<&Tform_stock::swStringGrid1>, Click<&Tform_stock::swStringGrid1Click>},
 
-    {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kStockPanel},
+    {ckPanel, "Panel1", "", 8, 44, 374, GraphHeight, "", kStockPanel, Member<&Tform_stock::Panel1>},
     {ckLabel, "Label7", "Panel1", 10, 12, 230, 16, "Number of hit games by company :", kStockBold},
-    {ckLabel, "Label8", "Panel1", 244, 12, 100, 16, "", kStockBold},
+    {ckLabel, "Label8", "Panel1", 244, 12, 100, 16, "", kStockBold, Member<&Tform_stock::Label8>},
     {ckLabel, "Label9", "Panel1", 10, 38, 300, 16,
      "New and Future games  by company :", kStockBold},
-    {ckLabel, "Label10", "Panel1", 10, 58, 354, 80, "", kStockText},
-    {ckBMPButton, "BMPButton5", "Panel1", 286, 146, 78, 25, "Close", {}},
+    {ckLabel, "Label10", "Panel1", 10, 58, 354, 80, "", kStockText, Member<&Tform_stock::Label10>},
+    {ckBMPButton, "BMPButton5", "Panel1", 286, 146, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_stock::BMPButton5>, Click<&Tform_stock::BMPButton5Click>},
 
-    {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kStockPanel},
+    {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kStockPanel, Member<&Tform_stock::Panel2>},
     {ckLabel, "Label11", "Panel2", 10, 12, 240, 16, "Shares owned by you :", kStockBold},
-    {ckLabel, "Label12", "Panel2", 250, 12, 50, 16, "", kStockText},
+    {ckLabel, "Label12", "Panel2", 250, 12, 50, 16, "", kStockText, Member<&Tform_stock::Label12>},
     {ckLabel, "Label13", "Panel2", 302, 12, 20, 16, "%", kStockText},
     {ckLabel, "Label14", "Panel2", 10, 36, 240, 16,
      "Average Price you paid for the shares :", kStockBold},
-    {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kStockText},
+    {ckLabel, "Label15", "Panel2", 250, 36, 110, 16, "", kStockText, Member<&Tform_stock::Label15>},
     {ckLabel, "Label16", "Panel2", 10, 60, 240, 16, "Current share price :", kStockBold},
-    {ckLabel, "Label17", "Panel2", 250, 60, 110, 16, "", kStockText},
+    {ckLabel, "Label17", "Panel2", 250, 60, 110, 16, "", kStockText, Member<&Tform_stock::Label17>},
     {ckLabel, "Label18", "Panel2", 10, 84, 240, 16, "Share ID", kStockBold},
-    {ckLabel, "Label19", "Panel2", 250, 84, 110, 16, "", kStockText},
+    {ckLabel, "Label19", "Panel2", 250, 84, 110, 16, "", kStockText, Member<&Tform_stock::Label19>},
     {ckLabel, "Label20", "Panel2", 10, 108, 240, 16, "Latest share Activity :", kStockBold},
-    {ckLabel, "Label21", "Panel2", 250, 108, 110, 16, "", kStockText},
-    {ckBMPButton, "BMPButton7", "Panel2", 286, 146, 78, 25, "Close", {}},
+    {ckLabel, "Label21", "Panel2", 250, 108, 110, 16, "", kStockText,
+     Member<&Tform_stock::Label21>},
+    {ckBMPButton, "BMPButton7", "Panel2", 286, 146, 78, 25, "Close", kPlainStyle,
+     Member<&Tform_stock::BMPButton7>, Click<&Tform_stock::BMPButton7Click>},
 };
 
 bool Ask(const std::string& question)
@@ -90,31 +105,6 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
     SetPosition(TPosition::poMainFormCenter);
     resize(StockFormWidth, StockFormHeight);
     BuildControls(*this, kStockLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(Label1, *this, "Label1");
-    Bind(Label3, *this, "Label3");
-    Bind(Label4, *this, "Label4");
-    Bind(Label5, *this, "Label5");
-    Bind(Label6, *this, "Label6");
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButton6, *this, "BMPButton6");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(Panel1, *this, "Panel1");
-    Bind(Label8, *this, "Label8");
-    Bind(Label10, *this, "Label10");
-    Bind(BMPButton5, *this, "BMPButton5");
-    Bind(Panel2, *this, "Panel2");
-    Bind(Label12, *this, "Label12");
-    Bind(Label15, *this, "Label15");
-    Bind(Label17, *this, "Label17");
-    Bind(Label19, *this, "Label19");
-    Bind(Label21, *this, "Label21");
-    Bind(BMPButton7, *this, "BMPButton7");
 
     Label10->SetWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,17 +116,6 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
     swStringGrid1->SetColCount(StockGridColumns);
     for (int col = 0; col < StockGridColumns; ++col)
         swStringGrid1->SetColWidths(col, StockGridWidths[static_cast<size_t>(col)]);
-
-    BMPButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    BMPButton2->OnClick = [this] { dxButton2Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton6->OnClick = [this] { BMPButton6Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton5->OnClick = [this] { BMPButton5Click(); };
-    BMPButton7->OnClick = [this] { BMPButton7Click(); };
-    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
 }
 
 std::span<const TControlSpec> Tform_stock::Layout() const

@@ -24,7 +24,7 @@ constexpr TControlSpec kStudyLayout[] = {
     // kind    name       parent left top  w    h   caption               style
     {ckKxScreenHeading, "Label1", "", 16, 10, 320, 22, "Study Options", kStudyTitle},
     {ckLabel, "Label2", "", 16, 42, 110, 18, "Employee Name :", kStudyText},
-    {ckLabel, "Label3", "", 130, 42, 210, 18, "", kHead},
+    {ckLabel, "Label3", "", 130, 42, 210, 18, "", kHead, Member<&TForm_study::Label3>},
     {ckLabel, "Label4", "", 130, 70, 90, 18, "Study Talent", kHead},
     {ckLabel, "Label5", "", 230, 70, 100, 18, "Current Level", kHead},
     {ckLabel, "Label6", "", 16, 92, 110, 18, "Programming :", kStudyText},
@@ -44,9 +44,12 @@ constexpr TControlSpec kStudyLayout[] = {
     {ckLabel, "Label20", "", 230, 172, 90, 18, "NA", kStudyText},
     {ckLabel, "Label21", "", 16, 208, 200, 18, "Choose a study subject", kHead},
     {ckComboBox, "ComboBox1", "", 16, 230, 200, 22,
-     "Leadership\nProgramming\nDesigning\nGraphics\nHardware", kStudyText},
-    {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kStudyText},
-    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kStudyText},
+     "Leadership\nProgramming\nDesigning\nGraphics\nHardware", kStudyText,
+     Member<&TForm_study::ComboBox1>},
+    {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kStudyText,
+     Member<&TForm_study::dxButton2>, Click<&TForm_study::dxButton2Click>},
+    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kStudyText,
+     Member<&TForm_study::dxButton1>, Click<&TForm_study::dxButton1Click>},
 };
 
 } // namespace
@@ -57,12 +60,6 @@ TForm_study::TForm_study() : TForm("Form_study", "Studying")
     SetPosition(TPosition::poMainFormCenter);
     resize(StudyFormWidth, StudyFormHeight);
     BuildControls(*this, kStudyLayout);
-    Bind(Label3, *this, "Label3");
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
 }
 
 std::span<const TControlSpec> TForm_study::Layout() const

@@ -23,47 +23,48 @@ struct TColumn {
     int width;
 };
 constexpr TColumn Columns[] = {
-    {"Name", 150},
-    {"Project", 110},
-    {"Lead", 40},
-    {"Code", 40},
-    {"Design", 52},
-    {"GFX", 40},
-    {"HW", 40},
-    {"Pub", 40},
-    {"Fav. plat.", 88},
+    {"Name", 150}, {"Project", 110}, {"Lead", 40}, {"Code", 40},       {"Design", 52},
+    {"GFX", 40},   {"HW", 40},       {"Pub", 40},  {"Fav. plat.", 88},
 };
+
+// The menu items are reached through the menu, not kept.
+constexpr TRowHook kNoMember{};
 
 constexpr TControlSpec kViewEmployeesLayout[] = {
     // kind          name             parent left top  w    h   caption   style
     {ckKxScreenHeading, "Label1", "", 12, 8, 300, 22, "Viewing Employees", kViewEmployeesTitle},
-    {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kViewEmployeesText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 36, 616, 300, "", kViewEmployeesText,
+     Member<&TForm_view_employees::swStringGrid1>},
     {ckLabel, "Label2", "", 12, 342, 400, 16, "* Rightclick on employees to bring up options",
      kViewEmployeesText},
-    {ckdxButton, "dxButton1", "", 12, 374, 150, 27, "Hire New Employees", kViewEmployeesText},
-    {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kViewEmployeesText},
-    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kViewEmployeesText},
-    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", {}},
-    {ckMenuItem, "removefromproject1", "PopupMenu1", 0, 0, 0, 0, "Remove from project", {}},
-    {ckMenuItem, "Assigntostudy1", "PopupMenu1", 0, 0, 0, 0, "Assign to study...", {}},
-    {ckMenuItem, "Fireemployee1", "PopupMenu1", 0, 0, 0, 0, "Fire employee", {}},
-    {ckMenuItem, "HirenewEmployees1", "PopupMenu1", 0, 0, 0, 0, "Hire new Employees", {}},
+    {ckdxButton, "dxButton1", "", 12, 374, 150, 27, "Hire New Employees", kViewEmployeesText,
+     Member<&TForm_view_employees::dxButton1>,
+     Click<&TForm_view_employees::HirenewEmployees1Click>},
+    {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kViewEmployeesText,
+     Member<&TForm_view_employees::dxButton3>},
+    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kViewEmployeesText,
+     Member<&TForm_view_employees::dxButton2>, Click<&TForm_view_employees::dxButton2Click>},
+    {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TForm_view_employees::PopupMenu1>,
+     On<&TPopupMenu::OnPopup, &TForm_view_employees::PopupMenu1Popup>},
+    {ckMenuItem, "removefromproject1", "PopupMenu1", 0, 0, 0, 0, "Remove from project", kPlainStyle,
+     kNoMember, Click<&TForm_view_employees::removefromproject1Click>},
+    {ckMenuItem, "Assigntostudy1", "PopupMenu1", 0, 0, 0, 0, "Assign to study...", kPlainStyle,
+     kNoMember, Click<&TForm_view_employees::Assigntostudy1Click>},
+    {ckMenuItem, "Fireemployee1", "PopupMenu1", 0, 0, 0, 0, "Fire employee", kPlainStyle, kNoMember,
+     Click<&TForm_view_employees::Fireemployee1Click>},
+    {ckMenuItem, "HirenewEmployees1", "PopupMenu1", 0, 0, 0, 0, "Hire new Employees", kPlainStyle,
+     kNoMember, Click<&TForm_view_employees::HirenewEmployees1Click>},
 };
 
 } // namespace
 
-TForm_view_employees::TForm_view_employees()
-    : TForm("Form_view_employees", "Manage Employees")
+TForm_view_employees::TForm_view_employees() : TForm("Form_view_employees", "Manage Employees")
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
     resize(ViewEmployeesFormWidth, ViewEmployeesFormHeight);
     BuildControls(*this, kViewEmployeesLayout);
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(PopupMenu1, *this, "PopupMenu1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(dxButton3, *this, "dxButton3");
     swStringGrid1->SetColCount(static_cast<int>(std::size(Columns)));
     swStringGrid1->SetRowCount(1);
     for (int col = 0; col < static_cast<int>(std::size(Columns)); ++col) {
@@ -72,20 +73,6 @@ TForm_view_employees::TForm_view_employees()
     }
     swStringGrid1->setToolTip("Lead, Code, Design, GFX, HW and Pub: the employee's skills");
     swStringGrid1->PopupMenu = PopupMenu1;
-    TMenuItem* item = nullptr;
-    const std::pair<const char*, void (TForm_view_employees::*)()> menu[] = {
-        {"removefromproject1", &TForm_view_employees::removefromproject1Click},
-        {"Assigntostudy1", &TForm_view_employees::Assigntostudy1Click},
-        {"Fireemployee1", &TForm_view_employees::Fireemployee1Click},
-        {"HirenewEmployees1", &TForm_view_employees::HirenewEmployees1Click},
-    };
-    for (const auto& [name, handler] : menu) {
-        Bind(item, *this, name);
-        item->OnClick = [this, handler = handler] { (this->*handler)(); };
-    }
-    PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
-    dxButton1->OnClick = [this] { HirenewEmployees1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
     dxButton3->OnClick = [] {};
 }
 

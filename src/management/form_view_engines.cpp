@@ -21,7 +21,13 @@ constexpr int ViewEnginesFormHeight = 520;
 constexpr TControlStyle kViewEnginesHeading{"Arial", 14, fsBold};
 constexpr TControlStyle kViewEnginesText{"Arial", 9};
 constexpr TControlStyle kViewEnginesGrid{"Arial", 8};
-constexpr TControlStyle kInfo{"Arial", 9, fsBold, 0x00800000, clDefault, false, false,
+constexpr TControlStyle kInfo{"Arial",
+                              9,
+                              fsBold,
+                              0x00800000,
+                              clDefault,
+                              false,
+                              false,
                               "Genre: the genres available now.\n"
                               "Best Competitor score: the best engine of a rival company.\n"
                               "Your engine score: your own engine.\n"
@@ -34,10 +40,15 @@ constexpr TControlSpec kViewEnginesLayout[] = {
     {ckLabel, "Label2", "", 12, 46, 100, 18, "View Platform :", kViewEnginesText},
     // Narrow enough that the blanks after a platform's name push its index
     // out of sight, wide enough for the longest names.
-    {ckComboBox, "Comboengine_platform", "", 116, 43, 160, 22, "", kViewEnginesText},
+    {ckComboBox, "Comboengine_platform", "", 116, 43, 160, 22, "", kViewEnginesText,
+     Member<&TForm_view_engines::Comboengine_platform>,
+     On<&TComboBox::OnChange, &TForm_view_engines::Comboengine_platformChange>},
     {ckLabel, "Image1", "", 284, 46, 20, 18, "(?)", kInfo},
-    {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kViewEnginesGrid},
-    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kViewEnginesText},
+    {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kViewEnginesGrid,
+     Member<&TForm_view_engines::swStringGrid1>,
+     On<&TswStringGrid::OnHeadClick, &TForm_view_engines::swStringGrid1HeadClick>},
+    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kViewEnginesText,
+     Member<&TForm_view_engines::dxButton1>, Click<&TForm_view_engines::dxButton1Click>},
 };
 
 } // namespace
@@ -48,21 +59,15 @@ TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engi
     SetPosition(TPosition::poMainFormCenter);
     resize(ViewEnginesFormWidth, ViewEnginesFormHeight);
     BuildControls(*this, kViewEnginesLayout);
-    Bind(Comboengine_platform, *this, "Comboengine_platform");
     // A list to choose from: an edit field would scroll to the end of the
     // chosen item and show its index instead of the name.
     Comboengine_platform->SetStyle(csDropDownList);
-    Bind(swStringGrid1, *this, "swStringGrid1");
-    Bind(dxButton1, *this, "dxButton1");
     swStringGrid1->SetColCount(4);
     swStringGrid1->SetRowCount(2);
     swStringGrid1->SetDefaultRowHeight(18);
     const int widths[] = {170, 220, 130, 90};
     for (int col = 0; col < 4; ++col)
         swStringGrid1->SetColWidths(col, widths[col]);
-    Comboengine_platform->OnChange = [this] { Comboengine_platformChange(); };
-    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
 }
 
 std::span<const TControlSpec> TForm_view_engines::Layout() const
@@ -86,7 +91,8 @@ void TForm_view_engines::RefreshEngineGrid()
 {
     if (EngineViewPlatform <= 0)
         return;
-    FillReportGrid(*swStringGrid1, EngineGridHeadings(), EngineGridRows(World(), EngineViewPlatform));
+    FillReportGrid(*swStringGrid1, EngineGridHeadings(),
+                   EngineGridRows(World(), EngineViewPlatform));
 }
 
 void TForm_view_engines::Comboengine_platformChange()

@@ -30,6 +30,8 @@ constexpr TControlStyle kDeal{"Arial", 10, fsBold, 0x00006000};
 constexpr TControlStyle kRecruiterHiddenPanel{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kHiddenDeal{"Arial", 9, fsBold, 0x00006000, clDefault, true};
 
+constexpr TControlStyle kRecruiterHiddenButton{.hidden = true};
+
 constexpr TControlSpec kRecruiterLayout[] = {
     // kind         name            parent         left top  w    h   caption  style
     {ckKxScreenHeading, "Label1", "", 12, 10, 400, 22, "Recruitment Agency :", kRecruiterHeading},
@@ -39,50 +41,68 @@ constexpr TControlSpec kRecruiterLayout[] = {
      "use in our search.",
      kRecruiterText},
 
-    {ckdxContainer, "dxContainer1", "", 12, 112, 536, 160, "", kRecruiterText},
+    {ckdxContainer, "dxContainer1", "", 12, 112, 536, 160, "", kRecruiterText,
+     Member<&Tvx3_recruiter::dxContainer1>},
     {ckLabel, "Label3", "dxContainer1", 10, 8, 300, 18, "Search Information :", kPanelHeading},
     {ckLabel, "Label4", "dxContainer1", 20, 36, 110, 16, "Work Area :", kRecruiterText},
-    {ckLabel, "Label8", "dxContainer1", 140, 35, 200, 18, "", kTerm},
+    {ckLabel, "Label8", "dxContainer1", 140, 35, 200, 18, "", kTerm,
+     Member<&Tvx3_recruiter::Label8>},
     {ckLabel, "Label5", "dxContainer1", 20, 58, 110, 16, "Maximum wage :", kRecruiterText},
-    {ckLabel, "Label9", "dxContainer1", 140, 57, 200, 18, "", kTerm},
+    {ckLabel, "Label9", "dxContainer1", 140, 57, 200, 18, "", kTerm,
+     Member<&Tvx3_recruiter::Label9>},
     {ckLabel, "Label6", "dxContainer1", 20, 80, 110, 16, "Minimum rating :", kRecruiterText},
-    {ckLabel, "Label10", "dxContainer1", 140, 79, 200, 18, "", kTerm},
+    {ckLabel, "Label10", "dxContainer1", 140, 79, 200, 18, "", kTerm,
+     Member<&Tvx3_recruiter::Label10>},
     {ckdxCheckbox, "dxCheckbox1", "dxContainer1", 20, 106, 300, 20,
-     "Only include persons who are between jobs.", kRecruiterText},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 78, 25, "Search...", {}},
+     "Only include persons who are between jobs.", kRecruiterText,
+     Member<&Tvx3_recruiter::dxCheckbox1>},
+    {ckBMPButton, "BMPButton2", "dxContainer1", 400, 96, 78, 25, "Search...", kPlainStyle,
+     Member<&Tvx3_recruiter::BMPButton2>, Click<&Tvx3_recruiter::BMPButton2Click>},
     {ckLabel, "Label7", "dxContainer1", 400, 128, 130, 16, "Search costs $5.000", kRecruiterText},
 
-    {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kRecruiterHiddenPanel},
+    {ckdxContainer, "dxContainer2", "", 12, 112, 536, 350, "", kRecruiterHiddenPanel,
+     Member<&Tvx3_recruiter::dxContainer2>},
     {ckLabel, "Label11", "dxContainer2", 10, 8, 516, 70,
      "We search our database and found the following person who best fit your company and the "
      "work area.\r\n\r\nWe hope you are satisfied with the deal we manage to agree on. Look "
      "below for the details of the agreement.",
      kRecruiterText},
-    {ckRichEdit, "RichEdit1", "dxContainer2", 10, 82, 320, 258, "", kRecruiterText},
+    {ckRichEdit, "RichEdit1", "dxContainer2", 10, 82, 320, 258, "", kRecruiterText,
+     Member<&Tvx3_recruiter::RichEdit1>},
     {ckLabel, "Label12", "dxContainer2", 344, 90, 60, 18, "Wage : ", kPanelHeading},
-    {ckLabel, "Label16", "dxContainer2", 410, 88, 110, 20, "", kDeal},
+    {ckLabel, "Label16", "dxContainer2", 410, 88, 110, 20, "", kDeal,
+     Member<&Tvx3_recruiter::Label16>},
     {ckLabel, "Label15", "dxContainer2", 344, 122, 110, 18, "Raise each year", kPanelHeading},
-    {ckLabel, "Label17", "dxContainer2", 460, 120, 60, 20, "", kDeal},
+    {ckLabel, "Label17", "dxContainer2", 460, 120, 60, 20, "", kDeal,
+     Member<&Tvx3_recruiter::Label17>},
     {ckLabel, "Label18", "dxContainer2", 344, 154, 60, 18, "Extra :", kPanelHeading},
-    {ckLabel, "Label14", "dxContainer2", 360, 176, 160, 18, "Free Phone ($150)", kHiddenDeal},
-    {ckLabel, "Label13", "dxContainer2", 360, 198, 160, 18, "Free car ($750)", kHiddenDeal},
+    {ckLabel, "Label14", "dxContainer2", 360, 176, 160, 18, "Free Phone ($150)", kHiddenDeal,
+     Member<&Tvx3_recruiter::Label14>},
+    {ckLabel, "Label13", "dxContainer2", 360, 198, 160, 18, "Free car ($750)", kHiddenDeal,
+     Member<&Tvx3_recruiter::Label13>},
 
-    {ckdxContainer, "dxContainer3", "", 12, 112, 536, 160, "", kRecruiterHiddenPanel},
+    {ckdxContainer, "dxContainer3", "", 12, 112, 536, 160, "", kRecruiterHiddenPanel,
+     Member<&Tvx3_recruiter::dxContainer3>},
     {ckLabel, "Label19", "dxContainer3", 10, 20, 516, 60,
      "We searched our database and could not find a person who fit your company and the work "
      "area.",
      kPanelHeading},
 
     {ckdxContainer, "dxContainer6", "", 0, 0, RecruiterFormWidth, RecruiterFormHeight, "",
-     kRecruiterHiddenPanel},
+     kRecruiterHiddenPanel, Member<&Tvx3_recruiter::dxContainer6>},
     {ckLabel, "Label20", "dxContainer6", 12, 10, 500, 18,
      "Choose which team the employee should assign to...", kPanelHeading},
-    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kRecruiterText},
-    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", {}},
-    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", {}},
+    {ckStringGrid, "StringGrid1", "dxContainer6", 12, 36, 576, 430, "", kRecruiterText,
+     Member<&Tvx3_recruiter::StringGrid1>},
+    {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", kPlainStyle,
+     Member<&Tvx3_recruiter::BMPButton4>, Click<&Tvx3_recruiter::BMPButton4Click>},
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", kPlainStyle,
+     Member<&Tvx3_recruiter::BMPButton5>, Click<&Tvx3_recruiter::BMPButton5Click>},
 
-    {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", {.hidden = true}},
-    {ckBMPButton, "BMPButton1", "", 458, 480, 78, 25, "Cancel", {}},
+    {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", kRecruiterHiddenButton,
+     Member<&Tvx3_recruiter::BMPButton3>, Click<&Tvx3_recruiter::BMPButton3Click>},
+    {ckBMPButton, "BMPButton1", "", 458, 480, 78, 25, "Cancel", kPlainStyle,
+     Member<&Tvx3_recruiter::BMPButton1>, Click<&Tvx3_recruiter::BMPButton1Click>},
 };
 
 } // namespace
@@ -93,25 +113,6 @@ Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
     SetPosition(TPosition::poMainFormCenter);
     resize(RecruiterFormWidth, RecruiterFormHeight);
     BuildControls(*this, kRecruiterLayout);
-    Bind(Label8, *this, "Label8");
-    Bind(Label9, *this, "Label9");
-    Bind(Label10, *this, "Label10");
-    Bind(dxCheckbox1, *this, "dxCheckbox1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(dxContainer2, *this, "dxContainer2");
-    Bind(RichEdit1, *this, "RichEdit1");
-    Bind(Label16, *this, "Label16");
-    Bind(Label17, *this, "Label17");
-    Bind(Label14, *this, "Label14");
-    Bind(Label13, *this, "Label13");
-    Bind(dxContainer3, *this, "dxContainer3");
-    Bind(dxContainer6, *this, "dxContainer6");
-    Bind(StringGrid1, *this, "StringGrid1");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButton5, *this, "BMPButton5");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton1, *this, "BMPButton1");
     for (const char* wrapped : {"Label2", "Label11", "Label19"}) {
         TLabel* label = nullptr;
         Bind(label, *this, wrapped);
@@ -120,12 +121,6 @@ Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
     }
     RichEdit1->setReadOnly(true);
     SetUpTeamGrid(*StringGrid1);
-
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton5->OnClick = [this] { BMPButton5Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 std::span<const TControlSpec> Tvx3_recruiter::Layout() const

@@ -63,17 +63,17 @@ int32_t ChipOfRow(const TswStringGrid& grid, int row)
 }
 
 // Where the player puts a chip of the board at miniature level 10: far
-// enough from the others for the heat test, with a second CPU and four
-// memory chips too.
+// enough from the others for the heat test on each of the board pictures,
+// with a second CPU and four memory chips too.
 TBoardPlace PassingPlace(int chip)
 {
     switch (chip) {
     case bcRam3:
-        return {140, 250};
+        return {100, 200};
     case bcRam4:
-        return {20, 300};
+        return {1, 200};
     case bcSecondCpu:
-        return {1, 97};
+        return {1, 121};
     default:
         return TidyBoardPlace(chip);
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
@@ -27,6 +29,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "screens_game.h"
 #include "notice_ui.h"
@@ -194,8 +197,15 @@ TEST_F(AdvertisingScreens, TheDesktopsAdvertiseItemBooksForTheChosenPlatform)
         if (released.ItemData(i) == 2)
             line = i;
     ASSERT_GE(line, 0) << "the platform is not among the released products";
-    released.SetItemIndex(line);
-    Form_main->ProductsPage->Advertise3Click();
+    // The product's tile offers "Advertise" in the menu of its "Options".
+    SetPopupMenuHook([](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->isVisible() && action->text() == "Advertise")
+                action->trigger();
+    });
+    const bool clicked = vxtest::Click(*Form_main, "option_LBL_" + std::to_string(line + 1));
+    SetPopupMenuHook(nullptr);
+    ASSERT_TRUE(clicked);
     Tform_vx3advertising& screen = *form_vx3advertising;
     ASSERT_TRUE(screen.isVisible());
     EXPECT_EQ(Caption(screen, "Label8"), world.Platforms[platform].Name.Str());

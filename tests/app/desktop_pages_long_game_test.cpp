@@ -122,23 +122,23 @@ TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
 TEST_F(DesktopPagesLongGame, TvAndCompanyPagesWithTenYearsOfData)
 {
     TTvWidget& tv = *Desktop().TvWidget;
-    tv.Image73Click();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "Image73"));
     EXPECT_TRUE(tv.EZTexturePanel5->isVisible());
     EXPECT_GT(tv.sp_XYLine2->Count(), 0);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_graphs").empty());
-    tv.Image74Click();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "Image74"));
     EXPECT_TRUE(tv.EZTexturePanel6->isVisible());
     // The first picture comes half a second after the page opens.
     EXPECT_TRUE(QTest::qWaitFor([&tv] { return tv.Image75->GIF() != nullptr; }, 5000))
         << "the retro TV shows one of the program's pictures";
     QTest::qWait(300);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_picture").empty());
-    tv.Image76Click();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "Image76"));
     EXPECT_TRUE(tv.EZTexturePanel16->isVisible());
     ASSERT_TRUE(vxtest::Click(Desktop(), "dxButton5")); // "Next >>"
     EXPECT_FALSE(Desktop().KxRichEdit1->toPlainText().trimmed().isEmpty()) << "a tip shows";
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_tip").empty());
-    tv.Image72Click();
+    ASSERT_TRUE(vxtest::Click(Desktop(), "Image72"));
     EXPECT_TRUE(tv.EZTexturePanel4->isVisible());
 
     const std::pair<const char*, const char*> pages[] = {

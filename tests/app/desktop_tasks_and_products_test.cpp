@@ -12,6 +12,7 @@
 #include "desktop/pages/products_page.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
+#include "development/form_product_status.h"
 #include "development/form_project_progress.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
@@ -101,7 +102,8 @@ TEST_F(DesktopTasksAndProducts, SeededGameTaskAndReleaseOnTheDesktop)
     EXPECT_EQ(Form_main->ProductsPage->ShownProduct(), 1);
     Form_main->RefreshDesktop();
     const int32_t rowsBefore = world.ReleaseCount[CurrentYear];
-    Form_main->ProductsPage->ReleaseProduct1Click();
+    ASSERT_TRUE(Form_product_status->isVisible());
+    ASSERT_TRUE(vxtest::Click(*Form_product_status, "BMPButtonbig2")); // "Release game"
     EXPECT_EQ(product.Released, 1);
     EXPECT_EQ(product.Year, CurrentYear);
     EXPECT_GT(product.Game, rowsBefore);

@@ -174,7 +174,7 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
 }
 
 // A click on the bar while its turn runs changes nothing: the links are
-// disabled and the handler refuses, so one week passes, not two.
+// disabled, so one week passes, not two.
 TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
 {
     StartGame(1980);
@@ -182,8 +182,9 @@ TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
     bool linkEnabledInTurn = true;
     ui.duringTurn = [&] {
         linkEnabledInTurn = Bar().URLtransparantLabel19->isEnabled();
-        Bar().URLtransparantLabel19Click();
-        Bar().URLtransparantLabel20Click();
+        // The player clicks both links of the bar again.
+        vxtest::ClickWhereItLies(*Bar().URLtransparantLabel19);
+        vxtest::ClickWhereItLies(*Bar().URLtransparantLabel20);
     };
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
     ui.duringTurn = nullptr;

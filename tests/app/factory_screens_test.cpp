@@ -182,11 +182,9 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
                       "Hardware units: " + std::to_string((capacity - 4 * 1800) / 4));
             EXPECT_FALSE(Form_storage->BMPButton1->isVisible());
             // The empty row leaves "Discard" hidden; the stored one shows it.
-            grid.SetRow(2);
-            Form_storage->StorageGrid1Click();
+            ASSERT_TRUE(vxtest::ClickCell(storage, "StorageGrid1", 0, 2));
             EXPECT_FALSE(Form_storage->BMPButton1->isVisible());
-            grid.SetRow(1);
-            Form_storage->StorageGrid1Click();
+            ASSERT_TRUE(vxtest::ClickCell(storage, "StorageGrid1", 0, 1));
             ASSERT_TRUE(Form_storage->BMPButton1->isVisible());
             EXPECT_FALSE(vxtest::RenderToPng(storage, "Form_storage").empty());
             // A row whose record changed since the grid was filled is
@@ -200,8 +198,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
             EXPECT_FALSE(Form_storage->BMPButton1->isVisible());
             record = stored;
             Form_storage->RefreshStorageGrid();
-            grid.SetRow(1);
-            Form_storage->StorageGrid1Click();
+            ASSERT_TRUE(vxtest::ClickCell(storage, "StorageGrid1", 0, 1));
             AnswerQuestion(true);
             ASSERT_TRUE(vxtest::Click(storage, "BMPButton1"));
             EXPECT_EQ(World().GameState.Cash, cash + 1800);

@@ -99,7 +99,7 @@ TEST_F(CompanyPagesTest, EmptyKnowledgeGridOffersNoUpgrade)
     EXPECT_TRUE(page.BBB_Company->isEnabled());
     // A row whose platform cell was emptied names no platform.
     page.sg_company_knowledge->SetCells(5, 1, "");
-    page.sg_company_knowledgeClick();
+    ASSERT_TRUE(vxtest::ClickCell(*desktop, "sg_company_knowledge", 0, 1));
     EXPECT_FALSE(page.BBB_Company->isEnabled());
 }
 

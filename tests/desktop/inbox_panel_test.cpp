@@ -45,8 +45,7 @@ TEST_F(InboxPanel, OpeningSortsByDateAndReadsTheFirstMail)
 TEST_F(InboxPanel, ClickingAMailReadsItAndTheCounterFollows)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
-    inbox().InboxGrid->SetRow(2);
-    inbox().InboxGridClick();
+    ASSERT_TRUE(vxtest::ClickCell(*desktop, "InboxGrid", InboxSubjectColumn, 2));
     EXPECT_EQ(inbox().bodymemo->Lines().ToVector(),
               (std::vector<std::string>{"To      : Ada", "Received : 1985, 03 - 11", "", "Line one",
                                         "Line two"}));
@@ -58,8 +57,7 @@ TEST_F(InboxPanel, ClickingTheEmptyRowLeavesThePaneAsItWas)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
     const std::string shown = inbox().bodymemo->Lines().Text();
-    inbox().InboxGrid->SetRow(3);
-    inbox().InboxGridClick();
+    ASSERT_TRUE(vxtest::ClickCell(*desktop, "InboxGrid", InboxSubjectColumn, 3));
     EXPECT_EQ(inbox().bodymemo->Lines().Text(), shown);
     EXPECT_EQ(inbox().InboxGrid->Cells(InboxReadColumn, 2), "NO");
 }

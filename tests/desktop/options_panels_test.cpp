@@ -30,7 +30,7 @@ protected:
 
 TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
 {
-    options().URLtransparantLabel21Click();
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel21"));
     EXPECT_TRUE(options().con_events->isVisible());
     EXPECT_EQ(options().con_events->pos(), QPoint(136, 504));
     EXPECT_EQ(ControlTag(*options().con_events), 2);
@@ -42,7 +42,7 @@ TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
     EXPECT_EQ(options().EZinboxsetup->pos(), QPoint(136, 504));
     EXPECT_FALSE(options().con_events->isVisible());
 
-    options().URLtransparantLabel21Click();
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel21"));
     EXPECT_TRUE(options().con_events->isVisible());
     EXPECT_FALSE(options().EZinboxsetup->isVisible());
 
@@ -53,7 +53,7 @@ TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
 
 TEST_F(OptionsPanels, TickingABoxReachesTheTurnAndTheBoxesShowWhatTheTurnReads)
 {
-    options().URLtransparantLabel21Click();
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel21"));
     ASSERT_FALSE(DesktopCheckBoxes.chkEvent_warehouse);
     ASSERT_TRUE(vxtest::Check(*desktop, "chkEvent_warehouse", true));
     EXPECT_TRUE(DesktopCheckBoxes.chkEvent_warehouse);

@@ -70,14 +70,14 @@ TEST_F(PanelsLayout, LinksAndTickerStayInTheirRectangles)
 struct OpenPanelCase {
     const char* picture;
     const char* panel;
-    std::function<void(TForm_main&)> open;
+    const char* opener; // the link or button that opens the panel
 };
 
 class OpenPanels : public PanelsLayout, public ::testing::WithParamInterface<OpenPanelCase> {};
 
 TEST_P(OpenPanels, FitOnTheDesktopWithEveryControlInside)
 {
-    GetParam().open(*desktop);
+    ASSERT_TRUE(vxtest::Click(*desktop, GetParam().opener));
     QWidget* panel = vxtest::FindControlOf(*desktop, GetParam().panel);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
@@ -91,18 +91,12 @@ TEST_P(OpenPanels, FitOnTheDesktopWithEveryControlInside)
 INSTANTIATE_TEST_SUITE_P(
     Panels, OpenPanels,
     ::testing::Values(
-        OpenPanelCase{"Form_main_inbox", "Inbox_panel",
-                      [](TForm_main& d) { d.InboxPanel->InboxLabelClick(); }},
-        OpenPanelCase{"Form_main_news", "Con_news",
-                      [](TForm_main& d) { d.NewsPanel->NewsLabelClick(); }},
-        OpenPanelCase{"Form_main_milestones", "Con_milestone",
-                      [](TForm_main& d) { d.MilestonesPanel->DIBImage13Click(); }},
-        OpenPanelCase{"Form_main_options", "EZTexturePanel1",
-                      [](TForm_main& d) { d.OptionsPanels->BMPButton1Click(); }},
-        OpenPanelCase{"Form_main_stop_events", "con_events",
-                      [](TForm_main& d) { d.OptionsPanels->URLtransparantLabel21Click(); }},
-        OpenPanelCase{"Form_main_inbox_settings", "EZinboxsetup",
-                      [](TForm_main& d) { d.OptionsPanels->URLtransparantLabel4Click(); }}),
+        OpenPanelCase{"Form_main_inbox", "Inbox_panel", "InboxLabel"},
+        OpenPanelCase{"Form_main_news", "Con_news", "NewsLabel"},
+        OpenPanelCase{"Form_main_milestones", "Con_milestone", "Image69"},
+        OpenPanelCase{"Form_main_options", "EZTexturePanel1", "BMPButton1"},
+        OpenPanelCase{"Form_main_stop_events", "con_events", "URLtransparantLabel21"},
+        OpenPanelCase{"Form_main_inbox_settings", "EZinboxsetup", "URLtransparantLabel4"}),
     [](const auto& info) { return std::string(info.param.picture).substr(10); });
 
 } // namespace

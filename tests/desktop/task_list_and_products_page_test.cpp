@@ -82,6 +82,8 @@ protected:
         SetMessageBoxHook(nullptr);
         Form_Project_progress = nullptr;
         progress.reset();
+        Form_product_status = nullptr;
+        productScreen.reset();
         form_advertising = nullptr;
         advertising.reset();
         DesktopPanels::TearDown();
@@ -127,9 +129,25 @@ protected:
     }
     TTaskListPage& Tasks() { return *desktop->TaskListPage; }
     TProductsPage& Products() { return *desktop->ProductsPage; }
+    // The product screen a ready product's label opens; without it the
+    // label only shows the product on the desktop.
+    TForm_product_status& MakeProductScreen()
+    {
+        productScreen = std::make_unique<TForm_product_status>();
+        Form_product_status = productScreen.get();
+        return *productScreen;
+    }
+    // Opens the first ready product on the product screen and presses its
+    // release button: a game's "Release game", a platform's "Release".
+    void ReleaseFirstReadyProduct(const char* releaseButton)
+    {
+        ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+        ASSERT_TRUE(vxtest::Click(*productScreen, releaseButton));
+    }
 
     std::unique_ptr<TForm_Project_progress> progress;
     std::unique_ptr<Tform_advertising> advertising;
+    std::unique_ptr<TForm_product_status> productScreen;
     std::vector<std::string> shownItems;
 };
 
@@ -294,22 +312,25 @@ TEST_F(TaskListAndProducts, ReadyProductsOpenTheirOwnProductWhateverTheNameHolds
 
 TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)
 {
+    TForm_product_status& screen = MakeProductScreen();
     ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
     EXPECT_EQ(Products().ShownProduct(), 1);
     EXPECT_TRUE(Products().ShownReady());
     // A refresh rebuilds the ready list and clears its selection.
     desktop->RefreshDesktop();
     EXPECT_EQ(desktop->ProductLists->ListBox2->ItemIndex(), -1);
-    Products().ReleaseProduct1Click();
+    ASSERT_TRUE(vxtest::Click(screen, "BMPButtonbig2")); // "Release game"
     const TProductRef& product = World().GameState.Products[1];
     EXPECT_EQ(product.Released, 1);
     EXPECT_EQ(product.Year, 1985);
     EXPECT_EQ(product.Game, 31);
     EXPECT_EQ(World().Games[1985][31].Title.Str(), "Moon Race");
     EXPECT_EQ(LastNotice(), "Game Released: You have released the game Moon Race");
-    // The released game left the ready list; a second release does nothing.
+    // The released game left the ready list and the screen closed: nothing
+    // is left to release again.
     EXPECT_EQ(desktop->ProductLists->ListBox2->Items().Count(), 0);
-    Products().ReleaseProduct1Click();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(vxtest::FindControlOf(*desktop, "Ready_lbl_1")->isVisible());
     EXPECT_EQ(World().ReleaseCount[1985], 31);
 }
 
@@ -330,13 +351,13 @@ TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
 {
     // An own game with no units: "No" on the warning keeps it ready.
     World().Games[1978][4].PublishedByPlayer = 1;
-    ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
+    MakeProductScreen();
     ui.QueueAnswers({false});
-    Products().ReleaseProduct1Click();
+    ReleaseFirstReadyProduct("BMPButtonbig2");
     EXPECT_EQ(ui.Count("ShowBox"), 1);
     EXPECT_EQ(World().GameState.Products[1].Released, 0);
     ui.QueueAnswers({true});
-    Products().ReleaseProduct1Click();
+    ReleaseFirstReadyProduct("BMPButtonbig2");
     EXPECT_EQ(World().GameState.Products[1].Released, 1);
 
     // A platform with no units: the offer of production lines comes first,
@@ -354,9 +375,9 @@ TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
     });
     ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
     ASSERT_EQ(Products().ShownProduct(), 5);
-    Products().ReleaseProduct1Click();
+    ASSERT_TRUE(vxtest::Click(*productScreen, "BMPButton2"));
     EXPECT_EQ(World().GameState.Products[5].Released, 0);
-    Products().ReleaseProduct1Click();
+    ReleaseFirstReadyProduct("BMPButton2");
     EXPECT_EQ(asked, (std::vector<std::string>{"No units in storage", "Release Product",
                                                "No units in storage", "Release Product"}));
     EXPECT_EQ(World().GameState.Products[5].Released, 1);

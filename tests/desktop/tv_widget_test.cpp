@@ -194,7 +194,7 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
 {
     TTvWidget& tv = Tv();
     // Without the pictures the screen stays empty and nothing stops.
-    tv.Image74Click();
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image74"));
     tv.Timer1_newTimer();
     EXPECT_EQ(tv.Image75->GIF(), nullptr);
     EXPECT_EQ(desktop->Timer1_new->Interval(), 20000) << "the next try comes after 20 s";
@@ -226,7 +226,6 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
 
 TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)
 {
-    TTvWidget& tv = Tv();
     TKxRichEdit& tips = *desktop->KxRichEdit1;
     const struct {
         const char* name;
@@ -242,7 +241,7 @@ TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)
         }
         vxtest::WriteTextFile(appDir.file("tips.txt"), contents);
         tips.Lines().LoadFromFile(appDir.file("tips.txt"));
-        tv.Image76Click();
+        ASSERT_TRUE(vxtest::Click(*desktop, "Image76"));
         for (int press = 0; press < 6; ++press) {
             const int top = tips.FirstVisibleLine();
             const auto lineText = [&](int line) {
@@ -320,7 +319,8 @@ TEST_F(TvWidgetTest, SceneVideoPlaysSectionsWithinTheVideo)
     // Without the video nothing plays and nothing fails.
     scene.OpenSceneVideo();
     EXPECT_FALSE(player.IsOpen());
-    scene.BMPButton6Click();
+    // A navigation button ("Application") plays the office section.
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton13"));
     scene.ShowFirstSceneFrame();
 
     CopyShipped("gfx/vx3.avi");
@@ -342,7 +342,7 @@ TEST_F(TvWidgetTest, SceneVideoPlaysSectionsWithinTheVideo)
     // section from frame 1 follows.
     player.Seek(last - 3);
     ends = 0;
-    scene.BMPButton6Click();
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton13"));
     EXPECT_EQ(player.EndPos(), last);
     EXPECT_EQ(scene.ScenePendingFrame, 1);
     ASSERT_TRUE(playEnded(1));

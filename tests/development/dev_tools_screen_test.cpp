@@ -122,7 +122,9 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         EXPECT_EQ(tools.ToolGrids[0]->Cells(1, 0), "Tool Level");
         EXPECT_EQ(tools.ToolGrids[0]->RowCount(),
                   static_cast<int>(KnownPlatforms(World()).size()) + 2);
-        // With no platform an upgrade is refused.
+        // With no platform an upgrade is refused. The button is disabled
+        // then, so no player presses it: the routine is called to see that
+        // it refuses on its own.
         tools.dxButton13Click();
         ASSERT_FALSE(ui.notices.empty());
         EXPECT_EQ(ui.notices.back(), "Choose a valid platform: You need to choose a valid platform");
@@ -398,6 +400,7 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         for (const char* hidden : {"dxButton2", "dxButton3", "dxButton11"})
             EXPECT_FALSE(vxtest::FindControlOf(tools, hidden)->isVisible()) << hidden;
 
+        // The panels' openers are hidden (above): no player clicks them.
         tools.dxButton2Click();
         EXPECT_TRUE(tools.dxContainer4->isVisible());
         EXPECT_FALSE(tools.dxContainer5->isEnabled());
@@ -411,11 +414,11 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         tools.FunctionLists[2]->SetChecked(0, true);
         tools.CheckListBoxClickCheck(2);
         EXPECT_FALSE(tools.FunctionLists[0]->Checked(0));
-        tools.dxButton8Click();
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton8"));
         EXPECT_EQ(Caption(tools, "LBL_enginecost"), "Cost 0$ weekly");
         vxtest::RenderToPng(tools, "Form_development_engine");
 
-        tools.dxButton11Click();
+        tools.dxButton11Click(); // "Make Sequel..." is hidden: no player can click it
         EXPECT_TRUE(tools.dxContainer6->isVisible());
         EXPECT_EQ(tools.StringGrid4->Cells(0, 0), "Game name");
         int row = 0;
@@ -424,8 +427,8 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
                 row = r;
         ASSERT_GT(row, 0);
         vxtest::RenderToPng(tools, "Form_development_sequel");
-        tools.StringGrid4->SetRow(row);
-        tools.dxButton23Click();
+        ASSERT_TRUE(vxtest::ClickCell(tools, "StringGrid4", 0, row));
+        ASSERT_TRUE(vxtest::Click(tools, "dxButton23"));
         EXPECT_EQ(tools.SequelPanelMode, 1);
         EXPECT_FALSE(tools.dxContainer6->isVisible());
         EXPECT_TRUE(tools.dxContainer7->isVisible());
@@ -435,7 +438,7 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Poor");
         ASSERT_TRUE(vxtest::Click(tools, "LBL_music"));
         EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Low (They get 2%)");
-        tools.dxButton3Click();
+        tools.dxButton3Click(); // "New Game" is hidden: no player can click it
         EXPECT_EQ(tools.SequelPanelMode, 0);
         EXPECT_EQ(tools.Edit_gamename->Text(), "");
         EXPECT_TRUE(tools.Edit_gamename->isEnabled());

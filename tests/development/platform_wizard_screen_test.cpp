@@ -16,16 +16,21 @@
 #include "controls/widgets/mx_combo_box.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "development/form_hw_design.h"
+#include "development/platform_wizard/board_step.h"
+#include "engine/active_player/active_platform.h"
 #include "engine/platform_design/chip_choice.h"
+#include "engine/platform_design/motherboard.h"
 #include "model/code_sets.h"
 #include "model/program_run.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/team_rules.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "platform/string_grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/radio_group.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -55,6 +60,43 @@ int PlatformProjects()
 int32_t ChipOfRow(const TswStringGrid& grid, int row)
 {
     return std::stoi(grid.Cells(3, row));
+}
+
+// Where the player puts a chip of the board at miniature level 10: far
+// enough from the others for the heat test on each of the board pictures,
+// with a second CPU and four memory chips too.
+TBoardPlace PassingPlace(int chip)
+{
+    switch (chip) {
+    case bcRam3:
+        return {100, 200};
+    case bcRam4:
+        return {1, 200};
+    case bcSecondCpu:
+        return {1, 121};
+    default:
+        return TidyBoardPlace(chip);
+    }
+}
+
+// Lays the board's chips out at level 10, runs the check and, once the
+// board passed, closes the test and goes on with "Continue".
+void PassTheBoardStep(TForm_hw_design& wizard)
+{
+    ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox1", "10"));
+    const THwBoardStep& board = *wizard.BoardStep();
+    for (int chip = 0; chip < BoardChipCount; ++chip) {
+        if (!board.Board()[chip].OnBoard)
+            continue;
+        const TBoardPlace place = PassingPlace(chip);
+        ASSERT_GE(place.Left, 0) << BoardChipInfo(chip).control;
+        ASSERT_TRUE(uidriver::DragTo(wizard, BoardChipInfo(chip).control,
+                                     QPoint(place.Left, place.Top)));
+    }
+    ASSERT_TRUE(vxtest::Click(wizard, "BMPButton3")); // "Run Check"
+    ASSERT_TRUE(board.LastTest().Passed) << board.LastTest().Memo.back();
+    ASSERT_TRUE(vxtest::Click(wizard, "KxSpeedButton1")); // "Test Done"
+    ASSERT_TRUE(vxtest::Click(wizard, "BMPButton7"));     // "Continue"
 }
 
 // Saves what the wizard shows when a folder for pictures is named.
@@ -157,18 +199,25 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
         EXPECT_TRUE(vxtest::FindControlOf(wizard, "dxContainer5")->isVisible());
         EXPECT_EQ(design.DesignPlatformType, 2);
 
-        // The board's options, as its passed test leaves them.
-        design.SecondCpuInstalled = 1;
-        design.SoundChip = true;
-        design.MemoryIndex = 1;
-        design.BoardQualityIndex = 0;
-        design.ConnectionCost = 3;
-        design.AverageTiming = 40;
-        wizard.BMPButton7Click();
+        // The board's options: the second CPU and the sound chip in, the
+        // second memory size, the plainest board.
+        ASSERT_TRUE(vxtest::Check(wizard, "dxCheckbox1", true));
+        ASSERT_TRUE(vxtest::Check(wizard, "dxCheckbox3", true));
+        auto* memory = qobject_cast<TComboBox*>(vxtest::FindControlOf(wizard, "ComboBox2"));
+        ASSERT_NE(memory, nullptr);
+        ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox2", memory->Items().Strings(1)));
+        PassTheBoardStep(wizard);
+        EXPECT_EQ(design.SecondCpuInstalled, 1);
+        EXPECT_TRUE(design.SoundChip);
+        EXPECT_EQ(design.MemoryIndex, 1);
+        EXPECT_EQ(design.BoardQualityIndex, 0);
+        ASSERT_GT(design.ConnectionCost, 0);
         reachedOverview = wizard.dxContainer6->isVisible();
         EXPECT_TRUE(reachedOverview);
         EXPECT_EQ(wizard.Label62->Caption(), "Concole");
-        EXPECT_EQ(wizard.Label98->Caption(), "$28"); // (2 + 1 + 2) x 5 + 3
+        // (2 + 1 + 2) x 5 and the board's connections
+        const int32_t hardware = 25 + design.ConnectionCost;
+        EXPECT_EQ(wizard.Label98->Caption(), "$" + std::to_string(hardware));
         EXPECT_EQ(wizard.Label60->Caption(), "$10"); // the low-quality casing
         EXPECT_EQ(wizard.Label87->Caption(), "$0");
         EXPECT_EQ(wizard.Label52->Caption(), DesignChipLine(World(), secondCpu, true));
@@ -195,7 +244,7 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
         EXPECT_EQ(ui.notices[0].rfind("Invalid Platform name: ", 0), 0u);
         EXPECT_TRUE(wizard.isVisible());
 
-        expectedPrice = design.ChipsPrice + 28 + 15 + 10 + 300;
+        expectedPrice = design.ChipsPrice + hardware + 15 + 10 + 300;
         expectedWork = design.DesignWork;
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Nova"));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton8"));
@@ -314,8 +363,8 @@ TEST_F(PlatformWizardScreen, AGameOfTheTopListIsBundledAndRemoved)
         TForm_hw_design& wizard = *Form_hw_design;
         TPlatformDesign& design = CurrentPlatformDesign();
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton4"));
-        design.SecondCpuInstalled = 0;
-        wizard.BMPButton7Click();
+        PassTheBoardStep(wizard);
+        ASSERT_TRUE(wizard.dxContainer6->isVisible());
         const int32_t workBefore = design.DesignWork;
         ASSERT_TRUE(vxtest::Click(wizard, "URLtransparantLabel1"));
         EXPECT_TRUE(wizard.dxContainer8->isVisible());

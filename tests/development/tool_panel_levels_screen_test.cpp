@@ -104,7 +104,7 @@ TEST_F(ToolPanelLevelScreens, GamePanelOpensWithTheStepRatingAndClicksWalkTheMus
 
         // Opened again, the panel rates the music afresh and the level
         // starts over: the next click gives the first level.
-        tools.dxButton3Click(); // the hidden "New Game"
+        tools.dxButton3Click(); // "New Game" is hidden: no player can click it
         EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Poor");
         ASSERT_TRUE(vxtest::Click(tools, "LBL_music"));
         EXPECT_EQ(Caption(tools, "LBL_music"), "Music Quality : Low (They get 2%)");
@@ -154,7 +154,7 @@ TEST_F(ToolPanelLevelScreens, EngineLevelLinesStayHiddenAndFollowTheChosenEngine
 
     const bool opened = WithToolsWindowFromGamesMenu([&](TForm_development& tools) {
         EXPECT_FALSE(Shown(tools, "dxButton2")) << "the bar's \"New Engine\" is hidden";
-        tools.dxButton2Click();
+        tools.dxButton2Click(); // hidden: no player can click it
         ASSERT_TRUE(tools.dxContainer4->isVisible());
         // "Find" with the leader line naming an employee opens the choices.
         SetControlTag(*tools.LBL_engineleader, leader);

@@ -109,7 +109,7 @@ TEST_F(ToolPanelScreens, GamePanelLimitsPlatformsBalancesSlidersAndEstimatesTheW
     vxtest::WhenModal([&](TForm& shown) {
         ASSERT_EQ(&shown, Form_development);
         TForm_development& tools = *Form_development;
-        tools.dxButton3Click(); // the hidden "New Game"
+        tools.dxButton3Click(); // "New Game" is hidden: no player can click it
         ASSERT_TRUE(tools.dxContainer7->isVisible());
         QWidget* start = vxtest::FindControlOf(tools, "dxButton28");
         EXPECT_FALSE(start->isEnabled());
@@ -248,7 +248,7 @@ TEST_F(ToolPanelScreens, GenreAndPlatformChoicesPickTheRecordWhateverTheNameHold
     vxtest::WhenModal([&](TForm& shown) {
         ASSERT_EQ(&shown, Form_development);
         TForm_development& tools = *Form_development;
-        tools.dxButton3Click(); // the hidden "New Game"
+        tools.dxButton3Click(); // "New Game" is hidden: no player can click it
         ASSERT_TRUE(vxtest::Choose(tools, "ComboGame_genre", genreName));
         EXPECT_EQ(tools.EngineGenre, genre);
         TCheckListBox& list = *tools.CheckListBox4;
@@ -269,9 +269,10 @@ TEST_F(ToolPanelScreens, GenreAndPlatformChoicesPickTheRecordWhateverTheNameHold
         vxtest::RenderToPng(tools, "Form_development_game_keys");
         tools.dxContainer7->hide();
 
-        // The engine panel's genre list stays shut without a leader; the
-        // choice is made by code and its handler run as a pick would.
-        tools.dxButton2Click(); // the hidden "New Engine"
+        // The engine panel's genre list stays shut without a leader, so no
+        // player picks in it: the choice is made by code and its handler
+        // run as a pick would.
+        tools.dxButton2Click(); // "New Engine" is hidden: no player can click it
         const int index = tools.Comboengine_genre->Items().IndexOf(genreName);
         ASSERT_GT(index, 0);
         tools.Comboengine_genre->SetItemIndex(index);
@@ -314,7 +315,7 @@ TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheCompa
         ASSERT_EQ(&shown, Form_development);
         TForm_development& tools = *Form_development;
         tools.show();
-        tools.dxButton2Click(); // the hidden "New Engine"
+        tools.dxButton2Click(); // "New Engine" is hidden: no player can click it
         ASSERT_TRUE(tools.dxContainer4->isVisible());
         EXPECT_FALSE(tools.dxContainer5->isEnabled());
         EXPECT_EQ(Caption(tools, "LBL_releases"), "");
@@ -348,12 +349,13 @@ TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheCompa
         vxtest::RenderToPng(tools, "Form_development_engine_1990");
 
         // Back to no genre: the market lines empty again.
-        tools.Comboengine_genre->SetItemIndex(0);
-        tools.Comboengine_genreChange();
+        ASSERT_TRUE(vxtest::Choose(tools, "Comboengine_genre",
+                                   tools.Comboengine_genre->Items().Strings(0)));
         EXPECT_EQ(Caption(tools, "LBL_competitor"), "");
         EXPECT_TRUE(tools.Image_technology->Picture().isNull());
 
-        // "View All Engines" opens the engine comparison.
+        // "View All Engines" opens the engine comparison. The button is
+        // hidden, so no player clicks it; its routine is called.
         tools.dxButton1Click();
         EXPECT_TRUE(Form_view_engines->isVisible());
         Form_view_engines->Close();

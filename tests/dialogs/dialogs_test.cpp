@@ -125,7 +125,7 @@ TEST(TimedNotice, ANewNoticeRestartsTheTimeAndAClickHidesIt)
     EXPECT_EQ(notice.Timer1->Interval(), 3000);
     EXPECT_EQ(notice.Label2->Caption(), "Two");
     EXPECT_EQ(notice.Label1->Caption(), "second");
-    notice.Label1->OnClick();
+    ASSERT_TRUE(vxtest::Click(notice, "Label1"));
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(notice.Timer1->Enabled());
 }

@@ -184,12 +184,12 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_EQ(form.Entries(), (std::vector<std::string>{"Default VX2", "arcade.vxm", "retro.vxm"}));
     EXPECT_EQ(form.SelectedIndex(), 0);
     EXPECT_EQ(form.Description(), "Default FULL VX2 MOD\nPlatforms : All (61)\nGenres : All (37)");
-    form.Select(2);
+    ASSERT_TRUE(vxtest::Choose(form, "ListBox1", "retro.vxm"));
     EXPECT_EQ(form.Description(), "Retro MOD\nOnly the machines of the eighties");
     std::string png = vxtest::RenderToPng(form, "form_mod_load");
     EXPECT_GT(DistinctColours(png), 10);
 
-    form.dxButton1Click();
+    ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // "Choose"
     EXPECT_EQ(ModExcludedPlatforms, ";Windows;PlayStation 2;");
     EXPECT_EQ(ModExcludedGenres, ";Sports;");
     EXPECT_EQ(ModChosen, 1);
@@ -197,19 +197,20 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_FALSE(form.isVisible());
 
     form.show();
-    form.Select(1);
-    form.dxButton2Click();
+    ASSERT_TRUE(vxtest::Choose(form, "ListBox1", "arcade.vxm"));
+    ASSERT_TRUE(vxtest::Click(form, "dxButton2")); // "Cancel"
     EXPECT_EQ(ModChosen, 0);
     EXPECT_EQ(ModExcludedPlatforms, ";Windows;PlayStation 2;");
 
     form.show();
-    form.dxButton1Click(); // the default entry
+    ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // the default entry
     EXPECT_EQ(ModExcludedPlatforms, "");
     EXPECT_EQ(ModChosen, 0);
 
     ScriptedGameUi ui;
     InstallGameUi(&ui);
-    form.URLtransparantLabel6Click();
+    form.show();
+    ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel6"));
     InstallGameUi(nullptr);
     ASSERT_EQ(ui.Count("OpenWebPage"), 1);
     EXPECT_EQ(ui.Events().back().text, FromQt(form.URLtransparantLabel6->toolTip()));
@@ -278,7 +279,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     EXPECT_EQ(form.ComboBox1->currentText(), "Leadership");
     EXPECT_FALSE(form.UpDown1->isVisible());
     vxtest::RenderToPng(form, "form_player_bonus");
-    form.BMPButton1Click();
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
     EXPECT_EQ(PlayerStartAge, 20);
     EXPECT_EQ(PlayerSpecialSkill, 4);
     EXPECT_EQ(PlayerKnownPlatform, 2);
@@ -287,10 +288,10 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     EXPECT_EQ(PlayerStartAge, 30);
     EXPECT_EQ(form.ComboBox2->count(), 3);
     form.show();
-    form.ComboBox1->setCurrentIndex(1);
-    form.ComboBox2->setCurrentIndex(1);
+    ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", FromQt(form.ComboBox1->itemText(1))));
+    ASSERT_TRUE(vxtest::Choose(form, "ComboBox2", FromQt(form.ComboBox2->itemText(1))));
     EXPECT_EQ(form.ComboBox2->Text(), "Micro;7 64") << "the name alone is listed";
-    form.BMPButton1Click();
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
     EXPECT_EQ(PlayerSpecialSkill, 1);
     EXPECT_EQ(PlayerKnownPlatform, 4);
     EXPECT_EQ(form.Choice.specialSkill, 1);
@@ -299,7 +300,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     // No platform listed: OK leaves no platform.
     form.Prepare(std::vector<TKnownPlatformEntry>{});
     form.show();
-    form.BMPButton1Click();
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
     EXPECT_EQ(PlayerKnownPlatform, 0);
     EXPECT_EQ(form.Choice.platform, 0);
     platforms = *saved;

@@ -122,7 +122,7 @@ TEST_F(LoadGameDialogTest, EntryWithADateLoadsTheFileOfThatName)
     dialog->Timer1Timer();
     int chosen = 0;
     dialog->OnGameChosen = [&] { ++chosen; };
-    dialog->BMPButton7Click();
+    ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load"
     EXPECT_EQ(ChosenSaveName, "Apex 1994.sav");
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(boxes.empty());
@@ -167,18 +167,18 @@ TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
     int chosen = 0;
     dialog->OnGameChosen = [&] { ++chosen; };
 
-    dialog->Select(0); // Changed.sav
-    dialog->BMPButton7Click();
+    ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Changed.sav"));
+    ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Load Error");
     EXPECT_EQ(boxes[0].text, "Error. File is not valid. Dont change the files outside the game");
 
-    dialog->Select(1); // NoCheck.sav, by double-click
-    dialog->ListBox1DblClick();
+    ASSERT_TRUE(vxtest::DoubleClickItem(*dialog, "ListBox1", "NoCheck.sav"));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "Error. File is not valid, mayby from an old build of the game");
 
-    dialog->Select(2); // no preview file: the panel stays hidden
+    // No preview file: the panel stays hidden.
+    ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "NoPreview.sav"));
     EXPECT_TRUE(dialog->EZTexturePanel1->isHidden());
     EXPECT_EQ(dialog->Label1->Caption(), "");
 
@@ -186,7 +186,7 @@ TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
     EXPECT_EQ(chosen, 0);
     EXPECT_TRUE(dialog->isVisible());
 
-    dialog->BMPButton1Click(); // Cancel
+    ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton1")); // "Cancel"
     EXPECT_TRUE(ChosenSaveName.empty());
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -197,8 +197,8 @@ TEST_F(LoadGameDialogTest, LoadWithoutASelectionGivesANotice)
     ShowDialog();
     ScriptedGameUi ui;
     InstallGameUi(&ui);
-    dialog->ListBox1->setCurrentRow(-1);
-    dialog->BMPButton7Click();
+    dialog->ListBox1->setCurrentRow(-1); // as a Ctrl+click on the chosen row
+    ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
     InstallGameUi(nullptr);
     ASSERT_EQ(ui.Count("ShowNotice"), 1);
     EXPECT_EQ(ui.Events().back().caption, "No save game selected");

@@ -88,7 +88,9 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     EXPECT_EQ(form.ListBox1->Items().Strings(0), "English Default");
     EXPECT_EQ(form.ListBox1->Items().Strings(1), "Deutsch");
 
-    // "Choose" with a line picked keeps it and closes.
+    // "Choose" with a line picked keeps it and closes. The language list
+    // and its buttons are hidden on this form, so no player reaches them:
+    // their routines are called.
     form.Show();
     form.ListBox1->SetItemIndex(1);
     form.ListBox1Click();

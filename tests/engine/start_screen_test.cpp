@@ -310,7 +310,9 @@ TEST_F(StartScreen, BoardBoxIsOfferedOnlyIn1980AndCountsThreePoints)
     EXPECT_TRUE(screen.Chkbox_settings5->Checked());
     EXPECT_TRUE(screen.Chkbox_settings5->isEnabled());
     EXPECT_EQ(screen.StartupPoints, 18);
-    // Unticking the box (as its twin handler would) gives the points back.
+    // Unticking the box gives the points back. The box is hidden on the
+    // screen, so no player unticks it: it is cleared and the settings
+    // boxes' shared handler run.
     screen.Chkbox_settings5->SetChecked(false);
     screen.Chkbox_settings5Click();
     EXPECT_EQ(screen.StartupPoints, 21);
@@ -397,7 +399,8 @@ TEST_F(StartScreen, StartOpensThePanelAndCancelHidesIt)
     EXPECT_EQ(screen.ComboBox1->Items().Count(), 8);
     ASSERT_TRUE(Click(screen, "BMPButton4"));
     EXPECT_FALSE(screen.EZTexturePanel1->isVisible());
-    // "VX World" hides a showing panel.
+    // "VX World" hides a showing panel. The button is hidden on this
+    // screen, so no player clicks it: its routine is called.
     ASSERT_TRUE(Click(screen, "BMPButton3"));
     screen.BMPButton7Click();
     EXPECT_FALSE(screen.EZTexturePanel1->isVisible());

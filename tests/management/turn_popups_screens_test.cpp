@@ -223,10 +223,10 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
             if (milliseconds < 1000)
                 return;
             ++waits;
-            // A second click reaches the handler while the first one waits.
+            // The player presses "Next" again while the first press waits.
             EXPECT_FALSE(next->isEnabled());
-            Form_E3->BMPButton3Click();
-            Form_E3->BMPButton3Click();
+            vxtest::ClickWhereItLies(*next);
+            vxtest::ClickWhereItLies(*next);
         };
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
         EXPECT_EQ(GamesShow.AwardStep, asPerPlatform);
@@ -298,10 +298,8 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
         EXPECT_TRUE(vxtest::FindControlOf(form, "Image_worldcup")->isVisible());
         EXPECT_FALSE(vxtest::FindControlOf(form, "Image_olympics")->isVisible());
         vxtest::RenderToPng(form, "Form_Olym_fifa");
-        auto* buy = static_cast<TForm_Olym_fifa&>(form).BMPButtonlong1;
-        // Two presses before the window has closed buy it once.
-        buy->OnClick();
-        buy->OnClick();
+        // A double click on "Acquire License" buys it once.
+        ASSERT_TRUE(vxtest::DoubleClick(form, "BMPButtonlong1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(1, 1985);
     EXPECT_EQ(World().GameState.Cash, 400000 - 1200000);

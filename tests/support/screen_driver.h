@@ -24,6 +24,17 @@ QWidget* FindControlOf(TForm& form, const std::string& control);
 
 // Presses a button or clicks a clickable label or picture.
 bool Click(TForm& form, const std::string& control);
+// Clicks the cell of a string grid (rows and columns count the fixed ones),
+// scrolled into view first as a player scrolls to it.
+bool ClickCell(TForm& form, const std::string& grid, int col, int row);
+// Double-clicks a button or clickable control, as a player who presses
+// twice in quick succession.
+bool DoubleClick(TForm& form, const std::string& control);
+// Clicks where the control lies on its window whatever its state: a player
+// pressing a button that is disabled for the moment, say.
+void ClickWhereItLies(const QWidget& control);
+// Double-clicks the item with this text in a list box.
+bool DoubleClickItem(TForm& form, const std::string& list, const std::string& item);
 // Replaces the text of an edit, memo or editable combo box as typed keys do.
 bool Type(TForm& form, const std::string& control, const std::string& text);
 // Drags the window aside, as a player does by its title bar, so that it

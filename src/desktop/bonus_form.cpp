@@ -15,9 +15,11 @@ constexpr TControlSpec kLayout[] = {
     {ckMemo, "GenreBest_memo", "", 324, 28, 150, 380, "", {}},
     {ckMemo, "Yearbest_memo", "", 482, 28, 150, 380, "", {}},
     {ckMemo, "Platformbest_memo", "", 640, 28, 150, 380, "", {}},
-    {ckLabel, "Label1", "", 324, 8, 150, 16, "genre best", {}},
-    {ckLabel, "Label2", "", 482, 8, 150, 16, "Year best", {}},
-    {ckLabel, "Label3", "", 640, 8, 150, 16, "Platform best", {}},
+    {ckLabel, "Label1", "", 324, 8, 150, 16, "genre best", kPlainStyle,
+     Member<&TBonusForm::Label1>},
+    {ckLabel, "Label2", "", 482, 8, 150, 16, "Year best", kPlainStyle, Member<&TBonusForm::Label2>},
+    {ckLabel, "Label3", "", 640, 8, 150, 16, "Platform best", kPlainStyle,
+     Member<&TBonusForm::Label3>},
 };
 
 } // namespace
@@ -26,9 +28,6 @@ TBonusForm::TBonusForm() : TForm("BonusForm", "")
 {
     resize(800, 420);
     BuildControls(*this, kLayout);
-    Bind(Label1, *this, "Label1");
-    Bind(Label2, *this, "Label2");
-    Bind(Label3, *this, "Label3");
     const TBonusLists& lists = StoredBonusLists();
     for (auto [member, name, lines] :
          {std::tuple{&Top25Memo, "Top25Memo", &lists.Top25Memo},

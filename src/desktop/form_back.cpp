@@ -14,7 +14,8 @@ constexpr int CornerMargin = 4;
 
 constexpr TControlSpec kBackLayout[] = {
     // kind          name            parent left top w   h   caption style
-    {ckdxToolButton, "dxToolButton1", "", 1005, 4, 15, 15, "", {}},
+    {ckdxToolButton, "dxToolButton1", "", 1005, 4, 15, 15, "", kPlainStyle,
+     Member<&TForm_back::dxToolButton1>},
 };
 
 bool Ticked(const TdxCheckbox* box)
@@ -47,7 +48,6 @@ TForm_back::TForm_back() : TForm("Form_back", "")
     SetAlphaBlendValue(245);
     resize(1024, 768);
     BuildControls(*this, kBackLayout);
-    Bind(dxToolButton1, *this, "dxToolButton1");
     dxToolButton1->SetToolType(ttMinimize);
     // The glyph takes the button's colour; black would vanish on the backdrop
     // (and silver is the glyph's transparent colour).

@@ -6,26 +6,26 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "desktop/desktop_textures.h"
-#include "desktop/pages/console_panel.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/console_panel.h"
+#include "desktop/pages/hiring_page.h"
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/milestones_panel.h"
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/news_panel.h"
 #include "desktop/pages/news_ticker.h"
-#include "desktop/pages/hiring_page.h"
 #include "desktop/pages/options_panels.h"
-#include "desktop/pages/publisher_page.h"
-#include "desktop/pages/scene_panel.h"
-#include "desktop/pages/tv_widget.h"
-#include "desktop/pages/staff_page.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/products_page.h"
+#include "desktop/pages/publisher_page.h"
+#include "desktop/pages/scene_panel.h"
+#include "desktop/pages/staff_page.h"
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
+#include "desktop/pages/tv_widget.h"
 #include "engine/commands/product_commands.h"
 #include "engine/commands/project_commands.h"
 #include "engine/screens/db_form.h"
@@ -63,14 +63,70 @@ constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
 
 constexpr TControlSpec kShellLayout[] = {
     // kind    name                 parent             left top w           h          caption style
-    {ckImage, "Image14", "", 0, 0, FormWidth, FormHeight, "", {}},
-    {ckImage, "Image13", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
-    {ckEZTexturePanel, "big_panel", "", 312, 4, 704, 560, "", {.hidden = true}},
-    {ckPanel, "Panel_application", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckPanel, "Panel_publisher", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckPanel, "Panel_buildings", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckPanel, "Panel_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckLabel, "Label305", "Panel_employees", 160, 272, 100, 18, "0", {}},
+    {ckImage, "Image14", "", 0, 0, FormWidth, FormHeight, "", kPlainStyle,
+     Member<&TForm_main::Image14>},
+    {ckImage,
+     "Image13",
+     "",
+     0,
+     0,
+     FormWidth,
+     FormHeight,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Image13>},
+    {ckEZTexturePanel,
+     "big_panel",
+     "",
+     312,
+     4,
+     704,
+     560,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::big_panel>},
+    {ckPanel,
+     "Panel_application",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_application>},
+    {ckPanel,
+     "Panel_publisher",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_publisher>},
+    {ckPanel,
+     "Panel_buildings",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_buildings>},
+    {ckPanel,
+     "Panel_employees",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_employees>},
+    {ckLabel, "Label305", "Panel_employees", 160, 272, 100, 18, "0", kPlainStyle,
+     Member<&TForm_main::Label305>},
     // The staff page's marker images.
     {ckImage, "Image58", "Panel_employees", 160, 296, 16, 16, "", {.hidden = true}},
     {ckImage, "Image59", "Panel_employees", 178, 296, 16, 16, "", {.hidden = true}},
@@ -92,29 +148,142 @@ constexpr TControlSpec kShellLayout[] = {
     {ckImage, "Image85", "Panel_employees", 286, 320, 16, 16, "", {.hidden = true}},
     {ckImage, "Image86", "Panel_employees", 304, 320, 16, 16, "", {.hidden = true}},
     {ckImage, "Image87", "Panel_employees", 322, 320, 16, 16, "", {.hidden = true}},
-    {ckPanel, "Panel_company_knowledge", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckPanel, "Panel_Hire_employees", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", {}},
-    {ckPanel, "Con_graph", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckPanel, "con_report", "big_panel", 8, 18, 688, 534, "", {.hidden = true}},
-    {ckEZTexturePanel, "EZTexturePanel2", "", 312, 570, 700, 190, "", {.hidden = true}},
-    {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine},
-    {ckExtendedStringGrid, "Inboxsavegrid", "", 0, 0, 100, 100, "", {.hidden = true}},
-    {ckButton, "dxButton1", "", 0, 0, 75, 25, "Start", {.hidden = true}},
-    {ckTimer, "Timer1_old", "", 0, 0, 0, 0, "", {.disabled = true}},
-    {ckTimer, "Timer2_old", "", 0, 0, 0, 0, "", {.disabled = true}},
-    {ckTimer, "Timer2", "", 0, 0, 0, 0, "", {.disabled = true}},
-    {ckTimer, "Timer_Icons", "", 0, 0, 0, 0, "", {.disabled = true}},
-    {ckTimer, "Timer1_new", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckPanel,
+     "Panel_company_knowledge",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_company_knowledge>},
+    {ckPanel,
+     "Panel_Hire_employees",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Panel_Hire_employees>},
+    {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", kPlainStyle,
+     Member<&TForm_main::BMPButton23>, Click<&TForm_main::BMPButton23Click>},
+    {ckPanel,
+     "Con_graph",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Con_graph>},
+    {ckPanel,
+     "con_report",
+     "big_panel",
+     8,
+     18,
+     688,
+     534,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::con_report>},
+    {ckEZTexturePanel,
+     "EZTexturePanel2",
+     "",
+     312,
+     570,
+     700,
+     190,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::EZTexturePanel2>},
+    {ckLabel, "Label300", "", 8, 746, 400, 16, "", kEndYearLine, Member<&TForm_main::Label300>},
+    {ckExtendedStringGrid,
+     "Inboxsavegrid",
+     "",
+     0,
+     0,
+     100,
+     100,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Inboxsavegrid>},
+    {ckButton,
+     "dxButton1",
+     "",
+     0,
+     0,
+     75,
+     25,
+     "Start",
+     {.hidden = true},
+     Member<&TForm_main::dxButton1>,
+     Click<&TForm_main::dxButton1Click>},
+    {ckTimer,
+     "Timer1_old",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_main::Timer1_old>,
+     On<&TTimer::OnTimer, &TForm_main::Timer1_oldTimer>},
+    {ckTimer,
+     "Timer2_old",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_main::Timer2_old>},
+    {ckTimer, "Timer2", "", 0, 0, 0, 0, "", {.disabled = true}, Member<&TForm_main::Timer2>},
+    {ckTimer,
+     "Timer_Icons",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_main::Timer_Icons>},
+    {ckTimer,
+     "Timer1_new",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_main::Timer1_new>},
     // image control: TDIBTimer
-    {ckTimer, "DIBTimer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer, "DIBTimer1", "", 0, 0, 0, 0, "", {.disabled = true}, Member<&TForm_main::DIBTimer1>},
 };
 
 // The cover goes last so that it lies in front of every part.
 constexpr TControlSpec kCoverLayout[] = {
-    {ckPanel, "Con_Between_turns", "", 0, 0, FormWidth, FormHeight, "", {.hidden = true}},
-    {ckImage, "Image12", "Con_Between_turns", 0, 0, FormWidth, FormHeight, "", {}},
-    {ckLabel, "Label140", "Con_Between_turns", 0, 700, FormWidth, 20, "", kCatchUpLine},
+    {ckPanel,
+     "Con_Between_turns",
+     "",
+     0,
+     0,
+     FormWidth,
+     FormHeight,
+     "",
+     {.hidden = true},
+     Member<&TForm_main::Con_Between_turns>},
+    {ckImage, "Image12", "Con_Between_turns", 0, 0, FormWidth, FormHeight, "", kPlainStyle,
+     Member<&TForm_main::Image12>},
+    {ckLabel, "Label140", "Con_Between_turns", 0, 700, FormWidth, 20, "", kCatchUpLine,
+     Member<&TForm_main::Label140>},
 };
 
 // The shell first, then each part's rows (a part may place its rows on the
@@ -123,13 +292,13 @@ std::vector<TControlSpec> MakeDesktopLayout()
 {
     std::vector<TControlSpec> layout(std::begin(kShellLayout), std::end(kShellLayout));
     for (const std::span<const TControlSpec> part :
-         {TStatusPanel::Layout(), TNavigationPanel::Layout(), TMarketPanel::Layout(),
-          TTurnBar::Layout(), TTaskTiles::Layout(), TProductLists::Layout(), TNewsTicker::Layout(),
-          TNewsPanel::Layout(), TInboxPanel::Layout(), TMilestonesPanel::Layout(),
-          TOptionsPanels::Layout(), TStaffPage::Layout(), THiringPage::Layout(),
-          TPublisherPage::Layout(), TTaskListPage::Layout(), TProductsPage::Layout(),
-          TCompanyPages::Layout(), TTvWidget::Layout(), TScenePanel::Layout(),
-          TConsolePanel::Layout()})
+         {TStatusPanel::Layout(),     TNavigationPanel::Layout(), TMarketPanel::Layout(),
+          TTurnBar::Layout(),         TTaskTiles::Layout(),       TProductLists::Layout(),
+          TNewsTicker::Layout(),      TNewsPanel::Layout(),       TInboxPanel::Layout(),
+          TMilestonesPanel::Layout(), TOptionsPanels::Layout(),   TStaffPage::Layout(),
+          THiringPage::Layout(),      TPublisherPage::Layout(),   TTaskListPage::Layout(),
+          TProductsPage::Layout(),    TCompanyPages::Layout(),    TTvWidget::Layout(),
+          TScenePanel::Layout(),      TConsolePanel::Layout()})
         layout.insert(layout.end(), part.begin(), part.end());
     layout.insert(layout.end(), std::begin(kCoverLayout), std::end(kCoverLayout));
     return layout;
@@ -156,55 +325,30 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     colors.setColor(QPalette::Window, ToQColor(clBlack));
     setPalette(colors);
 
-    BuildControls(*this, DesktopLayout());
+    // Each part binds its own rows to itself; the desktop binds the shell's
+    // and the cover's.
+    BuildControls(static_cast<QWidget&>(*this), DesktopLayout());
+    BindRows(*this, *this, kShellLayout);
+    BindRows(*this, *this, kCoverLayout);
     ApplyStoredTextures(*this, DesktopTextures());
-    Bind(Image14, *this, "Image14");
-    Bind(Image13, *this, "Image13");
-    Bind(big_panel, *this, "big_panel");
-    Bind(Panel_application, *this, "Panel_application");
-    Bind(Panel_publisher, *this, "Panel_publisher");
-    Bind(Panel_buildings, *this, "Panel_buildings");
-    Bind(Panel_employees, *this, "Panel_employees");
-    Bind(Panel_company_knowledge, *this, "Panel_company_knowledge");
-    Bind(Panel_Hire_employees, *this, "Panel_Hire_employees");
-    Bind(Label305, *this, "Label305");
     for (const TControlSpec& row : kShellLayout)
         if (std::string_view(row.parent) == "Panel_employees" && row.kind.create == ckImage.create)
             Bind(StaffMarkers.emplace_back(), *this, row.name);
-    Bind(BMPButton23, *this, "BMPButton23");
-    Bind(Con_graph, *this, "Con_graph");
-    Bind(con_report, *this, "con_report");
-    Bind(EZTexturePanel2, *this, "EZTexturePanel2");
-    Bind(Con_Between_turns, *this, "Con_Between_turns");
-    Bind(Image12, *this, "Image12");
     for (TImage* image : {Image14, Image13, Image12})
         image->SetStretch(true);
     Con_Between_turns->SetBevelOuter(bvNone);
     Con_Between_turns->installEventFilter(this);
-    Bind(Label140, *this, "Label140");
-    Bind(Label300, *this, "Label300");
     Bind(KxRichEdit1, *this, "KxRichEdit1");
     Bind(InboxGrid, *this, "InboxGrid");
-    Bind(Inboxsavegrid, *this, "Inboxsavegrid");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(Timer1_old, *this, "Timer1_old");
-    Bind(Timer2_old, *this, "Timer2_old");
-    Bind(Timer2, *this, "Timer2");
-    Bind(DIBTimer1, *this, "DIBTimer1");
-    Bind(Timer_Icons, *this, "Timer_Icons");
-    Bind(Timer1_new, *this, "Timer1_new");
     Label140->setAlignment(Qt::AlignCenter);
     KxRichEdit1->SetReadOnly(true);
     InboxGrid->SetTable(&::InboxGrid());
     InboxGrid->SetFixedCols(0);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
     Timer1_old->SetInterval(StartScreenDelayMs);
-    Timer1_old->OnTimer = [this] { Timer1_oldTimer(); };
     Timer2_old->SetInterval(10000);
     Timer2->SetInterval(25);
     Timer_Icons->SetInterval(500);
     Timer1_new->SetInterval(500);
-    BMPButton23->OnClick = [this] { BMPButton23Click(); };
 
     StatusPanel = std::make_unique<TStatusPanel>(*this);
     NavigationPanel = std::make_unique<TNavigationPanel>(*this);

@@ -121,6 +121,8 @@ public:
 
     // A game begins: the hidden "Start" button is disabled.
     void dxButton1Click();
+    // The start delay has run out: the start screen is shown.
+    void Timer1_oldTimer();
 
     // The task menu's publisher deals and advertising of the current task,
     // a new platform design; another task is refused with a notice.
@@ -164,7 +166,6 @@ protected:
 
 private:
     void FitCover();
-    void Timer1_oldTimer();
 
     std::string themeFile_; // the picture Image14 shows, as resolved
     bool refreshWhenUncovered_ = false;

@@ -9,11 +9,15 @@ constexpr TControlStyle kTextFont{"MS Sans Serif", 9, fsNone, clWhite};
 
 constexpr TControlSpec kLayout[] = {
     // kind    name          parent left top  w    h    caption style
-    {ckLabel, "LBL_Header", "", 12, 12, 376, 24, "", kHeaderFont},
-    {ckLabel, "LBL_text", "", 16, 44, 368, 120, "", kTextFont},
-    {ckButton, "BMPButton1", "", 90, 176, 100, 28, "Yes", {}},
-    {ckButton, "BMPButton2", "", 210, 176, 100, 28, "No", {}},
-    {ckButton, "BMPButton3", "", 150, 176, 100, 28, "Ok", {}},
+    {ckLabel, "LBL_Header", "", 12, 12, 376, 24, "", kHeaderFont,
+     Member<&ZEZ2UvurizBox::LBL_Header>},
+    {ckLabel, "LBL_text", "", 16, 44, 368, 120, "", kTextFont, Member<&ZEZ2UvurizBox::LBL_text>},
+    {ckButton, "BMPButton1", "", 90, 176, 100, 28, "Yes", kPlainStyle,
+     Member<&ZEZ2UvurizBox::BMPButton1>, Click<&ZEZ2UvurizBox::BMPButton1Click>},
+    {ckButton, "BMPButton2", "", 210, 176, 100, 28, "No", kPlainStyle,
+     Member<&ZEZ2UvurizBox::BMPButton2>, Click<&ZEZ2UvurizBox::BMPButton2Click>},
+    {ckButton, "BMPButton3", "", 150, 176, 100, 28, "Ok", kPlainStyle,
+     Member<&ZEZ2UvurizBox::BMPButton3>, Click<&ZEZ2UvurizBox::BMPButton3Click>},
 };
 
 } // namespace
@@ -29,17 +33,9 @@ ZEZ2UvurizBox::ZEZ2UvurizBox() : TForm("ZEZ2UvurizBox", "")
     setPalette(colors);
 
     BuildControls(*this, kLayout);
-    Bind(LBL_Header, *this, "LBL_Header");
-    Bind(LBL_text, *this, "LBL_text");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
     LBL_Header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     LBL_text->SetWordWrap(true);
     LBL_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
 }
 
 std::span<const TControlSpec> ZEZ2UvurizBox::Layout() const

@@ -9,10 +9,12 @@ constexpr TControlStyle kBodyColours{"MS Sans Serif", 9, fsNone, clAqua, clBlack
 
 constexpr TControlSpec kQuestionLayout[] = {
     // kind       name          parent left top  w    h    caption style
-    {ckLabel, "Header", "", 16, 12, 388, 24, "", kQuestionHeaderFont},
-    {ckRichEdit, "Body", "", 16, 44, 388, 160, "", kBodyColours},
-    {ckButton, "BMPButton1", "", 100, 216, 100, 28, "Yes", {}},
-    {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", {}},
+    {ckLabel, "Header", "", 16, 12, 388, 24, "", kQuestionHeaderFont, Member<&ZEZ2Uvuriz::Header>},
+    {ckRichEdit, "Body", "", 16, 44, 388, 160, "", kBodyColours, Member<&ZEZ2Uvuriz::Body>},
+    {ckButton, "BMPButton1", "", 100, 216, 100, 28, "Yes", kPlainStyle,
+     Member<&ZEZ2Uvuriz::BMPButton1>, Click<&ZEZ2Uvuriz::BMPButton1Click>},
+    {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", kPlainStyle,
+     Member<&ZEZ2Uvuriz::BMPButton2>, Click<&ZEZ2Uvuriz::BMPButton2Click>},
 };
 
 } // namespace
@@ -30,14 +32,8 @@ ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
     setPalette(colors);
 
     BuildControls(*this, kQuestionLayout);
-    Bind(Header, *this, "Header");
-    Bind(Body, *this, "Body");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
     Body->setReadOnly(true);
     Body->setFrameStyle(0);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
 }
 
 std::span<const TControlSpec> ZEZ2Uvuriz::Layout() const

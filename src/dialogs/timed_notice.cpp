@@ -15,11 +15,24 @@ constexpr TControlStyle kNoticeTextFont{"MS Sans Serif", 10, fsNone, clWhite};
 
 constexpr TControlSpec kNoticeLayout[] = {
     // kind    name      parent left top w    h    caption style
-    {ckImage, "Image1", "", 0, 0, 292, 266, "", {}},
-    {ckLabel, "Label2", "", 16, 16, 260, 24, "", kCaptionFont},
-    {ckLabel, "Label1", "", 20, 52, 252, 196, "", kNoticeTextFont},
+    {ckImage, "Image1", "", 0, 0, 292, 266, "", kPlainStyle, Member<&TMessage_box::Image1>,
+     Click<&TMessage_box::HideNotice>},
+    {ckLabel, "Label2", "", 16, 16, 260, 24, "", kCaptionFont, Member<&TMessage_box::Label2>,
+     Click<&TMessage_box::HideNotice>},
+    {ckLabel, "Label1", "", 20, 52, 252, 196, "", kNoticeTextFont, Member<&TMessage_box::Label1>,
+     Click<&TMessage_box::HideNotice>},
     // Ends the display time, then steps the fade.
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TMessage_box::Timer1>,
+     On<&TTimer::OnTimer, &TMessage_box::Timer1Timer>},
 };
 
 } // namespace
@@ -39,19 +52,11 @@ TMessage_box::TMessage_box() : TForm("Message_box", "")
     setPalette(colors);
 
     BuildControls(*this, kNoticeLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(Label2, *this, "Label2");
-    Bind(Label1, *this, "Label1");
-    Bind(Timer1, *this, "Timer1");
     Image1->SetStretch(true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label1->SetWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A click anywhere on the notice hides it.
-    Image1->OnClick = [this] { HideNotice(); };
-    Label2->OnClick = [this] { HideNotice(); };
-    Label1->OnClick = [this] { HideNotice(); };
-    Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 
 std::span<const TControlSpec> TMessage_box::Layout() const

@@ -28,37 +28,52 @@ constexpr TControlStyle kText{"Arial", 9, fsNone, clBlack};
 constexpr TControlStyle kLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
 
 // Columns of an item's row.
-#define ITEM_ROW(parent, top, caption, status, level, button)                                     \
+#define ITEM_ROW(parent, top, caption, status, level, button)                                      \
     {ckLabel, "Label_" button, parent, 10, top + 4, 170, 16, caption, kName},                      \
         {ckLabel, status, parent, 190, top + 4, 130, 16, "", kText},                               \
         {ckLabel, level, parent, 330, top + 4, 170, 16, "", kText},                                \
-        {ckBMPButton, button, parent, 560, top, 78, 25, "Develope", {}}
+    {                                                                                              \
+        ckBMPButton, button, parent, 560, top, 78, 25, "Develope", {}                              \
+    }
 
 constexpr TControlSpec kApplicationsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckBMPButton, "BMPButton13", "Con_navigation", 208, 328, 78, 25, "Application", {}},
+    {ckBMPButton, "BMPButton13", "Con_navigation", 208, 328, 78, 25, "Application", kPlainStyle,
+     Member<&TApplicationsPage::BMPButton13>, Click<&TApplicationsPage::BMPButton13Click>},
     {ckLabel, "Label_applications_title", Page, 10, 4, 400, 22, "Applications and Peripherals",
      kTitle},
-    {ckEZTexturePanel, Apps, Page, 8, 30, 672, 270, "", {}},
+    {ckEZTexturePanel, Apps, Page, 8, 30, 672, 270, "", kPlainStyle,
+     Member<&TApplicationsPage::EZTexturePanel21>},
     {ckLabel, "Label_apps_heading", Apps, 10, 6, 400, 18,
      "In-house applications (shipped with your platforms)", kHeading},
     ITEM_ROW(Apps, 32, "Spreadsheet", "Label243", "Label255", "BMPButton92"),
     ITEM_ROW(Apps, 64, "Word processing", "Label244", "Label256", "BMPButton93"),
     ITEM_ROW(Apps, 96, "Paint application", "Label248", "Label272", "BMPButton94"),
     ITEM_ROW(Apps, 128, "Database", "Label277", "Label278", "BMPButton96"),
-    {ckEZTexturePanel, Net, Apps, 0, 164, 672, 106, "", {}},
+    {ckEZTexturePanel, Net, Apps, 0, 164, 672, 106, "", kPlainStyle,
+     Member<&TApplicationsPage::EZTexturePanel23>},
     {ckLabel, "Label_net_heading", Net, 10, 6, 400, 18, "Internet applications", kHeading},
     ITEM_ROW(Net, 32, "E-mail / news reader", "Label251", "Label253", "BMPButton90"),
     ITEM_ROW(Net, 64, "Internet browser", "Label254", "Label280", "BMPButton91"),
-    {ckEZTexturePanel, Perip, Page, 8, 310, 672, 110, "", {}},
+    {ckEZTexturePanel, Perip, Page, 8, 310, 672, 110, "", kPlainStyle,
+     Member<&TApplicationsPage::EZTexturePanel24>},
     {ckLabel, "Label_perip_heading", Perip, 10, 6, 400, 18, "Peripherals", kHeading},
     ITEM_ROW(Perip, 32, "Controller", "Label257", "Label259", "BMPButton20"),
     ITEM_ROW(Perip, 64, "Casing", "Label263", "Label265", "BMPButton88"),
-    {ckEZTexturePanel, "EZTexturePanel22", Page, 8, 310, 672, 110, "", {.hidden = true}},
+    {ckEZTexturePanel,
+     "EZTexturePanel22",
+     Page,
+     8,
+     310,
+     672,
+     110,
+     "",
+     {.hidden = true},
+     Member<&TApplicationsPage::EZTexturePanel22>},
     {ckLabel, "Label_no_peripherals", "EZTexturePanel22", 20, 30, 632, 18,
      "You need a peripherals building to be able to make your own peripherals.", kName},
     {ckURLtransparantLabel, "URLtransparantLabel62", "EZTexturePanel22", 20, 62, 240, 20,
-     "Buy peripherals building", kLink},
+     "Buy peripherals building", kLink, Member<&TApplicationsPage::URLtransparantLabel62>},
 };
 
 #undef ITEM_ROW
@@ -85,12 +100,7 @@ std::span<const TControlSpec> TApplicationsPage::Layout()
 
 TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(BMPButton13, desktop, "BMPButton13");
-    Bind(EZTexturePanel21, desktop, Apps);
-    Bind(EZTexturePanel23, desktop, Net);
-    Bind(EZTexturePanel24, desktop, Perip);
-    Bind(EZTexturePanel22, desktop, "EZTexturePanel22");
-    Bind(URLtransparantLabel62, desktop, "URLtransparantLabel62");
+    BindRows(*this, desktop, Layout());
     for (int i = 0; i < DevelopmentCount; ++i) {
         const size_t at = static_cast<size_t>(i);
         Bind(status_[at], desktop, ItemNames[i].status);
@@ -99,7 +109,6 @@ TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)
         Buttons[at]->OnClick = [this, i] { StartDevelopmentClick(static_cast<TDevelopment>(i)); };
     }
     desktop.Panel_application->SetColor(PageColour);
-    BMPButton13->OnClick = [this] { BMPButton13Click(); };
     URLtransparantLabel62->OnClick = [this] {
         desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
     };

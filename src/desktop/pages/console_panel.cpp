@@ -25,10 +25,28 @@ constexpr TColor ConsoleAqua = 0x00FFFF00; // BGR: aqua
 
 constexpr TControlSpec kConsoleLayout[] = {
     // kind   name     parent left top  w    h   caption style
-    {ckMemo, "Memo1", "", 176, 496, 420, 200, "",
-     {"Courier New", 8, fsNone, ConsoleAqua, ConsoleNavy, true}},
+    {ckMemo,
+     "Memo1",
+     "",
+     176,
+     496,
+     420,
+     200,
+     "",
+     {"Courier New", 8, fsNone, ConsoleAqua, ConsoleNavy, true},
+     Member<&TConsolePanel::Memo1>},
     // The console's icon sits third on the strip of desktop icons.
-    {ckImage, "Image71", "Con_desk_icons", 98, 6, 40, 40, "", {.hint = "Start D6A Console"}},
+    {ckImage,
+     "Image71",
+     "Con_desk_icons",
+     98,
+     6,
+     40,
+     40,
+     "",
+     {.hint = "Start D6A Console"},
+     Member<&TConsolePanel::Image71>,
+     Click<&TConsolePanel::DIBImage24Click>},
 };
 
 // The desktop sees the Tab key before any of its controls (which would move
@@ -87,13 +105,11 @@ std::span<const TControlSpec> TConsolePanel::Layout()
 
 TConsolePanel::TConsolePanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Memo1, desktop, "Memo1");
-    Bind(Image71, desktop, "Image71");
+    BindRows(*this, desktop, Layout());
     Bind(DIBImage24, desktop, "DIBImage24");
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetWordWrap(true);
     Image71->SetPicture(ConsoleIcon());
-    Image71->OnClick = [this] { DIBImage24Click(); };
     DIBImage24->OnClick = [this] { DIBImage24Click(); };
     Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
     tabKey_ = std::make_unique<TTabKeyFilter>(*this, desktop);
@@ -131,8 +147,8 @@ void TConsolePanel::Memo1KeyDown(int& key)
         return;
     key = 0;
     const QTextBlock block = Memo1->textCursor().block();
-    const TConsoleAnswer answer = AnswerConsoleLine(
-        World(), block.blockNumber(), block.text().toStdString(), IdeAttached());
+    const TConsoleAnswer answer =
+        AnswerConsoleLine(World(), block.blockNumber(), block.text().toStdString(), IdeAttached());
     for (const std::string& reply : answer.Replies)
         Memo1->appendPlainText(QString::fromStdString(reply));
     // The player goes on typing on a fresh line.

@@ -37,27 +37,40 @@ constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlSpec kHiringLayout[] = {
     // kind    name                     parent                left top  w    h  caption style
     {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 273, 170, 17,
-     "Hire new employees", kHiringLink},
+     "Hire new employees", kHiringLink, Member<&THiringPage::URLtransparantLabel22>,
+     Click<&THiringPage::URLtransparantLabel22Click>},
     {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
      kHiringTitle},
     {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kHiringText},
     {ckLabel, "Lbl_max_wage", "Panel_Hire_employees", 168, 30, 150, 16, "Max. wage", kHiringText},
-    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating", kHiringText},
-    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent", kHiringText},
-    {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 150, 22, "", fsArial8},
-    {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8},
-    {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8},
-    {ckComboBox, "ComboBox4", "Panel_Hire_employees", 488, 48, 150, 22, "", fsArial8},
-    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 242, "", kGrid},
-    {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 400, 196, "", kSheet},
-    {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 416, 328, 78, 25, "Hire ", {}},
+    {ckLabel, "Lbl_min_rating", "Panel_Hire_employees", 328, 30, 150, 16, "Min. rating",
+     kHiringText},
+    {ckLabel, "Lbl_min_talent", "Panel_Hire_employees", 488, 30, 150, 16, "Min. talent",
+     kHiringText},
+    {ckComboBox, "ComboBox1", "Panel_Hire_employees", 8, 48, 150, 22, "", fsArial8,
+     Member<&THiringPage::ComboBox1>},
+    {ckComboBox, "ComboBox2", "Panel_Hire_employees", 168, 48, 150, 22, "", fsArial8,
+     Member<&THiringPage::ComboBox2>},
+    {ckComboBox, "ComboBox3", "Panel_Hire_employees", 328, 48, 150, 22, "", fsArial8,
+     Member<&THiringPage::ComboBox3>},
+    {ckComboBox, "ComboBox4", "Panel_Hire_employees", 488, 48, 150, 22, "", fsArial8,
+     Member<&THiringPage::ComboBox4>},
+    {ckswStringGrid, "swStringGrid2", "Panel_Hire_employees", 8, 80, 656, 242, "", kGrid,
+     Member<&THiringPage::swStringGrid2>, Click<&THiringPage::swStringGrid2Click>,
+     On<&TswStringGrid::OnHeadClick, &THiringPage::swStringGrid2HeadClick>},
+    {ckRichEdit, "RichEdit4", "Panel_Hire_employees", 8, 328, 400, 196, "", kSheet,
+     Member<&THiringPage::RichEdit4>},
+    {ckBMPButton, "BMPButton32", "Panel_Hire_employees", 416, 328, 78, 25, "Hire ", kPlainStyle,
+     Member<&THiringPage::BMPButton32>, Click<&THiringPage::BMPButton32Click>},
     {ckBMPButtonbig, "BMPButtonbig1", "Panel_Hire_employees", 416, 364, 78, 50,
-     "Recruitment\\Agency", {}},
+     "Recruitment\\Agency", kPlainStyle, Member<&THiringPage::BMPButtonbig1>,
+     Click<&THiringPage::BMPButtonbig1Click>},
     {ckBMPButtonbig, "BMPButtonbig2", "Panel_Hire_employees", 498, 364, 78, 50,
-     "Employee\\Management", {}},
+     "Employee\\Management", kPlainStyle, Member<&THiringPage::BMPButtonbig2>},
     {ckBMPButtonbig, "BMPButtonbig4", "Panel_Hire_employees", 580, 364, 78, 50,
-     "Publishing \\ Employees", {}},
-    {ckBMPButton, "BMPButton53", "Panel_Hire_employees", 416, 499, 78, 25, "Hire ", {}},
+     "Publishing \\ Employees", kPlainStyle, Member<&THiringPage::BMPButtonbig4>},
+    {ckBMPButton, "BMPButton53", "Panel_Hire_employees", 416, 499, 78, 25, "Hire ", kPlainStyle,
+     Member<&THiringPage::BMPButton53>, Click<&THiringPage::BMPButton32Click>},
 };
 
 const int kColumnWidths[] = {160, 96, 160, 84, 90, 46};
@@ -71,18 +84,7 @@ std::span<const TControlSpec> THiringPage::Layout()
 
 THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(URLtransparantLabel22, desktop, "URLtransparantLabel22");
-    Bind(ComboBox1, desktop, "ComboBox1");
-    Bind(ComboBox2, desktop, "ComboBox2");
-    Bind(ComboBox3, desktop, "ComboBox3");
-    Bind(ComboBox4, desktop, "ComboBox4");
-    Bind(swStringGrid2, desktop, "swStringGrid2");
-    Bind(RichEdit4, desktop, "RichEdit4");
-    Bind(BMPButton32, desktop, "BMPButton32");
-    Bind(BMPButton53, desktop, "BMPButton53");
-    Bind(BMPButtonbig1, desktop, "BMPButtonbig1");
-    Bind(BMPButtonbig2, desktop, "BMPButtonbig2");
-    Bind(BMPButtonbig4, desktop, "BMPButtonbig4");
+    BindRows(*this, desktop, Layout());
     styles_ = FindSheetStyleLabels(desktop);
     desktop.Panel_Hire_employees->SetColor(HiringPageColour);
     for (const char* item : WorkAreaItems)
@@ -97,25 +99,19 @@ THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
     swStringGrid2->SetDefaultRowHeight(18);
     RichEdit4->setReadOnly(true);
 
-    URLtransparantLabel22->OnClick = [this] { URLtransparantLabel22Click(); };
     for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
         filter->OnChange = [this] { ComboBox1Change(); };
-    swStringGrid2->OnClick = [this] { swStringGrid2Click(); };
     swStringGrid2->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
         swStringGrid2Click();
     };
-    swStringGrid2->OnHeadClick = [this](int col) { swStringGrid2HeadClick(col); };
-    BMPButton32->OnClick = [this] { BMPButton32Click(); };
-    BMPButton53->OnClick = [this] { BMPButton32Click(); };
-    BMPButtonbig1->OnClick = [this] { BMPButtonbig1Click(); };
     BMPButtonbig2->OnClick = [this] { desktop_.StaffPage->URLtransparantLabel13Click(); };
     BMPButtonbig4->OnClick = [this] { desktop_.PublisherPage->BMPButtonlong1Click(); };
 }
 
 TCandidateFilter THiringPage::Filter() const
 {
-    return CandidateFilterOf(ComboBox1->ItemIndex(), ComboBox2->ItemIndex(),
-                             ComboBox3->ItemIndex(), ComboBox4->ItemIndex());
+    return CandidateFilterOf(ComboBox1->ItemIndex(), ComboBox2->ItemIndex(), ComboBox3->ItemIndex(),
+                             ComboBox4->ItemIndex());
 }
 
 void THiringPage::URLtransparantLabel22Click()
@@ -147,8 +143,7 @@ void THiringPage::ComboBox1Change()
 {
     if (ComboBox1->ItemIndex() == epPublisher - 1 && World().GameState.PublisherBuilding == 0) {
         ShowNotice("No publishing",
-                   "You have no publishing department so you do not need to hire publishers",
-                   3000);
+                   "You have no publishing department so you do not need to hire publishers", 3000);
         // Back to programmers, listed afresh.
         ComboBox1->SetItemIndex(0);
     }

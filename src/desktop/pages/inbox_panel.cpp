@@ -23,7 +23,16 @@ constexpr TControlStyle kReadingPane{"Courier New", 9, fsNone, clBlack};
 
 constexpr TControlSpec kInboxLayout[] = {
     // kind             name              parent            left top  w    h   caption style
-    {ckEZTexturePanel, "Inbox_panel", "", 8, 472, 700, 290, "", {.hidden = true}},
+    {ckEZTexturePanel,
+     "Inbox_panel",
+     "",
+     8,
+     472,
+     700,
+     290,
+     "",
+     {.hidden = true},
+     Member<&TInboxPanel::Inbox_panel>},
     {ckLabel, "Label_inbox_title", "Inbox_panel", 10, 8, 200, 18, "Inbox", kInboxLink},
     {ckBMPButton,
      "BMPButton18",
@@ -33,16 +42,24 @@ constexpr TControlSpec kInboxLayout[] = {
      78,
      25,
      "Delete",
-     {.hint = "Delete all mails"}},
-    {ckBMPButton, "BMPButton21", "Inbox_panel", 612, 4, 78, 25, " X", {}},
-    {ckEZTexturePanel, "EZTexturePanel7", "Inbox_panel", 6, 34, 688, 250, "", {}},
-    {ckswStringGrid, "InboxGrid", "EZTexturePanel7", 4, 4, 392, 242, "", {}},
-    {ckMemo, "bodymemo", "EZTexturePanel7", 400, 4, 284, 242, "", kReadingPane},
+     {.hint = "Delete all mails"},
+     Member<&TInboxPanel::BMPButton18>,
+     Click<&TInboxPanel::BMPButton18Click>},
+    {ckBMPButton, "BMPButton21", "Inbox_panel", 612, 4, 78, 25, " X", kPlainStyle,
+     Member<&TInboxPanel::BMPButton21>, Click<&TInboxPanel::BMPButton21Click>},
+    {ckEZTexturePanel, "EZTexturePanel7", "Inbox_panel", 6, 34, 688, 250, "", kPlainStyle,
+     Member<&TInboxPanel::EZTexturePanel7>},
+    {ckswStringGrid, "InboxGrid", "EZTexturePanel7", 4, 4, 392, 242, "", kPlainStyle,
+     Member<&TInboxPanel::InboxGrid>, Click<&TInboxPanel::InboxGridClick>},
+    {ckMemo, "bodymemo", "EZTexturePanel7", 400, 4, 284, 242, "", kReadingPane,
+     Member<&TInboxPanel::bodymemo>},
     // The links of the lower left.
     {ckPanel, "Con_inbox_links", "", 8, 564, 148, 52, "", {.color = LinksColour}},
-    {ckLabel, "InboxLabel", "Con_inbox_links", 8, 6, 132, 18, "Inbox", kInboxLink},
+    {ckLabel, "InboxLabel", "Con_inbox_links", 8, 6, 132, 18, "Inbox", kInboxLink,
+     Member<&TInboxPanel::InboxLabel>, Click<&TInboxPanel::InboxLabelClick>},
     {ckURLtransparantLabel, "URLtransparantLabel54", "Con_inbox_links", 8, 28, 132, 16,
-     "No new mails", kMailCount},
+     "No new mails", kMailCount, Member<&TInboxPanel::URLtransparantLabel54>,
+     Click<&TInboxPanel::URLtransparantLabel54Click>},
 };
 
 constexpr int DateWidth = 96;
@@ -58,14 +75,7 @@ std::span<const TControlSpec> TInboxPanel::Layout()
 
 TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Inbox_panel, desktop, "Inbox_panel");
-    Bind(EZTexturePanel7, desktop, "EZTexturePanel7");
-    Bind(InboxGrid, desktop, "InboxGrid");
-    Bind(bodymemo, desktop, "bodymemo");
-    Bind(BMPButton18, desktop, "BMPButton18");
-    Bind(BMPButton21, desktop, "BMPButton21");
-    Bind(InboxLabel, desktop, "InboxLabel");
-    Bind(URLtransparantLabel54, desktop, "URLtransparantLabel54");
+    BindRows(*this, desktop, Layout());
     bodymemo->SetReadOnly(true);
     InboxGrid->SetColWidths(InboxDateColumn, DateWidth);
     InboxGrid->SetColWidths(InboxReadColumn, ReadWidth);
@@ -75,14 +85,9 @@ TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop)
     for (QWidget* link :
          {static_cast<QWidget*>(InboxLabel), static_cast<QWidget*>(URLtransparantLabel54)})
         link->setCursor(Qt::PointingHandCursor);
-    InboxLabel->OnClick = [this] { InboxLabelClick(); };
-    URLtransparantLabel54->OnClick = [this] { URLtransparantLabel54Click(); };
-    InboxGrid->OnClick = [this] { InboxGridClick(); };
     InboxGrid->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) {
         InboxGridMouseDown(button, x, y);
     };
-    BMPButton18->OnClick = [this] { BMPButton18Click(); };
-    BMPButton21->OnClick = [this] { BMPButton21Click(); };
 }
 
 void TInboxPanel::Refresh(const TWorld& /*world*/)

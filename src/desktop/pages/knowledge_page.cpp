@@ -53,82 +53,136 @@ constexpr TControlStyle kDarkLink{"Arial", 10, fsBold | fsUnderline, 0x00800000}
 constexpr TControlSpec kKnowledgeLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
     {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 116, 17,
-     "Company Knowledge", kKnowledgeLink},
-    {ckBMPButton, "BMPButton7", "Con_navigation", 128, 328, 78, 25, "Games", {}},
-    {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", {}},
-    {ckMenuItem, "MenuItem6", "PopupMenu5", 0, 0, 0, 0, "Develope new game", {}},
-    {ckMenuItem, "MenuItem8", "PopupMenu5", 0, 0, 0, 0, "Development && Antipiracy tools", {}},
-    {ckMenuItem, "MakePlatform1", "Popup_factory", 0, 0, 0, 0, "Make Platform", {}},
-    {ckLabel, "Label_knowledge_title", KnowledgePage, 10, 4, 300, 22, "Company Knowledge", kKnowledgeTitle},
-    {ckLabel, "Label_knowledge_hint", KnowledgePage, 320, 8, 220, 16, "Software knowledge per platform",
-     kKnowledgeText},
-    {ckStringGrid, "sg_company_knowledge", KnowledgePage, 8, 30, 548, 262, "", kKnowledgeGrid},
-    {ckImage, "Image32", KnowledgePage, 562, 30, 118, 88, "", {}},
-    {ckImage, "Image33", KnowledgePage, 556, 56, 6, 16, "", {.hidden = true}},
-    {ckBMPButtonbig, "BBB_Company", KnowledgePage, 578, 134, 78, 50, "Upgrade\\Knowledge", {}},
+     "Company Knowledge", kKnowledgeLink, Member<&TKnowledgePage::URLtransparantLabel24>,
+     Click<&TKnowledgePage::URLtransparantLabel24Click>},
+    {ckBMPButton, "BMPButton7", "Con_navigation", 128, 328, 78, 25, "Games", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton7>, Click<&TKnowledgePage::BMPButton7Click>},
+    {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TKnowledgePage::PopupMenu5>},
+    {ckMenuItem, "MenuItem6", "PopupMenu5", 0, 0, 0, 0, "Develope new game", kPlainStyle,
+     Member<&TKnowledgePage::MenuItem6>, Click<&TKnowledgePage::MenuItem6Click>},
+    {ckMenuItem, "MenuItem8", "PopupMenu5", 0, 0, 0, 0, "Development && Antipiracy tools",
+     kPlainStyle, Member<&TKnowledgePage::MenuItem8>, Click<&TKnowledgePage::MenuItem8Click>},
+    {ckMenuItem, "MakePlatform1", "Popup_factory", 0, 0, 0, 0, "Make Platform", kPlainStyle,
+     Member<&TKnowledgePage::MakePlatform1>, Click<&TKnowledgePage::MakePlatform1Click>},
+    {ckLabel, "Label_knowledge_title", KnowledgePage, 10, 4, 300, 22, "Company Knowledge",
+     kKnowledgeTitle},
+    {ckLabel, "Label_knowledge_hint", KnowledgePage, 320, 8, 220, 16,
+     "Software knowledge per platform", kKnowledgeText},
+    {ckStringGrid, "sg_company_knowledge", KnowledgePage, 8, 30, 548, 262, "", kKnowledgeGrid,
+     Member<&TKnowledgePage::sg_company_knowledge>,
+     Click<&TKnowledgePage::sg_company_knowledgeClick>},
+    {ckImage, "Image32", KnowledgePage, 562, 30, 118, 88, "", kPlainStyle,
+     Member<&TKnowledgePage::Image32>},
+    {ckImage,
+     "Image33",
+     KnowledgePage,
+     556,
+     56,
+     6,
+     16,
+     "",
+     {.hidden = true},
+     Member<&TKnowledgePage::Image33>},
+    {ckBMPButtonbig, "BBB_Company", KnowledgePage, 578, 134, 78, 50, "Upgrade\\Knowledge",
+     kPlainStyle, Member<&TKnowledgePage::BBB_Company>, Click<&TKnowledgePage::BBB_CompanyClick>},
     // Further motherboard research buttons beside the grid; they share
     // BMPButton38's handler and stand only while the hardware panel does.
-    {ckBMPButton, "BMPButton95", KnowledgePage, 578, 196, 78, 25, "Motherboard", {}},
-    {ckBMPButton, "BMPButton19", KnowledgePage, 578, 226, 78, 25, "Motherboard", {}},
-    {ckBMPButton, "BMPButton26", KnowledgePage, 578, 256, 78, 25, "Motherboard", {}},
+    {ckBMPButton, "BMPButton95", KnowledgePage, 578, 196, 78, 25, "Motherboard", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton95>},
+    {ckBMPButton, "BMPButton19", KnowledgePage, 578, 226, 78, 25, "Motherboard", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton19>},
+    {ckBMPButton, "BMPButton26", KnowledgePage, 578, 256, 78, 25, "Motherboard", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton26>},
     // The platform's detail and its upgrades, shown over the grid.
-    {ckPanel, Detail, KnowledgePage, 240, 128, 308, 252, "", {.color = DetailColour, .hidden = true}},
+    {ckPanel,
+     Detail,
+     KnowledgePage,
+     240,
+     128,
+     308,
+     252,
+     "",
+     {.color = DetailColour, .hidden = true},
+     Member<&TKnowledgePage::Panel_Software_KB>},
     {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kKnowledgeTitle},
-    {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", {}},
+    {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton55>, Click<&TKnowledgePage::BMPButton55Click>},
     {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kKnowledgeText},
     {ckLabel, "Label127", Detail, 120, 38, 170, 16, "", kValue},
     {ckLabel, "Label_kb_units", Detail, 10, 58, 100, 16, "Units sold :", kKnowledgeText},
     {ckLabel, "Label129", Detail, 120, 58, 170, 16, "", kValue},
     {ckLabel, "Label_kb_text", Detail, 10, 86, 100, 16, "Text mode :", kKnowledgeText},
     {ckLabel, "Label131", Detail, 10, 104, 200, 16, "", kValue},
-    {ckBMPButton, "bbb_upgrade_txt", Detail, 222, 94, 78, 25, "Upgrade", {}},
+    {ckBMPButton, "bbb_upgrade_txt", Detail, 222, 94, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TKnowledgePage::bbb_upgrade_txt>, Click<&TKnowledgePage::bbb_upgrade_txtClick>},
     {ckLabel, "Label_kb_2d", Detail, 10, 126, 100, 16, "2D pixel mode :", kKnowledgeText},
     {ckLabel, "Label134", Detail, 10, 144, 200, 16, "", kValue},
-    {ckBMPButton, "bbb_upgrade_2d", Detail, 222, 134, 78, 25, "Upgrade", {}},
+    {ckBMPButton, "bbb_upgrade_2d", Detail, 222, 134, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TKnowledgePage::bbb_upgrade_2d>, Click<&TKnowledgePage::bbb_upgrade_2dClick>},
     {ckLabel, "Label_kb_3d", Detail, 10, 166, 100, 16, "3D vector mode :", kKnowledgeText},
     {ckLabel, "Label135", Detail, 10, 184, 200, 16, "", kValue},
-    {ckBMPButton, "bbb_upgrade_3D", Detail, 222, 174, 78, 25, "Upgrade", {}},
+    {ckBMPButton, "bbb_upgrade_3D", Detail, 222, 174, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TKnowledgePage::bbb_upgrade_3D>, Click<&TKnowledgePage::bbb_upgrade_3DClick>},
     {ckLabel, "Label_kb_use", Detail, 10, 208, 100, 16, "Still in use :", kKnowledgeText},
     {ckLabel, "Label137", Detail, 120, 208, 170, 16, "", kValue},
     {ckLabel, "Label_kb_piracy", Detail, 10, 228, 100, 16, "Piracy :", kKnowledgeText},
     {ckLabel, "Label139", Detail, 120, 228, 170, 16, "", kValue},
     // The hardware research.
-    {ckEZTexturePanel, Hardware, KnowledgePage, 8, 300, 672, 226, "", {}},
+    {ckEZTexturePanel, Hardware, KnowledgePage, 8, 300, 672, 226, "", kPlainStyle,
+     Member<&TKnowledgePage::EZTexturePanel15>},
     {ckLabel, "Label_hw_title", Hardware, 10, 6, 300, 18, "Hardware research", kDarkBold},
     {ckLabel, "Label_hw_fpu", Hardware, 10, 30, 200, 16, "Floating point co-processor", kDark},
     {ckLabel, "Label83", Hardware, 10, 48, 200, 16, "", kDarkBold},
     {ckLabel, "Label226", Hardware, 10, 66, 200, 16, "", kDark},
-    {ckBMPButtonbig, "BMPButtonbig9", Hardware, 10, 88, 78, 50, "Develope\\ new chip", {}},
+    {ckBMPButtonbig, "BMPButtonbig9", Hardware, 10, 88, 78, 50, "Develope\\ new chip", kPlainStyle,
+     Member<&TKnowledgePage::BMPButtonbig9>, Click<&TKnowledgePage::BMPButtonbig9Click>},
     {ckLabel, "Label_hw_vector", Hardware, 230, 30, 200, 16, "3D vector chip", kDark},
     {ckLabel, "Label85", Hardware, 230, 48, 200, 16, "", kDarkBold},
     {ckLabel, "Label227", Hardware, 230, 66, 200, 16, "", kDark},
-    {ckBMPButtonbig, "BMPButtonbig10", Hardware, 230, 88, 78, 50, "Develope\\ new chip", {}},
+    {ckBMPButtonbig, "BMPButtonbig10", Hardware, 230, 88, 78, 50, "Develope\\ new chip",
+     kPlainStyle, Member<&TKnowledgePage::BMPButtonbig10>,
+     Click<&TKnowledgePage::BMPButtonbig10Click>},
     {ckLabel, "Label_hw_blitter", Hardware, 450, 30, 200, 16, "2D blitter chip", kDark},
     {ckLabel, "Label92", Hardware, 450, 48, 200, 16, "", kDarkBold},
     {ckLabel, "Label228", Hardware, 450, 66, 200, 16, "", kDark},
-    {ckBMPButtonbig, "BMPButtonbig11", Hardware, 450, 88, 78, 50, "Develope\\ new chip", {}},
+    {ckBMPButtonbig, "BMPButtonbig11", Hardware, 450, 88, 78, 50, "Develope\\ new chip",
+     kPlainStyle, Member<&TKnowledgePage::BMPButtonbig11>,
+     Click<&TKnowledgePage::BMPButtonbig11Click>},
     {ckLabel, "Label_hw_board", Hardware, 10, 152, 200, 16, "Motherboard quality :", kDark},
     {ckLabel, "Label94", Hardware, 10, 170, 200, 16, "", kDarkBold},
-    {ckBMPButton, "BMPButton38", Hardware, 10, 192, 78, 25, "Research", {}},
+    {ckBMPButton, "BMPButton38", Hardware, 10, 192, 78, 25, "Research", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton38>},
     {ckLabel, "Label_hw_size", Hardware, 230, 152, 200, 16, "Chip miniaturization :", kDark},
     {ckLabel, "Label96", Hardware, 230, 170, 200, 16, "", kDarkBold},
-    {ckBMPButton, "BMPButton42", Hardware, 230, 192, 78, 25, "Research", {}},
+    {ckBMPButton, "BMPButton42", Hardware, 230, 192, 78, 25, "Research", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton42>, Click<&TKnowledgePage::BMPButton42Click>},
     {ckLabel, "Label_hw_speed", Hardware, 450, 152, 200, 16, "Chip speed tweak :", kDark},
     {ckLabel, "Label99", Hardware, 450, 170, 200, 16, "", kDarkBold},
-    {ckBMPButton, "BMPButton43", Hardware, 450, 192, 78, 25, "Research", {}},
-    {ckEZTexturePanel, "EZTexturePanel13", KnowledgePage, 8, 300, 672, 226, "", {.hidden = true}},
+    {ckBMPButton, "BMPButton43", Hardware, 450, 192, 78, 25, "Research", kPlainStyle,
+     Member<&TKnowledgePage::BMPButton43>, Click<&TKnowledgePage::BMPButton43Click>},
+    {ckEZTexturePanel,
+     "EZTexturePanel13",
+     KnowledgePage,
+     8,
+     300,
+     672,
+     226,
+     "",
+     {.hidden = true},
+     Member<&TKnowledgePage::EZTexturePanel13>},
     {ckLabel, "Label_no_research", "EZTexturePanel13", 20, 80, 632, 20,
      "You need a research center to be able to research hardware", kDarkBold},
     {ckURLtransparantLabel, "URLtransparantLabel23", "EZTexturePanel13", 20, 112, 200, 20,
-     "Buy research center", kDarkLink},
+     "Buy research center", kDarkLink, Member<&TKnowledgePage::URLtransparantLabel23>},
 };
 
 // The detail labels in the order SoftwareKBView names them.
 constexpr const char* DetailLabels[] = {"Label119", "Label127", "Label129", "Label131",
                                         "Label134", "Label135", "Label137", "Label139"};
 // The hardware labels: the three chips' status and date, then the levels.
-constexpr const char* HardwareLabels[] = {"Label83", "Label226", "Label85", "Label227", "Label92",
-                                          "Label228", "Label94", "Label96", "Label99"};
+constexpr const char* HardwareLabels[] = {"Label83",  "Label226", "Label85", "Label227", "Label92",
+                                          "Label228", "Label94",  "Label96", "Label99"};
 
 void EnableKnowledgeControl(QWidget& control, bool on)
 {
@@ -168,33 +222,7 @@ std::span<const TControlSpec> TKnowledgePage::Layout()
 
 TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(URLtransparantLabel24, desktop, "URLtransparantLabel24");
-    Bind(BMPButton7, desktop, "BMPButton7");
-    Bind(PopupMenu5, desktop, "PopupMenu5");
-    Bind(MenuItem6, desktop, "MenuItem6");
-    Bind(MenuItem8, desktop, "MenuItem8");
-    Bind(MakePlatform1, desktop, "MakePlatform1");
-    Bind(sg_company_knowledge, desktop, "sg_company_knowledge");
-    Bind(BBB_Company, desktop, "BBB_Company");
-    Bind(Image32, desktop, "Image32");
-    Bind(Image33, desktop, "Image33");
-    Bind(Panel_Software_KB, desktop, Detail);
-    Bind(bbb_upgrade_txt, desktop, "bbb_upgrade_txt");
-    Bind(bbb_upgrade_2d, desktop, "bbb_upgrade_2d");
-    Bind(bbb_upgrade_3D, desktop, "bbb_upgrade_3D");
-    Bind(BMPButton55, desktop, "BMPButton55");
-    Bind(EZTexturePanel15, desktop, Hardware);
-    Bind(EZTexturePanel13, desktop, "EZTexturePanel13");
-    Bind(URLtransparantLabel23, desktop, "URLtransparantLabel23");
-    Bind(BMPButton38, desktop, "BMPButton38");
-    Bind(BMPButton95, desktop, "BMPButton95");
-    Bind(BMPButton19, desktop, "BMPButton19");
-    Bind(BMPButton26, desktop, "BMPButton26");
-    Bind(BMPButton42, desktop, "BMPButton42");
-    Bind(BMPButton43, desktop, "BMPButton43");
-    Bind(BMPButtonbig9, desktop, "BMPButtonbig9");
-    Bind(BMPButtonbig10, desktop, "BMPButtonbig10");
-    Bind(BMPButtonbig11, desktop, "BMPButtonbig11");
+    BindRows(*this, desktop, Layout());
     for (size_t i = 0; i < detail_.size(); ++i)
         Bind(detail_[i], desktop, DetailLabels[i]);
     for (size_t i = 0; i < hardware_.size(); ++i)
@@ -209,25 +237,11 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
     for (TImage* image : {Image32, Image33})
         image->SetStretch(true);
 
-    URLtransparantLabel24->OnClick = [this] { URLtransparantLabel24Click(); };
-    BMPButton7->OnClick = [this] { BMPButton7Click(); };
-    MenuItem6->OnClick = [this] { MenuItem6Click(); };
-    MenuItem8->OnClick = [this] { MenuItem8Click(); };
-    MakePlatform1->OnClick = [this] { MakePlatform1Click(); };
-    sg_company_knowledge->OnClick = [this] { sg_company_knowledgeClick(); };
-    BBB_Company->OnClick = [this] { BBB_CompanyClick(); };
-    BMPButton55->OnClick = [this] { BMPButton55Click(); };
-    bbb_upgrade_txt->OnClick = [this] { bbb_upgrade_txtClick(); };
-    bbb_upgrade_2d->OnClick = [this] { bbb_upgrade_2dClick(); };
-    bbb_upgrade_3D->OnClick = [this] { bbb_upgrade_3DClick(); };
     for (TBMPButton* motherboard : MotherboardButtons())
         motherboard->OnClick = [this] { BMPButton38Click(); };
-    BMPButton42->OnClick = [this] { BMPButton42Click(); };
-    BMPButton43->OnClick = [this] { BMPButton43Click(); };
-    BMPButtonbig9->OnClick = [this] { BMPButtonbig9Click(); };
-    BMPButtonbig10->OnClick = [this] { BMPButtonbig10Click(); };
-    BMPButtonbig11->OnClick = [this] { BMPButtonbig11Click(); };
-    URLtransparantLabel23->OnClick = [this] { desktop_.CompanyPages->Buildings->RefreshBuildingsPage(); };
+    URLtransparantLabel23->OnClick = [this] {
+        desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
+    };
 }
 
 void TKnowledgePage::URLtransparantLabel24Click()
@@ -245,10 +259,14 @@ void TKnowledgePage::URLtransparantLabel24Click()
 void TKnowledgePage::ShowHardware(const TWorld& world)
 {
     const TKnowledgeView view = KnowledgeView(world);
-    const std::string texts[] = {view.CoProcessor.Status, view.CoProcessor.Made,
-                                 view.VectorChip.Status,  view.VectorChip.Made,
-                                 view.BlitterChip.Status, view.BlitterChip.Made,
-                                 view.Label94,            view.Label96,
+    const std::string texts[] = {view.CoProcessor.Status,
+                                 view.CoProcessor.Made,
+                                 view.VectorChip.Status,
+                                 view.VectorChip.Made,
+                                 view.BlitterChip.Status,
+                                 view.BlitterChip.Made,
+                                 view.Label94,
+                                 view.Label96,
                                  view.Label99};
     for (size_t i = 0; i < hardware_.size(); ++i)
         hardware_[i]->SetCaption(texts[i]);
@@ -277,9 +295,9 @@ void TKnowledgePage::FillKnowledgeGrid()
     grid.SetCells(PlatformColumn, 0, "");
     int row = 1;
     for (const TKnowledgeRow& shown : view.Rows) {
-        const std::string cells[] = {shown.Platform, shown.TextMode,  shown.Pixel2D,
-                                     shown.Vector3D, shown.UnitsSold,
-                                     std::to_string(shown.PlatformIndex)};
+        const std::string cells[] = {shown.Platform,  shown.TextMode,
+                                     shown.Pixel2D,   shown.Vector3D,
+                                     shown.UnitsSold, std::to_string(shown.PlatformIndex)};
         for (int col = 0; col <= PlatformColumn; ++col)
             grid.SetCells(col, row, cells[col]);
         ++row;
@@ -298,9 +316,9 @@ void TKnowledgePage::sg_company_knowledgeClick()
     Panel_Software_KB->hide();
     const TStringGrid& grid = *sg_company_knowledge;
     const int row = grid.Row();
-    const std::optional<int32_t> platform =
-        row >= 1 && row < grid.RowCount() ? PlatformOfCell(grid.Cells(PlatformColumn, row))
-                                          : std::nullopt;
+    const std::optional<int32_t> platform = row >= 1 && row < grid.RowCount()
+                                                ? PlatformOfCell(grid.Cells(PlatformColumn, row))
+                                                : std::nullopt;
     EnableKnowledgeControl(*BBB_Company, platform.has_value());
     for (TBMPButton* upgrade : {bbb_upgrade_txt, bbb_upgrade_2d, bbb_upgrade_3D})
         SetControlTag(*upgrade, platform.value_or(0));

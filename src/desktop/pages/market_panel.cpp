@@ -39,26 +39,73 @@ constexpr int MonthBarStep = 11;
 
 constexpr TControlSpec kMarketLayout[] = {
     // kind    name                 parent      left top  w   h   caption style
-    {ckPanel, "Con_market", "", 312, 34, 704, 260, "", {.color = BlockColour}},
+    {ckPanel,
+     "Con_market",
+     "",
+     312,
+     34,
+     704,
+     260,
+     "",
+     {.color = BlockColour},
+     Member<&TMarketPanel::Con_market>},
     {ckLabel, "Label_market_share", "Con_market", 10, 6, 180, 16, "Market share", kMarketText},
-    {ckPieChart, "Chart1", "Con_market", 10, 24, 96, 96, "", {.color = MarketChartBackground}},
+    {ckPieChart,
+     "Chart1",
+     "Con_market",
+     10,
+     24,
+     96,
+     96,
+     "",
+     {.color = MarketChartBackground},
+     Member<&TMarketPanel::Chart1>},
     {ckLabel, "Label_computers", "Con_market", 114, 40, 80, 14, "Computers", kComputer},
-    {ckQProgressBar, "QProgressBar1", "Con_market", 114, 56, 80, 12, "", {}},
+    {ckQProgressBar, "QProgressBar1", "Con_market", 114, 56, 80, 12, "", kPlainStyle,
+     Member<&TMarketPanel::QProgressBar1>},
     {ckLabel, "Label_consoles", "Con_market", 114, 80, 80, 14, "Consoles", kConsole},
-    {ckQProgressBar, "QProgressBar2", "Con_market", 114, 96, 80, 12, "", {}},
-    {ckImage, "Image23", "Con_market", 10, 136, 14, 14, "", {.hint = "E. Europe"}},
-    {ckLabel, "Label150", "Con_market", 30, 136, 170, 14, "", kMarketText},
-    {ckImage, "Image24", "Con_market", 10, 156, 14, 14, "", {.hint = "Russia"}},
-    {ckLabel, "Label151", "Con_market", 30, 156, 170, 14, "", kMarketText},
+    {ckQProgressBar, "QProgressBar2", "Con_market", 114, 96, 80, 12, "", kPlainStyle,
+     Member<&TMarketPanel::QProgressBar2>},
+    {ckImage,
+     "Image23",
+     "Con_market",
+     10,
+     136,
+     14,
+     14,
+     "",
+     {.hint = "E. Europe"},
+     Member<&TMarketPanel::Image23>},
+    {ckLabel, "Label150", "Con_market", 30, 136, 170, 14, "", kMarketText,
+     Member<&TMarketPanel::Label150>},
+    {ckImage,
+     "Image24",
+     "Con_market",
+     10,
+     156,
+     14,
+     14,
+     "",
+     {.hint = "Russia"},
+     Member<&TMarketPanel::Image24>},
+    {ckLabel, "Label151", "Con_market", 30, 156, 170, 14, "", kMarketText,
+     Member<&TMarketPanel::Label151>},
     {ckURLtransparantLabel, "URLtransparantLabel70", "Con_market", 214, 6, 200, 16,
-     "Software demand :", kMarketTitle},
-    {ckQProgressBar, "Qbar_MonthDemand", "Con_market", 214, 26, 200, 14, "", {}},
-    {ckLabel, "Label_top_genres", "Con_market", 214, 48, 200, 14, "Most popular genres", kMarketText},
-    {ckListBox, "ListBox5", "Con_market", 214, 64, 200, 84, "", kGenres},
+     "Software demand :", kMarketTitle, Member<&TMarketPanel::URLtransparantLabel70>,
+     Click<&TMarketPanel::URLtransparantLabel6Click>},
+    {ckQProgressBar, "Qbar_MonthDemand", "Con_market", 214, 26, 200, 14, "", kPlainStyle,
+     Member<&TMarketPanel::Qbar_MonthDemand>},
+    {ckLabel, "Label_top_genres", "Con_market", 214, 48, 200, 14, "Most popular genres",
+     kMarketText},
+    {ckListBox, "ListBox5", "Con_market", 214, 64, 200, 84, "", kGenres,
+     Member<&TMarketPanel::ListBox5>, Click<&TMarketPanel::URLtransparantLabel6Click>},
     {ckURLtransparantLabel, "URLtransparantLabel2", "Con_market", 430, 6, 260, 30,
-     "Hardware demand :\r\nnext 12 months", kMarketTitle},
-    {ckImage, "hw_sales_img", "Con_market", 430, 40, GraphWidth, GraphHeight, "", {}},
-    {ckLabel, "Label22", "Con_market", 430, 94, 116, 14, "", kMarketText},
+     "Hardware demand :\r\nnext 12 months", kMarketTitle,
+     Member<&TMarketPanel::URLtransparantLabel2>, Click<&TMarketPanel::URLtransparantLabel6Click>},
+    {ckImage, "hw_sales_img", "Con_market", 430, 40, GraphWidth, GraphHeight, "", kPlainStyle,
+     Member<&TMarketPanel::hw_sales_img>},
+    {ckLabel, "Label22", "Con_market", 430, 94, 116, 14, "", kMarketText,
+     Member<&TMarketPanel::Label22>},
     {ckQProgressBar,
      "QProgressBar3",
      "Con_market",
@@ -167,9 +214,13 @@ constexpr TControlSpec kMarketLayout[] = {
      50,
      "",
      {}},
-    {ckLabel, "Label_months", "Con_market", MonthBarLeft, 94, 136, 14, "1 to 12 months", kMarketText},
-    {ckURLtransparantLabel, "URLtransparantLabel56", "Con_market", 10, 200, 684, 20, "", kNews},
-    {ckURLtransparantLabel, "URLtransparantLabel57", "Con_market", 10, 228, 684, 20, "", kWarning},
+    {ckLabel, "Label_months", "Con_market", MonthBarLeft, 94, 136, 14, "1 to 12 months",
+     kMarketText},
+    {ckURLtransparantLabel, "URLtransparantLabel56", "Con_market", 10, 200, 684, 20, "", kNews,
+     Member<&TMarketPanel::URLtransparantLabel56>},
+    {ckURLtransparantLabel, "URLtransparantLabel57", "Con_market", 10, 228, 684, 20, "", kWarning,
+     Member<&TMarketPanel::URLtransparantLabel57>,
+     Click<&TMarketPanel::URLtransparantLabel57Click>},
 };
 
 constexpr TColor GraphRed = 0x0000FF;
@@ -192,28 +243,13 @@ std::span<const TControlSpec> TMarketPanel::Layout()
 
 TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_market, desktop, "Con_market");
-    Bind(Chart1, desktop, "Chart1");
-    Bind(QProgressBar1, desktop, "QProgressBar1");
-    Bind(QProgressBar2, desktop, "QProgressBar2");
-    Bind(URLtransparantLabel70, desktop, "URLtransparantLabel70");
-    Bind(Qbar_MonthDemand, desktop, "Qbar_MonthDemand");
-    Bind(ListBox5, desktop, "ListBox5");
-    Bind(URLtransparantLabel2, desktop, "URLtransparantLabel2");
-    Bind(hw_sales_img, desktop, "hw_sales_img");
-    Bind(Label22, desktop, "Label22");
+    BindRows(*this, desktop, Layout());
     for (int bar = 3; bar <= 14; ++bar) {
         const std::string name = "QProgressBar" + std::to_string(bar);
         Bind(MonthBars.emplace_back(), desktop, name.c_str());
         MonthBars.back()->SetOrientation(TQBarOrientation::boVertical);
         MonthBars.back()->SetRoundCorner(false);
     }
-    Bind(Image23, desktop, "Image23");
-    Bind(Image24, desktop, "Image24");
-    Bind(Label150, desktop, "Label150");
-    Bind(Label151, desktop, "Label151");
-    Bind(URLtransparantLabel56, desktop, "URLtransparantLabel56");
-    Bind(URLtransparantLabel57, desktop, "URLtransparantLabel57");
     Con_market->SetBevelOuter(bvNone);
     QProgressBar1->SetBarColor(ComputerShareColour);
     QProgressBar2->SetBarColor(ConsoleShareColour);
@@ -223,10 +259,6 @@ TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)
         link->SetColorOnExit(LinkColour);
     URLtransparantLabel56->SetColorOnExit(NewsColour);
     URLtransparantLabel57->SetColorOnExit(WarningColour);
-    URLtransparantLabel70->OnClick = [this] { URLtransparantLabel6Click(); };
-    URLtransparantLabel2->OnClick = [this] { URLtransparantLabel6Click(); };
-    ListBox5->OnClick = [this] { URLtransparantLabel6Click(); };
-    URLtransparantLabel57->OnClick = [this] { URLtransparantLabel57Click(); };
 }
 
 void TMarketPanel::Refresh(const TWorld& world)

@@ -29,13 +29,20 @@ constexpr TControlSpec kMilestonesLayout[] = {
      600,
      480,
      "",
-     {.color = PanelColour, .hidden = true}},
-    {ckdxButton, "dxButton7", "Con_milestone", 12, 10, 160, 26, "Company Milestones", {}},
-    {ckdxButton, "dxButton8", "Con_milestone", 184, 10, 160, 26, "World Milestones", {}},
-    {ckRichEdit, "RichEdit1", "Con_milestone", 12, 46, 480, 422, "", kMilestonesList},
-    {ckBMPButtonbig, "BMPButtonbig12", "Con_milestone", 506, 46, 78, 50, "Company", {}},
-    {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 78, 50, "World", {}},
-    {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", {}},
+     {.color = PanelColour, .hidden = true},
+     Member<&TMilestonesPanel::Con_milestone>},
+    {ckdxButton, "dxButton7", "Con_milestone", 12, 10, 160, 26, "Company Milestones", kPlainStyle,
+     Member<&TMilestonesPanel::dxButton7>, Click<&TMilestonesPanel::dxButton7Click>},
+    {ckdxButton, "dxButton8", "Con_milestone", 184, 10, 160, 26, "World Milestones", kPlainStyle,
+     Member<&TMilestonesPanel::dxButton8>, Click<&TMilestonesPanel::dxButton8Click>},
+    {ckRichEdit, "RichEdit1", "Con_milestone", 12, 46, 480, 422, "", kMilestonesList,
+     Member<&TMilestonesPanel::RichEdit1>},
+    {ckBMPButtonbig, "BMPButtonbig12", "Con_milestone", 506, 46, 78, 50, "Company", kPlainStyle,
+     Member<&TMilestonesPanel::BMPButtonbig12>, Click<&TMilestonesPanel::BMPButtonbig12Click>},
+    {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 78, 50, "World", kPlainStyle,
+     Member<&TMilestonesPanel::BMPButtonbig13>, Click<&TMilestonesPanel::BMPButtonbig13Click>},
+    {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", kPlainStyle,
+     Member<&TMilestonesPanel::BMPButton98>, Click<&TMilestonesPanel::BMPButton98Click>},
 };
 
 constexpr int OpeningPauseMs = 500;
@@ -51,20 +58,9 @@ std::span<const TControlSpec> TMilestonesPanel::Layout()
 
 TMilestonesPanel::TMilestonesPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_milestone, desktop, "Con_milestone");
-    Bind(RichEdit1, desktop, "RichEdit1");
-    Bind(dxButton7, desktop, "dxButton7");
-    Bind(dxButton8, desktop, "dxButton8");
-    Bind(BMPButtonbig12, desktop, "BMPButtonbig12");
-    Bind(BMPButtonbig13, desktop, "BMPButtonbig13");
-    Bind(BMPButton98, desktop, "BMPButton98");
+    BindRows(*this, desktop, Layout());
     RichEdit1->setReadOnly(true);
     RichEdit1->SetColors(clBlack, clWhite);
-    dxButton7->OnClick = [this] { dxButton7Click(); };
-    dxButton8->OnClick = [this] { dxButton8Click(); };
-    BMPButtonbig12->OnClick = [this] { BMPButtonbig12Click(); };
-    BMPButtonbig13->OnClick = [this] { BMPButtonbig13Click(); };
-    BMPButton98->OnClick = [this] { BMPButton98Click(); };
 }
 
 void TMilestonesPanel::Refresh(const TWorld& /*world*/) {}

@@ -7,8 +7,8 @@
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_main.h"
-#include "desktop/pages/hiring_page.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/hiring_page.h"
 #include "desktop/pages/scene_panel.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
@@ -34,56 +34,110 @@ namespace {
 
 constexpr TColor NavigationBlockColour = 0x3A2A1E;
 constexpr TColor NavigationLinkColour = 0xF0D8A0;
-constexpr TControlStyle kNavigationLink{"Arial", 9, fsBold, NavigationLinkColour, NavigationBlockColour};
+constexpr TControlStyle kNavigationLink{"Arial", 9, fsBold, NavigationLinkColour,
+                                        NavigationBlockColour};
 constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, NavigationBlockColour};
 constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, NavigationBlockColour};
 
 constexpr TControlSpec kNavigationLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
-    {ckPanel, "Con_navigation", "", 8, 204, 296, 356, "", {.color = NavigationBlockColour}},
+    {ckPanel,
+     "Con_navigation",
+     "",
+     8,
+     204,
+     296,
+     356,
+     "",
+     {.color = NavigationBlockColour},
+     Member<&TNavigationPanel::Con_navigation>},
     {ckURLtransparantLabel, "URLtransparantLabel9", "Con_navigation", 10, 8, 170, 17,
-     "Company Overview", kNavigationLink},
+     "Company Overview", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel9>,
+     Click<&TNavigationPanel::URLtransparantLabel9Click>},
     {ckURLtransparantLabel, "URLtransparantLabel15", "Con_navigation", 10, 27, 170, 17,
-     "External companies", kNavigationLink},
+     "External companies", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel15>,
+     Click<&TNavigationPanel::URLtransparantLabel9Click>},
     {ckURLtransparantLabel, "URLtransparantLabel10", "Con_navigation", 10, 46, 170, 17,
-     "Stock exchange", kNavigationLink},
+     "Stock exchange", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel10>,
+     Click<&TNavigationPanel::URLtransparantLabel10Click>},
     {ckURLtransparantLabel, "URLtransparantLabel11", "Con_navigation", 10, 65, 170, 17, "Bank",
-     kNavigationLink},
+     kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel11>,
+     Click<&TNavigationPanel::URLtransparantLabel11Click>},
     {ckURLtransparantLabel, "URLtransparantLabel12", "Con_navigation", 10, 84, 170, 17,
-     "New Buildings & upgrade", kNavigationLink},
+     "New Buildings & upgrade", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel12>,
+     Click<&TNavigationPanel::URLtransparantLabel12Click>},
     {ckURLtransparantLabel, "URLtransparantLabel16", "Con_navigation", 10, 112, 170, 17,
-     "Software sales chart", kNavigationLink},
+     "Software sales chart", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel16>,
+     Click<&TNavigationPanel::URLtransparantLabel16Click>},
     {ckURLtransparantLabel, "URLtransparantLabel17", "Con_navigation", 10, 131, 170, 17,
-     "Hardware sales chart", kNavigationLink},
+     "Hardware sales chart", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel17>,
+     Click<&TNavigationPanel::URLtransparantLabel17Click>},
     {ckURLtransparantLabel, "URLtransparantLabel1", "Con_navigation", 10, 150, 170, 17,
-     "Current bestbuy", kNavigationLink},
+     "Current bestbuy", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel1>,
+     Click<&TNavigationPanel::URLtransparantLabel17Click>},
     {ckURLtransparantLabel, "URLtransparantLabel18", "Con_navigation", 10, 169, 170, 17,
-     "CPU prices", kNavigationLink},
+     "CPU prices", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel18>,
+     Click<&TNavigationPanel::URLtransparantLabel18Click>},
     {ckURLtransparantLabel, "URLtransparantLabel26", "Con_navigation", 10, 188, 170, 17,
-     "Genre demands", kNavigationLink},
+     "Genre demands", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel26>,
+     Click<&TNavigationPanel::URLtransparantLabel3Click>},
     {ckURLtransparantLabel, "URLtransparantLabel40", "Con_navigation", 10, 216, 170, 17,
-     "Release Calendar", kNavigationLink},
+     "Release Calendar", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel40>,
+     Click<&TNavigationPanel::URLtransparantLabel40Click>},
     {ckURLtransparantLabel, "URLtransparantLabel27", "Con_navigation", 10, 235, 90, 17,
-     "Statistics", kNavigationLink},
-    {ckImage, "Image35", "Con_navigation", 100, 234, 18, 18, "", {.hint = "Reports"}},
-    {ckBMPButton, "BMPButton8", "Con_navigation", 208, 8, 78, 25, "Hardware", {}},
-    {ckBMPButton, "BMPButton9", "Con_navigation", 208, 36, 78, 25, "Warehouse", {}},
-    {ckBMPButton, "BMPButton10", "Con_navigation", 208, 64, 78, 25, "Research", {}},
-    {ckBMPButton, "BMPButton14", "Con_navigation", 208, 92, 78, 25, " Chip factory", {}},
-    {ckBMPButton, "BMPButton52", "Con_navigation", 208, 120, 78, 25, "Retired", {}},
-    {ckBMPButton, "BMPButton12", "Con_navigation", 208, 148, 78, 25, "Publisher", {}},
-    {ckBMPButton, "BMPButton11", "Con_navigation", 208, 176, 78, 25, "Peripherals", {}},
-    {ckBMPButtonlong, "BMPButtonlong1", "Con_navigation", 170, 204, 116, 25, "Publisher Team", {}},
-    {ckImage, "Image42", "Con_navigation", 10, 292, 18, 18, "", {.hint = "Storage available"}},
-    {ckLabel, "Label152", "Con_navigation", 34, 294, 120, 16, "Storage available",
-     kCapacityCaption},
-    {ckLabel, "LBL_storage", "Con_navigation", 150, 294, 140, 16, "", kCapacity},
+     "Statistics", kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel27>,
+     Click<&TNavigationPanel::URLtransparantLabel27Click>},
+    {ckImage,
+     "Image35",
+     "Con_navigation",
+     100,
+     234,
+     18,
+     18,
+     "",
+     {.hint = "Reports"},
+     Member<&TNavigationPanel::Image35>,
+     Click<&TNavigationPanel::Image35Click>},
+    {ckBMPButton, "BMPButton8", "Con_navigation", 208, 8, 78, 25, "Hardware", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton8>, Click<&TNavigationPanel::BMPButton8Click>},
+    {ckBMPButton, "BMPButton9", "Con_navigation", 208, 36, 78, 25, "Warehouse", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton9>, Click<&TNavigationPanel::BMPButton9Click>},
+    {ckBMPButton, "BMPButton10", "Con_navigation", 208, 64, 78, 25, "Research", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton10>},
+    {ckBMPButton, "BMPButton14", "Con_navigation", 208, 92, 78, 25, " Chip factory", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton14>},
+    {ckBMPButton, "BMPButton52", "Con_navigation", 208, 120, 78, 25, "Retired", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton52>},
+    {ckBMPButton, "BMPButton12", "Con_navigation", 208, 148, 78, 25, "Publisher", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton12>},
+    {ckBMPButton, "BMPButton11", "Con_navigation", 208, 176, 78, 25, "Peripherals", kPlainStyle,
+     Member<&TNavigationPanel::BMPButton11>},
+    {ckBMPButtonlong, "BMPButtonlong1", "Con_navigation", 170, 204, 116, 25, "Publisher Team",
+     kPlainStyle, Member<&TNavigationPanel::BMPButtonlong1>},
+    {ckImage,
+     "Image42",
+     "Con_navigation",
+     10,
+     292,
+     18,
+     18,
+     "",
+     {.hint = "Storage available"},
+     Member<&TNavigationPanel::Image42>,
+     Click<&TNavigationPanel::BMPButton9Click>},
+    {ckLabel, "Label152", "Con_navigation", 34, 294, 120, 16, "Storage available", kCapacityCaption,
+     Member<&TNavigationPanel::Label152>, Click<&TNavigationPanel::BMPButton9Click>},
+    {ckLabel, "LBL_storage", "Con_navigation", 150, 294, 140, 16, "", kCapacity,
+     Member<&TNavigationPanel::LBL_storage>},
     {ckLabel, "Label_offices", "Con_navigation", 34, 312, 120, 16, "Free office space",
      kCapacityCaption},
-    {ckLabel, "LBL_offices", "Con_navigation", 150, 312, 140, 16, "", kCapacity},
-    {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", {}},
+    {ckLabel, "LBL_offices", "Con_navigation", 150, 312, 140, 16, "", kCapacity,
+     Member<&TNavigationPanel::LBL_offices>},
+    {ckPopupMenu, "Popup_factory", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TNavigationPanel::Popup_factory>},
     {ckURLtransparantLabel, "URLtransparantLabel53", "EZTexturePanel2", 660, 4, 34, 16, "Hide",
-     kNavigationLink},
+     kNavigationLink, Member<&TNavigationPanel::URLtransparantLabel53>,
+     Click<&TNavigationPanel::URLtransparantLabel53Click>},
 };
 
 // Icons drawn for the two picture links: a bar chart and a crate.
@@ -130,34 +184,7 @@ std::span<const TControlSpec> TNavigationPanel::Layout()
 
 TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_navigation, desktop, "Con_navigation");
-    Bind(URLtransparantLabel9, desktop, "URLtransparantLabel9");
-    Bind(URLtransparantLabel15, desktop, "URLtransparantLabel15");
-    Bind(URLtransparantLabel10, desktop, "URLtransparantLabel10");
-    Bind(URLtransparantLabel11, desktop, "URLtransparantLabel11");
-    Bind(URLtransparantLabel12, desktop, "URLtransparantLabel12");
-    Bind(URLtransparantLabel16, desktop, "URLtransparantLabel16");
-    Bind(URLtransparantLabel17, desktop, "URLtransparantLabel17");
-    Bind(URLtransparantLabel1, desktop, "URLtransparantLabel1");
-    Bind(URLtransparantLabel18, desktop, "URLtransparantLabel18");
-    Bind(URLtransparantLabel26, desktop, "URLtransparantLabel26");
-    Bind(URLtransparantLabel40, desktop, "URLtransparantLabel40");
-    Bind(URLtransparantLabel27, desktop, "URLtransparantLabel27");
-    Bind(URLtransparantLabel53, desktop, "URLtransparantLabel53");
-    Bind(Image35, desktop, "Image35");
-    Bind(BMPButton8, desktop, "BMPButton8");
-    Bind(BMPButton9, desktop, "BMPButton9");
-    Bind(BMPButton10, desktop, "BMPButton10");
-    Bind(BMPButton11, desktop, "BMPButton11");
-    Bind(BMPButton12, desktop, "BMPButton12");
-    Bind(BMPButton14, desktop, "BMPButton14");
-    Bind(BMPButton52, desktop, "BMPButton52");
-    Bind(BMPButtonlong1, desktop, "BMPButtonlong1");
-    Bind(Image42, desktop, "Image42");
-    Bind(Label152, desktop, "Label152");
-    Bind(LBL_storage, desktop, "LBL_storage");
-    Bind(LBL_offices, desktop, "LBL_offices");
-    Bind(Popup_factory, desktop, "Popup_factory");
+    BindRows(*this, desktop, Layout());
     Con_navigation->SetBevelOuter(bvNone);
     Image35->SetPicture(ChartIcon(Image35->width()));
     Image35->SetTransparent(true); // the icon's empty corner shows the panel
@@ -167,24 +194,6 @@ TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
 
 void TNavigationPanel::ConnectHandlers()
 {
-    URLtransparantLabel9->OnClick = [this] { URLtransparantLabel9Click(); };
-    URLtransparantLabel15->OnClick = [this] { URLtransparantLabel9Click(); };
-    URLtransparantLabel10->OnClick = [this] { URLtransparantLabel10Click(); };
-    URLtransparantLabel11->OnClick = [this] { URLtransparantLabel11Click(); };
-    URLtransparantLabel12->OnClick = [this] { URLtransparantLabel12Click(); };
-    URLtransparantLabel16->OnClick = [this] { URLtransparantLabel16Click(); };
-    URLtransparantLabel17->OnClick = [this] { URLtransparantLabel17Click(); };
-    URLtransparantLabel1->OnClick = [this] { URLtransparantLabel17Click(); };
-    URLtransparantLabel18->OnClick = [this] { URLtransparantLabel18Click(); };
-    URLtransparantLabel26->OnClick = [this] { URLtransparantLabel3Click(); };
-    URLtransparantLabel40->OnClick = [this] { URLtransparantLabel40Click(); };
-    URLtransparantLabel27->OnClick = [this] { URLtransparantLabel27Click(); };
-    URLtransparantLabel53->OnClick = [this] { URLtransparantLabel53Click(); };
-    Image35->OnClick = [this] { Image35Click(); };
-    BMPButton8->OnClick = [this] { BMPButton8Click(); };
-    BMPButton9->OnClick = [this] { BMPButton9Click(); };
-    Image42->OnClick = [this] { BMPButton9Click(); };
-    Label152->OnClick = [this] { BMPButton9Click(); };
     for (TBMPButton* knowledge : {BMPButton10, BMPButton14, BMPButton52})
         knowledge->OnClick = [this] { BMPButton4Click(); };
 }

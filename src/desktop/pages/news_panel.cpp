@@ -22,10 +22,22 @@ constexpr TControlStyle kSectionLink{"Arial", 8, fsNone, 0x00FFFF00};
 
 constexpr TControlSpec kNewsLayout[] = {
     // kind           name                    parent      left top  w    h   caption style
-    {ckdxContainer, "Con_news", "", 264, 144, 496, 440, "", {.color = NewsPanelColour, .hidden = true}},
-    {ckdxButton, "dxButton4", "Con_news", 12, 10, 150, 26, "Financial News >>>", {}},
-    {ckdxButton, "dxButton5_SW", "Con_news", 173, 10, 150, 26, "Software News >>>", {}},
-    {ckdxButton, "dxButton6", "Con_news", 334, 10, 150, 26, "Hardware News >>>", {}},
+    {ckdxContainer,
+     "Con_news",
+     "",
+     264,
+     144,
+     496,
+     440,
+     "",
+     {.color = NewsPanelColour, .hidden = true},
+     Member<&TNewsPanel::Con_news>},
+    {ckdxButton, "dxButton4", "Con_news", 12, 10, 150, 26, "Financial News >>>", kPlainStyle,
+     Member<&TNewsPanel::dxButton4>, Click<&TNewsPanel::dxButton4Click>},
+    {ckdxButton, "dxButton5_SW", "Con_news", 173, 10, 150, 26, "Software News >>>", kPlainStyle,
+     Member<&TNewsPanel::dxButton5_SW>, Click<&TNewsPanel::dxButton5_SWClick>},
+    {ckdxButton, "dxButton6", "Con_news", 334, 10, 150, 26, "Hardware News >>>", kPlainStyle,
+     Member<&TNewsPanel::dxButton6>, Click<&TNewsPanel::dxButton6Click>},
     {ckLabel, "lbl_news1", "Con_news", 12, 48, 472, 18, "", kHeadline},
     {ckLabel, "lbl_news1_1", "Con_news", 12, 68, 472, 60, "", kNewsText},
     {ckLabel, "lbl_news2", "Con_news", 12, 134, 472, 18, "", kHeadline},
@@ -35,12 +47,16 @@ constexpr TControlSpec kNewsLayout[] = {
     {ckLabel, "lbl_news4", "Con_news", 12, 306, 472, 18, "", kHeadline},
     {ckLabel, "lbl_news4_1", "Con_news", 12, 326, 472, 60, "", kNewsText},
     {ckURLtransparantLabel, "URLtransparantLabel63", "Con_news", 12, 398, 150, 16,
-     "Go to Financial section -->", kSectionLink},
+     "Go to Financial section -->", kSectionLink, Member<&TNewsPanel::URLtransparantLabel63>,
+     Click<&TNewsPanel::URLtransparantLabel63Click>},
     {ckURLtransparantLabel, "URLtransparantLabel64", "Con_news", 12, 416, 150, 16,
-     "Go to Software Section -->", kSectionLink},
+     "Go to Software Section -->", kSectionLink, Member<&TNewsPanel::URLtransparantLabel64>,
+     Click<&TNewsPanel::URLtransparantLabel64Click>},
     {ckURLtransparantLabel, "URLtransparantLabel65", "Con_news", 173, 398, 150, 16,
-     "Go to Hardware section -->", kSectionLink},
-    {ckBMPButton, "BMPButton97", "Con_news", 406, 404, 78, 25, "Close", {}},
+     "Go to Hardware section -->", kSectionLink, Member<&TNewsPanel::URLtransparantLabel65>,
+     Click<&TNewsPanel::URLtransparantLabel65Click>},
+    {ckBMPButton, "BMPButton97", "Con_news", 406, 404, 78, 25, "Close", kPlainStyle,
+     Member<&TNewsPanel::BMPButton97>, Click<&TNewsPanel::BMPButton97Click>},
 };
 
 constexpr const char* kHeadlineNames[] = {"lbl_news1", "lbl_news2", "lbl_news3", "lbl_news4"};
@@ -62,27 +78,13 @@ std::span<const TControlSpec> TNewsPanel::Layout()
 
 TNewsPanel::TNewsPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_news, desktop, "Con_news");
+    BindRows(*this, desktop, Layout());
     for (size_t i = 0; i < Headlines.size(); ++i) {
         Bind(Headlines[i], desktop, kHeadlineNames[i]);
         Bind(Texts[i], desktop, kTextNames[i]);
         Texts[i]->SetWordWrap(true);
         Texts[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Bind(dxButton4, desktop, "dxButton4");
-    Bind(dxButton5_SW, desktop, "dxButton5_SW");
-    Bind(dxButton6, desktop, "dxButton6");
-    Bind(URLtransparantLabel63, desktop, "URLtransparantLabel63");
-    Bind(URLtransparantLabel64, desktop, "URLtransparantLabel64");
-    Bind(URLtransparantLabel65, desktop, "URLtransparantLabel65");
-    Bind(BMPButton97, desktop, "BMPButton97");
-    dxButton4->OnClick = [this] { dxButton4Click(); };
-    dxButton5_SW->OnClick = [this] { dxButton5_SWClick(); };
-    dxButton6->OnClick = [this] { dxButton6Click(); };
-    URLtransparantLabel63->OnClick = [this] { URLtransparantLabel63Click(); };
-    URLtransparantLabel64->OnClick = [this] { URLtransparantLabel64Click(); };
-    URLtransparantLabel65->OnClick = [this] { URLtransparantLabel65Click(); };
-    BMPButton97->OnClick = [this] { BMPButton97Click(); };
 }
 
 void TNewsPanel::Refresh(const TWorld& /*world*/) {}

@@ -20,13 +20,42 @@ constexpr TControlStyle kTickerLine{"Arial", 10, fsBold, clWhite};
 constexpr TControlSpec kTickerLayout[] = {
     // kind    name              parent            left top  w    h   caption style
     {ckPanel, "Con_newsticker", "", 312, 4, 704, 26, "", {.color = StripColour}},
-    {ckLabel, "NewsLabel", "Con_newsticker", 8, 4, 688, 18, "", kTickerLine},
-    {ckMemo, "Newsmemo", "", 0, 0, 10, 10, "", {.hidden = true}},
-    {ckTimer, "NewsTimer", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckLabel, "NewsLabel", "Con_newsticker", 8, 4, 688, 18, "", kTickerLine,
+     Member<&TNewsTicker::NewsLabel>},
+    {ckMemo, "Newsmemo", "", 0, 0, 10, 10, "", {.hidden = true}, Member<&TNewsTicker::Newsmemo>},
+    {ckTimer,
+     "NewsTimer",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TNewsTicker::NewsTimer>,
+     On<&TTimer::OnTimer, &TNewsTicker::NewsTimerTimer>},
     // The icons of the lower left.
     {ckPanel, "Con_desk_icons", "", 160, 564, 144, 52, "", {.color = StripColour}},
-    {ckImage, "Image68", "Con_desk_icons", 6, 6, 40, 40, "", {.hint = "News"}},
-    {ckImage, "Image69", "Con_desk_icons", 52, 6, 40, 40, "", {.hint = "Milestones"}},
+    {ckImage,
+     "Image68",
+     "Con_desk_icons",
+     6,
+     6,
+     40,
+     40,
+     "",
+     {.hint = "News"},
+     Member<&TNewsTicker::Image68>},
+    {ckImage,
+     "Image69",
+     "Con_desk_icons",
+     52,
+     6,
+     40,
+     40,
+     "",
+     {.hint = "Milestones"},
+     Member<&TNewsTicker::Image69>},
 };
 
 // A folded newspaper: a page with a headline bar and text lines.
@@ -75,14 +104,10 @@ std::span<const TControlSpec> TNewsTicker::Layout()
 
 TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(NewsLabel, desktop, "NewsLabel");
-    Bind(Newsmemo, desktop, "Newsmemo");
+    BindRows(*this, desktop, Layout());
     // The hidden memo only holds the ticker's lines; wrapped at its 10
     // pixels, every line would be laid out letter by letter each turn.
     Newsmemo->SetWordWrap(false);
-    Bind(NewsTimer, desktop, "NewsTimer");
-    Bind(Image68, desktop, "Image68");
-    Bind(Image69, desktop, "Image69");
     Image68->SetPicture(NewsIcon());
     Image69->SetPicture(MilestonesIcon());
     for (TImage* icon : {Image68, Image69}) {
@@ -91,7 +116,6 @@ TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)
     }
     NewsLabel->setCursor(Qt::PointingHandCursor);
     NewsTimer->SetInterval(TickMs);
-    NewsTimer->OnTimer = [this] { NewsTimerTimer(); };
     NewsLabel->OnClick = [this] { desktop_.NewsPanel->NewsLabelClick(); };
     Image68->OnClick = [this] { desktop_.NewsPanel->DIBImage11Click(); };
     Image69->OnClick = [this] { desktop_.MilestonesPanel->DIBImage13Click(); };

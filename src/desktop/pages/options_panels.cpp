@@ -30,9 +30,20 @@ constexpr TControlStyle kOptionsLink{"Arial", 9, fsNone, 0x00FFFF00};
 constexpr TControlSpec kOptionsLayout[] = {
     // kind             name              parent         left top  w    h   caption style
     // The fast-forward stop events.
-    {ckEZTexturePanel, "con_events", "", 136, 504, 300, 200, "", {.hidden = true}},
-    {ckLabel, "Label_events_title", "con_events", 10, 8, 200, 18, "Stop fast forward on", kOptionsTitle},
-    {ckBMPButton, "BMPButton17", "con_events", 214, 4, 78, 25, " X", {}},
+    {ckEZTexturePanel,
+     "con_events",
+     "",
+     136,
+     504,
+     300,
+     200,
+     "",
+     {.hidden = true},
+     Member<&TOptionsPanels::con_events>},
+    {ckLabel, "Label_events_title", "con_events", 10, 8, 200, 18, "Stop fast forward on",
+     kOptionsTitle},
+    {ckBMPButton, "BMPButton17", "con_events", 214, 4, 78, 25, " X", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton17>, Click<&TOptionsPanels::BMPButton17Click>},
     {ckTrCheckBox, "ChkEvent_hardware", "con_events", 12, 36, 276, 20, "New hardware finished",
      kBox},
     {ckTrCheckBox, "chkEvent_HardwareResearch", "con_events", 12, 62, 276, 20,
@@ -44,9 +55,20 @@ constexpr TControlSpec kOptionsLayout[] = {
      "New Game development Finished", kBox},
     {ckTrCheckBox, "ChkEvent_Employee", "con_events", 12, 166, 276, 20, "Employee changes", kBox},
     // The inbox settings.
-    {ckEZTexturePanel, "EZinboxsetup", "", 136, 504, 300, 200, "", {.hidden = true}},
-    {ckLabel, "Label_inbox_setup_title", "EZinboxsetup", 10, 8, 200, 18, "Inbox settings", kOptionsTitle},
-    {ckBMPButton, "BMPButton16", "EZinboxsetup", 214, 4, 78, 25, " X", {}},
+    {ckEZTexturePanel,
+     "EZinboxsetup",
+     "",
+     136,
+     504,
+     300,
+     200,
+     "",
+     {.hidden = true},
+     Member<&TOptionsPanels::EZinboxsetup>},
+    {ckLabel, "Label_inbox_setup_title", "EZinboxsetup", 10, 8, 200, 18, "Inbox settings",
+     kOptionsTitle},
+    {ckBMPButton, "BMPButton16", "EZinboxsetup", 214, 4, 78, 25, " X", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton16>, Click<&TOptionsPanels::BMPButton16Click>},
     {ckTrCheckBox, "chk_inbox_prod_stopped", "EZinboxsetup", 12, 36, 276, 20,
      "Mail on production stop", kBox},
     {ckTrCheckBox, "Chk_inbox_SW", "EZinboxsetup", 12, 62, 276, 20, "Mail on software news", kBox},
@@ -58,9 +80,19 @@ constexpr TControlSpec kOptionsLayout[] = {
     {ckTrCheckBox, "chk_box_publisher_deals", "EZinboxsetup", 12, 166, 276, 20,
      "Mail Publisher deals start/finish", kBox},
     // The options panel.
-    {ckEZTexturePanel, "EZTexturePanel1", "", 480, 236, 270, 176, "", {.hidden = true}},
+    {ckEZTexturePanel,
+     "EZTexturePanel1",
+     "",
+     480,
+     236,
+     270,
+     176,
+     "",
+     {.hidden = true},
+     Member<&TOptionsPanels::EZTexturePanel1>},
     {ckLabel, "Label_options_title", "EZTexturePanel1", 10, 8, 150, 18, "Options", kOptionsTitle},
-    {ckBMPButton, "BMPButton5", "EZTexturePanel1", 184, 4, 78, 25, " X", {}},
+    {ckBMPButton, "BMPButton5", "EZTexturePanel1", 184, 4, 78, 25, " X", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton5>, Click<&TOptionsPanels::BMPButton5Click>},
     {ckTrCheckBox,
      "Chk_autosave",
      "EZTexturePanel1",
@@ -93,18 +125,36 @@ constexpr TControlSpec kOptionsLayout[] = {
      246,
      20,
      "Run without background.",
-     {.fontName = "Arial", .fontSize = 8}},
-    {ckLabel, "Label301", "EZTexturePanel1", 12, 112, 246, 16, "", kBox},
-    {ckBMPButton, "BMP_SAVEgame", "EZTexturePanel1", 12, 140, 78, 25, "Save game", {}},
-    {ckBMPButton, "BMPButton3", "EZTexturePanel1", 96, 140, 78, 25, " End game", {}},
-    {ckBMPButton, "BMPButton4", "EZTexturePanel1", 180, 140, 78, 25, " Help", {}},
-    {ckMemo, "Memo_save_chkbox", "", 0, 0, 10, 10, "", {.hidden = true}},
+     {.fontName = "Arial", .fontSize = 8},
+     Member<&TOptionsPanels::DXchk_background>,
+     Click<&TOptionsPanels::DXchk_backgroundClick>},
+    {ckLabel, "Label301", "EZTexturePanel1", 12, 112, 246, 16, "", kBox,
+     Member<&TOptionsPanels::Label301>},
+    {ckBMPButton, "BMP_SAVEgame", "EZTexturePanel1", 12, 140, 78, 25, "Save game", kPlainStyle,
+     Member<&TOptionsPanels::BMP_SAVEgame>, Click<&TOptionsPanels::BMP_SAVEgameClick>},
+    {ckBMPButton, "BMPButton3", "EZTexturePanel1", 96, 140, 78, 25, " End game", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton3>, Click<&TOptionsPanels::BMPButton3Click>},
+    {ckBMPButton, "BMPButton4", "EZTexturePanel1", 180, 140, 78, 25, " Help", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton4>, Click<&TOptionsPanels::BMPButton4Click>},
+    {ckMemo,
+     "Memo_save_chkbox",
+     "",
+     0,
+     0,
+     10,
+     10,
+     "",
+     {.hidden = true},
+     Member<&TOptionsPanels::Memo_save_chkbox>},
     // The links of the lower left.
     {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = OptionsLinksColour}},
-    {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", {}},
+    {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", kPlainStyle,
+     Member<&TOptionsPanels::BMPButton1>, Click<&TOptionsPanels::BMPButton1Click>},
     {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 100, 16,
-     "settings", kOptionsLink},
-    {ckBMPButton, "Close_Desktop", "Con_options_links", 210, 7, 78, 25, "End game", {}},
+     "settings", kOptionsLink, Member<&TOptionsPanels::URLtransparantLabel4>,
+     Click<&TOptionsPanels::URLtransparantLabel4Click>},
+    {ckBMPButton, "Close_Desktop", "Con_options_links", 210, 7, 78, 25, "End game", kPlainStyle,
+     Member<&TOptionsPanels::Close_Desktop>},
 };
 
 } // namespace
@@ -116,37 +166,14 @@ std::span<const TControlSpec> TOptionsPanels::Layout()
 
 TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(con_events, desktop, "con_events");
-    Bind(EZinboxsetup, desktop, "EZinboxsetup");
-    Bind(EZTexturePanel1, desktop, "EZTexturePanel1");
+    BindRows(*this, desktop, Layout());
     for (size_t i = 0; i < Boxes.size(); ++i) {
         Bind(Boxes[i], desktop, CheckBoxFields[i].name);
         QObject::connect(Boxes[i], &QCheckBox::toggled,
                          [this, i](bool ticked) { BoxChanged(i, ticked); });
     }
-    Bind(DXchk_background, desktop, "DXchk_background");
-    Bind(Label301, desktop, "Label301");
-    Bind(BMP_SAVEgame, desktop, "BMP_SAVEgame");
-    Bind(BMPButton3, desktop, "BMPButton3");
-    Bind(BMPButton4, desktop, "BMPButton4");
-    Bind(BMPButton5, desktop, "BMPButton5");
-    Bind(BMPButton16, desktop, "BMPButton16");
-    Bind(BMPButton17, desktop, "BMPButton17");
-    Bind(BMPButton1, desktop, "BMPButton1");
-    Bind(URLtransparantLabel4, desktop, "URLtransparantLabel4");
-    Bind(Close_Desktop, desktop, "Close_Desktop");
-    Bind(Memo_save_chkbox, desktop, "Memo_save_chkbox");
     URLtransparantLabel4->setCursor(Qt::PointingHandCursor);
-    URLtransparantLabel4->OnClick = [this] { URLtransparantLabel4Click(); };
-    BMPButton16->OnClick = [this] { BMPButton16Click(); };
-    BMPButton17->OnClick = [this] { BMPButton17Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton5->OnClick = [this] { BMPButton5Click(); };
-    BMP_SAVEgame->OnClick = [this] { BMP_SAVEgameClick(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
     Close_Desktop->OnClick = [&desktop] { desktop.Close_DesktopClick(); };
-    DXchk_background->OnClick = [this] { DXchk_backgroundClick(); };
     Refresh(World());
 }
 

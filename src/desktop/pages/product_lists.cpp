@@ -69,13 +69,33 @@ std::vector<TControlSpec> MakeProductListLayout()
     static std::deque<std::string> names;
     auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
     std::vector<TControlSpec> rows = {
-        {ckEZTexturePanel, Panel, "", 312, 464, 704, 296, "", {}},
-        {ckListBox, "ListBox2", Panel, 0, 0, 10, 10, "", {.hidden = true}},
-        {ckListBox, "ListBox4", Panel, 0, 0, 10, 10, "", {.hidden = true}},
+        {ckEZTexturePanel, Panel, "", 312, 464, 704, 296, "", kPlainStyle,
+         Member<&TProductLists::EZ_Main_products>},
+        {ckListBox,
+         "ListBox2",
+         Panel,
+         0,
+         0,
+         10,
+         10,
+         "",
+         {.hidden = true},
+         Member<&TProductLists::ListBox2>},
+        {ckListBox,
+         "ListBox4",
+         Panel,
+         0,
+         0,
+         10,
+         10,
+         "",
+         {.hidden = true},
+         Member<&TProductLists::ListBox4>},
         {ckLabel, "Lbl_ready_box", Panel, 8, 5, 120, 14, "Ready for release", kProductListTitle},
         {ckURLtransparantLabel, "URLtransparantLabel55", Panel, 132, 5, 240, 14, "No New Products",
-         kReadyLink},
-        {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", {}},
+         kReadyLink, Member<&TProductLists::URLtransparantLabel55>},
+        {ckBMPButton, "BMPButton51", Panel, 620, 1, 78, 25, " Products", kPlainStyle,
+         Member<&TProductLists::BMPButton51>},
     };
     for (int label = 1; label <= ReadyLabelCount; ++label) {
         const int column = (label - 1) / 6;
@@ -84,11 +104,15 @@ std::vector<TControlSpec> MakeProductListLayout()
                         8 + column * (ReadyColumnWidth + 8), ReadyTop + row * ReadyRowHeight,
                         ReadyColumnWidth, ReadyRowHeight, "", kReady});
     }
-    rows.push_back(
-        {ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products", kProductListTitle});
-    rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 115, 150, 20, "", {}});
-    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kProductListText});
-    rows.push_back({ckImage, "Image37", Panel, 660, 120, 12, 12, "", {}});
+    rows.push_back({ckLabel, "Lbl_released_box", Panel, 8, 119, 120, 14, "Released Products",
+                    kProductListTitle});
+    rows.push_back({ckComboBox, "ComboBox7", Panel, 132, 115, 150, 20, "", kPlainStyle,
+                    Member<&TProductLists::ComboBox7>,
+                    On<&TComboBox::OnChange, &TProductLists::ComboBox7Change>});
+    rows.push_back({ckLabel, "Label199", Panel, 600, 119, 56, 14, "Page 1", kProductListText,
+                    Member<&TProductLists::Label199>});
+    rows.push_back({ckImage, "Image37", Panel, 660, 120, 12, 12, "", kPlainStyle,
+                    Member<&TProductLists::Image37>});
     for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
         const int column = (tile - 1) % TileColumns;
         const int row = (tile - 1) / TileColumns;
@@ -127,14 +151,7 @@ std::span<const TControlSpec> TProductLists::Layout()
 
 TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(EZ_Main_products, desktop, Panel);
-    Bind(ListBox2, desktop, "ListBox2");
-    Bind(ListBox4, desktop, "ListBox4");
-    Bind(URLtransparantLabel55, desktop, "URLtransparantLabel55");
-    Bind(BMPButton51, desktop, "BMPButton51");
-    Bind(ComboBox7, desktop, "ComboBox7");
-    Bind(Image37, desktop, "Image37");
-    Bind(Label199, desktop, "Label199");
+    BindRows(*this, desktop, Layout());
     SetUpLink(*URLtransparantLabel55, TextColour);
     for (int label = 1; label <= ReadyLabelCount; ++label) {
         TURLtransparantLabel*& ready = ReadyLabels[static_cast<size_t>(label - 1)];
@@ -158,7 +175,6 @@ TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
     for (const std::string& item : AgeFilterItems())
         ComboBox7->Items().Add(item);
     ComboBox7->SetItemIndex(AgeFilterStartIndex);
-    ComboBox7->OnChange = [this] { ComboBox7Change(); };
 }
 
 void TProductLists::Refresh(const TWorld& world)

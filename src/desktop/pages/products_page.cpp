@@ -46,20 +46,45 @@ constexpr TColor PlainBorder = 0;
 
 constexpr TControlSpec kProductsLayout[] = {
     // kind                 name                     parent     left top  w   h  caption style
-    {ckBMPButton, "BMPButton50", ProductsPanel, 540, 1, 78, 25, "Tasks", {}},
-    {ckEZTexturePanel, "EZ_main_retired", "", 312, 464, 704, 296, "", {.hidden = true}},
-    {ckImage, "Image38", ProductsPanel, 678, 120, 12, 12, "", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel51", ProductsPanel, 660, 120, 12, 12, "", {}},
-    {ckURLtransparantLabel, "URLtransparantLabel52", ProductsPanel, 678, 120, 12, 12, "", {}},
-    {ckPopupMenu, "released_popup", "", 0, 0, 0, 0, "", {}},
-    {ckMenuItem, "ShowProduct1", "released_popup", 0, 0, 0, 0, "Show Product", {}},
-    {ckMenuItem, "Advertise3", "released_popup", 0, 0, 0, 0, "Advertise", {}},
-    {ckMenuItem, "Lowerproductioncost1", "released_popup", 0, 0, 0, 0, "Lower production cost", {}},
-    {ckMenuItem, "Production1", "released_popup", 0, 0, 0, 0, "Production", {}},
-    {ckMenuItem, "Productionlines1", "Popup_factory", 0, 0, 0, 0, "Production lines", {}},
+    {ckBMPButton, "BMPButton50", ProductsPanel, 540, 1, 78, 25, "Tasks", kPlainStyle,
+     Member<&TProductsPage::BMPButton50>, Click<&TProductsPage::BMPButton50Click>},
+    {ckEZTexturePanel,
+     "EZ_main_retired",
+     "",
+     312,
+     464,
+     704,
+     296,
+     "",
+     {.hidden = true},
+     Member<&TProductsPage::EZ_main_retired>},
+    {ckImage, "Image38", ProductsPanel, 678, 120, 12, 12, "", kPlainStyle,
+     Member<&TProductsPage::Image38>},
+    {ckURLtransparantLabel, "URLtransparantLabel51", ProductsPanel, 660, 120, 12, 12, "",
+     kPlainStyle, Member<&TProductsPage::URLtransparantLabel51>,
+     Click<&TProductsPage::URLtransparantLabel51Click>},
+    {ckURLtransparantLabel, "URLtransparantLabel52", ProductsPanel, 678, 120, 12, 12, "",
+     kPlainStyle, Member<&TProductsPage::URLtransparantLabel52>,
+     Click<&TProductsPage::URLtransparantLabel52Click>},
+    {ckPopupMenu, "released_popup", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TProductsPage::released_popup>,
+     On<&TPopupMenu::OnPopup, &TProductsPage::released_popupPopup>},
+    {ckMenuItem, "ShowProduct1", "released_popup", 0, 0, 0, 0, "Show Product", kPlainStyle,
+     Member<&TProductsPage::ShowProduct1>},
+    {ckMenuItem, "Advertise3", "released_popup", 0, 0, 0, 0, "Advertise", kPlainStyle,
+     Member<&TProductsPage::Advertise3>, Click<&TProductsPage::Advertise3Click>},
+    {ckMenuItem, "Lowerproductioncost1", "released_popup", 0, 0, 0, 0, "Lower production cost",
+     kPlainStyle, Member<&TProductsPage::Lowerproductioncost1>,
+     Click<&TProductsPage::Lowerproductioncost1Click>},
+    {ckMenuItem, "Production1", "released_popup", 0, 0, 0, 0, "Production", kPlainStyle,
+     Member<&TProductsPage::Production1>, Click<&TProductsPage::Production1Click>},
+    {ckMenuItem, "Productionlines1", "Popup_factory", 0, 0, 0, 0, "Production lines", kPlainStyle,
+     Member<&TProductsPage::Productionlines1>, Click<&TProductsPage::Production1Click>},
     {ckMenuItem, "N_factory1", "Popup_factory", 0, 0, 0, 0, "-", {}},
-    {ckMenuItem, "Advertise2", "Popup_factory", 0, 0, 0, 0, "Advertise", {}},
-    {ckMenuItem, "Lowercostplatform1", "Popup_factory", 0, 0, 0, 0, "Lower cost platform", {}},
+    {ckMenuItem, "Advertise2", "Popup_factory", 0, 0, 0, 0, "Advertise", kPlainStyle,
+     Member<&TProductsPage::Advertise2>},
+    {ckMenuItem, "Lowercostplatform1", "Popup_factory", 0, 0, 0, 0, "Lower cost platform",
+     kPlainStyle, Member<&TProductsPage::Lowercostplatform1>},
 };
 
 QImage ArrowPicture(bool forward)
@@ -165,19 +190,7 @@ std::span<const TControlSpec> TProductsPage::Layout()
 
 TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(BMPButton50, desktop, "BMPButton50");
-    Bind(EZ_main_retired, desktop, "EZ_main_retired");
-    Bind(Image38, desktop, "Image38");
-    Bind(URLtransparantLabel51, desktop, "URLtransparantLabel51");
-    Bind(URLtransparantLabel52, desktop, "URLtransparantLabel52");
-    Bind(released_popup, desktop, "released_popup");
-    Bind(ShowProduct1, desktop, "ShowProduct1");
-    Bind(Advertise3, desktop, "Advertise3");
-    Bind(Lowerproductioncost1, desktop, "Lowerproductioncost1");
-    Bind(Production1, desktop, "Production1");
-    Bind(Productionlines1, desktop, "Productionlines1");
-    Bind(Advertise2, desktop, "Advertise2");
-    Bind(Lowercostplatform1, desktop, "Lowercostplatform1");
+    BindRows(*this, desktop, Layout());
     TImage* back = desktop.ProductLists->Image37;
     back->SetPicture(ArrowPicture(false));
     Image38->SetPicture(ArrowPicture(true));
@@ -193,7 +206,6 @@ TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
 void TProductsPage::ConnectHandlers()
 {
     TProductLists& lists = *desktop_.ProductLists;
-    BMPButton50->OnClick = [this] { BMPButton50Click(); };
     lists.BMPButton51->OnClick = [this] { BMPButton51Click(); };
     lists.URLtransparantLabel55->OnClick = [this] { BMPButton51Click(); };
     for (TURLtransparantLabel* ready : lists.ReadyLabels)
@@ -215,22 +227,15 @@ void TProductsPage::ConnectHandlers()
         options->OnClick = [this, options] { option_LBL_1Click(*options); };
         released.LowStock->OnClick = [this] { desktop_.NavigationPanel->BMPButton9Click(); };
     }
-    URLtransparantLabel51->OnClick = [this] { URLtransparantLabel51Click(); };
-    URLtransparantLabel52->OnClick = [this] { URLtransparantLabel52Click(); };
     TImage* back = lists.Image37;
     URLtransparantLabel51->OnMouseEnter = [back] { back->resize(ArrowHotSize, ArrowHotSize); };
     URLtransparantLabel51->OnMouseLeave = [back] { back->resize(ArrowSize, ArrowSize); };
     URLtransparantLabel52->OnMouseEnter = [this] { Image38->resize(ArrowHotSize, ArrowHotSize); };
     URLtransparantLabel52->OnMouseLeave = [this] { Image38->resize(ArrowSize, ArrowSize); };
-    released_popup->OnPopup = [this] { released_popupPopup(); };
     ShowProduct1->OnClick = [this] {
         if (desktop_.ProductLists->ListBox4->ItemIndex() >= 0)
             ListBox4Click();
     };
-    Advertise3->OnClick = [this] { Advertise3Click(); };
-    Lowerproductioncost1->OnClick = [this] { Lowerproductioncost1Click(); };
-    Production1->OnClick = [this] { Production1Click(); };
-    Productionlines1->OnClick = [this] { Production1Click(); };
     Advertise2->OnClick = [this] { desktop_.Advertise2Click(); };
     Lowercostplatform1->OnClick = [this] { desktop_.Lowercostplatform1Click(); };
 }

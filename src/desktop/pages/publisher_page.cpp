@@ -48,40 +48,60 @@ constexpr TControlSpec kPublisherLayout[] = {
     // kind    name                 parent             left top  w    h  caption style
     {ckLabel, "Lbl_publisher_title", "Panel_publisher", 8, 4, 330, 20, "Publishing department",
      kPublisherTitle},
-    {ckLabel, "Lbl_department_level", "Panel_publisher", 8, 32, 170, 16, "Department level :",
-     kPublisherText},
-    {ckLabel, "Label167", "Panel_publisher", 180, 32, 60, 16, "", kPublisherValue},
-    {ckBMPButton, "BMPButton59", "Panel_publisher", 250, 28, 78, 25, "Upgrade", {}},
-    {ckLabel, "Lbl_lines_allowed", "Panel_publisher", 8, 56, 170, 16, "Lines allowed :", kPublisherText},
-    {ckLabel, "Label172", "Panel_publisher", 180, 56, 60, 16, "", kPublisherValue},
-    {ckLabel, "Lbl_output_level", "Panel_publisher", 8, 80, 170, 16, "Lines output level :",
-     kPublisherText},
-    {ckLabel, "Label163", "Panel_publisher", 180, 80, 60, 16, "", kPublisherValue},
-    {ckBMPButton, "BMPButton57", "Panel_publisher", 250, 84, 78, 25, "Upgrade", {}},
+    {ckLabel, "Lbl_department_level", "Panel_publisher", 8, 32, 170, 16,
+     "Department level :", kPublisherText},
+    {ckLabel, "Label167", "Panel_publisher", 180, 32, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label167>},
+    {ckBMPButton, "BMPButton59", "Panel_publisher", 250, 28, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TPublisherPage::BMPButton59>},
+    {ckLabel, "Lbl_lines_allowed", "Panel_publisher", 8, 56, 170, 16,
+     "Lines allowed :", kPublisherText},
+    {ckLabel, "Label172", "Panel_publisher", 180, 56, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label172>},
+    {ckLabel, "Lbl_output_level", "Panel_publisher", 8, 80, 170, 16,
+     "Lines output level :", kPublisherText},
+    {ckLabel, "Label163", "Panel_publisher", 180, 80, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label163>},
+    {ckBMPButton, "BMPButton57", "Panel_publisher", 250, 84, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TPublisherPage::BMPButton57>, Click<&TPublisherPage::BMPButton57Click>},
     {ckLabel, "Lbl_output_price", "Panel_publisher", 8, 98, 170, 16, "Upgrade price :", kSmall},
-    {ckLabel, "Label180", "Panel_publisher", 180, 98, 68, 16, "", kPublisherValue},
-    {ckLabel, "Lbl_press_level", "Panel_publisher", 8, 122, 170, 16, "Lines production level :",
-     kPublisherText},
-    {ckLabel, "Label218", "Panel_publisher", 180, 122, 60, 16, "", kPublisherValue},
-    {ckBMPButton, "BMPButton87", "Panel_publisher", 250, 126, 78, 25, "Upgrade", {}},
+    {ckLabel, "Label180", "Panel_publisher", 180, 98, 68, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label180>},
+    {ckLabel, "Lbl_press_level", "Panel_publisher", 8, 122, 170, 16,
+     "Lines production level :", kPublisherText},
+    {ckLabel, "Label218", "Panel_publisher", 180, 122, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label218>},
+    {ckBMPButton, "BMPButton87", "Panel_publisher", 250, 126, 78, 25, "Upgrade", kPlainStyle,
+     Member<&TPublisherPage::BMPButton87>, Click<&TPublisherPage::BMPButton87Click>},
     {ckLabel, "Lbl_press_price", "Panel_publisher", 8, 140, 170, 16, "Upgrade price :", kSmall},
-    {ckLabel, "Label219", "Panel_publisher", 180, 140, 68, 16, "", kPublisherValue},
+    {ckLabel, "Label219", "Panel_publisher", 180, 140, 68, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label219>},
     {ckLabel, "Lbl_medium", "Panel_publisher", 8, 164, 170, 16, "Storage medium :", kPublisherText},
-    {ckLabel, "Label222", "Panel_publisher", 180, 164, 150, 16, "", kPublisherValue},
-    {ckLabel, "Lbl_media_cost", "Panel_publisher", 8, 184, 170, 16, "Media cost per unit :",
-     kPublisherText},
-    {ckLabel, "Label225", "Panel_publisher", 180, 184, 60, 16, "", kPublisherValue},
-    {ckLabel, "Lbl_staff_count", "Panel_publisher", 348, 8, 170, 16, "Publishing employees :",
-     kPublisherText},
-    {ckLabel, "Label175", "Panel_publisher", 520, 8, 60, 16, "", kPublisherValue},
-    {ckLabel, "Lbl_staff_lines", "Panel_publisher", 348, 28, 170, 16, "Lines the staff can run :",
-     kPublisherText},
-    {ckLabel, "Label173", "Panel_publisher", 520, 28, 60, 16, "", kPublisherValue},
-    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 46, 332, 134, "", kPublisherGrid},
-    {ckBMPButton, "BMPButton56", "Panel_publisher", 348, 182, 78, 25, "Fire", {}},
-    {ckBMPButton, "BMPButton61", "Panel_publisher", 432, 182, 78, 25, "Hire more", {}},
-    {ckBMPButton, "BMPButton60", "Panel_publisher", 516, 182, 78, 25, " Buy new Line", {}},
-    {ckLabel, "Label181", "Panel_publisher", 598, 186, 86, 16, "", kPublisherValue},
+    {ckLabel, "Label222", "Panel_publisher", 180, 164, 150, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label222>},
+    {ckLabel, "Lbl_media_cost", "Panel_publisher", 8, 184, 170, 16,
+     "Media cost per unit :", kPublisherText},
+    {ckLabel, "Label225", "Panel_publisher", 180, 184, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label225>},
+    {ckLabel, "Lbl_staff_count", "Panel_publisher", 348, 8, 170, 16,
+     "Publishing employees :", kPublisherText},
+    {ckLabel, "Label175", "Panel_publisher", 520, 8, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label175>},
+    {ckLabel, "Lbl_staff_lines", "Panel_publisher", 348, 28, 170, 16,
+     "Lines the staff can run :", kPublisherText},
+    {ckLabel, "Label173", "Panel_publisher", 520, 28, 60, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label173>},
+    {ckswStringGrid, "swStringGrid3", "Panel_publisher", 348, 46, 332, 134, "", kPublisherGrid,
+     Member<&TPublisherPage::swStringGrid3>, Click<&TPublisherPage::swStringGrid3Click>,
+     On<&TswStringGrid::OnHeadClick, &TPublisherPage::swStringGrid3HeadClick>},
+    {ckBMPButton, "BMPButton56", "Panel_publisher", 348, 182, 78, 25, "Fire", kPlainStyle,
+     Member<&TPublisherPage::BMPButton56>, Click<&TPublisherPage::BMPButton56Click>},
+    {ckBMPButton, "BMPButton61", "Panel_publisher", 432, 182, 78, 25, "Hire more", kPlainStyle,
+     Member<&TPublisherPage::BMPButton61>},
+    {ckBMPButton, "BMPButton60", "Panel_publisher", 516, 182, 78, 25, " Buy new Line", kPlainStyle,
+     Member<&TPublisherPage::BMPButton60>, Click<&TPublisherPage::BMPButton60Click>},
+    {ckLabel, "Label181", "Panel_publisher", 598, 186, 86, 16, "", kPublisherValue,
+     Member<&TPublisherPage::Label181>},
     {ckPanel, "Panel_line1", "Panel_publisher", 8, 214, 672, 48, "", {.color = LineColour}},
     {ckLabel, "lbl_line_name1", "Panel_line1", 8, 5, 52, 16, "Line 1", kPublisherText},
     {ckLabel, "lbl_line_product1", "Panel_line1", 64, 5, 330, 16, "", kPublisherValue},
@@ -93,7 +113,15 @@ constexpr TControlSpec kPublisherLayout[] = {
     {ckLabel, "lbl_line_output1", "Panel_line1", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "bmpbutton_stop", "Panel_line1", 300, 21, 78, 25, " Start/Stop", {.tag = 1}},
     {ckBMPButton, "BMPButton58", "Panel_line1", 384, 21, 78, 25, "Change ", {.tag = 1}},
-    {ckCheckBox, "CheckBox1", "Panel_line1", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 1}},
+    {ckCheckBox,
+     "CheckBox1",
+     "Panel_line1",
+     472,
+     24,
+     120,
+     20,
+     "Only inhouse",
+     {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 1}},
     {ckPanel, "Panel_line2", "Panel_publisher", 8, 264, 672, 48, "", {.color = LineColour}},
     {ckLabel, "lbl_line_name2", "Panel_line2", 8, 5, 52, 16, "Line 2", kPublisherText},
     {ckLabel, "lbl_line_product2", "Panel_line2", 64, 5, 330, 16, "", kPublisherValue},
@@ -105,7 +133,15 @@ constexpr TControlSpec kPublisherLayout[] = {
     {ckLabel, "lbl_line_output2", "Panel_line2", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton68", "Panel_line2", 300, 21, 78, 25, " Start/Stop", {.tag = 2}},
     {ckBMPButton, "BMPButton82", "Panel_line2", 384, 21, 78, 25, "Change ", {.tag = 2}},
-    {ckCheckBox, "CheckBox2", "Panel_line2", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 2}},
+    {ckCheckBox,
+     "CheckBox2",
+     "Panel_line2",
+     472,
+     24,
+     120,
+     20,
+     "Only inhouse",
+     {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 2}},
     {ckPanel, "Panel_line3", "Panel_publisher", 8, 314, 672, 48, "", {.color = LineColour}},
     {ckLabel, "lbl_line_name3", "Panel_line3", 8, 5, 52, 16, "Line 3", kPublisherText},
     {ckLabel, "lbl_line_product3", "Panel_line3", 64, 5, 330, 16, "", kPublisherValue},
@@ -117,7 +153,15 @@ constexpr TControlSpec kPublisherLayout[] = {
     {ckLabel, "lbl_line_output3", "Panel_line3", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton83", "Panel_line3", 300, 21, 78, 25, " Start/Stop", {.tag = 3}},
     {ckBMPButton, "BMPButton84", "Panel_line3", 384, 21, 78, 25, "Change ", {.tag = 3}},
-    {ckCheckBox, "CheckBox3", "Panel_line3", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 3}},
+    {ckCheckBox,
+     "CheckBox3",
+     "Panel_line3",
+     472,
+     24,
+     120,
+     20,
+     "Only inhouse",
+     {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 3}},
     {ckPanel, "Panel_line4", "Panel_publisher", 8, 364, 672, 48, "", {.color = LineColour}},
     {ckLabel, "lbl_line_name4", "Panel_line4", 8, 5, 52, 16, "Line 4", kPublisherText},
     {ckLabel, "lbl_line_product4", "Panel_line4", 64, 5, 330, 16, "", kPublisherValue},
@@ -129,17 +173,40 @@ constexpr TControlSpec kPublisherLayout[] = {
     {ckLabel, "lbl_line_output4", "Panel_line4", 226, 27, 64, 16, "", kPublisherValue},
     {ckBMPButton, "BMPButton85", "Panel_line4", 300, 21, 78, 25, " Start/Stop", {.tag = 4}},
     {ckBMPButton, "BMPButton86", "Panel_line4", 384, 21, 78, 25, "Change ", {.tag = 4}},
-    {ckCheckBox, "CheckBox4", "Panel_line4", 472, 24, 120, 20, "Only inhouse", {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 4}},
-    {ckRichEdit, "RichEdit5", "Panel_publisher", 348, 418, 332, 110, "", kPublisherSheet},
-    {ckBMPButton, "BMPButton62", "Panel_publisher", 8, 420, 78, 25, "Sell", {}},
-    {ckBMPButtonbig, "BMPButtonbig8", "Panel_publisher", 8, 474, 78, 50, "Goto\\warehouse", {}},
-    {ckBMPButtonbig, "BMPButtonbig6", "Panel_publisher", 92, 474, 78, 50, "Hire\\employee", {}},
-    {ckBMPButtonbig, "BMPButtonbig7", "Panel_publisher", 176, 474, 78, 50,
-     "Employee\\Management", {}},
+    {ckCheckBox,
+     "CheckBox4",
+     "Panel_line4",
+     472,
+     24,
+     120,
+     20,
+     "Only inhouse",
+     {"Arial", 8, fsBold, clWhite, clDefault, false, false, nullptr, 4}},
+    {ckRichEdit, "RichEdit5", "Panel_publisher", 348, 418, 332, 110, "", kPublisherSheet,
+     Member<&TPublisherPage::RichEdit5>},
+    {ckBMPButton, "BMPButton62", "Panel_publisher", 8, 420, 78, 25, "Sell", kPlainStyle,
+     Member<&TPublisherPage::BMPButton62>, Click<&TPublisherPage::BMPButton62Click>},
+    {ckBMPButtonbig, "BMPButtonbig8", "Panel_publisher", 8, 474, 78, 50, "Goto\\warehouse",
+     kPlainStyle, Member<&TPublisherPage::BMPButtonbig8>},
+    {ckBMPButtonbig, "BMPButtonbig6", "Panel_publisher", 92, 474, 78, 50, "Hire\\employee",
+     kPlainStyle, Member<&TPublisherPage::BMPButtonbig6>},
+    {ckBMPButtonbig, "BMPButtonbig7", "Panel_publisher", 176, 474, 78, 50, "Employee\\Management",
+     kPlainStyle, Member<&TPublisherPage::BMPButtonbig7>},
     // The product choice of a line.
-    {ckdxContainer, "dxContainer1", "Panel_publisher", 8, 176, 672, 240, "", {.hidden = true}},
-    {ckStringGrid, "StringGrid2", "dxContainer1", 4, 4, 664, 200, "", kPublisherGrid},
-    {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", {}},
+    {ckdxContainer,
+     "dxContainer1",
+     "Panel_publisher",
+     8,
+     176,
+     672,
+     240,
+     "",
+     {.hidden = true},
+     Member<&TPublisherPage::dxContainer1>},
+    {ckStringGrid, "StringGrid2", "dxContainer1", 4, 4, 664, 200, "", kPublisherGrid,
+     Member<&TPublisherPage::StringGrid2>, Click<&TPublisherPage::StringGrid2Click>},
+    {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", kPlainStyle,
+     Member<&TPublisherPage::BMPButton89>, Click<&TPublisherPage::BMPButton89Click>},
 };
 
 // Room for the vertical scroll bar of a long staff list beside them.
@@ -161,32 +228,7 @@ std::span<const TControlSpec> TPublisherPage::Layout()
 
 TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Label163, desktop, "Label163");
-    Bind(Label167, desktop, "Label167");
-    Bind(Label172, desktop, "Label172");
-    Bind(Label173, desktop, "Label173");
-    Bind(Label175, desktop, "Label175");
-    Bind(Label180, desktop, "Label180");
-    Bind(Label181, desktop, "Label181");
-    Bind(Label218, desktop, "Label218");
-    Bind(Label219, desktop, "Label219");
-    Bind(Label222, desktop, "Label222");
-    Bind(Label225, desktop, "Label225");
-    Bind(BMPButton59, desktop, "BMPButton59");
-    Bind(BMPButton61, desktop, "BMPButton61");
-    Bind(BMPButton60, desktop, "BMPButton60");
-    Bind(BMPButton57, desktop, "BMPButton57");
-    Bind(BMPButton87, desktop, "BMPButton87");
-    Bind(BMPButton56, desktop, "BMPButton56");
-    Bind(BMPButton62, desktop, "BMPButton62");
-    Bind(BMPButtonbig8, desktop, "BMPButtonbig8");
-    Bind(BMPButtonbig6, desktop, "BMPButtonbig6");
-    Bind(BMPButtonbig7, desktop, "BMPButtonbig7");
-    Bind(swStringGrid3, desktop, "swStringGrid3");
-    Bind(RichEdit5, desktop, "RichEdit5");
-    Bind(dxContainer1, desktop, "dxContainer1");
-    Bind(StringGrid2, desktop, "StringGrid2");
-    Bind(BMPButton89, desktop, "BMPButton89");
+    BindRows(*this, desktop, Layout());
     const char* stopNames[] = {"bmpbutton_stop", "BMPButton68", "BMPButton83", "BMPButton85"};
     const char* changeNames[] = {"BMPButton58", "BMPButton82", "BMPButton84", "BMPButton86"};
     for (size_t i = 0; i < Lines.size(); ++i) {
@@ -203,9 +245,13 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
         Bind(line.inhouseOnly, desktop, ("CheckBox" + k).c_str());
         line.panel->SetBevelOuter(bvNone);
         // The buttons and the box carry their line number in their tag.
-        line.startStop->OnClick = [this, b = line.startStop] { bmpbutton_stopClick(ControlTag(*b)); };
+        line.startStop->OnClick = [this, b = line.startStop] {
+            bmpbutton_stopClick(ControlTag(*b));
+        };
         line.change->OnClick = [this, b = line.change] { BMPButton58Click(ControlTag(*b)); };
-        line.inhouseOnly->OnClick = [this, b = line.inhouseOnly] { CheckBox1Click(ControlTag(*b)); };
+        line.inhouseOnly->OnClick = [this, b = line.inhouseOnly] {
+            CheckBox1Click(ControlTag(*b));
+        };
     }
     styles_ = FindSheetStyleLabels(desktop);
     desktop.Panel_publisher->SetColor(PublisherPageColour);
@@ -217,24 +263,15 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
     BMPButton61->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
     BMPButtonbig6->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
     BMPButtonbig7->OnClick = [this] { desktop_.StaffPage->URLtransparantLabel13Click(); };
-    BMPButton60->OnClick = [this] { BMPButton60Click(); };
-    BMPButton57->OnClick = [this] { BMPButton57Click(); };
-    BMPButton87->OnClick = [this] { BMPButton87Click(); };
-    StringGrid2->OnClick = [this] { StringGrid2Click(); };
-    BMPButton89->OnClick = [this] { BMPButton89Click(); };
-    BMPButton56->OnClick = [this] { BMPButton56Click(); };
-    BMPButton62->OnClick = [this] { BMPButton62Click(); };
     BMPButtonbig8->OnClick = [] {
         if (Form_storage) {
             OpenScreen(*Form_storage, false);
             Form_storage->raise();
         }
     };
-    swStringGrid3->OnClick = [this] { swStringGrid3Click(); };
     swStringGrid3->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
         swStringGrid3Click();
     };
-    swStringGrid3->OnHeadClick = [this](int col) { swStringGrid3HeadClick(col); };
     swStringGrid3->OnCompare = [](const std::string& a, const std::string& b, int& compare) {
         const double x = std::atof(a.c_str());
         const double y = std::atof(b.c_str());

@@ -59,20 +59,48 @@ constexpr TControlSpec kSceneLayout[] = {
      PanelWidth,
      PanelHeight,
      "",
-     {.color = SceneStripColour}},
-    {ckPanel, "Panel1", "Con_scene", 2, 2, SceneWidth, SceneHeight, "", {.color = clBlack}},
-    {ckImage, "Image8", "Panel1", 0, 0, SceneWidth, SceneHeight, "", {}},
-    {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", {}},
-    {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", {}},
-    {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", {}},
-    {ckImage, "Image_talk2", "Con_scene", 2, 58, FaceSize, FaceSize, "", {.hidden = true}},
+     {.color = SceneStripColour},
+     Member<&TScenePanel::Con_scene>},
+    {ckPanel,
+     "Panel1",
+     "Con_scene",
+     2,
+     2,
+     SceneWidth,
+     SceneHeight,
+     "",
+     {.color = clBlack},
+     Member<&TScenePanel::Panel1>},
+    {ckImage, "Image8", "Panel1", 0, 0, SceneWidth, SceneHeight, "", kPlainStyle,
+     Member<&TScenePanel::Image8>, Click<&TScenePanel::Image8Click>},
+    {ckMediaPlayer, "MediaPlayer_Image", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TScenePanel::MediaPlayer_Image>,
+     On<&TMediaPlayer::OnNotify, &TScenePanel::MediaPlayer_ImageNotify>},
+    {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TScenePanel::MediaPlayer3>,
+     On<&TMediaPlayer::OnNotify, &TScenePanel::MediaPlayer3Notify>},
+    {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", kPlainStyle,
+     Member<&TScenePanel::Image_talk1>},
+    {ckImage,
+     "Image_talk2",
+     "Con_scene",
+     2,
+     58,
+     FaceSize,
+     FaceSize,
+     "",
+     {.hidden = true},
+     Member<&TScenePanel::Image_talk2>},
     {ckLabel, "Label_session_time", "Con_scene", 40, 56, 62, 11, "This session", kClockCaption},
-    {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock},
+    {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock,
+     Member<&TScenePanel::Lokal_game_time>},
     {ckLabel, "Label_total_time", "Con_scene", 40, 84, 62, 11, "Total play time", kClockCaption},
-    {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock},
+    {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock,
+     Member<&TScenePanel::total_game_time>},
     // The desktop's two pictures that light up under the mouse, below the
     // hardware demand charts: the console and the music switch with its note.
-    {ckDIBContainer, "DIBContainer1", "Con_market", 486, 148, 100, 44, "", {}},
+    {ckDIBContainer, "DIBContainer1", "Con_market", 486, 148, 100, 44, "", kPlainStyle,
+     Member<&TScenePanel::DIBContainer1>},
     {ckDIBImage,
      "DIBImage24",
      "DIBContainer1",
@@ -81,7 +109,8 @@ constexpr TControlSpec kSceneLayout[] = {
      ConsoleSize,
      ConsoleSize,
      "",
-     {.hint = "Start D6A Console"}},
+     {.hint = "Start D6A Console"},
+     Member<&TScenePanel::DIBImage24>},
     {ckDIBImage,
      "DIBImage22",
      "DIBContainer1",
@@ -90,10 +119,22 @@ constexpr TControlSpec kSceneLayout[] = {
      SpeakerSize,
      SpeakerSize,
      "",
-     {.hint = "Turn Sound fx on/off"}},
-    {ckImage, "Image70", "DIBContainer1", 82, 15, NoteSize, NoteSize, "",
-     {.hint = "Turn Sound fx on/off"}},
-    {ckDIBImageList, "DIBImageList_desk", "", 0, 0, 0, 0, "", {}},
+     {.hint = "Turn Sound fx on/off"},
+     Member<&TScenePanel::DIBImage22>,
+     Click<&TScenePanel::DIBImage22Click>},
+    {ckImage,
+     "Image70",
+     "DIBContainer1",
+     82,
+     15,
+     NoteSize,
+     NoteSize,
+     "",
+     {.hint = "Turn Sound fx on/off"},
+     Member<&TScenePanel::Image70>,
+     Click<&TScenePanel::DIBImage22Click>},
+    {ckDIBImageList, "DIBImageList_desk", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TScenePanel::DIBImageList_desk>},
 };
 
 // The pictures of DIBImageList_desk.
@@ -227,35 +268,17 @@ std::span<const TControlSpec> TScenePanel::Layout()
 
 TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_scene, desktop, "Con_scene");
-    Bind(Panel1, desktop, "Panel1");
-    Bind(Image8, desktop, "Image8");
-    Bind(MediaPlayer_Image, desktop, "MediaPlayer_Image");
-    Bind(MediaPlayer3, desktop, "MediaPlayer3");
-    Bind(Image_talk1, desktop, "Image_talk1");
-    Bind(Image_talk2, desktop, "Image_talk2");
-    Bind(Lokal_game_time, desktop, "Lokal_game_time");
-    Bind(total_game_time, desktop, "total_game_time");
-    Bind(DIBContainer1, desktop, "DIBContainer1");
-    Bind(DIBImage22, desktop, "DIBImage22");
-    Bind(DIBImage24, desktop, "DIBImage24");
-    Bind(Image70, desktop, "Image70");
-    Bind(DIBImageList_desk, desktop, "DIBImageList_desk");
+    BindRows(*this, desktop, Layout());
     Con_scene->SetBevelOuter(bvNone);
     Panel1->SetBevelOuter(bvNone);
     Image8->SetStretch(true);
     Image8->SetPicture(SceneStill());
-    Image8->OnClick = [this] { Image8Click(); };
     Image_talk1->SetPicture(AdvisorFace(false));
     Image_talk2->SetPicture(AdvisorFace(true));
     SetUpDeskPictures();
     Image70->SetPicture(NoteIcon());
 
     MediaPlayer_Image->SetDisplay(Panel1);
-    MediaPlayer_Image->OnNotify = [this] { MediaPlayer_ImageNotify(); };
-    MediaPlayer3->OnNotify = [this] { MediaPlayer3Notify(); };
-    DIBImage22->OnClick = [this] { DIBImage22Click(); };
-    Image70->OnClick = [this] { DIBImage22Click(); };
     desktop.Timer2->OnTimer = [this] { Timer2Timer(); };
     desktop.Timer2_old->OnTimer = [this] { Timer2_oldTimer(); };
 }
@@ -384,8 +407,7 @@ void TScenePanel::SetUpDeskPictures()
     ShowSpeaker();
     for (TDIBImage* picture : {DIBImage22, DIBImage24}) {
         picture->SetOpacity(DeskPictureOpacity);
-        auto& highlight =
-            static_cast<THighlightDIB&>(picture->DIBFeatures().Add("THighlightDIB"));
+        auto& highlight = static_cast<THighlightDIB&>(picture->DIBFeatures().Add("THighlightDIB"));
         highlight.HighlightOpacity = DeskPictureHighlight;
     }
 }

@@ -42,81 +42,200 @@ constexpr TControlStyle kPanelText{"Arial", 9, fsBold, clWhite};
 constexpr TControlSpec kStaffLayout[] = {
     // kind    name                     parent          left top  w    h  caption  style
     {ckURLtransparantLabel, "URLtransparantLabel13", "Con_navigation", 10, 254, 170, 17,
-     "Manage Employees", kStaffLink},
+     "Manage Employees", kStaffLink, Member<&TStaffPage::URLtransparantLabel13>,
+     Click<&TStaffPage::URLtransparantLabel13Click>},
     {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kStaffTitle},
-    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kStaffGrid},
-    {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kStaffText},
-    {ckBMPButton, "BMPButton27", "Panel_employees", 270, 185, 78, 25, "Change", {}},
-    {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kStaffText},
-    {ckBMPButton, "BMPButton33", "Panel_employees", 270, 213, 78, 25, "Change", {}},
-    {ckLabel, "Label60", "Panel_employees", 8, 244, 260, 18, "Study time : ", kStaffText},
-    {ckBMPButton, "BMPButton34", "Panel_employees", 270, 241, 78, 25, "Change", {}},
+    {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kStaffGrid,
+     Member<&TStaffPage::StringGrid1>, Click<&TStaffPage::StringGrid1Click>},
+    {ckLabel, "Label42", "Panel_employees", 8, 188, 260, 18, "Team : ", kStaffText,
+     Member<&TStaffPage::Label42>},
+    {ckBMPButton, "BMPButton27", "Panel_employees", 270, 185, 78, 25, "Change", kPlainStyle,
+     Member<&TStaffPage::BMPButton27>, Click<&TStaffPage::BMPButton27Click>},
+    {ckLabel, "Label51", "Panel_employees", 8, 216, 260, 18, "Team Leader : ", kStaffText,
+     Member<&TStaffPage::Label51>},
+    {ckBMPButton, "BMPButton33", "Panel_employees", 270, 213, 78, 25, "Change", kPlainStyle,
+     Member<&TStaffPage::BMPButton33>, Click<&TStaffPage::BMPButton33Click>},
+    {ckLabel, "Label60", "Panel_employees", 8, 244, 260, 18, "Study time : ", kStaffText,
+     Member<&TStaffPage::Label60>},
+    {ckBMPButton, "BMPButton34", "Panel_employees", 270, 241, 78, 25, "Change", kPlainStyle,
+     Member<&TStaffPage::BMPButton34>, Click<&TStaffPage::BMPButton34Click>},
     {ckLabel, "Lbl_team_wage", "Panel_employees", 8, 272, 150, 18, "Monthly team wage : $",
      kStaffText},
-    {ckLabel, "Lbl_new_features", "Panel_employees", 8, 296, 150, 18, "Create new features :",
-     kStaffText},
+    {ckLabel, "Lbl_new_features", "Panel_employees", 8, 296, 150, 18,
+     "Create new features :", kStaffText},
     {ckLabel, "Lbl_team_spirit", "Panel_employees", 8, 320, 150, 18, "Team Spirit :", kStaffText},
-    {ckswStringGrid, "swStringGrid1", "Panel_employees", 8, 346, 420, 140, "", kStaffGrid},
-    {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kStaffSheet},
-    {ckBMPButton, "BMPButton24", "Panel_employees", 8, 494, 78, 25, "Move", {}},
-    {ckBMPButton, "BMPButton22", "Panel_employees", 92, 494, 78, 25, "Fire", {}},
-    {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 78, 25, "Study speed", {}},
-    {ckBMPButtonbig, "BMPButtonbig3", "Panel_employees", 436, 436, 78, 50, "Hire\\employee", {}},
+    {ckswStringGrid, "swStringGrid1", "Panel_employees", 8, 346, 420, 140, "", kStaffGrid,
+     Member<&TStaffPage::swStringGrid1>, Click<&TStaffPage::swStringGrid1Click>,
+     On<&TswStringGrid::OnHeadClick, &TStaffPage::swStringGrid1HeadClick>},
+    {ckRichEdit, "RichEdit3", "Panel_employees", 436, 188, 244, 240, "", kStaffSheet,
+     Member<&TStaffPage::RichEdit3>},
+    {ckBMPButton, "BMPButton24", "Panel_employees", 8, 494, 78, 25, "Move", kPlainStyle,
+     Member<&TStaffPage::BMPButton24>, Click<&TStaffPage::BMPButton24Click>},
+    {ckBMPButton, "BMPButton22", "Panel_employees", 92, 494, 78, 25, "Fire", kPlainStyle,
+     Member<&TStaffPage::BMPButton22>, Click<&TStaffPage::BMPButton22Click>},
+    {ckBMPButton, "BMPButton39", "Panel_employees", 176, 494, 78, 25, "Study speed", kPlainStyle,
+     Member<&TStaffPage::BMPButton39>, Click<&TStaffPage::BMPButton39Click>},
+    {ckBMPButtonbig, "BMPButtonbig3", "Panel_employees", 436, 436, 78, 50, "Hire\\employee",
+     kPlainStyle, Member<&TStaffPage::BMPButtonbig3>},
     {ckBMPButtonbig, "BMPButtonbig5", "Panel_employees", 520, 436, 78, 50,
-     "Publishing \\ Employees", {}},
+     "Publishing \\ Employees", kPlainStyle, Member<&TStaffPage::BMPButtonbig5>},
     // Renaming the team.
-    {ckPanel, "Panel_team_name", "Panel_employees", 8, 288, 340, 100, "",
-     {.color = StaffPageColour, .hidden = true}},
-    {ckLabel, "Label35", "Panel_team_name", 8, 8, 320, 18, "", kPanelText},
-    {ckEdit, "Edit1", "Panel_team_name", 8, 32, 240, 22, "", fsArial10},
-    {ckBMPButton, "BMPButton28", "Panel_team_name", 8, 66, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton29", "Panel_team_name", 94, 66, 78, 25, "Cancel", {}},
+    {ckPanel,
+     "Panel_team_name",
+     "Panel_employees",
+     8,
+     288,
+     340,
+     100,
+     "",
+     {.color = StaffPageColour, .hidden = true},
+     Member<&TStaffPage::Panel_team_name>},
+    {ckLabel, "Label35", "Panel_team_name", 8, 8, 320, 18, "", kPanelText,
+     Member<&TStaffPage::Label35>},
+    {ckEdit, "Edit1", "Panel_team_name", 8, 32, 240, 22, "", fsArial10, Member<&TStaffPage::Edit1>},
+    {ckBMPButton, "BMPButton28", "Panel_team_name", 8, 66, 78, 25, "OK", kPlainStyle,
+     Member<&TStaffPage::BMPButton28>, Click<&TStaffPage::BMPButton28Click>},
+    {ckBMPButton, "BMPButton29", "Panel_team_name", 94, 66, 78, 25, "Cancel", kPlainStyle,
+     Member<&TStaffPage::BMPButton29>, Click<&TStaffPage::BMPButton29Click>},
     // Moving a member.
-    {ckEZTexturePanel, "EZTexturePanel10", "Panel_employees", 436, 304, 244, 124, "",
-     {.hidden = true}},
-    {ckLabel, "Label56", "EZTexturePanel10", 8, 8, 228, 18, "", kPanelText},
-    {ckLabel, "Label58", "EZTexturePanel10", 8, 28, 228, 18, "", kPanelText},
-    {ckComboBox, "Combobox_team", "EZTexturePanel10", 8, 52, 228, 22, "", fsArial8},
-    {ckBMPButton, "BMPButton30", "EZTexturePanel10", 8, 90, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton31", "EZTexturePanel10", 94, 90, 78, 25, "Cancel", {}},
+    {ckEZTexturePanel,
+     "EZTexturePanel10",
+     "Panel_employees",
+     436,
+     304,
+     244,
+     124,
+     "",
+     {.hidden = true},
+     Member<&TStaffPage::EZTexturePanel10>},
+    {ckLabel, "Label56", "EZTexturePanel10", 8, 8, 228, 18, "", kPanelText,
+     Member<&TStaffPage::Label56>},
+    {ckLabel, "Label58", "EZTexturePanel10", 8, 28, 228, 18, "", kPanelText,
+     Member<&TStaffPage::Label58>},
+    {ckComboBox, "Combobox_team", "EZTexturePanel10", 8, 52, 228, 22, "", fsArial8,
+     Member<&TStaffPage::Combobox_team>,
+     On<&TComboBox::OnChange, &TStaffPage::Combobox_teamChange>},
+    {ckBMPButton, "BMPButton30", "EZTexturePanel10", 8, 90, 78, 25, "OK", kPlainStyle,
+     Member<&TStaffPage::BMPButton30>, Click<&TStaffPage::BMPButton30Click>},
+    {ckBMPButton, "BMPButton31", "EZTexturePanel10", 94, 90, 78, 25, "Cancel", kPlainStyle,
+     Member<&TStaffPage::BMPButton31>, Click<&TStaffPage::BMPButton31Click>},
     // Changing the leader.
-    {ckEZTexturePanel, "EZTexturePanel11", "Panel_employees", 8, 288, 340, 110, "",
-     {.hidden = true}},
-    {ckLabel, "Label63", "EZTexturePanel11", 8, 8, 320, 18, "", kPanelText},
-    {ckComboBox, "ComboBox_emp", "EZTexturePanel11", 8, 34, 320, 22, "", fsArial8},
-    {ckBMPButton, "BMPButton25", "EZTexturePanel11", 8, 74, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", {}},
+    {ckEZTexturePanel,
+     "EZTexturePanel11",
+     "Panel_employees",
+     8,
+     288,
+     340,
+     110,
+     "",
+     {.hidden = true},
+     Member<&TStaffPage::EZTexturePanel11>},
+    {ckLabel, "Label63", "EZTexturePanel11", 8, 8, 320, 18, "", kPanelText,
+     Member<&TStaffPage::Label63>},
+    {ckComboBox, "ComboBox_emp", "EZTexturePanel11", 8, 34, 320, 22, "", fsArial8,
+     Member<&TStaffPage::ComboBox_emp>, On<&TComboBox::OnChange, &TStaffPage::ComboBox_empChange>},
+    {ckBMPButton, "BMPButton25", "EZTexturePanel11", 8, 74, 78, 25, "OK", kPlainStyle,
+     Member<&TStaffPage::BMPButton25>, Click<&TStaffPage::BMPButton25Click>},
+    {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", kPlainStyle,
+     Member<&TStaffPage::BMPButton35>, Click<&TStaffPage::BMPButton35Click>},
     // The study time.
-    {ckPanel, "Panel_study", "Panel_employees", 8, 312, 340, 90, "",
-     {.color = StaffPageColour, .hidden = true}},
-    {ckTrackBar, "TrackBar1", "Panel_study", 8, 8, 260, 30, "", {}},
-    {ckLabel, "Label69", "Panel_study", 276, 14, 56, 18, "0%", kPanelText},
-    {ckBMPButton, "BMPButton36", "Panel_study", 8, 56, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton37", "Panel_study", 94, 56, 78, 25, "Cancel", {}},
+    {ckPanel,
+     "Panel_study",
+     "Panel_employees",
+     8,
+     312,
+     340,
+     90,
+     "",
+     {.color = StaffPageColour, .hidden = true},
+     Member<&TStaffPage::Panel_study>},
+    {ckTrackBar, "TrackBar1", "Panel_study", 8, 8, 260, 30, "", kPlainStyle,
+     Member<&TStaffPage::TrackBar1>, On<&TTrackBar::OnChange, &TStaffPage::TrackBar1Change>},
+    {ckLabel, "Label69", "Panel_study", 276, 14, 56, 18, "0%", kPanelText,
+     Member<&TStaffPage::Label69>},
+    {ckBMPButton, "BMPButton36", "Panel_study", 8, 56, 78, 25, "OK", kPlainStyle,
+     Member<&TStaffPage::BMPButton36>, Click<&TStaffPage::BMPButton36Click>},
+    {ckBMPButton, "BMPButton37", "Panel_study", 94, 56, 78, 25, "Cancel", kPlainStyle,
+     Member<&TStaffPage::BMPButton37>, Click<&TStaffPage::BMPButton37Click>},
     // Faster study.
-    {ckEZTexturePanel, "ez_panel_study", "Panel_employees", 436, 304, 244, 124, "",
-     {.hidden = true}},
-    {ckComboBox, "ComboBox5", "ez_panel_study", 8, 8, 228, 22, "", fsArial8},
-    {ckLabel, "Label68", "ez_panel_study", 8, 44, 228, 18, "", kPanelText},
-    {ckBMPButton, "BMPButton40", "ez_panel_study", 8, 90, 78, 25, "OK", {}},
-    {ckBMPButton, "BMPButton41", "ez_panel_study", 94, 90, 78, 25, "Cancel", {}},
-    {ckPopupMenu, "popup_employee", "", 0, 0, 0, 0, "", {}},
+    {ckEZTexturePanel,
+     "ez_panel_study",
+     "Panel_employees",
+     436,
+     304,
+     244,
+     124,
+     "",
+     {.hidden = true},
+     Member<&TStaffPage::ez_panel_study>},
+    {ckComboBox, "ComboBox5", "ez_panel_study", 8, 8, 228, 22, "", fsArial8,
+     Member<&TStaffPage::ComboBox5>, On<&TComboBox::OnChange, &TStaffPage::ComboBox5Change>},
+    {ckLabel, "Label68", "ez_panel_study", 8, 44, 228, 18, "", kPanelText,
+     Member<&TStaffPage::Label68>},
+    {ckBMPButton, "BMPButton40", "ez_panel_study", 8, 90, 78, 25, "OK", kPlainStyle,
+     Member<&TStaffPage::BMPButton40>, Click<&TStaffPage::BMPButton40Click>},
+    {ckBMPButton, "BMPButton41", "ez_panel_study", 94, 90, 78, 25, "Cancel", kPlainStyle,
+     Member<&TStaffPage::BMPButton41>, Click<&TStaffPage::BMPButton41Click>},
+    {ckPopupMenu, "popup_employee", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TStaffPage::popup_employee>},
     {ckMenuItem, "Intensi1", "popup_employee", 0, 0, 0, 0, "Intensify Study (speed up)", {}},
     {ckMenuItem, "N_employee1", "popup_employee", 0, 0, 0, 0, "-", {}},
     {ckMenuItem, "Move1", "popup_employee", 0, 0, 0, 0, "Move employee to another team", {}},
     {ckMenuItem, "Fire1", "popup_employee", 0, 0, 0, 0, "Fire employee", {}},
     // The fonts of the employee sheet.
-    {ckLabel, "LBL_normal_bold", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "LBL_normal_bold",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Arial", 9, fsBold, clBlack, clDefault, true}},
-    {ckLabel, "lbl_blue", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "lbl_blue",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Courier New", 9, fsNone, 0x00800000, clDefault, true}},
-    {ckLabel, "LBL_small", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "LBL_small",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Arial", 8, fsNone, clBlack, clDefault, true}},
-    {ckLabel, "LBL_green", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "LBL_green",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Arial", 9, fsBold, 0x00008000, clDefault, true}},
-    {ckLabel, "LBL_header", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "LBL_header",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Arial", 10, fsBold | fsUnderline, 0x00000080, clDefault, true}},
-    {ckLabel, "lbl_normal", "Panel_employees", 0, 0, 10, 10, "",
+    {ckLabel,
+     "lbl_normal",
+     "Panel_employees",
+     0,
+     0,
+     10,
+     10,
+     "",
      {"Courier New", 9, fsNone, clBlack, clDefault, true}},
 };
 
@@ -132,8 +251,8 @@ QImage MarkIcon(bool star)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(40, 30, 10));
     if (star) {
-        const QPointF points[] = {{8, 1},  {10, 6}, {15, 6}, {11, 9},  {13, 15},
-                                  {8, 11}, {3, 15}, {5, 9},  {1, 6},   {6, 6}};
+        const QPointF points[] = {{8, 1},  {10, 6}, {15, 6}, {11, 9}, {13, 15},
+                                  {8, 11}, {3, 15}, {5, 9},  {1, 6},  {6, 6}};
         painter.setBrush(QColor(255, 200, 40));
         painter.drawPolygon(points, 10);
     } else {
@@ -158,48 +277,7 @@ std::span<const TControlSpec> TStaffPage::Layout()
 
 TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(URLtransparantLabel13, desktop, "URLtransparantLabel13");
-    Bind(StringGrid1, desktop, "StringGrid1");
-    Bind(swStringGrid1, desktop, "swStringGrid1");
-    Bind(RichEdit3, desktop, "RichEdit3");
-    Bind(Label42, desktop, "Label42");
-    Bind(Label51, desktop, "Label51");
-    Bind(Label60, desktop, "Label60");
-    Bind(BMPButton27, desktop, "BMPButton27");
-    Bind(BMPButton24, desktop, "BMPButton24");
-    Bind(BMPButton22, desktop, "BMPButton22");
-    Bind(BMPButton33, desktop, "BMPButton33");
-    Bind(BMPButton34, desktop, "BMPButton34");
-    Bind(BMPButton39, desktop, "BMPButton39");
-    Bind(BMPButtonbig3, desktop, "BMPButtonbig3");
-    Bind(BMPButtonbig5, desktop, "BMPButtonbig5");
-    Bind(Panel_team_name, desktop, "Panel_team_name");
-    Bind(Label35, desktop, "Label35");
-    Bind(Edit1, desktop, "Edit1");
-    Bind(BMPButton28, desktop, "BMPButton28");
-    Bind(BMPButton29, desktop, "BMPButton29");
-    Bind(EZTexturePanel10, desktop, "EZTexturePanel10");
-    Bind(Label56, desktop, "Label56");
-    Bind(Label58, desktop, "Label58");
-    Bind(Combobox_team, desktop, "Combobox_team");
-    Bind(BMPButton30, desktop, "BMPButton30");
-    Bind(BMPButton31, desktop, "BMPButton31");
-    Bind(EZTexturePanel11, desktop, "EZTexturePanel11");
-    Bind(Label63, desktop, "Label63");
-    Bind(ComboBox_emp, desktop, "ComboBox_emp");
-    Bind(BMPButton25, desktop, "BMPButton25");
-    Bind(BMPButton35, desktop, "BMPButton35");
-    Bind(Panel_study, desktop, "Panel_study");
-    Bind(TrackBar1, desktop, "TrackBar1");
-    Bind(Label69, desktop, "Label69");
-    Bind(BMPButton36, desktop, "BMPButton36");
-    Bind(BMPButton37, desktop, "BMPButton37");
-    Bind(ez_panel_study, desktop, "ez_panel_study");
-    Bind(ComboBox5, desktop, "ComboBox5");
-    Bind(Label68, desktop, "Label68");
-    Bind(BMPButton40, desktop, "BMPButton40");
-    Bind(BMPButton41, desktop, "BMPButton41");
-    Bind(popup_employee, desktop, "popup_employee");
+    BindRows(*this, desktop, Layout());
     styles_ = FindSheetStyleLabels(desktop);
 
     desktop.Panel_employees->SetColor(StaffPageColour);
@@ -227,33 +305,9 @@ TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
 
 void TStaffPage::ConnectHandlers()
 {
-    URLtransparantLabel13->OnClick = [this] { URLtransparantLabel13Click(); };
-    StringGrid1->OnClick = [this] { StringGrid1Click(); };
-    swStringGrid1->OnClick = [this] { swStringGrid1Click(); };
     swStringGrid1->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
         swStringGrid1Click();
     };
-    swStringGrid1->OnHeadClick = [this](int col) { swStringGrid1HeadClick(col); };
-    BMPButton27->OnClick = [this] { BMPButton27Click(); };
-    BMPButton28->OnClick = [this] { BMPButton28Click(); };
-    BMPButton29->OnClick = [this] { BMPButton29Click(); };
-    BMPButton24->OnClick = [this] { BMPButton24Click(); };
-    Combobox_team->OnChange = [this] { Combobox_teamChange(); };
-    BMPButton30->OnClick = [this] { BMPButton30Click(); };
-    BMPButton31->OnClick = [this] { BMPButton31Click(); };
-    BMPButton22->OnClick = [this] { BMPButton22Click(); };
-    BMPButton33->OnClick = [this] { BMPButton33Click(); };
-    ComboBox_emp->OnChange = [this] { ComboBox_empChange(); };
-    BMPButton25->OnClick = [this] { BMPButton25Click(); };
-    BMPButton35->OnClick = [this] { BMPButton35Click(); };
-    BMPButton34->OnClick = [this] { BMPButton34Click(); };
-    TrackBar1->OnChange = [this] { TrackBar1Change(); };
-    BMPButton36->OnClick = [this] { BMPButton36Click(); };
-    BMPButton37->OnClick = [this] { BMPButton37Click(); };
-    BMPButton39->OnClick = [this] { BMPButton39Click(); };
-    ComboBox5->OnChange = [this] { ComboBox5Change(); };
-    BMPButton40->OnClick = [this] { BMPButton40Click(); };
-    BMPButton41->OnClick = [this] { BMPButton41Click(); };
     const auto item = [this](const char* name) {
         TMenuItem* found = nullptr;
         Bind(found, desktop_, name);
@@ -421,7 +475,7 @@ void TStaffPage::Combobox_teamChange()
 void TStaffPage::BMPButton30Click()
 {
     NoticeStaffRefusal(MoveTeamMember(World(), moveEmployee_, ControlTag(*Combobox_team),
-                          Combobox_team->ItemIndex()));
+                                      Combobox_team->ItemIndex()));
     EZTexturePanel10->hide();
     StringGrid1Click();
 }
@@ -467,7 +521,8 @@ void TStaffPage::ComboBox_empChange()
 
 void TStaffPage::BMPButton25Click()
 {
-    NoticeStaffRefusal(ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
+    NoticeStaffRefusal(
+        ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
     EZTexturePanel11->hide();
     StringGrid1Click();
 }

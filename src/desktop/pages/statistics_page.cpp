@@ -32,7 +32,16 @@ constexpr TControlStyle kStatisticsList{"Courier New", 9, fsNone, clBlack, clWhi
 
 constexpr TControlSpec kStatisticsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckPanel, Window, "big_panel", 8, 18, 688, 36, "", {.color = StatisticsStripColour, .hidden = true}},
+    {ckPanel,
+     Window,
+     "big_panel",
+     8,
+     18,
+     688,
+     36,
+     "",
+     {.color = StatisticsStripColour, .hidden = true},
+     Member<&TStatisticsPage::Con_graphreport>},
     {ckBMPButton, "BMPButton63", Window, 8, 6, 78, 25, "Graphs", {}},
     {ckBMPButton, "BMPButton64", Window, 92, 6, 78, 25, "Reports", {}},
     {ckBMPButton, "BMPButton77", Window, 176, 6, 78, 25, "Top 100", {}},
@@ -52,32 +61,82 @@ constexpr TControlSpec kStatisticsLayout[] = {
     {ckBMPButton, "BMPButton73", "Con_graph", 140, 36, 78, 25, "Loan Size", {}},
     {ckBMPButton, "BMPButton74", "Con_graph", 218, 36, 78, 25, "Wages ", {}},
     {ckBMPButton, "BMPButton75", "Con_graph", 296, 36, 78, 25, " Free car etc", {}},
-    {ckLabel, "lbl_graphheader", "Con_graph", 8, 70, 600, 20, "", kStatisticsHeading},
+    {ckLabel, "lbl_graphheader", "Con_graph", 8, 70, 600, 20, "", kStatisticsHeading,
+     Member<&TStatisticsPage::lbl_graphheader>},
     {ckdxToolButton, "dxToolButton7", "Con_graph", 660, 72, 15, 15, "X", {}},
-    {ckXYPlot, "sp_XYPlot1", "Con_graph", 8, 94, 672, 394, "", {.color = clWhite}},
-    {ckXYLine, "sp_XYLine1", "Con_graph", 0, 0, 0, 0, "", {}},
+    {ckXYPlot,
+     "sp_XYPlot1",
+     "Con_graph",
+     8,
+     94,
+     672,
+     394,
+     "",
+     {.color = clWhite},
+     Member<&TStatisticsPage::sp_XYPlot1>},
+    {ckXYLine, "sp_XYLine1", "Con_graph", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TStatisticsPage::sp_XYLine1>},
     // The annual report.
-    {ckLabel, "Label_report_title", "con_report", 8, 8, 220, 20, "Annual report", kStatisticsHeading},
-    {ckLabel, "lbl_cur_year_minus2", "con_report", 240, 10, 130, 18, "", kYear},
-    {ckLabel, "lbl_cur_year_minus1", "con_report", 386, 10, 130, 18, "", kYear},
-    {ckLabel, "lbl_cur_year_minus0", "con_report", 532, 10, 130, 18, "", kYear},
+    {ckLabel, "Label_report_title", "con_report", 8, 8, 220, 20, "Annual report",
+     kStatisticsHeading},
+    {ckLabel, "lbl_cur_year_minus2", "con_report", 240, 10, 130, 18, "", kYear,
+     Member<&TStatisticsPage::lbl_cur_year_minus2>},
+    {ckLabel, "lbl_cur_year_minus1", "con_report", 386, 10, 130, 18, "", kYear,
+     Member<&TStatisticsPage::lbl_cur_year_minus1>},
+    {ckLabel, "lbl_cur_year_minus0", "con_report", 532, 10, 130, 18, "", kYear,
+     Member<&TStatisticsPage::lbl_cur_year_minus0>},
     {ckdxToolButton, "dxToolButton6", "con_report", 660, 10, 15, 15, "X", {}},
-    {ckRichEdit, "RichReport_text", "con_report", 8, 34, 226, 420, "", kReport},
-    {ckRichEdit, "Rich_cur_year_minus2", "con_report", 236, 34, 144, 420, "", kReport},
-    {ckRichEdit, "Rich_cur_year_minus1", "con_report", 382, 34, 144, 420, "", kReport},
-    {ckRichEdit, "Rich_cur_year_minus0", "con_report", 528, 34, 152, 420, "", kReport},
-    {ckLabel, "lblb_font_plus", "con_report", 0, 0, 10, 10, "", {.fontColor = 0x00008000, .hidden = true}},
-    {ckLabel, "lblb_font_minus", "con_report", 0, 0, 10, 10, "", {.fontColor = clRed, .hidden = true}},
+    {ckRichEdit, "RichReport_text", "con_report", 8, 34, 226, 420, "", kReport,
+     Member<&TStatisticsPage::RichReport_text>},
+    {ckRichEdit, "Rich_cur_year_minus2", "con_report", 236, 34, 144, 420, "", kReport,
+     Member<&TStatisticsPage::Rich_cur_year_minus2>},
+    {ckRichEdit, "Rich_cur_year_minus1", "con_report", 382, 34, 144, 420, "", kReport,
+     Member<&TStatisticsPage::Rich_cur_year_minus1>},
+    {ckRichEdit, "Rich_cur_year_minus0", "con_report", 528, 34, 152, 420, "", kReport,
+     Member<&TStatisticsPage::Rich_cur_year_minus0>},
+    {ckLabel,
+     "lblb_font_plus",
+     "con_report",
+     0,
+     0,
+     10,
+     10,
+     "",
+     {.fontColor = 0x00008000, .hidden = true}},
+    {ckLabel,
+     "lblb_font_minus",
+     "con_report",
+     0,
+     0,
+     10,
+     10,
+     "",
+     {.fontColor = clRed, .hidden = true}},
     // The top-100 lists.
-    {ckPanel, List, "big_panel", 8, 56, 688, 496, "", {.color = ViewColour, .hidden = true}},
+    {ckPanel,
+     List,
+     "big_panel",
+     8,
+     56,
+     688,
+     496,
+     "",
+     {.color = ViewColour, .hidden = true},
+     Member<&TStatisticsPage::Con_list>},
     {ckBMPButton, "BMPButton2", List, 8, 6, 78, 25, "Top 100", {}},
     {ckBMPButton, "BMPButton100", List, 92, 6, 78, 25, " Best average", {}},
-    {ckKxSpinEdit, "KxSpinEdit1", List, 192, 6, 80, 24, "", {}},
-    {ckComboBox, "ComboBox6", List, 282, 6, 300, 24, "", {}},
+    {ckKxSpinEdit, "KxSpinEdit1", List, 192, 6, 80, 24, "", kPlainStyle,
+     Member<&TStatisticsPage::KxSpinEdit1>,
+     On<&TKxSpinEdit::OnChange, &TStatisticsPage::KxSpinEdit1Change>},
+    {ckComboBox, "ComboBox6", List, 282, 6, 300, 24, "", kPlainStyle,
+     Member<&TStatisticsPage::ComboBox6>,
+     On<&TComboBox::OnChange, &TStatisticsPage::ComboBox6Change>},
     {ckdxToolButton, "dxToolButton1", List, 660, 10, 15, 15, "X", {}},
-    {ckLabel, "List_header", List, 8, 38, 600, 20, "", kStatisticsHeading},
+    {ckLabel, "List_header", List, 8, 38, 600, 20, "", kStatisticsHeading,
+     Member<&TStatisticsPage::List_header>},
     {ckLabel, "Label297", List, 8, 70, 300, 20, "Please wait ...", kStatisticsCaption},
-    {ckRichEdit, "Richtop100", List, 8, 62, 672, 426, "", kStatisticsList},
+    {ckRichEdit, "Richtop100", List, 8, 62, 672, 426, "", kStatisticsList,
+     Member<&TStatisticsPage::Richtop100>},
     {ckLabel, "Font_normal_list", List, 0, 0, 10, 10, "", {.hidden = true}},
     {ckLabel, "Label294", List, 0, 0, 10, 10, "", {.hidden = true}},
     {ckLabel, "LBL_PLAYER", List, 0, 0, 10, 10, "", {.hidden = true}},
@@ -116,7 +175,6 @@ void CloseButton(TForm_main& desktop, const char* name, std::function<void()> ha
     button->OnClick = std::move(handler);
 }
 
-
 // A flat series (the same figure every year, or a single year) gets a fixed
 // range with distinct whole labels; any other series the automatic limits.
 void FitFlatAxis(Tsp_Axis& axis, const std::vector<double>& values)
@@ -140,22 +198,7 @@ std::span<const TControlSpec> TStatisticsPage::Layout()
 
 TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_graphreport, desktop, Window);
-    Bind(Con_list, desktop, List);
-    Bind(lbl_graphheader, desktop, "lbl_graphheader");
-    Bind(sp_XYPlot1, desktop, "sp_XYPlot1");
-    Bind(sp_XYLine1, desktop, "sp_XYLine1");
-    Bind(lbl_cur_year_minus2, desktop, "lbl_cur_year_minus2");
-    Bind(lbl_cur_year_minus1, desktop, "lbl_cur_year_minus1");
-    Bind(lbl_cur_year_minus0, desktop, "lbl_cur_year_minus0");
-    Bind(RichReport_text, desktop, "RichReport_text");
-    Bind(Rich_cur_year_minus2, desktop, "Rich_cur_year_minus2");
-    Bind(Rich_cur_year_minus1, desktop, "Rich_cur_year_minus1");
-    Bind(Rich_cur_year_minus0, desktop, "Rich_cur_year_minus0");
-    Bind(List_header, desktop, "List_header");
-    Bind(KxSpinEdit1, desktop, "KxSpinEdit1");
-    Bind(ComboBox6, desktop, "ComboBox6");
-    Bind(Richtop100, desktop, "Richtop100");
+    BindRows(*this, desktop, Layout());
     // The graph and report views sit below the window's button strip.
     for (TPanel* view : {desktop.Con_graph, desktop.con_report}) {
         view->setGeometry(8, 56, 688, 496);
@@ -199,16 +242,13 @@ TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
     CloseButton(desktop, "dxToolButton6", [this] { desktop_.con_report->hide(); });
     CloseButton(desktop, "dxToolButton7", [this] { desktop_.Con_graph->hide(); });
     CloseButton(desktop, "dxToolButton1", [this] { Con_list->hide(); });
-    KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
-    ComboBox6->OnChange = [this] { ComboBox6Change(); };
 }
 
 void TStatisticsPage::HideAll()
 {
-    for (QWidget* view : {static_cast<QWidget*>(Con_graphreport),
-                          static_cast<QWidget*>(desktop_.Con_graph),
-                          static_cast<QWidget*>(desktop_.con_report),
-                          static_cast<QWidget*>(Con_list)})
+    for (QWidget* view :
+         {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(desktop_.Con_graph),
+          static_cast<QWidget*>(desktop_.con_report), static_cast<QWidget*>(Con_list)})
         view->hide();
     desktop_.BMPButton23->show();
 }
@@ -240,9 +280,9 @@ void TStatisticsPage::DIBImage19Click()
 
 void TStatisticsPage::ShowView(TPanel& view)
 {
-    for (QWidget* other : {static_cast<QWidget*>(desktop_.Con_graph),
-                           static_cast<QWidget*>(desktop_.con_report),
-                           static_cast<QWidget*>(Con_list)})
+    for (QWidget* other :
+         {static_cast<QWidget*>(desktop_.Con_graph), static_cast<QWidget*>(desktop_.con_report),
+          static_cast<QWidget*>(Con_list)})
         if (other != &view)
             other->hide();
     view.show();

@@ -26,10 +26,20 @@ constexpr TControlStyle kTaxLink{.fontName = "Arial",
 
 constexpr TControlSpec kStatusLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
-    {ckPanel, "Con_status", "", 8, 4, 296, 108, "", {.color = StatusBlockColour}},
-    {ckLabel, "Label48", "Con_status", 10, 6, 276, 22, "", kCompanyName},
-    {ckLabel, "Label47", "Con_status", 10, 30, 276, 18, "", kWeek},
-    {ckLabel, "Label49", "Con_status", 10, 50, 276, 26, "", kCash},
+    {ckPanel,
+     "Con_status",
+     "",
+     8,
+     4,
+     296,
+     108,
+     "",
+     {.color = StatusBlockColour},
+     Member<&TStatusPanel::Con_status>},
+    {ckLabel, "Label48", "Con_status", 10, 6, 276, 22, "", kCompanyName,
+     Member<&TStatusPanel::Label48>},
+    {ckLabel, "Label47", "Con_status", 10, 30, 276, 18, "", kWeek, Member<&TStatusPanel::Label47>},
+    {ckLabel, "Label49", "Con_status", 10, 50, 276, 26, "", kCash, Member<&TStatusPanel::Label49>},
     {ckImage,
      "Image36",
      "Con_status",
@@ -38,9 +48,12 @@ constexpr TControlSpec kStatusLayout[] = {
      18,
      18,
      "",
-     {.hint = "Click to pay your unpaid taxes"}},
+     {.hint = "Click to pay your unpaid taxes"},
+     Member<&TStatusPanel::Image36>,
+     Click<&TStatusPanel::url1Click>},
     {ckLabel, "Label_unpaid_tax", "Con_status", 34, 84, 90, 16, "Unpaid tax : $", kTaxCaption},
-    {ckURLtransparantLabel, "url1", "Con_status", 124, 84, 160, 16, "0", kTaxLink},
+    {ckURLtransparantLabel, "url1", "Con_status", 124, 84, 160, 16, "0", kTaxLink,
+     Member<&TStatusPanel::url1>, Click<&TStatusPanel::url1Click>},
 };
 
 // A small gold coin with a dollar sign: the tax link's picture.
@@ -71,20 +84,13 @@ std::span<const TControlSpec> TStatusPanel::Layout()
 
 TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Con_status, desktop, "Con_status");
-    Bind(Label47, desktop, "Label47");
-    Bind(Label48, desktop, "Label48");
-    Bind(Label49, desktop, "Label49");
-    Bind(url1, desktop, "url1");
-    Bind(Image36, desktop, "Image36");
+    BindRows(*this, desktop, Layout());
     Con_status->SetBevelOuter(bvNone);
     url1->SetColorOnExit(TaxLinkColour);
     url1->SetColorOnenter(clWhite);
     url1->SetLinkUnderline(true);
     Image36->SetPicture(CoinPicture(Image36->width()));
     Image36->SetTransparent(true); // the coin's corners show the panel
-    url1->OnClick = [this] { url1Click(); };
-    Image36->OnClick = [this] { url1Click(); };
 }
 
 void TStatusPanel::Refresh(const TWorld& world)

@@ -48,25 +48,47 @@ constexpr TControlSpec kTaskListLayout[] = {
     {ckImage, "Image28", Area, 612, 4, 12, 12, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel30", Area, 612, 4, 12, 12, "", {}},
     {ckURLtransparantLabel, "URLtransparantLabel31", Area, 680, 4, 12, 12, "", {}},
-    {ckTrCheckBox, "TrCheckBox1", Area, 470, 140, 130, 17, "Hide Status box", kCheck},
-    {ckPopupMenu, "Task_popup", "", 0, 0, 0, 0, "", {}},
-    {ckMenuItem, "Cancelproject1", "Task_popup", 0, 0, 0, 0, "Cancel project", {}},
+    {ckTrCheckBox, "TrCheckBox1", Area, 470, 140, 130, 17, "Hide Status box", kCheck,
+     Member<&TTaskListPage::TrCheckBox1>},
+    {ckPopupMenu, "Task_popup", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TTaskListPage::Task_popup>,
+     On<&TPopupMenu::OnPopup, &TTaskListPage::Task_popupPopup>},
+    {ckMenuItem, "Cancelproject1", "Task_popup", 0, 0, 0, 0, "Cancel project", kPlainStyle,
+     Member<&TTaskListPage::Cancelproject1>, Click<&TTaskListPage::Cancelproject1Click>},
     {ckMenuItem, "N1", "Task_popup", 0, 0, 0, 0, "-", {}},
-    {ckMenuItem, "EditProject1", "Task_popup", 0, 0, 0, 0, "Show/Edit Project", {}},
+    {ckMenuItem, "EditProject1", "Task_popup", 0, 0, 0, 0, "Show/Edit Project", kPlainStyle,
+     Member<&TTaskListPage::EditProject1>, Click<&TTaskListPage::EditProject1Click>},
     {ckMenuItem, "N2", "Task_popup", 0, 0, 0, 0, "-", {}},
-    {ckMenuItem, "Speedup1", "Task_popup", 0, 0, 0, 0, "Speed up the building process", {}},
-    {ckMenuItem, "N3", "Task_popup", 0, 0, 0, 0, "-", {}},
-    {ckMenuItem, "Hypeproduct1", "Task_popup", 0, 0, 0, 0, "Hype product: publisher deals", {}},
-    {ckMenuItem, "Advertise1", "Task_popup", 0, 0, 0, 0, "Advertise/hype product", {}},
+    {ckMenuItem, "Speedup1", "Task_popup", 0, 0, 0, 0, "Speed up the building process", kPlainStyle,
+     Member<&TTaskListPage::Speedup1>, Click<&TTaskListPage::Speedup1Click>},
+    {ckMenuItem, "N3", "Task_popup", 0, 0, 0, 0, "-", kPlainStyle, Member<&TTaskListPage::N3>},
+    {ckMenuItem, "Hypeproduct1", "Task_popup", 0, 0, 0, 0, "Hype product: publisher deals",
+     kPlainStyle, Member<&TTaskListPage::Hypeproduct1>},
+    {ckMenuItem, "Advertise1", "Task_popup", 0, 0, 0, 0, "Advertise/hype product", kPlainStyle,
+     Member<&TTaskListPage::Advertise1>},
     // The quality panel of a game task, shown beside its name.
-    {ckEZTexturePanel, "EZT_gameinfo", "", 760, 300, 250, 92, "", {.hidden = true}},
-    {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kTaskListName},
+    {ckEZTexturePanel,
+     "EZT_gameinfo",
+     "",
+     760,
+     300,
+     250,
+     92,
+     "",
+     {.hidden = true},
+     Member<&TTaskListPage::EZT_gameinfo>},
+    {ckLabel, "Label268", "EZT_gameinfo", 8, 4, 234, 16, "", kTaskListName,
+     Member<&TTaskListPage::Label268>, Click<&TTaskListPage::HideGameInfo>,
+     On<&TLabel::OnMouseLeave, &TTaskListPage::HideGameInfo>},
     {ckLabel, "Label_gameplay", "EZT_gameinfo", 8, 24, 70, 14, "Gameplay", kTaskListSmall},
-    {ckDDLedBar, "DDLedBar4", "EZT_gameinfo", 80, 24, 160, 14, "", {}},
-    {ckLabel, "Label286", "EZT_gameinfo", 80, 39, 160, 14, "", kVerdict},
+    {ckDDLedBar, "DDLedBar4", "EZT_gameinfo", 80, 24, 160, 14, "", kPlainStyle,
+     Member<&TTaskListPage::DDLedBar4>},
+    {ckLabel, "Label286", "EZT_gameinfo", 80, 39, 160, 14, "", kVerdict,
+     Member<&TTaskListPage::Label286>},
     {ckLabel, "Label_features", "EZT_gameinfo", 8, 56, 70, 14, "New features", kTaskListSmall},
-    {ckDDLedBar, "DDLedBar5", "EZT_gameinfo", 80, 56, 160, 14, "", {}},
-    {ckLabel, "Label285", "EZT_gameinfo", 80, 71, 160, 14, "", kVerdict},
+    {ckDDLedBar, "DDLedBar5", "EZT_gameinfo", 80, 56, 160, 14, "", kPlainStyle,
+     Member<&TTaskListPage::DDLedBar5>},
+    {ckLabel, "Label285", "EZT_gameinfo", 80, 71, 160, 14, "", kVerdict,
+     Member<&TTaskListPage::Label285>},
 };
 
 // A small arrow pointing left or right, drawn once per picture.
@@ -127,33 +149,14 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
         arrows.Forward->raise();
         ConnectArrows(arrows);
     }
-    Bind(Task_popup, desktop, "Task_popup");
-    Bind(Cancelproject1, desktop, "Cancelproject1");
-    Bind(EditProject1, desktop, "EditProject1");
-    Bind(Speedup1, desktop, "Speedup1");
-    Bind(N3, desktop, "N3");
-    Bind(Hypeproduct1, desktop, "Hypeproduct1");
-    Bind(Advertise1, desktop, "Advertise1");
-    Bind(EZT_gameinfo, desktop, "EZT_gameinfo");
-    Bind(Label268, desktop, "Label268");
-    Bind(DDLedBar4, desktop, "DDLedBar4");
-    Bind(DDLedBar5, desktop, "DDLedBar5");
-    Bind(Label285, desktop, "Label285");
-    Bind(Label286, desktop, "Label286");
-    Bind(TrCheckBox1, desktop, "TrCheckBox1");
+    BindRows(*this, desktop, Layout());
     for (TDDLedBar* bar : {DDLedBar4, DDLedBar5}) {
         const QRect bounds = bar->geometry();
         bar->SetOrientation(trHorizontal);
         bar->setGeometry(bounds);
     }
-    Task_popup->OnPopup = [this] { Task_popupPopup(); };
-    Cancelproject1->OnClick = [this] { Cancelproject1Click(); };
-    EditProject1->OnClick = [this] { EditProject1Click(); };
-    Speedup1->OnClick = [this] { Speedup1Click(); };
     Hypeproduct1->OnClick = [&desktop] { desktop.Hypeproduct1Click(); };
     Advertise1->OnClick = [&desktop] { desktop.Advertise1Click(); };
-    Label268->OnClick = [this] { HideGameInfo(); };
-    Label268->OnMouseLeave = [this] { HideGameInfo(); };
     ConnectTiles();
 }
 

@@ -72,25 +72,37 @@ std::vector<TControlSpec> MakeTaskTileLayout()
     static std::deque<std::string> names;
     auto keep = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
     std::vector<TControlSpec> rows = {
-        {ckEZTexturePanel, TaskTileArea, "", 312, 298, 704, 162, "", {}},
-        {ckListBox, "ListBox1", TaskTileArea, 0, 0, 10, 10, "", {.hidden = true}},
+        {ckEZTexturePanel, TaskTileArea, "", 312, 298, 704, 162, "", kPlainStyle,
+         Member<&TTaskTiles::EZ_Main>},
+        {ckListBox,
+         "ListBox1",
+         TaskTileArea,
+         0,
+         0,
+         10,
+         10,
+         "",
+         {.hidden = true},
+         Member<&TTaskTiles::ListBox1>},
     };
     int left = 4;
     for (const TBox& box : Boxes()) {
-        rows.push_back({ckLabel, box.titleName, TaskTileArea, left + 2, 3, 140, 14, box.title, kTaskTileTitle});
-        rows.push_back({ckLabel, box.pageLabel, TaskTileArea, left + 160, 3, 50, 14, "Page 1", kPage});
+        rows.push_back({ckLabel, box.titleName, TaskTileArea, left + 2, 3, 140, 14, box.title,
+                        kTaskTileTitle});
+        rows.push_back(
+            {ckLabel, box.pageLabel, TaskTileArea, left + 160, 3, 50, 14, "Page 1", kPage});
         rows.push_back({ckImage, box.pageImage, TaskTileArea, left + 212, 4, 12, 12, "", {}});
         int top = FirstRowTop;
         for (const std::string& prefix : box.tilePrefixes) {
             int x = left + 2;
-            rows.push_back(
-                {ckLabel, keep(prefix + "_1"), TaskTileArea, x, top, TimeWidth, RowHeight, "", kTime});
+            rows.push_back({ckLabel, keep(prefix + "_1"), TaskTileArea, x, top, TimeWidth,
+                            RowHeight, "", kTime});
             x += TimeWidth;
-            rows.push_back({ckURLtransparantLabel, keep(prefix + "_2"), TaskTileArea, x, top, NameWidth,
-                            RowHeight, "", kTaskTileName});
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_2"), TaskTileArea, x, top,
+                            NameWidth, RowHeight, "", kTaskTileName});
             x += NameWidth + 2;
-            rows.push_back({ckURLtransparantLabel, keep(prefix + "_3"), TaskTileArea, x, top, OptionsWidth,
-                            RowHeight, "Options", kTaskTileOptions});
+            rows.push_back({ckURLtransparantLabel, keep(prefix + "_3"), TaskTileArea, x, top,
+                            OptionsWidth, RowHeight, "Options", kTaskTileOptions});
             top += RowHeight;
         }
         left += BoxWidth;
@@ -138,8 +150,7 @@ std::span<const TControlSpec> TTaskTiles::Layout()
 
 TTaskTiles::TTaskTiles(TForm_main& desktop)
 {
-    Bind(EZ_Main, desktop, TaskTileArea);
-    Bind(ListBox1, desktop, "ListBox1");
+    BindRows(*this, desktop, Layout());
     Bind(Image27, desktop, "Image27");
     Bind(Image31, desktop, "Image31");
     Bind(Image29, desktop, "Image29");

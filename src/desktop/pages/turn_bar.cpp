@@ -33,14 +33,27 @@ constexpr TControlStyle kFigure{"Arial", 9, fsBold, 0x808080};
 
 constexpr TControlSpec kTurnBarLayout[] = {
     // kind                 name                     parent         left top  w    h   caption
-    {ckPanel, "Panel_turnbar", "", 8, 116, 296, 84, "", {.color = 0x202020}},
-    {ckShape, "Shape4", "Panel_turnbar", 6, 6, 138, 26, "", {}},
+    {ckPanel,
+     "Panel_turnbar",
+     "",
+     8,
+     116,
+     296,
+     84,
+     "",
+     {.color = 0x202020},
+     Member<&TTurnBar::Panel_turnbar>},
+    {ckShape, "Shape4", "Panel_turnbar", 6, 6, 138, 26, "", kPlainStyle, Member<&TTurnBar::Shape4>},
     {ckURLtransparantLabel, "URLtransparantLabel19", "Panel_turnbar", 10, 10, 130, 18, "Next Week",
-     kTurnBarLink},
-    {ckShape, "Shape2", "Panel_turnbar", 152, 6, 138, 26, "", {}},
+     kTurnBarLink, Member<&TTurnBar::URLtransparantLabel19>,
+     Click<&TTurnBar::URLtransparantLabel19Click>},
+    {ckShape, "Shape2", "Panel_turnbar", 152, 6, 138, 26, "", kPlainStyle,
+     Member<&TTurnBar::Shape2>},
     {ckURLtransparantLabel, "URLtransparantLabel20", "Panel_turnbar", 156, 10, 130, 18,
-     "Fast forward", kTurnBarLink},
-    {ckShape, "Shape5", "Panel_turnbar", 152, 36, 138, 18, "", {}},
+     "Fast forward", kTurnBarLink, Member<&TTurnBar::URLtransparantLabel20>,
+     Click<&TTurnBar::URLtransparantLabel20Click>},
+    {ckShape, "Shape5", "Panel_turnbar", 152, 36, 138, 18, "", kPlainStyle,
+     Member<&TTurnBar::Shape5>},
     {ckURLtransparantLabel,
      "URLtransparantLabel21",
      "Panel_turnbar",
@@ -50,13 +63,17 @@ constexpr TControlSpec kTurnBarLayout[] = {
      14,
      "FF stop Options",
      {"Arial", 8, fsNone, clBlack, clDefault, false, false,
-      "Events that will stop Fast forward automatically"}},
+      "Events that will stop Fast forward automatically"},
+     Member<&TTurnBar::URLtransparantLabel21>},
     {ckLabel, "Label_turnbar_week", "Panel_turnbar", 6, 58, 40, 12, "Week", kFigureCaption},
-    {ckLabel, "LBL_fin_change_1", "Panel_turnbar", 6, 68, 90, 14, "0", kFigure},
+    {ckLabel, "LBL_fin_change_1", "Panel_turnbar", 6, 68, 90, 14, "0", kFigure,
+     Member<&TTurnBar::LBL_fin_change_1>},
     {ckLabel, "Label_turnbar_month", "Panel_turnbar", 100, 58, 40, 12, "Month", kFigureCaption},
-    {ckLabel, "LBL_fin_change_2", "Panel_turnbar", 100, 68, 90, 14, "0", kFigure},
+    {ckLabel, "LBL_fin_change_2", "Panel_turnbar", 100, 68, 90, 14, "0", kFigure,
+     Member<&TTurnBar::LBL_fin_change_2>},
     {ckLabel, "Label_turnbar_year", "Panel_turnbar", 196, 58, 40, 12, "Year", kFigureCaption},
-    {ckLabel, "LBL_fin_change_3", "Panel_turnbar", 196, 68, 96, 14, "0", kFigure},
+    {ckLabel, "LBL_fin_change_3", "Panel_turnbar", 196, 68, 96, 14, "0", kFigure,
+     Member<&TTurnBar::LBL_fin_change_3>},
 };
 
 void ShowFigure(TLabel& label, const TColouredLabelView& figure)
@@ -96,16 +113,7 @@ std::span<const TControlSpec> TTurnBar::Layout()
 
 TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(Panel_turnbar, desktop, "Panel_turnbar");
-    Bind(URLtransparantLabel19, desktop, "URLtransparantLabel19");
-    Bind(URLtransparantLabel20, desktop, "URLtransparantLabel20");
-    Bind(URLtransparantLabel21, desktop, "URLtransparantLabel21");
-    Bind(Shape4, desktop, "Shape4");
-    Bind(Shape2, desktop, "Shape2");
-    Bind(Shape5, desktop, "Shape5");
-    Bind(LBL_fin_change_1, desktop, "LBL_fin_change_1");
-    Bind(LBL_fin_change_2, desktop, "LBL_fin_change_2");
-    Bind(LBL_fin_change_3, desktop, "LBL_fin_change_3");
+    BindRows(*this, desktop, Layout());
     Panel_turnbar->SetBevelOuter(bvNone);
     for (TShape* shape : {Shape4, Shape2, Shape5}) {
         shape->SetShape(stRoundRect);
@@ -121,8 +129,6 @@ TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
         link->OnMouseEnter = [this, shape] { SetHover(*shape, true); };
         link->OnMouseLeave = [this, shape] { SetHover(*shape, false); };
     }
-    URLtransparantLabel19->OnClick = [this] { URLtransparantLabel19Click(); };
-    URLtransparantLabel20->OnClick = [this] { URLtransparantLabel20Click(); };
     URLtransparantLabel21->OnClick = [this] {
         desktop_.OptionsPanels->URLtransparantLabel21Click();
     };

@@ -66,7 +66,8 @@ constexpr TControlSpec kTvLayout[] = {
      TvWidth,
      TvHeight,
      "",
-     {.color = TvColour}},
+     {.color = TvColour},
+     Member<&TTvWidget::EZTexturePanel3>},
     {ckImage,
      "Image72",
      "EZTexturePanel3",
@@ -75,7 +76,9 @@ constexpr TControlSpec kTvLayout[] = {
      SelectorSize,
      SelectorSize,
      "",
-     {.hint = "Area sales"}},
+     {.hint = "Area sales"},
+     Member<&TTvWidget::Image72>,
+     Click<&TTvWidget::Image72Click>},
     {ckImage,
      "Image73",
      "EZTexturePanel3",
@@ -84,7 +87,9 @@ constexpr TControlSpec kTvLayout[] = {
      SelectorSize,
      SelectorSize,
      "",
-     {.hint = "Graphs"}},
+     {.hint = "Graphs"},
+     Member<&TTvWidget::Image73>,
+     Click<&TTvWidget::Image73Click>},
     {ckImage,
      "Image74",
      "EZTexturePanel3",
@@ -93,7 +98,9 @@ constexpr TControlSpec kTvLayout[] = {
      SelectorSize,
      SelectorSize,
      "",
-     {.hint = "Retro TV :-)"}},
+     {.hint = "Retro TV :-)"},
+     Member<&TTvWidget::Image74>,
+     Click<&TTvWidget::Image74Click>},
     {ckImage,
      "Image76",
      "EZTexturePanel3",
@@ -102,7 +109,9 @@ constexpr TControlSpec kTvLayout[] = {
      SelectorSize,
      SelectorSize,
      "",
-     {.hint = "Retro TV :-)"}},
+     {.hint = "Retro TV :-)"},
+     Member<&TTvWidget::Image76>,
+     Click<&TTvWidget::Image76Click>},
     {ckShape,
      "Shape1",
      "EZTexturePanel3",
@@ -111,7 +120,8 @@ constexpr TControlSpec kTvLayout[] = {
      SelectorSize + 6,
      SelectorSize + 6,
      "",
-     {.tag = 1}},
+     {.tag = 1},
+     Member<&TTvWidget::Shape1>},
 
     // Area sales.
     {ckEZTexturePanel,
@@ -122,7 +132,8 @@ constexpr TControlSpec kTvLayout[] = {
      PageWidth,
      PageHeight,
      "",
-     {.color = ScreenColour}},
+     {.color = ScreenColour},
+     Member<&TTvWidget::EZTexturePanel4>},
     {ckPanel,
      "Panel_tv_sales",
      "EZTexturePanel4",
@@ -133,10 +144,14 @@ constexpr TControlSpec kTvLayout[] = {
      "",
      {.color = ScreenColour}},
     {ckLabel, "Label_tv_sales", "Panel_tv_sales", 4, 2, 256, 13, "Area sales", kTvTitle},
-    {ckLabel, "Label_tv_shares", "Panel_tv_sales", 4, 17, 256, 13, "", kTvText},
-    {ckLabel, "Label_tv_demand", "Panel_tv_sales", 4, 31, 256, 13, "", kTvText},
-    {ckLabel, "Label_tv_genre", "Panel_tv_sales", 4, 45, 256, 13, "", kTvText},
-    {ckLabel, "Label_tv_regions", "Panel_tv_sales", 4, 59, 256, 13, "", kTvText},
+    {ckLabel, "Label_tv_shares", "Panel_tv_sales", 4, 17, 256, 13, "", kTvText,
+     Member<&TTvWidget::Label_tv_shares>},
+    {ckLabel, "Label_tv_demand", "Panel_tv_sales", 4, 31, 256, 13, "", kTvText,
+     Member<&TTvWidget::Label_tv_demand>},
+    {ckLabel, "Label_tv_genre", "Panel_tv_sales", 4, 45, 256, 13, "", kTvText,
+     Member<&TTvWidget::Label_tv_genre>},
+    {ckLabel, "Label_tv_regions", "Panel_tv_sales", 4, 59, 256, 13, "", kTvText,
+     Member<&TTvWidget::Label_tv_regions>},
 
     // Graphs: four small plots in two rows, each under its caption.
     {ckEZTexturePanel,
@@ -147,38 +162,28 @@ constexpr TControlSpec kTvLayout[] = {
      PageWidth,
      PageHeight,
      "",
-     {.color = ScreenColour, .hidden = true}},
+     {.color = ScreenColour, .hidden = true},
+     Member<&TTvWidget::EZTexturePanel5>},
     {ckLabel, "Label_tv_money", "EZTexturePanel5", 2, 1, PlotWidth, PlotCaption,
      "Money (week by week)", kTvTitle},
-    {ckXYPlot, "sp_XYPlot2", "EZTexturePanel5", 2, 1 + PlotCaption, PlotWidth, PlotHeight, "", {}},
+    {ckXYPlot, "sp_XYPlot2", "EZTexturePanel5", 2, 1 + PlotCaption, PlotWidth, PlotHeight, "",
+     kPlainStyle, Member<&TTvWidget::sp_XYPlot2>},
     {ckLabel, "Label_tv_wages", "EZTexturePanel5", 133, 1, PlotWidth, PlotCaption,
      "Wages (week by week)", kTvTitle},
-    {ckXYPlot,
-     "sp_XYPlot3",
-     "EZTexturePanel5",
-     133,
-     1 + PlotCaption,
-     PlotWidth,
-     PlotHeight,
-     "",
-     {}},
+    {ckXYPlot, "sp_XYPlot3", "EZTexturePanel5", 133, 1 + PlotCaption, PlotWidth, PlotHeight, "",
+     kPlainStyle, Member<&TTvWidget::sp_XYPlot3>},
     {ckLabel, "Label_tv_income", "EZTexturePanel5", 2, 38, PlotWidth, PlotCaption, "Income",
      kTvTitle},
-    {ckXYPlot, "sp_XYPlot4", "EZTexturePanel5", 2, 38 + PlotCaption, PlotWidth, PlotHeight, "", {}},
-    {ckLabel, "Label_tv_cost", "EZTexturePanel5", 133, 38, PlotWidth, PlotCaption, "Cost", kTvTitle},
-    {ckXYPlot,
-     "sp_XYPlot5",
-     "EZTexturePanel5",
-     133,
-     38 + PlotCaption,
-     PlotWidth,
-     PlotHeight,
-     "",
-     {}},
-    {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine4", "", 0, 0, 0, 0, "", {}},
-    {ckXYLine, "sp_XYLine5", "", 0, 0, 0, 0, "", {}},
+    {ckXYPlot, "sp_XYPlot4", "EZTexturePanel5", 2, 38 + PlotCaption, PlotWidth, PlotHeight, "",
+     kPlainStyle, Member<&TTvWidget::sp_XYPlot4>},
+    {ckLabel, "Label_tv_cost", "EZTexturePanel5", 133, 38, PlotWidth, PlotCaption, "Cost",
+     kTvTitle},
+    {ckXYPlot, "sp_XYPlot5", "EZTexturePanel5", 133, 38 + PlotCaption, PlotWidth, PlotHeight, "",
+     kPlainStyle, Member<&TTvWidget::sp_XYPlot5>},
+    {ckXYLine, "sp_XYLine2", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TTvWidget::sp_XYLine2>},
+    {ckXYLine, "sp_XYLine3", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TTvWidget::sp_XYLine3>},
+    {ckXYLine, "sp_XYLine4", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TTvWidget::sp_XYLine4>},
+    {ckXYLine, "sp_XYLine5", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TTvWidget::sp_XYLine5>},
 
     // Video game TV: the picture fills the screen.
     {ckEZTexturePanel,
@@ -189,8 +194,10 @@ constexpr TControlSpec kTvLayout[] = {
      PageWidth,
      PageHeight,
      "",
-     {.color = clBlack, .hidden = true}},
-    {ckImage, "Image75", "EZTexturePanel6", 0, 0, PageWidth, PageHeight, "", {}},
+     {.color = clBlack, .hidden = true},
+     Member<&TTvWidget::EZTexturePanel6>},
+    {ckImage, "Image75", "EZTexturePanel6", 0, 0, PageWidth, PageHeight, "", kPlainStyle,
+     Member<&TTvWidget::Image75>},
 
     // Did you know that.....
     {ckEZTexturePanel,
@@ -201,7 +208,8 @@ constexpr TControlSpec kTvLayout[] = {
      PageWidth,
      PageHeight,
      "",
-     {.color = ScreenColour, .hidden = true}},
+     {.color = ScreenColour, .hidden = true},
+     Member<&TTvWidget::EZTexturePanel16>},
     {ckPanel,
      "Panel_tv_tips",
      "EZTexturePanel16",
@@ -212,7 +220,8 @@ constexpr TControlSpec kTvLayout[] = {
      "",
      {.color = ScreenColour}},
     {ckLabel, "Label_tv_tips", "Panel_tv_tips", 4, 2, 180, 13, "Did you know that.....", kTvTitle},
-    {ckdxButton, "dxButton5", "Panel_tv_tips", 205, 1, 58, 15, "Next >>", fsArial8},
+    {ckdxButton, "dxButton5", "Panel_tv_tips", 205, 1, 58, 15, "Next >>", fsArial8,
+     Member<&TTvWidget::dxButton5>, Click<&TTvWidget::dxButton5Click>},
     {ckKxRichEdit, "KxRichEdit1", "Panel_tv_tips", 2, 17, PageWidth - 4, PageHeight - 19, "",
      kTips},
 };
@@ -298,37 +307,14 @@ std::span<const TControlSpec> TTvWidget::Layout()
 
 TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
 {
-    Bind(EZTexturePanel3, desktop, "EZTexturePanel3");
-    Bind(Image72, desktop, "Image72");
-    Bind(Image73, desktop, "Image73");
-    Bind(Image74, desktop, "Image74");
-    Bind(Image76, desktop, "Image76");
-    Bind(Shape1, desktop, "Shape1");
+    BindRows(*this, desktop, Layout());
     // The marker frames the chosen picture: a click on the picture reaches it.
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Bind(EZTexturePanel4, desktop, "EZTexturePanel4");
-    Bind(EZTexturePanel5, desktop, "EZTexturePanel5");
-    Bind(EZTexturePanel6, desktop, "EZTexturePanel6");
-    Bind(EZTexturePanel16, desktop, "EZTexturePanel16");
-    Bind(Label_tv_shares, desktop, "Label_tv_shares");
-    Bind(Label_tv_demand, desktop, "Label_tv_demand");
-    Bind(Label_tv_genre, desktop, "Label_tv_genre");
-    Bind(Label_tv_regions, desktop, "Label_tv_regions");
     for (const char* screen : {"Panel_tv_sales", "Panel_tv_tips"}) {
         TPanel* panel = nullptr;
         Bind(panel, desktop, screen);
         panel->SetBevelOuter(bvNone);
     }
-    Bind(sp_XYPlot2, desktop, "sp_XYPlot2");
-    Bind(sp_XYPlot3, desktop, "sp_XYPlot3");
-    Bind(sp_XYPlot4, desktop, "sp_XYPlot4");
-    Bind(sp_XYPlot5, desktop, "sp_XYPlot5");
-    Bind(sp_XYLine2, desktop, "sp_XYLine2");
-    Bind(sp_XYLine3, desktop, "sp_XYLine3");
-    Bind(sp_XYLine4, desktop, "sp_XYLine4");
-    Bind(sp_XYLine5, desktop, "sp_XYLine5");
-    Bind(Image75, desktop, "Image75");
-    Bind(dxButton5, desktop, "dxButton5");
 
     for (TEZTexturePanel* panel :
          {EZTexturePanel3, EZTexturePanel4, EZTexturePanel5, EZTexturePanel6, EZTexturePanel16}) {
@@ -353,11 +339,6 @@ TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
     tips.SetReadOnly(true);
     tips.SetWordWrap(true);
 
-    Image72->OnClick = [this] { Image72Click(); };
-    Image73->OnClick = [this] { Image73Click(); };
-    Image74->OnClick = [this] { Image74Click(); };
-    Image76->OnClick = [this] { Image76Click(); };
-    dxButton5->OnClick = [this] { dxButton5Click(); };
     desktop.Timer_Icons->OnTimer = [this] { Timer_IconsTimer(); };
     desktop.Timer1_new->OnTimer = [this] { Timer1_newTimer(); };
     shown_ = TTvPage::AreaSales;

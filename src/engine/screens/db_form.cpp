@@ -29,31 +29,61 @@ constexpr TControlSpec kLayout[] = {
     {ckStringGrid, "List_cpus", "", 8, 524, 320, 130, "", {}},
     {ckStringGrid, "list_people", "", 336, 524, 320, 130, "", {}},
     {ckStringGrid, "List_platforms_release", "", 664, 524, 200, 130, "", {}},
-    {ckLabel, "Label_years", "", 872, 524, 120, 14, "Year releases", {}},
-    {ckMemo, "Memo2", "", 872, 540, 120, 114, "", {}},
+    {ckLabel, "Label_years", "", 872, 524, 120, 14, "Year releases", kPlainStyle,
+     Member<&TDBForm::Label_years>},
+    {ckMemo, "Memo2", "", 872, 540, 120, 114, "", kPlainStyle, Member<&TDBForm::Memo2>},
     // The conversion log, saved as DB.txt; never shown.
-    {ckMemo, "memo_debug", "", 0, 0, 10, 10, "", {.hidden = true}},
-    {ckButton, "Button1", "", 8, 662, 110, 25, "Convert Data", {}},
-    {ckButton, "But_Rebuild", "", 126, 662, 110, 25, "Rebuild data", {}},
-    {ckButton, "Button_test", "", 244, 662, 80, 25, "Test", {.disabled = true}},
+    {ckMemo, "memo_debug", "", 0, 0, 10, 10, "", {.hidden = true}, Member<&TDBForm::memo_debug>},
+    {ckButton, "Button1", "", 8, 662, 110, 25, "Convert Data", kPlainStyle,
+     Member<&TDBForm::Button1>},
+    {ckButton, "But_Rebuild", "", 126, 662, 110, 25, "Rebuild data", kPlainStyle,
+     Member<&TDBForm::But_Rebuild>},
+    {ckButton,
+     "Button_test",
+     "",
+     244,
+     662,
+     80,
+     25,
+     "Test",
+     {.disabled = true},
+     Member<&TDBForm::Button_test>,
+     Click<&TDBForm::Button_testClick>},
     // Panel 0 counts the games, panel 1 tells what the build does.
-    {ckPanel, "StatusBar1", "", 0, 698, 1000, 22, "", {}},
-    {ckLabel, "StatusPanel0", "StatusBar1", 2, 2, 150, 18, "", {}},
-    {ckLabel, "StatusPanel1", "StatusBar1", 154, 2, 844, 18, "", {}},
+    {ckPanel, "StatusBar1", "", 0, 698, 1000, 22, "", kPlainStyle, Member<&TDBForm::StatusBar1>},
+    {ckLabel, "StatusPanel0", "StatusBar1", 2, 2, 150, 18, "", kPlainStyle,
+     Member<&TDBForm::StatusPanel0>},
+    {ckLabel, "StatusPanel1", "StatusBar1", 154, 2, 844, 18, "", kPlainStyle,
+     Member<&TDBForm::StatusPanel1>},
 
     // The MOD editor, over the grids while a MOD is made.
-    {ckPanel, "dxContainer1", "", 100, 40, 800, 600, "", {.hidden = true}},
+    {ckPanel,
+     "dxContainer1",
+     "",
+     100,
+     40,
+     800,
+     600,
+     "",
+     {.hidden = true},
+     Member<&TDBForm::dxContainer1>},
     {ckLabel, "LabelModPlatforms", "dxContainer1", 16, 12, 290, 16, "Platforms Active in MOD", {}},
-    {ckCheckListBox, "CheckListBox1", "dxContainer1", 16, 30, 290, 554, "", {}},
+    {ckCheckListBox, "CheckListBox1", "dxContainer1", 16, 30, 290, 554, "", kPlainStyle,
+     Member<&TDBForm::CheckListBox1>},
     {ckLabel, "LabelModGenres", "dxContainer1", 318, 12, 270, 16, "Genre Active in MOD", {}},
-    {ckCheckListBox, "CheckListBox2", "dxContainer1", 318, 30, 270, 250, "", {}},
+    {ckCheckListBox, "CheckListBox2", "dxContainer1", 318, 30, 270, 250, "", kPlainStyle,
+     Member<&TDBForm::CheckListBox2>},
     {ckLabel, "LabelModDescription", "dxContainer1", 600, 12, 184, 16, "MOD Description", {}},
-    {ckMemo, "Memo4", "dxContainer1", 600, 30, 184, 250, ModDescriptionPrompt, {}},
-    {ckButton, "dxButton1", "dxContainer1", 600, 300, 184, 25, "Save MOD and close", {}},
-    {ckButton, "dxButton3", "dxContainer1", 600, 334, 184, 25, "Load Mod", {}},
-    {ckButton, "dxButton2", "dxContainer1", 600, 368, 184, 25, "Cancel", {}},
-    {ckSaveDialog, "SaveDialog1", "", 0, 0, 0, 0, "", {}},
-    {ckOpenDialog, "OpenDialog1", "", 0, 0, 0, 0, "", {}},
+    {ckMemo, "Memo4", "dxContainer1", 600, 30, 184, 250, ModDescriptionPrompt, kPlainStyle,
+     Member<&TDBForm::Memo4>},
+    {ckButton, "dxButton1", "dxContainer1", 600, 300, 184, 25, "Save MOD and close", kPlainStyle,
+     Member<&TDBForm::dxButton1>, Click<&TDBForm::dxButton1Click>},
+    {ckButton, "dxButton3", "dxContainer1", 600, 334, 184, 25, "Load Mod", kPlainStyle,
+     Member<&TDBForm::dxButton3>, Click<&TDBForm::dxButton3Click>},
+    {ckButton, "dxButton2", "dxContainer1", 600, 368, 184, 25, "Cancel", kPlainStyle,
+     Member<&TDBForm::dxButton2>, Click<&TDBForm::dxButton2Click>},
+    {ckSaveDialog, "SaveDialog1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TDBForm::SaveDialog1>},
+    {ckOpenDialog, "OpenDialog1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TDBForm::OpenDialog1>},
 };
 
 } // namespace
@@ -99,24 +129,14 @@ void TDBForm::BindGrids()
         binding.grid->SetColWidths(binding.wideColumn, binding.wideWidth);
     }
 
-    Bind(Label_years, *this, "Label_years");
-    Bind(Memo2, *this, "Memo2");
-    Bind(memo_debug, *this, "memo_debug");
     Memo2->SetReadOnly(true);
 
-    Bind(Button1, *this, "Button1");
-    Bind(But_Rebuild, *this, "But_Rebuild");
-    Bind(Button_test, *this, "Button_test");
     Button1->OnClick = [this] { Button1Click("Button1"); };
     But_Rebuild->OnClick = [this] { Button1Click("But_Rebuild"); };
-    Button_test->OnClick = [this] { Button_testClick(); };
 }
 
 void TDBForm::BindStatusBar()
 {
-    Bind(StatusBar1, *this, "StatusBar1");
-    Bind(StatusPanel0, *this, "StatusPanel0");
-    Bind(StatusPanel1, *this, "StatusPanel1");
     StatusBar1->SetBevelOuter(bvNone);
     for (TLabel* panel : {StatusPanel0, StatusPanel1}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -126,20 +146,8 @@ void TDBForm::BindStatusBar()
 
 void TDBForm::BindEditor()
 {
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(CheckListBox1, *this, "CheckListBox1");
-    Bind(CheckListBox2, *this, "CheckListBox2");
-    Bind(Memo4, *this, "Memo4");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton3, *this, "dxButton3");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(SaveDialog1, *this, "SaveDialog1");
-    Bind(OpenDialog1, *this, "OpenDialog1");
     // A raised edge of two pixels sets the editor apart from the grids it covers.
     dxContainer1->SetBevelWidth(2);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton3->OnClick = [this] { dxButton3Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
     SaveDialog1->Filter = "VX MOD files (*.VXM)|*.VXM";
     SaveDialog1->DefaultExt = "VXM";
 }

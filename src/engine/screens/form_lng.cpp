@@ -23,25 +23,33 @@ constexpr TControlStyle fsCancelLanguage{
 
 constexpr TControlSpec kLanguageLayout[] = {
     // kind               name          parent left top  w    h   caption  style
-    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", {}},
-    {ckdxCheckbox, "CHK_windowed", "", 24, 20, 300, 20, "Run in windowed mode", fsArial10Bold},
+    {ckImage, "Image1", "", 0, 0, FormWidth, FormHeight, "", kPlainStyle,
+     Member<&TForm_lng::Image1>},
+    {ckdxCheckbox, "CHK_windowed", "", 24, 20, 300, 20, "Run in windowed mode", fsArial10Bold,
+     Member<&TForm_lng::CHK_windowed>, Click<&TForm_lng::CHK_windowedClick>},
     {ckLabel, "Label3", "", 44, 44, 380, 48,
      "NOTE : Caution. This mode can cause undesired results.\r\n"
      "Run all game windows in windowed mode that is sizeable.\r\n"
      "Black background will be removed.",
-     fsWarning},
-    {ckdxCheckbox, "chk_background", "", 24, 104, 300, 20, "Run without background.",
-     fsArial10Bold},
+     fsWarning, Member<&TForm_lng::Label3>},
+    {ckdxCheckbox, "chk_background", "", 24, 104, 300, 20, "Run without background.", fsArial10Bold,
+     Member<&TForm_lng::chk_background>, Click<&TForm_lng::chk_backgroundClick>},
     {ckLabel, "Label4", "", 44, 128, 380, 32,
      "Black Background will be removed and main game window will run in a sizeable window.",
-     fsWarning},
-    {ckLabel, "Label1", "", 24, 172, 200, 16, "Choose language", fsHiddenArial10},
-    {ckListBox, "ListBox1", "", 24, 190, 200, 84, "", fsHiddenArial10},
-    {ckdxButton, "dxButton1", "", 240, 190, 90, 24, "Choose", fsHiddenArial10},
-    {ckdxButton, "dxButton2", "", 240, 220, 90, 24, "Cancel", fsCancelLanguage},
+     fsWarning, Member<&TForm_lng::Label4>},
+    {ckLabel, "Label1", "", 24, 172, 200, 16, "Choose language", fsHiddenArial10,
+     Member<&TForm_lng::Label1>},
+    {ckListBox, "ListBox1", "", 24, 190, 200, 84, "", fsHiddenArial10, Member<&TForm_lng::ListBox1>,
+     Click<&TForm_lng::ListBox1Click>},
+    {ckdxButton, "dxButton1", "", 240, 190, 90, 24, "Choose", fsHiddenArial10,
+     Member<&TForm_lng::dxButton1>, Click<&TForm_lng::dxButton1Click>},
+    {ckdxButton, "dxButton2", "", 240, 220, 90, 24, "Cancel", fsCancelLanguage,
+     Member<&TForm_lng::dxButton2>, Click<&TForm_lng::dxButton2Click>},
     {ckURLtransparantLabel, "URLtransparantLabel6", "", 240, 252, 190, 16,
-     "Download additional Languages", fsHiddenArial10},
-    {ckBMPButton, "BMPButton1", "", 340, 288, 78, 25, "Close", {}},
+     "Download additional Languages", fsHiddenArial10, Member<&TForm_lng::URLtransparantLabel6>,
+     Click<&TForm_lng::URLtransparantLabel6Click>},
+    {ckBMPButton, "BMPButton1", "", 340, 288, 78, 25, "Close", kPlainStyle,
+     Member<&TForm_lng::BMPButton1>, Click<&TForm_lng::BMPButton1Click>},
 };
 
 } // namespace
@@ -53,29 +61,11 @@ TForm_lng::TForm_lng() : TForm("Form_lng", "Options")
     SetPosition(TPosition::poMainFormCenter);
     resize(FormWidth, FormHeight);
     BuildControls(*this, kLanguageLayout);
-    Bind(Image1, *this, "Image1");
-    Bind(CHK_windowed, *this, "CHK_windowed");
-    Bind(Label3, *this, "Label3");
-    Bind(chk_background, *this, "chk_background");
-    Bind(Label4, *this, "Label4");
-    Bind(Label1, *this, "Label1");
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(URLtransparantLabel6, *this, "URLtransparantLabel6");
-    Bind(BMPButton1, *this, "BMPButton1");
 
     // The background picture fills the form whatever its size.
     Image1->SetStretch(true);
     Label3->SetWordWrap(true);
     Label4->SetWordWrap(true);
-    ListBox1->OnClick = [this] { ListBox1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    URLtransparantLabel6->OnClick = [this] { URLtransparantLabel6Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    CHK_windowed->OnClick = [this] { CHK_windowedClick(); };
-    chk_background->OnClick = [this] { chk_backgroundClick(); };
     FillLanguageList();
 }
 

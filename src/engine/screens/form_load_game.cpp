@@ -36,21 +36,59 @@ constexpr TControlStyle kPreview{.fontColor = clWhite};
 
 constexpr TControlSpec kLoadGameLayout[] = {
     // kind      name               parent          left top  w    h   caption  style
-    {ckImage, "Image1", "", 0, 0, 300, 300, "", {}},
-    {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", {}},
+    {ckImage, "Image1", "", 0, 0, 300, 300, "", kPlainStyle, Member<&TForm_load_game::Background>},
+    {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", kPlainStyle,
+     Member<&TForm_load_game::ListBox1>, Click<&TForm_load_game::ListBox1Click>,
+     On<&TListBox::OnDblClick, &TForm_load_game::ListBox1DblClick>},
     // The preview of the selected game, shown once its file was read.
-    {ckEZTexturePanel, "EZTexturePanel1", "", 16, 164, 268, 92, "", {.hidden = true}},
-    {ckLabel, "Label1", "EZTexturePanel1", 8, 4, 252, 16, "", kPreview},
-    {ckLabel, "Label2", "EZTexturePanel1", 8, 21, 252, 16, "", kPreview},
-    {ckLabel, "Label3", "EZTexturePanel1", 8, 38, 252, 16, "", kPreview},
-    {ckLabel, "Label4", "EZTexturePanel1", 8, 55, 40, 16, "", kPreview},
-    {ckLabel, "Label5", "EZTexturePanel1", 48, 55, 200, 16, "", kPreview},
-    {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", {}},
-    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", {}},
+    {ckEZTexturePanel,
+     "EZTexturePanel1",
+     "",
+     16,
+     164,
+     268,
+     92,
+     "",
+     {.hidden = true},
+     Member<&TForm_load_game::EZTexturePanel1>},
+    {ckLabel, "Label1", "EZTexturePanel1", 8, 4, 252, 16, "", kPreview,
+     Member<&TForm_load_game::Label1>},
+    {ckLabel, "Label2", "EZTexturePanel1", 8, 21, 252, 16, "", kPreview,
+     Member<&TForm_load_game::Label2>},
+    {ckLabel, "Label3", "EZTexturePanel1", 8, 38, 252, 16, "", kPreview,
+     Member<&TForm_load_game::Label3>},
+    {ckLabel, "Label4", "EZTexturePanel1", 8, 55, 40, 16, "", kPreview,
+     Member<&TForm_load_game::Label4>},
+    {ckLabel, "Label5", "EZTexturePanel1", 48, 55, 200, 16, "", kPreview,
+     Member<&TForm_load_game::Label5>},
+    {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", kPlainStyle,
+     Member<&TForm_load_game::BMPButton7>, Click<&TForm_load_game::BMPButton7Click>},
+    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", kPlainStyle,
+     Member<&TForm_load_game::BMPButton1>, Click<&TForm_load_game::BMPButton1Click>},
     // The checks of "Load "; never shown.
-    {ckButton, "dxButton1", "", 0, 0, 75, 25, "Load Game", {.hidden = true}},
+    {ckButton,
+     "dxButton1",
+     "",
+     0,
+     0,
+     75,
+     25,
+     "Load Game",
+     {.hidden = true},
+     Member<&TForm_load_game::dxButton1>,
+     Click<&TForm_load_game::dxButton1Click>},
     // Dates the listed games one by one after the list shows.
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_load_game::Timer1>,
+     On<&TTimer::OnTimer, &TForm_load_game::Timer1Timer>},
 };
 
 } // namespace
@@ -62,26 +100,8 @@ TForm_load_game::TForm_load_game()
     resize(300, 300);
     BuildControls(*this, kLoadGameLayout);
     ApplyStoredTextures(*this, kLoadGameTextures);
-    Bind(Background, *this, "Image1");
-    Bind(BMPButton7, *this, "BMPButton7");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(EZTexturePanel1, *this, "EZTexturePanel1");
-    Bind(Label1, *this, "Label1");
-    Bind(Label2, *this, "Label2");
-    Bind(Label3, *this, "Label3");
-    Bind(Label4, *this, "Label4");
-    Bind(Label5, *this, "Label5");
-    Bind(Timer1, *this, "Timer1");
     Background->SetStretch(true);
-    BMPButton7->OnClick = [this] { BMPButton7Click(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    ListBox1->OnClick = [this] { ListBox1Click(); };
-    ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
     Timer1->SetInterval(250);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 
 std::span<const TControlSpec> TForm_load_game::Layout() const

@@ -54,6 +54,7 @@ public:
     TLabel* Label5; // " - week " + week
     TButton* dxButton1;
     TTimer* Timer1;
+    TImage* Background; // stretched over the dialog
 
 protected:
     void FormShow() override;
@@ -61,8 +62,6 @@ protected:
 private:
     std::string SelectedName() const;
     void ShowPreview(const std::string& name);
-
-    TImage* Background;
     int datedEntries_ = 0;
     std::vector<std::string> listedNames_; // the file of each list entry
 };

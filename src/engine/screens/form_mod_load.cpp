@@ -16,10 +16,13 @@ constexpr const char* ModDownloadAddress = "https://www.vexmora.example/mods";
 
 constexpr TControlSpec kModLoadLayout[] = {
     // kind    name          parent left top  w    h   caption    style
-    {ckListBox, "ListBox1", "", 8, 8, 200, 270, "", {}},
-    {ckMemo, "Memo1", "", 216, 8, 236, 270, "", {}},
-    {ckButton, "dxButton1", "", 216, 290, 110, 25, "Choose", {}},
-    {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", {}},
+    {ckListBox, "ListBox1", "", 8, 8, 200, 270, "", kPlainStyle, Member<&TForm_mod_load::ListBox1>,
+     Click<&TForm_mod_load::CheckListBox1Click>},
+    {ckMemo, "Memo1", "", 216, 8, 236, 270, "", kPlainStyle, Member<&TForm_mod_load::Memo1>},
+    {ckButton, "dxButton1", "", 216, 290, 110, 25, "Choose", kPlainStyle,
+     Member<&TForm_mod_load::dxButton1>, Click<&TForm_mod_load::dxButton1Click>},
+    {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", kPlainStyle,
+     Member<&TForm_mod_load::dxButton2>, Click<&TForm_mod_load::dxButton2Click>},
     {ckLabel,
      "URLtransparantLabel6",
      "",
@@ -28,7 +31,9 @@ constexpr TControlSpec kModLoadLayout[] = {
      200,
      16,
      "Download additional MODs",
-     {.fontColor = 0x00FF0000, .hint = ModDownloadAddress}},
+     {.fontColor = 0x00FF0000, .hint = ModDownloadAddress},
+     Member<&TForm_mod_load::URLtransparantLabel6>,
+     Click<&TForm_mod_load::URLtransparantLabel6Click>},
 };
 
 } // namespace
@@ -37,17 +42,8 @@ TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), Progr
 {
     resize(460, 330);
     BuildControls(*this, kModLoadLayout);
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(Memo1, *this, "Memo1");
     Memo1->SetReadOnly(true);
-    ListBox1->OnClick = [this] { CheckListBox1Click(); };
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(dxButton2, *this, "dxButton2");
-    Bind(URLtransparantLabel6, *this, "URLtransparantLabel6");
     URLtransparantLabel6->setCursor(Qt::PointingHandCursor);
-    dxButton1->OnClick = [this] { dxButton1Click(); };
-    dxButton2->OnClick = [this] { dxButton2Click(); };
-    URLtransparantLabel6->OnClick = [this] { URLtransparantLabel6Click(); };
 }
 
 std::span<const TControlSpec> TForm_mod_load::Layout() const

@@ -21,18 +21,40 @@ constexpr TControlStyle kHeading{"MS Sans Serif", 8, fsBold, clWhite};
 constexpr TControlSpec kPlayerBonusLayout[] = {
     // kind       name          parent left top  w    h   caption                     style
     // The background: a copy of the picture container's first picture.
-    {ckImage, "Image1", "", 0, 0, PlayerBonusFormWidth, PlayerBonusFormHeight, "", {}},
+    {ckImage, "Image1", "", 0, 0, PlayerBonusFormWidth, PlayerBonusFormHeight, "", kPlainStyle,
+     Member<&Tform_player_bonus::Image1>},
     {ckLabel, "Label3", "", 16, 12, 300, 16, "Set Player special skill", kHeading},
     {ckLabel, "Label1", "", 16, 36, 60, 16, "Skill :", kOnPicture},
-    {ckComboBox, "ComboBox1", "", 80, 32, 240, 22, "", {}},
+    {ckComboBox, "ComboBox1", "", 80, 32, 240, 22, "", kPlainStyle,
+     Member<&Tform_player_bonus::ComboBox1>},
     {ckLabel, "Label5", "", 16, 72, 300, 16, "Set Company knowledge", kHeading},
     {ckLabel, "Label4", "", 16, 96, 60, 16, "Platform :", kOnPicture},
-    {ckComboBox, "ComboBox2", "", 80, 92, 240, 22, "", {}},
+    {ckComboBox, "ComboBox2", "", 80, 92, 240, 22, "", kPlainStyle,
+     Member<&Tform_player_bonus::ComboBox2>},
     // The player's age: kept at its stored value, never shown.
     {ckLabel, "Label2", "", 16, 128, 80, 16, "Player Age :", {.hidden = true}},
-    {ckEdit, "Edit1", "", 100, 124, 44, 22, "", {.hidden = true}},
-    {ckUpDown, "UpDown1", "", 144, 124, 16, 22, "", {.hidden = true}},
-    {ckButton, "BMPButton1", "", 240, 168, 80, 27, "OK ", {}},
+    {ckEdit,
+     "Edit1",
+     "",
+     100,
+     124,
+     44,
+     22,
+     "",
+     {.hidden = true},
+     Member<&Tform_player_bonus::Edit1>},
+    {ckUpDown,
+     "UpDown1",
+     "",
+     144,
+     124,
+     16,
+     22,
+     "",
+     {.hidden = true},
+     Member<&Tform_player_bonus::UpDown1>},
+    {ckButton, "BMPButton1", "", 240, 168, 80, 27, "OK ", kPlainStyle,
+     Member<&Tform_player_bonus::BMPButton1>, Click<&Tform_player_bonus::BMPButton1Click>},
 };
 
 } // namespace
@@ -43,7 +65,6 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     resize(PlayerBonusFormWidth, PlayerBonusFormHeight);
     BuildControls(*this, kPlayerBonusLayout);
-    Bind(Image1, *this, "Image1");
     Image1->SetStretch(true);
     for (auto [member, name] : {std::pair{&Label1, "Label1"},
                                 {&Label2, "Label2"},
@@ -51,11 +72,6 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
                                 {&Label4, "Label4"},
                                 {&Label5, "Label5"}})
         Bind(*member, *this, name);
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(ComboBox2, *this, "ComboBox2");
-    Bind(Edit1, *this, "Edit1");
-    Bind(UpDown1, *this, "UpDown1");
-    Bind(BMPButton1, *this, "BMPButton1");
     for (TComboBox* box : {ComboBox1, ComboBox2})
         box->SetStyle(csDropDownList);
     for (std::string_view skill : SpecialSkillNames)
@@ -64,7 +80,6 @@ Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player sk
     UpDown1->SetMax(PlayerAgeHigh);
     UpDown1->SetPosition(PlayerAgeDefault);
     UpDown1->SetAssociate(Edit1);
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
 }
 
 void Tform_player_bonus::SetBackground(const QImage& picture)

@@ -82,41 +82,65 @@ constexpr const char* ModPanel = "dxContainer2";
 
 constexpr TControlSpec kStarterLayout[] = {
     // kind                    name                    parent  left top  w    h    caption style
-    {ckDIBImageAnimContainer, Screen, "", 0, 0, StarterFormWidth, StarterFormHeight, "", {}},
-    {ckImage, "Image1", Screen, 40, 84, 600, 600, "", {}},
+    {ckDIBImageAnimContainer, Screen, "", 0, 0, StarterFormWidth, StarterFormHeight, "",
+     kPlainStyle, Member<&TForm_VX2Starter::DIBImageAnimContainer1>},
+    {ckImage, "Image1", Screen, 40, 84, 600, 600, "", kPlainStyle,
+     Member<&TForm_VX2Starter::Image1>},
     // The pictures of the screen in painting order: a faint emblem behind
     // the menu, the lens that shows the backdrop beneath it enlarged and a
     // little tilted, the emblem as a mark beside four menu buttons, and the
     // logo on top (where the lens does not catch its clicks).
     {ckDIBImage, "DIBImage1", Screen, 742, 62, 182, 182, "", {}},
-    {ckDIBMagnifier, "DIBMagnifier1", Screen, 3, 0, 1017, 337, "", {}},
+    {ckDIBMagnifier, "DIBMagnifier1", Screen, 3, 0, 1017, 337, "", kPlainStyle,
+     Member<&TForm_VX2Starter::DIBMagnifier1>},
     {ckDIBImage, "DIBImage3", Screen, 762, 173, 24, 24, "", {}},
     {ckDIBImage, "DIBImage4", Screen, 762, 209, 24, 24, "", {}},
     {ckDIBImage, "DIBImage5", Screen, 762, 245, 24, 24, "", {}},
     {ckDIBImage, "DIBImage6", Screen, 762, 345, 24, 24, "", {}},
-    {ckDIBImage, "DIBImage2", Screen, 672, 36, 320, 100, "", {.hint = "Vexmora III"}},
+    {ckDIBImage,
+     "DIBImage2",
+     Screen,
+     672,
+     36,
+     320,
+     100,
+     "",
+     {.hint = "Vexmora III"},
+     Member<&TForm_VX2Starter::DIBImage2>},
     // The menu, under the logo and clear of the new-game panel.
-    {ckBMPButton, "BMPButton3", Screen, 793, 172, 78, 25, "Start", {}},
-    {ckBMPButton, "BMPButton2", Screen, 793, 208, 78, 25, "Load", {}},
-    {ckBMPButton, "BMPButton6", Screen, 793, 244, 78, 25, "Options", {}},
-    {ckBMPButtonbig, "BMPButtonbig1", Screen, 793, 280, 78, 50, "Check for\\updates", {}},
-    {ckBMPButton, "BMPButton7", Screen, 793, 380, 78, 25, "VX World", fsHidden},
-    {ckBMPButton, "BMPButton8", Screen, 793, 380, 78, 25, "Online", fsHidden},
-    {ckBMPButton, "BMPButton1", Screen, 793, 344, 78, 25, "Exit", {}},
+    {ckBMPButton, "BMPButton3", Screen, 793, 172, 78, 25, "Start", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton3>, Click<&TForm_VX2Starter::BMPButton3Click>},
+    {ckBMPButton, "BMPButton2", Screen, 793, 208, 78, 25, "Load", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton2>, Click<&TForm_VX2Starter::BMPButton2Click>},
+    {ckBMPButton, "BMPButton6", Screen, 793, 244, 78, 25, "Options", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton6>, Click<&TForm_VX2Starter::BMPButton6Click>},
+    {ckBMPButtonbig, "BMPButtonbig1", Screen, 793, 280, 78, 50, "Check for\\updates", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButtonbig1>},
+    {ckBMPButton, "BMPButton7", Screen, 793, 380, 78, 25, "VX World", fsHidden,
+     Member<&TForm_VX2Starter::BMPButton7>, Click<&TForm_VX2Starter::BMPButton7Click>},
+    {ckBMPButton, "BMPButton8", Screen, 793, 380, 78, 25, "Online", fsHidden,
+     Member<&TForm_VX2Starter::BMPButton8>, Click<&TForm_VX2Starter::BMPButton8Click>},
+    {ckBMPButton, "BMPButton1", Screen, 793, 344, 78, 25, "Exit", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton1>, Click<&TForm_VX2Starter::BMPButton1Click>},
     {ckLabel, "Label11", Screen, 700, 400, 130, 20, "Highest score :", fsText},
-    {ckLabel, "Label12", Screen, 836, 400, 150, 20, "0", fsTextBold},
-    {ckdxContainer, "dxContainer4", Screen, 700, 432, 264, 28, "Game in progress", fsHiddenBold},
+    {ckLabel, "Label12", Screen, 836, 400, 150, 20, "0", fsTextBold,
+     Member<&TForm_VX2Starter::Label12>},
+    {ckdxContainer, "dxContainer4", Screen, 700, 432, 264, 28, "Game in progress", fsHiddenBold,
+     Member<&TForm_VX2Starter::dxContainer4>},
     // The update panel places itself when a check starts.
-    {ckUpdateCheckPanel, "dxContainer1", Screen, 16, 8, 380, 290, "", fsHidden},
+    {ckUpdateCheckPanel, "dxContainer1", Screen, 16, 8, 380, 290, "", fsHidden,
+     Member<&TForm_VX2Starter::dxContainer1>},
     // The credits fade in one after the other and out again.
-    {ckLabel, "Label13", Screen, 672, 484, 320, 20, "Vexmora III", fsCreditTitle},
+    {ckLabel, "Label13", Screen, 672, 484, 320, 20, "Vexmora III", fsCreditTitle,
+     Element<&TForm_VX2Starter::CreditLabels, 0>},
     {ckLabel, "Label14", Screen, 672, 510, 320, 20, "A business simulation of the games trade",
-     fsCredit},
+     fsCredit, Element<&TForm_VX2Starter::CreditLabels, 1>},
     {ckLabel, "Label15", Screen, 672, 534, 320, 20, "Design and programming: the Vexmora team",
-     fsCredit},
+     fsCredit, Element<&TForm_VX2Starter::CreditLabels, 2>},
     {ckLabel, "Label17", Screen, 672, 558, 320, 20, "Pictures and music made by the build",
-     fsCredit},
-    {ckLabel, "Label18", Screen, 672, 582, 320, 20, "Thank you for playing", fsCredit},
+     fsCredit, Element<&TForm_VX2Starter::CreditLabels, 3>},
+    {ckLabel, "Label18", Screen, 672, 582, 320, 20, "Thank you for playing", fsCredit,
+     Element<&TForm_VX2Starter::CreditLabels, 4>},
     {ckURLtransparantLabel, "URLtransparantLabel1", Screen, 680, 640, 150, 18, "Home page",
      fsLink("https://www.vexmora.example/")},
     {ckURLtransparantLabel, "URLtransparantLabel2", Screen, 840, 640, 150, 18, "Player forum",
@@ -132,60 +156,129 @@ constexpr TControlSpec kStarterLayout[] = {
     {ckURLtransparantLabel, "lbl_version", Screen, 40, 700, 300, 18, "",
      fsLink("https://www.vexmora.example/news")},
     // The program's build, in a blue light enough for the dark screen.
-    {ckBuildLabel, "BuildLabel1", Screen, 860, 744, 156, 16, "", {"Arial", 8, fsNone, BuildColor}},
+    {ckBuildLabel,
+     "BuildLabel1",
+     Screen,
+     860,
+     744,
+     156,
+     16,
+     "",
+     {"Arial", 8, fsNone, BuildColor},
+     Member<&TForm_VX2Starter::BuildLabel1>},
     // The MOD panel is kept but never shown.
-    {ckdxContainer, ModPanel, Screen, 680, 560, 300, 120, "", fsHidden},
+    {ckdxContainer, ModPanel, Screen, 680, 560, 300, 120, "", fsHidden,
+     Member<&TForm_VX2Starter::dxContainer2>},
     {ckdxButton, "But_rebuilddb", ModPanel, 8, 8, 136, 26, "Rebuild Database", {}},
     {ckdxButton, "dxButton2", ModPanel, 156, 8, 136, 26, "Choose MOD", {}},
     {ckdxButton, "DX_NEWMOD", ModPanel, 8, 42, 136, 26, "New MOD", {}},
     {ckLabel, "Label1", ModPanel, 8, 80, 284, 18, "Default", {}},
     // The new-game panel.
-    {ckEZTexturePanel, Panel, Screen, PanelLeft, PanelTop, 580, 600, "", fsHidden},
+    {ckEZTexturePanel, Panel, Screen, PanelLeft, PanelTop, 580, 600, "", fsHidden,
+     Member<&TForm_VX2Starter::EZTexturePanel1>},
     {ckLabel, "Label2", Panel, 24, 16, 400, 30, "New game", fsTitle},
     {ckLabel, "Label3", Panel, 24, 64, 140, 20, "Your name :", fsText},
-    {ckEdit, "Edit2", Panel, 176, 62, 240, 22, "Player", {"Arial", 10}},
+    {ckEdit,
+     "Edit2",
+     Panel,
+     176,
+     62,
+     240,
+     22,
+     "Player",
+     {"Arial", 10},
+     Member<&TForm_VX2Starter::Edit2>},
     {ckLabel, "Label4", Panel, 24, 94, 140, 20, "Company name :", fsText},
-    {ckEdit, "Edit1", Panel, 176, 92, 240, 22, "My Company", {"Arial", 10}},
+    {ckEdit,
+     "Edit1",
+     Panel,
+     176,
+     92,
+     240,
+     22,
+     "My Company",
+     {"Arial", 10},
+     Member<&TForm_VX2Starter::Edit1>},
     {ckLabel, "Label5", Panel, 24, 134, 140, 20, "Game level :", fsText},
-    {ckTrackBar, "TrackBar2", Panel, 176, 130, 150, 28, "", {}},
-    {ckLabel, "Label8", Panel, 340, 134, 200, 20, "Normal", fsTextBold},
-    {ckLabel, "Label10", Panel, 176, 162, 360, 54, NormalLevelText, fsLevelText},
-    {ckTrackBar, "TrackBar1", Panel, 340, 134, 150, 28, "", fsHidden},
+    {ckTrackBar, "TrackBar2", Panel, 176, 130, 150, 28, "", kPlainStyle,
+     Member<&TForm_VX2Starter::TrackBar2>},
+    {ckLabel, "Label8", Panel, 340, 134, 200, 20, "Normal", fsTextBold,
+     Member<&TForm_VX2Starter::Label8>},
+    {ckLabel, "Label10", Panel, 176, 162, 360, 54, NormalLevelText, fsLevelText,
+     Member<&TForm_VX2Starter::Label10>},
+    {ckTrackBar, "TrackBar1", Panel, 340, 134, 150, 28, "", fsHidden,
+     Member<&TForm_VX2Starter::TrackBar1>},
     {ckLabel, "Label7", Panel, 24, 230, 140, 20, "Start year :", fsText},
-    {ckLabel, "Label21", Panel, 176, 230, 50, 20, "1980", fsYearChosen},
-    {ckLabel, "Label22", Panel, 236, 230, 50, 20, "1985", fsYear},
-    {ckLabel, "Label23", Panel, 296, 230, 50, 20, "1990", fsYear},
-    {ckLabel, "Label24", Panel, 356, 230, 50, 20, "1995", fsYear},
-    {ckKxSpinEdit, "KxSpinEdit1", Panel, 420, 228, 80, 22, "", fsHidden},
+    {ckLabel, "Label21", Panel, 176, 230, 50, 20, "1980", fsYearChosen,
+     Element<&TForm_VX2Starter::YearLabels, 0>, Click<&TForm_VX2Starter::Label21Click>},
+    {ckLabel, "Label22", Panel, 236, 230, 50, 20, "1985", fsYear,
+     Element<&TForm_VX2Starter::YearLabels, 1>, Click<&TForm_VX2Starter::Label22Click>},
+    {ckLabel, "Label23", Panel, 296, 230, 50, 20, "1990", fsYear,
+     Element<&TForm_VX2Starter::YearLabels, 2>, Click<&TForm_VX2Starter::Label23Click>},
+    {ckLabel, "Label24", Panel, 356, 230, 50, 20, "1995", fsYear,
+     Element<&TForm_VX2Starter::YearLabels, 3>, Click<&TForm_VX2Starter::Label24Click>},
+    {ckKxSpinEdit, "KxSpinEdit1", Panel, 420, 228, 80, 22, "", fsHidden,
+     Member<&TForm_VX2Starter::KxSpinEdit1>},
     {ckLabel, "Label9", Panel, 24, 266, 140, 20, "Start location :", fsText},
-    {ckComboBox, "ComboBox1", Panel, 176, 262, 260, 24, "", fsList},
+    {ckComboBox, "ComboBox1", Panel, 176, 262, 260, 24, "", fsList,
+     Member<&TForm_VX2Starter::ComboBox1>},
     {ckLabel, "Label16", Panel, 24, 306, 140, 20, "Start buildings :", fsText},
-    {ckTrCheckBox, "Chkbox_settings2", Panel, 176, 304, 300, 22, "Start with Publisher", fsText},
-    {ckTrCheckBox, "Chkbox_settings3", Panel, 176, 328, 300, 22, "Start with warehouse", fsText},
-    {ckTrCheckBox, "Chkbox_settings4", Panel, 176, 352, 300, 22, "Start with Factory", fsText},
+    {ckTrCheckBox, "Chkbox_settings2", Panel, 176, 304, 300, 22, "Start with Publisher", fsText,
+     Member<&TForm_VX2Starter::Chkbox_settings2>},
+    {ckTrCheckBox, "Chkbox_settings3", Panel, 176, 328, 300, 22, "Start with warehouse", fsText,
+     Member<&TForm_VX2Starter::Chkbox_settings3>},
+    {ckTrCheckBox, "Chkbox_settings4", Panel, 176, 352, 300, 22, "Start with Factory", fsText,
+     Member<&TForm_VX2Starter::Chkbox_settings4>},
     {ckTrCheckBox, "Chkbox_settings6", Panel, 176, 376, 300, 22, "Start with research center",
-     fsText},
+     fsText, Member<&TForm_VX2Starter::Chkbox_settings6>},
     {ckTrCheckBox, "chkbox_settings7", Panel, 176, 400, 300, 22, "Start with Peripherals Factory",
-     fsText},
+     fsText, Member<&TForm_VX2Starter::chkbox_settings7>},
     {ckTrCheckBox, "Chkbox_settings5", Panel, 176, 424, 300, 22, "Annual Board Meeting",
-     fsHiddenText},
-    {ckdxCheckbox, "DXchk_tutor", Panel, 176, 448, 200, 22, "Startup Tutor", fsHidden},
+     fsHiddenText, Member<&TForm_VX2Starter::Chkbox_settings5>},
+    {ckdxCheckbox, "DXchk_tutor", Panel, 176, 448, 200, 22, "Startup Tutor", fsHidden,
+     Member<&TForm_VX2Starter::DXchk_tutor>},
     {ckdxCheckbox, "Chkbox_settings21", Panel, 420, 304, 140, 22, "Publisher", fsHidden},
     {ckdxCheckbox, "Chkbox_settings31", Panel, 420, 328, 140, 22, "Warehouse", fsHidden},
     {ckdxCheckbox, "Chkbox_settings41", Panel, 420, 352, 140, 22, "Factory", fsHidden},
-    {ckdxCheckbox, "Dxchk_ingame_music", Panel, 420, 448, 140, 22, "Music && sound", fsHidden},
-    {ckLabel, "Label25", Panel, 24, 448, 540, 20, "", fsText},
-    {ckLabel, "lbl_money", Panel, 24, 476, 300, 22, "", {"Arial", 12, fsBold, TextColor}},
+    {ckdxCheckbox, "Dxchk_ingame_music", Panel, 420, 448, 140, 22, "Music && sound", fsHidden,
+     Member<&TForm_VX2Starter::Dxchk_ingame_music>,
+     Click<&TForm_VX2Starter::Dxchk_ingame_musicClick>},
+    {ckLabel, "Label25", Panel, 24, 448, 540, 20, "", fsText, Member<&TForm_VX2Starter::Label25>},
+    {ckLabel,
+     "lbl_money",
+     Panel,
+     24,
+     476,
+     300,
+     22,
+     "",
+     {"Arial", 12, fsBold, TextColor},
+     Member<&TForm_VX2Starter::lbl_money>},
     {ckLabel, "Label19", Panel, 24, 512, 140, 22, "Start-up level :", fsText},
-    {ckLabel, "LBL_level", Panel, 176, 510, 200, 24, "", fsLevel},
-    {ckdxButton, "dxButton1", Panel, 24, 556, 120, 26, "Start game >>", fsHidden},
-    {ckBMPButton, "BMPButton5", Panel, 384, 556, 78, 25, "Start", {}},
-    {ckBMPButton, "BMPButton4", Panel, 476, 556, 78, 25, "Cancel", {}},
+    {ckLabel, "LBL_level", Panel, 176, 510, 200, 24, "", fsLevel,
+     Member<&TForm_VX2Starter::LBL_level>},
+    {ckdxButton, "dxButton1", Panel, 24, 556, 120, 26, "Start game >>", fsHidden,
+     Member<&TForm_VX2Starter::dxButton1>, Click<&TForm_VX2Starter::dxButton1Click>},
+    {ckBMPButton, "BMPButton5", Panel, 384, 556, 78, 25, "Start", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton5>, Click<&TForm_VX2Starter::BMPButton5Click>},
+    {ckBMPButton, "BMPButton4", Panel, 476, 556, 78, 25, "Cancel", kPlainStyle,
+     Member<&TForm_VX2Starter::BMPButton4>, Click<&TForm_VX2Starter::BMPButton4Click>},
     // Components.
-    {ckMemo, "Memo1", Screen, 0, 0, 100, 40, "", fsHidden},
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckMemo, "Memo1", Screen, 0, 0, 100, 40, "", fsHidden, Member<&TForm_VX2Starter::Memo1>},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TForm_VX2Starter::Timer1>,
+     On<&TTimer::OnTimer, &TForm_VX2Starter::Timer1Timer>},
     // After the controls that show its pictures, so they let go of it first.
-    {ckDIBImageList, "DIBImageList1", "", 0, 0, 0, 0, "", {}},
+    {ckDIBImageList, "DIBImageList1", "", 0, 0, 0, 0, "", kPlainStyle,
+     Member<&TForm_VX2Starter::DIBImageList1>},
 };
 
 // Items of DIBImageList1.
@@ -228,7 +321,6 @@ TForm_VX2Starter::TForm_VX2Starter() : TForm("Form_VX2Starter", "Vexmora 3")
 {
     resize(StarterFormWidth, StarterFormHeight);
     BuildControls(*this, kStarterLayout);
-    BindControls();
     SetUpControls();
     ConnectHandlers();
     // FormCreate
@@ -240,58 +332,6 @@ TForm_VX2Starter::TForm_VX2Starter() : TForm("Form_VX2Starter", "Vexmora 3")
 std::span<const TControlSpec> TForm_VX2Starter::Layout() const
 {
     return kStarterLayout;
-}
-
-void TForm_VX2Starter::BindControls()
-{
-    Bind(DIBImageAnimContainer1, *this, Screen);
-    Bind(DIBImageList1, *this, "DIBImageList1");
-    Bind(Image1, *this, "Image1");
-    Bind(DIBImage2, *this, "DIBImage2");
-    Bind(DIBMagnifier1, *this, "DIBMagnifier1");
-    Bind(BuildLabel1, *this, "BuildLabel1");
-    Bind(Edit2, *this, "Edit2");
-    Bind(Edit1, *this, "Edit1");
-    Bind(TrackBar2, *this, "TrackBar2");
-    Bind(TrackBar1, *this, "TrackBar1");
-    Bind(KxSpinEdit1, *this, "KxSpinEdit1");
-    const char* yearNames[] = {"Label21", "Label22", "Label23", "Label24"};
-    for (size_t i = 0; i < YearLabels.size(); ++i)
-        Bind(YearLabels[i], *this, yearNames[i]);
-    Bind(ComboBox1, *this, "ComboBox1");
-    Bind(Chkbox_settings2, *this, "Chkbox_settings2");
-    Bind(Chkbox_settings3, *this, "Chkbox_settings3");
-    Bind(Chkbox_settings4, *this, "Chkbox_settings4");
-    Bind(Chkbox_settings6, *this, "Chkbox_settings6");
-    Bind(chkbox_settings7, *this, "chkbox_settings7");
-    Bind(Chkbox_settings5, *this, "Chkbox_settings5");
-    Bind(DXchk_tutor, *this, "DXchk_tutor");
-    Bind(Dxchk_ingame_music, *this, "Dxchk_ingame_music");
-    Bind(LBL_level, *this, "LBL_level");
-    Bind(Label8, *this, "Label8");
-    Bind(Label10, *this, "Label10");
-    Bind(lbl_money, *this, "lbl_money");
-    Bind(Label25, *this, "Label25");
-    Bind(Label12, *this, "Label12");
-    const char* creditNames[] = {"Label13", "Label14", "Label15", "Label17", "Label18"};
-    for (size_t k = 0; k < CreditLabels.size(); ++k)
-        Bind(CreditLabels[k], *this, creditNames[k]);
-    Bind(EZTexturePanel1, *this, Panel);
-    Bind(dxContainer4, *this, "dxContainer4");
-    Bind(dxContainer1, *this, "dxContainer1");
-    Bind(dxContainer2, *this, ModPanel);
-    Bind(Memo1, *this, "Memo1");
-    Bind(Timer1, *this, "Timer1");
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(BMPButton2, *this, "BMPButton2");
-    Bind(BMPButton3, *this, "BMPButton3");
-    Bind(BMPButton4, *this, "BMPButton4");
-    Bind(BMPButton5, *this, "BMPButton5");
-    Bind(BMPButton6, *this, "BMPButton6");
-    Bind(BMPButton7, *this, "BMPButton7");
-    Bind(BMPButton8, *this, "BMPButton8");
-    Bind(BMPButtonbig1, *this, "BMPButtonbig1");
-    Bind(dxButton1, *this, "dxButton1");
 }
 
 // The stored values of the controls, set before any handler is connected.
@@ -348,13 +388,10 @@ void TForm_VX2Starter::SetUpControls()
 
 void TForm_VX2Starter::ConnectHandlers()
 {
+    // Connected after SetUpControls: setting the stored values fires them.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
-    YearLabels[0]->OnClick = [this] { Label21Click(); };
-    YearLabels[1]->OnClick = [this] { Label22Click(); };
-    YearLabels[2]->OnClick = [this] { Label23Click(); };
-    YearLabels[3]->OnClick = [this] { Label24Click(); };
     for (TTrCheckBox* box : {Chkbox_settings5, Chkbox_settings3, Chkbox_settings2, Chkbox_settings4,
                              Chkbox_settings6, chkbox_settings7})
         box->OnClick = [this] { Chkbox_settings5Click(); };
@@ -363,18 +400,7 @@ void TForm_VX2Starter::ConnectHandlers()
         Bind(box, *this, twin);
         box->OnClick = [this] { UpdateStartupLevel(); };
     }
-    Dxchk_ingame_music->OnClick = [this] { Dxchk_ingame_musicClick(); };
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    BMPButton2->OnClick = [this] { BMPButton2Click(); };
-    BMPButton3->OnClick = [this] { BMPButton3Click(); };
-    BMPButton4->OnClick = [this] { BMPButton4Click(); };
-    BMPButton5->OnClick = [this] { BMPButton5Click(); };
-    BMPButton6->OnClick = [this] { BMPButton6Click(); };
-    BMPButton7->OnClick = [this] { BMPButton7Click(); };
-    BMPButton8->OnClick = [this] { BMPButton8Click(); };
     BMPButtonbig1->OnClick = [this] { dxContainer1->RunCheck(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
     for (const char* name :
          {"URLtransparantLabel1", "URLtransparantLabel2", "URLtransparantLabel3",
           "URLtransparantLabel4", "URLtransparantLabel5", "URLtransparantLabel6", "lbl_version"}) {

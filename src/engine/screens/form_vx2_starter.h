@@ -145,7 +145,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BindControls();
     void SetUpControls();
     void ConnectHandlers();
     void LoadPictures();

@@ -32,22 +32,53 @@ constexpr TControlSpec kInitLayout[] = {
     {ckLabel, "Label1", "", 16, 44, 300, 18, "Week 52, 1979", kWhite},
     {ckLabel, "Label2", "", 16, 64, 300, 18, "(31.dec.1979)", kWhite},
     {ckLabel, "LBL_status", "", 16, 92, 470, 18, "Status", kWhite},
-    {ckQProgressBar, "Bar_Init", "", 16, 116, 470, 20, "", {}},
+    {ckQProgressBar, "Bar_Init", "", 16, 116, 470, 20, "", kPlainStyle,
+     Member<&TInitform::Bar_Init>},
     {ckLabel, "LBL_FF_money", "", 16, 146, 470, 18, "Money balance: ", kWhite},
     {ckLabel, "lbl_news1", "", 16, 200, 470, 18, "Company News", kWhite},
     {ckLabel, "lbl_news2", "", 16, 224, 470, 18, "", kWhiteHidden},
     {ckLabel, "lbl_news3", "", 16, 248, 470, 18, "", kWhiteHidden},
     {ckLabel, "Label3", "", 16, 290, 200, 18, "Current tasks :", kWhite},
-    {ckListBox, "ListBox1", "", 16, 310, 470, 280, "", kTaskList},
+    {ckListBox, "ListBox1", "", 16, 310, 470, 280, "", kTaskList, Member<&TInitform::ListBox1>},
     {ckLabel, "Label4", "", 16, 600, 300, 18, "Inbox Messages :", kWhite},
     {ckLabel, "Label5", "", 16, 170, 300, 36, "Calculating world\r\nPlease wait...", kWhiteHidden},
     {ckLabel, "Label6", "", 320, 44, 160, 18, "", kWhite},
     {ckLabel, "Label7", "", 320, 64, 160, 18, "Calculate ", kWhite},
-    {ckButton, "BMPButton1", "", 386, 620, 100, 28, "Stop", {.hint = "Stop fast forward"}},
+    {ckButton,
+     "BMPButton1",
+     "",
+     386,
+     620,
+     100,
+     28,
+     "Stop",
+     {.hint = "Stop fast forward"},
+     Member<&TInitform::BMPButton1>,
+     Click<&TInitform::BMPButton1Click>},
     {ckLabel, "Label8", "", 290, 626, 90, 18, "(Press ESC)", kWhite},
-    {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", {.hidden = true}},
+    {ckButton,
+     "dxButton1",
+     "",
+     16,
+     620,
+     120,
+     28,
+     "Start game",
+     {.hidden = true},
+     Member<&TInitform::dxButton1>,
+     Click<&TInitform::dxButton1Click>},
     // Runs while the turn's second half runs.
-    {ckTimer, "Timer1", "", 0, 0, 0, 0, "", {.disabled = true}},
+    {ckTimer,
+     "Timer1",
+     "",
+     0,
+     0,
+     0,
+     0,
+     "",
+     {.disabled = true},
+     Member<&TInitform::Timer1>,
+     On<&TTimer::OnTimer, &TInitform::Timer1Timer>},
     // Kept from the window's design; nothing shows or uses them.
     {ckMemo, "Memo1", "", 16, 310, 150, 60, "", {.hidden = true}},
     {ckMemo, "Memo2", "", 176, 310, 150, 60, "", {.hidden = true}},
@@ -101,15 +132,7 @@ TInitform::TInitform() : TForm("Initform", "Turn...")
                                 {&Label7, "Label7"},
                                 {&Label8, "Label8"}})
         Bind(*member, *this, name);
-    Bind(BMPButton1, *this, "BMPButton1");
-    Bind(dxButton1, *this, "dxButton1");
-    Bind(Bar_Init, *this, "Bar_Init");
-    Bind(ListBox1, *this, "ListBox1");
-    Bind(Timer1, *this, "Timer1");
-    BMPButton1->OnClick = [this] { BMPButton1Click(); };
-    dxButton1->OnClick = [this] { dxButton1Click(); };
     Timer1->SetInterval(200);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
     TTimer* idleTimer = nullptr;
     Bind(idleTimer, *this, "InitformTimer1");
     idleTimer->SetInterval(IdleTimerMs);

@@ -14,10 +14,13 @@ constexpr int VK_RETURN = 13;
 
 constexpr TControlSpec kPasswordLayout[] = {
     // kind    name         parent left top w    h   caption             style
-    {ckLabel, "Label1", "", 8, 9, 200, 16, "Enter password:", {}},
-    {ckEdit, "Password", "", 8, 27, 224, 22, "", {}},
-    {ckButton, "OKBtn", "", 62, 70, 75, 25, "OK", {}},
-    {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", {}},
+    {ckLabel, "Label1", "", 8, 9, 200, 16, "Enter password:", kPlainStyle,
+     Member<&TPasswordDlg::Label1>},
+    {ckEdit, "Password", "", 8, 27, 224, 22, "", kPlainStyle, Member<&TPasswordDlg::Password>},
+    {ckButton, "OKBtn", "", 62, 70, 75, 25, "OK", kPlainStyle, Member<&TPasswordDlg::OKBtn>,
+     Click<&TPasswordDlg::OKBtnClick>},
+    {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", kPlainStyle,
+     Member<&TPasswordDlg::CancelBtn>, Click<&TPasswordDlg::CancelBtnClick>},
 };
 
 } // namespace
@@ -27,13 +30,7 @@ TPasswordDlg::TPasswordDlg() : TForm("PasswordDlg", "Password Dialog")
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(240, 110);
     BuildControls(*this, kPasswordLayout);
-    Bind(Label1, *this, "Label1");
-    Bind(Password, *this, "Password");
-    Bind(OKBtn, *this, "OKBtn");
-    Bind(CancelBtn, *this, "CancelBtn");
     OKBtn->setDefault(true);
-    OKBtn->OnClick = [this] { OKBtnClick(); };
-    CancelBtn->OnClick = [this] { CancelBtnClick(); };
     Password->SetPasswordChar('*');
     // OK is the default button: Enter in the edit accepts.
     Password->OnKeyDown = [this](int& key, TShiftState) {

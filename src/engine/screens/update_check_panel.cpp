@@ -17,13 +17,36 @@ constexpr TControlStyle fsHiddenArial9{"Arial", 9, fsNone, clDefault, clDefault,
 
 constexpr TControlSpec kUpdateCheckLayout[] = {
     // kind             name          parent left top  w    h   caption              style
-    {ckLabel, "Label6", "", 12, 10, 250, 20, "Check for updates", {"Arial", 12, fsBold}},
-    {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", {}},
-    {ckLabel, "Label26", "", 12, 44, 356, 36, "", fsStatus},
-    {ckMemo, "Memo2", "", 12, 86, 356, 150, "", fsHiddenArial9},
-    {ckBMPButton, "BMPButton10", "", 12, 252, 78, 25, "Get update", {.hidden = true}},
-    {ckBMPButton, "BMPButton9", "", 290, 252, 78, 25, "Close", {}},
-    {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", {}},
+    {ckLabel,
+     "Label6",
+     "",
+     12,
+     10,
+     250,
+     20,
+     "Check for updates",
+     {"Arial", 12, fsBold},
+     Member<&TUpdateCheckPanel::Label6>},
+    {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", kPlainStyle,
+     Member<&TUpdateCheckPanel::Animate1>},
+    {ckLabel, "Label26", "", 12, 44, 356, 36, "", fsStatus, Member<&TUpdateCheckPanel::Label26>},
+    {ckMemo, "Memo2", "", 12, 86, 356, 150, "", fsHiddenArial9, Member<&TUpdateCheckPanel::Memo2>},
+    {ckBMPButton,
+     "BMPButton10",
+     "",
+     12,
+     252,
+     78,
+     25,
+     "Get update",
+     {.hidden = true},
+     Member<&TUpdateCheckPanel::BMPButton10>,
+     Click<&TUpdateCheckPanel::BMPButton10Click>},
+    {ckBMPButton, "BMPButton9", "", 290, 252, 78, 25, "Close", kPlainStyle,
+     Member<&TUpdateCheckPanel::BMPButton9>, Click<&TUpdateCheckPanel::BMPButton9Click>},
+    {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TUpdateCheckPanel::NMHTTP1>,
+     On<&THttpClient::OnFailure, &TUpdateCheckPanel::Failed>,
+     On<&THttpClient::OnConnectionFailed, &TUpdateCheckPanel::ConnectionFailed>},
 };
 
 constexpr int UpdateCheckPanelLeft = 16;
@@ -41,22 +64,11 @@ TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
 {
     resize(PanelWidth, PanelHeight);
     BuildControls(*this, kUpdateCheckLayout);
-    Bind(Label6, *this, "Label6");
-    Bind(Label26, *this, "Label26");
-    Bind(Animate1, *this, "Animate1");
-    Bind(Memo2, *this, "Memo2");
-    Bind(BMPButton9, *this, "BMPButton9");
-    Bind(BMPButton10, *this, "BMPButton10");
-    Bind(NMHTTP1, *this, "NMHTTP1");
 
     Label26->SetWordWrap(true);
     Memo2->SetReadOnly(true);
     Memo2->SetWordWrap(true);
-    BMPButton9->OnClick = [this] { BMPButton9Click(); };
-    BMPButton10->OnClick = [this] { BMPButton10Click(); };
-    NMHTTP1->OnFailure = [this] { Failed(); };
     NMHTTP1->OnInvalidHost = [this] { SetStatus(UpdateInvalidHostText); };
-    NMHTTP1->OnConnectionFailed = [this] { ConnectionFailed(); };
 }
 
 void TUpdateCheckPanel::RunCheck()

@@ -27,6 +27,9 @@ public:
     bool Checking() const { return checking_; }
     void BMPButton9Click();  // "Close"
     void BMPButton10Click(); // "Get update"
+    // The request failed, or the connection did: the status says so.
+    void Failed();
+    void ConnectionFailed();
 
     // The pause between two status texts, so each is painted.
     static constexpr int StatusPauseMs = 100;
@@ -50,8 +53,6 @@ private:
     std::optional<std::string> FetchNewestVersion();
     void CompareWithLocalVersion(const std::string& newest);
     void ShowReleaseNotes(const std::string& notes);
-    void Failed();
-    void ConnectionFailed();
 
     std::string host_;
     bool checking_ = false;

@@ -266,9 +266,10 @@ TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
         {"negative length",
          {ok + "Content-Length: -5\r\nConnection: close\r\n\r\n3.2.0", "", 0},
          UpdateFailedText},
+        // A chunk whose size is no number: no body, so no version.
         {"broken chunk",
-         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n10\r\n3.2.0", "", 0},
-         UpdateFailedText},
+         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n3.2.0", "", 0},
+         UpdateInvalidAnswerText},
         {"slow", {ok + "Content-Length: 5\r\n\r\n", "3.2.0", 200}, UpdateTimedOutText},
     };
     server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});

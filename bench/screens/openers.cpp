@@ -6,12 +6,14 @@
 #include <QMenu>
 #include <cstdlib>
 
+#include "controls/widgets/bmp_button_big.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"
 #include "development/form_development.h"
 #include "development/vx3dev.h"
 #include "management/form_choose_team.h"
 #include "management/form_stock.h"
+#include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"

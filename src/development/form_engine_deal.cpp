@@ -5,9 +5,9 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "controls/widgets/drawn_icons.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
+#include "controls/widgets/drawn_icons.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_ui.h"
@@ -55,25 +55,9 @@ constexpr TControlSpec kEngineDealLayout[] = {
      Member<&TForm_EngineDeal::UpDown2>},
     {ckLabel, "Label6", "", 16, 218, 600, 18,
      "Weeks supporting the company while they develope the game", kEngineDealText},
-    {ckImage,
-     "Image_up",
-     "",
-     16,
-     254,
-     40,
-     40,
-     "",
-     {.hidden = true},
+    {ckImage, "Image_up", "", 16, 254, 40, 40, "", kHiddenStyle,
      Member<&TForm_EngineDeal::Image_up>},
-    {ckImage,
-     "Image_down",
-     "",
-     16,
-     254,
-     40,
-     40,
-     "",
-     {.hidden = true},
+    {ckImage, "Image_down", "", 16, 254, 40, 40, "", kHiddenStyle,
      Member<&TForm_EngineDeal::Image_down>},
     {ckLabel, "LBL_verdict", "", 66, 264, 540, 22, "", kVerdict,
      Member<&TForm_EngineDeal::LBL_verdict>},
@@ -94,15 +78,7 @@ constexpr TControlSpec kEngineDealLayout[] = {
      Member<&TForm_EngineDeal::dxButton2>, Click<&TForm_EngineDeal::dxButton2Click>},
     {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", kPlainStyle,
      Member<&TForm_EngineDeal::dxButton3>, Click<&TForm_EngineDeal::dxButton3Click>},
-    {ckPanel,
-     "Panel1",
-     "",
-     0,
-     0,
-     EngineDealClientWidth,
-     EngineDealClientHeight,
-     "",
-     {.hidden = true},
+    {ckPanel, "Panel1", "", 0, 0, EngineDealClientWidth, EngineDealClientHeight, "", kHiddenStyle,
      Member<&TForm_EngineDeal::Panel1>},
     {ckStringGrid, "StringGrid1", "Panel1", 16, 16, 608, 320, "", kEngineDealText,
      Member<&TForm_EngineDeal::StringGrid1>},
@@ -254,9 +230,8 @@ void TForm_EngineDeal::dxButton1Click()
         UpDown1->SetPosition(10);
     Deal.EngineDealPercent = UpDown1->Position();
     Deal.EngineDealWeeks = UpDown2->Position();
-    const int32_t rating = EngineDealFacts(World(), Deal.EngineDealGameYear,
-                                           Deal.EngineDealGameRow)
-                               .Rating;
+    const int32_t rating =
+        EngineDealFacts(World(), Deal.EngineDealGameYear, Deal.EngineDealGameRow).Rating;
     const bool accepted = EvaluateEngineDealOffer(Deal, rating, Deal.EngineDealPrice,
                                                   Deal.EngineDealPercent, Deal.EngineDealWeeks);
     LBL_verdict->SetCaption(accepted ? "Great, lets make the deal." : "Not on these terms");

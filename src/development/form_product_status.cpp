@@ -46,7 +46,8 @@ constexpr TColor ProductStatusValueColour = 0x0060E0FF;
 constexpr TControlStyle kProductStatusText{"Arial", 9, fsNone, ProductStatusCaptionColour};
 constexpr TControlStyle kProductStatusValue{"Arial", 9, fsBold, ProductStatusValueColour};
 constexpr TControlStyle kName{"Arial", 12, fsBold, clWhite};
-constexpr TControlStyle kProductStatusBox{"Courier New", 9, fsNone, ProductStatusCaptionColour, ProductStatusPanelColour};
+constexpr TControlStyle kProductStatusBox{"Courier New", 9, fsNone, ProductStatusCaptionColour,
+                                          ProductStatusPanelColour};
 constexpr TControlStyle kPanel{.color = ProductStatusPanelColour};
 constexpr TControlStyle kHiddenPanel{.color = ProductStatusPanelColour, .hidden = true};
 
@@ -124,15 +125,7 @@ constexpr TControlSpec kProductStatusLayout[] = {
     {ckEdit, "Edit1", "", 404, 98, 80, 24, "1000", fsArial10, Member<&TForm_product_status::Edit1>},
     {ckdxButton, "dxbutton3", "", 492, 98, 100, 24, "Set price", kPlainStyle,
      Member<&TForm_product_status::dxbutton3>, Click<&TForm_product_status::dxButton3_oldClick>},
-    {ckdxButton,
-     "dxButton3_old",
-     "",
-     492,
-     98,
-     100,
-     24,
-     "Set new price",
-     {.hidden = true},
+    {ckdxButton, "dxButton3_old", "", 492, 98, 100, 24, "Set new price", kHiddenStyle,
      Member<&TForm_product_status::dxButton3_old>,
      Click<&TForm_product_status::dxButton3_oldClick>},
     {ckBMPButtonbig, "BMPButtonbig1", "", 404, 132, 78, 50, "Budget\\pricing", kPlainStyle,
@@ -186,50 +179,14 @@ constexpr TControlSpec kProductStatusLayout[] = {
 
     {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", kPlainStyle,
      Member<&TForm_product_status::BMPButton1>, Click<&TForm_product_status::BMPButton1Click>},
-    {ckBMPButton,
-     "BMPButton3",
-     "",
-     180,
-     434,
-     96,
-     25,
-     " Production",
-     {.hidden = true},
-     Member<&TForm_product_status::BMPButton3>,
-     Click<&TForm_product_status::BMPButton3Click>},
-    {ckBMPButton,
-     "BMPButton4",
-     "",
-     284,
-     434,
-     96,
-     25,
-     "Advertising",
-     {.hidden = true},
-     Member<&TForm_product_status::BMPButton4>,
-     Click<&TForm_product_status::BMPButton4Click>},
-    {ckBMPButton,
-     "BMPButton5",
-     "",
-     388,
-     434,
-     96,
-     25,
-     " Lower cost",
-     {.hidden = true},
-     Member<&TForm_product_status::BMPButton5>,
-     Click<&TForm_product_status::BMPButton5Click>},
-    {ckBMPButton,
-     "BMPButton2",
-     "",
-     514,
-     434,
-     78,
-     25,
-     "Release",
-     {.hidden = true},
-     Member<&TForm_product_status::BMPButton2>,
-     Click<&TForm_product_status::dxButton5Click>},
+    {ckBMPButton, "BMPButton3", "", 180, 434, 96, 25, " Production", kHiddenStyle,
+     Member<&TForm_product_status::BMPButton3>, Click<&TForm_product_status::BMPButton3Click>},
+    {ckBMPButton, "BMPButton4", "", 284, 434, 96, 25, "Advertising", kHiddenStyle,
+     Member<&TForm_product_status::BMPButton4>, Click<&TForm_product_status::BMPButton4Click>},
+    {ckBMPButton, "BMPButton5", "", 388, 434, 96, 25, " Lower cost", kHiddenStyle,
+     Member<&TForm_product_status::BMPButton5>, Click<&TForm_product_status::BMPButton5Click>},
+    {ckBMPButton, "BMPButton2", "", 514, 434, 78, 25, "Release", kHiddenStyle,
+     Member<&TForm_product_status::BMPButton2>, Click<&TForm_product_status::dxButton5Click>},
 };
 
 TFontSpec ProductStatusLabelFont(const TLabel& label)
@@ -339,8 +296,9 @@ void TForm_product_status::Refresh()
 void TForm_product_status::CopyText(const TProductStatusView& view)
 {
     RichEdit1->SetText("");
-    const TFontSpec fonts[] = {ProductStatusLabelFont(*LBL_text), ProductStatusLabelFont(*LBL_value), ProductStatusLabelFont(*lbl_text_bold),
-                               ProductStatusLabelFont(*lbl_text_header)};
+    const TFontSpec fonts[] = {
+        ProductStatusLabelFont(*LBL_text), ProductStatusLabelFont(*LBL_value),
+        ProductStatusLabelFont(*lbl_text_bold), ProductStatusLabelFont(*lbl_text_header)};
     for (const TProductTextPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       fonts[static_cast<int>(piece.Style)], TRichEditWriteMode::Append);
@@ -400,8 +358,8 @@ void TForm_product_status::dxButton7Click()
     if (!ShowBox("Switch to budget pricing", "Do you want to switch to budget pricing on this game",
                  true, true))
         return;
-    if (Refused(SwitchToBudgetPricing(World(), ProjectScreens.ProductKey,
-                                      ProjectScreens.ProductRow)))
+    if (Refused(
+            SwitchToBudgetPricing(World(), ProjectScreens.ProductKey, ProjectScreens.ProductRow)))
         return;
     Refresh();
     BMPButtonbig1->setEnabled(false);
@@ -469,8 +427,8 @@ void TForm_product_status::StartEngineTaskClick(TEngineTask task)
     if (!assign && task != TEngineTask::Update)
         return;
     // The leader is the leader of the team chosen for the task.
-    const int32_t team = ChooseTeam(EngineTaskWork(world, platform, genre, task), 0, 0, 0,
-                                    pkEngine, psEngineUpgrade, platform, false, 0);
+    const int32_t team = ChooseTeam(EngineTaskWork(world, platform, genre, task), 0, 0, 0, pkEngine,
+                                    psEngineUpgrade, platform, false, 0);
     int32_t slot = 0;
     if (Refused(StartEngineTask(world, platform, genre, task, team, 0, 0, slot)))
         return;

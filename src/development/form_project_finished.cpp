@@ -89,26 +89,10 @@ constexpr TControlSpec kFinishedLayout[] = {
      Click<&TForm_project_finished::but_release_oldClick>},
     {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", kPlainStyle,
      Member<&TForm_project_finished::BMPButton1>, Click<&TForm_project_finished::BMPButton1Click>},
-    {ckButton,
-     "but_improve_old",
-     "",
-     12,
-     412,
-     120,
-     25,
-     "Improve product",
-     {.hidden = true},
+    {ckButton, "but_improve_old", "", 12, 412, 120, 25, "Improve product", kHiddenStyle,
      Member<&TForm_project_finished::but_improve_old>,
      Click<&TForm_project_finished::but_improve_oldClick>},
-    {ckButton,
-     "but_release_old",
-     "",
-     140,
-     412,
-     120,
-     25,
-     "Finish Project",
-     {.hidden = true},
+    {ckButton, "but_release_old", "", 140, 412, 120, 25, "Finish Project", kHiddenStyle,
      Member<&TForm_project_finished::but_release_old>,
      Click<&TForm_project_finished::but_release_oldClick>},
 };
@@ -171,8 +155,7 @@ void TForm_project_finished::but_improve_oldClick()
                                    true, true);
     ImproveProject(World(), FinishedProject, lowerCost);
     Close();
-    ShowNotice("Improvment choosen", ImproveStartedText(World(), FinishedProject),
-               ImproveNoticeMs);
+    ShowNotice("Improvment choosen", ImproveStartedText(World(), FinishedProject), ImproveNoticeMs);
 }
 
 void TForm_project_finished::but_release_oldClick()

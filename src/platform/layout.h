@@ -77,6 +77,8 @@ struct TControlSpec {
 // The parent's font and colours, visible and enabled: for a row whose hooks
 // follow its style.
 inline constexpr TControlStyle kPlainStyle{};
+// The same, hidden until the screen shows it.
+inline constexpr TControlStyle kHiddenStyle{.hidden = true};
 // Fonts the layouts name often.
 inline constexpr TControlStyle fsArial8{"Arial", 8};
 inline constexpr TControlStyle fsArial10{"Arial", 10};

@@ -23,15 +23,7 @@ constexpr TControlStyle kReadingPane{"Courier New", 9, fsNone, clBlack};
 
 constexpr TControlSpec kInboxLayout[] = {
     // kind             name              parent            left top  w    h   caption style
-    {ckEZTexturePanel,
-     "Inbox_panel",
-     "",
-     8,
-     472,
-     700,
-     290,
-     "",
-     {.hidden = true},
+    {ckEZTexturePanel, "Inbox_panel", "", 8, 472, 700, 290, "", kHiddenStyle,
      Member<&TInboxPanel::Inbox_panel>},
     {ckLabel, "Label_inbox_title", "Inbox_panel", 10, 8, 200, 18, "Inbox", kInboxLink},
     {ckBMPButton,

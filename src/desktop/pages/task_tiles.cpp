@@ -74,15 +74,7 @@ std::vector<TControlSpec> MakeTaskTileLayout()
     std::vector<TControlSpec> rows = {
         {ckEZTexturePanel, TaskTileArea, "", 312, 298, 704, 162, "", kPlainStyle,
          Member<&TTaskTiles::EZ_Main>},
-        {ckListBox,
-         "ListBox1",
-         TaskTileArea,
-         0,
-         0,
-         10,
-         10,
-         "",
-         {.hidden = true},
+        {ckListBox, "ListBox1", TaskTileArea, 0, 0, 10, 10, "", kHiddenStyle,
          Member<&TTaskTiles::ListBox1>},
     };
     int left = 4;

@@ -57,15 +57,7 @@ constexpr TControlSpec kLayout[] = {
      Member<&TDBForm::StatusPanel1>},
 
     // The MOD editor, over the grids while a MOD is made.
-    {ckPanel,
-     "dxContainer1",
-     "",
-     100,
-     40,
-     800,
-     600,
-     "",
-     {.hidden = true},
+    {ckPanel, "dxContainer1", "", 100, 40, 800, 600, "", kHiddenStyle,
      Member<&TDBForm::dxContainer1>},
     {ckLabel, "LabelModPlatforms", "dxContainer1", 16, 12, 290, 16, "Platforms Active in MOD", {}},
     {ckCheckListBox, "CheckListBox1", "dxContainer1", 16, 30, 290, 554, "", kPlainStyle,

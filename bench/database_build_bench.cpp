@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/bonus_titles.h"
-#include "engine/game_data_conversion.h"
-#include "engine/game_data_files.h"
-#include "engine/game_database_archive.h"
-#include "engine/game_database_build.h"
+#include "engine/database/bonus_titles.h"
+#include "engine/database/game_data_conversion.h"
+#include "engine/database/game_data_files.h"
+#include "engine/database/game_database_archive.h"
+#include "engine/database/game_database_build.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
 

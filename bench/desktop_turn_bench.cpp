@@ -15,8 +15,7 @@
 #include "app/qt_game_ui.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/turn_bar.h"
-#include "engine/new_game_sequence.h"
-#include "engine/screens/db_form.h"
+#include "engine/new_game/new_game_sequence.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -25,6 +24,7 @@
 #include "model/session_log.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "screens/db_form.h"
 #include "screens_bench_support.h"
 
 namespace {

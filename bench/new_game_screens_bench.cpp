@@ -14,14 +14,14 @@
 #include "app/qt_game_ui.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"
-#include "engine/screens/db_form.h"
-#include "engine/screens/form_player_bonus.h"
 #include "model/file_helpers.h"
 #include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "screens/db_form.h"
+#include "screens/form_player_bonus.h"
 #include "screens_bench_support.h"
 
 namespace {

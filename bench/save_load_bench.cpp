@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/save_record_check.h"
-#include "engine/saved_game.h"
+#include "engine/saves/save_record_check.h"
+#include "engine/saves/saved_game.h"
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/string_table.h"

@@ -8,8 +8,8 @@
 #include "app/forms.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"
-#include "engine/screens/form_vx2_starter.h"
 #include "platform/application.h"
+#include "screens/form_vx2_starter.h"
 #include "screens_bench_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/active_player/active_player_ui.h"
 #include "engine/headless_game.h"
-#include "engine/new_game_sequence.h"
+#include "engine/new_game/new_game_sequence.h"
 #include "engine/turn/turn_driver.h"
 #include "model/game_globals.h"
 #include "model/world.h"

@@ -9,7 +9,7 @@
 
 #include "engine/active_player/active_player_ui.h"
 #include "engine/headless_game.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/game_database_build.h"
-#include "engine/rival_releases.h"
-#include "engine/world_generator.h"
+#include "engine/database/game_database_build.h"
+#include "engine/new_game/world_generator.h"
+#include "engine/rules/rival_releases.h"
 #include "model/file_helpers.h"
 #include "model/program_run.h"
 #include "model/random.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "asset_writers.h"
-#include "engine/platform_setup.h"
+#include "engine/new_game/platform_setup.h"
 #include "jpeg_encoder.h"
 #include "model/text_helpers.h"
 #include "picture_style.h"

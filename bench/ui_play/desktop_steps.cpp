@@ -12,7 +12,7 @@
 #include "engine/active_player/active_plan.h"
 #include "engine/active_player/play_step_commands.h"
 #include "engine/commands/product_commands.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
 #include "engine/views/hiring_page_view.h"
 #include "engine/views/team_choice_view.h"

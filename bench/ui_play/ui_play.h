@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/new_game_sequence.h"
+#include "engine/new_game/new_game_sequence.h"
 #include "ui_play/play_rules.h"
 
 class QWidget;

@@ -5,12 +5,12 @@
 #include "desktop/form_main.h"
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/options_panels.h"
-#include "engine/screens/form_vx2_starter.h"
 #include "engine/views/options_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_end_screen.h"
 #include "model/game_ui.h"
 #include "platform/controls/image.h"
+#include "screens/form_vx2_starter.h"
 
 void ConnectDesktop()
 {

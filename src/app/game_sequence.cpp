@@ -4,11 +4,7 @@
 
 #include "desktop/form_main.h"
 #include "desktop/pages/scene_panel.h"
-#include "engine/saved_game.h"
-#include "engine/screens/db_form.h"
-#include "engine/screens/form_load_game.h"
-#include "engine/screens/form_vx2_starter.h"
-#include "engine/screens/initform.h"
+#include "engine/saves/saved_game.h"
 #include "engine/views/catch_up_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
@@ -18,6 +14,10 @@
 #include "model/rules/music_rotation.h"
 #include "model/world.h"
 #include "platform/services.h"
+#include "screens/db_form.h"
+#include "screens/form_load_game.h"
+#include "screens/form_vx2_starter.h"
+#include "screens/initform.h"
 
 namespace {
 

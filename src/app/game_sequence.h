@@ -7,7 +7,7 @@
 // functions add what the screens show around them. The start screen calls
 // them from its "Start" and "Load" buttons.
 
-#include "engine/new_game_sequence.h"
+#include "engine/new_game/new_game_sequence.h"
 
 // Starts a new game with the start screen's choices; tutor shows the
 // tutorial form once the desktop is up. False, with the start screen still

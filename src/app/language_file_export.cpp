@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/forms.h"
-#include "engine/screens/language_export.h"
 #include "model/file_helpers.h"
 #include "platform/form.h"
+#include "screens/language_export.h"
 
 void ExportDefaultLanguage()
 {

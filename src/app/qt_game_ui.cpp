@@ -10,9 +10,9 @@
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/news_panel.h"
 #include "desktop/pages/news_ticker.h"
-#include "desktop/pages/staff_page.h"
 #include "desktop/pages/options_panels.h"
 #include "desktop/pages/scene_panel.h"
+#include "desktop/pages/staff_page.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/pages/turn_bar.h"
 #include "desktop/pages/tv_widget.h"
@@ -22,8 +22,6 @@
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
 #include "dialogs/web_browse.h"
-#include "engine/screens/form_player_bonus.h"
-#include "engine/screens/initform.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/desktop_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -43,6 +41,8 @@
 #include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "screens/form_player_bonus.h"
+#include "screens/initform.h"
 
 bool QtGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                        bool yesNo)

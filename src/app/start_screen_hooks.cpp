@@ -2,11 +2,11 @@
 
 #include "app/game_sequence.h"
 #include "desktop/form_main.h"
-#include "engine/screens/form_vx2_starter.h"
 #include "engine/views/start_screen_view.h"
 #include "model/command_line.h"
 #include "model/game_globals.h"
 #include "platform/timer.h"
+#include "screens/form_vx2_starter.h"
 
 namespace {
 

@@ -14,8 +14,6 @@
 #include "app/start_screen_hooks.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
-#include "engine/screens/form_lng.h"
-#include "engine/screens/language_export.h"
 #include "engine/views/options_view.h"
 #include "imaging/widgets/imaging_platform.h"
 #include "model/command_line.h"
@@ -23,6 +21,8 @@
 #include "model/game_globals.h"
 #include "model/session_log.h"
 #include "platform/application.h"
+#include "screens/form_lng.h"
+#include "screens/language_export.h"
 
 namespace {
 

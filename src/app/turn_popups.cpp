@@ -1,8 +1,8 @@
 #include "app/turn_popups.h"
 
-#include "engine/screens/initform.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "screens/initform.h"
 
 namespace {
 

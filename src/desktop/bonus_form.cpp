@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/bonus_titles.h"
+#include "engine/database/bonus_titles.h"
 
 TBonusForm* BonusForm = nullptr;
 

@@ -28,7 +28,6 @@
 #include "desktop/pages/tv_widget.h"
 #include "engine/commands/product_commands.h"
 #include "engine/commands/project_commands.h"
-#include "engine/screens/db_form.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_advertising.h"
@@ -46,6 +45,7 @@
 #include "platform/graphics_errors.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/timer.h"
+#include "screens/db_form.h"
 
 TForm_main* Form_main = nullptr;
 

@@ -12,7 +12,7 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/dev_tools_commands.h"
-#include "engine/dev_tools_rules.h"
+#include "engine/rules/dev_tools_rules.h"
 #include "engine/views/dev_tools_view.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_ui.h"

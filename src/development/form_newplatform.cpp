@@ -4,14 +4,14 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "engine/commands/new_platform_commands.h"
-#include "engine/game_database.h"
+#include "engine/database/game_database.h"
+#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
-#include "model/game_globals.h"
 #include "platform/string_grid.h"
 
 TForm_newplatform* Form_newplatform = nullptr;

@@ -3,7 +3,6 @@
 #include <QPalette>
 
 #include "controls/widgets/bmp_button.h"
-#include "engine/screens/initform.h"
 #include "engine/views/sales_chart_view.h"
 #include "management/report_windows.h"
 #include "model/rules/database_tables.h"
@@ -14,6 +13,7 @@
 #include "platform/controls/scroll_box.h"
 #include "platform/cursors.h"
 #include "platform/text_codec.h"
+#include "screens/initform.h"
 
 TForm_salesCharts* Form_salesCharts = nullptr;
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <functional>
 
-#include "engine/tutorial_script.h"
+#include "engine/rules/tutorial_script.h"
 #include "platform/form.h"
 
 class TdxButton;

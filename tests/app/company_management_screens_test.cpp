@@ -22,7 +22,8 @@
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
+#include "hiring_replay.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -37,11 +38,10 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
-#include "hiring_replay.h"
 #include "screens_game.h"
-#include "turn_screen_answers.h"
-#include "support/form_controls.h"
 #include "staff_grid_columns.h"
+#include "support/form_controls.h"
+#include "turn_screen_answers.h"
 
 namespace {
 

@@ -29,7 +29,8 @@
 #include "engine/commands/study_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
+#include "hiring_replay.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -49,10 +50,9 @@
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
-#include "hiring_replay.h"
 #include "screens_game.h"
-#include "turn_screen_answers.h"
 #include "staff_grid_columns.h"
+#include "turn_screen_answers.h"
 
 namespace {
 

@@ -15,8 +15,6 @@
 #include "desktop/form_main.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
-#include "engine/screens/form_lng.h"
-#include "engine/screens/initform.h"
 #include "engine/turn/turn_driver.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_end_screen.h"
@@ -26,6 +24,8 @@
 #include "model/world.h"
 #include "platform/bitmap.h"
 #include "platform/jpeg_decoder.h"
+#include "screens/form_lng.h"
+#include "screens/initform.h"
 #include "test_support.h"
 
 namespace {

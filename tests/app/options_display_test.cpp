@@ -13,10 +13,10 @@
 #include "desktop/form_main.h"
 #include "development/form_calendar.h"
 #include "development/form_hw_design.h"
-#include "engine/screens/form_lng.h"
 #include "management/form_company_overview.h"
 #include "model/file_helpers.h"
 #include "platform/text_codec.h"
+#include "screens/form_lng.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/forms.h"
 #include "dialogs/timed_notice.h"
-#include "engine/screens/initform.h"
+#include "screens/initform.h"
 
 #include "model/program_run.h"
 #include "platform/services.h"

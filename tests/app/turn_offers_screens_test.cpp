@@ -26,7 +26,7 @@
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 #include "engine/views/games_show_view.h"
 #include "kxcontrols/widgets/kx_label.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
@@ -52,8 +52,8 @@
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
-#include "turn_screen_answers.h"
 #include "support/form_controls.h"
+#include "turn_screen_answers.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
-#include "engine/screens/initform.h"
 #include "management/form_breaking_news.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -18,6 +17,7 @@
 #include "platform/controls/label.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "screens/initform.h"
 #include "support/screen_driver.h"
 
 namespace {

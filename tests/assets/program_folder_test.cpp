@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/game_database_build.h"
 #include "engine/database_test_support.h"
-#include "engine/game_database_build.h"
-#include "engine/platform_setup.h"
+#include "engine/new_game/platform_setup.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
-#include "model/text_helpers.h"
 #include "model/rules/music_rotation.h"
+#include "model/text_helpers.h"
 #include "platform/bitmap.h"
 #include "platform/controls/image.h"
 #include "platform/media/midi_file.h"

@@ -16,7 +16,7 @@
 #include "app/screens_game.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/vx3dev.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/market_reports_view.h"
 #include "management/form_choose_team.h"
 #include "management/form_platform_analysis.h"

@@ -25,7 +25,7 @@
 #include "app/screens_game.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/vx3dev.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "imaging/widgets/cube_spin.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "model/file_helpers.h"

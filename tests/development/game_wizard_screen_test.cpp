@@ -14,13 +14,12 @@
 #include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
-#include "platform/timer.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "development/vx3dev.h"
-#include "imaging/widgets/texture_panel.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/team_rules.h"
@@ -30,6 +29,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
+#include "platform/timer.h"
 #include "support/form_controls.h"
 
 namespace {

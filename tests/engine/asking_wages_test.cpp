@@ -2,7 +2,7 @@
 
 #include "world_test_support.h"
 
-#include "engine/asking_wages.h"
+#include "engine/rules/asking_wages.h"
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"
 

@@ -3,7 +3,7 @@
 
 #include "database_test_support.h"
 
-#include "engine/bonus_titles.h"
+#include "engine/database/bonus_titles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The check-box configuration file "vx3.con": reading, writing and what a
 // missing or damaged file leaves.
 
-#include "engine/check_box_config.h"
+#include "engine/saves/check_box_config.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <map>
 #include <string>
 
-#include "engine/game_database.h"
-#include "engine/game_database_archive.h"
+#include "engine/database/game_database.h"
+#include "engine/database/game_database_archive.h"
 #include "support/fifo_guard.h"
 #include "support/file_modes.h"
 #include "test_support.h"

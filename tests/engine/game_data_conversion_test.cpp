@@ -4,9 +4,9 @@
 
 #include "database_test_support.h"
 
-#include "engine/bonus_titles.h"
-#include "engine/game_data_conversion.h"
-#include "engine/game_database_build.h"
+#include "engine/database/bonus_titles.h"
+#include "engine/database/game_data_conversion.h"
+#include "engine/database/game_database_build.h"
 
 namespace {
 

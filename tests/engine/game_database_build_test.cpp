@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/bonus_titles.h"
-#include "engine/game_data_conversion.h"
-#include "engine/game_database_build.h"
-#include "engine/grid_text_file.h"
+#include "engine/database/bonus_titles.h"
+#include "engine/database/game_data_conversion.h"
+#include "engine/database/game_database_build.h"
+#include "engine/database/grid_text_file.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 

@@ -4,9 +4,9 @@
 
 #include "world_test_support.h"
 
-#include "engine/future_games.h"
-#include "engine/game_history.h"
-#include "engine/platform_setup.h"
+#include "engine/new_game/future_games.h"
+#include "engine/new_game/game_history.h"
+#include "engine/new_game/platform_setup.h"
 #include "model/game_state.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/game_core_rules.h"
-#include "engine/game_settings_rules.h"
-#include "engine/game_titles.h"
-#include "engine/platform_flops.h"
+#include "engine/rules/game_core_rules.h"
+#include "engine/rules/game_settings_rules.h"
+#include "engine/rules/game_titles.h"
+#include "engine/rules/platform_flops.h"
 #include "model/game_wizard_state.h"
 #include "model/program_run.h"
 #include "model/world.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "model/game_globals.h"
 #include "model/world.h"
 

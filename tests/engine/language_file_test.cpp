@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/language_file.h"
+#include "engine/database/language_file.h"
 
 namespace {
 

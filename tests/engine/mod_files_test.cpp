@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/game_database.h"
-#include "engine/mod_files.h"
+#include "engine/database/game_database.h"
+#include "engine/new_game/mod_files.h"
 #include "model/game_globals.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 
 #include "engine/commands/turn_commands.h"
-#include "engine/new_game_sequence.h"
-#include "engine/saved_game.h"
+#include "engine/new_game/new_game_sequence.h"
+#include "engine/saves/saved_game.h"
 #include "engine/views/market_reports_view.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"

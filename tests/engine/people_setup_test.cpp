@@ -3,8 +3,8 @@
 
 #include "world_test_support.h"
 
-#include "engine/people_setup.h"
-#include "engine/player_access.h"
+#include "engine/new_game/people_setup.h"
+#include "engine/new_game/player_access.h"
 #include "model/game_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/commands/player_setup_commands.h"
-#include "engine/player_access.h"
+#include "engine/new_game/player_access.h"
 #include "model/world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "world_test_support.h"
 
-#include "engine/rival_releases.h"
+#include "engine/rules/rival_releases.h"
 #include "model/game_state.h"
 #include "model/project.h"
 

@@ -1,4 +1,4 @@
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/grid_text_file.h"
-#include "engine/save_record_check.h"
+#include "engine/database/grid_text_file.h"
+#include "engine/saves/save_record_check.h"
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"

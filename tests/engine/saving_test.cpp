@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/commands/save_commands.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
 #include "turn_world_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_database.h"
+#include "engine/database/game_database.h"
 #include "engine/turn/market_globals.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"

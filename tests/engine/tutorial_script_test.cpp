@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tutorial_script.h"
+#include "engine/rules/tutorial_script.h"
 
 namespace {
 

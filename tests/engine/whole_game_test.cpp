@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/headless_game.h"
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
 #include "model/program_run.h"

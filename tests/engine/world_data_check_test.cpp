@@ -7,8 +7,8 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/world_data_check.h"
-#include "engine/world_setup_common.h"
+#include "engine/new_game/world_data_check.h"
+#include "engine/new_game/world_setup_common.h"
 
 namespace {
 

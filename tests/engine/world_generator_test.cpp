@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
-#include "engine/platform_setup.h"
-#include "engine/player_access.h"
+#include "engine/new_game/platform_setup.h"
+#include "engine/new_game/player_access.h"
+#include "engine/new_game/world_setup_common.h"
 #include "engine/turn/turn_driver.h"
-#include "engine/world_setup_common.h"
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "database_test_support.h"
-#include "engine/game_database_build.h"
-#include "engine/world_generator.h"
+#include "engine/database/game_database_build.h"
+#include "engine/new_game/world_generator.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"
 #include "model/random.h"

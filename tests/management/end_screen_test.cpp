@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/screens/form_vx2_starter.h"
 #include "management/form_end_screen.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -20,6 +19,7 @@
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "screens/form_vx2_starter.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 

@@ -19,7 +19,6 @@
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/headless_game.h"
-#include "engine/screens/initform.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/hardware_reports_view.h"
 #include "engine/views/market_reports_view.h"
@@ -43,6 +42,7 @@
 #include "platform/controls/pie_chart.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
+#include "screens/initform.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 

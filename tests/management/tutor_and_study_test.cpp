@@ -9,7 +9,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
-#include "engine/tutorial_script.h"
+#include "engine/rules/tutorial_script.h"
 #include "management/form_secatary.h"
 #include "management/form_study.h"
 #include "management/form_view_employees.h"

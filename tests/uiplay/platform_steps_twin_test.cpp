@@ -28,10 +28,9 @@
 #include "engine/active_player/active_platform.h"
 #include "engine/active_player/play_step.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/new_game_sequence.h"
-#include "engine/saved_game.h"
-#include "engine/screens/db_form.h"
-#include "engine/screens/form_player_bonus.h"
+#include "engine/new_game/new_game_sequence.h"
+#include "engine/saves/saved_game.h"
+#include "fresh_world.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -42,11 +41,12 @@
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 #include "platform/services.h"
+#include "screens/db_form.h"
+#include "screens/form_player_bonus.h"
 #include "ui_play/desktop_steps.h"
 #include "ui_play/play_rules.h"
 #include "ui_play/ui_play.h"
 #include "uidriver/screen_driver.h"
-#include "fresh_world.h"
 
 namespace {
 

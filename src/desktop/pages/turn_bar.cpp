@@ -7,7 +7,6 @@
 #include "desktop/pages/scene_panel.h"
 #include "development/form_product_status.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/screens/initform.h"
 #include "engine/views/desktop_view.h"
 #include "imaging/widgets/dib_container.h"
 #include "model/game_globals.h"
@@ -16,6 +15,7 @@
 #include "model/world.h"
 #include "platform/controls/shape.h"
 #include "platform/std_controls.h"
+#include "screens/initform.h"
 
 namespace {
 

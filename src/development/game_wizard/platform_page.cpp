@@ -8,7 +8,7 @@
 #include "development/game_wizard/wizard_pages.h"
 #include "development/vx3dev.h"
 #include "engine/commands/game_wizard_commands.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_platform_analysis.h"

@@ -11,7 +11,7 @@
 #include "development/game_wizard/wizard_pages.h"
 #include "development/vx3dev.h"
 #include "engine/commands/game_wizard_commands.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "imaging/widgets/texture_panel_stored.h"

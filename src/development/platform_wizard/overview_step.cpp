@@ -10,7 +10,7 @@
 #include "development/form_hw_design.h"
 #include "development/platform_wizard/wizard_steps.h"
 #include "engine/commands/platform_design_commands.h"
-#include "engine/game_database.h"
+#include "engine/database/game_database.h"
 #include "engine/platform_design/chip_choice.h"
 #include "engine/platform_design/platform_overview.h"
 #include "model/game_globals.h"

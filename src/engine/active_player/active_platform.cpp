@@ -7,7 +7,7 @@
 #include "engine/commands/platform_design_commands.h"
 #include "engine/commands/product_commands.h"
 #include "engine/commands/production_commands.h"
-#include "engine/game_database.h"
+#include "engine/database/game_database.h"
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/board_test.h"
 #include "engine/platform_design/chip_choice.h"

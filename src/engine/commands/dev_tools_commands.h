@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/commands/command_result.h"
-#include "engine/dev_tools_rules.h"
+#include "engine/rules/dev_tools_rules.h"
 
 struct TWorld;
 

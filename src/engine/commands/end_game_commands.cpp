@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/final_score.h"
+#include "engine/rules/final_score.h"
 #include "engine/views/start_screen_view.h"
 #include "model/file_helpers.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/game_core_rules.h"
-#include "engine/game_settings_rules.h"
-#include "engine/game_titles.h"
-#include "engine/game_wizard_tables.h"
-#include "engine/platform_flops.h"
+#include "engine/rules/game_core_rules.h"
+#include "engine/rules/game_settings_rules.h"
+#include "engine/rules/game_titles.h"
+#include "engine/rules/game_wizard_tables.h"
+#include "engine/rules/platform_flops.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/game_wizard_settings_view.h"
 #include "model/code_sets.h"

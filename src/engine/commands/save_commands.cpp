@@ -1,6 +1,6 @@
 #include "engine/commands/save_commands.h"
 
-#include "engine/saved_game.h"
+#include "engine/saves/saved_game.h"
 #include "model/game_globals.h"
 #include "model/world.h"
 

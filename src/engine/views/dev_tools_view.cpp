@@ -1,6 +1,6 @@
 #include "engine/views/dev_tools_view.h"
 
-#include "engine/dev_tools_rules.h"
+#include "engine/rules/dev_tools_rules.h"
 #include "model/game_globals.h"
 #include "model/world.h"
 

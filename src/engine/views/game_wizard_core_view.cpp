@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/game_titles.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_titles.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"

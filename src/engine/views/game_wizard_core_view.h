@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_core_rules.h"
+#include "engine/rules/game_core_rules.h"
 
 struct TWorld;
 struct TGameWizardState;

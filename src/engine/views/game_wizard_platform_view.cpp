@@ -1,6 +1,6 @@
 #include "engine/views/game_wizard_platform_view.h"
 
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/scales.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/game_settings_rules.h"
-#include "engine/game_wizard_tables.h"
+#include "engine/rules/game_settings_rules.h"
+#include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "model/game_globals.h"
 #include "model/text_helpers.h"

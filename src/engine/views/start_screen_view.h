@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/new_game_sequence.h"
+#include "engine/new_game/new_game_sequence.h"
 
 struct TStartScreenView {
     int32_t StartupPoints = 0;

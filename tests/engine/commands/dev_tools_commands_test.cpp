@@ -5,7 +5,7 @@
 #include "engine/commands/dev_tools_commands.h"
 
 #include "command_fixture.h"
-#include "engine/dev_tools_rules.h"
+#include "engine/rules/dev_tools_rules.h"
 #include "engine/views/dev_tools_view.h"
 #include "model/game_globals.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/commands/end_game_commands.h"
-#include "engine/final_score.h"
+#include "engine/rules/final_score.h"
 #include "engine/views/start_screen_view.h"
 #include "model/program_run.h"
 #include "model/world.h"

@@ -3,7 +3,7 @@
 #include "engine/commands/player_setup_commands.h"
 
 #include "command_fixture.h"
-#include "engine/player_access.h"
+#include "engine/new_game/player_access.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The rules of the tools window's engine, game and sequel panels.
 
-#include "engine/tool_panels_rules.h"
+#include "engine/rules/tool_panels_rules.h"
 
 #include <algorithm>
 
 #include "command_fixture.h"
-#include "engine/dev_tools_rules.h"
+#include "engine/rules/dev_tools_rules.h"
 #include "model/game_globals.h"
 
 namespace {

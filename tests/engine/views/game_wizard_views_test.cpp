@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_settings_rules.h"
 #include "engine/game_wizard_world.h"
+#include "engine/rules/game_settings_rules.h"
 #include "engine/views/game_wizard_core_view.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/game_wizard_settings_view.h"

@@ -1,0 +1,245 @@
+#include "engine/new_game/new_game_sequence.h"
+
+#include <algorithm>
+
+#include "engine/commands/turn_commands.h"
+#include "engine/saves/saved_game.h"
+#include "engine/turn/cash_flow_figures.h"
+#include "engine/turn/turn_driver.h"
+#include "engine/turn/turn_helpers.h"
+#include "model/file_helpers.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/money_format.h"
+#include "model/program_run.h"
+#include "model/random.h"
+#include "model/rules/genre_rules.h"
+#include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+int32_t StartBonus(int32_t startYear)
+{
+    int32_t bonus = 0;
+    if (startYear > 1980)
+        bonus += 250000;
+    if (startYear > 1985)
+        bonus += 250000;
+    if (startYear > 1990)
+        bonus += 500000;
+    return bonus;
+}
+
+void ClearAchievements(TGameState& state)
+{
+    for (TAchievement& achievement : state.Achievements) {
+        achievement.Reached = 0;
+        achievement.Year = 0;
+        achievement.Week = 0;
+        achievement.Value = 0;
+        achievement.Product = "";
+    }
+}
+
+// The company record from the start screen's choices, before the world is
+// generated around it.
+void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
+{
+    state.GameLevel = static_cast<uint8_t>(std::clamp<int32_t>(settings.GameLevel, 1, 3));
+    state.StartupPoints = static_cast<uint8_t>(std::clamp<int32_t>(settings.StartupPoints, 0, 255));
+    state.CompanyValue = Clamp32(int64_t{settings.CompanyValue} * 1500000);
+    state.PlayerName = std::string_view(settings.PlayerName).substr(0, StartNameLength);
+    state.CompanyName = std::string_view(settings.CompanyName).substr(0, StartNameLength);
+    state.Cash = StartCash(settings);
+    state.HqLevel = 1;
+    state.OfficesLevel = 0;
+    state.FactoryLevel = 0;
+    state.PublisherBuilding = 0;
+    state.WarehouseLevel = 0;
+    state.ResearchLevel = 0;
+    state.ChipCenterLevel = 0;
+    state.PeripheralsBuilding = 0;
+    ClearAchievements(state);
+    if (settings.StartWithPublisher)
+        state.PublisherBuilding = 1;
+    state.BoardMeeting = settings.BoardMeeting ? 1 : 0;
+    if (settings.StartWithWarehouse)
+        state.WarehouseLevel = 1;
+    if (settings.StartWithFactory)
+        state.FactoryLevel = 1;
+    if (settings.StartWithResearchCenter)
+        state.ResearchLevel = 1;
+    if (settings.StartWithPeripheralsFactory)
+        state.PeripheralsBuilding = 1;
+}
+
+// The common start of both paths: database, company record, world.
+void SetUpWorld(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+{
+    CatchUpMode = 0;
+    if (hooks.BuildDatabase)
+        hooks.BuildDatabase();
+    Randomize();
+    SetUpCompany(world.GameState, settings);
+    if (hooks.GenerateWorld)
+        hooks.GenerateWorld(world, settings.StartYear);
+}
+
+// The location's taxes and the market split of a new game; set after the
+// catch-up, so the simulated years ran with the values they had before.
+void SetUpMarket(TGameState& state, int32_t location)
+{
+    state.Location = static_cast<uint8_t>(location);
+    state.TaxPercent = static_cast<uint8_t>(turn::TableNumber(LocationTable[location][1]));
+    state.VatPercent = static_cast<uint8_t>(turn::TableNumber(LocationTable[location][2]));
+    state.UnpaidTax = 0;
+    state.ComputerShare = 50;
+    state.ConsoleShare = 50;
+    state.HandheldShare = 10;
+    const int32_t swing = 10 + Random(20);
+    state.ComputerShare = static_cast<uint8_t>(state.ComputerShare - swing);
+    state.ConsoleShare = static_cast<uint8_t>(state.ConsoleShare + swing);
+    state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + 5 + Random(10));
+    state.ComputerBoomFrom = 1979 + Random(3);
+    state.ComputerBoomTo = state.ComputerBoomFrom + 2 + Random(2);
+}
+
+// The figures a year end records for the next year, for the year the game
+// starts in: the annual report counts the staff the company starts with,
+// and the genre demand's prognosis reads the genre's coming good games, as
+// after every later update, rather than the database's count of all its games.
+void RecordFirstYearFigures(TWorld& world)
+{
+    if (TYearFigures::InRange(CurrentYear))
+        world.GameState.YearHired[CurrentYear] = StartOfYearStaff(world);
+    RecountGenreActivity(world);
+}
+
+} // namespace
+
+int64_t StartCash(const TNewGameSettings& settings)
+{
+    return int64_t{settings.CompanyValue} * (1000000 + StartBonus(settings.StartYear));
+}
+
+int32_t StartLoan(const TNewGameSettings& settings)
+{
+    int32_t loan = 0;
+    if (settings.StartWithPublisher)
+        loan += 1500000;
+    if (settings.StartWithWarehouse)
+        loan += 800000;
+    if (settings.StartWithFactory)
+        loan += 4000000;
+    if (settings.StartWithResearchCenter)
+        loan += 1500000;
+    if (settings.StartWithPeripheralsFactory)
+        loan += 800000;
+    return loan;
+}
+
+void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
+{
+    FastForward = 0;
+    CatchUpTargetYear = CurrentYear;
+    CurrentYear = 1981;
+    world.GameState.SavedYear = 1981;
+    do {
+        if (CurrentWeek % 10 == 0)
+            world.GameState.Cash = startCash;
+        if (hooks.CatchUpProgress)
+            hooks.CatchUpProgress(CurrentYear, CatchUpTargetYear);
+        PlayTurnFromTurnBar(world, TTurnTrigger::CatchUp);
+        if (hooks.CatchUpWeekDone)
+            hooks.CatchUpWeekDone();
+    } while (CurrentYear != CatchUpTargetYear && !TerminateRequested);
+    CatchUpMode = 0;
+}
+
+TCommandResult CheckStartNames(const TNewGameSettings& settings)
+{
+    if (TrimChar(settings.PlayerName, ' ').empty())
+        return TCommandResult::Refused("No player name", "You need to enter your name");
+    if (TrimChar(settings.CompanyName, ' ').empty())
+        return TCommandResult::Refused("No company name", "You need to enter a company name");
+    return TCommandResult::Done();
+}
+
+bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+{
+    if (settings.Location < 1 || settings.Location > RegionCount) {
+        ShowNotice("No start location", "You need to choose start location", 2000);
+        return false;
+    }
+    if (const TCommandResult names = CheckStartNames(settings); !names.Ok) {
+        ShowNotice(names.Caption, names.Text, 2000);
+        return false;
+    }
+    ResetGameRun();
+    LoadingGame = 0;
+    FirstTurn = 1;
+    world.GameState.Location = static_cast<uint8_t>(settings.Location);
+    SetUpWorld(world, settings, hooks);
+    world.GameState.Loan = StartLoan(settings);
+    CurrentYear = settings.StartYear;
+    world.GameState.SavedYear = settings.StartYear;
+    RecomputeTeamStats(world);
+    const int64_t startCash = StartCash(settings);
+    if (CurrentYear > 1980) {
+        CatchUpMode = 1;
+        RunCatchUp(world, startCash, hooks);
+    }
+    CatchUpMode = 0;
+    if (hooks.WorldReady)
+        hooks.WorldReady();
+    world.GameState.Cash = startCash;
+    RecordFirstYearFigures(world);
+    StartCashFlowFigures(world);
+    ShowTurnWindowWeek();
+    // The record holds the clock from the start, so a game saved before its
+    // first turn loads back at its first week.
+    world.GameState.SavedYear = CurrentYear;
+    world.GameState.SavedWeek = static_cast<uint8_t>(CurrentWeek);
+    ResetInbox();
+    RefreshDesktop();
+    SetUpMarket(world.GameState, settings.Location);
+    return true;
+}
+
+bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
+              const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+{
+    const std::string path = IncludeBackslash(folder) + name;
+    if (name.empty() || !FileExists(path)) {
+        ShowNotice("No file selected", "No file was selected", 2000);
+        return false;
+    }
+    // The whole save is read and checked before the running game is touched,
+    // so a refused load leaves that game exactly as it was.
+    TSaveToLoad save;
+    if (const SaveCheck check = ReadSaveToLoad(folder, name, save); !check.ok)
+        throw SaveGameError(check.message);
+    ResetGameRun();
+    LoadingGame = 1;
+    SetUpWorld(world, settings, hooks);
+    ApplySaveToLoad(save, world);
+    SaveGameName = name;
+    // A save does not hold the year its game started in: its statistics
+    // show every year.
+    NewGameStartYear = FirstStatYear;
+    CatchUpMode = 0;
+    if (hooks.WorldReady)
+        hooks.WorldReady();
+    ApplySavedInbox(save, InboxGrid());
+    WaitMs(1000);
+    NextWeek(world, true);
+    // The turn bar measures from the cash the player first sees, not from
+    // what the game played before (or nothing, on the start screen) left.
+    StartCashFlowFigures(world);
+    RefreshDesktop();
+    return true;
+}

@@ -1,0 +1,295 @@
+#include "engine/new_game/world_generator.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/commands/player_setup_commands.h"
+#include "engine/database/game_database.h"
+#include "engine/new_game/company_setup.h"
+#include "engine/new_game/future_games.h"
+#include "engine/new_game/game_history.h"
+#include "engine/new_game/people_setup.h"
+#include "engine/new_game/platform_setup.h"
+#include "engine/new_game/player_access.h"
+#include "engine/new_game/world_data_check.h"
+#include "engine/new_game/world_setup_common.h"
+#include "engine/rules/rival_releases.h"
+#include "engine/turn/turn_driver.h"
+#include "model/file_helpers.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/game_ui.h"
+#include "model/money_format.h"
+#include "model/random.h"
+#include "model/rules/inbox.h"
+#include "model/rules/news_rules.h"
+#include "model/rules/team_rules.h"
+#include "model/session_log.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+template <typename T> void Zero(T& value)
+{
+    std::memset(static_cast<void*>(&value), 0, sizeof value);
+}
+
+// The play-time file holds the seconds played in earlier runs; a missing
+// or unreadable file counts as none. It is read where the turn writes it.
+void ReadStoredPlayTime()
+{
+    SessionPlayTime = 0;
+    StoredPlayTime = 0;
+    const std::string path = PlayTimeFilePath();
+    if (!FileExists(path))
+        return;
+    std::string text;
+    if (!ReadWholeFile(path, text))
+        return;
+    const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+    int32_t seconds = 0;
+    if (ParseWholeNumber(firstLine, seconds))
+        StoredPlayTime = seconds;
+}
+
+void CommonStart(TWorld& world)
+{
+    TGameState& state = world.GameState;
+    SetInitStatus(" Initializing... ");
+    LogWrite("Init of game data...");
+    ReadStoredPlayTime();
+    for (TShareHolding& holding : state.ShareHoldings)
+        Zero(holding);
+    SetBaseGenres(world.BaseGenres);
+    state.HasWorldCupLicence = 0;
+    state.HasOlympicsLicence = 0;
+    for (TPlatformKnowledge& knowledge : state.Knowledge)
+        knowledge = {50, 50, 50};
+    for (THwResearch* research :
+         {&state.Miniaturization, &state.MotherboardQuality, &state.ChipSpeedTweak})
+        research->Level = 0;
+    for (THwResearch* research : {&state.BlitterChip, &state.VectorChip, &state.CoProcessor}) {
+        research->Level = 0;
+        research->YearMade = 0;
+        research->WeekMade = 0;
+    }
+    // Set from the base price each time, so a second set-up in one run does
+    // not scale it twice.
+    BuildingBasePrice = BuildingBasePriceLevel1 * state.GameLevel;
+}
+
+void ResetTeams(TGameState& state)
+{
+    for (int t = 1; t <= TeamCount; ++t) {
+        TTeam& team = state.Teams[t];
+        for (int32_t& member : team.Members)
+            member = 0;
+        team.Name = "Team " + std::to_string(t);
+        team.Leadership = team.Coding = team.Design = team.Graphics = team.Hardware =
+            team.Research = 0;
+        team.Spirit = 50;
+        team.Task = 0;
+        team.StudyTime = 10;
+    }
+}
+
+void ResetYearFigures(TGameState& state)
+{
+    for (int year = FirstStatYear; year <= LastStatYear; ++year) {
+        state.YearHired[year] = state.YearLoanCost[year] = state.YearIncome[year] = 0;
+        state.YearPublisherIncome[year] = state.YearPublishingCost[year] = 0;
+        state.YearWages[year] = state.YearPerks[year] = 0;
+        for (auto& line : state.CompanyMilestones[year])
+            line.Clear();
+        for (auto& line : state.WorldMilestones[year])
+            line.Clear();
+    }
+}
+
+void SetFacilitiesAndMarkets(TWorld& world)
+{
+    TGameState& state = world.GameState;
+    state.HwTestCenterLevel = state.GameTestCenterLevel = 0;
+    state.SoundStudioLevel = state.PackagingCenterLevel = 0;
+    state.DebtWeeks = 0;
+    state.ReplacementDemand = 50000 + Random(25000);
+    for (int r = 1; r <= RegionCount; ++r)
+        state.RegionMarket[r] = static_cast<uint8_t>(75 + Random(16) - 8);
+    for (int r = 1; r <= RegionCount; ++r)
+        state.RegionTrend[r] = 5;
+    state.RetireFactor = 100;
+    for (int r = 1; r <= RegionCount; ++r)
+        state.HardwareImage[r] = 10;
+    if (state.Location > 1 && state.Location <= RegionCount)
+        state.HardwareImage[state.Location] = 50;
+    for (int r = 1; r <= RegionCount; ++r)
+        state.SoftwareImage[r] =
+            static_cast<uint8_t>(r == state.Location && r > 2 ? 95 : 70 - 4 * state.GameLevel);
+    state.TopCpuSpeed = 10;
+    state.TopGpuSpeed = 5;
+    state.TopSoundSpeed = 5;
+    state.WorldEventScore = 0;
+    state.WorldEventYear = CurrentYear;
+    state.AssemblyValue = 0;
+    state.FactoryLineLevel = 1;
+    state.OpenLines = 1;
+    state.PublisherLevel = 1;
+    state.PressLevel = 1;
+    for (int32_t& person : state.PublisherStaff)
+        person = 0;
+    for (TPublishingLine& line : state.PublishingLines) {
+        line.Year = 0;
+        line.Running = 0;
+        line.Game = 0;
+        line.WeeksLeft = -1;
+    }
+    state.Loan = 0;
+    state.SharesOwned = 40;
+    if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
+        state.YearCash[CurrentYear] = Low32(state.Cash);
+    const std::string company = state.CompanyName.Str();
+    AddCompanyMilestone(world, 1, "Company " + company + " formed");
+    AddNews(world, 1, "New company",
+            "New company, " + company + " is a reality. Owner " + state.PlayerName.Str() +
+                ".........................");
+}
+
+void VerboseListings(const TWorld& world)
+{
+    if (!VerboseLog)
+        return;
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        LogWrite("Game releases : " + std::to_string(year) + " --> " +
+                 std::to_string(world.ReleaseCount[year]));
+    for (int p = 1; p <= MaxPlatforms; ++p) {
+        const TPlatform& platform = world.Platforms[p];
+        if (!platform.Name.Empty())
+            LogWrite(std::to_string(p) + " Platform : " + platform.Name.Str() + " --> " +
+                     std::to_string(platform.ReleaseYear) + "/" +
+                     std::to_string(platform.ReleaseWeek));
+    }
+}
+
+void AskPlayerSkill(TWorld& world, int32_t startYear)
+{
+    SetInitStatus("Choose Skill and knowledge...");
+    ResetPlayerBonus();
+    const std::vector<TKnownPlatformEntry> entries =
+        KnownPlatformEntries(world.Platforms, startYear);
+    const TPlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
+    // The form only gives answers the command takes; a script may not, and
+    // then the untouched form's answer stands.
+    if (!ChoosePlayerSkill(world, choice).Ok) {
+        TPlayerSkillChoice untouched;
+        if (!entries.empty())
+            untouched.platform = entries.front().Platform;
+        ChoosePlayerSkill(world, untouched);
+    }
+    ApplyKnownPlatformBonus(world);
+    SetInitStatus("Done");
+}
+
+void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
+{
+    TGameState& state = world.GameState;
+    ResetTeams(state);
+    state.BoardOpinion = 10 * state.GameLevel + 20;
+    for (int32_t& price : state.SharePriceHistory)
+        price = 0;
+    ResetYearFigures(state);
+    LogWrite("Init competitor & player engines");
+    ClearEngines(state);
+    for (uint8_t& level : state.AppLevel)
+        level = 0;
+    LogWrite("Init Platforms...");
+    for (int p = 1; p <= MaxPlatforms; ++p) {
+        state.AntiPiracy[p].Level = -1;
+        state.AntiPiracy[p].Cracked = 0;
+        state.GfxToolLevel[p] = state.CodeToolLevel[p] = state.EditorToolLevel[p] = 1;
+    }
+    SetFacilitiesAndMarkets(world);
+    for (int w = 1; w <= 2600; ++w)
+        state.WeeklyMarketBase[w] = 500 * (w / 40 + 5) + Random(2000);
+    LogWrite("Init Released products...");
+    for (TProductRef& product : state.Products)
+        Zero(product);
+    for (TStockItem& item : state.Warehouse)
+        Zero(item);
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        world.ReleaseCount[year] = 1;
+
+    const int32_t firstFantasy = SetupPlatforms(world, db);
+    SetupChips(world, db);
+    SetupGenreMods(world, db);
+    AddDatabaseGames(world, db, firstFantasy);
+    SetInitStatus("Game DB finished ");
+    if (VerboseLog)
+        LogWrite("GAME DB finished");
+    VerboseListings(world);
+    SetInitBar(FutureGamePasses, 0);
+    VerboseListings(world);
+    AddFutureGames(world, db, firstFantasy);
+    SetInitStatus("Done");
+    VerboseListings(world);
+
+    LogWrite("Sort employess...");
+    SetupEmployees(world, db);
+    LogWrite("Sort Companys...");
+    SetupAICompanies(world, db);
+    LogWrite("AI hiring...");
+    SetupAIEmployeeRelations(world, db);
+    AskPlayerSkill(world, startYear);
+    LogWrite("Add player...");
+    AddPlayer(world, db);
+    LogWrite("Sort genres...");
+    SetupGenres(world, db);
+    LogWrite("Find releases Begin...");
+    PopulateReleases(world, db.List_Company);
+    LogWrite("Find releases DONE");
+    for (TPlatform& platform : world.Platforms) {
+        if (platform.Name.Empty() || platform.ReleaseYear >= CurrentYear)
+            continue;
+        platform.OnMarket = 1;
+        platform.TechLevel -= 62 + Random(104);
+    }
+}
+
+void CommonEnd(TWorld& world, bool newGame)
+{
+    LogWrite("Finding computer pics...");
+    CurrentGameUi().PrepareDesktopForPlay();
+    LogWrite("Updating Inbox...");
+    UpdateInboxCounter();
+    LogWrite("Assign startup employees...");
+    RecomputeTeamStats(world);
+    if (newGame)
+        AddStartingHires(world);
+    const std::string company = world.GameState.CompanyName.Str();
+    AddInboxMail("Good Luck", "Good luck on your business\r\nKind regards, Your bank");
+    AddInboxMail("Stock Exchange",
+                 "We have issued 60% of your companies stocks. You still own 40% of " + company);
+    LogWrite("Init done,Ready");
+}
+
+} // namespace
+
+void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear)
+{
+    const bool newGame = LoadingGame == 0;
+    if (newGame)
+        CheckGameDatabase(db);
+    CommonStart(world);
+    if (newGame) {
+        LogWrite("NEW game started");
+        NewGameBranch(world, db, startYear);
+    } else {
+        LogWrite("Loading game...");
+    }
+    CommonEnd(world, newGame);
+}
+
+void InitGameData()
+{
+    InitGameData(World(), GameDatabase(), NewGameStartYear);
+}

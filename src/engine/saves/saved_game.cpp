@@ -1,0 +1,452 @@
+#include "engine/saves/saved_game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/database/grid_text_file.h"
+#include "engine/saves/save_file_set.h"
+#include "engine/saves/save_record_check.h"
+#include "model/file_helpers.h"
+#include "model/game_constants.h"
+#include "model/game_globals.h"
+#include "model/money_format.h"
+#include "model/rules/inbox.h"
+#include "model/string_table.h"
+#include "model/text_helpers.h"
+#include "model/world.h"
+
+namespace {
+
+constexpr const char* NotValidOldBuild =
+    "Error. File is not valid, mayby from an old build of the game";
+constexpr const char* NotValidSavegame = "Error. File is not a valid vx2 savegame, error:";
+constexpr const char* NotValidChanged =
+    "Error. File is not valid. Dont change the files outside the game";
+constexpr const char* CheckFileFirstLine = "Vexmora III saved game";
+
+std::string LineOf(const std::vector<std::string>& lines, size_t number)
+{
+    return number >= 1 && number <= lines.size() ? lines[number - 1] : std::string();
+}
+
+// A name must stay inside the saved-games folder.
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// A 35 MB staging record for one save or load. It is taken in huge pages
+// where the system offers them, because touching it page by page costs more
+// than reading the file.
+SaveRecordBuffer NewRecordBuffer()
+{
+    constexpr size_t hugePage = size_t{2} << 20;
+    const size_t size = (sizeof(TSaveGame) + hugePage - 1) / hugePage * hugePage;
+    void* memory = std::aligned_alloc(hugePage, size);
+    if (!memory)
+        throw SaveGameError("Not enough memory for a saved game");
+    ::madvise(memory, size, MADV_HUGEPAGE); // a hint; ignored where unsupported
+    return SaveRecordBuffer(static_cast<TSaveGame*>(memory));
+}
+
+uLong Crc32Continue(uLong crc, const void* data, size_t size)
+{
+    return crc32_z(crc, static_cast<const Bytef*>(data), size);
+}
+
+// The CRC-32 of a whole record. zlib's routine gives the same standard CRC
+// as Crc32Of but works several bytes at a time, which matters for 35 MB.
+uint32_t RecordCrc32(const TSaveGame& record)
+{
+    return static_cast<uint32_t>(Crc32Continue(crc32_z(0L, Z_NULL, 0), &record, sizeof record));
+}
+
+// The error code the load dialog shows, and on a second line what it means
+// for which file.
+std::string UnreadableFile(const std::string& path, int error)
+{
+    return NotValidSavegame + std::to_string(error) + "\r\n\"" + path +
+           "\" could not be read: " + ReadFailureText(error);
+}
+
+// A record or check file that is a FIFO, a device or a folder would block
+// the load or read something that is no saved game: only regular files are
+// read.
+std::string NotARegularFile(const std::string& path)
+{
+    return std::string(NotValidChanged) + "\r\n\"" + path + "\" is not a regular file";
+}
+
+// Reads exactly one record and its CRC-32; any other size is a damaged file.
+// Each block is summed while it is still in the cache.
+SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& crc)
+{
+    const int fd = OpenRegularFile(path);
+    if (fd < 0 && errno == EINVAL)
+        return {false, NotARegularFile(path)};
+    if (fd < 0)
+        return {false, UnreadableFile(path, errno ? errno : ENOENT)};
+    constexpr size_t blockSize = 1 << 20;
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    uLong running = crc32_z(0L, Z_NULL, 0);
+    size_t got = 0;
+    int readErrno = 0;
+    while (got < sizeof record) {
+        const ssize_t n = ::read(fd, bytes + got, std::min(blockSize, sizeof record - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readErrno = errno;
+        if (n <= 0)
+            break;
+        running = Crc32Continue(running, bytes + got, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
+    }
+    unsigned char extra = 0;
+    const bool longer = readErrno == 0 && got == sizeof record && ::read(fd, &extra, 1) > 0;
+    ::close(fd);
+    if (readErrno != 0)
+        return {false, UnreadableFile(path, readErrno)};
+    if (got != sizeof record || longer)
+        return {false, NotValidChanged};
+    crc = static_cast<uint32_t>(running);
+    return {true, {}};
+}
+
+// False when the path names something other than a regular file.
+bool RegularOrMissing(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+std::string RecordPath(const std::string& folder, const std::string& name)
+{
+    return ResolvePathCase(IncludeBackslash(folder) + name);
+}
+
+// The inbox file as the grid text format reads it: row r + 1 holds line r.
+GridFileResult ReadInboxLines(const std::string& path, StringTable& lines)
+{
+    // The inbox has a fixed number of columns: a ";" in a mail, even in the
+    // first one, stays in that mail.
+    return LoadGridFromTextFileLosslessly(lines, path, ';', InboxColumnCount);
+}
+
+// The read lines become the inbox's rows below its header row; the grid
+// format adds one column.
+void CopyInboxLines(const StringTable& lines, StringTable& inbox)
+{
+    inbox.SetRowCount(lines.RowCount());
+    inbox.SetColCount(lines.ColCount() - 1);
+    for (int row = 1; row < lines.RowCount(); ++row)
+        for (int col = 0; col < inbox.ColCount(); ++col)
+            inbox.SetCell(col, row, lines.Cell(col, row));
+}
+
+// A FIFO or a device where the inbox file goes. A folder there holds no
+// mails: the game loads as without the file, and its next save, which cannot
+// replace the folder, says so.
+bool SpecialFileAt(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+// The saved mails: none without an inbox file or with an empty one, else the
+// whole file.
+SaveCheck ReadSavedInbox(const std::string& recordPath, std::optional<StringTable>& mails)
+{
+    const std::string path = InboxFilePath(recordPath);
+    if (SpecialFileAt(path))
+        return {false, NotARegularFile(path)};
+    StringTable lines;
+    errno = 0;
+    switch (ReadInboxLines(path, lines)) {
+    case GridFileResult::Loaded:
+        mails = std::move(lines);
+        break;
+    case GridFileResult::Unreadable:
+        return {false, NotValidSavegame + std::to_string(errno ? errno : EIO) + "\r\nThe inbox \"" +
+                           path + "\" cannot be read"};
+    case GridFileResult::Missing:
+    case GridFileResult::Empty:
+        break;
+    }
+    return {true, {}};
+}
+
+} // namespace
+
+void SaveRecordRelease::operator()(TSaveGame* record) const
+{
+    std::free(record);
+}
+
+std::string SavedGamesFolder()
+{
+    return IncludeBackslash(ResolvePathCase(AppDir() + "savegame"));
+}
+
+std::string CheckFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + ".tem");
+}
+
+std::string PreviewFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + ".nfo");
+}
+
+std::string InboxFilePath(const std::string& recordPath)
+{
+    return ResolvePathCase(recordPath + "_INbox.txt");
+}
+
+std::string FormatSaveSize(int64_t size)
+{
+    static const std::string pattern = "##1###4###9###0";
+    const std::string digits = std::to_string(size < 0 ? 0 : size);
+    // Digit places ("#" optional, "0" required) take the digits from the
+    // right; the other pattern characters stand where they are. Digits left
+    // over go in front of the leftmost digit place.
+    std::string result;
+    size_t next = digits.size();
+    for (size_t i = pattern.size(); i-- > 0;) {
+        const char place = pattern[i];
+        if (place == '#' || place == '0') {
+            if (next > 0)
+                result.insert(result.begin(), digits[--next]);
+            else if (place == '0')
+                result.insert(result.begin(), '0');
+        } else {
+            result.insert(result.begin(), place);
+        }
+    }
+    const size_t firstPlace = pattern.find_first_of("#0");
+    return result.insert(std::min(firstPlace, result.size()), digits.substr(0, next));
+}
+
+void BuildSaveRecord(const TWorld& world, TSaveGame& record)
+{
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    record.Chips = world.Chips;
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        std::copy(world.Games[year].begin(), world.Games[year].end(), record.Games[year].begin());
+    record.Platforms = world.Platforms;
+    record.Employees = world.Employees;
+    record.DatabaseGamesPerYear = world.DatabaseGamesPerYear;
+    record.Companies = world.Companies;
+    record.GameState = world.GameState;
+    record.ReleaseCount = world.ReleaseCount;
+    std::copy(world.Genres.begin(), world.Genres.end(), record.Genres.begin());
+    record.Projects = world.Projects;
+}
+
+void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress& progress)
+{
+    auto advance = [&](int step) {
+        if (progress)
+            progress(step);
+    };
+    world.Platforms = record.Platforms;
+    world.Chips = record.Chips;
+    world.Projects = record.Projects;
+    advance(2);
+    for (int year = FirstGameYear; year <= LastGameYear; ++year)
+        std::copy_n(record.Games[year].begin(), GameRowsPerYear, world.Games[year].begin());
+    advance(3);
+    world.Employees = record.Employees;
+    advance(4);
+    world.DatabaseGamesPerYear = record.DatabaseGamesPerYear;
+    world.Companies = record.Companies;
+    advance(5);
+    std::copy_n(record.Genres.begin(), MaxGenres, world.Genres.begin());
+    advance(6);
+    world.GameState = record.GameState;
+    world.ReleaseCount = record.ReleaseCount;
+    SetBaseGenres(world.BaseGenres);
+    advance(7);
+}
+
+SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
+{
+    if (!IsPlainFileName(name))
+        return {false, NotValidOldBuild};
+    // A save interrupted by a crash is completed (or its staged files
+    // removed) first; the lock keeps another program's save from being
+    // published while the files are read.
+    SaveFolderLock lock(folder);
+    RecoverLockedSaveFolder(folder);
+    const std::string recordPath = RecordPath(folder, name);
+    const std::string recordName = std::filesystem::path(recordPath).filename().string();
+    if (SaveSetPending(folder, recordName))
+        return {false, std::string(NotValidChanged) + "\r\nThe last save of \"" + recordPath +
+                           "\" could not be completed"};
+    std::string checkText;
+    if (!FileExists(CheckFilePath(recordPath)))
+        return {false, NotValidOldBuild};
+    if (!RegularOrMissing(CheckFilePath(recordPath)))
+        return {false, NotARegularFile(CheckFilePath(recordPath))};
+    if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
+        return {false, UnreadableFile(CheckFilePath(recordPath), errno ? errno : EIO)};
+    // A check file for records of another size comes from another build of
+    // the game; its record is not read.
+    const std::vector<std::string> lines = SplitLines(checkText);
+    if (LineOf(lines, 3) != FormatSaveSize(SaveGameSize))
+        return {false, std::string(NotValidOldBuild) + "\r\nIts check file \"" +
+                           CheckFilePath(recordPath) +
+                           "\" is for saved games of another size than this build writes"};
+    uint32_t crc = 0;
+    SaveCheck read = ReadRecordFile(recordPath, record, crc);
+    if (!read.ok)
+        return read;
+    if (LineOf(lines, 2) != std::to_string(crc))
+        return {false, NotValidChanged};
+    const std::string problem = CheckSaveRecord(record);
+    if (!problem.empty())
+        return {false, std::string(NotValidChanged) + "\r\n" + problem};
+    return {true, {}};
+}
+
+SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save)
+{
+    save.Record = NewRecordBuffer();
+    save.Inbox.reset();
+    const SaveCheck record = ReadSavedGame(folder, name, *save.Record);
+    if (!record.ok)
+        return record;
+    return ReadSavedInbox(RecordPath(folder, name), save.Inbox);
+}
+
+SaveCheck VerifySavedGame(const std::string& folder, const std::string& name)
+{
+    TSaveToLoad save;
+    return ReadSaveToLoad(folder, name, save);
+}
+
+void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress)
+{
+    ApplySaveRecord(*save.Record, world, progress);
+    CurrentYear = world.GameState.SavedYear;
+    CurrentWeek = world.GameState.SavedWeek;
+}
+
+void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
+                   const LoadProgress& progress)
+{
+    if (progress)
+        progress(0);
+    TSaveToLoad save;
+    const SaveCheck check = ReadSaveToLoad(folder, name, save);
+    if (!check.ok)
+        throw SaveGameError(check.message);
+    if (progress)
+        progress(1);
+    ApplySaveToLoad(save, world, progress);
+}
+
+void LoadSavedGame(const LoadProgress& progress)
+{
+    LoadSavedGame(World(), SavedGamesFolder(), SaveGameName, progress);
+}
+
+void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
+              const std::string& name, SaveSetStage stopAfter)
+{
+    if (!IsPlainFileName(name))
+        throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
+    const std::string fileName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder))
+        throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created");
+    const std::string recordPath = RecordPath(folder, fileName);
+
+    SaveRecordBuffer record = NewRecordBuffer();
+    BuildSaveRecord(world, *record);
+    const uint32_t crc = RecordCrc32(*record);
+    const TGameState& state = world.GameState;
+    const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
+                                  "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
+    const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
+                                    "\r\n" + FormatDollars(state.Cash) + "\r\n" +
+                                    std::to_string(state.SavedYear) + "\r\n" +
+                                    std::to_string(state.SavedWeek) + "\r\n";
+
+    // The four files are written as one unit (see save_file_set.h): a failure
+    // or a crash at any point leaves the old save or the new one, never a mix.
+    // Their names keep the letter case the files already have on disk.
+    const std::string inboxText = GridToText(inbox, ';');
+    auto nameOf = [](const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    };
+    const std::string recordFolder = std::filesystem::path(recordPath).parent_path().string();
+    WriteSaveSet(recordFolder,
+                 {{nameOf(recordPath), record.get(), sizeof *record},
+                  {nameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
+                  {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
+                  {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
+                 stopAfter);
+}
+
+void SaveCurrentGame(const StringTable& inbox, const std::string& name)
+{
+    SaveGame(World(), inbox, SavedGamesFolder(), name);
+    SaveGameName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
+}
+
+std::string DefaultSaveGameName(const TGameState& state)
+{
+    std::string company;
+    for (char c : state.CompanyName.View()) {
+        const bool kept =
+            std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
+        company += kept ? c : '_';
+    }
+    company = TrimChar(company, ' ');
+    if (company.empty())
+        company = "Company";
+    char week[8];
+    std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
+    return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";
+}
+
+std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
+{
+    std::string text;
+    const std::string path = PreviewFilePath(recordPath);
+    if (!FileExists(path) || !ReadWholeFile(path, text))
+        return std::nullopt;
+    const std::vector<std::string> lines = SplitLines(text);
+    return SavePreview{LineOf(lines, 1), LineOf(lines, 2), LineOf(lines, 3), LineOf(lines, 4),
+                       LineOf(lines, 5)};
+}
+
+bool ReadInboxFile(const std::string& path, StringTable& inbox)
+{
+    StringTable lines;
+    if (ReadInboxLines(path, lines) != GridFileResult::Loaded)
+        return false;
+    CopyInboxLines(lines, inbox);
+    return true;
+}
+
+void ApplySavedInbox(const TSaveToLoad& save, StringTable& inbox)
+{
+    if (save.Inbox)
+        CopyInboxLines(*save.Inbox, inbox);
+}

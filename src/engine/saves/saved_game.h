@@ -1,0 +1,139 @@
+#pragma once
+// Saved games: the record file N (one TSaveGame), its check file N + ".tem"
+// (CRC-32 and size), its preview N + ".nfo" (five lines) and its inbox
+// N + "_INbox.txt", all in the folder "savegame/" of the program folder.
+//
+// Loading reads and checks the whole file (size, CRC-32 and size line of the
+// check file, and every value the game indexes with or divides by) before it
+// copies anything, so a damaged file leaves the running world untouched.
+// Saving writes the four files as one unit (save_file_set.h): a failed or
+// interrupted save leaves the previous save or the new one, never a mix.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/saves/save_file_set.h"
+#include "engine/saves/save_game_record.h"
+#include "model/string_table.h"
+
+struct TWorld;
+
+// A save or load that failed; what() is the message for the player.
+class SaveGameError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The title of the message boxes of a refused load.
+inline constexpr const char* LoadErrorTitle = "Load Error";
+
+// AppDir() + "savegame/", in the spelling found on disk.
+std::string SavedGamesFolder();
+
+// The companions of a record file path.
+std::string CheckFilePath(const std::string& recordPath);   // + ".tem"
+std::string PreviewFilePath(const std::string& recordPath); // + ".nfo"
+std::string InboxFilePath(const std::string& recordPath);   // + "_INbox.txt"
+
+// The size line of the check file: the number written with the pattern
+// "##1###4###9###0" (35,755,448 gives "13457595448").
+std::string FormatSaveSize(int64_t size);
+
+// The record for a world: every saved table in file order; the game rows
+// 2501..3500 and the genre slots 31..500, which the world does not hold, are
+// zero.
+void BuildSaveRecord(const TWorld& world, TSaveGame& record);
+
+// Copies a checked record into the world in the loading order: (a) platforms,
+// chips, projects; (b) games; (c) employees; (d) games per database year and
+// companies; (e) genres; (f) the company record and the release counts. The
+// base genres are set afresh. After reading and after each group the
+// progress step is called with 1..7 (the file read is step 1).
+using LoadProgress = std::function<void(int step)>;
+void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress& progress = {});
+
+// The result of the load dialog's checks of one saved game.
+struct SaveCheck {
+    bool ok = false;
+    std::string message; // for the "Load Error" box when not ok
+};
+
+// Reads the record file N of the folder and checks it against its check file
+// and the ranges of its values. On success the record is in `record`.
+SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record);
+
+// A 35 MB record of its own, released with free().
+struct SaveRecordRelease {
+    void operator()(TSaveGame* record) const;
+};
+using SaveRecordBuffer = std::unique_ptr<TSaveGame, SaveRecordRelease>;
+
+// A saved game read and checked in full, so that nothing of the running game
+// changes before the load is known to succeed: the record and, when the save
+// has an inbox file, its mails.
+struct TSaveToLoad {
+    SaveRecordBuffer Record;
+    std::optional<StringTable> Inbox;
+};
+
+// Reads and checks saved game N of the folder: the record as ReadSavedGame
+// does, then the inbox file. A missing or empty inbox file leaves Inbox
+// empty; one that is there but cannot be read refuses the save, because the
+// game loaded without it would lose every mail at its next save.
+SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save);
+
+// The same checks without keeping anything (the load dialog's "Load Game").
+SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
+
+// Copies a read save's record into the world (ApplySaveRecord) and sets the
+// game clock from TGameState.SavedYear and SavedWeek.
+void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress = {});
+
+// Loads saved game N of the folder into the world and sets the game clock
+// from TGameState.SavedYear and SavedWeek. Throws SaveGameError, with the
+// world and the clock unchanged, when the file fails any check.
+void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
+                   const LoadProgress& progress = {});
+
+// Loads SaveGameName from the saved-games folder into the program's world.
+void LoadSavedGame(const LoadProgress& progress = {});
+
+// Writes the world as saved game N of the folder (".sav" is added when the
+// name lacks it), with its check file, preview and the inbox grid, as one
+// unit. Creates the folder when needed. Throws SaveGameError when a file
+// cannot be written or the name is not a plain file name; the previous save
+// then stays whole. stopAfter ends the save early as a crash would.
+void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
+              const std::string& name, SaveSetStage stopAfter = SaveSetStage::Published);
+
+// Saves the program's world under the name in the saved-games folder and
+// makes it the current saved game (SaveGameName).
+void SaveCurrentGame(const StringTable& inbox, const std::string& name);
+
+// A name for a new save: the company name (letters, digits, blanks, "-" and
+// "_" kept), the year and the week, e.g. "Acme Games 1994 week 07.sav".
+std::string DefaultSaveGameName(const TGameState& state);
+
+// The five lines of a preview file.
+struct SavePreview {
+    std::string companyName;
+    std::string playerName;
+    std::string money;
+    std::string year;
+    std::string week;
+};
+std::optional<SavePreview> ReadSavePreview(const std::string& recordPath);
+
+// Reads an inbox file into the inbox grid: its rows become the grid's rows
+// below the header row, with as many columns as the file's lines have
+// fields. False, with the grid unchanged, when the file is missing, empty or
+// unreadable.
+bool ReadInboxFile(const std::string& path, StringTable& inbox);
+
+// Puts a read save's mails into the inbox grid as ReadInboxFile does; without
+// saved mails the grid stays as it is.
+void ApplySavedInbox(const TSaveToLoad& save, StringTable& inbox);

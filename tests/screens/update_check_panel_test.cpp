@@ -1,0 +1,429 @@
+// The update panel against a real HTTP server on 127.0.0.1 started by the
+// test: equal and different versions, a trailing line break, a server that
+// is down, one that never answers, release notes that fail, no configured
+// server, and the download question.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/views/update_check_view.h"
+#include "model/file_helpers.h"
+#include "platform/form.h"
+#include "platform/services.h"
+#include "screens/update_check_panel.h"
+#include "support/canned_http_server.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
+
+namespace {
+
+using vxtest::TCannedServer;
+using vxtest::TRawAnswer;
+
+constexpr int ShortTimeOutMs = 400;
+
+struct TShownBox {
+    std::string kind;
+    std::string title;
+    std::string text;
+};
+
+// A host whose port nothing listens on.
+std::string ClosedPortHost()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const std::string host = "127.0.0.1:" + std::to_string(probe.serverPort());
+    probe.close();
+    return host;
+}
+
+// Measures how long the window went without processing its events: a
+// timer that should tick every few milliseconds notes its longest gap.
+// Counts how often the event loop runs while the panel works: a timer of no
+// interval fires once per pass. Long work done in one piece lets it run
+// only a few times; the longest gap is recorded for the reader, not
+// asserted, since a loaded machine stretches it whatever the code does.
+class EventLoopCounter {
+public:
+    EventLoopCounter()
+    {
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            ++passes_;
+            longestMs_ = std::max(longestMs_, sinceLast_.restart());
+        });
+        sinceLast_.start();
+        ticker_.start(0);
+    }
+    int Passes() const { return passes_; }
+    void Record(const std::string& what) const
+    {
+        ::testing::Test::RecordProperty("longest_gap_ms_" + what,
+                                        std::to_string(std::max(longestMs_, sinceLast_.elapsed())));
+    }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer sinceLast_;
+    qint64 longestMs_ = 0;
+    int passes_ = 0;
+};
+
+// The longest line of a text, line breaks LF.
+size_t LongestLine(const std::string& text)
+{
+    std::istringstream lines(text);
+    size_t longest = 0;
+    for (std::string line; std::getline(lines, line);)
+        longest = std::max(longest, line.size());
+    return longest;
+}
+
+class UpdateCheckPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The panel's button faces come from the real program folder; the
+        // check reads "ver.txt" and "update.cfg" from the test's own.
+        host.resize(420, 320);
+        panel = new TUpdateCheckPanel(&host);
+        panel->setObjectName("dxContainer1");
+        panel->hide();
+        panel->NMHTTP1->SetTimeOutMs(ShortTimeOutMs);
+        host.Show();
+        OverrideAppDir(dir.path());
+        vxtest::WriteTextFile(dir.file("ver.txt"), "3.1.0\r\n");
+        ConfigureHost(server.Address(""));
+        SetMessageBoxHook(
+            [this](const std::string& kind, const std::string& title, const std::string& text) {
+                boxes.push_back({kind, title, text});
+                return answerYes;
+            });
+        SetShellOpenHook([this](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        SetShellOpenHook(nullptr);
+        OverrideAppDir("");
+    }
+
+    void ConfigureHost(const std::string& name)
+    {
+        vxtest::WriteTextFile(dir.file("update.cfg"), name + "\r\n");
+    }
+    std::string Status() const { return panel->Label26->Caption(); }
+    bool Shown(QWidget* control) const { return control->isVisible(); }
+
+    vxtest::TempDir dir;
+    TCannedServer server;
+    TForm host{"Form_update_host", "Vexmora 3"};
+    TUpdateCheckPanel* panel = nullptr;
+    std::vector<TShownBox> boxes;
+    std::vector<std::string> opened;
+    bool answerYes = true;
+};
+
+TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
+{
+    struct Case {
+        const char* serverText;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"3.1.0", false},
+        {"3.2.0", true},
+        {"3.1.0\r\n", true}, // a trailing line break differs
+        {"3.1.0 ", true},    // so does a trailing blank
+    };
+    server.Answer("/vx3/readme.txt", {"200 OK", "", "What is new:\r\n- faster turns\r\n"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/ver.txt", {"200 OK", "", c.serverText});
+        boxes.clear();
+        panel->RunCheck();
+        const std::string label = std::string("server text '") + c.serverText + "'";
+        EXPECT_EQ(Status(),
+                  std::string("Local version is :3.1.0...Newest version is :") + c.serverText)
+            << label;
+        EXPECT_TRUE(Shown(panel)) << label;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << label;
+        EXPECT_FALSE(panel->Animate1->Active()) << label;
+        EXPECT_EQ(Shown(panel->Memo2), c.offered) << label;
+        EXPECT_EQ(Shown(panel->BMPButton10), c.offered) << label;
+        if (c.offered) {
+            EXPECT_TRUE(boxes.empty()) << label;
+            EXPECT_EQ(panel->Memo2->Text(), "What is new:\n- faster turns\n") << label;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << label;
+            EXPECT_EQ(boxes[0].title, "No updates");
+            EXPECT_EQ(boxes[0].text, std::string("You have the newest version ") + c.serverText +
+                                         ". No need to update.");
+        }
+    }
+    // The notes were fetched for the three offers only.
+    int notesRequests = 0;
+    for (const std::string& path : server.Requested())
+        notesRequests += path == "/vx3/readme.txt";
+    EXPECT_EQ(notesRequests, 3);
+    vxtest::RenderToPng(*panel, "update_panel_new_version");
+}
+
+TEST_F(UpdateCheckPanel, UpToDatePicture)
+{
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.1.0"});
+    panel->RunCheck();
+    ASSERT_EQ(boxes.size(), 1u);
+    vxtest::RenderToPng(*panel, "update_panel_up_to_date");
+}
+
+TEST_F(UpdateCheckPanel, WithoutVerTxtTheLocalVersionIsOlder)
+{
+    std::filesystem::remove(dir.file("ver.txt"));
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.1.0"});
+    server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
+    panel->RunCheck();
+    EXPECT_EQ(Status(), "Local version is 2.9.3 or older......Newest version is :3.1.0");
+    EXPECT_TRUE(Shown(panel->BMPButton10));
+}
+
+TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
+{
+    struct Case {
+        const char* what;
+        std::string host; // empty: no server configured
+        bool timesOut;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"server down", ClosedPortHost(), false, UpdateFailedText},
+        // No answer for ver.txt: the time-out says so.
+        {"never answers", server.Address(""), true, UpdateTimedOutText},
+        {"no server configured", "", false, UpdateFailedText},
+        {"invalid host", "no host here", false, UpdateInvalidHostText},
+    };
+    for (const Case& c : cases) {
+        if (c.host.empty())
+            std::filesystem::remove(dir.file("update.cfg"));
+        else
+            ConfigureHost(c.host);
+        const size_t requestsBefore = server.Requested().size();
+        const auto start = std::chrono::steady_clock::now();
+        panel->RunCheck();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(Status(), c.status) << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
+        EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+        // No hang: the status pauses plus at most the short time-out.
+        EXPECT_LT(took, std::chrono::seconds(5)) << c.what;
+        if (c.host.empty()) {
+            // Nothing is asked of any server.
+            EXPECT_EQ(server.Requested().size(), requestsBefore) << c.what;
+        } else {
+            EXPECT_EQ(panel->NMHTTP1->TimedOut(), c.timesOut) << c.what;
+        }
+    }
+    vxtest::RenderToPng(*panel, "update_panel_failure");
+}
+
+// Only a version text offers an update; any other answer, whatever its
+// status, ends the check with a failure text and asks for no notes. The
+// window keeps processing its events throughout.
+TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
+{
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        const char* what;
+        TRawAnswer answer;
+        const char* status;
+    };
+    const auto plain = [](const std::string& body) {
+        return TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body,
+                          "", 0};
+    };
+    const Case cases[] = {
+        {"empty", plain(""), UpdateInvalidAnswerText},
+        {"only a line break", plain("\r\n"), UpdateInvalidAnswerText},
+        {"blanks", plain("   "), UpdateInvalidAnswerText},
+        {"binary", plain(std::string("3.2\0\x01\xff", 6)), UpdateInvalidAnswerText},
+        {"two lines", plain("3.2.0\r\n3.3.0\r\n"), UpdateInvalidAnswerText},
+        {"too long a line", plain(std::string(65, '3')), UpdateInvalidAnswerText},
+        {"a page", plain("<html><body>" + std::string(300, 'x') + "</body></html>"),
+         UpdateInvalidAnswerText},
+        {"endless", {ok + "\r\n", std::string(4096, '3'), 0}, UpdateInvalidAnswerText},
+        {"negative length",
+         {ok + "Content-Length: -5\r\nConnection: close\r\n\r\n3.2.0", "", 0},
+         UpdateFailedText},
+        // A chunk whose size is no number: no body, so no version.
+        {"broken chunk",
+         {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n3.2.0", "", 0},
+         UpdateInvalidAnswerText},
+        {"slow", {ok + "Content-Length: 5\r\n\r\n", "3.2.0", 200}, UpdateTimedOutText},
+    };
+    server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/ver.txt", c.answer);
+        const EventLoopCounter loop;
+        panel->RunCheck();
+        loop.Record("failure");
+        EXPECT_EQ(Status(), c.status) << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        EXPECT_FALSE(panel->Checking()) << c.what;
+        EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
+        EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+    EXPECT_EQ(std::count(server.Requested().begin(), server.Requested().end(), "/vx3/readme.txt"),
+              0);
+}
+
+// Release notes of any length up to the limit are shown without holding
+// the window still, long lines broken; notes that are no text or have no
+// end are reported as notes that failed.
+TEST_F(UpdateCheckPanel, LongReleaseNotesShowWhileTheWindowKeepsResponding)
+{
+    const std::string oneLine(1000000, 'n');
+    std::string words;
+    while (words.size() < 200000)
+        words += "faster turns and more ";
+    struct Case {
+        const char* what;
+        TRawAnswer answer;
+        std::string shownText; // empty: the notes failed
+    };
+    const auto plain = [](const std::string& body) {
+        return TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body,
+                          "", 0};
+    };
+    const Case cases[] = {
+        {"a 1 MB line", plain(oneLine), oneLine},
+        {"a long paragraph", plain(words), words},
+        {"binary notes", plain(std::string("notes\0\x02", 7)), ""},
+        {"endless notes", {"HTTP/1.1 200 OK\r\n\r\n", std::string(65536, 'n'), 0}, ""},
+    };
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/readme.txt", c.answer);
+        const EventLoopCounter loop;
+        panel->RunCheck();
+        loop.Record("notes");
+        // Notes are laid out a few kilobytes at a time, the window's events
+        // handled between the pieces.
+        EXPECT_GE(loop.Passes(), static_cast<int>(c.shownText.size() / 8192)) << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        const bool shown = !c.shownText.empty();
+        EXPECT_EQ(Shown(panel->Memo2), shown) << c.what;
+        EXPECT_EQ(Shown(panel->BMPButton10), shown) << c.what;
+        if (!shown) {
+            EXPECT_EQ(Status(), "Local version is :3.1.0...Newest version is :3.2.0...Failed to "
+                                "get the release notes")
+                << c.what;
+            continue;
+        }
+        const std::string text = panel->Memo2->Text();
+        EXPECT_LE(LongestLine(text), 1000u) << c.what;
+        // Broken lines only: every character is kept, in order.
+        std::string joined = text;
+        std::erase(joined, '\n');
+        EXPECT_TRUE(joined == c.shownText) << c.what;
+    }
+}
+
+TEST_F(UpdateCheckPanel, ReleaseNotesThatFailAreReportedAndCloseIsEnabled)
+{
+    struct Case {
+        const char* what;
+        bool answerNotes; // false: the server never answers them
+    };
+    const Case cases[] = {{"notes missing (404)", true}, {"notes time out", false}};
+    for (const Case& c : cases) {
+        TCannedServer notesServer;
+        notesServer.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
+        if (c.answerNotes)
+            notesServer.Answer("/vx3/readme.txt", {"404 Not Found", "", "gone"});
+        ConfigureHost(notesServer.Address(""));
+        panel->RunCheck();
+        EXPECT_EQ(Status(),
+                  "Local version is :3.1.0...Newest version is :3.2.0...Failed to get the "
+                  "release notes")
+            << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        EXPECT_FALSE(panel->Checking()) << c.what;
+        EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
+        EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+    }
+}
+
+TEST_F(UpdateCheckPanel, CloseIsDisabledWhileTheCheckRunsAndASecondCheckIsIgnored)
+{
+    // The server never answers, so from the third status on the check
+    // waits in its request until the time-out.
+    bool closeEnabledDuring = true;
+    bool shownDuring = false;
+    std::string statusDuring;
+    QTimer::singleShot(TUpdateCheckPanel::StatusPauseMs * 5 / 2, [&] {
+        closeEnabledDuring = panel->BMPButton9->isEnabled();
+        shownDuring = panel->isVisible();
+        statusDuring = Status();
+        vxtest::RenderToPng(*panel, "update_panel_checking");
+        panel->RunCheck(); // ignored: one check at a time
+    });
+    panel->RunCheck();
+    EXPECT_FALSE(closeEnabledDuring);
+    EXPECT_TRUE(shownDuring);
+    EXPECT_EQ(statusDuring, "Connecting...");
+    EXPECT_EQ(server.Requested().size(), 1u);
+    EXPECT_TRUE(panel->BMPButton9->isEnabled());
+    EXPECT_FALSE(panel->Checking());
+}
+
+TEST_F(UpdateCheckPanel, DownloadQuestionAndClose)
+{
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
+    server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
+    struct Case {
+        bool yes;
+        size_t boxesShown;
+        size_t opened;
+    };
+    const Case cases[] = {{false, 1, 0}, {true, 2, 1}};
+    for (const Case& c : cases) {
+        panel->RunCheck();
+        boxes.clear();
+        opened.clear();
+        answerYes = c.yes;
+        ASSERT_TRUE(vxtest::Click(host, "BMPButton10"));
+        EXPECT_FALSE(Shown(panel)) << c.yes;
+        ASSERT_EQ(boxes.size(), c.boxesShown) << c.yes;
+        EXPECT_EQ(boxes[0].kind, "question");
+        EXPECT_EQ(boxes[0].title, "New version");
+        EXPECT_EQ(boxes[0].text,
+                  "New version available. Do you want to go to the website and download now ?");
+        ASSERT_EQ(opened.size(), c.opened) << c.yes;
+        if (c.yes) {
+            EXPECT_EQ(opened[0],
+                      "http://" + server.Address("") + "/vexmora/vx3/rivedar/vx3setup.zip");
+            EXPECT_EQ(boxes[1].title, "Close VX3");
+            EXPECT_EQ(boxes[1].text,
+                      "You should exit VX3 and install the new version when it is downloaded");
+        }
+    }
+    panel->RunCheck();
+    ASSERT_TRUE(vxtest::Click(host, "BMPButton9"));
+    EXPECT_FALSE(Shown(panel));
+}
+
+} // namespace

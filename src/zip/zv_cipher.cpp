@@ -47,22 +47,29 @@ void TZVCipherKeys::DecryptHeader(const std::string& password,
     DecryptBuffer(header, kEncryptionHeaderSize);
 }
 
+// Both loops work on a copy of the keys: a byte stored to the buffer could
+// alias the members, which would make the compiler store and reload all three
+// keys for every byte, on the one chain of dependencies the cipher has.
 void TZVCipherKeys::DecryptBuffer(uint8_t* buffer, size_t count)
 {
+    TZVCipherKeys keys = *this;
     for (size_t i = 0; i < count; ++i) {
-        uint8_t plain = buffer[i] ^ DecryptByte();
-        UpdateKeys(plain);
+        uint8_t plain = buffer[i] ^ keys.DecryptByte();
+        keys.UpdateKeys(plain);
         buffer[i] = plain;
     }
+    *this = keys;
 }
 
 void TZVCipherKeys::EncryptBuffer(uint8_t* buffer, size_t start, size_t count)
 {
+    TZVCipherKeys keys = *this;
     for (size_t i = start; i < start + count; ++i) {
-        uint8_t mask = DecryptByte();
-        UpdateKeys(buffer[i]);
+        uint8_t mask = keys.DecryptByte();
+        keys.UpdateKeys(buffer[i]);
         buffer[i] ^= mask;
     }
+    *this = keys;
 }
 
 bool AlternativeCipherHook(int, uint8_t*, size_t, const std::string&)

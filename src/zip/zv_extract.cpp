@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <span>
 
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
+#include "zip/zv_decrypt_ahead.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_masks.h"
 
@@ -17,7 +20,10 @@ namespace zv {
 
 namespace {
 
-constexpr size_t kBlockSize = 0x100000;
+// Blocks of data read and inflated at a time. Small enough that a block read,
+// decrypted, inflated and written stays in the core's cache: with 1 MB blocks
+// the copies in and out of the kernel alone took a quarter of the time.
+constexpr size_t kBlockSize = 0x10000;
 
 // The component's one process-wide lock: all archivers run their operations
 // one at a time. Recursive, so an event handler may start another run.
@@ -511,15 +517,28 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
         }
     } endInflate{zs, deflated};
 
-    // Buffers no larger than the entry needs; left uninitialised, as every
-    // byte is written before it is read.
+    // Encrypted data comes decrypted from a second thread that reads ahead;
+    // other data is read straight into one buffer. Either way blocks are no
+    // larger than the entry needs, and left uninitialised, as every byte is
+    // written before it is read.
     const size_t inputSize = static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize));
+    std::optional<TZVDecryptAhead> decryptAhead;
+    std::unique_ptr<uint8_t[]> inputBuffer;
+    if (encrypted)
+        decryptAhead.emplace(
+            keys, [this](uint8_t* buffer, size_t count) { return ReadAcross(buffer, count); },
+            compressedSize, std::max<size_t>(inputSize, 1));
+    else
+        inputBuffer.reset(new uint8_t[std::max<size_t>(inputSize, 1)]);
+    auto nextBlock = [&](size_t want) -> std::span<const uint8_t> {
+        if (decryptAhead)
+            return decryptAhead->Next();
+        return {inputBuffer.get(), ReadAcross(inputBuffer.get(), want)};
+    };
     const size_t outputSize = deflated ? static_cast<size_t>(std::min<uint64_t>(
                                              kBlockSize, std::max<uint64_t>(declared + 1, 4096)))
                                        : 0;
-    std::unique_ptr<uint8_t[]> inputBuffer(new uint8_t[std::max<size_t>(inputSize, 1)]);
     std::unique_ptr<uint8_t[]> outputBuffer(new uint8_t[std::max<size_t>(outputSize, 1)]);
-    uint8_t* input = inputBuffer.get();
     uint8_t* output = outputBuffer.get();
     uint64_t processed = 0;
     bool streamEnded = false;
@@ -536,19 +555,17 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
         if (progressWanted_ &&
             !ReportProgress(item.Name, item.Operation, processed, compressedSize))
             return true;
-        size_t want =
+        const size_t want =
             static_cast<size_t>(std::min<uint64_t>(inputSize, compressedSize - processed));
-        size_t got = ReadAcross(input, want);
-        if (got == 0)
+        const std::span<const uint8_t> block = nextBlock(want);
+        if (block.empty())
             break;
-        if (encrypted)
-            keys.DecryptBuffer(input, got);
         if (!deflated) {
-            if (!emit(input, got))
+            if (!emit(block.data(), block.size()))
                 return false;
         } else {
-            zs.next_in = input;
-            zs.avail_in = static_cast<uInt>(got);
+            zs.next_in = const_cast<Bytef*>(block.data());
+            zs.avail_in = static_cast<uInt>(block.size());
             do {
                 zs.next_out = output;
                 zs.avail_out = static_cast<uInt>(outputSize);
@@ -566,8 +583,8 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
                     break;
             } while (zs.avail_in > 0 || zs.avail_out == 0);
         }
-        processed += got;
-        if (got < want)
+        processed += block.size();
+        if (block.size() < want)
             break;
     }
     return true;

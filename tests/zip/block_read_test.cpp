@@ -95,13 +95,13 @@ TEST(ZipBlockReading, EntriesOfEverySizeAroundABlockExtractWhole)
 
 TEST(ZipBlockReading, DamageInTheMiddleOfAnEntryFailsItAndLeavesNoFile)
 {
-    // A large encrypted entry damaged in its first block, in the middle, or
-    // at its end, between two sound entries. (The last byte of a deflate
-    // stream may be padding, so the deflated one is damaged just before.) A changed byte garbles all
-    // that follows it (the keys depend on every byte), so the deflated entry
-    // fails while it is inflated, the stored one on its CRC. The entry after
-    // it must come out whole: the reading ahead of the damaged entry ends
-    // with it.
+    // A large encrypted entry damaged in its first block, in the middle or at
+    // its end, between two sound entries. A changed byte garbles all that
+    // follows it (the keys depend on every byte), so the deflated entry fails
+    // while it is inflated, the stored one on its CRC. (The last byte of a
+    // deflate stream may be padding, so the deflated one is damaged just
+    // before it.) The entry after it must come out whole: the reading ahead
+    // of the damaged entry ends with it.
     const std::string text = SampleData(1500000, 7);
     const std::string small = SampleData(3000, 8);
     struct Case {
@@ -111,7 +111,7 @@ TEST(ZipBlockReading, DamageInTheMiddleOfAnEntryFailsItAndLeavesNoFile)
     };
     const Case cases[] = {
         {"deflated, first block", true, 0.01}, {"deflated, middle", true, 0.5},
-        {"deflated, last block", true, 0.99},    {"stored, first block", false, 0.01},
+        {"deflated, last block", true, 0.99},  {"stored, first block", false, 0.01},
         {"stored, middle", false, 0.5},        {"stored, last byte", false, 1.0},
     };
     vxtest::TempDir dir;

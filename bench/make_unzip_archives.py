@@ -5,9 +5,10 @@
   text-stored.zip             the same files stored
 
 The text is drawn from a fixed word list by a seeded generator and the files
-get a fixed time, so every run makes the same files and the same compressed
-data. Only the encryption header's ten random bytes (made by `zip`) differ
-from run to run; they change neither the timing nor the extracted files.
+get a fixed time, so every run makes the same files, the same stored archive
+and the same compressed data. `zip` starts each encrypted entry with random
+header bytes, which change every encrypted byte after them; sizes, CRCs,
+the extracted files and the work of extracting them stay the same.
 
 usage: make_unzip_archives.py FOLDER [PASSWORD]
 """

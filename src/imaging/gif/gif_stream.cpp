@@ -1,6 +1,10 @@
 #include "imaging/gif/gif_stream.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "imaging/gif/gif_types.h"
@@ -72,6 +76,65 @@ int64_t TReadOnlyStream::Read(void* buffer, int64_t count)
 }
 
 int64_t TReadOnlyStream::Seek(int64_t offset, TSeekOrigin origin)
+{
+    return SeekWithin(position_, size_, offset, origin);
+}
+
+TFileReadStream::TFileReadStream(int fd) : fd_(fd)
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0)
+        size_ = info.st_size;
+}
+
+TFileReadStream::~TFileReadStream()
+{
+    ::close(fd_);
+}
+
+int64_t TFileReadStream::ReadAt(void* target, int64_t count)
+{
+    for (;;) {
+        ssize_t n = ::pread(fd_, target, size_t(count), position_);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 ? 0 : n;
+    }
+}
+
+int64_t TFileReadStream::Read(void* buffer, int64_t count)
+{
+    auto* target = static_cast<uint8_t*>(buffer);
+    int64_t wanted = std::clamp<int64_t>(count, 0, std::max<int64_t>(size_ - position_, 0));
+    int64_t done = 0;
+    while (done < wanted) {
+        int64_t offset = position_ - bufferStart_;
+        if (offset >= 0 && offset < bufferCount_) {
+            int64_t n = std::min(wanted - done, bufferCount_ - offset);
+            std::memcpy(target + done, buffer_.data() + offset, size_t(n));
+            done += n;
+            position_ += n;
+            continue;
+        }
+        // Large reads go straight to the caller's memory.
+        if (wanted - done >= BufferBytes) {
+            int64_t n = ReadAt(target + done, wanted - done);
+            if (n == 0)
+                break;
+            done += n;
+            position_ += n;
+            continue;
+        }
+        buffer_.resize(size_t(BufferBytes));
+        bufferStart_ = position_;
+        bufferCount_ = ReadAt(buffer_.data(), BufferBytes);
+        if (bufferCount_ == 0)
+            break;
+    }
+    return done;
+}
+
+int64_t TFileReadStream::Seek(int64_t offset, TSeekOrigin origin)
 {
     return SeekWithin(position_, size_, offset, origin);
 }

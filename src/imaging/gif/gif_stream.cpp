@@ -85,6 +85,8 @@ TFileReadStream::TFileReadStream(int fd) : fd_(fd)
     struct stat info {};
     if (::fstat(fd_, &info) == 0)
         size_ = info.st_size;
+    bufferBytes_ = std::clamp<int64_t>(size_, 1, MaxBufferBytes);
+    buffer_.reset(new uint8_t[size_t(bufferBytes_)]);
 }
 
 TFileReadStream::~TFileReadStream()
@@ -111,13 +113,13 @@ int64_t TFileReadStream::Read(void* buffer, int64_t count)
         int64_t offset = position_ - bufferStart_;
         if (offset >= 0 && offset < bufferCount_) {
             int64_t n = std::min(wanted - done, bufferCount_ - offset);
-            std::memcpy(target + done, buffer_.data() + offset, size_t(n));
+            std::memcpy(target + done, buffer_.get() + offset, size_t(n));
             done += n;
             position_ += n;
             continue;
         }
         // Large reads go straight to the caller's memory.
-        if (wanted - done >= BufferBytes) {
+        if (wanted - done >= bufferBytes_) {
             int64_t n = ReadAt(target + done, wanted - done);
             if (n == 0)
                 break;
@@ -125,9 +127,8 @@ int64_t TFileReadStream::Read(void* buffer, int64_t count)
             position_ += n;
             continue;
         }
-        buffer_.resize(size_t(BufferBytes));
         bufferStart_ = position_;
-        bufferCount_ = ReadAt(buffer_.data(), BufferBytes);
+        bufferCount_ = ReadAt(buffer_.get(), bufferBytes_);
         if (bufferCount_ == 0)
             break;
     }

@@ -3,6 +3,7 @@
 // read/write helpers of the block format.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ public:
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
 
 private:
-    static constexpr int64_t BufferBytes = 1 << 16;
+    static constexpr int64_t MaxBufferBytes = 1 << 16;
     // Reads at the position into target; 0 at the end or on an error.
     int64_t ReadAt(void* target, int64_t count);
 
@@ -82,7 +83,9 @@ private:
     // The buffer holds the file's bytes from bufferStart_ on.
     int64_t bufferStart_ = 0;
     int64_t bufferCount_ = 0;
-    std::vector<uint8_t> buffer_;
+    // Never larger than the file; not cleared, as every read fills it.
+    int64_t bufferBytes_ = 0;
+    std::unique_ptr<uint8_t[]> buffer_;
 };
 
 // Reads exactly count bytes or raises "Premature end of data".

@@ -26,6 +26,17 @@ std::vector<uint8_t> CountingBytes(size_t count)
     return bytes;
 }
 
+struct StreamStep {
+    TSeekOrigin origin;
+    int64_t offset;
+    int64_t count; // bytes asked for after the seek
+};
+
+struct StreamCase {
+    const char* name;
+    std::vector<StreamStep> steps;
+};
+
 class GifFileStream : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,29 +61,17 @@ protected:
         return std::make_unique<TFileReadStream>(fd);
     }
 
+    void ExpectReadsAsInMemory(const std::vector<uint8_t>& bytes,
+                               const std::vector<StreamCase>& cases);
+
     std::string path_;
-};
-
-struct StreamStep {
-    TSeekOrigin origin;
-    int64_t offset;
-    int64_t count; // bytes asked for after the seek
-};
-
-struct StreamCase {
-    const char* name;
-    std::vector<StreamStep> steps;
 };
 
 } // namespace
 
 TEST_F(GifFileStream, ReadsAndSeeksAsTheSameBytesInMemory)
 {
-    // Three buffers and a part: reads start, end and cross buffer ends.
-    const std::vector<uint8_t> bytes = CountingBytes(3 * 65536 + 1234);
-    const int64_t size = int64_t(bytes.size());
-    Write(bytes);
-    const StreamCase cases[] = {
+    const std::vector<StreamCase> cases = {
         {"byte by byte over a buffer end",
          {{TSeekOrigin::soBeginning, 65534, 1},
           {TSeekOrigin::soCurrent, 0, 1},
@@ -90,11 +89,23 @@ TEST_F(GifFileStream, ReadsAndSeeksAsTheSameBytesInMemory)
          {{TSeekOrigin::soEnd, -10, 100},
           {TSeekOrigin::soCurrent, 0, 1},
           {TSeekOrigin::soEnd, 50, 1}}},
-        {"the whole file at once", {{TSeekOrigin::soBeginning, 0, size + 1}}},
+        {"the whole file at once", {{TSeekOrigin::soBeginning, 0, 300000}}},
         {"nothing asked, nothing read",
          {{TSeekOrigin::soBeginning, 5, 0}, {TSeekOrigin::soCurrent, 0, -3}}},
     };
+    // A file smaller than the buffer, and one of three buffers and a part,
+    // whose reads start, end and cross buffer ends.
+    for (size_t fileSize : {size_t(5000), size_t(3 * 65536 + 1234)})
+        ExpectReadsAsInMemory(CountingBytes(fileSize), cases);
+}
+
+void GifFileStream::ExpectReadsAsInMemory(const std::vector<uint8_t>& bytes,
+                                          const std::vector<StreamCase>& cases)
+{
+    Write(bytes);
+    const int64_t size = int64_t(bytes.size());
     for (const StreamCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", a file of " + std::to_string(size) + " bytes");
         std::unique_ptr<TFileReadStream> file = Open();
         TReadOnlyStream memory(bytes.data(), bytes.size());
         EXPECT_EQ(file->Size(), size) << c.name;

@@ -1,13 +1,21 @@
 // vx-gif decode IN.gif OUTDIR
-// Decodes a GIF, composes every frame as the animation shows it and writes
-// each one as a binary PAM file (RGB_ALPHA) into OUTDIR; the last line
-// printed is "frames=N pixels=P seconds=S" (S covers reading, decoding,
-// composing and writing).
+// vx-gif rgb IN.gif OUT.rgb
+// decode composes every frame of a GIF as the animation shows it and writes
+// each one as a binary PAM file (RGB_ALPHA) into OUTDIR. rgb writes what
+// simple command-line converters write, which the decoder is timed against:
+// the screen filled with the background colour and every frame drawn over
+// it in file order, all its pixels (transparency and disposal are left
+// out), as bare RGB bytes row by row. The last line printed is
+// "frames=N pixels=P seconds=S" (S covers reading, decoding, drawing and
+// writing).
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,7 @@ namespace {
 // Pixels are converted a block of rows at a time into one small buffer, so
 // no frame-sized memory is taken, cleared or faulted in for the output.
 constexpr size_t ChunkBytes = 1 << 18;
+uint8_t OutputChunk[ChunkBytes];
 
 bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
 {
@@ -28,11 +37,10 @@ bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
     if (!file)
         return false;
     bool ok = std::fwrite(header.data(), 1, header.size(), file) == header.size();
-    static uint8_t chunk[ChunkBytes];
     const std::vector<uint32_t>& pixels = canvas.Pixels();
     for (size_t done = 0; ok && done < pixels.size();) {
         size_t count = std::min(pixels.size() - done, ChunkBytes / 4);
-        uint8_t* out = chunk;
+        uint8_t* out = OutputChunk;
         for (size_t i = done; i < done + count; ++i) {
             uint32_t pixel = pixels[i];
             out[0] = uint8_t(pixel >> 16);
@@ -41,39 +49,190 @@ bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
             out[3] = uint8_t(pixel >> 24);
             out += 4;
         }
-        ok = std::fwrite(chunk, 4, count, file) == count;
+        ok = std::fwrite(OutputChunk, 4, count, file) == count;
         done += count;
     }
     return std::fclose(file) == 0 && ok;
+}
+
+using RgbTable = std::array<std::array<uint8_t, 3>, 256>;
+
+// Entries past the end of the map draw black.
+RgbTable RgbEntries(const vxgif::TGIFColorMap& map)
+{
+    RgbTable table{};
+    const std::vector<vxgif::TGIFColor>& entries = map.Entries();
+    for (size_t i = 0; i < entries.size() && i < table.size(); ++i)
+        table[i] = {entries[i].Red, entries[i].Green, entries[i].Blue};
+    return table;
+}
+
+// Draws rows top to bottom of the frame into a buffer of screen rows that
+// starts at row top.
+void DrawOpaque(uint8_t* rows, int top, int bottom, int screenWidth, vxgif::TGIFSubImage& frame)
+{
+    RgbTable colors = RgbEntries(frame.ActiveColorMap());
+    int right = std::min(frame.Left() + frame.Width(), screenWidth);
+    int from = std::max(top, int(frame.Top()));
+    int to = std::min(bottom, frame.Top() + frame.Height());
+    for (int y = from; y < to; ++y) {
+        const uint8_t* in = frame.Data().data() + size_t(y - frame.Top()) * size_t(frame.Width());
+        uint8_t* out = rows + (size_t(y - top) * size_t(screenWidth) + size_t(frame.Left())) * 3;
+        for (int x = frame.Left(); x < right; ++x, out += 3)
+            std::memcpy(out, colors[*in++].data(), 3);
+    }
+}
+
+bool CoversRows(const vxgif::TGIFSubImage* frame, int screenWidth, int top, int bottom)
+{
+    return frame && frame->Left() == 0 && frame->Width() >= screenWidth && frame->Top() <= top &&
+           frame->Top() + frame->Height() >= bottom;
+}
+
+// Stacks the frames for the rgb output while the picture is read: each
+// frame is drawn onto the screen as soon as it is read and its pixels are
+// let go, so the memory of one frame serves the next. The screen is made
+// when a second frame with pixels comes; a picture of one frame is written
+// straight from its pixels, a band of rows at a time.
+class FrameStacker {
+public:
+    explicit FrameStacker(vxgif::TGIFImage& image) : image_(image)
+    {
+        image.OnProgress = [this](const void*, vxgif::TProgressStage stage, int, bool,
+                                  const std::string&) {
+            if (stage == vxgif::TProgressStage::psRunning)
+                TakeNewFrames();
+        };
+    }
+
+    long long Frames() const { return frames_; }
+
+    bool Write(const std::string& path)
+    {
+        TakeNewFrames();
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file)
+            return false;
+        bool ok = screen_ ? std::fwrite(screen_.get(), 1, ScreenBytes(), file) == ScreenBytes()
+                          : WriteBands(file);
+        return std::fclose(file) == 0 && ok;
+    }
+
+private:
+    size_t ScreenBytes() const { return size_t(width_) * size_t(height_) * 3; }
+
+    // Fills rows top to bottom with the background colour unless the first
+    // frame covers them.
+    void FillBackground(uint8_t* rows, int top, int bottom) const
+    {
+        if (CoversRows(first_, image_.Width(), top, bottom))
+            return;
+        std::array<uint8_t, 3> background =
+            RgbEntries(image_.GlobalColorMap())[image_.Header().BackgroundColorIndex()];
+        size_t bytes = size_t(bottom - top) * size_t(image_.Width()) * 3;
+        for (size_t i = 0; i < bytes; i += 3)
+            std::memcpy(rows + i, background.data(), 3);
+    }
+
+    static void Release(vxgif::TGIFSubImage& frame) { std::vector<uint8_t>().swap(frame.Data()); }
+
+    void TakeNewFrames()
+    {
+        std::vector<std::unique_ptr<vxgif::TGIFSubImage>>& frames = image_.Images();
+        for (; taken_ < frames.size(); ++taken_) {
+            vxgif::TGIFSubImage& frame = *frames[taken_];
+            if (frame.Empty())
+                continue;
+            ++frames_;
+            if (!first_) {
+                first_ = &frame;
+                continue;
+            }
+            if (!screen_) {
+                width_ = image_.Width();
+                height_ = image_.Height();
+                // Screen memory is not cleared: every byte is filled or drawn.
+                screen_.reset(new uint8_t[ScreenBytes()]);
+                FillBackground(screen_.get(), 0, height_);
+                DrawOpaque(screen_.get(), 0, height_, width_, *first_);
+                Release(*first_);
+            }
+            DrawOpaque(screen_.get(), 0, height_, width_, frame);
+            Release(frame);
+        }
+    }
+
+    bool WriteBands(FILE* file) const
+    {
+        int width = image_.Width(), height = image_.Height();
+        size_t rowBytes = size_t(width) * 3;
+        int bandRows = rowBytes > 0 ? std::max(1, int(ChunkBytes / rowBytes)) : 1;
+        bool ok = true;
+        for (int top = 0; ok && top < height; top += bandRows) {
+            int bottom = std::min(height, top + bandRows);
+            FillBackground(OutputChunk, top, bottom);
+            if (first_)
+                DrawOpaque(OutputChunk, top, bottom, width, *first_);
+            size_t bandBytes = size_t(bottom - top) * rowBytes;
+            ok = std::fwrite(OutputChunk, 1, bandBytes, file) == bandBytes;
+        }
+        return ok;
+    }
+
+    vxgif::TGIFImage& image_;
+    size_t taken_ = 0;
+    long long frames_ = 0;
+    // The first frame with pixels, kept until a second one comes.
+    vxgif::TGIFSubImage* first_ = nullptr;
+    std::unique_ptr<uint8_t[]> screen_;
+    int width_ = 0, height_ = 0;
+};
+
+// Writes every composed frame; false when a file cannot be written.
+bool WriteComposedFrames(vxgif::TGIFImage& image, const std::string& outDir, long long& frames,
+                         long long& pixels)
+{
+    std::filesystem::create_directories(outDir);
+    bool writeFailed = false;
+    vxgif::TGIFFrameComposer composer(image);
+    composer.ComposeAll([&](const vxgif::TGIFCanvas& canvas, int) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/frame_%04lld.pam", frames);
+        writeFailed |= !WritePam(outDir + name, canvas);
+        ++frames;
+        pixels += static_cast<long long>(canvas.Width()) * canvas.Height();
+    });
+    return !writeFailed;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || std::string(argv[1]) != "decode") {
-        std::fprintf(stderr, "usage: vx-gif decode IN.gif OUTDIR\n");
+    std::string mode = argc == 4 ? argv[1] : "";
+    if (mode != "decode" && mode != "rgb") {
+        std::fprintf(stderr,
+                     "usage: vx-gif decode IN.gif OUTDIR\n       vx-gif rgb IN.gif OUT.rgb\n");
         return 2;
     }
-    std::string outDir = argv[3];
+    std::string target = argv[3];
     auto start = std::chrono::steady_clock::now();
     try {
-        std::filesystem::create_directories(outDir);
         vxgif::TGIFImage image;
-        image.LoadFromFile(argv[2]);
         long long frames = 0, pixels = 0;
-        bool writeFailed = false;
-        vxgif::TGIFFrameComposer composer(image);
-        composer.ComposeAll([&](const vxgif::TGIFCanvas& canvas, int) {
-            char name[32];
-            std::snprintf(name, sizeof(name), "/frame_%04lld.pam", frames);
-            if (!WritePam(outDir + name, canvas))
-                writeFailed = true;
-            ++frames;
-            pixels += static_cast<long long>(canvas.Width()) * canvas.Height();
-        });
-        if (writeFailed) {
-            std::fprintf(stderr, "vx-gif: cannot write into %s\n", outDir.c_str());
+        bool written;
+        if (mode == "decode") {
+            image.LoadFromFile(argv[2]);
+            written = WriteComposedFrames(image, target, frames, pixels);
+        } else {
+            FrameStacker stacker(image);
+            image.LoadFromFile(argv[2]);
+            written = stacker.Write(target);
+            frames = stacker.Frames();
+            pixels = static_cast<long long>(image.Width()) * image.Height();
+        }
+        if (!written) {
+            std::fprintf(stderr, "vx-gif: cannot write %s\n", target.c_str());
             return 1;
         }
         double seconds =

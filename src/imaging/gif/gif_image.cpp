@@ -219,10 +219,10 @@ void TGIFImage::WriteImages(TStream& stream)
 
 void TGIFImage::LoadFromFile(const std::string& fileName)
 {
-    std::string contents;
-    if (!ReadWholeFile(fileName, contents))
+    int fd = OpenRegularFile(fileName);
+    if (fd < 0)
         throw std::runtime_error("Cannot open file \"" + fileName + "\"");
-    TReadOnlyStream stream(contents.data(), contents.size());
+    TFileReadStream stream(fd);
     LoadFromStream(stream);
 }
 

@@ -1,6 +1,10 @@
 #include "imaging/gif/gif_stream.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "imaging/gif/gif_types.h"
@@ -72,6 +76,66 @@ int64_t TReadOnlyStream::Read(void* buffer, int64_t count)
 }
 
 int64_t TReadOnlyStream::Seek(int64_t offset, TSeekOrigin origin)
+{
+    return SeekWithin(position_, size_, offset, origin);
+}
+
+TFileReadStream::TFileReadStream(int fd) : fd_(fd)
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0)
+        size_ = info.st_size;
+    bufferBytes_ = std::clamp<int64_t>(size_, 1, MaxBufferBytes);
+    buffer_.reset(new uint8_t[size_t(bufferBytes_)]);
+}
+
+TFileReadStream::~TFileReadStream()
+{
+    ::close(fd_);
+}
+
+int64_t TFileReadStream::ReadAt(void* target, int64_t count)
+{
+    for (;;) {
+        ssize_t n = ::pread(fd_, target, size_t(count), position_);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 ? 0 : n;
+    }
+}
+
+int64_t TFileReadStream::Read(void* buffer, int64_t count)
+{
+    auto* target = static_cast<uint8_t*>(buffer);
+    int64_t wanted = std::clamp<int64_t>(count, 0, std::max<int64_t>(size_ - position_, 0));
+    int64_t done = 0;
+    while (done < wanted) {
+        int64_t offset = position_ - bufferStart_;
+        if (offset >= 0 && offset < bufferCount_) {
+            int64_t n = std::min(wanted - done, bufferCount_ - offset);
+            std::memcpy(target + done, buffer_.get() + offset, size_t(n));
+            done += n;
+            position_ += n;
+            continue;
+        }
+        // Large reads go straight to the caller's memory.
+        if (wanted - done >= bufferBytes_) {
+            int64_t n = ReadAt(target + done, wanted - done);
+            if (n == 0)
+                break;
+            done += n;
+            position_ += n;
+            continue;
+        }
+        bufferStart_ = position_;
+        bufferCount_ = ReadAt(buffer_.get(), bufferBytes_);
+        if (bufferCount_ == 0)
+            break;
+    }
+    return done;
+}
+
+int64_t TFileReadStream::Seek(int64_t offset, TSeekOrigin origin)
 {
     return SeekWithin(position_, size_, offset, origin);
 }

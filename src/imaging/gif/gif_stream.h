@@ -3,6 +3,7 @@
 // read/write helpers of the block format.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,36 @@ private:
     const uint8_t* data_;
     int64_t size_;
     int64_t position_ = 0;
+};
+
+// Reads an open regular file through a small buffer, so a file is neither
+// copied whole into memory nor faulted in page by page. Its size is taken
+// when it is opened; a file cut short later reads as ending early.
+class TFileReadStream : public TStream {
+public:
+    // Takes over the descriptor and closes it.
+    explicit TFileReadStream(int fd);
+    ~TFileReadStream() override;
+    TFileReadStream(const TFileReadStream&) = delete;
+    TFileReadStream& operator=(const TFileReadStream&) = delete;
+    int64_t Read(void* buffer, int64_t count) override;
+    int64_t Write(const void*, int64_t) override { return 0; }
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+
+private:
+    static constexpr int64_t MaxBufferBytes = 1 << 16;
+    // Reads at the position into target; 0 at the end or on an error.
+    int64_t ReadAt(void* target, int64_t count);
+
+    int fd_;
+    int64_t size_ = 0;
+    int64_t position_ = 0;
+    // The buffer holds the file's bytes from bufferStart_ on.
+    int64_t bufferStart_ = 0;
+    int64_t bufferCount_ = 0;
+    // Never larger than the file; not cleared, as every read fills it.
+    int64_t bufferBytes_ = 0;
+    std::unique_ptr<uint8_t[]> buffer_;
 };
 
 // Reads exactly count bytes or raises "Premature end of data".

@@ -1,7 +1,8 @@
 # The two commands of the README, plus the benchmarks. Each one installs
 # what is missing first (scripts/setup.sh, as root), then configures,
-# builds and runs.
-.PHONY: setup run test bench shots
+# builds and runs. `make test` first checks the format of the C++ files changed
+# since the branch left main.
+.PHONY: setup run test bench shots check-format
 
 setup:
 	bash scripts/setup.sh
@@ -11,8 +12,11 @@ run: setup
 	cmake --build --preset release
 	build/release/bin/vexmora
 
-test: setup
+test: setup check-format
 	bash scripts/test.sh
+
+check-format: setup
+	bash scripts/check_format.sh
 
 bench: setup
 	cmake --preset bench

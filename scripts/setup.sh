@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   fonts-liberation2
   clang libclang-rt-14-dev
+  clang-format-14
 )
 
 missing=()

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/views/keyed_item.h"
+#include "engine/rules/keyed_item.h"
 #include "platform/form.h"
 
 class TBMPButton;
@@ -138,8 +138,8 @@ public:
     TImage* Image_technology;
     TComboBox* ComboGame_genre;
     TCheckListBox* CheckListBox4; // the game's platforms
-    TGroupBox* GroupBox4;          // focus sliders
-    TGroupBox* GroupBox5;          // time sliders
+    TGroupBox* GroupBox4;         // focus sliders
+    TGroupBox* GroupBox5;         // time sliders
     // Gameplay, complexity, replayability, programming, design, graphics.
     std::array<TTrackBar*, 6> GameSliders{};
     std::array<TLabel*, 6> GameSliderLines{};
@@ -151,7 +151,7 @@ public:
     TLabel* LBL_engineleader;
     TLabel* LBL_gamecost;
     std::array<TLabel*, 4> GameWorkLines{}; // total, programming, design, graphics
-    TBMPButtonBase* dxButton28; // the game's "Start development"
+    TBMPButtonBase* dxButton28;             // the game's "Start development"
 
 protected:
     void FormClose() override;

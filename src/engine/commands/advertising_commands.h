@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/commands/command_result.h"
-#include "engine/views/advertising_view.h"
+#include "engine/rules/advertising_prices.h"
 
 struct TWorld;
 

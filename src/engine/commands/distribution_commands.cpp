@@ -1,7 +1,7 @@
 #include "engine/commands/distribution_commands.h"
 
+#include "engine/rules/distribution_costs.h"
 #include "engine/turn/turn_helpers.h"
-#include "engine/views/distribution_view.h"
 #include "model/game_globals.h"
 #include "model/world.h"
 

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/rules/final_score.h"
-#include "engine/views/start_screen_view.h"
 #include "model/file_helpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/views/factory_assembly_view.h"
+#include "engine/rules/assembly_lines.h"
 #include "model/code_sets.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/warehouse_rules.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/views/project_finished_view.h"
+#include "engine/rules/project_finish_stage.h"
 #include "model/code_sets.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"

@@ -1,7 +1,7 @@
 #include "engine/commands/publisher_choice_commands.h"
 
 #include "engine/commands/publishing_commands.h"
-#include "engine/views/game_publisher_view.h"
+#include "engine/rules/publisher_terms.h"
 #include "model/random.h"
 #include "model/world.h"
 

@@ -1,7 +1,7 @@
 #include "engine/commands/publishing_commands.h"
 
+#include "engine/rules/publishing_prices.h"
 #include "engine/turn/contracts_step.h"
-#include "engine/views/publisher_page_view.h"
 #include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
@@ -123,8 +123,7 @@ TCommandResult BuyPublishingLine(TWorld& world)
 
 TCommandResult CheckPublisherOutputUpgrade(const TWorld& world)
 {
-    return CheckUpgrade(world, world.GameState.PublisherLevel,
-                        OutputUpgradePrice(world.GameState));
+    return CheckUpgrade(world, world.GameState.PublisherLevel, OutputUpgradePrice(world.GameState));
 }
 
 TCommandResult UpgradePublisherOutput(TWorld& world)
@@ -190,10 +189,14 @@ bool CanFirePublisherEmployee(const TWorld& world, int32_t employee)
         return true;
     const int32_t left = PublishingTeamSkill(world) - world.Employees[employee].Publishing;
     switch (world.GameState.OpenLines) {
-    case 4: return left >= 70;
-    case 3: return left >= 40;
-    case 2: return left >= 15;
-    default: return left >= 0;
+    case 4:
+        return left >= 70;
+    case 3:
+        return left >= 40;
+    case 2:
+        return left >= 15;
+    default:
+        return left >= 0;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/commands/staff_commands.h"
 
+#include "engine/rules/study_prices.h"
 #include "engine/turn/contracts_step.h"
-#include "engine/views/staff_page_view.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
@@ -62,7 +62,8 @@ TCommandResult CheckMoveTeamMember(const TWorld& world, int32_t team, int32_t em
     if (!IsMemberOf(world, team, employee))
         return NoEmployeeSelected();
     if (world.GameState.Teams[team].Members[1] == employee)
-        return TCommandResult::Refused("Cannot move", "You cannot move a team leader from the team");
+        return TCommandResult::Refused("Cannot move",
+                                       "You cannot move a team leader from the team");
     return TCommandResult::Done();
 }
 
@@ -120,9 +121,12 @@ TCommandResult CheckStudySpeedUp(const TWorld& world, int32_t employee)
 int32_t StudySpeedGain(int32_t offer)
 {
     switch (offer) {
-    case 0: return 4 + Random(2);
-    case 1: return 13 + Random(4);
-    default: return 26 + Random(8);
+    case 0:
+        return 4 + Random(2);
+    case 1:
+        return 13 + Random(4);
+    default:
+        return 26 + Random(8);
     }
 }
 
@@ -142,6 +146,7 @@ TCommandResult CheckOfficeSpace(const TWorld& world)
 {
     if (PlayerStaffCount(world) >= OfficeCapacity(world))
         return TCommandResult::Refused(
-            "Office space", "No more office space available.\r\nUpdgrade Headquarter publisher or offices");
+            "Office space",
+            "No more office space available.\r\nUpdgrade Headquarter publisher or offices");
     return TCommandResult::Done();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/views/keyed_item.h"
+#include "engine/rules/keyed_item.h"
 
 struct TWorld;
 struct TGameState;

@@ -22,3 +22,7 @@ std::string EncodeBestScore(int64_t score);
 
 // The highest score the start screen can read back from "hs.tmp".
 inline constexpr int64_t MaxStoredScore = INT32_MAX;
+
+// The best score stored in "hs.tmp": each digit d is the byte 246 + d. A
+// missing file, or a line that does not decode to digits only, shows 0.
+int64_t ReadBestScore(const std::string& fileName);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/rules/dev_tools_rules.h"
-#include "engine/views/task_details_view.h"
+#include "engine/rules/engine_level_names.h"
 #include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/turn/market_globals.h"
-#include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
+#include "engine/turn/turn_step.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"

@@ -5,8 +5,8 @@
 
 #include "engine/turn/bug_events.h"
 #include "engine/turn/market_globals.h"
-#include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
+#include "engine/turn/turn_step.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"

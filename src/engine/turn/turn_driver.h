@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/turn/turn_step.h"
 #include "model/program_run.h"
 
 struct TWorld;
@@ -44,13 +45,6 @@ private:
 // runs is refused and changes nothing.
 void NextWeek(bool startedByPlayer);
 void NextWeek(TWorld& world, bool startedByPlayer);
-
-// The game ends: the end screen, then the program ends when the turn
-// returns. Shown once, however many steps find the game over.
-void EndGameWithEndScreen();
-
-// A ticked stop event ends fast forward after the current week.
-void RaiseStopEvent(bool ticked);
 
 // Pieces of the turn that the tests and the new-game sequence use.
 // The turn window as a turn shows it, with the clock's week and its date:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/views/keyed_item.h"
+#include "engine/rules/keyed_item.h"
 
 struct TWorld;
 

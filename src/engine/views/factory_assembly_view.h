@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/assembly_lines.h"
+
 struct TWorld;
 
-// Line strips on the screen; the record table has one line more that no
-// strip reaches.
-inline constexpr int32_t AssemblyLineStrips = 9;
 // The caption of an idle line's label.
 inline constexpr const char* AssignProductCaption = "Assign Product";
 

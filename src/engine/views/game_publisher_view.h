@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/publisher_terms.h"
+
 struct TWorld;
 struct TGameState;
 
@@ -18,24 +20,8 @@ inline constexpr int PublisherGridColumns = 5;
 inline constexpr int PublisherGridIdColumn = 4;
 using TPublisherGridRow = std::array<std::string, PublisherGridColumns>;
 
-// The public image of the software side averaged over regions 1..7 (a sum
-// of 0 or 1 is taken as it is).
-int32_t AverageSoftwareImage(const TGameState& state);
-
-// The share of the sales (in %) the company wants for the game, the game
-// level included.
-int32_t PublisherShareWanted(const TWorld& world, int32_t company);
-// The copies the company produces a week: a multiple of 2000.
-int32_t PublisherWeeklyOutput(const TWorld& world, int32_t company);
-// The strength of the company's advertising.
-int32_t PublisherAdvertisingScore(const TWorld& world, int32_t company);
 // "Low", "fair", "high" or "Superb" for an advertising score.
 void AdvertisingLevelText(int32_t score, std::string& text);
-
-// A company may publish the player's game when it acts this year, has a
-// number a game can name it by (not 0, not the in-house 9999) and has games
-// in the release table: in the last years or the coming three.
-bool PublisherListed(const TWorld& world, int32_t company);
 
 struct TPublishingLineView {
     std::string Caption; // "Line in use", "Available" or "N/A"

@@ -61,17 +61,6 @@ std::string GameTaskLines(const TWorld& world, const TProject& project)
 
 } // namespace
 
-TFinishStage ProjectFinishStage(const TProject& project)
-{
-    if (project.SubKind != psNew)
-        return TFinishStage::NotNew;
-    if (project.WorkDone >= project.WorkNeeded)
-        return TFinishStage::Complete;
-    if (int64_t{project.WorkDone / 70} * 100 >= project.WorkNeeded)
-        return TFinishStage::Releasable;
-    return TFinishStage::InDevelopment;
-}
-
 TProjectFinishedText ProjectFinishedText(const TWorld& world, int32_t slot)
 {
     TProjectFinishedText result;

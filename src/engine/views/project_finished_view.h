@@ -8,17 +8,9 @@
 #include <cstdint>
 #include <string>
 
-struct TWorld;
-struct TProject;
+#include "engine/rules/project_finish_stage.h"
 
-// How far a task's development has come.
-enum class TFinishStage {
-    NotNew,        // not a new product (e.g. a lower-cost task): no choice
-    Complete,      // work done: improve or finish
-    Releasable,    // roughly 70 % done: finish only
-    InDevelopment, // no choice yet
-};
-TFinishStage ProjectFinishStage(const TProject& project);
+struct TWorld;
 
 // The status sentence ("\r\n" breaks lines) and which choices it allows.
 struct TProjectFinishedText {

@@ -60,45 +60,17 @@ TPublisherLineView LineView(const TWorld& world, int32_t line)
 
 } // namespace
 
-int32_t LinesStaffCanRun(int32_t staffSkill)
-{
-    if (staffSkill > 70)
-        return 4;
-    if (staffSkill > 40)
-        return 3;
-    if (staffSkill > 15)
-        return 2;
-    return staffSkill > 0 ? 1 : 0;
-}
-
-int64_t NewLinePrice(int32_t year)
-{
-    return (int64_t{year} - 1970) * 5000 + 500000;
-}
-
-int64_t OutputUpgradePrice(const TGameState& state)
-{
-    return (int64_t{state.PublisherLevel} + 1) * 350000;
-}
-
-int64_t PressUpgradePrice(const TGameState& state)
-{
-    return (int64_t{state.PressLevel} + 1) * 400000;
-}
-
-int64_t DepartmentSaleValue(const TGameState& state)
-{
-    const int64_t level = state.PublisherLevel > 1 ? int64_t{state.PublisherLevel} * 500000 : 0;
-    return level + int64_t{state.OpenLines} * 500000 + int64_t{state.PublisherBuilding} * 800000;
-}
-
 std::string MediaCostText(int32_t pressLevel)
 {
     switch (pressLevel) {
-    case 1: return "$2";
-    case 2: return "$1.5";
-    case 3: return "$1";
-    default: return pressLevel >= 4 ? "$0.5" : "";
+    case 1:
+        return "$2";
+    case 2:
+        return "$1.5";
+    case 3:
+        return "$1";
+    default:
+        return pressLevel >= 4 ? "$0.5" : "";
     }
 }
 
@@ -169,7 +141,8 @@ TGridRows PublisherProductRows(const TWorld& world)
     const auto own = [](const TGameEntry& game) {
         return game.IsPlayerGame && game.PublishedByPlayer;
     };
-    for (int32_t row = 1; row <= world.ReleaseCount[UnreleasedYear] && row <= GameRowsPerYear; ++row) {
+    for (int32_t row = 1; row <= world.ReleaseCount[UnreleasedYear] && row <= GameRowsPerYear;
+         ++row) {
         const TGameEntry& game = world.Games[UnreleasedYear][row];
         if (own(game) && game.Released == 0)
             rows.push_back({PublisherProductText(world, UnreleasedYear, row), "Not released",

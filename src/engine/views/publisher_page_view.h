@@ -7,17 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/rules/publishing_prices.h"
 #include "engine/views/staff_page_view.h"
 
 struct TGameState;
 struct TWorld;
 
-// Lines the publishing staff can run with the staff skill.
-int32_t LinesStaffCanRun(int32_t staffSkill);
-int64_t NewLinePrice(int32_t year);
-int64_t OutputUpgradePrice(const TGameState& state);
-int64_t PressUpgradePrice(const TGameState& state);
-int64_t DepartmentSaleValue(const TGameState& state);
 // "$2", "$1.5", "$1", "$0.5" by the production level.
 std::string MediaCostText(int32_t pressLevel);
 // Title + "/" (cut to 31) + the platform's name, cut to 56.

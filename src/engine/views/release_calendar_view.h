@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/views/keyed_item.h"
+#include "engine/rules/keyed_item.h"
 
 struct TWorld;
 
@@ -38,7 +38,7 @@ struct TCalendarFilters {
     std::vector<TKeyedItem> ComboBox1; // the three years
     std::vector<TKeyedItem> ComboBox3; // platforms
     std::vector<TKeyedItem> ComboBox4; // genres
-    std::string dxContainer1;                   // "Current date : Week w, y"
+    std::string dxContainer1;          // "Current date : Week w, y"
 };
 
 // What the filter row and the tick boxes ask for.

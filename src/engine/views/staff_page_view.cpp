@@ -131,8 +131,7 @@ std::string SheetText(const TEmployeeSheet& sheet)
 int32_t IdCellNumber(std::string_view cell)
 {
     int64_t value = 0;
-    if (!IsIntegerText(cell) || !ParseWholeNumber(cell, value) || value < 0 ||
-        value > INT32_MAX)
+    if (!IsIntegerText(cell) || !ParseWholeNumber(cell, value) || value < 0 || value > INT32_MAX)
         return 0;
     return static_cast<int32_t>(value);
 }
@@ -144,9 +143,8 @@ TGridRows TeamsGridRows(const TWorld& world)
     for (int32_t team = 1; team <= TeamCount; ++team) {
         const TTeam& t = world.GameState.Teams[team];
         rows.push_back({Str(team), t.Name.Str(), Str(TeamSize(world, team)),
-                        Str(MaxTeamSize(t.Leadership)), Str(t.Spirit), Str(t.Coding),
-                        Str(t.Design), Str(t.Graphics), Str(t.Hardware), Str(t.Research),
-                        Str(t.Task)});
+                        Str(MaxTeamSize(t.Leadership)), Str(t.Spirit), Str(t.Coding), Str(t.Design),
+                        Str(t.Graphics), Str(t.Hardware), Str(t.Research), Str(t.Task)});
     }
     return rows;
 }
@@ -267,22 +265,4 @@ std::string LeaderChoiceCaption(const TWorld& world, int32_t team)
     const std::string name =
         TEmployeeTable::InRange(leader) ? world.Employees[leader].Name.Str() : "";
     return name + " (" + Str(MaxTeamSize(t.Leadership)) + ")";
-}
-
-int64_t StudySpeedPrice(const TWorld& world, int32_t employee, int32_t offer)
-{
-    if (!TEmployeeTable::InRange(employee) || offer < 0 || offer > 2)
-        return 0;
-    const TEmployee& p = world.Employees[employee];
-    int64_t level = 0;
-    switch (p.Profession) {
-    case epProgrammer: level = p.Programming; break;
-    case epDesigner: level = p.Design; break;
-    case epGraphicsArtist: level = p.Graphics; break;
-    case epHardwareEngineer: level = p.Hardware / 10; break;
-    case epPublisher: level = p.Publishing / 10; break;
-    case epLeader: level = p.Leadership / 10; break;
-    default: break;
-    }
-    return level * level * (offer + 1) * 451;
 }

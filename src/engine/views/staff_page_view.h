@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rules/study_prices.h"
+
 struct TEmployee;
 struct TWorld;
 
@@ -37,13 +39,13 @@ TGridRows TeamsGridRows(const TWorld& world);
 TGridRows MembersGridRows(const TWorld& world, int32_t team);
 
 struct TStaffTeamView {
-    std::string Label42;  // "Team : " + name
-    std::string Label51;  // "Team Leader : " + name
-    std::string Label60;  // "Study time : n%"
-    std::string Label305; // monthly team wage
-    int32_t FeatureMarks = 0; // members above the era level, at most 10
-    int32_t SpiritMarks = 0;  // spirit div 10 above 9, at most 10
-    bool BMPButton33Enabled = false; // change leader: more than one member
+    std::string Label42;               // "Team : " + name
+    std::string Label51;               // "Team Leader : " + name
+    std::string Label60;               // "Study time : n%"
+    std::string Label305;              // monthly team wage
+    int32_t FeatureMarks = 0;          // members above the era level, at most 10
+    int32_t SpiritMarks = 0;           // spirit div 10 above 9, at most 10
+    bool BMPButton33Enabled = false;   // change leader: more than one member
     bool MemberButtonsEnabled = false; // "Fire" and "Move"
 };
 // The labels of the team (1..20); 0 or another number shows nothing but
@@ -77,7 +79,3 @@ std::string LeaderChoiceCaption(const TWorld& world, int32_t team);
 // The offers of faster study: books, course, education.
 inline constexpr const char* StudyOffers[] = {"Buy Books (Approx.5%)", "Buy Course (Approx.15%)",
                                               "Buy Education (Approx. 30%)"};
-// The price of an offer (0..2) for the person: level squared x (offer + 1)
-// x 451, the level of the person's own discipline (tenths for the 0..100
-// skills).
-int64_t StudySpeedPrice(const TWorld& world, int32_t employee, int32_t offer);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int LocationNameWidth = 13;
-constexpr uint8_t EncodedDigitZero = 246;
 constexpr uint32_t CreditStep = 0x050505;
 constexpr uint32_t CreditFloor = 0x414141;
 constexpr int32_t LastCreditsTick = 80;
@@ -36,21 +35,6 @@ std::string LocationLine(std::string_view name, std::string_view tax, std::strin
     std::string line(name);
     line.resize(std::max<size_t>(line.size(), LocationNameWidth), ' ');
     return line + std::string(tax) + "% (" + std::string(vat) + "%)";
-}
-
-// The text up to the first line break, without the blanks and control
-// characters around it.
-std::string FirstLineTrimmed(const std::string& text)
-{
-    std::string line = text.substr(0, text.find_first_of("\r\n"));
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    size_t first = 0;
-    while (first < line.size() && isBlank(line[first]))
-        ++first;
-    size_t last = line.size();
-    while (last > first && isBlank(line[last - 1]))
-        --last;
-    return line.substr(first, last - first);
 }
 
 int32_t StartupPointsOf(const TNewGameSettings& choices)
@@ -136,26 +120,6 @@ int32_t NextCreditsTick(int32_t creditsTick)
 {
     ++creditsTick;
     return creditsTick > LastCreditsTick ? 0 : creditsTick;
-}
-
-int64_t ReadBestScore(const std::string& fileName)
-{
-    std::string contents;
-    if (!ReadWholeFile(fileName, contents))
-        return 0;
-    const std::string line = FirstLineTrimmed(contents);
-    // A score beyond the 32-bit range, an empty line or a byte that is not
-    // an encoded digit means the file was damaged: the best score is then 0.
-    if (line.empty() || line.size() > 10)
-        return 0;
-    int64_t score = 0;
-    for (char c : line) {
-        const auto byte = static_cast<uint8_t>(c);
-        if (byte < EncodedDigitZero)
-            return 0;
-        score = score * 10 + (byte - EncodedDigitZero);
-    }
-    return score <= INT32_MAX ? score : 0;
 }
 
 TStartNames LoadStartNames(const std::string& fileName)

@@ -2,15 +2,16 @@
 // What the start screen shows of the player's new-game choices: the
 // start-up points and the level word they earn, the start cash and loan
 // previews, the game level's words, the start locations of the start year,
-// and the state of the board-meeting box. Also the two small files the
-// start screen keeps in the program folder: the last names ("Namstart.txt")
-// and the best score ("hs.tmp").
+// and the state of the board-meeting box. Also the last names the start
+// screen keeps in the program folder ("Namstart.txt"); the best score it
+// shows ("hs.tmp") is read in final_score.h.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/new_game/new_game_sequence.h"
+#include "engine/rules/final_score.h"
 
 struct TStartScreenView {
     int32_t StartupPoints = 0;
@@ -53,10 +54,6 @@ uint32_t NextCreditColour(uint32_t colour, int32_t creditsTick, int k);
 
 // The credits counter one tick later: 0 after 80.
 int32_t NextCreditsTick(int32_t creditsTick);
-
-// The best score stored in "hs.tmp": each digit d is the byte 246 + d. A
-// missing file, or a line that does not decode to digits only, shows 0.
-int64_t ReadBestScore(const std::string& fileName);
 
 // The last player and company names; Found is false when the file is
 // missing, and then the names are empty.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/views/keyed_item.h"
+#include "engine/rules/keyed_item.h"
 
 struct TWorld;
 

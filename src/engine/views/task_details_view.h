@@ -8,15 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/rules/engine_level_names.h"
 #include "engine/views/project_view.h"
 
 struct TWorld;
-
-// The texts of an engine's platform code level (0..10), of its AI at that
-// level and of its genre level (0..5).
-extern const std::array<const char*, 11> EngineCodeLevelNames;
-extern const std::array<const char*, 11> EngineAiLevelNames;
-extern const std::array<const char*, 6> EngineGenreLevelNames;
 
 // The quality panel EZT_gameinfo of a game task.
 struct TGameInfoView {

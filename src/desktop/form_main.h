@@ -8,6 +8,7 @@
 
 #include "controls/widgets/extended_string_grid.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "desktop/desktop_shell.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -36,7 +37,7 @@ class TCompanyPages;
 class TTvWidget;
 class TScenePanel;
 
-class TForm_main : public TForm {
+class TForm_main : public TForm, public TDesktopShell {
     Q_OBJECT
 public:
     TForm_main();
@@ -106,8 +107,18 @@ public:
     std::unique_ptr<TTvWidget> TvWidget;
     std::unique_ptr<TScenePanel> ScenePanel;
 
-    // Redraws every figure of the desktop from the world.
-    void RefreshDesktop();
+    // What the parts see of the desktop.
+    TForm& Form() override;
+    void RefreshDesktop() override;
+    void OpenPage(TDesktopPage page) override;
+    void HideBigPanel() override;
+    void HideBetweenTurnsCover() override;
+    void UncoverAfterTurn(bool firstSceneFrame) override;
+    void StopScene() override;
+    void PlaySceneUpTo(int frame) override;
+    void PlayWarehouseScene() override;
+    void RefillStaffGrids() override;
+    void HideStatisticsViews() override;
     // Redraws now, or, while the between-turns cover hides the desktop,
     // once when the cover comes down: a turn asks several times and nobody
     // can see the desktop meanwhile.
@@ -115,7 +126,7 @@ public:
     // Every page opener calls this before showing its own page: the pages
     // are hidden and the page area is shown in front, its texture rebuilt
     // unless it is still fresh.
-    void HideBigPanelPages();
+    void HideBigPanelPages() override;
     // The page area's " X".
     void BMPButton23Click();
 
@@ -145,7 +156,7 @@ public:
     std::function<void()> OnDesktopClosing;
 
     // Moves the between-turns cover over the whole window and in front.
-    void ShowBetweenTurnsCover();
+    void ShowBetweenTurnsCover() override;
     // Loads the year's picture (a JPEG) into Image14 and copies it to
     // Image13. A missing or damaged file leaves both as they were and
     // returns false. The picture already shown is not loaded again.
@@ -165,6 +176,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands each part's controls the handlers that another part holds.
+    void ConnectParts();
     void FitCover();
 
     std::string themeFile_; // the picture Image14 shows, as resolved

@@ -10,7 +10,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TListBox;
@@ -25,7 +25,7 @@ class TMarketPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TMarketPanel(TForm_main& desktop);
+    explicit TMarketPanel(TDesktopShell& shell);
     // Shows the figures and clears the stock shortage the warning line has
     // now shown.
     void Refresh(const TWorld& world);
@@ -57,5 +57,5 @@ private:
     void Show(const TDesktopStatusView& view);
     void DrawDemandGraph(const TDesktopStatusView& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

@@ -9,7 +9,8 @@
 
 class TBMPButton;
 class TBMPButtonlong;
-class TForm_main;
+class TDesktopShell;
+class TEZTexturePanel;
 class TImage;
 class TLabel;
 class TPanel;
@@ -22,7 +23,7 @@ class TNavigationPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNavigationPanel(TForm_main& desktop);
+    explicit TNavigationPanel(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     TPanel* Con_navigation;
@@ -78,5 +79,7 @@ private:
     void Show(const TDesktopStatusView& view);
     void ConnectHandlers();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TEZTexturePanel* EZTexturePanel2 = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TPanel;
@@ -18,7 +18,7 @@ class TStatusPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStatusPanel(TForm_main& desktop);
+    explicit TStatusPanel(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     TPanel* Con_status;
@@ -34,5 +34,7 @@ public:
 private:
     void Show(const TDesktopStatusView& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TLabel* Label300 = nullptr;
 };

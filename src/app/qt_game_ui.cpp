@@ -77,11 +77,6 @@ void QtGameUi::RefillStaffGrids()
         Form_main->StaffPage->RefillGrids();
 }
 
-void QtGameUi::ShowTopGenres(const std::vector<std::string>& names)
-{
-    Form_main->MarketPanel->ShowTopGenres(names);
-}
-
 void QtGameUi::OpenWebPage(const std::string& address)
 {
     Form_webbrowse->Navigate(address);
@@ -171,12 +166,6 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
             QApplication::restoreOverrideCursor();
         break;
     }
-}
-
-void QtGameUi::ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                             const std::array<std::string, 4>& texts)
-{
-    Form_main->NewsPanel->ShowHeadlines(headlines, texts);
 }
 
 void QtGameUi::PlayMusic(const std::string& fileName)

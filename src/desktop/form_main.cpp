@@ -34,6 +34,7 @@
 #include "engine/commands/product_commands.h"
 #include "engine/commands/project_commands.h"
 #include "engine/turn/turn_driver.h"
+#include "engine/views/desktop_status_view.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_advertising.h"
@@ -373,15 +374,17 @@ TForm_main::~TForm_main() = default;
 
 void TForm_main::RefreshDesktop()
 {
+    // The status view once, each part handed its own part of it.
     const TWorld& world = World();
-    StatusPanel->Refresh(world);
-    NavigationPanel->Refresh(world);
-    MarketPanel->Refresh(world);
+    const TDesktopStatusView status = DesktopStatusView(world);
+    StatusPanel->Refresh(status.StatusPanel);
+    NavigationPanel->Refresh(status.Navigation);
+    MarketPanel->Refresh(status.Market);
     TaskTiles->Refresh(world);
     ProductLists->Refresh(world);
     TurnBar->Refresh(world);
     InboxPanel->Refresh(world);
-    TvWidget->Refresh(world);
+    TvWidget->Refresh(status.Market);
 }
 
 void TForm_main::RefreshWhenSeen()

@@ -260,13 +260,13 @@ TMarketPanel::TMarketPanel(TDesktopShell& shell) : shell_(shell)
     URLtransparantLabel57->SetColorOnExit(WarningColour);
 }
 
-void TMarketPanel::Refresh(const TWorld& world)
+void TMarketPanel::Refresh(const TMarketView& view)
 {
-    Show(DesktopStatusView(world));
+    Show(view);
     ClearPlatformStockShortage();
 }
 
-void TMarketPanel::Show(const TDesktopStatusView& view)
+void TMarketPanel::Show(const TMarketView& view)
 {
     Chart1->Clear();
     Chart1->Add(view.ComputerShare, ComputerShareColour);
@@ -299,7 +299,7 @@ void TMarketPanel::ShowTopGenres(const std::vector<std::string>& names)
         ListBox5->Items().Add(name);
 }
 
-void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
+void TMarketPanel::DrawDemandGraph(const TMarketView& view)
 {
     TCanvas& canvas = hw_sales_img->Canvas();
     const int height = hw_sales_img->Bitmap().Height();

@@ -197,12 +197,7 @@ void TNavigationPanel::ConnectHandlers()
         knowledge->OnClick = [this] { BMPButton4Click(); };
 }
 
-void TNavigationPanel::Refresh(const TWorld& world)
-{
-    Show(DesktopStatusView(world));
-}
-
-void TNavigationPanel::Show(const TDesktopStatusView& view)
+void TNavigationPanel::Refresh(const TNavigationView& view)
 {
     EnableButton(*BMPButton8, view.BMPButton8Enabled);
     EnableButton(*BMPButton9, view.BMPButton9Enabled);

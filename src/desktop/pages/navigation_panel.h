@@ -16,15 +16,14 @@ class TLabel;
 class TPanel;
 class TPopupMenu;
 class TURLtransparantLabel;
-struct TDesktopStatusView;
-struct TWorld;
+struct TNavigationView;
 
 class TNavigationPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
     explicit TNavigationPanel(TDesktopShell& shell);
-    void Refresh(const TWorld& world);
+    void Refresh(const TNavigationView& view);
 
     TPanel* Con_navigation;
     TURLtransparantLabel* URLtransparantLabel9;  // "Company Overview"
@@ -76,7 +75,6 @@ public:
     void OpenHiringPage();
 
 private:
-    void Show(const TDesktopStatusView& view);
     void ConnectHandlers();
 
     TDesktopShell& shell_;

@@ -150,5 +150,6 @@ void TNewsPanel::BMPButton97Click()
 
 void TNewsPanel::ShowSection(int kind)
 {
-    ::ShowNewsPanel(World(), kind);
+    const TNewsPanelTexts panel = NewsPanelTexts(World(), kind);
+    ShowHeadlines(panel.Headlines, panel.Texts);
 }

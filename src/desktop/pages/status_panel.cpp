@@ -95,12 +95,7 @@ TStatusPanel::TStatusPanel(TDesktopShell& shell) : shell_(shell)
     Image36->SetTransparent(true); // the coin's corners show the panel
 }
 
-void TStatusPanel::Refresh(const TWorld& world)
-{
-    Show(DesktopStatusView(world));
-}
-
-void TStatusPanel::Show(const TDesktopStatusView& view)
+void TStatusPanel::Refresh(const TStatusPanelView& view)
 {
     Label300->SetCaption(view.Label300);
     Label47->SetCaption(view.Label47);

@@ -11,15 +11,14 @@ class TImage;
 class TLabel;
 class TPanel;
 class TURLtransparantLabel;
-struct TWorld;
-struct TDesktopStatusView;
+struct TStatusPanelView;
 
 class TStatusPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
     explicit TStatusPanel(TDesktopShell& shell);
-    void Refresh(const TWorld& world);
+    void Refresh(const TStatusPanelView& view);
 
     TPanel* Con_status;
     TLabel* Label47;            // "Week 7, 1994"
@@ -32,7 +31,6 @@ public:
     void url1Click();
 
 private:
-    void Show(const TDesktopStatusView& view);
 
     TDesktopShell& shell_;
     // The desktop's own controls this part shows and hides.

@@ -354,9 +354,8 @@ TTvWidget::~TTvWidget()
     HaltPainters();
 }
 
-void TTvWidget::Refresh(const TWorld& world)
+void TTvWidget::Refresh(const TMarketView& view)
 {
-    const TDesktopStatusView view = DesktopStatusView(world);
     Label_tv_shares->SetCaption("Computers " + std::to_string(view.ComputerShare) +
                                 " %    Consoles " + std::to_string(view.ConsoleShare) + " %");
     Label_tv_demand->SetCaption("Software demand : " + std::to_string(view.Qbar_MonthDemand) +

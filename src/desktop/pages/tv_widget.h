@@ -21,7 +21,7 @@ class TShape;
 class TdxButton;
 class Tsp_XYPlot;
 class Tsp_XYLine;
-struct TWorld;
+struct TMarketView;
 
 class TTvWidget {
 public:
@@ -57,8 +57,8 @@ public:
     TImage* Image75;        // the retro TV's picture
     TdxButton* dxButton5;   // "Next >>"
 
-    // Fills the area-sales summary from the world.
-    void Refresh(const TWorld& world);
+    // Fills the area-sales summary from the market's figures.
+    void Refresh(const TMarketView& view);
 
     void Image72Click();
     void Image73Click();

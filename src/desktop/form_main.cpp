@@ -35,6 +35,7 @@
 #include "engine/commands/project_commands.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/desktop_status_view.h"
+#include "engine/views/desktop_view.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_advertising.h"
@@ -324,6 +325,63 @@ void TForm_main::OpenPage(TDesktopPage page)
         NavigationPanel->BMPButton9Click();
         break;
     }
+}
+
+void TForm_main::PrepareForPlay()
+{
+    for (TTimer* timer : {Timer2_old, Timer_Icons})
+        timer->SetEnabled(true);
+    ScenePanel->ShowPlayTime();
+    OptionsPanels->LoadCheckboxConfig();
+}
+
+void TForm_main::TurnStarts()
+{
+    NewsTicker->Stop();
+    TvWidget->RestartCycle();
+    for (TTimer* timer : {Timer_Icons, Timer1_new})
+        timer->SetEnabled(false);
+    if (!Timer2->Enabled())
+        Timer2->SetEnabled(true);
+    big_panel->hide();
+}
+
+void TForm_main::TurnEnds()
+{
+    NewsTicker->SetLines(NewsTickerLines(World()));
+    Timer_Icons->SetEnabled(true);
+    NewsTicker->Start();
+}
+
+QImage TForm_main::QuietForEndScreen()
+{
+    for (TTimer* timer : {Timer1_old, Timer2_old, Timer2, DIBTimer1, Timer_Icons})
+        timer->SetEnabled(false);
+    EZTexturePanel2->hide();
+    return Image14->Picture();
+}
+
+void TForm_main::ShowFinalReports()
+{
+    ShowBetweenTurnsCover();
+    OpenPage(TDesktopPage::Reports);
+    big_panel->raise();
+}
+
+void TForm_main::PlayMusic(const std::string& fileName)
+{
+    ScenePanel->PlayMusic(fileName);
+}
+
+void TForm_main::RequestQuit()
+{
+    TurnBar->RequestQuit();
+}
+
+void TForm_main::ShowInboxCounter(const std::string& mailLink, bool enabled,
+                                  const std::string& inboxCaption)
+{
+    InboxPanel->ShowCounter(mailLink, enabled, inboxCaption);
 }
 
 void TForm_main::HideBigPanel()

@@ -1,6 +1,7 @@
 #pragma once
 // The main desktop: the program's main window; closing it ends the program.
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +155,27 @@ public:
     std::function<void()> ShowStartScreen;
     // The desktop is closing, which ends the program.
     std::function<void()> OnDesktopClosing;
+
+    // What the program asks of the desktop, by name.
+    // Play begins: the play-time clock and the TV run, the play time shows
+    // and the options panel reads its boxes.
+    void PrepareForPlay();
+    // A turn starts: the ticker stops, the TV starts its cycle again and
+    // waits, the advisor's mouth runs and the page area closes.
+    void TurnStarts();
+    // A turn has ended: the ticker takes the year's news and runs, and the
+    // TV steps again.
+    void TurnEnds();
+    // The end screen comes: every clock stops and the bottom panel hides.
+    // Returns the desktop's picture for the end screen's background.
+    QImage QuietForEndScreen();
+    // The end screen's final reports: the annual report over the cover.
+    void ShowFinalReports();
+    void PlayMusic(const std::string& fileName);
+    // Ends the program once no turn is running.
+    void RequestQuit();
+    void ShowInboxCounter(const std::string& mailLink, bool enabled,
+                          const std::string& inboxCaption);
 
     // Moves the between-turns cover over the whole window and in front.
     void ShowBetweenTurnsCover() override;

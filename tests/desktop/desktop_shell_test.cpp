@@ -1,7 +1,8 @@
 // Pages of the desktop built on a shell of the test's own: a page reaches
 // the desktop only through its shell, so its buttons that lead to another
 // page ask the shell to open that page, and its opener shows its own panel
-// after asking the shell to hide the others.
+// after asking the shell to hide the others. Then the desktop's operations
+// the program calls by name around a turn and before the end screen.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,15 @@
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/staff_page.h"
+#include "desktop_panels_fixture.h"
+#include "imaging/widgets/texture_panel.h"
 #include "model/program_run.h"
 #include "model/world.h"
+#include "platform/controls/image.h"
 #include "platform/controls/panel.h"
 #include "platform/form.h"
 #include "platform/layout.h"
+#include "platform/timer.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -131,6 +136,44 @@ TEST_F(DesktopShellPages, ButtonsLeadingToAnotherPageAskTheShellToOpenIt)
         ASSERT_TRUE(vxtest::Click(shell.Form(), link.button));
         EXPECT_EQ(shell.opened, std::vector<TDesktopPage>{link.leadsTo});
     }
+}
+
+using DesktopOperations = DesktopPanels;
+
+TEST_F(DesktopOperations, QuietForTheEndScreenStopsEveryClockAndGivesThePicture)
+{
+    const std::vector<TTimer*> clocks = {desktop->Timer1_old, desktop->Timer2_old, desktop->Timer2,
+                                         desktop->DIBTimer1, desktop->Timer_Icons};
+    for (TTimer* clock : clocks)
+        clock->SetEnabled(true);
+    desktop->EZTexturePanel2->show();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    desktop->Image14->SetPicture(picture);
+
+    const QImage background = desktop->QuietForEndScreen();
+    for (const TTimer* clock : clocks)
+        EXPECT_FALSE(clock->Enabled()) << clock->objectName().toStdString();
+    EXPECT_FALSE(desktop->EZTexturePanel2->isVisible());
+    EXPECT_EQ(background.pixel(3, 3), picture.pixel(3, 3));
+}
+
+TEST_F(DesktopOperations, ATurnHoldsTheTvAndClosesThePagesUntilItEnds)
+{
+    desktop->Timer_Icons->SetEnabled(true);
+    desktop->Timer1_new->SetEnabled(true);
+    desktop->Timer2->SetEnabled(false);
+    desktop->HideBigPanelPages();
+    ASSERT_TRUE(desktop->big_panel->isVisible());
+
+    desktop->TurnStarts();
+    EXPECT_FALSE(desktop->Timer_Icons->Enabled());
+    EXPECT_FALSE(desktop->Timer1_new->Enabled());
+    EXPECT_TRUE(desktop->Timer2->Enabled()) << "the advisor's mouth runs through the turn";
+    EXPECT_FALSE(desktop->big_panel->isVisible());
+
+    desktop->TurnEnds();
+    EXPECT_TRUE(desktop->Timer_Icons->Enabled());
 }
 
 } // namespace

@@ -5,17 +5,7 @@
 
 #include "app/turn_popups.h"
 #include "desktop/form_main.h"
-#include "desktop/pages/inbox_panel.h"
-#include "desktop/pages/market_panel.h"
-#include "desktop/pages/navigation_panel.h"
-#include "desktop/pages/news_panel.h"
-#include "desktop/pages/news_ticker.h"
-#include "desktop/pages/options_panels.h"
-#include "desktop/pages/scene_panel.h"
-#include "desktop/pages/staff_page.h"
 #include "desktop/pages/task_tiles.h"
-#include "desktop/pages/turn_bar.h"
-#include "desktop/pages/tv_widget.h"
 #include "desktop/screen_opening.h"
 #include "development/form_project_finished.h"
 #include "dialogs/dialog_box.h"
@@ -23,8 +13,6 @@
 #include "dialogs/timed_notice.h"
 #include "dialogs/web_browse.h"
 #include "engine/turn/turn_driver.h"
-#include "engine/views/desktop_view.h"
-#include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
 #include "management/form_cpu.h"
@@ -74,12 +62,7 @@ void QtGameUi::RefreshDesktop()
 void QtGameUi::RefillStaffGrids()
 {
     if (Form_main)
-        Form_main->StaffPage->RefillGrids();
-}
-
-void QtGameUi::ShowTopGenres(const std::vector<std::string>& names)
-{
-    Form_main->MarketPanel->ShowTopGenres(names);
+        Form_main->RefillStaffGrids();
 }
 
 void QtGameUi::OpenWebPage(const std::string& address)
@@ -101,11 +84,8 @@ QtGameUi::ShowPlayerBonus(int /*startYear*/,
 
 void QtGameUi::PrepareDesktopForPlay()
 {
-    for (TTimer* timer : {Form_main->Timer2_old, Form_main->Timer_Icons})
-        timer->SetEnabled(true);
-    Form_main->ScenePanel->ShowPlayTime();
+    Form_main->PrepareForPlay();
     SetDesktopTheme(DesktopThemeFile(CurrentYear));
-    Form_main->OptionsPanels->LoadCheckboxConfig();
 }
 
 void QtGameUi::SetDesktopTheme(const std::string& pictureFile)
@@ -173,41 +153,27 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
     }
 }
 
-void QtGameUi::ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                             const std::array<std::string, 4>& texts)
-{
-    Form_main->NewsPanel->ShowHeadlines(headlines, texts);
-}
-
 void QtGameUi::PlayMusic(const std::string& fileName)
 {
     if (Form_main)
-        Form_main->ScenePanel->PlayMusic(fileName);
+        Form_main->PlayMusic(fileName);
 }
 
 void QtGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
                                 const std::string& inboxCaption, const std::string& turnWindowLine)
 {
-    Form_main->InboxPanel->ShowCounter(mailLink, mailLinkEnabled, inboxCaption);
+    Form_main->ShowInboxCounter(mailLink, mailLinkEnabled, inboxCaption);
     Initform->Label4->SetCaption(turnWindowLine);
 }
 
 void QtGameUi::DesktopTurnStarts()
 {
-    Form_main->NewsTicker->Stop();
-    Form_main->TvWidget->RestartCycle();
-    for (TTimer* timer : {Form_main->Timer_Icons, Form_main->Timer1_new})
-        timer->SetEnabled(false);
-    if (!Form_main->Timer2->Enabled())
-        Form_main->Timer2->SetEnabled(true);
-    Form_main->big_panel->hide();
+    Form_main->TurnStarts();
 }
 
 void QtGameUi::DesktopTurnEnds()
 {
-    Form_main->NewsTicker->SetLines(NewsTickerLines(World()));
-    Form_main->Timer_Icons->SetEnabled(true);
-    Form_main->NewsTicker->Start();
+    Form_main->TurnEnds();
 }
 
 void QtGameUi::ShowTurnCover(bool visible)
@@ -215,7 +181,7 @@ void QtGameUi::ShowTurnCover(bool visible)
     if (visible)
         Form_main->ShowBetweenTurnsCover();
     else
-        Form_main->Con_Between_turns->hide();
+        Form_main->HideBetweenTurnsCover();
 }
 
 void QtGameUi::RefreshOpenReports()
@@ -285,10 +251,10 @@ void QtGameUi::ShowDistribution(int slot)
 
 void QtGameUi::ShowAnnualReport()
 {
-    Form_main->NavigationPanel->OpenStatisticsPage("Reports");
+    Form_main->OpenPage(TDesktopPage::Reports);
 }
 
 void QtGameUi::QuitApplication()
 {
-    Form_main->TurnBar->RequestQuit();
+    Form_main->RequestQuit();
 }

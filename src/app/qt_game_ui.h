@@ -13,10 +13,7 @@ public:
     void PushTurnNewsLine(const std::string& text) override;
     void RefreshDesktop() override;
     void RefillStaffGrids() override;
-    void ShowTopGenres(const std::vector<std::string>& names) override;
     void PlayMusic(const std::string& fileName) override;
-    void ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                       const std::array<std::string, 4>& texts) override;
     void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
                           const std::string& inboxCaption,
                           const std::string& turnWindowLine) override;

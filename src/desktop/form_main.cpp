@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "controls/widgets/bmp_button.h"
+#include "controls/widgets/bmp_button_long.h"
 #include "desktop/desktop_textures.h"
+#include "desktop/pages/applications_page.h"
+#include "desktop/pages/buildings_page.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/console_panel.h"
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/inbox_panel.h"
+#include "desktop/pages/knowledge_page.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/milestones_panel.h"
 #include "desktop/pages/navigation_panel.h"
@@ -21,6 +25,7 @@
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/staff_page.h"
+#include "desktop/pages/statistics_page.h"
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
@@ -29,6 +34,9 @@
 #include "engine/commands/product_commands.h"
 #include "engine/commands/project_commands.h"
 #include "engine/turn/turn_driver.h"
+#include "engine/views/desktop_status_view.h"
+#include "engine/views/desktop_view.h"
+#include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_advertising.h"
 #include "model/code_sets.h"
@@ -42,6 +50,7 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/graphics_errors.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/timer.h"
@@ -252,26 +261,188 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     StaffPage = std::make_unique<TStaffPage>(*this);
     HiringPage = std::make_unique<THiringPage>(*this);
     PublisherPage = std::make_unique<TPublisherPage>(*this);
-    TaskListPage = std::make_unique<TTaskListPage>(*this);
-    ProductsPage = std::make_unique<TProductsPage>(*this);
+    TaskListPage = std::make_unique<TTaskListPage>(*this, *TaskTiles);
+    ProductsPage = std::make_unique<TProductsPage>(*this, *ProductLists, *TaskTiles);
     CompanyPages = std::make_unique<TCompanyPages>(*this);
     TvWidget = std::make_unique<TTvWidget>(*this);
     ScenePanel = std::make_unique<TScenePanel>(*this);
+    ConnectParts();
+}
+
+void TForm_main::ConnectParts()
+{
+    NavigationPanel->BMPButton11->OnClick = [this] {
+        CompanyPages->Applications->BMPButton13Click();
+    };
+    NavigationPanel->BMPButton12->OnClick = [this] { PublisherPage->BMPButton12Click(); };
+    NavigationPanel->BMPButtonlong1->OnClick = [this] { PublisherPage->BMPButtonlong1Click(); };
+    NewsTicker->NewsLabel->OnClick = [this] { NewsPanel->NewsLabelClick(); };
+    NewsTicker->Image68->OnClick = [this] { NewsPanel->DIBImage11Click(); };
+    NewsTicker->Image69->OnClick = [this] { MilestonesPanel->DIBImage13Click(); };
+    OptionsPanels->Close_Desktop->OnClick = [this] { Close_DesktopClick(); };
+    TaskListPage->Hypeproduct1->OnClick = [this] { Hypeproduct1Click(); };
+    TaskListPage->Advertise1->OnClick = [this] { Advertise1Click(); };
+    TaskListPage->SpeedUpBuilding = [this](int32_t slot) {
+        CompanyPages->Buildings->Speedupbuilding1Click(slot);
+    };
+    ProductsPage->Advertise2->OnClick = [this] { Advertise2Click(); };
+    ProductsPage->Lowercostplatform1->OnClick = [this] { Lowercostplatform1Click(); };
+}
+
+TForm& TForm_main::Form()
+{
+    return *this;
+}
+
+void TForm_main::OpenPage(TDesktopPage page)
+{
+    switch (page) {
+    case TDesktopPage::Staff:
+        StaffPage->URLtransparantLabel13Click();
+        break;
+    case TDesktopPage::Hiring:
+        HiringPage->URLtransparantLabel22Click();
+        break;
+    case TDesktopPage::Publisher:
+        PublisherPage->BMPButtonlong1Click();
+        break;
+    case TDesktopPage::Buildings:
+        CompanyPages->Buildings->RefreshBuildingsPage();
+        break;
+    case TDesktopPage::Knowledge:
+        CompanyPages->Knowledge->URLtransparantLabel24Click();
+        break;
+    case TDesktopPage::Statistics:
+        CompanyPages->Statistics->URLtransparantLabel27Click();
+        break;
+    case TDesktopPage::Reports:
+        CompanyPages->Statistics->Image35Click();
+        break;
+    case TDesktopPage::Options:
+        OptionsPanels->URLtransparantLabel21Click();
+        break;
+    case TDesktopPage::Warehouse:
+        NavigationPanel->BMPButton9Click();
+        break;
+    }
+}
+
+void TForm_main::PrepareForPlay()
+{
+    for (TTimer* timer : {Timer2_old, Timer_Icons})
+        timer->SetEnabled(true);
+    ScenePanel->ShowPlayTime();
+    OptionsPanels->LoadCheckboxConfig();
+}
+
+void TForm_main::TurnStarts()
+{
+    NewsTicker->Stop();
+    TvWidget->RestartCycle();
+    for (TTimer* timer : {Timer_Icons, Timer1_new})
+        timer->SetEnabled(false);
+    if (!Timer2->Enabled())
+        Timer2->SetEnabled(true);
+    big_panel->hide();
+}
+
+void TForm_main::TurnEnds()
+{
+    NewsTicker->SetLines(NewsTickerLines(World()));
+    Timer_Icons->SetEnabled(true);
+    NewsTicker->Start();
+}
+
+QImage TForm_main::QuietForEndScreen()
+{
+    for (TTimer* timer : {Timer1_old, Timer2_old, Timer2, DIBTimer1, Timer_Icons})
+        timer->SetEnabled(false);
+    EZTexturePanel2->hide();
+    return Image14->Picture();
+}
+
+void TForm_main::ShowFinalReports()
+{
+    ShowBetweenTurnsCover();
+    OpenPage(TDesktopPage::Reports);
+    big_panel->raise();
+}
+
+void TForm_main::PlayMusic(const std::string& fileName)
+{
+    ScenePanel->PlayMusic(fileName);
+}
+
+void TForm_main::RequestQuit()
+{
+    TurnBar->RequestQuit();
+}
+
+void TForm_main::ShowInboxCounter(const std::string& mailLink, bool enabled,
+                                  const std::string& inboxCaption)
+{
+    InboxPanel->ShowCounter(mailLink, enabled, inboxCaption);
+}
+
+void TForm_main::HideBigPanel()
+{
+    big_panel->hide();
+}
+
+void TForm_main::HideBetweenTurnsCover()
+{
+    Con_Between_turns->hide();
+}
+
+void TForm_main::UncoverAfterTurn(bool firstSceneFrame)
+{
+    if (firstSceneFrame)
+        ScenePanel->ShowFirstSceneFrame();
+    Con_Between_turns->hide();
+    ScenePanel->DIBContainer1->repaint();
+}
+
+void TForm_main::StopScene()
+{
+    ScenePanel->BMPButton6Click();
+}
+
+void TForm_main::PlaySceneUpTo(int frame)
+{
+    ScenePanel->PlaySectionThen(frame);
+}
+
+void TForm_main::PlayWarehouseScene()
+{
+    ScenePanel->PlayWarehouseSection();
+}
+
+void TForm_main::RefillStaffGrids()
+{
+    StaffPage->RefillGrids();
+}
+
+void TForm_main::HideStatisticsViews()
+{
+    Con_graph->hide();
+    con_report->hide();
 }
 
 TForm_main::~TForm_main() = default;
 
 void TForm_main::RefreshDesktop()
 {
+    // The status view once, each part handed its own part of it.
     const TWorld& world = World();
-    StatusPanel->Refresh(world);
-    NavigationPanel->Refresh(world);
-    MarketPanel->Refresh(world);
+    const TDesktopStatusView status = DesktopStatusView(world);
+    StatusPanel->Refresh(status.StatusPanel);
+    NavigationPanel->Refresh(status.Navigation);
+    MarketPanel->Refresh(status.Market);
     TaskTiles->Refresh(world);
     ProductLists->Refresh(world);
     TurnBar->Refresh(world);
     InboxPanel->Refresh(world);
-    TvWidget->Refresh(world);
+    TvWidget->Refresh(status.Market);
 }
 
 void TForm_main::RefreshWhenSeen()

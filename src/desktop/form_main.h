@@ -1,6 +1,7 @@
 #pragma once
 // The main desktop: the program's main window; closing it ends the program.
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "controls/widgets/extended_string_grid.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "desktop/desktop_shell.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -36,7 +38,7 @@ class TCompanyPages;
 class TTvWidget;
 class TScenePanel;
 
-class TForm_main : public TForm {
+class TForm_main : public TForm, public TDesktopShell {
     Q_OBJECT
 public:
     TForm_main();
@@ -106,8 +108,18 @@ public:
     std::unique_ptr<TTvWidget> TvWidget;
     std::unique_ptr<TScenePanel> ScenePanel;
 
-    // Redraws every figure of the desktop from the world.
-    void RefreshDesktop();
+    // What the parts see of the desktop.
+    TForm& Form() override;
+    void RefreshDesktop() override;
+    void OpenPage(TDesktopPage page) override;
+    void HideBigPanel() override;
+    void HideBetweenTurnsCover() override;
+    void UncoverAfterTurn(bool firstSceneFrame) override;
+    void StopScene() override;
+    void PlaySceneUpTo(int frame) override;
+    void PlayWarehouseScene() override;
+    void RefillStaffGrids() override;
+    void HideStatisticsViews() override;
     // Redraws now, or, while the between-turns cover hides the desktop,
     // once when the cover comes down: a turn asks several times and nobody
     // can see the desktop meanwhile.
@@ -115,7 +127,7 @@ public:
     // Every page opener calls this before showing its own page: the pages
     // are hidden and the page area is shown in front, its texture rebuilt
     // unless it is still fresh.
-    void HideBigPanelPages();
+    void HideBigPanelPages() override;
     // The page area's " X".
     void BMPButton23Click();
 
@@ -144,8 +156,29 @@ public:
     // The desktop is closing, which ends the program.
     std::function<void()> OnDesktopClosing;
 
+    // What the program asks of the desktop, by name.
+    // Play begins: the play-time clock and the TV run, the play time shows
+    // and the options panel reads its boxes.
+    void PrepareForPlay();
+    // A turn starts: the ticker stops, the TV starts its cycle again and
+    // waits, the advisor's mouth runs and the page area closes.
+    void TurnStarts();
+    // A turn has ended: the ticker takes the year's news and runs, and the
+    // TV steps again.
+    void TurnEnds();
+    // The end screen comes: every clock stops and the bottom panel hides.
+    // Returns the desktop's picture for the end screen's background.
+    QImage QuietForEndScreen();
+    // The end screen's final reports: the annual report over the cover.
+    void ShowFinalReports();
+    void PlayMusic(const std::string& fileName);
+    // Ends the program once no turn is running.
+    void RequestQuit();
+    void ShowInboxCounter(const std::string& mailLink, bool enabled,
+                          const std::string& inboxCaption);
+
     // Moves the between-turns cover over the whole window and in front.
-    void ShowBetweenTurnsCover();
+    void ShowBetweenTurnsCover() override;
     // Loads the year's picture (a JPEG) into Image14 and copies it to
     // Image13. A missing or damaged file leaves both as they were and
     // returns false. The picture already shown is not loaded again.
@@ -165,6 +198,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands each part's controls the handlers that another part holds.
+    void ConnectParts();
     void FitCover();
 
     std::string themeFile_; // the picture Image14 shows, as resolved

@@ -16,16 +16,9 @@ class GameUi {
 public:
     virtual ~GameUi() = default;
 
-    // Desktop extras the shared rules fill. The music player opens and plays
-    // a file (with the hourglass cursor meanwhile); the news panel shows the
-    // four headlines of a kind with their texts (empty for a free slot); the
-    // top-genre list shows the most popular genres' names.
+    // The music player opens and plays a file (with the hourglass cursor
+    // meanwhile).
     virtual void PlayMusic(const std::string& /*fileName*/) {}
-    virtual void ShowNewsPanel(const std::array<std::string, 4>& /*headlines*/,
-                               const std::array<std::string, 4>& /*texts*/)
-    {
-    }
-    virtual void ShowTopGenres(const std::vector<std::string>& /*names*/) {}
 
     // The question dialog: returns true when the first button ("Yes"/"Ok")
     // closed it.

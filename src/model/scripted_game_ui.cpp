@@ -33,20 +33,6 @@ void ScriptedGameUi::PlayMusic(const std::string& fileName)
     Record("PlayMusic", "", fileName);
 }
 
-void ScriptedGameUi::ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                                   const std::array<std::string, 4>& texts)
-{
-    Record("NewsPanel", headlines[0], texts[0]);
-    newsHeadlines = headlines;
-    newsTexts = texts;
-}
-
-void ScriptedGameUi::ShowTopGenres(const std::vector<std::string>& names)
-{
-    Record("TopGenres", "", "");
-    topGenres = names;
-}
-
 bool ScriptedGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                              bool)
 {

@@ -19,15 +19,8 @@ public:
         std::string text;
     };
 
-    // Desktop extras: recorded as "PlayMusic" (text: the file), and kept as
-    // the last news panel and top-genre list shown.
+    // The music player: recorded as "PlayMusic" (text: the file).
     void PlayMusic(const std::string& fileName) override;
-    void ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                       const std::array<std::string, 4>& texts) override;
-    void ShowTopGenres(const std::vector<std::string>& names) override;
-    std::array<std::string, 4> newsHeadlines;
-    std::array<std::string, 4> newsTexts;
-    std::vector<std::string> topGenres;
 
     // Answers given to the next questions, in order; when the script runs
     // out, defaultAnswer is given.

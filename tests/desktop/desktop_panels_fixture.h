@@ -1,14 +1,12 @@
 #pragma once
 // The desktop built on its own for tests of its panels, shown offscreen,
-// with a scripted GameUi that passes the news panel's headlines on to the
-// desktop as the program's does, and a program folder of the test's own.
+// with a scripted GameUi and a program folder of the test's own.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "desktop/form_main.h"
-#include "desktop/pages/news_panel.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
@@ -17,19 +15,6 @@
 #include "model/world.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-
-class DesktopPanelsUi : public ScriptedGameUi {
-public:
-    void ShowNewsPanel(const std::array<std::string, 4>& headlines,
-                       const std::array<std::string, 4>& texts) override
-    {
-        ScriptedGameUi::ShowNewsPanel(headlines, texts);
-        ++newsPanelFills;
-        if (Form_main)
-            Form_main->NewsPanel->ShowHeadlines(headlines, texts);
-    }
-    int newsPanelFills = 0;
-};
 
 class DesktopPanels : public ::testing::Test {
 protected:
@@ -57,6 +42,6 @@ protected:
     }
 
     vxtest::TempDir appDir;
-    DesktopPanelsUi ui;
+    ScriptedGameUi ui;
     std::unique_ptr<TForm_main> desktop;
 };

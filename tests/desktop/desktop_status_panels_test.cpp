@@ -19,6 +19,7 @@
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/navigation_panel.h"
 #include "desktop/pages/status_panel.h"
+#include "desktop/pages/tv_widget.h"
 #include "desktop/screen_opening.h"
 #include "development/form_factory_assembly.h"
 #include "engine/views/desktop_status_view.h"
@@ -32,6 +33,7 @@
 #include "model/world.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/pie_chart.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -420,6 +422,47 @@ TEST_F(DesktopStatusPanels, TopGenresFillTheListAndTheDesktopRenders)
     EXPECT_EQ(genres.Items().Count(), 1);
     desktop->RefreshDesktop();
     EXPECT_FALSE(vxtest::RenderToPng(*desktop, "Form_main_status_market").empty());
+}
+
+// The desktop hands each part its own part of one view; a part shows what it
+// is handed, whatever the world says.
+TEST_F(DesktopStatusPanels, EachPartShowsThePartOfTheViewItIsHanded)
+{
+    TDesktopStatusView view;
+    view.StatusPanel.Label300 = "Game ends in : 9 year(s)     End Year :2000";
+    view.StatusPanel.Label47 = "Week 3, 1991";
+    view.StatusPanel.Label48 = "Handed Soft";
+    view.StatusPanel.Label49 = "$ -5";
+    view.StatusPanel.Label49Colour = CashNegativeColour;
+    view.Navigation.BMPButton8Enabled = true;
+    view.Navigation.BMPButton12Enabled = true;
+    view.Navigation.LBL_storage = "7 of 9";
+    view.Market.ComputerShare = 71;
+    view.Market.ConsoleShare = 22;
+    view.Market.Qbar_MonthDemand = 64;
+    view.Market.ListBox5 = {"Handed genre", "Second genre"};
+    view.Market.URLtransparantLabel56 = "Handed news";
+
+    Status().Refresh(view.StatusPanel);
+    Navigation().Refresh(view.Navigation);
+    Market().Refresh(view.Market);
+    desktop->TvWidget->Refresh(view.Market);
+
+    EXPECT_EQ(Caption(*desktop, "Label300"), view.StatusPanel.Label300);
+    EXPECT_EQ(Status().Label47->Caption(), "Week 3, 1991");
+    EXPECT_EQ(Status().Label48->Caption(), "Handed Soft");
+    EXPECT_EQ(Status().Label49->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_TRUE(Navigation().BMPButton8->isEnabled());
+    EXPECT_TRUE(Navigation().BMPButtonlong1->isEnabled());
+    EXPECT_FALSE(Navigation().BMPButton10->isEnabled());
+    EXPECT_EQ(Navigation().LBL_storage->Caption(), "7 of 9");
+    EXPECT_EQ(Market().QProgressBar1->position(), 71);
+    EXPECT_EQ(Market().Qbar_MonthDemand->position(), 64);
+    ASSERT_EQ(Market().ListBox5->Items().Count(), 2);
+    EXPECT_EQ(Market().ListBox5->Items().Strings(0), "Handed genre");
+    EXPECT_EQ(Caption(*desktop, "URLtransparantLabel56"), "Handed news");
+    EXPECT_EQ(desktop->TvWidget->Label_tv_shares->Caption(), "Computers 71 %    Consoles 22 %");
+    EXPECT_EQ(desktop->TvWidget->Label_tv_genre->Caption(), "Most popular genre : Handed genre");
 }
 
 } // namespace

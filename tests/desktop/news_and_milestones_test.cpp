@@ -1,6 +1,7 @@
 // The news ticker, the news panel and the milestones panel on the desktop.
 
 #include "desktop/pages/milestones_panel.h"
+#include "desktop/pages/news_panel.h"
 #include "desktop/pages/news_ticker.h"
 
 #include "controls/widgets/dx_container.h"
@@ -83,7 +84,6 @@ TEST_F(NewsAndMilestones, TheTickerLineOpensTheFinancialNews)
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel65"));
     EXPECT_EQ(news.Headlines[0]->Caption(), "");
     EXPECT_EQ(news.Headlines[1]->Caption(), "");
-    EXPECT_EQ(ui.newsPanelFills, 4);
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton97"));
     EXPECT_FALSE(news.Con_news->isVisible());
 }

@@ -518,7 +518,7 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui = DesktopPanelsUi{}; // this case's events only
+        ui = ScriptedGameUi{}; // this case's events only
         advertising->hide();
         desktop->ProductLists->ListBox4->SetItemIndex(-1);
         Task(6, "Zeta 128", pkPlatform, psNew);

@@ -20,8 +20,6 @@ TEST_F(DesktopFillers, SevenEqualGenresListTheFiveLowestNumbered)
     for (int32_t genre = 3; genre <= 9; ++genre)
         Genre(genre, 60);
     EXPECT_EQ(TopGenres(W()), (std::vector<int32_t>{3, 4, 5, 6, 7}));
-    FillTopGenres(W());
-    EXPECT_EQ(ui.topGenres, (std::vector<std::string>{"G3", "G4", "G5", "G6", "G7"}));
 }
 
 TEST_F(DesktopFillers, TopGenresByPopularityInNumberOrder)
@@ -59,10 +57,6 @@ TEST_F(DesktopFillers, NewsPanelShowsTheKindsHeadlinesWithTextAndDate)
     EXPECT_EQ(panel.Texts[0], "Chip out\r\n - 1990, Mar  5");
     EXPECT_EQ(panel.Texts[1], "");
     EXPECT_EQ(panel.Texts[2], "Console out\r\n - 1990, Mar 12");
-
-    ShowNewsPanel(W(), 3);
-    EXPECT_EQ(ui.newsHeadlines, panel.Headlines);
-    EXPECT_EQ(ui.newsTexts, panel.Texts);
 
     const TNewsPanelTexts none = NewsPanelTexts(W(), 4);
     EXPECT_EQ(none.Headlines, (std::array<std::string, 4>{}));

@@ -2,16 +2,15 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/company_pages.h"
-#include "desktop/pages/knowledge_page.h"
-#include "desktop/pages/scene_panel.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/applications_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_choose_team.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -90,33 +89,31 @@ std::span<const TControlSpec> TApplicationsPage::Layout()
     return kApplicationsLayout;
 }
 
-TApplicationsPage::TApplicationsPage(TForm_main& desktop) : desktop_(desktop)
+TApplicationsPage::TApplicationsPage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Panel_application, shell.Form(), "Panel_application");
     for (int i = 0; i < DevelopmentCount; ++i) {
         const size_t at = static_cast<size_t>(i);
-        Bind(status_[at], desktop, ItemNames[i].status);
-        Bind(level_[at], desktop, ItemNames[i].level);
-        Bind(Buttons[at], desktop, ItemNames[i].button);
+        Bind(status_[at], shell.Form(), ItemNames[i].status);
+        Bind(level_[at], shell.Form(), ItemNames[i].level);
+        Bind(Buttons[at], shell.Form(), ItemNames[i].button);
         Buttons[at]->OnClick = [this, i] { StartDevelopmentClick(static_cast<TDevelopment>(i)); };
     }
-    desktop.Panel_application->SetColor(PageColour);
+    Panel_application->SetColor(PageColour);
     URLtransparantLabel62->OnClick = [this] {
-        desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
+        shell_.OpenPage(TDesktopPage::Buildings);
     };
 }
 
 void TApplicationsPage::BMPButton13Click()
 {
-    desktop_.ScenePanel->BMPButton6Click();
-    desktop_.HideBigPanelPages();
-    TPanel& page = *desktop_.Panel_application;
+    shell_.StopScene();
+    shell_.HideBigPanelPages();
+    TPanel& page = *Panel_application;
     page.move(8, 18);
     page.show();
     page.raise();
-    TKnowledgePage& knowledge = *desktop_.CompanyPages->Knowledge;
-    knowledge.EZTexturePanel13->hide();
-    knowledge.EZTexturePanel15->show();
     Show(World());
 }
 
@@ -147,5 +144,5 @@ void TApplicationsPage::StartDevelopmentClick(TDevelopment item)
     if (team < 1)
         return;
     ShowCommandNotice(StartDevelopment(world, item, team));
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

@@ -11,7 +11,8 @@
 
 class TBMPButton;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
+class TPanel;
 class TLabel;
 class TURLtransparantLabel;
 struct TWorld;
@@ -20,7 +21,7 @@ class TApplicationsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TApplicationsPage(TForm_main& desktop);
+    explicit TApplicationsPage(TDesktopShell& shell);
 
     TBMPButton* BMPButton13; // "Application"
     TEZTexturePanel* EZTexturePanel21;
@@ -39,7 +40,9 @@ public:
 private:
     void Show(const TWorld& world);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_application = nullptr;
     std::array<TLabel*, DevelopmentCount> status_{};
     std::array<TLabel*, DevelopmentCount> level_{};
 };

@@ -2,7 +2,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/pages/knowledge_page.h"
 #include "engine/views/buildings_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -12,7 +12,9 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
 #include "platform/services.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -91,13 +93,13 @@ std::span<const TControlSpec> TBuildingsPage::Layout()
     return kBuildingsLayout;
 }
 
-TBuildingsPage::TBuildingsPage(TForm_main& desktop) : desktop_(desktop)
+TBuildingsPage::TBuildingsPage(TDesktopShell& shell) : shell_(shell)
 {
     for (int i = 0; i < BuildingCount; ++i)
-        Bind(ListBoxes[static_cast<size_t>(i)], desktop, ListNames[i]);
+        Bind(ListBoxes[static_cast<size_t>(i)], shell.Form(), ListNames[i]);
     for (int i = 0; i < BuildingCount - 1; ++i) {
         QWidget*& button = BuildingButtons[static_cast<size_t>(i)];
-        Bind(button, desktop, ButtonNames[i]);
+        Bind(button, shell.Form(), ButtonNames[i]);
         auto click = [this, i] { ConstructionClick(static_cast<TBuilding>(i)); };
         if (auto* dx = qobject_cast<TdxButton*>(button))
             dx->OnClick = click;
@@ -106,19 +108,20 @@ TBuildingsPage::TBuildingsPage(TForm_main& desktop) : desktop_(desktop)
     }
     for (int i = 0; i < FacilityCount; ++i) {
         const size_t at = static_cast<size_t>(i);
-        Bind(FacilityLabels[at], desktop, FacilityLabelNames[i]);
+        Bind(FacilityLabels[at], shell.Form(), FacilityLabelNames[i]);
         TdxButton* button = nullptr;
-        Bind(button, desktop, FacilityButtonNames[i]);
+        Bind(button, shell.Form(), FacilityButtonNames[i]);
         FacilityButtons[at] = button;
         button->OnClick = [this, i] { FacilityClick(static_cast<TFacility>(i)); };
     }
-    desktop.Panel_buildings->SetColor(BuildingsPageColour);
+    Bind(Panel_buildings, shell.Form(), "Panel_buildings");
+    Panel_buildings->SetColor(BuildingsPageColour);
 }
 
 void TBuildingsPage::RefreshBuildingsPage()
 {
-    desktop_.HideBigPanelPages();
-    TPanel& page = *desktop_.Panel_buildings;
+    shell_.HideBigPanelPages();
+    TPanel& page = *Panel_buildings;
     page.move(8, 18);
     page.show();
     page.raise();
@@ -152,7 +155,7 @@ void TBuildingsPage::ConstructionClick(TBuilding building)
         ShowCommandNotice(StartConstruction(world, building));
     // The building's button goes off while its construction runs.
     FillBuildingsPage();
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TBuildingsPage::FacilityClick(TFacility facility)
@@ -165,7 +168,7 @@ void TBuildingsPage::FacilityClick(TFacility facility)
         return;
     }
     RefreshBuildingsPage();
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TBuildingsPage::Speedupbuilding1Click(int32_t slot)
@@ -176,5 +179,5 @@ void TBuildingsPage::Speedupbuilding1Click(int32_t slot)
     if (!MessageBox("Speed up project ?", SpeedUpQuestion(world, slot), true))
         return;
     ShowCommandNotice(SpeedUpConstruction(world, slot, SpeedUpWork + Random(SpeedUpSpread)));
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

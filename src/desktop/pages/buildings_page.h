@@ -11,7 +11,8 @@
 #include "engine/commands/building_commands.h"
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
+class TPanel;
 class TLabel;
 class TListBox;
 struct TWorld;
@@ -20,7 +21,7 @@ class TBuildingsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TBuildingsPage(TForm_main& desktop);
+    explicit TBuildingsPage(TDesktopShell& shell);
 
     // In TBuilding order: LB_hq, lb_fac, lb_wh, lb_of, lb_research, lb_pub,
     // lb_pf, lb_cf.
@@ -47,5 +48,7 @@ private:
     // The lists, labels and buttons from the game, the page left where it is.
     void FillBuildingsPage();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_buildings = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "desktop/pages/company_pages.h"
 
 #include "controls/widgets/bmp_button.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/navigation_panel.h"
+#include "desktop/desktop_shell.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -24,16 +25,12 @@ std::span<const TControlSpec> TCompanyPages::Layout()
     return layout;
 }
 
-TCompanyPages::TCompanyPages(TForm_main& desktop)
-    : Knowledge(std::make_unique<TKnowledgePage>(desktop)),
-      Applications(std::make_unique<TApplicationsPage>(desktop)),
-      Buildings(std::make_unique<TBuildingsPage>(desktop)),
-      Statistics(std::make_unique<TStatisticsPage>(desktop))
+TCompanyPages::TCompanyPages(TDesktopShell& shell)
+    : Knowledge(std::make_unique<TKnowledgePage>(shell)),
+      Applications(std::make_unique<TApplicationsPage>(shell)),
+      Buildings(std::make_unique<TBuildingsPage>(shell)),
+      Statistics(std::make_unique<TStatisticsPage>(shell))
 {
-    // The navigation's "Peripherals" opens the applications page too.
-    desktop.NavigationPanel->BMPButton11->OnClick = [this] {
-        Applications->BMPButton13Click();
-    };
 }
 
 void TCompanyPages::HidePages()

@@ -12,13 +12,13 @@
 #include "desktop/pages/statistics_page.h"
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 
 class TCompanyPages {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TCompanyPages(TForm_main& desktop);
+    explicit TCompanyPages(TDesktopShell& shell);
 
     // Hides what lies over the page area besides its six pages.
     void HidePages();

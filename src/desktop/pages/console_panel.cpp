@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/console_commands.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "model/file_helpers.h"
@@ -15,6 +15,8 @@
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/memo.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -103,16 +105,16 @@ std::span<const TControlSpec> TConsolePanel::Layout()
     return kConsoleLayout;
 }
 
-TConsolePanel::TConsolePanel(TForm_main& desktop) : desktop_(desktop)
+TConsolePanel::TConsolePanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
-    Bind(DIBImage24, desktop, "DIBImage24");
+    BindRows(*this, shell.Form(), Layout());
+    Bind(DIBImage24, shell.Form(), "DIBImage24");
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetWordWrap(true);
     Image71->SetPicture(ConsoleIcon());
     DIBImage24->OnClick = [this] { DIBImage24Click(); };
     Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
-    tabKey_ = std::make_unique<TTabKeyFilter>(*this, desktop);
+    tabKey_ = std::make_unique<TTabKeyFilter>(*this, shell.Form());
     qApp->installEventFilter(tabKey_.get());
 }
 
@@ -158,5 +160,5 @@ void TConsolePanel::Memo1KeyDown(int& key)
         CurrentGameUi().WaitMs(CloseDelayMs);
         Memo1->hide();
     }
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

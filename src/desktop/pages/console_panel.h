@@ -13,7 +13,7 @@
 class QImage;
 class QObject;
 class TDIBImage;
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TMemo;
 
@@ -24,7 +24,7 @@ class TConsolePanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TConsolePanel(TForm_main& desktop);
+    explicit TConsolePanel(TDesktopShell& shell);
     ~TConsolePanel();
 
     void ToggleConsole();
@@ -37,7 +37,7 @@ public:
     TDIBImage* DIBImage24; // its picture beside the music switch
 
 private:
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
     // The banner's cosmetic number comes from here, never from the game.
     TdxRandom random_;
     std::unique_ptr<QObject> tabKey_;

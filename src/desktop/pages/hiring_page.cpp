@@ -6,9 +6,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/publisher_page.h"
-#include "desktop/pages/staff_page.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/staff_commands.h"
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
@@ -21,6 +19,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -82,11 +82,12 @@ std::span<const TControlSpec> THiringPage::Layout()
     return kHiringLayout;
 }
 
-THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
+THiringPage::THiringPage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
-    styles_ = FindSheetStyleLabels(desktop);
-    desktop.Panel_Hire_employees->SetColor(HiringPageColour);
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Panel_Hire_employees, shell.Form(), "Panel_Hire_employees");
+    styles_ = FindSheetStyleLabels(shell.Form());
+    Panel_Hire_employees->SetColor(HiringPageColour);
     for (const char* item : WorkAreaItems)
         ComboBox1->Items().Add(item);
     for (const char* item : MaxWageItems)
@@ -104,8 +105,8 @@ THiringPage::THiringPage(TForm_main& desktop) : desktop_(desktop)
     swStringGrid2->OnMouseDown = [this](TMouseButton, TShiftState, int, int) {
         swStringGrid2Click();
     };
-    BMPButtonbig2->OnClick = [this] { desktop_.StaffPage->URLtransparantLabel13Click(); };
-    BMPButtonbig4->OnClick = [this] { desktop_.PublisherPage->BMPButtonlong1Click(); };
+    BMPButtonbig2->OnClick = [this] { shell_.OpenPage(TDesktopPage::Staff); };
+    BMPButtonbig4->OnClick = [this] { shell_.OpenPage(TDesktopPage::Publisher); };
 }
 
 TCandidateFilter THiringPage::Filter() const
@@ -116,10 +117,10 @@ TCandidateFilter THiringPage::Filter() const
 
 void THiringPage::URLtransparantLabel22Click()
 {
-    desktop_.HideBigPanelPages();
-    desktop_.Panel_Hire_employees->move(16, 24);
-    desktop_.Panel_Hire_employees->show();
-    desktop_.Panel_Hire_employees->raise();
+    shell_.HideBigPanelPages();
+    Panel_Hire_employees->move(16, 24);
+    Panel_Hire_employees->show();
+    Panel_Hire_employees->raise();
     for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3, ComboBox4})
         filter->SetItemIndex(0);
     FillCandidatesGrid();
@@ -184,7 +185,7 @@ void THiringPage::BMPButton32Click()
     swStringGrid2->setEnabled(false);
     ShowHiring(person);
     FillCandidatesGrid();
-    desktop_.StaffPage->RefillGrids();
+    shell_.RefillStaffGrids();
     swStringGrid2->setEnabled(true);
 }
 

@@ -13,7 +13,8 @@
 class TBMPButton;
 class TBMPButtonbig;
 class TComboBox;
-class TForm_main;
+class TDesktopShell;
+class TPanel;
 class TRichEdit;
 class TURLtransparantLabel;
 class TswStringGrid;
@@ -22,7 +23,7 @@ class THiringPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit THiringPage(TForm_main& desktop);
+    explicit THiringPage(TDesktopShell& shell);
 
     void URLtransparantLabel22Click(); // opens the page
     void ComboBox1Change();
@@ -51,6 +52,8 @@ public:
 private:
     void ShowCandidateInfo();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_Hire_employees = nullptr;
     TSheetStyleLabels styles_;
 };

@@ -3,7 +3,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/inbox_commands.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
@@ -12,6 +12,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -65,9 +67,9 @@ std::span<const TControlSpec> TInboxPanel::Layout()
     return kInboxLayout;
 }
 
-TInboxPanel::TInboxPanel(TForm_main& desktop) : desktop_(desktop)
+TInboxPanel::TInboxPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     bodymemo->SetReadOnly(true);
     InboxGrid->SetColWidths(InboxDateColumn, DateWidth);
     InboxGrid->SetColWidths(InboxReadColumn, ReadWidth);

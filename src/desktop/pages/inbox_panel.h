@@ -8,7 +8,7 @@
 #include "platform/controls/control.h"
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TBMPButton;
 class TEZTexturePanel;
 class TLabel;
@@ -21,7 +21,7 @@ class TInboxPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TInboxPanel(TForm_main& desktop);
+    explicit TInboxPanel(TDesktopShell& shell);
     // Shows the inbox table's current rows.
     void Refresh(const TWorld& world);
 
@@ -46,5 +46,5 @@ public:
     TURLtransparantLabel* URLtransparantLabel54;
 
 private:
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

@@ -5,9 +5,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/company_pages.h"
-#include "desktop/pages/scene_panel.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_development.h"
 #include "development/form_hw_design.h"
@@ -24,7 +22,9 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/form.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/std_controls.h"
 #include "platform/string_grid.h"
 
 namespace {
@@ -204,14 +204,15 @@ std::span<const TControlSpec> TKnowledgePage::Layout()
     return kKnowledgeLayout;
 }
 
-TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
+TKnowledgePage::TKnowledgePage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Panel_company_knowledge, shell.Form(), "Panel_company_knowledge");
     for (size_t i = 0; i < detail_.size(); ++i)
-        Bind(detail_[i], desktop, DetailLabels[i]);
+        Bind(detail_[i], shell.Form(), DetailLabels[i]);
     for (size_t i = 0; i < hardware_.size(); ++i)
-        Bind(hardware_[i], desktop, HardwareLabels[i]);
-    desktop.Panel_company_knowledge->SetColor(KnowledgePageColour);
+        Bind(hardware_[i], shell.Form(), HardwareLabels[i]);
+    Panel_company_knowledge->SetColor(KnowledgePageColour);
     Panel_Software_KB->SetBevelOuter(bvRaised);
     sg_company_knowledge->SetColCount(PlatformColumn + 1);
     sg_company_knowledge->SetDefaultRowHeight(GridRowHeight);
@@ -224,14 +225,14 @@ TKnowledgePage::TKnowledgePage(TForm_main& desktop) : desktop_(desktop)
     for (TBMPButton* motherboard : MotherboardButtons())
         motherboard->OnClick = [this] { BMPButton38Click(); };
     URLtransparantLabel23->OnClick = [this] {
-        desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
+        shell_.OpenPage(TDesktopPage::Buildings);
     };
 }
 
 void TKnowledgePage::URLtransparantLabel24Click()
 {
-    desktop_.HideBigPanelPages();
-    TPanel& page = *desktop_.Panel_company_knowledge;
+    shell_.HideBigPanelPages();
+    TPanel& page = *Panel_company_knowledge;
     page.move(8, 18);
     page.show();
     page.raise();
@@ -354,7 +355,7 @@ void TKnowledgePage::StartLibrary(TBMPButton& button, TLibraryMode mode)
             Panel_Software_KB->hide();
     }
     ShowCommandNotice(result);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TKnowledgePage::bbb_upgrade_txtClick()
@@ -385,7 +386,7 @@ void TKnowledgePage::StartResearch(THwResearchKind research)
     if (team < 1)
         return;
     ShowCommandNotice(StartHardwareResearch(world, research, team));
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
     ShowHardware(world);
 }
 
@@ -421,7 +422,7 @@ void TKnowledgePage::BMPButtonbig11Click()
 
 void TKnowledgePage::BMPButton7Click()
 {
-    desktop_.ScenePanel->BMPButton6Click();
+    shell_.StopScene();
     const QPoint at = QCursor::pos();
     PopupMenu5->Popup(at.x(), at.y());
 }
@@ -439,7 +440,7 @@ void TKnowledgePage::MenuItem8Click()
 
 void TKnowledgePage::MakePlatform1Click()
 {
-    desktop_.ScenePanel->PlaySectionThen(PlatformSceneFrame);
+    shell_.PlaySceneUpTo(PlatformSceneFrame);
     int32_t week = 0;
     if (FindThirdPartyGpu(World(), week)) {
         StartPlatformDesign();

@@ -13,7 +13,7 @@
 class TBMPButton;
 class TBMPButtonbig;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -29,7 +29,7 @@ class TKnowledgePage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TKnowledgePage(TForm_main& desktop);
+    explicit TKnowledgePage(TDesktopShell& shell);
 
     TURLtransparantLabel* URLtransparantLabel24; // "Company Knowledge"
     TBMPButton* BMPButton7;                      // "Games"
@@ -88,7 +88,9 @@ private:
     void StartLibrary(TBMPButton& button, TLibraryMode mode);
     void StartResearch(THwResearchKind research);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_company_knowledge = nullptr;
     // The detail labels of Panel_Software_KB and the hardware labels.
     std::array<TLabel*, 8> detail_{};
     std::array<TLabel*, 9> hardware_{};

@@ -5,9 +5,7 @@
 
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/navigation_panel.h"
-#include "desktop/pages/scene_panel.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_factory_assembly.h"
 #include "engine/commands/desktop_commands.h"
@@ -16,6 +14,7 @@
 #include "management/form_genredemands.h"
 #include "platform/canvas.h"
 #include "platform/controls/pie_chart.h"
+#include "platform/form.h"
 #include "platform/std_controls.h"
 
 namespace {
@@ -241,12 +240,12 @@ std::span<const TControlSpec> TMarketPanel::Layout()
     return kMarketLayout;
 }
 
-TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)
+TMarketPanel::TMarketPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     for (int bar = 3; bar <= 14; ++bar) {
         const std::string name = "QProgressBar" + std::to_string(bar);
-        Bind(MonthBars.emplace_back(), desktop, name.c_str());
+        Bind(MonthBars.emplace_back(), shell.Form(), name.c_str());
         MonthBars.back()->SetOrientation(TQBarOrientation::boVertical);
         MonthBars.back()->SetRoundCorner(false);
     }
@@ -261,13 +260,13 @@ TMarketPanel::TMarketPanel(TForm_main& desktop) : desktop_(desktop)
     URLtransparantLabel57->SetColorOnExit(WarningColour);
 }
 
-void TMarketPanel::Refresh(const TWorld& world)
+void TMarketPanel::Refresh(const TMarketView& view)
 {
-    Show(DesktopStatusView(world));
+    Show(view);
     ClearPlatformStockShortage();
 }
 
-void TMarketPanel::Show(const TDesktopStatusView& view)
+void TMarketPanel::Show(const TMarketView& view)
 {
     Chart1->Clear();
     Chart1->Add(view.ComputerShare, ComputerShareColour);
@@ -300,7 +299,7 @@ void TMarketPanel::ShowTopGenres(const std::vector<std::string>& names)
         ListBox5->Items().Add(name);
 }
 
-void TMarketPanel::DrawDemandGraph(const TDesktopStatusView& view)
+void TMarketPanel::DrawDemandGraph(const TMarketView& view)
 {
     TCanvas& canvas = hw_sales_img->Canvas();
     const int height = hw_sales_img->Bitmap().Height();
@@ -337,16 +336,16 @@ void TMarketPanel::URLtransparantLabel57Click()
 {
     switch (ControlTag(*URLtransparantLabel57)) {
     case wtStaff:
-        desktop_.ScenePanel->BMPButton6Click();
-        desktop_.NavigationPanel->OpenHiringPage();
+        shell_.StopScene();
+        shell_.OpenPage(TDesktopPage::Hiring);
         break;
     case wtBank:
         if (form_bank)
             OpenScreen(*form_bank, false);
         break;
     case wtBuildings:
-        desktop_.ScenePanel->BMPButton6Click();
-        desktop_.NavigationPanel->OpenBuildingsPage();
+        shell_.StopScene();
+        shell_.OpenPage(TDesktopPage::Buildings);
         break;
     case wtProduction:
         if (Form_factory_assembly) {

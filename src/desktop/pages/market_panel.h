@@ -10,7 +10,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TListBox;
@@ -18,18 +18,17 @@ class TPanel;
 class TPieChart;
 class TQProgressBar;
 class TURLtransparantLabel;
-struct TDesktopStatusView;
-struct TWorld;
+struct TMarketView;
 
 class TMarketPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TMarketPanel(TForm_main& desktop);
+    explicit TMarketPanel(TDesktopShell& shell);
     // Shows the figures and clears the stock shortage the warning line has
     // now shown.
-    void Refresh(const TWorld& world);
-    // The most popular genres, as the shared rules list them.
+    void Refresh(const TMarketView& view);
+    // The most popular genres' names.
     void ShowTopGenres(const std::vector<std::string>& names);
 
     TPanel* Con_market;
@@ -54,8 +53,8 @@ public:
     void URLtransparantLabel57Click();
 
 private:
-    void Show(const TDesktopStatusView& view);
-    void DrawDemandGraph(const TDesktopStatusView& view);
+    void Show(const TMarketView& view);
+    void DrawDemandGraph(const TMarketView& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

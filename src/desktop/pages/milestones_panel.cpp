@@ -4,12 +4,14 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/milestones_view.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -56,9 +58,9 @@ std::span<const TControlSpec> TMilestonesPanel::Layout()
     return kMilestonesLayout;
 }
 
-TMilestonesPanel::TMilestonesPanel(TForm_main& desktop) : desktop_(desktop)
+TMilestonesPanel::TMilestonesPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     RichEdit1->setReadOnly(true);
     RichEdit1->SetColors(clBlack, clWhite);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TBMPButton;
 class TBMPButtonbig;
 class TdxButton;
@@ -18,7 +18,7 @@ class TMilestonesPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TMilestonesPanel(TForm_main& desktop);
+    explicit TMilestonesPanel(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // Fills RichEdit1 with the list of the kind: 1 company, 2 world.
@@ -45,5 +45,5 @@ private:
     // The list is filled out of sight and shown after a short pause.
     void ShowList(uint8_t kind, int pauseMs);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

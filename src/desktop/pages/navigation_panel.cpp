@@ -6,10 +6,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/company_pages.h"
-#include "desktop/pages/hiring_page.h"
-#include "desktop/pages/scene_panel.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
 #include "development/form_storage.h"
@@ -28,6 +25,7 @@
 #include "model/world.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/cursors.h"
+#include "platform/form.h"
 #include "platform/std_controls.h"
 
 namespace {
@@ -182,9 +180,10 @@ std::span<const TControlSpec> TNavigationPanel::Layout()
     return kNavigationLayout;
 }
 
-TNavigationPanel::TNavigationPanel(TForm_main& desktop) : desktop_(desktop)
+TNavigationPanel::TNavigationPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(EZTexturePanel2, shell.Form(), "EZTexturePanel2");
     Con_navigation->SetBevelOuter(bvNone);
     Image35->SetPicture(ChartIcon(Image35->width()));
     Image35->SetTransparent(true); // the icon's empty corner shows the panel
@@ -198,12 +197,7 @@ void TNavigationPanel::ConnectHandlers()
         knowledge->OnClick = [this] { BMPButton4Click(); };
 }
 
-void TNavigationPanel::Refresh(const TWorld& world)
-{
-    Show(DesktopStatusView(world));
-}
-
-void TNavigationPanel::Show(const TDesktopStatusView& view)
+void TNavigationPanel::Refresh(const TNavigationView& view)
 {
     EnableButton(*BMPButton8, view.BMPButton8Enabled);
     EnableButton(*BMPButton9, view.BMPButton9Enabled);
@@ -221,7 +215,7 @@ void TNavigationPanel::URLtransparantLabel9Click()
         return;
     if (QObject* games = FindControl(*Form_company_overview, "BMPButton2"))
         SetControlTag(*games, 3);
-    desktop_.ScenePanel->BMPButton6Click();
+    shell_.StopScene();
     ShowCompanyOverview([this] { BMPButton4Click(); });
 }
 
@@ -300,7 +294,7 @@ void TNavigationPanel::BMPButton8Click()
 
 void TNavigationPanel::BMPButton9Click()
 {
-    desktop_.ScenePanel->PlayWarehouseSection();
+    shell_.PlayWarehouseScene();
     CompactWarehouse(World());
     if (Form_storage) {
         ReopenScreen(*Form_storage);
@@ -310,29 +304,26 @@ void TNavigationPanel::BMPButton9Click()
 
 void TNavigationPanel::BMPButton4Click()
 {
-    desktop_.CompanyPages->Knowledge->URLtransparantLabel24Click();
+    shell_.OpenPage(TDesktopPage::Knowledge);
 }
 
 void TNavigationPanel::URLtransparantLabel53Click()
 {
-    desktop_.EZTexturePanel2->hide();
+    EZTexturePanel2->hide();
 }
 
 void TNavigationPanel::OpenBuildingsPage()
 {
-    desktop_.CompanyPages->Buildings->RefreshBuildingsPage();
+    shell_.OpenPage(TDesktopPage::Buildings);
 }
 
 void TNavigationPanel::OpenHiringPage()
 {
-    desktop_.HiringPage->URLtransparantLabel22Click();
+    shell_.OpenPage(TDesktopPage::Hiring);
 }
 
 void TNavigationPanel::OpenStatisticsPage(const char* view)
 {
-    TStatisticsPage& statistics = *desktop_.CompanyPages->Statistics;
-    if (std::string_view(view) == "Reports")
-        statistics.Image35Click();
-    else
-        statistics.URLtransparantLabel27Click();
+    shell_.OpenPage(std::string_view(view) == "Reports" ? TDesktopPage::Reports
+                                                         : TDesktopPage::Statistics);
 }

@@ -9,21 +9,21 @@
 
 class TBMPButton;
 class TBMPButtonlong;
-class TForm_main;
+class TDesktopShell;
+class TEZTexturePanel;
 class TImage;
 class TLabel;
 class TPanel;
 class TPopupMenu;
 class TURLtransparantLabel;
-struct TDesktopStatusView;
-struct TWorld;
+struct TNavigationView;
 
 class TNavigationPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNavigationPanel(TForm_main& desktop);
-    void Refresh(const TWorld& world);
+    explicit TNavigationPanel(TDesktopShell& shell);
+    void Refresh(const TNavigationView& view);
 
     TPanel* Con_navigation;
     TURLtransparantLabel* URLtransparantLabel9;  // "Company Overview"
@@ -75,8 +75,9 @@ public:
     void OpenHiringPage();
 
 private:
-    void Show(const TDesktopStatusView& view);
     void ConnectHandlers();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TEZTexturePanel* EZTexturePanel2 = nullptr;
 };

@@ -4,10 +4,12 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "model/rules/desktop_fillers.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -76,12 +78,12 @@ std::span<const TControlSpec> TNewsPanel::Layout()
     return kNewsLayout;
 }
 
-TNewsPanel::TNewsPanel(TForm_main& desktop) : desktop_(desktop)
+TNewsPanel::TNewsPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     for (size_t i = 0; i < Headlines.size(); ++i) {
-        Bind(Headlines[i], desktop, kHeadlineNames[i]);
-        Bind(Texts[i], desktop, kTextNames[i]);
+        Bind(Headlines[i], shell.Form(), kHeadlineNames[i]);
+        Bind(Texts[i], shell.Form(), kTextNames[i]);
         Texts[i]->SetWordWrap(true);
         Texts[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -148,5 +150,6 @@ void TNewsPanel::BMPButton97Click()
 
 void TNewsPanel::ShowSection(int kind)
 {
-    ::ShowNewsPanel(World(), kind);
+    const TNewsPanelTexts panel = NewsPanelTexts(World(), kind);
+    ShowHeadlines(panel.Headlines, panel.Texts);
 }

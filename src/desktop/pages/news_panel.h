@@ -8,7 +8,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TBMPButton;
 class TdxButton;
 class TdxContainer;
@@ -20,7 +20,7 @@ class TNewsPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNewsPanel(TForm_main& desktop);
+    explicit TNewsPanel(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // Fills the four headline blocks; the game's news board sends them.
@@ -53,5 +53,5 @@ public:
 private:
     void ShowSection(int kind);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-#include "desktop/form_main.h"
-#include "desktop/pages/milestones_panel.h"
-#include "desktop/pages/news_panel.h"
+#include "desktop/desktop_shell.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 #include "platform/timer.h"
 
 namespace {
@@ -102,9 +102,9 @@ std::span<const TControlSpec> TNewsTicker::Layout()
     return kTickerLayout;
 }
 
-TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)
+TNewsTicker::TNewsTicker(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     // The hidden memo only holds the ticker's lines; wrapped at its 10
     // pixels, every line would be laid out letter by letter each turn.
     Newsmemo->SetWordWrap(false);
@@ -116,9 +116,6 @@ TNewsTicker::TNewsTicker(TForm_main& desktop) : desktop_(desktop)
     }
     NewsLabel->setCursor(Qt::PointingHandCursor);
     NewsTimer->SetInterval(TickMs);
-    NewsLabel->OnClick = [this] { desktop_.NewsPanel->NewsLabelClick(); };
-    Image68->OnClick = [this] { desktop_.NewsPanel->DIBImage11Click(); };
-    Image69->OnClick = [this] { desktop_.MilestonesPanel->DIBImage13Click(); };
 }
 
 void TNewsTicker::Refresh(const TWorld& /*world*/) {}
@@ -152,7 +149,7 @@ void TNewsTicker::NewsTimerTimer()
 // nothing to blink.
 void TNewsTicker::BlinkWarningLine()
 {
-    auto* warning = qobject_cast<TLabel*>(FindControl(desktop_, "URLtransparantLabel57"));
+    auto* warning = qobject_cast<TLabel*>(FindControl(shell_.Form(), "URLtransparantLabel57"));
     if (!warning)
         return;
     const TColor colour = ColorFromQRgb(warning->palette().color(QPalette::WindowText).rgb());

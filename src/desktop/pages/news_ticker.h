@@ -11,7 +11,7 @@
 #include "engine/views/news_ticker_state.h"
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TMemo;
@@ -22,7 +22,7 @@ class TNewsTicker {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNewsTicker(TForm_main& desktop);
+    explicit TNewsTicker(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // The ticker's lines for the coming week (NewsTickerLines of the view).
@@ -42,6 +42,6 @@ public:
 private:
     void BlinkWarningLine();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
     TNewsTickerState state_;
 };

@@ -4,7 +4,7 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/tr_check_box.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/save_commands.h"
 #include "engine/saves/check_box_config.h"
 #include "engine/turn/turn_driver.h"
@@ -17,6 +17,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -132,16 +134,15 @@ std::span<const TControlSpec> TOptionsPanels::Layout()
     return kOptionsLayout;
 }
 
-TOptionsPanels::TOptionsPanels(TForm_main& desktop) : desktop_(desktop)
+TOptionsPanels::TOptionsPanels(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     for (size_t i = 0; i < Boxes.size(); ++i) {
-        Bind(Boxes[i], desktop, CheckBoxFields[i].name);
+        Bind(Boxes[i], shell.Form(), CheckBoxFields[i].name);
         QObject::connect(Boxes[i], &QCheckBox::toggled,
                          [this, i](bool ticked) { BoxChanged(i, ticked); });
     }
     URLtransparantLabel4->setCursor(Qt::PointingHandCursor);
-    Close_Desktop->OnClick = [&desktop] { desktop.Close_DesktopClick(); };
     Refresh(World());
 }
 
@@ -204,7 +205,7 @@ void TOptionsPanels::BMPButton5Click()
 
 void TOptionsPanels::BMP_SAVEgameClick()
 {
-    desktop_.ShowBetweenTurnsCover();
+    shell_.ShowBetweenTurnsCover();
     ShowNotice("Saving game", "Saving game...", 10000);
     WaitMs(100);
     const TCommandResult saved = SaveGameNow(World(), ::InboxGrid());
@@ -213,7 +214,7 @@ void TOptionsPanels::BMP_SAVEgameClick()
         ShowNotice("Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
-    desktop_.Con_Between_turns->hide();
+    shell_.HideBetweenTurnsCover();
     EZTexturePanel1->hide();
 }
 

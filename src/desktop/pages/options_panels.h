@@ -11,7 +11,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TBMPButton;
 class TdxCheckbox;
 class TEZTexturePanel;
@@ -25,7 +25,7 @@ class TOptionsPanels {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TOptionsPanels(TForm_main& desktop);
+    explicit TOptionsPanels(TDesktopShell& shell);
     // Shows DesktopCheckBoxes in the boxes.
     void Refresh(const TWorld& world);
 
@@ -71,5 +71,5 @@ private:
     void BoxChanged(size_t box, bool ticked);
     void ShowInFront(TEZTexturePanel& panel, int left, int top);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

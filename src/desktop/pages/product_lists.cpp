@@ -7,9 +7,11 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/product_lists_view.h"
 #include "imaging/widgets/texture_panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -133,20 +135,20 @@ std::span<const TControlSpec> TProductLists::Layout()
     return layout;
 }
 
-TProductLists::TProductLists(TForm_main& desktop) : desktop_(desktop)
+TProductLists::TProductLists(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     SetUpLink(*URLtransparantLabel55, TextColour);
     for (int label = 1; label <= ReadyLabelCount; ++label) {
         TURLtransparantLabel*& ready = ReadyLabels[static_cast<size_t>(label - 1)];
-        Bind(ready, desktop, ReadyLabelName(label).c_str());
+        Bind(ready, shell.Form(), ReadyLabelName(label).c_str());
         SetUpLink(*ready, TextColour);
     }
     for (int tile = 1; tile <= ReleasedTilesPerPage; ++tile) {
         TReleasedTile& released = ReleasedTiles[static_cast<size_t>(tile - 1)];
-        Bind(released.Tile, desktop, TileName(tile).c_str());
-        Bind(released.Options, desktop, OptionsName(tile).c_str());
-        Bind(released.LowStock, desktop, LowStockMarks[tile - 1]);
+        Bind(released.Tile, shell.Form(), TileName(tile).c_str());
+        Bind(released.Options, shell.Form(), OptionsName(tile).c_str());
+        Bind(released.LowStock, shell.Form(), LowStockMarks[tile - 1]);
         released.Tile->SetColor(TileColour);
         released.Tile->SetBoundLines(blAll);
         released.Tile->SetBoundColor(TileBorderColour);
@@ -169,7 +171,7 @@ void TProductLists::Refresh(const TWorld& world)
 
 void TProductLists::ComboBox7Change()
 {
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TProductLists::ShowReady(const TWorld& world)

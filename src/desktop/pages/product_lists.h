@@ -14,7 +14,7 @@ class TBMPButton;
 class TComboBox;
 class TdxContainer;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TListBox;
@@ -25,7 +25,7 @@ class TProductLists {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TProductLists(TForm_main& desktop);
+    explicit TProductLists(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // The age filter changed: the lists are rebuilt, the page stays.
@@ -56,5 +56,5 @@ private:
     void ShowReady(const TWorld& world);
     void ShowReleased(const TWorld& world);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
 };

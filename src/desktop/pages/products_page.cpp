@@ -9,8 +9,7 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/navigation_panel.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/task_tiles.h"
 #include "desktop/screen_opening.h"
@@ -32,6 +31,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/form.h"
 #include "platform/services.h"
 #include "platform/std_controls.h"
 
@@ -180,10 +180,11 @@ std::span<const TControlSpec> TProductsPage::Layout()
     return kProductsLayout;
 }
 
-TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
+TProductsPage::TProductsPage(TDesktopShell& shell, TProductLists& lists, TTaskTiles& tasks)
+    : shell_(shell), lists_(lists), tasks_(tasks)
 {
-    BindRows(*this, desktop, Layout());
-    TImage* back = desktop.ProductLists->Image37;
+    BindRows(*this, shell.Form(), Layout());
+    TImage* back = lists.Image37;
     back->SetPicture(ArrowPicture(false));
     Image38->SetPicture(ArrowPicture(true));
     for (TImage* picture : {back, Image38}) {
@@ -197,7 +198,7 @@ TProductsPage::TProductsPage(TForm_main& desktop) : desktop_(desktop)
 
 void TProductsPage::ConnectHandlers()
 {
-    TProductLists& lists = *desktop_.ProductLists;
+    TProductLists& lists = lists_;
     lists.BMPButton51->OnClick = [this] { BMPButton51Click(); };
     lists.URLtransparantLabel55->OnClick = [this] { BMPButton51Click(); };
     for (TURLtransparantLabel* ready : lists.ReadyLabels)
@@ -205,7 +206,7 @@ void TProductsPage::ConnectHandlers()
     TURLtransparantLabel* first = lists.ReadyLabels[0];
     first->OnMouseDown = [this, first](TMouseButton, TShiftState, int, int) {
         if (ControlTag(*first) >= 0)
-            desktop_.ProductLists->ListBox2->SetItemIndex(ControlTag(*first));
+            lists_.ListBox2->SetItemIndex(ControlTag(*first));
     };
     for (TProductLists::TReleasedTile& released : lists.ReleasedTiles) {
         TdxContainer* tile = released.Tile;
@@ -217,7 +218,7 @@ void TProductsPage::ConnectHandlers()
         };
         TURLtransparantLabel* options = released.Options;
         options->OnClick = [this, options] { option_LBL_1Click(*options); };
-        released.LowStock->OnClick = [this] { desktop_.NavigationPanel->BMPButton9Click(); };
+        released.LowStock->OnClick = [this] { shell_.OpenPage(TDesktopPage::Warehouse); };
     }
     TImage* back = lists.Image37;
     URLtransparantLabel51->OnMouseEnter = [back] { back->resize(ArrowHotSize, ArrowHotSize); };
@@ -225,18 +226,16 @@ void TProductsPage::ConnectHandlers()
     URLtransparantLabel52->OnMouseEnter = [this] { Image38->resize(ArrowHotSize, ArrowHotSize); };
     URLtransparantLabel52->OnMouseLeave = [this] { Image38->resize(ArrowSize, ArrowSize); };
     ShowProduct1->OnClick = [this] {
-        if (desktop_.ProductLists->ListBox4->ItemIndex() >= 0)
+        if (lists_.ListBox4->ItemIndex() >= 0)
             ListBox4Click();
     };
-    Advertise2->OnClick = [this] { desktop_.Advertise2Click(); };
-    Lowercostplatform1->OnClick = [this] { desktop_.Lowercostplatform1Click(); };
 }
 
 // The products panel takes the tasks area's place; "Tasks" gives it back.
 void TProductsPage::BMPButton51Click()
 {
-    TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
-    TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
+    TEZTexturePanel* tasks = tasks_.EZ_Main;
+    TEZTexturePanel* products = lists_.EZ_Main_products;
     if (tasks->isVisible()) {
         // The panel grows over the tasks' place down to its own bottom, so
         // no empty hole is left where the tasks were.
@@ -253,8 +252,8 @@ void TProductsPage::BMPButton51Click()
 
 void TProductsPage::BMPButton50Click()
 {
-    TEZTexturePanel* tasks = desktop_.TaskTiles->EZ_Main;
-    TEZTexturePanel* products = desktop_.ProductLists->EZ_Main_products;
+    TEZTexturePanel* tasks = tasks_.EZ_Main;
+    TEZTexturePanel* products = lists_.EZ_Main_products;
     if (tasks->isVisible())
         return;
     products->setGeometry(home_);
@@ -264,7 +263,7 @@ void TProductsPage::BMPButton50Click()
 
 void TProductsPage::Ready_lbl_1Click(QWidget& sender)
 {
-    desktop_.ProductLists->ListBox2->SetItemIndex(ControlTag(sender));
+    lists_.ListBox2->SetItemIndex(ControlTag(sender));
     ListBox2Click();
 }
 
@@ -272,7 +271,7 @@ void TProductsPage::dxContainer3MouseDown(QWidget& tile)
 {
     if (ControlTag(tile) == -1)
         return;
-    desktop_.ProductLists->ListBox4->SetItemIndex(ControlTag(tile));
+    lists_.ListBox4->SetItemIndex(ControlTag(tile));
     ListBox4Click();
 }
 
@@ -280,32 +279,32 @@ void TProductsPage::option_LBL_1Click(QWidget& sender)
 {
     if (ControlTag(sender) == -1)
         return;
-    desktop_.ProductLists->ListBox4->SetItemIndex(ControlTag(sender));
+    lists_.ListBox4->SetItemIndex(ControlTag(sender));
     const QPoint at = QCursor::pos();
     released_popup->Popup(at.x(), at.y());
 }
 
 void TProductsPage::URLtransparantLabel51Click()
 {
-    TImage& page = *desktop_.ProductLists->Image37;
+    TImage& page = *lists_.Image37;
     if (ControlTag(page) <= 0)
         return;
     SetControlTag(page, ControlTag(page) - 1);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TProductsPage::URLtransparantLabel52Click()
 {
-    TImage& page = *desktop_.ProductLists->Image37;
+    TImage& page = *lists_.Image37;
     if (ControlTag(page) >= LastReleasedPage)
         return;
     SetControlTag(page, ControlTag(page) + 1);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TProductsPage::ListBox2Click()
 {
-    const int32_t product = SelectedProduct(*desktop_.ProductLists->ListBox2);
+    const int32_t product = SelectedProduct(*lists_.ListBox2);
     const TProductDetailsView view = ReadyProductView(World(), product);
     if (!view.Exists)
         return;
@@ -343,11 +342,11 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
         screen.Enabled("dxbutton3", view.dxbutton3Enabled);
         screen.Enabled("BMPButtonbig1", view.BudgetEnabled);
         screen.Enabled("BMPButtonbig4", view.BudgetEnabled);
-        const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
+        const QPoint cursor = shell_.Form().mapFromGlobal(QCursor::pos());
         const TScreenPlace place = ProductViewPlace(
             view.CentreOnDesktop, cursor.x(), cursor.y(), Form_product_status->width(),
-            Form_product_status->height(), 0, desktop_.height());
-        Form_product_status->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
+            Form_product_status->height(), 0, shell_.Form().height());
+        Form_product_status->move(shell_.Form().mapToGlobal(QPoint(place.X, place.Y)));
         ShowProductStatus(view.Key, view.Row);
         screen.TextBlock(view.RichEdit1);
         // The screen places its panels when it opens; which of them show is
@@ -366,12 +365,12 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
 
 int32_t TProductsPage::SelectedReleased() const
 {
-    return SelectedProduct(*desktop_.ProductLists->ListBox4);
+    return SelectedProduct(*lists_.ListBox4);
 }
 
 void TProductsPage::released_popupPopup()
 {
-    if (desktop_.ProductLists->ListBox4->ItemIndex() < 0)
+    if (lists_.ListBox4->ItemIndex() < 0)
         return;
     const TReleasedPopupItems items = ReleasedPopupItems(World(), SelectedReleased());
     ShowProduct1->SetVisible(items.ShowProduct1);
@@ -399,7 +398,7 @@ void TProductsPage::Lowerproductioncost1Click()
         ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
-    const TListBox& list = *desktop_.ProductLists->ListBox4;
+    const TListBox& list = *lists_.ListBox4;
     if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Items().Count())
         return;
     const std::string name = TrimChar(list.Items().Strings(list.ItemIndex()), ' ');
@@ -419,7 +418,7 @@ void TProductsPage::Lowerproductioncost1Click()
         ShowNotice(started.Caption, started.Text, ProductsNoticeMs);
         return;
     }
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TProductsPage::Production1Click()
@@ -453,5 +452,5 @@ void TProductsPage::ReleaseProduct1Click()
     }
     shownReady_ = false;
     ShowNotice(outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

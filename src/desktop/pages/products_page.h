@@ -13,7 +13,9 @@
 
 class TBMPButton;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
+class TProductLists;
+class TTaskTiles;
 class TImage;
 class TMenuItem;
 class TPopupMenu;
@@ -25,7 +27,9 @@ class TProductsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TProductsPage(TForm_main& desktop);
+    // The page acts on the desktop's product lists, which take the task
+    // tiles' place while they show.
+    TProductsPage(TDesktopShell& shell, TProductLists& lists, TTaskTiles& tasks);
 
     TBMPButton* BMPButton50; // "Tasks"
     TEZTexturePanel* EZ_main_retired;
@@ -72,7 +76,9 @@ private:
     void ConnectHandlers();
     void OpenProductScreen(const TProductDetailsView& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    TProductLists& lists_;
+    TTaskTiles& tasks_;
     // The products panel's own place while it stands in for the tasks.
     QRect home_;
     int32_t shownProduct_ = 0;

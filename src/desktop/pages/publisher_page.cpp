@@ -7,11 +7,7 @@
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/hiring_page.h"
-#include "desktop/pages/navigation_panel.h"
-#include "desktop/pages/scene_panel.h"
-#include "desktop/pages/staff_page.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_storage.h"
 #include "engine/commands/publishing_commands.h"
@@ -26,6 +22,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -218,23 +216,24 @@ std::span<const TControlSpec> TPublisherPage::Layout()
     return kPublisherLayout;
 }
 
-TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
+TPublisherPage::TPublisherPage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Panel_publisher, shell.Form(), "Panel_publisher");
     const char* stopNames[] = {"bmpbutton_stop", "BMPButton68", "BMPButton83", "BMPButton85"};
     const char* changeNames[] = {"BMPButton58", "BMPButton82", "BMPButton84", "BMPButton86"};
     for (size_t i = 0; i < Lines.size(); ++i) {
         TLineControls& line = Lines[i];
         const std::string k = std::to_string(i + 1);
-        Bind(line.panel, desktop, ("Panel_line" + k).c_str());
-        Bind(line.product, desktop, ("lbl_line_product" + k).c_str());
-        Bind(line.status, desktop, ("lbl_line_status" + k).c_str());
-        Bind(line.deal, desktop, ("lbl_line_deal" + k).c_str());
-        Bind(line.storage, desktop, ("lbl_line_storage" + k).c_str());
-        Bind(line.output, desktop, ("lbl_line_output" + k).c_str());
-        Bind(line.startStop, desktop, stopNames[i]);
-        Bind(line.change, desktop, changeNames[i]);
-        Bind(line.inhouseOnly, desktop, ("CheckBox" + k).c_str());
+        Bind(line.panel, shell.Form(), ("Panel_line" + k).c_str());
+        Bind(line.product, shell.Form(), ("lbl_line_product" + k).c_str());
+        Bind(line.status, shell.Form(), ("lbl_line_status" + k).c_str());
+        Bind(line.deal, shell.Form(), ("lbl_line_deal" + k).c_str());
+        Bind(line.storage, shell.Form(), ("lbl_line_storage" + k).c_str());
+        Bind(line.output, shell.Form(), ("lbl_line_output" + k).c_str());
+        Bind(line.startStop, shell.Form(), stopNames[i]);
+        Bind(line.change, shell.Form(), changeNames[i]);
+        Bind(line.inhouseOnly, shell.Form(), ("CheckBox" + k).c_str());
         line.panel->SetBevelOuter(bvNone);
         // The buttons and the box carry their line number in their tag.
         line.startStop->OnClick = [this, b = line.startStop] {
@@ -245,16 +244,16 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
             CheckBox1Click(ControlTag(*b));
         };
     }
-    styles_ = FindSheetStyleLabels(desktop);
-    desktop.Panel_publisher->SetColor(PublisherPageColour);
+    styles_ = FindSheetStyleLabels(shell.Form());
+    Panel_publisher->SetColor(PublisherPageColour);
     swStringGrid3->SetDefaultRowHeight(18);
     StringGrid2->SetDefaultRowHeight(18);
     RichEdit5->setReadOnly(true);
 
-    BMPButton59->OnClick = [this] { desktop_.NavigationPanel->OpenBuildingsPage(); };
-    BMPButton61->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
-    BMPButtonbig6->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
-    BMPButtonbig7->OnClick = [this] { desktop_.StaffPage->URLtransparantLabel13Click(); };
+    BMPButton59->OnClick = [this] { shell_.OpenPage(TDesktopPage::Buildings); };
+    BMPButton61->OnClick = [this] { shell_.OpenPage(TDesktopPage::Hiring); };
+    BMPButtonbig6->OnClick = [this] { shell_.OpenPage(TDesktopPage::Hiring); };
+    BMPButtonbig7->OnClick = [this] { shell_.OpenPage(TDesktopPage::Staff); };
     BMPButtonbig8->OnClick = [] {
         if (Form_storage) {
             OpenScreen(*Form_storage, false);
@@ -269,18 +268,16 @@ TPublisherPage::TPublisherPage(TForm_main& desktop) : desktop_(desktop)
         const double y = std::atof(b.c_str());
         compare = x > y ? 1 : x < y ? -1 : 0;
     };
-    desktop_.NavigationPanel->BMPButton12->OnClick = [this] { BMPButton12Click(); };
-    desktop_.NavigationPanel->BMPButtonlong1->OnClick = [this] { BMPButtonlong1Click(); };
 }
 
 void TPublisherPage::OpenPage()
 {
-    desktop_.ScenePanel->PlaySectionThen(PublisherSceneFrame);
-    desktop_.HideBigPanelPages();
+    shell_.PlaySceneUpTo(PublisherSceneFrame);
+    shell_.HideBigPanelPages();
     RefreshPublisherPage();
-    desktop_.Panel_publisher->move(8, 18);
-    desktop_.Panel_publisher->show();
-    desktop_.Panel_publisher->raise();
+    Panel_publisher->move(8, 18);
+    Panel_publisher->show();
+    Panel_publisher->raise();
 }
 
 void TPublisherPage::BMPButton12Click()
@@ -491,9 +488,8 @@ void TPublisherPage::BMPButton62Click()
         Notice(sold, 4000);
         return;
     }
-    desktop_.Panel_publisher->hide();
-    desktop_.big_panel->hide();
-    desktop_.NavigationPanel->BMPButton12->setEnabled(false);
+    Panel_publisher->hide();
+    shell_.HideBigPanel();
     RefreshDesktop();
     ShowNotice("Publisher department",
                "Publisher department was sold. You got " + std::to_string(received), 4000);

@@ -14,7 +14,7 @@ class TBMPButton;
 class TBMPButtonbig;
 class TCheckBox;
 class TdxContainer;
-class TForm_main;
+class TDesktopShell;
 class TLabel;
 class TPanel;
 class TRichEdit;
@@ -25,7 +25,7 @@ class TPublisherPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TPublisherPage(TForm_main& desktop);
+    explicit TPublisherPage(TDesktopShell& shell);
 
     void BMPButton12Click();     // opens the page
     void BMPButtonlong1Click();  // opens it when there is a department
@@ -90,6 +90,8 @@ private:
     void OpenPage();
     int32_t SelectedStaff() const;
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_publisher = nullptr;
     TSheetStyleLabels styles_;
 };

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/pages/console_panel.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_feature.h"
@@ -19,7 +19,9 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/form.h"
 #include "platform/media/media_player.h"
+#include "platform/std_controls.h"
 #include "platform/timer.h"
 
 namespace {
@@ -258,9 +260,11 @@ std::span<const TControlSpec> TScenePanel::Layout()
     return kSceneLayout;
 }
 
-TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
+TScenePanel::TScenePanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Timer2, shell.Form(), "Timer2");
+    Bind(Timer2_old, shell.Form(), "Timer2_old");
     Con_scene->SetBevelOuter(bvNone);
     Panel1->SetBevelOuter(bvNone);
     Image8->SetStretch(true);
@@ -271,8 +275,8 @@ TScenePanel::TScenePanel(TForm_main& desktop) : desktop_(desktop)
     Image70->SetPicture(NoteIcon());
 
     MediaPlayer_Image->SetDisplay(Panel1);
-    desktop.Timer2->OnTimer = [this] { Timer2Timer(); };
-    desktop.Timer2_old->OnTimer = [this] { Timer2_oldTimer(); };
+    Timer2->OnTimer = [this] { Timer2Timer(); };
+    Timer2_old->OnTimer = [this] { Timer2_oldTimer(); };
 }
 
 void TScenePanel::OpenSceneVideo()

@@ -14,7 +14,8 @@
 class TDIBContainer;
 class TDIBImage;
 class TDIBImageListComponent;
-class TForm_main;
+class TDesktopShell;
+class TTimer;
 class TImage;
 class TLabel;
 class TPanel;
@@ -24,7 +25,7 @@ class TScenePanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TScenePanel(TForm_main& desktop);
+    explicit TScenePanel(TDesktopShell& shell);
 
     TPanel* Con_scene;
     TPanel* Panel1;                  // where the scene video shows
@@ -84,7 +85,10 @@ private:
     // false when there is nothing to play.
     bool PlaySection(int from, int to);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TTimer* Timer2 = nullptr;
+    TTimer* Timer2_old = nullptr;
     int sectionStart_ = -1;
     // The advisor's mouth is decoration: it never draws from the game's
     // generator, so a game plays the same with and without the desktop.

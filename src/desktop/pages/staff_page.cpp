@@ -8,9 +8,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/hiring_page.h"
-#include "desktop/pages/publisher_page.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/staff_commands.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
@@ -25,7 +23,9 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/track_bar.h"
+#include "platform/form.h"
 #include "platform/services.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -238,6 +238,14 @@ QImage MarkIcon(bool star)
     return icon;
 }
 
+// The marks beside the team's figures: Image58..Image67 and Image78..Image87.
+void BindStaffMarkers(std::vector<TImage*>& markers, const QObject& form)
+{
+    for (const int first : {58, 78})
+        for (int mark = 0; mark < 10; ++mark)
+            Bind(markers.emplace_back(), form, ("Image" + std::to_string(first + mark)).c_str());
+}
+
 void NoticeStaffRefusal(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
@@ -251,16 +259,19 @@ std::span<const TControlSpec> TStaffPage::Layout()
     return kStaffLayout;
 }
 
-TStaffPage::TStaffPage(TForm_main& desktop) : desktop_(desktop)
+TStaffPage::TStaffPage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
-    styles_ = FindSheetStyleLabels(desktop);
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Panel_employees, shell.Form(), "Panel_employees");
+    Bind(Label305, shell.Form(), "Label305");
+    BindStaffMarkers(StaffMarkers, shell.Form());
+    styles_ = FindSheetStyleLabels(shell.Form());
 
-    desktop.Panel_employees->SetColor(StaffPageColour);
-    desktop.Label305->SetFontColor(clWhite);
-    for (size_t mark = 0; mark < desktop.StaffMarkers.size(); ++mark) {
-        desktop.StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
-        desktop.StaffMarkers[mark]->SetTransparent(true);
+    Panel_employees->SetColor(StaffPageColour);
+    Label305->SetFontColor(clWhite);
+    for (size_t mark = 0; mark < StaffMarkers.size(); ++mark) {
+        StaffMarkers[mark]->SetPicture(MarkIcon(mark < 10));
+        StaffMarkers[mark]->SetTransparent(true);
     }
     StringGrid1->SetDefaultRowHeight(18);
     swStringGrid1->SetDefaultRowHeight(18);
@@ -286,14 +297,14 @@ void TStaffPage::ConnectHandlers()
     };
     const auto item = [this](const char* name) {
         TMenuItem* found = nullptr;
-        Bind(found, desktop_, name);
+        Bind(found, shell_.Form(), name);
         return found;
     };
     item("Intensi1")->OnClick = [this] { BMPButton39Click(); };
     item("Move1")->OnClick = [this] { BMPButton24Click(); };
     item("Fire1")->OnClick = [this] { BMPButton22Click(); };
-    BMPButtonbig3->OnClick = [this] { desktop_.HiringPage->URLtransparantLabel22Click(); };
-    BMPButtonbig5->OnClick = [this] { desktop_.PublisherPage->BMPButtonlong1Click(); };
+    BMPButtonbig3->OnClick = [this] { shell_.OpenPage(TDesktopPage::Hiring); };
+    BMPButtonbig5->OnClick = [this] { shell_.OpenPage(TDesktopPage::Publisher); };
 }
 
 int32_t TStaffPage::SelectedTeam() const
@@ -309,10 +320,10 @@ int32_t TStaffPage::SelectedMember() const
 
 void TStaffPage::URLtransparantLabel13Click()
 {
-    desktop_.HideBigPanelPages();
-    desktop_.Panel_employees->move(8, 18);
-    desktop_.Panel_employees->show();
-    desktop_.Panel_employees->raise();
+    shell_.HideBigPanelPages();
+    Panel_employees->move(8, 18);
+    Panel_employees->show();
+    Panel_employees->raise();
     swStringGrid1->SortType = stString;
     StaffSortColumn = 0;
     FillTeamsGrid();
@@ -352,11 +363,11 @@ void TStaffPage::StringGrid1Click()
     if (row >= 1 && row <= TeamCount)
         SetControlTag(*StringGrid1, row);
     const TStaffTeamView view = StaffTeamView(world, SelectedTeam());
-    desktop_.Label305->SetCaption(view.Label305);
-    for (size_t mark = 0; mark < desktop_.StaffMarkers.size(); ++mark) {
+    Label305->SetCaption(view.Label305);
+    for (size_t mark = 0; mark < StaffMarkers.size(); ++mark) {
         const int32_t index = static_cast<int32_t>(mark % 10);
         const int32_t shown = mark < 10 ? view.FeatureMarks : view.SpiritMarks;
-        desktop_.StaffMarkers[mark]->setVisible(index < shown);
+        StaffMarkers[mark]->setVisible(index < shown);
     }
     BMPButton33->setEnabled(view.BMPButton33Enabled);
     Label42->SetCaption(view.Label42);

@@ -5,6 +5,7 @@
 // leader, set the study time and pay for faster study.
 
 #include <span>
+#include <vector>
 
 #include "desktop/pages/staff_grids.h"
 #include "platform/layout.h"
@@ -14,7 +15,8 @@ class TBMPButtonbig;
 class TComboBox;
 class TEdit;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
+class TImage;
 class TLabel;
 class TPanel;
 class TPopupMenu;
@@ -28,7 +30,7 @@ class TStaffPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStaffPage(TForm_main& desktop);
+    explicit TStaffPage(TDesktopShell& shell);
 
     // Opens the page: the teams and the selected team's members.
     void URLtransparantLabel13Click();
@@ -113,7 +115,11 @@ private:
     void ShowSelectedMember();
     void ShowStudyPrice();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Panel_employees = nullptr;
+    TLabel* Label305 = nullptr;
+    std::vector<TImage*> StaffMarkers;
     TSheetStyleLabels styles_;
     int32_t moveEmployee_ = 0;
     int32_t studyEmployee_ = 0;

@@ -7,7 +7,7 @@
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
 #include "controls/xy_flat_range.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/statistics_view.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/game_globals.h"
@@ -16,6 +16,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -161,14 +163,14 @@ const TFontSpec ListTitle{"Courier New", 9, clNavy};
 const TFontSpec ListPlayer{"Courier New", 9, 0x0000A000, true};
 const TFontSpec ListUnits{"Courier New", 9, 0x00008000, true};
 
-void OnClickOf(TForm_main& desktop, const char* name, std::function<void()> handler)
+void OnClickOf(const QObject& desktop, const char* name, std::function<void()> handler)
 {
     TBMPButton* button = nullptr;
     Bind(button, desktop, name);
     button->OnClick = std::move(handler);
 }
 
-void CloseButton(TForm_main& desktop, const char* name, std::function<void()> handler)
+void CloseButton(const QObject& desktop, const char* name, std::function<void()> handler)
 {
     TdxToolButton* button = nullptr;
     Bind(button, desktop, name);
@@ -196,11 +198,14 @@ std::span<const TControlSpec> TStatisticsPage::Layout()
     return kStatisticsLayout;
 }
 
-TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
+TStatisticsPage::TStatisticsPage(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Con_graph, shell.Form(), "Con_graph");
+    Bind(con_report, shell.Form(), "con_report");
+    Bind(BMPButton23, shell.Form(), "BMPButton23");
     // The graph and report views sit below the window's button strip.
-    for (TPanel* view : {desktop.Con_graph, desktop.con_report}) {
+    for (TPanel* view : {Con_graph, con_report}) {
         view->setGeometry(8, 56, 688, 496);
         view->SetColor(ViewColour);
     }
@@ -231,26 +236,26 @@ TStatisticsPage::TStatisticsPage(TForm_main& desktop) : desktop_(desktop)
     RichReport_text->SetText(captions);
     KxSpinEdit1->SetMinValue(FirstTop100Year);
 
-    OnClickOf(desktop, "BMPButton63", [this] { BMPButton63Click(); });
-    OnClickOf(desktop, "BMPButton64", [this] { BMPButton64Click(); });
-    OnClickOf(desktop, "BMPButton77", [this] { BMPButton77Click(); });
-    OnClickOf(desktop, "BMPButton76", [this] { HideAll(); });
-    OnClickOf(desktop, "BMPButton2", [this] { BMPButton2Click(); });
-    OnClickOf(desktop, "BMPButton100", [this] { BMPButton100Click(); });
+    OnClickOf(shell.Form(), "BMPButton63", [this] { BMPButton63Click(); });
+    OnClickOf(shell.Form(), "BMPButton64", [this] { BMPButton64Click(); });
+    OnClickOf(shell.Form(), "BMPButton77", [this] { BMPButton77Click(); });
+    OnClickOf(shell.Form(), "BMPButton76", [this] { HideAll(); });
+    OnClickOf(shell.Form(), "BMPButton2", [this] { BMPButton2Click(); });
+    OnClickOf(shell.Form(), "BMPButton100", [this] { BMPButton100Click(); });
     for (const TGraphButton& graph : GraphButtons)
-        OnClickOf(desktop, graph.name, [this, kind = graph.kind] { DrawCompanyGraph(kind); });
-    CloseButton(desktop, "dxToolButton6", [this] { desktop_.con_report->hide(); });
-    CloseButton(desktop, "dxToolButton7", [this] { desktop_.Con_graph->hide(); });
-    CloseButton(desktop, "dxToolButton1", [this] { Con_list->hide(); });
+        OnClickOf(shell.Form(), graph.name, [this, kind = graph.kind] { DrawCompanyGraph(kind); });
+    CloseButton(shell.Form(), "dxToolButton6", [this] { con_report->hide(); });
+    CloseButton(shell.Form(), "dxToolButton7", [this] { Con_graph->hide(); });
+    CloseButton(shell.Form(), "dxToolButton1", [this] { Con_list->hide(); });
 }
 
 void TStatisticsPage::HideAll()
 {
     for (QWidget* view :
-         {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(desktop_.Con_graph),
-          static_cast<QWidget*>(desktop_.con_report), static_cast<QWidget*>(Con_list)})
+         {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(Con_graph),
+          static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
         view->hide();
-    desktop_.BMPButton23->show();
+    BMPButton23->show();
 }
 
 void TStatisticsPage::URLtransparantLabel27Click()
@@ -269,19 +274,19 @@ void TStatisticsPage::Image35Click()
 
 void TStatisticsPage::DIBImage19Click()
 {
-    desktop_.HideBigPanelPages();
+    shell_.HideBigPanelPages();
     Con_graphreport->show();
     Con_graphreport->raise();
     // The window's own " X" sits where the page area's close button is: one
     // close button shows, not two on top of each other. Closing the window
     // brings the page area's back.
-    desktop_.BMPButton23->hide();
+    BMPButton23->hide();
 }
 
 void TStatisticsPage::ShowView(TPanel& view)
 {
     for (QWidget* other :
-         {static_cast<QWidget*>(desktop_.Con_graph), static_cast<QWidget*>(desktop_.con_report),
+         {static_cast<QWidget*>(Con_graph), static_cast<QWidget*>(con_report),
           static_cast<QWidget*>(Con_list)})
         if (other != &view)
             other->hide();
@@ -291,13 +296,13 @@ void TStatisticsPage::ShowView(TPanel& view)
 
 void TStatisticsPage::BMPButton63Click()
 {
-    ShowView(*desktop_.Con_graph);
+    ShowView(*Con_graph);
     DrawCompanyGraph(1);
 }
 
 void TStatisticsPage::BMPButton64Click()
 {
-    ShowView(*desktop_.con_report);
+    ShowView(*con_report);
     FillAnnualReport();
 }
 

@@ -10,7 +10,7 @@
 class TBMPButton;
 class TComboBox;
 class TdxToolButton;
-class TForm_main;
+class TDesktopShell;
 class TKxSpinEdit;
 class TLabel;
 class TPanel;
@@ -23,7 +23,7 @@ class TStatisticsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStatisticsPage(TForm_main& desktop);
+    explicit TStatisticsPage(TDesktopShell& shell);
 
     TPanel* Con_graphreport;
     TPanel* Con_list;
@@ -64,6 +64,10 @@ public:
 private:
     void ShowView(TPanel& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TPanel* Con_graph = nullptr;
+    TPanel* con_report = nullptr;
+    TBMPButton* BMPButton23 = nullptr;
     bool filling_ = false; // the year and platform controls change while the view opens
 };

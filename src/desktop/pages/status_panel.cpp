@@ -3,11 +3,12 @@
 #include <QPainter>
 
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
 #include "model/game_ui.h"
 #include "model/world.h"
+#include "platform/form.h"
 #include "platform/std_controls.h"
 
 namespace {
@@ -82,9 +83,10 @@ std::span<const TControlSpec> TStatusPanel::Layout()
     return kStatusLayout;
 }
 
-TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)
+TStatusPanel::TStatusPanel(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Label300, shell.Form(), "Label300");
     Con_status->SetBevelOuter(bvNone);
     url1->SetColorOnExit(TaxLinkColour);
     url1->SetColorOnenter(clWhite);
@@ -93,14 +95,9 @@ TStatusPanel::TStatusPanel(TForm_main& desktop) : desktop_(desktop)
     Image36->SetTransparent(true); // the coin's corners show the panel
 }
 
-void TStatusPanel::Refresh(const TWorld& world)
+void TStatusPanel::Refresh(const TStatusPanelView& view)
 {
-    Show(DesktopStatusView(world));
-}
-
-void TStatusPanel::Show(const TDesktopStatusView& view)
-{
-    desktop_.Label300->SetCaption(view.Label300);
+    Label300->SetCaption(view.Label300);
     Label47->SetCaption(view.Label47);
     Label48->SetCaption(view.Label48);
     Label49->SetCaption(view.Label49);
@@ -117,5 +114,5 @@ void TStatusPanel::url1Click()
     if (!ShowBox("Pay unpaid taxes", UnpaidTaxQuestion(world), true, true))
         return;
     PayUnpaidTax(world);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

@@ -6,20 +6,19 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TPanel;
 class TURLtransparantLabel;
-struct TWorld;
-struct TDesktopStatusView;
+struct TStatusPanelView;
 
 class TStatusPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStatusPanel(TForm_main& desktop);
-    void Refresh(const TWorld& world);
+    explicit TStatusPanel(TDesktopShell& shell);
+    void Refresh(const TStatusPanelView& view);
 
     TPanel* Con_status;
     TLabel* Label47;            // "Week 7, 1994"
@@ -32,7 +31,8 @@ public:
     void url1Click();
 
 private:
-    void Show(const TDesktopStatusView& view);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TLabel* Label300 = nullptr;
 };

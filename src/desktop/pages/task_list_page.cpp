@@ -9,9 +9,7 @@
 #include "controls/widgets/dd_led_bar.h"
 #include "controls/widgets/tr_check_box.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/buildings_page.h"
-#include "desktop/pages/company_pages.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/pages/task_tiles.h"
 #include "development/form_project_progress.h"
 #include "engine/commands/task_commands.h"
@@ -20,7 +18,9 @@
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/form.h"
 #include "platform/services.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ std::span<const TControlSpec> TTaskListPage::Layout()
     return kTaskListLayout;
 }
 
-TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
+TTaskListPage::TTaskListPage(TDesktopShell& shell, TTaskTiles& tiles)
+    : shell_(shell), tiles_(tiles)
 {
     const char* names[3][5] = {
         {"Image27", "Image15", "Image27", "URLtransparantLabel32", "URLtransparantLabel33"},
@@ -124,11 +125,11 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
     };
     for (size_t box = 0; box < Arrows.size(); ++box) {
         TPageArrows& arrows = Arrows[box];
-        Bind(arrows.PageImage, desktop, names[box][0]);
-        Bind(arrows.BackImage, desktop, names[box][1]);
-        Bind(arrows.ForwardImage, desktop, names[box][2]);
-        Bind(arrows.Back, desktop, names[box][3]);
-        Bind(arrows.Forward, desktop, names[box][4]);
+        Bind(arrows.PageImage, shell.Form(), names[box][0]);
+        Bind(arrows.BackImage, shell.Form(), names[box][1]);
+        Bind(arrows.ForwardImage, shell.Form(), names[box][2]);
+        Bind(arrows.Back, shell.Form(), names[box][3]);
+        Bind(arrows.Forward, shell.Form(), names[box][4]);
         // The forward picture sits under its link, beside the caption.
         arrows.ForwardImage->move(arrows.Forward->pos());
         arrows.BackImage->SetPicture(TaskListArrowPicture(false));
@@ -141,20 +142,18 @@ TTaskListPage::TTaskListPage(TForm_main& desktop) : desktop_(desktop)
         arrows.Forward->raise();
         ConnectArrows(arrows);
     }
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     for (TDDLedBar* bar : {DDLedBar4, DDLedBar5}) {
         const QRect bounds = bar->geometry();
         bar->SetOrientation(trHorizontal);
         bar->setGeometry(bounds);
     }
-    Hypeproduct1->OnClick = [&desktop] { desktop.Hypeproduct1Click(); };
-    Advertise1->OnClick = [&desktop] { desktop.Advertise1Click(); };
     ConnectTiles();
 }
 
 void TTaskListPage::ConnectTiles()
 {
-    TTaskTiles& tiles = *desktop_.TaskTiles;
+    TTaskTiles& tiles = tiles_;
     for (TTaskTiles::TTile& tile : tiles.SoftwareTiles) {
         TURLtransparantLabel* name = tile.Name;
         name->OnClick = [this, name] { Lbl_1_2Click(*name); };
@@ -239,7 +238,7 @@ void TTaskListPage::Lbl_1_2MouseMove(QWidget& sender)
     }
     Label285->SetCaption(view.Label285);
     Label286->SetCaption(view.Label286);
-    const QPoint label = sender.mapTo(&desktop_, QPoint(0, 0));
+    const QPoint label = sender.mapTo(&shell_.Form(), QPoint(0, 0));
     const TPoint2 place = GameInfoPlace(label.x(), label.y());
     EZT_gameinfo->move(place.X, place.Y);
     SetControlTag(*Task_popup, ControlTag(sender));
@@ -266,10 +265,10 @@ void TTaskListPage::ListBox1Click()
         return;
     TakeGameHype(World(), slot);
     ShowProjectView(slot);
-    const QPoint cursor = desktop_.mapFromGlobal(QCursor::pos());
+    const QPoint cursor = shell_.Form().mapFromGlobal(QCursor::pos());
     const TPoint2 place = ProjectViewPlace({cursor.x(), cursor.y()}, Form_Project_progress->width(),
-                                           Form_Project_progress->height(), desktop_.height());
-    Form_Project_progress->move(desktop_.mapToGlobal(QPoint(place.X, place.Y)));
+                                           Form_Project_progress->height(), shell_.Form().height());
+    Form_Project_progress->move(shell_.Form().mapToGlobal(QPoint(place.X, place.Y)));
 }
 
 void TTaskListPage::Task_popupPopup()
@@ -288,15 +287,15 @@ void TTaskListPage::Cancelproject1Click()
     const int slot = CurrentTask();
     if (slot > 0 && MessageBox("Cancel project ?", CancelTaskQuestion(World(), slot), true)) {
         CancelTask(World(), slot);
-        desktop_.RefreshDesktop();
+        shell_.RefreshDesktop();
     }
     SetControlTag(*Task_popup, 0);
 }
 
 void TTaskListPage::Speedup1Click()
 {
-    if (desktop_.CompanyPages)
-        desktop_.CompanyPages->Buildings->Speedupbuilding1Click(CurrentTask());
+    if (SpeedUpBuilding)
+        SpeedUpBuilding(CurrentTask());
 }
 
 void TTaskListPage::PageBack(TImage& pageImage)
@@ -305,7 +304,7 @@ void TTaskListPage::PageBack(TImage& pageImage)
     if (page <= 0)
         return;
     SetControlTag(pageImage, page - 1);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }
 
 void TTaskListPage::PageForward(TImage& pageImage)
@@ -314,5 +313,5 @@ void TTaskListPage::PageForward(TImage& pageImage)
     if (page >= PagesLastIndex())
         return;
     SetControlTag(pageImage, page + 1);
-    desktop_.RefreshDesktop();
+    shell_.RefreshDesktop();
 }

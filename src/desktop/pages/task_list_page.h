@@ -5,13 +5,15 @@
 // its quality panel.
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "platform/layout.h"
 
 class TDDLedBar;
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
+class TTaskTiles;
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -24,7 +26,8 @@ class TTaskListPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTaskListPage(TForm_main& desktop);
+    // The page acts on the task tiles of the desktop.
+    TTaskListPage(TDesktopShell& shell, TTaskTiles& tiles);
 
     // A box's page arrows: the picture whose Tag holds the page, and the
     // back and forward link labels lying over their pictures.
@@ -68,6 +71,8 @@ public:
     void Cancelproject1Click();
     // "Speed up the building process": the buildings page speeds up the task.
     void Speedup1Click();
+    // The buildings page speeds up the building of the task in a slot.
+    std::function<void(int32_t slot)> SpeedUpBuilding;
     // Back and forward on a box's page (0 or 1).
     void PageBack(TImage& pageImage);
     void PageForward(TImage& pageImage);
@@ -76,5 +81,6 @@ private:
     void ConnectTiles();
     void ConnectArrows(TPageArrows& arrows);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    TTaskTiles& tiles_;
 };

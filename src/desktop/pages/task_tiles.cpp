@@ -3,9 +3,11 @@
 #include <deque>
 
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/task_list_view.h"
 #include "imaging/widgets/texture_panel.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ std::vector<TControlSpec> MakeTaskTileLayout()
 }
 
 template <size_t N>
-void BindTiles(std::array<TTaskTiles::TTile, N>& tiles, const TForm_main& desktop, const TBox& box)
+void BindTiles(std::array<TTaskTiles::TTile, N>& tiles, const QObject& desktop, const TBox& box)
 {
     for (size_t i = 0; i < N; ++i) {
         const std::string& prefix = box.tilePrefixes[i];
@@ -140,18 +142,18 @@ std::span<const TControlSpec> TTaskTiles::Layout()
     return layout;
 }
 
-TTaskTiles::TTaskTiles(TForm_main& desktop)
+TTaskTiles::TTaskTiles(TDesktopShell& shell)
 {
-    BindRows(*this, desktop, Layout());
-    Bind(Image27, desktop, "Image27");
-    Bind(Image31, desktop, "Image31");
-    Bind(Image29, desktop, "Image29");
-    Bind(Label16, desktop, "Label16");
-    Bind(Label18, desktop, "Label18");
-    Bind(Label118, desktop, "Label118");
-    BindTiles(SoftwareTiles, desktop, Boxes()[0]);
-    BindTiles(HardwareTiles, desktop, Boxes()[1]);
-    BindTiles(ConstructionTiles, desktop, Boxes()[2]);
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Image27, shell.Form(), "Image27");
+    Bind(Image31, shell.Form(), "Image31");
+    Bind(Image29, shell.Form(), "Image29");
+    Bind(Label16, shell.Form(), "Label16");
+    Bind(Label18, shell.Form(), "Label18");
+    Bind(Label118, shell.Form(), "Label118");
+    BindTiles(SoftwareTiles, shell.Form(), Boxes()[0]);
+    BindTiles(HardwareTiles, shell.Form(), Boxes()[1]);
+    BindTiles(ConstructionTiles, shell.Form(), Boxes()[2]);
 }
 
 TTaskPages TTaskTiles::Pages() const

@@ -11,7 +11,7 @@
 #include "platform/layout.h"
 
 class TEZTexturePanel;
-class TForm_main;
+class TDesktopShell;
 class TImage;
 class TLabel;
 class TListBox;
@@ -23,7 +23,7 @@ class TTaskTiles {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTaskTiles(TForm_main& desktop);
+    explicit TTaskTiles(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // The hidden task list's lines for the world as it is now, which the

@@ -2,9 +2,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
-#include "desktop/form_main.h"
-#include "desktop/pages/options_panels.h"
-#include "desktop/pages/scene_panel.h"
+#include "desktop/desktop_shell.h"
 #include "development/form_product_status.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/views/desktop_view.h"
@@ -14,6 +12,7 @@
 #include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/shape.h"
+#include "platform/form.h"
 #include "platform/std_controls.h"
 #include "screens/initform.h"
 
@@ -111,9 +110,9 @@ std::span<const TControlSpec> TTurnBar::Layout()
     return kTurnBarLayout;
 }
 
-TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
+TTurnBar::TTurnBar(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
     Panel_turnbar->SetBevelOuter(bvNone);
     for (TShape* shape : {Shape4, Shape2, Shape5}) {
         shape->SetShape(stRoundRect);
@@ -130,7 +129,7 @@ TTurnBar::TTurnBar(TForm_main& desktop) : desktop_(desktop)
         link->OnMouseLeave = [this, shape] { SetHover(*shape, false); };
     }
     URLtransparantLabel21->OnClick = [this] {
-        desktop_.OptionsPanels->URLtransparantLabel21Click();
+        shell_.OpenPage(TDesktopPage::Options);
     };
 }
 
@@ -149,18 +148,15 @@ void TTurnBar::URLtransparantLabel19Click()
     TBusyBar busy(*this);
     ShowCover();
     CentreTurnWindow(true);
-    HideStatisticsContainers();
-    desktop_.repaint();
+    shell_.HideStatisticsViews();
+    shell_.Form().repaint();
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
     Refresh(World());
     FollowEngineSaleWait();
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
-    desktop_.activateWindow();
-    if (!FastForward && !CatchUpMode)
-        desktop_.ScenePanel->ShowFirstSceneFrame();
-    desktop_.Con_Between_turns->hide();
-    desktop_.ScenePanel->DIBContainer1->repaint();
+    shell_.Form().activateWindow();
+    shell_.UncoverAfterTurn(!FastForward && !CatchUpMode);
     EndTurn();
 }
 
@@ -183,7 +179,7 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
     TBusyBar busy(*this);
     ShowCover();
     CentreTurnWindow(!CatchUpMode);
-    HideStatisticsContainers();
+    shell_.HideStatisticsViews();
     PlayTurnFromTurnBar(World(), trigger);
     Refresh(World());
     FollowEngineSaleWait();
@@ -197,28 +193,22 @@ void TTurnBar::RequestQuit()
     if (busy_)
         quitRequested_ = true;
     else
-        desktop_.Close();
+        shell_.Form().Close();
 }
 
 void TTurnBar::ShowCover()
 {
-    desktop_.ShowBetweenTurnsCover();
+    shell_.ShowBetweenTurnsCover();
 }
 
 void TTurnBar::CentreTurnWindow(bool show)
 {
     // Halved towards zero, as the window's own placement does.
-    Initform->move(desktop_.Left() + (desktop_.Width() - Initform->Width()) / 2,
-                   desktop_.Top() + (desktop_.Height() - Initform->Height()) / 2);
+    Initform->move(shell_.Form().Left() + (shell_.Form().Width() - Initform->Width()) / 2,
+                   shell_.Form().Top() + (shell_.Form().Height() - Initform->Height()) / 2);
     if (!show)
         return;
     Initform->Show(); // in front of the desktop
-}
-
-void TTurnBar::HideStatisticsContainers()
-{
-    desktop_.Con_graph->hide();
-    desktop_.con_report->hide();
 }
 
 void TTurnBar::EndTurn()
@@ -227,7 +217,7 @@ void TTurnBar::EndTurn()
         return;
     quitRequested_ = false;
     busy_ = false;
-    desktop_.Close();
+    shell_.Form().Close();
 }
 
 void TTurnBar::FollowEngineSaleWait()

@@ -7,7 +7,7 @@
 
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
 class TLabel;
 class TPanel;
 class TShape;
@@ -19,7 +19,7 @@ class TTurnBar {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTurnBar(TForm_main& desktop);
+    explicit TTurnBar(TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     TPanel* Panel_turnbar;
@@ -52,12 +52,11 @@ private:
     void PlayWeeks(TTurnTrigger trigger);
     void ShowCover();
     void CentreTurnWindow(bool show);
-    void HideStatisticsContainers();
     void EndTurn();
     void FollowEngineSaleWait();
     void SetHover(TShape& shape, bool over);
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
     bool busy_ = false;
     bool quitRequested_ = false;
 };

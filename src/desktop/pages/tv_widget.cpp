@@ -6,7 +6,7 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
-#include "desktop/form_main.h"
+#include "desktop/desktop_shell.h"
 #include "engine/views/desktop_status_view.h"
 #include "imaging/gif/gif_image.h"
 #include "imaging/widgets/texture_panel.h"
@@ -19,6 +19,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/shape.h"
+#include "platform/form.h"
+#include "platform/std_controls.h"
 #include "platform/timer.h"
 
 namespace {
@@ -305,14 +307,17 @@ std::span<const TControlSpec> TTvWidget::Layout()
     return kTvLayout;
 }
 
-TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
+TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell)
 {
-    BindRows(*this, desktop, Layout());
+    BindRows(*this, shell.Form(), Layout());
+    Bind(Timer1_new, shell.Form(), "Timer1_new");
+    Bind(Timer_Icons, shell.Form(), "Timer_Icons");
+    Bind(KxRichEdit1, shell.Form(), "KxRichEdit1");
     // The marker frames the chosen picture: a click on the picture reaches it.
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const char* screen : {"Panel_tv_sales", "Panel_tv_tips"}) {
         TPanel* panel = nullptr;
-        Bind(panel, desktop, screen);
+        Bind(panel, shell.Form(), screen);
         panel->SetBevelOuter(bvNone);
     }
 
@@ -335,12 +340,12 @@ TTvWidget::TTvWidget(TForm_main& desktop) : desktop_(desktop)
     SetUpPlot(*sp_XYPlot5, *sp_XYLine5, 0x4040FF);
     Image75->SetStretch(true);
 
-    TKxRichEdit& tips = *desktop.KxRichEdit1;
+    TKxRichEdit& tips = *KxRichEdit1;
     tips.SetReadOnly(true);
     tips.SetWordWrap(true);
 
-    desktop.Timer_Icons->OnTimer = [this] { Timer_IconsTimer(); };
-    desktop.Timer1_new->OnTimer = [this] { Timer1_newTimer(); };
+    Timer_Icons->OnTimer = [this] { Timer_IconsTimer(); };
+    Timer1_new->OnTimer = [this] { Timer1_newTimer(); };
     shown_ = TTvPage::AreaSales;
 }
 
@@ -349,9 +354,8 @@ TTvWidget::~TTvWidget()
     HaltPainters();
 }
 
-void TTvWidget::Refresh(const TWorld& world)
+void TTvWidget::Refresh(const TMarketView& view)
 {
-    const TDesktopStatusView view = DesktopStatusView(world);
     Label_tv_shares->SetCaption("Computers " + std::to_string(view.ComputerShare) +
                                 " %    Consoles " + std::to_string(view.ConsoleShare) + " %");
     Label_tv_demand->SetCaption("Software demand : " + std::to_string(view.Qbar_MonthDemand) +
@@ -390,14 +394,14 @@ void TTvWidget::ShowPage(TTvPage page)
 
 void TTvWidget::ShowAreaSales()
 {
-    desktop_.Timer1_new->SetEnabled(false);
+    Timer1_new->SetEnabled(false);
     HaltPainters();
     ShowPage(TTvPage::AreaSales);
 }
 
 void TTvWidget::ShowGraphs()
 {
-    desktop_.Timer1_new->SetEnabled(false);
+    Timer1_new->SetEnabled(false);
     HaltPainters();
     const TTvGraphs graphs = TvGraphs(World(), CurrentYear, CurrentWeek);
     Fill(*sp_XYLine2, graphs.Money);
@@ -409,8 +413,8 @@ void TTvWidget::ShowGraphs()
 
 void TTvWidget::StartRetroTvTimer()
 {
-    desktop_.Timer1_new->SetInterval(FirstPictureMs);
-    desktop_.Timer1_new->SetEnabled(true);
+    Timer1_new->SetInterval(FirstPictureMs);
+    Timer1_new->SetEnabled(true);
 }
 
 void TTvWidget::ShowRetroTv()
@@ -452,7 +456,7 @@ void TTvWidget::dxButton5Click()
 
 void TTvWidget::ScrollRetroTvText()
 {
-    TKxRichEdit& tips = *desktop_.KxRichEdit1;
+    TKxRichEdit& tips = *KxRichEdit1;
     std::vector<std::string> lines;
     const int count = tips.LineCount();
     lines.reserve(static_cast<size_t>(count));
@@ -491,7 +495,7 @@ void TTvWidget::Timer_IconsTimer()
 
 void TTvWidget::Timer1_newTimer()
 {
-    TTimer& timer = *desktop_.Timer1_new;
+    TTimer& timer = *Timer1_new;
     if (timer.Interval() < FastPictureLimitMs)
         timer.SetInterval(NextPictureMs);
     const std::string file =

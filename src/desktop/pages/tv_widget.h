@@ -11,7 +11,9 @@
 #include "engine/views/tv_widget_view.h"
 #include "platform/layout.h"
 
-class TForm_main;
+class TDesktopShell;
+class TKxRichEdit;
+class TTimer;
 class TEZTexturePanel;
 class TImage;
 class TLabel;
@@ -19,13 +21,13 @@ class TShape;
 class TdxButton;
 class Tsp_XYPlot;
 class Tsp_XYLine;
-struct TWorld;
+struct TMarketView;
 
 class TTvWidget {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTvWidget(TForm_main& desktop);
+    explicit TTvWidget(TDesktopShell& shell);
     ~TTvWidget();
 
     TEZTexturePanel* EZTexturePanel3;
@@ -55,8 +57,8 @@ public:
     TImage* Image75;        // the retro TV's picture
     TdxButton* dxButton5;   // "Next >>"
 
-    // Fills the area-sales summary from the world.
-    void Refresh(const TWorld& world);
+    // Fills the area-sales summary from the market's figures.
+    void Refresh(const TMarketView& view);
 
     void Image72Click();
     void Image73Click();
@@ -87,7 +89,11 @@ private:
     void ShowRetroTv();
     void StartRetroTvTimer();
 
-    TForm_main& desktop_;
+    TDesktopShell& shell_;
+    // The desktop's own controls this part shows and hides.
+    TTimer* Timer1_new = nullptr;
+    TTimer* Timer_Icons = nullptr;
+    TKxRichEdit* KxRichEdit1 = nullptr;
     TTvPage shown_ = TTvPage::None;
     std::string pictureFile_;
     // Which picture and which tip come next is decoration: it never draws

@@ -60,7 +60,7 @@ std::string RegionRow(const TWorld& world, int32_t region)
            (demand == 0 ? "-" : DemandStatusWord(demand));
 }
 
-void FillBuildingButtons(const TGameState& state, TDesktopStatusView& view)
+void FillBuildingButtons(const TGameState& state, TNavigationView& view)
 {
     view.BMPButton8Enabled = state.FactoryLevel > 0;
     view.BMPButton9Enabled = true;
@@ -69,7 +69,7 @@ void FillBuildingButtons(const TGameState& state, TDesktopStatusView& view)
     view.BMPButton11Enabled = state.PeripheralsBuilding > 0;
 }
 
-void FillTopBar(const TGameState& state, TDesktopStatusView& view)
+void FillTopBar(const TGameState& state, TStatusPanelView& view)
 {
     view.Label47 = "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
     view.Label48 = state.CompanyName.Str();
@@ -77,7 +77,7 @@ void FillTopBar(const TGameState& state, TDesktopStatusView& view)
     view.Label49 = "$ " + FormatThousands(state.Cash);
 }
 
-void FillDemand(const TWorld& world, TDesktopStatusView& view)
+void FillDemand(const TWorld& world, TMarketView& view)
 {
     const TGameState& state = world.GameState;
     view.Qbar_MonthDemand = SeasonDemand();
@@ -91,7 +91,7 @@ void FillDemand(const TWorld& world, TDesktopStatusView& view)
         view.MonthBars[month] = state.ReplacementTrend[MonthBarWeeks[month]];
 }
 
-void FillCapacities(const TWorld& world, TDesktopStatusView& view)
+void FillCapacities(const TWorld& world, TNavigationView& view)
 {
     view.LBL_storage = std::to_string(WarehouseFreeSpace(world)) + " of " +
                        std::to_string(WarehouseCapacity(world));
@@ -199,19 +199,21 @@ TDesktopStatusView DesktopStatusView(const TWorld& world)
 {
     const TGameState& state = world.GameState;
     TDesktopStatusView view;
-    view.Label300 = EndYearLine(EndYear, CurrentYear);
-    view.ComputerShare = state.ComputerShare;
-    view.ConsoleShare = state.ConsoleShare;
-    view.url1 = std::to_string(state.UnpaidTax);
-    view.EasternRegionRowsVisible = CurrentYear >= EasternRegionsOpenYear;
-    view.Label150 = RegionRow(world, 8);
-    view.Label151 = RegionRow(world, 9);
-    FillBuildingButtons(state, view);
-    FillTopBar(state, view);
-    FillDemand(world, view);
-    FillCapacities(world, view);
-    view.URLtransparantLabel56 = NewsLine(world);
-    view.URLtransparantLabel57 = WarningLine(world);
+    TStatusPanelView& status = view.StatusPanel;
+    status.Label300 = EndYearLine(EndYear, CurrentYear);
+    status.url1 = std::to_string(state.UnpaidTax);
+    FillTopBar(state, status);
+    FillBuildingButtons(state, view.Navigation);
+    FillCapacities(world, view.Navigation);
+    TMarketView& market = view.Market;
+    market.ComputerShare = state.ComputerShare;
+    market.ConsoleShare = state.ConsoleShare;
+    market.EasternRegionRowsVisible = CurrentYear >= EasternRegionsOpenYear;
+    market.Label150 = RegionRow(world, 8);
+    market.Label151 = RegionRow(world, 9);
+    FillDemand(world, market);
+    market.URLtransparantLabel56 = NewsLine(world);
+    market.URLtransparantLabel57 = WarningLine(world);
     return view;
 }
 

@@ -37,35 +37,41 @@ struct TWarningLineView {
     bool Enabled = false;
 };
 
-struct TDesktopStatusView {
-    // "Game ends in : ..." for the shell's Label300.
+// The company block: week, company, cash, the unpaid tax link and the
+// shell's "Game ends in : ..." line (Label300).
+struct TStatusPanelView {
     std::string Label300;
+    std::string url1;
+    std::string Label47;
+    std::string Label48;
+    std::string Label49;
+    uint32_t Label49Colour = CashPositiveColour;
+};
 
+// The navigation: building buttons, enabled while their building exists,
+// and the free storage and office places.
+struct TNavigationView {
+    bool BMPButton8Enabled = false;  // Hardware
+    bool BMPButton9Enabled = true;   // Warehouse
+    bool BMPButton10Enabled = false; // Research
+    bool BMPButton11Enabled = false; // Peripherals
+    bool BMPButton12Enabled = false; // Publisher (and BMPButtonlong1)
+    std::string LBL_storage;
+    std::string LBL_offices;
+};
+
+// The market displays (the TV widget repeats some of them), the news line
+// and the warning line.
+struct TMarketView {
     // The market share pie (Series1 of Chart1) and its two bars.
     int32_t ComputerShare = 0;
     int32_t ConsoleShare = 0;
-
-    // The unpaid tax link.
-    std::string url1;
 
     // The two region rows of 1990 and later: the region's name and the
     // status word of its demand ("-" before the turn wrote one).
     bool EasternRegionRowsVisible = false;
     std::string Label150;
     std::string Label151;
-
-    // Building buttons: enabled while their building exists.
-    bool BMPButton8Enabled = false;  // Hardware
-    bool BMPButton9Enabled = true;   // Warehouse
-    bool BMPButton10Enabled = false; // Research
-    bool BMPButton11Enabled = false; // Peripherals
-    bool BMPButton12Enabled = false; // Publisher (and BMPButtonlong1)
-
-    // Week, company and cash.
-    std::string Label47;
-    std::string Label48;
-    std::string Label49;
-    uint32_t Label49Colour = CashPositiveColour;
 
     // Software demand of the season, the most popular genres and the
     // graph's "same week" label.
@@ -78,11 +84,14 @@ struct TDesktopStatusView {
     std::array<int32_t, DemandBarCount> DemandBarTop{};
     std::array<int32_t, 12> MonthBars{};
 
-    std::string LBL_storage;
-    std::string LBL_offices;
-
     std::string URLtransparantLabel56; // the news line
     TWarningLineView URLtransparantLabel57;
+};
+
+struct TDesktopStatusView {
+    TStatusPanelView StatusPanel;
+    TNavigationView Navigation;
+    TMarketView Market;
 };
 
 TDesktopStatusView DesktopStatusView(const TWorld& world);

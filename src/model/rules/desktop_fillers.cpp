@@ -1,7 +1,6 @@
 #include "model/rules/desktop_fillers.h"
 
 #include "model/game_globals.h"
-#include "model/game_ui.h"
 #include "model/world.h"
 
 namespace {
@@ -31,12 +30,6 @@ TNewsPanelTexts NewsPanelTexts(const TWorld& world, int32_t kind)
     return panel;
 }
 
-void ShowNewsPanel(const TWorld& world, int32_t kind)
-{
-    const TNewsPanelTexts panel = NewsPanelTexts(world, kind);
-    CurrentGameUi().ShowNewsPanel(panel.Headlines, panel.Texts);
-}
-
 std::vector<int32_t> TopGenres(const TWorld& world)
 {
     std::vector<int32_t> listed;
@@ -57,12 +50,4 @@ std::vector<int32_t> TopGenres(const TWorld& world)
             listed.push_back(genre);
     }
     return listed;
-}
-
-void FillTopGenres(const TWorld& world)
-{
-    std::vector<std::string> names;
-    for (int32_t genre : TopGenres(world))
-        names.push_back(world.Genres[genre].Name.Str());
-    CurrentGameUi().ShowTopGenres(names);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Two fillers of the main desktop that the turn and the desktop share: the
 // four headlines of one kind of news, and the list of the most popular
-// genres. They compute the texts here and hand them to the GameUi.
+// genres.
 
 #include <array>
 #include <cstdint>
@@ -18,10 +18,8 @@ struct TNewsPanelTexts {
 // The headlines of the news kind 1..3 and their texts followed by a line
 // break, " - " and the date; empty texts for free slots and other kinds.
 TNewsPanelTexts NewsPanelTexts(const TWorld& world, int32_t kind);
-void ShowNewsPanel(const TWorld& world, int32_t kind);
 
 // The genres available this year (named, YearAvailable not after the
 // current year) of which fewer than five others rank above (higher
 // popularity, or equal with a lower number), in genre-number order.
 std::vector<int32_t> TopGenres(const TWorld& world);
-void FillTopGenres(const TWorld& world);

@@ -75,11 +75,11 @@ protected:
 TEST_F(DesktopStatusViewTest, ACalmCompanyHasNoNewsAndNoWarning)
 {
     const TDesktopStatusView view = DesktopStatusView(*world);
-    EXPECT_EQ(view.URLtransparantLabel56, "No important news this week");
-    EXPECT_EQ(view.URLtransparantLabel57.Caption, "No warnings this week");
-    EXPECT_EQ(view.URLtransparantLabel57.Hint, "");
-    EXPECT_EQ(view.URLtransparantLabel57.Tag, wtNone);
-    EXPECT_FALSE(view.URLtransparantLabel57.Enabled);
+    EXPECT_EQ(view.Market.URLtransparantLabel56, "No important news this week");
+    EXPECT_EQ(view.Market.URLtransparantLabel57.Caption, "No warnings this week");
+    EXPECT_EQ(view.Market.URLtransparantLabel57.Hint, "");
+    EXPECT_EQ(view.Market.URLtransparantLabel57.Tag, wtNone);
+    EXPECT_FALSE(view.Market.URLtransparantLabel57.Enabled);
 }
 
 TEST_F(DesktopStatusViewTest, TopBarEndYearTaxAndCapacities)
@@ -93,16 +93,16 @@ TEST_F(DesktopStatusViewTest, TopBarEndYearTaxAndCapacities)
     LeaveStorage(5000);
     Employ(4);
     const TDesktopStatusView view = DesktopStatusView(*world);
-    EXPECT_EQ(view.Label300, "Game ends in : 16 year(s)     End Year :2010");
-    EXPECT_EQ(view.Label47, "Week 7, 1994");
-    EXPECT_EQ(view.Label48, "Acme Soft");
-    EXPECT_EQ(view.url1, "123456");
-    EXPECT_EQ(view.ComputerShare, 60);
-    EXPECT_EQ(view.ConsoleShare, 35);
-    EXPECT_EQ(view.LBL_storage, "5000 of 75000");
-    EXPECT_EQ(view.LBL_offices, "11 of 15");
-    EXPECT_EQ(view.Label22, "same week 1995");
-    EXPECT_EQ(view.Qbar_MonthDemand, 35); // weeks 5..8
+    EXPECT_EQ(view.StatusPanel.Label300, "Game ends in : 16 year(s)     End Year :2010");
+    EXPECT_EQ(view.StatusPanel.Label47, "Week 7, 1994");
+    EXPECT_EQ(view.StatusPanel.Label48, "Acme Soft");
+    EXPECT_EQ(view.StatusPanel.url1, "123456");
+    EXPECT_EQ(view.Market.ComputerShare, 60);
+    EXPECT_EQ(view.Market.ConsoleShare, 35);
+    EXPECT_EQ(view.Navigation.LBL_storage, "5000 of 75000");
+    EXPECT_EQ(view.Navigation.LBL_offices, "11 of 15");
+    EXPECT_EQ(view.Market.Label22, "same week 1995");
+    EXPECT_EQ(view.Market.Qbar_MonthDemand, 35); // weeks 5..8
     EXPECT_EQ(UnpaidTaxQuestion(*world),
               "You have outstanding tax payments of $123456. Do you want to pay now ?");
 }
@@ -124,8 +124,8 @@ TEST_F(DesktopStatusViewTest, CashIsSeparatedInThousandsAndColouredBySign)
     for (const Case& c : cases) {
         S().Cash = c.cash;
         const TDesktopStatusView view = DesktopStatusView(*world);
-        EXPECT_EQ(view.Label49, c.text) << c.cash;
-        EXPECT_EQ(view.Label49Colour, c.colour) << c.cash;
+        EXPECT_EQ(view.StatusPanel.Label49, c.text) << c.cash;
+        EXPECT_EQ(view.StatusPanel.Label49Colour, c.colour) << c.cash;
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(DesktopStatusViewTest, EasternRegionRowsShowFrom1990)
 {
     for (const auto& [year, visible] : {std::pair{1989, false}, {1990, true}, {2005, true}}) {
         CurrentYear = year;
-        EXPECT_EQ(DesktopStatusView(*world).EasternRegionRowsVisible, visible) << year;
+        EXPECT_EQ(DesktopStatusView(*world).Market.EasternRegionRowsVisible, visible) << year;
     }
 }
 
@@ -156,11 +156,11 @@ TEST_F(DesktopStatusViewTest, BuildingButtonsFollowTheirBuildings)
         S().PeripheralsBuilding = c.peripherals;
         const TDesktopStatusView view = DesktopStatusView(*world);
         const int row = static_cast<int>(&c - cases);
-        EXPECT_EQ(view.BMPButton8Enabled, c.hardware) << row;
-        EXPECT_TRUE(view.BMPButton9Enabled) << row; // the warehouse, even at level 0
-        EXPECT_EQ(view.BMPButton12Enabled, c.publishing) << row;
-        EXPECT_EQ(view.BMPButton10Enabled, c.researching) << row;
-        EXPECT_EQ(view.BMPButton11Enabled, c.peripheral) << row;
+        EXPECT_EQ(view.Navigation.BMPButton8Enabled, c.hardware) << row;
+        EXPECT_TRUE(view.Navigation.BMPButton9Enabled) << row; // the warehouse, even at level 0
+        EXPECT_EQ(view.Navigation.BMPButton12Enabled, c.publishing) << row;
+        EXPECT_EQ(view.Navigation.BMPButton10Enabled, c.researching) << row;
+        EXPECT_EQ(view.Navigation.BMPButton11Enabled, c.peripheral) << row;
     }
 }
 
@@ -174,13 +174,13 @@ TEST_F(DesktopStatusViewTest, DemandBarsHalveTheTrendTowardZeroAndStopAt103)
     S().ReplacementTrend[103] = 20;
     S().ReplacementTrend[104] = 99; // the 104th week is not drawn
     const TDesktopStatusView view = DesktopStatusView(*world);
-    EXPECT_EQ(view.DemandBarTop[0], 0);
-    EXPECT_EQ(view.DemandBarTop[1], 42);
-    EXPECT_EQ(view.DemandBarTop[2], 48);
-    EXPECT_EQ(view.DemandBarTop[3], 45);
-    EXPECT_EQ(view.DemandBarTop[102], 35);
+    EXPECT_EQ(view.Market.DemandBarTop[0], 0);
+    EXPECT_EQ(view.Market.DemandBarTop[1], 42);
+    EXPECT_EQ(view.Market.DemandBarTop[2], 48);
+    EXPECT_EQ(view.Market.DemandBarTop[3], 45);
+    EXPECT_EQ(view.Market.DemandBarTop[102], 35);
     const std::array<int32_t, 12> months = {90, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 61};
-    EXPECT_EQ(view.MonthBars, months);
+    EXPECT_EQ(view.Market.MonthBars, months);
 }
 
 TEST_F(DesktopStatusViewTest, TopGenresListTheFiveMostPopularAvailable)
@@ -193,7 +193,7 @@ TEST_F(DesktopStatusViewTest, TopGenresListTheFiveMostPopularAvailable)
         world->Genres[genre].YearAvailable = genre == 7 ? 1991 : 1980;
     }
     const std::vector<std::string> expected = {"Action", "Puzzle", "Racing", "Shooter", "Strategy"};
-    EXPECT_EQ(DesktopStatusView(*world).ListBox5, expected);
+    EXPECT_EQ(DesktopStatusView(*world).Market.ListBox5, expected);
 }
 
 TEST_F(DesktopStatusViewTest, NewsLineLastTestThatHoldsWins)

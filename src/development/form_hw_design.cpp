@@ -35,12 +35,6 @@ const std::vector<TControlSpec>& WizardLayout()
     return rows;
 }
 
-void LogVerbose(const std::string& text)
-{
-    if (VerboseLog)
-        LogWrite(text);
-}
-
 } // namespace
 
 TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")

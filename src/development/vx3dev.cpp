@@ -159,17 +159,14 @@ void TVx3dev::LoadBackgrounds()
 {
     // The three pages share one picture, decoded on the first opening that
     // finds it.
-    TImage* first = nullptr;
-    Bind(first, *this, "Image_back1");
+    TImage* first = Backgrounds[0];
     if (!first->Empty())
         return;
     const std::string file = ResolvePathCase(AppDir() + "gfx/back600x600.jpg");
     if (!FileExists(file) || !first->LoadFromFile(file))
         return;
     const QImage picture = first->Picture();
-    for (const char* name : {"Image_back1", "Image_back2", "Image_back3"}) {
-        TImage* back = nullptr;
-        Bind(back, *this, name);
+    for (TImage* back : Backgrounds) {
         back->SetStretch(true);
         if (back != first)
             back->SetPicture(picture);

@@ -7,15 +7,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
+#include "model/text_helpers.h"
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+namespace {
 
 std::string Lower(std::string text)
 {
@@ -41,7 +35,7 @@ bool ParseWhole(const std::string& digits, int base, long long& value)
 
 bool ParseInteger(const std::string& text, int& value)
 {
-    std::string digits = Trimmed(text);
+    std::string digits = TrimChar(text, ' ');
     bool negative = false;
     if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
         negative = digits[0] == '-';
@@ -70,7 +64,7 @@ bool ParseInteger(const std::string& text, int& value)
 
 bool ParseFloat(const std::string& text, double& value)
 {
-    const std::string number = Trimmed(text);
+    const std::string number = TrimChar(text, ' ');
     if (number.empty())
         return false;
     const char* begin = number.data();
@@ -118,7 +112,7 @@ bool ValidDate(int year, int month, int day)
 
 bool StrToBool(const std::string& text)
 {
-    const std::string word = Lower(Trimmed(text));
+    const std::string word = Lower(TrimChar(text, ' '));
     if (word == "true")
         return true;
     if (word == "false")
@@ -173,7 +167,7 @@ std::string FloatToStr(double value)
 
 double StrToDateTime(const std::string& text)
 {
-    const std::string trimmed = Trimmed(text);
+    const std::string trimmed = TrimChar(text, ' ');
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     const int read = std::sscanf(trimmed.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day,

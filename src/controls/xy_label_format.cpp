@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/money_format.h"
+
 namespace {
 
 // The format's sections split at semicolons outside quotes.
@@ -91,17 +93,6 @@ TPicture ParsePicture(const std::string& section)
     return picture;
 }
 
-std::string GroupThousands(const std::string& digits)
-{
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 // The magnitude through the picture: rounded to its decimals (halves away
 // from zero), trailing optional decimals dropped.
 std::string PictureDigits(const TPicture& picture, double magnitude)
@@ -121,7 +112,7 @@ std::string PictureDigits(const TPicture& picture, double magnitude)
     while (static_cast<int>(whole.size()) < picture.intZeros)
         whole.insert(whole.begin(), '0');
     if (picture.thousands)
-        whole = GroupThousands(whole);
+        whole = GroupDigits(whole);
     if (whole.empty() && fraction.empty())
         whole = "0";
     return fraction.empty() ? whole : whole + "." + fraction;

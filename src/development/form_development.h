@@ -105,6 +105,13 @@ public:
     void ShowGameWorkEstimate();
     void dxButton1Click(); // "View All Engines"
 
+    // The engine panel's "Start development" starts nothing; its links open
+    // the market analysis, the genre demands and the platform sales.
+    void dxButton29Click() {}
+    void MarketAnalysisClick();
+    void GenreDemandsClick();
+    void PlatformSalesClick();
+
     int32_t EnginePlatform = 0;
     int32_t EngineGenre = 0;
     uint8_t SequelPanelMode = 0;

@@ -96,36 +96,31 @@ void TForm_development::BindPanels()
     StringGrid4->SetColCount(5);
     StringGrid4->SetFixedRows(1);
 
-    auto click = [this](const char* name, std::function<void()> handler) {
-        if (auto* button = findChild<TBMPButtonBase*>(name))
-            button->OnClick = std::move(handler);
-        else if (auto* dx = findChild<TdxButton*>(name))
-            dx->OnClick = std::move(handler);
-    };
-    // "Start development" of the engine panel starts nothing.
-    click("dxButton29", [] {});
-    click("BMPButton6", [this] { dxContainer4->hide(); });
-    click("BMPButton7", [this] { dxContainer6->hide(); });
-    click("BMPButton8", [this] { dxContainer7->hide(); });
-    // "Start development" of the game panel has no handler.
-    if (auto* link = findChild<TLabel*>("URLtransparantLabel5"))
-        link->OnClick = [] { ShowPlatformAnalysis(); };
-    if (auto* link = findChild<TLabel*>("URLtransparantLabel6"))
-        link->OnClick = [] { ShowGenreDemands(); };
-    if (auto* link = findChild<TLabel*>("URLtransparantLabel7"))
-        link->OnClick = [] { ShowPlatformSales(); };
+    // Wired after the set-up above: a slider whose range moves it reports a
+    // change.
     for (int i = 0; i < static_cast<int>(GameSliders.size()); ++i)
         GameSliders[static_cast<size_t>(i)]->OnChange = [this, i] { GameSliderChange(i); };
-    for (TCheckBox* box : GameExtras)
-        box->OnClick = [this] { ShowGameWorkEstimate(); };
     KxSpinEdit1->OnChange = [this] { KxSpinEdit1Change(); };
     for (int list = 0; list < 3; ++list)
         FunctionLists[static_cast<size_t>(list)]->OnClickCheck = [this, list] {
             CheckListBoxClickCheck(list);
         };
-    for (TCheckBox* box : ExtremeBoxes)
-        box->OnClick = [this] { EstimateEngineWork(); };
     KxSpinEdit2->OnChange = [this] { KxSpinEdit2Change(); };
+}
+
+void TForm_development::MarketAnalysisClick()
+{
+    ShowPlatformAnalysis();
+}
+
+void TForm_development::GenreDemandsClick()
+{
+    ShowGenreDemands();
+}
+
+void TForm_development::PlatformSalesClick()
+{
+    ShowPlatformSales();
 }
 
 void TForm_development::dxButton2Click()

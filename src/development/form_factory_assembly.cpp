@@ -49,9 +49,12 @@ constexpr TControlStyle kList{"Courier New", 10, fsNone, clBlack, clWhite};
          Element<&TForm_factory_assembly::Giflines, n - 1>},                                      \
         {ckURLLabel, "lbl_line" #n, "Line" #n, 64, 11, 248, 18, "Assign Product",                 \
          {"Arial", 9, fsBold | fsUnderline, AssemblyValueColour, clDefault, false, false, nullptr, n}, \
-         Element<&TForm_factory_assembly::LineLabels, n - 1>},                                    \
-        {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n}},      \
-        {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n}}
+         Element<&TForm_factory_assembly::LineLabels, n - 1>,                                     \
+         TagClick<&TForm_factory_assembly::lbl_line1Click>},                                      \
+        {ckdxButton, "But_line" #n "_start", "Line" #n, 320, 8, 66, 24, "Start", {.tag = n},       \
+         kNoMember, TagClick<&TForm_factory_assembly::But_line1_startClick>},                     \
+        {ckdxButton, "But_line" #n "_stop", "Line" #n, 394, 8, 66, 24, "Stop", {.tag = n},         \
+         kNoMember, TagClick<&TForm_factory_assembly::dxButton1Click>}
 // clang-format on
 
 constexpr TControlSpec kAssemblyLayout[] = {
@@ -141,11 +144,6 @@ void LoadAssemblyPicture(const char* file, std::span<TKxGIFAnimator* const> anim
         animator->SetImage(picture);
 }
 
-template <typename Control> int TagOf(const Control* control)
-{
-    return control ? ControlTag(*control) : 0;
-}
-
 } // namespace
 
 TForm_factory_assembly::TForm_factory_assembly()
@@ -159,17 +157,6 @@ TForm_factory_assembly::TForm_factory_assembly()
     colours.setColor(QPalette::Window, QColor(0x10, 0x20, 0x40));
     setPalette(colours);
     BuildControls(*this, kAssemblyLayout);
-    for (int line = 1; line <= AssemblyLineStrips; ++line) {
-        const std::string n = std::to_string(line);
-        TdxButton* start = nullptr;
-        TdxButton* stop = nullptr;
-        Bind(start, *this, ("But_line" + n + "_start").c_str());
-        Bind(stop, *this, ("But_line" + n + "_stop").c_str());
-        TURLLabel* label = LineLabels[line - 1];
-        label->OnClick = [this, label] { lbl_line1Click(TagOf(label)); };
-        start->OnClick = [this, start] { But_line1_startClick(TagOf(start)); };
-        stop->OnClick = [this, stop] { dxButton1Click(TagOf(stop)); };
-    }
     LoadAssemblyPicture(AssemblyHeaderPicture, {&KxGIFAnimator1, 1});
     LoadAssemblyPicture(AssemblyLinePicture, Giflines);
 }

@@ -35,12 +35,6 @@ const std::vector<TControlSpec>& WizardLayout()
     return rows;
 }
 
-void LogVerbose(const std::string& text)
-{
-    if (VerboseLog)
-        LogWrite(text);
-}
-
 } // namespace
 
 TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
@@ -48,7 +42,11 @@ TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
     SetBorderStyle(TBorderStyle::bsNone);
     SetFormStyle(TFormStyle::fsStayOnTop);
     setFixedSize(WizardWidth, WizardHeight);
-    BuildControls(*this, Layout());
+    // The form binds and wires the chip and overview steps' rows, the board
+    // step its own.
+    BuildControls(static_cast<QWidget&>(*this), Layout());
+    BindRows(*this, *this, ChipStepLayout());
+    BindRows(*this, *this, OverviewStepLayout());
     ConnectChipStep();
     ConnectOverviewStep();
     board_ = new THwBoardStep(*this, CurrentPlatformDesign());

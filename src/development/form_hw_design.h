@@ -57,6 +57,8 @@ public:
     void BMPButton11Click(); // the game choice's "Cancel"
     void BMPButton12Click(); // " X": remove the bundled game
     void BMPButton8Click();  // "Continue": create the platform project
+    // The controller box's "OK" does nothing.
+    void BMPButton10Click() {}
 
     // Chip step.
     TdxContainer* DxStartContainer;

@@ -45,12 +45,6 @@ const std::vector<TControlSpec>& Vx3DevWizardLayout()
     return rows;
 }
 
-void LogVx3DevVerbose(const std::string& text)
-{
-    if (VerboseLog)
-        LogWrite(text);
-}
-
 } // namespace
 
 TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
@@ -93,24 +87,24 @@ void TVx3dev::ShowPage(int page)
 
 void TVx3dev::OpenGameDevWizard()
 {
-    LogVx3DevVerbose("Genre Cross reference calculations...");
-    LogVx3DevVerbose("Showing dxcontainer2...");
+    LogVerbose("Genre Cross reference calculations...");
+    LogVerbose("Showing dxcontainer2...");
     dxContainer2->hide();
-    LogVx3DevVerbose("filling hardware grid...");
-    LogVx3DevVerbose("Dxcontainer1 showing-..");
+    LogVerbose("filling hardware grid...");
+    LogVerbose("Dxcontainer1 showing-..");
     dxContainer1->show();
-    LogVx3DevVerbose("Dxcontainer1 bring to front...");
+    LogVerbose("Dxcontainer1 bring to front...");
     dxContainer1->raise();
-    LogVx3DevVerbose("Showmodal game development form...");
+    LogVerbose("Showmodal game development form...");
     ShowModal();
 }
 
 void TVx3dev::FormShow()
 {
-    LogVx3DevVerbose("loading background pictures...");
+    LogVerbose("loading background pictures...");
     LoadBackgrounds();
-    LogVx3DevVerbose("Setting up genres...");
-    LogVx3DevVerbose("Showing employees and teams...");
+    LogVerbose("Setting up genres...");
+    LogVerbose("Showing employees and teams...");
     const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew, GameWizard.WizardSelectedPlatform,
                                     false, 0);
     // Without a team there is nothing to divide the work by: the wizard
@@ -125,7 +119,7 @@ void TVx3dev::FormShow()
         Close();
         return;
     }
-    LogVx3DevVerbose("Showing employees and teams finished.");
+    LogVerbose("Showing employees and teams finished.");
     ShowPage(spPlatform);
     FillPlatformGrid();
     RefreshCorePage();
@@ -150,8 +144,7 @@ void StartGameWizard()
     wizard.sg_company_knowledge->SetRow(0);
     ResetWizardExtraPlatforms();
     if (HasIdleTeam(World())) {
-        if (VerboseLog)
-            LogWrite("Entering Games development");
+        LogVerbose("Entering Games development");
         wizard.OpenGameDevWizard();
     } else {
         ShowNotice("No teams available",
@@ -166,17 +159,14 @@ void TVx3dev::LoadBackgrounds()
 {
     // The three pages share one picture, decoded on the first opening that
     // finds it.
-    TImage* first = nullptr;
-    Bind(first, *this, "Image_back1");
+    TImage* first = Backgrounds[0];
     if (!first->Empty())
         return;
     const std::string file = ResolvePathCase(AppDir() + "gfx/back600x600.jpg");
     if (!FileExists(file) || !first->LoadFromFile(file))
         return;
     const QImage picture = first->Picture();
-    for (const char* name : {"Image_back1", "Image_back2", "Image_back3"}) {
-        TImage* back = nullptr;
-        Bind(back, *this, name);
+    for (TImage* back : Backgrounds) {
         back->SetStretch(true);
         if (back != first)
             back->SetPicture(picture);

@@ -140,6 +140,8 @@ public:
     std::array<TImage*, 4> CubeObjects{};
     TGradient* Gradient1;
     TGradient* Gradient2;
+    // The pages' backgrounds, one picture for the three.
+    std::array<TImage*, 3> Backgrounds{};
     TShape* Shape_frame;
     TShape* Shape_border;
     TLabel* LBL_fps;

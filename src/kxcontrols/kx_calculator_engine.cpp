@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kxcontrols/kx_format_float.h"
+#include "model/text_helpers.h"
 
 namespace {
 
@@ -12,14 +13,6 @@ constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 constexpr char kCtrlC = 3;
 constexpr char kCtrlV = 22;
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 } // namespace
 
@@ -47,7 +40,7 @@ double TCalculatorEngine::GetDisplay() const
     if (status_ == stError)
         return 0;
     double value = 0;
-    return TextToFloat(Trimmed(displayString_), value) ? value : 0;
+    return TextToFloat(TrimChars(displayString_, kBlanksAndTabs), value) ? value : 0;
 }
 
 void TCalculatorEngine::Beep()
@@ -270,7 +263,7 @@ void TCalculatorEngine::PasteText(const std::string& text, const std::string& cu
         for (size_t at; (at = cleaned.find(currencySymbol)) != std::string::npos;)
             cleaned.erase(at, currencySymbol.size());
     double value = 0;
-    if (TextToFloat(Trimmed(cleaned), value))
+    if (TextToFloat(TrimChars(cleaned, kBlanksAndTabs), value))
         SetDisplay(value);
     else
         SetDisplayString("0");

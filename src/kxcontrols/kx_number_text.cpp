@@ -4,16 +4,10 @@
 #include <cctype>
 #include <cstdio>
 
-namespace {
+#include "model/money_format.h"
+#include "model/text_helpers.h"
 
-std::string TrimBlanks(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+namespace {
 
 std::string QuoteSeparators(const std::string& symbol)
 {
@@ -31,7 +25,7 @@ std::string QuoteSeparators(const std::string& symbol)
 
 std::string NormalizeNumberText(const std::string& text)
 {
-    std::string out = TrimBlanks(text);
+    std::string out = TrimChars(text, kBlanksAndTabs);
     if (KxDecimalSeparator != KxThousandSeparator)
         std::erase(out, KxThousandSeparator);
     for (char& c : out) {
@@ -69,14 +63,7 @@ std::string InsertThousands(const std::string& text, bool thousands)
     const std::string tail = integerEnd == std::string::npos ? "" : rest.substr(integerEnd);
     if (!thousands)
         return sign + integer + tail;
-    std::string grouped;
-    for (size_t i = 0; i < integer.size(); ++i) {
-        const size_t left = integer.size() - i;
-        if (i > 0 && left % 3 == 0)
-            grouped += KxThousandSeparator;
-        grouped += integer[i];
-    }
-    return sign + grouped + tail;
+    return sign + GroupDigits(integer, KxThousandSeparator) + tail;
 }
 
 double ClampToRange(double value, double minValue, double maxValue)

@@ -66,7 +66,8 @@ constexpr TControlSpec kChipSalesLayout[] = {
     {ckShape, "Shape7", "", 714, 484, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 6>},
     {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold,
      Element<&Tform_cpu::LegendLabels, 6>},
-    {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", kPlainStyle, kNoMember,
+     Closes<Tform_cpu>},
 };
 
 // maroon, green, olive, navy, purple, teal, gray
@@ -104,9 +105,6 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
     Cpugrid->SetDefaultRowHeight(18);
     for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3})
         box->SetChecked(true);
-    TBMPButton* closeButton = nullptr;
-    Bind(closeButton, *this, "BMPButton1");
-    closeButton->OnClick = [this] { Close(); };
     CloseOnEscape(*this);
 }
 

@@ -86,7 +86,7 @@ constexpr TControlSpec kGamesShowLayout[] = {
     {ckLabel, "Label_booth_text", "dxContainer1", 28, 70, 632, 70,
      "This is the Main video games and computer show. \r\nThe best place to demonstrate your "
      "upcoming games and computers.  \r\nDo you want to buy space for a stand on this years show ?",
-     kGamesShowText},
+     kGamesShowText, Member<&TForm_E3::Label_booth_text>},
     {ckdxCheckbox, "chk_no", "dxContainer1", 40, 170, 608, 24,
      "NO. I will just attend the show as a regular visitor.  Price $10", kGamesShowBox,
      Element<&TForm_E3::BoothBoxes, 0>},
@@ -145,10 +145,8 @@ TForm_E3::TForm_E3()
     Label_players_items->SetWordWrap(true);
     Label_report->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_report->SetWordWrap(true);
-    TLabel* boothText = nullptr;
-    Bind(boothText, *this, "Label_booth_text");
-    boothText->SetWordWrap(true);
-    boothText->SetCaption(RemoveEveryChar(boothText->Caption(), '\r'));
+    Label_booth_text->SetWordWrap(true);
+    Label_booth_text->SetCaption(RemoveEveryChar(Label_booth_text->Caption(), '\r'));
     for (const char* panel : {"Panel_places", "Panel_items", "Panel_bottom"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
     ShowPicture("gfx/expo_2.jpg");

@@ -51,6 +51,7 @@ public:
     TBMPButton* BMPButton3;
     TBMPButton* BMPButton4;
     TLabel* Label_report;
+    TLabel* Label_booth_text;
 
 private:
     void ShowPicture(const char* file);

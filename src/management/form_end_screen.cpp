@@ -33,7 +33,8 @@ constexpr TControlSpec kEndScreenLayout[] = {
     // kind              name                   parent left top   w    h  caption  style
     {ckImage, "Image1", "", 0, 0, EndScreenFormWidth, EndScreenFormHeight, "", kPlainStyle,
      Member<&Tform_end_screen::Image1>},
-    {ckLabel, "Label1", "", 0, 24, EndScreenFormWidth, 40, "Game Over", kEndScreenTitle},
+    {ckLabel, "Label1", "", 0, 24, EndScreenFormWidth, 40, "Game Over", kEndScreenTitle,
+     Member<&Tform_end_screen::Label1>},
     {ckLabel, "Label2", "", 70, 96, 140, 26, "Final Score :", kScore},
     {ckLabel, "Label3", "", 216, 96, 150, 26, "0", kScore, Member<&Tform_end_screen::Label3>},
     {ckURLtransparantLabel, "URLtransparantLabel1", "", 70, 148, 280, 20,
@@ -59,9 +60,7 @@ Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
     setPalette(palette);
     BuildControls(*this, kEndScreenLayout);
     Image1->SetStretch(true);
-    TLabel* title = nullptr;
-    Bind(title, *this, "Label1");
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

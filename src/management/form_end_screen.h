@@ -37,6 +37,7 @@ public:
     std::string ProgramDir;
 
     TImage* Image1;
+    TLabel* Label1; // "Game Over"
     TLabel* Label3;
     TLabel* Label4; // says why a new high score could not be stored
     TURLtransparantLabel* URLtransparantLabel1;

@@ -50,9 +50,12 @@ constexpr TControlSpec kGenreDemandsLayout[] = {
     {ckPanel, "Panel1", "", 8, HeaderHeight + 8 - (GenreDemandsRowHeight + RowGap),
      GenreDemandsFormWidth - 16, GenreDemandsRowHeight, "", kRowTemplate,
      Member<&TForm_genredemands::Panel1>},
-    {ckPanel, "Panel2", "Panel1", 4, 2, 160, GenreDemandsRowHeight - 4, "Genre Name", kCell},
-    {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, GenreDemandsRowHeight - 8, "", kMeter},
-    {ckPanel, "Panel6", "Panel1", 384, 2, 136, GenreDemandsRowHeight - 4, "No change", kCell},
+    {ckPanel, "Panel2", "Panel1", 4, 2, 160, GenreDemandsRowHeight - 4, "Genre Name", kCell,
+     Member<&TForm_genredemands::Panel2>},
+    {ckQProgressBar, "QProgressBar1", "Panel1", 168, 4, 208, GenreDemandsRowHeight - 8, "", kMeter,
+     Member<&TForm_genredemands::QProgressBar1>},
+    {ckPanel, "Panel6", "Panel1", 384, 2, 136, GenreDemandsRowHeight - 4, "No change", kCell,
+     Member<&TForm_genredemands::Panel6>},
     {ckBMPButton, "BMPButton1", "", GenreDemandsFormWidth - 96, GenreDemandsFormHeight - 38, 78, 25,
      "Close", kPlainStyle, Member<&TForm_genredemands::BMPButton1>,
      Click<&TForm_genredemands::BMPButton1Click>},
@@ -107,15 +110,13 @@ TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Dem
     setPalette(colours);
     setAutoFillBackground(true);
     BuildControls(*this, kGenreDemandsLayout);
-    TQProgressBar* meterTemplate = nullptr;
-    Bind(meterTemplate, *this, "QProgressBar1");
-    meterTemplate->SetBarKind(TQBarKind::bkCylinder);
-    meterTemplate->SetStartColor(MeterColour);
-    meterTemplate->SetFinalColor(MeterFinalColour);
-    meterTemplate->SetBackgroundColor(RowColour);
-    meterTemplate->SetShowInactivePos(true);
-    meterTemplate->SetInactivePosColor(0x505050);
-    meterTemplate->SetCaptionAlign(taCenter);
+    QProgressBar1->SetBarKind(TQBarKind::bkCylinder);
+    QProgressBar1->SetStartColor(MeterColour);
+    QProgressBar1->SetFinalColor(MeterFinalColour);
+    QProgressBar1->SetBackgroundColor(RowColour);
+    QProgressBar1->SetShowInactivePos(true);
+    QProgressBar1->SetInactivePosColor(0x505050);
+    QProgressBar1->SetCaptionAlign(taCenter);
     CloseOnEscape(*this);
     FormCreate();
 }
@@ -128,12 +129,6 @@ std::span<const TControlSpec> TForm_genredemands::Layout() const
 void TForm_genredemands::FormCreate()
 {
     Panel1->hide();
-    TPanel* nameTemplate = nullptr;
-    TPanel* prognosisTemplate = nullptr;
-    TQProgressBar* meterTemplate = nullptr;
-    Bind(nameTemplate, *this, "Panel2");
-    Bind(prognosisTemplate, *this, "Panel6");
-    Bind(meterTemplate, *this, "QProgressBar1");
     for (int i = 1; i <= static_cast<int>(GenreDemandRows.size()); ++i) {
         TDemandRow& row = GenreDemandRows[static_cast<size_t>(i - 1)];
         row.Row = new TPanel(this);
@@ -144,9 +139,9 @@ void TForm_genredemands::FormCreate()
         row.Row->setAutoFillBackground(Panel1->autoFillBackground());
         row.Row->SetBevelOuter(Panel1->BevelOuter());
         row.Row->SetBevelInner(Panel1->BevelInner());
-        row.Name = CopyCell(*nameTemplate, *row.Row, "Genre Name");
-        row.Prognosis = CopyCell(*prognosisTemplate, *row.Row, "No change");
-        row.Meter = CopyMeter(*meterTemplate, *row.Row);
+        row.Name = CopyCell(*Panel2, *row.Row, "Genre Name");
+        row.Prognosis = CopyCell(*Panel6, *row.Row, "No change");
+        row.Meter = CopyMeter(*QProgressBar1, *row.Row);
         row.Row->hide();
     }
     BMPButton1->raise();

@@ -31,6 +31,11 @@ public:
 
     TPanel* Panel1;
     TBMPButton* BMPButton1;
+    // The first row, which the others copy: the name, the meter, the
+    // prognosis.
+    TPanel* Panel2;
+    TQProgressBar* QProgressBar1;
+    TPanel* Panel6;
 
 protected:
     void FormShow() override;

@@ -57,7 +57,7 @@ constexpr TControlSpec kSportsLicenceLayout[] = {
     {ckLabel, "Label_note", "", 16, 204, 488, 48,
      "When you create a game for this license, choose the genre \"Sports\" and the "
      "subgenre \"Olympiade\" or \"Soccer/football\".",
-     kNote},
+     kNote, Member<&TForm_Olym_fifa::Label_note>},
     {ckBMPButtonlong, "BMPButtonlong1", "", 16, 286, 116, 25, "Acquire License", kPlainStyle,
      Member<&TForm_Olym_fifa::BMPButtonlong1>, Click<&TForm_Olym_fifa::BMPButtonlong1Click>},
     {ckBMPButton, "BMPButton1", "", 426, 286, 78, 25, "Cancel", kPlainStyle,
@@ -130,9 +130,7 @@ TForm_Olym_fifa::TForm_Olym_fifa()
     resize(SportsLicenceClientWidth, SportsLicenceClientHeight);
     BuildControls(*this, kSportsLicenceLayout);
     Label_header->SetWordWrap(true);
-    TLabel* note = nullptr;
-    Bind(note, *this, "Label_note");
-    note->SetWordWrap(true);
+    Label_note->SetWordWrap(true);
     Image_worldcup->SetPicture(DrawWorldCup());
     Image_olympics->SetPicture(DrawOlympics());
 }

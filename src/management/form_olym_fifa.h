@@ -34,6 +34,7 @@ public:
     TLabel* Label_end;
     TLabel* Label_price;
     TLabel* Label_competitors;
+    TLabel* Label_note;
     TImage* Image_worldcup;
     TImage* Image_olympics;
     TBMPButtonlong* BMPButtonlong1;

@@ -40,7 +40,8 @@ constexpr TControlSpec kPlatformsLayout[] = {
     {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kPlatformsTitle},
     {ckPieChart, "PieSeries1", "", 752, 336, 240, 306, "", kPlatformsGrid,
      Member<&TForm_platforms::PieSeries1>},
-    {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", {}},
+    {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", kPlainStyle, kNoMember,
+     Closes<TForm_platforms>},
 };
 
 // The automatic slice colours (0x00BBGGRR), one per slice in turn.
@@ -104,9 +105,6 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     platformsgrid3->OnHeadClick = [this](int col) {
         PLatformsGrid2HeadClick(*platformsgrid3, col);
     };
-    TBMPButton* closeButton = nullptr;
-    Bind(closeButton, *this, "BMPButton1");
-    closeButton->OnClick = [this] { Close(); };
     CloseOnEscape(*this);
 }
 

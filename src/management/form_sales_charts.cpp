@@ -71,7 +71,8 @@ constexpr TControlSpec kSalesChartsLayout[] = {
      Member<&TForm_salesCharts::ComboBox3>,
      On<&TComboBox::OnChange, &TForm_salesCharts::ComboBox3Change>},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kSalesChartsHidden},
-    {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", {}},
+    {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", kPlainStyle, kNoMember,
+     Closes<TForm_salesCharts>},
     {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kSalesChartsCaption},
     {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},
     {ckLabel, "Label8", "Panel9", 88 + ColumnShift, HeadingTop, 30, 16, "NW", kWeeksHeading},
@@ -147,9 +148,6 @@ TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts
         box->SetStyle(csDropDownList);
     for (const std::string& region : SalesChartRegionItems())
         ComboBox3->Items().Add(region);
-    TBMPButton* closeButton = nullptr;
-    Bind(closeButton, *this, "BMPButton1");
-    closeButton->OnClick = [this] { Close(); };
     CloseOnEscape(*this);
     FormCreate();
 }

@@ -25,20 +25,24 @@ int32_t Low32(int64_t value)
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
+std::string GroupDigits(std::string_view digits, char separator)
+{
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string FormatThousands(int64_t value)
 {
     // The magnitude in unsigned arithmetic, so that the most negative value
     // has one too.
     const uint64_t magnitude =
         value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string text = value < 0 ? "-" : "";
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text;
+    return (value < 0 ? "-" : "") + GroupDigits(std::to_string(magnitude));
 }
 
 std::string FormatDollars(int64_t value)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The value held within the 32-bit range.
 int32_t Clamp32(int64_t value);
@@ -18,6 +19,11 @@ void Add32(int32_t& field, int64_t amount);
 // The low 32 bits of the value, read as a signed number (two's complement
 // wrap-around).
 int32_t Low32(int64_t value);
+
+// The digits with the separator between groups of three, counted from the
+// right: "1234567" gives "1,234,567". Leading zeros stay digits ("0001" gives
+// "0,001").
+std::string GroupDigits(std::string_view digits, char separator = ',');
 
 // The decimal number with a "," between groups of three digits and a
 // leading "-" when negative: 1234567 gives "1,234,567".

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/file_helpers.h"
+#include "model/game_globals.h"
 #include "model/text_helpers.h"
 
 namespace {
@@ -269,6 +270,12 @@ void LogInit()
 void LogWrite(const std::string& text, int kind, int style)
 {
     ProgramLog().Write(text, kind, style);
+}
+
+void LogVerbose(const std::string& text)
+{
+    if (VerboseLog)
+        LogWrite(text);
 }
 
 void LogTrimToMaxLines()

@@ -101,4 +101,7 @@ void LogSetBackupCount(int count);
 void LogInit();
 void LogWrite(const std::string& text, int kind = SessionLog::KindNormal,
               int style = SessionLog::StylePlain);
+// Writes the line only while verbose logging is on (VerboseLog, switched on
+// from the command line).
+void LogVerbose(const std::string& text);
 void LogTrimToMaxLines();

@@ -46,6 +46,16 @@ std::string TrimChar(std::string_view text, char ch);
 // Without trailing and leading characters of the set.
 std::string TrimChars(std::string_view text, std::string_view set);
 
+// The white space the program trims with TrimChars (a bare blank is
+// TrimChar's ' '):
+// blanks and tabs, as typed into a number field;
+inline constexpr std::string_view kBlanksAndTabs = " \t";
+// what the C library's isspace takes in the "C" locale;
+inline constexpr std::string_view kAsciiWhiteSpace = " \t\n\v\f\r";
+// the same and the no-break space (0xA0): what a Qt string trims, in
+// Windows-1252.
+inline constexpr std::string_view kWindowsWhiteSpace = " \t\n\v\f\r\xA0";
+
 std::string RemoveEveryChar(std::string_view text, char ch);
 
 // When the suffix is shorter than the text and the text has at least width

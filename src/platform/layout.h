@@ -79,6 +79,8 @@ struct TControlSpec {
 inline constexpr TControlStyle kPlainStyle{};
 // The same, hidden until the screen shows it.
 inline constexpr TControlStyle kHiddenStyle{.hidden = true};
+// A row whose control is kept in no member, for a row with handlers only.
+inline constexpr TRowHook kNoMember{};
 // Fonts the layouts name often.
 inline constexpr TControlStyle fsArial8{"Arial", 8};
 inline constexpr TControlStyle fsArial10{"Arial", 10};
@@ -223,3 +225,34 @@ inline constexpr TRowHook On{
 
 // The owner's handler answers the control's click: `Click<&Tform_bank::but_loanClick>`.
 template <auto handler> inline constexpr TRowHook Click = On<&TClickEvent::OnClick, handler>;
+
+// The owner's handler answers the control's click with the control's Tag, as
+// it is when clicked; for a row of strips that share one handler:
+// `TagClick<&TForm_factory_assembly::But_line1_startClick>`.
+template <auto handler>
+inline constexpr TRowHook TagClick{
+    &typeid(layout_detail::OwnerOf<handler>), [](void* owner, QObject& control) {
+        auto* self = static_cast<layout_detail::OwnerOf<handler>*>(owner);
+        QObject* clicked = &control;
+        layout_detail::Typed<TClickEvent>(control).OnClick = [self, clicked] {
+            (self->*handler)(ControlTag(*clicked));
+        };
+    }};
+
+// The control's click hides the owner's widget kept in this member, a panel
+// closed by its own button: `Hides<&TForm_development::dxContainer4>`.
+template <auto member>
+inline constexpr TRowHook Hides{
+    &typeid(layout_detail::OwnerOf<member>), [](void* owner, QObject& control) {
+        auto* self = static_cast<layout_detail::OwnerOf<member>*>(owner);
+        layout_detail::Typed<TClickEvent>(control).OnClick = [self] { (self->*member)->hide(); };
+    }};
+
+// The control's click closes the owner, a form: `Closes<Tform_cpu>`.
+template <typename Form>
+inline constexpr TRowHook Closes{&typeid(Form), [](void* owner, QObject& control) {
+                                     auto* form = static_cast<Form*>(owner);
+                                     layout_detail::Typed<TClickEvent>(control).OnClick = [form] {
+                                         form->Close();
+                                     };
+                                 }};

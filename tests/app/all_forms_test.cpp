@@ -71,9 +71,10 @@ TEST_F(AllForms, EveryLayoutRowIsBuiltAndFoundByNameWithItsClass)
 }
 
 // A row's hooks bind to members and handlers of the form that owns the
-// row, and bind again to the same controls. Only the desktop lends rows to
-// other owners: its pages, which bind their own.
-TEST_F(AllForms, EveryRowHookBindsToItsFormOrADesktopPage)
+// row, and bind again to the same controls. Only two forms lend rows to
+// other owners, which bind their own: the desktop to its pages and the
+// platform wizard to its board step.
+TEST_F(AllForms, EveryRowHookBindsToItsFormOrAPartOfIt)
 {
     for (TForm* form : ::AllForms()) {
         SCOPED_TRACE(NameOf(*form));
@@ -87,7 +88,8 @@ TEST_F(AllForms, EveryRowHookBindsToItsFormOrADesktopPage)
             if (ownedByForm)
                 ownRows.push_back(row);
             else
-                EXPECT_EQ(NameOf(*form), "Form_main") << row.name << " is bound by another owner";
+                EXPECT_TRUE(NameOf(*form) == "Form_main" || NameOf(*form) == "Form_hw_design")
+                    << row.name << " is bound by another owner";
         }
         EXPECT_NO_THROW(BindRows(dynamic_cast<void*>(form), formType, *form, ownRows));
     }

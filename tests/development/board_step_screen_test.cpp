@@ -74,7 +74,7 @@ struct TPlainBoardStep {
     static TForm& BuiltForm(TForm& form)
     {
         form.resize(800, 660);
-        BuildControls(form, THwBoardStep::Layout());
+        BuildControls(static_cast<QWidget&>(form), THwBoardStep::Layout());
         return form;
     }
 };
@@ -275,7 +275,7 @@ TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
 
     TForm form("Form_board_step", "Board");
     form.resize(800, 660);
-    BuildControls(form, THwBoardStep::Layout());
+    BuildControls(static_cast<QWidget&>(form), THwBoardStep::Layout());
     TPlatformDesign design;
     design.DesignCpu1 = 1;
     THwBoardStep step(form, design);

@@ -79,6 +79,28 @@ TEST(MoneyFormat, Low32KeepsTheLowBitsAndWrapsLikeA32BitRegister)
         EXPECT_EQ(Low32(c.value), c.low) << c.value;
 }
 
+// The grouping the number fields, the up-down's associate and the chart
+// labels share: groups of three from the right, leading zeros kept.
+TEST(MoneyFormat, DigitsAreGroupedInThreesFromTheRight)
+{
+    const struct {
+        const char* digits;
+        char separator;
+        const char* grouped;
+    } cases[] = {
+        {"", ',', ""},
+        {"7", ',', "7"},
+        {"999", ',', "999"},
+        {"1000", ',', "1,000"},
+        {"0001", ',', "0,001"},
+        {"123456", ',', "123,456"},
+        {"1234567", '.', "1.234.567"},
+        {"12345678901234567890123", ',', "12,345,678,901,234,567,890,123"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupDigits(c.digits, c.separator), c.grouped) << c.digits;
+}
+
 TEST(MoneyFormat, ThousandsAreSeparatedByCommasWithTheSignFirst)
 {
     const struct {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/file_helpers.h"
+#include "model/game_globals.h"
 #include "test_support.h"
 
 namespace {
@@ -381,6 +382,23 @@ TEST(ProgramLog, FreeFunctionsWriteBesideTheExecutable)
     EXPECT_NE(contents.find("Program    :" + ExePath()), std::string::npos);
     EXPECT_NE(contents.find("Version    :" + ExeVersionText()), std::string::npos);
     EXPECT_NE(contents.find("Warnings:1"), std::string::npos);
+}
+
+TEST(ProgramLog, VerboseLinesAreWrittenOnlyWhileVerboseLoggingIsOn)
+{
+    LogInit();
+    const std::string quiet = "verbose off " + std::to_string(::getpid());
+    const std::string loud = "verbose on " + std::to_string(::getpid());
+    const uint8_t saved = VerboseLog;
+    VerboseLog = 0;
+    LogVerbose(quiet);
+    VerboseLog = 1;
+    LogVerbose(loud);
+    VerboseLog = saved;
+
+    const std::string contents = vxtest::ReadTextFile(AppDir() + ExeFileName() + ".log");
+    EXPECT_EQ(contents.find(quiet), std::string::npos);
+    EXPECT_NE(contents.find(" : " + loud), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -128,6 +129,41 @@ TEST(TrimChars, DropsAnyMixOfTheSetAtBothEndsOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrimChars(c.text, c.set), c.expected) << "\"" << c.text << "\"";
+}
+
+// The white space each trimming caller relied on before the sets had one
+// home: the calculator and the number fields drop blanks and tabs only, the
+// check-box settings what isspace takes, the rich edit's names also the
+// no-break space, and the typed values blanks only.
+TEST(TrimChars, WhiteSpaceSetsDropWhatTheirCallersDropped)
+{
+    const struct {
+        std::string_view set;
+        std::string_view text;
+        const char* expected;
+    } cases[] = {
+        {kBlanksAndTabs, " \t12.5\t ", "12.5"},
+        {kBlanksAndTabs, "\r\n12\n", "\r\n12\n"},
+        {kBlanksAndTabs, "\xA0 12 ", "\xA0 12"},
+        {kAsciiWhiteSpace, " \t\n\v\f\rtrue\r\n", "true"},
+        {kAsciiWhiteSpace, "\xA0true ", "\xA0true"},
+        {kWindowsWhiteSpace, "\xA0 Plan \r\n\xA0", "Plan"},
+        {kWindowsWhiteSpace, "\x85Plan", "\x85Plan"},
+        {" ", "  42  ", "42"},
+        {" ", "\t42 ", "\t42"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimChars(c.text, c.set), c.expected) << "\"" << c.text << "\"";
+}
+
+// The check-box settings once trimmed with isspace: the set is exactly what
+// isspace takes in the "C" locale, byte for byte.
+TEST(TrimChars, AsciiWhiteSpaceIsWhatIsspaceTakes)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool inSet = kAsciiWhiteSpace.find(static_cast<char>(byte)) != std::string_view::npos;
+        EXPECT_EQ(inSet, std::isspace(byte) != 0) << "byte " << byte;
+    }
 }
 
 // Only the ASCII letters fold: a Windows-1252 accented letter and its capital

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/text_helpers.h"
 #include "platform/application.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
@@ -259,6 +260,18 @@ TEST(TextCodec, RoundTripsEveryAssignedByte)
         all.push_back(static_cast<char>(byte));
     EXPECT_EQ(FromQt(ToQt(all)), all);
     EXPECT_EQ(FromQt(QString::fromUtf8("\u4e2d")), "?");
+}
+
+// The rich edit trims its host names with kWindowsWhiteSpace where it once
+// trimmed them as Qt strings: both drop the same bytes from either end.
+TEST(TextCodec, WindowsWhiteSpaceIsWhatAQtStringTrims)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string text =
+            std::string(1, static_cast<char>(byte)) + "a" + std::string(1, static_cast<char>(byte));
+        EXPECT_EQ(TrimChars(text, kWindowsWhiteSpace), FromQt(ToQt(text).trimmed()))
+            << "byte " << byte;
+    }
 }
 
 TEST(Timer, FiresOnlyWhileEnabledWithPositiveInterval)

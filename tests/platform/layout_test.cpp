@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
@@ -215,6 +216,52 @@ TEST(LayoutTest, RowsThatCannotBindAreRefusedWithTheRowNamed)
             EXPECT_NE(text.find("Form_rows: row"), std::string::npos) << text;
         }
     }
+}
+
+// A form of strips that share one handler, told apart by their Tag, a
+// button that hides a strip and one that closes the form.
+class TStripsForm : public TForm {
+public:
+    TStripsForm() : TForm("Form_strips", "Strips") {}
+    TButton* Strip = nullptr;
+    std::vector<int> started;
+    void StartClick(int line) { started.push_back(line); }
+};
+
+constexpr TControlStyle kLine1{.tag = 1};
+constexpr TControlStyle kLine2{.tag = 2};
+
+constexpr TControlSpec kStripsLayout[] = {
+    {ckButton, "Start1", "", 0, 0, 80, 25, "Start", kLine1, kNoMember,
+     TagClick<&TStripsForm::StartClick>},
+    {ckButton, "Start2", "", 0, 30, 80, 25, "Start", kLine2, Member<&TStripsForm::Strip>,
+     TagClick<&TStripsForm::StartClick>},
+    {ckButton, "Hide", "", 0, 90, 80, 25, "Hide", kPlainStyle, kNoMember,
+     Hides<&TStripsForm::Strip>},
+    {ckButton, "Close", "", 0, 60, 80, 25, "Close", kPlainStyle, kNoMember, Closes<TStripsForm>},
+};
+
+TEST(LayoutTest, TagClickPassesTheTagHidesHidesAndClosesCloses)
+{
+    TStripsForm form;
+    BuildControls(form, kStripsLayout);
+    form.Show();
+    auto* first = form.findChild<TButton*>("Start1");
+    auto* second = form.findChild<TButton*>("Start2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    second->Click();
+    first->Click();
+    // The Tag is read when clicked, not when wired.
+    SetControlTag(*first, 9);
+    first->Click();
+    EXPECT_EQ(form.started, (std::vector<int>{2, 1, 9}));
+    EXPECT_TRUE(second->isVisible());
+    form.findChild<TButton*>("Hide")->Click();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(form.Visible());
+    form.findChild<TButton*>("Close")->Click();
+    EXPECT_FALSE(form.Visible());
 }
 
 } // namespace

@@ -65,7 +65,8 @@ constexpr int SpriteSize = 14;
 
 constexpr TControlSpec kCorePageLayout[] = {
     // kind              name              parent          left top  w    h   caption style
-    {ckImage, "Image_back2", "", 0, 0, 593, 595, "", {}},
+    {ckImage, "Image_back2", "", 0, 0, 593, 595, "", kPlainStyle,
+     Element<&TVx3dev::Backgrounds, 1>},
     {ckKxWizardTitle, "Label16", "", 16, 4, 400, 34, "Game Core Design", kWizardTitle},
     {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue,
      Member<&TVx3dev::LBL_core_platform>},

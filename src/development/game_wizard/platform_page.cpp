@@ -44,7 +44,8 @@ constexpr TControlStyle kPlatformPagePanel{"Arial", 9, fsNone, 0x00E0E0E0, Panel
 constexpr TControlSpec kPlatformPageLayout[] = {
     // kind            name                 parent          left top  w    h   caption style
     {ckdxContainer, "dxContainer1", "", 0, 0, 593, 595, "", kPage, Member<&TVx3dev::dxContainer1>},
-    {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", {}},
+    {ckImage, "Image_back1", "dxContainer1", 0, 0, 593, 595, "", kPlainStyle,
+     Element<&TVx3dev::Backgrounds, 0>},
     {ckKxWizardTitleCentred, "Label1", "dxContainer1", 16, 4, 560, 34, "Develope a new game",
      kPlatformPageTitle},
     {ckLabel, "Label2", "dxContainer1", 16, 38, 560, 18,

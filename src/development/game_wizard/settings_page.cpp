@@ -58,7 +58,8 @@ constexpr TControlSpec kSettingsLayout[] = {
     // kind          name                 parent          left top  w    h   caption style
     {ckdxContainer, "dxContainer2", "", 0, 0, 593, 595, "", kSettingsPage,
      Member<&TVx3dev::dxContainer2>},
-    {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", {}},
+    {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", kPlainStyle,
+     Element<&TVx3dev::Backgrounds, 2>},
     {ckKxWizardTitleCentred, "Label30", "dxContainer2", 16, 4, 560, 34, "Develope a new game",
      kSettingsTitle},
     {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",

@@ -16,15 +16,15 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
+#include "development/platform_wizard/board_step_parts.h"
 #include "engine/commands/board_test_commands.h"
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/board_step_view.h"
 #include "engine/platform_design/platform_design.h"
-#include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/dib_feature.h"
+#include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_image_list_component.h"
-#include "development/platform_wizard/board_step_parts.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/session_log.h"
@@ -58,100 +58,161 @@ constexpr TControlStyle kHeat{.hidden = true, .tag = HeatZoneTag};
 
 constexpr const char* BoardName = "DIBImageContainer1";
 
+} // namespace
+
+// The rows name the step's private members and handlers, so they are the
+// step's own table.
+using Step = THwBoardStep;
 // clang-format off
-constexpr TControlSpec kRows[] = {
+const TControlSpec Step::kRows[] = {
     // kind              name                   parent          left top  w    h   caption                  style
-    {ckdxContainer,      "dxContainer5",        "",               0,   0, 1024, 768, "",                     kStep},
+    {ckdxContainer,      "dxContainer5",        "",               0,   0, 1024, 768, "",                     kStep,
+     Member<&Step::dxContainer5>},
     {ckLabel,            "Board_heading",       "dxContainer5",  16,  10, 600,  28, "Motherboard Layout",    kBoardTitle},
-    {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  52, 300, 445, "",                      {}},
-    {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12}},
-    {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage4",  BoardName,  48, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage5",  BoardName,  16, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage6",  BoardName,  56, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage7",  BoardName,  24, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage8",  BoardName,  64, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5}},
-    {ckDIBImage, "DIBImage9",  BoardName, 208, 304,  89,  97, "", {.hint = "CPU 2nd Main", .tag = 10}},
-    {ckDIBImage, "DIBImage10", BoardName, 152, 208, 114,  36, "", {.hint = "SFX chip", .tag = 4}},
-    {ckDIBImage, "DIBImage11", BoardName, 152, 144, 114,  36, "", {.hint = "GFX chip", .tag = 8}},
-    {ckDIBImage, "DIBImage12", BoardName, 144, 312,  28,  86, "", {.hint = "BLT CHIP", .tag = 5}},
-    {ckDIBImage, "DIBImage13", BoardName,  96, 320,  38, 114, "", {.hint = "Vector chip", .tag = 7}},
-    {ckDIBImage, "DIBImage14", BoardName, 152,  24, 106,  54, "", {.hint = "IO chip", .tag = 2}},
-    {ckDIBImage, "DIBImage15", BoardName, 144, 400, 110,  36, "", {.hint = "COProcessor", .tag = 5}},
-    {ckDIBImage, "DIB_Heat1",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_heat3",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat4",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat5",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat6",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat7",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat8",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat2",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat11", BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat13", BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat14", BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat12", BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat9",  BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckDIBImage, "DIB_Heat10", BoardName,   0,   0, 200, 200, "", kHeat},
-    {ckShape,            "Shape1",              BoardName,            0,   0,  17,  17, "",                      {.hidden = true}},
-    {ckImage,            "Image1",              BoardName,            0,   0,  50,  40, "",                      {.hidden = true}},
+    {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  52, 300, 445, "",                      {},
+     Member<&Step::DIBImageContainer1>, On<&TDIBImageContainer::OnMouseMove, &Step::BoardMouseMove>},
+    {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12},
+     Element<&Step::chips_, 0>},
+    {ckDIBImage, "DIBImage3",  BoardName,   8, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 1>},
+    {ckDIBImage, "DIBImage4",  BoardName,  48, 320,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 2>},
+    {ckDIBImage, "DIBImage5",  BoardName,  16, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 3>},
+    {ckDIBImage, "DIBImage6",  BoardName,  56, 336,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 4>},
+    {ckDIBImage, "DIBImage7",  BoardName,  24, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 5>},
+    {ckDIBImage, "DIBImage8",  BoardName,  64, 352,  20,  56, "", {.hint = "RAM chip", .tag = 5},
+     Element<&Step::chips_, 6>},
+    {ckDIBImage, "DIBImage9",  BoardName, 208, 304,  89,  97, "", {.hint = "CPU 2nd Main", .tag = 10},
+     Element<&Step::chips_, 7>},
+    {ckDIBImage, "DIBImage10", BoardName, 152, 208, 114,  36, "", {.hint = "SFX chip", .tag = 4},
+     Element<&Step::chips_, 8>},
+    {ckDIBImage, "DIBImage11", BoardName, 152, 144, 114,  36, "", {.hint = "GFX chip", .tag = 8},
+     Element<&Step::chips_, 9>},
+    {ckDIBImage, "DIBImage12", BoardName, 144, 312,  28,  86, "", {.hint = "BLT CHIP", .tag = 5},
+     Element<&Step::chips_, 10>},
+    {ckDIBImage, "DIBImage13", BoardName,  96, 320,  38, 114, "", {.hint = "Vector chip", .tag = 7},
+     Element<&Step::chips_, 11>},
+    {ckDIBImage, "DIBImage14", BoardName, 152,  24, 106,  54, "", {.hint = "IO chip", .tag = 2},
+     Element<&Step::chips_, 12>},
+    {ckDIBImage, "DIBImage15", BoardName, 144, 400, 110,  36, "", {.hint = "COProcessor", .tag = 5},
+     Element<&Step::chips_, 13>},
+    {ckDIBImage, "DIB_Heat1",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 0>},
+    {ckDIBImage, "DIB_heat3",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 1>},
+    {ckDIBImage, "DIB_Heat4",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 2>},
+    {ckDIBImage, "DIB_Heat5",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 3>},
+    {ckDIBImage, "DIB_Heat6",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 4>},
+    {ckDIBImage, "DIB_Heat7",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 5>},
+    {ckDIBImage, "DIB_Heat8",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 6>},
+    {ckDIBImage, "DIB_Heat2",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 7>},
+    {ckDIBImage, "DIB_Heat11", BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 8>},
+    {ckDIBImage, "DIB_Heat13", BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 9>},
+    {ckDIBImage, "DIB_Heat14", BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 10>},
+    {ckDIBImage, "DIB_Heat12", BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 11>},
+    {ckDIBImage, "DIB_Heat9",  BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 12>},
+    {ckDIBImage, "DIB_Heat10", BoardName,   0,   0, 200, 200, "", kHeat, Element<&Step::heat_, 13>},
+    {ckShape,            "Shape1",              BoardName,            0,   0,  17,  17, "",                      {.hidden = true},
+     Member<&Step::Shape1>},
+    {ckImage,            "Image1",              BoardName,            0,   0,  50,  40, "",                      {.hidden = true},
+     Member<&Step::Image1>, On<&TImage::OnMouseMove, &Step::PointerMouseMove>},
 
     // Options.
     {ckLabel,            "Label20",             "dxContainer5", 330,  52, 110,  18, "Miniature Level :",     kBoardText},
-    {ckComboBox,         "ComboBox1",           "dxContainer5", 440,  48,  60,  22, "",                      kBoardText},
-    {ckLabel,            "Label43",             "dxContainer5", 510,  52, 200,  18, "",                      kBoardValue},
+    {ckComboBox,         "ComboBox1",           "dxContainer5", 440,  48,  60,  22, "",                      kBoardText,
+     Member<&Step::ComboBox1>, On<&TComboBox::OnChange, &Step::SetUpBoardStep>},
+    {ckLabel,            "Label43",             "dxContainer5", 510,  52, 200,  18, "",                      kBoardValue,
+     Member<&Step::Label43>},
     {ckLabel,            "Label21",             "dxContainer5", 330,  80, 110,  18, "Memory :",              kBoardText},
-    {ckComboBox,         "ComboBox2",           "dxContainer5", 440,  76,  60,  22, "",                      kBoardText},
+    {ckComboBox,         "ComboBox2",           "dxContainer5", 440,  76,  60,  22, "",                      kBoardText,
+     Member<&Step::ComboBox2>, On<&TComboBox::OnChange, &Step::SetUpBoardStep>},
     {ckLabel,            "Label22",             "dxContainer5", 330, 108, 110,  18, "Board quality :",       kBoardText},
-    {ckComboBox,         "ComboBox3",           "dxContainer5", 440, 104, 160,  22, "",                      kBoardText},
+    {ckComboBox,         "ComboBox3",           "dxContainer5", 440, 104, 160,  22, "",                      kBoardText,
+     Member<&Step::ComboBox3>, On<&TComboBox::OnChange, &Step::SetUpBoardStep>},
     {ckLabel,            "LBL_cpus",            "dxContainer5", 330, 138, 200,  18, "CPU(s)",                kHead},
     {ckLabel,            "LBL_cpu1",            "dxContainer5", 340, 162, 100,  18, "Primary CPU :",         kBoardText},
-    {ckLabel,            "Label40",             "dxContainer5", 440, 162, 170,  18, "",                      kBoardValue},
-    {ckComboBox,         "ComboBox5",           "dxContainer5", 610, 158, 180,  22, "",                      kBoardText},
+    {ckLabel,            "Label40",             "dxContainer5", 440, 162, 170,  18, "",                      kBoardValue,
+     Member<&Step::Label40>},
+    {ckComboBox,         "ComboBox5",           "dxContainer5", 610, 158, 180,  22, "",                      kBoardText,
+     Member<&Step::ComboBox5>, On<&TComboBox::OnChange, &Step::CpuSpeedChange>},
     {ckLabel,            "LBL_cpu2",            "dxContainer5", 340, 188, 100,  18, "Secondary CPU :",       kBoardText},
-    {ckLabel,            "Label41",             "dxContainer5", 440, 188, 170,  18, "",                      kBoardValue},
-    {ckComboBox,         "ComboBox4",           "dxContainer5", 610, 184, 180,  22, "",                      kBoardText},
-    {ckdxCheckbox,       "dxCheckbox1",         "dxContainer5", 340, 212, 200,  20, "Install Secondary CPU", kBoardCheck},
+    {ckLabel,            "Label41",             "dxContainer5", 440, 188, 170,  18, "",                      kBoardValue,
+     Member<&Step::Label41>},
+    {ckComboBox,         "ComboBox4",           "dxContainer5", 610, 184, 180,  22, "",                      kBoardText,
+     Member<&Step::ComboBox4>, On<&TComboBox::OnChange, &Step::CpuSpeedChange>},
+    {ckdxCheckbox,       "dxCheckbox1",         "dxContainer5", 340, 212, 200,  20, "Install Secondary CPU", kBoardCheck,
+     Member<&Step::dxCheckbox1>, Click<&Step::SetUpBoardStep>},
     {ckLabel,            "Label26",             "dxContainer5", 330, 242, 100,  18, "Gfx Chips",             kHead},
-    {ckLabel,            "Label42",             "dxContainer5", 440, 242, 300,  18, "",                      kBoardValue},
+    {ckLabel,            "Label42",             "dxContainer5", 440, 242, 300,  18, "",                      kBoardValue,
+     Member<&Step::Label42>},
     {ckLabel,            "Label27",             "dxContainer5", 330, 270, 200,  18, "Extra  chips",          kHead},
-    {ckdxCheckbox,       "dxCheckbox2",         "dxContainer5", 340, 292, 120,  20, "Co-Processor",          kBoardCheck},
-    {ckLabel,            "lbl_co",              "dxContainer5", 470, 294, 300,  18, "",                      kBoardText},
-    {ckdxCheckbox,       "dxCheckbox4",         "dxContainer5", 340, 316, 120,  20, "Vector Chip",           kBoardCheck},
-    {ckLabel,            "Label17",             "dxContainer5", 470, 318, 300,  18, "",                      kBoardText},
-    {ckdxCheckbox,       "dxCheckbox5",         "dxContainer5", 340, 340, 120,  20, "Blt Chip",              kBoardCheck},
-    {ckLabel,            "Label16",             "dxContainer5", 470, 342, 300,  18, "",                      kBoardText},
+    {ckdxCheckbox,       "dxCheckbox2",         "dxContainer5", 340, 292, 120,  20, "Co-Processor",          kBoardCheck,
+     Member<&Step::dxCheckbox2>, Click<&Step::SetUpBoardStep>},
+    {ckLabel,            "lbl_co",              "dxContainer5", 470, 294, 300,  18, "",                      kBoardText,
+     Member<&Step::lbl_co>},
+    {ckdxCheckbox,       "dxCheckbox4",         "dxContainer5", 340, 316, 120,  20, "Vector Chip",           kBoardCheck,
+     Member<&Step::dxCheckbox4>, Click<&Step::SetUpBoardStep>},
+    {ckLabel,            "Label17",             "dxContainer5", 470, 318, 300,  18, "",                      kBoardText,
+     Member<&Step::Label17>},
+    {ckdxCheckbox,       "dxCheckbox5",         "dxContainer5", 340, 340, 120,  20, "Blt Chip",              kBoardCheck,
+     Member<&Step::dxCheckbox5>, Click<&Step::SetUpBoardStep>},
+    {ckLabel,            "Label16",             "dxContainer5", 470, 342, 300,  18, "",                      kBoardText,
+     Member<&Step::Label16>},
     {ckLabel,            "LBL_extras",          "dxContainer5", 330, 370, 200,  18, "Extra options",         kHead},
-    {ckdxCheckbox,       "dxCheckbox3",         "dxContainer5", 340, 392, 120,  20, "Sound Chip",            kBoardCheck},
-    {ckLabel,            "Label37",             "dxContainer5", 470, 394, 300,  18, "",                      kBoardValue},
-    {ckBMPButton,        "BMPButton1",          "dxContainer5", 330, 420, 78,  25, " Start Design",         {}},
+    {ckdxCheckbox,       "dxCheckbox3",         "dxContainer5", 340, 392, 120,  20, "Sound Chip",            kBoardCheck,
+     Member<&Step::dxCheckbox3>, Click<&Step::SetUpBoardStep>},
+    {ckLabel,            "Label37",             "dxContainer5", 470, 394, 300,  18, "",                      kBoardValue,
+     Member<&Step::Label37>},
+    {ckBMPButton,        "BMPButton1",          "dxContainer5", 330, 420, 78,  25, " Start Design",         {},
+     Member<&Step::BMPButton1>, Click<&Step::StartDesignClick>},
 
     // Connections and the test.
     {ckLabel,            "Label29",             "dxContainer5", 330, 456, 260,  18, "Connection Timing and Cost :", kHead},
-    {ckStringGrid,       "StringGrid1",         "dxContainer5", 330, 476, 296, 150, "",                      fsArial8},
+    {ckStringGrid,       "StringGrid1",         "dxContainer5", 330, 476, 296, 150, "",                      fsArial8,
+     Member<&Step::StringGrid1>},
     {ckLabel,            "Label30",             "dxContainer5", 640, 476, 120,  18, "Layers Required :",     kBoardText},
-    {ckLabel,            "Label4",              "dxContainer5", 760, 476,  30,  18, "",                      kBoardValue},
+    {ckLabel,            "Label4",              "dxContainer5", 760, 476,  30,  18, "",                      kBoardValue,
+     Member<&Step::Label4>},
     {ckLabel,            "Label31",             "dxContainer5", 640, 498, 150,  18, "Avarage Timing/speed",  kBoardText},
-    {ckLabel,            "Label7",              "dxContainer5", 640, 516, 150,  18, "",                      kBoardValue},
+    {ckLabel,            "Label7",              "dxContainer5", 640, 516, 150,  18, "",                      kBoardValue,
+     Member<&Step::Label7>},
     {ckLabel,            "LBL_cost",            "dxContainer5", 640, 538,  50,  18, "Cost",                  kBoardText},
-    {ckLabel,            "Label8",              "dxContainer5", 700, 538,  90,  18, "",                      kBoardValue},
+    {ckLabel,            "Label8",              "dxContainer5", 700, 538,  90,  18, "",                      kBoardValue,
+     Member<&Step::Label8>},
     {ckLabel,            "LBL_test_cost",       "dxContainer5",  12, 510, 150,  18, "Total cost of testing :", kBoardText},
-    {ckLabel,            "Label89",             "dxContainer5", 160, 510, 150,  18, "",                      kBoardValue},
-    {ckBMPButton,        "BMPButton3",          "dxContainer5",  12, 536, 78,  25, "Run Check",             {}},
-    {ckdxButton,         "dxButton1",           "dxContainer5",  12, 570, 110,  24, "<---- Run Check",       kHiddenButton},
-    {ckBMPButton,        "BMPButton7",          "dxContainer5", 600, 625,  78,  25, "Continue",              {}},
-    {ckBMPButton,        "BMPButton2",          "dxContainer5", 700, 625,  78,  25, "Cancel",                {}},
+    {ckLabel,            "Label89",             "dxContainer5", 160, 510, 150,  18, "",                      kBoardValue,
+     Member<&Step::Label89>},
+    {ckBMPButton,        "BMPButton3",          "dxContainer5",  12, 536, 78,  25, "Run Check",             {},
+     Member<&Step::BMPButton3>, Click<&Step::RunCheck>},
+    {ckdxButton,         "dxButton1",           "dxContainer5",  12, 570, 110,  24, "<---- Run Check",       kHiddenButton,
+     Member<&Step::dxButton1>, Click<&Step::RunBoardTest>},
+    {ckBMPButton,        "BMPButton7",          "dxContainer5", 600, 625,  78,  25, "Continue",              {},
+     Member<&Step::BMPButton7>, Click<&Step::ContinueClick>},
+    {ckBMPButton,        "BMPButton2",          "dxContainer5", 700, 625,  78,  25, "Cancel",                {},
+     Member<&Step::BMPButton2>, Click<&Step::CancelClick>},
 
     // The test panel, over the board while a test is up.
-    {ckdxContainer,      "dxContainer9",        "dxContainer5", 184,  48, 320, 230, "",                      kTestPanel},
-    {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kBoardMemo},
-    {ckdxContainer,      "dxContainer3",        "dxContainer9",   8, 184, 304,  38, "",                      kTestPanel},
-    {ckdxButton /* the speed button's kind, set below */, "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold}},
-    {ckTimer,            "Timer1",              "",               0,   0,   0,   0, "",                      {}},
-    {ckDIBImageList,     "Images_chips",        "",               0,   0,   0,   0, "",                      {}},
-    {ckDIBImageList,     "Images_Motherboards", "",               0,   0,   0,   0, "",                      {}},
-    {ckDIBImageList,     "images_back",         "",               0,   0,   0,   0, "",                      {}},
+    {ckdxContainer,      "dxContainer9",        "dxContainer5", 184,  48, 320, 230, "",                      kTestPanel,
+     Member<&Step::dxContainer9>},
+    {ckMemo,             "Memo1",               "dxContainer9",   8,   8, 304, 170, "",                      kBoardMemo,
+     Member<&Step::Memo1>},
+    {ckdxContainer,      "dxContainer3",        "dxContainer9",   8, 184, 304,  38, "",                      kTestPanel,
+     Member<&Step::dxContainer3>},
+    {ckdxButton /* the speed button's kind, set below */, "KxSpeedButton1",      "dxContainer3",   4,   4, 296,  30, "Test Done, press here", {"Arial", 10, fsBold},
+     Member<&Step::KxSpeedButton1>},
+    {ckTimer,            "Timer1",              "",               0,   0,   0,   0, "",                      {},
+     Member<&Step::Timer1>, On<&TTimer::OnTimer, &Step::BlinkTestDone>},
+    {ckDIBImageList,     "Images_chips",        "",               0,   0,   0,   0, "",                      {},
+     Member<&Step::Images_chips>},
+    {ckDIBImageList,     "Images_Motherboards", "",               0,   0,   0,   0, "",                      {},
+     Member<&Step::Images_Motherboards>},
+    {ckDIBImageList,     "images_back",         "",               0,   0,   0,   0, "",                      {},
+     Member<&Step::images_back>},
 };
 // clang-format on
+
+namespace {
 
 QImage PointerPicture()
 {
@@ -193,7 +254,7 @@ std::span<const TControlSpec> THwBoardStep::Layout()
 THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
     : QObject(&form), form_(form), design_(design)
 {
-    BindControls();
+    BindRows(*this, form_, Layout());
     MakePictures();
     ConnectHandlers();
     background_ = PlainBoardPicture();
@@ -225,54 +286,6 @@ THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
 
 THwBoardStep::~THwBoardStep() = default;
 
-void THwBoardStep::BindControls()
-{
-    Bind(dxContainer5, form_, "dxContainer5");
-    Bind(DIBImageContainer1, form_, BoardName);
-    for (int c = 0; c < BoardChipCount; ++c) {
-        Bind(chips_[static_cast<size_t>(c)], form_, BoardChipInfo(c).control);
-        Bind(heat_[static_cast<size_t>(c)], form_, BoardChipInfo(c).heatZone);
-    }
-    Bind(ComboBox1, form_, "ComboBox1");
-    Bind(ComboBox2, form_, "ComboBox2");
-    Bind(ComboBox3, form_, "ComboBox3");
-    Bind(ComboBox4, form_, "ComboBox4");
-    Bind(ComboBox5, form_, "ComboBox5");
-    Bind(Label43, form_, "Label43");
-    Bind(Label40, form_, "Label40");
-    Bind(Label41, form_, "Label41");
-    Bind(Label42, form_, "Label42");
-    Bind(Label37, form_, "Label37");
-    Bind(Label16, form_, "Label16");
-    Bind(Label17, form_, "Label17");
-    Bind(lbl_co, form_, "lbl_co");
-    Bind(Label4, form_, "Label4");
-    Bind(Label7, form_, "Label7");
-    Bind(Label8, form_, "Label8");
-    Bind(Label89, form_, "Label89");
-    Bind(dxCheckbox1, form_, "dxCheckbox1");
-    Bind(dxCheckbox2, form_, "dxCheckbox2");
-    Bind(dxCheckbox3, form_, "dxCheckbox3");
-    Bind(dxCheckbox4, form_, "dxCheckbox4");
-    Bind(dxCheckbox5, form_, "dxCheckbox5");
-    Bind(StringGrid1, form_, "StringGrid1");
-    Bind(BMPButton1, form_, "BMPButton1");
-    Bind(BMPButton3, form_, "BMPButton3");
-    Bind(BMPButton7, form_, "BMPButton7");
-    Bind(BMPButton2, form_, "BMPButton2");
-    Bind(dxButton1, form_, "dxButton1");
-    Bind(dxContainer9, form_, "dxContainer9");
-    Bind(dxContainer3, form_, "dxContainer3");
-    Bind(Memo1, form_, "Memo1");
-    Bind(KxSpeedButton1, form_, "KxSpeedButton1");
-    Bind(Shape1, form_, "Shape1");
-    Bind(Image1, form_, "Image1");
-    Bind(Timer1, form_, "Timer1");
-    Bind(Images_chips, form_, "Images_chips");
-    Bind(Images_Motherboards, form_, "Images_Motherboards");
-    Bind(images_back, form_, "images_back");
-}
-
 // The chip and heat pictures are drawn by the program; the board picture is
 // loaded from the program folder when the step is set up.
 void THwBoardStep::MakePictures()
@@ -300,7 +313,8 @@ void THwBoardStep::LoadBoardPicture()
 {
     static const char* const files[] = {"gfx/mb1.jpg", "gfx/mb3.jpg", "gfx/mb2.jpg"};
     const char* file = files[std::uniform_int_distribution<int>(0, 2)(pictureDraws_)];
-    background_ = LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
+    background_ =
+        LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
     DIBImageContainer1->update();
     // The step's backgrounds; one that is missing leaves its entry empty.
     const std::string backs[] = {ResolvePathCase(AppDir() + "gfx/back_factory.jpg"),
@@ -309,17 +323,11 @@ void THwBoardStep::LoadBoardPicture()
     LoadPicturesInto(images_back->List(), backs);
 }
 
+// The handlers no row carries: the chips' (each knows whether its chip is
+// memory), the board's paint hook and the speed button's click (its class is
+// chosen when the layout is read).
 void THwBoardStep::ConnectHandlers()
 {
-    for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3, dxCheckbox4, dxCheckbox5})
-        box->OnClick = [this] { SetUpBoardStep(); };
-    for (TComboBox* list : {ComboBox1, ComboBox2, ComboBox3})
-        list->OnChange = [this] { SetUpBoardStep(); };
-    for (TComboBox* list : {ComboBox4, ComboBox5})
-        list->OnChange = [this] {
-            ReadOptions();
-            DisableContinue();
-        };
     for (int c = 0; c < BoardChipCount; ++c) {
         TDIBImage* chip = chips_[static_cast<size_t>(c)];
         const bool memory = IsRamChip(c);
@@ -334,34 +342,49 @@ void THwBoardStep::ConnectHandlers()
     DIBImageContainer1->AfterPaint = [this](QObject*, TAbstractSuperDIB& dib) {
         BoardAfterPaint(dib);
     };
-    DIBImageContainer1->OnMouseMove = [this](TShiftState, int, int) {
-        if (!DIBImageContainer1->isEnabled())
-            return;
-        HideHeatZones();
-        dxContainer9->hide();
-    };
-    Image1->OnMouseMove = [this](TShiftState, int, int) { Image1->hide(); };
-    BMPButton1->OnClick = [this] {
-        SetUpBoardStep();
-        BMPButton3->show();
-    };
-    BMPButton3->OnClick = [this] { RunCheck(); };
-    dxButton1->OnClick = [this] { RunBoardTest(); };
     SetSpeedButtonClick(*KxSpeedButton1, [this] { CloseTest(); });
-    Timer1->OnTimer = [this] { BlinkTestDone(); };
-    BMPButton7->OnClick = [this] {
-        ReadOptions();
-        ReadChipPlaces();
-        // The links' cost and timing go with the design even when the board
-        // was never painted (a hidden or minimised window).
-        ComputeConnections(board_, design_);
-        if (OnContinue)
-            OnContinue();
-    };
-    BMPButton2->OnClick = [this] {
-        if (OnCancel)
-            OnCancel();
-    };
+}
+
+void THwBoardStep::CpuSpeedChange()
+{
+    ReadOptions();
+    DisableContinue();
+}
+
+void THwBoardStep::BoardMouseMove(TShiftState, int, int)
+{
+    if (!DIBImageContainer1->isEnabled())
+        return;
+    HideHeatZones();
+    dxContainer9->hide();
+}
+
+void THwBoardStep::PointerMouseMove(TShiftState, int, int)
+{
+    Image1->hide();
+}
+
+void THwBoardStep::StartDesignClick()
+{
+    SetUpBoardStep();
+    BMPButton3->show();
+}
+
+void THwBoardStep::ContinueClick()
+{
+    ReadOptions();
+    ReadChipPlaces();
+    // The links' cost and timing go with the design even when the board
+    // was never painted (a hidden or minimised window).
+    ComputeConnections(board_, design_);
+    if (OnContinue)
+        OnContinue();
+}
+
+void THwBoardStep::CancelClick()
+{
+    if (OnCancel)
+        OnCancel();
 }
 
 void THwBoardStep::Enter()

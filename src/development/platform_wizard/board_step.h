@@ -14,6 +14,7 @@
 
 #include "engine/platform_design/board_test.h"
 #include "engine/platform_design/motherboard.h"
+#include "platform/controls/control.h"
 
 class QWidget;
 class TBMPButton;
@@ -67,8 +68,16 @@ public:
     void ClampChipsToBoard();
 
 private:
-    void BindControls();
+    // The rows, each with the member it is kept in and its handlers.
+    static const TControlSpec kRows[];
+
     void ConnectHandlers();
+    void CpuSpeedChange();
+    void BoardMouseMove(TShiftState shift, int x, int y);
+    void PointerMouseMove(TShiftState shift, int x, int y);
+    void StartDesignClick();
+    void ContinueClick();
+    void CancelClick();
     void MakePictures();
     void LoadBoardPicture();
     void ReadOptions();

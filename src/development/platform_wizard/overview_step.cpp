@@ -154,7 +154,8 @@ constexpr TControlSpec kOverviewLayout[] = {
      kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 2>},
     {ckMxCheckBox, "MxCheckBox4", "dxCon_controller", 10, 82, 250, 20, "3rd party High quality",
      kOverviewText, Element<&TForm_hw_design::ControllerBoxes, 3>},
-    {ckBMPButton, "BMPButton10", "dxCon_controller", 190, 112, 78, 25, "OK", {}},
+    {ckBMPButton, "BMPButton10", "dxCon_controller", 190, 112, 78, 25, "OK", kPlainStyle, kNoMember,
+     Click<&TForm_hw_design::BMPButton10Click>},
     {ckdxContainer, "dxContainer8", "dxContainer6", 304, 280, 520, 330, "", kOverviewHiddenPanel,
      Member<&TForm_hw_design::dxContainer8>},
     {ckLabel, "Ov_cap_top_games", "dxContainer8", 10, 8, 250, 18, "Top games", kOverviewHeading},
@@ -200,9 +201,6 @@ void TForm_hw_design::ConnectOverviewStep()
                 if (other != box)
                     other->SetChecked(false);
         };
-    TBMPButton* ok = nullptr;
-    Bind(ok, *this, "BMPButton10");
-    ok->OnClick = [] {};
     StringGrid2->SetColCount(2);
     StringGrid3->SetColCount(3);
     StringGrid2->SetColWidths(0, 330);

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
 std::string Lowered(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -36,7 +28,7 @@ void LogDamaged(const std::string& why)
 
 std::optional<bool> BooleanFromText(const std::string& text)
 {
-    const std::string trimmed = Trimmed(text);
+    const std::string trimmed = TrimChars(text, kAsciiWhiteSpace);
     const std::string lowered = Lowered(trimmed);
     if (lowered == "true")
         return true;

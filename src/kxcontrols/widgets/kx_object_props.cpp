@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "model/text_helpers.h"
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/edit.h"
@@ -16,33 +17,58 @@ namespace {
 
 constexpr TControlStyle kPropsDisabled{.disabled = true};
 
-constexpr TControlSpec kObjectPropsLayout[] = {
-    {ckPageControl, "PageControl1", "", 8, 8, 344, 262, "", {}},
+} // namespace
+
+// The rows name the dialog's private handlers, so they are the dialog's own
+// table.
+using Dialog = TKxObjectPropsDialog;
+
+const TControlSpec Dialog::kLayout[] = {
+    {ckPageControl, "PageControl1", "", 8, 8, 344, 262, "", kPlainStyle,
+     Member<&Dialog::PageControl1>},
     {ckTabSheet, "TabGeneral", "PageControl1", 0, 0, 0, 0, "General", {}},
-    {ckLabel, "LblName", "TabGeneral", 16, 16, 300, 18, "", fsArial10Bold},
-    {ckLabel, "LblType", "TabGeneral", 16, 52, 300, 16, "", {}},
-    {ckLabel, "LblSize", "TabGeneral", 16, 76, 300, 16, "", {}},
-    {ckLabel, "LblLocation", "TabGeneral", 16, 100, 300, 32, "", {}},
-    {ckButton, "BtnConvert", "TabGeneral", 16, 190, 100, 25, "Convert...", kPropsDisabled},
+    {ckLabel, "LblName", "TabGeneral", 16, 16, 300, 18, "", fsArial10Bold,
+     Member<&Dialog::LblName>},
+    {ckLabel, "LblType", "TabGeneral", 16, 52, 300, 16, "", kPlainStyle, Member<&Dialog::LblType>},
+    {ckLabel, "LblSize", "TabGeneral", 16, 76, 300, 16, "", kPlainStyle, Member<&Dialog::LblSize>},
+    {ckLabel, "LblLocation", "TabGeneral", 16, 100, 300, 32, "", kPlainStyle,
+     Member<&Dialog::LblLocation>},
+    {ckButton, "BtnConvert", "TabGeneral", 16, 190, 100, 25, "Convert...", kPropsDisabled,
+     Member<&Dialog::BtnConvert>},
     {ckTabSheet, "TabView", "PageControl1", 0, 0, 0, 0, "View", {}},
-    {ckRadioButton, "RbContent", "TabView", 16, 16, 300, 20, "Display as editable information", {}},
-    {ckRadioButton, "RbIcon", "TabView", 16, 44, 300, 20, "Display as icon", {}},
+    {ckRadioButton, "RbContent", "TabView", 16, 16, 300, 20, "Display as editable information",
+     kPlainStyle, Member<&Dialog::RbContent>},
+    {ckRadioButton, "RbIcon", "TabView", 16, 44, 300, 20, "Display as icon", kPlainStyle,
+     Member<&Dialog::RbIcon>},
     {ckLabel, "LblScale", "TabView", 16, 88, 50, 16, "Scale:", kPropsDisabled},
     {ckEdit, "EdScale", "TabView", 70, 84, 60, 22, "100%", kPropsDisabled},
-    {ckTabSheet, "TabLink", "PageControl1", 0, 0, 0, 0, "Link", {}},
+    {ckTabSheet, "TabLink", "PageControl1", 0, 0, 0, 0, "Link", kPlainStyle,
+     Member<&Dialog::TabLink>},
     {ckLabel, "LblSource", "TabLink", 16, 16, 300, 16, "Link source:", {}},
-    {ckLabel, "LblSourceName", "TabLink", 16, 36, 310, 16, "", fsArial10Bold},
-    {ckLabel, "LblLinkType", "TabLink", 16, 64, 300, 16, "", {}},
+    {ckLabel, "LblSourceName", "TabLink", 16, 36, 310, 16, "", fsArial10Bold,
+     Member<&Dialog::LblSourceName>},
+    {ckLabel, "LblLinkType", "TabLink", 16, 64, 300, 16, "", kPlainStyle,
+     Member<&Dialog::LblLinkType>},
     {ckLabel, "LblUpdate", "TabLink", 16, 96, 60, 16, "Update:", {}},
-    {ckRadioButton, "RbAutomatic", "TabLink", 80, 94, 100, 20, "Automatic", {}},
-    {ckRadioButton, "RbManual", "TabLink", 190, 94, 100, 20, "Manual", {}},
-    {ckButton, "BtnOpenSource", "TabLink", 16, 140, 140, 25, "Open Source", {}},
-    {ckButton, "BtnUpdateNow", "TabLink", 170, 140, 140, 25, "Update Now", {}},
-    {ckButton, "BtnChangeSource", "TabLink", 16, 174, 140, 25, "Change Source...", {}},
-    {ckButton, "BtnBreakLink", "TabLink", 170, 174, 140, 25, "Break Link", kPropsDisabled},
-    {ckButton, "BtnOK", "", 196, 282, 75, 25, "OK", {}},
-    {ckButton, "BtnCancel", "", 277, 282, 75, 25, "Cancel", {}},
+    {ckRadioButton, "RbAutomatic", "TabLink", 80, 94, 100, 20, "Automatic", kPlainStyle,
+     Member<&Dialog::RbAutomatic>},
+    {ckRadioButton, "RbManual", "TabLink", 190, 94, 100, 20, "Manual", kPlainStyle,
+     Member<&Dialog::RbManual>},
+    {ckButton, "BtnOpenSource", "TabLink", 16, 140, 140, 25, "Open Source", kPlainStyle, kNoMember,
+     Click<&Dialog::OpenSourceClick>},
+    {ckButton, "BtnUpdateNow", "TabLink", 170, 140, 140, 25, "Update Now", kPlainStyle, kNoMember,
+     Click<&Dialog::UpdateNowClick>},
+    {ckButton, "BtnChangeSource", "TabLink", 16, 174, 140, 25, "Change Source...", kPlainStyle,
+     kNoMember, Click<&Dialog::ChangeSource>},
+    {ckButton, "BtnBreakLink", "TabLink", 170, 174, 140, 25, "Break Link", kPropsDisabled,
+     kNoMember, Click<&Dialog::BreakLinkClick>},
+    {ckButton, "BtnOK", "", 196, 282, 75, 25, "OK", kPlainStyle, Member<&Dialog::BtnOK>,
+     Click<&Dialog::OKClick>},
+    {ckButton, "BtnCancel", "", 277, 282, 75, 25, "Cancel", kPlainStyle, Member<&Dialog::BtnCancel>,
+     Click<&Dialog::CancelClick>},
 };
+
+namespace {
 
 std::string ApplicationTitle()
 {
@@ -51,7 +77,7 @@ std::string ApplicationTitle()
 
 bool IsBlankTitle(const std::string& text)
 {
-    return ToQt(text).trimmed().isEmpty();
+    return TrimChars(text, kWindowsWhiteSpace).empty();
 }
 
 void LinkErrorBox(const std::string& text)
@@ -135,20 +161,9 @@ TKxObjectPropsDialog::TKxObjectPropsDialog(TKxRichEdit& control, TKxOleObject& o
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
     resize(360, 316);
-    BuildControls(*this, kObjectPropsLayout);
-    Bind(PageControl1, *this, "PageControl1");
-    Bind(LblType, *this, "LblType");
-    Bind(LblSize, *this, "LblSize");
-    Bind(LblLocation, *this, "LblLocation");
-    Bind(BtnConvert, *this, "BtnConvert");
-    Bind(RbContent, *this, "RbContent");
-    Bind(RbIcon, *this, "RbIcon");
-    Bind(BtnOK, *this, "BtnOK");
-    Bind(BtnCancel, *this, "BtnCancel");
-    TLabel* name = nullptr;
-    Bind(name, *this, "LblName");
+    BuildControls(*this, kLayout);
     const TKxObjectInfo info = objInfo_.GetObjectInfo();
-    name->SetCaption(info.label);
+    LblName->SetCaption(info.label);
     LblType->SetCaption("Type: " + info.type);
     LblSize->SetCaption(info.size < 0 ? "Size: unknown" : "Size: " + std::to_string(info.size));
     LblLocation->SetCaption("Location: " + info.location);
@@ -158,49 +173,57 @@ TKxObjectPropsDialog::TKxObjectPropsDialog(TKxRichEdit& control, TKxOleObject& o
     RbContent->SetChecked(!icon);
     if (object.IsLink()) {
         linkInfo_ = std::make_unique<TOleUILinkInfo>(control, object);
-        BindLinkPage();
+        ShowLinkPage();
     } else {
-        TTabSheet* linkPage = nullptr;
-        Bind(linkPage, *this, "TabLink");
-        delete linkPage;
+        delete TabLink;
+        TabLink = nullptr;
+        LblSourceName = LblLinkType = nullptr;
+        RbAutomatic = RbManual = nullptr;
     }
     PageControl1->SetActivePageIndex(0);
-    BtnOK->OnClick = [this] {
-        Apply();
-        SetModalResult(mrOk);
-    };
-    BtnCancel->OnClick = [this] { SetModalResult(mrCancel); };
 }
 
 TKxObjectPropsDialog::~TKxObjectPropsDialog() = default;
 
 std::span<const TControlSpec> TKxObjectPropsDialog::Layout() const
 {
-    return kObjectPropsLayout;
+    return kLayout;
 }
 
-void TKxObjectPropsDialog::BindLinkPage()
+void TKxObjectPropsDialog::ShowLinkPage()
 {
-    Bind(LblSourceName, *this, "LblSourceName");
-    Bind(RbAutomatic, *this, "RbAutomatic");
-    Bind(RbManual, *this, "RbManual");
-    TLabel* linkType = nullptr;
-    Bind(linkType, *this, "LblLinkType");
-    linkType->SetCaption("Type: " + linkInfo_->GetLinkSource().fullLinkType);
+    LblLinkType->SetCaption("Type: " + linkInfo_->GetLinkSource().fullLinkType);
     const bool automatic = linkInfo_->GetLinkUpdateOptions() == TKxLinkUpdate::Automatic;
     RbAutomatic->SetChecked(automatic);
     RbManual->SetChecked(!automatic);
     ShowLinkSource();
-    TButton* button = nullptr;
-    Bind(button, *this, "BtnOpenSource");
-    button->OnClick = [this] { linkInfo_->OpenLinkSource(); };
-    Bind(button, *this, "BtnUpdateNow");
-    button->OnClick = [this] { linkInfo_->UpdateLink(); };
-    Bind(button, *this, "BtnChangeSource");
-    button->OnClick = [this] { ChangeSource(); };
-    // Breaking the link is offered but not possible.
-    Bind(button, *this, "BtnBreakLink");
-    button->OnClick = [this] { linkInfo_->CancelLink(); };
+}
+
+void TKxObjectPropsDialog::OKClick()
+{
+    Apply();
+    SetModalResult(mrOk);
+}
+
+void TKxObjectPropsDialog::CancelClick()
+{
+    SetModalResult(mrCancel);
+}
+
+void TKxObjectPropsDialog::OpenSourceClick()
+{
+    linkInfo_->OpenLinkSource();
+}
+
+void TKxObjectPropsDialog::UpdateNowClick()
+{
+    linkInfo_->UpdateLink();
+}
+
+// Breaking the link is offered but not possible.
+void TKxObjectPropsDialog::BreakLinkClick()
+{
+    linkInfo_->CancelLink();
 }
 
 void TKxObjectPropsDialog::ShowLinkSource()

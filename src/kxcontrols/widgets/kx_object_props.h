@@ -15,6 +15,7 @@ class TKxRichEdit;
 class TButton;
 class TLabel;
 class TPageControl;
+class TTabSheet;
 class TRadioButton;
 
 struct TKxObjectInfo {
@@ -84,20 +85,32 @@ public:
     std::span<const TControlSpec> Layout() const override;
 
     TPageControl* PageControl1;
+    TLabel* LblName;
     TLabel* LblType;
     TLabel* LblSize;
     TLabel* LblLocation;
     TButton* BtnConvert;
     TRadioButton* RbContent;
     TRadioButton* RbIcon;
+    // The link page and its controls, none for an object that is not linked.
+    TTabSheet* TabLink = nullptr;
     TLabel* LblSourceName = nullptr;
+    TLabel* LblLinkType = nullptr;
     TRadioButton* RbAutomatic = nullptr;
     TRadioButton* RbManual = nullptr;
     TButton* BtnOK;
     TButton* BtnCancel;
 
 private:
-    void BindLinkPage();
+    // The rows, each with the member it is kept in and its handler.
+    static const TControlSpec kLayout[];
+
+    void ShowLinkPage();
+    void OKClick();
+    void CancelClick();
+    void OpenSourceClick();
+    void UpdateNowClick();
+    void BreakLinkClick();
     void ShowLinkSource();
     void ChangeSource();
     // Applies what the pages changed (OK).

@@ -8,17 +8,13 @@
 #include "kxcontrols/widgets/kx_object_props.h"
 #include "kxcontrols/widgets/kx_ole_object.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "model/text_helpers.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/text_codec.h"
 
 namespace {
 
 constexpr int kObjectProperty = QTextFormat::UserProperty + 1;
-
-std::string Trimmed(const std::string& text)
-{
-    return FromQt(ToQt(text).trimmed());
-}
 
 // The positions of the object characters, in text order, with the index of
 // the object each names.
@@ -97,10 +93,12 @@ void TKxRichEdit::SetTitle(const std::string& title)
 
 void TKxRichEdit::AnnounceHostNames()
 {
-    std::string application = Trimmed(FromQt(QCoreApplication::applicationName()));
+    std::string application =
+        TrimChars(FromQt(QCoreApplication::applicationName()), kWindowsWhiteSpace);
     if (application.empty())
         application = FromQt(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    const std::string document = Trimmed(title_).empty() ? application : title_;
+    const std::string document =
+        TrimChars(title_, kWindowsWhiteSpace).empty() ? application : title_;
     hostNames_ = {application, document};
     for (const auto& object : objects_)
         object->SetHostNames(application, document);

@@ -2,24 +2,12 @@
 
 #include <QToolButton>
 #include <algorithm>
-#include <cstdlib>
 
+#include "model/money_format.h"
 #include "platform/controls/edit.h"
 #include "platform/text_codec.h"
 
 namespace {
-
-std::string WithThousands(int value)
-{
-    const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    std::string shown = value < 0 ? "-" : "";
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            shown += ',';
-        shown += digits[i];
-    }
-    return shown;
-}
 
 // The number in an edit's text, thousands separators allowed; false for
 // anything else.
@@ -111,7 +99,7 @@ void TUpDown::resizeEvent(QResizeEvent*)
 void TUpDown::ShowInAssociate()
 {
     if (associate_)
-        associate_->SetText(thousands_ ? WithThousands(position_) : std::to_string(position_));
+        associate_->SetText(thousands_ ? FormatThousands(position_) : std::to_string(position_));
 }
 
 void TUpDown::ReadAssociate()

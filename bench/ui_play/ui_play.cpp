@@ -21,9 +21,7 @@
 #include "engine/commands/save_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
-#include "engine/database/game_database_build.h"
 #include "engine/new_game/new_game_sequence.h"
-#include "engine/new_game/world_generator.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/start_screen_view.h"
 #include "management/form_end_screen.h"
@@ -164,22 +162,6 @@ void ShotOfScreen(QWidget& screen, const std::string& name)
 {
     if (ShotTaker())
         ShotTaker()(screen, name);
-}
-
-TGameSetupHooks UiPlaySetupHooks(const std::string& dataFolder)
-{
-    TGameSetupHooks hooks;
-    hooks.BuildDatabase = [dataFolder] {
-        TDatabaseBuildRequest request;
-        request.ProgramDir = dataFolder;
-        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                            World().DatabaseGamesPerYear);
-    };
-    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-        NewGameStartYear = startYear;
-        InitGameData(world, GameDatabase(), startYear);
-    };
-    return hooks;
 }
 
 int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear)
@@ -489,8 +471,6 @@ public:
     }
 
 private:
-    TGameSetupHooks Hooks() const { return UiPlaySetupHooks(folders_.data); }
-
     // The options panel's "Save game" and the start screen's load, as
     // commands.
     void SaveAndLoadBack()
@@ -500,7 +480,9 @@ private:
         if (!saved.Ok)
             throw std::runtime_error(saved.Caption + ": " + saved.Text);
         const int64_t before = WeekCount(CurrentYear, CurrentWeek);
-        if (!LoadGame(World(), folders_.SaveFolder(), SaveGameName, {}, Hooks()))
+        TGameDataSource source(folders_.data);
+        TGameSetupObserver silent;
+        if (!LoadGame(World(), folders_.SaveFolder(), SaveGameName, {}, source, silent))
             throw std::runtime_error("the saved game did not load");
         if (WeekCount(CurrentYear, CurrentWeek) != before + 1)
             throw std::runtime_error("the loaded game is not one turn after the save");
@@ -516,7 +498,9 @@ private:
         SetRandomSeed(options_.Seed);
         PlayTimeFolder = folders_.playTime;
         InstallGameUi(&player_);
-        if (!StartNewGame(World(), UiPlaySettings(options_.StartYear), Hooks()))
+        TGameDataSource source(folders_.data);
+        TGameSetupObserver silent;
+        if (!StartNewGame(World(), UiPlaySettings(options_.StartYear), source, silent))
             throw std::runtime_error("the new game could not start");
         const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
         TWorld& world = World();

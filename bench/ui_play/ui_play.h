@@ -54,10 +54,6 @@ public:
     virtual void Headless(TWorld& /*world*/, TRulesPlayerUi& /*player*/) {}
 };
 
-// The headless new game's set-up: the database built from the data.zip in
-// dataFolder, the world generated for the start year.
-TGameSetupHooks UiPlaySetupHooks(const std::string& dataFolder);
-
 // The year the game is saved and loaded back in: half way between the start
 // and the last year played.
 int32_t MiddleYear(int32_t startYear, int32_t untilYear, int32_t endYear);

@@ -21,10 +21,6 @@
 
 namespace {
 
-// Thrown by the database step when the build failed: the set-up stops
-// before the company or the world is touched, and the start screen stays.
-struct DatabaseNotBuilt {};
-
 constexpr int TurnWindowTopOffset = 48;
 
 // The start screen's own parts the sequence stops: its credits timer and
@@ -52,20 +48,6 @@ void ShowTurnWindow()
     Initform->Timer1->SetEnabled(true);
 }
 
-void BuildDatabaseOnScreens()
-{
-    if (!DBForm->Button1Click("Button1"))
-        throw DatabaseNotBuilt{};
-    CloseStartScreen();
-    ShowTurnWindow();
-}
-
-void GenerateWorldOnScreens(TWorld&, int32_t startYear)
-{
-    NewGameStartYear = startYear;
-    Initform->dxButton1Click();
-}
-
 void ShowCatchUpLine(const TCatchUpLineView& line)
 {
     Form_main->Label140->SetCaption(line.Caption);
@@ -82,8 +64,6 @@ public:
         ShowCatchUpLine(
             CatchUpLineBeforeWeek(Form_main->Label140->Caption(), CurrentWeek, year, target));
     }
-
-    void AfterWeek() { Initform->Label6->SetCaption(NextCatchUpDots(Initform->Label6->Caption())); }
 
     // The play-time clock stopped with the catch-up runs again once play
     // begins; otherwise a game started after 1980 would never count its time.
@@ -154,33 +134,51 @@ void HandOverToDesktop(bool tutor)
     Form_main->Label140->SetCaption("");
 }
 
-TGameSetupHooks ScreenHooks(CatchUpScreens& catchUp, bool tutor)
-{
-    TGameSetupHooks hooks;
-    hooks.BuildDatabase = BuildDatabaseOnScreens;
-    hooks.GenerateWorld = GenerateWorldOnScreens;
-    hooks.CatchUpProgress = [&catchUp](int32_t year, int32_t target) {
-        catchUp.BeforeWeek(year, target);
-    };
-    hooks.CatchUpWeekDone = [&catchUp] { catchUp.AfterWeek(); };
-    hooks.WorldReady = [&catchUp, tutor] {
-        catchUp.Finish();
+// The set-up as the screens show it: the database screen's status bar, the
+// turn window with the world's generation and the catch-up, the desktop's
+// cover during the catch-up, and the desktop taking over.
+class ScreenSetupObserver : public TGameSetupObserver {
+public:
+    explicit ScreenSetupObserver(bool tutor) : tutor_(tutor) {}
+
+    void DatabaseStatus(int panel, const std::string& text) override
+    {
+        DBForm->ShowBuildStatus(panel, text);
+    }
+    void DatabaseBuilt() override
+    {
+        DBForm->ShowBuilt();
+        CloseStartScreen();
+        ShowTurnWindow();
+    }
+    // The start screen stays for another choice.
+    void DatabaseFailed(const std::string& message) override { DBForm->ShowBuildFailure(message); }
+    void GeneratingWorld() override { Initform->GeneratingWorld(); }
+    void WorldGenerated() override { Initform->WorldGenerated(); }
+    void CatchUpWeek(int32_t year, int32_t target) override { catchUp_.BeforeWeek(year, target); }
+    void CatchUpWeekDone() override { Initform->CatchUpWeekDone(); }
+    void WorldReady() override
+    {
+        catchUp_.Finish();
         if (LoadingGame) {
             Initform->Label_header->SetCaption("Game Loaded");
             QCoreApplication::processEvents();
         }
-        HandOverToDesktop(tutor);
-    };
-    return hooks;
-}
+        HandOverToDesktop(tutor_);
+    }
 
-// The saved inbox file, as the load read it, in the desktop's hidden grid.
-void ShowSavedInboxFile(const std::string& recordPath)
+private:
+    CatchUpScreens catchUp_;
+    bool tutor_;
+};
+
+// The saved inbox, as the load read it, in the desktop's hidden grid.
+void ShowSavedInbox(const TSaveToLoad& save)
 {
-    const std::string inboxFile = InboxFilePath(recordPath);
-    if (!FileExists(inboxFile))
+    if (!save.Inbox)
         return;
-    Form_main->Inboxsavegrid->LoadFromTextFile(ResolvePathCase(inboxFile));
+    Form_main->Inboxsavegrid->Table() = *save.Inbox;
+    Form_main->Inboxsavegrid->Refresh();
     Form_main->InboxGrid->SetFixedCols(0);
     Form_main->InboxGrid->SetFixedRows(Form_main->Inboxsavegrid->FixedRows());
 }
@@ -189,13 +187,10 @@ void ShowSavedInboxFile(const std::string& recordPath)
 
 bool StartNewGameOnScreens(const TNewGameSettings& settings, bool tutor)
 {
-    CatchUpScreens catchUp;
-    try {
-        if (!StartNewGame(World(), settings, ScreenHooks(catchUp, tutor)))
-            return false;
-    } catch (const DatabaseNotBuilt&) {
+    TGameDataSource source(DBForm->ProgramDir);
+    ScreenSetupObserver observer(tutor);
+    if (!StartNewGame(World(), settings, source, observer))
         return false;
-    }
     Form_main->ShowDesktopPanels();
     Form_main->Timer2->SetEnabled(true);
     Form_main->Label300->SetCaption(EndYearLine(EndYear, CurrentYear));
@@ -207,26 +202,15 @@ bool LoadGameOnScreens(bool tutor)
 {
     HideNewGamePanel();
     Form_load_game->ShowModal();
-    SaveGameName = ChosenSaveName;
-    const std::string folder = Form_load_game->SaveFolder;
-    const bool found = !SaveGameName.empty() && FileExists(IncludeBackslash(folder) + SaveGameName);
-    if (found)
+    const std::string name = Form_load_game->ChosenName;
+    const TSaveToLoad save = std::move(Form_load_game->ChosenSave);
+    if (save.Record)
         Initform->Label_header->SetCaption("Loading Game...");
-    CatchUpScreens catchUp;
-    bool loaded = false;
-    try {
-        loaded = LoadGame(World(), folder, SaveGameName, {}, ScreenHooks(catchUp, tutor));
-    } catch (const DatabaseNotBuilt&) {
-        LoadingGame = 0;
-    } catch (const SaveGameError& error) {
-        // The file changed after the dialog checked it; the running world
-        // is untouched, so the player chooses again on the start screen.
-        TurnWindowBehindDesktop();
-        MessageBox(LoadErrorTitle, error.what(), false);
-        Form_VX2Starter->Show();
-    }
+    TGameDataSource source(DBForm->ProgramDir);
+    ScreenSetupObserver observer(tutor);
+    const bool loaded = LoadGame(World(), name, save, {}, source, observer);
     if (loaded) {
-        ShowSavedInboxFile(IncludeBackslash(folder) + SaveGameName);
+        ShowSavedInbox(save);
         TurnWindowBehindDesktop();
         FocusDesktop();
         if (tutor)

@@ -10,9 +10,7 @@
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
-#include "engine/database/game_database_build.h"
 #include "engine/new_game/new_game_sequence.h"
-#include "engine/new_game/world_generator.h"
 #include "engine/turn/contracts_step.h"
 #include "engine/turn/turn_driver.h"
 #include "model/code_sets.h"
@@ -32,12 +30,13 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BuildDatabase(const std::string& programDir)
-{
-    TDatabaseBuildRequest request;
-    request.ProgramDir = programDir.empty() ? AppDir() : IncludeBackslash(programDir);
-    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), World().DatabaseGamesPerYear);
-}
+// A set-up without screens: silent, but a failed database build is the
+// run's fault and names the file.
+class HeadlessSetupObserver : public TGameSetupObserver {
+public:
+    void DatabaseFailed(const std::string& message) override { failure = message; }
+    std::string failure;
+};
 
 TNewGameSettings SimSettings(const THeadlessOptions& options)
 {
@@ -251,16 +250,16 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerU
     SetRandomSeed(options.Seed);
     PlayTimeFolder = options.PlayTimeFolder;
 
-    TGameSetupHooks hooks;
-    hooks.BuildDatabase = [&] { BuildDatabase(options.ProgramDir); };
-    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-        NewGameStartYear = startYear;
-        InitGameData(world, GameDatabase(), startYear);
-    };
+    TGameDataSource source(options.ProgramDir.empty() ? AppDir()
+                                                      : IncludeBackslash(options.ProgramDir));
+    HeadlessSetupObserver observer;
     const TNewGameSettings settings = SimSettings(options);
-    const bool started = options.LoadName.empty() ? StartNewGame(World(), settings, hooks)
-                                                  : LoadGame(World(), options.LoadFolder,
-                                                             options.LoadName, settings, hooks);
+    const bool started =
+        options.LoadName.empty()
+            ? StartNewGame(World(), settings, source, observer)
+            : LoadGame(World(), options.LoadFolder, options.LoadName, settings, source, observer);
+    if (!observer.failure.empty())
+        throw std::runtime_error(observer.failure);
     if (!started)
         throw std::runtime_error(options.LoadName.empty()
                                      ? "the new game could not start"

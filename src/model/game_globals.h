@@ -16,9 +16,8 @@ extern uint8_t StopFastForward;   // 1 when the player or an event asked to stop
 extern uint8_t TurnInProgress;    // 1 while a weekly turn runs
 extern uint8_t FirstTurn;         // 1 until the first turn showed the new-company news
 extern uint8_t BreakingNewsPending;
-extern uint8_t LoadingGame;        // 1 from loading a save to the first turn after it
-extern std::string SaveGameName;   // file name of the current save in the saves folder
-extern std::string ChosenSaveName; // file name the load dialog accepted, or empty
+extern uint8_t LoadingGame;      // 1 from loading a save to the first turn after it
+extern std::string SaveGameName; // file name of the current save in the saves folder
 extern uint8_t ModChosen;
 extern std::string ModExcludedPlatforms;
 extern std::string ModExcludedGenres;

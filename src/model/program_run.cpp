@@ -20,7 +20,6 @@ uint8_t FirstTurn;
 uint8_t BreakingNewsPending;
 uint8_t LoadingGame;
 std::string SaveGameName;
-std::string ChosenSaveName;
 uint8_t ModChosen;
 std::string ModExcludedPlatforms;
 std::string ModExcludedGenres;
@@ -102,7 +101,6 @@ void ResetProgramRun()
     EndYear = 2030;
     TurnInProgress = 0;
     SaveGameName.clear();
-    ChosenSaveName.clear();
     ModChosen = 0;
     ModExcludedPlatforms.clear();
     ModExcludedGenres.clear();

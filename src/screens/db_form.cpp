@@ -144,7 +144,7 @@ void TDBForm::BindEditor()
     SaveDialog1->DefaultExt = "VXM";
 }
 
-void TDBForm::SetStatus(int panel, const std::string& text)
+void TDBForm::ShowBuildStatus(int panel, const std::string& text)
 {
     (panel == 0 ? StatusPanel0 : StatusPanel1)->SetCaption(text);
     QCoreApplication::processEvents();
@@ -152,26 +152,36 @@ void TDBForm::SetStatus(int panel, const std::string& text)
 
 bool TDBForm::Button1Click(const std::string& senderName)
 {
-    LastError.clear();
     TDatabaseBuildRequest request;
     request.ProgramDir = ProgramDir;
     request.SenderName = senderName;
-    request.Status = [this](int panel, const std::string& text) { SetStatus(panel, text); };
+    request.Status = [this](int panel, const std::string& text) { ShowBuildStatus(panel, text); };
     try {
         InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
     } catch (const DatabaseError& error) {
-        LastError = error.what();
-        RefreshGrids();
-        SetStatus(1, "Failed: the database was not changed.");
-        MessageBox("Game database", LastError, false);
+        ShowBuildFailure(error.what());
         return false;
     }
-    RefreshGrids();
-    Button_test->setEnabled(true);
     if (senderName == "DX_NEWMOD")
         PrepareModEditor();
-    SetStatus(1, "Finished !");
+    ShowBuilt();
     return true;
+}
+
+void TDBForm::ShowBuilt()
+{
+    LastError.clear();
+    RefreshGrids();
+    Button_test->setEnabled(true);
+    ShowBuildStatus(1, "Finished !");
+}
+
+void TDBForm::ShowBuildFailure(const std::string& message)
+{
+    LastError = message;
+    RefreshGrids();
+    ShowBuildStatus(1, "Failed: the database was not changed.");
+    MessageBox("Game database", LastError, false);
 }
 
 void TDBForm::RefreshGrids()

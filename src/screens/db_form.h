@@ -23,6 +23,12 @@ public:
     // the MOD editor). A failure shows its message, keeps the database that
     // was in use and returns false, so no game starts on half a database.
     bool Button1Click(const std::string& senderName);
+    // A build as this screen shows it, whoever runs it: its status bar, then
+    // the new database in the grids and "Finished !", or the failure's
+    // message, with the database that was in use.
+    void ShowBuildStatus(int panel, const std::string& text);
+    void ShowBuilt();
+    void ShowBuildFailure(const std::string& message);
     void Button_testClick();
     void dxButton1Click(); // "Save MOD and close"
     void dxButton2Click(); // "Cancel"
@@ -80,7 +86,6 @@ private:
     void BindGrids();
     void BindStatusBar();
     void BindEditor();
-    void SetStatus(int panel, const std::string& text);
     TCheckListBox* ModList(int list) const;
     void FillModList(TCheckListBox* list, const std::vector<std::string>& items);
 };

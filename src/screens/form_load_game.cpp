@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "engine/saves/saved_game.h"
 #include "imaging/widgets/texture_panel_stored.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -105,7 +104,7 @@ void TForm_load_game::FormShow()
 void TForm_load_game::ListSavedGames()
 {
     Timer1->SetEnabled(false);
-    ChosenSaveName.clear();
+    ForgetChoice();
     datedEntries_ = 0;
     RecoverSaveFolder(SaveFolder); // completes or clears a save a crash interrupted
     std::vector<std::string> names = ListFiles(SaveFolder, "*.sav");
@@ -189,7 +188,7 @@ void TForm_load_game::BMPButton7Click()
     dxButton1Click();
     // Only an accepted game leaves the start screen; after a refusal the
     // dialog stays open for another choice.
-    if (!ChosenSaveName.empty() && OnGameChosen)
+    if (!ChosenName.empty() && OnGameChosen)
         OnGameChosen();
 }
 
@@ -200,21 +199,30 @@ void TForm_load_game::ListBox1DblClick()
 
 void TForm_load_game::dxButton1Click()
 {
-    ChosenSaveName = SelectedName();
-    if (ChosenSaveName.empty())
+    ForgetChoice();
+    const std::string name = SelectedName();
+    if (name.empty())
         return;
-    const SaveCheck check = VerifySavedGame(SaveFolder, ChosenSaveName);
+    TSaveToLoad save;
+    const SaveCheck check = ReadSaveToLoad(SaveFolder, name, save);
     if (!check.ok) {
-        ChosenSaveName.clear();
         MessageBox(LoadErrorTitle, check.message, false);
         return;
     }
+    ChosenName = name;
+    ChosenSave = std::move(save);
     SetModalResult(mrOk);
     Close();
 }
 
 void TForm_load_game::BMPButton1Click()
 {
-    ChosenSaveName.clear();
+    ForgetChoice();
     Close();
+}
+
+void TForm_load_game::ForgetChoice()
+{
+    ChosenName.clear();
+    ChosenSave = {};
 }

@@ -2,14 +2,16 @@
 // The load dialog "Load a saved game": lists the saved games with their
 // dates, shows the preview of the selected one and accepts it only when the
 // file passes every check of a load (its check file, CRC-32 and size, and
-// the ranges of its values). On return ChosenSaveName holds the accepted
-// file name, or is empty.
+// the ranges of its values). On return ChosenName and ChosenSave hold the
+// accepted game as its checks read it, so the load reads nothing again; both
+// are empty when none was accepted.
 
 #include <QPixmap>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/saves/saved_game.h"
 #include "imaging/widgets/texture_panel.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -38,6 +40,9 @@ public:
 
     // The folder of the saved games (the program's "savegame/" folder).
     std::string SaveFolder;
+    // The accepted saved game's file name and the save its checks read.
+    std::string ChosenName;
+    TSaveToLoad ChosenSave;
     // Runs after a saved game passed the checks of "Load ", before the
     // dialog closes: the start screen shows its "Game in progress" container
     // and closes.
@@ -61,6 +66,7 @@ protected:
 
 private:
     std::string SelectedName() const;
+    void ForgetChoice();
     void ShowPreview(const std::string& name);
     int datedEntries_ = 0;
     std::vector<std::string> listedNames_; // the file of each list entry

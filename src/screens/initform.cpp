@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "controls/widgets/dx_tool_button.h"
-#include "engine/new_game/world_generator.h"
+#include "engine/views/catch_up_view.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -57,7 +57,7 @@ constexpr TControlSpec kInitLayout[] = {
      Click<&TInitform::BMPButton1Click>},
     {ckLabel, "Label8", "", 290, 626, 90, 18, "(Press ESC)", kWhite},
     {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", kHiddenStyle,
-     Member<&TInitform::dxButton1>, Click<&TInitform::dxButton1Click>},
+     Member<&TInitform::dxButton1>, Click<&TInitform::GeneratingWorld>},
     // Runs while the turn's second half runs.
     {ckTimer,
      "Timer1",
@@ -205,11 +205,19 @@ void TInitform::Timer1Timer()
     ListBox1->Items().Assign(taskLines_);
 }
 
-void TInitform::dxButton1Click()
+void TInitform::GeneratingWorld()
 {
     dxButton1->hide();
-    InitGameData();
+}
+
+void TInitform::WorldGenerated()
+{
     WaitMs(1000);
+}
+
+void TInitform::CatchUpWeekDone()
+{
+    Label6->SetCaption(NextCatchUpDots(Label6->Caption()));
 }
 
 void TInitform::SetTaskLines(const std::vector<std::string>& lines)

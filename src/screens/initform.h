@@ -2,19 +2,20 @@
 // The turn window: the small borderless screen in front of the desktop while
 // a week is simulated. It shows the turn's progress, the week and its date,
 // the cash and, during fast forward, the latest notices; its Stop button and
-// ESC end fast forward. The new-game code also shows the world generation on
-// it.
+// ESC end fast forward. It also shows a game's set-up: the world being
+// generated and the catch-up's dots.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "controls/widgets/q_progress_bar.h"
+#include "engine/new_game/new_game_sequence.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 
-class TInitform : public TForm {
+class TInitform : public TForm, public TGameSetupObserver {
     Q_OBJECT
 public:
     TInitform();
@@ -38,7 +39,7 @@ public:
     TLabel* Label7;     // "Calculating 1983/1995"
     TListBox* ListBox1; // copy of the desktop's task list, hidden
     TTimer* Timer1;     // 200 ms while the turn's second half runs
-    TButton* dxButton1; // "Start game", hidden: generates the world
+    TButton* dxButton1; // "Start game", hidden; goes as the world is generated
 
     // Ticks of Timer1, 1..1000, set to 19 when the window is shown.
     int32_t TurnTickCounter = 0;
@@ -51,7 +52,12 @@ public:
     void FormKeyDown(int key);
     void BMPButton1Click();
     void Timer1Timer();
-    void dxButton1Click();
+    // The set-up's steps on this window: the world's generation, whose last
+    // status line stays a second, and a dot for each catch-up week. The
+    // hidden "Start game" goes as the generation starts; clicked, it goes too.
+    void GeneratingWorld() override;
+    void WorldGenerated() override;
+    void CatchUpWeekDone() override;
     // The task lines Timer1 copies into ListBox1 (the desktop's task list
     // as its last refresh left it).
     void SetTaskLines(const std::vector<std::string>& lines);

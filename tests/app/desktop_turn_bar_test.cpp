@@ -24,8 +24,6 @@
 #include "dialogs/question_dialog.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
-#include "engine/database/game_database_build.h"
-#include "engine/new_game/world_generator.h"
 #include "engine/saves/saved_game.h"
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
@@ -318,18 +316,9 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
     ResetInbox();
     SetRandomSeed(11);
     PlayTimeFolder = temp.path();
-    TGameSetupHooks hooks;
-    hooks.BuildDatabase = [this] {
-        TDatabaseBuildRequest request;
-        request.ProgramDir = IncludeBackslash(data.path());
-        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                            World().DatabaseGamesPerYear);
-    };
-    hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-        NewGameStartYear = startYear;
-        InitGameData(world, GameDatabase(), startYear);
-    };
-    ASSERT_TRUE(StartNewGame(World(), started, hooks));
+    TGameDataSource source(IncludeBackslash(data.path()));
+    TGameSetupObserver silent;
+    ASSERT_TRUE(StartNewGame(World(), started, source, silent));
     for (int week = 0; week < 20; ++week)
         ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
     SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");

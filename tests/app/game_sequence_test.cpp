@@ -13,9 +13,13 @@
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
@@ -495,6 +499,33 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_FALSE(Form_main->dxButton1->isEnabled());
     EXPECT_TRUE(boxes.empty());
+}
+
+// A load reads each file of the save once: the dialog reads and checks the
+// record, its check file and its inbox, and the load takes what it read.
+// The opens are counted by the kernel's file events on the save folder; the
+// closes are watched too, since two equal events in a row count as one.
+TEST_F(LoadOnScreens, EachFileOfTheSaveIsReadOnce)
+{
+    WriteSave();
+    const int events = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(::inotify_add_watch(events, temp.path().c_str(), IN_OPEN | IN_CLOSE), 0);
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    ASSERT_TRUE(LoadGameOnScreens(false));
+
+    std::map<std::string, int> opens;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && (event->mask & IN_OPEN))
+                ++opens[event->name];
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    ::close(events);
+    for (const char* file : {"game.sav", "game.sav.tem", "game.sav_INbox.txt"})
+        EXPECT_EQ(opens[file], 1) << file;
 }
 
 // Closing the desktop ends the program's message loop at once, with the

@@ -18,9 +18,7 @@
 #include "controls/widgets/dx_container.h"
 #include "desktop/form_main.h"
 #include "engine/database/game_database.h"
-#include "engine/database/game_database_build.h"
 #include "engine/new_game/new_game_sequence.h"
-#include "engine/new_game/world_generator.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
@@ -155,18 +153,9 @@ protected:
         SetRandomSeed(seed);
         PlayTimeFolder = temp.path();
         InstallGameUi(&player);
-        TGameSetupHooks hooks;
-        hooks.BuildDatabase = [this] {
-            TDatabaseBuildRequest request;
-            request.ProgramDir = IncludeBackslash(data.path());
-            InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
-                                World().DatabaseGamesPerYear);
-        };
-        hooks.GenerateWorld = [](TWorld& world, int32_t startYear) {
-            NewGameStartYear = startYear;
-            InitGameData(world, GameDatabase(), startYear);
-        };
-        return StartNewGame(World(), started, hooks);
+        TGameDataSource source(IncludeBackslash(data.path()));
+        TGameSetupObserver silent;
+        return StartNewGame(World(), started, source, silent);
     }
 
     // Clicks a row of a grid (rows count the fixed ones) as a player does.

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "engine/commands/turn_commands.h"
+#include "engine/database/game_database.h"
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/market_reports_view.h"
@@ -17,6 +19,70 @@
 #include "turn_world_fixture.h"
 
 namespace {
+
+// The world the sequence starts from: no database, and a generator that
+// runs what a test put in its place. The build reports one status line and
+// fails with buildFailure when that is set.
+class SmallWorldSource : public TWorldSource {
+public:
+    void BuildDatabase(const std::function<void(int, const std::string&)>& status) override
+    {
+        ++builds;
+        status(1, "Working...");
+        if (!buildFailure.empty())
+            throw DatabaseError("data.zip", 0, buildFailure);
+    }
+    void GenerateWorld(TWorld& world, int32_t startYear) override
+    {
+        ++generations;
+        if (generate)
+            generate(world, startYear);
+    }
+
+    std::function<void(TWorld&, int32_t)> generate;
+    std::string buildFailure;
+    int builds = 0;
+    int generations = 0;
+};
+
+// Notes each call of the sequence in order, and runs what a test put on it.
+class RecordingObserver : public TGameSetupObserver {
+public:
+    void DatabaseStatus(int panel, const std::string& text) override
+    {
+        calls.push_back("status " + std::to_string(panel) + " " + text);
+    }
+    void DatabaseBuilt() override { calls.push_back("built"); }
+    void DatabaseFailed(const std::string& message) override
+    {
+        calls.push_back("failed " + message);
+    }
+    void GeneratingWorld() override { calls.push_back("generating"); }
+    void WorldGenerated() override { calls.push_back("generated"); }
+    void CatchUpWeek(int32_t year, int32_t target) override
+    {
+        calls.push_back("week " + std::to_string(year) + "/" + std::to_string(target));
+        if (onCatchUpWeek)
+            onCatchUpWeek(year, target);
+    }
+    void CatchUpWeekDone() override
+    {
+        calls.push_back("week done");
+        if (onCatchUpWeekDone)
+            onCatchUpWeekDone();
+    }
+    void WorldReady() override
+    {
+        calls.push_back("ready");
+        if (onWorldReady)
+            onWorldReady();
+    }
+
+    std::vector<std::string> calls;
+    std::function<void(int32_t year, int32_t target)> onCatchUpWeek;
+    std::function<void()> onCatchUpWeekDone;
+    std::function<void()> onWorldReady;
+};
 
 class NewGame : public TurnWorld {
 protected:
@@ -29,12 +95,12 @@ protected:
         settings.CompanyName = "Engines Unlimited Incorporated Worldwide"; // over 30 characters
         settings.Location = 2;
         settings.CompanyValue = 1;
-        hooks.GenerateWorld = [this](TWorld&, int32_t startYear) {
+        source.generate = [this](TWorld&, int32_t startYear) {
             generatedAt = CurrentYear;
             chosenYear = startYear;
             AddInboxMail("World", "generated");
         };
-        hooks.CatchUpProgress = [this](int32_t year, int32_t target) {
+        observer.onCatchUpWeek = [this](int32_t year, int32_t target) {
             lastProgressYear = year;
             progressTarget = target;
             ++catchUpWeeks;
@@ -42,7 +108,8 @@ protected:
     }
 
     TNewGameSettings settings;
-    TGameSetupHooks hooks;
+    SmallWorldSource source;
+    RecordingObserver observer;
     int32_t generatedAt = 0;
     int32_t chosenYear = 0;
     int32_t lastProgressYear = 0;
@@ -76,7 +143,7 @@ TEST_F(NewGame, StartCashAndLoanFollowTheChoices)
 TEST_F(NewGame, WithoutALocationNothingStarts)
 {
     settings.Location = 0;
-    EXPECT_FALSE(StartNewGame(W(), settings, hooks));
+    EXPECT_FALSE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(ui.Count("ShowNotice"), 1);
     EXPECT_EQ(ui.Events().back().caption, "No start location");
     EXPECT_EQ(generatedAt, 0);
@@ -85,7 +152,7 @@ TEST_F(NewGame, WithoutALocationNothingStarts)
 
 TEST_F(NewGame, In1980ThereIsNoCatchUp)
 {
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(generatedAt, 1980);
     EXPECT_EQ(CurrentYear, 1980);
     EXPECT_EQ(CurrentWeek, 1);
@@ -107,7 +174,7 @@ TEST_F(NewGame, In1980ThereIsNoCatchUp)
 // its games, with three good games coming out this year.
 TEST_F(NewGame, TheFirstYearCountsItsStaffAndItsGenresRecentGames)
 {
-    hooks.GenerateWorld = [](TWorld& world, int32_t) {
+    source.generate = [](TWorld& world, int32_t) {
         for (int32_t person = 1; person <= 6; ++person)
             world.Employees[person].WorksForPlayer = 1;
         TGenre& genre = world.Genres[1];
@@ -123,7 +190,7 @@ TEST_F(NewGame, TheFirstYearCountsItsStaffAndItsGenresRecentGames)
                 game.ReviewScore = score;
             }
     };
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     ASSERT_EQ(CurrentYear, 1980);
     EXPECT_EQ(S().YearHired[1980], 5);
     // 1980 to 1982 hold a 95 and a 91 (2 each); a 75 is not a good game.
@@ -136,7 +203,7 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
 {
     settings.StartYear = 1985;
     settings.StartWithFactory = true;
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(generatedAt, 1980); // the world is made for the clock's year
     EXPECT_EQ(chosenYear, 1985);
     EXPECT_EQ(CurrentYear, 1985);
@@ -163,16 +230,16 @@ TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
     std::vector<Seen> ready;
     int weeksDone = 0;
     int32_t yearAfterFirstWeek = 0;
-    hooks.CatchUpWeekDone = [&] {
+    observer.onCatchUpWeekDone = [&] {
         if (++weeksDone == 1)
             yearAfterFirstWeek = CurrentYear;
     };
-    hooks.WorldReady = [&] {
+    observer.onWorldReady = [&] {
         ready.push_back({CurrentYear, CatchUpMode != 0, InboxGrid().RowCount(), S().Cash});
         S().Cash = 1; // the closing steps put the start cash back
     };
     settings.StartYear = 1985;
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(weeksDone, catchUpWeeks); // one call after each week
     EXPECT_EQ(yearAfterFirstWeek, 1981);
     ASSERT_EQ(ready.size(), 1u);
@@ -185,7 +252,7 @@ TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
 
 TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
 {
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     CurrentWeek = 30;
     S().SavedWeek = 30;
     S().SavedYear = 1980;
@@ -199,16 +266,16 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     ResetInbox();
     CurrentYear = 1980;
     CurrentWeek = 1;
-    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, hooks));
+    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, source, observer));
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 
     int32_t readyWeek = 0;
     int readyMails = -1;
-    hooks.WorldReady = [&] {
+    observer.onWorldReady = [&] {
         readyWeek = CurrentWeek;
         readyMails = MailCount("Kept");
     };
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, hooks));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, source, observer));
     EXPECT_EQ(readyWeek, 30); // the saved clock, before the first turn
     EXPECT_EQ(readyMails, 0); // before the saved inbox is read
     EXPECT_EQ(CurrentYear, 1980);
@@ -222,7 +289,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
 
 TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 {
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
     EXPECT_EQ(S().SavedYear, 1980);
@@ -231,7 +298,7 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 
     W().Reset();
     ResetInbox();
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, hooks));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, source, observer));
     EXPECT_EQ(CurrentYear, 1980);
     EXPECT_EQ(CurrentWeek, 2); // the first week and the load's turn
 }
@@ -242,7 +309,7 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 // first week showed the whole cash as a gain) shows on it.
 TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
 {
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
     SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
@@ -252,11 +319,12 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         std::function<bool()> start;
     };
     const Case cases[] = {
-        {"a new game after another", 123456, [this] { return StartNewGame(W(), settings, hooks); }},
+        {"a new game after another", 123456,
+         [this] { return StartNewGame(W(), settings, source, observer); }},
         {"a game loaded after another", 123456,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
         {"a game loaded on a program just started", 0,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, hooks); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +347,7 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
-    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, hooks), SaveGameError);
+    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, source, observer), SaveGameError);
     EXPECT_FALSE(LoadingGame);
     EXPECT_EQ(CurrentWeek, 1);
 }
@@ -290,7 +358,7 @@ TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 // loading without it would drop every mail at the next save.
 TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
 {
-    ASSERT_TRUE(StartNewGame(W(), settings, hooks));
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
     namespace fs = std::filesystem;
@@ -320,13 +388,11 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         ResetInbox();
         AddInboxMail("Running", "kept");
         SaveGameName = "running.sav";
-        bool setUp = false;
-        TGameSetupHooks watched = hooks;
-        watched.BuildDatabase = [&] { setUp = true; };
-        watched.GenerateWorld = [&](TWorld&, int32_t) { setUp = true; };
+        const int setUpsBefore = source.builds + source.generations;
 
-        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, watched), SaveGameError);
-        EXPECT_FALSE(setUp);
+        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, source, observer),
+                     SaveGameError);
+        EXPECT_EQ(source.builds + source.generations, setUpsBefore);
         EXPECT_EQ(S().CompanyName.Str(), "Running Games");
         EXPECT_EQ(S().Cash, 4242);
         EXPECT_EQ(CurrentYear, 1983);
@@ -336,6 +402,88 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         EXPECT_FALSE(LoadingGame);
         fs::remove(temp.file("spoilt.sav_INbox.txt"));
     }
+}
+
+// The observer hears the set-up in the order the screens show it: the
+// database's status and build, the world's generation, each catch-up week
+// and its end, and the world ready; a load the same without a catch-up,
+// from the save it was handed, reading nothing again.
+TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
+{
+    settings.StartYear = 1985;
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    std::vector<std::string> expected = {"status 1 Working...", "built", "generating", "generated"};
+    for (int32_t year = 1981; year < 1985; ++year)
+        for (int week = 0; week < 52; ++week) {
+            expected.push_back("week " + std::to_string(year) + "/1985");
+            expected.push_back("week done");
+        }
+    expected.push_back("ready");
+    EXPECT_EQ(observer.calls, expected);
+
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    TSaveToLoad save;
+    ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
+    std::filesystem::remove(temp.file("game.sav")); // a load that read it again would fail
+    W().Reset();
+    ResetInbox();
+    observer.calls.clear();
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    EXPECT_EQ(observer.calls, (std::vector<std::string>{"status 1 Working...", "built",
+                                                        "generating", "generated", "ready"}));
+    EXPECT_EQ(SaveGameName, "game.sav");
+    EXPECT_EQ(S().CompanyName.Str(), "Engines Unlimited Incorporated");
+}
+
+// A database that cannot be built stops a new game and a load before the
+// company or the world is touched; the observer hears why. A load handed
+// no save shows "No file selected" and sets nothing up.
+TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    TSaveToLoad save;
+    ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
+    const TSaveToLoad none;
+    struct Case {
+        const char* what;
+        std::string buildFailure;
+        std::function<bool()> start;
+        std::vector<std::string> calls;
+    };
+    const std::string failed =
+        std::string("failed ") + DatabaseError("data.zip", 0, "no archive").what();
+    const Case cases[] = {
+        {"a new game",
+         "no archive",
+         [this] { return StartNewGame(W(), settings, source, observer); },
+         {"status 1 Working...", failed}},
+        {"a load",
+         "no archive",
+         [&] { return LoadGame(W(), "game.sav", save, settings, source, observer); },
+         {"status 1 Working...", failed}},
+        {"a load of nothing",
+         "",
+         [&] { return LoadGame(W(), "", none, settings, source, observer); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        W().Reset();
+        observer.calls.clear();
+        source.buildFailure = c.buildFailure;
+        const int generations = source.generations;
+        EXPECT_FALSE(c.start());
+        EXPECT_EQ(observer.calls, c.calls);
+        EXPECT_EQ(source.generations, generations);
+        EXPECT_TRUE(S().CompanyName.Empty());
+        EXPECT_FALSE(LoadingGame);
+    }
+    EXPECT_EQ(ui.Events().back().caption, "No file selected");
 }
 
 } // namespace

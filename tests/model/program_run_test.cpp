@@ -63,7 +63,6 @@ std::vector<RunValue> RunValues()
         numbered("EndYear", S::Program, EndYear, 2030, 2001),
         numbered("TurnInProgress", S::Program, TurnInProgress, 0, 1),
         text("SaveGameName", S::Program, SaveGameName),
-        text("ChosenSaveName", S::Program, ChosenSaveName),
         numbered("ModChosen", S::Program, ModChosen, 0, 1),
         text("ModExcludedPlatforms", S::Program, ModExcludedPlatforms),
         text("ModExcludedGenres", S::Program, ModExcludedGenres),

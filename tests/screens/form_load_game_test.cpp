@@ -35,9 +35,9 @@ protected:
                 boxes.push_back({title, text});
                 return true;
             });
-        ChosenSaveName = "left over";
         dialog = std::make_unique<TForm_load_game>();
         dialog->SaveFolder = dir.path();
+        dialog->ChosenName = "left over";
     }
     void TearDown() override
     {
@@ -80,7 +80,7 @@ TEST_F(LoadGameDialogTest, ListsTwoSavesWithDatesAndPreviewsTheFirst)
     SaveSample("Zenith 2003.sav", "Zenith Soft", -40'000, 2003, 51);
     ShowDialog();
 
-    EXPECT_TRUE(ChosenSaveName.empty());
+    EXPECT_TRUE(dialog->ChosenName.empty());
     EXPECT_EQ(dialog->Entries(), (std::vector<std::string>{"Apex 1994.sav", "Zenith 2003.sav"}));
     EXPECT_TRUE(dialog->BMPButton7->isEnabled());
     EXPECT_FALSE(dialog->EZTexturePanel1->isHidden());
@@ -123,7 +123,10 @@ TEST_F(LoadGameDialogTest, EntryWithADateLoadsTheFileOfThatName)
     int chosen = 0;
     dialog->OnGameChosen = [&] { ++chosen; };
     ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load"
-    EXPECT_EQ(ChosenSaveName, "Apex 1994.sav");
+    EXPECT_EQ(dialog->ChosenName, "Apex 1994.sav");
+    // The save as the checks read it, for the load to take.
+    ASSERT_TRUE(dialog->ChosenSave.Record);
+    EXPECT_EQ(dialog->ChosenSave.Record->GameState.CompanyName.Str(), "Apex Interactive");
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(dialog->isVisible());
@@ -150,7 +153,7 @@ TEST_F(LoadGameDialogTest, NamesHoldingTheDateSeparatorArePreviewedAndLoaded)
         dialog->OnGameChosen = [&] { ++chosen; };
         ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-        EXPECT_EQ(ChosenSaveName, name);
+        EXPECT_EQ(dialog->ChosenName, name);
         EXPECT_EQ(chosen, 1);
         boxes.clear();
     }
@@ -182,12 +185,13 @@ TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
     EXPECT_TRUE(dialog->EZTexturePanel1->isHidden());
     EXPECT_EQ(dialog->Label1->Caption(), "");
 
-    EXPECT_TRUE(ChosenSaveName.empty());
+    EXPECT_TRUE(dialog->ChosenName.empty());
+    EXPECT_FALSE(dialog->ChosenSave.Record);
     EXPECT_EQ(chosen, 0);
     EXPECT_TRUE(dialog->isVisible());
 
     ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton1")); // "Cancel"
-    EXPECT_TRUE(ChosenSaveName.empty());
+    EXPECT_TRUE(dialog->ChosenName.empty());
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -203,7 +207,7 @@ TEST_F(LoadGameDialogTest, LoadWithoutASelectionGivesANotice)
     ASSERT_EQ(ui.Count("ShowNotice"), 1);
     EXPECT_EQ(ui.Events().back().caption, "No save game selected");
     EXPECT_EQ(ui.Events().back().text, "You have not selected a save game");
-    EXPECT_TRUE(ChosenSaveName.empty());
+    EXPECT_TRUE(dialog->ChosenName.empty());
     EXPECT_TRUE(dialog->isVisible());
 }
 

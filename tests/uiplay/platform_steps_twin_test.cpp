@@ -256,7 +256,9 @@ TRoad Headless(uint64_t seed)
     player.programDir = folders.program;
     InstallGameUi(&player);
     TActiveDesktopSteps steps;
-    if (!StartNewGame(World(), UiPlaySettings(StartYear), UiPlaySetupHooks(folders.data))) {
+    TGameDataSource source(folders.data);
+    TGameSetupObserver silent;
+    if (!StartNewGame(World(), UiPlaySettings(StartYear), source, silent)) {
         road.error = "the new game did not start";
     } else {
         for (int64_t week = 0; week < WeekLimit; ++week) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/commands/turn_commands.h"
+#include "engine/database/game_database_build.h"
+#include "engine/new_game/world_generator.h"
 #include "engine/saves/saved_game.h"
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
@@ -77,16 +79,28 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
         state.PeripheralsBuilding = 1;
 }
 
-// The common start of both paths: database, company record, world.
-void SetUpWorld(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+// The common start of both paths: database, company record, world. False,
+// with the company and the world untouched, when the database could not be
+// built.
+bool SetUpWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+                TGameSetupObserver& observer)
 {
     CatchUpMode = 0;
-    if (hooks.BuildDatabase)
-        hooks.BuildDatabase();
+    try {
+        source.BuildDatabase([&observer](int panel, const std::string& text) {
+            observer.DatabaseStatus(panel, text);
+        });
+    } catch (const DatabaseError& error) {
+        observer.DatabaseFailed(error.what());
+        return false;
+    }
+    observer.DatabaseBuilt();
     Randomize();
     SetUpCompany(world.GameState, settings);
-    if (hooks.GenerateWorld)
-        hooks.GenerateWorld(world, settings.StartYear);
+    observer.GeneratingWorld();
+    source.GenerateWorld(world, settings.StartYear);
+    observer.WorldGenerated();
+    return true;
 }
 
 // The location's taxes and the market split of a new game; set after the
@@ -121,6 +135,19 @@ void RecordFirstYearFigures(TWorld& world)
 
 } // namespace
 
+void TGameDataSource::BuildDatabase(const std::function<void(int, const std::string&)>& status)
+{
+    TDatabaseBuildRequest request;
+    request.ProgramDir = programDir_;
+    request.Status = status;
+    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
+}
+
+void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear)
+{
+    InitGameData(world, GameDatabase(), startYear);
+}
+
 int64_t StartCash(const TNewGameSettings& settings)
 {
     return int64_t{settings.CompanyValue} * (1000000 + StartBonus(settings.StartYear));
@@ -142,7 +169,7 @@ int32_t StartLoan(const TNewGameSettings& settings)
     return loan;
 }
 
-void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
+void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer)
 {
     FastForward = 0;
     CatchUpTargetYear = CurrentYear;
@@ -151,11 +178,9 @@ void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks)
     do {
         if (CurrentWeek % 10 == 0)
             world.GameState.Cash = startCash;
-        if (hooks.CatchUpProgress)
-            hooks.CatchUpProgress(CurrentYear, CatchUpTargetYear);
+        observer.CatchUpWeek(CurrentYear, CatchUpTargetYear);
         PlayTurnFromTurnBar(world, TTurnTrigger::CatchUp);
-        if (hooks.CatchUpWeekDone)
-            hooks.CatchUpWeekDone();
+        observer.CatchUpWeekDone();
     } while (CurrentYear != CatchUpTargetYear && !TerminateRequested);
     CatchUpMode = 0;
 }
@@ -169,7 +194,8 @@ TCommandResult CheckStartNames(const TNewGameSettings& settings)
     return TCommandResult::Done();
 }
 
-bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+                  TGameSetupObserver& observer)
 {
     if (settings.Location < 1 || settings.Location > RegionCount) {
         ShowNotice("No start location", "You need to choose start location", 2000);
@@ -183,7 +209,9 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     LoadingGame = 0;
     FirstTurn = 1;
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
-    SetUpWorld(world, settings, hooks);
+    NewGameStartYear = settings.StartYear;
+    if (!SetUpWorld(world, settings, source, observer))
+        return false;
     world.GameState.Loan = StartLoan(settings);
     CurrentYear = settings.StartYear;
     world.GameState.SavedYear = settings.StartYear;
@@ -191,11 +219,10 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     const int64_t startCash = StartCash(settings);
     if (CurrentYear > 1980) {
         CatchUpMode = 1;
-        RunCatchUp(world, startCash, hooks);
+        RunCatchUp(world, startCash, observer);
     }
     CatchUpMode = 0;
-    if (hooks.WorldReady)
-        hooks.WorldReady();
+    observer.WorldReady();
     world.GameState.Cash = startCash;
     RecordFirstYearFigures(world);
     StartCashFlowFigures(world);
@@ -210,30 +237,26 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSe
     return true;
 }
 
-bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
-              const TNewGameSettings& settings, const TGameSetupHooks& hooks)
+bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
+              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
 {
-    const std::string path = IncludeBackslash(folder) + name;
-    if (name.empty() || !FileExists(path)) {
+    if (!save.Record) {
         ShowNotice("No file selected", "No file was selected", 2000);
         return false;
     }
-    // The whole save is read and checked before the running game is touched,
-    // so a refused load leaves that game exactly as it was.
-    TSaveToLoad save;
-    if (const SaveCheck check = ReadSaveToLoad(folder, name, save); !check.ok)
-        throw SaveGameError(check.message);
     ResetGameRun();
     LoadingGame = 1;
-    SetUpWorld(world, settings, hooks);
+    if (!SetUpWorld(world, settings, source, observer)) {
+        LoadingGame = 0;
+        return false;
+    }
     ApplySaveToLoad(save, world);
     SaveGameName = name;
     // A save does not hold the year its game started in: its statistics
     // show every year.
     NewGameStartYear = FirstStatYear;
     CatchUpMode = 0;
-    if (hooks.WorldReady)
-        hooks.WorldReady();
+    observer.WorldReady();
     ApplySavedInbox(save, InboxGrid());
     WaitMs(1000);
     NextWeek(world, true);
@@ -242,4 +265,19 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     StartCashFlowFigures(world);
     RefreshDesktop();
     return true;
+}
+
+bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
+              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
+{
+    if (name.empty() || !FileExists(IncludeBackslash(folder) + name)) {
+        ShowNotice("No file selected", "No file was selected", 2000);
+        return false;
+    }
+    // The whole save is read and checked before the running game is touched,
+    // so a refused load leaves that game exactly as it was.
+    TSaveToLoad save;
+    if (const SaveCheck check = ReadSaveToLoad(folder, name, save); !check.ok)
+        throw SaveGameError(check.message);
+    return LoadGame(world, name, save, settings, source, observer);
 }

@@ -4,15 +4,18 @@
 // generated and, for a start year after 1980, the years before it are
 // simulated without showing anything (catch-up). Loading a saved game runs
 // the same set-up, then the saved record replaces the tables and one turn
-// runs. The screens call these functions and keep only their own controls.
+// runs. The sequence builds the database and generates the world itself and
+// tells an observer what to show; the screens implement the observer.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/commands/command_result.h"
 
 struct TWorld;
+struct TSaveToLoad;
 
 // The longest player and company name the company record holds.
 inline constexpr int StartNameLength = 30;
@@ -34,24 +37,58 @@ struct TNewGameSettings {
     bool StartWithPeripheralsFactory = false;
 };
 
-// The parts of the set-up that belong to other screens and services.
-struct TGameSetupHooks {
-    // Builds the game database (the database screen's build).
-    std::function<void()> BuildDatabase;
-    // Generates the world from the database (the turn window's start) for
-    // the clock's year; the start year only limits what the player knows.
-    std::function<void(TWorld&, int32_t startYear)> GenerateWorld;
-    // Called before each catch-up week with the year being simulated and the
-    // target year, so a screen can show "Calculating 1983/1995..".
-    std::function<void(int32_t year, int32_t target)> CatchUpProgress;
-    // Called after each catch-up week.
-    std::function<void()> CatchUpWeekDone;
-    // Called once the world is ready to be played, before the closing steps:
-    // for a new game after any catch-up (the cash not yet reset, the inbox
-    // not yet emptied, the market not yet split); for a load as soon as the
-    // saved record has replaced the tables (before the saved inbox is read
-    // and the first turn runs).
-    std::function<void()> WorldReady;
+// What the screens show while a game is set up. Every call has an empty
+// default, so a driver without screens passes a silent observer.
+class TGameSetupObserver {
+public:
+    virtual ~TGameSetupObserver() = default;
+    // The database build's status line: panel 0 counts the games, panel 1
+    // says what the build does.
+    virtual void DatabaseStatus(int /*panel*/, const std::string& /*text*/) {}
+    // The built database is the one in use.
+    virtual void DatabaseBuilt() {}
+    // The database could not be built: the set-up stops, with the database
+    // in use kept and the running game untouched.
+    virtual void DatabaseFailed(const std::string& /*message*/) {}
+    // The world is about to be generated from the database, and has been.
+    virtual void GeneratingWorld() {}
+    virtual void WorldGenerated() {}
+    // Before each catch-up week, with the year being simulated and the
+    // target year ("Calculating 1983/1995.."), and after it.
+    virtual void CatchUpWeek(int32_t /*year*/, int32_t /*target*/) {}
+    virtual void CatchUpWeekDone() {}
+    // The world is ready to be played, before the closing steps: for a new
+    // game after any catch-up (the cash not yet reset, the inbox not yet
+    // emptied, the market not yet split); for a load as soon as the saved
+    // record has replaced the tables (before the saved inbox is read and the
+    // first turn runs).
+    virtual void WorldReady() {}
+};
+
+// The two steps that make the world a set-up starts from: the game
+// database's build and the world generator. The game's own are
+// TGameDataSource; the sequence's tests put a small world in place instead.
+class TWorldSource {
+public:
+    virtual ~TWorldSource() = default;
+    // Builds the game database and makes it the one in use, reporting on
+    // the status line. Throws DatabaseError, keeping the one in use.
+    virtual void
+    BuildDatabase(const std::function<void(int panel, const std::string&)>& status) = 0;
+    // Generates the world from the database for the clock's year; the start
+    // year only limits what the player knows.
+    virtual void GenerateWorld(TWorld& world, int32_t startYear) = 0;
+};
+
+// data.zip of the program folder and the world generator.
+class TGameDataSource : public TWorldSource {
+public:
+    explicit TGameDataSource(std::string programDir) : programDir_(std::move(programDir)) {}
+    void BuildDatabase(const std::function<void(int panel, const std::string&)>& status) override;
+    void GenerateWorld(TWorld& world, int32_t startYear) override;
+
+private:
+    std::string programDir_;
 };
 
 // The start bonus and the start cash and loan of the choices.
@@ -64,20 +101,30 @@ TCommandResult CheckStartNames(const TNewGameSettings& settings);
 
 // A new game. Returns false, changing nothing, when no location was chosen
 // (after the notice "No start location") or a name is missing (after the
-// notice of CheckStartNames). Runs the catch-up for a start
-// year after 1980; the company's cash afterwards is the start cash.
-bool StartNewGame(TWorld& world, const TNewGameSettings& settings, const TGameSetupHooks& hooks);
+// notice of CheckStartNames), and false when the database could not be
+// built. Runs the catch-up for a start year after 1980; the company's cash
+// afterwards is the start cash. NewGameStartYear becomes the start year.
+bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+                  TGameSetupObserver& observer);
 
 // The catch-up from 1981 to the start year that CurrentYear holds; the
 // company's cash is held at the start cash every 10th week. Stops early only
 // when the game ended on the way.
-void RunCatchUp(TWorld& world, int64_t startCash, const TGameSetupHooks& hooks);
+void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer);
 
-// Loads saved game `name` of the folder: the same set-up, then the record
-// replaces the tables, the saved inbox (when its file exists) the inbox, and
-// one turn runs. Throws SaveGameError when the save fails its checks or its
-// inbox file cannot be read; it is read in full first, so the running game,
-// its clock and its inbox are then untouched. Without the file: the notice
-// "No file selected" and false.
+// Loads a saved game that was read and checked in full (ReadSaveToLoad, as
+// the load dialog does) under its file name: the same set-up, then the
+// record replaces the tables, the saved inbox (when the save has one) the
+// inbox, and one turn runs. Nothing is read again. Without a record (none
+// was chosen): the notice "No file selected" and false; false too when the
+// database could not be built.
+bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
+              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer);
+
+// Reads saved game `name` of the folder and loads it as above. Throws
+// SaveGameError when the save fails its checks or its inbox file cannot be
+// read; it is read in full first, so the running game, its clock and its
+// inbox are then untouched. Without the file: the notice "No file selected"
+// and false.
 bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
-              const TNewGameSettings& settings, const TGameSetupHooks& hooks);
+              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer);

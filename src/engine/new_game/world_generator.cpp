@@ -288,8 +288,3 @@ void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear)
     }
     CommonEnd(world, newGame);
 }
-
-void InitGameData()
-{
-    InitGameData(World(), GameDatabase(), NewGameStartYear);
-}

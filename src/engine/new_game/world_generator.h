@@ -6,11 +6,6 @@
 
 #include <cstdint>
 
-// NewGameStartYear, the start year chosen on the start screen (1980, 1985,
-// 1990 or 1995). The world is always generated for the clock's year; the
-// start year only limits the platforms the player may already know.
-#include "model/program_run.h"
-
 struct TWorld;
 struct TGameDatabase;
 
@@ -20,7 +15,7 @@ inline constexpr int32_t BuildingBasePriceLevel1 = 200000;
 // Generates the world from the database. The database is checked first:
 // a cell the generator cannot use throws WorldDataError (world_setup_common.h)
 // before any table is written. The games grid gains the generated platforms
-// of the newer games (see AddDatabaseGames).
+// of the newer games (see AddDatabaseGames). The world is always generated
+// for the clock's year; the start year chosen on the start screen (1980,
+// 1985, 1990 or 1995) only limits the platforms the player may already know.
 void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear);
-// The same for the program's world and database and NewGameStartYear.
-void InitGameData();

@@ -86,7 +86,7 @@ struct TSaveToLoad {
 // game loaded without it would lose every mail at its next save.
 SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save);
 
-// The same checks without keeping anything (the load dialog's "Load Game").
+// The same checks without keeping anything.
 SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
 
 // Copies a read save's record into the world (ApplySaveRecord) and sets the

@@ -62,8 +62,9 @@ void BM_CatchUp1980To1995(benchmark::State& state)
         RunHeadlessGame(options, ui);
         CurrentYear = 1995;
         CatchUpMode = 1;
+        TGameSetupObserver silent;
         const auto start = std::chrono::steady_clock::now();
-        RunCatchUp(World(), World().GameState.Cash, {});
+        RunCatchUp(World(), World().GameState.Cash, silent);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

@@ -440,7 +440,7 @@ void TForm_main::RefreshDesktop()
     MarketPanel->Refresh(status.Market);
     TaskTiles->Refresh(world);
     ProductLists->Refresh(world);
-    TurnBar->Refresh(world);
+    TurnBar->Refresh(status.TurnBar);
     InboxPanel->Refresh(world);
     TvWidget->Refresh(status.Market);
 }

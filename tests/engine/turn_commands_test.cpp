@@ -51,7 +51,7 @@ TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
         CashChange = -5000000; // far below the cash: every figure is a gain
         CashChangeTotal = 0;
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), c.trigger));
-        EXPECT_EQ(DesktopView(W()).LBL_fin_change_1.FontColour, c.gainColour);
+        EXPECT_EQ(TurnBarView(W()).LBL_fin_change_1.FontColour, c.gainColour);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/applications_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -91,8 +92,11 @@ std::span<const TControlSpec> TApplicationsPage::Layout()
 
 TApplicationsPage::TApplicationsPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_application", Member<&TApplicationsPage::Panel_application>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Panel_application, shell.Form(), "Panel_application");
+    BindRows(*this, shell.Form(), kDesktopRows);
     for (int i = 0; i < DevelopmentCount; ++i) {
         const size_t at = static_cast<size_t>(i);
         Bind(status_[at], shell.Form(), ItemNames[i].status);

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_button.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/pages/knowledge_page.h"
 #include "engine/views/buildings_view.h"
@@ -95,6 +96,10 @@ std::span<const TControlSpec> TBuildingsPage::Layout()
 
 TBuildingsPage::TBuildingsPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_buildings", Member<&TBuildingsPage::Panel_buildings>),
+    };
+    BindRows(*this, shell.Form(), kDesktopRows);
     for (int i = 0; i < BuildingCount; ++i)
         Bind(ListBoxes[static_cast<size_t>(i)], shell.Form(), ListNames[i]);
     for (int i = 0; i < BuildingCount - 1; ++i) {
@@ -114,7 +119,6 @@ TBuildingsPage::TBuildingsPage(TDesktopShell& shell) : shell_(shell)
         FacilityButtons[at] = button;
         button->OnClick = [this, i] { FacilityClick(static_cast<TFacility>(i)); };
     }
-    Bind(Panel_buildings, shell.Form(), "Panel_buildings");
     Panel_buildings->SetColor(BuildingsPageColour);
 }
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/console_commands.h"
 #include "imaging/widgets/dib_image_control.h"
@@ -107,12 +108,15 @@ std::span<const TControlSpec> TConsolePanel::Layout()
 
 TConsolePanel::TConsolePanel(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("DIBImage24", Member<&TConsolePanel::DIBImage24>,
+                       Click<&TConsolePanel::DIBImage24Click>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(DIBImage24, shell.Form(), "DIBImage24");
+    BindRows(*this, shell.Form(), kDesktopRows);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetWordWrap(true);
     Image71->SetPicture(ConsoleIcon());
-    DIBImage24->OnClick = [this] { DIBImage24Click(); };
     Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
     tabKey_ = std::make_unique<TTabKeyFilter>(*this, shell.Form());
     qApp->installEventFilter(tabKey_.get());

@@ -6,6 +6,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/staff_commands.h"
 #include "management/form_employees.h"
@@ -84,8 +85,11 @@ std::span<const TControlSpec> THiringPage::Layout()
 
 THiringPage::THiringPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_Hire_employees", Member<&THiringPage::Panel_Hire_employees>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Panel_Hire_employees, shell.Form(), "Panel_Hire_employees");
+    BindRows(*this, shell.Form(), kDesktopRows);
     styles_ = FindSheetStyleLabels(shell.Form());
     Panel_Hire_employees->SetColor(HiringPageColour);
     for (const char* item : WorkAreaItems)

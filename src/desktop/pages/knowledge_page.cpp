@@ -5,6 +5,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_development.h"
@@ -206,12 +207,16 @@ std::span<const TControlSpec> TKnowledgePage::Layout()
 
 TKnowledgePage::TKnowledgePage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_company_knowledge", Member<&TKnowledgePage::Panel_company_knowledge>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Panel_company_knowledge, shell.Form(), "Panel_company_knowledge");
-    for (size_t i = 0; i < detail_.size(); ++i)
-        Bind(detail_[i], shell.Form(), DetailLabels[i]);
-    for (size_t i = 0; i < hardware_.size(); ++i)
-        Bind(hardware_[i], shell.Form(), HardwareLabels[i]);
+    BindRows(*this, shell.Form(), kDesktopRows);
+    static constexpr auto kDetailRows = DesktopElements<&TKnowledgePage::detail_>(DetailLabels);
+    static constexpr auto kHardwareRows =
+        DesktopElements<&TKnowledgePage::hardware_>(HardwareLabels);
+    BindRows(*this, shell.Form(), kDetailRows);
+    BindRows(*this, shell.Form(), kHardwareRows);
     Panel_company_knowledge->SetColor(KnowledgePageColour);
     Panel_Software_KB->SetBevelOuter(bvRaised);
     sg_company_knowledge->SetColCount(PlatformColumn + 1);

@@ -6,6 +6,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_calendar.h"
@@ -182,8 +183,11 @@ std::span<const TControlSpec> TNavigationPanel::Layout()
 
 TNavigationPanel::TNavigationPanel(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("EZTexturePanel2", Member<&TNavigationPanel::EZTexturePanel2>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(EZTexturePanel2, shell.Form(), "EZTexturePanel2");
+    BindRows(*this, shell.Form(), kDesktopRows);
     Con_navigation->SetBevelOuter(bvNone);
     Image35->SetPicture(ChartIcon(Image35->width()));
     Image35->SetTransparent(true); // the icon's empty corner shows the panel

@@ -4,6 +4,7 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "model/rules/desktop_fillers.h"
 #include "model/world.h"
@@ -80,12 +81,14 @@ std::span<const TControlSpec> TNewsPanel::Layout()
 
 TNewsPanel::TNewsPanel(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr auto kHeadlineRows = DesktopElements<&TNewsPanel::Headlines>(kHeadlineNames);
+    static constexpr auto kTextRows = DesktopElements<&TNewsPanel::Texts>(kTextNames);
     BindRows(*this, shell.Form(), Layout());
-    for (size_t i = 0; i < Headlines.size(); ++i) {
-        Bind(Headlines[i], shell.Form(), kHeadlineNames[i]);
-        Bind(Texts[i], shell.Form(), kTextNames[i]);
-        Texts[i]->SetWordWrap(true);
-        Texts[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BindRows(*this, shell.Form(), kHeadlineRows);
+    BindRows(*this, shell.Form(), kTextRows);
+    for (TLabel* text : Texts) {
+        text->SetWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 }
 

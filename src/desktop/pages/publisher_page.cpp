@@ -7,6 +7,7 @@
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/screen_opening.h"
 #include "development/form_storage.h"
@@ -218,8 +219,11 @@ std::span<const TControlSpec> TPublisherPage::Layout()
 
 TPublisherPage::TPublisherPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_publisher", Member<&TPublisherPage::Panel_publisher>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Panel_publisher, shell.Form(), "Panel_publisher");
+    BindRows(*this, shell.Form(), kDesktopRows);
     const char* stopNames[] = {"bmpbutton_stop", "BMPButton68", "BMPButton83", "BMPButton85"};
     const char* changeNames[] = {"BMPButton58", "BMPButton82", "BMPButton84", "BMPButton86"};
     for (size_t i = 0; i < Lines.size(); ++i) {

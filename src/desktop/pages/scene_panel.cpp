@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/pages/console_panel.h"
 #include "imaging/widgets/dib_container.h"
@@ -262,9 +263,14 @@ std::span<const TControlSpec> TScenePanel::Layout()
 
 TScenePanel::TScenePanel(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Timer2", Member<&TScenePanel::Timer2>,
+                       On<&TTimer::OnTimer, &TScenePanel::Timer2Timer>),
+        DesktopControl("Timer2_old", Member<&TScenePanel::Timer2_old>,
+                       On<&TTimer::OnTimer, &TScenePanel::Timer2_oldTimer>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Timer2, shell.Form(), "Timer2");
-    Bind(Timer2_old, shell.Form(), "Timer2_old");
+    BindRows(*this, shell.Form(), kDesktopRows);
     Con_scene->SetBevelOuter(bvNone);
     Panel1->SetBevelOuter(bvNone);
     Image8->SetStretch(true);
@@ -275,8 +281,6 @@ TScenePanel::TScenePanel(TDesktopShell& shell) : shell_(shell)
     Image70->SetPicture(NoteIcon());
 
     MediaPlayer_Image->SetDisplay(Panel1);
-    Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer2_old->OnTimer = [this] { Timer2_oldTimer(); };
 }
 
 void TScenePanel::OpenSceneVideo()

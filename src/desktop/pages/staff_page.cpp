@@ -8,6 +8,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/staff_commands.h"
 #include "imaging/widgets/texture_panel.h"
@@ -261,9 +262,12 @@ std::span<const TControlSpec> TStaffPage::Layout()
 
 TStaffPage::TStaffPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Panel_employees", Member<&TStaffPage::Panel_employees>),
+        DesktopControl("Label305", Member<&TStaffPage::Label305>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Panel_employees, shell.Form(), "Panel_employees");
-    Bind(Label305, shell.Form(), "Label305");
+    BindRows(*this, shell.Form(), kDesktopRows);
     BindStaffMarkers(StaffMarkers, shell.Form());
     styles_ = FindSheetStyleLabels(shell.Form());
 

@@ -7,6 +7,7 @@
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
 #include "controls/xy_flat_range.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/statistics_view.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
@@ -200,10 +201,13 @@ std::span<const TControlSpec> TStatisticsPage::Layout()
 
 TStatisticsPage::TStatisticsPage(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Con_graph", Member<&TStatisticsPage::Con_graph>),
+        DesktopControl("con_report", Member<&TStatisticsPage::con_report>),
+        DesktopControl("BMPButton23", Member<&TStatisticsPage::BMPButton23>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Con_graph, shell.Form(), "Con_graph");
-    Bind(con_report, shell.Form(), "con_report");
-    Bind(BMPButton23, shell.Form(), "BMPButton23");
+    BindRows(*this, shell.Form(), kDesktopRows);
     // The graph and report views sit below the window's button strip.
     for (TPanel* view : {Con_graph, con_report}) {
         view->setGeometry(8, 56, 688, 496);

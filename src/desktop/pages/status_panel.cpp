@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
@@ -85,8 +86,11 @@ std::span<const TControlSpec> TStatusPanel::Layout()
 
 TStatusPanel::TStatusPanel(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Label300", Member<&TStatusPanel::Label300>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Label300, shell.Form(), "Label300");
+    BindRows(*this, shell.Form(), kDesktopRows);
     Con_status->SetBevelOuter(bvNone);
     url1->SetColorOnExit(TaxLinkColour);
     url1->SetColorOnenter(clWhite);

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/task_list_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -144,13 +145,16 @@ std::span<const TControlSpec> TTaskTiles::Layout()
 
 TTaskTiles::TTaskTiles(TDesktopShell& shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Image27", Member<&TTaskTiles::Image27>),
+        DesktopControl("Image31", Member<&TTaskTiles::Image31>),
+        DesktopControl("Image29", Member<&TTaskTiles::Image29>),
+        DesktopControl("Label16", Member<&TTaskTiles::Label16>),
+        DesktopControl("Label18", Member<&TTaskTiles::Label18>),
+        DesktopControl("Label118", Member<&TTaskTiles::Label118>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Image27, shell.Form(), "Image27");
-    Bind(Image31, shell.Form(), "Image31");
-    Bind(Image29, shell.Form(), "Image29");
-    Bind(Label16, shell.Form(), "Label16");
-    Bind(Label18, shell.Form(), "Label18");
-    Bind(Label118, shell.Form(), "Label118");
+    BindRows(*this, shell.Form(), kDesktopRows);
     BindTiles(SoftwareTiles, shell.Form(), Boxes()[0]);
     BindTiles(HardwareTiles, shell.Form(), Boxes()[1]);
     BindTiles(ConstructionTiles, shell.Form(), Boxes()[2]);

@@ -133,9 +133,8 @@ TTurnBar::TTurnBar(TDesktopShell& shell) : shell_(shell)
     };
 }
 
-void TTurnBar::Refresh(const TWorld& world)
+void TTurnBar::Refresh(const TTurnBarView& view)
 {
-    const TDesktopView view = DesktopView(world);
     ShowFigure(*LBL_fin_change_1, view.LBL_fin_change_1);
     ShowFigure(*LBL_fin_change_2, view.LBL_fin_change_2);
     ShowFigure(*LBL_fin_change_3, view.LBL_fin_change_3);
@@ -151,7 +150,7 @@ void TTurnBar::URLtransparantLabel19Click()
     shell_.HideStatisticsViews();
     shell_.Form().repaint();
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
-    Refresh(World());
+    Refresh(TurnBarView(World()));
     FollowEngineSaleWait();
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
@@ -181,7 +180,7 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
     CentreTurnWindow(!CatchUpMode);
     shell_.HideStatisticsViews();
     PlayTurnFromTurnBar(World(), trigger);
-    Refresh(World());
+    Refresh(TurnBarView(World()));
     FollowEngineSaleWait();
     if (!CatchUpMode)
         WaitMs(AfterTurnPauseMs);

@@ -12,7 +12,7 @@ class TLabel;
 class TPanel;
 class TShape;
 class TURLtransparantLabel;
-struct TWorld;
+struct TTurnBarView;
 enum class TTurnTrigger;
 
 class TTurnBar {
@@ -20,7 +20,8 @@ public:
     static std::span<const TControlSpec> Layout();
 
     explicit TTurnBar(TDesktopShell& shell);
-    void Refresh(const TWorld& world);
+    // Shows its part of the desktop's view.
+    void Refresh(const TTurnBarView& view);
 
     TPanel* Panel_turnbar;
     TURLtransparantLabel* URLtransparantLabel19; // "Next Week"

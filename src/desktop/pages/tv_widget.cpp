@@ -6,6 +6,7 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sp_xy_plot.h"
+#include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/desktop_status_view.h"
 #include "imaging/gif/gif_image.h"
@@ -309,10 +310,15 @@ std::span<const TControlSpec> TTvWidget::Layout()
 
 TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell)
 {
+    static constexpr TControlSpec kDesktopRows[] = {
+        DesktopControl("Timer1_new", Member<&TTvWidget::Timer1_new>,
+                       On<&TTimer::OnTimer, &TTvWidget::Timer1_newTimer>),
+        DesktopControl("Timer_Icons", Member<&TTvWidget::Timer_Icons>,
+                       On<&TTimer::OnTimer, &TTvWidget::Timer_IconsTimer>),
+        DesktopControl("KxRichEdit1", Member<&TTvWidget::KxRichEdit1>),
+    };
     BindRows(*this, shell.Form(), Layout());
-    Bind(Timer1_new, shell.Form(), "Timer1_new");
-    Bind(Timer_Icons, shell.Form(), "Timer_Icons");
-    Bind(KxRichEdit1, shell.Form(), "KxRichEdit1");
+    BindRows(*this, shell.Form(), kDesktopRows);
     // The marker frames the chosen picture: a click on the picture reaches it.
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const char* screen : {"Panel_tv_sales", "Panel_tv_tips"}) {
@@ -344,8 +350,6 @@ TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell)
     tips.SetReadOnly(true);
     tips.SetWordWrap(true);
 
-    Timer_Icons->OnTimer = [this] { Timer_IconsTimer(); };
-    Timer1_new->OnTimer = [this] { Timer1_newTimer(); };
     shown_ = TTvPage::AreaSales;
 }
 

@@ -205,6 +205,7 @@ TDesktopStatusView DesktopStatusView(const TWorld& world)
     FillTopBar(state, status);
     FillBuildingButtons(state, view.Navigation);
     FillCapacities(world, view.Navigation);
+    view.TurnBar = TurnBarView(world);
     TMarketView& market = view.Market;
     market.ComputerShare = state.ComputerShare;
     market.ConsoleShare = state.ConsoleShare;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/views/desktop_view.h"
+
 struct TWorld;
 
 inline constexpr uint32_t CashPositiveColour = 0x00FF00;
@@ -92,6 +94,7 @@ struct TDesktopStatusView {
     TStatusPanelView StatusPanel;
     TNavigationView Navigation;
     TMarketView Market;
+    TTurnBarView TurnBar;
 };
 
 TDesktopStatusView DesktopStatusView(const TWorld& world);

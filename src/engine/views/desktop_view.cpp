@@ -31,7 +31,7 @@ TColouredLabelView CashChangeLabel(int64_t value, bool gainsWhite)
 // Until the player's first turn records them the figures read "0" in grey:
 // a new game's turn bar shows no movement, not what an earlier game or the
 // catch-up of the years before the start year left on its labels.
-void FillCashChange(const TDesktopFigures& figures, TDesktopView& view)
+void FillCashChange(const TDesktopFigures& figures, TTurnBarView& view)
 {
     if (!figures.CashChangeRecorded) {
         for (TColouredLabelView* label :
@@ -109,12 +109,18 @@ void FillListedPlatforms(const TWorld& world, TDesktopView& view)
 TDesktopView DesktopView(const TWorld& world)
 {
     TDesktopView view;
-    FillCashChange(world.Desktop, view);
     view.Label_christmas = ChristmasLabel(world.Desktop.TurnWeek);
     view.Label23 = ReplacementDemandText(world.Desktop);
     FillRegions(world, view);
     FillListedPlatforms(world, view);
     view.Newsmemo = NewsTickerLines(world);
+    return view;
+}
+
+TTurnBarView TurnBarView(const TWorld& world)
+{
+    TTurnBarView view;
+    FillCashChange(world.Desktop, view);
     return view;
 }
 

@@ -28,12 +28,14 @@ struct TLabelView {
     bool Visible = false;
 };
 
-struct TDesktopView {
-    // Turn bar: the cash change of the week, the running month and the year.
+// Turn bar: the cash change of the week, the running month and the year.
+struct TTurnBarView {
     TColouredLabelView LBL_fin_change_1;
     TColouredLabelView LBL_fin_change_2;
     TColouredLabelView LBL_fin_change_3;
+};
 
+struct TDesktopView {
     // Shown while the Christmas sales run, with the weeks they have left.
     TLabelView Label_christmas;
     // The replacement demand in per cent.
@@ -55,6 +57,7 @@ struct TDesktopView {
 };
 
 TDesktopView DesktopView(const TWorld& world);
+TTurnBarView TurnBarView(const TWorld& world);
 
 // The status word of a demand level: "Very good", "Good", "OK", "Bad" or
 // "Very Bad".

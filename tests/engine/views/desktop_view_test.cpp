@@ -8,6 +8,7 @@
 #include "engine/turn/market_step.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn_world_fixture.h"
+#include "engine/views/desktop_status_view.h"
 #include "engine/views/desktop_view.h"
 
 namespace {
@@ -46,8 +47,9 @@ TEST_F(DesktopViewTest, AFreshWorldShowsNothingRecorded)
 {
     const TDesktopView view = DesktopView(W());
     // No turn has recorded a cash movement: the turn bar reads 0.
-    EXPECT_EQ(view.LBL_fin_change_1.Caption, "0");
-    EXPECT_EQ(view.LBL_fin_change_3.Caption, "0");
+    const TTurnBarView bar = DesktopStatusView(W()).TurnBar;
+    EXPECT_EQ(bar.LBL_fin_change_1.Caption, "0");
+    EXPECT_EQ(bar.LBL_fin_change_3.Caption, "0");
     EXPECT_FALSE(view.Label_christmas.Visible);
     EXPECT_EQ(view.Label23, "");
     EXPECT_EQ(view.LBL_world_state_USA, "");
@@ -64,7 +66,7 @@ TEST_F(DesktopViewTest, CashChangeLabelsCarryTheirSignInTheirColour)
         CurrentWeek = 10;
         S().YearCash[CurrentYear] = static_cast<int32_t>(StartCash + change);
         UpdateCashFlowFigures(W());
-        const TDesktopView view = DesktopView(W());
+        const TTurnBarView view = DesktopStatusView(W()).TurnBar;
         EXPECT_EQ(view.LBL_fin_change_1.Caption, std::to_string(change));
         EXPECT_EQ(view.LBL_fin_change_1.FontColour, ColourOf(change)) << change;
         EXPECT_EQ(view.LBL_fin_change_2.Caption, std::to_string(change));
@@ -102,22 +104,23 @@ TEST_F(DesktopViewTest, WeeksPlayedFillTheTurnBarAndTheChristmasLabel)
         CashChangeTotal = 5000;
 
         ClickNextWeek();
-        TDesktopView view = DesktopView(W());
-        EXPECT_EQ(view.LBL_fin_change_1.Caption, "10000") << c.week;
-        EXPECT_EQ(view.LBL_fin_change_2.Caption, "15000") << c.week;
-        EXPECT_EQ(view.LBL_fin_change_3.Caption, std::to_string(StartCash)) << c.week;
+        TTurnBarView bar = DesktopStatusView(W()).TurnBar;
+        EXPECT_EQ(bar.LBL_fin_change_1.Caption, "10000") << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_2.Caption, "15000") << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_3.Caption, std::to_string(StartCash)) << c.week;
+        const TDesktopView view = DesktopView(W());
         EXPECT_EQ(view.Label_christmas.Visible, c.christmas != nullptr) << c.week;
         EXPECT_EQ(view.Label_christmas.Caption, c.christmas ? c.christmas : "") << c.week;
 
         // The next click shows the turn's own change and the month so far.
         const int64_t turnChange = S().Cash - StartCash;
         UpdateCashFlowFigures(W());
-        view = DesktopView(W());
+        bar = DesktopStatusView(W()).TurnBar;
         const int64_t month = (c.monthRestarts ? 0 : 15000) + turnChange;
-        EXPECT_EQ(view.LBL_fin_change_1.Caption, std::to_string(turnChange)) << c.week;
-        EXPECT_EQ(view.LBL_fin_change_1.FontColour, ColourOf(turnChange)) << c.week;
-        EXPECT_EQ(view.LBL_fin_change_2.Caption, std::to_string(month)) << c.week;
-        EXPECT_EQ(view.LBL_fin_change_2.FontColour, ColourOf(month)) << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_1.Caption, std::to_string(turnChange)) << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_1.FontColour, ColourOf(turnChange)) << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_2.Caption, std::to_string(month)) << c.week;
+        EXPECT_EQ(bar.LBL_fin_change_2.FontColour, ColourOf(month)) << c.week;
         TearDown();
     }
     SetUp();
@@ -128,9 +131,9 @@ TEST_F(DesktopViewTest, FastForwardWithNoChangeSinceTheLastFiguresShowsGreyZero)
     CashChange = static_cast<int32_t>(StartCash);
     UpdateCashFlowFigures(W());
     UpdateCashFlowFigures(W());
-    const TDesktopView view = DesktopView(W());
-    EXPECT_EQ(view.LBL_fin_change_1.Caption, "0");
-    EXPECT_EQ(view.LBL_fin_change_1.FontColour, CashChangeZeroColour);
+    const TTurnBarView bar = DesktopStatusView(W()).TurnBar;
+    EXPECT_EQ(bar.LBL_fin_change_1.Caption, "0");
+    EXPECT_EQ(bar.LBL_fin_change_1.FontColour, CashChangeZeroColour);
 }
 
 TEST_F(DesktopViewTest, TheDemandShownIsTheOneTheTrendStepSaw)

@@ -306,12 +306,23 @@ bool StartGameOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord&
 
 // ---- ReleaseGame: the products panel's ready game, its "Release" ----
 
+// An open page reaches over the top of the products panel, where the ready
+// games are listed: the player closes it with its " X". The statistics
+// window (which the year's annual report opens) covers that " X" with its
+// own, so it is closed first.
+bool ClosePageArea(TForm_main& desktop)
+{
+    if (!uidriver::IsShown(desktop, "big_panel"))
+        return true;
+    if (uidriver::IsShown(desktop, "Con_graphreport") && !uidriver::Click(desktop, "BMPButton76"))
+        return false;
+    return !uidriver::IsShown(desktop, "big_panel") || uidriver::Click(desktop, "BMPButton23");
+}
+
 bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
 {
     TProductLists& lists = *desktop.ProductLists;
-    // An open page reaches over the top of the products panel, where the
-    // ready games are listed: the player closes it with its " X".
-    if (uidriver::IsShown(desktop, "big_panel") && !uidriver::Click(desktop, "BMPButton23"))
+    if (!ClosePageArea(desktop))
         return false;
     if (!uidriver::IsShown(desktop, "EZ_Main_products") &&
         !uidriver::Click(desktop, "BMPButton51"))

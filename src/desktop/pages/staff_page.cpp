@@ -12,6 +12,7 @@
 #include "desktop/pages/hiring_page.h"
 #include "desktop/pages/publisher_page.h"
 #include "engine/commands/staff_commands.h"
+#include "engine/rules/study_prices.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"

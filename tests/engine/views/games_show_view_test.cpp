@@ -4,6 +4,7 @@
 #include "engine/views/games_show_view.h"
 
 #include "engine/games_show_fixture.h"
+#include "engine/rules/award_rankings.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ TEST_F(GamesShowView, PlaceLabelsNameGameCompanyAndPlatformAndMarkThePlayersGame
     EXPECT_FALSE(view.lbl_pos[1].PlayerEntry);
     EXPECT_EQ(view.Label_players_items,
               std::string(PlayerItemsHeading) + "\r\nMine Gamma 16");
-    ASSERT_EQ(view.Rankings[0].Winners.size(), 1u);
-    EXPECT_EQ(view.Rankings[0].Winners[0].Row, 2);
-    EXPECT_EQ(view.Rankings[0].Winners[0].Place, 1);
+    const std::vector<TAwardRanking> rankings = AwardRankings(*world, show.AwardStep);
+    ASSERT_EQ(rankings.size(), 1u);
+    ASSERT_EQ(rankings[0].Winners.size(), 1u);
+    EXPECT_EQ(rankings[0].Winners[0].Row, 2);
+    EXPECT_EQ(rankings[0].Winners[0].Place, 1);
 }
 
 TEST_F(GamesShowView, APlatformIsRankedOnlyWithMoreThanFiveReleasesAndAPlayersGame)
@@ -135,7 +138,10 @@ TEST_F(GamesShowView, AGenreIsRankedOnlyWhenItWasAvailableBeforeThisYear)
         ASSERT_EQ(view.Rankings.size(), c.ranked ? 1u : 0u);
         if (c.ranked) {
             EXPECT_EQ(view.KxLabel2, "Best Adventure games of the year");
-            EXPECT_TRUE(view.Rankings[0].Winners[0].GenreRanking);
+            const std::vector<TAwardRanking> rankings = AwardRankings(*world, show.AwardStep);
+            ASSERT_EQ(rankings.size(), 1u);
+            ASSERT_EQ(rankings[0].Winners.size(), 1u);
+            EXPECT_TRUE(rankings[0].Winners[0].GenreRanking);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "engine/commands/games_show_commands.h"
+#include "engine/rules/award_rankings.h"
 #include "engine/views/games_show_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "model/file_helpers.h"

@@ -10,6 +10,8 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/dx_tool_button.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "engine/rules/publisher_talks.h"
+#include "engine/views/platform_publisher_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_platforms.h"

@@ -4,6 +4,7 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/commands/distribution_commands.h"
+#include "engine/rules/distribution_costs.h"
 #include "imaging/widgets/texture_panel.h"
 #include "imaging/widgets/texture_panel_stored.h"
 #include "model/game_globals.h"

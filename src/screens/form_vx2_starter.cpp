@@ -1,5 +1,6 @@
 #include "screens/form_vx2_starter.h"
 
+#include "engine/rules/final_score.h"
 #include "screens/update_check_panel.h"
 
 #include <QCloseEvent>

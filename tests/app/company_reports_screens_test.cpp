@@ -16,6 +16,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "development/form_project_progress.h"
 #include "engine/views/engine_comparison_view.h"
+#include "engine/views/platform_publisher_view.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_boardmeeting.h"
@@ -26,6 +27,7 @@
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
 #include "model/text_helpers.h"
+#include "notice_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -34,9 +36,8 @@
 #include "platform/controls/up_down.h"
 #include "platform/string_grid.h"
 #include "screens_game.h"
-#include "support/screen_fit.h"
 #include "support/form_controls.h"
-#include "notice_ui.h"
+#include "support/screen_fit.h"
 
 namespace {
 

@@ -21,14 +21,6 @@ struct TLayerRule {
     std::set<std::string> Exempt{}; // file stems the rule leaves alone
 };
 
-// Commands that still read a figure or a rule from a screen's view: each is
-// to move below the views as the prices and costs in rules/ did. The list only
-// shrinks.
-const std::set<std::string> CommandsStillOnViews = {
-    "game_wizard_commands",        "games_show_commands", "new_platform_commands",
-    "platform_publisher_commands", "research_commands",
-};
-
 // Every `#include "..."` line of the folder's sources starting with the
 // forbidden path, as "file:line: text".
 std::vector<std::string> ForbiddenIncludes(const TLayerRule& rule)
@@ -53,7 +45,7 @@ std::vector<std::string> ForbiddenIncludes(const TLayerRule& rule)
 TEST(EngineLayers, FoldersIncludeNothingAboveThem)
 {
     const TLayerRule rules[] = {
-        {"src/engine/commands", "engine/views/", CommandsStillOnViews},
+        {"src/engine/commands", "engine/views/"},
         {"src/engine/turn", "engine/views/"},
         {"src/engine/rules", "engine/views/"},
         {"src/engine/turn", "engine/turn/turn_driver.h", {"turn_driver"}},

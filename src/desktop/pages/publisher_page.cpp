@@ -12,6 +12,7 @@
 #include "desktop/screen_opening.h"
 #include "development/form_storage.h"
 #include "engine/commands/publishing_commands.h"
+#include "engine/rules/publishing_prices.h"
 #include "engine/views/publisher_page_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_globals.h"

@@ -11,6 +11,7 @@
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/staff_commands.h"
+#include "engine/rules/study_prices.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"

@@ -11,12 +11,12 @@
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/staff_commands.h"
+#include "engine/rules/distribution_costs.h"
 #include "engine/rules/game_core_rules.h"
 #include "engine/rules/game_settings_rules.h"
 #include "engine/rules/game_titles.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/platform_flops.h"
-#include "engine/views/distribution_view.h"
 #include "engine/views/game_publisher_view.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/hiring_page_view.h"
@@ -256,8 +256,7 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
             bestWage = wage;
         }
     }
-    if (best == 0 ||
-        world.GameState.Cash < HireCashReserve + 24 * (MonthlyWages(world) + bestWage))
+    if (best == 0 || world.GameState.Cash < HireCashReserve + 24 * (MonthlyWages(world) + bestWage))
         return;
     TPlayStep step;
     step.Kind = TPlayStepKind::Hire;
@@ -332,9 +331,8 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
     // The best-selling platform first; one too weak for any core gives way
     // to the next.
     const std::vector<int32_t> platforms = GamePlatformsBySales(world);
-    if (std::none_of(platforms.begin(), platforms.end(), [&](int32_t platform) {
-            return ChoosePlatformCore(world, platform, state);
-        }))
+    if (std::none_of(platforms.begin(), platforms.end(),
+                     [&](int32_t platform) { return ChoosePlatformCore(world, platform, state); }))
         return std::nullopt;
 
     // The settings page as creating the core opens it.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/commands/command_result.h"
+#include "engine/rules/distribution_costs.h"
 
 struct TWorld;
 

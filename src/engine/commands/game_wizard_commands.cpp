@@ -7,8 +7,7 @@
 #include "engine/rules/game_titles.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/platform_flops.h"
-#include "engine/views/game_wizard_platform_view.h"
-#include "engine/views/game_wizard_settings_view.h"
+#include "engine/rules/wizard_platforms.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/rules/project_rules.h"
@@ -500,9 +499,10 @@ TCommandResult TickExtraPlatform(TWorld& world, int32_t platform, bool ticked)
     TGameWizardState& state = Wizard();
     if (state.Page != wpSettings || !state.ExtraPanelShown)
         return NotOnPage();
-    const auto items = ExtraPlatformItems(world, state);
-    if (std::none_of(items.begin(), items.end(),
-                     [&](const TExtraPlatformItem& item) { return item.Platform == platform; }))
+    const auto offered = ExtraPlatformChoices(world, state);
+    if (std::none_of(offered.begin(), offered.end(), [&](const TExtraPlatformChoice& choice) {
+            return choice.Platform == platform;
+        }))
         return OutOfRange();
     auto& list = state.TickedExtraPlatforms;
     const auto found = std::find(list.begin(), list.end(), platform);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/views/games_show_view.h"
+#include "engine/rules/award_rankings.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/random.h"
@@ -33,10 +33,8 @@ struct TBoothEffect {
 
 constexpr TBoothEffect BoothEffects[] = {
     {10, {1, 0}, {1, 0}, {1, 0}}, // a visitor: paid, nothing drawn
-    {100000, {3, 0}, {3, 0}, {5, 0}},
-    {250000, {5, 1}, {5, 1}, {10, 5}},
-    {500000, {5, 5}, {5, 5}, {10, 15}},
-    {1000000, {6, 10}, {6, 10}, {10, 25}},
+    {100000, {3, 0}, {3, 0}, {5, 0}},   {250000, {5, 1}, {5, 1}, {10, 5}},
+    {500000, {5, 5}, {5, 5}, {10, 15}}, {1000000, {6, 10}, {6, 10}, {10, 25}},
 };
 
 bool ValidBooth(int booth)
@@ -89,20 +87,18 @@ void Award(TWorld& world, TGamesShowState& state, const TAwardWinner& winner)
         game.Rating = static_cast<uint8_t>(game.Rating + 5);
     if (winner.Place == 1 && game.Rating < TopRating)
         game.Rating = static_cast<uint8_t>(game.Rating + 10);
-    state.AwardReport += "\r\n" + game.Title.Str() +
-                         (winner.GenreRanking
-                              ? " got a top 5 spot in one of the award shows, this could increase "
-                                "sales."
-                              : " got a top 5 spot in one of the award shows. This could "
-                                "increase the sales");
+    state.AwardReport +=
+        "\r\n" + game.Title.Str() +
+        (winner.GenreRanking ? " got a top 5 spot in one of the award shows, this could increase "
+                               "sales."
+                             : " got a top 5 spot in one of the award shows. This could "
+                               "increase the sales");
 }
 
 void RunAwardStep(TWorld& world, TGamesShowState& state, uint8_t step)
 {
-    state.AwardStep = step;
-    const TAwardStepView view = AwardStepView(world, state);
-    state.AwardStep = view.Step;
-    for (const TAwardRankingView& ranking : view.Rankings)
+    state.AwardStep = AwardStepTaken(world, step);
+    for (const TAwardRanking& ranking : AwardRankings(world, state.AwardStep))
         for (const TAwardWinner& winner : ranking.Winners)
             Award(world, state, winner);
 }

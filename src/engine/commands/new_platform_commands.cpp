@@ -54,7 +54,7 @@ TCommandResult StartNewPlatformProject(TWorld& world, const TNewPlatformDesign& 
             "Please Choose a team manager\r\nThe project cannot be started if no Team manager is "
             "chosen\r\nYou can choose a team manager by pressing the \"Find\" button located just "
             "below the Platform name");
-    const TNewPlatformEstimate estimate = ComputePlatformCostAndScore(world, design);
+    const TPlatformCostAndScore estimate = PlatformCostAndScore(world, design);
     if (!LeaderFitsPlatform(estimate.Score, world.Employees[leader].Hardware))
         return TCommandResult::Refused(
             "Platform complexity",

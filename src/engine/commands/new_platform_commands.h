@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/commands/command_result.h"
-#include "engine/views/new_platform_view.h"
+#include "engine/rules/platform_design.h"
 
 struct TWorld;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/commands/command_result.h"
-#include "engine/views/platform_publisher_view.h"
+#include "engine/rules/publisher_talks.h"
 
 struct TWorld;
 
@@ -40,7 +40,7 @@ struct TPublisherNegotiation {
     bool DealAllowed = false;  // "Make Deal"
     std::string Answer;        // publisher_comment
     TPublisherReply Reply = TPublisherReply::None;
-    TPublisherMoodLine Mood;   // LBL_MOOD, kept while the mood is below 0
+    TPublisherMoodLine Mood; // LBL_MOOD, kept while the mood is below 0
 };
 
 // Refuses talks when no publisher is chosen, when the design already has
@@ -66,10 +66,10 @@ bool EvaluatePublisherOffer(TPublisherNegotiation& talks);
 // "Suggest": the games text must be a whole number; it is kept within
 // 1..100 (with a notice), the offer is priced and answered.
 struct TSuggestOutcome {
-    TCommandResult Refusal;     // a games text that is not a number
-    std::string NoticeCaption;  // the games number was corrected
+    TCommandResult Refusal;    // a games text that is not a number
+    std::string NoticeCaption; // the games number was corrected
     std::string NoticeText;
-    int32_t Games = 0;          // the number of games now offered
+    int32_t Games = 0; // the number of games now offered
 };
 TSuggestOutcome SuggestPublisherOffer(TWorld& world, TPublisherNegotiation& talks,
                                       const std::string& gamesText, double money);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/views/task_list_view.h"
+#include "engine/rules/running_tasks.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/rules/project_rules.h"
@@ -128,7 +128,7 @@ bool IsInternetApplication(TDevelopment item)
 std::string RunningTasksText(const TWorld& world)
 {
     std::string text;
-    for (const TKeyedItem& line : TaskTilesView(world, {}).ListBox1)
+    for (const TKeyedItem& line : RunningTaskLines(world, RunningTasks(world, {})))
         text += line.Text + "\r\n";
     return text;
 }
@@ -206,7 +206,8 @@ TCommandResult StartCoreLibraryUpgrade(TWorld& world, int32_t platform, TLibrary
     if (team < 1)
         return TCommandResult::Refused("No Team Choosen",
                                        "No Team Chosen The task will not be created.");
-    if (TCommandResult created = CreateTeamTask(world, CoreLibraryTask(world, platform, mode), team);
+    if (TCommandResult created =
+            CreateTeamTask(world, CoreLibraryTask(world, platform, mode), team);
         !created.Ok)
         return created;
     return DoneWithNotice("Core libery",
@@ -248,9 +249,10 @@ TCommandResult CheckHardwareResearch(const TWorld& world, THwResearchKind resear
     if (state.ResearchLevel == 0)
         return TCommandResult::Refused(
             "Research", "You need a research center to be able to research hardware");
-    const bool atTop = (research == THwResearchKind::Motherboard && state.MotherboardQuality.Level >= 4) ||
-                       (research == THwResearchKind::ChipSize && state.Miniaturization.Level >= 10) ||
-                       (research == THwResearchKind::ChipSpeed && state.ChipSpeedTweak.Level >= 3);
+    const bool atTop =
+        (research == THwResearchKind::Motherboard && state.MotherboardQuality.Level >= 4) ||
+        (research == THwResearchKind::ChipSize && state.Miniaturization.Level >= 10) ||
+        (research == THwResearchKind::ChipSpeed && state.ChipSpeedTweak.Level >= 3);
     if (atTop)
         return TCommandResult::Refused("Research", "This research has reached its top level.");
     if (!HasIdleTeam(world))

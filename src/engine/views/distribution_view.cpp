@@ -1,5 +1,6 @@
 #include "engine/views/distribution_view.h"
 
+#include "engine/rules/distribution_costs.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_constants.h"
 #include "model/game_globals.h"

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/rules/distribution_costs.h"
-
 struct TWorld;
 
 // "Select all": every region offered this year.

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/rules/publisher_terms.h"
-
 struct TWorld;
 struct TGameState;
 

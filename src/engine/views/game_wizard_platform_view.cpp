@@ -1,6 +1,7 @@
 #include "engine/views/game_wizard_platform_view.h"
 
 #include "engine/rules/game_wizard_tables.h"
+#include "engine/rules/wizard_platforms.h"
 #include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/scales.h"
@@ -22,15 +23,6 @@ std::string VectorText(const TPlatform& platform, int32_t knowledge)
 }
 
 } // namespace
-
-bool WizardPlatformVisible(const TWorld& world, int32_t platform)
-{
-    const TPlatform& record = world.Platforms[platform];
-    if (TrimChar(record.Name.View(), ' ').empty())
-        return false;
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
-    return now >= int64_t{record.ReleaseYear} * 52 + record.ReleaseWeek - 12;
-}
 
 std::vector<TWizardPlatformRow> WizardPlatformRows(const TWorld& world, int32_t filter)
 {

@@ -19,9 +19,6 @@ struct TWizardPlatformRow {
     int32_t Number = 0; // the hidden sixth column
 };
 
-// True when the platform has a name and is at most 12 weeks from release.
-bool WizardPlatformVisible(const TWorld& world, int32_t platform);
-
 // The grid's data rows for a filter 0..3 ("All" .. "Max. 8 years old").
 std::vector<TWizardPlatformRow> WizardPlatformRows(const TWorld& world, int32_t filter);
 

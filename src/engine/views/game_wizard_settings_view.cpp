@@ -4,7 +4,7 @@
 
 #include "engine/rules/game_settings_rules.h"
 #include "engine/rules/game_wizard_tables.h"
-#include "engine/views/game_wizard_platform_view.h"
+#include "engine/rules/wizard_platforms.h"
 #include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -47,21 +47,12 @@ void FillManWeeks(const TWizardManWeeks& weeks, TWizardSettingsView& view)
 std::vector<TExtraPlatformItem> ExtraPlatformItems(const TWorld& world,
                                                    const TGameWizardState& state)
 {
-    const int32_t main = state.WizardSelectedPlatform;
+    const auto& ticked = state.TickedExtraPlatforms;
     std::vector<TExtraPlatformItem> items;
-    if (!world.Platforms.InRange(main))
-        return items;
-    const int32_t mainYear = world.Platforms[main].ReleaseYear;
-    for (int32_t number = 1; number <= MaxPlatforms; ++number) {
-        const TPlatform& platform = world.Platforms[number];
-        if (number == main || !WizardPlatformVisible(world, number) ||
-            int64_t{platform.ReleaseYear} + 5 < mainYear)
-            continue;
-        const int32_t chance = PortChance(world, number, main, state.CoreMode);
-        const auto& ticked = state.TickedExtraPlatforms;
-        items.push_back({ExtraPlatformText(platform, chance), number, chance,
-                         std::find(ticked.begin(), ticked.end(), number) != ticked.end()});
-    }
+    for (const TExtraPlatformChoice& choice : ExtraPlatformChoices(world, state))
+        items.push_back({ExtraPlatformText(world.Platforms[choice.Platform], choice.Chance),
+                         choice.Platform, choice.Chance,
+                         std::find(ticked.begin(), ticked.end(), choice.Platform) != ticked.end()});
     return items;
 }
 

@@ -1,26 +1,17 @@
 #pragma once
 // The yearly games show's award steps without their window: last year's
 // five best games overall, per platform and per genre, the five best
-// selling games, and the summary with the show's report. The rankings name
-// which of the player's games win an award; the show's commands apply them.
+// selling games, and the summary with the show's report.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/rules/award_rankings.h"
 #include "model/turn_popups_state.h"
 
 struct TWorld;
-
-// The steps of the show.
-enum TAwardStep : uint8_t {
-    asBestGame = 0,
-    asPerPlatform = 1,
-    asPerGenre = 2,
-    asBestSelling = 3,
-    asSummary = 4,
-};
 
 // The heading Label_players_items starts with.
 inline constexpr const char* PlayerItemsHeading = "You have the following items in this category :";
@@ -32,20 +23,11 @@ struct TAwardPlaceView {
     bool PlayerEntry = false;
 };
 
-// An award of a player's game: its row in last year's release table, its
-// place, and whether a genre ranking gave it (the report's wording differs).
-struct TAwardWinner {
-    int32_t Row = 0;
-    int32_t Place = 0;
-    bool GenreRanking = false;
-};
-
 // One ranking as the screen shows it while it runs.
 struct TAwardRankingView {
     std::string KxLabel2;
     std::string Label_players_items;
     std::array<TAwardPlaceView, 5> lbl_pos; // places 1..5
-    std::vector<TAwardWinner> Winners;      // in slot order; never for best selling
 };
 
 struct TAwardStepView {

@@ -1,6 +1,6 @@
 #pragma once
 // The new platform form: the chips on offer, the unit cost and design score
-// of a chosen design, and whether a leader's hardware knowledge is enough.
+// lines of a chosen design, and the leaders to choose from.
 
 #include <array>
 #include <cstdint>
@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "engine/rules/keyed_item.h"
+#include "engine/rules/platform_design.h"
 
 struct TWorld;
-
-// What the player has chosen on the form. Chips are table indexes, 0 for
-// none; the memory grade is 0..2, -1 for none.
-struct TNewPlatformDesign {
-    int32_t MainCpu = 0;
-    int32_t SecondCpu = 0;
-    int32_t Gpu = 0;
-    int32_t Spu = 0;
-    int32_t RamGrade = -1;
-    bool BundleController = false;
-    bool BundleGame = false;
-};
 
 struct TNewPlatformEstimate {
     int32_t UnitCost = 0;
@@ -30,15 +19,9 @@ struct TNewPlatformEstimate {
     std::string ScoreLine; // the design score's text
 };
 
-// Integer arithmetic throughout; the score is 0 when the speed sum is 0 or
-// less or the top speeds add up to nothing.
+// The design's unit cost and score with their lines.
 TNewPlatformEstimate ComputePlatformCostAndScore(const TWorld& world,
                                                  const TNewPlatformDesign& design);
-
-// True when a leader with this hardware knowledge can lead a design of this
-// score: anyone below 900, then at least 50, 60 (1000), 70 (1050), 80 (1100)
-// and 90 (1200).
-bool LeaderFitsPlatform(int32_t score, int32_t hardware);
 
 // The choice of one chip kind (1 CPU, 2 GPU, 4 sound): "None" (key 0), then
 // every released chip of the kind as its name and " (" cut at 27, its speed

@@ -36,8 +36,8 @@ std::vector<TPublisherRow> PlatformPublisherRows(const TWorld& world)
         const int32_t released = ListCompanyHits(world, FirstCompanyHitsYear, CurrentYear - 1,
                                                  company.CompanyNum, hits, releasedHits);
         if (planned > 0 || released > 0)
-            rows.push_back({company.Name.Str(), planned, released, index,
-                            plannedHits + releasedHits});
+            rows.push_back(
+                {company.Name.Str(), planned, released, index, plannedHits + releasedHits});
     }
     return rows;
 }
@@ -69,22 +69,4 @@ TSignedPublishersView SignedPublishersView(const TWorld& world, int32_t slot)
         view.LBL_info1 = "0/3";
     }
     return view;
-}
-
-TPublisherMoodLine PublisherMoodLine(int32_t mood)
-{
-    if (mood > 4)
-        return {"Publisher Mood : Great", TPublisherMoodColour::Green};
-    switch (mood) {
-    case 4:
-        return {"Publisher Mood : Ok", TPublisherMoodColour::Green};
-    case 3:
-        return {"Publisher Mood : Getting Impatient", TPublisherMoodColour::Yellow};
-    case 2:
-        return {"Publisher Mood : Impatient", TPublisherMoodColour::Yellow};
-    case 1:
-        return {"Publisher Mood : Very Impatient", TPublisherMoodColour::Yellow};
-    default:
-        return {"Publisher lost interrested", TPublisherMoodColour::Red};
-    }
 }

@@ -1,23 +1,14 @@
 #pragma once
 // What the platform publisher deal screen lists: the rival publishers with
-// games planned or released, the deals already signed for the design, and
-// the publisher's mood line.
+// games planned or released, and the deals already signed for the design.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct TWorld;
+#include "engine/rules/publisher_talks.h"
 
-// One publisher of the grid: "Publisher", "Planned Games", "Released", "Id"
-// (the Companies index) and "HG" (its hit games, planned and released).
-struct TPublisherRow {
-    std::string Name;
-    int32_t Planned = 0;
-    int32_t Released = 0;
-    int32_t Company = 0;
-    int32_t Hits = 0;
-};
+struct TWorld;
 
 const std::vector<std::string>& PublisherGridHeadings();
 
@@ -35,13 +26,3 @@ struct TSignedPublishersView {
     std::string LBL_info1;
 };
 TSignedPublishersView SignedPublishersView(const TWorld& world, int32_t slot);
-
-enum class TPublisherMoodColour { Green, Yellow, Red };
-
-// The mood line for a mood of 0 or more: "Publisher Mood : Great" above 4
-// down to "Publisher lost interrested" at 0.
-struct TPublisherMoodLine {
-    std::string Caption;
-    TPublisherMoodColour Colour = TPublisherMoodColour::Green;
-};
-TPublisherMoodLine PublisherMoodLine(int32_t mood);

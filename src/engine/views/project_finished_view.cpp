@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/rules/project_finish_stage.h"
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/warehouse_rules.h"

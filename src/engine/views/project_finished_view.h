@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/rules/project_finish_stage.h"
-
 struct TWorld;
 
 // The status sentence ("\r\n" breaks lines) and which choices it allows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/commands/project_commands.h"
+#include "engine/rules/engine_level_names.h"
 #include "engine/views/product_details_view.h"
 #include "engine/views/task_details_view.h"
 #include "model/code_sets.h"

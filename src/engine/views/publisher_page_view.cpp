@@ -1,5 +1,6 @@
 #include "engine/views/publisher_page_view.h"
 
+#include "engine/rules/publishing_prices.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/rules/publishing_prices.h"
 #include "engine/views/staff_page_view.h"
 
 struct TGameState;

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/rules/study_prices.h"
-
 struct TEmployee;
 struct TWorld;
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/new_game/new_game_sequence.h"
-#include "engine/rules/final_score.h"
 
 struct TStartScreenView {
     int32_t StartupPoints = 0;

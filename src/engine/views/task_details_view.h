@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/rules/engine_level_names.h"
 #include "engine/views/project_view.h"
 
 struct TWorld;

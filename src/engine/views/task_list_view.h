@@ -9,25 +9,9 @@
 #include <vector>
 
 #include "engine/rules/keyed_item.h"
+#include "engine/rules/running_tasks.h"
 
 struct TWorld;
-
-// The groups of the desktop's task tiles. A task can be in the software or
-// the hardware group and, by its subkind, in the construction group too.
-bool IsSoftwareTask(uint8_t kind, uint8_t subKind);
-bool IsHardwareTask(uint8_t kind, uint8_t subKind);
-bool IsConstructionTask(uint8_t subKind);
-
-inline constexpr int SoftwareTilesPerPage = 10;
-inline constexpr int HardwareTilesPerPage = 10;
-inline constexpr int ConstructionTilesPerPage = 5;
-
-// The page each group's tiles show, counted from 0.
-struct TTaskPages {
-    int32_t software = 0;
-    int32_t hardware = 0;
-    int32_t construction = 0;
-};
 
 // One tile, a label triple: "_1" the time left, "_2" the task name, "_3" the
 // "Options" link. All three carry the task's slot in their Tag; an empty

@@ -4,6 +4,7 @@
 #include "engine/commands/distribution_commands.h"
 
 #include "command_fixture.h"
+#include "engine/rules/distribution_costs.h"
 #include "engine/views/distribution_view.h"
 #include "model/game_globals.h"
 

@@ -5,6 +5,7 @@
 
 #include "command_fixture.h"
 #include "engine/games_show_fixture.h"
+#include "engine/rules/award_rankings.h"
 #include "engine/views/games_show_view.h"
 
 namespace {

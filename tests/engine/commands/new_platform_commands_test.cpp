@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "command_fixture.h"
+#include "engine/rules/platform_design.h"
+#include "engine/views/new_platform_view.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 
@@ -70,13 +72,7 @@ TEST_F(NewPlatformCommands, CostAndScoreOfADesign)
         {"main CPU only", {.MainCpu = 1}, 0, 1, 0, 210, 571},
         // S = 100 + 100 + 40 + 50 + 20 = 310, less 310 div 4 = 233; C = 140 + 20
         // for memory, - 1 x 20 for the factory, + 250, + 30 bundles, - 30 packaging.
-        {"everything, middle memory",
-         {1, 2, 3, 4, 1, true, true},
-         2,
-         3,
-         2,
-         390,
-         666},
+        {"everything, middle memory", {1, 2, 3, 4, 1, true, true}, 2, 3, 2, 390, 666},
         // S = 100 - 100 div 3 = 67; C = 150.
         {"no chips, small memory", {.RamGrade = 0}, 0, 1, 0, 150, 191},
         // The large memory: S = 200 - 200 div 5 = 160, C = 60 + 3 x 10 x 0.
@@ -119,10 +115,9 @@ TEST_F(NewPlatformCommands, LeaderHardwareBands)
         bool fits;
     };
     const Case cases[] = {
-        {899, 0, true},    {900, 49, false},  {900, 50, true},   {999, 59, true},
-        {1000, 59, false}, {1000, 60, true},  {1050, 69, false}, {1050, 70, true},
-        {1100, 79, false}, {1100, 80, true},  {1199, 80, true},  {1200, 89, false},
-        {1200, 90, true},  {5000, 100, true},
+        {899, 0, true},   {900, 49, false},  {900, 50, true},  {999, 59, true},   {1000, 59, false},
+        {1000, 60, true}, {1050, 69, false}, {1050, 70, true}, {1100, 79, false}, {1100, 80, true},
+        {1199, 80, true}, {1200, 89, false}, {1200, 90, true}, {5000, 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.score) + " / " + std::to_string(c.hardware));
@@ -217,10 +212,8 @@ TEST_F(NewPlatformCommands, StartedProjectCarriesTheDesign)
     };
     // Popularity 10 + score div 50, halved from 60 rows and again from 180.
     const Case cases[] = {
-        {"a small games list", false, 59, 0},
-        {"60 rows halve the start", false, 60, 1},
-        {"179 rows halve it once", false, 179, 1},
-        {"180 rows halve it twice", false, 180, 2},
+        {"a small games list", false, 59, 0},      {"60 rows halve the start", false, 60, 1},
+        {"179 rows halve it once", false, 179, 1}, {"180 rows halve it twice", false, 180, 2},
         {"bundles add interest", true, 0, 0},
     };
     for (const Case& c : cases) {
@@ -269,8 +262,8 @@ TEST_F(NewPlatformCommands, StartedProjectCarriesTheDesign)
         const int32_t appeal = c.bundles ? 2 * 4 : 0;
         EXPECT_EQ(platform.Popularity, popularity);
         EXPECT_EQ(platform.Appeal, appeal);
-        EXPECT_EQ(project.Hype, (popularity > 3 ? popularity / 3 : 0) +
-                                    (appeal > 2 ? appeal / 2 : 0));
+        EXPECT_EQ(project.Hype,
+                  (popularity > 3 ? popularity / 3 : 0) + (appeal > 2 ? appeal / 2 : 0));
         EXPECT_EQ(world->GameState.Cash, 777); // a project costs nothing to start
     }
     // The milestone names the platform as cut to 25 characters.

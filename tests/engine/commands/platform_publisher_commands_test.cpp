@@ -7,6 +7,7 @@
 
 #include "command_fixture.h"
 #include "engine/commands/platform_publisher_commands.h"
+#include "engine/rules/publisher_talks.h"
 #include "model/game_globals.h"
 #include "model/rules/release_rules.h"
 
@@ -51,15 +52,13 @@ TEST_F(PlatformPublisherTest, AskingSumFollowsImageAndHits)
         int32_t askBase;
     };
     const Case cases[] = {
-        {40, 3, 0, 12500 + 5000},         // divisor 2, (3 + 2) x 1000
-        {40, 3, 4999, 14999 + 5000},
-        {0, 0, 0, 25000 + 2000},          // divisor 1
-        {23, 0, 4999, 29999 + 2000},      // still divisor 1
-        {24, 0, 0, 12500 + 2000},         // divisor 2 from 24 on
-        {100, 0, 0, 5000 + 2000},         // divisor 5
-        {100, 0, 4999, 5999 + 2000},
-        {100, 30, 0, 5000 + 25000},       // the hit bonus is capped
-        {100, 23, 0, 5000 + 25000},       // (23 + 2) x 1000 reaches the cap exactly
+        {40, 3, 0, 12500 + 5000},                                // divisor 2, (3 + 2) x 1000
+        {40, 3, 4999, 14999 + 5000}, {0, 0, 0, 25000 + 2000},    // divisor 1
+        {23, 0, 4999, 29999 + 2000},                             // still divisor 1
+        {24, 0, 0, 12500 + 2000},                                // divisor 2 from 24 on
+        {100, 0, 0, 5000 + 2000},                                // divisor 5
+        {100, 0, 4999, 5999 + 2000}, {100, 30, 0, 5000 + 25000}, // the hit bonus is capped
+        {100, 23, 0, 5000 + 25000}, // (23 + 2) x 1000 reaches the cap exactly
         {100, 22, 0, 5000 + 24000},
     };
     for (const Case& c : cases) {
@@ -205,11 +204,13 @@ TEST_F(PlatformPublisherTest, TalksAreRefusedAtThreeDealsAndForASignedPublisher)
     ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 0), "Publisher Deal");
     EXPECT_TRUE(CheckPublisherTalks(*world, PlatformPublisherSlot, 1).Ok);
     ASSERT_TRUE(AddPlatformDeal(*world, 1, PlatformPublisherSlot, 2));
-    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 1), "Publisher already signed");
+    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 1),
+                  "Publisher already signed");
     EXPECT_TRUE(CheckPublisherTalks(*world, PlatformPublisherSlot, 2).Ok);
     ASSERT_TRUE(AddPlatformDeal(*world, 2, PlatformPublisherSlot, 2));
     ASSERT_TRUE(AddPlatformDeal(*world, 3, PlatformPublisherSlot, 2));
-    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 4), "Maximum deals already signed");
+    ExpectRefused(CheckPublisherTalks(*world, PlatformPublisherSlot, 4),
+                  "Maximum deals already signed");
 }
 
 TEST_F(PlatformPublisherTest, MakeDealStoresTheDealAndTakesTheMoneyWithoutAFundsTest)

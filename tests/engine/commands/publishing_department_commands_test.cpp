@@ -6,6 +6,7 @@
 
 #include "command_fixture.h"
 #include "engine/commands/publishing_commands.h"
+#include "engine/rules/publishing_prices.h"
 #include "engine/views/publisher_page_view.h"
 #include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
@@ -66,7 +67,8 @@ TEST(PublishingFigures, PricesValuesAndLinesTheStaffRuns)
                          Run{41, 3}, Run{70, 3}, Run{71, 4}})
         EXPECT_EQ(LinesStaffCanRun(r.skill), r.lines) << r.skill;
 
-    for (auto [level, text] : {std::pair{1, "$2"}, {2, "$1.5"}, {3, "$1"}, {4, "$0.5"}, {7, "$0.5"}})
+    for (auto [level, text] :
+         {std::pair{1, "$2"}, {2, "$1.5"}, {3, "$1"}, {4, "$0.5"}, {7, "$0.5"}})
         EXPECT_EQ(MediaCostText(level), text) << level;
 }
 
@@ -85,12 +87,27 @@ TEST_F(PublishingDepartment, BuyingALineRefusesWithTheReasonsAndOtherwisePays)
         std::string text;
     };
     const Case cases[] = {
-        {"staff and department short", 10000000, 1, 2, {100, 100}, "Not available",
+        {"staff and department short",
+         10000000,
+         1,
+         2,
+         {100, 100},
+         "Not available",
          staff + department},
         {"no publishing skill", 10000000, 3, 1, {}, "Not available", staff},
-        {"department too small", 10000000, 1, 2, {100, 100, 100, 100, 100}, "Not available",
+        {"department too small",
+         10000000,
+         1,
+         2,
+         {100, 100, 100, 100, 100},
+         "Not available",
          department},
-        {"no cash comes first", 624999, 1, 2, {100, 100}, "Not enough cash",
+        {"no cash comes first",
+         624999,
+         1,
+         2,
+         {100, 100},
+         "Not enough cash",
          "You do not have enough cash to buy an extra line at the moment"},
         {"bought with the cash exactly", 625000, 2, 2, {100, 100, 100, 100, 100}, nullptr, ""},
     };

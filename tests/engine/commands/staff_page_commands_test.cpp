@@ -5,6 +5,7 @@
 
 #include "command_fixture.h"
 #include "engine/commands/staff_commands.h"
+#include "engine/rules/study_prices.h"
 #include "engine/views/staff_page_view.h"
 #include "model/code_sets.h"
 #include "model/rules/finance_rules.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/rules/distribution_costs.h"
 #include "engine/views/desktop_view.h"
 #include "engine/views/distribution_view.h"
 #include "model/game_globals.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/rules/publisher_terms.h"
 #include "engine/views/game_publisher_view.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"

@@ -6,6 +6,7 @@
 
 #include "engine/game_wizard_world.h"
 #include "engine/rules/game_settings_rules.h"
+#include "engine/rules/wizard_platforms.h"
 #include "engine/views/game_wizard_core_view.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/game_wizard_settings_view.h"

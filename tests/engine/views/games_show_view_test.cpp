@@ -4,6 +4,7 @@
 #include "engine/views/games_show_view.h"
 
 #include "engine/games_show_fixture.h"
+#include "engine/rules/award_rankings.h"
 
 namespace {
 
@@ -21,12 +22,14 @@ TEST_F(GamesShowView, LaterBetterGamesTakeTheFirstSlotWithTheLowestScore)
 {
     // Rows 1..7; rows 1 and 3 tie for the lowest score of the first five.
     for (const int review : {50, 60, 50, 70, 80, 90, 55})
-        AddGame("G" + std::to_string(review) + "r" + std::to_string(world->ReleaseCount[LastYear] + 1),
+        AddGame("G" + std::to_string(review) + "r" +
+                    std::to_string(world->ReleaseCount[LastYear] + 1),
                 review);
     const TAwardStepView view = AwardStepView(*world, show);
     ASSERT_EQ(view.Rankings.size(), 1u);
-    EXPECT_EQ(Captions(view.Rankings[0]),
-              (std::vector<std::string>{"1. G90r6", "2. G80r5", "3. G70r4", "4. G60r2", "5. G55r7"}));
+    EXPECT_EQ(
+        Captions(view.Rankings[0]),
+        (std::vector<std::string>{"1. G90r6", "2. G80r5", "3. G70r4", "4. G60r2", "5. G55r7"}));
     EXPECT_EQ(view.KxLabel2, "Best game of 1985");
 }
 
@@ -49,11 +52,12 @@ TEST_F(GamesShowView, PlaceLabelsNameGameCompanyAndPlatformAndMarkThePlayersGame
     EXPECT_TRUE(view.lbl_pos[0].PlayerEntry);
     EXPECT_EQ(view.lbl_pos[1].Caption, "2. Rival -  (Alpha 8)");
     EXPECT_FALSE(view.lbl_pos[1].PlayerEntry);
-    EXPECT_EQ(view.Label_players_items,
-              std::string(PlayerItemsHeading) + "\r\nMine Gamma 16");
-    ASSERT_EQ(view.Rankings[0].Winners.size(), 1u);
-    EXPECT_EQ(view.Rankings[0].Winners[0].Row, 2);
-    EXPECT_EQ(view.Rankings[0].Winners[0].Place, 1);
+    EXPECT_EQ(view.Label_players_items, std::string(PlayerItemsHeading) + "\r\nMine Gamma 16");
+    const std::vector<TAwardRanking> rankings = AwardRankings(*world, show.AwardStep);
+    ASSERT_EQ(rankings.size(), 1u);
+    ASSERT_EQ(rankings[0].Winners.size(), 1u);
+    EXPECT_EQ(rankings[0].Winners[0].Row, 2);
+    EXPECT_EQ(rankings[0].Winners[0].Place, 1);
 }
 
 TEST_F(GamesShowView, APlatformIsRankedOnlyWithMoreThanFiveReleasesAndAPlayersGame)
@@ -91,7 +95,8 @@ TEST_F(GamesShowView, ThePlatformStepRanksEachPlatformAndShowsTheLastOneExamined
 {
     for (int platform = 1; platform <= 3; ++platform)
         for (int rival = 1; rival <= 6; ++rival)
-            AddGame("P" + std::to_string(platform) + " rival " + std::to_string(rival), 50, platform);
+            AddGame("P" + std::to_string(platform) + " rival " + std::to_string(rival), 50,
+                    platform);
     AddGame("Mine one", 60, 1, 1, true);
     AddGame("Mine two", 60, 2, 1, true);
     show.AwardStep = asPerPlatform;
@@ -135,7 +140,10 @@ TEST_F(GamesShowView, AGenreIsRankedOnlyWhenItWasAvailableBeforeThisYear)
         ASSERT_EQ(view.Rankings.size(), c.ranked ? 1u : 0u);
         if (c.ranked) {
             EXPECT_EQ(view.KxLabel2, "Best Adventure games of the year");
-            EXPECT_TRUE(view.Rankings[0].Winners[0].GenreRanking);
+            const std::vector<TAwardRanking> rankings = AwardRankings(*world, show.AwardStep);
+            ASSERT_EQ(rankings.size(), 1u);
+            ASSERT_EQ(rankings[0].Winners.size(), 1u);
+            EXPECT_TRUE(rankings[0].Winners[0].GenreRanking);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/rules/final_score.h"
 #include "engine/views/start_screen_view.h"
 #include "test_support.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/running_tasks.h"
 #include "engine/views/task_list_view.h"
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
@@ -162,7 +163,7 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
     AddTask(12, "Pad", pkPeripherals, psController);
     AddTask(20, "Done game", pkGame, psNew);
     world->Projects[20].Finished = 1;
-    AddTask(30, "", pkGame, psNew); // an empty name is a free slot
+    AddTask(30, "", pkGame, psNew);                          // an empty name is a free slot
     AddTask(40, "Writer;3", pkApplication, psWordProcessor); // the key is never in the text
     const std::vector<TKeyedItem> expected = {
         WorkLine(3),                // construction: no tile line in the list

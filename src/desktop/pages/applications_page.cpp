@@ -4,6 +4,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/pages/knowledge_page.h"
 #include "engine/views/applications_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_choose_team.h"
@@ -105,9 +106,7 @@ TApplicationsPage::TApplicationsPage(TDesktopShell& shell) : shell_(shell)
         Buttons[at]->OnClick = [this, i] { StartDevelopmentClick(static_cast<TDevelopment>(i)); };
     }
     Panel_application->SetColor(PageColour);
-    URLtransparantLabel62->OnClick = [this] {
-        shell_.OpenPage(TDesktopPage::Buildings);
-    };
+    URLtransparantLabel62->OnClick = [this] { shell_.OpenPage(TDesktopPage::Buildings); };
 }
 
 void TApplicationsPage::BMPButton13Click()

@@ -66,9 +66,12 @@ void RankCategory(const TWorld& world, int32_t year, TAwardRanking& ranking)
 
 // Adds a category; it is ranked when it is overall or the player released a
 // game in it.
-void ExamineCategory(const TWorld& world, int32_t year, TAwardRanking ranking,
+void ExamineCategory(const TWorld& world, int32_t year, TAwardRanker ranker, int32_t filter,
                      std::vector<TAwardRanking>& rankings)
 {
+    TAwardRanking ranking;
+    ranking.Ranker = ranker;
+    ranking.Filter = filter;
     ranking.Ranked = ranking.Filter == 0 || !PlayerGamesInCategory(world, ranking).empty();
     if (ranking.Ranked)
         RankCategory(world, year, ranking);
@@ -81,7 +84,7 @@ void ExaminePlatforms(const TWorld& world, int32_t year, std::vector<TAwardRanki
         if (TrimChar(world.Platforms[platform].Name.Str(), ' ').empty())
             break;
         if (CountReleasesOnPlatform(world, platform, year) > FewestRankedReleases)
-            ExamineCategory(world, year, {TAwardRanker::BestGames, platform}, rankings);
+            ExamineCategory(world, year, TAwardRanker::BestGames, platform, rankings);
     }
 }
 
@@ -93,7 +96,7 @@ void ExamineGenres(const TWorld& world, int32_t year, std::vector<TAwardRanking>
             break;
         if (CountReleasesInGenre(world, genre, year) > FewestRankedReleases &&
             record.YearAvailable < CurrentYear)
-            ExamineCategory(world, year, {TAwardRanker::GenreGames, genre}, rankings);
+            ExamineCategory(world, year, TAwardRanker::GenreGames, genre, rankings);
     }
 }
 
@@ -124,7 +127,7 @@ std::vector<TAwardRanking> AwardRankings(const TWorld& world, uint8_t step)
     std::vector<TAwardRanking> rankings;
     switch (step) {
     case asBestGame:
-        ExamineCategory(world, year, {TAwardRanker::BestGames, 0}, rankings);
+        ExamineCategory(world, year, TAwardRanker::BestGames, 0, rankings);
         break;
     case asPerPlatform:
         ExaminePlatforms(world, year, rankings);
@@ -133,7 +136,7 @@ std::vector<TAwardRanking> AwardRankings(const TWorld& world, uint8_t step)
         ExamineGenres(world, year, rankings);
         break;
     case asBestSelling:
-        ExamineCategory(world, year, {TAwardRanker::BestSelling, 0}, rankings);
+        ExamineCategory(world, year, TAwardRanker::BestSelling, 0, rankings);
         break;
     default:
         break;

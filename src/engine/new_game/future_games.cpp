@@ -25,12 +25,6 @@ constexpr std::array<std::string_view, 13> SequelMarks = {
 constexpr int MaxNameAttempts = 100;
 constexpr int MaxExtraTries = 101;
 
-void Verbose(const std::string& text)
-{
-    if (VerboseLog)
-        LogWrite(text);
-}
-
 int WordCount(const std::string& text)
 {
     return CountFields(text, " ");
@@ -94,15 +88,15 @@ std::string ExtraWord(const TWorld& world, const std::string& title)
                 extra.clear();
         } else {
             extra = FirstWords(source, 2);
-            Verbose("First name only consist of 1 word :" + extra);
+            LogVerbose("First name only consist of 1 word :" + extra);
         }
         const std::string trimmed = TrimChar(extra, ' ');
         if (!trimmed.empty() && UpperCaseText(trimmed) != "THE")
             break;
     }
-    Verbose("Extra name :" + extra);
+    LogVerbose("Extra name :" + extra);
     if (tries > 1)
-        Verbose("Times extra name was Replaced :" + std::to_string(tries));
+        LogVerbose("Times extra name was Replaced :" + std::to_string(tries));
     return extra;
 }
 
@@ -115,16 +109,16 @@ std::string CleanUp(std::string result)
         result = RemoveEveryChar(result, '/');
     if (holds(" The :") || holds(" the :"))
         result = RemoveEveryChar(result, ':');
-    Verbose("Before trim for whitespaces :" + result);
+    LogVerbose("Before trim for whitespaces :" + result);
     result = CollapseBlanks(result);
-    Verbose("Final name :" + result);
+    LogVerbose("Final name :" + result);
     return result;
 }
 
 std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_t number)
 {
     std::string t = title;
-    Verbose("Getting new name for :" + t);
+    LogVerbose("Getting new name for :" + t);
     if (WordCount(t) >= 3)
         t = FirstWords(t, 2);
     std::string result;
@@ -165,7 +159,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     if (newTitle.empty())
         newTitle = MakeNewGameName(world, entry.Title.Str(), year).substr(0, 30);
     entry.Title = newTitle;
-    Verbose(entry.Title.Str() + "-" + std::to_string(year));
+    LogVerbose(entry.Title.Str() + "-" + std::to_string(year));
     entry.IsPlayerGame = 0;
     entry.Released = 0;
     const int32_t rating = GameRatingFromBonuses(db.List_games, pass);
@@ -196,7 +190,7 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
         if (result.find(" : The ") == std::string::npos &&
             result.find(" : the ") == std::string::npos)
             return result;
-        Verbose("Not A suitable name :" + result);
+        LogVerbose("Not A suitable name :" + result);
     }
     return result;
 }
@@ -204,10 +198,10 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
 void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy)
 {
     SetInitStatus("Building Future Games...");
-    Verbose("Building future games");
+    LogVerbose("Building future games");
     for (int32_t pass = 1; pass <= FutureGamePasses; ++pass) {
         if (pass % 25 == 0)
-            Verbose(std::to_string(pass) + " new games created");
+            LogVerbose(std::to_string(pass) + " new games created");
         if (pass % 100 == 0)
             SetInitBarPosition(pass);
         const int32_t sourceYear = 2007 + Random(5);

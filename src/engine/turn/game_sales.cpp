@@ -20,6 +20,7 @@
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/session_log.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -668,8 +669,8 @@ void CalculateSales(TWorld& world)
     context.chart = &chart;
     size_t k = 0;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
-        turn::VerboseLine("Checking sales for Releases Y:" + std::to_string(year));
-        turn::VerboseLine(" Releases that year ::" + std::to_string(world.ReleaseCount[year]));
+        LogVerbose("Checking sales for Releases Y:" + std::to_string(year));
+        LogVerbose(" Releases that year ::" + std::to_string(world.ReleaseCount[year]));
         for (int32_t row = 1; row <= RowsInUse(world, year); ++row, ++k) {
             context.chartRow = k;
             SellRow(world, context, year, row);

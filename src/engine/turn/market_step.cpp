@@ -380,7 +380,7 @@ void UpdateReplacementDemand(TWorld& world)
     for (TProject& project : world.Projects)
         if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
-    turn::VerboseLine("Checking Number of hardware consumers");
+    LogVerbose("Checking Number of hardware consumers");
     for (TPlatform& platform : world.Platforms) {
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
@@ -391,7 +391,7 @@ void UpdateReplacementDemand(TWorld& world)
 
 void UpdateStillInUse(TWorld& world)
 {
-    turn::VerboseLine("Checking Number of still used on platforms");
+    LogVerbose("Checking Number of still used on platforms");
     for (TPlatform& platform : world.Platforms) {
         if (platform.WeeksOnMarket <= 52 || platform.WeeksOnMarket % 8 != 0)
             continue;

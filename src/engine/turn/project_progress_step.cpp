@@ -18,6 +18,7 @@
 #include "model/rules/release_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/session_log.h"
 #include "model/world.h"
 
 namespace {
@@ -652,7 +653,7 @@ void CheckTasks(TWorld& world)
         const TProject& project = world.Projects[slot];
         if (project.Name.Empty() || project.Finished)
             continue;
-        turn::VerboseLine("Checking task:" + project.Name.Str());
+        LogVerbose("Checking task:" + project.Name.Str());
         AdvanceProject(world, slot);
     }
 }

@@ -14,6 +14,7 @@
 #include "model/rules/release_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/session_log.h"
 #include "model/world.h"
 
 namespace {
@@ -213,7 +214,7 @@ void PayPublisherBuilding(TWorld& world)
 
 void ReleasePlayerPlatformPorts(TWorld& world)
 {
-    turn::VerboseLine("Checking player games releases deals(publisher)");
+    LogVerbose("Checking player games releases deals(publisher)");
     for (const TProductRef& product : world.GameState.Products) {
         if (product.Year <= 0 || product.Kind != ptPlatform ||
             !TPlatformTable::InRange(product.Year))

@@ -35,6 +35,7 @@
 #include "model/rules/platform_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/session_log.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -44,7 +45,6 @@ namespace {
 const std::string TurnCrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
-using turn::VerboseLine;
 
 GameUi& Ui()
 {
@@ -105,7 +105,7 @@ void CleanUpOldMail()
 {
     if (CurrentWeek <= 50 || CurrentYear <= 1979 || !DesktopCheckBoxes.chk_inbox_half_year)
         return;
-    VerboseLine("Week 51 - Cleaning up mail box");
+    LogVerbose("Week 51 - Cleaning up mail box");
     StringTable& inbox = InboxGrid();
     for (int row = inbox.RowCount() - 1; row >= 1; --row) {
         const std::string year = TrimChar(GetField(inbox.Cell(InboxDateColumn, row), 1, ","), ' ');
@@ -150,9 +150,9 @@ void OpenWeek(TWorld& world)
         GameOverByCalendar();
     for (TTeam& team : state.Teams)
         team.Spirit = std::max(team.Spirit, 5);
-    VerboseLine(LogSeparator);
-    VerboseLine("Next week Loop initiated....");
-    VerboseLine("Checking numbers in research chips");
+    LogVerbose(LogSeparator);
+    LogVerbose("Next week Loop initiated....");
+    LogVerbose("Checking numbers in research chips");
     ResetResearchChipYears(state);
     UpdateTopPlatformBits(world, 0);
     CleanUpOldMail();
@@ -172,12 +172,12 @@ void UpdateTeamsAndBuildings(TWorld& world)
         Ui().ShowTurnCover(true);
     }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
-    VerboseLine("Next week initiated, Y:" + std::to_string(CurrentYear) +
-                "W:" + std::to_string(CurrentWeek));
-    VerboseLine(LogSeparator);
+    LogVerbose("Next week initiated, Y:" + std::to_string(CurrentYear) +
+               "W:" + std::to_string(CurrentWeek));
+    LogVerbose(LogSeparator);
     Progress(0);
     if (state.PublisherBuilding > 0) {
-        VerboseLine("Updating Publisher max output...");
+        LogVerbose("Updating Publisher max output...");
         UpdatePublisherMaxOutput(world);
     }
     ClampHardwareImage(world);
@@ -187,7 +187,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     if (CurrentWeek % 5 == 0)
         DriftTeamSpirit(world);
     if (CurrentWeek == 4 && CurrentYear > 1980) {
-        VerboseLine("Showing Computer E3 like show");
+        LogVerbose("Showing Computer E3 like show");
         if (!CatchUpMode)
             Ui().ShowTradeShow();
     }
@@ -203,7 +203,7 @@ void AutoSave(TWorld& world)
         return;
     ShowNotice("Saving Game", "Saving game...", 2000);
     WaitMs(0);
-    VerboseLine("Auto save...");
+    LogVerbose("Auto save...");
     const TCommandResult saved = SaveGameNow(world, InboxGrid());
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
@@ -219,7 +219,7 @@ void PayUnpaidTaxAtYearEnd(TGameState& state)
     // this notice has no catch-up test of its own.
     ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
     WaitMs(0);
-    VerboseLine("Paying unpaid taxes...");
+    LogVerbose("Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;
     AddInboxMail("Unpaid taxes", "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
@@ -241,11 +241,11 @@ void PublishSaveAndPayTax(TWorld& world)
 void UpdatePlayerSharePrice(TWorld& world)
 {
     if (CurrentWeek == 1 || CurrentWeek % 12 == 0)
-        VerboseLine("calc company shares..");
+        LogVerbose("calc company shares..");
     UpdateSharePriceHistory(world);
     auto& history = world.GameState.SharePriceHistory;
     history[105] = PlayerSharePrice(world);
-    VerboseLine("Share price setting values..");
+    LogVerbose("Share price setting values..");
     for (int32_t entry = 1; entry <= 104; ++entry)
         history[entry] = history[entry + 1];
 }
@@ -255,18 +255,18 @@ void RunStaffSharesAndSales(TWorld& world)
     TGameState& state = world.GameState;
     const int32_t level = std::clamp<int32_t>(state.GameLevel, 1, 3);
     if (CurrentWeek % (16 / level) == 0) {
-        VerboseLine("AI looking for employess");
+        LogVerbose("AI looking for employess");
         AILookingForEmployees(world);
     }
-    VerboseLine("Checking Employees contracts..");
+    LogVerbose("Checking Employees contracts..");
     CheckEmployeeContracts(world);
-    VerboseLine("Adding study points..");
+    LogVerbose("Adding study points..");
     AddStudyPoints(world);
     UpdatePlayerSharePrice(world);
 
     StopFastForward = 0;
     Ui().TurnWindow(GameUi::TurnWindowAction::BusyCursor);
-    VerboseLine("Turn wiz ON");
+    LogVerbose("Turn wiz ON");
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOn);
 
     state.WeekCash[CurrentWeek] = Low32(state.Cash);
@@ -277,7 +277,7 @@ void RunStaffSharesAndSales(TWorld& world)
     CheckProductionLines(world);
     Progress(20);
     RankPlatformsByPower(world);
-    VerboseLine("Calculating sales..");
+    LogVerbose("Calculating sales..");
     CalculateSales(world);
     Progress(30);
     state.Cash = std::min<int64_t>(state.Cash, 2000000000);
@@ -341,7 +341,7 @@ void UpdateMarketsAndReleases(TWorld& world)
     Progress(60);
     if (CurrentWeek % 10 == 0 || CurrentWeek <= 1)
         UpdateGenreInterest(world);
-    VerboseLine("Finding new releases..");
+    LogVerbose("Finding new releases..");
     if (CurrentWeek % ReleaseInterval() == 0)
         FindNewReleases(world, DesktopCheckBoxes.Chk_inbox_SW);
     Progress(65);
@@ -420,24 +420,24 @@ void ShowTurnWindowDate()
 void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
-    VerboseLine("Turn wiz calculating..");
+    LogVerbose("Turn wiz calculating..");
     if (CurrentWeek % 4 == 0) {
-        VerboseLine("AI paying...");
+        LogVerbose("AI paying...");
         PayAICosts(world);
     }
-    VerboseLine("player paying...");
+    LogVerbose("player paying...");
     PayPlayerCosts(world);
-    VerboseLine("Checking tasks...");
+    LogVerbose("Checking tasks...");
     CheckTasks(world);
-    VerboseLine("Checking tasks DONE!");
+    LogVerbose("Checking tasks DONE!");
 
     ++CurrentWeek;
-    VerboseLine("updating WEEKLY curves and stats");
+    LogVerbose("updating WEEKLY curves and stats");
     StoreYearFigure(state.YearWages, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
     StoreYearFigure(state.YearPerks, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
-    VerboseLine("updating YEARLY curves and stats");
+    LogVerbose("updating YEARLY curves and stats");
     if (CurrentWeek == 53)
         CloseYear(world);
     DriftEmployeeSkills(world);
@@ -449,7 +449,7 @@ void PayCostsAndAdvanceClock(TWorld& world)
     state.SavedYear = CurrentYear;
     state.SavedWeek = static_cast<uint8_t>(CurrentWeek);
     ShowTurnWindowDate();
-    VerboseLine("Turn wiz calculating DONE");
+    LogVerbose("Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
     if (!CatchUpMode) {
@@ -534,7 +534,7 @@ bool FastForwardContinues()
         StopFastForwardRun();
     if (!FastForward)
         return false;
-    VerboseLine("Fast forwarding..");
+    LogVerbose("Fast forwarding..");
     WaitMs(100);
     if (!CatchUpMode)
         ShowPendingBreakingNews();
@@ -542,7 +542,7 @@ bool FastForwardContinues()
         StopFastForwardRun();
         return false;
     }
-    VerboseLine("Going to \"Next week\"..");
+    LogVerbose("Going to \"Next week\"..");
     return true;
 }
 
@@ -601,10 +601,10 @@ void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
     TurnEndCash = Low32(world.GameState.Cash);
     RecordCompanyAchievements(world, date.year, date.week);
     CheckNewMedia(world, date.year, date.week);
-    VerboseLine("Turning on Timer3..");
+    LogVerbose("Turning on Timer3..");
     BigPanelFresh = 0;
-    VerboseLine("Done week turn..");
-    VerboseLine(LogSeparator);
+    LogVerbose("Done week turn..");
+    LogVerbose(LogSeparator);
     Progress(100);
     if (guard)
         guard->Release();
@@ -669,7 +669,7 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
         return;
     TTurnGuard guard;
     if (!guard.Acquired()) {
-        VerboseLine("Next week Loop was already initiated by other process....");
+        LogVerbose("Next week Loop was already initiated by other process....");
         return;
     }
     // One entry per week of the run; the closing steps unwind them latest first.

@@ -23,10 +23,4 @@ int32_t RegionTaxPercent(int32_t region)
     return TableNumber(LocationTable[static_cast<size_t>(region)][1]);
 }
 
-void VerboseLine(const std::string& line)
-{
-    if (VerboseLog)
-        LogWrite(line);
-}
-
 } // namespace turn

@@ -30,7 +30,4 @@ int32_t RegionTaxPercent(int32_t region);
 // A decimal number of a constant text table; 0 for text that is not one.
 int32_t TableNumber(std::string_view text);
 
-// Writes a progress line to the session log when verbose logging is on.
-void VerboseLine(const std::string& line);
-
 } // namespace turn

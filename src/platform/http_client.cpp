@@ -113,11 +113,12 @@ void THttpClient::Get(const std::string& address)
     // An aborted reply is closed and has nothing more to read.
     if (reply->isOpen())
         TakeArrivedBytes(*reply);
+    CheckReceivedLength(*reply);
     const TFailure failure = Classify(*reply);
     const std::string why = FailureText(*reply);
     reply->deleteLater();
     // A connection given up half way through an answer is not used again.
-    if (tooLarge_ || badLength_ || timedOut_ || cancelled_)
+    if (tooLarge_ || badLength_ || timedOut_ || cancelled_ || cutShort_)
         manager_.clearConnectionCache();
     if (failure != TFailure::None)
         Fail(failure, address, why);
@@ -157,6 +158,22 @@ void THttpClient::TakeArrivedBytes(QNetworkReply& reply)
     body_.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// An answer shorter than its announced length broke off. The network
+// library reports that as a closed connection, or, when the last bytes and
+// the hang-up arrive together, may end the answer as if it were whole. A
+// compressed answer is announced by its compressed length.
+void THttpClient::CheckReceivedLength(const QNetworkReply& reply)
+{
+    if (tooLarge_ || badLength_)
+        return;
+    const QByteArray length = reply.rawHeader("Content-Length");
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (length.isNull() || !(coding.isEmpty() || coding == "identity"))
+        return;
+    announcedBytes_ = length.trimmed().toLongLong();
+    cutShort_ = static_cast<qint64>(body_.size()) < announcedBytes_;
+}
+
 void THttpClient::Abort()
 {
     if (!reply_)
@@ -173,13 +190,14 @@ void THttpClient::Reset()
     timedOut_ = false;
     tooLarge_ = false;
     badLength_ = false;
+    cutShort_ = false;
 }
 
 THttpClient::TFailure THttpClient::Classify(const QNetworkReply& reply) const
 {
     if (tooLarge_ || badLength_)
         return TFailure::Other;
-    if (cancelled_ || timedOut_)
+    if (cancelled_ || timedOut_ || cutShort_)
         return TFailure::ConnectionFailed;
     const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::HostNotFoundError)
@@ -203,6 +221,9 @@ std::string THttpClient::FailureText(const QNetworkReply& reply) const
         return "timed out after " + std::to_string(timeOutMs_) + " ms";
     if (cancelled_)
         return "cancelled";
+    if (cutShort_)
+        return "the connection closed after " + std::to_string(body_.size()) + " of " +
+               std::to_string(announcedBytes_) + " bytes";
     if (statusCode_ != 0 && !IsSuccessStatus(statusCode_))
         return "the server answered " + std::to_string(statusCode_) + " " +
                FromQt(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());

@@ -72,6 +72,7 @@ private:
     void Reset();
     void CheckAnnouncedLength(QNetworkReply& reply);
     void TakeArrivedBytes(QNetworkReply& reply);
+    void CheckReceivedLength(const QNetworkReply& reply);
     TFailure Classify(const QNetworkReply& reply) const;
     std::string FailureText(const QNetworkReply& reply) const;
     [[noreturn]] void Fail(TFailure failure, const std::string& address, const std::string& why);
@@ -86,6 +87,8 @@ private:
     bool timedOut_ = false;
     bool tooLarge_ = false;
     bool badLength_ = false;
+    bool cutShort_ = false;
+    qint64 announcedBytes_ = 0;
 };
 
 // A layout row's HTTP client, with the default time-out.

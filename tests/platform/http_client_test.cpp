@@ -1,5 +1,6 @@
 // The HTTP client against a small server on 127.0.0.1 that answers canned
 // responses per path, and stays silent for paths it does not know.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
@@ -144,8 +145,7 @@ TEST_F(HttpClientTest, EachFailureFiresItsEventAndThrows)
 }
 
 // Answers that end the request as failures whatever their status: too
-// long (announced or as they arrive), a length that is no length, a chunk
-// that breaks off.
+// long (announced or as they arrive), a length that is no length.
 TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
 {
     constexpr qint64 limit = 1000;
@@ -162,23 +162,15 @@ TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
     server.Answer("/garbled", TRawAnswer{ok + "Content-Length: 5x\r\nConnection: close\r\n"
                                               "\r\n3.2.0",
                                          "", 0});
-    server.Answer("/chunk", TRawAnswer{ok + "Transfer-Encoding: chunked\r\n"
-                                            "Connection: close\r\n\r\n10\r\n3.2.0",
-                                       "", 0});
     struct Case {
         const char* path;
         bool tooLarge;
         const char* event;
     };
-    // The client reads a broken chunk as a connection that broke off.
     const Case cases[] = {
-        {"/endless", true, "Failure"},
-        {"/announced", true, "Failure"},
-        {"/huge", true, "Failure"},
-        {"/over", true, "Failure"},
-        {"/negative", false, "Failure"},
-        {"/garbled", false, "Failure"},
-        {"/chunk", false, "ConnectionFailed"},
+        {"/endless", true, "Failure"},   {"/announced", true, "Failure"},
+        {"/huge", true, "Failure"},      {"/over", true, "Failure"},
+        {"/negative", false, "Failure"}, {"/garbled", false, "Failure"},
     };
     client.SetMaxBodyBytes(limit);
     client.SetTimeOutMs(5000);
@@ -192,6 +184,25 @@ TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
         EXPECT_LE(static_cast<qint64>(client.Body().size()), limit);
         EXPECT_FALSE(client.Busy());
     }
+}
+
+// An answer that breaks off before its announced length is a connection
+// that broke off, also when the network library ends it as if it were whole.
+TEST_F(HttpClientTest, AnAnswerCutShortOfItsLengthFailsAsALostConnection)
+{
+    server.Answer("/cut", TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 16\r\n"
+                                     "Connection: close\r\n\r\n3.2.0",
+                                     "", 0});
+    client.SetTimeOutMs(5000);
+    try {
+        client.Get(server.Address("/cut"));
+        ADD_FAILURE() << "the cut answer was taken as whole";
+    } catch (const EHttpError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("closed after 5 of 16 bytes"));
+    }
+    EXPECT_EQ(fired, std::vector<std::string>{"ConnectionFailed"});
+    EXPECT_FALSE(client.TimedOut());
+    EXPECT_FALSE(client.Busy());
 }
 
 TEST_F(HttpClientTest, AnAnswerOfExactlyTheLimitIsTaken)

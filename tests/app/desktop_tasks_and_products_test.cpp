@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/products_page.h"
@@ -90,7 +92,10 @@ TEST_F(DesktopTasksAndProducts, SeededGameTaskAndReleaseOnTheDesktop)
     vxtest::RenderToPng(*Form_Project_progress, "seeded_task_project_view");
     Form_Project_progress->Close();
 
-    Form_main->TaskListPage->Lbl_1_2MouseMove(name);
+    // The mouse comes to rest on the name.
+    const QPoint onName = name.mapTo(Form_main, name.rect().center());
+    QTest::mouseMove(Form_main->windowHandle(), onName);
+    QTest::mouseMove(Form_main->windowHandle(), onName + QPoint(1, 0));
     ASSERT_TRUE(Form_main->TaskListPage->EZT_gameinfo->isVisible());
     EXPECT_EQ(Form_main->TaskListPage->Label286->Caption(), "Above standard");
     vxtest::RenderToPng(*Form_main, "seeded_desktop_tasks");

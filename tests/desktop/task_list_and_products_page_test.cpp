@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -128,6 +129,13 @@ protected:
         return last;
     }
     TTaskListPage& Tasks() { return *desktop->TaskListPage; }
+    // The mouse comes to rest on the control, as a player's does.
+    void RestMouseOn(const QWidget& control)
+    {
+        const QPoint centre = control.mapTo(desktop.get(), control.rect().center());
+        QTest::mouseMove(desktop->windowHandle(), centre);
+        QTest::mouseMove(desktop->windowHandle(), centre + QPoint(1, 0));
+    }
     TProductsPage& Products() { return *desktop->ProductsPage; }
     // The product screen a ready product's label opens; without it the
     // label only shows the product on the desktop.
@@ -236,7 +244,7 @@ TEST_F(TaskListAndProducts, PageArrowsStopAtTheirLastPages)
 TEST_F(TaskListAndProducts, QualityPanelShowsTheGameBesideItsName)
 {
     TURLtransparantLabel& name = *desktop->TaskTiles->SoftwareTiles[0].Name;
-    Tasks().Lbl_1_2MouseMove(name);
+    RestMouseOn(name);
     ASSERT_TRUE(Tasks().EZT_gameinfo->isVisible());
     EXPECT_EQ(Tasks().Label268->Caption(), "Star Quest");
     EXPECT_EQ(Tasks().Label286->Caption(), "Above standard");
@@ -250,10 +258,10 @@ TEST_F(TaskListAndProducts, QualityPanelShowsTheGameBesideItsName)
     EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
 
     // Not for another kind of task, nor with "Hide Status box" ticked.
-    Tasks().Lbl_1_2MouseMove(*desktop->TaskTiles->SoftwareTiles[1].Name);
+    RestMouseOn(*desktop->TaskTiles->SoftwareTiles[1].Name);
     EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
     ASSERT_TRUE(vxtest::Check(*desktop, "TrCheckBox1", true));
-    Tasks().Lbl_1_2MouseMove(name);
+    RestMouseOn(name);
     EXPECT_FALSE(Tasks().EZT_gameinfo->isVisible());
 }
 
@@ -430,7 +438,8 @@ TEST_F(TaskListAndProducts, ReleasedTilesOpenTheProductAndPageToOneHundred)
     EXPECT_EQ(Products().ShownProduct(), 3);
     EXPECT_FALSE(Products().ShownReady());
     // An empty tile does nothing.
-    Products().dxContainer3MouseDown(*desktop->ProductLists->ReleasedTiles[1].Tile);
+    desktop->ProductLists->ReleasedTiles[1].Tile->show();
+    ASSERT_TRUE(vxtest::Click(*desktop, "dxContainer4"));
     EXPECT_EQ(Products().ShownProduct(), 3);
 
     TImage& page = *desktop->ProductLists->Image37;

@@ -8,6 +8,7 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/pages/page_arrows.h"
 #include "engine/views/product_lists_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "platform/form.h"
@@ -33,6 +34,7 @@ constexpr TColor ProductListLinkColour = 0x60C0FF;
 constexpr TColor HotColour = clWhite;
 constexpr TColor TileColour = 0x3A2A1A;
 constexpr TColor TileBorderColour = clBlack;
+constexpr TColor TileHotBorderColour = clWhite;
 constexpr TColor LowStockColour = 0x3030FF;
 
 constexpr TControlStyle kProductListTitle{"Arial", 8, fsBold, TitleColour};
@@ -127,6 +129,15 @@ void SetUpLink(TURLtransparantLabel& link, TColor colour)
     link.SetColorOnenter(HotColour);
 }
 
+// The slot of the product on the list's chosen line; 0 for none.
+int32_t ChosenProductOf(const TListBox& list)
+{
+    const int index = list.ItemIndex();
+    if (index < 0 || index >= list.Items().Count())
+        return 0;
+    return static_cast<int32_t>(list.ItemData(index));
+}
+
 } // namespace
 
 std::span<const TControlSpec> TProductLists::Layout()
@@ -161,6 +172,109 @@ TProductLists::TProductLists(TDesktopShell& shell) : shell_(shell)
     for (const std::string& item : AgeFilterItems())
         ComboBox7->Items().Add(item);
     ComboBox7->SetItemIndex(AgeFilterStartIndex);
+    ShowPageArrow(*Image37, false);
+    ConnectOwnControls();
+}
+
+// What the panel's controls do on their own: a press on the first ready
+// label chooses its line, a released tile lights its border under the
+// mouse, and a low-stock mark opens the warehouse.
+void TProductLists::ConnectOwnControls()
+{
+    TURLtransparantLabel* first = ReadyLabels[0];
+    first->OnMouseDown = [this, first](TMouseButton, TShiftState, int, int) {
+        if (ControlTag(*first) >= 0)
+            ChooseReady(ControlTag(*first));
+    };
+    for (TReleasedTile& released : ReleasedTiles) {
+        TdxContainer* tile = released.Tile;
+        tile->OnMouseEnter = [tile] { tile->SetBoundColor(TileHotBorderColour); };
+        tile->OnMouseLeave = [tile] { tile->SetBoundColor(TileBorderColour); };
+        released.LowStock->OnClick = [this] { shell_.OpenPage(TDesktopPage::Warehouse); };
+    }
+}
+
+void TProductLists::ConnectPanel(TPanelEvents events, TPopupMenu& releasedMenu)
+{
+    events_ = std::move(events);
+    BMPButton51->OnClick = [this] { events_.ProductsAsked(); };
+    URLtransparantLabel55->OnClick = [this] { events_.ProductsAsked(); };
+    for (TURLtransparantLabel* ready : ReadyLabels)
+        ready->OnClick = [this, ready] { events_.ReadyClicked(ControlTag(*ready)); };
+    for (TReleasedTile& released : ReleasedTiles) {
+        TdxContainer* tile = released.Tile;
+        TURLtransparantLabel* options = released.Options;
+        tile->PopupMenu = &releasedMenu;
+        tile->OnMouseDown = [this, tile](TMouseButton, TShiftState, int, int) {
+            events_.ReleasedClicked(ControlTag(*tile));
+        };
+        options->OnClick = [this, options] {
+            events_.ReleasedOptionsClicked(ControlTag(*options));
+        };
+    }
+}
+
+void TProductLists::ChooseReady(int line)
+{
+    ListBox2->SetItemIndex(line);
+}
+
+int32_t TProductLists::ChosenReady() const
+{
+    return ChosenProductOf(*ListBox2);
+}
+
+void TProductLists::ChooseReleased(int line)
+{
+    ListBox4->SetItemIndex(line);
+}
+
+bool TProductLists::HasChosenReleased() const
+{
+    return ListBox4->ItemIndex() >= 0;
+}
+
+int32_t TProductLists::ChosenReleased() const
+{
+    return ChosenProductOf(*ListBox4);
+}
+
+std::string TProductLists::ChosenReleasedLine() const
+{
+    const int index = ListBox4->ItemIndex();
+    if (index < 0 || index >= ListBox4->Items().Count())
+        return {};
+    return ListBox4->Items().Strings(index);
+}
+
+void TProductLists::TurnReleasedPage(bool forward)
+{
+    const int page = ControlTag(*Image37);
+    if (forward ? page >= LastReleasedPage : page <= 0)
+        return;
+    SetControlTag(*Image37, forward ? page + 1 : page - 1);
+    shell_.RefreshDesktop();
+}
+
+void TProductLists::HighlightBackArrow(bool hot)
+{
+    HighlightPageArrow(*Image37, hot);
+}
+
+QRect TProductLists::Place() const
+{
+    return EZ_Main_products->geometry();
+}
+
+void TProductLists::SetPlace(const QRect& place)
+{
+    EZ_Main_products->setGeometry(place);
+}
+
+void TProductLists::ShowOnTop()
+{
+    EZ_Main_products->show();
+    EZ_Main_products->raise();
 }
 
 void TProductLists::Refresh(const TWorld& world)

@@ -6,8 +6,11 @@
 // its low-stock mark).
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 
+#include "desktop/pages/products_panel.h"
 #include "platform/layout.h"
 
 class TBMPButton;
@@ -21,7 +24,7 @@ class TListBox;
 class TURLtransparantLabel;
 struct TWorld;
 
-class TProductLists {
+class TProductLists : public TProductsPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
@@ -30,6 +33,19 @@ public:
 
     // The age filter changed: the lists are rebuilt, the page stays.
     void ComboBox7Change();
+
+    void ConnectPanel(TPanelEvents events, TPopupMenu& releasedMenu) override;
+    void ChooseReady(int line) override;
+    int32_t ChosenReady() const override;
+    void ChooseReleased(int line) override;
+    bool HasChosenReleased() const override;
+    int32_t ChosenReleased() const override;
+    std::string ChosenReleasedLine() const override;
+    void TurnReleasedPage(bool forward) override;
+    void HighlightBackArrow(bool hot) override;
+    QRect Place() const override;
+    void SetPlace(const QRect& place) override;
+    void ShowOnTop() override;
 
     // A released tile: the container, its "Options" link and its "!" mark.
     struct TReleasedTile {
@@ -48,13 +64,16 @@ public:
     // Label13, Label123 .. Label125, Label187 .. Label196, Label299.
     std::array<TReleasedTile, 15> ReleasedTiles;
     TComboBox* ComboBox7;
-    // Its Tag is the page of the released tiles, 0 .. 100.
+    // Its Tag is the page of the released tiles, 0 .. 100; it shows the
+    // back arrow.
     TImage* Image37;
     TLabel* Label199;
 
 private:
     void ShowReady(const TWorld& world);
     void ShowReleased(const TWorld& world);
+    void ConnectOwnControls();
 
     TDesktopShell& shell_;
+    TPanelEvents events_;
 };

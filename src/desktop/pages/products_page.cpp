@@ -1,17 +1,15 @@
 #include "desktop/pages/products_page.h"
 
 #include <QCursor>
-#include <QImage>
-#include <QPainter>
 #include <string>
 
 #include "controls/widgets/bmp_button.h"
-#include "controls/widgets/dx_container.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_shell.h"
-#include "desktop/pages/product_lists.h"
-#include "desktop/pages/task_tiles.h"
+#include "desktop/pages/page_arrows.h"
+#include "desktop/pages/products_panel.h"
+#include "desktop/pages/task_area.h"
 #include "desktop/screen_opening.h"
 #include "development/form_factory_assembly.h"
 #include "development/form_newtask_dialog.h"
@@ -20,7 +18,6 @@
 #include "engine/commands/product_commands.h"
 #include "engine/commands/product_status_commands.h"
 #include "engine/views/product_details_view.h"
-#include "engine/views/product_lists_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
@@ -38,11 +35,7 @@
 namespace {
 
 constexpr const char* ProductsPanel = "EZ_Main_products";
-constexpr int ArrowSize = 12;
-constexpr int ArrowHotSize = 14;
 constexpr int ProductsNoticeMs = 3000;
-constexpr TColor HotBorder = 16777215;
-constexpr TColor PlainBorder = 0;
 
 constexpr TControlSpec kProductsLayout[] = {
     // kind                 name                     parent     left top  w   h  caption style
@@ -78,28 +71,6 @@ constexpr TControlSpec kProductsLayout[] = {
     {ckMenuItem, "Lowercostplatform1", "Popup_factory", 0, 0, 0, 0, "Lower cost platform",
      kPlainStyle, Member<&TProductsPage::Lowercostplatform1>},
 };
-
-QImage ArrowPicture(bool forward)
-{
-    QImage picture(ArrowSize, ArrowSize, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xFF, 0xC0, 0x60));
-    const QPointF right[] = {{3, 1}, {10, 6}, {3, 11}};
-    const QPointF left[] = {{9, 1}, {2, 6}, {9, 11}};
-    painter.drawPolygon(forward ? right : left, 3);
-    return picture;
-}
-
-int32_t SelectedProduct(const TListBox& list)
-{
-    const int index = list.ItemIndex();
-    if (index < 0 || index >= list.Items().Count())
-        return 0;
-    return static_cast<int32_t>(list.ItemData(index));
-}
 
 TFontSpec FontOfLabel(const QObject* control)
 {
@@ -180,17 +151,11 @@ std::span<const TControlSpec> TProductsPage::Layout()
     return kProductsLayout;
 }
 
-TProductsPage::TProductsPage(TDesktopShell& shell, TProductLists& lists, TTaskTiles& tasks)
-    : shell_(shell), lists_(lists), tasks_(tasks)
+TProductsPage::TProductsPage(TDesktopShell& shell, TProductsPanel& panel, TTaskArea& tasks)
+    : shell_(shell), panel_(panel), tasks_(tasks)
 {
     BindRows(*this, shell.Form(), Layout());
-    TImage* back = lists.Image37;
-    back->SetPicture(ArrowPicture(false));
-    Image38->SetPicture(ArrowPicture(true));
-    for (TImage* picture : {back, Image38}) {
-        picture->SetStretch(true);
-        picture->SetTransparent(true);
-    }
+    ShowPageArrow(*Image38, true);
     URLtransparantLabel51->raise();
     URLtransparantLabel52->raise();
     ConnectHandlers();
@@ -198,35 +163,17 @@ TProductsPage::TProductsPage(TDesktopShell& shell, TProductLists& lists, TTaskTi
 
 void TProductsPage::ConnectHandlers()
 {
-    TProductLists& lists = lists_;
-    lists.BMPButton51->OnClick = [this] { BMPButton51Click(); };
-    lists.URLtransparantLabel55->OnClick = [this] { BMPButton51Click(); };
-    for (TURLtransparantLabel* ready : lists.ReadyLabels)
-        ready->OnClick = [this, ready] { Ready_lbl_1Click(*ready); };
-    TURLtransparantLabel* first = lists.ReadyLabels[0];
-    first->OnMouseDown = [this, first](TMouseButton, TShiftState, int, int) {
-        if (ControlTag(*first) >= 0)
-            lists_.ListBox2->SetItemIndex(ControlTag(*first));
-    };
-    for (TProductLists::TReleasedTile& released : lists.ReleasedTiles) {
-        TdxContainer* tile = released.Tile;
-        tile->PopupMenu = released_popup;
-        tile->OnMouseEnter = [tile] { tile->SetBoundColor(HotBorder); };
-        tile->OnMouseLeave = [tile] { tile->SetBoundColor(PlainBorder); };
-        tile->OnMouseDown = [this, tile](TMouseButton, TShiftState, int, int) {
-            dxContainer3MouseDown(*tile);
-        };
-        TURLtransparantLabel* options = released.Options;
-        options->OnClick = [this, options] { option_LBL_1Click(*options); };
-        released.LowStock->OnClick = [this] { shell_.OpenPage(TDesktopPage::Warehouse); };
-    }
-    TImage* back = lists.Image37;
-    URLtransparantLabel51->OnMouseEnter = [back] { back->resize(ArrowHotSize, ArrowHotSize); };
-    URLtransparantLabel51->OnMouseLeave = [back] { back->resize(ArrowSize, ArrowSize); };
-    URLtransparantLabel52->OnMouseEnter = [this] { Image38->resize(ArrowHotSize, ArrowHotSize); };
-    URLtransparantLabel52->OnMouseLeave = [this] { Image38->resize(ArrowSize, ArrowSize); };
+    panel_.ConnectPanel({.ProductsAsked = [this] { BMPButton51Click(); },
+                         .ReadyClicked = [this](int line) { Ready_lbl_1Click(line); },
+                         .ReleasedClicked = [this](int line) { dxContainer3MouseDown(line); },
+                         .ReleasedOptionsClicked = [this](int line) { option_LBL_1Click(line); }},
+                        *released_popup);
+    URLtransparantLabel51->OnMouseEnter = [this] { panel_.HighlightBackArrow(true); };
+    URLtransparantLabel51->OnMouseLeave = [this] { panel_.HighlightBackArrow(false); };
+    URLtransparantLabel52->OnMouseEnter = [this] { HighlightPageArrow(*Image38, true); };
+    URLtransparantLabel52->OnMouseLeave = [this] { HighlightPageArrow(*Image38, false); };
     ShowProduct1->OnClick = [this] {
-        if (lists_.ListBox4->ItemIndex() >= 0)
+        if (panel_.HasChosenReleased())
             ListBox4Click();
     };
 }
@@ -234,77 +181,63 @@ void TProductsPage::ConnectHandlers()
 // The products panel takes the tasks area's place; "Tasks" gives it back.
 void TProductsPage::BMPButton51Click()
 {
-    TEZTexturePanel* tasks = tasks_.EZ_Main;
-    TEZTexturePanel* products = lists_.EZ_Main_products;
-    if (tasks->isVisible()) {
+    if (tasks_.Shown()) {
         // The panel grows over the tasks' place down to its own bottom, so
         // no empty hole is left where the tasks were.
-        home_ = products->geometry();
-        products->setGeometry(tasks->x(), tasks->y(), home_.width(),
-                              home_.bottom() + 1 - tasks->y());
+        home_ = panel_.Place();
+        const QRect tasks = tasks_.Place();
+        panel_.SetPlace(QRect(tasks.x(), tasks.y(), home_.width(), home_.bottom() + 1 - tasks.y()));
     }
-    EZ_main_retired->setGeometry(products->geometry());
-    tasks->hide();
+    EZ_main_retired->setGeometry(panel_.Place());
+    tasks_.Hide();
     EZ_main_retired->hide();
-    products->show();
-    products->raise();
+    panel_.ShowOnTop();
 }
 
 void TProductsPage::BMPButton50Click()
 {
-    TEZTexturePanel* tasks = tasks_.EZ_Main;
-    TEZTexturePanel* products = lists_.EZ_Main_products;
-    if (tasks->isVisible())
+    if (tasks_.Shown())
         return;
-    products->setGeometry(home_);
-    tasks->show();
-    tasks->raise();
+    panel_.SetPlace(home_);
+    tasks_.ShowOnTop();
 }
 
-void TProductsPage::Ready_lbl_1Click(QWidget& sender)
+void TProductsPage::Ready_lbl_1Click(int line)
 {
-    lists_.ListBox2->SetItemIndex(ControlTag(sender));
+    panel_.ChooseReady(line);
     ListBox2Click();
 }
 
-void TProductsPage::dxContainer3MouseDown(QWidget& tile)
+void TProductsPage::dxContainer3MouseDown(int line)
 {
-    if (ControlTag(tile) == -1)
+    if (line == -1)
         return;
-    lists_.ListBox4->SetItemIndex(ControlTag(tile));
+    panel_.ChooseReleased(line);
     ListBox4Click();
 }
 
-void TProductsPage::option_LBL_1Click(QWidget& sender)
+void TProductsPage::option_LBL_1Click(int line)
 {
-    if (ControlTag(sender) == -1)
+    if (line == -1)
         return;
-    lists_.ListBox4->SetItemIndex(ControlTag(sender));
+    panel_.ChooseReleased(line);
     const QPoint at = QCursor::pos();
     released_popup->Popup(at.x(), at.y());
 }
 
 void TProductsPage::URLtransparantLabel51Click()
 {
-    TImage& page = *lists_.Image37;
-    if (ControlTag(page) <= 0)
-        return;
-    SetControlTag(page, ControlTag(page) - 1);
-    shell_.RefreshDesktop();
+    panel_.TurnReleasedPage(false);
 }
 
 void TProductsPage::URLtransparantLabel52Click()
 {
-    TImage& page = *lists_.Image37;
-    if (ControlTag(page) >= LastReleasedPage)
-        return;
-    SetControlTag(page, ControlTag(page) + 1);
-    shell_.RefreshDesktop();
+    panel_.TurnReleasedPage(true);
 }
 
 void TProductsPage::ListBox2Click()
 {
-    const int32_t product = SelectedProduct(*lists_.ListBox2);
+    const int32_t product = panel_.ChosenReady();
     const TProductDetailsView view = ReadyProductView(World(), product);
     if (!view.Exists)
         return;
@@ -365,12 +298,12 @@ void TProductsPage::OpenProductScreen(const TProductDetailsView& view)
 
 int32_t TProductsPage::SelectedReleased() const
 {
-    return SelectedProduct(*lists_.ListBox4);
+    return panel_.ChosenReleased();
 }
 
 void TProductsPage::released_popupPopup()
 {
-    if (lists_.ListBox4->ItemIndex() < 0)
+    if (!panel_.HasChosenReleased())
         return;
     const TReleasedPopupItems items = ReleasedPopupItems(World(), SelectedReleased());
     ShowProduct1->SetVisible(items.ShowProduct1);
@@ -398,10 +331,10 @@ void TProductsPage::Lowerproductioncost1Click()
         ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
-    const TListBox& list = *lists_.ListBox4;
-    if (list.ItemIndex() < 0 || list.ItemIndex() >= list.Items().Count())
+    const std::string line = panel_.ChosenReleasedLine();
+    if (line.empty())
         return;
-    const std::string name = TrimChar(list.Items().Strings(list.ItemIndex()), ' ');
+    const std::string name = TrimChar(line, ' ');
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
     if (platform <= 0)
         return;

@@ -14,22 +14,21 @@
 class TBMPButton;
 class TEZTexturePanel;
 class TDesktopShell;
-class TProductLists;
-class TTaskTiles;
+class TProductsPanel;
+class TTaskArea;
 class TImage;
 class TMenuItem;
 class TPopupMenu;
 class TURLtransparantLabel;
-class QWidget;
 struct TProductDetailsView;
 
 class TProductsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    // The page acts on the desktop's product lists, which take the task
-    // tiles' place while they show.
-    TProductsPage(TDesktopShell& shell, TProductLists& lists, TTaskTiles& tasks);
+    // The page acts on the desktop's products panel, which takes the tasks
+    // area's place while it shows.
+    TProductsPage(TDesktopShell& shell, TProductsPanel& panel, TTaskArea& tasks);
 
     TBMPButton* BMPButton50; // "Tasks"
     TEZTexturePanel* EZ_main_retired;
@@ -49,9 +48,11 @@ public:
 
     void BMPButton50Click();
     void BMPButton51Click();
-    void Ready_lbl_1Click(QWidget& sender);
-    void dxContainer3MouseDown(QWidget& tile);
-    void option_LBL_1Click(QWidget& sender);
+    // A ready label, a released tile and its "Options" link, by their
+    // product's line; -1 for an empty tile.
+    void Ready_lbl_1Click(int line);
+    void dxContainer3MouseDown(int line);
+    void option_LBL_1Click(int line);
     void URLtransparantLabel51Click();
     void URLtransparantLabel52Click();
     // The product details of the selected ready and released entry.
@@ -77,8 +78,8 @@ private:
     void OpenProductScreen(const TProductDetailsView& view);
 
     TDesktopShell& shell_;
-    TProductLists& lists_;
-    TTaskTiles& tasks_;
+    TProductsPanel& panel_;
+    TTaskArea& tasks_;
     // The products panel's own place while it stands in for the tasks.
     QRect home_;
     int32_t shownProduct_ = 0;

@@ -1,16 +1,13 @@
 #include "desktop/pages/task_list_page.h"
 
 #include <QCursor>
-#include <QImage>
-#include <QPainter>
-#include <span>
 #include <string>
 
 #include "controls/widgets/dd_led_bar.h"
 #include "controls/widgets/tr_check_box.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_shell.h"
-#include "desktop/pages/task_tiles.h"
+#include "desktop/pages/page_arrows.h"
 #include "development/form_project_progress.h"
 #include "engine/commands/task_commands.h"
 #include "engine/views/task_details_view.h"
@@ -25,8 +22,6 @@
 namespace {
 
 constexpr const char* Area = "EZ_Main";
-constexpr int TaskListArrowSize = 12;
-constexpr int TaskListArrowHotSize = 14;
 constexpr TColor PanelText = 0xF0F0F0;
 constexpr TColor VerdictColour = 0x60E0FF;
 
@@ -83,31 +78,6 @@ constexpr TControlSpec kTaskListLayout[] = {
      Member<&TTaskListPage::Label285>},
 };
 
-// A small arrow pointing left or right, drawn once per picture.
-QImage TaskListArrowPicture(bool forward)
-{
-    QImage picture(TaskListArrowSize, TaskListArrowSize, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xFF, 0xC0, 0x60));
-    const QPointF right[] = {{3, 1}, {10, 6}, {3, 11}};
-    const QPointF left[] = {{9, 1}, {2, 6}, {9, 11}};
-    painter.drawPolygon(forward ? right : left, 3);
-    return picture;
-}
-
-void SetArrowSize(TImage& picture, int size)
-{
-    picture.resize(size, size);
-}
-
-int PagesLastIndex()
-{
-    return 1;
-}
-
 } // namespace
 
 std::span<const TControlSpec> TTaskListPage::Layout()
@@ -115,32 +85,23 @@ std::span<const TControlSpec> TTaskListPage::Layout()
     return kTaskListLayout;
 }
 
-TTaskListPage::TTaskListPage(TDesktopShell& shell, TTaskTiles& tiles)
-    : shell_(shell), tiles_(tiles)
+TTaskListPage::TTaskListPage(TDesktopShell& shell, TTaskArea& tasks) : shell_(shell), tasks_(tasks)
 {
-    const char* names[3][5] = {
-        {"Image27", "Image15", "Image27", "URLtransparantLabel32", "URLtransparantLabel33"},
-        {"Image31", "Image30", "Image31", "URLtransparantLabel34", "URLtransparantLabel35"},
-        {"Image29", "Image28", "Image29", "URLtransparantLabel30", "URLtransparantLabel31"},
+    const char* names[3][3] = {
+        {"Image15", "URLtransparantLabel32", "URLtransparantLabel33"},
+        {"Image30", "URLtransparantLabel34", "URLtransparantLabel35"},
+        {"Image28", "URLtransparantLabel30", "URLtransparantLabel31"},
     };
+    const TTaskBox boxes[3] = {TTaskBox::Software, TTaskBox::Hardware, TTaskBox::Building};
     for (size_t box = 0; box < Arrows.size(); ++box) {
         TPageArrows& arrows = Arrows[box];
-        Bind(arrows.PageImage, shell.Form(), names[box][0]);
-        Bind(arrows.BackImage, shell.Form(), names[box][1]);
-        Bind(arrows.ForwardImage, shell.Form(), names[box][2]);
-        Bind(arrows.Back, shell.Form(), names[box][3]);
-        Bind(arrows.Forward, shell.Form(), names[box][4]);
-        // The forward picture sits under its link, beside the caption.
-        arrows.ForwardImage->move(arrows.Forward->pos());
-        arrows.BackImage->SetPicture(TaskListArrowPicture(false));
-        arrows.ForwardImage->SetPicture(TaskListArrowPicture(true));
-        for (TImage* picture : {arrows.BackImage, arrows.ForwardImage}) {
-            picture->SetStretch(true);
-            picture->SetTransparent(true);
-        }
+        Bind(arrows.BackImage, shell.Form(), names[box][0]);
+        Bind(arrows.Back, shell.Form(), names[box][1]);
+        Bind(arrows.Forward, shell.Form(), names[box][2]);
+        ShowPageArrow(*arrows.BackImage, false);
         arrows.Back->raise();
         arrows.Forward->raise();
-        ConnectArrows(arrows);
+        ConnectArrows(arrows, boxes[box]);
     }
     BindRows(*this, shell.Form(), Layout());
     for (TDDLedBar* bar : {DDLedBar4, DDLedBar5}) {
@@ -153,40 +114,30 @@ TTaskListPage::TTaskListPage(TDesktopShell& shell, TTaskTiles& tiles)
 
 void TTaskListPage::ConnectTiles()
 {
-    TTaskTiles& tiles = tiles_;
-    for (TTaskTiles::TTile& tile : tiles.SoftwareTiles) {
-        TURLtransparantLabel* name = tile.Name;
-        name->OnClick = [this, name] { Lbl_1_2Click(*name); };
-        name->OnMouseMove = [this, name](TShiftState, int, int) { Lbl_1_2MouseMove(*name); };
-        name->OnMouseLeave = [this] { HideGameInfo(); };
-    }
-    using TTiles = std::span<TTaskTiles::TTile>;
-    for (const TTiles box : {TTiles(tiles.HardwareTiles), TTiles(tiles.ConstructionTiles)})
-        for (TTaskTiles::TTile& tile : box) {
-            TURLtransparantLabel* name = tile.Name;
-            name->OnClick = [this, name] { lbl_21_2Click(*name); };
-        }
-    for (const TTiles box : {TTiles(tiles.SoftwareTiles), TTiles(tiles.HardwareTiles),
-                             TTiles(tiles.ConstructionTiles)})
-        for (TTaskTiles::TTile& tile : box) {
-            TURLtransparantLabel* options = tile.Options;
-            options->OnClick = [this, options] { Lbl_1_3Click(*options); };
-        }
+    tasks_.ConnectTiles({
+        .NameClicked =
+            [this](TTaskBox box, int32_t slot) {
+                if (box == TTaskBox::Software)
+                    Lbl_1_2Click(slot);
+                else
+                    lbl_21_2Click(slot);
+            },
+        .OptionsClicked = [this](int32_t slot) { Lbl_1_3Click(slot); },
+        .SoftwareNameHovered = [this](const TTaskNameHover& hover) { Lbl_1_2MouseMove(hover); },
+        .SoftwareNameLeft = [this] { HideGameInfo(); },
+    });
 }
 
-void TTaskListPage::ConnectArrows(TPageArrows& arrows)
+void TTaskListPage::ConnectArrows(const TPageArrows& arrows, TTaskBox box)
 {
-    TImage* page = arrows.PageImage;
     TImage* back = arrows.BackImage;
-    TImage* forward = arrows.ForwardImage;
-    arrows.Back->OnClick = [this, page] { PageBack(*page); };
-    arrows.Forward->OnClick = [this, page] { PageForward(*page); };
-    back->OnClick = [this, page] { PageBack(*page); };
-    forward->OnClick = [this, page] { PageForward(*page); };
-    arrows.Back->OnMouseEnter = [back] { SetArrowSize(*back, TaskListArrowHotSize); };
-    arrows.Back->OnMouseLeave = [back] { SetArrowSize(*back, TaskListArrowSize); };
-    arrows.Forward->OnMouseEnter = [forward] { SetArrowSize(*forward, TaskListArrowHotSize); };
-    arrows.Forward->OnMouseLeave = [forward] { SetArrowSize(*forward, TaskListArrowSize); };
+    arrows.Back->OnClick = [this, box] { tasks_.TurnPage(box, false); };
+    arrows.Forward->OnClick = [this, box] { tasks_.TurnPage(box, true); };
+    back->OnClick = [this, box] { tasks_.TurnPage(box, false); };
+    arrows.Back->OnMouseEnter = [back] { HighlightPageArrow(*back, true); };
+    arrows.Back->OnMouseLeave = [back] { HighlightPageArrow(*back, false); };
+    arrows.Forward->OnMouseEnter = [this, box] { tasks_.HighlightForwardArrow(box, true); };
+    arrows.Forward->OnMouseLeave = [this, box] { tasks_.HighlightForwardArrow(box, false); };
 }
 
 int TTaskListPage::CurrentTask() const
@@ -194,39 +145,37 @@ int TTaskListPage::CurrentTask() const
     return ControlTag(*Task_popup);
 }
 
-void TTaskListPage::Lbl_1_2Click(QWidget& sender)
+void TTaskListPage::Lbl_1_2Click(int32_t slot)
 {
-    if (ControlTag(sender) <= 0)
+    if (slot <= 0)
         return;
     EZT_gameinfo->hide();
-    SetControlTag(*Task_popup, ControlTag(sender));
+    SetControlTag(*Task_popup, slot);
     ListBox1Click();
 }
 
-void TTaskListPage::lbl_21_2Click(QWidget& sender)
+void TTaskListPage::lbl_21_2Click(int32_t slot)
 {
-    if (ControlTag(sender) <= 0)
+    if (slot <= 0)
         return;
-    SetControlTag(*Task_popup, ControlTag(sender));
+    SetControlTag(*Task_popup, slot);
     ListBox1Click();
 }
 
-void TTaskListPage::Lbl_1_3Click(QWidget& sender)
+void TTaskListPage::Lbl_1_3Click(int32_t slot)
 {
-    if (ControlTag(sender) < 0)
+    if (slot < 0)
         return;
-    SetControlTag(*Task_popup, ControlTag(sender));
+    SetControlTag(*Task_popup, slot);
     const QPoint at = QCursor::pos();
     Task_popup->Popup(at.x(), at.y());
 }
 
-void TTaskListPage::Lbl_1_2MouseMove(QWidget& sender)
+void TTaskListPage::Lbl_1_2MouseMove(const TTaskNameHover& hover)
 {
     if (TrCheckBox1->Checked() || EZT_gameinfo->isVisible())
         return;
-    const auto* name = qobject_cast<TLabel*>(&sender);
-    const TGameInfoView view =
-        GameInfoView(World(), ControlTag(sender), name ? name->Caption() : std::string());
+    const TGameInfoView view = GameInfoView(World(), hover.Slot, hover.Name);
     if (!view.Shows)
         return;
     Label268->SetCaption(view.Label268);
@@ -238,10 +187,9 @@ void TTaskListPage::Lbl_1_2MouseMove(QWidget& sender)
     }
     Label285->SetCaption(view.Label285);
     Label286->SetCaption(view.Label286);
-    const QPoint label = sender.mapTo(&shell_.Form(), QPoint(0, 0));
-    const TPoint2 place = GameInfoPlace(label.x(), label.y());
+    const TPoint2 place = GameInfoPlace(hover.At.x(), hover.At.y());
     EZT_gameinfo->move(place.X, place.Y);
-    SetControlTag(*Task_popup, ControlTag(sender));
+    SetControlTag(*Task_popup, hover.Slot);
     EZT_gameinfo->show();
     EZT_gameinfo->raise();
     Label268->raise();
@@ -296,22 +244,4 @@ void TTaskListPage::Speedup1Click()
 {
     if (SpeedUpBuilding)
         SpeedUpBuilding(CurrentTask());
-}
-
-void TTaskListPage::PageBack(TImage& pageImage)
-{
-    const int page = ControlTag(pageImage);
-    if (page <= 0)
-        return;
-    SetControlTag(pageImage, page - 1);
-    shell_.RefreshDesktop();
-}
-
-void TTaskListPage::PageForward(TImage& pageImage)
-{
-    const int page = ControlTag(pageImage);
-    if (page >= PagesLastIndex())
-        return;
-    SetControlTag(pageImage, page + 1);
-    shell_.RefreshDesktop();
 }

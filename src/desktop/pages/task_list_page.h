@@ -5,36 +5,35 @@
 // its quality panel.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 
+#include "desktop/pages/task_area.h"
 #include "platform/layout.h"
 
 class TDDLedBar;
 class TEZTexturePanel;
 class TDesktopShell;
-class TTaskTiles;
 class TImage;
 class TLabel;
 class TMenuItem;
 class TPopupMenu;
 class TTrCheckBox;
 class TURLtransparantLabel;
-class QWidget;
 
 class TTaskListPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    // The page acts on the task tiles of the desktop.
-    TTaskListPage(TDesktopShell& shell, TTaskTiles& tiles);
+    // The page acts on the desktop's tasks area.
+    TTaskListPage(TDesktopShell& shell, TTaskArea& tasks);
 
-    // A box's page arrows: the picture whose Tag holds the page, and the
-    // back and forward link labels lying over their pictures.
+    // A box's page arrows: the back picture and the back and forward link
+    // labels lying over the arrow pictures (the forward picture is the
+    // tasks area's).
     struct TPageArrows {
-        TImage* PageImage;
         TImage* BackImage;
-        TImage* ForwardImage;
         TURLtransparantLabel* Back;
         TURLtransparantLabel* Forward;
     };
@@ -60,10 +59,11 @@ public:
     // The current task (Task_popup's Tag).
     int CurrentTask() const;
 
-    void Lbl_1_2Click(QWidget& sender);  // a software name
-    void lbl_21_2Click(QWidget& sender); // a hardware or building name
-    void Lbl_1_3Click(QWidget& sender);  // an "Options" link
-    void Lbl_1_2MouseMove(QWidget& sender);
+    // A tile's task name and "Options" link, by the tile's task slot.
+    void Lbl_1_2Click(int32_t slot);  // a software name
+    void lbl_21_2Click(int32_t slot); // a hardware or building name
+    void Lbl_1_3Click(int32_t slot);  // an "Options" link
+    void Lbl_1_2MouseMove(const TTaskNameHover& hover);
     void HideGameInfo();
     void EditProject1Click();
     void ListBox1Click();
@@ -73,14 +73,11 @@ public:
     void Speedup1Click();
     // The buildings page speeds up the building of the task in a slot.
     std::function<void(int32_t slot)> SpeedUpBuilding;
-    // Back and forward on a box's page (0 or 1).
-    void PageBack(TImage& pageImage);
-    void PageForward(TImage& pageImage);
 
 private:
     void ConnectTiles();
-    void ConnectArrows(TPageArrows& arrows);
+    void ConnectArrows(const TPageArrows& arrows, TTaskBox box);
 
     TDesktopShell& shell_;
-    TTaskTiles& tiles_;
+    TTaskArea& tasks_;
 };

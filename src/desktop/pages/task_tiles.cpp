@@ -5,6 +5,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/pages/page_arrows.h"
 #include "engine/views/task_list_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "platform/form.h"
@@ -19,6 +20,7 @@ constexpr int RowHeight = 14;
 constexpr int TimeWidth = 64;
 constexpr int NameWidth = 122;
 constexpr int OptionsWidth = 40;
+constexpr int LastTaskPage = 1;
 
 constexpr TColor TaskTileTitleColour = 0x80E0FF;
 constexpr TColor TaskTileTextColour = 0xF0F0F0;
@@ -143,7 +145,7 @@ std::span<const TControlSpec> TTaskTiles::Layout()
     return layout;
 }
 
-TTaskTiles::TTaskTiles(TDesktopShell& shell)
+TTaskTiles::TTaskTiles(TDesktopShell& shell) : shell_(shell)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Image27", Member<&TTaskTiles::Image27>),
@@ -158,6 +160,24 @@ TTaskTiles::TTaskTiles(TDesktopShell& shell)
     BindTiles(SoftwareTiles, shell.Form(), Boxes()[0]);
     BindTiles(HardwareTiles, shell.Form(), Boxes()[1]);
     BindTiles(ConstructionTiles, shell.Form(), Boxes()[2]);
+    for (const TTaskBox box : {TTaskBox::Software, TTaskBox::Hardware, TTaskBox::Building}) {
+        TImage& picture = PagePicture(box);
+        ShowPageArrow(picture, true);
+        picture.OnClick = [this, box] { TurnPage(box, true); };
+    }
+}
+
+TImage& TTaskTiles::PagePicture(TTaskBox box) const
+{
+    switch (box) {
+    case TTaskBox::Software:
+        return *Image27;
+    case TTaskBox::Hardware:
+        return *Image31;
+    case TTaskBox::Building:
+        break;
+    }
+    return *Image29;
 }
 
 TTaskPages TTaskTiles::Pages() const
@@ -177,6 +197,68 @@ void TTaskTiles::Refresh(const TWorld& world)
     Label16->SetCaption(view.Label16);
     Label18->SetCaption(view.Label18);
     Label118->SetCaption(view.Label118);
+}
+
+void TTaskTiles::ConnectTiles(TTileEvents events)
+{
+    events_ = std::move(events);
+    ConnectNames(SoftwareTiles, TTaskBox::Software);
+    ConnectNames(HardwareTiles, TTaskBox::Hardware);
+    ConnectNames(ConstructionTiles, TTaskBox::Building);
+    for (TTile& tile : SoftwareTiles) {
+        TURLtransparantLabel* name = tile.Name;
+        name->OnMouseMove = [this, name](TShiftState, int, int) {
+            const QPoint at = name->mapTo(&shell_.Form(), QPoint(0, 0));
+            events_.SoftwareNameHovered({ControlTag(*name), name->Caption(), at});
+        };
+        name->OnMouseLeave = [this] { events_.SoftwareNameLeft(); };
+    }
+}
+
+void TTaskTiles::ConnectNames(std::span<TTile> tiles, TTaskBox box)
+{
+    for (TTile& tile : tiles) {
+        TURLtransparantLabel* name = tile.Name;
+        TURLtransparantLabel* options = tile.Options;
+        name->OnClick = [this, box, name] { events_.NameClicked(box, ControlTag(*name)); };
+        options->OnClick = [this, options] { events_.OptionsClicked(ControlTag(*options)); };
+    }
+}
+
+void TTaskTiles::TurnPage(TTaskBox box, bool forward)
+{
+    TImage& picture = PagePicture(box);
+    const int page = ControlTag(picture);
+    if (forward ? page >= LastTaskPage : page <= 0)
+        return;
+    SetControlTag(picture, forward ? page + 1 : page - 1);
+    shell_.RefreshDesktop();
+}
+
+void TTaskTiles::HighlightForwardArrow(TTaskBox box, bool hot)
+{
+    HighlightPageArrow(PagePicture(box), hot);
+}
+
+bool TTaskTiles::Shown() const
+{
+    return EZ_Main->isVisible();
+}
+
+QRect TTaskTiles::Place() const
+{
+    return EZ_Main->geometry();
+}
+
+void TTaskTiles::ShowOnTop()
+{
+    EZ_Main->show();
+    EZ_Main->raise();
+}
+
+void TTaskTiles::Hide()
+{
+    EZ_Main->hide();
 }
 
 std::vector<std::string> TTaskTiles::TaskLines(const TWorld& world) const

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/pages/task_area.h"
 #include "platform/layout.h"
 
 class TEZTexturePanel;
@@ -19,7 +20,7 @@ class TURLtransparantLabel;
 struct TTaskPages;
 struct TWorld;
 
-class TTaskTiles {
+class TTaskTiles : public TTaskArea {
 public:
     static std::span<const TControlSpec> Layout();
 
@@ -29,6 +30,14 @@ public:
     // The hidden task list's lines for the world as it is now, which the
     // turn window copies (also while the covered desktop waits to refresh).
     std::vector<std::string> TaskLines(const TWorld& world) const;
+
+    void ConnectTiles(TTileEvents events) override;
+    void TurnPage(TTaskBox box, bool forward) override;
+    void HighlightForwardArrow(TTaskBox box, bool hot) override;
+    bool Shown() const override;
+    QRect Place() const override;
+    void ShowOnTop() override;
+    void Hide() override;
 
     // A tile: the time left, the task's name and its "Options" link.
     struct TTile {
@@ -42,7 +51,8 @@ public:
     std::array<TTile, 10> HardwareTiles;    // lbl_21_* .. lbl_29_*, lbl_210_*
     std::array<TTile, 5> ConstructionTiles; // lbl_31_* .. lbl_35_*
     TListBox* ListBox1;
-    // Their Tag is the page of the software, hardware and building box.
+    // Their Tag is the page of the software, hardware and building box;
+    // each shows the box's forward arrow.
     TImage* Image27;
     TImage* Image31;
     TImage* Image29;
@@ -53,4 +63,9 @@ public:
 private:
     // The page each box shows, from its picture's Tag.
     TTaskPages Pages() const;
+    TImage& PagePicture(TTaskBox box) const;
+    void ConnectNames(std::span<TTile> tiles, TTaskBox box);
+
+    TDesktopShell& shell_;
+    TTileEvents events_;
 };

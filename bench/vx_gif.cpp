@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,9 @@ bool WritePam(const std::string& path, const vxgif::TGIFCanvas& canvas)
     return std::fclose(file) == 0 && ok;
 }
 
-using RgbTable = std::array<std::array<uint8_t, 3>, 256>;
+// Each entry holds the three colour bytes and one spare, so a pixel can be
+// stored as one 4-byte write whose spare byte the next pixel overwrites.
+using RgbTable = std::array<std::array<uint8_t, 4>, 256>;
 
 // Entries past the end of the map draw black.
 RgbTable RgbEntries(const vxgif::TGIFColorMap& map)
@@ -63,8 +66,19 @@ RgbTable RgbEntries(const vxgif::TGIFColorMap& map)
     RgbTable table{};
     const std::vector<vxgif::TGIFColor>& entries = map.Entries();
     for (size_t i = 0; i < entries.size() && i < table.size(); ++i)
-        table[i] = {entries[i].Red, entries[i].Green, entries[i].Blue};
+        table[i] = {entries[i].Red, entries[i].Green, entries[i].Blue, 0};
     return table;
+}
+
+// Writes count pixels of a row; the last one is written as its three bytes
+// alone, so nothing past the row's end is touched.
+void DrawRow(uint8_t* out, const uint8_t* in, int count, const RgbTable& colors)
+{
+    if (count <= 0)
+        return;
+    for (int i = 1; i < count; ++i, out += 3)
+        std::memcpy(out, colors[*in++].data(), 4);
+    std::memcpy(out, colors[*in].data(), 3);
 }
 
 // Draws rows top to bottom of the frame into a buffer of screen rows that
@@ -78,8 +92,7 @@ void DrawOpaque(uint8_t* rows, int top, int bottom, int screenWidth, vxgif::TGIF
     for (int y = from; y < to; ++y) {
         const uint8_t* in = frame.Data().data() + size_t(y - frame.Top()) * size_t(frame.Width());
         uint8_t* out = rows + (size_t(y - top) * size_t(screenWidth) + size_t(frame.Left())) * 3;
-        for (int x = frame.Left(); x < right; ++x, out += 3)
-            std::memcpy(out, colors[*in++].data(), 3);
+        DrawRow(out, in, right - frame.Left(), colors);
     }
 }
 
@@ -127,7 +140,7 @@ private:
     {
         if (CoversRows(first_, image_.Width(), top, bottom))
             return;
-        std::array<uint8_t, 3> background =
+        std::array<uint8_t, 4> background =
             RgbEntries(image_.GlobalColorMap())[image_.Header().BackgroundColorIndex()];
         size_t bytes = size_t(bottom - top) * size_t(image_.Width()) * 3;
         for (size_t i = 0; i < bytes; i += 3)
@@ -216,6 +229,11 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string target = argv[3];
+    // Frames are let go one after the other and the next one takes the same
+    // amount of memory: it stays with the process instead of being handed
+    // back and faulted in again.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     auto start = std::chrono::steady_clock::now();
     try {
         vxgif::TGIFImage image;

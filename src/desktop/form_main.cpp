@@ -389,12 +389,6 @@ void TForm_main::RequestQuit()
     TurnBar->RequestQuit();
 }
 
-void TForm_main::ShowInboxCounter(const std::string& mailLink, bool enabled,
-                                  const std::string& inboxCaption)
-{
-    InboxPanel->ShowCounter(mailLink, enabled, inboxCaption);
-}
-
 void TForm_main::CoverForStartScreen()
 {
     Con_Between_turns->setGeometry(0, 0, StartCoverWidth, StartCoverHeight);
@@ -521,7 +515,7 @@ void TForm_main::RefreshDesktop()
     TaskTiles->Refresh(world);
     ProductLists->Refresh(world);
     TurnBar->Refresh(status.TurnBar);
-    InboxPanel->Refresh(world);
+    InboxPanel->Refresh(status.Inbox);
     TvWidget->Refresh(status.Market);
 }
 

@@ -176,8 +176,6 @@ public:
     void PlayMusic(const std::string& fileName);
     // Ends the program once no turn is running.
     void RequestQuit();
-    void ShowInboxCounter(const std::string& mailLink, bool enabled,
-                          const std::string& inboxCaption);
     // The start screen is up: the cover reaches past the desktop's edges so
     // no border shows around it.
     void CoverForStartScreen();

@@ -3,18 +3,16 @@
 #include "app/display_mode.h"
 #include "app/tutorial_hooks.h"
 #include "desktop/form_main.h"
-#include "desktop/pages/options_panels.h"
 #include "engine/views/options_view.h"
 #include "management/form_end_screen.h"
 #include "screens/form_vx2_starter.h"
 
 void ConnectDesktop()
 {
-    Form_main->OptionsPanels->OnBackgroundModeChanged = [](bool withoutBackground) {
+    Form_main->OnBackgroundModeChanged = [](bool withoutBackground) {
         ApplyDisplayMode(DisplayModeChange(TDisplayBox::NoBackground, withoutBackground));
         Form_VX2Starter->Hide();
     };
-    Form_main->OptionsPanels->OnHelp = [] { Form_main->OpenPage(TDesktopPage::Knowledge); };
     ConnectTutorial();
     form_end_screen->QuietDesktop = [] { return Form_main->QuietForEndScreen(); };
     form_end_screen->ShowFinalReports = [] { Form_main->ShowFinalReports(); };

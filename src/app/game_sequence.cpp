@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "desktop/form_main.h"
-#include "desktop/pages/scene_panel.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/catch_up_view.h"
 #include "management/form_secatary.h"
@@ -48,12 +47,6 @@ void ShowTurnWindow()
     Initform->Timer1->SetEnabled(true);
 }
 
-void ShowCatchUpLine(const TCatchUpLineView& line)
-{
-    Form_main->Label140->SetCaption(line.Caption);
-    Form_main->Label140->SetFontColor(line.FontColour);
-}
-
 // The catch-up's lines on the turn window and the desktop's cover.
 class CatchUpScreens {
 public:
@@ -61,8 +54,7 @@ public:
     {
         if (!running_)
             Start(year, target);
-        ShowCatchUpLine(
-            CatchUpLineBeforeWeek(Form_main->Label140->Caption(), CurrentWeek, year, target));
+        ShowLine(CatchUpLineBeforeWeek(line_.Caption, CurrentWeek, year, target));
     }
 
     // The play-time clock stopped with the catch-up runs again once play
@@ -70,8 +62,8 @@ public:
     void Finish()
     {
         if (running_) {
-            ShowCatchUpLine(FinalCatchUpLine());
-            Form_main->Timer2_old->SetEnabled(true);
+            line_ = FinalCatchUpLine();
+            Form_main->EndCatchUp(line_);
         }
         running_ = false;
     }
@@ -83,23 +75,22 @@ private:
         Initform->BMPButton1->hide();
         if (auto* credits = Form_VX2Starter->findChild<TTimer*>("Timer1"))
             credits->SetEnabled(false);
-        for (TTimer* timer : {Form_main->Timer1_old, Form_main->Timer2_old, Form_main->DIBTimer1})
-            timer->SetEnabled(false);
         Initform->Label7->SetCaption(CatchUpCaption(year, target));
-        ShowCatchUpLine(FirstCatchUpLine(year, target));
         // The cover carries the line while the past is simulated.
-        Form_main->ShowBetweenTurnsCover();
+        line_ = FirstCatchUpLine(year, target);
+        Form_main->BeginCatchUp(line_);
+    }
+
+    void ShowLine(const TCatchUpLineView& line)
+    {
+        line_ = line;
+        Form_main->ShowCatchUpLine(line_);
     }
 
     bool running_ = false;
+    // The line the cover shows; each week's line grows from the last.
+    TCatchUpLineView line_;
 };
-
-void LoadTips()
-{
-    const std::string tips = AppDir() + "gfx/dykt.his";
-    if (FileExists(tips))
-        Form_main->KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(tips));
-}
 
 void FocusDesktop()
 {
@@ -120,18 +111,15 @@ void HandOverToDesktop(bool tutor)
 {
     Initform->BMPButton1->show();
     TurnWindowBehindDesktop();
-    Form_main->Con_Between_turns->hide();
+    Form_main->HideBetweenTurnsCover();
     FocusDesktop();
-    LoadTips();
+    Form_main->ShowTips(AppDir() + "gfx/dykt.his");
     RefreshDesktop();
-    // Every game starts the scene video afresh from its first frame.
-    Form_main->ScenePanel->OpenSceneVideo();
-    Form_main->ScenePanel->BMPButton6Click();
+    Form_main->RestartSceneVideo();
     if (tutor)
         form_Secatary->ShowUnlessTurnedOff();
     PlayNextMusic();
-    Form_main->dxButton1Click();
-    Form_main->Label140->SetCaption("");
+    Form_main->HandOverToPlayer();
 }
 
 // The set-up as the screens show it: the database screen's status bar, the
@@ -175,12 +163,8 @@ private:
 // The saved inbox, as the load read it, in the desktop's hidden grid.
 void ShowSavedInbox(const TSaveToLoad& save)
 {
-    if (!save.Inbox)
-        return;
-    Form_main->Inboxsavegrid->Table() = *save.Inbox;
-    Form_main->Inboxsavegrid->Refresh();
-    Form_main->InboxGrid->SetFixedCols(0);
-    Form_main->InboxGrid->SetFixedRows(Form_main->Inboxsavegrid->FixedRows());
+    if (save.Inbox)
+        Form_main->RestoreInbox(*save.Inbox);
 }
 
 } // namespace
@@ -192,8 +176,8 @@ bool StartNewGameOnScreens(const TNewGameSettings& settings, bool tutor)
     if (!StartNewGame(World(), settings, source, observer))
         return false;
     Form_main->ShowDesktopPanels();
-    Form_main->Timer2->SetEnabled(true);
-    Form_main->Label300->SetCaption(EndYearLine(EndYear, CurrentYear));
+    Form_main->StartAdvisor();
+    Form_main->ShowGameEndsLine(EndYearLine(EndYear, CurrentYear));
     CloseStartScreen();
     return true;
 }

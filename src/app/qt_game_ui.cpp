@@ -159,11 +159,9 @@ void QtGameUi::PlayMusic(const std::string& fileName)
         Form_main->PlayMusic(fileName);
 }
 
-void QtGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                                const std::string& inboxCaption, const std::string& turnWindowLine)
+void QtGameUi::ShowTurnWindowInboxLine(const std::string& line)
 {
-    Form_main->ShowInboxCounter(mailLink, mailLinkEnabled, inboxCaption);
-    Initform->Label4->SetCaption(turnWindowLine);
+    Initform->Label4->SetCaption(line);
 }
 
 void QtGameUi::DesktopTurnStarts()

@@ -14,9 +14,7 @@ public:
     void RefreshDesktop() override;
     void RefillStaffGrids() override;
     void PlayMusic(const std::string& fileName) override;
-    void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                          const std::string& inboxCaption,
-                          const std::string& turnWindowLine) override;
+    void ShowTurnWindowInboxLine(const std::string& line) override;
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
 

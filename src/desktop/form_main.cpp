@@ -34,6 +34,7 @@
 #include "engine/commands/product_commands.h"
 #include "engine/commands/project_commands.h"
 #include "engine/turn/turn_driver.h"
+#include "engine/views/catch_up_view.h"
 #include "engine/views/desktop_status_view.h"
 #include "engine/views/desktop_view.h"
 #include "imaging/widgets/dib_container.h"
@@ -63,6 +64,11 @@ namespace {
 constexpr int FormWidth = 1024;
 constexpr int FormHeight = 768;
 constexpr int StartScreenDelayMs = 250;
+// While the start screen is up the cover reaches below the desktop's bottom
+// edge and its picture starts above the top.
+constexpr int StartCoverWidth = 1024;
+constexpr int StartCoverHeight = 800;
+constexpr int StartCoverPictureTop = -32;
 // The desktop's hints come quickly and stay long enough to be read.
 constexpr int HintPauseMs = 150;
 constexpr int HintHidePauseMs = 30000;
@@ -280,6 +286,11 @@ void TForm_main::ConnectParts()
     NewsTicker->Image68->OnClick = [this] { NewsPanel->DIBImage11Click(); };
     NewsTicker->Image69->OnClick = [this] { MilestonesPanel->DIBImage13Click(); };
     OptionsPanels->Close_Desktop->OnClick = [this] { Close_DesktopClick(); };
+    OptionsPanels->OnHelp = [this] { OpenPage(TDesktopPage::Knowledge); };
+    OptionsPanels->OnBackgroundModeChanged = [this](bool withoutBackground) {
+        if (OnBackgroundModeChanged)
+            OnBackgroundModeChanged(withoutBackground);
+    };
     TaskListPage->Hypeproduct1->OnClick = [this] { Hypeproduct1Click(); };
     TaskListPage->Advertise1->OnClick = [this] { Advertise1Click(); };
     TaskListPage->SpeedUpBuilding = [this](int32_t slot) {
@@ -378,10 +389,73 @@ void TForm_main::RequestQuit()
     TurnBar->RequestQuit();
 }
 
-void TForm_main::ShowInboxCounter(const std::string& mailLink, bool enabled,
-                                  const std::string& inboxCaption)
+void TForm_main::CoverForStartScreen()
 {
-    InboxPanel->ShowCounter(mailLink, enabled, inboxCaption);
+    Con_Between_turns->setGeometry(0, 0, StartCoverWidth, StartCoverHeight);
+    Image12->move(0, StartCoverPictureTop);
+}
+
+void TForm_main::LeaveProgram()
+{
+    Timer1_old->SetEnabled(false);
+    Show();
+    Close();
+}
+
+void TForm_main::BeginCatchUp(const TCatchUpLineView& firstLine)
+{
+    for (TTimer* timer : {Timer1_old, Timer2_old, DIBTimer1})
+        timer->SetEnabled(false);
+    ShowCatchUpLine(firstLine);
+    ShowBetweenTurnsCover();
+}
+
+void TForm_main::ShowCatchUpLine(const TCatchUpLineView& line)
+{
+    Label140->SetCaption(line.Caption);
+    Label140->SetFontColor(line.FontColour);
+}
+
+void TForm_main::EndCatchUp(const TCatchUpLineView& finalLine)
+{
+    ShowCatchUpLine(finalLine);
+    Timer2_old->SetEnabled(true);
+}
+
+void TForm_main::ShowTips(const std::string& file)
+{
+    if (FileExists(file))
+        KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(file));
+}
+
+void TForm_main::RestartSceneVideo()
+{
+    ScenePanel->OpenSceneVideo();
+    ScenePanel->BMPButton6Click();
+}
+
+void TForm_main::HandOverToPlayer()
+{
+    dxButton1Click();
+    Label140->SetCaption("");
+}
+
+void TForm_main::RestoreInbox(const StringTable& savedInbox)
+{
+    Inboxsavegrid->Table() = savedInbox;
+    Inboxsavegrid->Refresh();
+    InboxGrid->SetFixedCols(0);
+    InboxGrid->SetFixedRows(Inboxsavegrid->FixedRows());
+}
+
+void TForm_main::StartAdvisor()
+{
+    Timer2->SetEnabled(true);
+}
+
+void TForm_main::ShowGameEndsLine(const std::string& line)
+{
+    Label300->SetCaption(line);
 }
 
 void TForm_main::HideBigPanel()
@@ -441,7 +515,7 @@ void TForm_main::RefreshDesktop()
     TaskTiles->Refresh(world);
     ProductLists->Refresh(world);
     TurnBar->Refresh(status.TurnBar);
-    InboxPanel->Refresh(world);
+    InboxPanel->Refresh(status.Inbox);
     TvWidget->Refresh(status.Market);
 }
 

@@ -37,6 +37,8 @@ class TProductsPage;
 class TCompanyPages;
 class TTvWidget;
 class TScenePanel;
+class StringTable;
+struct TCatchUpLineView;
 
 class TForm_main : public TForm, public TDesktopShell {
     Q_OBJECT
@@ -174,8 +176,39 @@ public:
     void PlayMusic(const std::string& fileName);
     // Ends the program once no turn is running.
     void RequestQuit();
-    void ShowInboxCounter(const std::string& mailLink, bool enabled,
-                          const std::string& inboxCaption);
+    // The start screen is up: the cover reaches past the desktop's edges so
+    // no border shows around it.
+    void CoverForStartScreen();
+    // The start screen's way out: the desktop closes, which ends the
+    // program; its start delay stops first so the start screen stays away.
+    void LeaveProgram();
+    // The years before the start year are simulated: the start delay, the
+    // play-time clock and DIBTimer1 stop, and the cover comes up with the
+    // catch-up's first line.
+    void BeginCatchUp(const TCatchUpLineView& firstLine);
+    // The cover's catch-up line ("Calculating 1983/1995..").
+    void ShowCatchUpLine(const TCatchUpLineView& line);
+    // The catch-up has finished: its last line shows and the play-time
+    // clock runs again.
+    void EndCatchUp(const TCatchUpLineView& finalLine);
+    // The TV widget's tips, read from the file; without the file the tips
+    // stay as they were.
+    void ShowTips(const std::string& file);
+    // The scene video from its first frame, as every game starts it.
+    void RestartSceneVideo();
+    // The game is the player's: the hidden "Start" button is disabled and
+    // the cover's catch-up line is emptied.
+    void HandOverToPlayer();
+    // A loaded game's inbox file in the hidden grid; the inbox keeps as
+    // many fixed rows and no fixed column.
+    void RestoreInbox(const StringTable& savedInbox);
+    // The advisor's mouth starts moving.
+    void StartAdvisor();
+    // "Game ends in : ... year(s)     End Year :..."
+    void ShowGameEndsLine(const std::string& line);
+    // The options panel's background box changed: true when the desktop
+    // now shows without the backdrop behind it.
+    std::function<void(bool withoutBackground)> OnBackgroundModeChanged;
 
     // Moves the between-turns cover over the whole window and in front.
     void ShowBetweenTurnsCover() override;

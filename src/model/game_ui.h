@@ -35,13 +35,8 @@ public:
     virtual void OpenWebPage(const std::string& address) = 0;
     // Waits while window messages keep being processed.
     virtual void WaitMs(int milliseconds) = 0;
-    // The unread-mail figures: the desktop's mail link (enabled only with
-    // unread mail), its inbox caption and the turn window's inbox line.
-    virtual void ShowInboxCounter(const std::string& /*mailLink*/, bool /*mailLinkEnabled*/,
-                                  const std::string& /*inboxCaption*/,
-                                  const std::string& /*turnWindowLine*/)
-    {
-    }
+    // The turn window's unread-mail line ("Inbox messages :3").
+    virtual void ShowTurnWindowInboxLine(const std::string& /*line*/) {}
     // Refills the desktop's employees and teams grids after a team change.
     virtual void RefillStaffGrids() {}
 

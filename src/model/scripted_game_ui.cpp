@@ -74,15 +74,10 @@ void ScriptedGameUi::WaitMs(int milliseconds)
     waitedMs += milliseconds;
 }
 
-void ScriptedGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                                      const std::string& inboxCaption,
-                                      const std::string& turnWindowLine)
+void ScriptedGameUi::ShowTurnWindowInboxLine(const std::string& line)
 {
-    Record("InboxCounter", mailLink, inboxCaption);
-    inboxMailLink = mailLink;
-    inboxMailLinkEnabled = mailLinkEnabled;
-    this->inboxCaption = inboxCaption;
-    inboxTurnWindowLine = turnWindowLine;
+    Record("TurnWindowInboxLine", "", line);
+    inboxTurnWindowLine = line;
 }
 
 void ScriptedGameUi::RefillStaffGrids()

@@ -40,9 +40,8 @@ public:
     void RefreshDesktop() override;
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
-    void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                          const std::string& inboxCaption,
-                          const std::string& turnWindowLine) override;
+    // Recorded as "TurnWindowInboxLine" (text: the line).
+    void ShowTurnWindowInboxLine(const std::string& line) override;
     void RefillStaffGrids() override;
 
     // World set-up: status texts are recorded as "InitStatus" events; the
@@ -122,10 +121,8 @@ public:
     std::map<TurnWindowAction, int> turnWindowActions;
     int openReportRefreshes = 0;
 
-    // The last inbox figures shown, and how often the staff grids were refilled.
-    std::string inboxMailLink;
-    bool inboxMailLinkEnabled = false;
-    std::string inboxCaption;
+    // The turn window's last inbox line, and how often the staff grids were
+    // refilled.
     std::string inboxTurnWindowLine;
     int staffGridRefills = 0;
 

@@ -17,6 +17,7 @@
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "development/form_product_status.h"
@@ -27,6 +28,7 @@
 #include "engine/saves/saved_game.h"
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
+#include "model/rules/inbox.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
 #include "screens_game.h"
@@ -169,6 +171,33 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
         EXPECT_FALSE(TurnInProgress);
     }
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Form_main_after_twenty_weeks").empty());
+}
+
+// The desktop's inbox links count the unread mail of the game's inbox once
+// the game is the player's and again after each week, when the turn window's
+// line counts it too.
+TEST_F(DesktopTurnBar, TheInboxLinksAndTheTurnWindowCountTheUnreadMail)
+{
+    const auto expectLinksCount = [](const std::string& moment) {
+        const int32_t unread = CountUnreadMails(InboxGrid());
+        const std::string number = std::to_string(unread);
+        const TInboxPanel& inbox = *Form_main->InboxPanel;
+        EXPECT_EQ(inbox.InboxLabel->Caption(), "Inbox (" + number + ")") << moment;
+        EXPECT_EQ(inbox.URLtransparantLabel54->Caption(),
+                  unread == 0 ? "No new mails" : number + " unread mails")
+            << moment;
+        EXPECT_EQ(inbox.URLtransparantLabel54->isEnabled(), unread > 0) << moment;
+    };
+    StartGame(1980);
+    expectLinksCount("at the start");
+
+    for (const char* subject : {"First", "Second"})
+        AddInboxMail(subject, "A mail that arrives before the week is played.");
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
+    ASSERT_GE(CountUnreadMails(InboxGrid()), 2);
+    expectLinksCount("after a week");
+    EXPECT_EQ(Initform->Label4->Caption(),
+              "Inbox messages :" + std::to_string(CountUnreadMails(InboxGrid())));
 }
 
 // A click on the bar while its turn runs changes nothing: the links are

@@ -15,10 +15,12 @@
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop_panels_fixture.h"
+#include "engine/views/catch_up_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
+#include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -174,6 +176,106 @@ TEST_F(DesktopOperations, ATurnHoldsTheTvAndClosesThePagesUntilItEnds)
 
     desktop->TurnEnds();
     EXPECT_TRUE(desktop->Timer_Icons->Enabled());
+}
+
+// The label's text colour as 0x00BBGGRR.
+uint32_t TextColourOf(const QLabel& label)
+{
+    const QColor colour = label.palette().color(QPalette::WindowText);
+    return static_cast<uint32_t>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+}
+
+TEST_F(DesktopOperations, ACatchUpCarriesItsLineOnTheCoverWhileTheClocksWait)
+{
+    const std::vector<TTimer*> held = {desktop->Timer1_old, desktop->Timer2_old,
+                                       desktop->DIBTimer1};
+    for (TTimer* clock : held)
+        clock->SetEnabled(true);
+    desktop->HideBetweenTurnsCover();
+
+    desktop->BeginCatchUp({"Calculating 1980/1985..", 0xFFFFFF});
+    for (const TTimer* clock : held)
+        EXPECT_FALSE(clock->Enabled()) << clock->objectName().toStdString();
+    EXPECT_TRUE(desktop->Con_Between_turns->isVisible());
+    EXPECT_TRUE(desktop->Label140->isVisible());
+    EXPECT_EQ(desktop->Label140->Caption(), "Calculating 1980/1985..");
+
+    desktop->ShowCatchUpLine({"Calculating 1980/1985...", 0x808080});
+    EXPECT_EQ(desktop->Label140->Caption(), "Calculating 1980/1985...");
+    EXPECT_EQ(TextColourOf(*desktop->Label140), 0x808080u);
+
+    desktop->EndCatchUp(FinalCatchUpLine());
+    EXPECT_EQ(desktop->Label140->Caption(), "Finalizing. Please wait...");
+    EXPECT_EQ(TextColourOf(*desktop->Label140), 0xFFFFFFu);
+    EXPECT_TRUE(desktop->Timer2_old->Enabled()) << "the play-time clock runs again";
+    EXPECT_FALSE(desktop->DIBTimer1->Enabled());
+
+    ASSERT_TRUE(desktop->dxButton1->isEnabled());
+    desktop->HandOverToPlayer();
+    EXPECT_EQ(desktop->Label140->Caption(), "");
+    EXPECT_FALSE(desktop->dxButton1->isEnabled());
+}
+
+TEST_F(DesktopOperations, TheTipsComeFromTheirFileAndStayWhenItIsMissing)
+{
+    const std::string tips = appDir.file("tips.txt");
+    vxtest::WriteTextFile(tips, "A game sells best in its genre's season.\r\nHire early.\r\n");
+    TStrings& shown = desktop->KxRichEdit1->Lines();
+    desktop->ShowTips(tips);
+    ASSERT_GE(shown.Count(), 2);
+    EXPECT_EQ(shown.Strings(0), "A game sells best in its genre's season.");
+    EXPECT_EQ(shown.Strings(1), "Hire early.");
+
+    const std::string before = shown.Text();
+    desktop->ShowTips(appDir.file("missing.txt"));
+    EXPECT_EQ(shown.Text(), before);
+}
+
+TEST_F(DesktopOperations, TheStartScreensCoverReachesPastTheWindowsEdges)
+{
+    desktop->CoverForStartScreen();
+    EXPECT_EQ(desktop->Con_Between_turns->geometry(), QRect(0, 0, 1024, 800));
+    EXPECT_EQ(desktop->Image12->pos(), QPoint(0, -32));
+}
+
+TEST_F(DesktopOperations, LeavingTheProgramClosesTheDesktopWithoutTheStartScreen)
+{
+    bool closing = false;
+    desktop->OnDesktopClosing = [&closing] { closing = true; };
+    desktop->Timer1_old->SetEnabled(true);
+    desktop->LeaveProgram();
+    EXPECT_FALSE(desktop->Timer1_old->Enabled());
+    EXPECT_TRUE(closing);
+    EXPECT_FALSE(desktop->isVisible());
+}
+
+TEST_F(DesktopOperations, ALoadedGamesInboxFileGoesToTheHiddenGrid)
+{
+    StringTable saved(InboxColumnCount, 3);
+    saved.SetRow(0, {"Recived", "Read", "Subject", ""});
+    saved.SetRow(1, {"1985, 03 - 4", "NO", "Kept", "body"});
+    desktop->InboxGrid->SetFixedCols(1);
+    desktop->Inboxsavegrid->SetFixedRows(1);
+
+    desktop->RestoreInbox(saved);
+    EXPECT_EQ(desktop->Inboxsavegrid->Table(), saved);
+    EXPECT_EQ(desktop->Inboxsavegrid->Cells(InboxSubjectColumn, 1), "Kept");
+    EXPECT_EQ(desktop->InboxGrid->FixedCols(), 0);
+    EXPECT_EQ(desktop->InboxGrid->FixedRows(), 1);
+}
+
+// The options panel's "Help" opens the knowledge page and its background box
+// reaches the program through the desktop's own hook.
+TEST_F(DesktopOperations, TheOptionsPanelsHelpAndBackgroundBoxAreWiredByTheDesktop)
+{
+    std::vector<bool> changes;
+    desktop->OnBackgroundModeChanged = [&changes](bool without) { changes.push_back(without); };
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "DXchk_background"));
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton4"));
+    EXPECT_TRUE(desktop->Panel_company_knowledge->isVisible());
 }
 
 } // namespace

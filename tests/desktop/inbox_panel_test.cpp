@@ -49,8 +49,10 @@ TEST_F(InboxPanel, ClickingAMailReadsItAndTheCounterFollows)
     EXPECT_EQ(inbox().bodymemo->Lines().ToVector(),
               (std::vector<std::string>{"To      : Ada", "Received : 1985, 03 - 11", "", "Line one",
                                         "Line two"}));
-    EXPECT_EQ(ui.inboxCaption, "Inbox (0)");
-    EXPECT_EQ(ui.inboxMailLink, "No new mails");
+    EXPECT_EQ(inbox().InboxGrid->Cells(InboxReadColumn, 2), "YES");
+    EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (0)");
+    EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "No new mails");
+    EXPECT_FALSE(inbox().URLtransparantLabel54->isEnabled());
 }
 
 TEST_F(InboxPanel, ClickingTheEmptyRowLeavesThePaneAsItWas)
@@ -76,14 +78,31 @@ TEST_F(InboxPanel, DeleteEmptiesTheGridAndCloseHidesThePanel)
     EXPECT_EQ(ControlTag(*inbox().Inbox_panel), 0);
 }
 
-TEST_F(InboxPanel, TheCounterShowsOnTheLinks)
+// The links show the counter of the desktop's status view once the desktop
+// refreshes, as after a turn; a mail read elsewhere shows with the next one.
+TEST_F(InboxPanel, TheLinksShowTheUnreadCountAfterARefresh)
 {
-    inbox().ShowCounter("2 unread mails", true, "Inbox (2)");
+    desktop->RefreshDesktop();
     EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "2 unread mails");
     EXPECT_TRUE(inbox().URLtransparantLabel54->isEnabled());
     EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (2)");
-    inbox().ShowCounter("No new mails", false, "Inbox (0)");
+
+    for (int row = 1; row <= 2; ++row)
+        ::InboxGrid().SetCell(InboxReadColumn, row, "YES");
+    desktop->RefreshDesktop();
+    EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "No new mails");
     EXPECT_FALSE(inbox().URLtransparantLabel54->isEnabled());
+    EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (0)");
+}
+
+// Opening the inbox reads its first mail, so the count drops by one at once.
+TEST_F(InboxPanel, OpeningTheInboxCountsTheMailItReads)
+{
+    desktop->RefreshDesktop();
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel54"));
+    EXPECT_TRUE(inbox().Inbox_panel->isVisible());
+    EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "1 unread mails");
+    EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (1)");
 }
 
 } // namespace

@@ -299,7 +299,7 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     const int bonus = (4 - GetParam().level) * 10;
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);
-    EXPECT_EQ(ui.Events().back().kind, "InboxCounter");
+    EXPECT_EQ(ui.Events().back().kind, "TurnWindowInboxLine");
     EXPECT_EQ(InboxGrid().Cell(2, 1), "Good Luck");
     EXPECT_EQ(InboxGrid().Cell(2, 2), "Stock Exchange");
 }

@@ -75,7 +75,7 @@ TEST_F(InboxTest, InboxWithoutItsEmptyRowKeepsItsHeader)
     EXPECT_EQ(InboxGrid().RowCount(), 3);
 }
 
-TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheLabels)
+TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheTurnWindowLine)
 {
     CurrentWeek = 7;
     AddRow("NO");
@@ -85,9 +85,6 @@ TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheLabels)
     AddRow("NO");
     EXPECT_EQ(CountUnreadMails(InboxGrid()), 3);
     UpdateInboxCounter();
-    EXPECT_EQ(ui.inboxMailLink, "3 unread mails");
-    EXPECT_TRUE(ui.inboxMailLinkEnabled);
-    EXPECT_EQ(ui.inboxCaption, "Inbox (3)");
     EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :3");
     EXPECT_EQ(ui.Count("ShowNotice"), 0);
 }
@@ -128,13 +125,10 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
     }
 }
 
-TEST_F(InboxTest, NoUnreadMailDisablesTheLink)
+TEST_F(InboxTest, NoUnreadMailShowsZeroOnTheTurnWindow)
 {
     AddRow("YES");
     UpdateInboxCounter();
-    EXPECT_EQ(ui.inboxMailLink, "No new mails");
-    EXPECT_FALSE(ui.inboxMailLinkEnabled);
-    EXPECT_EQ(ui.inboxCaption, "Inbox (0)");
     EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :0");
 }
 

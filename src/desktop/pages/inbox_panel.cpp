@@ -5,6 +5,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_shell.h"
 #include "engine/commands/inbox_commands.h"
+#include "engine/views/desktop_status_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "model/rules/inbox.h"
@@ -84,17 +85,12 @@ TInboxPanel::TInboxPanel(TDesktopShell& shell) : shell_(shell)
     };
 }
 
-void TInboxPanel::Refresh(const TWorld& /*world*/)
+void TInboxPanel::Refresh(const TInboxCounterView& counter)
 {
     InboxGrid->Refresh();
-}
-
-void TInboxPanel::ShowCounter(const std::string& mailLink, bool enabled,
-                              const std::string& inboxCaption)
-{
-    URLtransparantLabel54->SetCaption(mailLink);
-    URLtransparantLabel54->setEnabled(enabled);
-    InboxLabel->SetCaption(inboxCaption);
+    URLtransparantLabel54->SetCaption(counter.URLtransparantLabel54);
+    URLtransparantLabel54->setEnabled(counter.URLtransparantLabel54Enabled);
+    InboxLabel->SetCaption(counter.InboxLabel);
 }
 
 void TInboxPanel::InboxLabelClick()
@@ -124,7 +120,9 @@ void TInboxPanel::InboxGridClick()
     if (!text)
         return;
     bodymemo->SetText(*text);
-    InboxGrid->Refresh();
+    // The mail is read now: the grid and the counter show it, as the next
+    // desktop refresh would; the rest of the desktop has not changed.
+    Refresh(InboxCounterView(::InboxGrid()));
 }
 
 void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)

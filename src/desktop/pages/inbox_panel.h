@@ -15,19 +15,15 @@ class TLabel;
 class TMemo;
 class TswStringGrid;
 class TURLtransparantLabel;
-struct TWorld;
+struct TInboxCounterView;
 
 class TInboxPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
     explicit TInboxPanel(TDesktopShell& shell);
-    // Shows the inbox table's current rows.
-    void Refresh(const TWorld& world);
-
-    // The unread-mail figures: the count link (enabled only with unread
-    // mail) and the inbox link's caption.
-    void ShowCounter(const std::string& mailLink, bool enabled, const std::string& inboxCaption);
+    // Shows the inbox table's current rows and the unread-mail counter.
+    void Refresh(const TInboxCounterView& counter);
 
     void InboxLabelClick();
     void URLtransparantLabel54Click();

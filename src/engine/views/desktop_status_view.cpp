@@ -11,6 +11,7 @@
 #include "model/rules/calendar_rules.h"
 #include "model/rules/desktop_fillers.h"
 #include "model/rules/finance_rules.h"
+#include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
@@ -215,7 +216,21 @@ TDesktopStatusView DesktopStatusView(const TWorld& world)
     FillDemand(world, market);
     market.URLtransparantLabel56 = NewsLine(world);
     market.URLtransparantLabel57 = WarningLine(world);
+    view.Inbox = InboxCounterView(InboxGrid());
     return view;
+}
+
+TInboxCounterView InboxCounterView(const StringTable& inbox)
+{
+    const int32_t unread = CountUnreadMails(inbox);
+    const std::string number = std::to_string(unread);
+    TInboxCounterView counter;
+    if (unread > 0) {
+        counter.URLtransparantLabel54 = number + " unread mails";
+        counter.URLtransparantLabel54Enabled = true;
+    }
+    counter.InboxLabel = "Inbox (" + number + ")";
+    return counter;
 }
 
 std::string UnpaidTaxQuestion(const TWorld& world)

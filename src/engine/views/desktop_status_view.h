@@ -10,6 +10,8 @@
 
 #include "engine/views/desktop_view.h"
 
+class StringTable;
+
 struct TWorld;
 
 inline constexpr uint32_t CashPositiveColour = 0x00FF00;
@@ -90,14 +92,26 @@ struct TMarketView {
     TWarningLineView URLtransparantLabel57;
 };
 
+// The inbox links of the lower left: the unread count, a link enabled only
+// with unread mail, and the inbox link's caption.
+struct TInboxCounterView {
+    std::string URLtransparantLabel54 = "No new mails";
+    bool URLtransparantLabel54Enabled = false;
+    std::string InboxLabel = "Inbox (0)";
+};
+
 struct TDesktopStatusView {
     TStatusPanelView StatusPanel;
     TNavigationView Navigation;
     TMarketView Market;
     TTurnBarView TurnBar;
+    TInboxCounterView Inbox;
 };
 
 TDesktopStatusView DesktopStatusView(const TWorld& world);
+
+// The counter of the inbox table's unread mails (read cell exactly "NO").
+TInboxCounterView InboxCounterView(const StringTable& inbox);
 
 // The news line: the last of its tests that holds wins.
 std::string NewsLine(const TWorld& world);

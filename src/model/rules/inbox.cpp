@@ -81,9 +81,7 @@ void UpdateInboxCounter()
 {
     const int32_t count = CountUnreadMails(InboxGrid());
     const std::string number = std::to_string(count);
-    const std::string mailLink = count == 0 ? "No new mails" : number + " unread mails";
-    CurrentGameUi().ShowInboxCounter(mailLink, count != 0, "Inbox (" + number + ")",
-                                     "Inbox messages :" + number);
+    CurrentGameUi().ShowTurnWindowInboxLine("Inbox messages :" + number);
     if (CurrentWeek == 1 && count > 0 && !CatchUpMode) {
         ShowNotice("Unread Mail", "You have " + number + " unread mail(s) in your inbox", 2000);
         if (!FastForward)

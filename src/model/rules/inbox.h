@@ -33,6 +33,7 @@ void AddInboxMail(const std::string& subject, const std::string& body);
 // The number of rows below the header whose read mark is exactly "NO".
 int32_t CountUnreadMails(const StringTable& inbox);
 
-// Shows the unread count on the desktop and the turn window and, in week 1
-// outside catch-up mode, announces unread mail with a notice.
+// Shows the unread count on the turn window and, in week 1 outside catch-up
+// mode, announces unread mail with a notice. The desktop's counter is part of
+// its status view and follows with the next desktop refresh.
 void UpdateInboxCounter();

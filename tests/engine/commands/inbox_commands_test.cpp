@@ -2,6 +2,7 @@
 // reading a mail and deleting all mails.
 
 #include "engine/commands/inbox_commands.h"
+#include "engine/views/desktop_status_view.h"
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,10 @@ TEST_F(InboxCommands, ReadingMarksTheMailReadAndShowsTheNewCount)
     inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}, {"1985, 03 - 11", "NO", "B", "y"}});
     ASSERT_TRUE(ReadInboxMail(inbox, 2, "Ada"));
     EXPECT_EQ(Column(inbox, InboxReadColumn), (std::vector<std::string>{"NO", "YES", ""}));
-    EXPECT_EQ(ui.inboxCaption, "Inbox (1)");
-    EXPECT_EQ(ui.inboxMailLink, "1 unread mails");
+    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :1");
+    const TInboxCounterView counter = InboxCounterView(inbox);
+    EXPECT_EQ(counter.InboxLabel, "Inbox (1)");
+    EXPECT_EQ(counter.URLtransparantLabel54, "1 unread mails");
 }
 
 TEST_F(InboxCommands, TheToLineIsCutAtFortyCharacters)
@@ -159,7 +162,7 @@ TEST_F(InboxCommands, TheHeaderAnEmptyRowOrARowOutsideReadNothingAndMarkNothing)
         EXPECT_FALSE(ReadInboxMail(inbox, row, "Ada").has_value()) << "row " << row;
         EXPECT_EQ(inbox, before) << "row " << row;
     }
-    EXPECT_TRUE(ui.inboxCaption.empty());
+    EXPECT_EQ(ui.Count("TurnWindowInboxLine"), 0);
 }
 
 TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
@@ -173,8 +176,10 @@ TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
     ASSERT_EQ(inbox.RowCount(), 2);
     EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
     EXPECT_EQ(inbox.Row(1), (std::vector<std::string>(InboxColumnCount)));
-    EXPECT_EQ(ui.inboxMailLink, "No new mails");
-    EXPECT_FALSE(ui.inboxMailLinkEnabled);
+    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :0");
+    const TInboxCounterView counter = InboxCounterView(inbox);
+    EXPECT_EQ(counter.URLtransparantLabel54, "No new mails");
+    EXPECT_FALSE(counter.URLtransparantLabel54Enabled);
     // The next mail goes below the header.
     AddInboxMail("After", "body");
     EXPECT_EQ(inbox.Cell(InboxSubjectColumn, 1), "After");
@@ -189,7 +194,7 @@ TEST_F(InboxCommands, DeletingAllowsOnlyTwoOrMoreMails)
         EXPECT_FALSE(DeleteAllInboxMails(inbox));
         EXPECT_EQ(inbox, before);
     }
-    EXPECT_TRUE(ui.inboxCaption.empty());
+    EXPECT_EQ(ui.Count("TurnWindowInboxLine"), 0);
 }
 
 } // namespace

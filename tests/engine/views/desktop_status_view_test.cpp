@@ -17,6 +17,8 @@
 #include "engine/views/desktop_status_view.h"
 #include "model/game_globals.h"
 #include "model/program_run.h"
+#include "model/rules/inbox.h"
+#include "model/string_table.h"
 #include "model/world.h"
 
 namespace {
@@ -406,6 +408,47 @@ TEST_F(DesktopStatusViewTest, TheStockShortageShowsOnceThenTheOtherWarnings)
     const TWarningLineView next = WarningLine(*world);
     EXPECT_EQ(next.Tag, wtBank);
     EXPECT_EQ(next.Caption, "Warning: Cash is low. Contact your bank");
+}
+
+// The read column as the inbox stores it: only "NO" is unread.
+TEST(InboxCounterView, CountsTheMailsMarkedExactlyNo)
+{
+    struct Case {
+        std::vector<std::string> readCells;
+        std::string link;
+        bool linkEnabled;
+        std::string inboxLabel;
+    };
+    const Case cases[] = {
+        {{}, "No new mails", false, "Inbox (0)"},
+        {{"YES", "YES"}, "No new mails", false, "Inbox (0)"},
+        {{"NO"}, "1 unread mails", true, "Inbox (1)"},
+        {{"NO", "YES", "no", "", "NO", "NO"}, "3 unread mails", true, "Inbox (3)"},
+    };
+    for (const Case& c : cases) {
+        StringTable inbox(InboxColumnCount, 1);
+        for (const std::string& read : c.readCells) {
+            inbox.SetRowCount(inbox.RowCount() + 1);
+            inbox.SetCell(InboxReadColumn, inbox.RowCount() - 1, read);
+        }
+        const TInboxCounterView counter = InboxCounterView(inbox);
+        const std::string label = std::to_string(c.readCells.size()) + " mails";
+        EXPECT_EQ(counter.URLtransparantLabel54, c.link) << label;
+        EXPECT_EQ(counter.URLtransparantLabel54Enabled, c.linkEnabled) << label;
+        EXPECT_EQ(counter.InboxLabel, c.inboxLabel) << label;
+    }
+}
+
+TEST_F(DesktopStatusViewTest, TheInboxCounterFollowsTheGameInbox)
+{
+    AddInboxMail("First", "body");
+    AddInboxMail("Second", "body");
+    EXPECT_EQ(DesktopStatusView(*world).Inbox.InboxLabel, "Inbox (2)");
+    InboxGrid().SetCell(InboxReadColumn, 1, "YES");
+    const TInboxCounterView counter = DesktopStatusView(*world).Inbox;
+    EXPECT_EQ(counter.URLtransparantLabel54, "1 unread mails");
+    EXPECT_TRUE(counter.URLtransparantLabel54Enabled);
+    EXPECT_EQ(counter.InboxLabel, "Inbox (1)");
 }
 
 } // namespace

@@ -238,7 +238,7 @@ std::string YearSummaryLine(const TWorld& world, int32_t year)
            " share_price=" + std::to_string(state.SharePriceHistory[105]);
 }
 
-THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerUi& ui)
+THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
 {
     THeadlessResult result;
     const Clock::time_point start = Clock::now();

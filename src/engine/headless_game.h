@@ -60,9 +60,10 @@ struct THeadlessResult {
 };
 
 // Plays a game in the program's world with the given player (installed for
-// the run). Throws what the set-up throws (a damaged archive or save), and
-// std::runtime_error when the saved game to load does not exist.
-THeadlessResult RunHeadlessGame(const THeadlessOptions& options, HeadlessPlayerUi& ui);
+// the run): a HeadlessPlayerUi, or a test's double in front of one. Throws
+// what the set-up throws (a damaged archive or save), and std::runtime_error
+// when the saved game to load does not exist.
+THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui);
 
 // The consistency checks that hold between turns: table indexes in range,
 // counts agreeing with the tables, the clock in range. One text per fault.

@@ -31,14 +31,13 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
-#include "screens_game.h"
-#include "notice_ui.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class AdvertisingScreens : public ScreensGame {
 protected:
-    AdvertisingScreens() : ScreensGame(ui) {}
+    AdvertisingScreens() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -46,7 +45,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(StartGameIn(1985));
-        ui.notices.clear();
+        ui.Forget();
     }
     void TearDown() override
     {
@@ -73,8 +72,6 @@ protected:
     {
         return static_cast<TLabel*>(vxtest::FindControlOf(form, control))->Caption();
     }
-
-    NoticeUi ui;
 };
 
 TEST_F(AdvertisingScreens, TheAnalysisOfAFinishedGameFromItsStatusWindow)
@@ -170,8 +167,9 @@ TEST_F(AdvertisingScreens, APlatformCampaignFromTheStatusWindow)
 
     // A second campaign is refused while this one runs.
     ASSERT_TRUE(vxtest::Click(*Form_product_status, "BMPButton4"));
-    ASSERT_EQ(ui.notices.size(), 1u);
-    EXPECT_NE(ui.notices[0].find("Check back in 7 weeks"), std::string::npos) << ui.notices[0];
+    ASSERT_EQ(TimedNotices().size(), 1u);
+    EXPECT_NE(TimedNotices()[0].find("Check back in 7 weeks"), std::string::npos)
+        << TimedNotices()[0];
     Form_product_status->Close();
 }
 
@@ -252,13 +250,13 @@ TEST_F(AdvertisingScreens, PreReleaseCampaignsFromTheProjectView)
     world.GameState.Cash = 25000;
     ASSERT_TRUE(vxtest::Click(screen, "URLtransparantLabel3"));
     EXPECT_FALSE(screen.con_numbers->isVisible());
-    ASSERT_EQ(ui.notices.size(), 1u);
-    EXPECT_EQ(ui.notices[0],
+    ASSERT_EQ(TimedNotices().size(), 1u);
+    EXPECT_EQ(TimedNotices()[0],
               "Not enough Cash: You do not have enough cash for this selection (3000)");
     ASSERT_TRUE(vxtest::Click(screen, "URLtransparantLabel2"));
     ASSERT_TRUE(screen.con_numbers->isVisible());
     ASSERT_TRUE(vxtest::Choose(screen, "ComboBox1", "continent"));
-    EXPECT_EQ(ui.notices.size(), 2u);
+    EXPECT_EQ(TimedNotices().size(), 2u);
     EXPECT_EQ(screen.ComboBox1->Text(), "National");
     EXPECT_EQ(Caption(screen, "LBL_cost"), "20000");
     // "Cancel" shuts the panel and books nothing.

@@ -38,9 +38,9 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
 #include "staff_grid_columns.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
 namespace {
@@ -58,42 +58,8 @@ struct TManagementChoices {
     int fastForwards = 0;
 };
 
-// The headless player's answers: those of the scripted player, which the
-// screens' answers below copy, with the loans the bank screens gave and no
-// employee let go on the bank's warnings; the end screen's score is recorded
-// as the end screen records it.
-class ManagementPlayerUi : public HeadlessPlayerUi {
-public:
-    // The bank's warnings are only read: nobody is let go on the screens.
-    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
-    {
-        return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-    }
-    void ShowBankScreen() override
-    {
-        ScriptedGameUi::ShowBankScreen();
-        ASSERT_LT(nextLoan, loans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = loans[nextLoan++]; loan > 0) {
-            EXPECT_TRUE(BorrowNow(World(), loan).Ok);
-        }
-    }
-    std::vector<int64_t> loans;
-    size_t nextLoan = 0;
-    void ShowEndScreen() override
-    {
-        HeadlessPlayerUi::ShowEndScreen();
-        StopFastForward = 1;
-        FastForward = 0;
-        result = RecordFinalScore(World(), CurrentYear, programDir);
-    }
-    std::string programDir;
-    TFinalScoreResult result;
-};
-
 class CompanyManagementScreens : public HiringScreensGame {
 protected:
-    CompanyManagementScreens() : HiringScreensGame(ui) {}
-
     // The turn's screens answered as the scripted player answers them: every
     // question with its second button, no booth, no licence, no publishing
     // deal; the end screen read and closed.
@@ -183,7 +149,7 @@ protected:
     }
     // The same company headless: the same hires, loan and trades as
     // commands, then the same fast forwards.
-    void PlayHeadless(ManagementPlayerUi& player)
+    void PlayHeadless(RecordingGameUi& player, ScriptedGameUi& headless)
     {
         ASSERT_TRUE(StartHeadlessTwin(Seed, player));
         TWorld& world = World();
@@ -191,7 +157,7 @@ protected:
         ASSERT_TRUE(Borrow(world, choices.borrowed).Ok);
         ASSERT_TRUE(Repay(world, choices.repaid).Ok);
         ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
-        player.QueueAnswers({true, true});
+        headless.QueueAnswers({true, true});
         ASSERT_TRUE(BuyShares(world, choices.shareCompany).Ok);
         ASSERT_TRUE(SellShares(world, choices.shareCompany).Ok);
         for (const int32_t person : choices.fired)
@@ -203,7 +169,6 @@ protected:
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
     }
 
-    QtGameUi ui;
     TManagementChoices choices;
     std::string endScore;
 };
@@ -239,12 +204,22 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     EXPECT_EQ(next.Label12->Caption(), endScore);
     EXPECT_NE(endScore, "0");
 
-    ManagementPlayerUi player;
-    player.loans = choices.bankLoans;
+    // The headless player's answers: those of the scripted player, which the
+    // screens' answers copy, with the loans the bank screens gave and no
+    // employee let go on the bank's warnings; the end screen's score is
+    // recorded as the end screen records it.
+    HeadlessPlayerUi headless;
+    RecordingGameUi player{&headless};
+    BorrowAsOnTheScreens(player, headless, choices.bankLoans);
     vxtest::TempDir headlessDir;
-    player.programDir = headlessDir.path();
-    PlayHeadless(player);
-    EXPECT_EQ(std::to_string(player.result.Score), endScore);
+    TFinalScoreResult result;
+    player.After("ShowEndScreen", [&](const RecordingGameUi::Call&) {
+        StopFastForward = 1;
+        FastForward = 0;
+        result = RecordFinalScore(World(), CurrentYear, headlessDir.path());
+    });
+    PlayHeadless(player, headless);
+    EXPECT_EQ(std::to_string(result.Score), endScore);
     ExpectSameSaves("screens", "headless");
 }
 

@@ -32,14 +32,13 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
-#include "notice_ui.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class CompanyPagesGame : public ScreensGame {
 protected:
-    CompanyPagesGame() : ScreensGame(ui) {}
+    CompanyPagesGame() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -49,7 +48,7 @@ protected:
         vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
         ASSERT_TRUE(StartFromTheStartScreen(1985));
         vxtest::ClearModalActions();
-        ui.notices.clear();
+        ui.Forget();
     }
     void TearDown() override
     {
@@ -104,8 +103,6 @@ protected:
     {
         return static_cast<TLabel*>(vxtest::FindControlOf(form, name))->Caption();
     }
-
-    NoticeUi ui;
 };
 
 TEST_F(CompanyPagesGame, GamesMenuOpensTheGameWizardWithAnIdleTeam)
@@ -137,8 +134,8 @@ TEST_F(CompanyPagesGame, GamesMenuWithNoIdleTeamGivesTheNotice)
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton7"));
     EXPECT_FALSE(wizard);
     vxtest::ClearModalActions();
-    ASSERT_FALSE(ui.notices.empty());
-    EXPECT_EQ(ui.notices.back().substr(0, 20), "No teams available: ");
+    ASSERT_FALSE(TimedNotices().empty());
+    EXPECT_EQ(TimedNotices().back().substr(0, 20), "No teams available: ");
 }
 
 TEST_F(CompanyPagesGame, KnowledgePageShowsThePlatformsAndStartsACoreLibrary)
@@ -176,15 +173,15 @@ TEST_F(CompanyPagesGame, KnowledgePageShowsThePlatformsAndStartsACoreLibrary)
     EXPECT_EQ(World().Projects[slot].SubKind, psTextLibrary);
     EXPECT_EQ(World().Projects[slot].WorkNeeded, order.Work);
     EXPECT_EQ(World().Projects[slot].Cost, 0);
-    ASSERT_FALSE(ui.notices.empty());
-    EXPECT_EQ(ui.notices.back(), "Core libery: Core libery task started for " +
-                                     World().Platforms[platform].Name.Str() + " (2000)");
+    ASSERT_FALSE(TimedNotices().empty());
+    EXPECT_EQ(TimedNotices().back(), "Core libery: Core libery task started for " +
+                                         World().Platforms[platform].Name.Str() + " (2000)");
     EXPECT_FALSE(page.Panel_Software_KB->isVisible());
 
     // The same library again: refused before any team is asked for.
     ASSERT_TRUE(vxtest::Click(Desktop(), "BBB_Company"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "bbb_upgrade_txt"));
-    EXPECT_EQ(ui.notices.back(), "Task exist: Task type already in progress (2000)");
+    EXPECT_EQ(TimedNotices().back(), "Task exist: Task type already in progress (2000)");
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
@@ -207,12 +204,12 @@ TEST_F(CompanyPagesGame, HardwareResearchNeedsAResearchCenterAndStartsWithATeam)
     ASSERT_NE(slot, 0);
     EXPECT_EQ(World().Projects[slot].WorkNeeded,
               (World().GameState.MotherboardQuality.Level + 2) * 1000);
-    EXPECT_EQ(ui.notices.back(), "Research: Research Started. (2000)");
+    EXPECT_EQ(TimedNotices().back(), "Research: Research Started. (2000)");
 
     MakeAllTeamsBusy();
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButtonbig9"));
-    EXPECT_EQ(ui.notices.back().substr(0, 20), "No teams available: ");
-    EXPECT_EQ(ui.notices.back().substr(ui.notices.back().size() - 6), "(5000)");
+    EXPECT_EQ(TimedNotices().back().substr(0, 20), "No teams available: ");
+    EXPECT_EQ(TimedNotices().back().substr(TimedNotices().back().size() - 6), "(5000)");
     EXPECT_EQ(SlotOf("*Res* Float Chip"), 0);
 }
 
@@ -237,7 +234,7 @@ TEST_F(CompanyPagesGame, EveryMotherboardButtonStartsTheMotherboardResearch)
         EXPECT_EQ(task.WorkNeeded, (c.quality + 2) * 1000);
         EXPECT_EQ(task.Kind, 10);
         EXPECT_EQ(task.SubKind, 31);
-        EXPECT_EQ(ui.notices.back(), "Research: Research Started. (2000)");
+        EXPECT_EQ(TimedNotices().back(), "Research: Research Started. (2000)");
         // Free the task and its team so the next button starts afresh.
         for (int32_t team = 1; team <= TeamCount; ++team)
             if (World().GameState.Teams[team].Task == slot)
@@ -277,19 +274,19 @@ TEST_F(CompanyPagesGame, ApplicationsPageShowsLevelsAndStartsADevelopment)
 
     // Cancelling the team choice creates nothing and says nothing.
     vxtest::WhenModal([](TForm& form) { form.close(); });
-    const size_t notices = ui.notices.size();
+    const size_t notices = TimedNotices().size();
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
     EXPECT_EQ(SlotOf("*App* Spreadsheet"), 0);
-    EXPECT_EQ(ui.notices.size(), notices);
+    EXPECT_EQ(TimedNotices().size(), notices);
 
     AcceptTeam();
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
     const int32_t slot = SlotOf("*App* Spreadsheet");
     ASSERT_NE(slot, 0);
     EXPECT_EQ(World().Projects[slot].WorkNeeded, 4000);
-    EXPECT_EQ(ui.notices.back(), "Development: Application development started. (2000)");
+    EXPECT_EQ(TimedNotices().back(), "Development: Application development started. (2000)");
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton92"));
-    EXPECT_EQ(ui.notices.back(),
+    EXPECT_EQ(TimedNotices().back(),
               "Development in progress: Development of Spreadsheet already in progress (2000)");
 }
 

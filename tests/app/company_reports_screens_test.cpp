@@ -27,7 +27,6 @@
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
 #include "model/text_helpers.h"
-#include "notice_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -35,9 +34,9 @@
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/up_down.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
 #include "support/form_controls.h"
 #include "support/screen_fit.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ int RowNamed(TStringGrid& grid, const std::string& text)
 
 class CompanyReportsScreens : public ScreensGame {
 protected:
-    CompanyReportsScreens() : ScreensGame(ui) {}
+    CompanyReportsScreens() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -60,15 +59,13 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(StartGameIn(1985));
-        ui.notices.clear();
+        ui.Forget();
     }
     void TearDown() override
     {
         ScreensGame::TearDown();
         World().Reset();
     }
-
-    NoticeUi ui;
 };
 
 TEST_F(CompanyReportsScreens, TheCompanyOverviewFromTheDesktopLink)
@@ -216,8 +213,8 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
         // The same publisher again: refused with a notice, no talks.
         ClickGridRow(grid, 1);
         EXPECT_FALSE(Shown(form, "dxContainer1"));
-        EXPECT_EQ(ui.notices.back(), "Publisher already signed: Publisher has already been "
-                                     "signed on this project (2000)");
+        EXPECT_EQ(TimedNotices().back(), "Publisher already signed: Publisher has already been "
+                                         "signed on this project (2000)");
 
         // Talks with another publisher, then "Cancel": nothing signed.
         ClickGridRow(grid, 2);

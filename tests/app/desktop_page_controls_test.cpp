@@ -30,7 +30,6 @@
 #include "imaging/widgets/texture_panel.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
-#include "notice_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -38,14 +37,14 @@
 #include "platform/controls/track_bar.h"
 #include "platform/media/media_player.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
 #include "staff_grid_columns.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class DesktopPageControls : public ScreensGame {
 protected:
-    DesktopPageControls() : ScreensGame(ui) {}
+    DesktopPageControls() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -53,7 +52,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(StartGameIn(1985));
-        ui.notices.clear();
+        ui.Forget();
         boxes.clear();
     }
     void TearDown() override
@@ -101,7 +100,6 @@ protected:
         return 0;
     }
 
-    NoticeUi ui;
     std::vector<std::string> shownItems;
 };
 
@@ -199,8 +197,9 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     // Not studying: the offer is refused with a notice.
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton39"));
     EXPECT_FALSE(page.ez_panel_study->isVisible());
-    ASSERT_FALSE(ui.notices.empty());
-    EXPECT_EQ(ui.notices.back(), "Not possible: This employee is not studying at the moment (2000)");
+    ASSERT_FALSE(TimedNotices().empty());
+    EXPECT_EQ(TimedNotices().back(),
+              "Not possible: This employee is not studying at the moment (2000)");
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton34"));
     page.TrackBar1->setFocus();
@@ -324,7 +323,6 @@ namespace {
 
 class DesktopMusic : public ScreensGame {
 protected:
-    DesktopMusic() : ScreensGame(ui) {}
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -333,7 +331,6 @@ protected:
         // The desktop of a game under way: the start screen has gone.
         Form_VX2Starter->Hide();
     }
-    QtGameUi ui;
 };
 
 // The loudspeaker turns the music on and off. With no sound output (the
@@ -362,8 +359,7 @@ TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
     EXPECT_LT(clock.elapsed(), 5000) << "starting and stopping the music does not wait";
 
     // A track that is not there is tried the same way, silently.
-    QtGameUi& program = ui;
-    program.PlayMusic(AppDir() + "snd/missing.mid");
+    ui.PlayMusic(AppDir() + "snd/missing.mid");
     EXPECT_FALSE(scene.MediaPlayer3->IsOpen());
     scene.MediaPlayer3->Stop();
 }

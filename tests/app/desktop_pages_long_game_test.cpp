@@ -21,7 +21,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -31,8 +31,6 @@ constexpr int WeeksIntoTheYear = 20;
 
 class DesktopPagesLongGame : public ScreensGame {
 protected:
-    DesktopPagesLongGame() : ScreensGame(ui) {}
-
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -62,7 +60,6 @@ protected:
     TStatisticsPage& Statistics() { return *Form_main->CompanyPages->Statistics; }
 
     HeadlessPlayerUi player;
-    QtGameUi ui;
 };
 
 TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)

@@ -50,8 +50,8 @@
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
 #include "staff_grid_columns.h"
+#include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
 namespace {
@@ -77,30 +77,8 @@ struct TPagesChoices {
     std::vector<int64_t> bankLoans;
 };
 
-// The headless player: the scripted player's answers, with the loans the
-// bank screens gave.
-class PagesPlayerUi : public HeadlessPlayerUi {
-public:
-    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
-    {
-        return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-    }
-    void ShowBankScreen() override
-    {
-        ScriptedGameUi::ShowBankScreen();
-        ASSERT_LT(nextLoan, loans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = loans[nextLoan++]; loan > 0) {
-            EXPECT_TRUE(BorrowNow(World(), loan).Ok);
-        }
-    }
-    std::vector<int64_t> loans;
-    size_t nextLoan = 0;
-};
-
 class DesktopPagesTwin : public HiringScreensGame {
 protected:
-    DesktopPagesTwin() : HiringScreensGame(ui) {}
-
     TForm_main& Desktop() { return *Form_main; }
 
     // The turn's screens answered as the scripted player answers them.
@@ -280,7 +258,7 @@ protected:
     }
 
     // The same company headless, step by step as on the screens.
-    void PlayHeadless(PagesPlayerUi& player)
+    void PlayHeadless(GameUi& player)
     {
         ASSERT_TRUE(StartHeadlessTwin(DesktopTwinSeed, player));
         TWorld& world = World();
@@ -308,7 +286,6 @@ protected:
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
     }
 
-    QtGameUi ui;
     TPagesChoices choices;
 };
 
@@ -342,8 +319,9 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     if (!choices.publishingLine)
         std::cout << "[ note ] no publishing department in this game: no line bought\n";
 
-    PagesPlayerUi player;
-    player.loans = choices.bankLoans;
+    HeadlessPlayerUi headless;
+    RecordingGameUi player{&headless};
+    BorrowAsOnTheScreens(player, headless, choices.bankLoans);
     PlayHeadless(player);
     // The same game once the pages' steps are done, before any week, and
     // again after the weeks.

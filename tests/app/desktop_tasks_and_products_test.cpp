@@ -21,14 +21,12 @@
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class DesktopTasksAndProducts : public ScreensGame {
 protected:
-    DesktopTasksAndProducts() : ScreensGame(ui) {}
-
     void StartGame()
     {
         vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
@@ -50,8 +48,6 @@ protected:
         ScreensGame::TearDown();
         World().Reset();
     }
-
-    QtGameUi ui;
 };
 
 TEST_F(DesktopTasksAndProducts, SeededGameTaskAndReleaseOnTheDesktop)

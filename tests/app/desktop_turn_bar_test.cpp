@@ -31,7 +31,7 @@
 #include "model/rules/inbox.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -97,25 +97,8 @@ void AnswerEveryScreen()
     });
 }
 
-// The program's GameUi, running a test's action inside each turn once its
-// week has been dated.
-class TurnHookUi : public QtGameUi {
-public:
-    void SetTurnDate(const std::string& weekText, const std::string& dateText) override
-    {
-        QtGameUi::SetTurnDate(weekText, dateText);
-        ++datedWeeks;
-        if (duringTurn)
-            duringTurn();
-    }
-    std::function<void()> duringTurn;
-    int datedWeeks = 0;
-};
-
 class DesktopTurnBar : public ScreensGame {
 protected:
-    DesktopTurnBar() : ScreensGame(ui) {}
-
     void StartGame(int32_t year)
     {
         vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
@@ -125,8 +108,6 @@ protected:
 
     TForm& Desktop() { return *Form_main; }
     TTurnBar& Bar() { return *Form_main->TurnBar; }
-
-    TurnHookUi ui;
 };
 
 // Twenty weeks of a 1985 game, each started by a click on "Next Week": the
@@ -207,14 +188,14 @@ TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
     StartGame(1980);
     const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
     bool linkEnabledInTurn = true;
-    ui.duringTurn = [&] {
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         linkEnabledInTurn = Bar().URLtransparantLabel19->isEnabled();
         // The player clicks both links of the bar again.
         vxtest::ClickWhereItLies(*Bar().URLtransparantLabel19);
         vxtest::ClickWhereItLies(*Bar().URLtransparantLabel20);
-    };
+    });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    ui.duringTurn = nullptr;
+    ui.After("SetTurnDate", nullptr);
     EXPECT_FALSE(linkEnabledInTurn);
     EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);
     EXPECT_FALSE(FastForward);
@@ -226,15 +207,15 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
 {
     StartGame(1980);
     const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
-    ui.datedWeeks = 0;
-    ui.duringTurn = [&] {
-        if (ui.datedWeeks != 3)
+    ui.Forget();
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+        if (ui.Count("SetTurnDate") != 3)
             return;
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(Initform, &escape);
-    };
+    });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
-    ui.duringTurn = nullptr;
+    ui.After("SetTurnDate", nullptr);
     EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 3);
     EXPECT_FALSE(FastForward);
     EXPECT_FALSE(TurnInProgress);
@@ -251,19 +232,19 @@ TEST_F(DesktopTurnBar, FastForwardKeepsTheTurnWindowsMoneyLineWithTheWeeks)
     StartGame(1980);
     std::vector<std::string> weekLines;
     std::string lineAtEscape;
-    ui.datedWeeks = 0;
-    ui.duringTurn = [&] {
+    ui.Forget();
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         // Each week costs 1,000 more, so no two weeks end with the same cash.
         World().GameState.Cash -= 1000;
         weekLines.push_back("Money balance: " + std::to_string(World().GameState.Cash));
-        if (ui.datedWeeks != 12)
+        if (ui.Count("SetTurnDate") != 12)
             return;
         lineAtEscape = Initform->LBL_FF_money->Caption();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(Initform, &escape);
-    };
+    });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
-    ui.duringTurn = nullptr;
+    ui.After("SetTurnDate", nullptr);
     ASSERT_EQ(weekLines.size(), 12u);
     const std::vector<std::string> weeksBefore(weekLines.begin() + 7, weekLines.begin() + 11);
     EXPECT_NE(std::find(weeksBefore.begin(), weeksBefore.end(), lineAtEscape), weeksBefore.end())
@@ -277,11 +258,11 @@ TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
     StartGame(1980);
     const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
     bool visibleAfterClose = false;
-    ui.duringTurn = [&] {
-        ui.duringTurn = nullptr;
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+        ui.After("SetTurnDate", nullptr);
         Form_main->Close();
         visibleAfterClose = Form_main->isVisible();
-    };
+    });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);

@@ -17,14 +17,12 @@
 #include "model/code_sets.h"
 #include "model/rules/warehouse_rules.h"
 #include "platform/controls/popup_menu.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class AssemblyPicturesGame : public ScreensGame {
 protected:
-    AssemblyPicturesGame() : ScreensGame(ui) {}
-
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -79,7 +77,6 @@ protected:
     }
 
     static constexpr int BusyLines[] = {1, 4};
-    QtGameUi ui;
     int32_t platform = 0;
 };
 

@@ -28,22 +28,13 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/rich_edit.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
-class FactoryNoticeUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    std::vector<std::string> notices;
-};
-
 class FactoryScreensGame : public ScreensGame {
 protected:
-    FactoryScreensGame() : ScreensGame(ui) {}
+    FactoryScreensGame() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -53,7 +44,7 @@ protected:
         vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
         ASSERT_TRUE(StartFromTheStartScreen(1985));
         vxtest::ClearModalActions();
-        ui.notices.clear();
+        ui.Forget();
         // The player has made one platform and owns a factory of one size
         // step (three lines, 10,000 space units).
         for (int32_t index = 1; index <= MaxPlatforms && platform == 0; ++index)
@@ -83,7 +74,6 @@ protected:
         });
     }
 
-    FactoryNoticeUi ui;
     int32_t platform = 0;
     std::string platformName;
 };
@@ -123,8 +113,8 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
         World().GameState.Cash = 1500000;
         AnswerQuestion(true);
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-        ASSERT_FALSE(ui.notices.empty());
-        EXPECT_EQ(ui.notices.back(),
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(),
                   "Not enough money: You do not have enough money. You are missing 500000");
         EXPECT_EQ(World().GameState.FactoryLineLevel, 1);
         World().GameState.Cash = 10000000;

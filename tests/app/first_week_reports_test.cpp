@@ -12,15 +12,14 @@
 #include "engine/views/market_reports_view.h"
 #include "management/form_genredemands.h"
 #include "model/rules/team_rules.h"
-#include "notice_ui.h"
 #include "platform/controls/rich_edit.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class FirstWeekReports : public ScreensGame {
 protected:
-    FirstWeekReports() : ScreensGame(ui) {}
+    FirstWeekReports() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -30,8 +29,6 @@ protected:
         ASSERT_TRUE(StartGameIn(1980));
         ASSERT_EQ(CurrentWeek, 1);
     }
-
-    NoticeUi ui;
 };
 
 // The prognosis reads the genres' coming games: the words differ with the

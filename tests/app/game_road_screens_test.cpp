@@ -33,7 +33,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -64,29 +64,21 @@ struct TRoadChoices {
     uint16_t regions = 0;
 };
 
-// The headless player's answers to the same turn calls: the publisher and
-// the regions the screens chose, every question with its first button.
-class RoadPlayerUi : public ScriptedGameUi {
-public:
-    // A scripted player answers "No" unless told otherwise; the screens
-    // player clicks the first button.
-    RoadPlayerUi() { defaultAnswer = true; }
-    void ShowGamePublishers(int slot) override
-    {
-        ScriptedGameUi::ShowGamePublishers(slot);
-        SignPublisherDeal(World(), slot, choices->publisher);
-    }
-    void ShowDistribution(int slot) override
-    {
-        ScriptedGameUi::ShowDistribution(slot);
-        DistributeGame(World(), slot, choices->regions);
-    }
-    const TRoadChoices* choices = nullptr;
-};
-
 class GameRoadScreens : public ScreensGame {
 protected:
-    GameRoadScreens() : ScreensGame(ui) {}
+    // The headless player's answers to the same turn calls: the publisher
+    // and the regions the screens chose, every question with its first
+    // button (a scripted player answers "No" unless told otherwise).
+    GameRoadScreens()
+    {
+        twinScript.defaultAnswer = true;
+        twin.After("ShowGamePublishers", [this](const RecordingGameUi::Call& call) {
+            SignPublisherDeal(World(), call.Number(0), choices.publisher);
+        });
+        twin.After("ShowDistribution", [this](const RecordingGameUi::Call& call) {
+            DistributeGame(World(), call.Number(0), choices.regions);
+        });
+    }
 
     // The turn's screens as a player answers them: the first publisher of
     // the list (and Yes to its deal), every region, every question's first
@@ -141,9 +133,7 @@ protected:
     // the wizard's choices as commands, the same weeks through the turn bar.
     void PlayHeadless(int weeks)
     {
-        RoadPlayerUi player;
-        player.choices = &choices;
-        ASSERT_TRUE(StartHeadlessTwin(11, player));
+        ASSERT_TRUE(StartHeadlessTwin(11, twin));
 
         const TGameWizardState& w = choices.wizard;
         TWorld& world = World();
@@ -179,8 +169,9 @@ protected:
         InstallGameUi(nullptr);
     }
 
-    QtGameUi ui;
     TRoadChoices choices;
+    ScriptedGameUi twinScript;
+    RecordingGameUi twin{&twinScript};
 };
 
 TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadless)
@@ -256,7 +247,6 @@ TEST_F(GameRoadScreens, TheHeadlessTwinAnswersTheTurnsQuestionsAsTheScreensDo)
         {"Ok dialog", true, false, false, false},
     };
     AnswerTheTurnsScreens();
-    RoadPlayerUi twin;
     auto ask = [](const Question& q) {
         if (!q.dialogBox)
             return ShowBox("Question", "Do you want to pay ?", q.showSecond, q.yesNo);

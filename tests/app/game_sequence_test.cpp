@@ -55,9 +55,9 @@
 #include "screens/form_player_bonus.h"
 #include "screens/form_vx2_starter.h"
 #include "screens/initform.h"
-#include "screens_game.h"
 #include "support/message_loop.h"
 #include "support/screen_driver.h"
+#include "support/screens_game.h"
 #include "test_support.h"
 
 namespace {
@@ -90,26 +90,33 @@ struct TurnWindowAtSetUp {
     bool startScreenVisible;
 };
 
-// The program's GameUi, noting the turn window as the set-up begins and
-// each turn as it starts.
-class WatchingUi : public QtGameUi {
-public:
-    void ShowInitStatus(const std::string& text) override
+class GameSequence : public ScreensGame {
+protected:
+    // The program's screens, with the turn window noted as the set-up begins
+    // and each turn noted as it starts (instead of the desktop's own turn
+    // start); music is noted, not played.
+    GameSequence()
     {
-        if (!atSetUp)
-            atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
-                                        Initform->Left(),
-                                        Initform->Top(),
-                                        Initform->Width(),
-                                        Initform->Label_header->Caption(),
-                                        Initform->Timer1->Enabled(),
-                                        Form_VX2Starter->isVisible()};
-        QtGameUi::ShowInitStatus(text);
+        ui.Keep({"PlayMusic"});
+        ui.Before("ShowInitStatus", [this](const RecordingGameUi::Call&) {
+            if (!atSetUp)
+                atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
+                                            Initform->Left(),
+                                            Initform->Top(),
+                                            Initform->Width(),
+                                            Initform->Label_header->Caption(),
+                                            Initform->Timer1->Enabled(),
+                                            Form_VX2Starter->isVisible()};
+        });
+        ui.Instead("DesktopTurnStarts", [this](const RecordingGameUi::Call&) {
+            NoteTurnStart();
+            return 0;
+        });
     }
-    void PlayMusic(const std::string& fileName) override { music.push_back(fileName); }
-    void DesktopTurnStarts() override
+
+    void NoteTurnStart()
     {
-        if (++turns == 1)
+        if (Turns() == 1)
             headerAtFirstTurn = Initform->Label_header->Caption();
         if (!CatchUpMode)
             turnWindowAtTurnStart = {Initform->Label_header->Caption(),
@@ -121,33 +128,27 @@ public:
                                LabelFontColour(*Form_main->Label140),
                                Form_main->Con_Between_turns->isVisible()});
     }
-    int turns = 0;
+    int Turns() const { return ui.Count("DesktopTurnStarts"); }
+    std::vector<std::string> Music() const { return ui.Said("PlayMusic"); }
+
+    void ExpectTurnWindowShownForSetUp()
+    {
+        ASSERT_TRUE(atSetUp.has_value());
+        EXPECT_TRUE(atSetUp->visible);
+        EXPECT_EQ(atSetUp->top, 30 + 48);
+        EXPECT_EQ(atSetUp->left, 40 + (1024 - atSetUp->width) / 2);
+        EXPECT_TRUE(atSetUp->timerOn);
+        EXPECT_FALSE(atSetUp->startScreenVisible);
+        EXPECT_FALSE(Initform->Timer1->Enabled());
+    }
+
     std::string headerAtFirstTurn;
     // The turn window's header and week as the last turn outside a
     // catch-up began.
     std::pair<std::string, std::string> turnWindowAtTurnStart;
-    std::vector<std::string> music;
     std::string picture; // the desktop during a catch-up
     std::vector<CoverSample> samples;
     std::optional<TurnWindowAtSetUp> atSetUp;
-};
-
-class GameSequence : public ScreensGame {
-protected:
-    GameSequence() : ScreensGame(ui) {}
-
-    void ExpectTurnWindowShownForSetUp()
-    {
-        ASSERT_TRUE(ui.atSetUp.has_value());
-        EXPECT_TRUE(ui.atSetUp->visible);
-        EXPECT_EQ(ui.atSetUp->top, 30 + 48);
-        EXPECT_EQ(ui.atSetUp->left, 40 + (1024 - ui.atSetUp->width) / 2);
-        EXPECT_TRUE(ui.atSetUp->timerOn);
-        EXPECT_FALSE(ui.atSetUp->startScreenVisible);
-        EXPECT_FALSE(Initform->Timer1->Enabled());
-    }
-
-    WatchingUi ui;
 };
 
 struct StartYearCase {
@@ -196,11 +197,11 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     // are kept for the next run.
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_EQ(LoadStartNames(appDir.file("Namstart.txt")).CompanyName, "Ada Soft");
-    EXPECT_TRUE(ui.music.empty()); // music is off
+    EXPECT_TRUE(Music().empty()); // music is off
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
-    const int catchUpWeeks = static_cast<int>(ui.samples.size());
+    const int catchUpWeeks = static_cast<int>(samples.size());
     EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
     // The play-time clock runs once play begins, also after a catch-up that
     // stopped it; the scene video's timer stays as the catch-up left it.
@@ -213,10 +214,10 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     }
     EXPECT_GE(catchUpWeeks, (c.year - 1982) * 52);
     EXPECT_EQ(Initform->Label7->Caption(), "Calculating 1981/" + std::to_string(c.year));
-    EXPECT_EQ(ui.samples.front().year, 1981);
-    EXPECT_EQ(ui.samples.back().year, c.year - 1);
+    EXPECT_EQ(samples.front().year, 1981);
+    EXPECT_EQ(samples.back().year, c.year - 1);
     const std::string target = "/" + std::to_string(c.year);
-    for (const CoverSample& sample : ui.samples) {
+    for (const CoverSample& sample : samples) {
         SCOPED_TRACE(std::to_string(sample.year) + " week " + std::to_string(sample.week));
         EXPECT_TRUE(sample.coverVisible);
         // The caption names its year afresh only in a year's last two weeks,
@@ -237,7 +238,7 @@ TEST_F(GameSequence, CoverLineCountsTheTensOfWeeksOfAYear)
     AnswerSkillForm();
     ASSERT_TRUE(StartNewGameOnScreens(settings, false));
     int checked = 0;
-    for (const CoverSample& sample : ui.samples) {
+    for (const CoverSample& sample : samples) {
         if (sample.year != 1983 || sample.week < 10 || sample.week > 50)
             continue;
         EXPECT_EQ(sample.caption, "Calculating 1982/1985.." + std::string(sample.week / 10, '.'))
@@ -245,7 +246,7 @@ TEST_F(GameSequence, CoverLineCountsTheTensOfWeeksOfAYear)
         ++checked;
     }
     EXPECT_EQ(checked, 41);
-    EXPECT_FALSE(ui.picture.empty());
+    EXPECT_FALSE(picture.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +265,7 @@ TEST_F(GameSequence, TutorAndMusicStartWithTheDesktop)
     AnswerSkillForm();
     ASSERT_TRUE(StartNewGameOnScreens(settings, true));
     EXPECT_TRUE(form_Secatary->isVisible());
-    EXPECT_EQ(ui.music.size(), 1u);
+    EXPECT_EQ(Music().size(), 1u);
     vxtest::RenderToPng(*Form_main, "Form_main_game_started");
 }
 
@@ -294,8 +295,8 @@ TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
         vxtest::ClearModalActions();
-        EXPECT_EQ(ui.turnWindowAtTurnStart.first, "Turn...");
-        EXPECT_EQ(ui.turnWindowAtTurnStart.second, week);
+        EXPECT_EQ(turnWindowAtTurnStart.first, "Turn...");
+        EXPECT_EQ(turnWindowAtTurnStart.second, week);
         // Nothing was spent between the start and the click.
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_1->Caption(), "0");
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_2->Caption(), "0");
@@ -464,7 +465,7 @@ protected:
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();
-        ui.atSetUp.reset();
+        atSetUp.reset();
     }
 };
 
@@ -493,9 +494,9 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
     EXPECT_EQ(Form_main->InboxGrid->FixedCols(), 0);
 
     ExpectTurnWindowShownForSetUp();
-    EXPECT_EQ(ui.atSetUp->header, "Loading Game...");
-    EXPECT_EQ(ui.headerAtFirstTurn, "Game Loaded");
-    EXPECT_EQ(ui.turns, 1);
+    EXPECT_EQ(atSetUp->header, "Loading Game...");
+    EXPECT_EQ(headerAtFirstTurn, "Game Loaded");
+    EXPECT_EQ(Turns(), 1);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_FALSE(Form_main->dxButton1->isEnabled());
     EXPECT_TRUE(boxes.empty());

@@ -17,7 +17,7 @@
 #include "model/hiring_state.h"
 #include "platform/controls/edit.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 struct THiredByInterview {
     int32_t person = 0;
@@ -38,8 +38,6 @@ struct THiringChoices {
 
 class HiringScreensGame : public ScreensGame {
 protected:
-    using ScreensGame::ScreensGame;
-
     static bool ShownOn(TForm& form, const char* name)
     {
         return vxtest::FindControlOf(form, name)->isVisible();

@@ -50,7 +50,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/radio_group.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 #include "uidriver/screen_driver.h"
 
 namespace {
@@ -110,37 +110,37 @@ bool AssignFirstLine(TWorld& world)
     return false;
 }
 
-// The headless player's answers to the turn: the finished design released
-// to the market, the assembly lines' count taken, a line assigned and the
-// count taken again, as on the screens; every other screen closed, every question with its first
-// button.
-class PlatformPlayerUi : public ScriptedGameUi {
-public:
-    // A scripted player answers "No" unless told otherwise; the screens
-    // player clicks the first button.
-    PlatformPlayerUi() { defaultAnswer = true; }
-    void ShowProjectFinished(int slot) override
-    {
-        ScriptedGameUi::ShowProjectFinished(slot);
-        if (!FinishProjectAllowed(World(), slot).Ok)
-            return;
-        int32_t platform = 0;
-        ASSERT_TRUE(FinishProject(World(), slot, platform).Ok);
-        if (platform == 0)
-            return;
+// The headless player's answer to a finished project: the finished design
+// released to the market, the assembly lines' count taken, a line assigned
+// and the count taken again, as on the screens.
+void FinishAsOnTheScreens(int slot, const TPlatformChoices& choices)
+{
+    if (!FinishProjectAllowed(World(), slot).Ok)
+        return;
+    int32_t platform = 0;
+    ASSERT_TRUE(FinishProject(World(), slot, platform).Ok);
+    if (platform == 0)
+        return;
+    RecountLineWorkers(World());
+    if (choices.assigned) {
+        EXPECT_TRUE(AssignFirstLine(World()));
+        // The lines screen counts again once the line has the platform.
         RecountLineWorkers(World());
-        if (choices->assigned) {
-            EXPECT_TRUE(AssignFirstLine(World()));
-            // The lines screen counts again once the line has the platform.
-            RecountLineWorkers(World());
-        }
     }
-    const TPlatformChoices* choices = nullptr;
-};
+}
 
 class PlatformRoadScreens : public ScreensGame {
 protected:
-    PlatformRoadScreens() : ScreensGame(ui) {}
+    // The headless player finishes projects as on the screens; every other
+    // screen is closed, every question answered with its first button (a
+    // scripted player answers "No" unless told otherwise).
+    PlatformRoadScreens()
+    {
+        twinScript.defaultAnswer = true;
+        twin.After("ShowProjectFinished", [this](const RecordingGameUi::Call& call) {
+            FinishAsOnTheScreens(call.Number(0), choices);
+        });
+    }
 
     // The chip step as a player clicks it: the second rows of the graphics
     // and sound grids, the first primary CPU, "Console", then "Continue".
@@ -260,9 +260,7 @@ protected:
     // seed, the screens' choices as commands, the same weeks.
     void PlayHeadless(int weeks)
     {
-        PlatformPlayerUi player;
-        player.choices = &choices;
-        ASSERT_TRUE(StartHeadlessTwin(PlatformRoadSeed, player));
+        ASSERT_TRUE(StartHeadlessTwin(PlatformRoadSeed, twin));
         TWorld& world = World();
         world.GameState.FactoryLevel = 1;
 
@@ -326,9 +324,10 @@ protected:
         InstallGameUi(nullptr);
     }
 
-    QtGameUi ui;
     TPlatformChoices choices;
     int finishedShown = 0;
+    ScriptedGameUi twinScript;
+    RecordingGameUi twin{&twinScript};
 };
 
 TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)

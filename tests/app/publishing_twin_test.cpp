@@ -45,7 +45,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -84,62 +84,40 @@ struct TPublishingChoices {
     std::vector<std::pair<std::string, bool>> answers;
 };
 
-// The program's GameUi with the notices written down as well.
-class ShowingNoticeUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override
-    {
-        notices.push_back(caption + ": " + text);
-        QtGameUi::ShowNotice(caption, text, displayMs);
-    }
-    std::vector<std::string> notices;
-};
-
 // The headless player's answers to the same turn calls: the questions
-// answered as on the screens, the game published in-house on the line the
-// screen ticked.
-class PublishingPlayerUi : public ScriptedGameUi {
-public:
-    bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
-                 bool yesNo) override
-    {
-        ScriptedGameUi::ShowBox(header, body, showSecond, yesNo);
-        return showSecond ? Answer(header) : true;
-    }
-    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
-    {
-        ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-        return Answer(header) && yesNo;
-    }
-    bool Answer(const std::string& header)
-    {
-        if (next >= choices->answers.size()) {
+// answered as on the screens (`answered` counts them), the game published
+// in-house on the line the screen ticked.
+void AnswerAsOnTheScreens(RecordingGameUi& player, const TPublishingChoices& choices,
+                          size_t& answered)
+{
+    auto answer = [&choices, &answered](const std::string& header) {
+        if (answered >= choices.answers.size()) {
             ADD_FAILURE() << "a question the screens did not ask: " << header;
             return false;
         }
-        const auto& [asked, yes] = choices->answers[next++];
+        const auto& [asked, yes] = choices.answers[answered++];
         EXPECT_EQ(header, asked) << "the same question in the same place";
         return yes;
-    }
-    void ShowGamePublishers(int slot) override
-    {
-        ScriptedGameUi::ShowGamePublishers(slot);
-        EXPECT_TRUE(PublishInHouse(World(), slot, choices->line).Ok);
-    }
-    const TPublishingChoices* choices = nullptr;
-    size_t next = 0;
-};
+    };
+    player.Instead("ShowBox", [answer](const RecordingGameUi::Call& box) {
+        return box.Flag(2) ? int{answer(box.args[0])} : 1;
+    });
+    player.Instead("ShowDialogBox", [answer](const RecordingGameUi::Call& box) {
+        return int{answer(box.args[0]) && box.Flag(2)};
+    });
+    player.After("ShowGamePublishers", [&choices](const RecordingGameUi::Call& call) {
+        EXPECT_TRUE(PublishInHouse(World(), call.Number(0), choices.line).Ok);
+    });
+}
 
 class PublishingTwin : public ScreensGame {
 protected:
-    PublishingTwin() : ScreensGame(ui) {}
-
     TForm_main& Desktop() { return *Form_main; }
     TPublisherPage& Page() { return *Desktop().PublisherPage; }
 
     static std::string Caption(TLabel* label) { return label->Caption(); }
 
-    std::string LastNotice() const { return ui.notices.empty() ? "" : ui.notices.back(); }
+    std::string LastNotice() const { return Notices().empty() ? "" : Notices().back(); }
 
     // The start screen's panel opened and "Start with Publisher" ticked
     // before the game is started from it.
@@ -250,8 +228,10 @@ protected:
     // the release as commands.
     void PlayHeadless()
     {
-        PublishingPlayerUi player;
-        player.choices = &choices;
+        ScriptedGameUi scripted;
+        RecordingGameUi player{&scripted};
+        size_t answered = 0;
+        AnswerAsOnTheScreens(player, choices, answered);
         ASSERT_TRUE(StartHeadlessTwin(PublishingSeed, player));
         TWorld& world = World();
 
@@ -287,13 +267,12 @@ protected:
 
         for (int week = 0; week < choices.weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
-        EXPECT_EQ(player.next, choices.answers.size()) << "every question the screens answered";
+        EXPECT_EQ(answered, choices.answers.size()) << "every question the screens answered";
         ASSERT_TRUE(ReleaseProduct(world, choices.product).Result.Ok);
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
         InstallGameUi(nullptr);
     }
 
-    ShowingNoticeUi ui;
     TPublishingChoices choices;
 };
 

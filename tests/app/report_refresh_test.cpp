@@ -19,16 +19,12 @@
 #include "management/form_platforms.h"
 #include "model/game_globals.h"
 #include "model/world.h"
-#include "screens_game.h"
 #include "support/screen_driver.h"
+#include "support/screens_game.h"
 
 namespace {
 
-class ReportRefresh : public ScreensGame {
-protected:
-    ReportRefresh() : ScreensGame(ui) {}
-    QtGameUi ui;
-};
+class ReportRefresh : public ScreensGame {};
 
 std::vector<std::string> Column(const TswStringGrid& grid, int col)
 {

@@ -34,8 +34,8 @@
 #include "platform/media/media_formats.h"
 #include "platform/media/media_player.h"
 #include "platform/media/video_backend.h"
-#include "screens_game.h"
 #include "support/scene_frames.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -108,22 +108,8 @@ QImage SceneStillShot()
     return Form_main->ScenePanel->Image8->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The program's GameUi, telling the test each time a turn dates its week.
-class SceneTurnUi : public QtGameUi {
-public:
-    void SetTurnDate(const std::string& weekText, const std::string& dateText) override
-    {
-        QtGameUi::SetTurnDate(weekText, dateText);
-        if (weekDated)
-            weekDated();
-    }
-    std::function<void()> weekDated;
-};
-
 class SceneVideoScreens : public ScreensGame {
 protected:
-    SceneVideoScreens() : ScreensGame(ui) {}
-
     void TearDown() override
     {
         SetPopupMenuHook(nullptr);
@@ -174,7 +160,6 @@ protected:
     TScenePanel& Scene() { return *Form_main->ScenePanel; }
     TMediaPlayer& Player() { return *Form_main->ScenePanel->MediaPlayer_Image; }
 
-    SceneTurnUi ui;
     // What a stand-in video player was asked to play.
     std::vector<std::pair<int, int>> recordedPlays;
     TSceneRecorder* sceneRecorder = nullptr;
@@ -226,11 +211,11 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
     // Fast forward is asked to stop in its second week, so it plays two.
     int weeksDated = 0;
     size_t playsDuringTurn = 0;
-    ui.weekDated = [&] {
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         playsDuringTurn += recordedPlays.size();
         if (++weeksDated == 2)
             StopFastForward = 1;
-    };
+    });
     const TSceneTurn turns[] = {
         {"URLtransparantLabel19", 1, {{0, 1}}, 0},
         {"URLtransparantLabel20", 2, {}, SceneFrameBefore},
@@ -249,7 +234,7 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
         EXPECT_EQ(recordedPlays, turn.sections);
         EXPECT_EQ(Player().Position(), turn.positionAfter);
     }
-    ui.weekDated = nullptr;
+    ui.After("SetTurnDate", nullptr);
 }
 
 // With the shipped video the panel ends a Next Week turn on the video's

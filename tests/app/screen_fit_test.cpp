@@ -16,15 +16,13 @@
 #include "management/form_platforms.h"
 #include "management/form_stock.h"
 #include "model/world.h"
-#include "screens_game.h"
 #include "support/screen_fit.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class ScreenFit : public ScreensGame {
 protected:
-    ScreenFit() : ScreensGame(ui) {}
-
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -32,8 +30,6 @@ protected:
             return;
         ASSERT_TRUE(StartGameIn(1985));
     }
-
-    QtGameUi ui;
 };
 
 // The grid's faults, with its rows scrolled to the top; a grid with fewer

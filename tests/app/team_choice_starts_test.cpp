@@ -18,14 +18,13 @@
 #include "model/rules/team_rules.h"
 #include "model/team_dialog_state.h"
 #include "platform/controls/label.h"
-#include "screens_game.h"
-#include "notice_ui.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class TeamChoiceStartsGame : public ScreensGame {
 protected:
-    TeamChoiceStartsGame() : ScreensGame(ui) {}
+    TeamChoiceStartsGame() { ui.Keep({"ShowNotice"}); }
 
     void SetUp() override
     {
@@ -35,7 +34,7 @@ protected:
         vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
         ASSERT_TRUE(StartFromTheStartScreen(1985));
         vxtest::ClearModalActions();
-        ui.notices.clear();
+        ui.Forget();
         // A research center and a peripherals building, so every start is offered.
         World().GameState.ResearchLevel = 2;
         World().GameState.PeripheralsBuilding = 1;
@@ -57,8 +56,6 @@ protected:
                 return slot;
         return 0;
     }
-
-    NoticeUi ui;
 };
 
 std::string TeamChoiceCaption(TForm& form, const char* name)
@@ -188,7 +185,7 @@ TEST_F(TeamChoiceStartsGame, EveryTaskStartOffersTheWideTeamChoiceAndCancelStart
             ASSERT_TRUE(vxtest::Click(Desktop(), start.panelOpener));
         }
         const std::map<int32_t, int32_t> tasksBefore = TeamTasks();
-        const size_t noticesBefore = ui.notices.size();
+        const size_t noticesBefore = TimedNotices().size();
         bool asked = false;
         vxtest::WhenModal([&start, &asked](TForm& form) {
             asked = true;
@@ -202,10 +199,10 @@ TEST_F(TeamChoiceStartsGame, EveryTaskStartOffersTheWideTeamChoiceAndCancelStart
         EXPECT_EQ(SlotOf(start.taskName()), 0);
         EXPECT_EQ(TeamTasks(), tasksBefore);
         if (start.cancelNotice.empty()) {
-            EXPECT_EQ(ui.notices.size(), noticesBefore);
+            EXPECT_EQ(TimedNotices().size(), noticesBefore);
         } else {
-            ASSERT_EQ(ui.notices.size(), noticesBefore + 1);
-            EXPECT_EQ(ui.notices.back(), start.cancelNotice);
+            ASSERT_EQ(TimedNotices().size(), noticesBefore + 1);
+            EXPECT_EQ(TimedNotices().back(), start.cancelNotice);
         }
     }
 }

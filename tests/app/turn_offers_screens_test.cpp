@@ -51,8 +51,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
-#include "screens_game.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
 namespace {
@@ -85,67 +85,65 @@ struct TOfferChoices {
     int weeks = 0; // "Next Week" clicks before the reports
 };
 
-// The headless player: the screens' answers as commands.
-class OffersPlayerUi : public HeadlessPlayerUi {
-public:
-    explicit OffersPlayerUi(const TOfferChoices& choices) : choices_(choices) {}
+// The headless player's answers to the games show and to a licence offer:
+// those the screens gave, as commands.
+void VisitTheShowAsOnTheScreens(const TOfferChoices& choices)
+{
+    ASSERT_GE(choices.booth, 0) << "the screens saw the show";
+    ASSERT_TRUE(StartShow(World(), GamesShow, choices.booth).Ok);
+    for (int step = 0; step < choices.awardSteps; ++step)
+        ASSERT_TRUE(NextAwardStep(World(), GamesShow).Ok);
+    EXPECT_FALSE(NextAwardStep(World(), GamesShow).Ok) << "the summary ends the show";
+}
 
-    // The bank's warnings are only read: nobody is let go on the screens.
-    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
-    {
-        return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+void AnswerTheLicenceAsOnTheScreens(const RecordingGameUi::Call& offer,
+                                    const TOfferChoices& choices, size_t& next)
+{
+    ASSERT_LT(next, choices.licenceDraws.size()) << "as many licence offers";
+    ASSERT_TRUE(OpenLicenceOffer(LicenceOffer, static_cast<uint8_t>(offer.Number(0)),
+                                 offer.Number(1), choices.licenceDraws[next])
+                    .Ok);
+    if (choices.licencesBought[next]) {
+        EXPECT_TRUE(AcquireLicence(World(), LicenceOffer).Ok);
     }
-    void ShowBankScreen() override
-    {
-        ScriptedGameUi::ShowBankScreen();
-        ASSERT_LT(nextLoan_, choices_.bankLoans.size()) << "the screens saw as many bank screens";
-        if (const int64_t loan = choices_.bankLoans[nextLoan_++]; loan > 0) {
-            EXPECT_TRUE(BorrowNow(World(), loan).Ok);
-        }
-    }
-    void ShowTradeShow() override
-    {
-        ScriptedGameUi::ShowTradeShow();
-        ASSERT_GE(choices_.booth, 0) << "the screens saw the show";
-        ASSERT_TRUE(StartShow(World(), GamesShow, choices_.booth).Ok);
-        for (int step = 0; step < choices_.awardSteps; ++step)
-            ASSERT_TRUE(NextAwardStep(World(), GamesShow).Ok);
-        EXPECT_FALSE(NextAwardStep(World(), GamesShow).Ok) << "the summary ends the show";
-    }
-    void ShowLicenceOffer(int kind, int year) override
-    {
-        ScriptedGameUi::ShowLicenceOffer(kind, year);
-        ASSERT_LT(nextLicence_, choices_.licenceDraws.size()) << "as many licence offers";
-        ASSERT_TRUE(OpenLicenceOffer(LicenceOffer, static_cast<uint8_t>(kind), year,
-                                     choices_.licenceDraws[nextLicence_])
-                        .Ok);
-        if (choices_.licencesBought[nextLicence_]) {
-            EXPECT_TRUE(AcquireLicence(World(), LicenceOffer).Ok);
-        }
-        LicenceOffer.Open = false;
-        ++nextLicence_;
-    }
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override
-    {
-        ScriptedGameUi::ShowPublishingOffer(year, game, weeks, worth, share);
-        EXPECT_LT(nextDeal_, choices_.publishingDeals.size()) << "as many publishing offers";
+    LicenceOffer.Open = false;
+    ++next;
+}
+
+// The headless player: the screens' answers as commands, in front of the
+// scripted headless player.
+void AnswerTheOffersAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& headless,
+                                   const TOfferChoices& choices)
+{
+    BorrowAsOnTheScreens(player, headless, choices.bankLoans);
+    player.Instead("ShowTradeShow", [&headless, &choices](const RecordingGameUi::Call&) {
+        headless.ScriptedGameUi::ShowTradeShow();
+        VisitTheShowAsOnTheScreens(choices);
+        return 0;
+    });
+    auto nextLicence = std::make_shared<size_t>(0);
+    player.Instead("ShowLicenceOffer",
+                   [&headless, &choices, nextLicence](const RecordingGameUi::Call& offer) {
+                       headless.ScriptedGameUi::ShowLicenceOffer(offer.Number(0), offer.Number(1));
+                       AnswerTheLicenceAsOnTheScreens(offer, choices, *nextLicence);
+                       return 0;
+                   });
+    auto nextDeal = std::make_shared<size_t>(0);
+    player.Instead("ShowPublishingOffer", [&headless, &choices,
+                                           nextDeal](const RecordingGameUi::Call& offer) {
+        headless.ScriptedGameUi::ShowPublishingOffer(
+            offer.Number(0), offer.Number(1), offer.Number(2), offer.Number(3), offer.Number(4));
+        size_t& next = *nextDeal;
+        EXPECT_LT(next, choices.publishingDeals.size()) << "as many publishing offers";
         const int deal =
-            nextDeal_ < choices_.publishingDeals.size() ? choices_.publishingDeals[nextDeal_++] : 0;
+            next < choices.publishingDeals.size() ? choices.publishingDeals[next++] : 0;
         EXPECT_TRUE(AnswerPublishingOffer(deal).Ok);
         return deal;
-    }
-
-private:
-    const TOfferChoices& choices_;
-    size_t nextLoan_ = 0;
-    size_t nextLicence_ = 0;
-    size_t nextDeal_ = 0;
-};
+    });
+}
 
 class TurnOffersScreens : public ScreensGame {
 protected:
-    TurnOffersScreens() : ScreensGame(ui) {}
-
     // The start screen with "Start with Publisher" ticked, so the company
     // has the department that developers offer their games to.
     bool StartWithAPublishingDepartment()
@@ -381,7 +379,7 @@ protected:
     void OpenTheReports();
 
     // The same game headless: the same weeks with the same answers.
-    void PlayHeadless(OffersPlayerUi& player)
+    void PlayHeadless(GameUi& player)
     {
         ASSERT_TRUE(StartHeadlessTwin(TurnOffersSeed, player));
         for (const int64_t amount : choices.borrowed)
@@ -393,7 +391,6 @@ protected:
         SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");
     }
 
-    QtGameUi ui;
     TOfferChoices choices;
     std::string offerGame;
     int64_t offerPayment = 0;
@@ -613,11 +610,13 @@ TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsH
     vxtest::ClearModalActions();
     SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
 
-    OffersPlayerUi player(choices);
+    HeadlessPlayerUi headless;
+    RecordingGameUi player{&headless};
+    AnswerTheOffersAsOnTheScreens(player, headless, choices);
     PlayHeadless(player);
-    EXPECT_EQ(player.Count("TradeShow"), 1);
-    EXPECT_EQ(player.Count("LicenceOffer"), static_cast<int>(choices.licenceDraws.size()));
-    EXPECT_EQ(player.Count("PublishingOffer"), static_cast<int>(choices.publishingDeals.size()));
+    EXPECT_EQ(headless.Count("TradeShow"), 1);
+    EXPECT_EQ(headless.Count("LicenceOffer"), static_cast<int>(choices.licenceDraws.size()));
+    EXPECT_EQ(headless.Count("PublishingOffer"), static_cast<int>(choices.publishingDeals.size()));
     ExpectSameSaves("screens", "headless");
 }
 

@@ -3,11 +3,17 @@
 // scripted player answers them: the tests that play a game on the screens
 // against its headless twin share these, so the two games stay alike.
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/commands/bank_commands.h"
+#include "engine/headless_game.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"
@@ -16,6 +22,7 @@
 #include "management/form_publisher_deal.h"
 #include "model/world.h"
 #include "support/form_controls.h"
+#include "support/recording_game_ui.h"
 #include "support/screen_driver.h"
 
 // A question answered with its second button, or its only one; false for a
@@ -68,4 +75,27 @@ inline int64_t BorrowTheShortfall()
     const int64_t borrowed = World().GameState.Loan - loan;
     vxtest::Click(bank, "dxButton6");
     return borrowed;
+}
+
+// The headless twin's player in front of the scripted headless player: as
+// on the screens, the bank's warnings are only read (nobody is let go) and
+// each bank screen borrows what the screens borrowed at it, in order.
+inline void BorrowAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& headless,
+                                 const std::vector<int64_t>& loans)
+{
+    player.Instead("ShowDialogBox", [&headless](const RecordingGameUi::Call& box) {
+        return int{headless.ScriptedGameUi::ShowDialogBox(box.args[0], box.args[1], box.Flag(2))};
+    });
+    auto next = std::make_shared<size_t>(0);
+    player.Instead("ShowBankScreen", [&headless, loans, next](const RecordingGameUi::Call&) {
+        headless.ScriptedGameUi::ShowBankScreen();
+        if (*next >= loans.size()) {
+            ADD_FAILURE() << "the screens saw as many bank screens";
+            return 0;
+        }
+        if (const int64_t loan = loans[(*next)++]; loan > 0) {
+            EXPECT_TRUE(BorrowNow(World(), loan).Ok);
+        }
+        return 0;
+    });
 }

@@ -14,24 +14,13 @@
 #include "model/random.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
+#include "support/recording_game_ui.h"
 #include "test_support.h"
 #include "xy_plot_support.h"
 
 namespace {
 
 using xytest::At;
-
-// The headless player, noting each week's cash of the first year as the
-// turn stores it (the year's close clears the weekly figures).
-class CashRecordingUi : public HeadlessPlayerUi {
-public:
-    std::map<int, int32_t> weekCash;
-    void SetTurnProgress(int percent) override
-    {
-        if (percent == 90 && CurrentYear == 1980)
-            weekCash[CurrentWeek] = World().GameState.WeekCash[CurrentWeek];
-    }
-};
 
 std::map<int, int32_t> PlayFirstYear(uint64_t seed)
 {
@@ -41,13 +30,23 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     options.StartYear = 1980;
     options.UntilYear = 1981;
     options.PlayTimeFolder = temp.path();
-    CashRecordingUi ui;
+    // The headless player, noting each week's cash of the first year as the
+    // turn stores it (the year's close clears the weekly figures); the
+    // player's own turn progress is not shown.
+    HeadlessPlayerUi headless;
+    RecordingGameUi ui{&headless};
+    std::map<int, int32_t> weekCash;
+    ui.Instead("SetTurnProgress", [&weekCash](const RecordingGameUi::Call& progress) {
+        if (progress.Number(0) == 90 && CurrentYear == 1980)
+            weekCash[CurrentWeek] = World().GameState.WeekCash[CurrentWeek];
+        return 0;
+    });
     RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
     ClearRandomSeed();
     ResetProgramRun();
     PlayTimeFolder.clear();
-    return ui.weekCash;
+    return weekCash;
 }
 
 // The TV page: a heading over a plot with automatic left and bottom axes.

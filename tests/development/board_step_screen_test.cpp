@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "development/platform_wizard/board_step.h"
@@ -29,6 +28,7 @@
 #include "platform/controls/memo.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -81,8 +81,6 @@ struct TPlainBoardStep {
 
 class BoardStepScreen : public ScreensGame {
 protected:
-    BoardStepScreen() : ScreensGame(ui) {}
-
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
@@ -111,8 +109,6 @@ protected:
             chip.SetBounds(at.x(), at.y(), chip.Width(), chip.Height());
         }
     }
-
-    QtGameUi ui;
 };
 
 TEST_F(BoardStepScreen, EntryDragAndPaidTests)

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_container.h"
@@ -32,35 +31,13 @@
 #include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
 
-// The program's GameUi, noting the notices and questions (answered with
-// the answer set) instead of showing them.
-class NotingUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    bool ShowBox(const std::string& header, const std::string& body, bool, bool) override
-    {
-        boxes.push_back(header + ": " + body);
-        return answer;
-    }
-    bool ShowDialogBox(const std::string& header, const std::string&, bool) override
-    {
-        boxes.push_back(header);
-        return false;
-    }
-    std::vector<std::string> notices;
-    std::vector<std::string> boxes;
-    bool answer = true;
-};
-
 class DevToolsScreens : public ScreensGame {
 protected:
-    DevToolsScreens() : ScreensGame(ui) {}
+    DevToolsScreens() { ui.Keep({"ShowNotice", "ShowBox", "ShowDialogBox"}); }
 
     void SetUp() override
     {
@@ -68,7 +45,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(StartGameIn(1985));
-        ui.notices.clear();
+        ui.Forget();
     }
     void TearDown() override
     {
@@ -93,7 +70,16 @@ protected:
         return {};
     }
 
-    NotingUi ui;
+    // The questions asked, in order: "header: body" of a box, the header of
+    // a dialog box.
+    std::vector<std::string> Questions() const
+    {
+        std::vector<std::string> asked;
+        for (const RecordingGameUi::Call& call : ui.Calls())
+            if (call.name == "ShowBox" || call.name == "ShowDialogBox")
+                asked.push_back(call.name == "ShowBox" ? call.Joined(2) : call.args[0]);
+        return asked;
+    }
 };
 
 TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBought)
@@ -126,8 +112,8 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         // then, so no player presses it: the routine is called to see that
         // it refuses on its own.
         tools.dxButton13Click();
-        ASSERT_FALSE(ui.notices.empty());
-        EXPECT_EQ(ui.notices.back(), "Choose a valid platform: You need to choose a valid platform");
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(), "Choose a valid platform: You need to choose a valid platform");
 
         ASSERT_TRUE(vxtest::Choose(tools, "ComboBox1", ItemOf(ToolsPlatformItems(World()), platform)));
         EXPECT_EQ(tools.ToolsPlatform, platform);
@@ -149,17 +135,17 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
                   "You have no Anti-Piracy protection for this Platform yet");
         EXPECT_TRUE(tools.Image_down->isVisible());
         // "No" to the price buys nothing.
-        ui.answer = false;
+        ui.Instead("ShowBox", [](const RecordingGameUi::Call&) { return 0; });
         const int64_t cash = World().GameState.Cash;
         ASSERT_TRUE(vxtest::Click(tools, "dxButton21"));
         EXPECT_EQ(World().GameState.Cash, cash);
         EXPECT_EQ(World().GameState.AntiPiracy[platform].Level, -1);
-        ui.answer = true;
+        ui.Instead("ShowBox", [](const RecordingGameUi::Call&) { return 1; });
         ASSERT_TRUE(vxtest::Click(tools, "dxButton21"));
-        ASSERT_EQ(ui.boxes.size(), 2u);
-        EXPECT_EQ(ui.boxes.back().rfind("Buy Piracy Protection: The Piracy protection will cost "
-                                        "you :",
-                                        0),
+        ASSERT_EQ(Questions().size(), 2u);
+        EXPECT_EQ(Questions().back().rfind("Buy Piracy Protection: The Piracy protection will cost "
+                                           "you :",
+                                           0),
                   0u);
         const int32_t strength = World().GameState.AntiPiracy[platform].Level;
         EXPECT_GE(strength, 35);
@@ -237,8 +223,8 @@ TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
         EXPECT_EQ(form.Cpugrid->Cells(0, 0), "CPU name");
         // Start without a CPU: the first check refuses.
         ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
-        ASSERT_FALSE(ui.notices.empty());
-        EXPECT_EQ(ui.notices.back().rfind("Choose a CPU: ", 0), 0u);
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back().rfind("Choose a CPU: ", 0), 0u);
         const std::string emptyCost = Caption(form, "LBL_cost");
         ASSERT_TRUE(vxtest::Choose(form, "ComboCpu", form.ComboCpu->Items().Strings(1)));
         EXPECT_TRUE(form.ComboCpu2->isEnabled());
@@ -250,7 +236,7 @@ TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
         ASSERT_TRUE(vxtest::Type(form, "Edit1", "Nova Station"));
         // No leader chosen yet.
         ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
-        EXPECT_EQ(ui.notices.back().rfind("No Team Manager choosen: ", 0), 0u);
+        EXPECT_EQ(Notices().back().rfind("No Team Manager choosen: ", 0), 0u);
         vxtest::RenderToPng(form, "Form_newplatform");
         // With the player as leader a simple design starts the project.
         ASSERT_GT(form.ComboLeader->Items().Count(), 1);
@@ -264,7 +250,7 @@ TEST_F(DevToolsScreens, NewPlatformFormComputesTheDesignAndStopsWithoutALeader)
     for (int32_t slot = 1; slot <= MaxProjects; ++slot)
         started = started || (World().Projects[slot].Name == "New platform" &&
                               World().Projects[slot].Platform.Name == "Nova Station");
-    EXPECT_TRUE(started) << (ui.notices.empty() ? "" : ui.notices.back());
+    EXPECT_TRUE(started) << (Notices().empty() ? "" : Notices().back());
 }
 
 TEST_F(DevToolsScreens, NewPlatformChoicesPickTheRecordWhateverTheNameHolds)

@@ -4,6 +4,7 @@
 // the final figures counts the extras bought in the wizard among the
 // expenses.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/vx3dev.h"
 #include "engine/rules/game_wizard_tables.h"
@@ -25,31 +25,22 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
 
 // "Endorse" in 1985: 20 cost points x (1985 - 1970) x 733 dollars.
 constexpr int64_t EndorseCosts1985 = 20 * 15 * 733;
 
-// The program's GameUi, noting the notices instead of showing them.
-class WizardLinksNotingUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    std::vector<std::string> notices;
-};
-
 class WizardFromTheGamesMenu : public ScreensGame {
 protected:
-    WizardFromTheGamesMenu() : ScreensGame(ui) {}
+    WizardFromTheGamesMenu() { ui.Keep({"ShowNotice"}); }
 
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-        ui.notices.clear();
+        ui.Forget();
     }
 
     // The team dialog the wizard shows first: "OK" for the team it offers.
@@ -90,8 +81,6 @@ protected:
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
     }
-
-    WizardLinksNotingUi ui;
 };
 
 // The link opens the analysis filled: the date of the game and the ten
@@ -197,9 +186,8 @@ TEST_F(WizardFromTheGamesMenu, TeamChoiceExpensesIncludeTheEndorsementBoughtInTh
     EXPECT_EQ(expenses,
               std::to_string(int64_t{TeamWeeklyCost(World(), team)} * weeks + EndorseCosts1985));
     EXPECT_EQ(World().GameState.Cash, cashBefore);
-    EXPECT_NE(
-        std::find(ui.notices.begin(), ui.notices.end(), "Cancelled: You cancelled the project"),
-        ui.notices.end());
+    EXPECT_THAT(Notices(),
+                ::testing::Contains(std::string("Cancelled: You cancelled the project")));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/vx3dev.h"
 #include "engine/rules/game_wizard_tables.h"
@@ -39,6 +38,7 @@
 #include "platform/string_grid.h"
 #include "platform/timer.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 #include "test_support.h"
 #include "uidriver/screen_driver.h"
 
@@ -48,15 +48,6 @@ const std::vector<const char*> OverlayPictures = {"Image_overlay1", "Image_overl
                                                   "Image_overlay3"};
 const std::vector<const char*> ObjectPictures = {"Image_object1", "Image_object2", "Image_object3",
                                                  "Image_object4"};
-
-class PreviewNotingUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    std::vector<std::string> notices;
-};
 
 int LogLinesMentioning(const std::string& text)
 {
@@ -115,7 +106,7 @@ bool RichPreviewOnTop(TVx3dev& wizard)
 
 class GameWizardPreview : public ScreensGame {
 protected:
-    GameWizardPreview() : ScreensGame(ui) {}
+    GameWizardPreview() { ui.Keep({"ShowNotice"}); }
 
     void StartGame(int32_t year)
     {
@@ -170,8 +161,6 @@ protected:
         const std::vector<std::string_view> types = WizardTypeNames(wmVector);
         ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox2", std::string(types[type])));
     }
-
-    PreviewNotingUi ui;
 };
 
 // The text screen keeps its lines however long the timer animates it, for

@@ -3,6 +3,7 @@
 // three pages driven as a player clicks them, and the game project it
 // creates.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_check_box.h"
@@ -31,26 +31,9 @@
 #include "platform/string_grid.h"
 #include "platform/timer.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
-
-// The program's GameUi, noting the notices and boxes instead of showing
-// them, so a test reads what the player was told.
-class GameWizardNotingUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    bool ShowBox(const std::string& header, const std::string& body, bool, bool) override
-    {
-        boxes.push_back(header + ": " + body);
-        return true;
-    }
-    std::vector<std::string> notices;
-    std::vector<std::string> boxes;
-};
-
 
 // Answers the team dialog with its "OK" (the team it shows) or without a
 // team: "Cancel" where it shows one, else closing the window.
@@ -69,13 +52,13 @@ void AnswerTeamDialog(bool ok)
 
 class GameWizardScreen : public ScreensGame {
 protected:
-    GameWizardScreen() : ScreensGame(ui) {}
+    GameWizardScreen() { ui.Keep({"ShowNotice", "ShowBox"}); }
 
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-        ui.notices.clear();
+        ui.Forget();
     }
 
     // The platform of the company's own knowledge that the grid lists first.
@@ -106,8 +89,6 @@ protected:
         }
         return false;
     }
-
-    GameWizardNotingUi ui;
 };
 
 // The desktop's "Develope new game" to a created game: a platform, a core,
@@ -205,14 +186,14 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
 
         // No name, then a name a game of 1984 already has: refused with a box.
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
-        ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0], "Missing Game name: You need to name your new Game");
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0], "Missing Game name: You need to name your new Game");
         const std::string taken = World().Games[1984][1].Title.Str();
         ASSERT_FALSE(taken.empty());
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "  " + taken + " "));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
-        ASSERT_EQ(ui.boxes.size(), 2u);
-        EXPECT_EQ(ui.boxes[1].rfind("Invalid Game name: ", 0), 0u);
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_EQ(Boxes()[1].rfind("Invalid Game name: ", 0), 0u);
         EXPECT_TRUE(wizard.isVisible());
 
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Star Quest"));
@@ -238,9 +219,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
     EXPECT_EQ(project.Game.Expenses, 20 * 15 * 733);
     EXPECT_EQ(World().GameState.Cash, cashBefore - 20 * 15 * 733);
     EXPECT_EQ(World().GameState.Teams[GameWizard.WizardTeam].Task, slot);
-    EXPECT_NE(std::find(ui.notices.begin(), ui.notices.end(),
-                        "New Game: Game Development started"),
-              ui.notices.end());
+    EXPECT_THAT(Notices(), ::testing::Contains(std::string("New Game: Game Development started")));
 }
 
 // Without an idle team the desktop's command only explains why.
@@ -252,8 +231,8 @@ TEST_F(GameWizardScreen, NoIdleTeamGivesTheNoticeAndNoWizard)
     ASSERT_FALSE(HasIdleTeam(World()));
     StartGameWizard();
     EXPECT_FALSE(Vx3dev->isVisible());
-    ASSERT_EQ(ui.notices.size(), 1u);
-    EXPECT_EQ(ui.notices[0],
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(Notices()[0],
               "No teams available: All of your teams are working on task. You need to free some "
               "of the existing teams or hire employees for a new team before you can start "
               "making a game.");
@@ -269,8 +248,8 @@ TEST_F(GameWizardScreen, CancelledTeamAtOpeningClosesTheWizard)
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(Vx3dev->isVisible());
     EXPECT_EQ(GameWizard.Page, wpClosed);
-    ASSERT_EQ(ui.notices.size(), 1u);
-    EXPECT_EQ(ui.notices[0].rfind("No team selected: ", 0), 0u);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(Notices()[0].rfind("No team selected: ", 0), 0u);
 }
 
 // A team dialog cancelled at creation makes nothing and charges nothing.
@@ -295,9 +274,8 @@ TEST_F(GameWizardScreen, CancelledTeamAtCreationMakesNoProject)
     EXPECT_EQ(World().GameState.Cash, cashBefore);
     for (int32_t i = 1; i <= 500; ++i)
         EXPECT_NE(World().Projects[i].Name.Str(), "Game Never Made");
-    EXPECT_NE(std::find(ui.notices.begin(), ui.notices.end(),
-                        "Cancelled: You cancelled the project"),
-              ui.notices.end());
+    EXPECT_THAT(Notices(),
+                ::testing::Contains(std::string("Cancelled: You cancelled the project")));
 }
 
 } // namespace

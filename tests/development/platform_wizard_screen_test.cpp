@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/mx_combo_box.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "controls/widgets/url_transparant_label.h"
 #include "development/form_hw_design.h"
 #include "development/platform_wizard/board_step.h"
 #include "engine/active_player/active_platform.h"
@@ -26,28 +26,13 @@
 #include "model/rules/team_rules.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
-#include "controls/widgets/url_transparant_label.h"
-#include "platform/string_grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/radio_group.h"
+#include "platform/string_grid.h"
+#include "support/screens_game.h"
 #include "uidriver/screen_driver.h"
 
 namespace {
-
-class PlatformWizardNotingUi : public QtGameUi {
-public:
-    void ShowNotice(const std::string& caption, const std::string& text, int) override
-    {
-        notices.push_back(caption + ": " + text);
-    }
-    bool ShowBox(const std::string& header, const std::string& body, bool, bool) override
-    {
-        boxes.push_back(header + ": " + body);
-        return true;
-    }
-    std::vector<std::string> notices;
-    std::vector<std::string> boxes;
-};
 
 int PlatformProjects()
 {
@@ -109,13 +94,13 @@ void SavePicture(TForm& form, const char* name)
 
 class PlatformWizardScreen : public ScreensGame {
 protected:
-    PlatformWizardScreen() : ScreensGame(ui) {}
+    PlatformWizardScreen() { ui.Keep({"ShowNotice", "ShowBox"}); }
 
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-        ui.notices.clear();
+        ui.Forget();
     }
 
     static void AnswerTeamDialog(bool ok)
@@ -130,8 +115,6 @@ protected:
                 form.Close();
         });
     }
-
-    PlatformWizardNotingUi ui;
 };
 
 TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
@@ -232,7 +215,7 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
         EXPECT_EQ(wizard.Label60->Caption(), "$15");
         ASSERT_TRUE(vxtest::Choose(wizard, "MxComboBox1", "None"));
         EXPECT_EQ(wizard.Label60->Caption(), "$10");
-        EXPECT_EQ(ui.boxes,
+        EXPECT_EQ(Boxes(),
                   std::vector<std::string>{
                       "No controller selected: No controller will be bundled with the system"});
         SavePicture(wizard, "Form_hw_design_overview.png");
@@ -240,8 +223,8 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
         // A reserved name is refused and the wizard stays open.
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "new PLATFORM"));
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton8"));
-        ASSERT_EQ(ui.notices.size(), 1u);
-        EXPECT_EQ(ui.notices[0].rfind("Invalid Platform name: ", 0), 0u);
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_EQ(Notices()[0].rfind("Invalid Platform name: ", 0), 0u);
         EXPECT_TRUE(wizard.isVisible());
 
         expectedPrice = design.ChipsPrice + hardware + 15 + 10 + 300;
@@ -344,11 +327,11 @@ TEST_F(PlatformWizardScreen, AChipWithBitsThatAreNoNumberIsRefused)
         EXPECT_EQ(wizard.Label23->Caption(), "None choosen");
         EXPECT_FALSE(wizard.BMPButton4->isEnabled());
         EXPECT_EQ(FromQt(wizard.BMPButton4->toolTip()), "Choose Graphics chip. ");
-        ui.notices.clear();
+        ui.Forget();
         ClickGridRow(*wizard.Gpugrid, 2);
         EXPECT_EQ(design.DesignGpu, 0);
-        ASSERT_EQ(ui.notices.size(), 1u);
-        EXPECT_EQ(ui.notices[0].rfind("Unknown chip width: ", 0), 0u);
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_EQ(Notices()[0].rfind("Unknown chip width: ", 0), 0u);
         wizard.Close();
     });
     StartPlatformDesign();
@@ -446,9 +429,9 @@ TEST_F(PlatformWizardScreen, WithoutATeamTheWizardDoesNotOpen)
     // Every team busy: the notice, and no dialog at all.
     for (int32_t team = 1; team <= TeamCount; ++team)
         World().GameState.Teams[team].Task = 99;
-    ui.notices.clear();
+    ui.Forget();
     StartPlatformDesign();
-    EXPECT_EQ(ui.notices,
+    EXPECT_EQ(Notices(),
               std::vector<std::string>{
                   "No teams available: All of your teams are working on task. You need to free "
                   "some of the existing teams or hire employees for a new team before you can "

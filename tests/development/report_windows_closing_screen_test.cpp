@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "development/vx3dev.h"
 #include "management/form_cpu.h"
 #include "management/form_genredemands.h"
@@ -24,6 +23,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -52,8 +52,6 @@ void CloseAsAPlayer(TForm& window, const char* closeButton, TClosing closing)
 
 class ReportWindowsClosing : public ScreensGame {
 protected:
-    ReportWindowsClosing() : ScreensGame(ui) {}
-
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
@@ -113,8 +111,6 @@ protected:
             vxtest::ClearModalActions();
         vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
     }
-
-    QtGameUi ui;
 };
 
 // Every report of the desktop's links closes with a button of its own and

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_development.h"
 #include "engine/rules/dev_tools_rules.h"
@@ -22,13 +21,12 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/layout.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
 
 class ToolPanelLevelScreens : public ScreensGame {
 protected:
-    ToolPanelLevelScreens() : ScreensGame(ui) {}
-
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -70,8 +68,6 @@ protected:
                 return item.Text;
         return {};
     }
-
-    QtGameUi ui;
 };
 
 TEST_F(ToolPanelLevelScreens, GamePanelOpensWithTheStepRatingAndClicksWalkTheMusicLevels)

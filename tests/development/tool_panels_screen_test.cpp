@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens_game.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_development.h"
@@ -27,6 +26,7 @@
 #include "platform/controls/track_bar.h"
 #include "platform/layout.h"
 #include "support/form_controls.h"
+#include "support/screens_game.h"
 
 namespace {
 
@@ -48,8 +48,6 @@ void ClickBox(TCheckListBox& list, int row, bool ticked)
 
 class ToolPanelScreens : public ScreensGame {
 protected:
-    ToolPanelScreens() : ScreensGame(ui) {}
-
     void SetUp() override
     {
         ScreensGame::SetUp();
@@ -87,8 +85,6 @@ protected:
             }
         return 0;
     }
-
-    QtGameUi ui;
 };
 
 TEST_F(ToolPanelScreens, GamePanelLimitsPlatformsBalancesSlidersAndEstimatesTheWork)

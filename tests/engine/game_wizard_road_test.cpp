@@ -9,21 +9,11 @@
 #include "engine/game_wizard_world.h"
 #include "model/code_sets.h"
 #include "model/rules/team_rules.h"
+#include "model/scripted_game_ui.h"
+#include "support/recording_game_ui.h"
 #include "turn_world_fixture.h"
 
 namespace {
-
-// Publishes a finished game in-house on line 1, as a player would choose.
-class InHousePublishingUi : public ScriptedGameUi {
-public:
-    void ShowGamePublishers(int slot) override
-    {
-        ScriptedGameUi::ShowGamePublishers(slot);
-        PublishInHouse(*world, slot, 1);
-    }
-
-    TWorld* world = nullptr;
-};
 
 class GameWizardRoad : public TurnWorld {
 protected:
@@ -47,11 +37,16 @@ protected:
             member.Wage = 2000;
         }
         RecomputeTeamStats(W());
-        publisher.world = &W();
+        // A finished game is published in-house on line 1, as a player
+        // would choose.
+        publisher.After("ShowGamePublishers", [this](const RecordingGameUi::Call& call) {
+            PublishInHouse(W(), call.Number(0), 1);
+        });
         InstallGameUi(&publisher);
     }
 
-    InHousePublishingUi publisher;
+    ScriptedGameUi scripted;
+    RecordingGameUi publisher{&scripted};
 };
 
 TEST_F(GameWizardRoad, FromTheWizardToAFinishedGame)

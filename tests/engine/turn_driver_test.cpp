@@ -15,30 +15,18 @@
 #include "model/game_constants.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/news_rules.h"
+#include "model/scripted_game_ui.h"
+#include "support/recording_game_ui.h"
 #include "turn_world_fixture.h"
 
 namespace {
-
-// A scripted UI whose waits can act as the player would during them.
-class WaitingUi : public ScriptedGameUi {
-public:
-    void WaitMs(int milliseconds) override
-    {
-        ScriptedGameUi::WaitMs(milliseconds);
-        ++waits;
-        if (onWait)
-            onWait(waits);
-    }
-    int waits = 0;
-    std::function<void(int)> onWait;
-};
 
 class TurnDriver : public TurnWorld {
 protected:
     void SetUp() override
     {
         TurnWorld::SetUp();
-        InstallGameUi(&waitingUi);
+        InstallGameUi(&ui);
         S().SharesOwned = 100;
         S().Cash = 1000000;
         S().PlayerName = "Max";
@@ -54,7 +42,9 @@ protected:
     }
     int Closes() const { return Actions(GameUi::TurnWindowAction::Close); }
 
-    WaitingUi waitingUi;
+    ScriptedGameUi waitingUi;
+    // Waits can act as the player would during them.
+    RecordingGameUi ui{&waitingUi};
 };
 
 TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
@@ -151,7 +141,7 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
               0u)
         << milestone;
     EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
-    EXPECT_EQ(waitingUi.waits, weeks - 1);
+    EXPECT_EQ(ui.Count("WaitMs"), weeks - 1);
     EXPECT_EQ(S().ChipSpeedTweak.Level, 1);
     EXPECT_FALSE(TurnInProgress);
 }
@@ -159,10 +149,10 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
 TEST_F(TurnDriver, StopPressedDuringTheWaitEndsTheRunAfterThatWeek)
 {
     FastForward = 1;
-    waitingUi.onWait = [](int wait) {
-        if (wait == 5)
+    ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
+        if (ui.Count("WaitMs") == 5)
             StopFastForward = 1;
-    };
+    });
     NextWeek(W(), true);
     EXPECT_EQ(CurrentWeek, 15);
     EXPECT_FALSE(FastForward);
@@ -177,10 +167,10 @@ TEST_F(TurnDriver, WeeklyEventsOfTheClosingStepsAreSeenForEveryWeekOfARun)
     CurrentWeek = 18;
     S().PressLevel = 3;
     FastForward = 1;
-    waitingUi.onWait = [](int wait) {
-        if (wait == 6)
+    ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
+        if (ui.Count("WaitMs") == 6)
             StopFastForward = 1;
-    };
+    });
     NextWeek(W(), true);
     EXPECT_EQ(CurrentWeek, 24); // six weeks, the stop came in the sixth wait
     EXPECT_EQ(S().PressLevel, 1);

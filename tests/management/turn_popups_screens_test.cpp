@@ -25,9 +25,10 @@
 #include "model/turn_popups_state.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
+#include "support/form_controls.h"
+#include "support/recording_game_ui.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-#include "support/form_controls.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ bool Ticked(TForm& form, const char* box)
 {
     return static_cast<TdxCheckbox*>(vxtest::FindControlOf(form, box))->Checked();
 }
-
-// A WaitMs that lets a test act while a screen waits.
-class WaitingUi : public ScriptedGameUi {
-public:
-    void WaitMs(int milliseconds) override
-    {
-        ScriptedGameUi::WaitMs(milliseconds);
-        if (duringWait)
-            duringWait(milliseconds);
-    }
-    std::function<void(int)> duringWait;
-};
 
 class TurnPopupScreens : public ::testing::Test {
 protected:
@@ -117,7 +106,9 @@ protected:
         AddGame("Ada Golf", 40, 2, true, 20000);
     }
 
-    WaitingUi ui;
+    // Waits let a test act as the player would while a screen waits.
+    ScriptedGameUi scripted;
+    RecordingGameUi ui{&scripted};
 };
 
 TEST_F(TurnPopupScreens, TheBoothBoxesKeepExactlyOneTick)
@@ -219,21 +210,21 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1_e3"));
         ASSERT_EQ(GamesShow.AwardStep, asBestGame);
         auto* next = vxtest::FindControlOf(form, "BMPButton3");
-        ui.duringWait = [&](int milliseconds) {
-            if (milliseconds < 1000)
+        ui.After("WaitMs", [&](const RecordingGameUi::Call& wait) {
+            if (wait.Number(0) < 1000)
                 return;
             ++waits;
             // The player presses "Next" again while the first press waits.
             EXPECT_FALSE(next->isEnabled());
             vxtest::ClickWhereItLies(*next);
             vxtest::ClickWhereItLies(*next);
-        };
+        });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
         EXPECT_EQ(GamesShow.AwardStep, asPerPlatform);
         EXPECT_TRUE(next->isEnabled());
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
         EXPECT_EQ(GamesShow.AwardStep, asPerGenre);
-        ui.duringWait = nullptr;
+        ui.After("WaitMs", nullptr);
         form.Close();
     });
     Form_E3->ShowTradeShow();

@@ -25,10 +25,11 @@ struct Mail {
     std::string body;
 };
 
-// The header, the mails and the empty row the next mail goes into.
-StringTable InboxOf(const std::vector<Mail>& mails)
+// The header, the mails and the empty row the next mail goes into (unless
+// left out).
+StringTable InboxOf(const std::vector<Mail>& mails, bool emptyRow = true)
 {
-    StringTable inbox(InboxColumnCount, static_cast<int>(mails.size()) + 2);
+    StringTable inbox(InboxColumnCount, static_cast<int>(mails.size()) + (emptyRow ? 2 : 1));
     for (size_t i = 0; i < mails.size(); ++i)
         inbox.SetRow(static_cast<int>(i) + 1,
                      {mails[i].date, mails[i].read, mails[i].subject, mails[i].body});
@@ -60,20 +61,47 @@ protected:
     ScriptedGameUi ui;
 };
 
+// Sorting for showing: the header on top, the mails in calendar order (the
+// rows moved whole), unreadable dates after the dated mails and one empty
+// row last, also where the inbox had none.
 TEST_F(InboxCommands, SortPutsDatesInCalendarOrderAndKeepsTheEmptyRowLast)
 {
-    StringTable inbox = InboxOf({{"1985, 03 - 11", "NO", "Eleventh", ""},
-                                 {"1984, 12 - 31", "YES", "Last year", ""},
-                                 {"1985, 03 - 4", "NO", "Fourth", ""},
-                                 {"1985, 10 - 7", "NO", "October", ""},
-                                 {"1985, 03 - 4", "YES", "Fourth again", ""}});
-    SortInboxForShowing(inbox);
-    const std::vector<std::string> subjects{"Last year", "Fourth",  "Fourth again",
-                                            "Eleventh",  "October", ""};
-    EXPECT_EQ(Column(inbox, InboxSubjectColumn), subjects);
-    EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
-    // The rows moved whole.
-    EXPECT_EQ(inbox.Cell(InboxReadColumn, 3), "YES");
+    struct SortCase {
+        const char* what;
+        std::vector<Mail> mails;
+        bool emptyRow;
+        std::vector<std::string> subjects;
+        std::vector<std::string> read;
+    };
+    const SortCase cases[] = {
+        {"dates of two years and a shared day",
+         {{"1985, 03 - 11", "NO", "Eleventh", ""},
+          {"1984, 12 - 31", "YES", "Last year", ""},
+          {"1985, 03 - 4", "NO", "Fourth", ""},
+          {"1985, 10 - 7", "NO", "October", ""},
+          {"1985, 03 - 4", "YES", "Fourth again", ""}},
+         true,
+         {"Last year", "Fourth", "Fourth again", "Eleventh", "October", ""},
+         {"YES", "NO", "YES", "NO", "NO", ""}},
+        {"an inbox without its empty row",
+         {{"1985, 03 - 11", "NO", "B", ""}, {"1985, 03 - 4", "NO", "A", ""}},
+         false,
+         {"A", "B", ""},
+         {"NO", "NO", ""}},
+        {"an unreadable date",
+         {{"someday", "NO", "Odd", ""}, {"1985, 03 - 4", "YES", "A", ""}},
+         true,
+         {"A", "Odd", ""},
+         {"YES", "NO", ""}},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringTable inbox = InboxOf(c.mails, c.emptyRow);
+        SortInboxForShowing(inbox);
+        EXPECT_EQ(Column(inbox, InboxSubjectColumn), c.subjects);
+        EXPECT_EQ(Column(inbox, InboxReadColumn), c.read);
+        EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
+    }
 }
 
 TEST_F(InboxCommands, ANewMailAfterSortingNeverOverwritesAMail)
@@ -90,22 +118,6 @@ TEST_F(InboxCommands, ANewMailAfterSortingNeverOverwritesAMail)
     AddInboxMail("Newest", "c");
     EXPECT_EQ(Column(inbox, InboxSubjectColumn),
               (std::vector<std::string>{"Week ten", "Week eleven", "Newest", ""}));
-}
-
-TEST_F(InboxCommands, SortGivesAnInboxWithoutItsEmptyRowOne)
-{
-    StringTable inbox(InboxColumnCount, 3);
-    inbox.SetRow(1, {"1985, 03 - 11", "NO", "B", ""});
-    inbox.SetRow(2, {"1985, 03 - 4", "NO", "A", ""});
-    SortInboxForShowing(inbox);
-    EXPECT_EQ(Column(inbox, InboxSubjectColumn), (std::vector<std::string>{"A", "B", ""}));
-}
-
-TEST_F(InboxCommands, SortPutsUnreadableDatesAfterTheDatedMails)
-{
-    StringTable inbox = InboxOf({{"someday", "NO", "Odd", ""}, {"1985, 03 - 4", "NO", "A", ""}});
-    SortInboxForShowing(inbox);
-    EXPECT_EQ(Column(inbox, InboxSubjectColumn), (std::vector<std::string>{"A", "Odd", ""}));
 }
 
 struct BodyCase {

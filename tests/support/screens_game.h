@@ -1,7 +1,9 @@
 #pragma once
 // A game on the real screens, offscreen, with the shipped data: every form
 // made, the desktop and the start screen showing, and the start screen
-// played as a player clicks it.
+// played as a player clicks it. The GameUi is the recording double in front
+// of the program's own, so a test reads what the player was told and can
+// answer a call itself.
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,12 @@
 #include "screens/db_form.h"
 #include "screens/form_player_bonus.h"
 #include "screens/form_vx2_starter.h"
+#include "support/recording_game_ui.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
 class ScreensGame : public ::testing::Test {
 protected:
-    // The fixture installs the GameUi when each test sets up.
-    explicit ScreensGame(QtGameUi& ui) : ui_(ui) {}
-
     void SetUp() override
     {
         if (!FileExists(AppDir() + "data.zip"))
@@ -53,7 +53,7 @@ protected:
         // The build unpacks the archive beside it: a folder of the test's own.
         std::filesystem::copy_file(AppDir() + "data.zip", data.file("data.zip"));
         DBForm->ProgramDir = data.path();
-        InstallGameUi(&ui_);
+        InstallGameUi(&ui);
         Form_main->Show();
         Form_main->move(40, 30);
         Form_VX2Starter->Show();
@@ -158,6 +158,20 @@ protected:
         return StartNewGame(World(), started, source, silent);
     }
 
+    // What the player was told so far: the notices as "caption: text", or
+    // with the time they show, "caption: text (ms)"; the question boxes
+    // (the message boxes are in `boxes`) as "header: body".
+    std::vector<std::string> Notices() const { return ui.Said("ShowNotice", 2); }
+    std::vector<std::string> TimedNotices() const
+    {
+        std::vector<std::string> notices;
+        for (const RecordingGameUi::Call& call : ui.Calls())
+            if (call.name == "ShowNotice")
+                notices.push_back(call.Joined(2) + " (" + call.args[2] + ")");
+        return notices;
+    }
+    std::vector<std::string> Boxes() const { return ui.Said("ShowBox", 2); }
+
     // Clicks a row of a grid (rows count the fixed ones) as a player does.
     static void ClickGridRow(TStringGrid& grid, int row)
     {
@@ -194,5 +208,10 @@ protected:
     bool keepTutor = false;
 
 private:
-    QtGameUi& ui_;
+    QtGameUi screens_;
+
+protected:
+    // Installed while each test runs; calls nobody answers here go to the
+    // real screens.
+    RecordingGameUi ui{&screens_};
 };

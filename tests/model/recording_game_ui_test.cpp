@@ -1,0 +1,135 @@
+// The tests' GameUi double: what it records, who answers a call, and its
+// hooks, which the screen tests rely on to act while a screen is open.
+
+#include "support/recording_game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "model/scripted_game_ui.h"
+
+namespace {
+
+using RecordedCall = RecordingGameUi::Call;
+
+// A double in front of a scripted player that answers every question "Yes"
+// and takes the second publishing deal.
+struct RecordingInFront {
+    RecordingInFront()
+    {
+        scripted.defaultAnswer = true;
+        scripted.publishingOfferDefault = 2;
+    }
+    ScriptedGameUi scripted;
+    RecordingGameUi ui{&scripted};
+};
+
+} // namespace
+
+TEST(RecordingGameUi, RecordsEachCallWithItsArguments)
+{
+    RecordingGameUi ui;
+    ui.ShowNotice("Research", "Research Started.", 2000);
+    ui.ShowBox("Question", "Pay?", true, false);
+    ui.ShowLicenceOffer(2, 1988);
+    ui.TurnWindow(GameUi::TurnWindowAction::SendToBack);
+    ui.ShowTurnCover(true);
+
+    ASSERT_EQ(ui.Calls().size(), 5u);
+    EXPECT_EQ(ui.Calls()[0].args,
+              (std::vector<std::string>{"Research", "Research Started.", "2000"}));
+    EXPECT_EQ(ui.Calls()[1].args, (std::vector<std::string>{"Question", "Pay?", "true", "false"}));
+    EXPECT_EQ(ui.Calls()[2].Number(1), 1988);
+    EXPECT_EQ(ui.Said("TurnWindow"), std::vector<std::string>{"SendToBack"});
+    EXPECT_TRUE(ui.Calls()[4].Flag(0));
+    EXPECT_EQ(ui.Said("ShowNotice", 2), std::vector<std::string>{"Research: Research Started."});
+    EXPECT_EQ(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(ui.Count("ShowDialogBox"), 0);
+    ui.Forget();
+    EXPECT_TRUE(ui.Calls().empty());
+}
+
+// Who answers: a queued answer first, then a handler, then the GameUi
+// behind, and with nobody behind the default answer.
+TEST(RecordingGameUi, AnswersFromTheQueueThenTheHandlerThenBehindThenByDefault)
+{
+    struct Case {
+        const char* name;
+        bool queued;
+        bool handler;
+        bool behind;
+        int expected; // the publishing deal taken
+        int behindCalls;
+    };
+    const Case cases[] = {
+        {"queued before all", true, true, true, 7, 0},
+        {"handler before behind", false, true, true, 5, 0},
+        {"behind", false, false, true, 2, 1},
+        {"default without behind", false, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingInFront front;
+        RecordingGameUi alone;
+        RecordingGameUi& ui = c.behind ? front.ui : alone;
+        if (c.queued)
+            ui.QueueAnswers("ShowPublishingOffer", {7});
+        if (c.handler)
+            ui.Instead("ShowPublishingOffer", [](const RecordedCall&) { return 5; });
+        EXPECT_EQ(ui.ShowPublishingOffer(1985, 3, 10, 100000, 30), c.expected);
+        EXPECT_EQ(front.scripted.Count("PublishingOffer"), c.behindCalls);
+        EXPECT_EQ(ui.Count("ShowPublishingOffer"), 1);
+    }
+}
+
+TEST(RecordingGameUi, QueuedAnswersAreUsedOnceInOrder)
+{
+    RecordingInFront front;
+    front.ui.QueueAnswers("ShowBox", {0, 1, 0});
+    std::vector<bool> answers;
+    for (int question = 0; question < 4; ++question)
+        answers.push_back(front.ui.ShowBox("Question", "Pay?", true, true));
+    // The fourth goes behind, to the scripted player's "Yes".
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(front.scripted.Count("ShowBox"), 1);
+}
+
+TEST(RecordingGameUi, KeptCallsAreOnlyRecordedAndGetTheDefaultAnswers)
+{
+    RecordingInFront front;
+    front.ui.Keep({"ShowNotice", "ShowBox", "ShowDialogBox"});
+    front.ui.ShowNotice("Caption", "Text", 2000);
+    // The first button of a box; no "Yes" in a dialog box.
+    EXPECT_TRUE(front.ui.ShowBox("Question", "Pay?", true, true));
+    EXPECT_FALSE(front.ui.ShowDialogBox("Question", "Lock?", true));
+    EXPECT_TRUE(front.scripted.Events().empty());
+    EXPECT_EQ(front.ui.Calls().size(), 3u);
+}
+
+TEST(RecordingGameUi, HooksRunAroundTheCallAndMayDropThemselves)
+{
+    RecordingInFront front;
+    std::vector<std::string> order;
+    front.ui.Before("WaitMs", [&](const RecordedCall& wait) {
+        order.push_back("before " + wait.args[0] + " after " +
+                        std::to_string(front.scripted.waitedMs));
+    });
+    front.ui.After("WaitMs", [&](const RecordedCall&) {
+        order.push_back("after " + std::to_string(front.scripted.waitedMs));
+        front.ui.After("WaitMs", nullptr);
+    });
+    front.ui.WaitMs(100);
+    front.ui.WaitMs(50);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"before 100 after 0", "after 100", "before 50 after 100"}));
+}
+
+TEST(RecordingGameUi, AnUnknownCallNameIsRefused)
+{
+    RecordingGameUi ui;
+    EXPECT_THROW(ui.After("ShowNotise", nullptr), std::invalid_argument);
+    EXPECT_THROW(ui.QueueAnswers("Showbox", {1}), std::invalid_argument);
+    EXPECT_THROW(ui.Keep({"ShowNotice", "NoSuchCall"}), std::invalid_argument);
+    EXPECT_THROW((void)ui.Count("Notice"), std::invalid_argument);
+}

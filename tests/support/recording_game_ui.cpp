@@ -45,7 +45,7 @@ const std::set<std::string>& RecordedCallNames()
                                                 "RefreshDesktop",
                                                 "OpenWebPage",
                                                 "WaitMs",
-                                                "ShowInboxCounter",
+                                                "ShowTurnWindowInboxLine",
                                                 "RefillStaffGrids",
                                                 "ShowInitStatus",
                                                 "ShowInitProgress",
@@ -451,16 +451,12 @@ void RecordingGameUi::QuitApplication()
     });
 }
 
-void RecordingGameUi::ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                                       const std::string& inboxCaption,
-                                       const std::string& turnWindowLine)
+void RecordingGameUi::ShowTurnWindowInboxLine(const std::string& line)
 {
-    Handle(
-        {"ShowInboxCounter", {mailLink, FlagText(mailLinkEnabled), inboxCaption, turnWindowLine}},
-        0, [&](GameUi& ui) {
-            ui.ShowInboxCounter(mailLink, mailLinkEnabled, inboxCaption, turnWindowLine);
-            return 0;
-        });
+    Handle({"ShowTurnWindowInboxLine", {line}}, 0, [&](GameUi& ui) {
+        ui.ShowTurnWindowInboxLine(line);
+        return 0;
+    });
 }
 
 void RecordingGameUi::RefillStaffGrids()

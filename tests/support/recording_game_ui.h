@@ -92,9 +92,7 @@ public:
     void TurnWindow(TurnWindowAction action) override;
     void RefreshOpenReports() override;
     void QuitApplication() override;
-    void ShowInboxCounter(const std::string& mailLink, bool mailLinkEnabled,
-                          const std::string& inboxCaption,
-                          const std::string& turnWindowLine) override;
+    void ShowTurnWindowInboxLine(const std::string& line) override;
     void RefillStaffGrids() override;
     void ShowInitStatus(const std::string& text) override;
     void ShowInitProgress(int maximum, int position) override;

@@ -79,7 +79,7 @@ struct CoverSample {
     bool coverVisible;
 };
 
-// Where the turn window was when the world set-up first wrote to it.
+// Where the turn window was when the world set-up prepared the desktop.
 struct TurnWindowAtSetUp {
     bool visible;
     int left;
@@ -88,13 +88,14 @@ struct TurnWindowAtSetUp {
     std::string header;
     bool timerOn;
     bool startScreenVisible;
+    std::string status; // the set-up's status line
 };
 
 // The program's GameUi, noting the turn window as the set-up begins and
 // each turn as it starts.
 class WatchingUi : public QtGameUi {
 public:
-    void ShowInitStatus(const std::string& text) override
+    void PrepareDesktopForPlay() override
     {
         if (!atSetUp)
             atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
@@ -103,8 +104,9 @@ public:
                                         Initform->Width(),
                                         Initform->Label_header->Caption(),
                                         Initform->Timer1->Enabled(),
-                                        Form_VX2Starter->isVisible()};
-        QtGameUi::ShowInitStatus(text);
+                                        Form_VX2Starter->isVisible(),
+                                        Initform->LBL_status->Caption()};
+        QtGameUi::PrepareDesktopForPlay();
     }
     void PlayMusic(const std::string& fileName) override { music.push_back(fileName); }
     void DesktopTurnStarts() override
@@ -182,6 +184,8 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_TRUE(Form_main->InboxGrid->Cells(InboxSubjectColumn, 1).empty());
 
     ExpectTurnWindowShownForSetUp();
+    // The generator's last step, the releases of the years before, on its line.
+    EXPECT_EQ(ui.atSetUp->status, " Ready ");
     // Every turn closes the turn window; without a catch-up it stays behind
     // the desktop.
     EXPECT_EQ(Initform->isVisible(), !c.catchUp);
@@ -494,6 +498,7 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
 
     ExpectTurnWindowShownForSetUp();
     EXPECT_EQ(ui.atSetUp->header, "Loading Game...");
+    EXPECT_EQ(ui.atSetUp->status, " Initializing... ");
     EXPECT_EQ(ui.headerAtFirstTurn, "Game Loaded");
     EXPECT_EQ(ui.turns, 1);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/database/game_database_build.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_generator.h"
 #include "engine/rules/rival_releases.h"
 #include "model/file_helpers.h"
@@ -65,7 +66,8 @@ void BM_InitGameData(benchmark::State& state)
         PrepareNewGame(*world, level);
         SetRandomSeed(seed++);
         state.ResumeTiming();
-        InitGameData(*world, db, 1980);
+        TGameSetupObserver silent;
+        InitGameData(*world, db, 1980, silent);
         benchmark::DoNotOptimize(world->ReleaseCount[2020]);
     }
 }
@@ -78,7 +80,8 @@ void BM_PopulateReleases(benchmark::State& state)
         TGameDatabase db = Database();
         PrepareNewGame(*generated, 2);
         SetRandomSeed(5);
-        InitGameData(*generated, db, 1980);
+        TGameSetupObserver silent;
+        InitGameData(*generated, db, 1980, silent);
     }
     auto world = TWorld::Create();
     for (auto _ : state) {

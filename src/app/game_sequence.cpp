@@ -141,8 +141,13 @@ public:
     }
     // The start screen stays for another choice.
     void DatabaseFailed(const std::string& message) override { DBForm->ShowBuildFailure(message); }
-    void GeneratingWorld() override { Initform->GeneratingWorld(); }
-    void WorldGenerated() override { Initform->WorldGenerated(); }
+    void SettingUpWorld() override { Initform->SettingUpWorld(); }
+    void WorldSetUp() override { Initform->WorldSetUp(); }
+    void SetUpStatus(const std::string& text) override { Initform->SetUpStatus(text); }
+    void SetUpProgress(int maximum, int position) override
+    {
+        Initform->SetUpProgress(maximum, position);
+    }
     void CatchUpWeek(int32_t year, int32_t target) override { catchUp_.BeforeWeek(year, target); }
     void CatchUpWeekDone() override { Initform->CatchUpWeekDone(); }
     void WorldReady() override

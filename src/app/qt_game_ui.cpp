@@ -93,17 +93,6 @@ void QtGameUi::SetDesktopTheme(const std::string& pictureFile)
     Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + pictureFile);
 }
 
-void QtGameUi::ShowInitStatus(const std::string& text)
-{
-    Initform->LBL_status->SetCaption(text);
-}
-
-void QtGameUi::ShowInitProgress(int maximum, int position)
-{
-    Initform->Bar_Init->SetMaximum(maximum);
-    Initform->Bar_Init->SetPosition(position);
-}
-
 void QtGameUi::SetTurnStatus(const std::string& text)
 {
     Initform->LBL_status->SetCaption(text);

@@ -27,8 +27,6 @@ public:
     void SetDesktopTheme(const std::string& pictureFile) override;
 
     // The turn window.
-    void ShowInitStatus(const std::string& text) override;
-    void ShowInitProgress(int maximum, int position) override;
     void SetTurnStatus(const std::string& text) override;
     void SetTurnProgress(int percent) override;
     void SetTurnDate(const std::string& weekText, const std::string& dateText) override;

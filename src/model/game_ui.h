@@ -40,12 +40,8 @@ public:
     // Refills the desktop's employees and teams grids after a team change.
     virtual void RefillStaffGrids() {}
 
-    // The turn window while a new world is set up: its status line
-    // (LBL_status), its progress bar (Bar_Init: maximum and position; the
-    // window repaints and processes pending messages when it moves) and the
-    // list of games released by the set-up and by each week's releases.
-    virtual void ShowInitStatus(const std::string& /*text*/) {}
-    virtual void ShowInitProgress(int /*maximum*/, int /*position*/) {}
+    // The list of games released by a new world's set-up and by each week's
+    // releases.
     virtual void AddReleaseLine(const std::string& /*line*/) {}
 
     // The player skill form shown while a new world is set up. The entries

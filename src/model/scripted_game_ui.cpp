@@ -218,18 +218,6 @@ void ScriptedGameUi::RefreshOpenReports()
     ++openReportRefreshes;
 }
 
-void ScriptedGameUi::ShowInitStatus(const std::string& text)
-{
-    Record("InitStatus", "", text);
-}
-
-void ScriptedGameUi::ShowInitProgress(int maximum, int position)
-{
-    initBarMaximum = maximum;
-    initBarPosition = position;
-    ++initProgressCount;
-}
-
 void ScriptedGameUi::AddReleaseLine(const std::string& line)
 {
     releaseLines.push_back(line);

@@ -44,13 +44,9 @@ public:
     void ShowTurnWindowInboxLine(const std::string& line) override;
     void RefillStaffGrids() override;
 
-    // World set-up: status texts are recorded as "InitStatus" events; the
-    // progress bar keeps its last maximum and position and how often it
-    // moved; released games' lines are kept in order. The player skill form
-    // is recorded as "PlayerBonus" (caption: the start year) and answered
-    // from the queued choices, then with the untouched form's answer.
-    void ShowInitStatus(const std::string& text) override;
-    void ShowInitProgress(int maximum, int position) override;
+    // World set-up: released games' lines are kept in order. The player
+    // skill form is recorded as "PlayerBonus" (caption: the start year) and
+    // answered from the queued choices, then with the untouched form's answer.
     void AddReleaseLine(const std::string& line) override;
     PlayerSkillChoice ShowPlayerBonus(int startYear,
                                       const std::vector<TKnownPlatformEntry>& platformEntries) override;
@@ -61,9 +57,6 @@ public:
         int entryIndex = 0; // the entry chosen from the list (from 0)
     };
     void QueuePlayerBonus(const PlayerBonusAnswer& answer);
-    int initBarMaximum = 0;
-    int initBarPosition = 0;
-    int initProgressCount = 0;
     std::vector<std::string> releaseLines;
     std::vector<TKnownPlatformEntry> playerBonusEntries; // the list shown last
     int desktopPreparedCount = 0;

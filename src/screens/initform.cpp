@@ -57,7 +57,7 @@ constexpr TControlSpec kInitLayout[] = {
      Click<&TInitform::BMPButton1Click>},
     {ckLabel, "Label8", "", 290, 626, 90, 18, "(Press ESC)", kWhite},
     {ckButton, "dxButton1", "", 16, 620, 120, 28, "Start game", kHiddenStyle,
-     Member<&TInitform::dxButton1>, Click<&TInitform::GeneratingWorld>},
+     Member<&TInitform::dxButton1>, Click<&TInitform::SettingUpWorld>},
     // Runs while the turn's second half runs.
     {ckTimer,
      "Timer1",
@@ -205,14 +205,25 @@ void TInitform::Timer1Timer()
     ListBox1->Items().Assign(taskLines_);
 }
 
-void TInitform::GeneratingWorld()
+void TInitform::SettingUpWorld()
 {
     dxButton1->hide();
 }
 
-void TInitform::WorldGenerated()
+void TInitform::WorldSetUp()
 {
     WaitMs(1000);
+}
+
+void TInitform::SetUpStatus(const std::string& text)
+{
+    LBL_status->SetCaption(text);
+}
+
+void TInitform::SetUpProgress(int maximum, int position)
+{
+    Bar_Init->SetMaximum(maximum);
+    Bar_Init->SetPosition(position);
 }
 
 void TInitform::CatchUpWeekDone()

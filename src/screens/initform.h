@@ -52,11 +52,14 @@ public:
     void FormKeyDown(int key);
     void BMPButton1Click();
     void Timer1Timer();
-    // The set-up's steps on this window: the world's generation, whose last
-    // status line stays a second, and a dot for each catch-up week. The
-    // hidden "Start game" goes as the generation starts; clicked, it goes too.
-    void GeneratingWorld() override;
-    void WorldGenerated() override;
+    // The set-up's steps on this window: the world's set-up, whose last
+    // status line stays a second, with its status line and progress bar, and
+    // a dot for each catch-up week. The hidden "Start game" goes as the
+    // set-up starts; clicked, it goes too.
+    void SettingUpWorld() override;
+    void WorldSetUp() override;
+    void SetUpStatus(const std::string& text) override;
+    void SetUpProgress(int maximum, int position) override;
     void CatchUpWeekDone() override;
     // The task lines Timer1 copies into ListBox1 (the desktop's task list
     // as its last refresh left it).

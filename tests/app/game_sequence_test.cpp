@@ -79,7 +79,7 @@ struct CoverSample {
     bool coverVisible;
 };
 
-// Where the turn window was when the world set-up first wrote to it.
+// Where the turn window was when the world set-up prepared the desktop.
 struct TurnWindowAtSetUp {
     bool visible;
     int left;
@@ -88,6 +88,7 @@ struct TurnWindowAtSetUp {
     std::string header;
     bool timerOn;
     bool startScreenVisible;
+    std::string status; // the set-up's status line
 };
 
 class GameSequence : public ScreensGame {
@@ -98,7 +99,7 @@ protected:
     GameSequence()
     {
         ui.Keep({"PlayMusic"});
-        ui.Before("ShowInitStatus", [this](const RecordingGameUi::Call&) {
+        ui.Before("PrepareDesktopForPlay", [this](const RecordingGameUi::Call&) {
             if (!atSetUp)
                 atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
                                             Initform->Left(),
@@ -106,7 +107,8 @@ protected:
                                             Initform->Width(),
                                             Initform->Label_header->Caption(),
                                             Initform->Timer1->Enabled(),
-                                            Form_VX2Starter->isVisible()};
+                                            Form_VX2Starter->isVisible(),
+                                            Initform->LBL_status->Caption()};
         });
         ui.Instead("DesktopTurnStarts", [this](const RecordingGameUi::Call&) {
             NoteTurnStart();
@@ -183,6 +185,8 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_TRUE(Form_main->InboxGrid->Cells(InboxSubjectColumn, 1).empty());
 
     ExpectTurnWindowShownForSetUp();
+    // The generator's last step, the releases of the years before, on its line.
+    EXPECT_EQ(atSetUp->status, " Ready ");
     // Every turn closes the turn window; without a catch-up it stays behind
     // the desktop.
     EXPECT_EQ(Initform->isVisible(), !c.catchUp);
@@ -495,6 +499,7 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
 
     ExpectTurnWindowShownForSetUp();
     EXPECT_EQ(atSetUp->header, "Loading Game...");
+    EXPECT_EQ(atSetUp->status, " Initializing... ");
     EXPECT_EQ(headerAtFirstTurn, "Game Loaded");
     EXPECT_EQ(Turns(), 1);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());

@@ -63,7 +63,8 @@ TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
     });
     TGameDatabase db = worldtest::ShippedDatabase();
     SetRandomSeed(7);
-    InitGameData(World(), db, 1985);
+    TGameSetupObserver setup;
+    InitGameData(World(), db, 1985, setup);
     ClearRandomSeed();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(form_player_bonus->isVisible());

@@ -82,7 +82,7 @@ TEST_F(QtGameUiTest, TurnWindowShowsProgressDateAndStatus)
     EXPECT_EQ(Initform->Label2->Caption(), "19 March 1984");
     EXPECT_EQ(Initform->LBL_status->Caption(), "Calculating sales");
 
-    turnUi.ShowInitProgress(7, 3);
+    Initform->SetUpProgress(7, 3); // the world set-up's bar, another maximum
     EXPECT_EQ(Initform->Bar_Init->maximum(), 7);
     EXPECT_EQ(Initform->Bar_Init->position(), 3);
     EXPECT_EQ(Initform->Bar_Init->FillPixels(), 200); // 3/7 of 466 = 199.7

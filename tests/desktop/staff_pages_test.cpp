@@ -25,6 +25,7 @@
 #include "desktop_panels_fixture.h"
 #include "engine/database/game_database_build.h"
 #include "engine/new_game/people_setup.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_generator.h"
 #include "engine/views/hiring_page_view.h"
 #include "imaging/widgets/texture_panel.h"
@@ -88,7 +89,8 @@ protected:
         state.PlayerName = "Ada";
         state.HqLevel = 1;
         SetRandomSeed(11);
-        InitGameData(World(), game, 1985);
+        TGameSetupObserver setup;
+        InitGameData(World(), game, 1985, setup);
         ltd = game.List_LTDs;
         SetLtdGrid(&ltd);
         CurrentYear = 1985;

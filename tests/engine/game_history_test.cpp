@@ -30,7 +30,7 @@ protected:
     {
         db = SmallDatabase();
         SetRandomSeed(seed);
-        InitGameData(*world, db, 1980);
+        InitGameData(*world, db, 1980, setup);
     }
     TGameDatabase db;
 };
@@ -77,7 +77,7 @@ TEST_F(WorldFixture, AnActionGameUnderAWorldCupLicenceBecomesASportsGame)
     db.List_games.SetCell(1, 3, "1986");
     db.List_games.SetCell(4, 3, "3");
     SetRandomSeed(2);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     const auto soccer = EntriesTitled(*world, "Soccer Stars");
     ASSERT_EQ(soccer.size(), 1u);
     EXPECT_EQ(soccer[0]->WorldCupLicence, 1);
@@ -90,7 +90,7 @@ TEST_F(WorldFixture, TheModParksExcludedPlatformsAndGenres)
     ModExcludedGenres = ";STRATEGY;";
     TGameDatabase db = SmallDatabase();
     SetRandomSeed(4);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     EXPECT_EQ(world->Platforms[2].ReleaseYear, 2999);
     EXPECT_EQ(world->Platforms[1].ReleaseYear < 2999, true);
     EXPECT_EQ(world->Genres[3].YearAvailable, 2999);
@@ -204,7 +204,7 @@ TEST_F(WorldFixture, FutureGamesLieWithinFiveYearsOfTheirFantasyPlatformsLaunch)
 {
     TGameDatabase db = worldtest::ShippedDatabase();
     SetRandomSeed(31);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     int first = 0;
     for (int p = 1; p <= MaxPlatforms && first == 0; ++p)
         if (world->Platforms[p].Name.Str() == "Windows 8")

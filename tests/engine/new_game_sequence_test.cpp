@@ -32,7 +32,7 @@ public:
         if (!buildFailure.empty())
             throw DatabaseError("data.zip", 0, buildFailure);
     }
-    void GenerateWorld(TWorld& world, int32_t startYear) override
+    void GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver&) override
     {
         ++generations;
         if (generate)
@@ -57,8 +57,9 @@ public:
     {
         calls.push_back("failed " + message);
     }
-    void GeneratingWorld() override { calls.push_back("generating"); }
-    void WorldGenerated() override { calls.push_back("generated"); }
+    void SettingUpWorld() override { calls.push_back("setting up"); }
+    void WorldSetUp() override { calls.push_back("set up"); }
+    void SetUpStatus(const std::string& text) override { calls.push_back("line " + text); }
     void CatchUpWeek(int32_t year, int32_t target) override
     {
         calls.push_back("week " + std::to_string(year) + "/" + std::to_string(target));
@@ -412,7 +413,7 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
 {
     settings.StartYear = 1985;
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
-    std::vector<std::string> expected = {"status 1 Working...", "built", "generating", "generated"};
+    std::vector<std::string> expected = {"status 1 Working...", "built", "setting up", "set up"};
     for (int32_t year = 1981; year < 1985; ++year)
         for (int week = 0; week < 52; ++week) {
             expected.push_back("week " + std::to_string(year) + "/1985");
@@ -431,10 +432,50 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
     ResetInbox();
     observer.calls.clear();
     ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
-    EXPECT_EQ(observer.calls, (std::vector<std::string>{"status 1 Working...", "built",
-                                                        "generating", "generated", "ready"}));
+    EXPECT_EQ(observer.calls,
+              (std::vector<std::string>{"status 1 Working...", "built", "setting up",
+                                        "line  Initializing... ", "set up", "ready"}));
     EXPECT_EQ(SaveGameName, "game.sav");
     EXPECT_EQ(S().CompanyName.Str(), "Engines Unlimited Incorporated");
+}
+
+// A load builds the database (the turns read its grids) but generates no
+// world: the saved record replaces the company and the tables. It sets up
+// only what the record does not hold: the base genres, the building prices
+// of the start screen's game level (not the saved game's), and the opening
+// mails, which a save without an inbox file keeps.
+TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
+{
+    settings.GameLevel = 2;
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    S().Knowledge[4].TextMode = 7;
+    S().HasOlympicsLicence = 1;
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    std::filesystem::remove(temp.file("game.sav_INbox.txt"));
+    TSaveToLoad save;
+    ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
+
+    W().Reset();
+    ResetInbox();
+    BuildingBasePrice = 1;
+    const int builds = source.builds;
+    const int generations = source.generations;
+    bool knowledgeKeptAtReady = false;
+    observer.onWorldReady = [&] {
+        knowledgeKeptAtReady = S().Knowledge[4].TextMode == 7 && S().HasOlympicsLicence == 1;
+    };
+    settings.GameLevel = 3; // the start screen's slider when the load runs
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    EXPECT_EQ(source.builds, builds + 1);
+    EXPECT_EQ(source.generations, generations);
+    EXPECT_TRUE(knowledgeKeptAtReady);
+    EXPECT_EQ(S().GameLevel, 2);
+    EXPECT_EQ(BuildingBasePrice, 3 * 200000);
+    EXPECT_FALSE(W().BaseGenres[1].Name.Empty());
+    EXPECT_EQ(MailCount("Good Luck"), 1);
+    EXPECT_EQ(MailCount("Stock Exchange"), 1);
 }
 
 // A database that cannot be built stops a new game and a load before the

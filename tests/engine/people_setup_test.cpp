@@ -3,6 +3,8 @@
 
 #include "world_test_support.h"
 
+#include <algorithm>
+
 #include "engine/new_game/people_setup.h"
 #include "engine/new_game/player_access.h"
 #include "model/game_state.h"
@@ -29,7 +31,7 @@ TEST_P(PlayerRecord, SkillsFollowLevelAndSpecialSkill)
     ui.QueuePlayerBonus({25, c.skill, 0});
     TGameDatabase db = SmallDatabase();
     SetRandomSeed(12);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     const int p = db.list_people.RowCount();
     const TEmployee& player = world->Employees[p];
     const int g = 12 / (c.level + 1);
@@ -60,7 +62,8 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     TGameDatabase db = SmallDatabase();
     SetChoices(*world, 2, 3);
     SetRandomSeed(6);
-    InitGameData(*world, db, 1985);
+    worldtest::RecordingSetup statuses;
+    InitGameData(*world, db, 1985, statuses);
     ASSERT_GE(ui.playerBonusEntries.size(), 2u);
     const int known = ui.playerBonusEntries[1].Platform;
     EXPECT_EQ(PlayerKnownPlatform, known);
@@ -70,7 +73,12 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     EXPECT_EQ(knowledge.Vector3D, world->Platforms[known].ReleaseYear > 1981 ? 50 + 20 + 10 : 50);
     const int other = ui.playerBonusEntries[0].Platform;
     EXPECT_EQ(world->GameState.Knowledge[other].TextMode, 50);
-    EXPECT_EQ(ui.Events().front().kind, "InitStatus");
+    // The form is announced on the set-up's status line, and "Done" follows.
+    const auto asked = std::find(statuses.lines.begin(), statuses.lines.end(),
+                                 "Choose Skill and knowledge...");
+    ASSERT_NE(asked, statuses.lines.end());
+    ASSERT_NE(asked + 1, statuses.lines.end());
+    EXPECT_EQ(asked[1], "Done");
 }
 
 TEST_F(WorldFixture, NoListedPlatformLeavesKnowledgeAsItWas)
@@ -79,7 +87,7 @@ TEST_F(WorldFixture, NoListedPlatformLeavesKnowledgeAsItWas)
     for (int row = 1; row <= 5; ++row)
         db.list_platforms.SetCell(2, row, "1990");
     SetRandomSeed(6);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     EXPECT_TRUE(ui.playerBonusEntries.empty());
     EXPECT_EQ(PlayerKnownPlatform, 0);
     for (int p = 1; p <= MaxPlatforms; ++p)
@@ -119,7 +127,7 @@ TEST_F(WorldFixture, TheLaterRowsAreTheNextGenerations)
         db.list_people.SetCell(1, row, "5");
     }
     SetRandomSeed(9);
-    InitGameData(*world, db, 1980);
+    InitGameData(*world, db, 1980, setup);
     const TEmployee& middle = world->Employees[1750];
     const TEmployee& last = world->Employees[2600];
     EXPECT_GE(middle.Age, 17);

@@ -28,7 +28,7 @@ TEST_F(WorldFixture, TheSmallDatabasePassesTheCheckAndGivesAWorld)
     TGameDatabase db = SmallDatabase();
     EXPECT_NO_THROW(CheckGameDatabase(db));
     SetRandomSeed(3);
-    InitGameData(*world, db, 1985);
+    InitGameData(*world, db, 1985, setup);
     EXPECT_EQ(world->Platforms[2].Name.Str(), "NES");
     EXPECT_EQ(world->Platforms[6].Name.Str(), "Windows 8");
     EXPECT_EQ(world->Platforms[19].Name.Str(), "Google Xgamer 3");
@@ -44,7 +44,7 @@ TEST_P(DataCheck, ABadCellIsNamedAndTheWorldStaysUntouched)
     SetChoices(*before, 1, 3);
     SetRandomSeed(3);
     try {
-        InitGameData(*world, db, 1980);
+        InitGameData(*world, db, 1980, setup);
         FAIL() << "no error for " << GetParam().name;
     } catch (const WorldDataError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)

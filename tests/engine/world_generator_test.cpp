@@ -4,10 +4,12 @@
 
 #include "world_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
 
+#include "engine/new_game/future_games.h"
 #include "engine/new_game/platform_setup.h"
 #include "engine/new_game/player_access.h"
 #include "engine/new_game/world_setup_common.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+using worldtest::RecordingSetup;
 using worldtest::ShippedDatabase;
 using worldtest::WorldFixture;
 
@@ -403,17 +406,51 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLocations, CompanyValues,
                                            CompanyCase{1, 1, 30, 66, 66, 10, 200000},
                                            CompanyCase{2, 2, 40, 62, 62, 50, 400000}));
 
+// The generator's status line and progress bar go to the observer it was
+// given, in the order of its steps, and to no one once it has returned.
+TEST_F(WorldFixture, GenerationReportsToItsObserver)
+{
+    TGameDatabase db = ShippedDatabase();
+    SetRandomSeed(3);
+    RecordingSetup statuses;
+    InitGameData(*world, db, 1980, statuses);
+    ASSERT_FALSE(statuses.lines.empty());
+    EXPECT_EQ(statuses.lines.front(), " Initializing... ");
+    EXPECT_EQ(statuses.lines.back(), " Ready ");
+    const auto at = [&](const std::string& line) {
+        return std::find(statuses.lines.begin(), statuses.lines.end(), line) -
+               statuses.lines.begin();
+    };
+    const auto count = static_cast<std::ptrdiff_t>(statuses.lines.size());
+    EXPECT_LT(at(" Populating Platforms Database.... "), at("Game DB finished "));
+    EXPECT_LT(at("Game DB finished "), at("Building Future Games..."));
+    EXPECT_LT(at("Building Future Games..."), at("Choose Skill and knowledge..."));
+    EXPECT_LT(at("Choose Skill and knowledge..."), count);
+    EXPECT_EQ(statuses.maxima.count(FutureGamePasses), 1u);
+
+    const size_t seen = statuses.lines.size();
+    SetInitStatus("after the set-up");
+    SetInitBar(5, 1);
+    EXPECT_EQ(statuses.lines.size(), seen);
+    EXPECT_EQ(statuses.maxima.count(5), 0u);
+}
+
 // ------------------------------------------------------------- loading
 
-TEST_F(WorldFixture, LoadingRunsOnlyTheCommonStartAndEnd)
+// A load sets up what the saved record does not hold and leaves the company
+// record and the tables to it: nothing is generated or reset.
+TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
 {
     LoadingGame = 1;
     world->GameState.Knowledge[4].TextMode = 7;
-    TGameDatabase db = ShippedDatabase();
-    InitGameData(*world, db, 1980);
-    EXPECT_EQ(world->GameState.Knowledge[4].TextMode, 50);
-    EXPECT_EQ(world->BaseGenres[1].WorkFactor,
-              TWorld::Create() ? world->BaseGenres[1].WorkFactor : 0);
+    world->GameState.Teams[1].Coding = 99;
+    BuildingBasePrice = 1;
+    RecordingSetup statuses;
+    SetUpForSavedGame(*world, {2, "Start Screen Games"}, statuses);
+    EXPECT_EQ(world->GameState.Knowledge[4].TextMode, 7);
+    EXPECT_EQ(world->GameState.Teams[1].Coding, 99);
+    EXPECT_EQ(BuildingBasePrice, 400000);
+    EXPECT_EQ(statuses.lines, (std::vector<std::string>{" Initializing... "}));
     EXPECT_FALSE(world->BaseGenres[1].Name.Empty());
     EXPECT_TRUE(world->Platforms[1].Name.Empty());
     EXPECT_EQ(world->ReleaseCount[1990], 0);
@@ -421,6 +458,8 @@ TEST_F(WorldFixture, LoadingRunsOnlyTheCommonStartAndEnd)
     EXPECT_EQ(ui.desktopPreparedCount, 1);
     EXPECT_EQ(InboxGrid().Cell(2, 1), "Good Luck");
     EXPECT_EQ(InboxGrid().Cell(2, 2), "Stock Exchange");
+    EXPECT_TRUE(InboxGrid().Cell(3, 2).ends_with("40% of Start Screen Games"))
+        << InboxGrid().Cell(3, 2);
 }
 
 // The play-time file is read where the turn writes it, at every set-up (a
@@ -430,11 +469,9 @@ TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
 {
     vxtest::TempDir folder;
     PlayTimeFolder = folder.path();
-    LoadingGame = 1;
-    TGameDatabase db = ShippedDatabase();
     const auto setUp = [&] {
         SessionPlayTime = 999;
-        InitGameData(*world, db, 1980);
+        SetUpForSavedGame(*world, {}, setup);
         EXPECT_EQ(SessionPlayTime, 0);
     };
 

@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "database_test_support.h"
 #include "engine/database/game_database_build.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_generator.h"
 #include "model/game_ui.h"
 #include "model/program_run.h"
@@ -40,6 +42,15 @@ inline const TGameDatabase& ShippedDatabase()
     }();
     return built;
 }
+
+// Keeps the set-up's status lines and the maxima its progress bar was given.
+class RecordingSetup : public TGameSetupObserver {
+public:
+    void SetUpStatus(const std::string& text) override { lines.push_back(text); }
+    void SetUpProgress(int maximum, int /*position*/) override { maxima.insert(maximum); }
+    std::vector<std::string> lines;
+    std::set<int> maxima;
+};
 
 class WorldFixture : public ::testing::Test {
 protected:
@@ -76,12 +87,13 @@ protected:
     {
         TGameDatabase db = ShippedDatabase();
         SetRandomSeed(seed);
-        InitGameData(target, db, startYear);
+        InitGameData(target, db, startYear, setup);
         return db;
     }
 
     std::unique_ptr<TWorld> world;
     ScriptedGameUi ui;
+    TGameSetupObserver setup; // silent
 };
 
 } // namespace worldtest

@@ -47,8 +47,6 @@ const std::set<std::string>& RecordedCallNames()
                                                 "WaitMs",
                                                 "ShowTurnWindowInboxLine",
                                                 "RefillStaffGrids",
-                                                "ShowInitStatus",
-                                                "ShowInitProgress",
                                                 "AddReleaseLine",
                                                 "ShowPlayerBonus",
                                                 "PrepareDesktopForPlay",
@@ -467,19 +465,3 @@ void RecordingGameUi::RefillStaffGrids()
     });
 }
 
-void RecordingGameUi::ShowInitStatus(const std::string& text)
-{
-    Handle({"ShowInitStatus", {text}}, 0, [&](GameUi& ui) {
-        ui.ShowInitStatus(text);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowInitProgress(int maximum, int position)
-{
-    Handle({"ShowInitProgress", {std::to_string(maximum), std::to_string(position)}}, 0,
-           [&](GameUi& ui) {
-               ui.ShowInitProgress(maximum, position);
-               return 0;
-           });
-}

@@ -94,8 +94,6 @@ public:
     void QuitApplication() override;
     void ShowTurnWindowInboxLine(const std::string& line) override;
     void RefillStaffGrids() override;
-    void ShowInitStatus(const std::string& text) override;
-    void ShowInitProgress(int maximum, int position) override;
 
 private:
     // Records the call and answers it; `passOn` makes it behind.

@@ -79,11 +79,10 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
         state.PeripheralsBuilding = 1;
 }
 
-// The common start of both paths: database, company record, world. False,
-// with the company and the world untouched, when the database could not be
+// The start of both paths: the database is built and the random generator
+// seeded. False, with the world untouched, when the database could not be
 // built.
-bool SetUpWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
-                TGameSetupObserver& observer)
+bool BuildDatabaseAndSeed(TWorldSource& source, TGameSetupObserver& observer)
 {
     CatchUpMode = 0;
     try {
@@ -96,10 +95,35 @@ bool SetUpWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource& s
     }
     observer.DatabaseBuilt();
     Randomize();
+    return true;
+}
+
+// A new game's database, company record and world.
+bool SetUpNewWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+                   TGameSetupObserver& observer)
+{
+    if (!BuildDatabaseAndSeed(source, observer))
+        return false;
     SetUpCompany(world.GameState, settings);
-    observer.GeneratingWorld();
-    source.GenerateWorld(world, settings.StartYear);
-    observer.WorldGenerated();
+    observer.SettingUpWorld();
+    source.GenerateWorld(world, settings.StartYear, observer);
+    observer.WorldSetUp();
+    return true;
+}
+
+// A load's database and the world made ready for the saved record, which
+// replaces the company record and the generated tables: none is generated.
+bool SetUpWorldForSave(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+                       TGameSetupObserver& observer)
+{
+    if (!BuildDatabaseAndSeed(source, observer))
+        return false;
+    observer.SettingUpWorld();
+    TStartScreenChoices choices;
+    choices.GameLevel = std::clamp<int32_t>(settings.GameLevel, 1, 3);
+    choices.CompanyName = std::string_view(settings.CompanyName).substr(0, StartNameLength);
+    SetUpForSavedGame(world, choices, observer);
+    observer.WorldSetUp();
     return true;
 }
 
@@ -143,9 +167,10 @@ void TGameDataSource::BuildDatabase(const std::function<void(int, const std::str
     InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
 }
 
-void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear)
+void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear,
+                                    TGameSetupObserver& observer)
 {
-    InitGameData(world, GameDatabase(), startYear);
+    InitGameData(world, GameDatabase(), startYear, observer);
 }
 
 int64_t StartCash(const TNewGameSettings& settings)
@@ -210,7 +235,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     FirstTurn = 1;
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
     NewGameStartYear = settings.StartYear;
-    if (!SetUpWorld(world, settings, source, observer))
+    if (!SetUpNewWorld(world, settings, source, observer))
         return false;
     world.GameState.Loan = StartLoan(settings);
     CurrentYear = settings.StartYear;
@@ -246,7 +271,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
     }
     ResetGameRun();
     LoadingGame = 1;
-    if (!SetUpWorld(world, settings, source, observer)) {
+    if (!SetUpWorldForSave(world, settings, source, observer)) {
         LoadingGame = 0;
         return false;
     }

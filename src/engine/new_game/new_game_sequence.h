@@ -2,9 +2,9 @@
 // The sequence that turns the start screen's choices into a running game:
 // the game database is built, the player's company is set up, the world is
 // generated and, for a start year after 1980, the years before it are
-// simulated without showing anything (catch-up). Loading a saved game runs
-// the same set-up, then the saved record replaces the tables and one turn
-// runs. The sequence builds the database and generates the world itself and
+// simulated without showing anything (catch-up). Loading a saved game builds
+// the database and sets up only what the saved record does not hold, then
+// the record replaces the tables and one turn runs. The sequence builds the database and generates the world itself and
 // tells an observer what to show; the screens implement the observer.
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/commands/command_result.h"
+#include "engine/new_game/setup_observer.h"
 
 struct TWorld;
 struct TSaveToLoad;
@@ -37,34 +38,6 @@ struct TNewGameSettings {
     bool StartWithPeripheralsFactory = false;
 };
 
-// What the screens show while a game is set up. Every call has an empty
-// default, so a driver without screens passes a silent observer.
-class TGameSetupObserver {
-public:
-    virtual ~TGameSetupObserver() = default;
-    // The database build's status line: panel 0 counts the games, panel 1
-    // says what the build does.
-    virtual void DatabaseStatus(int /*panel*/, const std::string& /*text*/) {}
-    // The built database is the one in use.
-    virtual void DatabaseBuilt() {}
-    // The database could not be built: the set-up stops, with the database
-    // in use kept and the running game untouched.
-    virtual void DatabaseFailed(const std::string& /*message*/) {}
-    // The world is about to be generated from the database, and has been.
-    virtual void GeneratingWorld() {}
-    virtual void WorldGenerated() {}
-    // Before each catch-up week, with the year being simulated and the
-    // target year ("Calculating 1983/1995.."), and after it.
-    virtual void CatchUpWeek(int32_t /*year*/, int32_t /*target*/) {}
-    virtual void CatchUpWeekDone() {}
-    // The world is ready to be played, before the closing steps: for a new
-    // game after any catch-up (the cash not yet reset, the inbox not yet
-    // emptied, the market not yet split); for a load as soon as the saved
-    // record has replaced the tables (before the saved inbox is read and the
-    // first turn runs).
-    virtual void WorldReady() {}
-};
-
 // The two steps that make the world a set-up starts from: the game
 // database's build and the world generator. The game's own are
 // TGameDataSource; the sequence's tests put a small world in place instead.
@@ -76,8 +49,9 @@ public:
     virtual void
     BuildDatabase(const std::function<void(int panel, const std::string&)>& status) = 0;
     // Generates the world from the database for the clock's year; the start
-    // year only limits what the player knows.
-    virtual void GenerateWorld(TWorld& world, int32_t startYear) = 0;
+    // year only limits what the player knows. The observer hears the
+    // generator's status line and progress.
+    virtual void GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer) = 0;
 };
 
 // data.zip of the program folder and the world generator.
@@ -85,7 +59,7 @@ class TGameDataSource : public TWorldSource {
 public:
     explicit TGameDataSource(std::string programDir) : programDir_(std::move(programDir)) {}
     void BuildDatabase(const std::function<void(int panel, const std::string&)>& status) override;
-    void GenerateWorld(TWorld& world, int32_t startYear) override;
+    void GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer) override;
 
 private:
     std::string programDir_;
@@ -113,9 +87,11 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
 void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer);
 
 // Loads a saved game that was read and checked in full (ReadSaveToLoad, as
-// the load dialog does) under its file name: the same set-up, then the
-// record replaces the tables, the saved inbox (when the save has one) the
-// inbox, and one turn runs. Nothing is read again. Without a record (none
+// the load dialog does) under its file name: the database is built, the
+// world is set up for the record (SetUpForSavedGame: no world is generated;
+// of the settings only the game level counts), then the record replaces
+// the tables, the saved inbox (when the save has one) the inbox, and one
+// turn runs. Nothing is read again. Without a record (none
 // was chosen): the notice "No file selected" and false; false too when the
 // database could not be built.
 bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,

@@ -53,15 +53,26 @@ void ReadStoredPlayTime()
         StoredPlayTime = seconds;
 }
 
-void CommonStart(TWorld& world)
+// The start of both set-ups: what a saved game does not hold. The base
+// genres are not saved, the play time is the program's, and the building
+// prices follow the game level chosen on the start screen.
+void CommonStart(TWorld& world, int32_t gameLevel)
 {
-    TGameState& state = world.GameState;
     SetInitStatus(" Initializing... ");
     LogWrite("Init of game data...");
     ReadStoredPlayTime();
+    SetBaseGenres(world.BaseGenres);
+    // Set from the base price each time, so a second set-up in one run does
+    // not scale it twice.
+    BuildingBasePrice = BuildingBasePriceLevel1 * gameLevel;
+}
+
+// The company's holdings, licences, platform knowledge and hardware
+// research of a new game; a saved record brings its own.
+void ResetCompanyKnowledge(TGameState& state)
+{
     for (TShareHolding& holding : state.ShareHoldings)
         Zero(holding);
-    SetBaseGenres(world.BaseGenres);
     state.HasWorldCupLicence = 0;
     state.HasOlympicsLicence = 0;
     for (TPlatformKnowledge& knowledge : state.Knowledge)
@@ -74,9 +85,6 @@ void CommonStart(TWorld& world)
         research->YearMade = 0;
         research->WeekMade = 0;
     }
-    // Set from the base price each time, so a second set-up in one run does
-    // not scale it twice.
-    BuildingBasePrice = BuildingBasePriceLevel1 * state.GameLevel;
 }
 
 void ResetTeams(TGameState& state)
@@ -255,17 +263,18 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
     }
 }
 
-void CommonEnd(TWorld& world, bool newGame)
+void CommonEnd(TWorld& world, bool newGame, const std::string& company)
 {
     LogWrite("Finding computer pics...");
     CurrentGameUi().PrepareDesktopForPlay();
     LogWrite("Updating Inbox...");
     UpdateInboxCounter();
     LogWrite("Assign startup employees...");
-    RecomputeTeamStats(world);
-    if (newGame)
+    // A saved record brings its teams with their figures.
+    if (newGame) {
+        RecomputeTeamStats(world);
         AddStartingHires(world);
-    const std::string company = world.GameState.CompanyName.Str();
+    }
     AddInboxMail("Good Luck", "Good luck on your business\r\nKind regards, Your bank");
     AddInboxMail("Stock Exchange",
                  "We have issued 60% of your companies stocks. You still own 40% of " + company);
@@ -274,17 +283,23 @@ void CommonEnd(TWorld& world, bool newGame)
 
 } // namespace
 
-void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear)
+void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear,
+                  TGameSetupObserver& observer)
 {
-    const bool newGame = LoadingGame == 0;
-    if (newGame)
-        CheckGameDatabase(db);
-    CommonStart(world);
-    if (newGame) {
-        LogWrite("NEW game started");
-        NewGameBranch(world, db, startYear);
-    } else {
-        LogWrite("Loading game...");
-    }
-    CommonEnd(world, newGame);
+    const TSetupReports reports(observer);
+    CheckGameDatabase(db);
+    CommonStart(world, world.GameState.GameLevel);
+    ResetCompanyKnowledge(world.GameState);
+    LogWrite("NEW game started");
+    NewGameBranch(world, db, startYear);
+    CommonEnd(world, true, world.GameState.CompanyName.Str());
+}
+
+void SetUpForSavedGame(TWorld& world, const TStartScreenChoices& choices,
+                       TGameSetupObserver& observer)
+{
+    const TSetupReports reports(observer);
+    CommonStart(world, choices.GameLevel);
+    LogWrite("Loading game...");
+    CommonEnd(world, false, choices.CompanyName);
 }

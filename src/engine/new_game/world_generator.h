@@ -1,15 +1,17 @@
 #pragma once
-// InitGameData: builds the world of a new game from the game database into
-// the world's tables, reporting its progress on the turn window through
-// GameUi. With LoadingGame set only the parts that a saved game does not
-// overwrite are done.
+// The world's set-up into its tables. InitGameData builds the world of a
+// new game from the game database; SetUpForSavedGame sets up only what a
+// saved game's record does not hold. Both report their status line and
+// progress to the set-up observer.
 
 #include <cstdint>
+#include <string>
 
 struct TWorld;
 struct TGameDatabase;
+class TGameSetupObserver;
 
-// The building prices of game level 1; InitGameData scales them by level.
+// The building prices of game level 1; the set-up scales them by level.
 inline constexpr int32_t BuildingBasePriceLevel1 = 200000;
 
 // Generates the world from the database. The database is checked first:
@@ -18,4 +20,21 @@ inline constexpr int32_t BuildingBasePriceLevel1 = 200000;
 // of the newer games (see AddDatabaseGames). The world is always generated
 // for the clock's year; the start year chosen on the start screen (1980,
 // 1985, 1990 or 1995) only limits the platforms the player may already know.
-void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear);
+void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear,
+                  TGameSetupObserver& observer);
+
+// What of the start screen a load's set-up reads: the game level (1..3)
+// scales the building prices, and the company name is the one the
+// "Stock Exchange" mail names, as at a new game.
+struct TStartScreenChoices {
+    int32_t GameLevel = 1;
+    std::string CompanyName;
+};
+
+// Before a saved record replaces the tables: the play time, the base genres
+// (not saved), the building prices, the desktop and inbox counter, and the
+// two opening mails, which the saved inbox replaces when the save has one.
+// Reads no database and generates nothing; the company record and the
+// tables are left to the record.
+void SetUpForSavedGame(TWorld& world, const TStartScreenChoices& choices,
+                       TGameSetupObserver& observer);

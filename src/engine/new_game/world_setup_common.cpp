@@ -3,13 +3,14 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "model/game_ui.h"
+#include "engine/new_game/setup_observer.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
 
 namespace {
 
 int initBarMaximum = 0;
+TGameSetupObserver* setupReportsTo = nullptr;
 
 } // namespace
 
@@ -70,18 +71,30 @@ bool ModExcludes(const std::string& modList, const std::string& name)
     return UpperCaseText(modList).find(";" + UpperCaseText(name) + ";") != std::string::npos;
 }
 
+TSetupReports::TSetupReports(TGameSetupObserver& observer) : outer_(setupReportsTo)
+{
+    setupReportsTo = &observer;
+}
+
+TSetupReports::~TSetupReports()
+{
+    setupReportsTo = outer_;
+}
+
 void SetInitStatus(const std::string& text)
 {
-    CurrentGameUi().ShowInitStatus(text);
+    if (setupReportsTo)
+        setupReportsTo->SetUpStatus(text);
 }
 
 void SetInitBar(int maximum, int position)
 {
     initBarMaximum = maximum < 0 ? 0 : maximum;
-    CurrentGameUi().ShowInitProgress(initBarMaximum, position);
+    SetInitBarPosition(position);
 }
 
 void SetInitBarPosition(int position)
 {
-    CurrentGameUi().ShowInitProgress(initBarMaximum, position);
+    if (setupReportsTo)
+        setupReportsTo->SetUpProgress(initBarMaximum, position);
 }

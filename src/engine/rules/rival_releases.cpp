@@ -185,8 +185,8 @@ void FindNewReleases(TWorld& world, bool mailOnSoftwareNews)
 
 void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnSoftwareNews)
 {
-    SetInitStatus(" Populating Releases.... ");
-    SetInitBarPosition(0);
+    CurrentGameUi().SetTurnStatus(" Populating Releases.... ");
+    CurrentGameUi().SetTurnProgress(0);
     if (CurrentYear >= FirstGameYear && CurrentYear <= LastGameYear) {
         // The week's releases look at the recent games of their platform
         // only, through an index made once for the week.
@@ -198,7 +198,7 @@ void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnS
                            &recent);
         }
     }
-    SetInitStatus(" Ready ");
+    CurrentGameUi().SetTurnStatus(" Ready ");
 }
 
 uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber)

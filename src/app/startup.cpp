@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "app/archive_dialogs.h"
 #include "app/desktop_hooks.h"
@@ -74,12 +77,13 @@ void StartSessionLog(const std::string& firstArgument)
     }
 }
 
-void CreateScreensAndLayout(const std::string& firstArgument)
+namespace {
+
+// The start-up steps that follow the creation of every screen, up to the
+// desktop's layout: their log lines, the donation marker and the language
+// file.
+void AfterAllScreensCreated(const std::string& firstArgument)
 {
-    Application()->SetTitle(applicationTitle);
-    CreateAllForms();
-    ConnectStartScreen(firstArgument);
-    ConnectDesktop();
     LogWrite("All forms initilized...");
 
     if (FileExists(AppDir() + "Donate_i.did")) {
@@ -104,11 +108,114 @@ void CreateScreensAndLayout(const std::string& firstArgument)
         Form_lng->Close();
 
     LogWrite("Init form size and locations...");
+}
+
+// The desktop covered until a game runs, and the backdrop behind it unless
+// the options ask for a window or no background.
+void LayOutDesktop()
+{
     Form_main->ShowBetweenTurnsCover();
 
     if (BackdropShownAtStartup(Form_lng->CHK_windowed->Checked(),
                                Form_lng->chk_background->Checked()))
         Form_back->ShowFullScreen();
+}
+
+// The editor start shows the database screen with the desktop, and the
+// language file lists every screen's controls before the message loop.
+bool NeedsEveryScreenAtOnce(const std::string& firstArgument)
+{
+    return IsEditorSwitch(firstArgument) || IsLanguageFileSwitch(firstArgument);
+}
+
+bool IsPlayerInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Creates the screens the first stage left, one per pass of the message
+// loop while the loop has nothing else to do, so the desktop's start timer
+// and the start screen are served in between. Any input of the player first
+// creates all that are left, so every opener finds its screen. Then the
+// other screens are wired to the desktop and the start-up lines written.
+class TSecondStageScreens : public QObject {
+public:
+    explicit TSecondStageScreens(std::string firstArgument)
+        : firstArgument_(std::move(firstArgument))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&idle_, &QTimer::timeout, this, [this] {
+            CreateNextForm();
+            FinishWhenAllCreated();
+        });
+        idle_.start(0);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (IsPlayerInput(event->type())) {
+            while (CreateNextForm()) {
+            }
+            FinishWhenAllCreated();
+        }
+        return false;
+    }
+
+private:
+    void FinishWhenAllCreated()
+    {
+        if (finished_ || !AllFormsCreated())
+            return;
+        finished_ = true;
+        idle_.stop();
+        QCoreApplication::instance()->removeEventFilter(this);
+        ConnectDesktop();
+        AfterAllScreensCreated(firstArgument_);
+    }
+
+    std::string firstArgument_;
+    QTimer idle_;
+    bool finished_ = false;
+};
+
+} // namespace
+
+void CreateScreensAndLayout(const std::string& firstArgument)
+{
+    Application()->SetTitle(applicationTitle);
+    CreateAllForms();
+    ConnectStartScreen(firstArgument);
+    ConnectDesktop();
+    AfterAllScreensCreated(firstArgument);
+    LayOutDesktop();
+}
+
+std::unique_ptr<QObject> ShowDesktopAtStartup(const std::string& firstArgument)
+{
+    if (NeedsEveryScreenAtOnce(firstArgument)) {
+        CreateScreensAndLayout(firstArgument);
+        Form_main->Show();
+        return nullptr;
+    }
+    Application()->SetTitle(applicationTitle);
+    CreateFirstForms();
+    ConnectStartScreen(firstArgument);
+    LayOutDesktop();
+    Form_main->Show();
+    return std::make_unique<TSecondStageScreens>(firstArgument);
 }
 
 int RunProgram(int argc, char** argv)
@@ -123,9 +230,9 @@ int RunProgram(int argc, char** argv)
     InstallGameUi(&gameUi);
     CloseMainWindowOnTermination(&application);
 
-    CreateScreensAndLayout(firstArgument);
-    Form_main->Show();
+    std::unique_ptr<QObject> secondStage = ShowDesktopAtStartup(firstArgument);
     int status = application.Run();
+    secondStage.reset();
 
     InstallGameUi(nullptr);
     DestroyAllForms();

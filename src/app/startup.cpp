@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/archive_dialogs.h"
 #include "app/desktop_hooks.h"
@@ -25,6 +26,7 @@
 #include "model/session_log.h"
 #include "platform/application.h"
 #include "screens/form_lng.h"
+#include "screens/form_vx2_starter.h"
 #include "screens/language_export.h"
 
 namespace {
@@ -145,11 +147,18 @@ bool IsPlayerInput(QEvent::Type type)
     }
 }
 
-// Creates the screens the first stage left, one per pass of the message
-// loop while the loop has nothing else to do, so the desktop's start timer
-// and the start screen are served in between. Any input of the player first
-// creates all that are left, so every opener finds its screen. Then the
-// other screens are wired to the desktop and the start-up lines written.
+bool PaintsStartScreen(const QObject& watched, const QEvent& event)
+{
+    return event.type() == QEvent::Paint && watched.isWidgetType() &&
+           static_cast<const QWidget&>(watched).window() == Form_VX2Starter;
+}
+
+// Creates the screens the first stage left once the start screen has been
+// painted, one per pass of the message loop while the loop has nothing else
+// to do: a screen created while the desktop's start timer falls due would
+// hold the start screen back. Any input of the player first creates all
+// that are left, so every opener finds its screen. Then the other screens
+// are wired to the desktop and the start-up lines written.
 class TSecondStageScreens : public QObject {
 public:
     explicit TSecondStageScreens(std::string firstArgument)
@@ -160,16 +169,17 @@ public:
             CreateNextForm();
             FinishWhenAllCreated();
         });
-        idle_.start(0);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (IsPlayerInput(event->type())) {
             while (CreateNextForm()) {
             }
             FinishWhenAllCreated();
+        } else if (!finished_ && !idle_.isActive() && PaintsStartScreen(*watched, *event)) {
+            idle_.start(0);
         }
         return false;
     }

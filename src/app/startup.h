@@ -20,10 +20,10 @@ void CreateScreensAndLayout(const std::string& firstArgument);
 // Unless the first argument needs every screen before the message loop (the
 // editor and language-file switches), only the screens the desktop and the
 // start screen need are created here, and the desktop shows at once; the
-// object returned creates the others in idle time, in start-up order, and
-// all that are left before any input of the player reaches a window, then
-// writes the start-up lines that follow the screens' creation. Keep it until
-// the message loop ends.
+// object returned creates the others in idle time once the start screen has
+// been painted, in start-up order, and all that are left before any input
+// of the player reaches a window, then writes the start-up lines that follow
+// the screens' creation. Keep it until the message loop ends.
 std::unique_ptr<QObject> ShowDesktopAtStartup(const std::string& firstArgument);
 
 // Runs the whole program and returns its exit status.

@@ -35,12 +35,16 @@ std::vector<std::string> NamesOf(const std::vector<TForm*>& forms)
     return names;
 }
 
-// The log lines written since the log held `from` lines that contain one of
-// the texts, as those texts, in the order written.
-std::vector<std::string> LinesSince(size_t from, const std::vector<std::string>& texts)
+// The texts found in the log lines written after the last line holding the
+// marker, in the order written.
+std::vector<std::string> LinesAfter(const std::string& marker,
+                                    const std::vector<std::string>& texts)
 {
     std::vector<std::string> found;
     const auto& lines = ProgramLog().Lines();
+    size_t from = lines.size();
+    while (from > 0 && lines[from - 1].find(marker) == std::string::npos)
+        --from;
     for (size_t i = from; i < lines.size(); ++i)
         for (const std::string& text : texts)
             if (lines[i].find(text) != std::string::npos)
@@ -84,7 +88,8 @@ TEST_F(StartupInStages, DesktopShowsFirstAndTheOtherScreensFollowInStartupOrder)
     const std::vector<std::string> startupLines{"All forms initilized...",
                                                 "Donation popup Not disabled",
                                                 "Init form size and locations..."};
-    const size_t logBefore = ProgramLog().Lines().size();
+    const std::string marker = "Two-stage start-up begins";
+    LogWrite(marker);
     secondStage = ShowDesktopAtStartup("");
     EXPECT_TRUE(Form_main->isVisible());
     EXPECT_TRUE(Form_main->Con_Between_turns->isVisible());
@@ -92,14 +97,14 @@ TEST_F(StartupInStages, DesktopShowsFirstAndTheOtherScreensFollowInStartupOrder)
               (std::vector<std::string>{"Form_main", "PictureContainer", "Form_back",
                                         "Form_VX2Starter", "Form_lng"}));
     EXPECT_EQ(Form_mod_load, nullptr);
-    EXPECT_TRUE(LinesSince(logBefore, startupLines).empty());
+    EXPECT_TRUE(LinesAfter(marker, startupLines).empty());
 
     ASSERT_TRUE(vxtest::ProcessEventsUntil(AllFormsCreated, 60000));
     std::vector<std::string> tableOrder;
     for (const TFormEntry& entry : StartupForms())
         tableOrder.push_back(entry.name);
     EXPECT_EQ(NamesOf(AllForms()), tableOrder);
-    EXPECT_EQ(LinesSince(logBefore, startupLines), startupLines);
+    EXPECT_EQ(LinesAfter(marker, startupLines), startupLines);
     // The backdrop keeps the late screens in front too.
     for (const QWidget* window : Form_back->Links().keptInFront)
         EXPECT_NE(window, nullptr);

@@ -1,9 +1,13 @@
 // Start-up to the main window shown, with all 62 screens created, and on
-// to the start screen shown over it by the desktop's start timer.
+// to the start screen shown over it by the desktop's start timer, the way
+// the program takes it: the screens the start screen does not need are
+// created while the desktop waits.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <memory>
+#include <vector>
 
 #include "app/forms.h"
 #include "app/startup.h"
@@ -27,17 +31,19 @@ void BM_StartupToMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 
-// The whole way a player waits: every screen created, the desktop shown,
-// its 250 ms start timer, the start screen shown and painted.
+// The whole way a player waits: the desktop shown, its 250 ms start timer,
+// the start screen shown and painted.
 void BM_StartupToStartScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        CreateScreensAndLayout("");
-        Form_main->Show();
+        std::unique_ptr<QObject> secondStage = ShowDesktopAtStartup("");
         while (!Form_VX2Starter->isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         Form_VX2Starter->repaint();
         state.PauseTiming();
+        while (!AllFormsCreated())
+            QCoreApplication::processEvents();
+        secondStage.reset();
         DestroyAllForms();
         state.ResumeTiming();
     }
@@ -56,6 +62,28 @@ void BM_StartScreenCreatedAndShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartScreenCreatedAndShown)->Unit(benchmark::kMillisecond);
+
+// Where start-up spends its time: each screen's creation in start-up
+// order, in milliseconds, as a counter named after the screen.
+void BM_EachFormCreated(benchmark::State& state)
+{
+    std::vector<double> milliseconds(StartupForms().size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < StartupForms().size(); ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            StartupForms()[i].create();
+            milliseconds[i] += clock.nsecsElapsed() / 1e6;
+        }
+        state.PauseTiming();
+        for (auto entry = StartupForms().rbegin(); entry != StartupForms().rend(); ++entry)
+            entry->release();
+        state.ResumeTiming();
+    }
+    for (size_t i = 0; i < StartupForms().size(); ++i)
+        state.counters[StartupForms()[i].name] = milliseconds[i] / state.iterations();
+}
+BENCHMARK(BM_EachFormCreated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -86,16 +86,24 @@ template <auto& instance> void ReleaseFrom()
     instance = nullptr;
 }
 
-template <auto& instance> constexpr TFormEntry FormEntry(const char* name)
+template <auto& instance> TForm* InstanceOf()
 {
-    return {name, &CreateInto<instance>, &ReleaseFrom<instance>};
+    return instance;
+}
+
+// Marks the screens the first stage of start-up creates.
+constexpr bool kFirstStage = true;
+
+template <auto& instance> constexpr TFormEntry FormEntry(const char* name, bool firstStage = false)
+{
+    return {name, &CreateInto<instance>, &ReleaseFrom<instance>, &InstanceOf<instance>, firstStage};
 }
 
 // Every screen in start-up order; each is created once and lives to the end.
 constexpr TFormEntry kStartupForms[] = {
-    FormEntry<Form_main>("Form_main"),
-    FormEntry<PictureContainer>("PictureContainer"),
-    FormEntry<Form_back>("Form_back"),
+    FormEntry<Form_main>("Form_main", kFirstStage),
+    FormEntry<PictureContainer>("PictureContainer", kFirstStage),
+    FormEntry<Form_back>("Form_back", kFirstStage),
     FormEntry<Form_choose_team>("Form_choose_team"),
     FormEntry<Vx3dev>("Vx3dev"),
     FormEntry<vx3_recruiter>("vx3_recruiter"),
@@ -104,7 +112,7 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_Breaking_news>("Form_Breaking_news"),
     FormEntry<form_vx3advertising>("form_vx3advertising"),
     FormEntry<Form_Olym_fifa>("Form_Olym_fifa"),
-    FormEntry<Form_VX2Starter>("Form_VX2Starter"),
+    FormEntry<Form_VX2Starter>("Form_VX2Starter", kFirstStage),
     FormEntry<Form_Project_progress>("Form_Project_progress"),
     FormEntry<Form_product_status>("Form_product_status"),
     FormEntry<Form_salesCharts>("Form_salesCharts"),
@@ -154,21 +162,27 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_mod_load>("Form_mod_load"),
     FormEntry<Form_load_game>("Form_load_game"),
     FormEntry<Form_E3>("Form_E3"),
-    FormEntry<Form_lng>("Form_lng"),
+    FormEntry<Form_lng>("Form_lng", kFirstStage),
 };
 
-// The screens that show a copy of a picture the picture container holds.
+// The options screen shows a copy of the picture container's panel.
+void CopyPanelToOptions()
+{
+    Form_lng->Image1->SetPicture(PictureContainer->Image1->Picture());
+}
+
+// The other screens that show a copy of a picture the container holds.
 void CopyContainerPictures()
 {
     const QImage panel = PictureContainer->Image1->Picture();
     Message_box->SetBackground(QPixmap::fromImage(panel));
     form_player_bonus->SetBackground(panel);
-    Form_lng->Image1->SetPicture(panel);
     Form_load_game->SetBackground(QPixmap::fromImage(PictureContainer->Image2->Picture()));
 }
 
 // The backdrop raises the desktop, then these screens when they show, the
-// last one ending on top.
+// last one ending on top. A screen not yet created is null: it does not
+// show either.
 void LinkBackdrop()
 {
     Form_back->SetLinks({Form_lng->CHK_windowed,
@@ -176,6 +190,36 @@ void LinkBackdrop()
                          Form_main,
                          {form_end_screen, ZEZ2UvurizBoxInstance, ZEZ2UvurizInstance,
                           Form_employees, Initform, Message_box}});
+}
+
+void WireFirstForms()
+{
+    CopyPanelToOptions();
+    Form_lng->OnDisplayModeChange = ApplyDisplayMode;
+    LinkBackdrop();
+}
+
+void WireOtherForms()
+{
+    CopyContainerPictures();
+    LinkBackdrop();
+}
+
+void NoteCreatedForms()
+{
+    createdForms.clear();
+    for (const TFormEntry& entry : kStartupForms)
+        if (TForm* form = entry.instance())
+            createdForms.push_back(form);
+}
+
+void CreateForm(const TFormEntry& entry)
+{
+    TForm* form = entry.create();
+    NoteCreatedForms();
+    if (FromQt(form->objectName()) != entry.name)
+        throw std::logic_error(std::string("the form created for ") + entry.name + " is named " +
+                               FromQt(form->objectName()));
 }
 
 } // namespace
@@ -187,16 +231,35 @@ std::span<const TFormEntry> StartupForms()
 
 void CreateAllForms()
 {
-    for (const TFormEntry& entry : kStartupForms) {
-        TForm* form = entry.create();
-        createdForms.push_back(form);
-        if (FromQt(form->objectName()) != entry.name)
-            throw std::logic_error(std::string("the form created for ") + entry.name +
-                                   " is named " + FromQt(form->objectName()));
-    }
-    CopyContainerPictures();
-    Form_lng->OnDisplayModeChange = ApplyDisplayMode;
-    LinkBackdrop();
+    for (const TFormEntry& entry : kStartupForms)
+        CreateForm(entry);
+    WireFirstForms();
+    WireOtherForms();
+}
+
+void CreateFirstForms()
+{
+    for (const TFormEntry& entry : kStartupForms)
+        if (entry.firstStage)
+            CreateForm(entry);
+    WireFirstForms();
+}
+
+bool CreateNextForm()
+{
+    for (const TFormEntry& entry : kStartupForms)
+        if (!entry.instance()) {
+            CreateForm(entry);
+            if (AllFormsCreated())
+                WireOtherForms();
+            return true;
+        }
+    return false;
+}
+
+bool AllFormsCreated()
+{
+    return createdForms.size() == std::size(kStartupForms);
 }
 
 void DestroyAllForms()

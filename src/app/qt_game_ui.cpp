@@ -196,9 +196,8 @@ int QtGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int 
 
 void QtGameUi::ShowLicenceOffer(int kind, int year)
 {
-    OpenTurnPopup(*Form_Olym_fifa, [&] {
-        Form_Olym_fifa->ShowLicenceOffer(static_cast<uint8_t>(kind), year);
-    });
+    OpenTurnPopup(*Form_Olym_fifa,
+                  [&] { Form_Olym_fifa->ShowLicenceOffer(static_cast<uint8_t>(kind), year); });
 }
 
 void QtGameUi::ShowTradeShow()

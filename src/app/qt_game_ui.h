@@ -19,8 +19,9 @@ public:
     void WaitMs(int milliseconds) override;
 
     // The player skill form, shown modally while a world is set up.
-    PlayerSkillChoice ShowPlayerBonus(int startYear,
-                                      const std::vector<TKnownPlatformEntry>& platformEntries) override;
+    PlayerSkillChoice
+    ShowPlayerBonus(int startYear,
+                    const std::vector<TKnownPlatformEntry>& platformEntries) override;
     // The desktop's picture of the current year, once the world is ready.
     void PrepareDesktopForPlay() override;
     // The picture file of the year, in the program's gfx/dtthemes/.

@@ -48,8 +48,9 @@ public:
     // skill form is recorded as "PlayerBonus" (caption: the start year) and
     // answered from the queued choices, then with the untouched form's answer.
     void AddReleaseLine(const std::string& line) override;
-    PlayerSkillChoice ShowPlayerBonus(int startYear,
-                                      const std::vector<TKnownPlatformEntry>& platformEntries) override;
+    PlayerSkillChoice
+    ShowPlayerBonus(int startYear,
+                    const std::vector<TKnownPlatformEntry>& platformEntries) override;
     void PrepareDesktopForPlay() override;
     struct PlayerBonusAnswer {
         int age = 20;

@@ -442,8 +442,8 @@ TEST_F(CompanyPagesGame, StatisticsPlatformChoiceShowsTheNamesAndPicksTheirPlatf
         for (const TTop100Row& row : shown.Rows)
             EXPECT_NE(list.find(row.Title + row.Platform), std::string::npos) << row.Title;
         // Not the other case's platform: none of its rows is listed.
-        const int32_t other = c.platform == cases[0].platform ? cases[1].platform
-                                                              : cases[0].platform;
+        const int32_t other =
+            c.platform == cases[0].platform ? cases[1].platform : cases[0].platform;
         for (const TTop100Row& row : Top100List(World(), TTop100Mode::Platform, 0, other).Rows)
             EXPECT_EQ(list.find(row.Title + row.Platform), std::string::npos) << row.Title;
     }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QTest>
@@ -166,9 +166,8 @@ TEST_F(DesktopPageControls, TaskPopupSpeedsUpAConstruction)
     EXPECT_EQ(task.Cost, cost + extra);
 
     // Answered No, nothing changes.
-    SetMessageBoxHook([](const std::string&, const std::string&, const std::string&) {
-        return false;
-    });
+    SetMessageBoxHook(
+        [](const std::string&, const std::string&, const std::string&) { return false; });
     const int32_t workBefore = task.WorkDone;
     ChooseFromNextMenu("Speed up the building process");
     QTest::mouseClick(options, Qt::LeftButton, {}, QPoint(3, 3));
@@ -222,8 +221,7 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     // The pop-up menu of the members grid, on his row.
     ChooseFromNextMenu("Intensify Study (speed up)");
     const QModelIndex index = members.model()->index(row - members.FixedRows(), 0);
-    QTest::mouseClick(members.viewport(), Qt::RightButton, {},
-                      members.visualRect(index).center());
+    QTest::mouseClick(members.viewport(), Qt::RightButton, {}, members.visualRect(index).center());
     ASSERT_EQ(page.SelectedMember(), person) << "the right button selects the row";
     ASSERT_TRUE(page.ez_panel_study->isVisible());
     const int64_t books = StudySpeedPrice(World(), person, 0);
@@ -237,9 +235,8 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     const int32_t points = student.StudyPoints;
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton40"));
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(),
-              "Speed up study: Do you want to pay : " + std::to_string(education) +
-                  " to speed up study");
+    EXPECT_EQ(boxes.back(), "Speed up study: Do you want to pay : " + std::to_string(education) +
+                                " to speed up study");
     EXPECT_EQ(World().GameState.Cash, cash - education);
     EXPECT_LE(student.StudyPoints, points - points * 26 / 100);
     EXPECT_GE(student.StudyPoints, points - points * 33 / 100);
@@ -267,8 +264,8 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
         for (const char* name : closers) {
             QWidget* button = vxtest::FindControlOf(Desktop(), name);
             if (button->isVisible())
-                shown.emplace_back(name, QRect(button->mapTo(&Desktop(), QPoint(0, 0)),
-                                               button->size()));
+                shown.emplace_back(name,
+                                   QRect(button->mapTo(&Desktop(), QPoint(0, 0)), button->size()));
         }
         EXPECT_FALSE(shown.empty());
         for (size_t i = 0; i < shown.size(); ++i)

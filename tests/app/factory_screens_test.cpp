@@ -200,7 +200,7 @@ TEST_F(FactoryScreensGame, LineSetUpFromTheFactoryMenuUpgradedAndItsUnitsDiscard
             ASSERT_TRUE(vxtest::Click(storage, "BMPButton2"));
         });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // " View storage"
-        EXPECT_EQ(Caption(form, "LBL_info2"), "0"); // the stopped line needs nobody
+        EXPECT_EQ(Caption(form, "LBL_info2"), "0");     // the stopped line needs nobody
         ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
     });
     lines.ShowAssemblyLines(0, 0, 0);
@@ -361,8 +361,8 @@ TEST_F(FactoryScreensGame, CalendarFiltersPickTheirRecordWhateverTheNameHolds)
         EXPECT_EQ(choice.Platform, platformKey);
         EXPECT_EQ(choice.Genre, genreKey);
         std::string panes;
-        for (TRichEdit* pane : {calendar.RichEdit1, calendar.RichEdit2, calendar.RichEdit3,
-                                calendar.RichEdit4})
+        for (TRichEdit* pane :
+             {calendar.RichEdit1, calendar.RichEdit2, calendar.RichEdit3, calendar.RichEdit4})
             panes += FromQt(pane->toPlainText());
         EXPECT_NE(panes.find(title), std::string::npos) << title;
         EXPECT_FALSE(vxtest::RenderToPng(form, "form_Calendar_keyed").empty());

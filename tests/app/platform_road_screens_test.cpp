@@ -379,10 +379,9 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
         ++weeks;
     }
-    ASSERT_LT(weeks, PlatformRoadMaxWeeks) << "the platform design is finished; work left "
-                               << World().Projects[slot].WorkNeeded << " of "
-                               << choices.committed.DesignWork << ", team "
-                               << World().Projects[slot].Team;
+    ASSERT_LT(weeks, PlatformRoadMaxWeeks)
+        << "the platform design is finished; work left " << World().Projects[slot].WorkNeeded
+        << " of " << choices.committed.DesignWork << ", team " << World().Projects[slot].Team;
     EXPECT_GE(finishedShown, 1);
     int32_t released = 0;
     for (int32_t p = 1; p <= MaxPlatforms; ++p)

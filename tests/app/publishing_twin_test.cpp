@@ -76,8 +76,8 @@ struct TAgencySearch {
 struct TPublishingChoices {
     std::vector<TAgencySearch> searches;
     TGameWizardState wizard;
-    int32_t line = 0;   // the line the game was published on
-    int32_t weeks = 0;  // weeks played until the game was finished
+    int32_t line = 0;    // the line the game was published on
+    int32_t weeks = 0;   // weeks played until the game was finished
     int32_t product = 0; // the product entry released
     // The turn's questions in the order the screens asked them, with the
     // answer given ("Yes" = true).

@@ -58,8 +58,7 @@ TEST_F(ScreenFit, LongListsShowWholeRows)
         bool modal;
     };
     const TCase cases[] = {
-        {[]() -> TForm* { return form_stock; }, "swStringGrid1", [] { form_stock->Show(); },
-         false},
+        {[]() -> TForm* { return form_stock; }, "swStringGrid1", [] { form_stock->Show(); }, false},
         {[]() -> TForm* { return Form_platforms; }, "PLatformsgrid", [] { ShowPlatformSales(); },
          false},
         {[]() -> TForm* { return form_cpu; }, "Cpugrid", [] { ShowChipPrices(); }, false},

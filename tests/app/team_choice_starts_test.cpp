@@ -111,7 +111,8 @@ std::vector<TTaskStartCase> TaskStartCases()
     const auto library = [](TLibraryMode mode) {
         return [mode] { return CoreLibraryTask(World(), KnowledgeDetailPlatform(), mode).Work; };
     };
-    const std::string noTeam = "No Team Choosen: No Team Chosen The task will not be created. (2000)";
+    const std::string noTeam =
+        "No Team Choosen: No Team Chosen The task will not be created. (2000)";
     const TGameState& state = World().GameState;
     return {
         {"text_library", "URLtransparantLabel24", "BBB_Company", "bbb_upgrade_txt",
@@ -122,23 +123,21 @@ std::vector<TTaskStartCase> TaskStartCases()
          [] { return StartPlatformName(KnowledgeDetailPlatform()) + "(2D mode)"; },
          [] { return StartPlatformName(KnowledgeDetailPlatform()) + " 2D mode core library"; },
          library(TLibraryMode::Pixel2D), TeamCodingOutput, noTeam},
-        {"motherboard", "URLtransparantLabel24", nullptr, "BMPButton38",
-         fixed("*Res* Motherboard"), fixed("Motherboard"),
-         [&state] { return (state.MotherboardQuality.Level + 2) * 1000; }, TeamResearchOutput, ""},
+        {"motherboard", "URLtransparantLabel24", nullptr, "BMPButton38", fixed("*Res* Motherboard"),
+         fixed("Motherboard"), [&state] { return (state.MotherboardQuality.Level + 2) * 1000; },
+         TeamResearchOutput, ""},
         {"chip_size", "URLtransparantLabel24", nullptr, "BMPButton42", fixed("*Res* Chip Size"),
          fixed("Chip Miniaturization"),
          [&state] { return (state.Miniaturization.Level + 2) * 2000; }, TeamResearchOutput, ""},
         {"chip_speed", "URLtransparantLabel24", nullptr, "BMPButton43", fixed("*Res* Chip Size"),
          fixed("Chip Speed tweak"), [&state] { return (state.ChipSpeedTweak.Level + 2) * 2500; },
          TeamResearchOutput, ""},
-        {"float_chip", "URLtransparantLabel24", nullptr, "BMPButtonbig9",
-         fixed("*Res* Float Chip"), fixed("Floating point chip"), yearWork(250, 1000),
-         TeamResearchOutput, ""},
+        {"float_chip", "URLtransparantLabel24", nullptr, "BMPButtonbig9", fixed("*Res* Float Chip"),
+         fixed("Floating point chip"), yearWork(250, 1000), TeamResearchOutput, ""},
         {"vector_chip", "URLtransparantLabel24", nullptr, "BMPButtonbig10", fixed("*Res* 3D Chip"),
          fixed("3D Vector chip"), yearWork(350, 2000), TeamResearchOutput, ""},
-        {"blitter_chip", "URLtransparantLabel24", nullptr, "BMPButtonbig11",
-         fixed("*Res* 2d Chip"), fixed("2D Blitter Chip"), yearWork(250, 1500), TeamResearchOutput,
-         ""},
+        {"blitter_chip", "URLtransparantLabel24", nullptr, "BMPButtonbig11", fixed("*Res* 2d Chip"),
+         fixed("2D Blitter Chip"), yearWork(250, 1500), TeamResearchOutput, ""},
         {"spreadsheet", "BMPButton13", nullptr, "BMPButton92", fixed("*App* Spreadsheet"),
          fixed("Spreadsheet core"), [&state] { return (state.AppLevel[1] + 2) * 1000; },
          TeamCodingOutput, ""},
@@ -173,7 +172,8 @@ void ExpectWideTeamChoice(TForm& form, const TTaskStartCase& start)
     ASSERT_GT(output, 0) << "team " << team << " does no work on the task";
     const int64_t weeks = start.work() / output;
     EXPECT_EQ(TeamChoiceCaption(form, "Label4"), std::to_string(weeks));
-    EXPECT_EQ(TeamChoiceCaption(form, "Label19"), std::to_string(TeamWeeklyCost(World(), team) * weeks));
+    EXPECT_EQ(TeamChoiceCaption(form, "Label19"),
+              std::to_string(TeamWeeklyCost(World(), team) * weeks));
 }
 
 TEST_F(TeamChoiceStartsGame, EveryTaskStartOffersTheWideTeamChoiceAndCancelStartsNothing)

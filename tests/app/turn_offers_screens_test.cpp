@@ -74,15 +74,15 @@ bool Contains(const std::string& text, const std::string& part)
 
 // What the player did on the turn's screens, replayed as commands headless.
 struct TOfferChoices {
-    int booth = -1;            // the booth booked at the show; -1 none shown
-    int awardSteps = 0;        // "Next >>" clicks that moved the show on
+    int booth = -1;                    // the booth booked at the show; -1 none shown
+    int awardSteps = 0;                // "Next >>" clicks that moved the show on
     std::vector<int32_t> licenceDraws; // the price draw of each licence offer
     std::vector<bool> licencesBought;
     std::vector<int> publishingDeals; // the deal taken at each offer
-    std::vector<int64_t> bankLoans;  // borrowed on each bank screen the turn opened
-    std::vector<int64_t> borrowed;   // "Borrow now" on the bank screen before the weeks
-    int outputUpgrades = 0;          // publishing output levels bought before the weeks
-    int weeks = 0; // "Next Week" clicks before the reports
+    std::vector<int64_t> bankLoans;   // borrowed on each bank screen the turn opened
+    std::vector<int64_t> borrowed;    // "Borrow now" on the bank screen before the weeks
+    int outputUpgrades = 0;           // publishing output levels bought before the weeks
+    int weeks = 0;                    // "Next Week" clicks before the reports
 };
 
 // The headless player's answers to the games show and to a licence offer:

@@ -198,12 +198,11 @@ TEST_F(StaffPages, TheStaffGridsFitTheirHeadings)
         for (int col = 0; col < grid->ColCount(); ++col) {
             const std::string heading = grid->Cells(col, 0);
             EXPECT_GE(grid->columnWidth(col), header.sectionSizeHint(col)) << heading;
-            EXPECT_GT(grid->columnWidth(col),
-                      header.fontMetrics().horizontalAdvance(ToQt(heading)))
+            EXPECT_GT(grid->columnWidth(col), header.fontMetrics().horizontalAdvance(ToQt(heading)))
                 << heading;
             for (int row = 1; row < grid->RowCount(); ++row)
-                EXPECT_GT(grid->columnWidth(col), metrics.horizontalAdvance(ToQt(
-                                                      grid->Cells(col, row))))
+                EXPECT_GT(grid->columnWidth(col),
+                          metrics.horizontalAdvance(ToQt(grid->Cells(col, row))))
                     << heading << " row " << row;
         }
     }
@@ -431,21 +430,23 @@ void StaffThePublishingDepartment(int count)
 TEST_F(StaffPages, TheStaffGridsShowWholeRowsAndColumns)
 {
     struct TCase {
-        const char* link;  // the desktop control that opens the page
-        const char* grid;  // the page's grid
-        int publishers;    // the publishing department's staff
+        const char* link; // the desktop control that opens the page
+        const char* grid; // the page's grid
+        int publishers;   // the publishing department's staff
     };
     const TCase cases[] = {
-        {"BMPButton12", "swStringGrid3", 1},  {"BMPButton12", "swStringGrid3", 4},
-        {"BMPButton12", "swStringGrid3", 5},  {"BMPButton12", "swStringGrid3", 6},
-        {"BMPButton12", "swStringGrid3", 7},  {"BMPButton12", "swStringGrid3", 12},
+        {"BMPButton12", "swStringGrid3", 1},
+        {"BMPButton12", "swStringGrid3", 4},
+        {"BMPButton12", "swStringGrid3", 5},
+        {"BMPButton12", "swStringGrid3", 6},
+        {"BMPButton12", "swStringGrid3", 7},
+        {"BMPButton12", "swStringGrid3", 12},
         {"URLtransparantLabel13", "StringGrid1", 0},
         {"URLtransparantLabel13", "swStringGrid1", 0},
         {"URLtransparantLabel22", "swStringGrid2", 0},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::string(c.grid) + " with " + std::to_string(c.publishers) +
-                     " publishers");
+        SCOPED_TRACE(std::string(c.grid) + " with " + std::to_string(c.publishers) + " publishers");
         TGameState& state = World().GameState;
         for (int32_t& member : state.PublisherStaff)
             member = 0;

@@ -26,8 +26,8 @@
 #include "desktop_panels_fixture.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
-#include "management/form_advertising.h"
 #include "imaging/widgets/texture_panel.h"
+#include "management/form_advertising.h"
 #include "model/code_sets.h"
 #include "model/project_screens_state.h"
 #include "model/rules/warehouse_rules.h"
@@ -489,7 +489,10 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"publisher deals from the task menu", "lbl_21_3", "Hype product: publisher deals", {},
+        {"publisher deals from the task menu",
+         "lbl_21_3",
+         "Hype product: publisher deals",
+         {},
          [this] {
              ASSERT_EQ(ui.Count("PlatformPublishers"), 1);
              for (const ScriptedGameUi::Event& event : ui.Events()) {
@@ -498,7 +501,10 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
                  }
              }
          }},
-        {"advertising from the task menu", "lbl_21_3", "Advertise/hype product", {},
+        {"advertising from the task menu",
+         "lbl_21_3",
+         "Advertise/hype product",
+         {},
          advertisesTheDesign},
         {"advertising from the hardware menu", "BMPButton8", "Advertise", {}, advertisesTheDesign},
         {"the hardware menu's advertising without a design", "BMPButton8", "Advertise",
@@ -513,12 +519,18 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
              EXPECT_EQ(LastNotice(),
                        "No Teams avaialble: There is not teams available for this task");
          }},
-        {"lower cost with no platform chosen", "BMPButton8", "Lower cost platform", {},
+        {"lower cost with no platform chosen",
+         "BMPButton8",
+         "Lower cost platform",
+         {},
          [this] {
              EXPECT_EQ(LastNotice(), "Lower cost platform: Choose one of your released "
                                      "platforms on the products panel first.");
          }},
-        {"end game at once", "Close_Desktop", nullptr, {},
+        {"end game at once",
+         "Close_Desktop",
+         nullptr,
+         {},
          [this] {
              EXPECT_EQ(ui.Count("EndScreen"), 1);
              EXPECT_EQ(ui.Count("ShowBox"), 0) << "no question first";

@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include "controls/widgets/bmp_button.h"
@@ -101,7 +101,7 @@ protected:
     static void TidyChips(TForm& form)
     {
         const std::pair<const char*, QPoint> places[] = {
-            {"DIBImage2", {10, 10}},   {"DIBImage14", {200, 10}}, {"DIBImage11", {200, 150}},
+            {"DIBImage2", {10, 10}},    {"DIBImage14", {200, 10}}, {"DIBImage11", {200, 150}},
             {"DIBImage10", {200, 260}}, {"DIBImage3", {20, 250}},  {"DIBImage4", {80, 250}},
         };
         for (const auto& [name, at] : places) {
@@ -261,8 +261,9 @@ TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
     ASSERT_TRUE(folder.isValid());
     const QString gfx = folder.path() + "/gfx";
     ASSERT_TRUE(QDir().mkpath(gfx));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(ResolvePathCase(programFolder + "gfx/back_factory.jpg")),
-                            gfx + "/back_factory.jpg"));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(ResolvePathCase(programFolder + "gfx/back_factory.jpg")),
+                    gfx + "/back_factory.jpg"));
     {
         QFile broken(gfx + "/bkgray.jpg");
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

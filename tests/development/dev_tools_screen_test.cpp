@@ -115,11 +115,11 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         ASSERT_FALSE(Notices().empty());
         EXPECT_EQ(Notices().back(), "Choose a valid platform: You need to choose a valid platform");
 
-        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox1", ItemOf(ToolsPlatformItems(World()), platform)));
+        ASSERT_TRUE(
+            vxtest::Choose(tools, "ComboBox1", ItemOf(ToolsPlatformItems(World()), platform)));
         EXPECT_EQ(tools.ToolsPlatform, platform);
         EXPECT_EQ(Caption(tools, "LBL_codelevel"), ToolLevelName(level));
-        EXPECT_EQ(Caption(tools, "LBL_codeprice"),
-                  "Upgrade Price :" + std::to_string(price) + "$");
+        EXPECT_EQ(Caption(tools, "LBL_codeprice"), "Upgrade Price :" + std::to_string(price) + "$");
         vxtest::RenderToPng(tools, "Form_development_tools_before");
         ASSERT_TRUE(vxtest::Click(tools, "dxButton13"));
         EXPECT_EQ(World().GameState.CodeToolLevel[platform], level + 1);
@@ -129,8 +129,8 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
         ASSERT_TRUE(vxtest::Click(tools, "dxButton15"));
         EXPECT_TRUE(tools.dxContainer3->isVisible());
         EXPECT_EQ(Caption(tools, "LBL_status"), "NA");
-        ASSERT_TRUE(vxtest::Choose(tools, "ComboBox2",
-                                   ItemOf(ToolsPlatformItems(World()), platform)));
+        ASSERT_TRUE(
+            vxtest::Choose(tools, "ComboBox2", ItemOf(ToolsPlatformItems(World()), platform)));
         EXPECT_EQ(Caption(tools, "LBL_status"),
                   "You have no Anti-Piracy protection for this Platform yet");
         EXPECT_TRUE(tools.Image_down->isVisible());
@@ -314,8 +314,8 @@ TEST_F(DevToolsScreens, NewPlatformChoicesPickTheRecordWhateverTheNameHolds)
         ASSERT_TRUE(vxtest::Choose(form, "ComboLeader", leaderText));
         EXPECT_EQ(Caption(form, "LBL_leader"), leaderName);
         // Every line is what the player reads: "None" or closed by ")".
-        for (TComboBox* box : {form.ComboLeader, form.ComboCpu, form.ComboCpu2, form.ComboGpu,
-                               form.ComboSpu})
+        for (TComboBox* box :
+             {form.ComboLeader, form.ComboCpu, form.ComboCpu2, form.ComboGpu, form.ComboSpu})
             for (int i = 0; i < box->Items().Count(); ++i) {
                 const std::string line = box->Items().Strings(i);
                 EXPECT_TRUE(line == "None" || line.back() == ')') << line;
@@ -390,7 +390,8 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         tools.dxButton2Click();
         EXPECT_TRUE(tools.dxContainer4->isVisible());
         EXPECT_FALSE(tools.dxContainer5->isEnabled());
-        const TEngineFunctionLists lists = FillEngineFunctionLists(EngineEvolutionMemo, CurrentYear);
+        const TEngineFunctionLists lists =
+            FillEngineFunctionLists(EngineEvolutionMemo, CurrentYear);
         for (size_t list = 0; list < 3; ++list)
             ASSERT_EQ(tools.FunctionLists[list]->Items().Count(),
                       static_cast<int>(lists[list].size()));

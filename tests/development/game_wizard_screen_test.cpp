@@ -163,7 +163,8 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_EQ(list.Items().Strings(0).find(';'), std::string::npos);
         for (int i = 0; i < list.Items().Count(); ++i)
             EXPECT_EQ(list.ItemData(i), offered[static_cast<size_t>(i)].Platform) << i;
-        EXPECT_EQ(list.Items().Strings(0).rfind(World().Platforms[extraPlatform].Name.Str(), 0), 0u);
+        EXPECT_EQ(list.Items().Strings(0).rfind(World().Platforms[extraPlatform].Name.Str(), 0),
+                  0u);
         EXPECT_EQ(GameWizard.ExtraPlatforms[1], extraPlatform);
         EXPECT_EQ(GameWizard.ExtraChance[0], 95);
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));

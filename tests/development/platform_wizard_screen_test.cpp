@@ -75,8 +75,8 @@ void PassTheBoardStep(TForm_hw_design& wizard)
             continue;
         const TBoardPlace place = PassingPlace(chip);
         ASSERT_GE(place.Left, 0) << BoardChipInfo(chip).control;
-        ASSERT_TRUE(uidriver::DragTo(wizard, BoardChipInfo(chip).control,
-                                     QPoint(place.Left, place.Top)));
+        ASSERT_TRUE(
+            uidriver::DragTo(wizard, BoardChipInfo(chip).control, QPoint(place.Left, place.Top)));
     }
     ASSERT_TRUE(vxtest::Click(wizard, "BMPButton3")); // "Run Check"
     ASSERT_TRUE(board.LastTest().Passed) << board.LastTest().Memo.back();
@@ -157,8 +157,7 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
         // A clicked sound row, a clicked second CPU, the blank row ignored.
         ClickGridRow(*wizard.sfxgrid, 2);
         EXPECT_EQ(design.DesignSpu, ChipOfRow(*wizard.sfxgrid, 2));
-        EXPECT_EQ(wizard.Label25->Caption(),
-                  DesignChipLine(World(), design.DesignSpu, false));
+        EXPECT_EQ(wizard.Label25->Caption(), DesignChipLine(World(), design.DesignSpu, false));
         ClickGridRow(*wizard.CPU2grid, 3);
         secondCpu = ChipOfRow(*wizard.CPU2grid, 3);
         EXPECT_EQ(design.DesignCpu2, secondCpu);

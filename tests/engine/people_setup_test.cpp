@@ -74,8 +74,8 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     const int other = ui.playerBonusEntries[0].Platform;
     EXPECT_EQ(world->GameState.Knowledge[other].TextMode, 50);
     // The form is announced on the set-up's status line, and "Done" follows.
-    const auto asked = std::find(statuses.lines.begin(), statuses.lines.end(),
-                                 "Choose Skill and knowledge...");
+    const auto asked =
+        std::find(statuses.lines.begin(), statuses.lines.end(), "Choose Skill and knowledge...");
     ASSERT_NE(asked, statuses.lines.end());
     ASSERT_NE(asked + 1, statuses.lines.end());
     EXPECT_EQ(asked[1], "Done");

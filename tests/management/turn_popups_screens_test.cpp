@@ -95,8 +95,8 @@ protected:
     // Eight rival games on the first platform and two of the player's.
     void FillLastYear()
     {
-        const char* rivals[] = {"Night Racer", "Castle Quest", "Star Raid", "Jungle Jim",
-                                "Deep Dive", "Mech Storm", "Pixel Pets", "Word Wizard"};
+        const char* rivals[] = {"Night Racer", "Castle Quest", "Star Raid",  "Jungle Jim",
+                                "Deep Dive",   "Mech Storm",   "Pixel Pets", "Word Wizard"};
         int review = 92;
         for (const char* title : rivals) {
             AddGame(title, review, 1, false, review * 3000);
@@ -178,12 +178,13 @@ TEST_F(TurnPopupScreens, TheShowRunsFromTheBoothThroughEveryStepToTheSummary)
             captions.push_back(caption->Caption());
         }
         EXPECT_TRUE(vxtest::FindControlOf(form, "dxContainer2")->isVisible());
-        EXPECT_EQ(Caption(form, "Label_report"),
-                  "Ada's Adventure 2 got some positive publicity\n\nAda's Adventure got a top 5 "
-                  "spot in one of the award shows. This could increase the sales\nAda's Adventure "
-                  "got a top 5 spot in one of the award shows. This could increase the sales\nAda's "
-                  "Adventure got a top 5 spot in one of the award shows, this could increase "
-                  "sales.");
+        EXPECT_EQ(
+            Caption(form, "Label_report"),
+            "Ada's Adventure 2 got some positive publicity\n\nAda's Adventure got a top 5 "
+            "spot in one of the award shows. This could increase the sales\nAda's Adventure "
+            "got a top 5 spot in one of the award shows. This could increase the sales\nAda's "
+            "Adventure got a top 5 spot in one of the award shows, this could increase "
+            "sales.");
         vxtest::RenderToPng(form, "Form_E3_summary");
         EXPECT_TRUE(vxtest::Click(form, "BMPButton4"));
     });

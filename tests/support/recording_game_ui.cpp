@@ -464,4 +464,3 @@ void RecordingGameUi::RefillStaffGrids()
         return 0;
     });
 }
-

@@ -167,8 +167,7 @@ void TGameDataSource::BuildDatabase(const std::function<void(int, const std::str
     InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
 }
 
-void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear,
-                                    TGameSetupObserver& observer)
+void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer)
 {
     InitGameData(world, GameDatabase(), startYear, observer);
 }

@@ -4,8 +4,8 @@
 // generated and, for a start year after 1980, the years before it are
 // simulated without showing anything (catch-up). Loading a saved game builds
 // the database and sets up only what the saved record does not hold, then
-// the record replaces the tables and one turn runs. The sequence builds the database and generates the world itself and
-// tells an observer what to show; the screens implement the observer.
+// the record replaces the tables and one turn runs. The sequence builds the database and generates
+// the world itself and tells an observer what to show; the screens implement the observer.
 
 #include <cstdint>
 #include <functional>

@@ -283,8 +283,7 @@ void CommonEnd(TWorld& world, bool newGame, const std::string& company)
 
 } // namespace
 
-void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear,
-                  TGameSetupObserver& observer)
+void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear, TGameSetupObserver& observer)
 {
     const TSetupReports reports(observer);
     CheckGameDatabase(db);

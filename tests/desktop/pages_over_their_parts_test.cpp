@@ -22,6 +22,7 @@
 #include "desktop/pages/task_area.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
+#include "desktop_world_rows.h"
 #include "development/form_project_progress.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
@@ -39,6 +40,9 @@
 #include "support/screen_driver.h"
 
 namespace {
+
+using desktoptest::Product;
+using desktoptest::Task;
 
 const char* BoxName(TTaskBox box)
 {
@@ -216,24 +220,6 @@ protected:
         InstallGameUi(nullptr);
         ResetProgramRun();
         World().Reset();
-    }
-    static TProject& Task(int slot, const char* name, uint8_t kind, uint8_t subKind)
-    {
-        TProject& task = World().Projects[slot];
-        task.Name = name;
-        task.Kind = kind;
-        task.SubKind = subKind;
-        task.WorkNeeded = 2000;
-        task.Team = -1;
-        return task;
-    }
-    static void Product(int slot, int32_t year, int32_t row, int32_t kind, bool released)
-    {
-        TProductRef& product = World().GameState.Products[slot];
-        product.Year = year;
-        product.Game = row;
-        product.Kind = kind;
-        product.Released = released;
     }
     void ShowDesktop(TPartsShell& desktop)
     {

@@ -23,6 +23,7 @@
 #include "desktop/pages/products_page.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
+#include "desktop_world_rows.h"
 #include "desktop_panels_fixture.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
@@ -38,6 +39,9 @@
 #include "platform/services.h"
 
 namespace {
+
+using desktoptest::Product;
+using desktoptest::Task;
 
 class TaskListAndProducts : public DesktopPanels {
 protected:
@@ -88,24 +92,6 @@ protected:
         form_advertising = nullptr;
         advertising.reset();
         DesktopPanels::TearDown();
-    }
-    static TProject& Task(int slot, const char* name, uint8_t kind, uint8_t subKind)
-    {
-        TProject& task = World().Projects[slot];
-        task.Name = name;
-        task.Kind = kind;
-        task.SubKind = subKind;
-        task.WorkNeeded = 2000;
-        task.Team = -1;
-        return task;
-    }
-    static void Product(int slot, int32_t year, int32_t row, int32_t kind, bool released)
-    {
-        TProductRef& product = World().GameState.Products[slot];
-        product.Year = year;
-        product.Game = row;
-        product.Kind = kind;
-        product.Released = released;
     }
     // Chooses the menu item with this caption when the next menu pops up.
     void PickMenuItem(const std::string& caption)

@@ -5,7 +5,6 @@
 
 #include "app/turn_popups.h"
 #include "desktop/form_main.h"
-#include "desktop/pages/task_tiles.h"
 #include "desktop/screen_opening.h"
 #include "development/form_project_finished.h"
 #include "dialogs/dialog_box.h"
@@ -26,7 +25,6 @@
 #include "management/form_releasegame.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "screens/form_player_bonus.h"
@@ -56,7 +54,7 @@ void QtGameUi::PushTurnNewsLine(const std::string& text)
 void QtGameUi::RefreshDesktop()
 {
     Form_main->RefreshWhenSeen();
-    Initform->SetTaskLines(Form_main->TaskTiles->TaskLines(World()));
+    Initform->SetTaskLines(Form_main->TaskLines());
 }
 
 void QtGameUi::RefillStaffGrids()

@@ -527,6 +527,11 @@ void TForm_main::RefreshWhenSeen()
         RefreshDesktop();
 }
 
+std::vector<std::string> TForm_main::TaskLines() const
+{
+    return TaskTiles->TaskLines(World());
+}
+
 bool TForm_main::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Con_Between_turns && event->type() == QEvent::Hide && refreshWhenUncovered_) {

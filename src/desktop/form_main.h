@@ -126,6 +126,9 @@ public:
     // once when the cover comes down: a turn asks several times and nobody
     // can see the desktop meanwhile.
     void RefreshWhenSeen();
+    // The task list's lines for the world as it is now, on the pages the
+    // task boxes show; the turn window copies them.
+    std::vector<std::string> TaskLines() const;
     // Every page opener calls this before showing its own page: the pages
     // are hidden and the page area is shown in front, its texture rebuilt
     // unless it is still fresh.

@@ -89,7 +89,7 @@ std::vector<TKeyedItem> RunningTaskLines(const TWorld& world,
     std::vector<TKeyedItem> lines;
     for (const TRunningTask& task : tasks) {
         const TProject& project = world.Projects[task.Slot];
-        const std::string weeksLeft = std::to_string(ProjectWeeksLeft(world, task.Slot));
+        const std::string weeksLeft = WeeksCountText(ProjectWeeksLeft(world, task.Slot));
         if (task.SoftwareTile > 0)
             lines.push_back(TaskLine(weeksLeft, project, task.Slot));
         if (task.HardwareTile > 0)

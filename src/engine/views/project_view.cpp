@@ -25,12 +25,6 @@ void AddLine(TProjectView& view, const std::string& caption, const std::string& 
     view.RichEdit1.push_back({value, true, true});
 }
 
-// A team without the skill the task needs gives no estimate.
-std::string WeeksText(int32_t weeks)
-{
-    return weeks == UnknownWeeks ? "unknown" : std::to_string(weeks) + " Weeks";
-}
-
 void FillGame(const TWorld& world, int32_t slot, TProjectView& view)
 {
     const TProject& task = world.Projects[slot];

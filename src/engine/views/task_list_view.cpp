@@ -12,13 +12,13 @@ std::string PageCaption(int32_t page)
 
 // Fills the tile of a group, numbered from 1; 0 leaves the tiles alone.
 template <size_t TileCount>
-void Fill(std::array<TTaskTileView, TileCount>& tiles, int32_t tile, const std::string& weeks,
+void Fill(std::array<TTaskTileView, TileCount>& tiles, int32_t tile, const std::string& time,
           const TProject& project, int32_t slot)
 {
     if (tile < 1)
         return;
     TTaskTileView& shown = tiles[static_cast<size_t>(tile - 1)];
-    shown.Time = "(" + weeks + " Weeks)";
+    shown.Time = "(" + time + ")";
     shown.Name = project.Name.Str();
     shown.Tag = slot;
     shown.OptionsVisible = true;
@@ -36,13 +36,13 @@ TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages)
     for (const TRunningTask& task : tasks) {
         const int32_t slot = task.Slot;
         const TProject& project = world.Projects[slot];
-        Fill(view.Software, task.SoftwareTile, std::to_string(ProjectWeeksLeft(world, slot)),
-             project, slot);
-        Fill(view.Hardware, task.HardwareTile, std::to_string(ProjectWeeksByKind(world, slot)),
-             project, slot);
+        Fill(view.Software, task.SoftwareTile, WeeksText(ProjectWeeksLeft(world, slot)), project,
+             slot);
+        Fill(view.Hardware, task.HardwareTile, WeeksText(ProjectWeeksByKind(world, slot)), project,
+             slot);
         std::string remaining;
         RemainingWorkText(world, slot, 0, 0, remaining);
-        Fill(view.Construction, task.ConstructionTile, remaining, project, slot);
+        Fill(view.Construction, task.ConstructionTile, remaining + " Weeks", project, slot);
     }
     view.ListBox1 = RunningTaskLines(world, tasks);
     return view;

@@ -154,6 +154,16 @@ void AverageOverBaseGenres(const TWorld& world, int32_t genre, int32_t& first, i
 
 } // namespace
 
+std::string WeeksCountText(int32_t weeks)
+{
+    return weeks == UnknownWeeks ? "unknown" : std::to_string(weeks);
+}
+
+std::string WeeksText(int32_t weeks)
+{
+    return weeks == UnknownWeeks ? "unknown" : std::to_string(weeks) + " Weeks";
+}
+
 namespace {
 
 int32_t FirstFreeProjectSlot(const TWorld& world)

@@ -13,6 +13,11 @@ struct TWorld;
 // number of weeks the field holds.
 constexpr int32_t UnknownWeeks = 2147483647;
 
+// A week estimate as the screens show it, "unknown" where no team can do the
+// work: the number alone ("12"), or with its unit ("12 Weeks").
+std::string WeeksCountText(int32_t weeks);
+std::string WeeksText(int32_t weeks);
+
 // Fills the first free task slot (empty name or finished) and returns its
 // number 1..500, or 0 when all 500 are in use; the caller then refuses the
 // action (ShowTaskTableFullNotice). The caller sets the team link, the cost

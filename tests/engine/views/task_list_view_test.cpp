@@ -97,11 +97,15 @@ TEST_F(TaskListView, EachGroupFillsItsOwnTilesWithItsOwnTimeText)
     // The hardware tile shows the weeks by kind, the list the weeks left.
     ASSERT_EQ(ProjectWeeksByKind(*world, 8), 3);
     ASSERT_NE(ProjectWeeksLeft(*world, 8), 3);
+    // A task without a team has no estimate: its weeks are unknown, never
+    // the largest number the field holds.
+    ASSERT_EQ(ProjectWeeksLeft(*world, 40), UnknownWeeks);
+    ASSERT_EQ(ProjectWeeksByKind(*world, 5), UnknownWeeks);
 
     const TTaskTilesView view = TaskTilesView(*world, {});
-    ExpectTile(view.Software[0], 40, WeeksText(ProjectWeeksLeft(*world, 40)));
+    ExpectTile(view.Software[0], 40, "(unknown)");
     ExpectEmptyFrom(view.Software, 1);
-    ExpectTile(view.Hardware[0], 5, WeeksText(ProjectWeeksByKind(*world, 5)));
+    ExpectTile(view.Hardware[0], 5, "(unknown)");
     ExpectTile(view.Hardware[1], 8, "(3 Weeks)");
     ExpectEmptyFrom(view.Hardware, 2);
     // Buildings, the peripherals building too, are construction tasks only;
@@ -171,7 +175,8 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
         TileLine(8),  WorkLine(8),  // lower cost: hardware tile
         WorkLine(9),                // the peripherals building is construction
         TileLine(12), WorkLine(12), // a controller is hardware
-        TileLine(40), WorkLine(40), // an application is software
+        {"(unknown) Writer;3", 40}, WorkLine(40), // an application is software, without a team
+                                                  // its weeks are unknown
     };
     EXPECT_EQ(TaskTilesView(*world, {}).ListBox1, expected);
 }

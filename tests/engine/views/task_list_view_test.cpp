@@ -169,14 +169,15 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
     world->Projects[20].Finished = 1;
     AddTask(30, "", pkGame, psNew);                          // an empty name is a free slot
     AddTask(40, "Writer;3", pkApplication, psWordProcessor); // the key is never in the text
+    // Without a team the application's weeks are unknown.
+    const TKeyedItem writerLine = {"(unknown) Writer;3", 40};
     const std::vector<TKeyedItem> expected = {
         WorkLine(3),                // construction: no tile line in the list
         TileLine(5),  WorkLine(5),  // platform: hardware tile
         TileLine(8),  WorkLine(8),  // lower cost: hardware tile
         WorkLine(9),                // the peripherals building is construction
         TileLine(12), WorkLine(12), // a controller is hardware
-        {"(unknown) Writer;3", 40}, WorkLine(40), // an application is software, without a team
-                                                  // its weeks are unknown
+        writerLine,   WorkLine(40), // an application is software
     };
     EXPECT_EQ(TaskTilesView(*world, {}).ListBox1, expected);
 }

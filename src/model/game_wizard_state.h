@@ -121,7 +121,4 @@ struct TGameWizardState {
 };
 
 // The program's one wizard state.
-extern TGameWizardState GameWizard;
-
-// Back to the state at program start.
-void ResetGameWizardState();
+extern TGameWizardState& GameWizard;

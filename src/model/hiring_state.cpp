@@ -1,7 +1,5 @@
 #include "model/hiring_state.h"
 
-THiringState Hiring;
-
 void ResetHiringState()
 {
     Hiring = THiringState{};

@@ -28,8 +28,7 @@ struct THiringState {
     // The last reply's mark: 0 none, 1 accept, 2 refuse.
     int32_t ReplyMark = 0;
     // The candidate's reply and the mood line; always texts of the game's
-    // own, so the state stays constant-initialised (ResetProgramRun runs it
-    // before main()).
+    // own.
     const char* Comment = "";
     const char* Mood = "";
     TMoodColour MoodColour = TMoodColour::Green;
@@ -53,7 +52,7 @@ struct THiringState {
     bool AgencyDone = false;
 };
 
-extern THiringState Hiring;
+extern THiringState& Hiring;
 
 // Back to the start values; part of ResetProgramRun.
 void ResetHiringState();

@@ -1,134 +1,84 @@
 #include "model/program_run.h"
 
-#include "model/game_wizard_state.h"
-#include "model/project_screens_state.h"
-#include "model/rules/inbox.h"
-#include "model/hiring_state.h"
-#include "model/team_dialog_state.h"
-#include "model/turn_popups_state.h"
+#include "model/world.h"
 
-// The globals named in game_globals.h.
-int32_t CurrentYear;
-int32_t CurrentWeek;
-int32_t EndYear;
-uint8_t CatchUpMode;
-int32_t CatchUpTargetYear;
-uint8_t FastForward;
-uint8_t StopFastForward;
-uint8_t TurnInProgress;
-uint8_t FirstTurn;
-uint8_t BreakingNewsPending;
-uint8_t LoadingGame;
-std::string SaveGameName;
-uint8_t ModChosen;
-std::string ModExcludedPlatforms;
-std::string ModExcludedGenres;
-uint8_t VerboseLog;
-uint8_t MusicOn;
-uint8_t DonationReminder;
-int32_t BuildingBasePrice;
-uint8_t BigPanelFresh;
-int32_t StaffSortColumn;
-uint8_t GridSortAscending;
-int32_t TurnEndCash;
-int32_t& TurnStartCash = TurnEndCash;
-int32_t CashChange;
-int32_t CashChangeTotal;
-uint8_t DialogBoxAnswer;
-int32_t SessionPlayTime;
-int32_t StoredPlayTime;
-uint8_t PlatformStockShortage;
+namespace {
+TGameRun& Run()
+{
+    return World().Run;
+}
+TProgramRun& Program()
+{
+    return World().Program;
+}
+} // namespace
 
-// The run-scoped values of program_run.h.
-int32_t TopPlatformBits;
-std::string BreakingNewsHeadline;
-std::string BreakingNewsText;
-uint8_t PublishingOfferAccepted;
-uint8_t PublishingOfferChoice;
-TDesktopCheckBoxes DesktopCheckBoxes;
-int32_t LastBestCandidate;
-int32_t EngineSaleWaitTurns;
-int32_t LastReleaseRow;
-uint8_t MusicTrack;
-uint8_t TerminateRequested;
-uint8_t GameEndShown;
-std::string PlayTimeFolder;
-std::string UiLanguage;
-int32_t PlayerStartAge;
-int32_t PlayerSpecialSkill;
-int32_t PlayerKnownPlatform;
-int32_t NewGameStartYear;
-TGameWizardState GameWizard;
-TGamesShowState GamesShow;
-TLicenceOfferState LicenceOffer;
+int32_t& CurrentYear = Run().CurrentYear;
+int32_t& CurrentWeek = Run().CurrentWeek;
+uint8_t& CatchUpMode = Run().CatchUpMode;
+int32_t& CatchUpTargetYear = Run().CatchUpTargetYear;
+uint8_t& FastForward = Run().FastForward;
+uint8_t& StopFastForward = Run().StopFastForward;
+uint8_t& FirstTurn = Run().FirstTurn;
+uint8_t& BreakingNewsPending = Run().BreakingNewsPending;
+uint8_t& LoadingGame = Run().LoadingGame;
+int32_t& BuildingBasePrice = Run().BuildingBasePrice;
+uint8_t& BigPanelFresh = Run().BigPanelFresh;
+int32_t& StaffSortColumn = Run().StaffSortColumn;
+uint8_t& GridSortAscending = Run().GridSortAscending;
+int32_t& TurnEndCash = Run().TurnEndCash;
+int32_t& TurnStartCash = Run().TurnEndCash;
+uint8_t& DialogBoxAnswer = Run().DialogBoxAnswer;
+uint8_t& PlatformStockShortage = Run().PlatformStockShortage;
+std::string& BreakingNewsHeadline = Run().BreakingNewsHeadline;
+std::string& BreakingNewsText = Run().BreakingNewsText;
+uint8_t& PublishingOfferAccepted = Run().PublishingOfferAccepted;
+uint8_t& PublishingOfferChoice = Run().PublishingOfferChoice;
+int32_t& LastReleaseRow = Run().LastReleaseRow;
+uint8_t& TerminateRequested = Run().TerminateRequested;
+uint8_t& GameEndShown = Run().GameEndShown;
+int32_t& PlayerStartAge = Run().PlayerStartAge;
+int32_t& PlayerSpecialSkill = Run().PlayerSpecialSkill;
+int32_t& PlayerKnownPlatform = Run().PlayerKnownPlatform;
+TProjectScreensState& ProjectScreens = Run().ProjectScreens;
+TGamesShowState& GamesShow = Run().GamesShow;
+TLicenceOfferState& LicenceOffer = Run().LicenceOffer;
+
+int32_t& EndYear = Program().EndYear;
+uint8_t& TurnInProgress = Program().TurnInProgress;
+std::string& SaveGameName = Program().SaveGameName;
+uint8_t& ModChosen = Program().ModChosen;
+std::string& ModExcludedPlatforms = Program().ModExcludedPlatforms;
+std::string& ModExcludedGenres = Program().ModExcludedGenres;
+uint8_t& VerboseLog = Program().VerboseLog;
+uint8_t& MusicOn = Program().MusicOn;
+uint8_t& DonationReminder = Program().DonationReminder;
+int32_t& SessionPlayTime = Program().SessionPlayTime;
+int32_t& StoredPlayTime = Program().StoredPlayTime;
+std::string& PlayTimeFolder = Program().PlayTimeFolder;
+int32_t& TopPlatformBits = Program().TopPlatformBits;
+TDesktopCheckBoxes& DesktopCheckBoxes = Program().DesktopCheckBoxes;
+int32_t& LastBestCandidate = Program().LastBestCandidate;
+int32_t& CashChange = Program().CashChange;
+int32_t& CashChangeTotal = Program().CashChangeTotal;
+int32_t& EngineSaleWaitTurns = Program().EngineSaleWaitTurns;
+uint8_t& MusicTrack = Program().MusicTrack;
+std::string& UiLanguage = Program().UiLanguage;
+int32_t& NewGameStartYear = Program().NewGameStartYear;
+TTeamDialogState& TeamDialogs = Program().TeamDialogs;
+THiringState& Hiring = Program().Hiring;
+TGameWizardState& GameWizard = Program().GameWizard;
 
 void ResetGameRun()
 {
-    CurrentYear = 1980;
-    CurrentWeek = 1;
-    CatchUpMode = 0;
-    CatchUpTargetYear = 1980;
-    FastForward = 0;
-    StopFastForward = 0;
-    FirstTurn = 1;
-    BreakingNewsPending = 0;
-    BreakingNewsHeadline.clear();
-    BreakingNewsText.clear();
-    LoadingGame = 0;
-    BuildingBasePrice = 200000;
-    BigPanelFresh = 0;
-    StaffSortColumn = 0;
-    GridSortAscending = 0;
-    TurnEndCash = 0;
-    DialogBoxAnswer = 0;
-    PlatformStockShortage = 0;
-    PublishingOfferAccepted = 0;
-    PublishingOfferChoice = 0;
-    LastReleaseRow = 0;
-    TerminateRequested = 0;
-    GameEndShown = 0;
-    PlayerStartAge = 30;
-    PlayerSpecialSkill = 0;
-    PlayerKnownPlatform = 0;
-    ResetInbox();
-    ResetProjectScreens();
-    ResetTurnPopups();
+    Run() = TGameRun{};
 }
 
 void ResetProgramRun()
 {
-    ResetGameRun();
-    EndYear = 2030;
-    TurnInProgress = 0;
-    SaveGameName.clear();
-    ModChosen = 0;
-    ModExcludedPlatforms.clear();
-    ModExcludedGenres.clear();
-    VerboseLog = 0;
-    MusicOn = 1;
-    DonationReminder = 1;
-    SessionPlayTime = 0;
-    StoredPlayTime = 0;
-    TopPlatformBits = 8;
-    DesktopCheckBoxes = TDesktopCheckBoxes{};
-    LastBestCandidate = 0;
-    CashChange = 0;
-    CashChangeTotal = 0;
-    EngineSaleWaitTurns = 0;
-    MusicTrack = 0;
-    PlayTimeFolder.clear();
-    UiLanguage = "English";
-    NewGameStartYear = 1980;
-    ResetTeamDialogs();
-    ResetHiringState();
-    ResetGameWizardState();
+    Run() = TGameRun{};
+    Program() = TProgramRun{};
 }
-
-namespace {
-// Gives every value above its start value before main() runs; the
-// definitions are in this file, so they are constructed by then.
-const bool programRunInitialised = (ResetProgramRun(), true);
-} // namespace
 
 bool FlipGridSortDirection()
 {

@@ -19,6 +19,5 @@ struct TProjectScreensState {
     int32_t AdPlatform = 0;
     int32_t AdProductRow = 0;
 };
-extern TProjectScreensState ProjectScreens;
 
-void ResetProjectScreens();
+extern TProjectScreensState& ProjectScreens;

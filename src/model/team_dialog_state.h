@@ -39,7 +39,4 @@ struct TTeamDialogState {
     int32_t LeaderMaxChoice = 0;
 };
 
-extern TTeamDialogState TeamDialogs;
-
-// Back to the start values; part of ResetProgramRun.
-void ResetTeamDialogs();
+extern TTeamDialogState& TeamDialogs;

@@ -25,8 +25,5 @@ struct TLicenceOfferState {
     bool Open = false;
 };
 
-extern TGamesShowState GamesShow;
-extern TLicenceOfferState LicenceOffer;
-
-// Back to the start values; part of ResetGameRun.
-void ResetTurnPopups();
+extern TGamesShowState& GamesShow;
+extern TLicenceOfferState& LicenceOffer;

@@ -1,19 +1,19 @@
 #include "model/world.h"
 
-#include <cstring>
-#include <type_traits>
-
-static_assert(std::is_trivially_copyable_v<TWorld>, "a world is copied and cleared as bytes");
+#include <memory>
 
 std::unique_ptr<TWorld> TWorld::Create()
 {
-    // Value-initialisation zeroes every byte, pads and reserved bytes too.
+    // Value-initialisation zeroes every byte of the tables, pads and reserved
+    // bytes too, before the run values take their start values.
     return std::make_unique<TWorld>();
 }
 
 void TWorld::Reset()
 {
-    std::memset(static_cast<void*>(this), 0, sizeof *this);
+    // Built anew in place, so the tables are zeroed as by Create.
+    std::destroy_at(this);
+    ::new (static_cast<void*>(this)) TWorld();
 }
 
 TWorld& World()

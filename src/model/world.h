@@ -1,12 +1,14 @@
 #pragma once
-// The world: every table of the game and the player's company record in one
-// object (about 30 MB, kept on the heap). The program has one, reached
-// through World() and the table names below; tests create their own worlds
+// The world: one game in one object (about 30 MB, kept on the heap): every
+// table, the player's company record, the game's run state (its clock, flags,
+// screen states and inbox) and what outlives the game. The program has one,
+// reached through World() and the names below; tests create their own worlds
 // and pass them to the code under test.
 
 #include <memory>
 
 #include "model/desktop_figures.h"
+#include "model/game_run.h"
 #include "model/game_state.h"
 #include "model/project.h"
 #include "model/world_tables.h"
@@ -24,11 +26,15 @@ struct TWorld {
     TGameState GameState;
     TProjectTable Projects;
     TDesktopFigures Desktop;
+    TGameRun Run;
+    TProgramRun Program;
 
-    // A new world on the heap with every table zero (all slots free).
+    // A new world on the heap with every table zero (all slots free) and the
+    // run values at their start values.
     static std::unique_ptr<TWorld> Create();
 
-    // Every table back to zero, as at program start.
+    // Every table back to zero and every run value to its start value, as at
+    // program start.
     void Reset();
 };
 

@@ -39,6 +39,7 @@
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "support/world_bytes.h"
 #include "test_support.h"
 
 namespace {
@@ -614,7 +615,7 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
     };
     auto running = std::make_unique<TWorld>(*played);
     running->GameState.Cash = -42;
-    const auto snapshot = std::make_unique<TWorld>(*running);
+    const auto snapshot = vxtest::ByteCopyOf(*running);
     for (const TeamEditCase& e : cases) {
         SCOPED_TRACE(e.name);
         SaveGame(*played, *playedInbox, dir.path(), Name);
@@ -630,7 +631,7 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
         } catch (const SaveGameError& error) {
             EXPECT_EQ(std::string(error.what()), std::string(Changed) + "\r\n" + e.problem);
         }
-        EXPECT_EQ(std::memcmp(running.get(), snapshot.get(), sizeof(TWorld)), 0);
+        EXPECT_EQ(std::memcmp(running.get(), snapshot.get(), vxtest::WorldTableBytes(*running)), 0);
         EXPECT_EQ(CurrentYear, 1999);
         EXPECT_EQ(CurrentWeek, 33);
     }

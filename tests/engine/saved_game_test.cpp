@@ -22,6 +22,7 @@
 #include "model/string_table.h"
 #include "model/world.h"
 #include "support/file_modes.h"
+#include "support/world_bytes.h"
 #include "test_support.h"
 
 namespace {
@@ -34,7 +35,7 @@ void FillPatterned(TWorld& world, uint32_t seed)
 {
     auto* bytes = reinterpret_cast<unsigned char*>(&world);
     uint32_t state = seed;
-    for (size_t i = 0; i < sizeof world; ++i) {
+    for (size_t i = 0; i < vxtest::WorldTableBytes(world); ++i) {
         state = state * 1664525u + 1013904223u;
         bytes[i] = static_cast<unsigned char>(state >> 24);
     }
@@ -579,7 +580,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
     };
     auto running = TWorld::Create();
     FillPatterned(*running, 77);
-    auto snapshot = std::make_unique<TWorld>(*running);
+    auto snapshot = vxtest::ByteCopyOf(*running);
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         SaveGame(*source, SampleInbox(), dir.path(), SaveName); // a sound file again
@@ -593,7 +594,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         } catch (const SaveGameError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.messageStart, 0), 0u) << error.what();
         }
-        EXPECT_EQ(FirstDifference(running.get(), snapshot.get(), sizeof(TWorld)), -1);
+        EXPECT_EQ(FirstDifference(running.get(), snapshot.get(), vxtest::WorldTableBytes(*running)),
+                  -1);
         EXPECT_EQ(CurrentYear, 1999);
         EXPECT_EQ(CurrentWeek, 33);
     }
@@ -774,22 +776,26 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
     };
     auto running = TWorld::Create();
     FillPatterned(*running, 91);
-    auto snapshot = std::make_unique<TWorld>(*running);
+    auto snapshot = vxtest::ByteCopyOf(*running);
     for (const RecordEditCase& c : cases) {
         SCOPED_TRACE(c.name);
         SaveGame(*source, SampleInbox(), dir.path(), SaveName);
         EditRecord(recordPath, c.edit);
         const std::string expected = c.problem;
         EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).ok, expected.empty());
-        auto target = std::make_unique<TWorld>(*snapshot);
+        auto target = vxtest::ByteCopyOf(*snapshot);
         try {
             LoadSavedGame(*target, dir.path(), SaveName);
             EXPECT_EQ(expected, "") << "the edited file was loaded";
-            EXPECT_NE(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
+            EXPECT_NE(
+                FirstDifference(target.get(), snapshot.get(), vxtest::WorldTableBytes(*target)),
+                -1);
         } catch (const SaveGameError& error) {
             EXPECT_EQ(std::string(error.what()),
                       std::string(ChangedFilesError) + "\r\n" + expected);
-            EXPECT_EQ(FirstDifference(target.get(), snapshot.get(), sizeof(TWorld)), -1);
+            EXPECT_EQ(
+                FirstDifference(target.get(), snapshot.get(), vxtest::WorldTableBytes(*target)),
+                -1);
         }
     }
 }

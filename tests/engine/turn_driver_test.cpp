@@ -17,6 +17,7 @@
 #include "model/rules/news_rules.h"
 #include "model/scripted_game_ui.h"
 #include "support/recording_game_ui.h"
+#include "support/world_bytes.h"
 #include "turn_world_fixture.h"
 
 namespace {
@@ -95,10 +96,11 @@ TEST_F(TurnDriver, ASecondTurnDuringATurnIsRefusedAndChangesNothing)
 {
     TurnInProgress = 1;
     auto before = TWorld::Create();
-    std::memcpy(static_cast<void*>(before.get()), world.get(), sizeof(TWorld));
+    const size_t tableBytes = vxtest::WorldTableBytes(*world);
+    std::memcpy(static_cast<void*>(before.get()), world.get(), tableBytes);
     NextWeek(W(), true);
     EXPECT_EQ(CurrentWeek, 10);
-    EXPECT_EQ(std::memcmp(static_cast<const void*>(before.get()), world.get(), sizeof(TWorld)), 0);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(before.get()), world.get(), tableBytes), 0);
     EXPECT_TRUE(TurnInProgress); // the running turn still holds it
     EXPECT_EQ(Closes(), 0);
 }

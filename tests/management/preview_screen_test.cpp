@@ -21,6 +21,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/rich_edit.h"
 #include "support/screen_driver.h"
+#include "support/world_bytes.h"
 #include "test_support.h"
 
 namespace {
@@ -86,8 +87,8 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         SetRandomSeed(77);
         const int32_t nextGameDraw = Random(1000000);
         SetRandomSeed(77);
-        std::vector<unsigned char> before(sizeof(TWorld));
-        std::memcpy(before.data(), &World(), sizeof(TWorld));
+        std::vector<unsigned char> before(vxtest::WorldTableBytes(World()));
+        std::memcpy(before.data(), &World(), before.size());
 
         bool answered = false;
         vxtest::WhenModal([&](TForm& form) {
@@ -116,7 +117,7 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         EXPECT_TRUE(answered) << c.score;
         EXPECT_FALSE(Form_preview->isVisible());
         EXPECT_EQ(Random(1000000), nextGameDraw) << "the preview drew from the game's sequence";
-        EXPECT_EQ(std::memcmp(before.data(), &World(), sizeof(TWorld)), 0);
+        EXPECT_EQ(std::memcmp(before.data(), &World(), before.size()), 0);
         ClearRandomSeed();
     }
 }

@@ -8,6 +8,7 @@
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/program_run.h"
+#include "support/world_bytes.h"
 
 namespace {
 
@@ -113,16 +114,26 @@ TEST(WorldTables, AliasedFieldsShareTheirStoredBytes)
     EXPECT_EQ(world->GameState.AssemblyLines[2].SecondKey, 7);
 }
 
-TEST(World, StartsZeroAndResetClearsEveryTable)
+TEST(World, StartsZeroAndResetClearsEveryTableAndRunValue)
 {
     auto world = TWorld::Create();
-    ASSERT_TRUE(AllZero(world.get(), sizeof *world));
+    ASSERT_TRUE(AllZero(world.get(), vxtest::WorldTableBytes(*world)));
+    EXPECT_EQ(world->Run.CurrentYear, 1980);
+    EXPECT_EQ(world->Program.UiLanguage, "English");
+    EXPECT_EQ(world->Run.Inbox.RowCount(), 2); // the header and the empty row
     world->GameState.Cash = 3'000'000'000LL; // beyond 32 bits
     world->Games[2030][2500].Title.Assign("Last row");
     world->Projects[500].Finished = 1;
+    world->Desktop.TurnWeek = 9; // in the last table
+    world->Run.CurrentYear = 1999;
+    world->Run.Inbox.SetCell(0, 1, "mail");
+    world->Program.LastBestCandidate = 12;
     EXPECT_EQ(world->GameState.Cash, 3'000'000'000LL);
     world->Reset();
-    EXPECT_TRUE(AllZero(world.get(), sizeof *world));
+    EXPECT_TRUE(AllZero(world.get(), vxtest::WorldTableBytes(*world)));
+    EXPECT_EQ(world->Run.CurrentYear, 1980);
+    EXPECT_EQ(world->Run.Inbox.Cell(0, 1), "");
+    EXPECT_EQ(world->Program.LastBestCandidate, 0);
 }
 
 TEST(World, GlobalTableNamesAreTheProgramsWorld)

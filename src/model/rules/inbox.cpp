@@ -6,10 +6,9 @@
 #include "model/game_ui.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 
-namespace {
-
-StringTable NewInbox()
+StringTable EmptyInbox()
 {
     StringTable inbox(InboxColumnCount, 2);
     inbox.SetCell(InboxDateColumn, 0, "Recived");
@@ -17,6 +16,8 @@ StringTable NewInbox()
     inbox.SetCell(InboxSubjectColumn, 0, "Subject");
     return inbox;
 }
+
+namespace {
 
 std::string StoredBody(const std::string& body)
 {
@@ -30,13 +31,12 @@ std::string StoredBody(const std::string& body)
 
 StringTable& InboxGrid()
 {
-    static StringTable inbox = NewInbox();
-    return inbox;
+    return World().Run.Inbox;
 }
 
 void ResetInbox()
 {
-    InboxGrid() = NewInbox();
+    InboxGrid() = EmptyInbox();
 }
 
 std::string InboxDateText(int32_t year, int32_t week)

@@ -17,6 +17,9 @@ constexpr int InboxReadColumn = 1;
 constexpr int InboxSubjectColumn = 2;
 constexpr int InboxBodyColumn = 3;
 
+// The inbox with no mail: the header row and the empty row.
+StringTable EmptyInbox();
+
 // The program's one inbox.
 StringTable& InboxGrid();
 

@@ -1,8 +1,0 @@
-#include "model/team_dialog_state.h"
-
-TTeamDialogState TeamDialogs;
-
-void ResetTeamDialogs()
-{
-    TeamDialogs = TTeamDialogState{};
-}

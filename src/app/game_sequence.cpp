@@ -118,7 +118,7 @@ void HandOverToDesktop(bool tutor)
     Form_main->RestartSceneVideo();
     if (tutor)
         form_Secatary->ShowUnlessTurnedOff();
-    PlayNextMusic();
+    PlayNextMusic(World().Program);
     Form_main->HandOverToPlayer();
 }
 

@@ -96,8 +96,8 @@ void StartPlatformDesign()
                    5000);
         return;
     }
-    LogVerbose("Entering Hardware development");
-    LogVerbose("Showing employees and teams...");
+    LogVerbose(World().Program, "Entering Hardware development");
+    LogVerbose(World().Program, "Showing employees and teams...");
     TPlatformDesign& design = CurrentPlatformDesign();
     const int32_t team = ChooseTeam(10, 5, 5, 5, pkPlatform, psNew, 1, false, 0);
     // Without a team nobody could do the design work: the wizard stays shut.
@@ -105,7 +105,7 @@ void StartPlatformDesign()
         return;
     design.DesignTeam = team;
     design.DesignTeamHardware = world.GameState.Teams[team].Hardware;
-    LogVerbose("Showing employees and teams finished.");
+    LogVerbose(World().Program, "Showing employees and teams finished.");
     if (TApplication* app = Application(); app && app->MainForm())
         wizard.move(app->MainForm()->pos());
     wizard.BoardStep()->SetUpBoardStep();

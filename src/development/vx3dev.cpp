@@ -87,24 +87,24 @@ void TVx3dev::ShowPage(int page)
 
 void TVx3dev::OpenGameDevWizard()
 {
-    LogVerbose("Genre Cross reference calculations...");
-    LogVerbose("Showing dxcontainer2...");
+    LogVerbose(World().Program, "Genre Cross reference calculations...");
+    LogVerbose(World().Program, "Showing dxcontainer2...");
     dxContainer2->hide();
-    LogVerbose("filling hardware grid...");
-    LogVerbose("Dxcontainer1 showing-..");
+    LogVerbose(World().Program, "filling hardware grid...");
+    LogVerbose(World().Program, "Dxcontainer1 showing-..");
     dxContainer1->show();
-    LogVerbose("Dxcontainer1 bring to front...");
+    LogVerbose(World().Program, "Dxcontainer1 bring to front...");
     dxContainer1->raise();
-    LogVerbose("Showmodal game development form...");
+    LogVerbose(World().Program, "Showmodal game development form...");
     ShowModal();
 }
 
 void TVx3dev::FormShow()
 {
-    LogVerbose("loading background pictures...");
+    LogVerbose(World().Program, "loading background pictures...");
     LoadBackgrounds();
-    LogVerbose("Setting up genres...");
-    LogVerbose("Showing employees and teams...");
+    LogVerbose(World().Program, "Setting up genres...");
+    LogVerbose(World().Program, "Showing employees and teams...");
     const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew, GameWizard.WizardSelectedPlatform,
                                     false, 0);
     // Without a team there is nothing to divide the work by: the wizard
@@ -119,7 +119,7 @@ void TVx3dev::FormShow()
         Close();
         return;
     }
-    LogVerbose("Showing employees and teams finished.");
+    LogVerbose(World().Program, "Showing employees and teams finished.");
     ShowPage(spPlatform);
     FillPlatformGrid();
     RefreshCorePage();
@@ -144,7 +144,7 @@ void StartGameWizard()
     wizard.sg_company_knowledge->SetRow(0);
     ResetWizardExtraPlatforms();
     if (HasIdleTeam(World())) {
-        LogVerbose("Entering Games development");
+        LogVerbose(World().Program, "Entering Games development");
         wizard.OpenGameDevWizard();
     } else {
         ShowNotice("No teams available",

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/game_run.h"
 #include "model/text_helpers.h"
 
 namespace {
@@ -272,9 +272,9 @@ void LogWrite(const std::string& text, int kind, int style)
     ProgramLog().Write(text, kind, style);
 }
 
-void LogVerbose(const std::string& text)
+void LogVerbose(const TProgramRun& program, const std::string& text)
 {
-    if (VerboseLog)
+    if (program.VerboseLog)
         LogWrite(text);
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+struct TProgramRun;
+
 // Where a log lives and what it says about the program. The clock returns
 // the local calendar time; tests pass one they control.
 struct SessionLogSetup {
@@ -101,7 +103,7 @@ void LogSetBackupCount(int count);
 void LogInit();
 void LogWrite(const std::string& text, int kind = SessionLog::KindNormal,
               int style = SessionLog::StylePlain);
-// Writes the line only while verbose logging is on (VerboseLog, switched on
-// from the command line).
-void LogVerbose(const std::string& text);
+// Writes the line only while the program's verbose logging is on (VerboseLog,
+// switched on from the command line).
+void LogVerbose(const TProgramRun& program, const std::string& text);
 void LogTrimToMaxLines();

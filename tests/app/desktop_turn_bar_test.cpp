@@ -29,6 +29,7 @@
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
+#include "model/world.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
 #include "support/screens_game.h"
@@ -55,7 +56,7 @@ int32_t Low32(int64_t value)
 std::string ExpectedNewsLine(const TGameState& state, int32_t week)
 {
     std::string line = "No important news this week";
-    const int demand = SeasonFactor[WeekPeriod(week)];
+    const int demand = SeasonFactor[WeekPeriod(World().Run, week)];
     if (demand <= 40)
         line = "Software demand low";
     if (demand >= 85)
@@ -173,7 +174,7 @@ TEST_F(DesktopTurnBar, TheInboxLinksAndTheTurnWindowCountTheUnreadMail)
     expectLinksCount("at the start");
 
     for (const char* subject : {"First", "Second"})
-        AddInboxMail(subject, "A mail that arrives before the week is played.");
+        AddInboxMail(World().Run, subject, "A mail that arrives before the week is played.");
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
     ASSERT_GE(CountUnreadMails(InboxGrid()), 2);
     expectLinksCount("after a week");

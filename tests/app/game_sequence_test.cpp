@@ -460,7 +460,7 @@ protected:
         World().GameState.SavedWeek = 30;
         World().GameState.SavedYear = 1980;
         World().GameState.Cash = 4242424;
-        AddInboxMail("Kept", "in the save");
+        AddInboxMail(World().Run, "Kept", "in the save");
         SaveGame(World(), InboxGrid(), temp.path(), "game.sav");
         Initform->Close();
         ResetProgramRun();

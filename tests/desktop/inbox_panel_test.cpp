@@ -7,6 +7,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop_panels_fixture.h"
 #include "imaging/widgets/texture_panel.h"
+#include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 
@@ -19,9 +20,9 @@ protected:
         DesktopPanels::SetUp();
         World().GameState.PlayerName = "Ada";
         CurrentWeek = 11;
-        AddInboxMail("Second", "Line one\r\nLine two");
+        AddInboxMail(World().Run, "Second", "Line one\r\nLine two");
         CurrentWeek = 10;
-        AddInboxMail("First", "Hello");
+        AddInboxMail(World().Run, "First", "Hello");
         CurrentWeek = 20;
     }
     TInboxPanel& inbox() { return *desktop->InboxPanel; }

@@ -11,6 +11,7 @@
 #include "desktop/pages/options_panels.h"
 #include "desktop_panels_fixture.h"
 #include "engine/turn/turn_driver.h"
+#include "model/world.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         World().GameState.GameLevel = 2;
         for (int week = 3; week <= 12; ++week) {
             CurrentWeek = week;
-            AddInboxMail("Weekly report " + std::to_string(week),
+            AddInboxMail(World().Run, "Weekly report " + std::to_string(week),
                          "Sales went up this week.##Keep going!");
         }
         World().GameState.CompanyMilestones[1984][1] = "Ada Soft founded in a garage";

@@ -16,6 +16,7 @@
 #include "engine/views/market_reports_view.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
+#include "model/world.h"
 #include "turn_world_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ protected:
         source.generate = [this](TWorld&, int32_t startYear) {
             generatedAt = CurrentYear;
             chosenYear = startYear;
-            AddInboxMail("World", "generated");
+            AddInboxMail(World().Run, "World", "generated");
         };
         observer.onCatchUpWeek = [this](int32_t year, int32_t target) {
             lastProgressYear = year;
@@ -259,7 +260,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     S().SavedYear = 1980;
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    AddInboxMail("Kept", "in the save");
+    AddInboxMail(World().Run, "Kept", "in the save");
     SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
     const int64_t savedCash = S().Cash;
 
@@ -387,7 +388,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         CurrentYear = 1983;
         CurrentWeek = 17;
         ResetInbox();
-        AddInboxMail("Running", "kept");
+        AddInboxMail(World().Run, "Running", "kept");
         SaveGameName = "running.sav";
         const int setUpsBefore = source.builds + source.generations;
 

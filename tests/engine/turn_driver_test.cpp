@@ -16,6 +16,7 @@
 #include "model/rules/finance_rules.h"
 #include "model/rules/news_rules.h"
 #include "model/scripted_game_ui.h"
+#include "model/world.h"
 #include "support/recording_game_ui.h"
 #include "support/world_bytes.h"
 #include "turn_world_fixture.h"
@@ -280,9 +281,9 @@ TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)
 {
     DesktopCheckBoxes.chk_inbox_half_year = true;
     CurrentYear = 1989;
-    AddInboxMail("Old", "from 1989");
+    AddInboxMail(World().Run, "Old", "from 1989");
     CurrentYear = 1990;
-    AddInboxMail("New", "from 1990");
+    AddInboxMail(World().Run, "New", "from 1990");
     CurrentWeek = 51;
     NextWeek(W(), true);
     EXPECT_EQ(MailCount("Old"), 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_run.h"
+#include "model/game_run.h"
 
 namespace {
 
@@ -10,24 +10,23 @@ class CalendarRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        run.CurrentYear = 1990;
+        run.CurrentWeek = 10;
     }
-    void TearDown() override { ResetProgramRun(); }
+    TGameRun run;
 };
 
 TEST_F(CalendarRules, WeekArithmeticOnTheClock)
 {
-    EXPECT_EQ(WeeksUntil(1990, 12), 2);
-    EXPECT_EQ(WeeksUntil(1989, 52), -10);
-    EXPECT_EQ(WeeksUntil(1991, 10), 52);
-    CurrentYear = 1977;
-    CurrentWeek = 1;
-    EXPECT_EQ(WeeksSince1977(), 1);
-    CurrentYear = 1978;
-    CurrentWeek = 52;
-    EXPECT_EQ(WeeksSince1977(), 104);
+    EXPECT_EQ(WeeksUntil(run, 1990, 12), 2);
+    EXPECT_EQ(WeeksUntil(run, 1989, 52), -10);
+    EXPECT_EQ(WeeksUntil(run, 1991, 10), 52);
+    run.CurrentYear = 1977;
+    run.CurrentWeek = 1;
+    EXPECT_EQ(WeeksSince1977(run), 1);
+    run.CurrentYear = 1978;
+    run.CurrentWeek = 52;
+    EXPECT_EQ(WeeksSince1977(run), 104);
 }
 
 TEST_F(CalendarRules, WeekPeriodsOfFourWeeks)
@@ -36,11 +35,11 @@ TEST_F(CalendarRules, WeekPeriodsOfFourWeeks)
         int32_t week, period;
     } cases[] = {{1, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {49, 13}, {52, 13}};
     for (const auto& c : cases)
-        EXPECT_EQ(WeekPeriod(c.week), c.period) << "week " << c.week;
-    CurrentWeek = 10;
-    EXPECT_EQ(WeekPeriod(0), 3);
-    CurrentWeek = 52;
-    EXPECT_EQ(WeekPeriod(0), 13);
+        EXPECT_EQ(WeekPeriod(run, c.week), c.period) << "week " << c.week;
+    run.CurrentWeek = 10;
+    EXPECT_EQ(WeekPeriod(run, 0), 3);
+    run.CurrentWeek = 52;
+    EXPECT_EQ(WeekPeriod(run, 0), 13);
 }
 
 TEST_F(CalendarRules, SportsYears)
@@ -66,9 +65,9 @@ TEST_F(CalendarRules, SportsYears)
         {1979, false, false}, {2179, true, false}, {2183, false, false}, {2177, false, true},
     };
     for (const auto& c : current) {
-        CurrentYear = c.year;
-        EXPECT_EQ(IsYearBeforeOlympics(), c.beforeOlympics) << c.year;
-        EXPECT_EQ(IsYearBeforeWorldCup(), c.beforeWorldCup) << c.year;
+        run.CurrentYear = c.year;
+        EXPECT_EQ(IsYearBeforeOlympics(run), c.beforeOlympics) << c.year;
+        EXPECT_EQ(IsYearBeforeWorldCup(run), c.beforeWorldCup) << c.year;
     }
 }
 
@@ -82,10 +81,10 @@ TEST_F(CalendarRules, TechnologyAgesAfter96And200Weeks)
         {1994, 2, "Aged Tech"}, {1994, 3, "Old Tech"}, {1980, 1, "New tech"},
     };
     for (const auto& c : now) {
-        CurrentYear = c.year;
-        CurrentWeek = c.week;
+        run.CurrentYear = c.year;
+        run.CurrentWeek = c.week;
         std::string text = "unchanged";
-        TechAgeText(1990, 10, text);
+        TechAgeText(run, 1990, 10, text);
         EXPECT_EQ(text, c.text) << c.year << "/" << c.week;
     }
 }
@@ -107,10 +106,10 @@ TEST_F(CalendarRules, MediaEraChangesOnItsFirstWeek)
         {2050, 1, "BIO RAM"},
     };
     for (const auto& c : cases) {
-        CurrentYear = c.year;
-        CurrentWeek = c.week;
+        run.CurrentYear = c.year;
+        run.CurrentWeek = c.week;
         std::string text = "unchanged";
-        CurrentMediaEra(text);
+        CurrentMediaEra(run, text);
         EXPECT_EQ(text, c.text) << c.year << "/" << c.week;
     }
 }

@@ -105,7 +105,7 @@ TEST_F(GenreRules, UnnamedGenresAndTheLastYearAreSafe)
 {
     W().Genres[5].Name = "   ";
     W().Genres[5].Popularity = 7;
-    CurrentYear = LastGameYear;
+    W().Run.CurrentYear = LastGameYear;
     TGenre& genre = Genre(6, 0);
     AddGame(LastGameYear, "Final", 1, 6, 0, 100, 52);
     UpdateGenreInterest(W());

@@ -8,9 +8,9 @@ namespace {
 
 class InboxTest : public SharedRulesTest {
 protected:
-    static void AddRow(const std::string& readMark)
+    void AddRow(const std::string& readMark)
     {
-        StringTable& inbox = InboxGrid();
+        StringTable& inbox = world.Run.Inbox;
         const int row = inbox.RowCount() - 1;
         inbox.SetCell(InboxDateColumn, row, "2000, 01 - 3");
         inbox.SetCell(InboxReadColumn, row, readMark);
@@ -20,10 +20,10 @@ protected:
 
 TEST_F(InboxTest, MailGoesIntoTheEmptyLastRowAndAddsANewOne)
 {
-    CurrentYear = 1980;
-    CurrentWeek = 1;
-    AddInboxMail("Hello", "first line\r\nsecond line");
-    const StringTable& inbox = InboxGrid();
+    world.Run.CurrentYear = 1980;
+    world.Run.CurrentWeek = 1;
+    AddInboxMail(world.Run, "Hello", "first line\r\nsecond line");
+    const StringTable& inbox = world.Run.Inbox;
     ASSERT_EQ(inbox.RowCount(), 3);
     EXPECT_EQ(inbox.Cell(InboxDateColumn, 1), "1979, 12 - 31");
     EXPECT_EQ(inbox.Cell(InboxReadColumn, 1), "NO");
@@ -46,9 +46,9 @@ TEST_F(InboxTest, BodyLineBreaksBecomeMarkers)
         {"", ""},
     };
     for (const Case& c : cases) {
-        ResetInbox();
-        AddInboxMail("s", c.body);
-        EXPECT_EQ(InboxGrid().Cell(InboxBodyColumn, 1), c.stored) << c.body;
+        world.Run.Inbox = EmptyInbox();
+        AddInboxMail(world.Run, "s", c.body);
+        EXPECT_EQ(world.Run.Inbox.Cell(InboxBodyColumn, 1), c.stored) << c.body;
     }
 }
 
@@ -60,31 +60,31 @@ TEST_F(InboxTest, MailDateIsPaddedMonthAndPlainDay)
 
 TEST_F(InboxTest, NoMailInCatchUpMode)
 {
-    CatchUpMode = 1;
-    AddInboxMail("s", "b");
-    EXPECT_EQ(InboxGrid().RowCount(), 2);
-    EXPECT_EQ(InboxGrid().Cell(InboxSubjectColumn, 1), "");
+    world.Run.CatchUpMode = 1;
+    AddInboxMail(world.Run, "s", "b");
+    EXPECT_EQ(world.Run.Inbox.RowCount(), 2);
+    EXPECT_EQ(world.Run.Inbox.Cell(InboxSubjectColumn, 1), "");
 }
 
 TEST_F(InboxTest, InboxWithoutItsEmptyRowKeepsItsHeader)
 {
-    InboxGrid().SetRowCount(1);
-    AddInboxMail("s", "b");
-    EXPECT_EQ(InboxGrid().Cell(InboxDateColumn, 0), "Recived");
-    EXPECT_EQ(InboxGrid().Cell(InboxSubjectColumn, 1), "s");
-    EXPECT_EQ(InboxGrid().RowCount(), 3);
+    world.Run.Inbox.SetRowCount(1);
+    AddInboxMail(world.Run, "s", "b");
+    EXPECT_EQ(world.Run.Inbox.Cell(InboxDateColumn, 0), "Recived");
+    EXPECT_EQ(world.Run.Inbox.Cell(InboxSubjectColumn, 1), "s");
+    EXPECT_EQ(world.Run.Inbox.RowCount(), 3);
 }
 
 TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheTurnWindowLine)
 {
-    CurrentWeek = 7;
+    world.Run.CurrentWeek = 7;
     AddRow("NO");
     AddRow("YES");
     AddRow("NO");
     AddRow("no");
     AddRow("NO");
-    EXPECT_EQ(CountUnreadMails(InboxGrid()), 3);
-    UpdateInboxCounter();
+    EXPECT_EQ(CountUnreadMails(world.Run.Inbox), 3);
+    UpdateInboxCounter(world.Run);
     EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :3");
     EXPECT_EQ(ui.Count("ShowNotice"), 0);
 }
@@ -105,15 +105,16 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         {1, true, 1, 0, 0, 0, 0},   {1, true, 0, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        ResetInbox();
+        world.Run.Inbox = EmptyInbox();
         ScriptedGameUi fresh;
         InstallGameUi(&fresh);
         if (c.unread)
             AddRow("NO");
-        CurrentWeek = c.week;
-        CatchUpMode = c.catchUp;
-        FastForward = c.fastForward;
-        UpdateInboxCounter();
+        world.Run.CurrentWeek = c.week;
+        world.Run.CatchUpMode = c.catchUp;
+        world.Run.FastForward = c.fastForward;
+        FastForward = c.fastForward; // ShowNotice still reads the program's world
+        UpdateInboxCounter(world.Run);
         EXPECT_EQ(fresh.Count("ShowNotice"), c.notices) << "week " << c.week;
         EXPECT_EQ(fresh.Count("TurnNews"), c.turnNews) << "week " << c.week;
         EXPECT_EQ(fresh.waitedMs, c.waitedMs) << "week " << c.week;
@@ -128,7 +129,7 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
 TEST_F(InboxTest, NoUnreadMailShowsZeroOnTheTurnWindow)
 {
     AddRow("YES");
-    UpdateInboxCounter();
+    UpdateInboxCounter(world.Run);
     EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :0");
 }
 

@@ -3,25 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "model/file_helpers.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/scripted_game_ui.h"
 
 namespace {
 
 class MusicRotation : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetProgramRun();
-        MusicTrack = 0;
-        InstallGameUi(&ui);
-    }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        ResetProgramRun();
-        MusicTrack = 0;
-    }
+    void SetUp() override { InstallGameUi(&ui); }
+    void TearDown() override { InstallGameUi(nullptr); }
     std::vector<std::string> Played() const
     {
         std::vector<std::string> files;
@@ -31,37 +21,38 @@ protected:
         return files;
     }
     ScriptedGameUi ui;
+    TProgramRun program;
 };
 
 TEST_F(MusicRotation, SixTracksPlayInTurnAndStartAgain)
 {
-    MusicOn = 1;
+    program.MusicOn = 1;
     for (int i = 0; i < 6; ++i)
-        PlayNextMusic();
+        PlayNextMusic(program);
     const std::string dir = AppDir();
     EXPECT_EQ(Played(),
               (std::vector<std::string>{dir + "snd/vexmora.mid", dir + "snd/slippin.mid",
                                         dir + "snd/atmsphre.mid", dir + "snd/central6.mid",
                                         dir + "snd/7thst.mid", dir + "snd/vexmora.mid"}));
-    EXPECT_EQ(MusicTrack, 1);
+    EXPECT_EQ(program.MusicTrack, 1);
 }
 
 TEST_F(MusicRotation, MusicOffPlaysNothing)
 {
-    MusicOn = 0;
-    MusicTrack = 3;
-    PlayNextMusic();
+    program.MusicOn = 0;
+    program.MusicTrack = 3;
+    PlayNextMusic(program);
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(MusicTrack, 3);
+    EXPECT_EQ(program.MusicTrack, 3);
 }
 
 TEST_F(MusicRotation, DamagedTrackNumberStartsFromTheFirstTrack)
 {
-    MusicOn = 1;
-    MusicTrack = 9;
-    PlayNextMusic();
+    program.MusicOn = 1;
+    program.MusicTrack = 9;
+    PlayNextMusic(program);
     EXPECT_EQ(Played(), (std::vector<std::string>{AppDir() + "snd/vexmora.mid"}));
-    EXPECT_EQ(MusicTrack, 1);
+    EXPECT_EQ(program.MusicTrack, 1);
     EXPECT_EQ(MusicTrackFile(5), "");
     EXPECT_EQ(MusicTrackFile(-1), "");
 }

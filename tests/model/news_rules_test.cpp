@@ -38,7 +38,7 @@ TEST(NewsDates, NewsDateUsesEnglishShortMonthAndTwoSpaces)
 
 TEST_F(NewsRulesTest, MilestoneLineIsPrefixedAndCutTo80Characters)
 {
-    CurrentYear = 1990;
+    world.Run.CurrentYear = 1990;
     const std::string text(100, 'x');
     AddCompanyMilestone(world, 12, text);
     const std::string expected = "Week 12: " + std::string(80 - 9, 'x');
@@ -48,7 +48,7 @@ TEST_F(NewsRulesTest, MilestoneLineIsPrefixedAndCutTo80Characters)
 
 TEST_F(NewsRulesTest, MilestoneTakesFirstFreeLineAndFullYearDropsTheLine)
 {
-    CurrentYear = 2000;
+    world.Run.CurrentYear = 2000;
     auto& lines = world.GameState.WorldMilestones[2000];
     lines[2].Assign("kept");
     AddWorldMilestone(world, 3, "first");
@@ -68,7 +68,7 @@ TEST_F(NewsRulesTest, MilestoneTakesFirstFreeLineAndFullYearDropsTheLine)
 TEST_F(NewsRulesTest, MilestoneOfAYearWithoutListIsNotStored)
 {
     for (int32_t year : {1979, 2031}) {
-        CurrentYear = year;
+        world.Run.CurrentYear = year;
         AddCompanyMilestone(world, 1, "outside");
     }
     for (int32_t year = 1980; year <= 2030; ++year)
@@ -77,8 +77,8 @@ TEST_F(NewsRulesTest, MilestoneOfAYearWithoutListIsNotStored)
 
 TEST_F(NewsRulesTest, FifthItemOfAKindDropsTheOldest)
 {
-    CurrentYear = 2010;
-    CurrentWeek = 1;
+    world.Run.CurrentYear = 2010;
+    world.Run.CurrentWeek = 1;
     for (int i = 1; i <= 5; ++i)
         AddNews(world, nkSoftware, "H" + std::to_string(i), "T" + std::to_string(i));
     const auto& items = world.GameState.NewsBoard[nkSoftware];

@@ -10,6 +10,7 @@
 
 #include "model/program_run.h"
 #include "model/rules/inbox.h"
+#include "model/world.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ std::vector<RunValue> RunValues()
         numbered("PlayerStartAge", S::Game, PlayerStartAge, 30, 22),
         numbered("PlayerSpecialSkill", S::Game, PlayerSpecialSkill, 0, 3),
         numbered("PlayerKnownPlatform", S::Game, PlayerKnownPlatform, 0, 12),
-        RunValue{"inbox", S::Game, [] { AddInboxMail("Subject", "Body"); },
+        RunValue{"inbox", S::Game, [] { AddInboxMail(World().Run, "Subject", "Body"); },
                  [] { return InboxGrid().RowCount() == 2 && CountUnreadMails(InboxGrid()) == 0; }},
         numbered("EndYear", S::Program, EndYear, 2030, 2001),
         numbered("TurnInProgress", S::Program, TurnInProgress, 0, 1),
@@ -120,7 +121,7 @@ TEST_F(ProgramRun, GameResetKeepsWhatOutlivesAGame)
         value.spoil();
     // CatchUpMode keeps AddInboxMail from writing; spoil the inbox last.
     CatchUpMode = 0;
-    AddInboxMail("Subject", "Body");
+    AddInboxMail(World().Run, "Subject", "Body");
     CatchUpMode = 1;
     ResetGameRun();
     for (const RunValue& value : values)

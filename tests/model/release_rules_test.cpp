@@ -54,7 +54,7 @@ TEST_F(ReleaseRules, AddReleaseRowTakesTheFirstFreeRowFromTheYearsCount)
         GameTask(900);
         EXPECT_EQ(AddReleaseRow(W(), 3, 1990, 3), c.expectedRow);
         EXPECT_EQ(W().ReleaseCount[1990], c.expectedRow);
-        EXPECT_EQ(LastReleaseRow, c.expectedRow);
+        EXPECT_EQ(W().Run.LastReleaseRow, c.expectedRow);
         const TGameEntry& row = W().Games[1990][c.expectedRow];
         EXPECT_EQ(row.Title.Str(), "Own Game");
         EXPECT_EQ(row.Hype, 77);
@@ -69,10 +69,10 @@ TEST_F(ReleaseRules, AddReleaseRowRefusesAFullYearAndYearsOutsideTheTable)
         W().Games[1990][row].Title = "x";
     W().ReleaseCount[1990] = GameRowsPerYear;
     GameTask(100);
-    LastReleaseRow = 17;
+    W().Run.LastReleaseRow = 17;
     EXPECT_EQ(AddReleaseRow(W(), 3, 1990, 1), 0);
     EXPECT_EQ(W().ReleaseCount[1990], GameRowsPerYear);
-    EXPECT_EQ(LastReleaseRow, 17);
+    EXPECT_EQ(W().Run.LastReleaseRow, 17);
     EXPECT_EQ(AddReleaseRow(W(), 3, 2031, 1), 0);
     EXPECT_EQ(AddReleaseRow(W(), 3, 1976, 1), 0);
 }
@@ -87,7 +87,7 @@ TEST_F(ReleaseRules, AddReleaseRowWithNoPlatformsChargesTheWholeCost)
 
 TEST_F(ReleaseRules, LaterReleasePastWeek52MovesIntoTheNextYear)
 {
-    CurrentWeek = 50;
+    W().Run.CurrentWeek = 50;
     TGameEntry source{};
     source.Title = "Port Me";
     source.Genre = 4;
@@ -137,8 +137,8 @@ TEST_F(ReleaseRules, LaterReleaseRefusesAFullYearAndTheYearAfterTheTable)
     EXPECT_EQ(AddLaterRelease(W(), source, 2, 1990), 0);
     EXPECT_EQ(W().ReleaseCount[1990], GameRowsPerYear);
 
-    CurrentYear = LastGameYear;
-    CurrentWeek = 52;
+    W().Run.CurrentYear = LastGameYear;
+    W().Run.CurrentWeek = 52;
     EXPECT_EQ(AddLaterRelease(W(), source, 2, LastGameYear), 0);
     EXPECT_THROW(AddLaterRelease(W(), source, 256, 1990), std::out_of_range);
 }

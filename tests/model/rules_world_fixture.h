@@ -22,8 +22,8 @@ protected:
     {
         world = TWorld::Create();
         ResetProgramRun();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
         InstallGameUi(&ui);
         SetRandomScript([this](int32_t n) {
             asked.push_back(n);

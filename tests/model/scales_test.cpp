@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "model/program_run.h"
+#include "model/game_run.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ TEST(Scales, DesignScoreJoinsTheLabelAndTheNumber)
 
 class ClockScales : public ::testing::Test {
 protected:
-    void TearDown() override { ResetProgramRun(); }
+    TGameRun run;
 };
 
 TEST_F(ClockScales, RamSizeOfTheYearInItsUnit)
@@ -215,9 +215,9 @@ TEST_F(ClockScales, RamSizeOfTheYearInItsUnit)
         {1976, 1, Unchanged}, {1998, 3, Unchanged}, {1998, -1, Unchanged},
     };
     for (const Case& c : cases) {
-        CurrentYear = c.year;
+        run.CurrentYear = c.year;
         std::string text = Unchanged;
-        RamSizeText(0, c.grade, text);
+        RamSizeText(run, 0, c.grade, text);
         EXPECT_EQ(text, c.text) << c.year << " grade " << c.grade;
     }
 }
@@ -236,10 +236,10 @@ TEST_F(ClockScales, TimeSinceInYearsAndWeeks)
         {INT32_MIN, 1, 1990, 1, "2147485638 Year(s),  0 Weeks"},
     };
     for (const Case& c : cases) {
-        CurrentYear = c.nowYear;
-        CurrentWeek = c.nowWeek;
+        run.CurrentYear = c.nowYear;
+        run.CurrentWeek = c.nowWeek;
         std::string text;
-        TimeSinceText(c.year, c.week, text);
+        TimeSinceText(run, c.year, c.week, text);
         EXPECT_EQ(text, c.text) << c.year << "/" << c.week;
     }
 }

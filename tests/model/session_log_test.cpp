@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/game_run.h"
 #include "test_support.h"
 
 namespace {
@@ -389,12 +389,11 @@ TEST(ProgramLog, VerboseLinesAreWrittenOnlyWhileVerboseLoggingIsOn)
     LogInit();
     const std::string quiet = "verbose off " + std::to_string(::getpid());
     const std::string loud = "verbose on " + std::to_string(::getpid());
-    const uint8_t saved = VerboseLog;
-    VerboseLog = 0;
-    LogVerbose(quiet);
-    VerboseLog = 1;
-    LogVerbose(loud);
-    VerboseLog = saved;
+    TProgramRun program;
+    program.VerboseLog = 0;
+    LogVerbose(program, quiet);
+    program.VerboseLog = 1;
+    LogVerbose(program, loud);
 
     const std::string contents = vxtest::ReadTextFile(AppDir() + ExeFileName() + ".log");
     EXPECT_EQ(contents.find(quiet), std::string::npos);

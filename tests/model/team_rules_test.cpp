@@ -403,7 +403,7 @@ TEST_F(TeamRulesTest, EraLevelBoundaries)
          {Case{1974, 1}, Case{1975, 2}, Case{1984, 2}, Case{1985, 3}, Case{1989, 4}, Case{1993, 4},
           Case{1994, 5}, Case{2001, 6}, Case{2007, 7}, Case{2016, 7}, Case{2017, 8}, Case{2030, 8}})
         EXPECT_EQ(EraLevel(c.year), c.level) << c.year;
-    CurrentYear = 1994;
+    world.Run.CurrentYear = 1994;
     Person(1).Programming = 5;
     EXPECT_FALSE(AboveEraLevel(world, 1));
     Person(1).Programming = 6;
@@ -415,7 +415,7 @@ protected:
     void SetUp() override
     {
         TeamRulesTest::SetUp();
-        CurrentYear = 1990;
+        world.Run.CurrentYear = 1990;
         ScriptRandom(0);
     }
     // A programmer on the market who passes every filter of Search().
@@ -443,7 +443,7 @@ TEST_F(CandidateTest, NeverTheSamePersonTwiceInARow)
     EXPECT_EQ(Search(), 10);
     EXPECT_EQ(Search(), 20);
     EXPECT_EQ(Search(), 10);
-    EXPECT_EQ(LastBestCandidate, 10);
+    EXPECT_EQ(world.Program.LastBestCandidate, 10);
 }
 
 TEST_F(CandidateTest, EachFilterExcludesTheBestPerson)
@@ -465,7 +465,7 @@ TEST_F(CandidateTest, EachFilterExcludesTheBestPerson)
     };
     for (const Case& c : cases) {
         world.Reset();
-        LastBestCandidate = 0;
+        world.Program.LastBestCandidate = 0;
         Candidate(10, 9);
         Candidate(20, 6);
         c.spoil(Person(10));
@@ -473,7 +473,7 @@ TEST_F(CandidateTest, EachFilterExcludesTheBestPerson)
     }
     // Boundaries that still qualify.
     world.Reset();
-    LastBestCandidate = 0;
+    world.Program.LastBestCandidate = 0;
     Candidate(10, 5);
     Person(10).MarketYear = 1991;
     Person(10).Rating = 25;
@@ -491,7 +491,7 @@ TEST_F(CandidateTest, RatingLimitGrowsWithHeadquarters)
     };
     for (Case c : {Case{0, 25, 10}, Case{0, 26, 0}, Case{1, 45, 10}, Case{2, 65, 10},
                    Case{2, 66, 0}, Case{3, 101, 10}, Case{3, 102, 0}}) {
-        LastBestCandidate = 0;
+        world.Program.LastBestCandidate = 0;
         world.GameState.HqLevel = c.hq;
         Candidate(10, 9);
         Person(10).Rating = c.rating;
@@ -517,7 +517,7 @@ TEST_F(CandidateTest, RandomBonusCanReorderCloseScores)
     Person(20).Leadership = 45;
     EXPECT_EQ(Search(), 10);
     // A bonus of 6 % on the second only: 155 + (6 * 155 + 1) div 100 = 164.
-    LastBestCandidate = 0;
+    world.Program.LastBestCandidate = 0;
     int draw = 0;
     SetRandomScript([&draw](int32_t n) {
         EXPECT_EQ(n, 7);
@@ -536,7 +536,7 @@ TEST_F(CandidateTest, WorkAreaLevelsOfHardwarePublishingAndLeadershipAreInTens)
     p.Rating = 10;
     p.Age = 20;
     EXPECT_EQ(FindBestCandidate(world, epHardwareEngineer, 5000, 4, false), 10);
-    LastBestCandidate = 0;
+    world.Program.LastBestCandidate = 0;
     EXPECT_EQ(FindBestCandidate(world, epHardwareEngineer, 5000, 5, false), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "model/game_ui.h"
 #include "model/rules/music_rotation.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 #include "platform/colors.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -392,7 +393,7 @@ void TScenePanel::DIBImage22Click()
     } else {
         ShowNotice("Music turned on", "Music turned on", SceneNoticeMs);
         MusicOn = 1;
-        PlayNextMusic();
+        PlayNextMusic(World().Program);
     }
     ShowSpeaker();
 }
@@ -420,7 +421,7 @@ void TScenePanel::ShowSpeaker()
 void TScenePanel::MediaPlayer3Notify()
 {
     if (MediaPlayer3->NotifyValue() == nvSuccessful)
-        PlayNextMusic();
+        PlayNextMusic(World().Program);
 }
 
 void TScenePanel::PlayMusic(const std::string& fileName)

@@ -7,6 +7,7 @@
 
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
+#include "model/world.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ std::optional<std::string> ReadInboxMail(StringTable& inbox, int row, const std:
     const std::string text = to + "\r\nReceived : " + inbox.Cell(InboxDateColumn, row) +
                              "\r\n\r\n" + LineBreaksOf(inbox.Cell(InboxBodyColumn, row));
     inbox.SetCell(InboxReadColumn, row, "YES");
-    UpdateInboxCounter();
+    UpdateInboxCounter(World().Run);
     return text;
 }
 
@@ -109,6 +110,6 @@ bool DeleteAllInboxMails(StringTable& inbox)
         DeleteGridRow(inbox, 1);
     for (int col = 0; col < inbox.ColCount(); ++col)
         inbox.SetCell(col, 1, "");
-    UpdateInboxCounter();
+    UpdateInboxCounter(World().Run);
     return true;
 }

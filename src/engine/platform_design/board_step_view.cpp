@@ -20,7 +20,7 @@ TExtraChipView ExtraChip(const THwResearch& research)
     view.Enabled = research.Level > 0;
     if (view.Enabled) {
         std::string age;
-        TechAgeText(research.YearMade, research.WeekMade, age);
+        TechAgeText(World().Run, research.YearMade, research.WeekMade, age);
         view.Line = "Age: " + age;
     } else {
         view.Line = "Not developed";

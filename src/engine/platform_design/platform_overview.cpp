@@ -322,7 +322,7 @@ std::string ExtraChipResearchLine(const THwResearch& research)
     if (research.Level == 0)
         return "Not developed";
     std::string age;
-    TechAgeText(research.YearMade, research.WeekMade, age);
+    TechAgeText(World().Run, research.YearMade, research.WeekMade, age);
     return "Age: " + age;
 }
 

@@ -235,7 +235,7 @@ TSalesContext MakeContext(const TWorld& world)
     context.worldCupPeriod = IsWorldCupYear(CurrentYear) && week > 10 && week < 50;
     context.gameLevel = world.GameState.GameLevel;
     context.taxPercent = turn::RegionTaxPercent(world.GameState.Location);
-    const int32_t period = WeekPeriod(week);
+    const int32_t period = WeekPeriod(world.Run, week);
     if (period >= 1 && period <= 13)
         context.seasonFactor = SeasonFactor[period];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
@@ -402,17 +402,18 @@ void MailShortSupply(const TGameEntry& game)
 {
     const std::string title = game.Title.Str();
     if (game.PublishedByPlayer == 0)
-        AddInboxMail("Insufficient copies",
+        AddInboxMail(World().Run, "Insufficient copies",
                      "Your Publisher cannot produce enough copies for the demand of you game " +
                          title +
                          "\r\nFor your next game you should properly get a deal with a bigger "
                          "publisher");
     else
-        AddInboxMail("Insufficient copies", "Your Publishing department did not produce enough "
-                                            "copies for the demand of you game " +
-                                                title +
-                                                "\r\nYour might have to up the production of the "
-                                                "game to keep up with the current demand");
+        AddInboxMail(World().Run, "Insufficient copies",
+                     "Your Publishing department did not produce enough "
+                     "copies for the demand of you game " +
+                         title +
+                         "\r\nYour might have to up the production of the "
+                         "game to keep up with the current demand");
 }
 
 void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& game)
@@ -669,8 +670,9 @@ void CalculateSales(TWorld& world)
     context.chart = &chart;
     size_t k = 0;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
-        LogVerbose("Checking sales for Releases Y:" + std::to_string(year));
-        LogVerbose(" Releases that year ::" + std::to_string(world.ReleaseCount[year]));
+        LogVerbose(world.Program, "Checking sales for Releases Y:" + std::to_string(year));
+        LogVerbose(world.Program,
+                   " Releases that year ::" + std::to_string(world.ReleaseCount[year]));
         for (int32_t row = 1; row <= RowsInUse(world, year); ++row, ++k) {
             context.chartRow = k;
             SellRow(world, context, year, row);

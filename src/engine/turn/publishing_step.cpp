@@ -82,11 +82,11 @@ void TakeFixedSumDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t wee
     turn::AddToYear(state.YearIncome, CurrentYear, worth);
     turn::AddToYear(state.YearPublisherIncome, CurrentYear, worth);
     if (DesktopCheckBoxes.chk_box_publisher_deals)
-        AddInboxMail("Publishing deal", "Publishing on production line " + std::to_string(line) +
-                                            " has started\r\nThe deal is worth : $" +
-                                            std::to_string(worth) +
-                                            "\r\nLength : " + std::to_string(weeks) +
-                                            " weeks\r\nProduct : " + game.Title.Str());
+        AddInboxMail(world.Run, "Publishing deal",
+                     "Publishing on production line " + std::to_string(line) +
+                         " has started\r\nThe deal is worth : $" + std::to_string(worth) +
+                         "\r\nLength : " + std::to_string(weeks) +
+                         " weeks\r\nProduct : " + game.Title.Str());
 }
 
 void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks, int32_t worth,
@@ -97,11 +97,11 @@ void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks,
     game.PlayerPublishingShare = static_cast<uint8_t>(share);
     state.Cash += payment;
     Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * payment / 100);
-    AddInboxMail("Publishing deal", "Publishing on production line " + std::to_string(line) +
-                                        " has started\r\nThe deal is : $" +
-                                        std::to_string(payment) + " + " + std::to_string(share) +
-                                        "% of sales\r\nLength : " + std::to_string(weeks) +
-                                        " weeks\r\nProduct : " + game.Title.Str());
+    AddInboxMail(world.Run, "Publishing deal",
+                 "Publishing on production line " + std::to_string(line) +
+                     " has started\r\nThe deal is : $" + std::to_string(payment) + " + " +
+                     std::to_string(share) + "% of sales\r\nLength : " + std::to_string(weeks) +
+                     " weeks\r\nProduct : " + game.Title.Str());
 }
 
 void Reach(TAchievement& achievement, int32_t year, int32_t week, int64_t value,
@@ -149,9 +149,9 @@ void RunPublishingLines(TWorld& world)
             publishing.Year = 0;
             publishing.Game = 0;
             if (DesktopCheckBoxes.chk_box_publisher_deals)
-                AddInboxMail("Publishing finished", "Publishing on production line " +
-                                                        std::to_string(line) +
-                                                        " finished and the line is available");
+                AddInboxMail(world.Run, "Publishing finished",
+                             "Publishing on production line " + std::to_string(line) +
+                                 " finished and the line is available");
             continue;
         }
         // A running line without a product has nothing to make.
@@ -214,7 +214,7 @@ void PayPublisherBuilding(TWorld& world)
 
 void ReleasePlayerPlatformPorts(TWorld& world)
 {
-    LogVerbose("Checking player games releases deals(publisher)");
+    LogVerbose(world.Program, "Checking player games releases deals(publisher)");
     for (const TProductRef& product : world.GameState.Products) {
         if (product.Year <= 0 || product.Kind != ptPlatform ||
             !TPlatformTable::InRange(product.Year))

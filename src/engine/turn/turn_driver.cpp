@@ -105,7 +105,7 @@ void CleanUpOldMail()
 {
     if (CurrentWeek <= 50 || CurrentYear <= 1979 || !DesktopCheckBoxes.chk_inbox_half_year)
         return;
-    LogVerbose("Week 51 - Cleaning up mail box");
+    LogVerbose(World().Program, "Week 51 - Cleaning up mail box");
     StringTable& inbox = InboxGrid();
     for (int row = inbox.RowCount() - 1; row >= 1; --row) {
         const std::string year = TrimChar(GetField(inbox.Cell(InboxDateColumn, row), 1, ","), ' ');
@@ -127,9 +127,9 @@ void SportsAndCalendar(TGameState& state)
     if (CatchUpMode)
         return;
     if (CurrentWeek == 20) {
-        if (IsYearBeforeOlympics())
+        if (IsYearBeforeOlympics(World().Run))
             Ui().ShowLicenceOffer(2, CurrentYear);
-        if (IsYearBeforeWorldCup())
+        if (IsYearBeforeWorldCup(World().Run))
             Ui().ShowLicenceOffer(1, CurrentYear);
     }
     if (LastPlayableYear() <= CurrentYear)
@@ -150,9 +150,9 @@ void OpenWeek(TWorld& world)
         GameOverByCalendar();
     for (TTeam& team : state.Teams)
         team.Spirit = std::max(team.Spirit, 5);
-    LogVerbose(LogSeparator);
-    LogVerbose("Next week Loop initiated....");
-    LogVerbose("Checking numbers in research chips");
+    LogVerbose(world.Program, LogSeparator);
+    LogVerbose(world.Program, "Next week Loop initiated....");
+    LogVerbose(world.Program, "Checking numbers in research chips");
     ResetResearchChipYears(state);
     UpdateTopPlatformBits(world, 0);
     CleanUpOldMail();
@@ -172,12 +172,12 @@ void UpdateTeamsAndBuildings(TWorld& world)
         Ui().ShowTurnCover(true);
     }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
-    LogVerbose("Next week initiated, Y:" + std::to_string(CurrentYear) +
-               "W:" + std::to_string(CurrentWeek));
-    LogVerbose(LogSeparator);
+    LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(CurrentYear) +
+                                  "W:" + std::to_string(CurrentWeek));
+    LogVerbose(world.Program, LogSeparator);
     Progress(0);
     if (state.PublisherBuilding > 0) {
-        LogVerbose("Updating Publisher max output...");
+        LogVerbose(world.Program, "Updating Publisher max output...");
         UpdatePublisherMaxOutput(world);
     }
     ClampHardwareImage(world);
@@ -187,7 +187,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     if (CurrentWeek % 5 == 0)
         DriftTeamSpirit(world);
     if (CurrentWeek == 4 && CurrentYear > 1980) {
-        LogVerbose("Showing Computer E3 like show");
+        LogVerbose(world.Program, "Showing Computer E3 like show");
         if (!CatchUpMode)
             Ui().ShowTradeShow();
     }
@@ -203,7 +203,7 @@ void AutoSave(TWorld& world)
         return;
     ShowNotice("Saving Game", "Saving game...", 2000);
     WaitMs(0);
-    LogVerbose("Auto save...");
+    LogVerbose(world.Program, "Auto save...");
     const TCommandResult saved = SaveGameNow(world, InboxGrid());
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
@@ -219,10 +219,11 @@ void PayUnpaidTaxAtYearEnd(TGameState& state)
     // this notice has no catch-up test of its own.
     ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
     WaitMs(0);
-    LogVerbose("Paying unpaid taxes...");
+    LogVerbose(World().Program, "Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;
-    AddInboxMail("Unpaid taxes", "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
+    AddInboxMail(World().Run, "Unpaid taxes",
+                 "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
     turn::AddToYear(state.YearDevelopmentCost, CurrentYear, amount);
     state.UnpaidTax = 0;
 }
@@ -241,11 +242,11 @@ void PublishSaveAndPayTax(TWorld& world)
 void UpdatePlayerSharePrice(TWorld& world)
 {
     if (CurrentWeek == 1 || CurrentWeek % 12 == 0)
-        LogVerbose("calc company shares..");
+        LogVerbose(world.Program, "calc company shares..");
     UpdateSharePriceHistory(world);
     auto& history = world.GameState.SharePriceHistory;
     history[105] = PlayerSharePrice(world);
-    LogVerbose("Share price setting values..");
+    LogVerbose(world.Program, "Share price setting values..");
     for (int32_t entry = 1; entry <= 104; ++entry)
         history[entry] = history[entry + 1];
 }
@@ -255,18 +256,18 @@ void RunStaffSharesAndSales(TWorld& world)
     TGameState& state = world.GameState;
     const int32_t level = std::clamp<int32_t>(state.GameLevel, 1, 3);
     if (CurrentWeek % (16 / level) == 0) {
-        LogVerbose("AI looking for employess");
+        LogVerbose(world.Program, "AI looking for employess");
         AILookingForEmployees(world);
     }
-    LogVerbose("Checking Employees contracts..");
+    LogVerbose(world.Program, "Checking Employees contracts..");
     CheckEmployeeContracts(world);
-    LogVerbose("Adding study points..");
+    LogVerbose(world.Program, "Adding study points..");
     AddStudyPoints(world);
     UpdatePlayerSharePrice(world);
 
     StopFastForward = 0;
     Ui().TurnWindow(GameUi::TurnWindowAction::BusyCursor);
-    LogVerbose("Turn wiz ON");
+    LogVerbose(world.Program, "Turn wiz ON");
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOn);
 
     state.WeekCash[CurrentWeek] = Low32(state.Cash);
@@ -277,7 +278,7 @@ void RunStaffSharesAndSales(TWorld& world)
     CheckProductionLines(world);
     Progress(20);
     RankPlatformsByPower(world);
-    LogVerbose("Calculating sales..");
+    LogVerbose(world.Program, "Calculating sales..");
     CalculateSales(world);
     Progress(30);
     state.Cash = std::min<int64_t>(state.Cash, 2000000000);
@@ -341,7 +342,7 @@ void UpdateMarketsAndReleases(TWorld& world)
     Progress(60);
     if (CurrentWeek % 10 == 0 || CurrentWeek <= 1)
         UpdateGenreInterest(world);
-    LogVerbose("Finding new releases..");
+    LogVerbose(world.Program, "Finding new releases..");
     if (CurrentWeek % ReleaseInterval() == 0)
         FindNewReleases(world, DesktopCheckBoxes.Chk_inbox_SW);
     Progress(65);
@@ -384,10 +385,10 @@ void CloseYear(TWorld& world)
     state.Cash -= loanCost;
     CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail("Financial, Bank", "Dear " + state.PlayerName.Str() + TurnCrLf +
-                                            "We have credited your account, " +
-                                            std::to_string(loanCost) +
-                                            " to pay the interest rate of your loan");
+        AddInboxMail(world.Run, "Financial, Bank",
+                     "Dear " + state.PlayerName.Str() + TurnCrLf +
+                         "We have credited your account, " + std::to_string(loanCost) +
+                         " to pay the interest rate of your loan");
     ++CurrentYear;
     if (!CatchUpMode)
         Ui().SetDesktopTheme(DesktopThemeFile(CurrentYear));
@@ -420,24 +421,24 @@ void ShowTurnWindowDate()
 void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
-    LogVerbose("Turn wiz calculating..");
+    LogVerbose(world.Program, "Turn wiz calculating..");
     if (CurrentWeek % 4 == 0) {
-        LogVerbose("AI paying...");
+        LogVerbose(world.Program, "AI paying...");
         PayAICosts(world);
     }
-    LogVerbose("player paying...");
+    LogVerbose(world.Program, "player paying...");
     PayPlayerCosts(world);
-    LogVerbose("Checking tasks...");
+    LogVerbose(world.Program, "Checking tasks...");
     CheckTasks(world);
-    LogVerbose("Checking tasks DONE!");
+    LogVerbose(world.Program, "Checking tasks DONE!");
 
     ++CurrentWeek;
-    LogVerbose("updating WEEKLY curves and stats");
+    LogVerbose(world.Program, "updating WEEKLY curves and stats");
     StoreYearFigure(state.YearWages, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
     StoreYearFigure(state.YearPerks, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
-    LogVerbose("updating YEARLY curves and stats");
+    LogVerbose(world.Program, "updating YEARLY curves and stats");
     if (CurrentWeek == 53)
         CloseYear(world);
     DriftEmployeeSkills(world);
@@ -449,11 +450,11 @@ void PayCostsAndAdvanceClock(TWorld& world)
     state.SavedYear = CurrentYear;
     state.SavedWeek = static_cast<uint8_t>(CurrentWeek);
     ShowTurnWindowDate();
-    LogVerbose("Turn wiz calculating DONE");
+    LogVerbose(world.Program, "Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
     if (!CatchUpMode) {
-        UpdateInboxCounter();
+        UpdateInboxCounter(world.Run);
         Ui().RefreshOpenReports();
         RefreshDesktop();
     }
@@ -534,7 +535,7 @@ bool FastForwardContinues()
         StopFastForwardRun();
     if (!FastForward)
         return false;
-    LogVerbose("Fast forwarding..");
+    LogVerbose(World().Program, "Fast forwarding..");
     WaitMs(100);
     if (!CatchUpMode)
         ShowPendingBreakingNews();
@@ -542,7 +543,7 @@ bool FastForwardContinues()
         StopFastForwardRun();
         return false;
     }
-    LogVerbose("Going to \"Next week\"..");
+    LogVerbose(World().Program, "Going to \"Next week\"..");
     return true;
 }
 
@@ -601,10 +602,10 @@ void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
     TurnEndCash = Low32(world.GameState.Cash);
     RecordCompanyAchievements(world, date.year, date.week);
     CheckNewMedia(world, date.year, date.week);
-    LogVerbose("Turning on Timer3..");
+    LogVerbose(world.Program, "Turning on Timer3..");
     BigPanelFresh = 0;
-    LogVerbose("Done week turn..");
-    LogVerbose(LogSeparator);
+    LogVerbose(world.Program, "Done week turn..");
+    LogVerbose(world.Program, LogSeparator);
     Progress(100);
     if (guard)
         guard->Release();
@@ -669,7 +670,7 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
         return;
     TTurnGuard guard;
     if (!guard.Acquired()) {
-        LogVerbose("Next week Loop was already initiated by other process....");
+        LogVerbose(world.Program, "Next week Loop was already initiated by other process....");
         return;
     }
     // One entry per week of the run; the closing steps unwind them latest first.

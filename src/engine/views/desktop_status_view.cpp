@@ -51,7 +51,7 @@ const char* const ProductionHint = "Click here to go to production...";
 
 int32_t SeasonDemand()
 {
-    return SeasonFactor[WeekPeriod(CurrentWeek)];
+    return SeasonFactor[WeekPeriod(World().Run, CurrentWeek)];
 }
 
 std::string RegionRow(const TWorld& world, int32_t region)

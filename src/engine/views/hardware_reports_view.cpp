@@ -21,7 +21,7 @@ std::string Percent(int64_t value)
 std::string AgeText(int32_t year, int32_t week)
 {
     std::string text;
-    TimeSinceText(year, week, text);
+    TimeSinceText(World().Run, year, week, text);
     return text;
 }
 

@@ -25,7 +25,7 @@ TChipResearchView ChipResearch(const THwResearch& chip)
     if (chip.YearMade == 0)
         return {"Not available", ""};
     std::string age;
-    TechAgeText(chip.YearMade, chip.WeekMade, age);
+    TechAgeText(World().Run, chip.YearMade, chip.WeekMade, age);
     return {"Ready for use", "Made : " + std::to_string(chip.YearMade) + "(" + age + ")"};
 }
 

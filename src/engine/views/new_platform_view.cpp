@@ -56,7 +56,7 @@ std::vector<std::string> RamChoiceItems()
     std::vector<std::string> items;
     for (int32_t grade = 0; grade <= 2; ++grade) {
         std::string text;
-        RamSizeText(0, grade, text);
+        RamSizeText(World().Run, 0, grade, text);
         items.push_back(text);
     }
     return items;

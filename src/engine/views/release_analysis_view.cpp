@@ -18,7 +18,7 @@ constexpr int32_t HighRating = 100;
 
 int32_t DemandOfWeek(int32_t week)
 {
-    return SeasonFactor[WeekPeriod(week)];
+    return SeasonFactor[WeekPeriod(World().Run, week)];
 }
 
 // The week and year S weeks past a week, wrapped at 52.

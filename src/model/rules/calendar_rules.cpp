@@ -1,6 +1,6 @@
 #include "model/rules/calendar_rules.h"
 
-#include "model/game_globals.h"
+#include "model/game_run.h"
 #include "model/money_format.h"
 
 namespace {
@@ -32,20 +32,20 @@ const std::array<TStorageMedium, 8> StorageMedia = {{
     {"BIO RAM", 2038, 28},
 }};
 
-int32_t WeeksUntil(int32_t year, int32_t week)
+int32_t WeeksUntil(const TGameRun& run, int32_t year, int32_t week)
 {
-    return Clamp32(WeeksBetween(CurrentYear, CurrentWeek, year, week));
+    return Clamp32(WeeksBetween(run.CurrentYear, run.CurrentWeek, year, week));
 }
 
-int32_t WeeksSince1977()
+int32_t WeeksSince1977(const TGameRun& run)
 {
-    return Clamp32(int64_t{CurrentYear} * 52 + CurrentWeek - WeekBefore1977);
+    return Clamp32(int64_t{run.CurrentYear} * 52 + run.CurrentWeek - WeekBefore1977);
 }
 
-int32_t WeekPeriod(int32_t week)
+int32_t WeekPeriod(const TGameRun& run, int32_t week)
 {
     if (week == 0)
-        week = CurrentWeek;
+        week = run.CurrentWeek;
     return Clamp32((int64_t{week} - 1) / 4 + 1);
 }
 
@@ -59,19 +59,19 @@ bool IsWorldCupYear(int32_t year)
     return IsEveryFourthYearFrom(1982, year);
 }
 
-bool IsYearBeforeOlympics()
+bool IsYearBeforeOlympics(const TGameRun& run)
 {
-    return IsEveryFourthYearFrom(1983, CurrentYear);
+    return IsEveryFourthYearFrom(1983, run.CurrentYear);
 }
 
-bool IsYearBeforeWorldCup()
+bool IsYearBeforeWorldCup(const TGameRun& run)
 {
-    return IsEveryFourthYearFrom(1981, CurrentYear);
+    return IsEveryFourthYearFrom(1981, run.CurrentYear);
 }
 
-void TechAgeText(int32_t year, int32_t week, std::string& text)
+void TechAgeText(const TGameRun& run, int32_t year, int32_t week, std::string& text)
 {
-    const int64_t age = WeeksBetween(year, week, CurrentYear, CurrentWeek);
+    const int64_t age = WeeksBetween(year, week, run.CurrentYear, run.CurrentWeek);
     text = "New tech";
     if (age > 96)
         text = "Aged Tech";
@@ -79,11 +79,12 @@ void TechAgeText(int32_t year, int32_t week, std::string& text)
         text = "Old Tech";
 }
 
-void CurrentMediaEra(std::string& text)
+void CurrentMediaEra(const TGameRun& run, std::string& text)
 {
     text.clear();
+    const int32_t year = run.CurrentYear;
     for (const TStorageMedium& medium : StorageMedia)
-        if (medium.Year < CurrentYear || (medium.Year == CurrentYear && medium.Week <= CurrentWeek))
+        if (medium.Year < year || (medium.Year == year && medium.Week <= run.CurrentWeek))
             text = medium.Name;
 }
 

@@ -8,25 +8,29 @@
 #include <string>
 #include <string_view>
 
-// (year - CurrentYear) x 52 + week - CurrentWeek: negative for the past.
-int32_t WeeksUntil(int32_t year, int32_t week);
+struct TGameRun;
+
+// (year - CurrentYear) x 52 + week - CurrentWeek on the run's clock:
+// negative for the past.
+int32_t WeeksUntil(const TGameRun& run, int32_t year, int32_t week);
 // The current week counted from week 1 of 1977 (which is 1).
-int32_t WeeksSince1977();
+int32_t WeeksSince1977(const TGameRun& run);
 // The four-week period 1..13 of a week; week 0 means the current week.
-int32_t WeekPeriod(int32_t week);
+int32_t WeekPeriod(const TGameRun& run, int32_t week);
 
 // 1984, 1988, ... 2180.
 bool IsOlympicYear(int32_t year);
 // 1982, 1986, ... 2178.
 bool IsWorldCupYear(int32_t year);
 // The current year is the one before an Olympic year (1983 .. 2179).
-bool IsYearBeforeOlympics();
+bool IsYearBeforeOlympics(const TGameRun& run);
 // The current year is the one before a world-cup year (1981 .. 2177).
-bool IsYearBeforeWorldCup();
+bool IsYearBeforeWorldCup(const TGameRun& run);
 
 // "New tech", "Aged Tech" (more than 96 weeks old) or "Old Tech" (more than
-// 200 weeks old) for a technology made in the given week.
-void TechAgeText(int32_t year, int32_t week, std::string& text);
+// 200 weeks old) for a technology made in the given week, seen from the
+// current week.
+void TechAgeText(const TGameRun& run, int32_t year, int32_t week, std::string& text);
 
 struct TStorageMedium {
     std::string_view Name;
@@ -39,7 +43,7 @@ extern const std::array<TStorageMedium, 8> StorageMedia;
 
 // The name of the newest medium that has arrived by the current week; empty
 // before 1977.
-void CurrentMediaEra(std::string& text);
+void CurrentMediaEra(const TGameRun& run, std::string& text);
 
 // Region sets: bit n - 1 stands for region n (1..16).
 // 2 to the power n - 1 for n in 1..16; 0 for any other n.

@@ -1,15 +1,14 @@
 #include "model/rules/desktop_fillers.h"
 
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {
 
 constexpr int32_t TopGenreCount = 5;
 
-bool IsAvailable(const TGenre& genre)
+bool IsAvailable(const TGenre& genre, int32_t currentYear)
 {
-    return !genre.Name.Empty() && genre.YearAvailable <= CurrentYear;
+    return !genre.Name.Empty() && genre.YearAvailable <= currentYear;
 }
 
 } // namespace
@@ -35,12 +34,12 @@ std::vector<int32_t> TopGenres(const TWorld& world)
     std::vector<int32_t> listed;
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
         const TGenre& candidate = world.Genres[genre];
-        if (!IsAvailable(candidate))
+        if (!IsAvailable(candidate, world.Run.CurrentYear))
             continue;
         int32_t above = 0;
         for (int32_t other = 1; other <= MaxGenres; ++other) {
             const TGenre& rival = world.Genres[other];
-            if (other == genre || !IsAvailable(rival))
+            if (other == genre || !IsAvailable(rival, world.Run.CurrentYear))
                 continue;
             if (rival.Popularity > candidate.Popularity ||
                 (rival.Popularity == candidate.Popularity && other < genre))

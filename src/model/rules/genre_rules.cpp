@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/news_rules.h"
@@ -17,14 +16,14 @@ namespace {
 int32_t RecentQualitySum(const TWorld& world, int32_t genre)
 {
     int32_t sum = 0;
-    const int32_t lastYear = std::min(CurrentYear + 2, LastGameYear);
-    for (int32_t year = std::max(CurrentYear, FirstGameYear); year <= lastYear; ++year) {
+    const int32_t lastYear = std::min(world.Run.CurrentYear + 2, LastGameYear);
+    for (int32_t year = std::max(world.Run.CurrentYear, FirstGameYear); year <= lastYear; ++year) {
         const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {
             const TGameEntry& entry = world.Games[year][row];
             if (entry.Title.Empty() || entry.Genre != genre)
                 continue;
-            if (year == CurrentYear && entry.ReleaseWeek + 5 < CurrentWeek)
+            if (year == world.Run.CurrentYear && entry.ReleaseWeek + 5 < world.Run.CurrentWeek)
                 continue;
             if (entry.ReviewScore <= 80)
                 continue;

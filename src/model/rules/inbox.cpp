@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/game_globals.h"
+#include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
@@ -49,11 +49,11 @@ std::string InboxDateText(int32_t year, int32_t week)
     return RemoveEveryChar(RemoveEveryChar(text, '('), ')');
 }
 
-void AddInboxMail(const std::string& subject, const std::string& body)
+void AddInboxMail(TGameRun& run, const std::string& subject, const std::string& body)
 {
-    if (CatchUpMode)
+    if (run.CatchUpMode)
         return;
-    StringTable& inbox = InboxGrid();
+    StringTable& inbox = run.Inbox;
     // A table without its empty last row (a damaged inbox file) gets one, so
     // the header is never overwritten.
     if (inbox.RowCount() < 2)
@@ -61,7 +61,7 @@ void AddInboxMail(const std::string& subject, const std::string& body)
     if (inbox.ColCount() < InboxColumnCount)
         inbox.SetColCount(InboxColumnCount);
     const int row = inbox.RowCount() - 1;
-    inbox.SetCell(InboxDateColumn, row, InboxDateText(CurrentYear, CurrentWeek));
+    inbox.SetCell(InboxDateColumn, row, InboxDateText(run.CurrentYear, run.CurrentWeek));
     inbox.SetCell(InboxReadColumn, row, "NO");
     inbox.SetCell(InboxSubjectColumn, row, subject);
     inbox.SetCell(InboxBodyColumn, row, StoredBody(body));
@@ -77,14 +77,14 @@ int32_t CountUnreadMails(const StringTable& inbox)
     return count;
 }
 
-void UpdateInboxCounter()
+void UpdateInboxCounter(const TGameRun& run)
 {
-    const int32_t count = CountUnreadMails(InboxGrid());
+    const int32_t count = CountUnreadMails(run.Inbox);
     const std::string number = std::to_string(count);
     CurrentGameUi().ShowTurnWindowInboxLine("Inbox messages :" + number);
-    if (CurrentWeek == 1 && count > 0 && !CatchUpMode) {
+    if (run.CurrentWeek == 1 && count > 0 && !run.CatchUpMode) {
         ShowNotice("Unread Mail", "You have " + number + " unread mail(s) in your inbox", 2000);
-        if (!FastForward)
+        if (!run.FastForward)
             WaitMs(100);
     }
 }

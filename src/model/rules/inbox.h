@@ -11,6 +11,8 @@
 
 #include "model/string_table.h"
 
+struct TGameRun;
+
 constexpr int InboxColumnCount = 4;
 constexpr int InboxDateColumn = 0;
 constexpr int InboxReadColumn = 1;
@@ -29,14 +31,14 @@ void ResetInbox();
 // "yyyy, mm - d" of the Monday of the week, as mails are dated.
 std::string InboxDateText(int32_t year, int32_t week);
 
-// Appends a mail dated with the current week, unread. Nothing happens in
-// catch-up mode.
-void AddInboxMail(const std::string& subject, const std::string& body);
+// Appends a mail to the run's inbox, dated with its current week, unread.
+// Nothing happens in catch-up mode.
+void AddInboxMail(TGameRun& run, const std::string& subject, const std::string& body);
 
 // The number of rows below the header whose read mark is exactly "NO".
 int32_t CountUnreadMails(const StringTable& inbox);
 
-// Shows the unread count on the turn window and, in week 1 outside catch-up
-// mode, announces unread mail with a notice. The desktop's counter is part of
-// its status view and follows with the next desktop refresh.
-void UpdateInboxCounter();
+// Shows the unread count of the run's inbox on the turn window and, in week 1
+// outside catch-up mode, announces unread mail with a notice. The desktop's
+// counter is part of its status view and follows with the next desktop refresh.
+void UpdateInboxCounter(const TGameRun& run);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/game_run.h"
 #include "model/game_ui.h"
 
 namespace {
@@ -25,13 +25,14 @@ std::string_view MusicTrackFile(int32_t track)
     return TrackFiles[static_cast<size_t>(track)];
 }
 
-void PlayNextMusic()
+void PlayNextMusic(TProgramRun& program)
 {
-    if (!MusicOn)
+    if (!program.MusicOn)
         return;
+    uint8_t& track = program.MusicTrack;
     // A damaged value starts the rotation again from the first track.
-    if (MusicTrack >= TrackCount)
-        MusicTrack = 0;
-    CurrentGameUi().PlayMusic(AppDir() + std::string(MusicTrackFile(MusicTrack)));
-    MusicTrack = static_cast<uint8_t>((MusicTrack + 1) % TrackCount);
+    if (track >= TrackCount)
+        track = 0;
+    CurrentGameUi().PlayMusic(AppDir() + std::string(MusicTrackFile(track)));
+    track = static_cast<uint8_t>((track + 1) % TrackCount);
 }

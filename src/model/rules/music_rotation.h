@@ -11,6 +11,7 @@
 // 0..4.
 std::string_view MusicTrackFile(int32_t track);
 
-// When music is on (MusicOn), plays the next track through the GameUi and
-// moves MusicTrack on (back to 0 after 4). With music off nothing happens.
-void PlayNextMusic();
+// When the program's music is on (MusicOn), plays the next track through the
+// GameUi and moves MusicTrack on (back to 0 after 4). With music off nothing
+// happens.
+void PlayNextMusic(TProgramRun& program);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -39,11 +38,11 @@ TCalendarDate CivilFromDays(int64_t z)
     return {static_cast<int32_t>(y), static_cast<int32_t>(m), static_cast<int32_t>(d)};
 }
 
-void AddMilestone(TMilestoneList& list, int32_t week, const std::string& text)
+void AddMilestone(TMilestoneList& list, int32_t year, int32_t week, const std::string& text)
 {
-    if (!TMilestoneList::InRange(CurrentYear))
+    if (!TMilestoneList::InRange(year))
         return;
-    auto& lines = list[CurrentYear];
+    auto& lines = list[year];
     for (auto& line : lines) {
         if (line.Empty()) {
             line.Assign("Week " + std::to_string(week) + ": " + text);
@@ -114,12 +113,12 @@ std::string NewsDateText(int32_t year, int32_t week)
 
 void AddCompanyMilestone(TWorld& world, int32_t week, const std::string& text)
 {
-    AddMilestone(world.GameState.CompanyMilestones, week, text);
+    AddMilestone(world.GameState.CompanyMilestones, world.Run.CurrentYear, week, text);
 }
 
 void AddWorldMilestone(TWorld& world, int32_t week, const std::string& text)
 {
-    AddMilestone(world.GameState.WorldMilestones, week, text);
+    AddMilestone(world.GameState.WorldMilestones, world.Run.CurrentYear, week, text);
 }
 
 void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std::string& text)
@@ -139,7 +138,7 @@ void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std
     TNewsItem& item = items[slot];
     item.Headline.Assign(headline);
     item.Text.Assign(text);
-    item.Date.Assign(NewsDateText(CurrentYear, CurrentWeek));
+    item.Date.Assign(NewsDateText(world.Run.CurrentYear, world.Run.CurrentWeek));
 }
 
 std::string RandomHeadline(int32_t level)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/rules/release_rules.h"
 #include "model/text_helpers.h"
@@ -76,7 +75,7 @@ void RankPlatformsByPower(TWorld& world)
             active.push_back(i);
     }
 
-    const std::vector<int32_t> ahead = CountReleasesAheadByPlatform(world, CurrentYear);
+    const std::vector<int32_t> ahead = CountReleasesAheadByPlatform(world, world.Run.CurrentYear);
     std::vector<int64_t> score(active.size());
     for (size_t a = 0; a < active.size(); ++a) {
         const TPlatform& platform = world.Platforms[active[a]];

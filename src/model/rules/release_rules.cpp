@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/platform_limits.h"
 #include "model/rules/scales.h"
@@ -81,7 +80,7 @@ int32_t AddReleaseRow(TWorld& world, int32_t slot, int32_t year, int32_t platfor
         // divide by zero.
         project.Game.Expenses = project.Cost / std::max(platformCount, 1);
         world.Games[year][row] = project.Game;
-        LastReleaseRow = row;
+        world.Run.LastReleaseRow = row;
         return row;
     }
     return 0;
@@ -106,13 +105,14 @@ int32_t CountReleasesInGenre(const TWorld& world, int32_t genre, int32_t year)
 int32_t CountPlatformGames(TWorld& world, int32_t platform)
 {
     int32_t count = 0;
-    ForEachGame(world, FirstHistoryYear, CurrentYear, [&](int32_t year, const TGameEntry& entry) {
-        if (entry.Platform != platform)
-            return;
-        if (year == CurrentYear && entry.ReleaseWeek > CurrentWeek)
-            return;
-        ++count;
-    });
+    ForEachGame(world, FirstHistoryYear, world.Run.CurrentYear,
+                [&](int32_t year, const TGameEntry& entry) {
+                    if (entry.Platform != platform)
+                        return;
+                    if (year == world.Run.CurrentYear && entry.ReleaseWeek > world.Run.CurrentWeek)
+                        return;
+                    ++count;
+                });
     if (TPlatformTable::InRange(platform))
         world.Platforms[platform].GameCount = count;
     return count;
@@ -173,7 +173,7 @@ int32_t ListCompanyHits(const TWorld& world, int32_t firstYear, int32_t lastYear
 bool GameTitleOnPlatform(const TWorld& world, int32_t platform, const std::string& title)
 {
     const std::string wanted = UpperCaseText(title);
-    const int32_t lastYear = std::min(CurrentYear + 2, LastGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear + 2, LastGameYear);
     for (int32_t year = std::max(FirstHistoryYear, FirstGameYear); year <= lastYear; ++year) {
         const int32_t rows = RowsOfYear(world, year);
         for (int32_t row = 1; row <= rows; ++row) {
@@ -189,7 +189,7 @@ bool GameTitleOnPlatform(const TWorld& world, int32_t platform, const std::strin
 int32_t AddLaterRelease(TWorld& world, const TGameEntry& source, int32_t platform, int32_t year)
 {
     const uint8_t platformByte = PlatformByte(platform);
-    int32_t week = CurrentWeek + 3 + Random(26);
+    int32_t week = world.Run.CurrentWeek + 3 + Random(26);
     if (week > 52) {
         week -= 52;
         ++year;
@@ -226,10 +226,10 @@ void ReleasePublisherPorts(TWorld& world, int32_t platform)
         if (deal.Company == 0 || deal.Games <= 0 || !TCompanyTable::InRange(deal.Company))
             continue;
         const int32_t companyNum = world.Companies[deal.Company].CompanyNum;
-        const int32_t oldestYear = std::max(CurrentYear - 5, FirstHistoryYear);
+        const int32_t oldestYear = std::max(world.Run.CurrentYear - 5, FirstHistoryYear);
         bool tableFull = false;
-        for (int32_t year = CurrentYear; year >= oldestYear && deal.Company != 0 && !tableFull;
-             --year) {
+        for (int32_t year = world.Run.CurrentYear;
+             year >= oldestYear && deal.Company != 0 && !tableFull; --year) {
             const int32_t rows = RowsOfYear(world, year);
             for (int32_t row = 1; row <= rows && deal.Company != 0; ++row) {
                 const TGameEntry& entry = world.Games[year][row];
@@ -237,7 +237,7 @@ void ReleasePublisherPorts(TWorld& world, int32_t platform)
                     entry.ReviewScore < 65 ||
                     GameTitleOnPlatform(world, platform, entry.Title.Str()))
                     continue;
-                if (AddLaterRelease(world, entry, platform, CurrentYear) == 0) {
+                if (AddLaterRelease(world, entry, platform, world.Run.CurrentYear) == 0) {
                     tableFull = true;
                     break;
                 }
@@ -250,9 +250,9 @@ void ReleasePublisherPorts(TWorld& world, int32_t platform)
 
 void AddPortReleases(TWorld& world, int32_t, int32_t year, int32_t row)
 {
-    if (!YearInTable(CurrentYear) || !TGameYearRows::InRange(row))
+    if (!YearInTable(world.Run.CurrentYear) || !TGameYearRows::InRange(row))
         return;
-    const TGameEntry source = world.Games[CurrentYear][row];
+    const TGameEntry source = world.Games[world.Run.CurrentYear][row];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
         const TPlatform& target = world.Platforms[platform];
         const int32_t threshold = 50000 + Random(500000);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/game_globals.h"
+#include "model/game_run.h"
 
 namespace {
 
@@ -199,13 +199,13 @@ void StepRatingText(int32_t value, std::string& text)
     ApplyScale(StepRatingBands, value, text);
 }
 
-void RamSizeText(int32_t, int32_t grade, std::string& text)
+void RamSizeText(const TGameRun& run, int32_t, int32_t grade, std::string& text)
 {
     if (grade < 0 || grade > 2)
         return;
     const TRamSize* row = nullptr;
     for (const TRamSize& entry : RamSizeTable)
-        if (entry.Year <= CurrentYear)
+        if (entry.Year <= run.CurrentYear)
             row = &entry;
     if (row == nullptr)
         return;
@@ -225,8 +225,9 @@ void RamSizeText(int32_t, int32_t grade, std::string& text)
     text = std::to_string(shown) + " " + unit;
 }
 
-void TimeSinceText(int32_t year, int32_t week, std::string& text)
+void TimeSinceText(const TGameRun& run, int32_t year, int32_t week, std::string& text)
 {
-    const int64_t weeks = (int64_t{CurrentYear} * 52 + CurrentWeek) - (int64_t{year} * 52 + week);
+    const int64_t weeks =
+        (int64_t{run.CurrentYear} * 52 + run.CurrentWeek) - (int64_t{year} * 52 + week);
     text = std::to_string(weeks / 52) + " Year(s),  " + std::to_string(weeks % 52) + " Weeks";
 }

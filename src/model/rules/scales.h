@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct TGameRun;
+
 // "Superb" (120 and above), "Good", "Average", "Mediocre", "Poor" (below 60).
 // With tenths the word is followed by " (n/10)", n = 11 - (150 - score) div 10
 // kept within 1..10.
@@ -39,10 +41,11 @@ struct TRamSize {
 // The typical memory of a machine from each year on.
 extern const std::array<TRamSize, 21> RamSizeTable;
 
-// The typical memory of the current year as "128 MB": grade 0 half of it,
-// 1 the typical size, 2 double. Another grade, or a year before the table,
-// leaves the text unchanged.
-void RamSizeText(int32_t ignored, int32_t grade, std::string& text);
+// The typical memory of the run's current year as "128 MB": grade 0 half of
+// it, 1 the typical size, 2 double. Another grade, or a year before the
+// table, leaves the text unchanged.
+void RamSizeText(const TGameRun& run, int32_t ignored, int32_t grade, std::string& text);
 
-// "<years> Year(s),  <weeks> Weeks" from the given week to now.
-void TimeSinceText(int32_t year, int32_t week, std::string& text);
+// "<years> Year(s),  <weeks> Weeks" from the given week to the run's current
+// week.
+void TimeSinceText(const TGameRun& run, int32_t year, int32_t week, std::string& text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"
@@ -127,11 +126,11 @@ int64_t WorkAreaScore(const TEmployee& person, int32_t workArea)
     }
 }
 
-bool SkippedByAgency(const TEmployee& person, int32_t workArea, int32_t maxWage, int32_t minLevel,
-                     bool onlyBetweenJobs, int32_t ratingLimit)
+bool SkippedByAgency(const TEmployee& person, int32_t currentYear, int32_t workArea,
+                     int32_t maxWage, int32_t minLevel, bool onlyBetweenJobs, int32_t ratingLimit)
 {
     return (onlyBetweenJobs && person.Employer >= 1) || person.WorksForPlayer != 0 ||
-           person.CoolDown > 0 || static_cast<int64_t>(person.MarketYear) - 1 > CurrentYear ||
+           person.CoolDown > 0 || static_cast<int64_t>(person.MarketYear) - 1 > currentYear ||
            person.Rating > ratingLimit || person.Profession != workArea || person.Wage > maxWage ||
            WorkAreaLevel(person, workArea) < minLevel;
 }
@@ -312,7 +311,7 @@ bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee)
     return true;
 }
 
-int32_t FindBestCandidate(const TWorld& world, int32_t workArea, int32_t maxWage, int32_t minLevel,
+int32_t FindBestCandidate(TWorld& world, int32_t workArea, int32_t maxWage, int32_t minLevel,
                           bool onlyBetweenJobs)
 {
     const int32_t hqLevel = world.GameState.HqLevel;
@@ -321,17 +320,18 @@ int32_t FindBestCandidate(const TWorld& world, int32_t workArea, int32_t maxWage
     int64_t bestScore = 0;
     for (int32_t i = 1; i <= MaxEmployees; ++i) {
         const TEmployee& person = world.Employees[i];
-        if (SkippedByAgency(person, workArea, maxWage, minLevel, onlyBetweenJobs, ratingLimit))
+        if (SkippedByAgency(person, world.Run.CurrentYear, workArea, maxWage, minLevel,
+                            onlyBetweenJobs, ratingLimit))
             continue;
         int64_t score = person.Rank * 5 + WorkAreaScore(person, workArea);
         score = score - person.Age + person.Leadership;
         score += (Random(7) * score + 1) / 100;
-        if (score > bestScore && i != LastBestCandidate) {
+        if (score > bestScore && i != world.Program.LastBestCandidate) {
             best = i;
             bestScore = score;
         }
     }
-    LastBestCandidate = best;
+    world.Program.LastBestCandidate = best;
     return best;
 }
 
@@ -402,5 +402,6 @@ int32_t EraLevel(int32_t year)
 
 bool AboveEraLevel(const TWorld& world, int32_t employee)
 {
-    return ValidEmployee(employee) && world.Employees[employee].Programming > EraLevel(CurrentYear);
+    return ValidEmployee(employee) &&
+           world.Employees[employee].Programming > EraLevel(world.Run.CurrentYear);
 }

@@ -39,7 +39,7 @@ bool MoveEmployeeToTeam(TWorld& world, int32_t employee, int32_t fromTeam, int32
 bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee);
 
 // The best person on the job market for the recruitment agency, or 0.
-int32_t FindBestCandidate(const TWorld& world, int32_t workArea, int32_t maxWage, int32_t minLevel,
+int32_t FindBestCandidate(TWorld& world, int32_t workArea, int32_t maxWage, int32_t minLevel,
                           bool onlyBetweenJobs);
 
 int32_t PlayerStaffCount(const TWorld& world);

@@ -15,6 +15,7 @@
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/string_table.h"
+#include "model/world.h"
 
 namespace {
 
@@ -109,13 +110,13 @@ TEST_F(InboxCommands, ANewMailAfterSortingNeverOverwritesAMail)
     StringTable& inbox = InboxGrid();
     ResetInbox();
     CurrentWeek = 11;
-    AddInboxMail("Week eleven", "b");
+    AddInboxMail(World().Run, "Week eleven", "b");
     CurrentWeek = 10;
-    AddInboxMail("Week ten", "a");
+    AddInboxMail(World().Run, "Week ten", "a");
     SortInboxForShowing(inbox);
     EXPECT_EQ(Column(inbox, InboxSubjectColumn),
               (std::vector<std::string>{"Week ten", "Week eleven", ""}));
-    AddInboxMail("Newest", "c");
+    AddInboxMail(World().Run, "Newest", "c");
     EXPECT_EQ(Column(inbox, InboxSubjectColumn),
               (std::vector<std::string>{"Week ten", "Week eleven", "Newest", ""}));
 }
@@ -193,7 +194,7 @@ TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
     EXPECT_EQ(counter.URLtransparantLabel54, "No new mails");
     EXPECT_FALSE(counter.URLtransparantLabel54Enabled);
     // The next mail goes below the header.
-    AddInboxMail("After", "body");
+    AddInboxMail(World().Run, "After", "body");
     EXPECT_EQ(inbox.Cell(InboxSubjectColumn, 1), "After");
 }
 

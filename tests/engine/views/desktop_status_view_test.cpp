@@ -441,8 +441,8 @@ TEST(InboxCounterView, CountsTheMailsMarkedExactlyNo)
 
 TEST_F(DesktopStatusViewTest, TheInboxCounterFollowsTheGameInbox)
 {
-    AddInboxMail("First", "body");
-    AddInboxMail("Second", "body");
+    AddInboxMail(World().Run, "First", "body");
+    AddInboxMail(World().Run, "Second", "body");
     EXPECT_EQ(DesktopStatusView(*world).Inbox.InboxLabel, "Inbox (2)");
     InboxGrid().SetCell(InboxReadColumn, 1, "YES");
     const TInboxCounterView counter = DesktopStatusView(*world).Inbox;

@@ -35,7 +35,7 @@ TEST_F(DesktopFillers, TopGenresByPopularityInNumberOrder)
     W().Genres[9].Popularity = 99; // free slot
     EXPECT_EQ(TopGenres(W()), (std::vector<int32_t>{2, 3, 5, 6, 7}));
 
-    W().Reset();
+    ResetWorld();
     Genre(1, 50);
     Genre(2, 40);
     EXPECT_EQ(TopGenres(W()), (std::vector<int32_t>{1, 2}));

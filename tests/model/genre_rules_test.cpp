@@ -33,7 +33,7 @@ TEST_F(GenreRules, TrendMovesByThePopularityBand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("trend " + std::to_string(c.trend) + " r " + std::to_string(c.r));
-        W().Reset();
+        ResetWorld();
         TGenre& genre = Genre(1, c.trend);
         draws = {c.r, 500, 500}; // no sudden change
         UpdateGenreInterest(W());

@@ -34,6 +34,17 @@ TEST_F(InboxTest, MailGoesIntoTheEmptyLastRowAndAddsANewOne)
     EXPECT_EQ(inbox.Cell(InboxDateColumn, 0), "Recived");
 }
 
+TEST_F(InboxTest, MailGoesIntoTheGivenGameDatedByItsClock)
+{
+    const StringTable programInbox = World().Run.Inbox;
+    world.Run.CurrentYear = 2010;
+    world.Run.CurrentWeek = 10;
+    AddInboxMail(world.Run, "s", "b");
+    EXPECT_EQ(world.Run.Inbox.Cell(InboxDateColumn, 1), "2010, 03 - 8");
+    EXPECT_EQ(world.Run.Inbox.Cell(InboxSubjectColumn, 1), "s");
+    EXPECT_TRUE(World().Run.Inbox == programInbox);
+}
+
 TEST_F(InboxTest, BodyLineBreaksBecomeMarkers)
 {
     struct Case {

@@ -43,7 +43,7 @@ TEST_F(ReleaseRules, AddReleaseRowTakesTheFirstFreeRowFromTheYearsCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        W().Reset();
+        ResetWorld();
         for (int32_t i = 0; i < c.usedRows; ++i)
             AddGame(1990, "Game " + std::to_string(i), 1);
         W().ReleaseCount[1990] = c.count;
@@ -261,7 +261,7 @@ TEST_F(ReleaseRules, GameTitleOnPlatformSearchesUpToTwoYearsAhead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " " + c.title);
-        W().Reset();
+        ResetWorld();
         AddGame(c.year, "FUTURE", 5);
         EXPECT_EQ(GameTitleOnPlatform(W(), c.platform, c.title), c.found);
     }
@@ -324,7 +324,7 @@ TEST_F(ReleaseRules, PortsToThePlayersPlatformsDependOnInstalledBaseAndAge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        W().Reset();
+        ResetWorld();
         TPlatform& mine = W().Platforms[9];
         mine.Name = "Mine";
         mine.PlayerMade = 1;

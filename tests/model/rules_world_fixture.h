@@ -22,8 +22,7 @@ protected:
     {
         world = TWorld::Create();
         ResetProgramRun();
-        world->Run.CurrentYear = 1990;
-        world->Run.CurrentWeek = 10;
+        SetClock();
         InstallGameUi(&ui);
         SetRandomScript([this](int32_t n) {
             asked.push_back(n);
@@ -43,6 +42,18 @@ protected:
     }
 
     TWorld& W() { return *world; }
+
+    // A zero world again, its clock back at the fixture's week.
+    void ResetWorld()
+    {
+        world->Reset();
+        SetClock();
+    }
+    void SetClock()
+    {
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
+    }
 
     // Appends a game after the year's last row in use.
     TGameEntry& AddGame(int32_t year, const std::string& title, int32_t platform, int32_t genre = 1,

@@ -465,6 +465,7 @@ TEST_F(CandidateTest, EachFilterExcludesTheBestPerson)
     };
     for (const Case& c : cases) {
         world.Reset();
+        world.Run.CurrentYear = 1990;
         world.Program.LastBestCandidate = 0;
         Candidate(10, 9);
         Candidate(20, 6);
@@ -473,6 +474,7 @@ TEST_F(CandidateTest, EachFilterExcludesTheBestPerson)
     }
     // Boundaries that still qualify.
     world.Reset();
+    world.Run.CurrentYear = 1990;
     world.Program.LastBestCandidate = 0;
     Candidate(10, 5);
     Person(10).MarketYear = 1991;

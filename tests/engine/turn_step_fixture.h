@@ -32,8 +32,10 @@ protected:
         else
             world = TWorld::Create();
         ResetProgramRun();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        // The world's clock and the program's, which code not yet given a world
+        // still reads.
+        W().Run.CurrentYear = CurrentYear = 1990;
+        W().Run.CurrentWeek = CurrentWeek = 10;
         W().GameState.GameLevel = 2;
         SetCompanyGrid(nullptr);
         ui = ScriptedGameUi();

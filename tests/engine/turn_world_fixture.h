@@ -27,8 +27,10 @@ protected:
         world = TWorld::Create();
         ResetProgramRun();
         PlayTimeFolder = temp.path();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        // The world's clock and the program's, which code not yet given a world
+        // still reads.
+        W().Run.CurrentYear = CurrentYear = 1990;
+        W().Run.CurrentWeek = CurrentWeek = 10;
         W().GameState.GameLevel = 1;
         W().GameState.HqLevel = 1;
         InstallGameUi(&ui);

@@ -88,15 +88,15 @@ std::string ExtraWord(const TWorld& world, const std::string& title)
                 extra.clear();
         } else {
             extra = FirstWords(source, 2);
-            LogVerbose(world.Program, "First name only consist of 1 word :" + extra);
+            LogVerbose(World().Program, "First name only consist of 1 word :" + extra);
         }
         const std::string trimmed = TrimChar(extra, ' ');
         if (!trimmed.empty() && UpperCaseText(trimmed) != "THE")
             break;
     }
-    LogVerbose(world.Program, "Extra name :" + extra);
+    LogVerbose(World().Program, "Extra name :" + extra);
     if (tries > 1)
-        LogVerbose(world.Program, "Times extra name was Replaced :" + std::to_string(tries));
+        LogVerbose(World().Program, "Times extra name was Replaced :" + std::to_string(tries));
     return extra;
 }
 
@@ -118,7 +118,7 @@ std::string CleanUp(std::string result)
 std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_t number)
 {
     std::string t = title;
-    LogVerbose(world.Program, "Getting new name for :" + t);
+    LogVerbose(World().Program, "Getting new name for :" + t);
     if (WordCount(t) >= 3)
         t = FirstWords(t, 2);
     std::string result;
@@ -159,7 +159,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     if (newTitle.empty())
         newTitle = MakeNewGameName(world, entry.Title.Str(), year).substr(0, 30);
     entry.Title = newTitle;
-    LogVerbose(world.Program, entry.Title.Str() + "-" + std::to_string(year));
+    LogVerbose(World().Program, entry.Title.Str() + "-" + std::to_string(year));
     entry.IsPlayerGame = 0;
     entry.Released = 0;
     const int32_t rating = GameRatingFromBonuses(db.List_games, pass);
@@ -190,7 +190,7 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
         if (result.find(" : The ") == std::string::npos &&
             result.find(" : the ") == std::string::npos)
             return result;
-        LogVerbose(world.Program, "Not A suitable name :" + result);
+        LogVerbose(World().Program, "Not A suitable name :" + result);
     }
     return result;
 }
@@ -198,10 +198,10 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
 void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy)
 {
     SetInitStatus("Building Future Games...");
-    LogVerbose(world.Program, "Building future games");
+    LogVerbose(World().Program, "Building future games");
     for (int32_t pass = 1; pass <= FutureGamePasses; ++pass) {
         if (pass % 25 == 0)
-            LogVerbose(world.Program, std::to_string(pass) + " new games created");
+            LogVerbose(World().Program, std::to_string(pass) + " new games created");
         if (pass % 100 == 0)
             SetInitBarPosition(pass);
         const int32_t sourceYear = 2007 + Random(5);

@@ -110,7 +110,7 @@ void StudyWeek(TWorld& world, const TTeam& team, int32_t gameLevel)
         if (person.StudyPoints > 0)
             return;
         Certify(person);
-        AddInboxMail(world.Run, "Employee got certified",
+        AddInboxMail(World().Run, "Employee got certified",
                      person.Name.Str() + " has studied and got certified.");
         person.StudyPoints = StudyTarget(person, gameLevel);
         person.StudyPointsTotal = person.StudyPoints;
@@ -259,7 +259,7 @@ void CheckEmployeeContracts(TWorld& world)
         const int32_t oldWage = person.Wage;
         const int32_t newWage = Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
         if (DesktopCheckBoxes.chk_inbox_Emp)
-            AddInboxMail(world.Run, "NOTE : Employee wage",
+            AddInboxMail(World().Run, "NOTE : Employee wage",
                          "FYI : You and " + person.Name.Str() + " agreed on a raise of wage from " +
                              std::to_string(oldWage) + " to " + std::to_string(newWage));
         person.Wage = newWage;

@@ -235,7 +235,7 @@ TSalesContext MakeContext(const TWorld& world)
     context.worldCupPeriod = IsWorldCupYear(CurrentYear) && week > 10 && week < 50;
     context.gameLevel = world.GameState.GameLevel;
     context.taxPercent = turn::RegionTaxPercent(world.GameState.Location);
-    const int32_t period = WeekPeriod(world.Run, week);
+    const int32_t period = WeekPeriod(World().Run, week);
     if (period >= 1 && period <= 13)
         context.seasonFactor = SeasonFactor[period];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
@@ -670,8 +670,8 @@ void CalculateSales(TWorld& world)
     context.chart = &chart;
     size_t k = 0;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
-        LogVerbose(world.Program, "Checking sales for Releases Y:" + std::to_string(year));
-        LogVerbose(world.Program,
+        LogVerbose(World().Program, "Checking sales for Releases Y:" + std::to_string(year));
+        LogVerbose(World().Program,
                    " Releases that year ::" + std::to_string(world.ReleaseCount[year]));
         for (int32_t row = 1; row <= RowsInUse(world, year); ++row, ++k) {
             context.chartRow = k;

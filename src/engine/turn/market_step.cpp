@@ -380,7 +380,7 @@ void UpdateReplacementDemand(TWorld& world)
     for (TProject& project : world.Projects)
         if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
-    LogVerbose(world.Program, "Checking Number of hardware consumers");
+    LogVerbose(World().Program, "Checking Number of hardware consumers");
     for (TPlatform& platform : world.Platforms) {
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
@@ -391,7 +391,7 @@ void UpdateReplacementDemand(TWorld& world)
 
 void UpdateStillInUse(TWorld& world)
 {
-    LogVerbose(world.Program, "Checking Number of still used on platforms");
+    LogVerbose(World().Program, "Checking Number of still used on platforms");
     for (TPlatform& platform : world.Platforms) {
         if (platform.WeeksOnMarket <= 52 || platform.WeeksOnMarket % 8 != 0)
             continue;
@@ -442,7 +442,7 @@ void UpdateReplacementTrend(TWorld& world)
     for (const TPlatform& platform : world.Platforms) {
         if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
-        const int64_t w = WeeksUntil(world.Run, platform.ReleaseYear, platform.ReleaseWeek);
+        const int64_t w = WeeksUntil(World().Run, platform.ReleaseYear, platform.ReleaseWeek);
         if (w + 2 >= 1 && w + 2 <= Weeks)
             ++twoBefore[static_cast<size_t>(w + 2)];
         if (w >= 1 && w <= Weeks)

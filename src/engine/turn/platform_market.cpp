@@ -504,7 +504,7 @@ int32_t WeeklyHardwareDemand(const TWorld& world)
     const auto at = [&](int64_t week) {
         return world.GameState.WeeklyMarketBase[std::clamp<int64_t>(week, Base::Low, Base::High)];
     };
-    const int64_t week = WeeksSince1977(world.Run);
+    const int64_t week = WeeksSince1977(World().Run);
     return Clamp32(int64_t{at(week - 156)} + at(week));
 }
 

@@ -74,7 +74,7 @@ void CheckProductionLines(TWorld& world)
         // Asked again for every line, so the units of earlier lines count.
         if (WarehouseFreeSpace(world) <= 0) {
             if (DesktopCheckBoxes.chk_inbox_prod_stopped) {
-                AddInboxMail(world.Run, "Production stopped !",
+                AddInboxMail(World().Run, "Production stopped !",
                              "Your storage space is full.\r\nUpgrade your "
                              "warehouse to get more storage space");
                 return;

@@ -212,7 +212,7 @@ void AdvanceBuilding(TWorld& world, int32_t slot)
     const std::string name = project.Name.Str();
     ShowProgressNotice("Building project finished",
                        "Building Project " + name + " finished this week.");
-    AddInboxMail(world.Run, "Building finished",
+    AddInboxMail(World().Run, "Building finished",
                  "Building Project " + name + " finished this week." + MailCrLf +
                      "Your account was credited, " + std::to_string(project.Cost) + "$");
     TGameState& state = world.GameState;
@@ -333,13 +333,13 @@ void LowerPlatformCost(TWorld& world, int32_t slot)
     if (project.CostReduction > 0) {
         if (target)
             target->CostReduction = std::min(140, target->CostReduction + project.CostReduction);
-        AddInboxMail(world.Run, "Product : " + name,
+        AddInboxMail(World().Run, "Product : " + name,
                      "Cost Reduction project for " + name + " is done" + MailCrLf +
                          "Total reduction in hardware cost was " +
                          std::to_string(project.CostReduction) + "$." + MailCrLf + MailCrLf +
                          "Kind regards " + leader);
     } else {
-        AddInboxMail(world.Run, "Product : " + name,
+        AddInboxMail(World().Run, "Product : " + name,
                      "Cost Reduction project for " + name + " is done" + MailCrLf +
                          "Unfortunately we did not find a way to reduce cost." + MailCrLf +
                          "Production cost per unit stand at : " +
@@ -616,7 +616,7 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     const std::string name = project.Name.Str();
     RaiseStopEvent(DesktopCheckBoxes.chkEvent_engine);
     ShowProgressNotice("Game project finished", "Game Project " + name + " finished this week.");
-    AddInboxMail(world.Run, "Game finished",
+    AddInboxMail(World().Run, "Game finished",
                  "Project " + name + " finished this week." + MailCrLf +
                      "Game is ready for release." + MailCrLf + "Kind Regards " +
                      LeaderName(world, project));
@@ -655,7 +655,7 @@ void CheckTasks(TWorld& world)
         const TProject& project = world.Projects[slot];
         if (project.Name.Empty() || project.Finished)
             continue;
-        LogVerbose(world.Program, "Checking task:" + project.Name.Str());
+        LogVerbose(World().Program, "Checking task:" + project.Name.Str());
         AdvanceProject(world, slot);
     }
 }

@@ -82,7 +82,7 @@ void TakeFixedSumDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t wee
     turn::AddToYear(state.YearIncome, CurrentYear, worth);
     turn::AddToYear(state.YearPublisherIncome, CurrentYear, worth);
     if (DesktopCheckBoxes.chk_box_publisher_deals)
-        AddInboxMail(world.Run, "Publishing deal",
+        AddInboxMail(World().Run, "Publishing deal",
                      "Publishing on production line " + std::to_string(line) +
                          " has started\r\nThe deal is worth : $" + std::to_string(worth) +
                          "\r\nLength : " + std::to_string(weeks) +
@@ -97,7 +97,7 @@ void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks,
     game.PlayerPublishingShare = static_cast<uint8_t>(share);
     state.Cash += payment;
     Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * payment / 100);
-    AddInboxMail(world.Run, "Publishing deal",
+    AddInboxMail(World().Run, "Publishing deal",
                  "Publishing on production line " + std::to_string(line) +
                      " has started\r\nThe deal is : $" + std::to_string(payment) + " + " +
                      std::to_string(share) + "% of sales\r\nLength : " + std::to_string(weeks) +
@@ -149,7 +149,7 @@ void RunPublishingLines(TWorld& world)
             publishing.Year = 0;
             publishing.Game = 0;
             if (DesktopCheckBoxes.chk_box_publisher_deals)
-                AddInboxMail(world.Run, "Publishing finished",
+                AddInboxMail(World().Run, "Publishing finished",
                              "Publishing on production line " + std::to_string(line) +
                                  " finished and the line is available");
             continue;
@@ -214,7 +214,7 @@ void PayPublisherBuilding(TWorld& world)
 
 void ReleasePlayerPlatformPorts(TWorld& world)
 {
-    LogVerbose(world.Program, "Checking player games releases deals(publisher)");
+    LogVerbose(World().Program, "Checking player games releases deals(publisher)");
     for (const TProductRef& product : world.GameState.Products) {
         if (product.Year <= 0 || product.Kind != ptPlatform ||
             !TPlatformTable::InRange(product.Year))

@@ -195,7 +195,7 @@ bool AIBuyShares(TWorld& world)
                                  "They now have " + std::to_string(company.StakeInPlayer) + "%";
         if (!CatchUpMode)
             ShowNotice("Shares bought", text, 3000);
-        AddInboxMail(world.Run, "Financial : shares", text);
+        AddInboxMail(World().Run, "Financial : shares", text);
         return true;
     }
     return false;

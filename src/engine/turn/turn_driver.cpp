@@ -150,9 +150,9 @@ void OpenWeek(TWorld& world)
         GameOverByCalendar();
     for (TTeam& team : state.Teams)
         team.Spirit = std::max(team.Spirit, 5);
-    LogVerbose(world.Program, LogSeparator);
-    LogVerbose(world.Program, "Next week Loop initiated....");
-    LogVerbose(world.Program, "Checking numbers in research chips");
+    LogVerbose(World().Program, LogSeparator);
+    LogVerbose(World().Program, "Next week Loop initiated....");
+    LogVerbose(World().Program, "Checking numbers in research chips");
     ResetResearchChipYears(state);
     UpdateTopPlatformBits(world, 0);
     CleanUpOldMail();
@@ -172,12 +172,12 @@ void UpdateTeamsAndBuildings(TWorld& world)
         Ui().ShowTurnCover(true);
     }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
-    LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(CurrentYear) +
+    LogVerbose(World().Program, "Next week initiated, Y:" + std::to_string(CurrentYear) +
                                   "W:" + std::to_string(CurrentWeek));
-    LogVerbose(world.Program, LogSeparator);
+    LogVerbose(World().Program, LogSeparator);
     Progress(0);
     if (state.PublisherBuilding > 0) {
-        LogVerbose(world.Program, "Updating Publisher max output...");
+        LogVerbose(World().Program, "Updating Publisher max output...");
         UpdatePublisherMaxOutput(world);
     }
     ClampHardwareImage(world);
@@ -187,7 +187,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     if (CurrentWeek % 5 == 0)
         DriftTeamSpirit(world);
     if (CurrentWeek == 4 && CurrentYear > 1980) {
-        LogVerbose(world.Program, "Showing Computer E3 like show");
+        LogVerbose(World().Program, "Showing Computer E3 like show");
         if (!CatchUpMode)
             Ui().ShowTradeShow();
     }
@@ -203,7 +203,7 @@ void AutoSave(TWorld& world)
         return;
     ShowNotice("Saving Game", "Saving game...", 2000);
     WaitMs(0);
-    LogVerbose(world.Program, "Auto save...");
+    LogVerbose(World().Program, "Auto save...");
     const TCommandResult saved = SaveGameNow(world, InboxGrid());
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
@@ -242,11 +242,11 @@ void PublishSaveAndPayTax(TWorld& world)
 void UpdatePlayerSharePrice(TWorld& world)
 {
     if (CurrentWeek == 1 || CurrentWeek % 12 == 0)
-        LogVerbose(world.Program, "calc company shares..");
+        LogVerbose(World().Program, "calc company shares..");
     UpdateSharePriceHistory(world);
     auto& history = world.GameState.SharePriceHistory;
     history[105] = PlayerSharePrice(world);
-    LogVerbose(world.Program, "Share price setting values..");
+    LogVerbose(World().Program, "Share price setting values..");
     for (int32_t entry = 1; entry <= 104; ++entry)
         history[entry] = history[entry + 1];
 }
@@ -256,18 +256,18 @@ void RunStaffSharesAndSales(TWorld& world)
     TGameState& state = world.GameState;
     const int32_t level = std::clamp<int32_t>(state.GameLevel, 1, 3);
     if (CurrentWeek % (16 / level) == 0) {
-        LogVerbose(world.Program, "AI looking for employess");
+        LogVerbose(World().Program, "AI looking for employess");
         AILookingForEmployees(world);
     }
-    LogVerbose(world.Program, "Checking Employees contracts..");
+    LogVerbose(World().Program, "Checking Employees contracts..");
     CheckEmployeeContracts(world);
-    LogVerbose(world.Program, "Adding study points..");
+    LogVerbose(World().Program, "Adding study points..");
     AddStudyPoints(world);
     UpdatePlayerSharePrice(world);
 
     StopFastForward = 0;
     Ui().TurnWindow(GameUi::TurnWindowAction::BusyCursor);
-    LogVerbose(world.Program, "Turn wiz ON");
+    LogVerbose(World().Program, "Turn wiz ON");
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOn);
 
     state.WeekCash[CurrentWeek] = Low32(state.Cash);
@@ -278,7 +278,7 @@ void RunStaffSharesAndSales(TWorld& world)
     CheckProductionLines(world);
     Progress(20);
     RankPlatformsByPower(world);
-    LogVerbose(world.Program, "Calculating sales..");
+    LogVerbose(World().Program, "Calculating sales..");
     CalculateSales(world);
     Progress(30);
     state.Cash = std::min<int64_t>(state.Cash, 2000000000);
@@ -342,7 +342,7 @@ void UpdateMarketsAndReleases(TWorld& world)
     Progress(60);
     if (CurrentWeek % 10 == 0 || CurrentWeek <= 1)
         UpdateGenreInterest(world);
-    LogVerbose(world.Program, "Finding new releases..");
+    LogVerbose(World().Program, "Finding new releases..");
     if (CurrentWeek % ReleaseInterval() == 0)
         FindNewReleases(world, DesktopCheckBoxes.Chk_inbox_SW);
     Progress(65);
@@ -385,7 +385,7 @@ void CloseYear(TWorld& world)
     state.Cash -= loanCost;
     CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail(world.Run, "Financial, Bank",
+        AddInboxMail(World().Run, "Financial, Bank",
                      "Dear " + state.PlayerName.Str() + TurnCrLf +
                          "We have credited your account, " + std::to_string(loanCost) +
                          " to pay the interest rate of your loan");
@@ -421,24 +421,24 @@ void ShowTurnWindowDate()
 void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
-    LogVerbose(world.Program, "Turn wiz calculating..");
+    LogVerbose(World().Program, "Turn wiz calculating..");
     if (CurrentWeek % 4 == 0) {
-        LogVerbose(world.Program, "AI paying...");
+        LogVerbose(World().Program, "AI paying...");
         PayAICosts(world);
     }
-    LogVerbose(world.Program, "player paying...");
+    LogVerbose(World().Program, "player paying...");
     PayPlayerCosts(world);
-    LogVerbose(world.Program, "Checking tasks...");
+    LogVerbose(World().Program, "Checking tasks...");
     CheckTasks(world);
-    LogVerbose(world.Program, "Checking tasks DONE!");
+    LogVerbose(World().Program, "Checking tasks DONE!");
 
     ++CurrentWeek;
-    LogVerbose(world.Program, "updating WEEKLY curves and stats");
+    LogVerbose(World().Program, "updating WEEKLY curves and stats");
     StoreYearFigure(state.YearWages, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
     StoreYearFigure(state.YearPerks, CurrentYear,
                     Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
-    LogVerbose(world.Program, "updating YEARLY curves and stats");
+    LogVerbose(World().Program, "updating YEARLY curves and stats");
     if (CurrentWeek == 53)
         CloseYear(world);
     DriftEmployeeSkills(world);
@@ -450,11 +450,11 @@ void PayCostsAndAdvanceClock(TWorld& world)
     state.SavedYear = CurrentYear;
     state.SavedWeek = static_cast<uint8_t>(CurrentWeek);
     ShowTurnWindowDate();
-    LogVerbose(world.Program, "Turn wiz calculating DONE");
+    LogVerbose(World().Program, "Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
     if (!CatchUpMode) {
-        UpdateInboxCounter(world.Run);
+        UpdateInboxCounter(World().Run);
         Ui().RefreshOpenReports();
         RefreshDesktop();
     }
@@ -602,10 +602,10 @@ void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
     TurnEndCash = Low32(world.GameState.Cash);
     RecordCompanyAchievements(world, date.year, date.week);
     CheckNewMedia(world, date.year, date.week);
-    LogVerbose(world.Program, "Turning on Timer3..");
+    LogVerbose(World().Program, "Turning on Timer3..");
     BigPanelFresh = 0;
-    LogVerbose(world.Program, "Done week turn..");
-    LogVerbose(world.Program, LogSeparator);
+    LogVerbose(World().Program, "Done week turn..");
+    LogVerbose(World().Program, LogSeparator);
     Progress(100);
     if (guard)
         guard->Release();
@@ -670,7 +670,7 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
         return;
     TTurnGuard guard;
     if (!guard.Acquired()) {
-        LogVerbose(world.Program, "Next week Loop was already initiated by other process....");
+        LogVerbose(World().Program, "Next week Loop was already initiated by other process....");
         return;
     }
     // One entry per week of the run; the closing steps unwind them latest first.

@@ -129,7 +129,7 @@ std::vector<TTextPiece> PlatformConfiguration(const TWorld& world, const TPlatfo
         }
     // The memory is listed for every platform, with a sound chip or without.
     std::string ram;
-    RamSizeText(world.Run, CurrentYear, platform.Ram, ram);
+    RamSizeText(World().Run, CurrentYear, platform.Ram, ram);
     pieces.push_back({"Ram      :", TTextFont::Text});
     pieces.push_back({ram + CRLF, TTextFont::Value});
     return pieces;

@@ -97,7 +97,7 @@ void Configuration(const TWorld& world, const TPlatform& platform, TTextBlock& t
     if (platform.Spu > 0)
         text.Pair("Main SPU :", ChipText(world, platform.Spu));
     std::string ram;
-    RamSizeText(world.Run, CurrentYear, platform.Ram, ram);
+    RamSizeText(World().Run, CurrentYear, platform.Ram, ram);
     text.Pair("Ram      :", ram);
 }
 

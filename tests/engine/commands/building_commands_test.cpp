@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1988;
-        CurrentWeek = 14;
+        SetClock(1988, 14);
         SetGameLevel(1);
         world->GameState.Cash = 50'000'000;
     }

@@ -43,5 +43,13 @@ protected:
         EXPECT_FALSE(result.Text.empty());
     }
 
+    // The test's week, on the world's clock and on the program's, which the
+    // code that is not yet given a world still reads.
+    void SetClock(int32_t year, int32_t week)
+    {
+        world->Run.CurrentYear = CurrentYear = year;
+        world->Run.CurrentWeek = CurrentWeek = week;
+    }
+
     std::unique_ptr<TWorld> world;
 };

@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = DealYear;
-        CurrentWeek = 10;
+        SetClock(DealYear, 10);
         TGameEntry& game = world->Games[DealYear + 1][1];
         game.Title = "Dune Racer";
         game.Platform = Platform;

@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        SetClock(1990, 10);
     }
 };
 

@@ -16,15 +16,15 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1988;
-        CurrentWeek = 14;
+        world->Run.CurrentYear = 1988;
+        world->Run.CurrentWeek = 14;
         SetGameLevel(1);
         world->GameState.Cash = 50'000'000;
     }
     void SetGameLevel(uint8_t level)
     {
         world->GameState.GameLevel = level;
-        BuildingBasePrice = 200000 * level;
+        world->Run.BuildingBasePrice = 200000 * level;
     }
     int32_t SlotOf(const std::string& name) const
     {

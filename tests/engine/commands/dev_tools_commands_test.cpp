@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = Year;
-        CurrentWeek = Week;
+        world->Run.CurrentYear = Year;
+        world->Run.CurrentWeek = Week;
     }
     void TearDown() override
     {

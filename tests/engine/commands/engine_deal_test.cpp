@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = DealYear;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = DealYear;
+        world->Run.CurrentWeek = 10;
         TGameEntry& game = world->Games[DealYear + 1][1];
         game.Title = "Dune Racer";
         game.Platform = Platform;

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = NewPlatformYear;
-        CurrentWeek = 14;
+        world->Run.CurrentYear = NewPlatformYear;
+        world->Run.CurrentWeek = 14;
         AddChip(1, "Fast CPU", 1, 100, 60);
         AddChip(2, "Slow CPU", 1, 80, 40);
         AddChip(3, "Pixel GPU", 2, 50, 30);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1995;
+        world->Run.CurrentYear = 1995;
         world->GameState.GameLevel = 1;
         TProject& project = world->Projects[PublisherChoiceSlot];
         project.Name = "Space Game";

@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
     }
 };
 

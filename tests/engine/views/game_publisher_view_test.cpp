@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
-        CurrentYear = 1990;
+        world->Run.CurrentYear = 1990;
         world = TWorld::Create();
         world->GameState.GameLevel = 1;
         world->Projects[PublisherViewSlot].Name = "Space Game";

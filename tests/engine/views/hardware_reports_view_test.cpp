@@ -21,8 +21,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 30;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 30;
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -153,11 +153,11 @@ TEST_F(HardwareReportsViewTest, PriceLinesHoldThisYearsPricedWeeksBeforeTheCurre
         chip.PriceHistory[week] = 1000 - week;
     chip.PriceHistory[12] = 0; // a week without a price
 
-    CurrentWeek = 1;
+    world->Run.CurrentWeek = 1;
     EXPECT_TRUE(ChipPriceLine(*world, "9").Points.empty());
     EXPECT_EQ(ChipPriceLine(*world, "9").Legend, "Fast One");
 
-    CurrentWeek = 30;
+    world->Run.CurrentWeek = 30;
     const TChipPriceLine line = ChipPriceLine(*world, "9");
     ASSERT_EQ(line.Points.size(), 24u); // weeks 5..29 without week 12
     EXPECT_EQ(line.Points.front().Week, 5);

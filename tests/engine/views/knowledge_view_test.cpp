@@ -21,8 +21,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 20;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 20;
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -194,7 +194,7 @@ TEST_F(KnowledgeViewTest, GraphicsChipForPlatformDesign)
 
 TEST_F(KnowledgeViewTest, ApplicationsPageItems)
 {
-    CurrentYear = 1993;
+    world->Run.CurrentYear = 1993;
     world->GameState.AppLevel[1] = 2;
     world->GameState.AppLevel[3] = 4;
     world->GameState.CasingLevel = 1;
@@ -210,7 +210,7 @@ TEST_F(KnowledgeViewTest, ApplicationsPageItems)
     EXPECT_EQ(word.Level, "Level : NA");
     EXPECT_FALSE(view.Items[static_cast<size_t>(TDevelopment::Painting)].ButtonEnabled);
     EXPECT_EQ(view.Items[static_cast<size_t>(TDevelopment::Casing)].Status, "Ready for use");
-    CurrentYear = 1994;
+    world->Run.CurrentYear = 1994;
     world->GameState.PeripheralsBuilding = 1;
     view = ApplicationsView(*world);
     EXPECT_TRUE(view.InternetApplications);

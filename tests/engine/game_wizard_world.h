@@ -25,6 +25,9 @@ inline std::unique_ptr<TWorld> MakeGameWizardWorld()
     auto world = TWorld::Create();
     world->Run.CurrentYear = 1988;
     world->Run.CurrentWeek = 10;
+    // The wizard's rules read the program's clock.
+    CurrentYear = 1988;
+    CurrentWeek = 10;
     TGameState& state = world->GameState;
     state.GameLevel = 1;
     state.Cash = 2000000;

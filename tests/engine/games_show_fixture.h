@@ -26,6 +26,9 @@ protected:
         world = TWorld::Create();
         show = TGamesShowState{};
         ranges.clear();
+        world->Run.CurrentYear = ShowYear;
+        world->Run.CurrentWeek = 4;
+        // The rules and model code the show call read the program's clock.
         CurrentYear = ShowYear;
         CurrentWeek = 4;
         SetRandomSeed(3);

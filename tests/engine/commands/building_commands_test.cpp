@@ -18,6 +18,9 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = 1988;
         world->Run.CurrentWeek = 14;
+        // The rules and model code the commands call read the program's clock.
+        CurrentYear = 1988;
+        CurrentWeek = 14;
         SetGameLevel(1);
         world->GameState.Cash = 50'000'000;
     }

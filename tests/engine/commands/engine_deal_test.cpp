@@ -20,6 +20,9 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = DealYear;
         world->Run.CurrentWeek = 10;
+        // The rules and model code the commands call read the program's clock.
+        CurrentYear = DealYear;
+        CurrentWeek = 10;
         TGameEntry& game = world->Games[DealYear + 1][1];
         game.Title = "Dune Racer";
         game.Platform = Platform;

@@ -479,7 +479,7 @@ TEST_F(AgencyCommands, DealDraws)
         size_t next = 0;
         SetRandomScript([&](int32_t n) { return n == 10 ? draws.at(next++) : 0; });
         BeginAgencySearch(state, epProgrammer, 5000, 1);
-        world->Program.LastBestCandidate = 0;
+        LastBestCandidate = 0;
         ASSERT_TRUE(AgencySearch(*world, state, false).Ok);
         EXPECT_EQ(next, draws.size());
         EXPECT_EQ(state.AgencyRaise, c.raise);
@@ -549,7 +549,7 @@ TEST_F(AgencyCommands, PublisherGoesToTheFirstFreeSlotOrIsRefused)
     Person(11, "Bob Seller", epPublisher, 2500, 0);
     for (int32_t slot = 1; slot <= 100; ++slot)
         world->GameState.PublisherStaff[slot] = 30 + slot;
-    world->Program.LastBestCandidate = 0;
+    LastBestCandidate = 0;
     BeginAgencySearch(state, epPublisher, 5000, 1);
     ASSERT_TRUE(AgencySearch(*world, state, false).Ok);
     const auto people = BytesOf(world->Employees);

@@ -22,6 +22,9 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = NewPlatformYear;
         world->Run.CurrentWeek = 14;
+        // The rules and model code the commands call read the program's clock.
+        CurrentYear = NewPlatformYear;
+        CurrentWeek = 14;
         AddChip(1, "Fast CPU", 1, 100, 60);
         AddChip(2, "Slow CPU", 1, 80, 40);
         AddChip(3, "Pixel GPU", 2, 50, 30);

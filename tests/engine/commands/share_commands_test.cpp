@@ -28,6 +28,9 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = ShareYear;
         world->Run.CurrentWeek = ShareWeek;
+        // The rules and model code the commands call read the program's clock.
+        CurrentYear = ShareYear;
+        CurrentWeek = ShareWeek;
         world->Run.TurnEndCash = 1000;
         ASSERT_EQ(PlayerSharePrice(*world), OwnPrice);
     }
@@ -277,6 +280,8 @@ TEST_F(ShareCommands, IssueFindsItsBuyer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        world->Run.CurrentYear = ShareYear;
+        world->Run.CurrentWeek = ShareWeek;
         world->GameState.SharesOwned = 50;
         world->Run.TurnEndCash = 1000;
         for (size_t i = 0; i < c.companies.size(); ++i) {
@@ -401,6 +406,9 @@ TEST_F(ShareCommands, BuyBackAsksTheHoldersInTurnAndTheFirstYesCloses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        world->Run.CurrentYear = ShareYear;
+        world->Run.CurrentWeek = ShareWeek;
+        world->Run.TurnEndCash = 1000;
         world->GameState.Cash = 1;
         world->GameState.SharesOwned = 40;
         MakeCompany(1, "Small", 1980, 1000000).StakeInPlayer = 10;

@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        world->Run.CurrentYear = 1990;
-        world->Run.CurrentWeek = 10;
+        CurrentYear = 1990;
+        CurrentWeek = 10;
     }
 };
 

@@ -443,6 +443,7 @@ TEST_F(DesktopStatusViewTest, TheInboxCounterFollowsTheGameInbox)
 {
     AddInboxMail("First", "body");
     AddInboxMail("Second", "body");
+    world->Run.Inbox = World().Run.Inbox; // the mails go to the program's inbox
     EXPECT_EQ(DesktopStatusView(*world).Inbox.InboxLabel, "Inbox (2)");
     world->Run.Inbox.SetCell(InboxReadColumn, 1, "YES");
     const TInboxCounterView counter = DesktopStatusView(*world).Inbox;

@@ -262,6 +262,8 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world = TWorld::Create();
+        world->Run.CurrentYear = 1983;
+        world->Run.CurrentWeek = 4;
         int32_t row = 0;
         for (const Game& game : c.games)
             AddGame(1980, ++row, game.title, game.units, 1, game.weeks);

@@ -24,9 +24,9 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
+        world = TWorld::Create();
         world->Run.CurrentYear = StockYear;
         world->Run.CurrentWeek = 20;
-        world = TWorld::Create();
         world->GameState.CompanyName = "Ada Soft";
         world->GameState.SharesOwned = 55;
     }

@@ -398,15 +398,15 @@ TEST_F(TeamChoiceViewTest, ConfirmAndCancelLeaveTheCallerItsAnswer)
 
 TEST_F(TeamChoiceViewTest, ANewRunForgetsTheDialogs)
 {
-    world->Program.TeamDialogs.ChosenTeam = 5;
-    world->Program.TeamDialogs.ChosenFreelancersGraphics = 2;
-    world->Program.TeamDialogs.LeaderChosenCount = 4;
-    world->Program.TeamDialogs.GameExternalCosts = 900;
+    TeamDialogs.ChosenTeam = 5;
+    TeamDialogs.ChosenFreelancersGraphics = 2;
+    TeamDialogs.LeaderChosenCount = 4;
+    TeamDialogs.GameExternalCosts = 900;
     ResetProgramRun();
-    EXPECT_EQ(world->Program.TeamDialogs.ChosenTeam, 0);
-    EXPECT_EQ(world->Program.TeamDialogs.ChosenFreelancersGraphics, 0);
-    EXPECT_EQ(world->Program.TeamDialogs.LeaderChosenCount, 0);
-    EXPECT_EQ(world->Program.TeamDialogs.GameExternalCosts, 0);
+    EXPECT_EQ(TeamDialogs.ChosenTeam, 0);
+    EXPECT_EQ(TeamDialogs.ChosenFreelancersGraphics, 0);
+    EXPECT_EQ(TeamDialogs.LeaderChosenCount, 0);
+    EXPECT_EQ(TeamDialogs.GameExternalCosts, 0);
 }
 
 } // namespace

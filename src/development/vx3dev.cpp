@@ -128,7 +128,7 @@ void TVx3dev::FormShow()
 void TVx3dev::FormClose()
 {
     Timer1->SetEnabled(false);
-    CloseGameWizard();
+    CloseGameWizard(World());
 }
 
 void TVx3dev::BMPButton2Click()
@@ -142,7 +142,7 @@ void StartGameWizard()
     wizard.dxContainer1->move(0, 0);
     wizard.dxContainer1->show();
     wizard.sg_company_knowledge->SetRow(0);
-    ResetWizardExtraPlatforms();
+    ResetWizardExtraPlatforms(World());
     if (HasIdleTeam(World())) {
         LogVerbose(World().Program, "Entering Games development");
         wizard.OpenGameDevWizard();

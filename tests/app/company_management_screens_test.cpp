@@ -163,7 +163,7 @@ protected:
         for (const int32_t person : choices.fired)
             ASSERT_TRUE(FireEmployee(world, person).Ok);
         for (int run = 0; run < choices.fastForwards; ++run) {
-            StartFastForward();
+            StartFastForward(world);
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::FastForward));
         }
         SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");

@@ -300,7 +300,7 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
 // company's.
 TEST_F(DesktopPageControls, CashGraphRisesFrom1979ToTheStartYear)
 {
-    ASSERT_EQ(CompanyStartYear(), 1985);
+    ASSERT_EQ(CompanyStartYear(World()), 1985);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));

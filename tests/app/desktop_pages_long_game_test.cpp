@@ -65,7 +65,7 @@ protected:
 TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
 {
     ASSERT_EQ(CurrentYear, UntilYear);
-    ASSERT_EQ(CompanyStartYear(), StartYear);
+    ASSERT_EQ(CompanyStartYear(World()), StartYear);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     TStatisticsPage& page = Statistics();
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_statistics_top100").empty());

@@ -53,7 +53,7 @@ TEST_F(GameWizardRoad, FromTheWizardToAFinishedGame)
 {
     const TTeam& team = S().Teams[1];
     ASSERT_TRUE(OpenGameWizard(W(), 1).Ok);
-    EXPECT_EQ(GameWizard.WizardTeamCoding, team.Coding);
+    EXPECT_EQ(W().Program.GameWizard.WizardTeamCoding, team.Coding);
     ASSERT_TRUE(ShowWizardPlatformDetails(W(), 1).Ok);
     ASSERT_TRUE(ChooseWizardPlatform(W(), 1).Ok);
     ASSERT_TRUE(ChooseWizardGenre(W(), 0).Ok);
@@ -68,7 +68,7 @@ TEST_F(GameWizardRoad, FromTheWizardToAFinishedGame)
     ASSERT_TRUE(SetWizardMusic(W(), 3).Ok);
     ASSERT_TRUE(SetWizardSound(W(), 3).Ok);
     const int64_t cash = S().Cash;
-    const int32_t costs = GameWizard.GameExternalCosts;
+    const int32_t costs = W().Program.GameWizard.GameExternalCosts;
     ASSERT_GT(costs, 0);
     ASSERT_TRUE(CreateGameProject(W(), {1, 0, 0, 0}).Ok);
 
@@ -82,8 +82,8 @@ TEST_F(GameWizardRoad, FromTheWizardToAFinishedGame)
     EXPECT_EQ(project.ExtraPlatforms[1], 2);
     EXPECT_EQ(project.Game.Platform, 1);
     EXPECT_EQ(project.Game.Genre, 1);
-    EXPECT_EQ(project.Game.WorkLeftProgramming, GameWizard.FinalProgramming);
-    EXPECT_EQ(project.Game.WorkLeftGraphics, GameWizard.FinalGraphics);
+    EXPECT_EQ(project.Game.WorkLeftProgramming, W().Program.GameWizard.FinalProgramming);
+    EXPECT_EQ(project.Game.WorkLeftGraphics, W().Program.GameWizard.FinalGraphics);
     EXPECT_EQ(project.Game.Expenses, costs);
     EXPECT_EQ(S().Cash, cash - costs);
 

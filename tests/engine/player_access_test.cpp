@@ -80,11 +80,11 @@ TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
     ASSERT_TRUE(ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
                                            KnownPlatformEntries(world->Platforms, 1980)[0].Platform})
                     .Ok);
-    EXPECT_EQ(PlayerStartAge, 20);
-    EXPECT_EQ(PlayerSpecialSkill, 4);
-    EXPECT_EQ(PlayerKnownPlatform, 3);
+    EXPECT_EQ(world->Run.PlayerStartAge, 20);
+    EXPECT_EQ(world->Run.PlayerSpecialSkill, 4);
+    EXPECT_EQ(world->Run.PlayerKnownPlatform, 3);
     ASSERT_TRUE(ChoosePlayerSkill(*world, {25, 1, 0}).Ok);
-    EXPECT_EQ(PlayerKnownPlatform, 0);
+    EXPECT_EQ(world->Run.PlayerKnownPlatform, 0);
 }
 
 } // namespace

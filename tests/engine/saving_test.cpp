@@ -66,11 +66,11 @@ TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
         fs::remove_all(SavedGamesFolder());
         SetDate(1980, 11);
         SaveGame(W(), InboxGrid(), SavedGamesFolder(), "Acme 1980 week 11.sav");
-        SaveGameName = "Acme 1980 week 11.sav"; // as a load leaves it
+        W().Program.SaveGameName = "Acme 1980 week 11.sav"; // as a load leaves it
 
         SetDate(1982, 52);
         saver.save(*this);
-        EXPECT_EQ(SaveGameName, "Acme 1982 week 52.sav");
+        EXPECT_EQ(W().Program.SaveGameName, "Acme 1982 week 52.sav");
         const auto saved = ReadSavePreview(SavedGamesFolder() + "Acme 1982 week 52.sav");
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->year, "1982");
@@ -90,7 +90,7 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
     vxtest::WriteTextFile(temp.file("savegame"), "not a folder");
     SetDate(1982, 52);
     NextWeek(W(), true);
-    EXPECT_EQ(SaveGameName, "");
+    EXPECT_EQ(W().Program.SaveGameName, "");
     std::vector<ScriptedGameUi::Event> boxes;
     for (const auto& event : ui.Events()) {
         EXPECT_NE(event.caption, "Game saved");

@@ -29,7 +29,7 @@ TEST_F(TurnCommands, NextWeekShowsTheMovementUpToItsTurnTheOthersIncludeIt)
     ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
     EXPECT_EQ(W().Desktop.WeekCashChange, 100000);
     EXPECT_EQ(CashChange, 1000000);
-    EXPECT_EQ(LastBestCandidate, -1);
+    EXPECT_EQ(W().Program.LastBestCandidate, -1);
 
     CashChange = 900000;
     S().Cash = 1000000;
@@ -57,33 +57,31 @@ TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
 
 TEST_F(TurnCommands, RefusedWhileATurnRunsAndChangesNothing)
 {
-    TurnInProgress = 1;
-    EngineSaleWaitTurns = 2;
+    W().Program.TurnInProgress = 1;
+    W().Program.EngineSaleWaitTurns = 2;
     const int32_t week = CurrentWeek;
     EXPECT_FALSE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
     EXPECT_EQ(CurrentWeek, week);
     EXPECT_EQ(CashChange, 900000);
-    EXPECT_EQ(EngineSaleWaitTurns, 2);
-    TurnInProgress = 0;
+    EXPECT_EQ(W().Program.EngineSaleWaitTurns, 2);
 }
 
 TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)
 {
-    CatchUpMode = 1;
-    StartFastForward();
-    EXPECT_FALSE(FastForward);
-    CatchUpMode = 0;
-    StartFastForward();
-    EXPECT_TRUE(FastForward);
-    FastForward = 0;
+    W().Run.CatchUpMode = 1;
+    StartFastForward(W());
+    EXPECT_FALSE(W().Run.FastForward);
+    W().Run.CatchUpMode = 0;
+    StartFastForward(W());
+    EXPECT_TRUE(W().Run.FastForward);
 }
 
 TEST_F(TurnCommands, EngineSaleWaitCountsDownToZero)
 {
-    EngineSaleWaitTurns = 2;
+    W().Program.EngineSaleWaitTurns = 2;
     for (const int expected : {1, 0, 0}) {
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
-        EXPECT_EQ(EngineSaleWaitTurns, expected);
+        EXPECT_EQ(W().Program.EngineSaleWaitTurns, expected);
     }
 }
 

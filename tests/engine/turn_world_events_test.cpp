@@ -24,6 +24,8 @@ protected:
     {
         CurrentYear = year;
         CurrentWeek = week;
+        W().Run.CurrentYear = year; // the desktop view reads the world's clock
+        W().Run.CurrentWeek = week;
         S().SavedYear = year;
     }
 };

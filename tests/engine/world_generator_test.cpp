@@ -298,7 +298,7 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     }
     // Untouched form: the first listed platform is known better.
     const int known = ui.playerBonusEntries.front().Platform;
-    EXPECT_EQ(PlayerKnownPlatform, known);
+    EXPECT_EQ(world->Run.PlayerKnownPlatform, known);
     const int bonus = (4 - GetParam().level) * 10;
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);

@@ -12,6 +12,7 @@
 #include "engine/views/desktop_status_view.h"
 #include "management/form_bank.h"
 #include "management/form_genredemands.h"
+#include "model/world.h"
 #include "platform/canvas.h"
 #include "platform/controls/pie_chart.h"
 #include "platform/form.h"
@@ -263,7 +264,7 @@ TMarketPanel::TMarketPanel(TDesktopShell& shell) : shell_(shell)
 void TMarketPanel::Refresh(const TMarketView& view)
 {
     Show(view);
-    ClearPlatformStockShortage();
+    ClearPlatformStockShortage(World());
 }
 
 void TMarketPanel::Show(const TMarketView& view)

@@ -347,8 +347,8 @@ void TStatisticsPage::FillAnnualReport()
 void TStatisticsPage::BMPButton77Click()
 {
     filling_ = true;
-    KxSpinEdit1->SetMaxValue(Top100LastYear());
-    KxSpinEdit1->SetValue(Top100LastYear());
+    KxSpinEdit1->SetMaxValue(Top100LastYear(World()));
+    KxSpinEdit1->SetValue(Top100LastYear(World()));
     ComboBox6->Items().Clear();
     ComboBox6->SetText("");
     for (const TKeyedItem& item : Top100PlatformItems(World()))
@@ -376,7 +376,7 @@ void TStatisticsPage::KxSpinEdit1Change()
 {
     if (filling_)
         return;
-    List_header->SetCaption(Top100YearHeader(Top100YearFromValue(KxSpinEdit1->Value())));
+    List_header->SetCaption(Top100YearHeader(Top100YearFromValue(World(), KxSpinEdit1->Value())));
     FillTop100List(TTop100Mode::Year);
 }
 
@@ -392,7 +392,7 @@ void TStatisticsPage::FillTop100List(TTop100Mode mode)
 {
     Richtop100->hide();
     const TTop100View view =
-        Top100List(World(), mode, Top100YearFromValue(KxSpinEdit1->Value()),
+        Top100List(World(), mode, Top100YearFromValue(World(), KxSpinEdit1->Value()),
                    static_cast<int32_t>(ComboBox6->ItemData(ComboBox6->ItemIndex())));
     Richtop100->SetText("");
     RichEditWrite(*Richtop100, view.Header + "\n", ListNormal, TRichEditWriteMode::Append);

@@ -163,7 +163,7 @@ void TTurnBar::URLtransparantLabel20Click()
 {
     if (busy_ || TurnInProgress)
         return;
-    StartFastForward();
+    StartFastForward(World());
     PlayWeeks(TTurnTrigger::FastForward);
 }
 

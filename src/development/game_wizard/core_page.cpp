@@ -754,13 +754,13 @@ void TVx3dev::BMPButton5Click()
 void TVx3dev::BMPButton7Click()
 {
     dxContainer20->hide();
-    CancelSequel();
+    CancelSequel(World());
     RefreshCorePage();
 }
 
 void TVx3dev::BMPButtonlong2Click()
 {
-    CancelSequel();
+    CancelSequel(World());
     RefreshCorePage();
 }
 

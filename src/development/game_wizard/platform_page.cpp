@@ -199,7 +199,7 @@ void TVx3dev::sg_company_knowledgeClick()
 {
     if (copying_)
         return;
-    HideWizardPlatformDetails();
+    HideWizardPlatformDetails(World());
     const int row = sg_company_knowledge->Row();
     if (row >= 1) {
         const auto platform = ParseWizardNumber(sg_company_knowledge->Cells(NumberColumn, row));
@@ -221,7 +221,7 @@ void TVx3dev::ComboBox7Change()
 
 void TVx3dev::BMPButton55Click()
 {
-    HideWizardPlatformDetails();
+    HideWizardPlatformDetails(World());
     RefreshPlatformDetails();
 }
 

@@ -92,12 +92,12 @@ TCommandResult StartGame(TWorld& world, const TGameWizardState& w)
     };
     for (const auto& command : steps)
         if (TCommandResult result = command(world, w); !result.Ok) {
-            CloseGameWizard();
+            CloseGameWizard(world);
             return result;
         }
     TCommandResult created = CreateGameProject(world, {w.WizardTeam, 0, 0, 0});
     if (!created.Ok) {
-        CloseGameWizard();
+        CloseGameWizard(world);
         return created;
     }
     return TCommandResult::Done();

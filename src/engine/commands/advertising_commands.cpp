@@ -2,7 +2,6 @@
 
 #include "engine/commands/product_commands.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
@@ -14,8 +13,8 @@ constexpr const char* MarketingCaption = "Advertising";
 void AddDevelopmentCost(TWorld& world, int32_t price)
 {
     world.GameState.Cash -= price;
-    if (TYearFigures::InRange(CurrentYear))
-        world.GameState.YearDevelopmentCost[CurrentYear] += price;
+    if (TYearFigures::InRange(world.Run.CurrentYear))
+        world.GameState.YearDevelopmentCost[world.Run.CurrentYear] += price;
 }
 
 bool IsPlatformDesign(const TWorld& world, int32_t project)
@@ -42,15 +41,15 @@ TCommandResult BookPlatformCampaign(TWorld& world, int32_t platform, int32_t row
                                        "Only your own platforms can be advertised.");
     if (medium < 0 || medium >= PlatformAdMediumCount)
         return TCommandResult::Refused(CampaignCaption, "Choose an advertising medium.");
-    const int32_t price = PlatformCampaignPrice(medium, AdRegionBase(ticks, CurrentYear),
-                                                world.GameState.GameLevel, CurrentYear);
+    const int32_t price = PlatformCampaignPrice(medium, AdRegionBase(ticks, world.Run.CurrentYear),
+                                                world.GameState.GameLevel, world.Run.CurrentYear);
     if (price <= 0)
         return TCommandResult::Refused(CampaignCaption, "Choose at least one region.");
 
     TPlatform& target = world.Platforms[platform];
     target.AdWeeksLeft = PlatformCampaignWeeks(medium);
     target.AdMedia = medium + 1;
-    target.AdReach = AdRegionSet(ticks, CurrentYear);
+    target.AdReach = AdRegionSet(ticks, world.Run.CurrentYear);
     AddDevelopmentCost(world, price);
     return TCommandResult::Done();
 }

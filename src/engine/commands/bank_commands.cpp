@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/money_format.h"
-#include "model/program_run.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
@@ -23,7 +22,7 @@ TCommandResult Borrow(TWorld& world, int64_t amount)
         return TCommandResult::Refused(BankCaption,
                                        "You will not be able to extend your loan amount.");
     TGameState& state = world.GameState;
-    TurnStartCash = Low32(int64_t{TurnStartCash} + amount);
+    world.Run.TurnEndCash = Low32(int64_t{world.Run.TurnEndCash} + amount);
     state.Cash += amount;
     state.Loan = Low32(int64_t{state.Loan} + amount);
     return TCommandResult::Done();

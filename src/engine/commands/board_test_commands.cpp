@@ -1,7 +1,6 @@
 #include "engine/commands/board_test_commands.h"
 
 #include "engine/platform_design/platform_design.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 int32_t BoardTestCost(int32_t year)
@@ -11,7 +10,7 @@ int32_t BoardTestCost(int32_t year)
 
 TCommandResult PayForBoardTest(TWorld& world, TPlatformDesign& design)
 {
-    const int32_t cost = BoardTestCost(CurrentYear);
+    const int32_t cost = BoardTestCost(world.Run.CurrentYear);
     design.TotalTestCost += cost;
     world.GameState.Cash -= cost;
     return TCommandResult::Done();

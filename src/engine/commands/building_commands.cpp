@@ -5,7 +5,6 @@
 
 #include "engine/commands/research_commands.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/project_rules.h"
@@ -97,7 +96,7 @@ int32_t BuildingPrice(const TWorld& world, TBuilding building)
 {
     const TBuildingRow& row = RowOf(building);
     return ToPrice((int64_t{BuildingLevel(world, building)} + row.levelOffset) * row.multiplier *
-                   BuildingBasePrice);
+                   world.Run.BuildingBasePrice);
 }
 
 bool ConstructionOffered(const TWorld& world, TBuilding building)
@@ -211,9 +210,10 @@ TCommandResult SetupFacility(TWorld& world, TFacility facility)
     TGameState& state = world.GameState;
     state.*row.level = level + 1;
     state.Cash -= price;
-    if (row.buildingCost && CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        state.YearBuildingCost[CurrentYear] += price;
-    AddCompanyMilestone(world, CurrentWeek,
+    if (row.buildingCost && world.Run.CurrentYear >= FirstStatYear &&
+        world.Run.CurrentYear <= LastStatYear)
+        state.YearBuildingCost[world.Run.CurrentYear] += price;
+    AddCompanyMilestone(world, world.Run.CurrentWeek,
                         row.milestone + std::to_string(level + 1) + " has been setup");
     return TCommandResult::Done();
 }

@@ -1,6 +1,5 @@
 #include "engine/commands/desktop_commands.h"
 
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/world.h"
 
@@ -10,13 +9,13 @@ bool PayUnpaidTax(TWorld& world)
     if (state.UnpaidTax <= 0)
         return false;
     state.Cash -= state.UnpaidTax;
-    if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        Add32(state.YearDevelopmentCost[CurrentYear], state.UnpaidTax);
+    if (world.Run.CurrentYear >= FirstStatYear && world.Run.CurrentYear <= LastStatYear)
+        Add32(state.YearDevelopmentCost[world.Run.CurrentYear], state.UnpaidTax);
     state.UnpaidTax = 0;
     return true;
 }
 
-void ClearPlatformStockShortage()
+void ClearPlatformStockShortage(TWorld& world)
 {
-    PlatformStockShortage = 0;
+    world.Run.PlatformStockShortage = 0;
 }

@@ -11,4 +11,4 @@ bool PayUnpaidTax(TWorld& world);
 
 // The warning line has shown the platform stock shortage; it is not shown
 // again until a turn finds a new shortage.
-void ClearPlatformStockShortage();
+void ClearPlatformStockShortage(TWorld& world);

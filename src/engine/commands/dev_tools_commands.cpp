@@ -1,6 +1,5 @@
 #include "engine/commands/dev_tools_commands.h"
 
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
@@ -28,14 +27,15 @@ TCommandResult UpgradeTool(TWorld& world, int32_t platform, TDevTool tool)
     const int32_t level = ToolLevel(state, tool, platform);
     if (level >= MaxToolLevel)
         return TCommandResult::Refused("No better product", "Theres no better product available.");
-    const int32_t factor = ToolAgeFactor(CurrentYear, world.Platforms[platform].ReleaseYear);
+    const int32_t factor =
+        ToolAgeFactor(world.Run.CurrentYear, world.Platforms[platform].ReleaseYear);
     const int32_t price = ToolUpgradePrice(tool, level, factor);
     int32_t shortfall = 0;
     if (!CanAfford(world, price, shortfall))
         return NotEnoughMoney(shortfall);
     state.Cash -= price;
-    if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        state.YearDevelopmentCost[CurrentYear] += price;
+    if (world.Run.CurrentYear >= FirstStatYear && world.Run.CurrentYear <= LastStatYear)
+        state.YearDevelopmentCost[world.Run.CurrentYear] += price;
     ToolLevel(state, tool, platform) = static_cast<uint8_t>(level + 1);
     return TCommandResult::Done();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/rules/distribution_costs.h"
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 TCommandResult DistributeGame(TWorld& world, int32_t slot, uint16_t ticked)
@@ -24,7 +23,7 @@ TCommandResult DistributeGame(TWorld& world, int32_t slot, uint16_t ticked)
     state.Cash -= cost.Cost;
     turn::AddToYear(game.PublishedByPlayer != 0 ? state.YearPublishingCost
                                                 : state.YearDevelopmentCost,
-                    CurrentYear, cost.Cost);
+                    world.Run.CurrentYear, cost.Cost);
     game.ReleaseRegions = static_cast<int16_t>(cost.Regions);
     return TCommandResult::Done();
 }

@@ -9,7 +9,6 @@
 #include "engine/rules/platform_flops.h"
 #include "engine/rules/wizard_platforms.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
@@ -17,9 +16,14 @@
 
 namespace {
 
-TGameWizardState& Wizard()
+TGameWizardState& Wizard(TWorld& world)
 {
-    return GameWizard;
+    return world.Program.GameWizard;
+}
+
+const TGameWizardState& Wizard(const TWorld& world)
+{
+    return world.Program.GameWizard;
 }
 
 TCommandResult NotOnPage()
@@ -94,10 +98,10 @@ bool InRange(int32_t value, size_t count)
 // Settings-page commands: refused off the page, else change and recompute.
 template <typename Change> TCommandResult ChangeSetting(TWorld& world, Change change)
 {
-    if (Wizard().Page != wpSettings)
+    if (Wizard(world).Page != wpSettings)
         return NotOnPage();
-    change(Wizard());
-    ApplyGameSettings(world, Wizard());
+    change(Wizard(world));
+    ApplyGameSettings(world, Wizard(world));
     return TCommandResult::Done();
 }
 
@@ -105,7 +109,7 @@ template <typename Change> TCommandResult ChangeSetting(TWorld& world, Change ch
 
 TCommandResult CheckWizardGameName(const TWorld& world)
 {
-    const std::string name = TrimChar(Wizard().GameName, ' ');
+    const std::string name = TrimChar(Wizard(world).GameName, ' ');
     if (name.empty())
         return TCommandResult::Refused("Missing Game name", "You need to name your new Game");
     if (!IsGameTitleFree(world, name))
@@ -119,7 +123,7 @@ namespace {
 
 TCommandResult CheckCreation(const TWorld& world, const TChosenTeam& chosen)
 {
-    const TGameWizardState& state = Wizard();
+    const TGameWizardState& state = Wizard(world);
     if (state.Page != wpSettings || state.ExtraPanelShown)
         return NotOnPage();
     if (const TCommandResult named = CheckWizardGameName(world); !named.Ok)
@@ -228,7 +232,7 @@ TCommandResult OpenGameWizard(TWorld& world, int32_t team)
     if (!IsIdleTeam(world, team))
         return TCommandResult::Refused("No team selected",
                                        "Choose one of your idle teams to make the new game.");
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     CrossReferenceGenres(world, state);
     const TTeam& chosen = world.GameState.Teams[team];
     state.WizardTeam = team;
@@ -246,65 +250,66 @@ TCommandResult OpenGameWizard(TWorld& world, int32_t team)
     return TCommandResult::Done();
 }
 
-void CloseGameWizard()
+void CloseGameWizard(TWorld& world)
 {
-    Wizard().Page = wpClosed;
+    Wizard(world).Page = wpClosed;
 }
 
-void ResetWizardExtraPlatforms()
+void ResetWizardExtraPlatforms(TWorld& world)
 {
-    Wizard().ExtraPlatforms = {};
-    Wizard().ExtraChance = {};
+    Wizard(world).ExtraPlatforms = {};
+    Wizard(world).ExtraChance = {};
 }
 
-TCommandResult SetWizardPlatformFilter(TWorld&, int32_t filter)
+TCommandResult SetWizardPlatformFilter(TWorld& world, int32_t filter)
 {
-    if (Wizard().Page != wpPlatform)
+    if (Wizard(world).Page != wpPlatform)
         return NotOnPage();
     if (!InRange(filter, WizardFilterNames.size()))
         return OutOfRange();
-    Wizard().PlatformFilter = filter;
-    Wizard().DetailsPlatform = 0;
+    Wizard(world).PlatformFilter = filter;
+    Wizard(world).DetailsPlatform = 0;
     return TCommandResult::Done();
 }
 
 TCommandResult ShowWizardPlatformDetails(TWorld& world, int32_t platform)
 {
-    if (Wizard().Page != wpPlatform)
+    if (Wizard(world).Page != wpPlatform)
         return NotOnPage();
     if (!world.Platforms.InRange(platform) || !WizardPlatformVisible(world, platform))
         return OutOfRange();
     const TPlatformFlops flops = PlatformFlops(world, platform);
-    Wizard().DetailsPlatform = platform;
-    Wizard().ShownCpuFlops = flops.Cpu;
-    Wizard().ShownGpuFlops = flops.Gpu;
+    Wizard(world).DetailsPlatform = platform;
+    Wizard(world).ShownCpuFlops = flops.Cpu;
+    Wizard(world).ShownGpuFlops = flops.Gpu;
     return TCommandResult::Done();
 }
 
-void HideWizardPlatformDetails()
+void HideWizardPlatformDetails(TWorld& world)
 {
-    Wizard().DetailsPlatform = 0;
+    Wizard(world).DetailsPlatform = 0;
 }
 
 TCommandResult ChooseWizardPlatform(TWorld& world, int32_t platform)
 {
     if (const TCommandResult shown = ShowWizardPlatformDetails(world, platform); !shown.Ok)
         return shown;
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     const TPlatform& record = world.Platforms[platform];
     const TPlatformKnowledge& known = world.GameState.Knowledge[platform];
     state.WizardSelectedPlatform = platform;
     state.DetailsPlatform = 0;
     state.Page = wpCore;
-    ResetGameDevWizard(state, state.ShownGpuFlops, state.ShownCpuFlops, known.TextMode, CurrentYear,
+    ResetGameDevWizard(state, state.ShownGpuFlops, state.ShownCpuFlops, known.TextMode,
+                       world.Run.CurrentYear,
                        WizardDesignLevel(world.GameState.GameLevel, record.ReleaseYear),
                        known.Vector3D, known.Pixel2D);
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardGenre(TWorld&, int32_t genre)
+TCommandResult ChooseWizardGenre(TWorld& world, int32_t genre)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpCore || !state.GenreBoxEnabled)
         return NotOnPage();
     if (!WizardGenreAt(genre))
@@ -314,9 +319,9 @@ TCommandResult ChooseWizardGenre(TWorld&, int32_t genre)
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardTheme(TWorld&, int32_t theme)
+TCommandResult ChooseWizardTheme(TWorld& world, int32_t theme)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpCore)
         return NotOnPage();
     if (theme < 0 || theme >= ThemeCount(state.Core.Genre))
@@ -325,9 +330,9 @@ TCommandResult ChooseWizardTheme(TWorld&, int32_t theme)
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardMode(TWorld&, int32_t mode)
+TCommandResult ChooseWizardMode(TWorld& world, int32_t mode)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     TCoreDesignChoice& core = state.Core;
     if (state.Page != wpCore || !WizardGenreAt(core.Genre) || core.Theme < 0)
         return NotOnPage();
@@ -344,10 +349,10 @@ TCommandResult ChooseWizardMode(TWorld&, int32_t mode)
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardType(TWorld&, int32_t type)
+TCommandResult ChooseWizardType(TWorld& world, int32_t type)
 {
-    TCoreDesignChoice& core = Wizard().Core;
-    if (Wizard().Page != wpCore || core.Mode == wmNone)
+    TCoreDesignChoice& core = Wizard(world).Core;
+    if (Wizard(world).Page != wpCore || core.Mode == wmNone)
         return NotOnPage();
     if (!InRange(type, WizardTypeNames(core.Mode).size()))
         return OutOfRange();
@@ -360,21 +365,21 @@ TCommandResult ChooseWizardType(TWorld&, int32_t type)
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardObjects(TWorld&, int32_t objects)
+TCommandResult ChooseWizardObjects(TWorld& world, int32_t objects)
 {
-    TCoreDesignChoice& core = Wizard().Core;
-    if (Wizard().Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
+    TCoreDesignChoice& core = Wizard(world).Core;
+    if (Wizard(world).Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
         return NotOnPage();
-    if (!InRange(objects, WizardObjectNames(CurrentYear).size()))
+    if (!InRange(objects, WizardObjectNames(world.Run.CurrentYear).size()))
         return OutOfRange();
     core.Objects = objects;
     return TCommandResult::Done();
 }
 
-TCommandResult ChooseWizardBorder(TWorld&, int32_t border)
+TCommandResult ChooseWizardBorder(TWorld& world, int32_t border)
 {
-    TCoreDesignChoice& core = Wizard().Core;
-    if (Wizard().Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
+    TCoreDesignChoice& core = Wizard(world).Core;
+    if (Wizard(world).Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
         return NotOnPage();
     if (!InRange(border, WizardBorderNames.size()))
         return OutOfRange();
@@ -382,10 +387,10 @@ TCommandResult ChooseWizardBorder(TWorld&, int32_t border)
     return TCommandResult::Done();
 }
 
-TCommandResult SetWizardSpecialEffects(TWorld&, bool on)
+TCommandResult SetWizardSpecialEffects(TWorld& world, bool on)
 {
-    TCoreDesignChoice& core = Wizard().Core;
-    if (Wizard().Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
+    TCoreDesignChoice& core = Wizard(world).Core;
+    if (Wizard(world).Page != wpCore || (core.Mode != wmPixel && core.Mode != wmVector))
         return NotOnPage();
     core.SpecialEffects = on;
     return TCommandResult::Done();
@@ -393,7 +398,7 @@ TCommandResult SetWizardSpecialEffects(TWorld&, bool on)
 
 TCommandResult ChooseSequel(TWorld& world, int32_t year, int32_t row)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpCore)
         return NotOnPage();
     if (!IsSequelCandidate(world, year, row))
@@ -410,9 +415,9 @@ TCommandResult ChooseSequel(TWorld& world, int32_t year, int32_t row)
     return TCommandResult::Done();
 }
 
-void CancelSequel()
+void CancelSequel(TWorld& world)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     state.IsSequel = 0;
     state.SequelYear = 0;
     state.GenreBoxEnabled = true;
@@ -420,7 +425,7 @@ void CancelSequel()
 
 TCommandResult CreateGameCore(TWorld& world)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpCore)
         return NotOnPage();
     const TCoreEvaluation evaluation = EvaluateGameCore(state);
@@ -450,7 +455,7 @@ TCommandResult CreateGameCore(TWorld& world)
 
 TCommandResult SetWizardGameName(TWorld& world, const std::string& name)
 {
-    if (!Wizard().NameBoxEnabled)
+    if (!Wizard(world).NameBoxEnabled)
         return TCommandResult::Refused("Games", "A sequel keeps the name of its series.");
     return ChangeSetting(world, [&](TGameWizardState& state) { state.GameName = name; });
 }
@@ -496,7 +501,7 @@ TCommandResult SetWizardScale(TWorld& world, int32_t value)
 
 TCommandResult TickExtraPlatform(TWorld& world, int32_t platform, bool ticked)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpSettings || !state.ExtraPanelShown)
         return NotOnPage();
     const auto offered = ExtraPlatformChoices(world, state);
@@ -520,7 +525,7 @@ TCommandResult TickExtraPlatform(TWorld& world, int32_t platform, bool ticked)
 
 TCommandResult ConfirmExtraPlatforms(TWorld& world)
 {
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     if (state.Page != wpSettings || !state.ExtraPanelShown)
         return NotOnPage();
     state.ExtraPanelShown = false;
@@ -533,7 +538,7 @@ TCommandResult CreateGameProject(TWorld& world, const TChosenTeam& chosen)
 {
     if (const TCommandResult checked = CheckCreation(world, chosen); !checked.Ok)
         return checked;
-    TGameWizardState& state = Wizard();
+    TGameWizardState& state = Wizard(world);
     state.QualityBonus = std::max(state.QualityBonus, 48);
     const std::string name = TrimChar(state.GameName, ' ');
     const int32_t slot = CreateProject(world, "Game " + name, pkGame, psNew, 0, 0, chosen.Team);

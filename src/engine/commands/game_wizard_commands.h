@@ -2,7 +2,7 @@
 // The player's changes in the game development wizard: opening it for a
 // team, the platform page, the core design, the sequel, the settings with
 // the extra platforms, and creating the game project. They work on the
-// program's wizard state (GameWizard) and refuse, changing nothing, when the
+// world's wizard state (Program.GameWizard) and refuse, changing nothing, when the
 // wizard is not on the page they belong to or a value is out of range.
 
 #include <cstdint>
@@ -24,16 +24,16 @@ std::optional<int32_t> ParseWizardNumber(std::string_view text);
 // one of the company's idle teams with members.
 TCommandResult OpenGameWizard(TWorld& world, int32_t team);
 // Every "Cancel": the wizard closes; nothing it made remains.
-void CloseGameWizard();
+void CloseGameWizard(TWorld& world);
 // The desktop clears the extra platforms and their chances before it opens
 // the wizard.
-void ResetWizardExtraPlatforms();
+void ResetWizardExtraPlatforms(TWorld& world);
 
 // Platform page.
 TCommandResult SetWizardPlatformFilter(TWorld& world, int32_t filter);
 // A grid row click: the details panel shows the platform with its flops.
 TCommandResult ShowWizardPlatformDetails(TWorld& world, int32_t platform);
-void HideWizardPlatformDetails();
+void HideWizardPlatformDetails(TWorld& world);
 // The details panel's choose button: the platform becomes the game's main
 // platform and the core design page opens with its inputs.
 TCommandResult ChooseWizardPlatform(TWorld& world, int32_t platform);
@@ -50,7 +50,7 @@ TCommandResult SetWizardSpecialEffects(TWorld& world, bool on);
 // the prequel and fixes the genre and theme.
 TCommandResult ChooseSequel(TWorld& world, int32_t year, int32_t row);
 // "Cancel sequal" and the chooser's "Cancel".
-void CancelSequel();
+void CancelSequel(TWorld& world);
 // "Create game core": refused while the design is not playable; otherwise
 // stores the core's quality and work and opens the settings page with its
 // extra-platform panel.

@@ -5,7 +5,6 @@
 
 #include "engine/rules/award_rankings.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -82,7 +81,7 @@ void BuyBooth(TWorld& world, TGamesShowState& state, int booth)
 
 void Award(TWorld& world, TGamesShowState& state, const TAwardWinner& winner)
 {
-    TGameEntry& game = world.Games[CurrentYear - 1][winner.Row];
+    TGameEntry& game = world.Games[world.Run.CurrentYear - 1][winner.Row];
     if (game.Rating < TopRating)
         game.Rating = static_cast<uint8_t>(game.Rating + 5);
     if (winner.Place == 1 && game.Rating < TopRating)

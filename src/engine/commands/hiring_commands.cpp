@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
@@ -183,15 +182,15 @@ void BookHire(TWorld& world, THiringState& state, const TOfferTerms& terms)
     person.RaisePercent = static_cast<uint8_t>(RaiseOf(terms));
     person.CoolDown = 0;
     person.Refuses = 0;
-    person.HireWeek = CurrentWeek;
-    person.HireYear = CurrentYear;
+    person.HireWeek = world.Run.CurrentWeek;
+    person.HireYear = world.Run.CurrentYear;
     person.Wage = state.OfferedWage;
     state.StudyTimeLevel = 0;
     state.TeamManagingLevel = 0;
     const int64_t oneOff = std::max(state.OneOffPayment, 0);
     world.GameState.Cash -= oneOff;
-    if (CurrentWeek >= 1 && CurrentWeek <= 52) {
-        int32_t& wages = world.GameState.WeekWages[CurrentWeek];
+    if (world.Run.CurrentWeek >= 1 && world.Run.CurrentWeek <= 52) {
+        int32_t& wages = world.GameState.WeekWages[world.Run.CurrentWeek];
         wages = ClampTo32(static_cast<int64_t>(wages) + oneOff);
     }
     RecomputeTeamStats(world);
@@ -201,12 +200,12 @@ void BookHire(TWorld& world, THiringState& state, const TOfferTerms& terms)
     state.Hired = true;
 }
 
-void StartWork(TEmployee& person)
+void StartWork(const TWorld& world, TEmployee& person)
 {
     person.CoolDown = 0;
     person.Refuses = 0;
-    person.HireWeek = CurrentWeek;
-    person.HireYear = CurrentYear;
+    person.HireWeek = world.Run.CurrentWeek;
+    person.HireYear = world.Run.CurrentYear;
 }
 
 // Books the agency's deal: the agreed wage, raise and perks.
@@ -220,7 +219,7 @@ void BookAgencyDeal(TWorld& world, const THiringState& state)
         person.FreePhone = 1;
     if (state.AgencyFreeCar != 0)
         person.FreeCar = 1;
-    StartWork(person);
+    StartWork(world, person);
 }
 
 bool AgencyCanHire(const TWorld& world, const THiringState& state)
@@ -323,11 +322,10 @@ TCommandResult SuggestOffer(TWorld& world, THiringState& state, const TOfferTerm
     UpdateCandidateMood(world, state);
     if (state.CandidatePatience <= 0)
         return TCommandResult::Done();
-    const bool accepted =
-        wage > LegalMinimumWage(CurrentYear) &&
-        OfferAccepted(OfferValue(wage, oneOff, terms, state.StudyTimeLevel,
-                                 state.TeamManagingLevel),
-                      state.WageBudget, state.AskingWage);
+    const bool accepted = wage > LegalMinimumWage(world.Run.CurrentYear) &&
+                          OfferAccepted(OfferValue(wage, oneOff, terms, state.StudyTimeLevel,
+                                                   state.TeamManagingLevel),
+                                        state.WageBudget, state.AskingWage);
     static const char* const yes[] = {"You have a deal. When can I start",
                                       "Yes. Its fine by me. When ",
                                       "We have an agreement. Where do I sign"};

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {
@@ -36,7 +35,7 @@ TCommandResult AcquireLicence(TWorld& world, TLicenceOfferState& offer)
         return TCommandResult::Refused(LicenceCaption, "This licence is no longer on offer.");
     TGameState& state = world.GameState;
     state.Cash -= offer.LicenceOfferPrice;
-    turn::AddToYear(state.YearDevelopmentCost, CurrentYear, offer.LicenceOfferPrice);
+    turn::AddToYear(state.YearDevelopmentCost, world.Run.CurrentYear, offer.LicenceOfferPrice);
     if (offer.LicenceOfferKind == lkWorldCup)
         state.HasWorldCupLicence = 1;
     else

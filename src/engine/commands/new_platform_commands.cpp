@@ -1,7 +1,6 @@
 #include "engine/commands/new_platform_commands.h"
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/news_rules.h"
 #include "model/rules/platform_rules.h"
@@ -16,9 +15,9 @@ bool IsChipOfType(const TWorld& world, int32_t chip, uint8_t type)
            world.Chips[chip].Released != 0;
 }
 
-int32_t WorkNeeded(const TNewPlatformDesign& design)
+int32_t WorkNeeded(const TWorld& world, const TNewPlatformDesign& design)
 {
-    int32_t work = 6000 + 2000 * (CurrentYear - 1976);
+    int32_t work = 6000 + 2000 * (world.Run.CurrentYear - 1976);
     if (design.MainCpu != 0)
         work += 1500 + Random(500);
     if (design.SecondCpu != 0)
@@ -73,7 +72,7 @@ TCommandResult StartNewPlatformProject(TWorld& world, const TNewPlatformDesign& 
     for (int32_t medium = 1; medium <= 5; ++medium)
         project.CampaignWeeks[medium] = 0;
     project.Finished = 0;
-    project.WorkNeeded = WorkNeeded(design);
+    project.WorkNeeded = WorkNeeded(world, design);
 
     TPlatform& platform = project.Platform;
     platform = TPlatform{};
@@ -118,7 +117,7 @@ TCommandResult StartNewPlatformProject(TWorld& world, const TNewPlatformDesign& 
     if (platform.Appeal > 2)
         project.Hype += platform.Appeal / 2;
 
-    AddCompanyMilestone(world, CurrentWeek,
+    AddCompanyMilestone(world, world.Run.CurrentWeek,
                         ("New Platform " + platformName).substr(0, 38) + " development begun");
     return TCommandResult::Done();
 }

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/release_rules.h"
 #include "model/text_helpers.h"
@@ -79,10 +78,10 @@ void OpenPublisherTalks(TWorld& world, TPublisherNegotiation& talks, const TPubl
     std::string planned;
     std::string released;
     int32_t listed = 0;
-    const int32_t plannedCount =
-        ListCompanyHits(world, CurrentYear, CurrentYear + 3, companyNum, planned, listed);
-    const int32_t releasedCount =
-        ListCompanyHits(world, FirstReleaseYear, CurrentYear - 1, companyNum, released, listed);
+    const int32_t plannedCount = ListCompanyHits(
+        world, world.Run.CurrentYear, world.Run.CurrentYear + 3, companyNum, planned, listed);
+    const int32_t releasedCount = ListCompanyHits(
+        world, FirstReleaseYear, world.Run.CurrentYear - 1, companyNum, released, listed);
     talks.PublisherHitsText = planned + released;
     talks.PublisherReleaseCount = plannedCount + releasedCount;
     talks.DealAllowed = false;
@@ -187,8 +186,8 @@ TCommandResult MakePublisherDeal(TWorld& world, TPublisherNegotiation& talks)
         return TCommandResult::Refused("Publisher Deal", "The platform design is gone.");
     TGameState& state = world.GameState;
     state.Cash -= talks.PublisherOffer;
-    if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        state.YearDevelopmentCost[CurrentYear] += talks.PublisherOffer;
+    if (world.Run.CurrentYear >= FirstStatYear && world.Run.CurrentYear <= LastStatYear)
+        state.YearDevelopmentCost[world.Run.CurrentYear] += talks.PublisherOffer;
     talks.Open = false;
     talks.DealAllowed = false;
     return TCommandResult::Done();

@@ -9,7 +9,7 @@ const char* const SkillCaption = "Player skill";
 
 } // namespace
 
-TCommandResult ChoosePlayerSkill(const TWorld& world, const TPlayerSkillChoice& choice)
+TCommandResult ChoosePlayerSkill(TWorld& world, const TPlayerSkillChoice& choice)
 {
     if (choice.age < PlayerAgeLow || choice.age > PlayerAgeHigh)
         return TCommandResult::Refused(SkillCaption, "The player's age must be from 16 to 40");
@@ -19,8 +19,8 @@ TCommandResult ChoosePlayerSkill(const TWorld& world, const TPlayerSkillChoice& 
     const int32_t platform = choice.platform;
     if (platform != 0 && (!world.Platforms.InRange(platform) || world.Platforms[platform].Name.Empty()))
         return TCommandResult::Refused(SkillCaption, "Choose a platform from the list");
-    PlayerStartAge = choice.age;
-    PlayerSpecialSkill = choice.specialSkill;
-    PlayerKnownPlatform = platform;
+    world.Run.PlayerStartAge = choice.age;
+    world.Run.PlayerSpecialSkill = choice.specialSkill;
+    world.Run.PlayerKnownPlatform = platform;
     return TCommandResult::Done();
 }

@@ -10,4 +10,4 @@ struct TWorld;
 // PlayerKnownPlatform (0 for an empty entry). Refused for an age outside
 // 16..40, a skill outside 0..4, and an entry that names no platform of the
 // world.
-TCommandResult ChoosePlayerSkill(const TWorld& world, const TPlayerSkillChoice& choice);
+TCommandResult ChoosePlayerSkill(TWorld& world, const TPlayerSkillChoice& choice);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/platform_rules.h"
 #include "model/rules/release_rules.h"
@@ -50,10 +49,10 @@ bool ReadyPlatform(const TWorld& world, const TProductRef* entry)
 }
 
 // The week after this one, as year and week.
-void AdvanceOneWeek(int32_t& year, int32_t& week)
+void AdvanceOneWeek(const TWorld& world, int32_t& year, int32_t& week)
 {
-    year = CurrentYear;
-    week = CurrentWeek + 1;
+    year = world.Run.CurrentYear;
+    week = world.Run.CurrentWeek + 1;
     if (week > WeeksPerYear) {
         year += 1;
         week = 1;
@@ -86,7 +85,7 @@ TReleaseOutcome ReleaseGame(TWorld& world, int32_t product)
     int32_t year = entry.Year;
     int32_t row = entry.Game;
     int32_t releaseYear = 0, releaseWeek = 0;
-    AdvanceOneWeek(releaseYear, releaseWeek);
+    AdvanceOneWeek(world, releaseYear, releaseWeek);
     const int32_t newRow =
         TGameTable::InRange(releaseYear) ? FreeReleaseRow(world, releaseYear) : 0;
     if (newRow == 0)
@@ -148,7 +147,7 @@ TReleaseOutcome ReleasePlatform(TWorld& world, int32_t product)
             if (platform.AdWeeksLeft > threshold)
                 platform.Appeal += 2 + Random(2);
     int32_t year = 0, week = 0;
-    AdvanceOneWeek(year, week);
+    AdvanceOneWeek(world, year, week);
     platform.ReleaseWeek = static_cast<uint8_t>(week);
     platform.ReleaseYear = year;
     ReleasePublisherPorts(world, index);

@@ -135,8 +135,8 @@ TCommandResult BeginPlatformAdvertising(TWorld& world, int32_t platform, int32_t
             "Advertising campaign for this product is already running. Check back in " +
                 std::to_string(weeks) +
                 " weeks if you which to run additional campaign for this product");
-    ProjectScreens.AdPlatform = platform;
-    ProjectScreens.AdProductRow = row;
+    world.Run.ProjectScreens.AdPlatform = platform;
+    world.Run.ProjectScreens.AdProductRow = row;
     return TCommandResult::Done();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/rules/publishing_prices.h"
 #include "engine/turn/contracts_step.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
@@ -72,8 +71,8 @@ void BookBuildingCost(TWorld& world, int64_t price)
 {
     TGameState& state = world.GameState;
     state.Cash -= price;
-    state.YearBuildingCost[CurrentYear] =
-        static_cast<int32_t>(state.YearBuildingCost[CurrentYear] + price);
+    state.YearBuildingCost[world.Run.CurrentYear] =
+        static_cast<int32_t>(state.YearBuildingCost[world.Run.CurrentYear] + price);
 }
 
 TCommandResult CheckUpgrade(const TWorld& world, int32_t level, int64_t price)
@@ -108,7 +107,7 @@ TCommandResult BuyPublishingLine(TWorld& world)
         missing = "You need more employees to open more lines. ";
     if (state.OpenLines >= state.PublisherBuilding + 1)
         missing += "You need to upgrade you publisher department to open additional lines.";
-    const int64_t price = NewLinePrice(CurrentYear);
+    const int64_t price = NewLinePrice(world.Run.CurrentYear);
     if (state.Cash < price)
         return TCommandResult::Refused(
             "Not enough cash", "You do not have enough cash to buy an extra line at the moment");

@@ -4,7 +4,6 @@
 
 #include "engine/rules/running_tasks.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
@@ -217,7 +216,7 @@ TCommandResult StartCoreLibraryUpgrade(TWorld& world, int32_t platform, TLibrary
 TTaskOrder HardwareResearchTask(const TWorld& world, THwResearchKind research)
 {
     const TGameState& state = world.GameState;
-    const int32_t years = CurrentYear - 1970;
+    const int32_t years = world.Run.CurrentYear - 1970;
     int32_t work = 0;
     switch (research) {
     case THwResearchKind::Motherboard:
@@ -292,7 +291,7 @@ bool DevelopmentOffered(const TWorld& world, TDevelopment item)
 {
     if (DevelopmentLevel(world, item) >= MaxDevelopmentLevel)
         return false;
-    if (IsInternetApplication(item) && CurrentYear < InternetYear)
+    if (IsInternetApplication(item) && world.Run.CurrentYear < InternetYear)
         return false;
     return !IsPeripheral(item) || world.GameState.PeripheralsBuilding != 0;
 }

@@ -1,10 +1,9 @@
 #include "engine/commands/save_commands.h"
 
 #include "engine/saves/saved_game.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
-TCommandResult SaveGameNow(const TWorld& world, const StringTable& inbox)
+TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
 {
     // Named afresh each time: the current save may be a loaded file whose
     // name tells another date, and it stays as it was.
@@ -14,6 +13,6 @@ TCommandResult SaveGameNow(const TWorld& world, const StringTable& inbox)
     } catch (const SaveGameError& error) {
         return TCommandResult::Refused("Save failed", error.what());
     }
-    SaveGameName = name;
+    world.Program.SaveGameName = name;
     return TCommandResult::Done();
 }

@@ -11,4 +11,4 @@ class StringTable;
 // keeps that name as the current save. A save of another date, the loaded
 // one among them, is left alone. Refused with "Save failed" and the reason
 // when a file cannot be written.
-TCommandResult SaveGameNow(const TWorld& world, const StringTable& inbox);
+TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);

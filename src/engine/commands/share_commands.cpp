@@ -1,7 +1,6 @@
 #include "engine/commands/share_commands.h"
 
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
@@ -36,14 +35,14 @@ TCommandResult NoMoney(const TWorld& world)
 }
 
 // Founded by now (and not a blank record): may trade in the player's shares.
-bool TradesInPlayerShares(const TCompany& company)
+bool TradesInPlayerShares(const TWorld& world, const TCompany& company)
 {
-    return company.FirstYear <= CurrentYear && company.FirstYear > FirstBuyerYear;
+    return company.FirstYear <= world.Run.CurrentYear && company.FirstYear > FirstBuyerYear;
 }
 
 void AddToYearIncome(TWorld& world, int64_t amount)
 {
-    turn::AddToYear(world.GameState.YearIncome, CurrentYear, amount);
+    turn::AddToYear(world.GameState.YearIncome, world.Run.CurrentYear, amount);
 }
 
 // Books a purchase of 5% at the price per share into the holding of the
@@ -53,8 +52,8 @@ void RecordSharePurchase(TWorld& world, int32_t company, int32_t price)
     TShareHolding& holding = world.GameState.ShareHoldings[company];
     int64_t total = holding.Shares > 0 ? int64_t{holding.Price} * holding.Shares : 0;
     total += int64_t{ShareBlock} * price;
-    holding.Year = CurrentYear;
-    holding.Week = CurrentWeek;
+    holding.Year = world.Run.CurrentYear;
+    holding.Week = world.Run.CurrentWeek;
     holding.Shares += ShareBlock;
     holding.Company = company;
     holding.Price = Clamp32(total / holding.Shares);
@@ -173,13 +172,13 @@ TCommandResult IssueShares(TWorld& world)
     int32_t buyer = 0;
     for (int32_t index = 1; index <= MaxCompanies && buyer == 0; ++index) {
         const TCompany& company = world.Companies[index];
-        if (TradesInPlayerShares(company) && company.StakeInPlayer >= 0 && Random(10) + 1 > 2 &&
-            company.Cash / 2 >= proceeds)
+        if (TradesInPlayerShares(world, company) && company.StakeInPlayer >= 0 &&
+            Random(10) + 1 > 2 && company.Cash / 2 >= proceeds)
             buyer = index;
     }
     for (int32_t index = 1; index <= MaxCompanies && buyer == 0; ++index) {
         const TCompany& company = world.Companies[index];
-        if (TradesInPlayerShares(company) && company.StakeInPlayer == 0 &&
+        if (TradesInPlayerShares(world, company) && company.StakeInPlayer == 0 &&
             company.Cash >= IssueSecondPassCash)
             buyer = index;
     }
@@ -192,7 +191,7 @@ TCommandResult IssueShares(TWorld& world)
     TGameState& state = world.GameState;
     state.SharesOwned -= ShareBlock;
     state.Cash += proceeds;
-    Add32(TurnStartCash, proceeds);
+    Add32(world.Run.TurnEndCash, proceeds);
     AddToYearIncome(world, proceeds);
     return {true, "Shares sold",
             company.Name.Str() + " just bought 5% of your company" + "\r\n" + "They now have " +
@@ -217,8 +216,8 @@ TCommandResult BuyBackShares(TWorld& world,
     const auto offerRound = [&](int32_t cashLimit, int64_t asked, const std::string& offerText) {
         for (int32_t index = 1; index <= MaxCompanies && seller == 0; ++index) {
             const TCompany& company = world.Companies[index];
-            if (!(TradesInPlayerShares(company) && company.StakeInPlayer > 0 && Random(10) > 4 &&
-                  company.Cash < cashLimit))
+            if (!(TradesInPlayerShares(world, company) && company.StakeInPlayer > 0 &&
+                  Random(10) > 4 && company.Cash < cashLimit))
                 continue;
             if (accept(company.Name.Str() + offerText + std::to_string(asked) + question)) {
                 seller = index;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/rules/project_rules.h"
 #include "model/text_helpers.h"
@@ -68,8 +67,8 @@ TCommandResult CancelTask(TWorld& world, int32_t slot)
     if (task.SubKind == psConstruction) {
         const int32_t charge = task.Cost / 10;
         world.GameState.Cash -= charge;
-        if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-            Add32(world.GameState.YearBuildingCost[CurrentYear], charge);
+        if (world.Run.CurrentYear >= FirstStatYear && world.Run.CurrentYear <= LastStatYear)
+            Add32(world.GameState.YearBuildingCost[world.Run.CurrentYear], charge);
     } else if (task.Kind == pkGame && task.Game.SequelNumber > 1) {
         RemoveFromYearlyGameList(world, PrequelName(task.Game.Title.Str(), task.Game.SequelNumber));
     }
@@ -89,7 +88,7 @@ std::string PrequelName(const std::string& title, int32_t sequelNumber)
 void RemoveFromYearlyGameList(TWorld& world, const std::string& name)
 {
     const std::string wanted = TrimmedOfSpaces(name);
-    const int32_t lastYear = std::min<int32_t>(CurrentYear, LastGameYear);
+    const int32_t lastYear = std::min<int32_t>(world.Run.CurrentYear, LastGameYear);
     for (int32_t year = FirstStatYear; year <= lastYear; ++year) {
         const int32_t rows = std::min<int32_t>(world.ReleaseCount[year], GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {

@@ -2,37 +2,36 @@
 
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
-#include "model/game_globals.h"
-#include "model/program_run.h"
+#include "model/world.h"
 
 namespace {
 
-void CountDownEngineSaleWait()
+void CountDownEngineSaleWait(TProgramRun& program)
 {
-    if (EngineSaleWaitTurns > 0)
-        --EngineSaleWaitTurns;
+    if (program.EngineSaleWaitTurns > 0)
+        --program.EngineSaleWaitTurns;
 }
 
 } // namespace
 
-void StartFastForward()
+void StartFastForward(TWorld& world)
 {
-    if (!CatchUpMode)
-        FastForward = 1;
+    if (!world.Run.CatchUpMode)
+        world.Run.FastForward = 1;
 }
 
 bool PlayTurnFromTurnBar(TWorld& world, TTurnTrigger trigger)
 {
-    if (TurnInProgress || TerminateRequested)
+    if (world.Program.TurnInProgress || world.Run.TerminateRequested)
         return false;
     if (trigger == TTurnTrigger::NextWeek) {
         UpdateCashFlowFigures(world);
-        LastBestCandidate = -1;
+        world.Program.LastBestCandidate = -1;
         NextWeek(world, true);
     } else {
         NextWeek(world, true);
         UpdateCashFlowFigures(world, trigger == TTurnTrigger::CatchUp);
     }
-    CountDownEngineSaleWait();
+    CountDownEngineSaleWait(world.Program);
     return true;
 }

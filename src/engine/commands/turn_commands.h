@@ -14,7 +14,7 @@ enum class TTurnTrigger {
 
 // "Fast forward" asks the turn driver to go on week after week; in catch-up
 // mode it does not.
-void StartFastForward();
+void StartFastForward(TWorld& world);
 
 // Plays the trigger's turn: for Next Week the cash-flow rule first (the bar
 // then shows the movement up to this turn) and the recruiter may propose

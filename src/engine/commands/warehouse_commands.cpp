@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
@@ -16,7 +15,7 @@ TCommandResult DiscardStock(TWorld& world, int32_t record)
     const int64_t payment = std::max<int32_t>(item.Units, 0);
     item = TStockItem{};
     state.Cash += payment;
-    turn::AddToYear(state.YearIncome, CurrentYear, payment);
+    turn::AddToYear(state.YearIncome, world.Run.CurrentYear, payment);
     CompactWarehouse(world);
     return TCommandResult::Done();
 }

@@ -2,7 +2,6 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/world.h"
 
@@ -18,9 +17,9 @@ TPlatformAdvertisingView PlatformAdvertisingView(const TWorld& world, int32_t pl
     TPlatformAdvertisingView view;
     if (row == 0)
         view.Label8 = PlatformNameOf(world, platform);
-    view.dxCheckbox8 = view.dxCheckbox9 = CurrentYear >= LateRegionsYear;
-    view.Price = PlatformCampaignPrice(medium, AdRegionBase(ticks, CurrentYear),
-                                       world.GameState.GameLevel, CurrentYear);
+    view.dxCheckbox8 = view.dxCheckbox9 = world.Run.CurrentYear >= LateRegionsYear;
+    view.Price = PlatformCampaignPrice(medium, AdRegionBase(ticks, world.Run.CurrentYear),
+                                       world.GameState.GameLevel, world.Run.CurrentYear);
     view.LBL_cost = std::to_string(view.Price);
     view.BMPButton2 = view.Price > 0;
     return view;

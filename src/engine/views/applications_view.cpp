@@ -1,6 +1,5 @@
 #include "engine/views/applications_view.h"
 
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 
@@ -8,7 +7,7 @@ TApplicationsView ApplicationsView(const TWorld& world)
 {
     TApplicationsView view;
     view.PeripheralsBuilding = world.GameState.PeripheralsBuilding != 0;
-    view.InternetApplications = CurrentYear >= InternetYear;
+    view.InternetApplications = world.Run.CurrentYear >= InternetYear;
     for (int i = 0; i < DevelopmentCount; ++i) {
         const auto item = static_cast<TDevelopment>(i);
         const int32_t level = DevelopmentLevel(world, item);

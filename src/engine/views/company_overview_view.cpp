@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/scales.h"
 #include "model/rules/warehouse_rules.h"
@@ -55,7 +54,7 @@ void AddMilestones(const TWorld& world, std::vector<std::vector<std::string>>& r
         rows.push_back(AchievementRow(world, milestone.Name, milestone.Entry, milestone.TopGame));
     // The best year is stored at every year's end, so it is read unflagged.
     const TAchievement& best = world.GameState.Achievements[11];
-    if (CurrentYear > 1980)
+    if (world.Run.CurrentYear > 1980)
         rows.push_back({"Best Year", std::to_string(best.Year), std::to_string(best.Value)});
     else
         rows.push_back({"Best Year", "N/A", "N/A"});
@@ -63,7 +62,7 @@ void AddMilestones(const TWorld& world, std::vector<std::vector<std::string>>& r
 
 void AddGames(const TWorld& world, std::vector<std::vector<std::string>>& rows)
 {
-    for (int32_t year = 1980; year <= CurrentYear && year <= LastGameYear; ++year) {
+    for (int32_t year = 1980; year <= world.Run.CurrentYear && year <= LastGameYear; ++year) {
         const int32_t count = std::min<int32_t>(world.ReleaseCount[year], GameRowsPerYear);
         for (int32_t row = 1; row <= count; ++row) {
             const TGameEntry& game = world.Games[year][row];
@@ -120,7 +119,7 @@ TCompanyOverviewView CompanyOverviewView(const TWorld& world)
         line.Name = RegionName(region);
         line.Software = std::to_string(state.SoftwareImage[region]) + "%";
         line.Hardware = std::to_string(state.HardwareImage[region]) + "%";
-        line.Visible = region < FirstEasternRegion || CurrentYear >= EasternRegionsYear;
+        line.Visible = region < FirstEasternRegion || world.Run.CurrentYear >= EasternRegionsYear;
     }
     view.OfficeSpace = std::to_string(OfficeCapacity(world));
     view.WarehouseSpace = std::to_string(WarehouseCapacity(world));

@@ -6,7 +6,6 @@
 #include "engine/views/catch_up_view.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/desktop_fillers.h"
@@ -49,9 +48,9 @@ const char* const StaffHint = "Click here to go to employee managment...";
 const char* const BankHint = "Click here to go to the bank...";
 const char* const ProductionHint = "Click here to go to production...";
 
-int32_t SeasonDemand()
+int32_t SeasonDemand(const TWorld& world)
 {
-    return SeasonFactor[WeekPeriod(World().Run, CurrentWeek)];
+    return SeasonFactor[WeekPeriod(world.Run, world.Run.CurrentWeek)];
 }
 
 std::string RegionRow(const TWorld& world, int32_t region)
@@ -70,9 +69,10 @@ void FillBuildingButtons(const TGameState& state, TNavigationView& view)
     view.BMPButton11Enabled = state.PeripheralsBuilding > 0;
 }
 
-void FillTopBar(const TGameState& state, TStatusPanelView& view)
+void FillTopBar(const TWorld& world, const TGameState& state, TStatusPanelView& view)
 {
-    view.Label47 = "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
+    view.Label47 = "Week " + std::to_string(world.Run.CurrentWeek) + ", " +
+                   std::to_string(world.Run.CurrentYear);
     view.Label48 = state.CompanyName.Str();
     view.Label49Colour = state.Cash >= 0 ? CashPositiveColour : CashNegativeColour;
     view.Label49 = "$ " + FormatThousands(state.Cash);
@@ -81,10 +81,10 @@ void FillTopBar(const TGameState& state, TStatusPanelView& view)
 void FillDemand(const TWorld& world, TMarketView& view)
 {
     const TGameState& state = world.GameState;
-    view.Qbar_MonthDemand = SeasonDemand();
+    view.Qbar_MonthDemand = SeasonDemand(world);
     for (const int32_t genre : TopGenres(world))
         view.ListBox5.push_back(world.Genres[genre].Name.Str());
-    view.Label22 = "same week " + std::to_string(CurrentYear + 1);
+    view.Label22 = "same week " + std::to_string(world.Run.CurrentYear + 1);
     for (int32_t bar = 1; bar <= DemandBarCount; ++bar)
         view.DemandBarTop[static_cast<size_t>(bar - 1)] =
             DemandGraphBase - state.ReplacementTrend[bar] / 2;
@@ -108,23 +108,23 @@ int64_t WeekGain(const TGameState& state, int32_t week)
     return int64_t{state.WeekCash[week]} - state.WeekCash[week - 1];
 }
 
-bool LosingAtAlarmingRate(const TGameState& state)
+bool LosingAtAlarmingRate(const TWorld& world, const TGameState& state)
 {
-    if (CurrentWeek < 3)
+    if (world.Run.CurrentWeek < 3)
         return false;
-    const int64_t change = WeekGain(state, CurrentWeek - 1);
+    const int64_t change = WeekGain(state, world.Run.CurrentWeek - 1);
     return change < 0 && AlarmingLossFactor * -change > state.Cash;
 }
 
-bool BestWeekOfTheYear(const TGameState& state)
+bool BestWeekOfTheYear(const TWorld& world, const TGameState& state)
 {
-    if (CurrentWeek <= 5)
+    if (world.Run.CurrentWeek <= 5)
         return false;
-    const int64_t lastGain = WeekGain(state, CurrentWeek - 1);
+    const int64_t lastGain = WeekGain(state, world.Run.CurrentWeek - 1);
     if (lastGain <= 0)
         return false;
     int64_t best = 0;
-    for (int32_t week = 3; week <= CurrentWeek - 1; ++week)
+    for (int32_t week = 3; week <= world.Run.CurrentWeek - 1; ++week)
         best = std::max(best, WeekGain(state, week - 1));
     return lastGain >= best;
 }
@@ -151,15 +151,15 @@ std::string NewsLine(const TWorld& world)
 {
     const TGameState& state = world.GameState;
     std::string line = "No important news this week";
-    if (SeasonDemand() <= LowDemand)
+    if (SeasonDemand(world) <= LowDemand)
         line = "Software demand low";
-    if (SeasonDemand() >= VeryGoodDemand)
+    if (SeasonDemand(world) >= VeryGoodDemand)
         line = "Software demand very good";
-    if (LosingAtAlarmingRate(state))
+    if (LosingAtAlarmingRate(world, state))
         line = "You are losing money at an alarming rate at the moment";
-    if (BestWeekOfTheYear(state))
+    if (BestWeekOfTheYear(world, state))
         line = "Your company just had the best week of the year";
-    if (CurrentWeek >= FirstChristmasWeek && CurrentWeek <= LastChristmasWeek)
+    if (world.Run.CurrentWeek >= FirstChristmasWeek && world.Run.CurrentWeek <= LastChristmasWeek)
         line = "Christmas sales has started";
     return line;
 }
@@ -182,14 +182,14 @@ TWarningLineView WarningLine(const TWorld& world)
         set("Warning: You should get more warehouse space", BuildingsHint, wtBuildings);
     if (AnyoneOlderThan68(world))
         set("Warning: Employee(s) will retire next year(age)", StaffHint, wtStaff);
-    if (staff < 3 && CurrentYear <= FoundingYear && CurrentWeek > 3)
+    if (staff < 3 && world.Run.CurrentYear <= FoundingYear && world.Run.CurrentWeek > 3)
         set("Warning: You should hire more people", StaffHint, wtStaff);
     if (state.Cash < LowCash)
         set("Warning: Cash is low. Contact your bank", BankHint, wtBank);
     if (state.UnpaidTax > state.Cash && state.UnpaidTax > LargeUnpaidTax &&
-        CurrentWeek > LastTaxWeeks)
+        world.Run.CurrentWeek > LastTaxWeeks)
         set("Your unpaid taxes are larger than your current funds", BankHint, wtBank);
-    if (PlatformStockShortage)
+    if (world.Run.PlatformStockShortage)
         set("You are not producing enough platform units at the moment", ProductionHint,
             wtProduction);
     warning.Enabled = warning.Tag > 0;
@@ -201,22 +201,22 @@ TDesktopStatusView DesktopStatusView(const TWorld& world)
     const TGameState& state = world.GameState;
     TDesktopStatusView view;
     TStatusPanelView& status = view.StatusPanel;
-    status.Label300 = EndYearLine(EndYear, CurrentYear);
+    status.Label300 = EndYearLine(world.Program.EndYear, world.Run.CurrentYear);
     status.url1 = std::to_string(state.UnpaidTax);
-    FillTopBar(state, status);
+    FillTopBar(world, state, status);
     FillBuildingButtons(state, view.Navigation);
     FillCapacities(world, view.Navigation);
     view.TurnBar = TurnBarView(world);
     TMarketView& market = view.Market;
     market.ComputerShare = state.ComputerShare;
     market.ConsoleShare = state.ConsoleShare;
-    market.EasternRegionRowsVisible = CurrentYear >= EasternRegionsOpenYear;
+    market.EasternRegionRowsVisible = world.Run.CurrentYear >= EasternRegionsOpenYear;
     market.Label150 = RegionRow(world, 8);
     market.Label151 = RegionRow(world, 9);
     FillDemand(world, market);
     market.URLtransparantLabel56 = NewsLine(world);
     market.URLtransparantLabel57 = WarningLine(world);
-    view.Inbox = InboxCounterView(InboxGrid());
+    view.Inbox = InboxCounterView(world.Run.Inbox);
     return view;
 }
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -89,7 +88,7 @@ void FillRegions(const TWorld& world, TDesktopView& view)
         *status[region - 1] = StatusText(figures, region);
         *outlook[region - 1] = OutlookText(state, region);
     }
-    const bool eastOpen = CurrentYear >= EasternRegionLabelsFromYear;
+    const bool eastOpen = world.Run.CurrentYear >= EasternRegionLabelsFromYear;
     view.Label150 = {StatusText(figures, 8), eastOpen};
     view.Label151 = {StatusText(figures, 9), eastOpen};
     view.Label287 = {OutlookText(state, 8), eastOpen};
@@ -160,7 +159,7 @@ std::vector<std::string> NewsTickerLines(const TWorld& world)
                 continue;
             int64_t year = 0;
             if (!ParseWholeNumber(std::string_view(date).substr(0, comma), year) ||
-                year != CurrentYear)
+                year != world.Run.CurrentYear)
                 continue;
             std::string text = news.Text.Str();
             text = text.substr(0, text.find(DesktopLineBreak));

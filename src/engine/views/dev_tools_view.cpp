@@ -1,7 +1,6 @@
 #include "engine/views/dev_tools_view.h"
 
 #include "engine/rules/dev_tools_rules.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {
@@ -21,7 +20,8 @@ TToolsPanelView ToolsPanelView(const TWorld& world, int32_t platform)
     if (!IsPlatform(platform))
         return view;
     view.ToolsPlatform = platform;
-    const int32_t factor = ToolAgeFactor(CurrentYear, world.Platforms[platform].ReleaseYear);
+    const int32_t factor =
+        ToolAgeFactor(world.Run.CurrentYear, world.Platforms[platform].ReleaseYear);
     for (size_t i = 0; i < Tools.size(); ++i) {
         const int32_t level = ToolLevel(world.GameState, Tools[i], platform);
         view.LevelLines[i] = ToolLevelName(level);

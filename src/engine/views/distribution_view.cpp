@@ -3,7 +3,6 @@
 #include "engine/rules/distribution_costs.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/world.h"
 
@@ -17,7 +16,7 @@ TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t t
     TDistributionView view;
     if (TProjectTable::InRange(slot))
         view.Label2 = world.Projects[slot].Game.Title.Str();
-    view.EasternBoxesVisible = CurrentYear >= EasternReleaseYear;
+    view.EasternBoxesVisible = world.Run.CurrentYear >= EasternReleaseYear;
     const TDistributionCost cost = DistributionCostOf(world, slot, ticked);
     view.Ticked = cost.Regions;
     view.Label6 = std::to_string(cost.Cost);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -24,9 +23,10 @@ bool InEngineGrid(int32_t platform, int32_t genre)
 
 } // namespace
 
-bool PlatformOfferedForEngines(int32_t year, int32_t week)
+bool PlatformOfferedForEngines(const TWorld& world, int32_t year, int32_t week)
 {
-    return year <= CurrentYear || (year == CurrentYear + 1 && week <= CurrentWeek);
+    return year <= world.Run.CurrentYear ||
+           (year == world.Run.CurrentYear + 1 && week <= world.Run.CurrentWeek);
 }
 
 std::vector<TKeyedItem> EnginePlatformItems(const TWorld& world)
@@ -35,7 +35,7 @@ std::vector<TKeyedItem> EnginePlatformItems(const TWorld& world)
     for (int32_t index = 1; index <= MaxPlatforms; ++index) {
         const TPlatform& platform = world.Platforms[index];
         if (Blank(platform.Name.View()) ||
-            !PlatformOfferedForEngines(platform.ReleaseYear, platform.ReleaseWeek))
+            !PlatformOfferedForEngines(world, platform.ReleaseYear, platform.ReleaseWeek))
             continue;
         items.push_back({platform.Name.Str(), index});
     }
@@ -64,16 +64,17 @@ std::string CountUpcomingGenreReleases(const TWorld& world, int32_t platform, in
 {
     int32_t count = 0;
     // The games table ends in its last year; later years hold no games.
-    const int32_t lastYear = std::min(CurrentYear + YearsAhead, LastGameYear);
-    for (int32_t year = std::max(CurrentYear, FirstGameYear); year <= lastYear; ++year)
+    const int32_t lastYear = std::min(world.Run.CurrentYear + YearsAhead, LastGameYear);
+    for (int32_t year = std::max(world.Run.CurrentYear, FirstGameYear); year <= lastYear; ++year)
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (game.Platform != platform || game.Genre != genre ||
-                game.ReleaseYear > CurrentYear + YearsAhead)
+                game.ReleaseYear > world.Run.CurrentYear + YearsAhead)
                 continue;
-            if (year == CurrentYear && game.ReleaseWeek < CurrentWeek)
+            if (year == world.Run.CurrentYear && game.ReleaseWeek < world.Run.CurrentWeek)
                 continue;
-            if (year == CurrentYear + YearsAhead && game.ReleaseWeek > CurrentWeek)
+            if (year == world.Run.CurrentYear + YearsAhead &&
+                game.ReleaseWeek > world.Run.CurrentWeek)
                 continue;
             ++count;
         }
@@ -87,7 +88,7 @@ std::vector<std::vector<std::string>> EngineGridRows(const TWorld& world, int32_
         return rows;
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
         const TGenre& entry = world.Genres[genre];
-        if (entry.YearAvailable > CurrentYear || Blank(entry.Name.View()))
+        if (entry.YearAvailable > world.Run.CurrentYear || Blank(entry.Name.View()))
             continue;
         std::string own = "No engine";
         if (InEngineGrid(platform, genre) && world.GameState.Engines[platform][genre].Score >= 1)

@@ -12,7 +12,7 @@
 struct TWorld;
 
 // A platform is offered when its release lies at most one year ahead.
-bool PlatformOfferedForEngines(int32_t year, int32_t week);
+bool PlatformOfferedForEngines(const TWorld& world, int32_t year, int32_t week);
 
 // "Choose Platform" (key 0), then each offered platform's name keyed by its
 // index.

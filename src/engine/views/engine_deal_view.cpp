@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
@@ -116,8 +115,8 @@ std::vector<TEngineDealCandidate> EngineDealCandidates(const TWorld& world)
 {
     constexpr int32_t WeeksAhead = 104;
     std::vector<TEngineDealCandidate> candidates;
-    for (int32_t year = std::max(CurrentYear, FirstGameYear);
-         year <= std::min(CurrentYear + 2, LastGameYear); ++year)
+    for (int32_t year = std::max(world.Run.CurrentYear, FirstGameYear);
+         year <= std::min(world.Run.CurrentYear + 2, LastGameYear); ++year)
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (game.Title.View().empty())

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/rules/publisher_terms.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/release_rules.h"
 #include "model/world.h"

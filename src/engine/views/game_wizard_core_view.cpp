@@ -4,7 +4,6 @@
 
 #include "engine/rules/game_titles.h"
 #include "engine/rules/game_wizard_tables.h"
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -33,7 +32,7 @@ void FillChoiceLists(const TWorld& world, const TGameWizardState& state, TWizard
     view.ModeEnabled = genre != nullptr && core.Theme >= 0;
     view.Types = WizardTypeNames(core.Mode);
     view.TypeEnabled = core.Mode != wmNone;
-    view.Objects = WizardObjectNames(CurrentYear);
+    view.Objects = WizardObjectNames(world.Run.CurrentYear);
     view.ObjectsEnabled = core.Mode == wmPixel || core.Mode == wmVector;
     view.BorderEnabled = view.ObjectsEnabled;
     view.SpecialEffectsEnabled = view.ObjectsEnabled;
@@ -96,7 +95,7 @@ TWizardCoreView WizardCoreView(const TWorld& world, const TGameWizardState& stat
 std::vector<TSequelRow> SequelCandidateRows(const TWorld& world)
 {
     std::vector<TSequelRow> rows;
-    for (int32_t year = 1980; year <= std::min(CurrentYear, LastGameYear); ++year)
+    for (int32_t year = 1980; year <= std::min(world.Run.CurrentYear, LastGameYear); ++year)
         for (int32_t row = 1; row <= std::min(world.ReleaseCount[year], GameRowsPerYear); ++row) {
             if (!IsSequelCandidate(world, year, row))
                 continue;

@@ -2,7 +2,6 @@
 
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/wizard_platforms.h"
-#include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
@@ -26,7 +25,7 @@ std::string VectorText(const TPlatform& platform, int32_t knowledge)
 
 std::vector<TWizardPlatformRow> WizardPlatformRows(const TWorld& world, int32_t filter)
 {
-    const int32_t firstYear = WizardFilterYear(filter, CurrentYear);
+    const int32_t firstYear = WizardFilterYear(filter, world.Run.CurrentYear);
     std::vector<TWizardPlatformRow> rows;
     for (int32_t number = 1; number <= MaxPlatforms; ++number) {
         const TPlatform& platform = world.Platforms[number];

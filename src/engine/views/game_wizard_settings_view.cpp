@@ -5,7 +5,6 @@
 #include "engine/rules/game_settings_rules.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/wizard_platforms.h"
-#include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -62,8 +61,8 @@ TWizardSettingsView WizardSettingsView(const TWorld& world, const TGameWizardSta
     FillSummary(world, state, view);
     view.GameName = state.GameName;
     view.NameEnabled = state.NameBoxEnabled;
-    view.LocalAreaNetworkVisible = CurrentYear > 1992;
-    view.MmoVisible = CurrentYear > 1998;
+    view.LocalAreaNetworkVisible = world.Run.CurrentYear > 1992;
+    view.MmoVisible = world.Run.CurrentYear > 1998;
     view.Settings = state.Settings;
     view.ExtraPanelVisible = state.ExtraPanelShown;
     view.ExtraPlatforms = ExtraPlatformItems(world, state);

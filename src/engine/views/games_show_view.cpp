@@ -1,6 +1,5 @@
 #include "engine/views/games_show_view.h"
 
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -64,7 +63,7 @@ TAwardRankingView RankingView(const TWorld& world, int32_t year, const TAwardRan
 
 TAwardStepView AwardStepView(const TWorld& world, const TGamesShowState& state)
 {
-    const int32_t year = CurrentYear - 1;
+    const int32_t year = world.Run.CurrentYear - 1;
     TAwardStepView view;
     view.Step = AwardStepTaken(world, state.AwardStep);
     view.Label_players_items = PlayerItemsHeading;

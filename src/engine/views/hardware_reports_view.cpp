@@ -1,7 +1,6 @@
 #include "engine/views/hardware_reports_view.h"
 
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -170,7 +169,7 @@ TChipPriceLine ChipPriceLine(const TWorld& world, const std::string& idCell)
         return line;
     const TChip& chip = world.Chips[static_cast<int32_t>(index)];
     line.Legend = chip.Name.Str();
-    for (int32_t week = 1; week <= 52 && week < CurrentWeek; ++week)
+    for (int32_t week = 1; week <= 52 && week < world.Run.CurrentWeek; ++week)
         if (chip.PriceHistory[week] != 0)
             line.Points.push_back({week, chip.PriceHistory[week]});
     return line;

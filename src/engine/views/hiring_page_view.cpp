@@ -4,7 +4,6 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/team_rules.h"
@@ -108,7 +107,7 @@ TGridRows CandidateRows(const TWorld& world, const TCandidateFilter& filter)
         for (int32_t person = 1; person <= MaxEmployees; ++person) {
             const TEmployee& p = world.Employees[person];
             const std::string name = p.Name.Str();
-            if (BlankPersonName(name) || p.MarketYear > CurrentYear || p.Age >= 70)
+            if (BlankPersonName(name) || p.MarketYear > world.Run.CurrentYear || p.Age >= 70)
                 continue;
             const TAreaFigures figures = AreaFigures(p, filter.WorkArea);
             if (p.Wage > filter.MaxWage || figures.level < filter.MinRating ||

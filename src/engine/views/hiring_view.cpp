@@ -5,7 +5,6 @@
 #include "engine/commands/hiring_commands.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/team_rules.h"
@@ -53,7 +52,7 @@ std::string FavouritePlatformName(const TWorld& world, int32_t employee)
         return "None";
     const int32_t platform = world.Employees[employee].FavouritePlatform;
     if (!TPlatformTable::InRange(platform) || world.Platforms[platform].Name.Str().empty() ||
-        world.Platforms[platform].ReleaseYear > CurrentYear)
+        world.Platforms[platform].ReleaseYear > world.Run.CurrentYear)
         return "None";
     return world.Platforms[platform].Name.Str();
 }
@@ -251,9 +250,10 @@ std::vector<TJobMarketRow> FillJobMarketGrid(const TWorld& world, const TJobMark
     for (int32_t index = 1; index <= MaxEmployees; ++index) {
         const TEmployee& person = world.Employees[index];
         const std::string name = person.Name.Str();
-        if (name.find_first_not_of(' ') == std::string::npos || person.MarketYear > CurrentYear ||
-            (capped && person.Rating > cap) || JobMarketLevel(person, filter.Skill) != level ||
-            person.Profession != filter.Area + 1 || person.WorksForPlayer)
+        if (name.find_first_not_of(' ') == std::string::npos ||
+            person.MarketYear > world.Run.CurrentYear || (capped && person.Rating > cap) ||
+            JobMarketLevel(person, filter.Skill) != level || person.Profession != filter.Area + 1 ||
+            person.WorksForPlayer)
             continue;
         std::string employer;
         if (person.Employer > 0)

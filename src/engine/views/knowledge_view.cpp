@@ -1,7 +1,6 @@
 #include "engine/views/knowledge_view.h"
 
 #include "engine/commands/research_commands.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
@@ -46,7 +45,7 @@ std::string QualityName(int32_t level)
 TKnowledgeView KnowledgeView(const TWorld& world)
 {
     TKnowledgeView view;
-    const int64_t now = WeekNumber(CurrentYear, CurrentWeek);
+    const int64_t now = WeekNumber(world.Run.CurrentYear, world.Run.CurrentWeek);
     for (int32_t slot = 1; slot <= MaxPlatforms; ++slot) {
         const TPlatform& platform = world.Platforms[slot];
         const std::string name = TrimChar(platform.Name.Str(), ' ');
@@ -109,14 +108,14 @@ bool FindThirdPartyGpu(const TWorld& world, int32_t& week)
 {
     week = 51;
     bool released = false;
-    const int64_t now = WeekNumber(CurrentYear, CurrentWeek);
+    const int64_t now = WeekNumber(world.Run.CurrentYear, world.Run.CurrentWeek);
     for (int32_t slot = 1; slot <= MaxChips; ++slot) {
         const TChip& chip = world.Chips[slot];
         if (chip.ChipType != GraphicsChip)
             continue;
         if (WeekNumber(chip.ReleaseYear, chip.ReleaseWeek) < now)
             released = true;
-        else if (chip.ReleaseYear == CurrentYear && chip.ReleaseWeek < week)
+        else if (chip.ReleaseYear == world.Run.CurrentYear && chip.ReleaseWeek < week)
             week = chip.ReleaseWeek;
     }
     return released;

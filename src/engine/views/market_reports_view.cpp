@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -50,8 +49,8 @@ std::vector<TGenreDemandRow> GenreDemandView(const TWorld& world)
     std::vector<TGenreDemandRow> rows;
     for (int32_t index = 1; index <= GenreDemandGenres; ++index) {
         const TGenre& genre = world.Genres[index];
-        if (CurrentYear < genre.YearAvailable || TrimChar(genre.Name.View(), ' ').empty() ||
-            genre.YearAvailable == 0)
+        if (world.Run.CurrentYear < genre.YearAvailable ||
+            TrimChar(genre.Name.View(), ' ').empty() || genre.YearAvailable == 0)
             continue;
         TGenreDemandRow row;
         row.Genre = index;
@@ -131,7 +130,8 @@ std::string AnalysisScoreText(int32_t score)
 TPlatformAnalysisView PlatformAnalysisView(const TWorld& world)
 {
     TPlatformAnalysisView view;
-    view.Label2 = "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
+    view.Label2 = "Week " + std::to_string(world.Run.CurrentWeek) + ", " +
+                  std::to_string(world.Run.CurrentYear);
     std::vector<TAnalysisRow> rated;
     for (int32_t index = 1; index <= MaxPlatforms; ++index) {
         const TPlatform& platform = world.Platforms[index];

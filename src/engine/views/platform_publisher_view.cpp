@@ -1,6 +1,5 @@
 #include "engine/views/platform_publisher_view.h"
 
-#include "model/game_globals.h"
 #include "model/rules/release_rules.h"
 #include "model/world.h"
 
@@ -26,15 +25,17 @@ std::vector<TPublisherRow> PlatformPublisherRows(const TWorld& world)
     std::vector<TPublisherRow> rows;
     for (int32_t index = 1; index <= MaxCompanies; ++index) {
         const TCompany& company = world.Companies[index];
-        if (company.FirstYear > CurrentYear || company.Name.View().empty())
+        if (company.FirstYear > world.Run.CurrentYear || company.Name.View().empty())
             continue;
         std::string hits;
         int32_t plannedHits = 0;
         int32_t releasedHits = 0;
-        const int32_t planned = ListCompanyHits(world, CurrentYear, CurrentYear + PlannedYearsAhead,
-                                                company.CompanyNum, hits, plannedHits);
-        const int32_t released = ListCompanyHits(world, FirstCompanyHitsYear, CurrentYear - 1,
-                                                 company.CompanyNum, hits, releasedHits);
+        const int32_t planned =
+            ListCompanyHits(world, world.Run.CurrentYear, world.Run.CurrentYear + PlannedYearsAhead,
+                            company.CompanyNum, hits, plannedHits);
+        const int32_t released =
+            ListCompanyHits(world, FirstCompanyHitsYear, world.Run.CurrentYear - 1,
+                            company.CompanyNum, hits, releasedHits);
         if (planned > 0 || released > 0)
             rows.push_back(
                 {company.Name.Str(), planned, released, index, plannedHits + releasedHits});

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/warehouse_rules.h"
@@ -129,7 +128,7 @@ std::vector<TTextPiece> PlatformConfiguration(const TWorld& world, const TPlatfo
         }
     // The memory is listed for every platform, with a sound chip or without.
     std::string ram;
-    RamSizeText(World().Run, CurrentYear, platform.Ram, ram);
+    RamSizeText(world.Run, world.Run.CurrentYear, platform.Ram, ram);
     pieces.push_back({"Ram      :", TTextFont::Text});
     pieces.push_back({ram + CRLF, TTextFont::Value});
     return pieces;
@@ -224,7 +223,7 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
         Text(view, pair("Asia        : ", 2, "UK          : ", 6));
         Text(view, pair("Scandinavia : ", 3, "S. Europe   : ", 7));
         Text(view, "Germany     : " + region(4) + CRLF);
-        if (CurrentYear >= FirstEasternYear)
+        if (world.Run.CurrentYear >= FirstEasternYear)
             Text(view, pair("E. Europa   : ", 8, "Russia      : ", 9));
         Text(view, CRLF + "Number of units sold : " + Num(game->UnitsSold / 50) + CRLF);
         Text(view, "Publisher  : " + publisher + CRLF);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/warehouse_rules.h"
@@ -97,7 +96,7 @@ void Configuration(const TWorld& world, const TPlatform& platform, TTextBlock& t
     if (platform.Spu > 0)
         text.Pair("Main SPU :", ChipText(world, platform.Spu));
     std::string ram;
-    RamSizeText(World().Run, CurrentYear, platform.Ram, ram);
+    RamSizeText(world.Run, world.Run.CurrentYear, platform.Ram, ram);
     text.Pair("Ram      :", ram);
 }
 
@@ -141,7 +140,7 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
     text.Line("Asia        : " + region(2) + "UK          : " + Number(game.WeekSales[6]));
     text.Line("Scandinavia : " + region(3) + "S. Europe   : " + Number(game.WeekSales[7]));
     text.Line("Germany     : " + Number(game.WeekSales[4]));
-    if (CurrentYear >= EastEuropeFromYear)
+    if (world.Run.CurrentYear >= EastEuropeFromYear)
         text.Line("E. Europa   : " + region(8) + "Russia      : " + Number(game.WeekSales[9]));
     text.Blank();
     text.Line("Number of units sold : " + Number(game.UnitsSold / 50));

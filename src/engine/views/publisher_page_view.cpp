@@ -2,7 +2,6 @@
 
 #include "engine/rules/publishing_prices.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/warehouse_rules.h"
@@ -103,7 +102,7 @@ TPublisherPageView PublisherPageView(const TWorld& world)
         view.Label222.erase(at, 1);
     view.Label225 = MediaCostText(state.PressLevel);
     view.Label180 = "$" + PageNumberText(OutputUpgradePrice(state));
-    view.Label181 = "$" + PageNumberText(NewLinePrice(CurrentYear));
+    view.Label181 = "$" + PageNumberText(NewLinePrice(world.Run.CurrentYear));
     view.Label218 = PageNumberText(state.PressLevel);
     view.Label173 = PageNumberText(LinesStaffCanRun(PublishingTeamSkill(world)));
     for (int32_t line = 1; line <= 4; ++line)
@@ -149,7 +148,8 @@ TGridRows PublisherProductRows(const TWorld& world)
             rows.push_back({PublisherProductText(world, UnreleasedYear, row), "Not released",
                             PageNumberText(UnreleasedYear), PageNumberText(row)});
     }
-    for (int32_t year = FirstYear; year <= CurrentYear && TGameTable::InRange(year); ++year)
+    for (int32_t year = FirstYear; year <= world.Run.CurrentYear && TGameTable::InRange(year);
+         ++year)
         for (int32_t row = 1; row <= world.ReleaseCount[year] && row <= GameRowsPerYear; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (own(game) && game.WeeksOnMarket < ShelfLifeWeeks)

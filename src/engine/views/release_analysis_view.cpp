@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
@@ -129,16 +128,17 @@ TReleaseAnalysisView ReleaseAnalysisView(const TWorld& world, const std::string&
     if (TGenreTable::InRange(genre))
         view.Label6 = world.Genres[genre].Name.Str();
 
-    const int32_t week = std::clamp(CurrentWeek, 1, AnalysisWeeksPerYear);
-    const TAnalysisWeek now = week == AnalysisWeeksPerYear ? TAnalysisWeek{CurrentYear + 1, 1}
-                                                           : TAnalysisWeek{CurrentYear, week};
+    const int32_t week = std::clamp(world.Run.CurrentWeek, 1, AnalysisWeeksPerYear);
+    const TAnalysisWeek now = week == AnalysisWeeksPerYear
+                                  ? TAnalysisWeek{world.Run.CurrentYear + 1, 1}
+                                  : TAnalysisWeek{world.Run.CurrentYear, week};
     const int32_t demandNow = DemandOfWeek(week);
     const int32_t soon = week + 5 > AnalysisWeeksPerYear ? 1 : week + 5;
     const int32_t adjustmentNow =
         ((demandNow - NeutralDemand) + (DemandOfWeek(soon) - NeutralDemand)) / 2;
     view.RichEdit1 = Pane(world, now, demandNow, adjustmentNow, platform, genre);
 
-    const TAnalysisWeek later = Later({CurrentYear, week}, ReleaseDelayWeeks);
+    const TAnalysisWeek later = Later({world.Run.CurrentYear, week}, ReleaseDelayWeeks);
     const int32_t demandLater = DemandOfWeek(later.Week);
     view.RichEdit2 = Pane(world, later, demandLater, demandLater - NeutralDemand, platform, genre);
     return view;

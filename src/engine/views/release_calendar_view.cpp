@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -21,14 +20,15 @@ bool BlankName(const std::string& text)
 
 } // namespace
 
-bool PlatformInCalendarWindow(int32_t year, int32_t week)
+bool PlatformInCalendarWindow(const TWorld& world, int32_t year, int32_t week)
 {
-    return year < CurrentYear + 2 || (year == CurrentYear + 2 && CurrentWeek <= week);
+    return year < world.Run.CurrentYear + 2 ||
+           (year == world.Run.CurrentYear + 2 && world.Run.CurrentWeek <= week);
 }
 
-bool GenreAvailableNow(int32_t year)
+bool GenreAvailableNow(const TWorld& world, int32_t year)
 {
-    return CurrentYear >= year;
+    return world.Run.CurrentYear >= year;
 }
 
 TCalendarFilters CalendarFilters(const TWorld& world)
@@ -38,20 +38,21 @@ TCalendarFilters CalendarFilters(const TWorld& world)
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
         const TPlatform& record = world.Platforms[platform];
         const std::string name = record.Name.Str();
-        if (!BlankName(name) && PlatformInCalendarWindow(record.ReleaseYear, record.ReleaseWeek))
+        if (!BlankName(name) &&
+            PlatformInCalendarWindow(world, record.ReleaseYear, record.ReleaseWeek))
             filters.ComboBox3.push_back({name, platform});
     }
     filters.ComboBox4.push_back({"All", 0});
     for (int32_t genre = 1; genre <= MaxGenres; ++genre) {
         const TGenre& record = world.Genres[genre];
         const std::string name = record.Name.Str();
-        if (!BlankName(name) && GenreAvailableNow(record.YearAvailable))
+        if (!BlankName(name) && GenreAvailableNow(world, record.YearAvailable))
             filters.ComboBox4.push_back({name, genre});
     }
     for (int32_t offset = 0; offset < CalendarYears; ++offset)
-        filters.ComboBox1.push_back({std::to_string(CurrentYear + offset), offset});
-    filters.dxContainer1 =
-        "Current date : Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
+        filters.ComboBox1.push_back({std::to_string(world.Run.CurrentYear + offset), offset});
+    filters.dxContainer1 = "Current date : Week " + std::to_string(world.Run.CurrentWeek) + ", " +
+                           std::to_string(world.Run.CurrentYear);
     return filters;
 }
 

@@ -55,9 +55,9 @@ struct TCalendarChoice {
 // A platform due in (year, week) is offered by the platform filter: any year
 // before the current one + 2, and weeks from the current week on in that
 // year.
-bool PlatformInCalendarWindow(int32_t year, int32_t week);
+bool PlatformInCalendarWindow(const TWorld& world, int32_t year, int32_t week);
 // A genre is offered once the current year has reached its first year.
-bool GenreAvailableNow(int32_t year);
+bool GenreAvailableNow(const TWorld& world, int32_t year);
 
 TCalendarFilters CalendarFilters(const TWorld& world);
 

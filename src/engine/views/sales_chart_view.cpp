@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
 #include "model/string_table.h"
@@ -80,7 +79,7 @@ std::string TitleText(const TGameEntry& game, TChartMark& mark)
 std::vector<TKeyedItem> SalesChartPlatformItems(const TWorld& world)
 {
     std::vector<TKeyedItem> items{AllItem};
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    const int64_t now = int64_t{world.Run.CurrentYear} * 52 + world.Run.CurrentWeek;
     for (int32_t index = 1; index <= MaxPlatforms; ++index) {
         const TPlatform& platform = world.Platforms[index];
         if (platform.Name.View().empty())
@@ -96,7 +95,7 @@ std::vector<TKeyedItem> SalesChartGenreItems(const TWorld& world)
     std::vector<TKeyedItem> items{AllItem};
     for (int32_t index = 1; index <= MaxGenres; ++index) {
         const TGenre& genre = world.Genres[index];
-        if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
+        if (!genre.Name.View().empty() && genre.YearAvailable <= world.Run.CurrentYear)
             items.push_back({genre.Name.Str(), index});
     }
     return items;
@@ -116,8 +115,8 @@ std::vector<TSalesChartCandidate> SalesChartCandidates(const TWorld& world,
     std::vector<TSalesChartCandidate> candidates;
     if (choice.Region < 1 || choice.Region > RegionCount)
         return candidates;
-    const int32_t firstYear = std::max(CurrentYear - 3, FirstGameYear);
-    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    const int32_t firstYear = std::max(world.Run.CurrentYear - 3, FirstGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     for (int32_t year = firstYear; year <= lastYear; ++year) {
         const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {

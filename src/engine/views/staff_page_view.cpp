@@ -4,7 +4,6 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
 #include "model/rules/team_rules.h"
@@ -201,7 +200,7 @@ std::string PlatformExpertName(const TWorld& world, int32_t employee)
         return "None";
     const int32_t platform = world.Employees[employee].FavouritePlatform;
     if (!TPlatformTable::InRange(platform) ||
-        world.Platforms[platform].ReleaseYear - 1 >= CurrentYear)
+        world.Platforms[platform].ReleaseYear - 1 >= world.Run.CurrentYear)
         return "None";
     std::string name;
     PlatformNameOf(world, platform, name);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -109,11 +107,11 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
-int32_t CompanyStartYear()
+int32_t CompanyStartYear(const TWorld& world)
 {
-    const int32_t last = std::min(CurrentYear, LastStatYear);
-    if (NewGameStartYear >= FirstStatYear && NewGameStartYear <= last)
-        return NewGameStartYear;
+    const int32_t last = std::min(world.Run.CurrentYear, LastStatYear);
+    if (world.Program.NewGameStartYear >= FirstStatYear && world.Program.NewGameStartYear <= last)
+        return world.Program.NewGameStartYear;
     return FirstStatYear;
 }
 
@@ -131,12 +129,12 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
             // played through before the company's start year are left out:
             // their figures are the catch-up's, not the company's.
             view.Points.push_back({FirstStatYear - 1, 0});
-            const int32_t last = std::min(CurrentYear, LastStatYear);
-            for (int32_t year = CompanyStartYear(); year <= last; ++year)
+            const int32_t last = std::min(world.Run.CurrentYear, LastStatYear);
+            for (int32_t year = CompanyStartYear(world); year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";
-            for (int32_t week = 1; week <= 52 && week < CurrentWeek; ++week)
+            for (int32_t week = 1; week <= 52 && week < world.Run.CurrentWeek; ++week)
                 view.Points.push_back({week, (state.*graph.weekly)[week]});
         }
     }
@@ -149,7 +147,7 @@ TAnnualReportView AnnualReport(const TWorld& world)
     const TGameState& state = world.GameState;
     for (int back = 0; back <= 2; ++back) {
         TReportColumn& column = view.Columns[static_cast<size_t>(2 - back)];
-        const int32_t year = CurrentYear - back;
+        const int32_t year = world.Run.CurrentYear - back;
         column.Year = std::to_string(year);
         if (year < FirstStatYear || year > LastStatYear) {
             column.NotAvailable = "Not available";
@@ -179,31 +177,31 @@ TAnnualReportView AnnualReport(const TWorld& world)
     return view;
 }
 
-int32_t Top100LastYear()
+int32_t Top100LastYear(const TWorld& world)
 {
-    return CurrentWeek < 27 ? CurrentYear - 1 : CurrentYear;
+    return world.Run.CurrentWeek < 27 ? world.Run.CurrentYear - 1 : world.Run.CurrentYear;
 }
 
-int32_t ClampTop100Year(int32_t year)
+int32_t ClampTop100Year(const TWorld& world, int32_t year)
 {
-    const int32_t last = std::clamp(Top100LastYear(), FirstTop100Year, LastGameYear);
+    const int32_t last = std::clamp(Top100LastYear(world), FirstTop100Year, LastGameYear);
     return std::clamp(year, FirstTop100Year, last);
 }
 
-int32_t Top100YearFromValue(long double value)
+int32_t Top100YearFromValue(const TWorld& world, long double value)
 {
     if (std::isnan(value))
-        return ClampTop100Year(FirstTop100Year);
+        return ClampTop100Year(world, FirstTop100Year);
     const long double kept = std::clamp<long double>(std::round(value), FirstTop100Year, 9999);
-    return ClampTop100Year(static_cast<int32_t>(kept));
+    return ClampTop100Year(world, static_cast<int32_t>(kept));
 }
 
 TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int32_t platform)
 {
     int32_t first = FirstTop100Year;
-    int32_t last = std::min(CurrentYear, LastGameYear);
+    int32_t last = std::min(world.Run.CurrentYear, LastGameYear);
     if (mode == TTop100Mode::Year)
-        first = last = ClampTop100Year(year);
+        first = last = ClampTop100Year(world, year);
     TTopList list{};
     for (int32_t y = first; y <= last; ++y)
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
@@ -247,7 +245,7 @@ std::string Top100PlatformHeader(std::string_view platformName)
 std::vector<TKeyedItem> Top100PlatformItems(const TWorld& world)
 {
     std::vector<TKeyedItem> items;
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    const int64_t now = int64_t{world.Run.CurrentYear} * 52 + world.Run.CurrentWeek;
     for (int32_t slot = 1; slot <= MaxPlatforms; ++slot) {
         const TPlatform& platform = world.Platforms[slot];
         if (platform.Name.Empty() ||

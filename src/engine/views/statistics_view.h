@@ -28,7 +28,7 @@ struct TCompanyGraphView {
 // The year the game started in: the start year of the new game (the years
 // before it were only played through to build the world), 1980 for a game
 // loaded from a save, which does not hold its start year.
-int32_t CompanyStartYear();
+int32_t CompanyStartYear(const TWorld& world);
 
 // Kinds 1..8 are yearly series: a zero in 1979, then every year from the
 // start year to this one. Kinds 10..13 are weekly ones (the weeks before
@@ -80,11 +80,11 @@ struct TTop100View {
 // The highest year the year list may show: last year until week 27, then
 // this year. The lowest is FirstTop100Year.
 constexpr int32_t FirstTop100Year = 1978;
-int32_t Top100LastYear();
-// A typed year kept within FirstTop100Year..Top100LastYear().
-int32_t ClampTop100Year(int32_t year);
+int32_t Top100LastYear(const TWorld& world);
+// A typed year kept within FirstTop100Year..Top100LastYear(world).
+int32_t ClampTop100Year(const TWorld& world, int32_t year);
 // The year the spin edit holds, rounded and then kept within the list's years.
-int32_t Top100YearFromValue(long double value);
+int32_t Top100YearFromValue(const TWorld& world, long double value);
 
 // The list of a mode. The year is used by the year mode (clamped), the
 // platform by the platform mode. The highest come first; equal values keep

@@ -1,6 +1,5 @@
 #include "engine/views/stock_view.h"
 
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/release_rules.h"
 #include "model/text_helpers.h"
@@ -29,7 +28,8 @@ std::vector<TStockRow> StockGridRows(const TWorld& world)
                      ownShares, std::to_string(OwnCompanyShareId)}});
     for (int32_t index = 1; index <= MaxCompanies; ++index) {
         const TCompany& company = world.Companies[index];
-        if (TrimChar(company.Name.View(), ' ').empty() || company.FirstYear >= CurrentYear)
+        if (TrimChar(company.Name.View(), ' ').empty() ||
+            company.FirstYear >= world.Run.CurrentYear)
             continue;
         rows.push_back({index,
                         {company.Name.Str(), std::to_string(company.SharePrice[105]),
@@ -53,14 +53,14 @@ int32_t SharePriceGraphScale(int32_t latestPrice)
     return 2;
 }
 
-TSharePriceGraph SharePriceGraph(const IndexedArray<int32_t, 1, 105>& history)
+TSharePriceGraph SharePriceGraph(const TWorld& world, const IndexedArray<int32_t, 1, 105>& history)
 {
     TSharePriceGraph graph;
     graph.Scale = SharePriceGraphScale(history[104]);
     graph.Label3 = std::to_string(graph.Scale * 60);
     graph.Label4 = std::to_string(graph.Scale * 120);
-    graph.Label5 = std::to_string(CurrentYear - 1);
-    graph.Label6 = "Current week " + std::to_string(CurrentYear);
+    graph.Label5 = std::to_string(world.Run.CurrentYear - 1);
+    graph.Label6 = "Current week " + std::to_string(world.Run.CurrentYear);
     for (int i = 1; i <= 103; ++i)
         graph.Lines.push_back({GraphStep * i - GraphStep, GraphBaseY - history[i] / graph.Scale,
                                GraphStep * i, GraphBaseY - history[i + 1] / graph.Scale});
@@ -70,8 +70,8 @@ TSharePriceGraph SharePriceGraph(const IndexedArray<int32_t, 1, 105>& history)
 TSharePriceGraph SharePriceGraphOf(const TWorld& world, int32_t shareId)
 {
     if (IsListedIndex(shareId))
-        return SharePriceGraph(world.Companies[shareId].SharePrice);
-    return SharePriceGraph(world.GameState.SharePriceHistory);
+        return SharePriceGraph(world, world.Companies[shareId].SharePrice);
+    return SharePriceGraph(world, world.GameState.SharePriceHistory);
 }
 
 TStockSelection StockSelection(const TWorld& world, int32_t shareId)
@@ -102,9 +102,10 @@ TCompanyInfoView CompanyInfoView(const TWorld& world, int32_t company)
     const TCompany& entry = world.Companies[company];
     std::string titles;
     int32_t hits = 0;
-    ListCompanyHits(world, entry.FirstYear, CurrentYear, entry.CompanyNum, titles, hits);
+    ListCompanyHits(world, entry.FirstYear, world.Run.CurrentYear, entry.CompanyNum, titles, hits);
     view.Label8 = std::to_string(hits);
-    ListCompanyHits(world, CurrentYear - 1, CurrentYear + 2, entry.CompanyNum, titles, hits);
+    ListCompanyHits(world, world.Run.CurrentYear - 1, world.Run.CurrentYear + 2, entry.CompanyNum,
+                    titles, hits);
     view.Label10 = titles;
     return view;
 }

@@ -50,7 +50,7 @@ struct TSharePriceGraph {
 // Dollars per pixel for a graph whose latest price is given.
 int32_t SharePriceGraphScale(int32_t latestPrice);
 // The graph of a price history (1..105, oldest first; 1..104 drawn).
-TSharePriceGraph SharePriceGraph(const IndexedArray<int32_t, 1, 105>& history);
+TSharePriceGraph SharePriceGraph(const TWorld& world, const IndexedArray<int32_t, 1, 105>& history);
 // The graph of the grid row with this Share ID (the player's history for
 // OwnCompanyShareId).
 TSharePriceGraph SharePriceGraphOf(const TWorld& world, int32_t shareId);

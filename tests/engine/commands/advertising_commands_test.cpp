@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
+        world->Run.CurrentYear = 1990;
         world->GameState.GameLevel = 1;
         world->GameState.Cash = 5000000;
         TPlatform& platform = world->Platforms[Orion];
@@ -113,7 +113,7 @@ TEST_F(PlatformCampaign, TheRegionSetHasOneBitPerRegion)
 
 TEST_F(PlatformCampaign, RegionsNotYetOfferedAreNotBooked)
 {
-    CurrentYear = 1985;
+    world->Run.CurrentYear = 1985;
     ASSERT_TRUE(BookPlatformCampaign(*world, Orion, 0, Posters, AllNine).Ok);
     EXPECT_EQ(world->Platforms[Orion].AdReach, 0x7F);
     EXPECT_EQ(world->GameState.Cash, 5000000 - 736000);
@@ -174,7 +174,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1992;
+        world->Run.CurrentYear = 1992;
         world->GameState.Cash = 1000000;
         TProject& task = world->Projects[Design];
         task.Name = "Nova Project";

@@ -23,7 +23,7 @@ protected:
     {
         world->GameState.Loan = c.loan;
         world->GameState.Cash = c.cash;
-        TurnEndCash = 1000;
+        world->Run.TurnEndCash = 1000;
     }
 };
 
@@ -46,14 +46,14 @@ TEST_F(BankCommands, BorrowLendsOnlyWithinTheRoomAboveOneStep)
         if (!c.ok) {
             ExpectRefused(result, "The Bank");
             EXPECT_TRUE(BytesOf(world->GameState) == before);
-            EXPECT_EQ(TurnStartCash, 1000);
+            EXPECT_EQ(world->Run.TurnEndCash, 1000);
             continue;
         }
         EXPECT_TRUE(result.Ok);
         EXPECT_EQ(world->GameState.Cash, c.cash + c.amount);
         EXPECT_EQ(world->GameState.Loan, c.loan + c.amount);
         // A loan is not the week's earnings: the week's start moves with it.
-        EXPECT_EQ(TurnStartCash, 1000 + c.amount);
+        EXPECT_EQ(world->Run.TurnEndCash, 1000 + c.amount);
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(BankCommands, RepayNeedsOneStepOfLoanAndAccountAndAtMostTheLoan)
         EXPECT_TRUE(result.Ok);
         EXPECT_EQ(world->GameState.Cash, c.cash - c.amount);
         EXPECT_EQ(world->GameState.Loan, c.loan - c.amount);
-        EXPECT_EQ(TurnStartCash, 1000);
+        EXPECT_EQ(world->Run.TurnEndCash, 1000);
     }
 }
 
@@ -106,21 +106,21 @@ TEST_F(BankCommands, OneClickMovesAtMost500000)
         SCOPED_TRACE(c.name);
         world->GameState.Loan = c.loan;
         world->GameState.Cash = c.cash;
-        TurnStartCash = 1000;
+        world->Run.TurnEndCash = 1000;
         const auto before = BytesOf(world->GameState);
         const TCommandResult result =
             c.repay ? RepayNow(*world, c.amount) : BorrowNow(*world, c.amount);
         if (!c.ok) {
             ExpectRefused(result, "The Bank");
             EXPECT_TRUE(BytesOf(world->GameState) == before);
-            EXPECT_EQ(TurnStartCash, 1000);
+            EXPECT_EQ(world->Run.TurnEndCash, 1000);
             continue;
         }
         EXPECT_TRUE(result.Ok);
         const int64_t sign = c.repay ? -1 : 1;
         EXPECT_EQ(world->GameState.Cash, c.cash + sign * c.amount);
         EXPECT_EQ(world->GameState.Loan, c.loan + sign * c.amount);
-        EXPECT_EQ(TurnStartCash, c.repay ? 1000 : 1000 + c.amount);
+        EXPECT_EQ(world->Run.TurnEndCash, c.repay ? 1000 : 1000 + c.amount);
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     void SetGameLevel(uint8_t level)
     {
         world->GameState.GameLevel = level;
-        BuildingBasePrice = 200000 * level;
+        world->Run.BuildingBasePrice = 200000 * level;
     }
     int32_t SlotOf(const std::string& name) const
     {

@@ -31,7 +31,7 @@ TEST_F(DesktopCommandsTest, PayingTheTaxTakesItFromTheCashAndBooksIt)
         {10, 1000, Int32Max - 10, -990, Int32Max},         // the yearly figure holds at its top
     };
     for (const Case& c : cases) {
-        CurrentYear = 1994;
+        world->Run.CurrentYear = 1994;
         world->GameState.Cash = c.cash;
         world->GameState.UnpaidTax = c.tax;
         world->GameState.YearDevelopmentCost[1994] = c.bookedBefore;

@@ -19,6 +19,9 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        world->Run.CurrentYear = Year;
+        world->Run.CurrentWeek = Week;
+        // The rules and model code the commands call read the program's clock.
         CurrentYear = Year;
         CurrentWeek = Week;
     }
@@ -83,6 +86,8 @@ TEST_F(DevToolsCommands, UpgradePaysThePriceByAgeAndBooksItAsDevelopmentCost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        world->Run.CurrentYear = Year;
+        world->Run.CurrentWeek = Week;
         const int32_t p = AddPlatform(7, "Zentra 64", c.releaseYear);
         ToolLevel(world->GameState, c.tool, p) = static_cast<uint8_t>(c.level);
         world->GameState.Cash = 1000000;

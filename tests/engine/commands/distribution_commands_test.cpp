@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        world->Run.CurrentYear = 1995;
+        // The rules and model code the commands call read the program's clock.
         CurrentYear = 1995;
         TGameState& state = world->GameState;
         state.GameLevel = 1;
@@ -61,6 +63,7 @@ TEST_F(DistributionCommands, InHouseReleaseIsPaidAsPublishing)
 
 TEST_F(DistributionCommands, BeforeNinetyTheEasternRegionsAreNotSold)
 {
+    world->Run.CurrentYear = 1985;
     CurrentYear = 1985;
     ASSERT_TRUE(DistributeGame(*world, Slot, AllNineRegions).Ok);
     EXPECT_EQ(Game().ReleaseRegions, 0x7F);
@@ -85,7 +88,7 @@ TEST_F(DistributionCommands, RefusalsChangeNothing)
         {"already released", Slot, AllNineRegions,
          [](TWorld& w) { w.Projects[Slot].Game.ReleaseRegions = 1; }, "Release details"},
         {"no region", Slot, 0, [](TWorld&) {}, "No region"},
-        {"only regions not yet offered", Slot, 0x180, [](TWorld&) { CurrentYear = 1989; },
+        {"only regions not yet offered", Slot, 0x180, [](TWorld& w) { w.Run.CurrentYear = CurrentYear = 1989; },
          "No region"},
     };
     for (const Case& c : cases) {

@@ -114,8 +114,8 @@ TEST_F(GameWizardCommands, OpeningNeedsAnIdleTeamWithMembers)
         const TCommandResult result = OpenGameWizard(W(), c.team);
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Caption, c.caption);
-        EXPECT_EQ(GameWizard.Page, wpClosed);
-        EXPECT_EQ(GameWizard.WizardTeam, 0);
+        EXPECT_EQ(W().Program.GameWizard.Page, wpClosed);
+        EXPECT_EQ(W().Program.GameWizard.WizardTeam, 0);
     }
 }
 
@@ -123,46 +123,46 @@ TEST_F(GameWizardCommands, OpeningCopiesTheTeamSumsAndCrossReferencesGenres)
 {
     W().Genres[9].Name = " strategy ";
     W().Genres[8].Name = "Puzzle";
-    GameWizard.ExtraChance[0] = 95;
-    GameWizard.Core.Genre = 5;
+    W().Program.GameWizard.ExtraChance[0] = 95;
+    W().Program.GameWizard.Core.Genre = 5;
     ASSERT_TRUE(OpenGameWizard(W(), 1).Ok);
-    EXPECT_EQ(GameWizard.Page, wpPlatform);
-    EXPECT_EQ(GameWizard.WizardTeam, 1);
-    EXPECT_EQ(GameWizard.WizardTeamCoding, 100);
-    EXPECT_EQ(GameWizard.WizardTeamDesign, 80);
-    EXPECT_EQ(GameWizard.WizardTeamGraphics, 60);
-    EXPECT_EQ(GameWizard.ExtraChance[0], 0);
-    EXPECT_EQ(GameWizard.Core.Genre, 0);
-    EXPECT_EQ(GameWizard.WizGenreToGenre[1], 1);
-    EXPECT_EQ(GameWizard.WizGenreToGenre[8], 9) << "matched trimmed and in any case";
-    EXPECT_EQ(GameWizard.GenreToWizGenre[8], 0) << "Puzzle is no wizard genre";
-    EXPECT_EQ(GameWizard.GenreToWizGenre[9], 8);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpPlatform);
+    EXPECT_EQ(W().Program.GameWizard.WizardTeam, 1);
+    EXPECT_EQ(W().Program.GameWizard.WizardTeamCoding, 100);
+    EXPECT_EQ(W().Program.GameWizard.WizardTeamDesign, 80);
+    EXPECT_EQ(W().Program.GameWizard.WizardTeamGraphics, 60);
+    EXPECT_EQ(W().Program.GameWizard.ExtraChance[0], 0);
+    EXPECT_EQ(W().Program.GameWizard.Core.Genre, 0);
+    EXPECT_EQ(W().Program.GameWizard.WizGenreToGenre[1], 1);
+    EXPECT_EQ(W().Program.GameWizard.WizGenreToGenre[8], 9) << "matched trimmed and in any case";
+    EXPECT_EQ(W().Program.GameWizard.GenreToWizGenre[8], 0) << "Puzzle is no wizard genre";
+    EXPECT_EQ(W().Program.GameWizard.GenreToWizGenre[9], 8);
 }
 
 TEST_F(GameWizardCommands, ChoosingThePlatformStoresTheCoreInputs)
 {
     AddWizardPlatform(W(), 5, "DOS", 1981, 1);
     W().GameState.Knowledge[5] = {11, 22, 33};
-    GameWizard.Core.Objects = 4;
-    GameWizard.IsSequel = 1;
+    W().Program.GameWizard.Core.Objects = 4;
+    W().Program.GameWizard.IsSequel = 1;
     ASSERT_TRUE(OpenGameWizard(W(), 1).Ok);
-    GameWizard.GameName = "Old name";
+    W().Program.GameWizard.GameName = "Old name";
     ExpectRefused(ChooseWizardPlatform(W(), 6), "Games"); // no such platform
     ExpectRefused(ChooseWizardPlatform(W(), 0), "Games");
-    EXPECT_EQ(GameWizard.Page, wpPlatform);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpPlatform);
     ASSERT_TRUE(ChooseWizardPlatform(W(), 5).Ok);
-    EXPECT_EQ(GameWizard.Page, wpCore);
-    EXPECT_EQ(GameWizard.WizardSelectedPlatform, 5);
-    EXPECT_EQ(GameWizard.CoreCpuFlops, 8 + 7);
-    EXPECT_EQ(GameWizard.CoreGpuFlops, 1 + 7);
-    EXPECT_EQ(GameWizard.CoreTextKnowledge, 11);
-    EXPECT_EQ(GameWizard.CorePixelKnowledge, 22);
-    EXPECT_EQ(GameWizard.CoreVectorKnowledge, 33);
-    EXPECT_EQ(GameWizard.CoreYear, 1988);
-    EXPECT_EQ(GameWizard.CoreDesignLevel, 6);
-    EXPECT_EQ(GameWizard.Core.Objects, 0);
-    EXPECT_EQ(GameWizard.GameName, "");
-    EXPECT_EQ(GameWizard.IsSequel, 0);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpCore);
+    EXPECT_EQ(W().Program.GameWizard.WizardSelectedPlatform, 5);
+    EXPECT_EQ(W().Program.GameWizard.CoreCpuFlops, 8 + 7);
+    EXPECT_EQ(W().Program.GameWizard.CoreGpuFlops, 1 + 7);
+    EXPECT_EQ(W().Program.GameWizard.CoreTextKnowledge, 11);
+    EXPECT_EQ(W().Program.GameWizard.CorePixelKnowledge, 22);
+    EXPECT_EQ(W().Program.GameWizard.CoreVectorKnowledge, 33);
+    EXPECT_EQ(W().Program.GameWizard.CoreYear, 1988);
+    EXPECT_EQ(W().Program.GameWizard.CoreDesignLevel, 6);
+    EXPECT_EQ(W().Program.GameWizard.Core.Objects, 0);
+    EXPECT_EQ(W().Program.GameWizard.GameName, "");
+    EXPECT_EQ(W().Program.GameWizard.IsSequel, 0);
     // The platform page's commands are refused on the core page.
     ExpectRefused(ChooseWizardPlatform(W(), 1), "Games");
 }
@@ -181,7 +181,7 @@ TEST_F(GameWizardCommands, ModeChangesResetTheirBoxesAndRefuseWhatIsNotOffered)
     ASSERT_TRUE(ChooseWizardBorder(W(), 3).Ok);
     ASSERT_TRUE(SetWizardSpecialEffects(W(), true).Ok);
     ASSERT_TRUE(ChooseWizardMode(W(), wmText).Ok);
-    const TCoreDesignChoice& core = GameWizard.Core;
+    const TCoreDesignChoice& core = W().Program.GameWizard.Core;
     EXPECT_EQ(core.Type, 0);
     EXPECT_EQ(core.Objects, 0);
     EXPECT_EQ(core.Border, 0);
@@ -199,25 +199,25 @@ TEST_F(GameWizardCommands, AnUnplayableCoreIsNotCreated)
     ASSERT_TRUE(ChooseWizardMode(W(), wmText).Ok); // text on the AMIGA in 1988 scores below 2
     const TCommandResult result = CreateGameCore(W());
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(GameWizard.Page, wpCore);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpCore);
 }
 
 TEST_F(GameWizardCommands, TheSettingsPageStartsWithTheCoresFiguresAndTheExtraPanel)
 {
     DesignCore();
-    GameWizard.Settings.GameplayFocus = 80;
+    W().Program.GameWizard.Settings.GameplayFocus = 80;
     ASSERT_TRUE(CreateGameCore(W()).Ok);
-    EXPECT_EQ(GameWizard.Page, wpSettings);
-    EXPECT_EQ(GameWizard.CoreQuality, 58);
-    EXPECT_EQ(GameWizard.CoreMode, wmPixel);
-    EXPECT_EQ(GameWizard.WorkTotal, 1183);
-    EXPECT_EQ(GameWizard.WorkProgramming, 560);
-    EXPECT_EQ(GameWizard.WorkDesign, 441);
-    EXPECT_EQ(GameWizard.WorkGraphics, 619);
-    EXPECT_EQ(GameWizard.Settings.GameplayFocus, 50);
-    EXPECT_TRUE(GameWizard.ExtraPanelShown);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpSettings);
+    EXPECT_EQ(W().Program.GameWizard.CoreQuality, 58);
+    EXPECT_EQ(W().Program.GameWizard.CoreMode, wmPixel);
+    EXPECT_EQ(W().Program.GameWizard.WorkTotal, 1183);
+    EXPECT_EQ(W().Program.GameWizard.WorkProgramming, 560);
+    EXPECT_EQ(W().Program.GameWizard.WorkDesign, 441);
+    EXPECT_EQ(W().Program.GameWizard.WorkGraphics, 619);
+    EXPECT_EQ(W().Program.GameWizard.Settings.GameplayFocus, 50);
+    EXPECT_TRUE(W().Program.GameWizard.ExtraPanelShown);
     // Creating is refused until the extra platforms are confirmed.
-    GameWizard.GameName = "Early";
+    W().Program.GameWizard.GameName = "Early";
     ExpectRefused(CreateGameProject(W(), {1, 0, 0, 0}), "Games");
 }
 
@@ -233,16 +233,17 @@ TEST_F(GameWizardCommands, AtMostFiveExtraPlatformsAndTheWorkFactorFollowsTheirC
     const int32_t ports[] = {9, 2, 4, 5, 6};
     for (int32_t i = 0; i < 5; ++i) {
         ASSERT_TRUE(TickExtraPlatform(W(), ports[i], true).Ok);
-        EXPECT_EQ(GameWizard.ExtraChance[0], factors[i]);
+        EXPECT_EQ(W().Program.GameWizard.ExtraChance[0], factors[i]);
     }
     ExpectRefused(TickExtraPlatform(W(), 7, true), "Extra platforms");
     // In list order, whatever the order of the ticks.
     for (int32_t n = 1; n <= 5; ++n)
-        EXPECT_EQ(GameWizard.ExtraPlatforms[n], (std::array{2, 4, 5, 6, 9})[n - 1]) << n;
+        EXPECT_EQ(W().Program.GameWizard.ExtraPlatforms[n], (std::array{2, 4, 5, 6, 9})[n - 1])
+            << n;
     ASSERT_TRUE(TickExtraPlatform(W(), 4, false).Ok);
     ASSERT_TRUE(TickExtraPlatform(W(), 7, true).Ok);
-    EXPECT_EQ(GameWizard.ExtraPlatforms[2], 5);
-    EXPECT_EQ(GameWizard.ExtraPlatforms[4], 7);
+    EXPECT_EQ(W().Program.GameWizard.ExtraPlatforms[2], 5);
+    EXPECT_EQ(W().Program.GameWizard.ExtraPlatforms[4], 7);
 }
 
 TEST_F(GameWizardCommands, CreatingTheGameFillsTheTaskSlotAndChargesTheCosts)
@@ -253,7 +254,7 @@ TEST_F(GameWizardCommands, CreatingTheGameFillsTheTaskSlotAndChargesTheCosts)
     ASSERT_TRUE(result.Ok);
     EXPECT_EQ(result.Caption, "New Game");
     EXPECT_EQ(result.Text, "Game Development started");
-    EXPECT_EQ(GameWizard.Page, wpClosed);
+    EXPECT_EQ(W().Program.GameWizard.Page, wpClosed);
     const TProject& project = W().Projects[1];
     EXPECT_EQ(project.Name.Str(), "Game Space Venture");
     EXPECT_EQ(project.Kind, pkGame);
@@ -334,7 +335,7 @@ TEST_F(GameWizardCommands, RefusedCreationsWriteNothing)
         const TSnapshot before = Snapshot();
         ExpectRefused(CreateGameProject(W(), c.team), c.caption);
         ExpectUnchanged(before);
-        EXPECT_EQ(GameWizard.Page, wpSettings) << "the player may correct the settings";
+        EXPECT_EQ(W().Program.GameWizard.Page, wpSettings) << "the player may correct the settings";
     }
 }
 
@@ -345,7 +346,7 @@ TEST_F(GameWizardCommands, ALowBonusIsRaisedTo48AndNoExtraPlatformLeavesTheListE
     ASSERT_TRUE(ConfirmExtraPlatforms(W()).Ok);
     ASSERT_TRUE(SetWizardGameName(W(), "Quiet Game").Ok);
     ASSERT_TRUE(SetWizardScale(W(), 0).Ok); // -16 and silent audio: far below 48
-    ASSERT_LT(GameWizard.QualityBonus, 48);
+    ASSERT_LT(W().Program.GameWizard.QualityBonus, 48);
     ASSERT_TRUE(CreateGameProject(W(), {1, 0, 0, 0}).Ok);
     const TProject& project = W().Projects[1];
     EXPECT_EQ(project.Game.Rating, 48);
@@ -372,14 +373,14 @@ TEST_F(GameWizardCommands, ASequelTakesTheNameGenreThemeAndAThirdOfTheFans)
     ASSERT_TRUE(ChooseWizardPlatform(W(), 1).Ok);
     ExpectRefused(ChooseSequel(W(), 1987, 3), "Games");
     ASSERT_TRUE(ChooseSequel(W(), 1987, 1).Ok);
-    EXPECT_EQ(GameWizard.Core.Genre, 2);
-    EXPECT_EQ(GameWizard.Core.Theme, 2);
+    EXPECT_EQ(W().Program.GameWizard.Core.Genre, 2);
+    EXPECT_EQ(W().Program.GameWizard.Core.Theme, 2);
     ExpectRefused(ChooseWizardGenre(W(), 0), "Games"); // the genre box is disabled
     ASSERT_TRUE(ChooseWizardMode(W(), wmPixel).Ok);
     ASSERT_TRUE(ChooseWizardType(W(), 1).Ok);
     ASSERT_TRUE(ChooseWizardObjects(W(), 1).Ok);
     ASSERT_TRUE(CreateGameCore(W()).Ok);
-    EXPECT_EQ(GameWizard.GameName, "Alpha 2");
+    EXPECT_EQ(W().Program.GameWizard.GameName, "Alpha 2");
     ExpectRefused(SetWizardGameName(W(), "Other"), "Games");
     ASSERT_TRUE(ConfirmExtraPlatforms(W()).Ok);
     ASSERT_TRUE(CreateGameProject(W(), {1, 0, 0, 0}).Ok);
@@ -411,8 +412,8 @@ TEST_F(GameWizardCommands, CancellingTheSequelFreesTheGenre)
     ASSERT_TRUE(OpenGameWizard(W(), 1).Ok);
     ASSERT_TRUE(ChooseWizardPlatform(W(), 1).Ok);
     ASSERT_TRUE(ChooseSequel(W(), 1987, 1).Ok);
-    CancelSequel();
-    EXPECT_EQ(GameWizard.IsSequel, 0);
+    CancelSequel(W());
+    EXPECT_EQ(W().Program.GameWizard.IsSequel, 0);
     EXPECT_TRUE(ChooseWizardGenre(W(), 4).Ok);
     EXPECT_EQ(W().Games[1987][1].SequelMade, 0);
 }

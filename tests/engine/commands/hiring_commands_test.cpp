@@ -25,8 +25,8 @@ protected:
     {
         CommandTest::SetUp();
         InstallGameUi(&ui);
-        CurrentYear = 1985;
-        CurrentWeek = 12;
+        world->Run.CurrentYear = 1985;
+        world->Run.CurrentWeek = 12;
         world->GameState.Cash = 20'000'000; // a budget of 2000 at headquarters level 0
         Person(10, "Ann Coder", epProgrammer, 3000, 4);
         Person(11, "Bob Seller", epPublisher, 2500, 0);

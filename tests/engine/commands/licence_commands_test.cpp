@@ -60,7 +60,7 @@ TEST_F(LicenceCommands, BuyingPaysIntoDebtCountsTheCostAndGrantsTheLicenceOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         SetUp();
-        CurrentYear = 1985;
+        world->Run.CurrentYear = 1985;
         TGameState& state = world->GameState;
         state.Cash = 500000;
         state.YearDevelopmentCost[1985] = 1000;

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
         world->GameState.Location = 2;
         world->Projects[PlatformPublisherSlot].Name = "Nova";
         for (int32_t company = 1; company <= 4; ++company) {

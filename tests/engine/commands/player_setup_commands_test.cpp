@@ -41,21 +41,21 @@ TEST_F(PlayerSetupCommands, TheChoiceIsStoredWithinTheFormsLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice.age * 100 + c.choice.specialSkill);
         SCOPED_TRACE(c.choice.platform);
-        PlayerStartAge = 99;
-        PlayerSpecialSkill = 99;
-        PlayerKnownPlatform = 99;
+        world->Run.PlayerStartAge = 99;
+        world->Run.PlayerSpecialSkill = 99;
+        world->Run.PlayerKnownPlatform = 99;
         const TCommandResult result = ChoosePlayerSkill(*world, c.choice);
         if (!c.ok) {
             ExpectRefused(result, "Player skill");
-            EXPECT_EQ(PlayerStartAge, 99);
-            EXPECT_EQ(PlayerSpecialSkill, 99);
-            EXPECT_EQ(PlayerKnownPlatform, 99);
+            EXPECT_EQ(world->Run.PlayerStartAge, 99);
+            EXPECT_EQ(world->Run.PlayerSpecialSkill, 99);
+            EXPECT_EQ(world->Run.PlayerKnownPlatform, 99);
             continue;
         }
         EXPECT_TRUE(result.Ok);
-        EXPECT_EQ(PlayerStartAge, c.choice.age);
-        EXPECT_EQ(PlayerSpecialSkill, c.choice.specialSkill);
-        EXPECT_EQ(PlayerKnownPlatform, c.platform);
+        EXPECT_EQ(world->Run.PlayerStartAge, c.choice.age);
+        EXPECT_EQ(world->Run.PlayerSpecialSkill, c.choice.specialSkill);
+        EXPECT_EQ(world->Run.PlayerKnownPlatform, c.platform);
     }
 }
 

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
-        CurrentWeek = 20;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 20;
     }
     TGameEntry& ReadyGame(int32_t product, int32_t row, const char* title)
     {
@@ -95,7 +95,7 @@ TEST_F(ProductCommandsTest, ReleaseDateAndPriceAndRegionsAtTheirEdges)
         {1, 50, -3, 1990, 2, 50, 15},
     };
     for (const Case& c : cases) {
-        CurrentWeek = c.week;
+        world->Run.CurrentWeek = c.week;
         TGameEntry& parked = ReadyGame(1, 2, "Pixel Kart");
         parked.Price = c.price;
         parked.ReleaseRegions = c.regions;
@@ -166,8 +166,8 @@ TEST_F(ProductCommandsTest, FullYearOrNoReadyProductIsRefusedUnchanged)
         {0, 20, "No product"},         {3600, 20, "No product"},
     };
     for (const Case& c : cases) {
-        CurrentYear = c.week == 52 ? LastGameYear : 1990;
-        CurrentWeek = c.week;
+        world->Run.CurrentYear = c.week == 52 ? LastGameYear : 1990;
+        world->Run.CurrentWeek = c.week;
         const auto games = BytesOf(world->Games);
         const auto state = BytesOf(world->GameState);
         const auto counts = BytesOf(world->ReleaseCount);
@@ -197,7 +197,7 @@ TEST_F(ProductCommandsTest, PlatformReleaseSetsPopularityAppealAndDate)
         {46, 10, 34, 36, 7, 1990, 11},
     };
     for (const Case& c : cases) {
-        CurrentWeek = c.week;
+        world->Run.CurrentWeek = c.week;
         TPlatform& platform = ReadyPlatform(6, 12, "Zeta 64");
         platform.AdWeeksLeft = c.adWeeks;
         platform.Popularity = 3;

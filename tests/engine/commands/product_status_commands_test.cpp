@@ -211,12 +211,12 @@ TEST_F(ProductStatusCommands, OneAdvertisingCampaignAtATime)
     ExpectRefused(running, "Advertising campaign");
     EXPECT_EQ(running.Text, "Advertising campaign for this product is already running. Check back "
                             "in 4 weeks if you which to run additional campaign for this product");
-    EXPECT_EQ(ProjectScreens.AdPlatform, 0);
+    EXPECT_EQ(world->Run.ProjectScreens.AdPlatform, 0);
 
     Platform().AdWeeksLeft = 0;
     EXPECT_TRUE(BeginPlatformAdvertising(*world, ProductStatusOrion, 0).Ok);
-    EXPECT_EQ(ProjectScreens.AdPlatform, ProductStatusOrion);
-    EXPECT_EQ(ProjectScreens.AdProductRow, 0);
+    EXPECT_EQ(world->Run.ProjectScreens.AdPlatform, ProductStatusOrion);
+    EXPECT_EQ(world->Run.ProjectScreens.AdProductRow, 0);
 }
 
 TEST_F(ProductStatusCommands, ALowerCostTaskNeedsAnIdleTeam)

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1995;
+        world->Run.CurrentYear = 1995;
         TGameState& state = world->GameState;
         state.PublisherBuilding = 1;
         state.OpenLines = 1;

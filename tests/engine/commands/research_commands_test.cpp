@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
         world->GameState.GameLevel = 1;
         world->GameState.ResearchLevel = 1;
         TPlatform& platform = world->Platforms[Nebula];
@@ -280,7 +280,7 @@ TEST_F(ResearchCommands, DevelopmentStartersByItem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        CurrentYear = 1995;
+        world->Run.CurrentYear = 1995;
         world->GameState.PeripheralsBuilding = 1;
         world->GameState.AppLevel = {1, 1, 1, 1, 1, 1};
         world->GameState.ControllerLevel = 1;
@@ -320,7 +320,7 @@ TEST_F(ResearchCommands, DevelopmentIsOfferedByYearBuildingAndLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item) * 10000 + c.year);
         SetUp();
-        CurrentYear = c.year;
+        world->Run.CurrentYear = c.year;
         world->GameState.PeripheralsBuilding = c.peripherals;
         world->GameState.AppLevel = {4, 4, 4, 4, 4, 4};
         if (c.item == TDevelopment::Controller)

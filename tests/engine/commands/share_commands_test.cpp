@@ -26,9 +26,12 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        world->Run.CurrentYear = ShareYear;
+        world->Run.CurrentWeek = ShareWeek;
+        // The rules and model code the commands call read the program's clock.
         CurrentYear = ShareYear;
         CurrentWeek = ShareWeek;
-        TurnStartCash = 1000;
+        world->Run.TurnEndCash = 1000;
         ASSERT_EQ(PlayerSharePrice(*world), OwnPrice);
     }
     void TearDown() override
@@ -73,13 +76,13 @@ protected:
     };
     Snapshot Take() const
     {
-        return {BytesOf(world->GameState), BytesOf(world->Companies), TurnStartCash};
+        return {BytesOf(world->GameState), BytesOf(world->Companies), world->Run.TurnEndCash};
     }
     void ExpectUnchanged(const Snapshot& before) const
     {
         EXPECT_TRUE(BytesOf(world->GameState) == before.state);
         EXPECT_TRUE(BytesOf(world->Companies) == before.companies);
-        EXPECT_EQ(TurnStartCash, before.turnStartCash);
+        EXPECT_EQ(world->Run.TurnEndCash, before.turnStartCash);
     }
 
     std::deque<int32_t> draws;
@@ -148,7 +151,7 @@ TEST_F(ShareCommands, PurchasesKeepTheAveragePriceFromTheCompanysOwnPrice)
     world->GameState.Cash = 110000;
     ASSERT_TRUE(BuyShares(*world, 3).Ok);
     rival.SharePrice[105] = 30;
-    CurrentWeek = 30;
+    world->Run.CurrentWeek = 30;
     // The cash may run below 0: only no money at all stops a purchase.
     ASSERT_TRUE(BuyShares(*world, 3).Ok);
     EXPECT_EQ(world->GameState.Cash, 110000 - 105000 - 150000);
@@ -234,7 +237,7 @@ TEST_F(ShareCommands, IssueKeepsAtLeastFivePercent)
     EXPECT_EQ(result.Text, "Buyer just bought 5% of your company\r\nThey now have 5%");
     EXPECT_EQ(world->GameState.Cash, OwnProceeds);
     // The sale is not the week's earnings: the week's start moves with it.
-    EXPECT_EQ(TurnStartCash, 1000 + OwnProceeds);
+    EXPECT_EQ(world->Run.TurnEndCash, 1000 + OwnProceeds);
     EXPECT_EQ(Income(), OwnProceeds);
     EXPECT_EQ(world->Companies[1].Cash, 10000000 - OwnProceeds);
     EXPECT_EQ(world->Companies[1].StakeInPlayer, 5);
@@ -277,8 +280,10 @@ TEST_F(ShareCommands, IssueFindsItsBuyer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        world->Run.CurrentYear = ShareYear;
+        world->Run.CurrentWeek = ShareWeek;
         world->GameState.SharesOwned = 50;
-        TurnStartCash = 1000;
+        world->Run.TurnEndCash = 1000;
         for (size_t i = 0; i < c.companies.size(); ++i) {
             TCompany& company =
                 MakeCompany(static_cast<int32_t>(i) + 1, "Company " + std::to_string(i + 1),
@@ -401,6 +406,9 @@ TEST_F(ShareCommands, BuyBackAsksTheHoldersInTurnAndTheFirstYesCloses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        world->Run.CurrentYear = ShareYear;
+        world->Run.CurrentWeek = ShareWeek;
+        world->Run.TurnEndCash = 1000;
         world->GameState.Cash = 1;
         world->GameState.SharesOwned = 40;
         MakeCompany(1, "Small", 1980, 1000000).StakeInPlayer = 10;
@@ -431,7 +439,7 @@ TEST_F(ShareCommands, BuyBackAsksTheHoldersInTurnAndTheFirstYesCloses)
         EXPECT_EQ(world->GameState.SharesOwned, 45);
         EXPECT_EQ(world->GameState.Cash, 1 - c.paid);
         EXPECT_EQ(Income(), -c.paid);
-        EXPECT_EQ(TurnStartCash, 1000);
+        EXPECT_EQ(world->Run.TurnEndCash, 1000);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(TaskCommandsTest, TaskMenuOffersAPlatformDesignItsPublishersAndAdvertisin
 
 TEST_F(TaskCommandsTest, CancellingABuildingChargesATenthAsBuildingCost)
 {
-    CurrentYear = 1991;
+    world->Run.CurrentYear = 1991;
     world->GameState.Cash = 1000;
     world->GameState.YearBuildingCost[1991] = 300;
     TProject& building = Task(5, "New office", pkOffice, psConstruction);
@@ -102,7 +102,7 @@ TEST_F(TaskCommandsTest, CancellingABuildingChargesATenthAsBuildingCost)
 
 TEST_F(TaskCommandsTest, CancellingASequelFreesItsPrequelOnly)
 {
-    CurrentYear = 1988;
+    world->Run.CurrentYear = 1988;
     Row(1984, 3, "Quest 2", 1);
     Row(1988, 1, "Quest 2", 1);
     Row(1986, 2, " Quest 2 ", 1); // blanks around the title do not count

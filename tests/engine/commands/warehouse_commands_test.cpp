@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        CurrentYear = 1990;
+        world->Run.CurrentYear = 1990;
         world->GameState.FactoryLevel = 1;
         world->GameState.Cash = 50000;
         world->GameState.YearIncome[1990] = 7000;

@@ -50,7 +50,7 @@ TEST_F(PlatformAdvertising, TheScreenAtEachYearAndProduct)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentYear = c.year;
+        world->Run.CurrentYear = c.year;
         const TPlatformAdvertisingView view =
             PlatformAdvertisingView(*world, Orion, c.row, 0, c.ticks);
         EXPECT_EQ(view.Label8, c.label8);

@@ -20,8 +20,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1989;
-        CurrentWeek = 30;
+        world->Run.CurrentYear = 1989;
+        world->Run.CurrentWeek = 30;
     }
     void TearDown() override { ResetProgramRun(); }
     std::unique_ptr<TWorld> world;
@@ -50,7 +50,7 @@ TEST_F(CompanyReportsViewTest, OverviewLabelsAndEasternRegions)
         shown += region.Visible ? 1 : 0;
     EXPECT_EQ(shown, 7);
     EXPECT_FALSE(before.Regions[8].Visible);
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     for (const TRegionImageView& region : CompanyOverviewView(*world).Regions)
         EXPECT_TRUE(region.Visible) << region.Name;
 }
@@ -83,7 +83,7 @@ TEST_F(CompanyReportsViewTest, MilestonesTable)
     EXPECT_EQ(view.Rows[5], (std::vector<std::string>{"2m platform sold", "N/A", "N/A"}));
     // From 1981 the best year shows what is stored, zeros too; in 1980 N/A.
     EXPECT_EQ(view.Rows[10], (std::vector<std::string>{"Best Year", "0", "0"}));
-    CurrentYear = 1980;
+    world->Run.CurrentYear = 1980;
     EXPECT_EQ(CompanyTableView(*world, otMilestones).Rows[10],
               (std::vector<std::string>{"Best Year", "N/A", "N/A"}));
 }
@@ -135,7 +135,8 @@ TEST_F(CompanyReportsViewTest, PlatformsOfferedUpToOneYearAhead)
         {1991, 1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlatformOfferedForEngines(c.year, c.week), c.offered) << c.year << "/" << c.week;
+        EXPECT_EQ(PlatformOfferedForEngines(*world, c.year, c.week), c.offered)
+            << c.year << "/" << c.week;
     world->Platforms[2].Name = "Near;5";
     world->Platforms[2].ReleaseYear = 1990;
     world->Platforms[2].ReleaseWeek = 18;
@@ -199,14 +200,14 @@ TEST_F(CompanyReportsViewTest, UpcomingReleasesCountTheNextTwoYears)
         const char* count;
     };
     for (const Case c : {Case{9, "3"}, Case{10, "4"}}) {
-        CurrentWeek = c.week;
+        world->Run.CurrentWeek = c.week;
         EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), c.count) << c.week;
     }
-    CurrentWeek = 30;
+    world->Run.CurrentWeek = 30;
     EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), "3");
     EXPECT_EQ(CountUpcomingGenreReleases(*world, 3, 1), "0");
     // Near the table's end the years beyond it are not read.
-    CurrentYear = 2030;
+    world->Run.CurrentYear = 2030;
     EXPECT_EQ(CountUpcomingGenreReleases(*world, 2, 1), "0");
 }
 

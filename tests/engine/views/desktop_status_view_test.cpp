@@ -32,9 +32,9 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 10; // a season of middling demand, outside Christmas
-        EndYear = 2030;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10; // a season of middling demand, outside Christmas
+        world->Program.EndYear = 2030;
         S().GameLevel = 1;
         S().HqLevel = 1;        // offices for 15 people, 5,000 units of storage
         S().WarehouseLevel = 1; // 70,000 more units
@@ -86,9 +86,9 @@ TEST_F(DesktopStatusViewTest, ACalmCompanyHasNoNewsAndNoWarning)
 
 TEST_F(DesktopStatusViewTest, TopBarEndYearTaxAndCapacities)
 {
-    CurrentYear = 1994;
-    CurrentWeek = 7;
-    EndYear = 2010;
+    world->Run.CurrentYear = 1994;
+    world->Run.CurrentWeek = 7;
+    world->Program.EndYear = 2010;
     S().UnpaidTax = 123456;
     S().ComputerShare = 60;
     S().ConsoleShare = 35;
@@ -134,7 +134,7 @@ TEST_F(DesktopStatusViewTest, CashIsSeparatedInThousandsAndColouredBySign)
 TEST_F(DesktopStatusViewTest, EasternRegionRowsShowFrom1990)
 {
     for (const auto& [year, visible] : {std::pair{1989, false}, {1990, true}, {2005, true}}) {
-        CurrentYear = year;
+        world->Run.CurrentYear = year;
         EXPECT_EQ(DesktopStatusView(*world).Market.EasternRegionRowsVisible, visible) << year;
     }
 }
@@ -269,7 +269,7 @@ TEST_F(DesktopStatusViewTest, NewsLineLastTestThatHoldsWins)
         S().WeekCash = {};
         for (const auto& [week, figure] : c.weekCash)
             S().WeekCash[week] = figure;
-        CurrentWeek = c.week;
+        world->Run.CurrentWeek = c.week;
         S().Cash = c.cash;
         EXPECT_EQ(NewsLine(*world), c.line) << c.what;
     }
@@ -327,21 +327,21 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
         {"two people in 1980 week 4",
          [&] {
              world->Employees[3].WorksForPlayer = 0;
-             CurrentYear = 1980;
-             CurrentWeek = 4;
+             world->Run.CurrentYear = 1980;
+             world->Run.CurrentWeek = 4;
          },
          "Warning: You should hire more people", staffHint, wtStaff},
         {"two people in 1980 week 3",
          [&] {
              world->Employees[3].WorksForPlayer = 0;
-             CurrentYear = 1980;
-             CurrentWeek = 3;
+             world->Run.CurrentYear = 1980;
+             world->Run.CurrentWeek = 3;
          },
          "No warnings this week", "", wtNone},
         {"two people in 1981",
          [&] {
              world->Employees[3].WorksForPlayer = 0;
-             CurrentYear = 1981;
+             world->Run.CurrentYear = 1981;
          },
          "No warnings this week", "", wtNone},
         {"cash below 500,000 after a low team",
@@ -354,35 +354,35 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
          [&] {
              S().Cash = 250000;
              S().UnpaidTax = 300000;
-             CurrentWeek = 49;
+             world->Run.CurrentWeek = 49;
          },
          "Your unpaid taxes are larger than your current funds", bankHint, wtBank},
         {"unpaid tax above the cash in week 48",
          [&] {
              S().Cash = 250000;
              S().UnpaidTax = 300000;
-             CurrentWeek = 48;
+             world->Run.CurrentWeek = 48;
          },
          "Warning: Cash is low. Contact your bank", bankHint, wtBank},
         {"unpaid tax of only 200,000",
          [&] {
              S().Cash = 100000;
              S().UnpaidTax = 200000;
-             CurrentWeek = 50;
+             world->Run.CurrentWeek = 50;
          },
          "Warning: Cash is low. Contact your bank", bankHint, wtBank},
         {"unpaid tax against negative cash",
          [&] {
              S().Cash = -5000000000;
              S().UnpaidTax = 300000;
-             CurrentWeek = 52;
+             world->Run.CurrentWeek = 52;
          },
          "Your unpaid taxes are larger than your current funds", bankHint, wtBank},
         {"a stock shortage wins over everything",
          [&] {
              S().Cash = -1;
              world->Employees[2].Age = 70;
-             PlatformStockShortage = 1;
+             world->Run.PlatformStockShortage = 1;
          },
          "You are not producing enough platform units at the moment",
          "Click here to go to production...", wtProduction},
@@ -401,10 +401,10 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
 TEST_F(DesktopStatusViewTest, TheStockShortageShowsOnceThenTheOtherWarnings)
 {
     S().Cash = 1000;
-    PlatformStockShortage = 1;
+    world->Run.PlatformStockShortage = 1;
     EXPECT_EQ(WarningLine(*world).Tag, wtProduction);
-    ClearPlatformStockShortage();
-    EXPECT_EQ(PlatformStockShortage, 0);
+    ClearPlatformStockShortage(*world);
+    EXPECT_EQ(world->Run.PlatformStockShortage, 0);
     const TWarningLineView next = WarningLine(*world);
     EXPECT_EQ(next.Tag, wtBank);
     EXPECT_EQ(next.Caption, "Warning: Cash is low. Contact your bank");
@@ -441,10 +441,10 @@ TEST(InboxCounterView, CountsTheMailsMarkedExactlyNo)
 
 TEST_F(DesktopStatusViewTest, TheInboxCounterFollowsTheGameInbox)
 {
-    AddInboxMail(World().Run, "First", "body");
-    AddInboxMail(World().Run, "Second", "body");
+    AddInboxMail(world->Run, "First", "body");
+    AddInboxMail(world->Run, "Second", "body");
     EXPECT_EQ(DesktopStatusView(*world).Inbox.InboxLabel, "Inbox (2)");
-    InboxGrid().SetCell(InboxReadColumn, 1, "YES");
+    world->Run.Inbox.SetCell(InboxReadColumn, 1, "YES");
     const TInboxCounterView counter = DesktopStatusView(*world).Inbox;
     EXPECT_EQ(counter.URLtransparantLabel54, "1 unread mails");
     EXPECT_TRUE(counter.URLtransparantLabel54Enabled);

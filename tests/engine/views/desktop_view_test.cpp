@@ -33,6 +33,7 @@ protected:
         S().CompanyName = "Acme";
         S().Location = 1;
         FirstTurn = 0;
+        W().Run.CurrentYear = CurrentYear;
     }
 
     // What the turn bar's "Next Week" does: the cash-flow rule, then the turn.

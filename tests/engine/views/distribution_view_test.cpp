@@ -73,6 +73,7 @@ TEST_F(DistributionViewTest, CostAndShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        world->Run.CurrentYear = c.year;
         CurrentYear = c.year;
         world->GameState.GameLevel = static_cast<uint8_t>(c.level);
         world->GameState.PublisherBuilding = static_cast<uint8_t>(c.building);
@@ -103,6 +104,7 @@ TEST_F(DistributionViewTest, SelectAllOffersTheRegionsOfTheYear)
 
 TEST_F(DistributionViewTest, MarketWordsAreTheDesktops)
 {
+    world->Run.CurrentYear = 1992;
     CurrentYear = 1992;
     for (int32_t region = 1; region <= 9; ++region) {
         world->GameState.RegionMarket[region] = static_cast<uint8_t>(10 * region);

@@ -24,8 +24,9 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
-        CurrentYear = 1990;
         world = TWorld::Create();
+        world->Run.CurrentYear = 1990;
+        CurrentYear = 1990;
         world->GameState.GameLevel = 1;
         world->Projects[PublisherViewSlot].Name = "Space Game";
         world->Projects[PublisherViewSlot].Game.Title = "Space Game";
@@ -231,6 +232,8 @@ TEST_F(GamePublisherViewTest, CloseShowsOnlyWhenNothingCanBeChosen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world = TWorld::Create();
+        world->Run.CurrentYear = 1990;
+        CurrentYear = 1990;
         MakeCompany(4, "Publisher", 30, 600'000);
         if (c.companyWithGames)
             AddGame(1989, 30);

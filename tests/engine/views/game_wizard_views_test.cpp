@@ -139,9 +139,9 @@ TEST_F(GameWizardViews, CoreListsFollowTheGenreTheModeAndTheYear)
         EXPECT_EQ(view.Themes.size(), c.themes);
         EXPECT_EQ(view.GameplayLevel, c.gameplay);
     }
-    CurrentYear = 1989;
+    world->Run.CurrentYear = 1989;
     EXPECT_EQ(WizardCoreView(*world, state).Objects.size(), 4u);
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     const auto objects = WizardCoreView(*world, state).Objects;
     ASSERT_EQ(objects.size(), 5u);
     EXPECT_EQ(objects[4], "Massive Objects");

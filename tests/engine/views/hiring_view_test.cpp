@@ -34,7 +34,7 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1985;
+        world->Run.CurrentYear = 1985;
         world->Genres[3].Name = "Adventure";
         world->Platforms[7].Name = "Zephyr 16";
         world->Platforms[7].ReleaseYear = 1985;
@@ -264,7 +264,7 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1985;
+        world->Run.CurrentYear = 1985;
         ltds = StringTable(1, 4);
         ltds.SetCell(0, 2, "Bitworks Ltd");
         SetLtdGrid(&ltds);
@@ -365,7 +365,7 @@ TEST_F(JobMarketTest, RowsShowSalaryEmployerRatingAndId)
     EXPECT_EQ(rows[2], (TJobMarketRow{"Bob Bits", "3100", "", "50", "4"}));
 
     // Two years on, the later market entry is listed too.
-    CurrentYear = 1987;
+    world->Run.CurrentYear = 1987;
     EXPECT_EQ(Ids({0, jmsAny, 1, 0}), (std::vector<std::string>{"3", "4", "5"}));
 }
 

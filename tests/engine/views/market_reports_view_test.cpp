@@ -20,8 +20,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 14;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 14;
     }
     void TearDown() override { ResetProgramRun(); }
 

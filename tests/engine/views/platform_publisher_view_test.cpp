@@ -18,7 +18,7 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
+        world->Run.CurrentYear = 1990;
     }
     void TearDown() override { ResetProgramRun(); }
 

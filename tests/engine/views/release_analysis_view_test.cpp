@@ -162,10 +162,10 @@ TEST_F(ReleaseAnalysis, BothPanesAdjustTheScoreByTheSeasonsDemand)
         // Week 39: the three-month window starts in week 52.
         {39, {1990, 39}, 85, 30, {1990, 52}, 30},
     };
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.week);
-        CurrentWeek = c.week;
+        world->Run.CurrentWeek = c.week;
         const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
         EXPECT_EQ(view.RichEdit1.WindowStart.Year, c.nowStart.Year);
         EXPECT_EQ(view.RichEdit1.WindowStart.Week, c.nowStart.Week);
@@ -180,8 +180,8 @@ TEST_F(ReleaseAnalysis, BothPanesAdjustTheScoreByTheSeasonsDemand)
 
 TEST_F(ReleaseAnalysis, QuietWeekFortyReadsPerfectTiming)
 {
-    CurrentYear = 1990;
-    CurrentWeek = 40;
+    world->Run.CurrentYear = 1990;
+    world->Run.CurrentWeek = 40;
     AddGame(1990, 45, Lynx, Action, 150); // another platform never counts
     const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
     EXPECT_EQ(view.Label4, "Star Miner");
@@ -208,10 +208,10 @@ TEST_F(ReleaseAnalysis, QuietWeekFortyReadsPerfectTiming)
 
 TEST_F(ReleaseAnalysis, ThreeStrongGamesOfTheGenreAreNamedInTheNowPane)
 {
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     // Period 5 (65) and week 25 period 7 (50): (5 - 10) div 2 rounds toward
     // zero, so the score rises by 2, not 3.
-    CurrentWeek = 20;
+    world->Run.CurrentWeek = 20;
     for (int32_t week : {20, 28, 40})
         AddGame(1990, week, AnalysisOrion, Action, 101);
     const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
@@ -229,8 +229,8 @@ TEST_F(ReleaseAnalysis, ThreeStrongGamesOfTheGenreAreNamedInTheNowPane)
 
 TEST_F(ReleaseAnalysis, TheLastWeekOfTheLastYearLooksPastTheTableSafely)
 {
-    CurrentYear = 2030;
-    CurrentWeek = 52;
+    world->Run.CurrentYear = 2030;
+    world->Run.CurrentWeek = 52;
     const TReleaseAnalysisView view = ReleaseAnalysisView(*world, "Star Miner", AnalysisOrion, Action);
     EXPECT_EQ(view.RichEdit1.WindowStart.Year, 2031);
     EXPECT_EQ(view.RichEdit1.Competition.Score, 0);

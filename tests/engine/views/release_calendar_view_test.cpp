@@ -33,8 +33,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 30;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 30;
         world->Platforms[CalendarOrion].Name = "Orion 64";
         world->Platforms[CalendarOrion].ReleaseYear = 1985;
         world->Platforms[CalendarOrion].ReleaseWeek = 10;
@@ -109,7 +109,7 @@ TEST_F(ReleaseCalendarViewTest, PlatformWindowReachesTheCurrentWeekTwoYearsOn)
         {1991, 52, true},  {1980, 1, true},   {1993, 1, false}, {2999, 1, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlatformInCalendarWindow(c.year, c.week), c.offered)
+        EXPECT_EQ(PlatformInCalendarWindow(*world, c.year, c.week), c.offered)
             << c.year << " week " << c.week;
 }
 

@@ -22,8 +22,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
-        CurrentWeek = 20;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 20;
         world->Platforms[2].Name = "Nova 64";
         world->Genres[1].Name = "Action";
         world->Genres[7].Name = "Sports";

@@ -25,7 +25,7 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1990;
+        world->Run.CurrentYear = 1990;
         world->Platforms[3].Name = "Vexbox";
         world->Platforms[3].ReleaseYear = 1985;
         world->Platforms[4].Name = "Future";

@@ -21,8 +21,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1983;
-        CurrentWeek = 4;
+        world->Run.CurrentYear = 1983;
+        world->Run.CurrentWeek = 4;
         world->Platforms[1].Name = "Nebula 64";
         world->Platforms[2].Name = "Orbit";
     }
@@ -61,7 +61,7 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         TGraphPoint last;
     };
     TGameState& state = world->GameState;
-    NewGameStartYear = 1981;
+    world->Program.NewGameStartYear = 1981;
     state.YearCash[1981] = 50;
     state.YearCash[1980] = 7; // played through before the start: not plotted
     state.YearCash[1983] = 70;
@@ -94,10 +94,10 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     EXPECT_EQ(CompanyGraph(*world, 2).Points[1].X, 1981);
     EXPECT_EQ(CompanyGraph(*world, 2).Points[1].Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());
-    CurrentWeek = 1;
+    world->Run.CurrentWeek = 1;
     EXPECT_TRUE(CompanyGraph(*world, 10).Points.empty());
     // Past the last year of the series nothing is read beyond it.
-    CurrentYear = 2031;
+    world->Run.CurrentYear = 2031;
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
 }
 
@@ -113,14 +113,14 @@ TEST_F(StatisticsViewTest, YearlyGraphsRiseFromZeroIn1979ToTheStartYear)
     };
     const Case cases[] = {{1980, 1980}, {1982, 1982}, {1983, 1983}, {1990, 1980}, {0, 1980}};
     TGameState& state = world->GameState;
-    for (int32_t year = 1980; year <= CurrentYear; ++year)
+    for (int32_t year = 1980; year <= world->Run.CurrentYear; ++year)
         state.YearCash[year] = 1000 * year;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startYear);
-        NewGameStartYear = c.startYear;
-        EXPECT_EQ(CompanyStartYear(), c.first);
+        world->Program.NewGameStartYear = c.startYear;
+        EXPECT_EQ(CompanyStartYear(*world), c.first);
         const TCompanyGraphView view = CompanyGraph(*world, 2);
-        ASSERT_EQ(view.Points.size(), static_cast<size_t>(CurrentYear - c.first + 2));
+        ASSERT_EQ(view.Points.size(), static_cast<size_t>(world->Run.CurrentYear - c.first + 2));
         EXPECT_EQ(view.Points[0].X, 1979);
         EXPECT_EQ(view.Points[0].Y, 0);
         for (size_t i = 1; i < view.Points.size(); ++i) {
@@ -133,7 +133,7 @@ TEST_F(StatisticsViewTest, YearlyGraphsRiseFromZeroIn1979ToTheStartYear)
 TEST_F(StatisticsViewTest, AnnualReportColumnsAndColours)
 {
     TGameState& state = world->GameState;
-    CurrentYear = 1981;
+    world->Run.CurrentYear = 1981;
     state.YearIncome[1981] = 1000;
     state.YearPublisherIncome[1981] = 5000; // shown, not in the result
     state.YearDevelopmentCost[1981] = 300;
@@ -165,7 +165,7 @@ TEST_F(StatisticsViewTest, AnnualReportColumnsAndColours)
         line += now.Figures[i].LineBreaks;
     }
     EXPECT_FALSE(view.Columns[1].Figures[8].Minus);
-    CurrentYear = 1980;
+    world->Run.CurrentYear = 1980;
     view = AnnualReport(*world);
     EXPECT_EQ(view.Columns[1].NotAvailable, "Not available");
     EXPECT_EQ(view.Columns[2].NotAvailable, "");
@@ -262,6 +262,8 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world = TWorld::Create();
+        world->Run.CurrentYear = 1983;
+        world->Run.CurrentWeek = 4;
         int32_t row = 0;
         for (const Game& game : c.games)
             AddGame(1980, ++row, game.title, game.units, 1, game.weeks);
@@ -295,10 +297,10 @@ TEST_F(StatisticsViewTest, YearAndPlatformLists)
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(Titles(Top100List(*world, TTop100Mode::Year, c.typed, 0)), c.titles);
     }
-    EXPECT_EQ(ClampTop100Year(1700), 1978);
-    EXPECT_EQ(ClampTop100Year(2500), 1982);
-    CurrentWeek = 27;
-    EXPECT_EQ(ClampTop100Year(2500), 1983);
+    EXPECT_EQ(ClampTop100Year(*world, 1700), 1978);
+    EXPECT_EQ(ClampTop100Year(*world, 2500), 1982);
+    world->Run.CurrentWeek = 27;
+    EXPECT_EQ(ClampTop100Year(*world, 2500), 1983);
     EXPECT_EQ(Titles(Top100List(*world, TTop100Mode::Platform, 0, 2)),
               (std::vector<std::string>{"This Year", "Last Year"}));
     EXPECT_TRUE(Top100List(*world, TTop100Mode::Platform, 0, 0).Rows.empty());
@@ -312,7 +314,7 @@ TEST_F(StatisticsViewTest, PlatformItemsOnlyFromTheirReleaseWeek)
     world->Platforms[2].ReleaseWeek = 5; // announced, one week to go
     world->Platforms[2].Name = "Orbit;1 Portable";
     EXPECT_EQ(Top100PlatformItems(*world), (std::vector<TKeyedItem>{{"Nebula 64", 1}}));
-    CurrentWeek = 5;
+    world->Run.CurrentWeek = 5;
     EXPECT_EQ(Top100PlatformItems(*world),
               (std::vector<TKeyedItem>{{"Nebula 64", 1}, {"Orbit;1 Portable", 2}}));
     EXPECT_EQ(Top100PlatformHeader("Orbit;1 Portable"),

@@ -24,9 +24,9 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
-        CurrentYear = StockYear;
-        CurrentWeek = 20;
         world = TWorld::Create();
+        world->Run.CurrentYear = StockYear;
+        world->Run.CurrentWeek = 20;
         world->GameState.CompanyName = "Ada Soft";
         world->GameState.SharesOwned = 55;
     }
@@ -99,7 +99,7 @@ TEST_F(StockViewTest, GraphOfPrice151HasScale3AndLinesAt180And360)
     history[104] = 151;
     // The 105th value is the same week as the 104th and is not drawn.
     history[105] = 99999;
-    const TSharePriceGraph graph = SharePriceGraph(history);
+    const TSharePriceGraph graph = SharePriceGraph(*world, history);
     EXPECT_EQ(graph.Scale, 3);
     EXPECT_EQ(graph.Label3, "180");
     EXPECT_EQ(graph.Label4, "360");

@@ -41,8 +41,8 @@ protected:
     {
         ResetProgramRun();
         world = TWorld::Create();
-        CurrentYear = 1992;
-        CurrentWeek = 10;
+        world->Run.CurrentYear = 1992;
+        world->Run.CurrentWeek = 10;
         world->Platforms[3].Name = "Vexbox";
         world->Genres[2].Name = "Racing";
         world->Chips[1].Name = "Z80";
@@ -291,7 +291,7 @@ TEST_F(DetailsViewTest, ReleasedGameTextBeforeAndAfter1990)
     game.PublishedByPlayer = 1;
     world->GameState.CompanyName = "Ada Soft";
     ASSERT_TRUE(AddToWarehouse(*world, 1989, 8, ptGame, 640));
-    CurrentYear = 1989;
+    world->Run.CurrentYear = 1989;
     std::string text = Joined(ReleasedProductView(*world, 5).RichEdit1);
     EXPECT_EQ(text.find("E. Europa"), std::string::npos);
     EXPECT_NE(text.find("Units on stock      : 640\r\nCurrent week sales  : 4500\r\n"
@@ -301,7 +301,7 @@ TEST_F(DetailsViewTest, ReleasedGameTextBeforeAndAfter1990)
     EXPECT_NE(text.find("Number of units sold : 20\r\n"), std::string::npos);
     EXPECT_NE(text.find("Publisher  : Ada Soft\r\n"), std::string::npos);
     EXPECT_NE(text.find("Platform   : Vexbox - Genre      : Racing\r\n"), std::string::npos);
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     text = Joined(ReleasedProductView(*world, 5).RichEdit1);
     EXPECT_NE(text.find("E. Europa   : 800       Russia      : 900\r\n"), std::string::npos)
         << text;

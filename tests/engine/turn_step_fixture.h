@@ -32,8 +32,7 @@ protected:
         else
             world = TWorld::Create();
         ResetProgramRun();
-        CurrentYear = 1990;
-        CurrentWeek = 10;
+        SetClock(1990, 10);
         W().GameState.GameLevel = 2;
         SetCompanyGrid(nullptr);
         ui = ScriptedGameUi();
@@ -66,6 +65,16 @@ protected:
     {
         SetRandomScript(nullptr);
         SetRandomSeed(seed);
+    }
+
+    // Sets the world's clock, and the program's, which the rules that do not
+    // take the world yet still read.
+    void SetClock(int32_t year, int32_t week)
+    {
+        W().Run.CurrentYear = year;
+        W().Run.CurrentWeek = week;
+        CurrentYear = year;
+        CurrentWeek = week;
     }
 
     TWorld& W() { return *world; }

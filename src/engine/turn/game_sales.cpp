@@ -230,9 +230,9 @@ std::vector<int32_t> CompaniesOfGrid()
 TSalesContext MakeContext(const TWorld& world)
 {
     TSalesContext context;
-    const int32_t week = CurrentWeek;
-    context.olympicPeriod = IsOlympicYear(CurrentYear) && week > 20 && week < 50;
-    context.worldCupPeriod = IsWorldCupYear(CurrentYear) && week > 10 && week < 50;
+    const int32_t week = world.Run.CurrentWeek;
+    context.olympicPeriod = IsOlympicYear(world.Run.CurrentYear) && week > 20 && week < 50;
+    context.worldCupPeriod = IsWorldCupYear(world.Run.CurrentYear) && week > 10 && week < 50;
     context.gameLevel = world.GameState.GameLevel;
     context.taxPercent = turn::RegionTaxPercent(world.GameState.Location);
     const int32_t period = WeekPeriod(week);
@@ -282,9 +282,9 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
         game.Rating > 75 && region % 3 == 0)
         --game.Rating;
     if (context.olympicPeriod && game.OlympicsLicence)
-        w = w * (280 - 2 * CurrentWeek) / 100;
+        w = w * (280 - 2 * world.Run.CurrentWeek) / 100;
     if (context.worldCupPeriod && game.WorldCupLicence)
-        w = w * (182 - CurrentWeek) / 100;
+        w = w * (182 - world.Run.CurrentWeek) / 100;
     int64_t base = int64_t{platform.UnitsSold} / 10 / (level + 5);
     if (game.Rating < 65)
         base = game.Rating * base / 100;
@@ -425,7 +425,7 @@ void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& g
     sales -= publisherCut;
     state.Cash += sales;
     Add32(state.UnpaidTax, context.taxPercent * sales / 100);
-    turn::AddToYear(state.YearIncome, CurrentYear, sales);
+    turn::AddToYear(state.YearIncome, world.Run.CurrentYear, sales);
 }
 
 void GainFans(TGameEntry& game)
@@ -488,8 +488,8 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
         const int64_t share = (sales / 100) * game.PlayerPublishingShare;
         state.Cash += share;
         Add32(state.UnpaidTax, context.taxPercent * share / 100);
-        turn::AddToYear(state.YearIncome, CurrentYear, share);
-        turn::AddToYear(state.YearPublisherIncome, CurrentYear, share);
+        turn::AddToYear(state.YearIncome, world.Run.CurrentYear, share);
+        turn::AddToYear(state.YearPublisherIncome, world.Run.CurrentYear, share);
     }
     if (game.UsesPlayerEngine && game.EngineRoyalty > 0) {
         const int64_t royalty = (sales / 100) * game.EngineRoyalty;
@@ -497,7 +497,7 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
         state.Cash += royalty;
         if (TEngineGrid::InRange(game.Platform) && game.Genre >= 1 && game.Genre <= EngineGridSize)
             Add32(state.Engines[game.Platform][game.Genre].DealProfit, royalty);
-        turn::AddToYear(state.YearIncome, CurrentYear, royalty);
+        turn::AddToYear(state.YearIncome, world.Run.CurrentYear, royalty);
     }
 }
 
@@ -578,12 +578,13 @@ void TestChartAchievements(TWorld& world, const TGameEntry& game, int32_t positi
         if (!written) {
             if (mark.WithNews)
                 AddNews(world, nkSoftware, "Hit game", HitNewsText(world, mark, position));
-            AddCompanyMilestone(world, CurrentWeek, game.Title.Str() + mark.MilestoneSuffix);
+            AddCompanyMilestone(world, world.Run.CurrentWeek,
+                                game.Title.Str() + mark.MilestoneSuffix);
             written = true;
         }
         achievement.Reached = 1;
-        achievement.Year = CurrentYear;
-        achievement.Week = static_cast<uint8_t>(CurrentWeek);
+        achievement.Year = world.Run.CurrentYear;
+        achievement.Week = static_cast<uint8_t>(world.Run.CurrentWeek);
     }
 }
 
@@ -630,8 +631,8 @@ int32_t ChartPosition(const TWorld& world, int32_t year, int32_t row)
     if (total <= 0)
         return NotCharted;
     int64_t greater = 0;
-    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
-    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     for (int32_t y = firstYear; y <= lastYear; ++y)
         for (int32_t r = 1; r <= RowsInUse(world, y); ++r) {
             const TGameEntry& other = world.Games[y][r];
@@ -658,10 +659,10 @@ void UpdateChartPosition(TWorld& world, int32_t year, int32_t row)
 
 void CalculateSales(TWorld& world)
 {
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         CurrentGameUi().SetTurnStatus(" Calculating sales.... ");
-    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
-    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     if (firstYear > lastYear)
         return;
     TSalesContext context = MakeContext(world);

@@ -633,7 +633,7 @@ bool TForm_main::FormCloseQuery()
     if (!TurnInProgress && !TurnBar->Busy())
         return true;
     StopFastForward = 1;
-    RequestApplicationTerminate();
+    RequestApplicationTerminate(World().Run);
     return false;
 }
 
@@ -722,6 +722,6 @@ void TForm_main::Lowercostplatform1Click()
 void TForm_main::Close_DesktopClick()
 {
     CurrentGameUi().ShowEndScreen();
-    RequestApplicationTerminate();
+    RequestApplicationTerminate(World().Run);
     CurrentGameUi().QuitApplication();
 }

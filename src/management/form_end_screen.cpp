@@ -110,5 +110,5 @@ void Tform_end_screen::BMPButton4Click()
 
 void Tform_end_screen::FormClose()
 {
-    RequestApplicationTerminate();
+    RequestApplicationTerminate(World().Run);
 }

@@ -26,8 +26,8 @@ protected:
         S().PlayerName = "Max";
         S().Cash = 1000000;
         S().Location = 1;
-        FirstTurn = 0;
-        DesktopCheckBoxes.Chk_autosave = true;
+        W().Run.FirstTurn = 0;
+        W().Program.DesktopCheckBoxes.Chk_autosave = true;
     }
     void TearDown() override
     {
@@ -38,8 +38,7 @@ protected:
     // The game's date, as the last turn left it in the clock and the record.
     void SetDate(int32_t year, int32_t week)
     {
-        CurrentYear = year;
-        CurrentWeek = week;
+        SetClock(year, week);
         S().SavedYear = year;
         S().SavedWeek = static_cast<uint8_t>(week);
     }

@@ -17,9 +17,9 @@ protected:
         S().SharesOwned = 100;
         S().Cash = 1000000;
         S().Location = 1;
-        FirstTurn = 0;
-        CashChange = 900000; // the cash the last trigger recorded
-        CashChangeTotal = 0;
+        W().Run.FirstTurn = 0;
+        W().Program.CashChange = 900000; // the cash the last trigger recorded
+        W().Program.CashChangeTotal = 0;
     }
 };
 
@@ -28,15 +28,15 @@ TEST_F(TurnCommands, NextWeekShowsTheMovementUpToItsTurnTheOthersIncludeIt)
 {
     ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
     EXPECT_EQ(W().Desktop.WeekCashChange, 100000);
-    EXPECT_EQ(CashChange, 1000000);
-    EXPECT_EQ(W().Program.LastBestCandidate, -1);
+    EXPECT_EQ(W().Program.CashChange, 1000000);
+    EXPECT_EQ(LastBestCandidate, -1);
 
-    CashChange = 900000;
+    W().Program.CashChange = 900000;
     S().Cash = 1000000;
     ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::FastForward));
     // Measured after the turn: what the week itself changed is included.
     EXPECT_EQ(W().Desktop.WeekCashChange, static_cast<int32_t>(S().Cash - 900000));
-    EXPECT_EQ(CashChange, static_cast<int32_t>(S().Cash));
+    EXPECT_EQ(W().Program.CashChange, static_cast<int32_t>(S().Cash));
 }
 
 TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
@@ -48,8 +48,8 @@ TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
     for (const Case c : {Case{TTurnTrigger::NextWeek, CashChangeGainColour},
                          Case{TTurnTrigger::FastForward, CashChangeGainColour},
                          Case{TTurnTrigger::CatchUp, CashChangeCatchUpGainColour}}) {
-        CashChange = -5000000; // far below the cash: every figure is a gain
-        CashChangeTotal = 0;
+        W().Program.CashChange = -5000000; // far below the cash: every figure is a gain
+        W().Program.CashChangeTotal = 0;
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), c.trigger));
         EXPECT_EQ(TurnBarView(W()).LBL_fin_change_1.FontColour, c.gainColour);
     }
@@ -57,13 +57,14 @@ TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
 
 TEST_F(TurnCommands, RefusedWhileATurnRunsAndChangesNothing)
 {
-    W().Program.TurnInProgress = 1;
-    W().Program.EngineSaleWaitTurns = 2;
-    const int32_t week = CurrentWeek;
+    TurnInProgress = 1;
+    EngineSaleWaitTurns = 2;
+    const int32_t week = W().Run.CurrentWeek;
     EXPECT_FALSE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
-    EXPECT_EQ(CurrentWeek, week);
-    EXPECT_EQ(CashChange, 900000);
-    EXPECT_EQ(W().Program.EngineSaleWaitTurns, 2);
+    EXPECT_EQ(W().Run.CurrentWeek, week);
+    EXPECT_EQ(W().Program.CashChange, 900000);
+    EXPECT_EQ(EngineSaleWaitTurns, 2);
+    TurnInProgress = 0;
 }
 
 TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)

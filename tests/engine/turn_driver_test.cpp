@@ -34,7 +34,7 @@ protected:
         S().PlayerName = "Max";
         S().CompanyName = "Acme";
         S().Location = 1;
-        FirstTurn = 0;
+        W().Run.FirstTurn = 0;
     }
 
     int Actions(GameUi::TurnWindowAction action) const
@@ -52,14 +52,14 @@ protected:
 TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
 {
     for (int turn = 1; turn <= 60; ++turn) {
-        const int32_t before = WeekCount(CurrentYear, CurrentWeek);
+        const int32_t before = WeekCount(W().Run.CurrentYear, W().Run.CurrentWeek);
         NextWeek(W(), true);
-        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), before + 1);
-        ASSERT_GE(CurrentWeek, 1);
-        ASSERT_LE(CurrentWeek, 52);
-        EXPECT_EQ(S().SavedYear, CurrentYear);
-        EXPECT_EQ(S().SavedWeek, CurrentWeek);
-        EXPECT_FALSE(TurnInProgress);
+        EXPECT_EQ(WeekCount(W().Run.CurrentYear, W().Run.CurrentWeek), before + 1);
+        ASSERT_GE(W().Run.CurrentWeek, 1);
+        ASSERT_LE(W().Run.CurrentWeek, 52);
+        EXPECT_EQ(S().SavedYear, W().Run.CurrentYear);
+        EXPECT_EQ(S().SavedWeek, W().Run.CurrentWeek);
+        EXPECT_FALSE(W().Program.TurnInProgress);
     }
     EXPECT_EQ(Closes(), 60);
     EXPECT_EQ(waitingUi.turnProgress, 100);
@@ -72,17 +72,17 @@ TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
     S().Loan = 1000000;
     ASSERT_EQ(LoanInterestRate(W()), 8);
     EXPECT_EQ(WeeklyLoanInterest(8, 1000000), 1538);
-    CurrentWeek = 1;
+    W().Run.CurrentWeek = 1;
     for (int turn = 1; turn <= 51; ++turn)
         NextWeek(W(), true);
-    ASSERT_EQ(CurrentWeek, 52);
+    ASSERT_EQ(W().Run.CurrentWeek, 52);
     EXPECT_EQ(S().YearLoanCost[1990], 51 * 1538);
     S().WeekWages[3] = 99;
 
     const int64_t cashBefore = S().Cash;
     NextWeek(W(), true);
-    EXPECT_EQ(CurrentYear, 1991);
-    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(W().Run.CurrentYear, 1991);
+    EXPECT_EQ(W().Run.CurrentWeek, 1);
     EXPECT_EQ(S().WeekWages[3], 0);
     EXPECT_EQ(S().YearLoanCost[1991], 1538); // the first week of the new year
     EXPECT_EQ(MailCount("Financial, Bank"), 1);
@@ -95,35 +95,35 @@ TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
 
 TEST_F(TurnDriver, ASecondTurnDuringATurnIsRefusedAndChangesNothing)
 {
-    TurnInProgress = 1;
+    W().Program.TurnInProgress = 1;
     auto before = TWorld::Create();
     const size_t tableBytes = vxtest::WorldTableBytes(*world);
     std::memcpy(static_cast<void*>(before.get()), world.get(), tableBytes);
     NextWeek(W(), true);
-    EXPECT_EQ(CurrentWeek, 10);
+    EXPECT_EQ(W().Run.CurrentWeek, 10);
     EXPECT_EQ(std::memcmp(static_cast<const void*>(before.get()), world.get(), tableBytes), 0);
-    EXPECT_TRUE(TurnInProgress); // the running turn still holds it
+    EXPECT_TRUE(W().Program.TurnInProgress); // the running turn still holds it
     EXPECT_EQ(Closes(), 0);
 }
 
 TEST_F(TurnDriver, GuardObjectReleasesOnlyWhatItTook)
 {
     {
-        TTurnGuard outer;
+        TTurnGuard outer(W().Program);
         EXPECT_TRUE(outer.Acquired());
-        EXPECT_TRUE(TurnInProgress);
+        EXPECT_TRUE(W().Program.TurnInProgress);
         {
-            TTurnGuard inner;
+            TTurnGuard inner(W().Program);
             EXPECT_FALSE(inner.Acquired());
         }
-        EXPECT_TRUE(TurnInProgress);
+        EXPECT_TRUE(W().Program.TurnInProgress);
     }
-    EXPECT_FALSE(TurnInProgress);
+    EXPECT_FALSE(W().Program.TurnInProgress);
 }
 
 TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
 {
-    DesktopCheckBoxes.chkEvent_HardwareResearch = true;
+    W().Program.DesktopCheckBoxes.chkEvent_HardwareResearch = true;
     MakeTeam(1, {1});
     Hire(1, "Lab", epHardwareEngineer, 0);
     TProject& project = MakeProject(1, "*Res* Chip", pkResearch, psChipSpeed, 1);
@@ -131,34 +131,35 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
     // RecomputeTeamStats runs every turn, so the team's research comes from
     // its member: 25 research x (level 0 + 1) = 25 a week, 40 weeks.
     W().Employees[1].Research = 25;
-    FastForward = 1;
+    W().Run.FastForward = 1;
     NextWeek(W(), true);
-    EXPECT_FALSE(FastForward);
+    EXPECT_FALSE(W().Run.FastForward);
     EXPECT_TRUE(W().Projects[1].Name.Empty());
-    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek) - WeekCount(1990, 10);
+    const int32_t weeks = WeekCount(W().Run.CurrentYear, W().Run.CurrentWeek) - WeekCount(1990, 10);
     EXPECT_GE(weeks, 2);
     // The research finished in the run's last turn: its milestone is dated
     // with the week that turn started in.
-    const std::string milestone = S().CompanyMilestones[CurrentYear][1].Str();
-    EXPECT_EQ(milestone.rfind("Week " + std::to_string(CurrentWeek - 1) + ": Research Project", 0),
+    const std::string milestone = S().CompanyMilestones[W().Run.CurrentYear][1].Str();
+    EXPECT_EQ(milestone.rfind(
+                  "Week " + std::to_string(W().Run.CurrentWeek - 1) + ": Research Project", 0),
               0u)
         << milestone;
     EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
     EXPECT_EQ(ui.Count("WaitMs"), weeks - 1);
     EXPECT_EQ(S().ChipSpeedTweak.Level, 1);
-    EXPECT_FALSE(TurnInProgress);
+    EXPECT_FALSE(W().Program.TurnInProgress);
 }
 
 TEST_F(TurnDriver, StopPressedDuringTheWaitEndsTheRunAfterThatWeek)
 {
-    FastForward = 1;
+    W().Run.FastForward = 1;
     ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
         if (ui.Count("WaitMs") == 5)
-            StopFastForward = 1;
+            W().Run.StopFastForward = 1;
     });
     NextWeek(W(), true);
-    EXPECT_EQ(CurrentWeek, 15);
-    EXPECT_FALSE(FastForward);
+    EXPECT_EQ(W().Run.CurrentWeek, 15);
+    EXPECT_FALSE(W().Run.FastForward);
     EXPECT_EQ(Closes(), 5);
 }
 
@@ -166,16 +167,16 @@ TEST_F(TurnDriver, WeeklyEventsOfTheClosingStepsAreSeenForEveryWeekOfARun)
 {
     // A new storage medium arrives in week 21 of 1987; the run passes it
     // without stopping there.
-    CurrentYear = 1987;
-    CurrentWeek = 18;
+    W().Run.CurrentYear = 1987;
+    W().Run.CurrentWeek = 18;
     S().PressLevel = 3;
-    FastForward = 1;
+    W().Run.FastForward = 1;
     ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
         if (ui.Count("WaitMs") == 6)
-            StopFastForward = 1;
+            W().Run.StopFastForward = 1;
     });
     NextWeek(W(), true);
-    EXPECT_EQ(CurrentWeek, 24); // six weeks, the stop came in the sixth wait
+    EXPECT_EQ(W().Run.CurrentWeek, 24); // six weeks, the stop came in the sixth wait
     EXPECT_EQ(S().PressLevel, 1);
     int newMedia = 0;
     for (const auto& event : waitingUi.Events())
@@ -188,7 +189,7 @@ TEST_F(TurnDriver, BankruptAfterTwentyOneWeeksBeyondTheCreditMaximum)
     S().Cash = -10000000;
     S().Loan = 2000000000;
     int turns = 0;
-    while (!TerminateRequested && turns < 40) {
+    while (!W().Run.TerminateRequested && turns < 40) {
         NextWeek(W(), true);
         ++turns;
     }
@@ -200,50 +201,51 @@ TEST_F(TurnDriver, BankruptAfterTwentyOneWeeksBeyondTheCreditMaximum)
     for (const auto& event : waitingUi.Events())
         warnings += event.caption == "Financial";
     EXPECT_EQ(warnings, 9); // 15, 10, 5, 4, 3, 2, 1, 0 and -1 weeks left
-    const int32_t week = CurrentWeek;
+    const int32_t week = W().Run.CurrentWeek;
     NextWeek(W(), true); // the program ends: no further turn
-    EXPECT_EQ(CurrentWeek, week);
+    EXPECT_EQ(W().Run.CurrentWeek, week);
 }
 
 TEST_F(TurnDriver, TheFirstTurnInTheEndYearEndsTheGameOnce)
 {
-    CurrentYear = 2029;
-    CurrentWeek = 50;
-    FastForward = 1;
+    W().Run.CurrentYear = 2029;
+    W().Run.CurrentWeek = 50;
+    W().Run.FastForward = 1;
     NextWeek(W(), true);
-    EXPECT_TRUE(TerminateRequested);
-    EXPECT_EQ(CurrentYear, 2030);
-    EXPECT_EQ(CurrentWeek, 2); // the ending turn runs to its end
+    EXPECT_TRUE(W().Run.TerminateRequested);
+    EXPECT_EQ(W().Run.CurrentYear, 2030);
+    EXPECT_EQ(W().Run.CurrentWeek, 2); // the ending turn runs to its end
     EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
     EXPECT_EQ(waitingUi.Count("Quit"), 1);
-    EXPECT_FALSE(FastForward);
+    EXPECT_FALSE(W().Run.FastForward);
     NextWeek(W(), true);
-    EXPECT_EQ(CurrentWeek, 2);
+    EXPECT_EQ(W().Run.CurrentWeek, 2);
 }
 
 TEST_F(TurnDriver, AnEndYearBeyondTheTablesEndsIn2030)
 {
-    EndYear = 2040;
-    CurrentYear = 2030;
-    CurrentWeek = 52;
+    W().Program.EndYear = 2040;
+    W().Run.CurrentYear = 2030;
+    W().Run.CurrentWeek = 52;
     NextWeek(W(), true);
-    EXPECT_TRUE(TerminateRequested);
-    EXPECT_EQ(CurrentYear, 2030); // the year after 2030 is never reached
-    EXPECT_EQ(CurrentWeek, 52);
+    EXPECT_TRUE(W().Run.TerminateRequested);
+    EXPECT_EQ(W().Run.CurrentYear, 2030); // the year after 2030 is never reached
+    EXPECT_EQ(W().Run.CurrentWeek, 52);
     EXPECT_EQ(waitingUi.Count("EndScreen"), 1);
 }
 
 TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
 {
-    CatchUpMode = 1;
-    CatchUpTargetYear = 1995;
-    CurrentYear = 1991;
-    CurrentWeek = 1;
+    W().Run.CatchUpMode = 1;
+    CatchUpMode = 1; // the mail rule still reads the program's flag
+    W().Run.CatchUpTargetYear = 1995;
+    W().Run.CurrentYear = 1991;
+    W().Run.CurrentWeek = 1;
     S().UnpaidTax = 500;
-    FirstTurn = 1;
+    W().Run.FirstTurn = 1;
     for (int turn = 0; turn < 60; ++turn)
         NextWeek(W(), true);
-    EXPECT_EQ(CurrentYear, 1992);
+    EXPECT_EQ(W().Run.CurrentYear, 1992);
     for (const char* kind :
          {"ShowBox", "ShowDialogBox", "TradeShow", "AnnualReport", "BreakingNews", "LicenceOffer"})
         EXPECT_EQ(waitingUi.Count(kind), 0) << kind;
@@ -255,20 +257,21 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
     EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
     EXPECT_EQ(InboxGrid().RowCount(), 2);
     EXPECT_EQ(S().UnpaidTax, 0);
-    EXPECT_TRUE(FirstTurn); // announced in the first turn after the catch-up
+    EXPECT_TRUE(W().Run.FirstTurn); // announced in the first turn after the catch-up
+    W().Run.CatchUpMode = 0;
     CatchUpMode = 0;
     NextWeek(W(), true);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 1);
-    EXPECT_FALSE(FirstTurn);
+    EXPECT_FALSE(W().Run.FirstTurn);
 }
 
 TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
 {
-    FirstTurn = 1;
-    LoadingGame = 1;
+    W().Run.FirstTurn = 1;
+    W().Run.LoadingGame = 1;
     NextWeek(W(), true);
-    EXPECT_FALSE(LoadingGame);
-    EXPECT_FALSE(FirstTurn);
+    EXPECT_FALSE(W().Run.LoadingGame);
+    EXPECT_FALSE(W().Run.FirstTurn);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
     std::vector<std::string> cover;
     for (const ScriptedGameUi::Event& event : waitingUi.Events())
@@ -279,24 +282,30 @@ TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
 
 TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)
 {
-    DesktopCheckBoxes.chk_inbox_half_year = true;
-    CurrentYear = 1989;
-    AddInboxMail(World().Run, "Old", "from 1989");
-    CurrentYear = 1990;
-    AddInboxMail(World().Run, "New", "from 1990");
-    CurrentWeek = 51;
+    W().Program.DesktopCheckBoxes.chk_inbox_half_year = true;
+    SetClock(1989, 10);
+    AddInboxMail(W().Run, "Old", "from 1989");
+    SetClock(1990, 10);
+    AddInboxMail(W().Run, "New", "from 1990");
+    SetClock(1990, 51);
     NextWeek(W(), true);
-    EXPECT_EQ(MailCount("Old"), 0);
-    EXPECT_EQ(MailCount("New"), 1);
+    const auto count = [this](const std::string& subject) {
+        int mails = 0;
+        for (int row = 1; row < W().Run.Inbox.RowCount(); ++row)
+            mails += W().Run.Inbox.Cell(InboxSubjectColumn, row) == subject;
+        return mails;
+    };
+    EXPECT_EQ(count("Old"), 0);
+    EXPECT_EQ(count("New"), 1);
 }
 
 TEST_F(TurnDriver, NewsTickerListsThisYearsNewsSoftwareFirst)
 {
     AddNews(W(), nkFinancial, "Money", "Markets calm\r\nmore");
     AddNews(W(), nkSoftware, "Game", std::string(80, 'x'));
-    CurrentYear = 1989;
+    SetClock(1989, 10);
     AddNews(W(), nkHardware, "Old", "last year");
-    CurrentYear = 1990;
+    SetClock(1990, 10);
     const auto lines = NewsTickerLines(W());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), 70u);
@@ -307,40 +316,41 @@ TEST_F(TurnDriver, NewsTickerListsThisYearsNewsSoftwareFirst)
 
 TEST_F(TurnDriver, PlayTimeFileHoldsTheTotal)
 {
-    SessionPlayTime = 120;
-    StoredPlayTime = 1000;
-    WritePlayTimeFile();
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "120\r\n"); // no file yet
-    WritePlayTimeFile();
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "1120\r\n");
-    SessionPlayTime = 130;
-    CurrentWeek = 10;
+    W().Program.SessionPlayTime = 120;
+    W().Program.StoredPlayTime = 1000;
+    WritePlayTimeFile(W().Program);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "120\r\n"); // no file yet
+    WritePlayTimeFile(W().Program);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "1120\r\n");
+    W().Program.SessionPlayTime = 130;
+    W().Run.CurrentWeek = 10;
     NextWeek(W(), true);
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "1130\r\n");
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "1130\r\n");
 }
 
 // A total the file already holds is not written again: the file stays the
 // same file (a rewrite renames a new one over it).
 TEST_F(TurnDriver, PlayTimeFileIsRewrittenOnlyWhenTheTotalChanges)
 {
-    SessionPlayTime = 50;
-    StoredPlayTime = 0;
-    WritePlayTimeFile();
+    W().Program.SessionPlayTime = 50;
+    W().Program.StoredPlayTime = 0;
+    WritePlayTimeFile(W().Program);
     struct stat before {};
-    ASSERT_EQ(::stat(PlayTimeFilePath().c_str(), &before), 0);
-    WritePlayTimeFile();
+    ASSERT_EQ(::stat(PlayTimeFilePath(W().Program).c_str(), &before), 0);
+    WritePlayTimeFile(W().Program);
     struct stat same {};
-    ASSERT_EQ(::stat(PlayTimeFilePath().c_str(), &same), 0);
+    ASSERT_EQ(::stat(PlayTimeFilePath(W().Program).c_str(), &same), 0);
     EXPECT_EQ(same.st_ino, before.st_ino);
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "50\r\n");
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "50\r\n");
 
-    SessionPlayTime = 60;
-    WritePlayTimeFile();
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "60\r\n");
+    W().Program.SessionPlayTime = 60;
+    WritePlayTimeFile(W().Program);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "60\r\n");
 
-    vxtest::WriteTextFile(PlayTimeFilePath(), "999\r\n"); // changed behind the game's back
-    WritePlayTimeFile();
-    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath()), "60\r\n");
+    vxtest::WriteTextFile(PlayTimeFilePath(W().Program),
+                          "999\r\n"); // changed behind the game's back
+    WritePlayTimeFile(W().Program);
+    EXPECT_EQ(vxtest::ReadTextFile(PlayTimeFilePath(W().Program)), "60\r\n");
 }
 
 TEST_F(TurnDriver, ThemePictureByYear)

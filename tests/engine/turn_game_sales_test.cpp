@@ -54,7 +54,7 @@ protected:
 
     std::string FirstCompanyMilestone() const
     {
-        return world->GameState.CompanyMilestones[CurrentYear][1].Str();
+        return world->GameState.CompanyMilestones[world->Run.CurrentYear][1].Str();
     }
 };
 

@@ -16,8 +16,8 @@ protected:
     TPlatform& Upcoming(int32_t index, const std::string& name, int32_t techLevel)
     {
         TPlatform& platform = AddPlatform(index, name, false, techLevel);
-        platform.ReleaseYear = CurrentYear;
-        platform.ReleaseWeek = static_cast<uint8_t>(CurrentWeek);
+        platform.ReleaseYear = W().Run.CurrentYear;
+        platform.ReleaseWeek = static_cast<uint8_t>(W().Run.CurrentWeek);
         return platform;
     }
 
@@ -31,7 +31,7 @@ protected:
 
     std::string FirstWorldMilestone() const
     {
-        return world->GameState.WorldMilestones[CurrentYear][1].Str();
+        return world->GameState.WorldMilestones[world->Run.CurrentYear][1].Str();
     }
 };
 
@@ -55,25 +55,25 @@ TEST_F(MarketStep, TopBitsTakesTheHighestOnTheMarketAndIsNeverLowered)
     AddPlatform(3, "C", false).Bits = 64; // not on the market
     AddPlatform(4, "  ").Bits = 128;      // no name
     EXPECT_TRUE(UpdateTopPlatformBits(W(), 0));
-    EXPECT_EQ(TopPlatformBits, 32);
+    EXPECT_EQ(W().Program.TopPlatformBits, 32);
     EXPECT_FALSE(UpdateTopPlatformBits(W(), 1));
-    EXPECT_EQ(TopPlatformBits, 32);
+    EXPECT_EQ(W().Program.TopPlatformBits, 32);
     EXPECT_TRUE(UpdateTopPlatformBits(W(), 3));
-    EXPECT_EQ(TopPlatformBits, 64);
+    EXPECT_EQ(W().Program.TopPlatformBits, 64);
     EXPECT_FALSE(UpdateTopPlatformBits(W(), 0));
     EXPECT_FALSE(UpdateTopPlatformBits(W(), 501));
 }
 
 TEST_F(MarketStep, AnUnknownPlatformGetsTheTopBitsAndPlainNews)
 {
-    TopPlatformBits = 32;
+    W().Program.TopPlatformBits = 32;
     Upcoming(5, "Fantasy Box", 700);
     ReleaseAndAgePlatforms(W());
     const TPlatform& platform = W().Platforms[5];
     EXPECT_EQ(platform.Bits, 32);
     EXPECT_EQ(platform.OnMarket, 1);
     EXPECT_EQ(platform.WeeksOnMarket, 1); // released, then aged a week
-    EXPECT_EQ(TopPlatformBits, 32);
+    EXPECT_EQ(W().Program.TopPlatformBits, 32);
     EXPECT_EQ(S().NewsBoard[nkHardware][1].Headline.Str(), "Hardware News");
     EXPECT_EQ(
         FirstWorldMilestone().rfind("Week 10: Fantasy Box was released this week. Rating :", 0),
@@ -86,7 +86,7 @@ TEST_F(MarketStep, ANextGenerationReleaseRaisesPowerAndTheTopBits)
     for (const uint8_t level : {1, 2}) {
         SetUp();
         S().GameLevel = level;
-        TopPlatformBits = 16;
+        W().Program.TopPlatformBits = 16;
         TEmployee& coder = W().Employees[1];
         coder.WorksForPlayer = 1;
         coder.Profession = epProgrammer;
@@ -96,7 +96,7 @@ TEST_F(MarketStep, ANextGenerationReleaseRaisesPowerAndTheTopBits)
         EXPECT_EQ(W().Platforms[2].Bits, 32);
         // 700 + 70, then a week's ageing of 1 (draw 0).
         EXPECT_EQ(W().Platforms[2].TechLevel, 769);
-        EXPECT_EQ(TopPlatformBits, 32);
+        EXPECT_EQ(W().Program.TopPlatformBits, 32);
         EXPECT_EQ(S().NewsBoard[nkHardware][1].Headline.Str(), "Next generation platform");
         // The player's own release is congratulated; the staff must study
         // harder only above game level 1.
@@ -111,12 +111,12 @@ TEST_F(MarketStep, ANextGenerationReleaseRaisesPowerAndTheTopBits)
 
 TEST_F(MarketStep, WithoutHardwareMailsAReleaseMakesNoNewsAndKeepsTheTopBits)
 {
-    DesktopCheckBoxes.Chk_inbox_HW = false;
-    TopPlatformBits = 16;
+    W().Program.DesktopCheckBoxes.Chk_inbox_HW = false;
+    W().Program.TopPlatformBits = 16;
     Upcoming(2, "Saturn", 700);
     ReleaseAndAgePlatforms(W());
     EXPECT_EQ(W().Platforms[2].Bits, 32);
-    EXPECT_EQ(TopPlatformBits, 16);
+    EXPECT_EQ(W().Program.TopPlatformBits, 16);
     EXPECT_EQ(NewsCount(nkHardware), 0);
     EXPECT_TRUE(FirstWorldMilestone().empty());
     EXPECT_EQ(ui.Count("ShowDialogBox"), 0);
@@ -199,8 +199,8 @@ TEST_F(MarketStep, TrendDipsAroundAReleaseAndNeverFallsBelowThree)
 {
     S().ReplacementDemand = 400000;
     TPlatform& next = AddPlatform(1, "Next", false);
-    next.ReleaseYear = CurrentYear;
-    next.ReleaseWeek = static_cast<uint8_t>(CurrentWeek + 5);
+    next.ReleaseYear = W().Run.CurrentYear;
+    next.ReleaseWeek = static_cast<uint8_t>(W().Run.CurrentWeek + 5);
     UpdateReplacementTrend(W());
     // Base 90; two weeks after the release (k = 3) -401,500 div 25,000, at
     // the release (k = 5) -402,500 div 18,000, two weeks before it (k = 7)
@@ -214,8 +214,8 @@ TEST_F(MarketStep, TrendDipsAroundAReleaseAndNeverFallsBelowThree)
     SetUp();
     for (int32_t i = 1; i <= 20; ++i) {
         TPlatform& p = AddPlatform(i, "P" + std::to_string(i), false);
-        p.ReleaseYear = CurrentYear;
-        p.ReleaseWeek = static_cast<uint8_t>(CurrentWeek + 1);
+        p.ReleaseYear = W().Run.CurrentYear;
+        p.ReleaseWeek = static_cast<uint8_t>(W().Run.CurrentWeek + 1);
     }
     S().ReplacementDemand = 2000000;
     UpdateReplacementTrend(W());
@@ -232,10 +232,10 @@ TEST_F(MarketStep, SharesStayWithinTheirBytesOverManyYears)
     S().HandheldShare = 5;
     S().ComputerBoomFrom = 1985;
     S().ComputerBoomTo = 1995;
-    for (CurrentYear = 1980; CurrentYear <= 2030; ++CurrentYear)
-        for (CurrentWeek = 1; CurrentWeek <= 52; ++CurrentWeek) {
+    for (W().Run.CurrentYear = 1980; W().Run.CurrentYear <= 2030; ++W().Run.CurrentYear)
+        for (W().Run.CurrentWeek = 1; W().Run.CurrentWeek <= 52; ++W().Run.CurrentWeek) {
             UpdateMarketUpkeep(W());
-            ASSERT_EQ(S().ComputerShare + S().ConsoleShare, 100) << CurrentYear;
+            ASSERT_EQ(S().ComputerShare + S().ConsoleShare, 100) << W().Run.CurrentYear;
             ASSERT_LE(S().HandheldShare, 100);
         }
 }
@@ -272,7 +272,7 @@ TEST_F(MarketStep, PlayerAdvertisingRaisesImageAndPopularity)
     S().HardwareImage[1] = 50;
     S().HardwareImage[2] = 50;
     S().HardwareImage[3] = 50;
-    CurrentWeek = 10;
+    W().Run.CurrentWeek = 10;
     draws = {1, 1, 1, 1, 4};
     CountDownPlatformAdvertising(W());
     EXPECT_EQ(mine.AdWeeksLeft, 1);

@@ -50,7 +50,7 @@ TEST_F(PlatformMarket, EasternRegionsBuyPlatformsOnlyAfter1990)
 {
     for (const int32_t year : {1990, 1991}) {
         SetUp();
-        CurrentYear = year;
+        W().Run.CurrentYear = year;
         TPlatform& box = Rival(1, "Zorblax");
         box.WeekSales[8] = 123; // last week's figure
         UpdatePlatformMarket(W());
@@ -162,17 +162,17 @@ TEST_F(PlatformMarket, ThePlayersPlatformSellsOnlyWhatTheWarehouseHolds)
     mine.UnitsSold = 1000;
     S().Cash = 0;
     UpdatePlatformMarket(W());
-    EXPECT_EQ(PlatformStockShortage, 1);
+    EXPECT_EQ(W().Run.PlatformStockShortage, 1);
     EXPECT_EQ(Sold(mine), 0);
     EXPECT_EQ(mine.UnitsSold, 1000);
     EXPECT_EQ(S().Cash, 0);
 
-    PlatformStockShortage = 0;
+    W().Run.PlatformStockShortage = 0;
     ASSERT_TRUE(AddToWarehouse(W(), 3, 0, ptPlatform, 1000000));
     UpdatePlatformMarket(W());
     const int64_t sold = Sold(mine);
     ASSERT_GT(sold, 0);
-    EXPECT_EQ(PlatformStockShortage, 0);
+    EXPECT_EQ(W().Run.PlatformStockShortage, 0);
     EXPECT_EQ(mine.UnitsSold, 1000 + sold);
     EXPECT_EQ(S().Cash, sold * 300);
     EXPECT_EQ(S().YearIncome[1990], sold * 300);
@@ -198,7 +198,7 @@ TEST_F(PlatformMarket, AShortStockSellsWhatIsLeftRegionByRegion)
     EXPECT_EQ(Sold(mine), 10);
     EXPECT_EQ(mine.UnitsSold, 10);
     EXPECT_EQ(S().Cash, 3000);
-    EXPECT_EQ(PlatformStockShortage, 1);
+    EXPECT_EQ(W().Run.PlatformStockShortage, 1);
 }
 
 TEST_F(PlatformMarket, RivalPricesMoveWithRankAndCash)
@@ -213,7 +213,7 @@ TEST_F(PlatformMarket, RivalPricesMoveWithRankAndCash)
     };
     for (const Case& c : cases) {
         SetUp();
-        CurrentWeek = c.week;
+        W().Run.CurrentWeek = c.week;
         TPlatform& top = Rival(1, "Zorblax");
         top.Price = 600;
         top.UnitCost = c.unitCost;
@@ -243,12 +243,10 @@ TEST_F(PlatformMarket, HardwareDemandNeverReadsPastItsTable)
     };
     const Case cases[] = {{2030, 52, 2468}, {2030, 1, 2468}, {2027, 1, 1234}, {2026, 52, 1234}};
     for (const Case& c : cases) {
-        CurrentYear = c.year;
-        CurrentWeek = c.week;
+        SetClock(c.year, c.week);
         EXPECT_EQ(WeeklyHardwareDemand(W()), c.demand) << c.year << "/" << c.week;
     }
-    CurrentYear = 1980;
-    CurrentWeek = 1;
+    SetClock(1980, 1);
     S().WeeklyMarketBase[157] = 10;
     EXPECT_EQ(WeeklyHardwareDemand(W()), 15);
 }
@@ -296,9 +294,9 @@ TEST_F(PlatformMarket, AverageHardwareImageCountsTheOpenRegions)
         S().HardwareImage[region] = 70;
     S().HardwareImage[8] = 10;
     S().HardwareImage[9] = 10;
-    CurrentYear = 1990;
+    W().Run.CurrentYear = 1990;
     EXPECT_EQ(AverageHardwareImage(W()), 70);
-    CurrentYear = 1991;
+    W().Run.CurrentYear = 1991;
     EXPECT_EQ(AverageHardwareImage(W()), (7 * 70 + 20) / 9);
 }
 
@@ -316,11 +314,11 @@ TEST_F(PlatformMarket, TheWorldMarketRunsAWholeGameWithinItsLimits)
         platform.Kind = static_cast<uint8_t>(i % 3);
         platform.MakerCash = 3000000;
     }
-    for (CurrentYear = 1980; CurrentYear <= 2030; ++CurrentYear)
-        for (CurrentWeek = 1; CurrentWeek <= 52; ++CurrentWeek) {
+    for (W().Run.CurrentYear = 1980; W().Run.CurrentYear <= 2030; ++W().Run.CurrentYear)
+        for (W().Run.CurrentWeek = 1; W().Run.CurrentWeek <= 52; ++W().Run.CurrentWeek) {
             for (TPlatform& platform : W().Platforms)
-                if (!platform.Name.Empty() && platform.ReleaseYear == CurrentYear &&
-                    platform.ReleaseWeek == CurrentWeek)
+                if (!platform.Name.Empty() && platform.ReleaseYear == W().Run.CurrentYear &&
+                    platform.ReleaseWeek == W().Run.CurrentWeek)
                     platform.OnMarket = 1;
             S().ReplacementDemand += 5000;
             UpdateWorldMarket(W());
@@ -329,7 +327,7 @@ TEST_F(PlatformMarket, TheWorldMarketRunsAWholeGameWithinItsLimits)
                 ASSERT_LE(platform.Price, 3000);
                 ASSERT_GE(platform.UnitsSold, 0);
                 for (int32_t sales : platform.WeekSales)
-                    ASSERT_GE(sales, 0) << CurrentYear;
+                    ASSERT_GE(sales, 0) << W().Run.CurrentYear;
             }
         }
 }

@@ -29,7 +29,7 @@ TEST_F(ProductionStep, FullWarehouseStopsEveryLineAndMailsOnlyWhenAsked)
 {
     for (const bool mailBox : {true, false}) {
         SetUp();
-        DesktopCheckBoxes.chk_inbox_prod_stopped = mailBox;
+        W().Program.DesktopCheckBoxes.chk_inbox_prod_stopped = mailBox;
         AddPlatform(1, "Own").UnitCost = 100;
         PutOnLine(1, 1);
         PutOnLine(2, 1);
@@ -115,15 +115,15 @@ TEST_F(ProductionStep, MediaSwitchInItsArrivalWeekOnly)
     for (const Case& c : cases) {
         SetUp();
         S().PressLevel = 3;
-        CatchUpMode = c.catchUp;
+        W().Run.CatchUpMode = c.catchUp;
         CheckNewMedia(W(), c.year, c.week);
         EXPECT_EQ(ui.Count("ShowDialogBox"), c.expectedDialogs) << c.year << "/" << c.week;
         EXPECT_EQ(S().PressLevel, c.expectedLevel) << c.year << "/" << c.week;
         TearDown();
     }
     SetUp();
-    CurrentYear = 1987;
-    CurrentWeek = 21;
+    W().Run.CurrentYear = 1987;
+    W().Run.CurrentWeek = 21;
     CheckNewMedia(W());
     ASSERT_EQ(ui.Count("ShowDialogBox"), 1);
     EXPECT_EQ(ui.Events()[0].caption, "New Media");
@@ -168,7 +168,7 @@ TEST_F(ProductionStep, ChipPriceStoredUnderTheWeekBeingPlayed)
     W().Chips[1].Price = 250;
     W().Chips[500].Price = 9;
     W().Chips[1].PriceHistory[51] = 77;
-    CurrentWeek = 52;
+    W().Run.CurrentWeek = 52;
     RecordChipPriceHistory(W());
     EXPECT_EQ(W().Chips[1].PriceHistory[52], 250);
     EXPECT_EQ(W().Chips[500].PriceHistory[52], 9);

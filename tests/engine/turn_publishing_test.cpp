@@ -27,9 +27,9 @@ protected:
     // A rival game released two weeks from now.
     TGameEntry& Upcoming(const std::string& title, int32_t score)
     {
-        TGameEntry& game = AddGame(CurrentYear, title, 1, score);
+        TGameEntry& game = AddGame(W().Run.CurrentYear, title, 1, score);
         game.Released = 0;
-        game.ReleaseWeek = static_cast<uint8_t>(CurrentWeek + 2);
+        game.ReleaseWeek = static_cast<uint8_t>(W().Run.CurrentWeek + 2);
         return game;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(PublishingStep, TheFixedSumDealPaysAndBooksTheIncome)
 {
     for (const bool mailBox : {true, false}) {
         SetUp();
-        DesktopCheckBoxes.chk_box_publisher_deals = mailBox;
+        W().Program.DesktopCheckBoxes.chk_box_publisher_deals = mailBox;
         TGameEntry& game = Upcoming("Rival Hit", 90);
         ui.publishingOfferChoices = {1};
         OfferPublishingDeals(W());
@@ -94,7 +94,7 @@ TEST_F(PublishingStep, TheFixedSumDealPaysAndBooksTheIncome)
 
 TEST_F(PublishingStep, TheShareDealPaysAThirdAndAlwaysMails)
 {
-    DesktopCheckBoxes.chk_box_publisher_deals = false;
+    W().Program.DesktopCheckBoxes.chk_box_publisher_deals = false;
     TGameEntry& game = Upcoming("Rival Hit", 90);
     draws = {0, 0, 5};
     ui.publishingOfferChoices = {2};
@@ -141,7 +141,7 @@ TEST_F(PublishingStep, NoOffersWithoutBuildingFreeLineOrInTheLastWeeks)
     };
     for (const Case& c : cases) {
         SetUp();
-        CurrentWeek = c.week;
+        W().Run.CurrentWeek = c.week;
         c.setup(S());
         Upcoming("Rival Hit", 10);
         OfferPublishingDeals(W());
@@ -224,18 +224,18 @@ TEST_F(PublishingStep, TeamSpiritDriftsEveryFifthWeek)
     };
     makeTeam(1, 0, 50); // idle: -1 with a draw below 3
     makeTeam(2, 7, 50); // busy: + rand(3) when two draws pass its spirit
-    CurrentWeek = 10;
+    W().Run.CurrentWeek = 10;
     draws = {2, 99, 99, 2};
     DriftTeamSpirit(W());
     EXPECT_EQ(S().Teams[1].Spirit, 49);
     EXPECT_EQ(S().Teams[2].Spirit, 52);
 
-    CurrentWeek = 11;
+    W().Run.CurrentWeek = 11;
     DriftTeamSpirit(W());
     EXPECT_EQ(S().Teams[1].Spirit, 49);
 
     S().Teams[2].Spirit = 98;
-    CurrentWeek = 15;
+    W().Run.CurrentWeek = 15;
     draws = {9, 99, 99, 2};
     DriftTeamSpirit(W());
     EXPECT_EQ(S().Teams[2].Spirit, 100);
@@ -272,13 +272,13 @@ TEST_F(PublishingStep, PlatformSalesAchievementsAreSetOnce)
 
 TEST_F(PublishingStep, CashAndProfitRecordsAreBeatenAgain)
 {
-    CashChange = 5000;
+    W().Program.CashChange = 5000;
     RecordCompanyAchievements(W(), 1990, 4);
     EXPECT_EQ(S().Achievements[12].Value, 5000);
-    CashChange = 4000;
+    W().Program.CashChange = 4000;
     RecordCompanyAchievements(W(), 1990, 5);
     EXPECT_EQ(S().Achievements[12].Week, 4);
-    CashChange = 9000;
+    W().Program.CashChange = 9000;
     RecordCompanyAchievements(W(), 1990, 6);
     EXPECT_EQ(S().Achievements[12].Value, 9000);
     EXPECT_EQ(S().Achievements[12].Product.Str(), "9000");

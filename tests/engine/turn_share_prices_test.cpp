@@ -45,8 +45,8 @@ TEST_F(SharePrices, ThePriceFollowsCashDebtAgeAndGamesToCome)
     };
     for (const Case& c : cases) {
         SetUp();
-        CurrentYear = c.year;
-        CurrentWeek = c.week;
+        W().Run.CurrentYear = c.year;
+        W().Run.CurrentWeek = c.week;
         TCompany& company = Listed(1, c.cash, 1980);
         company.Debt = c.debt;
         company.GameCount = c.games;
@@ -98,7 +98,7 @@ TEST_F(SharePrices, TheHistoryMovesOneWeekForListedCompaniesOnly)
 
 TEST_F(SharePrices, TheWeeklyPricesFollowThePriceRuleForEveryCompany)
 {
-    CurrentYear = 1995;
+    W().Run.CurrentYear = 1995;
     for (int32_t index = 1; index <= 60; ++index) {
         TCompany& company = Listed(index, 20000000 + 100000 * index, 1975 + index % 22);
         company.CompanyNum = (index * 7) % 45 - 3; // shared, negative and unused numbers too

@@ -32,10 +32,7 @@ protected:
         else
             world = TWorld::Create();
         ResetProgramRun();
-        // The world's clock and the program's, which code not yet given a world
-        // still reads.
-        W().Run.CurrentYear = CurrentYear = 1990;
-        W().Run.CurrentWeek = CurrentWeek = 10;
+        SetClock(1990, 10);
         W().GameState.GameLevel = 2;
         SetCompanyGrid(nullptr);
         ui = ScriptedGameUi();
@@ -68,6 +65,16 @@ protected:
     {
         SetRandomScript(nullptr);
         SetRandomSeed(seed);
+    }
+
+    // Sets the world's clock, and the program's, which the rules that do not
+    // take the world yet still read.
+    void SetClock(int32_t year, int32_t week)
+    {
+        W().Run.CurrentYear = year;
+        W().Run.CurrentWeek = week;
+        CurrentYear = year;
+        CurrentWeek = week;
     }
 
     TWorld& W() { return *world; }

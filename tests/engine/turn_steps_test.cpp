@@ -37,11 +37,11 @@ TEST_F(TurnSteps, PayrollPaysAQuarterOfWageAndPerksAndBooksThem)
         TEmployee& person = Hire(1, "Ann", epProgrammer, c.wage);
         person.FreeCar = c.car;
         draws = {c.draw};
-        S().WeekWages[CurrentWeek] = 777; // a stale figure is replaced
+        S().WeekWages[W().Run.CurrentWeek] = 777; // a stale figure is replaced
         PayPlayerCosts(W());
         EXPECT_EQ(S().Cash, 10000 - c.cost);
-        EXPECT_EQ(S().WeekWages[CurrentWeek], c.cost);
-        EXPECT_EQ(S().WeekPerks[CurrentWeek], c.perks);
+        EXPECT_EQ(S().WeekWages[W().Run.CurrentWeek], c.cost);
+        EXPECT_EQ(S().WeekPerks[W().Run.CurrentWeek], c.perks);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(TurnSteps, PublishingLinesAndBuildingsCost)
     S().PublishingLines[1].Running = 1;
     S().PublishingLines[3].Running = 1;
     S().FactoryLevel = 2;
-    CurrentWeek = 5; // not a building week
+    W().Run.CurrentWeek = 5; // not a building week
     PayPlayerCosts(W());
     EXPECT_EQ(S().Cash, -12000);
     EXPECT_EQ(S().YearPublishingCost[1990], 12000);
@@ -74,7 +74,7 @@ TEST_F(TurnSteps, PublishingLinesAndBuildingsCost)
 
     S().Cash = 0;
     S().PressLevel = 4; // factor 50: 3000 x 50 / 100 per line
-    CurrentWeek = 8;
+    W().Run.CurrentWeek = 8;
     PayPlayerCosts(W());
     const int64_t buildings = 2500 + 2 * 25000 + 5000;
     EXPECT_EQ(S().Cash, -(2 * 1500) - buildings);
@@ -103,15 +103,15 @@ TEST_F(TurnSteps, RivalsPayMonthlyWagesAndMayGoNegative)
 TEST_F(TurnSteps, RaiseOnTheHiringAnniversaryOnly)
 {
     S().GameLevel = 2;
-    DesktopCheckBoxes.chk_inbox_Emp = true;
+    W().Program.DesktopCheckBoxes.chk_inbox_Emp = true;
     TEmployee& person = Hire(5, "Bob", epDesigner, 2000);
     person.HireYear = 1985;
     person.HireWeek = 30;
-    CurrentYear = 1986;
-    CurrentWeek = 29;
+    W().Run.CurrentYear = 1986;
+    W().Run.CurrentWeek = 29;
     CheckEmployeeContracts(W());
     EXPECT_EQ(person.Wage, 2000);
-    CurrentWeek = 30;
+    W().Run.CurrentWeek = 30;
     CheckEmployeeContracts(W());
     EXPECT_EQ(person.Wage, 2040);
     EXPECT_EQ(person.HireYear, 1986);
@@ -166,10 +166,10 @@ TEST_F(TurnSteps, MarketPeopleDriftOnlyInTheirWeeks)
     TEmployee& old = W().Employees[2];
     old = coder;
     old.Age = 56;
-    CurrentWeek = 24; // not divisible by 25
+    W().Run.CurrentWeek = 24; // not divisible by 25
     DriftEmployeeSkills(W());
     EXPECT_EQ(coder.Programming, 5);
-    CurrentWeek = 25; // draws of 0 pass both rolls
+    W().Run.CurrentWeek = 25; // draws of 0 pass both rolls
     DriftEmployeeSkills(W());
     EXPECT_EQ(coder.Programming, 6);
     EXPECT_EQ(old.Programming, 5);
@@ -186,10 +186,10 @@ TEST_F(TurnSteps, MarketWagesRiseAtTheYearEnd)
         {1997, 4999, 5390},   {1997, 20050, 20200}, {1997, 45099, 45099},
         {2000, 45099, 45450}, {1997, 20000, 20600}, {1997, 0, 0},
     };
-    CurrentWeek = 52;
+    W().Run.CurrentWeek = 52;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wage);
-        CurrentYear = c.year;
+        W().Run.CurrentYear = c.year;
         W().Employees[9].Wage = c.wage;
         CheckRetirements(W());
         EXPECT_EQ(W().Employees[9].Wage, c.expected);
@@ -198,13 +198,13 @@ TEST_F(TurnSteps, MarketWagesRiseAtTheYearEnd)
 
 TEST_F(TurnSteps, AgeingAndRetirementOfThePlayersStaff)
 {
-    CurrentWeek = 51;
+    W().Run.CurrentWeek = 51;
     TEmployee& elder = Hire(1, "Elder", epProgrammer, 1000);
     elder.Age = 68;
     CheckRetirements(W());
     EXPECT_EQ(elder.Age, 68); // only in week 52
 
-    CurrentWeek = 52;
+    W().Run.CurrentWeek = 52;
     CheckRetirements(W());
     EXPECT_EQ(elder.Age, 69);
     EXPECT_EQ(ui.Count("ShowBox"), 1);
@@ -217,21 +217,21 @@ TEST_F(TurnSteps, AgeingAndRetirementOfThePlayersStaff)
 
     TEmployee& future = W().Employees[2];
     future.Age = 20;
-    future.MarketYear = CurrentYear + 1; // not on the market yet: no ageing
+    future.MarketYear = W().Run.CurrentYear + 1; // not on the market yet: no ageing
     CheckRetirements(W());
     EXPECT_EQ(future.Age, 20);
 }
 
 TEST_F(TurnSteps, ThePlayerIsReplacedAfter95AndTheGameEnds)
 {
-    CurrentWeek = 52;
+    W().Run.CurrentWeek = 52;
     TEmployee& me = Hire(1, "*you* (Max)", epLeader, 0);
     me.Age = 94;
     CheckRetirements(W());
-    EXPECT_FALSE(TerminateRequested);
+    EXPECT_FALSE(W().Run.TerminateRequested);
     CheckRetirements(W());
     EXPECT_EQ(me.Age, 96);
-    EXPECT_TRUE(TerminateRequested);
+    EXPECT_TRUE(W().Run.TerminateRequested);
     EXPECT_EQ(ui.Count("EndScreen"), 1);
 }
 
@@ -357,14 +357,14 @@ TEST_F(TurnSteps, HardwareResearchWithoutResearchersNeverFinishes)
     EXPECT_EQ(project.WorkNeeded, 50);
     S().Teams[1].Research = 10;
     S().ResearchLevel = 2; // 30 a week
-    DesktopCheckBoxes.chkEvent_HardwareResearch = true;
+    W().Program.DesktopCheckBoxes.chkEvent_HardwareResearch = true;
     CheckTasks(W());
     CheckTasks(W());
     EXPECT_TRUE(W().Projects[1].Name.Empty());
     EXPECT_EQ(S().BlitterChip.Level, 1);
     EXPECT_EQ(S().BlitterChip.YearMade, 1990);
     EXPECT_EQ(S().BlitterChip.WeekMade, 10);
-    EXPECT_TRUE(StopFastForward);
+    EXPECT_TRUE(W().Run.StopFastForward);
 }
 
 TEST_F(TurnSteps, ApplicationCoreRaisesItsLevel)
@@ -377,7 +377,7 @@ TEST_F(TurnSteps, ApplicationCoreRaisesItsLevel)
     CheckTasks(W());
     EXPECT_EQ(S().AppLevel[1], 1);
     EXPECT_TRUE(W().Projects[2].Name.Empty());
-    EXPECT_FALSE(StopFastForward); // the box is not ticked
+    EXPECT_FALSE(W().Run.StopFastForward); // the box is not ticked
 }
 
 TEST_F(TurnSteps, CostReductionEndsInItsLastWeekAndIsCapped)

@@ -17,15 +17,12 @@ protected:
             demand = 70;
         for (uint8_t& trend : S().RegionTrend)
             trend = 5;
-        S().SavedYear = CurrentYear;
+        S().SavedYear = W().Run.CurrentYear;
     }
 
     void At(int32_t year, int32_t week)
     {
-        CurrentYear = year;
-        CurrentWeek = week;
-        W().Run.CurrentYear = year; // the desktop view reads the world's clock
-        W().Run.CurrentWeek = week;
+        SetClock(year, week);
         S().SavedYear = year;
     }
 };
@@ -37,8 +34,8 @@ TEST_F(WorldEvents, TheBoomOf1980SetsEveryRegionTo90)
     for (uint8_t demand : S().RegionMarket)
         EXPECT_EQ(demand, 90);
     EXPECT_EQ(S().WorldEventYear, 1980);
-    EXPECT_EQ(BreakingNewsPending, 1);
-    EXPECT_EQ(BreakingNewsHeadline, "Software industry is booming");
+    EXPECT_EQ(W().Run.BreakingNewsPending, 1);
+    EXPECT_EQ(W().Run.BreakingNewsHeadline, "Software industry is booming");
 }
 
 TEST_F(WorldEvents, TheWorldWideCrashHalvesDemandOnceAYear)
@@ -124,7 +121,7 @@ TEST_F(WorldEvents, DemandDriftsInEvenWeeksAndStaysWithin31To100)
                           {0, 50, 9, 44},   {5, 70, 9, 70},  {6, 70, 9, 71}};
     for (const Case& c : cases) {
         SetUp();
-        CurrentWeek = 12;
+        W().Run.CurrentWeek = 12;
         S().RegionTrend[4] = c.trend;
         S().RegionMarket[4] = c.demand;
         SetRandomScript([&](int32_t n) { return std::min(c.draw, n - 1); });
@@ -133,7 +130,7 @@ TEST_F(WorldEvents, DemandDriftsInEvenWeeksAndStaysWithin31To100)
         TearDown();
     }
     SetUp();
-    CurrentWeek = 13;
+    W().Run.CurrentWeek = 13;
     S().RegionTrend[4] = 10;
     S().RegionMarket[4] = 20;
     DriftRegionalDemand(W());

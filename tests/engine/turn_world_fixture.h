@@ -26,11 +26,8 @@ protected:
     {
         world = TWorld::Create();
         ResetProgramRun();
-        PlayTimeFolder = temp.path();
-        // The world's clock and the program's, which code not yet given a world
-        // still reads.
-        W().Run.CurrentYear = CurrentYear = 1990;
-        W().Run.CurrentWeek = CurrentWeek = 10;
+        W().Program.PlayTimeFolder = temp.path();
+        SetClock(1990, 10);
         W().GameState.GameLevel = 1;
         W().GameState.HqLevel = 1;
         InstallGameUi(&ui);
@@ -43,7 +40,6 @@ protected:
         ClearRandomSeed();
         InstallGameUi(nullptr);
         ResetProgramRun();
-        PlayTimeFolder.clear();
     }
 
     // Draws come from `draws`, then 0.
@@ -63,6 +59,16 @@ protected:
     {
         SetRandomScript(nullptr);
         SetRandomSeed(seed);
+    }
+
+    // Sets the world's clock, and the program's, which the rules that do not
+    // take the world yet still read.
+    void SetClock(int32_t year, int32_t week)
+    {
+        W().Run.CurrentYear = year;
+        W().Run.CurrentWeek = week;
+        CurrentYear = year;
+        CurrentWeek = week;
     }
 
     TWorld& W() { return *world; }

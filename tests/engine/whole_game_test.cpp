@@ -31,7 +31,6 @@ protected:
         InstallGameUi(nullptr);
         ClearRandomSeed();
         ResetProgramRun();
-        PlayTimeFolder.clear();
     }
 
     THeadlessResult Play(uint64_t seed, int32_t startYear, int32_t untilYear = 0)
@@ -51,9 +50,9 @@ protected:
         for (const std::string& failure : result.InvariantFailures)
             ADD_FAILURE() << failure;
         // The game ends in the first turn of 2030, or earlier by bankruptcy.
-        EXPECT_LE(CurrentYear, 2030);
+        EXPECT_LE(World().Run.CurrentYear, 2030);
         EXPECT_GE(result.Weeks, 1);
-        if (CurrentYear == 2030) {
+        if (World().Run.CurrentYear == 2030) {
             EXPECT_EQ(result.Weeks, (2030 - startYear) * 52 + 1);
         }
         EXPECT_EQ(static_cast<int64_t>(yearLines.size()), result.Weeks / 52);
@@ -87,7 +86,7 @@ TEST_F(WholeGame, TheSameSeedGivesTheSameSavedGame)
         options.UntilYear = 1988;
         options.PlayTimeFolder = temp.path();
         RunHeadlessGame(options, player);
-        SaveGame(World(), InboxGrid(), temp.path(), "same.sav");
+        SaveGame(World(), World().Run.Inbox, temp.path(), "same.sav");
         ASSERT_TRUE(ReadWholeFile(temp.file("same.sav"), *bytes));
     }
     EXPECT_EQ(first.size(), second.size());
@@ -114,7 +113,7 @@ TEST_F(WholeGame, ASavedGameLoadsAndPlaysOn)
     // A saved game must name the player's own record; a world without the
     // generator's people has none.
     World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
-    SaveGame(World(), InboxGrid(), temp.path(), "mid.sav");
+    SaveGame(World(), World().Run.Inbox, temp.path(), "mid.sav");
 
     HeadlessPlayerUi player;
     options.LoadFolder = temp.path();
@@ -122,7 +121,7 @@ TEST_F(WholeGame, ASavedGameLoadsAndPlaysOn)
     options.UntilYear = 1993;
     const THeadlessResult result = RunHeadlessGame(options, player);
     EXPECT_TRUE(result.ReachedUntilYear);
-    EXPECT_EQ(CurrentYear, 1993);
+    EXPECT_EQ(World().Run.CurrentYear, 1993);
     for (const std::string& failure : result.InvariantFailures)
         ADD_FAILURE() << failure;
 }

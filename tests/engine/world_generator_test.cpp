@@ -476,12 +476,12 @@ TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
     };
 
     SessionPlayTime = 300;
-    WritePlayTimeFile();
+    WritePlayTimeFile(World().Program);
     setUp();
     EXPECT_EQ(StoredPlayTime, 300);
 
     SessionPlayTime = 50;
-    WritePlayTimeFile();
+    WritePlayTimeFile(World().Program);
     ASSERT_EQ(vxtest::ReadTextFile(folder.file("Vx3.tid")), "350\r\n");
     setUp();
     EXPECT_EQ(StoredPlayTime, 350);

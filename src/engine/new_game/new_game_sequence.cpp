@@ -250,7 +250,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     world.GameState.Cash = startCash;
     RecordFirstYearFigures(world);
     StartCashFlowFigures(world);
-    ShowTurnWindowWeek();
+    ShowTurnWindowWeek(world.Run);
     // The record holds the clock from the start, so a game saved before its
     // first turn loads back at its first week.
     world.GameState.SavedYear = CurrentYear;

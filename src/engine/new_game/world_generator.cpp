@@ -41,7 +41,7 @@ void ReadStoredPlayTime()
 {
     SessionPlayTime = 0;
     StoredPlayTime = 0;
-    const std::string path = PlayTimeFilePath();
+    const std::string path = PlayTimeFilePath(World().Program);
     if (!FileExists(path))
         return;
     std::string text;

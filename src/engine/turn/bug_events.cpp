@@ -69,9 +69,9 @@ void AddPercent(int32_t& work, int32_t percent)
 
 // The player's answer to a bug dialog; in catch-up mode nobody is asked and
 // the repair is declined.
-bool AskToPay(const std::string& header, const std::string& text)
+bool AskToPay(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (CatchUpMode)
+    if (run.CatchUpMode)
         return false;
     return ShowBox(header, text, true, false);
 }
@@ -79,7 +79,7 @@ bool AskToPay(const std::string& header, const std::string& text)
 void Repair(TWorld& world, int64_t cost)
 {
     world.GameState.Cash -= cost;
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         RefreshDesktop();
 }
 
@@ -107,7 +107,7 @@ void PlatformBug(TWorld& world, TPlatform& platform, bool fatal)
                                  CrLf +
                                  "If you do not fix the units your future sales might suffer." +
                                  CrLf + "Do you want to correct this problem ?" + CrLf;
-    if (AskToPay("Platform Bug!", question)) {
+    if (AskToPay(world.Run, "Platform Bug!", question)) {
         Repair(world, cost);
         return;
     }
@@ -158,7 +158,7 @@ void ProjectBugEvent(TWorld& world, int32_t slot)
         "cost you $" +
         std::to_string(cost) + CrLf + "Do you want to pay for the expert help ?" + CrLf +
         "Note: upgrade your test center to minimize the chance of hidden bugs";
-    if (AskToPay(kind.header, text)) {
+    if (AskToPay(world.Run, kind.header, text)) {
         world.GameState.Cash -= cost;
         Add32(project.Cost, cost);
         return;

@@ -110,7 +110,7 @@ void StudyWeek(TWorld& world, const TTeam& team, int32_t gameLevel)
         if (person.StudyPoints > 0)
             return;
         Certify(person);
-        AddInboxMail(World().Run, "Employee got certified",
+        AddInboxMail(world.Run, "Employee got certified",
                      person.Name.Str() + " has studied and got certified.");
         person.StudyPoints = StudyTarget(person, gameLevel);
         person.StudyPointsTotal = person.StudyPoints;
@@ -153,15 +153,15 @@ void DriftLeadership(TEmployee& person)
         person.Leadership = static_cast<uint8_t>(std::min(100, person.Leadership + 1));
 }
 
-void OneButtonBox(const std::string& header, const std::string& text)
+void OneButtonBox(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (!CatchUpMode)
+    if (!run.CatchUpMode)
         ShowBox(header, text, false, false);
 }
 
-void TwoButtonBox(const std::string& header, const std::string& text)
+void TwoButtonBox(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (!CatchUpMode)
+    if (!run.CatchUpMode)
         ShowBox(header, text, true, false);
 }
 
@@ -178,10 +178,11 @@ bool AgePlayerEmployee(TWorld& world, int32_t index)
     AgeOneYear(person.Age);
     const std::string name = person.Name.Str();
     if (person.Age == 69)
-        OneButtonBox("Pending Retirement",
+        OneButtonBox(world.Run, "Pending Retirement",
                      "For age reasons your employee " + name + " will retire next year");
     if (person.Age == 70) {
-        OneButtonBox("Retirement", "For age reasons your employee " + name + " have retired");
+        OneButtonBox(world.Run, "Retirement",
+                     "For age reasons your employee " + name + " have retired");
         RemoveEmployeeFromTeams(world, index);
         person.Refuses = 1;
         person.CoolDown = 100;
@@ -189,26 +190,26 @@ bool AgePlayerEmployee(TWorld& world, int32_t index)
     if (!IsPlayerRecord(person))
         return false;
     if (person.Age < 95) {
-        OneButtonBox("Retirement", "For age reasons you will be retired in " +
-                                       std::to_string(95 - person.Age) +
-                                       " by the board of directors");
+        OneButtonBox(world.Run, "Retirement",
+                     "For age reasons you will be retired in " + std::to_string(95 - person.Age) +
+                         " by the board of directors");
     } else if (person.Age == 95) {
-        TwoButtonBox("Retirement", "This is your last year as managing director.");
+        TwoButtonBox(world.Run, "Retirement", "This is your last year as managing director.");
     } else {
-        TwoButtonBox("Retirement", "You was replaced as managing director.");
+        TwoButtonBox(world.Run, "Retirement", "You was replaced as managing director.");
         return true;
     }
     return false;
 }
 
-int32_t MarketWageRise(int32_t wage)
+int32_t MarketWageRise(int32_t wage, int32_t year)
 {
     const int64_t hundreds = wage / 100;
     if (wage < 5000)
         return Clamp32(hundreds * 110);
     if (wage <= 20000)
         return Clamp32(hundreds * 103);
-    if (wage <= 40000 || CurrentYear % 4 == 0)
+    if (wage <= 40000 || year % 4 == 0)
         return Clamp32(hundreds * 101);
     return wage;
 }
@@ -254,16 +255,16 @@ void CheckEmployeeContracts(TWorld& world)
     for (TEmployee& person : world.Employees) {
         if (!person.WorksForPlayer || IsPlayerRecord(person))
             continue;
-        if (person.HireWeek > CurrentWeek || person.HireYear >= CurrentYear)
+        if (person.HireWeek > world.Run.CurrentWeek || person.HireYear >= world.Run.CurrentYear)
             continue;
         const int32_t oldWage = person.Wage;
         const int32_t newWage = Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
-        if (DesktopCheckBoxes.chk_inbox_Emp)
-            AddInboxMail(World().Run, "NOTE : Employee wage",
+        if (world.Program.DesktopCheckBoxes.chk_inbox_Emp)
+            AddInboxMail(world.Run, "NOTE : Employee wage",
                          "FYI : You and " + person.Name.Str() + " agreed on a raise of wage from " +
                              std::to_string(oldWage) + " to " + std::to_string(newWage));
         person.Wage = newWage;
-        person.HireYear = CurrentYear;
+        person.HireYear = world.Run.CurrentYear;
     }
 }
 
@@ -280,7 +281,7 @@ void DriftEmployeeSkills(TWorld& world)
     for (TEmployee& person : world.Employees) {
         if (person.WorksForPlayer || person.Age > 55)
             continue;
-        if (CurrentWeek % 25 == 0) {
+        if (world.Run.CurrentWeek % 25 == 0) {
             if (person.Profession == epProgrammer)
                 DriftLevelSkill(person.Programming, person.FlairCoding);
             else if (person.Profession == epDesigner)
@@ -288,26 +289,26 @@ void DriftEmployeeSkills(TWorld& world)
             else if (person.Profession == epGraphicsArtist)
                 DriftLevelSkill(person.Graphics, person.FlairGraphics);
         }
-        if (CurrentWeek % 10 == 0) {
+        if (world.Run.CurrentWeek % 10 == 0) {
             if (person.Profession == epHardwareEngineer)
                 DriftHardware(person);
             else if (person.Profession == epPublisher)
                 DriftPublishing(person);
         }
-        if (CurrentWeek % 2 == 0 && person.Profession == epLeader)
+        if (world.Run.CurrentWeek % 2 == 0 && person.Profession == epLeader)
             DriftLeadership(person);
     }
 }
 
 void CheckRetirements(TWorld& world)
 {
-    if (CurrentWeek != 52)
+    if (world.Run.CurrentWeek != 52)
         return;
     bool playerReplaced = false;
     for (int32_t index = 1; index <= MaxEmployees; ++index) {
         TEmployee& person = world.Employees[index];
         if (!person.WorksForPlayer) {
-            if (person.MarketYear <= CurrentYear)
+            if (person.MarketYear <= world.Run.CurrentYear)
                 AgeOneYear(person.Age);
             continue;
         }
@@ -316,7 +317,7 @@ void CheckRetirements(TWorld& world)
     }
     for (TEmployee& person : world.Employees)
         if (!person.WorksForPlayer)
-            person.Wage = MarketWageRise(person.Wage);
+            person.Wage = MarketWageRise(person.Wage, world.Run.CurrentYear);
     if (playerReplaced)
-        EndGameWithEndScreen();
+        EndGameWithEndScreen(world.Run);
 }

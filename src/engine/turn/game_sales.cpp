@@ -230,12 +230,12 @@ std::vector<int32_t> CompaniesOfGrid()
 TSalesContext MakeContext(const TWorld& world)
 {
     TSalesContext context;
-    const int32_t week = CurrentWeek;
-    context.olympicPeriod = IsOlympicYear(CurrentYear) && week > 20 && week < 50;
-    context.worldCupPeriod = IsWorldCupYear(CurrentYear) && week > 10 && week < 50;
+    const int32_t week = world.Run.CurrentWeek;
+    context.olympicPeriod = IsOlympicYear(world.Run.CurrentYear) && week > 20 && week < 50;
+    context.worldCupPeriod = IsWorldCupYear(world.Run.CurrentYear) && week > 10 && week < 50;
     context.gameLevel = world.GameState.GameLevel;
     context.taxPercent = turn::RegionTaxPercent(world.GameState.Location);
-    const int32_t period = WeekPeriod(World().Run, week);
+    const int32_t period = WeekPeriod(world.Run, week);
     if (period >= 1 && period <= 13)
         context.seasonFactor = SeasonFactor[period];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
@@ -282,9 +282,9 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
         game.Rating > 75 && region % 3 == 0)
         --game.Rating;
     if (context.olympicPeriod && game.OlympicsLicence)
-        w = w * (280 - 2 * CurrentWeek) / 100;
+        w = w * (280 - 2 * world.Run.CurrentWeek) / 100;
     if (context.worldCupPeriod && game.WorldCupLicence)
-        w = w * (182 - CurrentWeek) / 100;
+        w = w * (182 - world.Run.CurrentWeek) / 100;
     int64_t base = int64_t{platform.UnitsSold} / 10 / (level + 5);
     if (game.Rating < 65)
         base = game.Rating * base / 100;
@@ -402,13 +402,13 @@ void MailShortSupply(const TGameEntry& game)
 {
     const std::string title = game.Title.Str();
     if (game.PublishedByPlayer == 0)
-        AddInboxMail(World().Run, "Insufficient copies",
+        AddInboxMail(world.Run, "Insufficient copies",
                      "Your Publisher cannot produce enough copies for the demand of you game " +
                          title +
                          "\r\nFor your next game you should properly get a deal with a bigger "
                          "publisher");
     else
-        AddInboxMail(World().Run, "Insufficient copies",
+        AddInboxMail(world.Run, "Insufficient copies",
                      "Your Publishing department did not produce enough "
                      "copies for the demand of you game " +
                          title +
@@ -426,7 +426,7 @@ void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& g
     sales -= publisherCut;
     state.Cash += sales;
     Add32(state.UnpaidTax, context.taxPercent * sales / 100);
-    turn::AddToYear(state.YearIncome, CurrentYear, sales);
+    turn::AddToYear(state.YearIncome, world.Run.CurrentYear, sales);
 }
 
 void GainFans(TGameEntry& game)
@@ -489,8 +489,8 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
         const int64_t share = (sales / 100) * game.PlayerPublishingShare;
         state.Cash += share;
         Add32(state.UnpaidTax, context.taxPercent * share / 100);
-        turn::AddToYear(state.YearIncome, CurrentYear, share);
-        turn::AddToYear(state.YearPublisherIncome, CurrentYear, share);
+        turn::AddToYear(state.YearIncome, world.Run.CurrentYear, share);
+        turn::AddToYear(state.YearPublisherIncome, world.Run.CurrentYear, share);
     }
     if (game.UsesPlayerEngine && game.EngineRoyalty > 0) {
         const int64_t royalty = (sales / 100) * game.EngineRoyalty;
@@ -498,7 +498,7 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
         state.Cash += royalty;
         if (TEngineGrid::InRange(game.Platform) && game.Genre >= 1 && game.Genre <= EngineGridSize)
             Add32(state.Engines[game.Platform][game.Genre].DealProfit, royalty);
-        turn::AddToYear(state.YearIncome, CurrentYear, royalty);
+        turn::AddToYear(state.YearIncome, world.Run.CurrentYear, royalty);
     }
 }
 
@@ -579,12 +579,13 @@ void TestChartAchievements(TWorld& world, const TGameEntry& game, int32_t positi
         if (!written) {
             if (mark.WithNews)
                 AddNews(world, nkSoftware, "Hit game", HitNewsText(world, mark, position));
-            AddCompanyMilestone(world, CurrentWeek, game.Title.Str() + mark.MilestoneSuffix);
+            AddCompanyMilestone(world, world.Run.CurrentWeek,
+                                game.Title.Str() + mark.MilestoneSuffix);
             written = true;
         }
         achievement.Reached = 1;
-        achievement.Year = CurrentYear;
-        achievement.Week = static_cast<uint8_t>(CurrentWeek);
+        achievement.Year = world.Run.CurrentYear;
+        achievement.Week = static_cast<uint8_t>(world.Run.CurrentWeek);
     }
 }
 
@@ -631,8 +632,8 @@ int32_t ChartPosition(const TWorld& world, int32_t year, int32_t row)
     if (total <= 0)
         return NotCharted;
     int64_t greater = 0;
-    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
-    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     for (int32_t y = firstYear; y <= lastYear; ++y)
         for (int32_t r = 1; r <= RowsInUse(world, y); ++r) {
             const TGameEntry& other = world.Games[y][r];
@@ -659,10 +660,10 @@ void UpdateChartPosition(TWorld& world, int32_t year, int32_t row)
 
 void CalculateSales(TWorld& world)
 {
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         CurrentGameUi().SetTurnStatus(" Calculating sales.... ");
-    const int32_t firstYear = std::max(CurrentYear - (ChartYears - 1), FirstGameYear);
-    const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+    const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     if (firstYear > lastYear)
         return;
     TSalesContext context = MakeContext(world);
@@ -670,8 +671,8 @@ void CalculateSales(TWorld& world)
     context.chart = &chart;
     size_t k = 0;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
-        LogVerbose(World().Program, "Checking sales for Releases Y:" + std::to_string(year));
-        LogVerbose(World().Program,
+        LogVerbose(world.Program, "Checking sales for Releases Y:" + std::to_string(year));
+        LogVerbose(world.Program,
                    " Releases that year ::" + std::to_string(world.ReleaseCount[year]));
         for (int32_t row = 1; row <= RowsInUse(world, year); ++row, ++k) {
             context.chartRow = k;

@@ -2,9 +2,9 @@
 
 #include "model/game_globals.h"
 
-void SetBreakingNews(const std::string& headline, const std::string& text)
+void SetBreakingNews(TGameRun& run, const std::string& headline, const std::string& text)
 {
-    BreakingNewsHeadline = headline;
-    BreakingNewsText = text;
-    BreakingNewsPending = 1;
+    run.BreakingNewsHeadline = headline;
+    run.BreakingNewsText = text;
+    run.BreakingNewsPending = 1;
 }

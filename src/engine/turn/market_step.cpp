@@ -166,9 +166,10 @@ void AnnounceRelease(TWorld& world, int32_t index)
     const std::string name = TrimChar(platform.Name.View(), ' ');
     if (UpdateTopPlatformBits(world, index)) {
         if (world.GameState.GameLevel > 1) {
-            if (!CatchUpMode)
+            if (!world.Run.CatchUpMode)
                 ShowDialogBox("New Platforms",
-                              "New and more advanced " + std::to_string(TopPlatformBits) +
+                              "New and more advanced " +
+                                  std::to_string(world.Program.TopPlatformBits) +
                                   "bits platforms are starting to emerge which means that you "
                                   "employees will have to study harder to keep up",
                               false);
@@ -177,14 +178,16 @@ void AnnounceRelease(TWorld& world, int32_t index)
         AddNews(world, nkHardware, "Next generation platform",
                 name + " was released this week." +
                     "The platform is the first platform featuring " +
-                    std::to_string(TopPlatformBits) + " bits\r\n" + PlatformSpecText(world, index));
+                    std::to_string(world.Program.TopPlatformBits) + " bits\r\n" +
+                    PlatformSpecText(world, index));
     } else {
         AddNews(world, nkHardware, "Hardware News",
                 name + " was released this week.\r\n" + PlatformSpecText(world, index));
     }
     std::string rating;
     DesignScoreText(platform.TechLevel, rating);
-    AddWorldMilestone(world, CurrentWeek, name + " was released this week. Rating :" + rating);
+    AddWorldMilestone(world, world.Run.CurrentWeek,
+                      name + " was released this week. Rating :" + rating);
 }
 
 void ReleasePlatformThisWeek(TWorld& world, int32_t index)
@@ -192,30 +195,30 @@ void ReleasePlatformThisWeek(TWorld& world, int32_t index)
     TPlatform& platform = world.Platforms[index];
     const std::string name = TrimChar(platform.Name.View(), ' ');
     const int32_t known = KnownPlatformBits(name);
-    platform.Bits = known > 0 ? known : TopPlatformBits;
-    if (platform.Bits > TopPlatformBits) {
+    platform.Bits = known > 0 ? known : world.Program.TopPlatformBits;
+    if (platform.Bits > world.Program.TopPlatformBits) {
         Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
-        if (platform.PlayerMade != 0 && !CatchUpMode)
+        if (platform.PlayerMade != 0 && !world.Run.CatchUpMode)
             ShowDialogBox("Next generation platform",
                           "You just released a next generation platform. Your platform features " +
                               std::to_string(platform.Bits),
                           false);
     }
-    if (platform.TechLevel > 800 && !CatchUpMode)
+    if (platform.TechLevel > 800 && !world.Run.CatchUpMode)
         AskAboutCompetingPlatform(world, name);
     platform.OnMarket = 1;
-    if (DesktopCheckBoxes.Chk_inbox_HW)
+    if (world.Program.DesktopCheckBoxes.Chk_inbox_HW)
         AnnounceRelease(world, index);
     platform.WeeksOnMarket = 0;
     OutclassOlderPlatforms(world, index, platform.TechLevel);
 }
 
-void AgePlatform(TPlatform& platform)
+void AgePlatform(TPlatform& platform, int32_t week)
 {
     const bool rival = platform.PlayerMade == 0;
     if (platform.WeeksOnMarket > 150)
         platform.TechLevel -= Random(3);
-    if (platform.WeeksOnMarket > 250 && CurrentWeek % 8 == 0 && platform.Appeal > 10)
+    if (platform.WeeksOnMarket > 250 && week % 8 == 0 && platform.Appeal > 10)
         platform.Appeal = std::max(platform.Appeal - Random(3), 1);
     if (rival && platform.WeeksOnMarket % 4 == 0 && platform.MakerCash > 100000 &&
         platform.TechLevel > 0) {
@@ -262,15 +265,15 @@ bool UpdateTopPlatformBits(TWorld& world, int32_t platform)
         if (!TPlatformTable::InRange(platform))
             return false;
         const int32_t bits = world.Platforms[platform].Bits;
-        if (bits <= TopPlatformBits)
+        if (bits <= world.Program.TopPlatformBits)
             return false;
-        TopPlatformBits = bits;
+        world.Program.TopPlatformBits = bits;
         return true;
     }
     bool raised = false;
     for (const TPlatform& each : world.Platforms) {
-        if (IsNamedOnMarket(each) && each.Bits > TopPlatformBits) {
-            TopPlatformBits = each.Bits;
+        if (IsNamedOnMarket(each) && each.Bits > world.Program.TopPlatformBits) {
+            world.Program.TopPlatformBits = each.Bits;
             raised = true;
         }
     }
@@ -279,10 +282,10 @@ bool UpdateTopPlatformBits(TWorld& world, int32_t platform)
 
 void UpdateMarketUpkeep(TWorld& world)
 {
-    if (CurrentWeek % 20 == 0)
+    if (world.Run.CurrentWeek % 20 == 0)
         DecayGenreExpectations(world);
     CountDownPlatformAdvertising(world);
-    if (CurrentWeek % 2 == 0)
+    if (world.Run.CurrentWeek % 2 == 0)
         UpdateMarketSplit(world);
 }
 
@@ -304,7 +307,7 @@ void CountDownPlatformAdvertising(TWorld& world)
             if (!HasFlagBit(static_cast<uint16_t>(platform.AdReach), region))
                 continue;
             uint8_t& image = state.HardwareImage[region];
-            if (platform.AdMedia > 2 && CurrentWeek % 2 == 0)
+            if (platform.AdMedia > 2 && world.Run.CurrentWeek % 2 == 0)
                 image = static_cast<uint8_t>(std::min(image + Random(2), 255));
             if (platform.AdMedia > 5)
                 image = static_cast<uint8_t>(std::min(image + Random(2), 255));
@@ -319,7 +322,7 @@ void UpdateMarketSplit(TWorld& world)
     TGameState& state = world.GameState;
     if (Random(10) > 5) {
         if (Random(5) == 1) {
-            if (CurrentYear > 1990) {
+            if (world.Run.CurrentYear > 1990) {
                 if (state.HandheldShare < 80)
                     state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + Random(2));
             } else if (Random(20) == 3 && state.HandheldShare < 100) {
@@ -357,10 +360,11 @@ void UpdateMarketSplit(TWorld& world)
     }
     if (Random(1000) < 10 && state.ConsoleShare < 55)
         ConsolesGain(state, 8);
-    if (state.ComputerBoomFrom < CurrentYear && CurrentYear < state.ComputerBoomTo &&
-        Random(10) > 7 && state.ComputerShare < 80)
+    if (state.ComputerBoomFrom < world.Run.CurrentYear &&
+        world.Run.CurrentYear < state.ComputerBoomTo && Random(10) > 7 && state.ComputerShare < 80)
         ComputersGain(state, 4);
-    if ((CurrentYear == 1994 || CurrentYear == 1995) && Random(10) > 8 && state.ConsoleShare < 80)
+    if ((world.Run.CurrentYear == 1994 || world.Run.CurrentYear == 1995) && Random(10) > 8 &&
+        state.ConsoleShare < 80)
         ConsolesGain(state, 3);
 }
 
@@ -373,14 +377,14 @@ void ClampHardwareImage(TWorld& world)
 void UpdateReplacementDemand(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (CurrentYear < 1983)
+    if (world.Run.CurrentYear < 1983)
         for (const TPlatform& platform : world.Platforms)
             if (platform.WeeksOnMarket > 120 && platform.WeeksOnMarket < 204)
                 Add32(state.ReplacementDemand, 100 + Random(200));
     for (TProject& project : world.Projects)
         if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
-    LogVerbose(World().Program, "Checking Number of hardware consumers");
+    LogVerbose(world.Program, "Checking Number of hardware consumers");
     for (TPlatform& platform : world.Platforms) {
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
@@ -391,7 +395,7 @@ void UpdateReplacementDemand(TWorld& world)
 
 void UpdateStillInUse(TWorld& world)
 {
-    LogVerbose(World().Program, "Checking Number of still used on platforms");
+    LogVerbose(world.Program, "Checking Number of still used on platforms");
     for (TPlatform& platform : world.Platforms) {
         if (platform.WeeksOnMarket <= 52 || platform.WeeksOnMarket % 8 != 0)
             continue;
@@ -431,7 +435,7 @@ void UpdateReplacementTrend(TWorld& world)
 {
     TGameState& state = world.GameState;
     const int64_t demand = state.ReplacementDemand;
-    if (!CatchUpMode) {
+    if (!world.Run.CatchUpMode) {
         world.Desktop.ReplacementDemand = state.ReplacementDemand;
         world.Desktop.ReplacementDemandRecorded = 1;
     }
@@ -442,7 +446,7 @@ void UpdateReplacementTrend(TWorld& world)
     for (const TPlatform& platform : world.Platforms) {
         if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
-        const int64_t w = WeeksUntil(World().Run, platform.ReleaseYear, platform.ReleaseWeek);
+        const int64_t w = WeeksUntil(world.Run, platform.ReleaseYear, platform.ReleaseWeek);
         if (w + 2 >= 1 && w + 2 <= Weeks)
             ++twoBefore[static_cast<size_t>(w + 2)];
         if (w >= 1 && w <= Weeks)
@@ -475,10 +479,10 @@ void ReleaseAndAgePlatforms(TWorld& world)
         TPlatform& platform = world.Platforms[i];
         if (TrimChar(platform.Name.View(), ' ').empty())
             continue;
-        if (platform.OnMarket == 0 && platform.ReleaseYear == CurrentYear &&
-            platform.ReleaseWeek == CurrentWeek)
+        if (platform.OnMarket == 0 && platform.ReleaseYear == world.Run.CurrentYear &&
+            platform.ReleaseWeek == world.Run.CurrentWeek)
             ReleasePlatformThisWeek(world, i);
         if (platform.OnMarket != 0)
-            AgePlatform(platform);
+            AgePlatform(platform, world.Run.CurrentWeek);
     }
 }

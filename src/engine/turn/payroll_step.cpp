@@ -43,8 +43,8 @@ void PayStaff(TWorld& world)
         const int32_t perks = FringeBenefits(person);
         const int32_t weekCost = Clamp32((int64_t{person.Wage} + perks) / 4);
         state.Cash -= weekCost;
-        Add32(state.WeekWages[CurrentWeek], weekCost);
-        Add32(state.WeekPerks[CurrentWeek], perks / 4);
+        Add32(state.WeekWages[world.Run.CurrentWeek], weekCost);
+        Add32(state.WeekPerks[world.Run.CurrentWeek], perks / 4);
         if (TProject* project = TeamProject(world, person))
             Add32(project->Cost, weekCost);
     }
@@ -61,7 +61,7 @@ int32_t PressCostFactor(uint8_t pressLevel)
     return 200;
 }
 
-void PayPublishingLines(TGameState& state)
+void PayPublishingLines(TGameState& state, int32_t year)
 {
     if (state.PublisherBuilding == 0)
         return;
@@ -70,27 +70,27 @@ void PayPublishingLines(TGameState& state)
     for (const TPublishingLine& line : state.PublishingLines) {
         if (!line.Running)
             continue;
-        turn::AddToYear(state.YearPublishingCost, CurrentYear, lineCost);
+        turn::AddToYear(state.YearPublishingCost, year, lineCost);
         state.Cash -= lineCost;
     }
 }
 
-void PayBuilding(TGameState& state, int32_t level, int32_t pricePerLevel)
+void PayBuilding(TGameState& state, int32_t year, int32_t level, int32_t pricePerLevel)
 {
     if (level <= 0)
         return;
     const int64_t amount = int64_t{level} * pricePerLevel;
-    turn::AddToYear(state.YearBuildingCost, CurrentYear, amount);
+    turn::AddToYear(state.YearBuildingCost, year, amount);
     state.Cash -= amount;
 }
 
-void PayBuildings(TGameState& state)
+void PayBuildings(TGameState& state, int32_t year)
 {
-    PayBuilding(state, state.HqLevel, 2500);
-    PayBuilding(state, state.FactoryLevel, 25000);
-    PayBuilding(state, state.PublisherBuilding, 5000);
-    PayBuilding(state, state.WarehouseLevel, 500);
-    PayBuilding(state, state.OfficesLevel, 2500);
+    PayBuilding(state, year, state.HqLevel, 2500);
+    PayBuilding(state, year, state.FactoryLevel, 25000);
+    PayBuilding(state, year, state.PublisherBuilding, 5000);
+    PayBuilding(state, year, state.WarehouseLevel, 500);
+    PayBuilding(state, year, state.OfficesLevel, 2500);
 }
 
 } // namespace
@@ -98,15 +98,15 @@ void PayBuildings(TGameState& state)
 void PayPlayerCosts(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (!TWeekFigures::InRange(CurrentWeek))
+    if (!TWeekFigures::InRange(world.Run.CurrentWeek))
         return;
-    state.WeekWages[CurrentWeek] = 0;
-    state.WeekPerks[CurrentWeek] = 0;
+    state.WeekWages[world.Run.CurrentWeek] = 0;
+    state.WeekPerks[world.Run.CurrentWeek] = 0;
     PayStaff(world);
-    PayPublishingLines(state);
-    if (CurrentWeek % 4 == 0)
-        PayBuildings(state);
-    if (!CatchUpMode)
+    PayPublishingLines(state, world.Run.CurrentYear);
+    if (world.Run.CurrentWeek % 4 == 0)
+        PayBuildings(state, world.Run.CurrentYear);
+    if (!world.Run.CatchUpMode)
         RefreshDesktop();
 }
 

@@ -205,7 +205,7 @@ private:
         if (platform.Appeal < 1)
             platform.Appeal = 1;
         v += int64_t{platform.Score} * 400 + int64_t{platform.Popularity} * 50 +
-             int64_t{CurrentYear - 1975} * 100;
+             int64_t{world_.Run.CurrentYear - 1975} * 100;
         v = (v / 100) * platform.Appeal;
         const int32_t cashBefore = platform.MakerCash;
         v = Launch(platform, v);
@@ -240,7 +240,7 @@ private:
     void StopPlatform(TPlatform& platform, const std::string& reason)
     {
         platform.Stopped = 1;
-        AddWorldMilestone(world_, CurrentWeek,
+        AddWorldMilestone(world_, world_.Run.CurrentWeek,
                           "Production of " + TrimChar(platform.Name.View(), ' ') +
                               " was stopped due to " + reason);
     }
@@ -327,7 +327,7 @@ private:
     void SellInRegions(int32_t p, TPlatform& platform, const TKnownIn& known, int64_t v)
     {
         for (int32_t k = 1; k <= RegionCount; ++k) {
-            if (k >= 8 && CurrentYear <= 1990) {
+            if (k >= 8 && world_.Run.CurrentYear <= 1990) {
                 platform.WeekSales[k] = 0;
                 continue;
             }
@@ -364,7 +364,7 @@ private:
             const int32_t wanted = sold;
             if (stock < 1) {
                 sold = 0;
-                PlatformStockShortage = 1;
+                world_.Run.PlatformStockShortage = 1;
             } else if (stock < sold) {
                 sold = stock;
             }
@@ -374,7 +374,7 @@ private:
                 continue;
             const int64_t income = int64_t{sold} * platform.Price;
             state_.Cash += income;
-            turn::AddToYear(state_.YearIncome, CurrentYear, income);
+            turn::AddToYear(state_.YearIncome, world_.Run.CurrentYear, income);
             if (margin > 1)
                 Add32(state_.UnpaidTax, int64_t{state_.TaxPercent} * (sold * margin) / 100);
             Add32(platform.MakerCash, income);
@@ -388,7 +388,7 @@ private:
         const int64_t margin = int64_t{platform.Price} - platform.UnitCost;
         const int32_t rank = platform.ScoreRank;
         const int32_t cash = platform.MakerCash;
-        if (CurrentWeek % 10 == 0 && margin > 250)
+        if (world_.Run.CurrentWeek % 10 == 0 && margin > 250)
             platform.Price -= RandomPriceCut(20, 20);
         if (rank > 1 && int64_t{platform.Price} - platform.UnitCost > 100)
             platform.Price -= RandomPriceCut(20, 20);
@@ -435,7 +435,7 @@ private:
 
 int32_t AverageHardwareImage(const TWorld& world)
 {
-    const int32_t regions = CurrentYear > 1990 ? RegionCount : 7;
+    const int32_t regions = world.Run.CurrentYear > 1990 ? RegionCount : 7;
     int32_t sum = 0;
     for (int32_t region = 1; region <= regions; ++region)
         sum += world.GameState.HardwareImage[region];
@@ -485,7 +485,7 @@ void RankPlatforms(TWorld& world, bool)
         if (platform.MarketRank >= 1 && platform.MarketRank <= ListedPlatforms)
             listed[static_cast<size_t>(platform.MarketRank - 1)] = active[i];
     }
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         world.Desktop.ListedPlatforms = listed;
 }
 
@@ -504,7 +504,7 @@ int32_t WeeklyHardwareDemand(const TWorld& world)
     const auto at = [&](int64_t week) {
         return world.GameState.WeeklyMarketBase[std::clamp<int64_t>(week, Base::Low, Base::High)];
     };
-    const int64_t week = WeeksSince1977(World().Run);
+    const int64_t week = WeeksSince1977(world.Run);
     return Clamp32(int64_t{at(week - 156)} + at(week));
 }
 

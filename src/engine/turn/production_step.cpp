@@ -48,7 +48,7 @@ void ChargeProduction(TWorld& world, int64_t amount)
 {
     TGameState& state = world.GameState;
     state.Cash -= amount;
-    turn::AddToYear(state.YearDevelopmentCost, CurrentYear, amount);
+    turn::AddToYear(state.YearDevelopmentCost, world.Run.CurrentYear, amount);
 }
 
 void RunCampaign(TProject& project, int32_t medium)
@@ -73,10 +73,9 @@ void CheckProductionLines(TWorld& world)
     for (int32_t i = 1; i <= AssemblyLineCount; ++i) {
         // Asked again for every line, so the units of earlier lines count.
         if (WarehouseFreeSpace(world) <= 0) {
-            if (DesktopCheckBoxes.chk_inbox_prod_stopped) {
-                AddInboxMail(World().Run, "Production stopped !",
-                             "Your storage space is full.\r\nUpgrade your "
-                             "warehouse to get more storage space");
+            if (world.Program.DesktopCheckBoxes.chk_inbox_prod_stopped) {
+                AddInboxMail(world.Run, "Production stopped !", "Your storage space is full.\r\nUpgrade your "
+                                                     "warehouse to get more storage space");
                 return;
             }
             continue;
@@ -97,7 +96,7 @@ void CheckProductionLines(TWorld& world)
 
 void CheckNewMedia(TWorld& world)
 {
-    CheckNewMedia(world, CurrentYear, CurrentWeek);
+    CheckNewMedia(world, world.Run.CurrentYear, world.Run.CurrentWeek);
 }
 
 void CheckNewMedia(TWorld& world, int32_t year, int32_t week)
@@ -105,7 +104,7 @@ void CheckNewMedia(TWorld& world, int32_t year, int32_t week)
     for (const TStorageMedium& medium : StorageMedia) {
         if (medium.Year != year || medium.Week != week)
             continue;
-        if (!CatchUpMode)
+        if (!world.Run.CatchUpMode)
             ShowDialogBox("New Media",
                           "New media(s), " + std::string(medium.Name) +
                               ", is so popular that you have to switch you production line to "
@@ -126,8 +125,8 @@ void UpdateAdvertisingHype(TWorld& world)
 
 void RecordChipPriceHistory(TWorld& world)
 {
-    if (CurrentWeek < 1 || CurrentWeek > 52)
+    if (world.Run.CurrentWeek < 1 || world.Run.CurrentWeek > 52)
         return;
     for (TChip& chip : world.Chips)
-        chip.PriceHistory[CurrentWeek] = chip.Price;
+        chip.PriceHistory[world.Run.CurrentWeek] = chip.Price;
 }

@@ -48,15 +48,15 @@ std::string LeaderName(TWorld& world, const TProject& project)
     return world.Employees[team->Members[1]].Name.Str();
 }
 
-void ShowProgressNotice(const std::string& caption, const std::string& text)
+void ShowProgressNotice(const TGameRun& run, const std::string& caption, const std::string& text)
 {
-    if (!CatchUpMode)
+    if (!run.CatchUpMode)
         ShowNotice(caption, text, 2000);
 }
 
 void Milestone(TWorld& world, const std::string& text)
 {
-    AddCompanyMilestone(world, CurrentWeek, text);
+    AddCompanyMilestone(world, world.Run.CurrentWeek, text);
 }
 
 // --- Section 1: game development -------------------------------------------------
@@ -80,7 +80,7 @@ void AskToReserveLine(TWorld& world, int32_t weeksLeft)
             (gap > 0 && gap <= weeksLeft - state.PublishingLines[candidate].WeeksLeft))
             candidate = line;
     }
-    if (candidate == 0 || CatchUpMode)
+    if (candidate == 0 || world.Run.CatchUpMode)
         return;
     ShowDialogBox("Publisher lines",
                   "Your next game is going to be publisher soon but no publisher production in "
@@ -101,9 +101,9 @@ void AdvanceGameProject(TWorld& world, int32_t slot)
     const bool bugsPossible = risk >= 0 && weeksLeft <= 10;
     if (state.PublisherBuilding > 0 && (weeksLeft == 15 || weeksLeft == 10))
         AskToReserveLine(world, weeksLeft);
-    if (CurrentWeek % 4 == 0 && bugsPossible && Random(1000) < risk + 1) {
+    if (world.Run.CurrentWeek % 4 == 0 && bugsPossible && Random(1000) < risk + 1) {
         ProjectBugEvent(world, slot);
-        if (!CatchUpMode)
+        if (!world.Run.CatchUpMode)
             RefreshDesktop();
     }
     if (project.Cost == -1)
@@ -157,12 +157,12 @@ void AdvanceApplication(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (!AddCodingWork(world, project))
         return;
-    ShowProgressNotice("Application core finished",
+    ShowProgressNotice(world.Run, "Application core finished",
                        "Application Project : " + project.Name.Str() + " finished this week.");
     if (uint8_t* level = ApplicationLevel(world.GameState, project.SubKind))
         ++*level;
     ClearProjectSlot(world, slot);
-    RaiseStopEvent(DesktopCheckBoxes.ChkEvent_Employee);
+    RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.ChkEvent_Employee);
 }
 
 void AdvanceCoreLibrary(TWorld& world, int32_t slot)
@@ -170,7 +170,7 @@ void AdvanceCoreLibrary(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (!AddCodingWork(world, project))
         return;
-    ShowProgressNotice("Research project finished",
+    ShowProgressNotice(world.Run, "Research project finished",
                        "Research Project : " + project.Name.Str() + " finished this week.");
     if (world.GameState.Knowledge.InRange(project.TargetPlatform)) {
         TPlatformKnowledge& knowledge = world.GameState.Knowledge[project.TargetPlatform];
@@ -182,7 +182,7 @@ void AdvanceCoreLibrary(TWorld& world, int32_t slot)
             knowledge.Vector3D += 10;
     }
     ClearProjectSlot(world, slot);
-    RaiseStopEvent(DesktopCheckBoxes.ChkEvent_Employee);
+    RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.ChkEvent_Employee);
 }
 
 // --- Section 4: buildings ----------------------------------------------------------
@@ -210,14 +210,14 @@ void AdvanceBuilding(TWorld& world, int32_t slot)
     if (project.WorkDone < project.WorkNeeded)
         return;
     const std::string name = project.Name.Str();
-    ShowProgressNotice("Building project finished",
+    ShowProgressNotice(world.Run, "Building project finished",
                        "Building Project " + name + " finished this week.");
-    AddInboxMail(World().Run, "Building finished",
+    AddInboxMail(world.Run, "Building finished",
                  "Building Project " + name + " finished this week." + MailCrLf +
                      "Your account was credited, " + std::to_string(project.Cost) + "$");
     TGameState& state = world.GameState;
     state.Cash -= project.Cost;
-    turn::AddToYear(state.YearBuildingCost, CurrentYear, project.Cost);
+    turn::AddToYear(state.YearBuildingCost, world.Run.CurrentYear, project.Cost);
     for (const TBuildingLevel& building : BuildingLevels) {
         if (building.kind != project.Kind)
             continue;
@@ -268,13 +268,13 @@ void AdvanceHardwareResearch(TWorld& world, int32_t slot, THwResearch& record, b
     if (record.Level < 255)
         ++record.Level;
     if (isChip) {
-        record.YearMade = CurrentYear;
-        record.WeekMade = CurrentWeek;
+        record.YearMade = world.Run.CurrentYear;
+        record.WeekMade = world.Run.CurrentWeek;
     }
     Milestone(world, "Research Project " + project.Name.Str() + " was finished." + " Level " +
                          std::to_string(record.Level) + " acquired");
     ClearProjectSlot(world, slot);
-    RaiseStopEvent(DesktopCheckBoxes.chkEvent_HardwareResearch);
+    RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.chkEvent_HardwareResearch);
 }
 
 // --- Section 6: peripherals --------------------------------------------------------
@@ -294,7 +294,7 @@ void AdvancePeripheral(TWorld& world, int32_t slot)
     Milestone(world, "Peripherals Project " + project.Name.Str() + " was finished." + " Level " +
                          std::to_string(level) + " acquired");
     ClearProjectSlot(world, slot);
-    RaiseStopEvent(DesktopCheckBoxes.chkEvent_HardwareResearch);
+    RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.chkEvent_HardwareResearch);
 }
 
 // --- Section 7: platforms ----------------------------------------------------------
@@ -333,13 +333,13 @@ void LowerPlatformCost(TWorld& world, int32_t slot)
     if (project.CostReduction > 0) {
         if (target)
             target->CostReduction = std::min(140, target->CostReduction + project.CostReduction);
-        AddInboxMail(World().Run, "Product : " + name,
+        AddInboxMail(world.Run, "Product : " + name,
                      "Cost Reduction project for " + name + " is done" + MailCrLf +
                          "Total reduction in hardware cost was " +
                          std::to_string(project.CostReduction) + "$." + MailCrLf + MailCrLf +
                          "Kind regards " + leader);
     } else {
-        AddInboxMail(World().Run, "Product : " + name,
+        AddInboxMail(world.Run, "Product : " + name,
                      "Cost Reduction project for " + name + " is done" + MailCrLf +
                          "Unfortunately we did not find a way to reduce cost." + MailCrLf +
                          "Production cost per unit stand at : " +
@@ -363,7 +363,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (project.SubKind == psNew)
         Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
-    if (CatchUpMode)
+    if (world.Run.CatchUpMode)
         return;
     GameUi& ui = CurrentGameUi();
     if (project.Improving) {
@@ -524,9 +524,9 @@ void AdoptFavourites(TWorld& world, const TTeam* team, const TGameEntry& game)
 
 // Asks for a publisher until one is chosen; a screen that closes without a
 // choice twice in a row leaves the game waiting for next week.
-bool ChooseGamePublisher(int32_t slot, TGameEntry& game)
+bool ChooseGamePublisher(const TGameRun& run, int32_t slot, TGameEntry& game)
 {
-    if (CatchUpMode)
+    if (run.CatchUpMode)
         return game.Company != 0;
     for (int attempt = 0; attempt < 2 && game.Company == 0; ++attempt)
         CurrentGameUi().ShowGamePublishers(slot);
@@ -608,26 +608,26 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     const int32_t freelancers = FreelancerWeeklyCost(world, slot);
     TGameState& state = world.GameState;
     state.Cash -= freelancers;
-    Add32(state.WeekWages[CurrentWeek], freelancers);
+    Add32(state.WeekWages[world.Run.CurrentWeek], freelancers);
     Add32(project.Cost, freelancers);
     if (left > 1)
         return true;
 
     const std::string name = project.Name.Str();
-    RaiseStopEvent(DesktopCheckBoxes.chkEvent_engine);
-    ShowProgressNotice("Game project finished", "Game Project " + name + " finished this week.");
-    AddInboxMail(World().Run, "Game finished",
-                 "Project " + name + " finished this week." + MailCrLf +
-                     "Game is ready for release." + MailCrLf + "Kind Regards " +
-                     LeaderName(world, project));
+    RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.chkEvent_engine);
+    ShowProgressNotice(world.Run, "Game project finished",
+                       "Game Project " + name + " finished this week.");
+    AddInboxMail(world.Run, "Game finished", "Project " + name + " finished this week." + MailCrLf +
+                                      "Game is ready for release." + MailCrLf + "Kind Regards " +
+                                      LeaderName(world, project));
     AdoptFavourites(world, ProjectTeam(world, project), game);
-    if (!ChooseGamePublisher(slot, game))
+    if (!ChooseGamePublisher(world.Run, slot, game))
         return false;
     ScoreReview(game);
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         CurrentGameUi().ShowDistribution(slot);
     if (game.IsPlayerGame && game.PublishedByPlayer && project.ExtraPlatforms[1] > 0 &&
-        !CatchUpMode)
+        !world.Run.CatchUpMode)
         ShowDialogBox("Multi release",
                       "This is a multiplatform game so remember to produce enough copies of the "
                       "games for all platforms before release. Only the main platform game version "
@@ -655,7 +655,7 @@ void CheckTasks(TWorld& world)
         const TProject& project = world.Projects[slot];
         if (project.Name.Empty() || project.Finished)
             continue;
-        LogVerbose(World().Program, "Checking task:" + project.Name.Str());
+        LogVerbose(world.Program, "Checking task:" + project.Name.Str());
         AdvanceProject(world, slot);
     }
 }

@@ -66,10 +66,10 @@ int32_t UnitsNeeded(int32_t score)
 void BookDeal(TWorld& world, int32_t line, int32_t row, int32_t weeks)
 {
     TPublishingLine& publishing = world.GameState.PublishingLines[line];
-    world.Games[CurrentYear][row].PublishedByPlayer = 1;
+    world.Games[world.Run.CurrentYear][row].PublishedByPlayer = 1;
     publishing.Running = 1;
     publishing.WeeksLeft = weeks;
-    publishing.Year = CurrentYear;
+    publishing.Year = world.Run.CurrentYear;
     publishing.Game = row;
 }
 
@@ -79,14 +79,14 @@ void TakeFixedSumDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t wee
     game.PlayerPublishingShare = 0;
     state.Cash += worth;
     Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * worth / 100);
-    turn::AddToYear(state.YearIncome, CurrentYear, worth);
-    turn::AddToYear(state.YearPublisherIncome, CurrentYear, worth);
-    if (DesktopCheckBoxes.chk_box_publisher_deals)
-        AddInboxMail(World().Run, "Publishing deal",
-                     "Publishing on production line " + std::to_string(line) +
-                         " has started\r\nThe deal is worth : $" + std::to_string(worth) +
-                         "\r\nLength : " + std::to_string(weeks) +
-                         " weeks\r\nProduct : " + game.Title.Str());
+    turn::AddToYear(state.YearIncome, world.Run.CurrentYear, worth);
+    turn::AddToYear(state.YearPublisherIncome, world.Run.CurrentYear, worth);
+    if (world.Program.DesktopCheckBoxes.chk_box_publisher_deals)
+        AddInboxMail(world.Run, "Publishing deal", "Publishing on production line " + std::to_string(line) +
+                                            " has started\r\nThe deal is worth : $" +
+                                            std::to_string(worth) +
+                                            "\r\nLength : " + std::to_string(weeks) +
+                                            " weeks\r\nProduct : " + game.Title.Str());
 }
 
 void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks, int32_t worth,
@@ -97,7 +97,7 @@ void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks,
     game.PlayerPublishingShare = static_cast<uint8_t>(share);
     state.Cash += payment;
     Add32(state.UnpaidTax, int64_t{turn::RegionTaxPercent(state.Location)} * payment / 100);
-    AddInboxMail(World().Run, "Publishing deal",
+    AddInboxMail(world.Run, "Publishing deal",
                  "Publishing on production line " + std::to_string(line) +
                      " has started\r\nThe deal is : $" + std::to_string(payment) + " + " +
                      std::to_string(share) + "% of sales\r\nLength : " + std::to_string(weeks) +
@@ -128,7 +128,7 @@ int64_t YearProfit(TGameState& state, int32_t year)
 
 void DriftTeamSpirit(TWorld& world)
 {
-    if (CurrentWeek % 5 != 0)
+    if (world.Run.CurrentWeek % 5 != 0)
         return;
     for (int32_t team = 1; team <= TeamCount; ++team)
         DriftSpirit(world, team);
@@ -148,10 +148,10 @@ void RunPublishingLines(TWorld& world)
             publishing.WeeksLeft = 0;
             publishing.Year = 0;
             publishing.Game = 0;
-            if (DesktopCheckBoxes.chk_box_publisher_deals)
-                AddInboxMail(World().Run, "Publishing finished",
-                             "Publishing on production line " + std::to_string(line) +
-                                 " finished and the line is available");
+            if (world.Program.DesktopCheckBoxes.chk_box_publisher_deals)
+                AddInboxMail(world.Run, "Publishing finished", "Publishing on production line " +
+                                                        std::to_string(line) +
+                                                        " finished and the line is available");
             continue;
         }
         // A running line without a product has nothing to make.
@@ -165,16 +165,16 @@ void OfferPublishingDeals(TWorld& world)
 {
     TGameState& state = world.GameState;
     int32_t line = 0;
-    if (CurrentWeek < 1 || CurrentWeek > 50 || state.PublisherBuilding == 0 ||
-        state.OpenLines == 0 || !TGameTable::InRange(CurrentYear) ||
+    if (world.Run.CurrentWeek < 1 || world.Run.CurrentWeek > 50 || state.PublisherBuilding == 0 ||
+        state.OpenLines == 0 || !TGameTable::InRange(world.Run.CurrentYear) ||
         !FindFreePublishingLine(world, line))
         return;
     const int32_t weeksDivisor = state.PublisherMaxOutput / 2000;
     if (weeksDivisor <= 0)
         return;
     for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
-        TGameEntry& game = world.Games[CurrentYear][row];
-        if (game.ReleaseWeek != CurrentWeek + 2)
+        TGameEntry& game = world.Games[world.Run.CurrentYear][row];
+        if (game.ReleaseWeek != world.Run.CurrentWeek + 2)
             continue;
         if (state.PublisherMaxOutput <= UnitsNeeded(game.ReviewScore) ||
             Random(100) >= PublishingTeamSkill(world))
@@ -187,8 +187,9 @@ void OfferPublishingDeals(TWorld& world)
         if (weeks <= 0)
             continue;
         int choice = 0;
-        if (!CatchUpMode)
-            choice = CurrentGameUi().ShowPublishingOffer(CurrentYear, row, weeks, worth, share);
+        if (!world.Run.CatchUpMode)
+            choice = CurrentGameUi().ShowPublishingOffer(world.Run.CurrentYear, row, weeks, worth,
+                                                         share);
         PublishingOfferAccepted = (choice == 1 || choice == 2) ? 1 : 0;
         PublishingOfferChoice = static_cast<uint8_t>(PublishingOfferAccepted ? choice : 0);
         if (!PublishingOfferAccepted)
@@ -209,12 +210,12 @@ void PayPublisherBuilding(TWorld& world)
         return;
     const int32_t upkeep = 2500 + state.PublisherBuilding;
     state.Cash -= upkeep;
-    turn::AddToYear(state.YearBuildingCost, CurrentYear, upkeep);
+    turn::AddToYear(state.YearBuildingCost, world.Run.CurrentYear, upkeep);
 }
 
 void ReleasePlayerPlatformPorts(TWorld& world)
 {
-    LogVerbose(World().Program, "Checking player games releases deals(publisher)");
+    LogVerbose(world.Program, "Checking player games releases deals(publisher)");
     for (const TProductRef& product : world.GameState.Products) {
         if (product.Year <= 0 || product.Kind != ptPlatform ||
             !TPlatformTable::InRange(product.Year))
@@ -226,7 +227,7 @@ void ReleasePlayerPlatformPorts(TWorld& world)
 
 void RecordCompanyAchievements(TWorld& world)
 {
-    RecordCompanyAchievements(world, CurrentYear, CurrentWeek);
+    RecordCompanyAchievements(world, world.Run.CurrentYear, world.Run.CurrentWeek);
 }
 
 void RecordCompanyAchievements(TWorld& world, int32_t year, int32_t week)
@@ -251,8 +252,8 @@ void RecordCompanyAchievements(TWorld& world, int32_t year, int32_t week)
         }
     }
     TAchievement& cash = achievements[WeekCashAchievement];
-    if (CashChange > cash.Value)
-        Reach(cash, year, week, CashChange, std::to_string(CashChange));
+    if (world.Program.CashChange > cash.Value)
+        Reach(cash, year, week, world.Program.CashChange, std::to_string(world.Program.CashChange));
     if (week == 1 && year > 1980) {
         const int64_t profit = YearProfit(state, year - 1);
         TAchievement& best = achievements[YearProfitAchievement];

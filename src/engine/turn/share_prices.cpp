@@ -21,9 +21,9 @@ constexpr int32_t SharePriceWeeks = 105;
 constexpr int32_t StakeBlock = 5;
 
 // Listed: the company's first year lies after 1970 and has come.
-bool IsListed(const TCompany& company)
+bool IsListed(const TCompany& company, int32_t year)
 {
-    return company.FirstYear > 1970 && company.FirstYear <= CurrentYear;
+    return company.FirstYear > 1970 && company.FirstYear <= year;
 }
 
 int32_t LargestStake(int32_t gameLevel)
@@ -38,18 +38,18 @@ int32_t LargestStake(int32_t gameLevel)
     }
 }
 
-int32_t SharePriceWith(const TCompany& company, int32_t released);
+int32_t SharePriceWith(const TGameRun& run, const TCompany& company, int32_t released);
 
 // The release-table rows in use of each listed company number, year by
 // year, counted in one pass over the table for the weekly price update.
 class TListedReleases {
 public:
-    explicit TListedReleases(const TWorld& world)
+    explicit TListedReleases(const TWorld& world) : year_(world.Run.CurrentYear)
     {
         // No count reaches back before a listed company's first year.
         int32_t firstYear = LastGameYear + 1;
         for (const TCompany& company : world.Companies)
-            if (IsListed(company)) {
+            if (IsListed(company, world.Run.CurrentYear)) {
                 firstYear = std::min(firstYear, company.FirstYear);
                 if (Slot(company.CompanyNum) < 0) {
                     SlotRef(company.CompanyNum) = static_cast<int32_t>(counts_.size());
@@ -61,7 +61,7 @@ public:
         // the rows look their slot up directly.
         static_assert(sizeof(TGameEntry::Company) == 2);
         const int32_t* slots = Slots().data() + NumberBias;
-        const int32_t lastYear = std::min(CurrentYear, LastGameYear);
+        const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
         for (int32_t year = std::max(firstYear, FirstGameYear); year <= lastYear; ++year) {
             const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
             for (int32_t row = 1; row <= rows; ++row) {
@@ -79,8 +79,8 @@ public:
             SlotRef(number) = -1;
     }
 
-    // CountCompanyReleases(firstYear, CurrentYear, number) for a listed
-    // company's number.
+    // CountCompanyReleases(firstYear, year, number) for a listed company's
+    // number, up to the year the table was counted in.
     int32_t Count(int32_t firstYear, int32_t number) const
     {
         const int32_t slot = Slot(number);
@@ -88,7 +88,7 @@ public:
             return 0;
         int32_t count = 0;
         const int32_t from = std::max(firstYear, FirstGameYear);
-        const int32_t to = std::min(CurrentYear, LastGameYear);
+        const int32_t to = std::min(year_, LastGameYear);
         for (int32_t year = from; year <= to; ++year)
             count += counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
         return count;
@@ -120,6 +120,7 @@ private:
 
     std::vector<std::array<int32_t, LastGameYear - FirstGameYear + 1>> counts_;
     std::vector<int32_t> numbers_;
+    int32_t year_;
 };
 
 } // namespace
@@ -131,16 +132,17 @@ int32_t CompanySharePrice(const TWorld& world, int32_t index)
     const TCompany& company = world.Companies[index];
     // The release table names a company by its number in the company grid.
     return SharePriceWith(
-        company, CountCompanyReleases(world, company.FirstYear, CurrentYear, company.CompanyNum));
+        world.Run, company,
+        CountCompanyReleases(world, company.FirstYear, world.Run.CurrentYear, company.CompanyNum));
 }
 
 namespace {
 
-int32_t SharePriceWith(const TCompany& company, int32_t released)
+int32_t SharePriceWith(const TGameRun& run, const TCompany& company, int32_t released)
 {
     int64_t v = (int64_t{company.Cash} - company.Debt) / 100000;
-    if (CurrentYear < 1983)
-        v = (v + int64_t{1983 - CurrentYear} * 52 - CurrentWeek) * 3;
+    if (run.CurrentYear < 1983)
+        v = (v + int64_t{1983 - run.CurrentYear} * 52 - run.CurrentWeek) * 3;
     if (v < 1)
         v = 10;
     if (company.Cash > 0)
@@ -161,13 +163,13 @@ void UpdateSharePriceHistory(TWorld& world)
     const TListedReleases releases(world);
     for (int32_t index = 1; index <= MaxCompanies; ++index) {
         TCompany& company = world.Companies[index];
-        if (!IsListed(company))
+        if (!IsListed(company, world.Run.CurrentYear))
             continue;
         // The new price goes into the newest week, then the history moves
         // one week older in one block move, so the two newest weeks both
         // hold the new price.
-        company.SharePrice[SharePriceWeeks] =
-            SharePriceWith(company, releases.Count(company.FirstYear, company.CompanyNum));
+        company.SharePrice[SharePriceWeeks] = SharePriceWith(
+            world.Run, company, releases.Count(company.FirstYear, company.CompanyNum));
         std::copy(company.SharePrice.begin() + 1, company.SharePrice.end(),
                   company.SharePrice.begin());
     }
@@ -179,23 +181,23 @@ bool AIBuyShares(TWorld& world)
     const int32_t largest = LargestStake(state.GameLevel);
     int64_t held = state.SharesOwned;
     for (const TCompany& company : world.Companies)
-        if (IsListed(company) && company.StakeInPlayer >= 0)
+        if (IsListed(company, world.Run.CurrentYear) && company.StakeInPlayer >= 0)
             held += company.StakeInPlayer;
     if (held > 95)
         return false;
     const int64_t cost =
         (int64_t{state.CompanyValue / 100} * StakeBlock / 105) * PlayerSharePrice(world);
     for (TCompany& company : world.Companies) {
-        if (!IsListed(company) || company.StakeInPlayer >= largest || 1 + Random(10) <= 5 ||
-            company.Cash / 3 < cost)
+        if (!IsListed(company, world.Run.CurrentYear) || company.StakeInPlayer >= largest ||
+            1 + Random(10) <= 5 || company.Cash / 3 < cost)
             continue;
         company.Cash = Clamp32(int64_t{company.Cash} - cost);
         company.StakeInPlayer += StakeBlock;
         const std::string text = company.Name.Str() + " just bought 5% of your company\r\n" +
                                  "They now have " + std::to_string(company.StakeInPlayer) + "%";
-        if (!CatchUpMode)
+        if (!world.Run.CatchUpMode)
             ShowNotice("Shares bought", text, 3000);
-        AddInboxMail(World().Run, "Financial : shares", text);
+        AddInboxMail(world.Run, "Financial : shares", text);
         return true;
     }
     return false;

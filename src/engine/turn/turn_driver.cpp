@@ -63,54 +63,55 @@ void FinancialDialog(const std::string& text)
 
 // --- Game over and news ------------------------------------------------------------
 
-void GameOverByCalendar()
+void GameOverByCalendar(TGameRun& run)
 {
-    if (GameEndShown)
+    if (run.GameEndShown)
         return;
-    FastForward = 0;
+    run.FastForward = 0;
     ShowBox("GAME",
             "Game is over. You managed to get to the end year, Congratulations" + TurnCrLf +
                 "You can now view the result of you game. When done Choose Game options, End game",
             false, false);
-    EndGameWithEndScreen();
+    EndGameWithEndScreen(run);
 }
 
 // The last year that counts: the year tables end in 2030, so a larger end
 // year behaves as 2030.
-int32_t LastPlayableYear()
+int32_t LastPlayableYear(const TProgramRun& program)
 {
-    return std::min<int32_t>(EndYear, LastStatYear);
+    return std::min<int32_t>(program.EndYear, LastStatYear);
 }
 
-void ShowPendingBreakingNews()
+void ShowPendingBreakingNews(TGameRun& run)
 {
-    if (!BreakingNewsPending)
+    if (!run.BreakingNewsPending)
         return;
-    BreakingNewsPending = 0;
-    Ui().ShowBreakingNews(BreakingNewsHeadline, BreakingNewsText);
+    run.BreakingNewsPending = 0;
+    Ui().ShowBreakingNews(run.BreakingNewsHeadline, run.BreakingNewsText);
 }
 
-void AnnounceNewCompany(const TWorld& world)
+void AnnounceNewCompany(TWorld& world)
 {
-    if (FirstTurn) {
-        SetBreakingNews(NewCompanyHeadline, NewCompanyNewsText(world));
-        FirstTurn = 0;
+    if (world.Run.FirstTurn) {
+        SetBreakingNews(world.Run, NewCompanyHeadline, NewCompanyNewsText(world));
+        world.Run.FirstTurn = 0;
     }
-    ShowPendingBreakingNews();
+    ShowPendingBreakingNews(world.Run);
 }
 
 // --- Opening the week ----------------------------------------------------------------
 
-void CleanUpOldMail()
+void CleanUpOldMail(TWorld& world)
 {
-    if (CurrentWeek <= 50 || CurrentYear <= 1979 || !DesktopCheckBoxes.chk_inbox_half_year)
+    if (world.Run.CurrentWeek <= 50 || world.Run.CurrentYear <= 1979 ||
+        !world.Program.DesktopCheckBoxes.chk_inbox_half_year)
         return;
-    LogVerbose(World().Program, "Week 51 - Cleaning up mail box");
-    StringTable& inbox = InboxGrid();
+    LogVerbose(world.Program, "Week 51 - Cleaning up mail box");
+    StringTable& inbox = world.Run.Inbox;
     for (int row = inbox.RowCount() - 1; row >= 1; --row) {
         const std::string year = TrimChar(GetField(inbox.Cell(InboxDateColumn, row), 1, ","), ' ');
         int64_t value = 0;
-        if (!year.empty() && ParseWholeNumber(year, value) && value <= CurrentYear - 1)
+        if (!year.empty() && ParseWholeNumber(year, value) && value <= world.Run.CurrentYear - 1)
             DeleteGridRow(inbox, row);
     }
 }
@@ -122,22 +123,23 @@ void ResetResearchChipYears(TGameState& state)
             chip->YearMade = 0;
 }
 
-void SportsAndCalendar(TGameState& state)
+void SportsAndCalendar(TWorld& world)
 {
-    if (CatchUpMode)
+    TGameState& state = world.GameState;
+    if (world.Run.CatchUpMode)
         return;
-    if (CurrentWeek == 20) {
-        if (IsYearBeforeOlympics(World().Run))
-            Ui().ShowLicenceOffer(2, CurrentYear);
-        if (IsYearBeforeWorldCup(World().Run))
-            Ui().ShowLicenceOffer(1, CurrentYear);
+    if (world.Run.CurrentWeek == 20) {
+        if (IsYearBeforeOlympics(world.Run))
+            Ui().ShowLicenceOffer(2, world.Run.CurrentYear);
+        if (IsYearBeforeWorldCup(world.Run))
+            Ui().ShowLicenceOffer(1, world.Run.CurrentYear);
     }
-    if (LastPlayableYear() <= CurrentYear)
-        GameOverByCalendar();
-    if (CurrentWeek == 51) {
-        if (IsOlympicYear(CurrentYear))
+    if (LastPlayableYear(world.Program) <= world.Run.CurrentYear)
+        GameOverByCalendar(world.Run);
+    if (world.Run.CurrentWeek == 51) {
+        if (IsOlympicYear(world.Run.CurrentYear))
             state.HasOlympicsLicence = 0;
-        if (IsWorldCupYear(CurrentYear))
+        if (IsWorldCupYear(world.Run.CurrentYear))
             state.HasWorldCupLicence = 0;
     }
 }
@@ -146,19 +148,19 @@ void OpenWeek(TWorld& world)
 {
     TGameState& state = world.GameState;
     Ui().DesktopTurnStarts();
-    if (LastPlayableYear() < CurrentYear)
-        GameOverByCalendar();
+    if (LastPlayableYear(world.Program) < world.Run.CurrentYear)
+        GameOverByCalendar(world.Run);
     for (TTeam& team : state.Teams)
         team.Spirit = std::max(team.Spirit, 5);
-    LogVerbose(World().Program, LogSeparator);
-    LogVerbose(World().Program, "Next week Loop initiated....");
-    LogVerbose(World().Program, "Checking numbers in research chips");
+    LogVerbose(world.Program, LogSeparator);
+    LogVerbose(world.Program, "Next week Loop initiated....");
+    LogVerbose(world.Program, "Checking numbers in research chips");
     ResetResearchChipYears(state);
     UpdateTopPlatformBits(world, 0);
-    CleanUpOldMail();
-    SportsAndCalendar(state);
+    CleanUpOldMail(world);
+    SportsAndCalendar(world);
     UpdateMarketUpkeep(world);
-    if (!CatchUpMode && !LoadingGame)
+    if (!world.Run.CatchUpMode && !world.Run.LoadingGame)
         AnnounceNewCompany(world);
 }
 
@@ -167,86 +169,87 @@ void OpenWeek(TWorld& world)
 void UpdateTeamsAndBuildings(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (LoadingGame) {
-        FirstTurn = 0;
+    if (world.Run.LoadingGame) {
+        world.Run.FirstTurn = 0;
         Ui().ShowTurnCover(true);
     }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
-    LogVerbose(World().Program, "Next week initiated, Y:" + std::to_string(CurrentYear) +
-                                  "W:" + std::to_string(CurrentWeek));
-    LogVerbose(World().Program, LogSeparator);
+    LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(world.Run.CurrentYear) +
+               "W:" + std::to_string(world.Run.CurrentWeek));
+    LogVerbose(world.Program, LogSeparator);
     Progress(0);
     if (state.PublisherBuilding > 0) {
-        LogVerbose(World().Program, "Updating Publisher max output...");
+        LogVerbose(world.Program, "Updating Publisher max output...");
         UpdatePublisherMaxOutput(world);
     }
     ClampHardwareImage(world);
-    world.Desktop.TurnWeek = CurrentWeek;
+    world.Desktop.TurnWeek = world.Run.CurrentWeek;
     RecomputeTeamStats(world);
     Progress(5);
-    if (CurrentWeek % 5 == 0)
+    if (world.Run.CurrentWeek % 5 == 0)
         DriftTeamSpirit(world);
-    if (CurrentWeek == 4 && CurrentYear > 1980) {
-        LogVerbose(World().Program, "Showing Computer E3 like show");
-        if (!CatchUpMode)
+    if (world.Run.CurrentWeek == 4 && world.Run.CurrentYear > 1980) {
+        LogVerbose(world.Program, "Showing Computer E3 like show");
+        if (!world.Run.CatchUpMode)
             Ui().ShowTradeShow();
     }
-    if (CurrentWeek % 10 == 0)
-        WritePlayTimeFile();
+    if (world.Run.CurrentWeek % 10 == 0)
+        WritePlayTimeFile(world.Program);
 }
 
 // --- Publishing, autosave and unpaid tax ------------------------------------------
 
 void AutoSave(TWorld& world)
 {
-    if (CurrentWeek != 52 || !DesktopCheckBoxes.Chk_autosave || CatchUpMode || LoadingGame)
+    if (world.Run.CurrentWeek != 52 || !world.Program.DesktopCheckBoxes.Chk_autosave ||
+        world.Run.CatchUpMode || world.Run.LoadingGame)
         return;
     ShowNotice("Saving Game", "Saving game...", 2000);
     WaitMs(0);
-    LogVerbose(World().Program, "Auto save...");
-    const TCommandResult saved = SaveGameNow(world, InboxGrid());
+    LogVerbose(world.Program, "Auto save...");
+    const TCommandResult saved = SaveGameNow(world, world.Run.Inbox);
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
 }
 
-void PayUnpaidTaxAtYearEnd(TGameState& state)
+void PayUnpaidTaxAtYearEnd(TWorld& world)
 {
-    if (CurrentWeek != 52 || state.UnpaidTax <= 0)
+    TGameState& state = world.GameState;
+    if (world.Run.CurrentWeek != 52 || state.UnpaidTax <= 0)
         return;
     // Shown in catch-up too: unlike the screens and questions of the turn,
     // this notice has no catch-up test of its own.
     ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
     WaitMs(0);
-    LogVerbose(World().Program, "Paying unpaid taxes...");
+    LogVerbose(world.Program, "Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;
-    AddInboxMail(World().Run, "Unpaid taxes",
-                 "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
-    turn::AddToYear(state.YearDevelopmentCost, CurrentYear, amount);
+    AddInboxMail(world.Run, "Unpaid taxes", "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
+    turn::AddToYear(state.YearDevelopmentCost, world.Run.CurrentYear, amount);
     state.UnpaidTax = 0;
 }
 
 void PublishSaveAndPayTax(TWorld& world)
 {
     RunPublishingLines(world);
-    if (CurrentWeek <= 50)
+    if (world.Run.CurrentWeek <= 50)
         OfferPublishingDeals(world);
     AutoSave(world);
-    PayUnpaidTaxAtYearEnd(world.GameState);
+    PayUnpaidTaxAtYearEnd(world);
 }
 
 // --- Staff, shares, production and sales -------------------------------------------
 
 void UpdatePlayerSharePrice(TWorld& world)
 {
-    if (CurrentWeek == 1 || CurrentWeek % 12 == 0)
-        LogVerbose(World().Program, "calc company shares..");
+    if (world.Run.CurrentWeek == 1 || world.Run.CurrentWeek % 12 == 0)
+        LogVerbose(world.Program, "calc company shares..");
     UpdateSharePriceHistory(world);
     auto& history = world.GameState.SharePriceHistory;
     history[105] = PlayerSharePrice(world);
-    LogVerbose(World().Program, "Share price setting values..");
+    LogVerbose(world.Program, "Share price setting values..");
     for (int32_t entry = 1; entry <= 104; ++entry)
         history[entry] = history[entry + 1];
 }
@@ -255,30 +258,30 @@ void RunStaffSharesAndSales(TWorld& world)
 {
     TGameState& state = world.GameState;
     const int32_t level = std::clamp<int32_t>(state.GameLevel, 1, 3);
-    if (CurrentWeek % (16 / level) == 0) {
-        LogVerbose(World().Program, "AI looking for employess");
+    if (world.Run.CurrentWeek % (16 / level) == 0) {
+        LogVerbose(world.Program, "AI looking for employess");
         AILookingForEmployees(world);
     }
-    LogVerbose(World().Program, "Checking Employees contracts..");
+    LogVerbose(world.Program, "Checking Employees contracts..");
     CheckEmployeeContracts(world);
-    LogVerbose(World().Program, "Adding study points..");
+    LogVerbose(world.Program, "Adding study points..");
     AddStudyPoints(world);
     UpdatePlayerSharePrice(world);
 
-    StopFastForward = 0;
+    world.Run.StopFastForward = 0;
     Ui().TurnWindow(GameUi::TurnWindowAction::BusyCursor);
-    LogVerbose(World().Program, "Turn wiz ON");
+    LogVerbose(world.Program, "Turn wiz ON");
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOn);
 
-    state.WeekCash[CurrentWeek] = Low32(state.Cash);
-    state.WeekLoan[CurrentWeek] = state.Loan;
+    state.WeekCash[world.Run.CurrentWeek] = Low32(state.Cash);
+    state.WeekLoan[world.Run.CurrentWeek] = state.Loan;
     Progress(10);
     PlatformBugEvent(world);
     Progress(15);
     CheckProductionLines(world);
     Progress(20);
     RankPlatformsByPower(world);
-    LogVerbose(World().Program, "Calculating sales..");
+    LogVerbose(world.Program, "Calculating sales..");
     CalculateSales(world);
     Progress(30);
     state.Cash = std::min<int64_t>(state.Cash, 2000000000);
@@ -291,11 +294,11 @@ void RunStaffSharesAndSales(TWorld& world)
 
 // Outside catch-up the rivals release every week; while catching up they
 // release less often the further the start year is.
-int32_t ReleaseInterval()
+int32_t ReleaseInterval(const TGameRun& run)
 {
-    if (!CatchUpMode)
+    if (!run.CatchUpMode)
         return 1;
-    const int32_t yearsLeft = CatchUpTargetYear - CurrentYear;
+    const int32_t yearsLeft = run.CatchUpTargetYear - run.CurrentYear;
     if (yearsLeft >= 7)
         return 10;
     if (yearsLeft >= 3)
@@ -315,7 +318,7 @@ void CountDown(uint8_t& counter)
 
 void WeeklyProjectUpkeep(TWorld& world)
 {
-    if (!CatchUpMode) {
+    if (!world.Run.CatchUpMode) {
         for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
             TProject& project = world.Projects[slot];
             if (project.Name.Empty())
@@ -340,11 +343,11 @@ void UpdateMarketsAndReleases(TWorld& world)
     UpdatePiracy(world);
     UpdateReplacementTrend(world);
     Progress(60);
-    if (CurrentWeek % 10 == 0 || CurrentWeek <= 1)
+    if (world.Run.CurrentWeek % 10 == 0 || world.Run.CurrentWeek <= 1)
         UpdateGenreInterest(world);
-    LogVerbose(World().Program, "Finding new releases..");
-    if (CurrentWeek % ReleaseInterval() == 0)
-        FindNewReleases(world, DesktopCheckBoxes.Chk_inbox_SW);
+    LogVerbose(world.Program, "Finding new releases..");
+    if (world.Run.CurrentWeek % ReleaseInterval(world.Run) == 0)
+        FindNewReleases(world, world.Program.DesktopCheckBoxes.Chk_inbox_SW);
     Progress(65);
     UpdateWorldMarket(world);
     Progress(70);
@@ -352,7 +355,7 @@ void UpdateMarketsAndReleases(TWorld& world)
     Progress(75);
     ReleaseCpus(world);
     Progress(80);
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         UpdateAdvertisingHype(world);
     WeeklyProjectUpkeep(world);
     ReleaseAndAgePlatforms(world);
@@ -378,27 +381,27 @@ int64_t SumOfWeeks(const TWeekFigures& figures, int32_t lastWeek)
 void CloseYear(TWorld& world)
 {
     TGameState& state = world.GameState;
-    StoreYearFigure(state.YearCash, CurrentYear + 1, Low32(state.Cash));
-    StoreYearFigure(state.YearHired, CurrentYear + 1, StartOfYearStaff(world));
-    const int32_t* interest = turn::YearFigure(state.YearLoanCost, CurrentYear);
+    StoreYearFigure(state.YearCash, world.Run.CurrentYear + 1, Low32(state.Cash));
+    StoreYearFigure(state.YearHired, world.Run.CurrentYear + 1, StartOfYearStaff(world));
+    const int32_t* interest = turn::YearFigure(state.YearLoanCost, world.Run.CurrentYear);
     const int32_t loanCost = interest ? *interest : 0;
     state.Cash -= loanCost;
-    CurrentWeek = 1;
+    world.Run.CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail(World().Run, "Financial, Bank",
-                     "Dear " + state.PlayerName.Str() + TurnCrLf +
-                         "We have credited your account, " + std::to_string(loanCost) +
-                         " to pay the interest rate of your loan");
-    ++CurrentYear;
-    if (!CatchUpMode)
-        Ui().SetDesktopTheme(DesktopThemeFile(CurrentYear));
+        AddInboxMail(world.Run, "Financial, Bank", "Dear " + state.PlayerName.Str() + TurnCrLf +
+                                            "We have credited your account, " +
+                                            std::to_string(loanCost) +
+                                            " to pay the interest rate of your loan");
+    ++world.Run.CurrentYear;
+    if (!world.Run.CatchUpMode)
+        Ui().SetDesktopTheme(DesktopThemeFile(world.Run.CurrentYear));
     for (int32_t week = 1; week <= 52; ++week) {
         state.WeekCash[week] = 0;
         state.WeekLoan[week] = 0;
         state.WeekPerks[week] = 0;
         state.WeekWages[week] = 0;
     }
-    if (!CatchUpMode && CurrentYear > 1980)
+    if (!world.Run.CatchUpMode && world.Run.CurrentYear > 1980)
         Ui().ShowAnnualReport();
 }
 
@@ -412,49 +415,51 @@ std::string WeekDateText(int32_t year, int32_t week)
            std::to_string(monday.Year);
 }
 
-void ShowTurnWindowDate()
+void ShowTurnWindowDate(const TGameRun& run)
 {
-    Ui().SetTurnDate("Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear),
-                     WeekDateText(CurrentYear, CurrentWeek));
+    Ui().SetTurnDate("Week " + std::to_string(run.CurrentWeek) + ", " +
+                         std::to_string(run.CurrentYear),
+                     WeekDateText(run.CurrentYear, run.CurrentWeek));
 }
 
 void PayCostsAndAdvanceClock(TWorld& world)
 {
     TGameState& state = world.GameState;
-    LogVerbose(World().Program, "Turn wiz calculating..");
-    if (CurrentWeek % 4 == 0) {
-        LogVerbose(World().Program, "AI paying...");
+    LogVerbose(world.Program, "Turn wiz calculating..");
+    if (world.Run.CurrentWeek % 4 == 0) {
+        LogVerbose(world.Program, "AI paying...");
         PayAICosts(world);
     }
-    LogVerbose(World().Program, "player paying...");
+    LogVerbose(world.Program, "player paying...");
     PayPlayerCosts(world);
-    LogVerbose(World().Program, "Checking tasks...");
+    LogVerbose(world.Program, "Checking tasks...");
     CheckTasks(world);
-    LogVerbose(World().Program, "Checking tasks DONE!");
+    LogVerbose(world.Program, "Checking tasks DONE!");
 
-    ++CurrentWeek;
-    LogVerbose(World().Program, "updating WEEKLY curves and stats");
-    StoreYearFigure(state.YearWages, CurrentYear,
-                    Clamp32(SumOfWeeks(state.WeekWages, CurrentWeek)));
-    StoreYearFigure(state.YearPerks, CurrentYear,
-                    Clamp32(SumOfWeeks(state.WeekPerks, CurrentWeek)));
-    LogVerbose(World().Program, "updating YEARLY curves and stats");
-    if (CurrentWeek == 53)
+    ++world.Run.CurrentWeek;
+    LogVerbose(world.Program, "updating WEEKLY curves and stats");
+    StoreYearFigure(state.YearWages, world.Run.CurrentYear,
+                    Clamp32(SumOfWeeks(state.WeekWages, world.Run.CurrentWeek)));
+    StoreYearFigure(state.YearPerks, world.Run.CurrentYear,
+                    Clamp32(SumOfWeeks(state.WeekPerks, world.Run.CurrentWeek)));
+    LogVerbose(world.Program, "updating YEARLY curves and stats");
+    if (world.Run.CurrentWeek == 53)
         CloseYear(world);
     DriftEmployeeSkills(world);
     CheckRetirements(world);
 
     const int32_t rate = LoanInterestRate(world);
     if (rate > 0)
-        turn::AddToYear(state.YearLoanCost, CurrentYear, WeeklyLoanInterest(rate, state.Loan));
-    state.SavedYear = CurrentYear;
-    state.SavedWeek = static_cast<uint8_t>(CurrentWeek);
-    ShowTurnWindowDate();
-    LogVerbose(World().Program, "Turn wiz calculating DONE");
+        turn::AddToYear(state.YearLoanCost, world.Run.CurrentYear,
+                        WeeklyLoanInterest(rate, state.Loan));
+    state.SavedYear = world.Run.CurrentYear;
+    state.SavedWeek = static_cast<uint8_t>(world.Run.CurrentWeek);
+    ShowTurnWindowDate(world.Run);
+    LogVerbose(world.Program, "Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
-    if (!CatchUpMode) {
-        UpdateInboxCounter(World().Run);
+    if (!world.Run.CatchUpMode) {
+        UpdateInboxCounter(world.Run);
         Ui().RefreshOpenReports();
         RefreshDesktop();
     }
@@ -474,14 +479,14 @@ void Bank(TWorld& world)
     if (CreditMaximum(world) <= int64_t{state.Loan} + 50000) {
         ++state.DebtWeeks;
         const int32_t weeksLeft = 20 - state.DebtWeeks;
-        if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !CatchUpMode)
+        if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !world.Run.CatchUpMode)
             FinancialDialog("Your Bank : You are in debt and has passed your credit max" +
                             TurnCrLf + "Please make sure you repay the bank as fast as possible" +
                             TurnCrLf + "or  the bank will take over you company" + TurnCrLf +
                             "You have " + std::to_string(weeksLeft) +
                             " Weeks to sort out your financial sitiuation");
     } else {
-        if (!CatchUpMode) {
+        if (!world.Run.CatchUpMode) {
             FinancialDialog("You are in debt and have to repay some money to the bank." + TurnCrLf +
                             "You have not yet reached you credit max so you can go to your bank "
                             "and sort this out right away." +
@@ -493,57 +498,57 @@ void Bank(TWorld& world)
     }
     if (CreditMaximum(world) > int64_t{state.Loan} + 50000 && state.Cash > 0)
         state.DebtWeeks = 0;
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         RefreshDesktop();
-    if (state.DebtWeeks >= 21 && !TerminateRequested) {
+    if (state.DebtWeeks >= 21 && !world.Run.TerminateRequested) {
         ShowBox("Bankrupt", "Your company was acquired by your bank to pay for your loan.", true,
                 false);
-        EndGameWithEndScreen();
+        EndGameWithEndScreen(world.Run);
     }
 }
 
 void CheckTakeover(TWorld& world)
 {
-    if (TakeoverReached(world) && !TerminateRequested) {
+    if (TakeoverReached(world) && !world.Run.TerminateRequested) {
         FinancialDialog("A company managed to buy you out, by getting more shares in your company "
                         "then you owned. Next time try to keep an eye out for these hostile "
                         "takeovers");
-        EndGameWithEndScreen();
+        EndGameWithEndScreen(world.Run);
     }
-    if (CurrentWeek % 25 != 0 || CatchUpMode)
+    if (world.Run.CurrentWeek % 25 != 0 || world.Run.CatchUpMode)
         return;
     AIBuyShares(world);
     if (TakeoverNear(world)) {
         FinancialDialog(
             "A company is trying to buy you out, make sure you buy back some shares next week");
-        StopFastForward = 1;
+        world.Run.StopFastForward = 1;
     }
 }
 
-void StopFastForwardRun()
+void StopFastForwardRun(TGameRun& run)
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::TimerOff);
     Ui().TurnWindow(GameUi::TurnWindowAction::SendToBack);
     Ui().ShowTurnCover(false);
-    FastForward = 0;
+    run.FastForward = 0;
 }
 
 // Returns true when fast forward goes on with the next week.
-bool FastForwardContinues()
+bool FastForwardContinues(TGameRun& run)
 {
-    if (StopFastForward)
-        StopFastForwardRun();
-    if (!FastForward)
+    if (run.StopFastForward)
+        StopFastForwardRun(run);
+    if (!run.FastForward)
         return false;
-    LogVerbose(World().Program, "Fast forwarding..");
+    LogVerbose(world.Program, "Fast forwarding..");
     WaitMs(100);
-    if (!CatchUpMode)
-        ShowPendingBreakingNews();
-    if (StopFastForward) {
-        StopFastForwardRun();
+    if (!run.CatchUpMode)
+        ShowPendingBreakingNews(run);
+    if (run.StopFastForward) {
+        StopFastForwardRun(run);
         return false;
     }
-    LogVerbose(World().Program, "Going to \"Next week\"..");
+    LogVerbose(world.Program, "Going to \"Next week\"..");
     return true;
 }
 
@@ -553,7 +558,7 @@ bool CheckDebtTakeoverAndFastForward(TWorld& world)
     if (world.GameState.Cash < -50000)
         Bank(world);
     CheckTakeover(world);
-    return FastForwardContinues();
+    return FastForwardContinues(world.Run);
 }
 
 // --- One week up to its fast-forward step ----------------------------------------------
@@ -564,13 +569,14 @@ bool RunWeek(TWorld& world)
     OpenWeek(world);
     UpdateTeamsAndBuildings(world);
     PublishSaveAndPayTax(world);
-    if (LastPlayableYear() < CurrentYear) {
-        GameOverByCalendar();
+    if (LastPlayableYear(world.Program) < world.Run.CurrentYear) {
+        GameOverByCalendar(world.Run);
         return false;
     }
     // A game already over in the last week of the tables' last year skips the
     // week as a game past its end year does, so the clock never leaves 2030.
-    if (TerminateRequested && CurrentYear >= LastStatYear && CurrentWeek == 52)
+    if (world.Run.TerminateRequested && world.Run.CurrentYear >= LastStatYear &&
+        world.Run.CurrentWeek == 52)
         return false;
     RunStaffSharesAndSales(world);
     UpdateMarketsAndReleases(world);
@@ -585,27 +591,27 @@ struct TWeekDate {
     int32_t week;
 };
 
-void CloseTurnWindowAndTicker(const TWorld& world)
+void CloseTurnWindowAndTicker(TWorld& world)
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::Close);
-    if (LoadingGame) {
+    if (world.Run.LoadingGame) {
         Ui().ShowTurnCover(false);
-        LoadingGame = 0;
+        world.Run.LoadingGame = 0;
     }
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         AnnounceNewCompany(world);
     Ui().DesktopTurnEnds();
 }
 
 void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
 {
-    TurnEndCash = Low32(world.GameState.Cash);
+    world.Run.TurnEndCash = Low32(world.GameState.Cash);
     RecordCompanyAchievements(world, date.year, date.week);
     CheckNewMedia(world, date.year, date.week);
-    LogVerbose(World().Program, "Turning on Timer3..");
-    BigPanelFresh = 0;
-    LogVerbose(World().Program, "Done week turn..");
-    LogVerbose(World().Program, LogSeparator);
+    LogVerbose(world.Program, "Turning on Timer3..");
+    world.Run.BigPanelFresh = 0;
+    LogVerbose(world.Program, "Done week turn..");
+    LogVerbose(world.Program, LogSeparator);
     Progress(100);
     if (guard)
         guard->Release();
@@ -616,16 +622,16 @@ void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
 
 // --- Public ------------------------------------------------------------------------
 
-void RequestApplicationTerminate()
+void RequestApplicationTerminate(TGameRun& run)
 {
-    TerminateRequested = 1;
+    run.TerminateRequested = 1;
 }
 
-TTurnGuard::TTurnGuard()
+TTurnGuard::TTurnGuard(TProgramRun& program) : program_(program)
 {
-    if (TurnInProgress)
+    if (program_.TurnInProgress)
         return;
-    TurnInProgress = 1;
+    program_.TurnInProgress = 1;
     acquired_ = true;
 }
 
@@ -638,39 +644,34 @@ void TTurnGuard::Release()
 {
     if (!acquired_)
         return;
-    TurnInProgress = 0;
+    program_.TurnInProgress = 0;
     acquired_ = false;
 }
 
-void EndGameWithEndScreen()
+void EndGameWithEndScreen(TGameRun& run)
 {
-    if (GameEndShown)
+    if (run.GameEndShown)
         return;
-    GameEndShown = 1;
-    FastForward = 0;
-    StopFastForward = 1;
+    run.GameEndShown = 1;
+    run.FastForward = 0;
+    run.StopFastForward = 1;
     Ui().ShowEndScreen();
-    RequestApplicationTerminate();
+    RequestApplicationTerminate(run);
 }
 
-void RaiseStopEvent(bool ticked)
+void RaiseStopEvent(TGameRun& run, bool ticked)
 {
     if (ticked)
-        StopFastForward = 1;
-}
-
-void NextWeek(bool startedByPlayer)
-{
-    NextWeek(World(), startedByPlayer);
+        run.StopFastForward = 1;
 }
 
 void NextWeek(TWorld& world, bool /*startedByPlayer*/)
 {
-    if (TerminateRequested)
+    if (world.Run.TerminateRequested)
         return;
-    TTurnGuard guard;
+    TTurnGuard guard(world.Program);
     if (!guard.Acquired()) {
-        LogVerbose(World().Program, "Next week Loop was already initiated by other process....");
+        LogVerbose(world.Program, "Next week Loop was already initiated by other process....");
         return;
     }
     // One entry per week of the run; the closing steps unwind them latest first.
@@ -678,39 +679,39 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
     bool more = true;
     while (more) {
         more = RunWeek(world);
-        weeks.push_back({CurrentYear, CurrentWeek});
+        weeks.push_back({world.Run.CurrentYear, world.Run.CurrentWeek});
     }
     for (size_t level = weeks.size(); level-- > 0;) {
         if (level + 1 < weeks.size())
             UpdateCashFlowFigures(world);
-        if (!FastForward)
+        if (!world.Run.FastForward)
             Ui().TurnWindow(GameUi::TurnWindowAction::TimerOff);
         RunClosingSteps(world, weeks[level], level == 0 ? &guard : nullptr);
     }
-    if (TerminateRequested)
+    if (world.Run.TerminateRequested)
         Ui().QuitApplication();
 }
 
-void ShowTurnWindowWeek()
+void ShowTurnWindowWeek(const TGameRun& run)
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
-    ShowTurnWindowDate();
+    ShowTurnWindowDate(run);
 }
 
-std::string PlayTimeFilePath()
+std::string PlayTimeFilePath(const TProgramRun& program)
 {
-    const std::string folder = PlayTimeFolder.empty() ? AppDir() : IncludeBackslash(PlayTimeFolder);
-    return folder + "Vx3.tid";
+    const std::string& folder = program.PlayTimeFolder;
+    return (folder.empty() ? AppDir() : IncludeBackslash(folder)) + "Vx3.tid";
 }
 
-void WritePlayTimeFile()
+void WritePlayTimeFile(const TProgramRun& program)
 {
-    const std::string path = PlayTimeFilePath();
+    const std::string path = PlayTimeFilePath(program);
     std::string stored;
     const bool exists = ReadWholeFile(path, stored);
-    int64_t total = SessionPlayTime;
+    int64_t total = program.SessionPlayTime;
     if (exists || FileExists(path))
-        total += StoredPlayTime;
+        total += program.StoredPlayTime;
     const std::string text = std::to_string(total) + "\r\n";
     // The total rarely moves between writes (never during a catch-up), and
     // reading the small file is much cheaper than writing and renaming it.

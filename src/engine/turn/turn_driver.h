@@ -20,16 +20,15 @@
 
 struct TWorld;
 
-// Sets TerminateRequested (program_run.h, with PlayTimeFolder and the
-// driver's GameEndShown).
-void RequestApplicationTerminate();
+// Sets the run's TerminateRequested: the program ends when the turn returns.
+void RequestApplicationTerminate(TGameRun& run);
 
-// Holds TurnInProgress for its life: set when constructed unless already
-// set, cleared when released or destroyed (also when a step throws). A
-// guard that did not acquire the flag changes nothing.
+// Holds the program's TurnInProgress for its life: set when constructed
+// unless already set, cleared when released or destroyed (also when a step
+// throws). A guard that did not acquire the flag changes nothing.
 class TTurnGuard {
 public:
-    TTurnGuard();
+    explicit TTurnGuard(TProgramRun& program);
     ~TTurnGuard();
     TTurnGuard(const TTurnGuard&) = delete;
     TTurnGuard& operator=(const TTurnGuard&) = delete;
@@ -37,22 +36,24 @@ public:
     void Release();
 
 private:
+    TProgramRun& program_;
     bool acquired_ = false;
 };
 
-// One turn of the program's world; startedByPlayer is true for every caller
-// (the turn bar, the new-game and load sequence). A turn asked for while one
-// runs is refused and changes nothing.
-void NextWeek(bool startedByPlayer);
+// One turn of the world; startedByPlayer is true for every caller (the turn
+// bar, the new-game and load sequence). A turn asked for while one runs is
+// refused and changes nothing.
 void NextWeek(TWorld& world, bool startedByPlayer);
 
 // Pieces of the turn that the tests and the new-game sequence use.
 // The turn window as a turn shows it, with the clock's week and its date:
 // the turn sets them each week, a new game once its world is ready, so its
 // first turn does not open on the start-up's texts.
-void ShowTurnWindowWeek();
-void WritePlayTimeFile();
-std::string PlayTimeFilePath();
+void ShowTurnWindowWeek(const TGameRun& run);
+// The play-time file holds the seconds played in all runs; its folder is the
+// program's PlayTimeFolder, or the program folder when that is empty.
+void WritePlayTimeFile(const TProgramRun& program);
+std::string PlayTimeFilePath(const TProgramRun& program);
 std::string NewCompanyNewsText(const TWorld& world);
 inline constexpr const char* NewCompanyHeadline = " New company started";
 std::string DesktopThemeFile(int32_t year);

@@ -3,9 +3,11 @@
 // game, or stop fast forward after this week. The turn driver defines them;
 // a step includes this, never the whole driver.
 
+struct TGameRun;
+
 // The game ends: the end screen, then the program ends when the turn
 // returns. Shown once, however many steps find the game over.
-void EndGameWithEndScreen();
+void EndGameWithEndScreen(TGameRun& run);
 
 // A ticked stop event ends fast forward after the current week.
-void RaiseStopEvent(bool ticked);
+void RaiseStopEvent(TGameRun& run, bool ticked);

@@ -70,10 +70,10 @@ constexpr std::array<TEventNews, 10> EventNews = {{
      "most will survive without a scratch."},
 }};
 
-void Announce(int32_t event)
+void Announce(TGameRun& run, int32_t event)
 {
     const TEventNews& news = EventNews[static_cast<size_t>(event - 1)];
-    SetBreakingNews(news.Headline, news.Text);
+    SetBreakingNews(run, news.Headline, news.Text);
 }
 
 // The once-a-year rule of the world events.
@@ -96,11 +96,11 @@ void LowerStatesBy2(TGameState& state)
             trend = static_cast<uint8_t>(trend - 2);
 }
 
-void EndEvent(TGameState& state, int32_t event, int32_t score)
+void EndEvent(TWorld& world, int32_t event, int32_t score)
 {
-    state.WorldEventScore += score;
-    state.WorldEventYear = CurrentYear;
-    Announce(event);
+    world.GameState.WorldEventScore += score;
+    world.GameState.WorldEventYear = world.Run.CurrentYear;
+    Announce(world.Run, event);
 }
 
 void SlumpGenres(TWorld& world)
@@ -129,62 +129,62 @@ void RecoverRegions(TGameState& state, int32_t level)
 void EarlyEvents(TWorld& world)
 {
     TGameState& state = world.GameState;
-    const int32_t year = CurrentYear;
-    const int32_t week = CurrentWeek;
+    const int32_t year = world.Run.CurrentYear;
+    const int32_t week = world.Run.CurrentWeek;
     const int32_t level = state.GameLevel;
     if (year == 1980 && week == 2) {
         for (uint8_t& demand : state.RegionMarket)
             demand = 90;
         state.WorldEventYear = year;
-        Announce(1);
+        Announce(world.Run, 1);
     }
     if (year == 1982 && week > 32 && NoEventThisYear(state) && Random(10) < 2) {
         state.WorldEventYear = year;
-        Announce(2);
+        Announce(world.Run, 2);
     }
-    if (year > 1979 && year < EndYear && week >= 1 && week <= 5 && year % 2 == 0 &&
+    if (year > 1979 && year < world.Program.EndYear && week >= 1 && week <= 5 && year % 2 == 0 &&
         Random(300) + 36 < 30 * level)
         SlumpGenres(world);
     if (year == 1983 && week > 9 && NoEventThisYear(state) && Random(53 - week) < 2) {
         HalveDemand(state, 1, 2);
-        EndEvent(state, 3, 5);
+        EndEvent(world, 3, 5);
     }
     if (year == 1984 && week > 16 && NoEventThisYear(state) && Random(45 - 10 * level) < level) {
         HalveDemand(state, 1, RegionCount);
-        EndEvent(state, 4, 5);
+        EndEvent(world, 4, 5);
     }
 }
 
 void LaterEvents(TWorld& world)
 {
     TGameState& state = world.GameState;
-    const int32_t year = CurrentYear;
-    const int32_t week = CurrentWeek;
+    const int32_t year = world.Run.CurrentYear;
+    const int32_t week = world.Run.CurrentWeek;
     const int32_t level = state.GameLevel;
     if (year == 1987 && week > 16 && NoEventThisYear(state) && Random(100) + 10 < 10 * level) {
         LowerStatesBy2(state);
-        EndEvent(state, 5, 2);
+        EndEvent(world, 5, 2);
     }
     if (year == 1988 && week > 5 && NoEventThisYear(state) && Random(100) + 10 < 10 * level) {
         LowerStatesBy2(state);
-        EndEvent(state, 6, 2);
+        EndEvent(world, 6, 2);
     }
     if (year == 1990 && week > 5 && NoEventThisYear(state) && Random(100) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             trend = trend < 5 ? 1 : static_cast<uint8_t>(trend - 4);
-        EndEvent(state, 7, 2);
+        EndEvent(world, 7, 2);
     }
     if (year == 2000 && week > 5 && NoEventThisYear(state) && Random(50) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             if (trend > 4)
                 trend = static_cast<uint8_t>(Random(3));
-        EndEvent(state, 8, 2);
+        EndEvent(world, 8, 2);
     }
     if (year == 2009 && week > 5 && NoEventThisYear(state) && Random(50) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             if (trend > 4)
                 trend = 0;
-        EndEvent(state, 9, 2);
+        EndEvent(world, 9, 2);
     }
     if (week % 2 == 0 && week > 26)
         RecoverRegions(state, level);
@@ -196,7 +196,7 @@ void LaterEvents(TWorld& world)
             state.WorldEventScore += 1;
         }
         state.WorldEventYear = year;
-        Announce(10);
+        Announce(world.Run, 10);
     }
 }
 
@@ -271,7 +271,7 @@ void WalkRegionalEconomies(TWorld& world)
 
 void DriftRegionalDemand(TWorld& world)
 {
-    if (CurrentWeek % 2 != 0)
+    if (world.Run.CurrentWeek % 2 != 0)
         return;
     TGameState& state = world.GameState;
     for (int32_t region = 1; region <= RegionCount; ++region) {
@@ -299,9 +299,9 @@ void DriftRegionalDemand(TWorld& world)
 
 void RecordRegionalMarketStatus(TWorld& world)
 {
-    if (CurrentWeek % 2 != 0)
+    if (world.Run.CurrentWeek % 2 != 0)
         return;
-    const bool eastOpen = CurrentYear >= 1990;
+    const bool eastOpen = world.Run.CurrentYear >= 1990;
     for (int32_t region = 1; region <= RegionCount; ++region)
         if (region < 8 || eastOpen)
             world.Desktop.RegionStatusDemand[static_cast<size_t>(region - 1)] =
@@ -313,7 +313,7 @@ void UpdateWorldMarket(TWorld& world)
     RunWorldEvents(world);
     WalkRegionalEconomies(world);
     DriftRegionalDemand(world);
-    if (!CatchUpMode)
+    if (!world.Run.CatchUpMode)
         RecordRegionalMarketStatus(world);
     UpdatePlatformMarket(world);
 }

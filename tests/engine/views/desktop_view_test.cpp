@@ -32,8 +32,7 @@ protected:
         S().PlayerName = "Max";
         S().CompanyName = "Acme";
         S().Location = 1;
-        FirstTurn = 0;
-        W().Run.CurrentYear = CurrentYear;
+        W().Run.FirstTurn = 0;
     }
 
     // What the turn bar's "Next Week" does: the cash-flow rule, then the turn.
@@ -62,10 +61,10 @@ TEST_F(DesktopViewTest, CashChangeLabelsCarryTheirSignInTheirColour)
 {
     const int64_t changes[] = {-250, 0, 4000};
     for (const int64_t change : changes) {
-        CashChange = static_cast<int32_t>(StartCash - change);
-        CashChangeTotal = 0;
-        CurrentWeek = 10;
-        S().YearCash[CurrentYear] = static_cast<int32_t>(StartCash + change);
+        W().Program.CashChange = static_cast<int32_t>(StartCash - change);
+        W().Program.CashChangeTotal = 0;
+        SetClock(W().Run.CurrentYear, 10);
+        S().YearCash[W().Run.CurrentYear] = static_cast<int32_t>(StartCash + change);
         UpdateCashFlowFigures(W());
         const TTurnBarView view = DesktopStatusView(W()).TurnBar;
         EXPECT_EQ(view.LBL_fin_change_1.Caption, std::to_string(change));
@@ -100,9 +99,10 @@ TEST_F(DesktopViewTest, WeeksPlayedFillTheTurnBarAndTheChristmasLabel)
     };
     for (const Case& c : cases) {
         SetUp();
-        CurrentWeek = c.week;
-        CashChange = static_cast<int32_t>(StartCash - 10000); // the last click saw 10,000 less
-        CashChangeTotal = 5000;
+        SetClock(W().Run.CurrentYear, c.week);
+        // the last click saw 10,000 less
+        W().Program.CashChange = static_cast<int32_t>(StartCash - 10000);
+        W().Program.CashChangeTotal = 5000;
 
         ClickNextWeek();
         TTurnBarView bar = DesktopStatusView(W()).TurnBar;
@@ -129,7 +129,7 @@ TEST_F(DesktopViewTest, WeeksPlayedFillTheTurnBarAndTheChristmasLabel)
 
 TEST_F(DesktopViewTest, FastForwardWithNoChangeSinceTheLastFiguresShowsGreyZero)
 {
-    CashChange = static_cast<int32_t>(StartCash);
+    W().Program.CashChange = static_cast<int32_t>(StartCash);
     UpdateCashFlowFigures(W());
     UpdateCashFlowFigures(W());
     const TTurnBarView bar = DesktopStatusView(W()).TurnBar;
@@ -143,7 +143,7 @@ TEST_F(DesktopViewTest, TheDemandShownIsTheOneTheTrendStepSaw)
     UpdateReplacementTrend(W());
     S().ReplacementDemand = 41000; // the platform market takes from it later in the turn
     EXPECT_EQ(DesktopView(W()).Label23, "20%");
-    CatchUpMode = 1; // catch-up weeks leave the label as it was
+    W().Run.CatchUpMode = 1; // catch-up weeks leave the label as it was
     UpdateReplacementTrend(W());
     EXPECT_EQ(DesktopView(W()).Label23, "20%");
 }
@@ -153,7 +153,7 @@ TEST_F(DesktopViewTest, ATurnRecordsTheRegionsStatusForTheView)
     S().RegionMarket[1] = 95;
     S().RegionTrend[1] = 9;
     S().RegionMarket[8] = 50;
-    CurrentWeek = 10;
+    SetClock(W().Run.CurrentYear, 10);
     NextWeek(W(), true);
     const TDesktopView view = DesktopView(W());
     EXPECT_EQ(view.LBL_world_state_USA, "Very good");

@@ -23,6 +23,9 @@ inline void AddWizardPlatform(TWorld& world, int32_t number, const char* name, i
 inline std::unique_ptr<TWorld> MakeGameWizardWorld()
 {
     auto world = TWorld::Create();
+    world->Run.CurrentYear = 1988;
+    world->Run.CurrentWeek = 10;
+    // Code that still reads the program's clock sees the same date.
     CurrentYear = 1988;
     CurrentWeek = 10;
     TGameState& state = world->GameState;

@@ -66,7 +66,7 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     InitGameData(*world, db, 1985, statuses);
     ASSERT_GE(ui.playerBonusEntries.size(), 2u);
     const int known = ui.playerBonusEntries[1].Platform;
-    EXPECT_EQ(PlayerKnownPlatform, known);
+    EXPECT_EQ(world->Run.PlayerKnownPlatform, known);
     const TPlatformKnowledge& knowledge = world->GameState.Knowledge[known];
     EXPECT_EQ(knowledge.TextMode, 50 + 20 + 30);
     EXPECT_EQ(knowledge.Pixel2D, 50 + 20 + 20);
@@ -89,7 +89,7 @@ TEST_F(WorldFixture, NoListedPlatformLeavesKnowledgeAsItWas)
     SetRandomSeed(6);
     InitGameData(*world, db, 1980, setup);
     EXPECT_TRUE(ui.playerBonusEntries.empty());
-    EXPECT_EQ(PlayerKnownPlatform, 0);
+    EXPECT_EQ(world->Run.PlayerKnownPlatform, 0);
     for (int p = 1; p <= MaxPlatforms; ++p)
         ASSERT_EQ(world->GameState.Knowledge[p].TextMode, 50);
 }

@@ -99,12 +99,12 @@ void SetupPerson(TWorld& world, const StringTable& grid, int32_t i, int32_t genr
     // The later rows are the next generations: young, and on the market
     // only years after the start.
     if (i < 1700) {
-        person.MarketYear = CurrentYear + Random(5);
+        person.MarketYear = world.Run.CurrentYear + Random(5);
     } else if (i < 2500) {
-        person.MarketYear = CurrentYear + 10 + Random(10);
+        person.MarketYear = world.Run.CurrentYear + 10 + Random(10);
         person.Age = LowByte(17 + Random(6));
     } else {
-        person.MarketYear = CurrentYear + 30 + Random(20);
+        person.MarketYear = world.Run.CurrentYear + 30 + Random(20);
         person.Age = LowByte(17 + Random(6));
     }
     ResetEmployee(world, i);
@@ -197,7 +197,7 @@ void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db)
 
 void ApplyKnownPlatformBonus(TWorld& world)
 {
-    const int32_t p = PlayerKnownPlatform;
+    const int32_t p = world.Run.PlayerKnownPlatform;
     if (p < 1 || p > MaxPlatforms || world.Platforms[p].Name.Empty())
         return;
     const int32_t bonus = (4 - world.GameState.GameLevel) * 10;
@@ -221,11 +221,11 @@ void AddPlayer(TWorld& world, const TGameDatabase& db)
     TEmployee& player = world.Employees[p];
     player.Rank = LowByte(g);
     player.Team = 1;
-    player.Age = LowByte(PlayerStartAge);
+    player.Age = LowByte(world.Run.PlayerStartAge);
     player.Name = "*you* (" + state.PlayerName.Str() + ")";
     AddEmployeeToTeam(world, 1, p, true);
     player.WorksForPlayer = 1;
-    player.Leadership = LowByte(4 * g + 34 + (PlayerSpecialSkill == 4 ? 15 : 0));
+    player.Leadership = LowByte(4 * g + 34 + (world.Run.PlayerSpecialSkill == 4 ? 15 : 0));
     player.FlairLeadership = LowByte(34 + Random(4 * g));
     player.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
     player.FlairHardware = LowByte(34 + Random(4 * g));
@@ -233,20 +233,20 @@ void AddPlayer(TWorld& world, const TGameDatabase& db)
     player.FlairGraphics = LowByte(34 + Random(4 * g));
     player.FlairCoding = LowByte(34 + Random(4 * g));
     player.Hardware = LowByte(player.Age + Random(3 * g));
-    if (PlayerSpecialSkill == 3) {
+    if (world.Run.PlayerSpecialSkill == 3) {
         player.Hardware = LowByte(player.Hardware + 10);
         player.Research = LowByte(player.Research + 10);
     }
     player.FavouritePlatform = LowByte(1 + Random(20));
     player.Publishing = LowByte(player.Age + Random(3 * g));
     player.Programming = player.Design = player.Graphics = LowByte(g / 2);
-    if (PlayerSpecialSkill == 0)
+    if (world.Run.PlayerSpecialSkill == 0)
         player.Programming = LowByte(player.Programming + 2);
-    else if (PlayerSpecialSkill == 1)
+    else if (world.Run.PlayerSpecialSkill == 1)
         player.Design = LowByte(player.Design + 2);
-    else if (PlayerSpecialSkill == 2)
+    else if (world.Run.PlayerSpecialSkill == 2)
         player.Graphics = LowByte(player.Graphics + 2);
-    player.MarketYear = CurrentYear - 1;
+    player.MarketYear = world.Run.CurrentYear - 1;
     player.Profession = ProgrammerProfession;
     player.Employer = 0;
     player.Wage = 0;

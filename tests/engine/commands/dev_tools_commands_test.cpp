@@ -21,6 +21,12 @@ protected:
         CommandTest::SetUp();
         CurrentYear = Year;
         CurrentWeek = Week;
+        SetClock(*world);
+    }
+    static void SetClock(TWorld& target)
+    {
+        target.Run.CurrentYear = Year;
+        target.Run.CurrentWeek = Week;
     }
     void TearDown() override
     {
@@ -83,6 +89,7 @@ TEST_F(DevToolsCommands, UpgradePaysThePriceByAgeAndBooksItAsDevelopmentCost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        SetClock(*world);
         const int32_t p = AddPlatform(7, "Zentra 64", c.releaseYear);
         ToolLevel(world->GameState, c.tool, p) = static_cast<uint8_t>(c.level);
         world->GameState.Cash = 1000000;
@@ -195,7 +202,7 @@ TEST_F(DevToolsCommands, KnownPlatformsReachOneYearAhead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PlatformKnown(c.year, c.week), c.known);
+        EXPECT_EQ(PlatformKnown(world->Run, c.year, c.week), c.known);
     }
 }
 

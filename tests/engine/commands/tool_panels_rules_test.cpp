@@ -15,6 +15,9 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
+        // The model's week arithmetic still reads the program's clock.
         CurrentYear = 1990;
         CurrentWeek = 10;
     }

@@ -176,7 +176,7 @@ void ShowSavedInbox(const TSaveToLoad& save)
 
 bool StartNewGameOnScreens(const TNewGameSettings& settings, bool tutor)
 {
-    TGameDataSource source(DBForm->ProgramDir);
+    TGameDataSource source(DBForm->ProgramDir, &DBForm->ForceRebuild);
     ScreenSetupObserver observer(tutor);
     if (!StartNewGame(World(), settings, source, observer))
         return false;
@@ -195,7 +195,7 @@ bool LoadGameOnScreens(bool tutor)
     const TSaveToLoad save = std::move(Form_load_game->ChosenSave);
     if (save.Record)
         Initform->Label_header->SetCaption("Loading Game...");
-    TGameDataSource source(DBForm->ProgramDir);
+    TGameDataSource source(DBForm->ProgramDir, &DBForm->ForceRebuild);
     ScreenSetupObserver observer(tutor);
     const bool loaded = LoadGame(World(), name, save, {}, source, observer);
     if (loaded) {

@@ -15,7 +15,7 @@
 #include "engine/turn/turn_driver.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
+#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
@@ -50,10 +50,11 @@ TNewGameSettings SimSettings(const THeadlessOptions& options)
     return settings;
 }
 
-void Fail(std::vector<std::string>& failures, const std::string& text)
+// A failure dated with the world's clock.
+void Fail(const TWorld& world, std::vector<std::string>& failures, const std::string& text)
 {
-    failures.push_back(std::to_string(CurrentYear) + "/" + std::to_string(CurrentWeek) + ": " +
-                       text);
+    failures.push_back(std::to_string(world.Run.CurrentYear) + "/" +
+                       std::to_string(world.Run.CurrentWeek) + ": " + text);
 }
 
 void CheckGames(const TWorld& world, std::vector<std::string>& failures)
@@ -61,7 +62,8 @@ void CheckGames(const TWorld& world, std::vector<std::string>& failures)
     for (int32_t year = FirstGameYear; year <= LastGameYear; ++year) {
         const int32_t used = world.ReleaseCount[year];
         if (used < 0 || used > GameRowsPerYear) {
-            Fail(failures, "ReleaseCount[" + std::to_string(year) + "] = " + std::to_string(used));
+            Fail(world, failures,
+                 "ReleaseCount[" + std::to_string(year) + "] = " + std::to_string(used));
             continue;
         }
         for (int32_t row = 1; row <= used; ++row) {
@@ -69,9 +71,9 @@ void CheckGames(const TWorld& world, std::vector<std::string>& failures)
             if (game.Title.Empty())
                 continue;
             if (game.Genre > MaxGenres || game.Platform > MaxPlatforms)
-                Fail(failures, "game " + std::to_string(year) + "/" + std::to_string(row) +
-                                   " names genre " + std::to_string(game.Genre) + " platform " +
-                                   std::to_string(game.Platform));
+                Fail(world, failures,
+                     "game " + std::to_string(year) + "/" + std::to_string(row) + " names genre " +
+                         std::to_string(game.Genre) + " platform " + std::to_string(game.Platform));
         }
     }
 }
@@ -82,28 +84,30 @@ void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
     for (int32_t index = 1; index <= MaxEmployees; ++index) {
         const TEmployee& person = world.Employees[index];
         if (person.Team > TeamCount || person.Employer > MaxCompanies)
-            Fail(failures, "person " + std::to_string(index) + " team " +
-                               std::to_string(person.Team) + " employer " +
-                               std::to_string(person.Employer));
+            Fail(world, failures,
+                 "person " + std::to_string(index) + " team " + std::to_string(person.Team) +
+                     " employer " + std::to_string(person.Employer));
         working += person.WorksForPlayer ? 1 : 0;
     }
     if (PlayerStaffCount(world) != working)
-        Fail(failures, "staff count " + std::to_string(PlayerStaffCount(world)) + " but " +
-                           std::to_string(working) + " people work for the player");
+        Fail(world, failures,
+             "staff count " + std::to_string(PlayerStaffCount(world)) + " but " +
+                 std::to_string(working) + " people work for the player");
     for (int32_t team = 1; team <= TeamCount; ++team) {
         const TTeam& t = world.GameState.Teams[team];
         if (t.Task < 0 || t.Task > MaxProjects)
-            Fail(failures, "team " + std::to_string(team) + " task " + std::to_string(t.Task));
+            Fail(world, failures,
+                 "team " + std::to_string(team) + " task " + std::to_string(t.Task));
         for (const int32_t member : t.Members)
             if (member < 0 || member > MaxEmployees ||
                 (member > 0 && world.Employees[member].Team != team))
-                Fail(failures,
+                Fail(world, failures,
                      "team " + std::to_string(team) + " member " + std::to_string(member));
     }
     for (int32_t company = 1; company <= MaxCompanies; ++company)
         for (const int32_t member : world.Companies[company].Staff)
             if (member < 0 || member > MaxEmployees)
-                Fail(failures,
+                Fail(world, failures,
                      "company " + std::to_string(company) + " staff " + std::to_string(member));
 }
 
@@ -111,25 +115,26 @@ void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
 {
     const TGameState& state = world.GameState;
     if (state.GameLevel < 1 || state.GameLevel > 3)
-        Fail(failures, "game level " + std::to_string(state.GameLevel));
+        Fail(world, failures, "game level " + std::to_string(state.GameLevel));
     if (state.Location < 1 || state.Location > RegionCount)
-        Fail(failures, "location " + std::to_string(state.Location));
+        Fail(world, failures, "location " + std::to_string(state.Location));
     if (state.Cash > 2000000000LL + 1000000000LL * 50)
-        Fail(failures, "cash " + std::to_string(state.Cash));
+        Fail(world, failures, "cash " + std::to_string(state.Cash));
     if (state.SharePriceHistory[104] != state.SharePriceHistory[105])
-        Fail(failures, "share price history not shifted");
-    if (state.SavedYear != CurrentYear || state.SavedWeek != CurrentWeek)
-        Fail(failures, "saved date differs from the clock");
+        Fail(world, failures, "share price history not shifted");
+    if (state.SavedYear != world.Run.CurrentYear || state.SavedWeek != world.Run.CurrentWeek)
+        Fail(world, failures, "saved date differs from the clock");
     for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
         const TProject& project = world.Projects[slot];
         if (!project.Name.Empty() && (project.Team > TeamCount || project.Team < -1))
-            Fail(failures,
+            Fail(world, failures,
                  "task " + std::to_string(slot) + " team " + std::to_string(project.Team));
     }
     for (const TPlatform& platform : world.Platforms)
         if (platform.MarketRank < 0 || platform.MarketRank > MaxPlatforms || platform.Kind > 2)
-            Fail(failures, "platform " + platform.Name.Str() + " rank " +
-                               std::to_string(platform.MarketRank));
+            Fail(world, failures,
+                 "platform " + platform.Name.Str() + " rank " +
+                     std::to_string(platform.MarketRank));
 }
 
 int32_t CountPlatformsOnMarket(const TWorld& world)
@@ -150,7 +155,9 @@ int32_t CountNamed(const TWorld& world)
 
 } // namespace
 
-HeadlessPlayerUi::HeadlessPlayerUi()
+HeadlessPlayerUi::HeadlessPlayerUi() : HeadlessPlayerUi(World()) {}
+
+HeadlessPlayerUi::HeadlessPlayerUi(TWorld& world) : world_(world)
 {
     defaultAnswer = false;
     publishingOfferDefault = 0;
@@ -159,7 +166,7 @@ HeadlessPlayerUi::HeadlessPlayerUi()
 bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
     const bool answer = ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-    TWorld& world = World();
+    TWorld& world = world_;
     if (header != "Financial" || world.GameState.Cash >= 0)
         return answer;
     int32_t best = 0;
@@ -177,7 +184,7 @@ bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::strin
 void HeadlessPlayerUi::ShowBankScreen()
 {
     ScriptedGameUi::ShowBankScreen();
-    TWorld& world = World();
+    TWorld& world = world_;
     if (world.GameState.Cash >= 0)
         return;
     int32_t headroom = 0;
@@ -188,7 +195,7 @@ void HeadlessPlayerUi::ShowBankScreen()
 void HeadlessPlayerUi::ShowGamePublishers(int slot)
 {
     ScriptedGameUi::ShowGamePublishers(slot);
-    PublishInHouse(World(), slot, FreeInHouseLine(World()));
+    PublishInHouse(world_, slot, FreeInHouseLine(world_));
 }
 
 int HeadlessPlayerUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
@@ -213,12 +220,12 @@ std::string HeadlessPlayerDescription()
 std::vector<std::string> CheckWorldInvariants(const TWorld& world)
 {
     std::vector<std::string> failures;
-    if (CurrentWeek < 1 || CurrentWeek > 52)
-        Fail(failures, "week out of range");
-    if (CurrentYear < FirstStatYear || CurrentYear > LastStatYear)
-        Fail(failures, "year out of range");
-    if (TurnInProgress)
-        Fail(failures, "TurnInProgress still set between turns");
+    if (world.Run.CurrentWeek < 1 || world.Run.CurrentWeek > 52)
+        Fail(world, failures, "week out of range");
+    if (world.Run.CurrentYear < FirstStatYear || world.Run.CurrentYear > LastStatYear)
+        Fail(world, failures, "year out of range");
+    if (world.Program.TurnInProgress)
+        Fail(world, failures, "TurnInProgress still set between turns");
     CheckGames(world, failures);
     CheckPeople(world, failures);
     CheckCompany(world, failures);
@@ -245,10 +252,10 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
     InstallGameUi(&ui);
     // A headless game is a fresh program run: the values a run keeps from
     // game to game start over too, so the same seed plays the same game.
-    ResetProgramRun();
-    World().Reset();
+    TWorld& world = World();
+    world.Reset();
     SetRandomSeed(options.Seed);
-    PlayTimeFolder = options.PlayTimeFolder;
+    world.Program.PlayTimeFolder = options.PlayTimeFolder;
 
     TGameDataSource source(options.ProgramDir.empty() ? AppDir()
                                                       : IncludeBackslash(options.ProgramDir));
@@ -256,8 +263,8 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
     const TNewGameSettings settings = SimSettings(options);
     const bool started =
         options.LoadName.empty()
-            ? StartNewGame(World(), settings, source, observer)
-            : LoadGame(World(), options.LoadFolder, options.LoadName, settings, source, observer);
+            ? StartNewGame(world, settings, source, observer)
+            : LoadGame(world, options.LoadFolder, options.LoadName, settings, source, observer);
     if (!observer.failure.empty())
         throw std::runtime_error(observer.failure);
     if (!started)
@@ -267,23 +274,23 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
                                            options.LoadName);
     result.SetUpSeconds = SecondsSince(start);
 
-    TWorld& world = World();
-    while (!TerminateRequested) {
-        if (options.UntilYear > 0 && CurrentYear >= options.UntilYear) {
+    while (!world.Run.TerminateRequested) {
+        if (options.UntilYear > 0 && world.Run.CurrentYear >= options.UntilYear) {
             result.ReachedUntilYear = true;
             break;
         }
-        const int32_t before = WeekCount(CurrentYear, CurrentWeek);
-        const int32_t year = CurrentYear;
+        const int32_t before = WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek);
+        const int32_t year = world.Run.CurrentYear;
         if (options.BeforeWeek)
             options.BeforeWeek(world);
         PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
-        if (!TerminateRequested && WeekCount(CurrentYear, CurrentWeek) != before + 1)
-            Fail(result.InvariantFailures, "the clock moved from week count " +
-                                               std::to_string(before) + " to " +
-                                               std::to_string(WeekCount(CurrentYear, CurrentWeek)));
-        const bool yearEnded = CurrentYear != year;
+        if (!world.Run.TerminateRequested &&
+            WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek) != before + 1)
+            Fail(world, result.InvariantFailures,
+                 "the clock moved from week count " + std::to_string(before) + " to " +
+                     std::to_string(WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek)));
+        const bool yearEnded = world.Run.CurrentYear != year;
         if (options.CheckEveryWeek || yearEnded) {
             for (std::string& failure : CheckWorldInvariants(world))
                 result.InvariantFailures.push_back(std::move(failure));
@@ -291,7 +298,7 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
         if (yearEnded && options.YearLine)
             options.YearLine(YearSummaryLine(world, year));
     }
-    result.ReachedEnd = TerminateRequested != 0;
+    result.ReachedEnd = world.Run.TerminateRequested != 0;
     result.Seconds = SecondsSince(start);
     return result;
 }

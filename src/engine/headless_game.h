@@ -22,14 +22,23 @@ struct TWorld;
 // best-paid employee go (never the player or a team leader), so the company
 // stays solvent where it can. A game waiting for a publisher is published
 // in-house on a free line. Every change goes through the player's commands,
-// so it is refused where a player would be refused.
+// so it is refused where a player would be refused. It plays in the world
+// it is given, by default the program's.
 class HeadlessPlayerUi : public ScriptedGameUi {
 public:
     HeadlessPlayerUi();
+    explicit HeadlessPlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
     void ShowBankScreen() override;
     void ShowGamePublishers(int slot) override;
     int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
+
+protected:
+    // The world the player plays in.
+    TWorld& PlayedWorld() const { return world_; }
+
+private:
+    TWorld& world_;
 };
 
 // The text vx-sim's --help prints about the scripted player.

@@ -36,6 +36,10 @@ public:
     std::function<TTutorialScreens()> ReadScreens;
     std::function<QRect()> MainBounds;
     std::function<void(TTutorialAction::TKind)> MoveScreen;
+    // The script's current step. Kept for the whole run of the program, never
+    // reset: the script runs once, and a later new game goes on from the step
+    // reached.
+    int32_t TutorialStep = 0;
 
     TImage* Image1;
     TMemo* Memo1;

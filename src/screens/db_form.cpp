@@ -155,6 +155,7 @@ bool TDBForm::Button1Click(const std::string& senderName)
     TDatabaseBuildRequest request;
     request.ProgramDir = ProgramDir;
     request.SenderName = senderName;
+    request.ForceRebuild = &ForceRebuild;
     request.Status = [this](int panel, const std::string& text) { ShowBuildStatus(panel, text); };
     try {
         InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);

@@ -51,6 +51,9 @@ public:
 
     // The folder of data.zip, DB.txt and MODS (the program folder).
     std::string ProgramDir;
+    // Set by a rebuild request; from then on every build of the run, the new
+    // games' included, converts the raw games list.
+    bool ForceRebuild = false;
     // The last build's failure, empty after a sound build.
     std::string LastError;
 

@@ -4,6 +4,7 @@
 #include "engine/new_game/mod_files.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 
@@ -96,7 +97,7 @@ void TForm_mod_load::CheckListBox1Click()
 void TForm_mod_load::dxButton1Click()
 {
     try {
-        ShowLines(ChooseMod(ProgramDir, Entries(), SelectedIndex()));
+        ShowLines(ChooseMod(World().Program, ProgramDir, Entries(), SelectedIndex()));
     } catch (const DatabaseError& error) {
         MessageBox("MOD", error.what(), false);
         return;
@@ -108,7 +109,7 @@ void TForm_mod_load::dxButton1Click()
 
 void TForm_mod_load::dxButton2Click()
 {
-    CancelModChoice();
+    CancelModChoice(World().Program);
     Close();
 }
 

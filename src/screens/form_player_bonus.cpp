@@ -82,7 +82,7 @@ void Tform_player_bonus::Prepare(int startYear)
 
 void Tform_player_bonus::Prepare(const std::vector<TKnownPlatformEntry>& platformEntries)
 {
-    ResetPlayerBonus();
+    ResetPlayerBonus(World().Run);
     ComboBox2->Items().Clear();
     for (const TKnownPlatformEntry& entry : platformEntries)
         ComboBox2->AddItem(entry.Name, entry.Platform);

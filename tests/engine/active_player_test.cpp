@@ -272,7 +272,7 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
     ASSERT_TRUE(MoveTeamMember(world, member, 1, PlatformTeam).Ok);
     world.GameState.Teams[PlatformTeam].Hardware = 1000;
     const auto kept = std::make_unique<TWorld>(world);
-    const int32_t savedYear = CurrentYear;
+    const int32_t savedYear = world.Run.CurrentYear;
     const int64_t factoryPrice = BuildingPrice(world, TBuilding::Factory);
     auto kinds = [&] {
         std::vector<TPlayStepKind> found;
@@ -302,7 +302,7 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
     };
     for (const TCase& c : cases) {
         world = *kept;
-        CurrentYear = c.year;
+        world.Run.CurrentYear = c.year;
         world.GameState.Cash = c.cash;
         world.GameState.FactoryLevel = c.factory;
         if (c.ownPlatform)
@@ -310,7 +310,7 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
         EXPECT_EQ(kinds(), c.expected) << c.what;
     }
     world = *kept;
-    CurrentYear = savedYear;
+    world.Run.CurrentYear = savedYear;
 
     // A team too weak in hardware to finish within MaxDesignWeeks, or busy,
     // gets no design.
@@ -406,7 +406,7 @@ TEST_F(ActivePlayer, HireOffersAreTheLowestAcceptedWageAndNoneForRefusers)
     EXPECT_LE(wage, 2 * asking);
     EXPECT_TRUE(OfferAccepted(OfferValue(wage, 0, TOfferTerms{}, 0, 0), budget, asking));
     if (wage > std::max(100, asking / 100 * 100)) {
-        EXPECT_FALSE(wage - 100 > LegalMinimumWage(CurrentYear) &&
+        EXPECT_FALSE(wage - 100 > LegalMinimumWage(world.Run.CurrentYear) &&
                      OfferAccepted(OfferValue(wage - 100, 0, TOfferTerms{}, 0, 0), budget, asking));
     }
 

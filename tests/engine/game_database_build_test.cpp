@@ -81,20 +81,16 @@ class DatabaseBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ForceRebuild = false;
         SetRandomSeed(20261212);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
     }
-    void TearDown() override
-    {
-        ForceRebuild = false;
-        ClearRandomSeed();
-    }
+    void TearDown() override { ClearRandomSeed(); }
     TGameDatabase Build(const std::string& sender = "Button1")
     {
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
         request.SenderName = sender;
+        request.ForceRebuild = &forceRebuild;
         return BuildGameDatabase(request);
     }
     std::vector<std::string> ProgramFiles() const
@@ -107,6 +103,8 @@ protected:
     }
 
     vxtest::TempDir program;
+    // The run's record of a rebuild request, as the program keeps it.
+    bool forceRebuild = false;
 };
 
 TEST_F(DatabaseBuildTest, ShippedArchiveGivesTheTablesTheDataSetDescribes)
@@ -277,7 +275,7 @@ TEST_F(DatabaseBuildTest, ConvertedFilesAreLoadedInsteadOfConvertingUntilARebuil
 
     TGameDatabase rebuilt = Build("But_rebuilddb");
     EXPECT_FALSE(rebuilt.ConvertedFilesLoaded);
-    EXPECT_TRUE(ForceRebuild);
+    EXPECT_TRUE(forceRebuild);
     // From then on every build converts.
     EXPECT_FALSE(Build().ConvertedFilesLoaded);
     // The player's converted files are still there.

@@ -86,8 +86,8 @@ TEST_F(WorldFixture, AnActionGameUnderAWorldCupLicenceBecomesASportsGame)
 
 TEST_F(WorldFixture, TheModParksExcludedPlatformsAndGenres)
 {
-    ModExcludedPlatforms = ";nes;";
-    ModExcludedGenres = ";STRATEGY;";
+    world->Program.ModExcludedPlatforms = ";nes;";
+    world->Program.ModExcludedGenres = ";STRATEGY;";
     TGameDatabase db = SmallDatabase();
     SetRandomSeed(4);
     InitGameData(*world, db, 1980, setup);
@@ -139,11 +139,9 @@ TEST(ReleaseRegions, ComputersHandheldsConsolesAndTopGames)
         {"Game Boy", 70, 1980, 127},
         {"Unknown Box", 70, 1980, 1},
     };
-    for (const Case& c : cases) {
-        CurrentYear = c.year;
-        EXPECT_EQ(ReleaseRegionsFor(c.platform, c.rating), c.regions) << c.platform << c.rating;
-    }
-    CurrentYear = 1980;
+    for (const Case& c : cases)
+        EXPECT_EQ(ReleaseRegionsFor(c.platform, c.rating, c.year), c.regions)
+            << c.platform << c.rating << c.year;
 }
 
 TEST(PlatformKinds, WholeNameSearchedInTheLists)

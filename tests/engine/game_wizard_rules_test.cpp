@@ -61,7 +61,7 @@ TEST_F(GameWizardRules, PlatformFlopsFromTheTableOrTheReleaseYear)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Platform(7, c.name, c.releaseYear);
-        CurrentYear = c.currentYear;
+        world->Run.CurrentYear = c.currentYear;
         const TPlatformFlops flops = PlatformFlops(*world, 7);
         EXPECT_EQ(flops.Cpu, c.cpu);
         EXPECT_EQ(flops.Gpu, c.gpu);
@@ -221,7 +221,7 @@ TEST_F(GameWizardRules, CoreWorkSplitsByTheGenreAndAddsTheYearsBase)
     TGameWizardState state;
     state.WizardTeam = 1;
     state.CoreYear = 1986;
-    CurrentYear = 1986;
+    world->Run.CurrentYear = 1986;
     state.Core = {0, 0, wmPixel, 1, 1, 0, false}; // Action 35/25/40 of 847
     const TCoreWork work = CoreWork(*world, state);
     EXPECT_EQ(work.Total, 847);
@@ -297,7 +297,7 @@ protected:
         state.Core.Genre = 0; // Action
         state.Settings.Sound = 4;
         state.Settings.Music = 4;
-        CurrentYear = 1995;
+        world->Run.CurrentYear = 1995;
     }
     TGameWizardState state;
 };
@@ -332,7 +332,7 @@ TEST_F(GameSettingsRules, WorkOfExtrasNetworksPlatformsAndScale)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentYear = c.year;
+        world->Run.CurrentYear = c.year;
         state.Settings.Extras = {};
         for (const TWizardExtra extra : c.extras)
             state.Settings.Extras[extra] = true;
@@ -396,7 +396,7 @@ TEST_F(GameSettingsRules, ExternalCostsAndQualityBonus)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentYear = c.year;
+        world->Run.CurrentYear = c.year;
         state.Settings.Extras = {};
         for (const TWizardExtra extra : c.extras)
             state.Settings.Extras[extra] = true;
@@ -485,7 +485,7 @@ TEST_F(GameWizardRules, SequelNames)
 
 TEST_F(GameWizardRules, AGameWithASequelOnOnePlatformIsNoCandidateOnAnother)
 {
-    CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     for (const int32_t row : {1, 2}) {
         TGameEntry& game = world->Games[1988][row];
         game.Title = "Alpha";

@@ -7,19 +7,12 @@
 
 #include "engine/database/game_database.h"
 #include "engine/new_game/mod_files.h"
-#include "model/game_globals.h"
+#include "model/game_run.h"
 
 namespace {
 
 class ModFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ModChosen = 0;
-        ModExcludedPlatforms.clear();
-        ModExcludedGenres.clear();
-    }
-    void TearDown() override { SetUp(); }
     void WriteMod(const std::string& name, const std::string& text)
     {
         std::filesystem::create_directories(program.path() + "MODS");
@@ -27,6 +20,7 @@ protected:
     }
 
     vxtest::TempDir program;
+    TProgramRun run; // where the choice goes
 };
 
 TEST_F(ModFilesTest, ExclusionRuleIgnoresCaseButNeedsTheWholeName)
@@ -155,22 +149,22 @@ TEST_F(ModFilesTest, ChoosingSetsTheListsAndTheDefaultClearsThem)
     EXPECT_EQ(ModEntryDescription(program.path(), entries, 0), DefaultModDescription());
     EXPECT_EQ(DefaultModDescription()[1], "Platforms : All (61)");
 
-    EXPECT_EQ(ChooseMod(program.path(), entries, 1),
+    EXPECT_EQ(ChooseMod(run, program.path(), entries, 1),
               (std::vector<std::string>{"Only the old days"}));
-    EXPECT_EQ(ModExcludedPlatforms, ";Amiga;");
-    EXPECT_EQ(ModExcludedGenres, ";Sports;Puzzle/solving;");
-    EXPECT_EQ(ModChosen, 1);
+    EXPECT_EQ(run.ModExcludedPlatforms, ";Amiga;");
+    EXPECT_EQ(run.ModExcludedGenres, ";Sports;Puzzle/solving;");
+    EXPECT_EQ(run.ModChosen, 1);
 
-    CancelModChoice();
-    EXPECT_EQ(ModChosen, 0);
-    EXPECT_EQ(ModExcludedPlatforms, ";Amiga;");
+    CancelModChoice(run);
+    EXPECT_EQ(run.ModChosen, 0);
+    EXPECT_EQ(run.ModExcludedPlatforms, ";Amiga;");
 
-    EXPECT_EQ(ChooseMod(program.path(), entries, 0), DefaultModDescription());
-    EXPECT_EQ(ModExcludedPlatforms, "");
-    EXPECT_EQ(ModExcludedGenres, "");
-    EXPECT_EQ(ModChosen, 0);
-    ChooseMod(program.path(), entries, -1);
-    EXPECT_EQ(ModChosen, 0);
+    EXPECT_EQ(ChooseMod(run, program.path(), entries, 0), DefaultModDescription());
+    EXPECT_EQ(run.ModExcludedPlatforms, "");
+    EXPECT_EQ(run.ModExcludedGenres, "");
+    EXPECT_EQ(run.ModChosen, 0);
+    ChooseMod(run, program.path(), entries, -1);
+    EXPECT_EQ(run.ModChosen, 0);
 }
 
 TEST_F(ModFilesTest, AMalformedModIsNotChosenAndChangesNothing)
@@ -178,15 +172,15 @@ TEST_F(ModFilesTest, AMalformedModIsNotChosenAndChangesNothing)
     WriteMod("good.vxm", ";Amiga;\r\n;\r\nGood\r\n");
     WriteMod("odd.vxm", "Amiga\r\n;\r\nOdd\r\n");
     auto entries = ListModEntries(program.path());
-    ChooseMod(program.path(), entries, 1);
-    EXPECT_THROW(ChooseMod(program.path(), entries, 2), DatabaseError);
-    EXPECT_EQ(ModExcludedPlatforms, ";Amiga;");
-    EXPECT_EQ(ModChosen, 1);
+    ChooseMod(run, program.path(), entries, 1);
+    EXPECT_THROW(ChooseMod(run, program.path(), entries, 2), DatabaseError);
+    EXPECT_EQ(run.ModExcludedPlatforms, ";Amiga;");
+    EXPECT_EQ(run.ModChosen, 1);
     auto shown = ModEntryDescription(program.path(), entries, 2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("odd.vxm, line 1"), std::string::npos) << shown[0];
     std::filesystem::remove(program.path() + "MODS/good.vxm");
-    EXPECT_THROW(ChooseMod(program.path(), entries, 1), DatabaseError);
+    EXPECT_THROW(ChooseMod(run, program.path(), entries, 1), DatabaseError);
 }
 
 TEST_F(ModFilesTest, ProposedFileNameIsTheDescriptionsFirstEightCharacters)

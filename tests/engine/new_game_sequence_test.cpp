@@ -26,7 +26,7 @@ namespace {
 // fails with buildFailure when that is set.
 class SmallWorldSource : public TWorldSource {
 public:
-    void BuildDatabase(const std::function<void(int, const std::string&)>& status) override
+    void BuildDatabase(TWorld&, const std::function<void(int, const std::string&)>& status) override
     {
         ++builds;
         status(1, "Working...");
@@ -91,6 +91,9 @@ protected:
     void SetUp() override
     {
         TurnWorld::SetUp();
+        W().Run.CurrentYear = 1980;
+        W().Run.CurrentWeek = 1;
+        // The turn and the model still read the program's clock.
         CurrentYear = 1980;
         CurrentWeek = 1;
         settings.PlayerName = "Ada";
@@ -98,7 +101,7 @@ protected:
         settings.Location = 2;
         settings.CompanyValue = 1;
         source.generate = [this](TWorld&, int32_t startYear) {
-            generatedAt = CurrentYear;
+            generatedAt = W().Run.CurrentYear;
             chosenYear = startYear;
             AddInboxMail(World().Run, "World", "generated");
         };
@@ -156,8 +159,8 @@ TEST_F(NewGame, In1980ThereIsNoCatchUp)
 {
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(generatedAt, 1980);
-    EXPECT_EQ(CurrentYear, 1980);
-    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(W().Run.CurrentYear, 1980);
+    EXPECT_EQ(W().Run.CurrentWeek, 1);
     EXPECT_EQ(catchUpWeeks, 0);
     EXPECT_EQ(S().Loan, 0);
     EXPECT_EQ(S().HqLevel, 1);
@@ -167,8 +170,8 @@ TEST_F(NewGame, In1980ThereIsNoCatchUp)
     EXPECT_EQ(S().Location, 2);
     EXPECT_EQ(S().ComputerShare + S().ConsoleShare, 100);
     EXPECT_GE(S().HandheldShare, 15);
-    EXPECT_EQ(InboxGrid().RowCount(), 2); // the generator's mail is gone
-    EXPECT_TRUE(FirstTurn);
+    EXPECT_EQ(W().Run.Inbox.RowCount(), 2); // the generator's mail is gone
+    EXPECT_TRUE(W().Run.FirstTurn);
 }
 
 // A world as the generator leaves it: six people working for the player
@@ -193,7 +196,7 @@ TEST_F(NewGame, TheFirstYearCountsItsStaffAndItsGenresRecentGames)
             }
     };
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
-    ASSERT_EQ(CurrentYear, 1980);
+    ASSERT_EQ(W().Run.CurrentYear, 1980);
     EXPECT_EQ(S().YearHired[1980], 5);
     // 1980 to 1982 hold a 95 and a 91 (2 each); a 75 is not a good game.
     EXPECT_EQ(W().Genres[1].Activity, 12);
@@ -208,16 +211,16 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     EXPECT_EQ(generatedAt, 1980); // the world is made for the clock's year
     EXPECT_EQ(chosenYear, 1985);
-    EXPECT_EQ(CurrentYear, 1985);
-    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(W().Run.CurrentYear, 1985);
+    EXPECT_EQ(W().Run.CurrentWeek, 1);
     EXPECT_EQ(catchUpWeeks, 4 * 52);
     EXPECT_EQ(lastProgressYear, 1984);
     EXPECT_EQ(progressTarget, 1985);
-    EXPECT_FALSE(CatchUpMode);
+    EXPECT_FALSE(W().Run.CatchUpMode);
     EXPECT_EQ(S().Cash, StartCash(settings));
     EXPECT_EQ(S().Loan, 4000000);
     EXPECT_EQ(S().FactoryLevel, 1);
-    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
     EXPECT_EQ(ui.Count("ShowBox") + ui.Count("ShowDialogBox") + ui.Count("TradeShow"), 0);
 }
 
@@ -234,10 +237,11 @@ TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
     int32_t yearAfterFirstWeek = 0;
     observer.onCatchUpWeekDone = [&] {
         if (++weeksDone == 1)
-            yearAfterFirstWeek = CurrentYear;
+            yearAfterFirstWeek = W().Run.CurrentYear;
     };
     observer.onWorldReady = [&] {
-        ready.push_back({CurrentYear, CatchUpMode != 0, InboxGrid().RowCount(), S().Cash});
+        ready.push_back(
+            {W().Run.CurrentYear, W().Run.CatchUpMode != 0, W().Run.Inbox.RowCount(), S().Cash});
         S().Cash = 1; // the closing steps put the start cash back
     };
     settings.StartYear = 1985;
@@ -249,13 +253,13 @@ TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
     EXPECT_FALSE(ready[0].catchUpMode);
     EXPECT_EQ(ready[0].inboxRows, 3); // the generator's mail is still there
     EXPECT_EQ(S().Cash, StartCash(settings));
-    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
 }
 
 TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
 {
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
-    CurrentWeek = 30;
+    W().Run.CurrentWeek = 30;
     S().SavedWeek = 30;
     S().SavedYear = 1980;
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
@@ -266,25 +270,25 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
 
     W().Reset();
     ResetInbox();
-    CurrentYear = 1980;
-    CurrentWeek = 1;
+    W().Run.CurrentYear = 1980;
+    W().Run.CurrentWeek = 1;
     EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, source, observer));
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 
     int32_t readyWeek = 0;
     int readyMails = -1;
     observer.onWorldReady = [&] {
-        readyWeek = CurrentWeek;
+        readyWeek = W().Run.CurrentWeek;
         readyMails = MailCount("Kept");
     };
     ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, source, observer));
     EXPECT_EQ(readyWeek, 30); // the saved clock, before the first turn
     EXPECT_EQ(readyMails, 0); // before the saved inbox is read
-    EXPECT_EQ(CurrentYear, 1980);
-    EXPECT_EQ(CurrentWeek, 31); // the saved week and one turn
-    EXPECT_FALSE(LoadingGame);
+    EXPECT_EQ(W().Run.CurrentYear, 1980);
+    EXPECT_EQ(W().Run.CurrentWeek, 31); // the saved week and one turn
+    EXPECT_FALSE(W().Run.LoadingGame);
     EXPECT_EQ(MailCount("Kept"), 1);
-    EXPECT_EQ(SaveGameName, "game.sav");
+    EXPECT_EQ(W().Program.SaveGameName, "game.sav");
     EXPECT_LE(S().Cash, savedCash);
     EXPECT_EQ(ui.Count("BreakingNews"), 0);
 }
@@ -301,8 +305,8 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
     W().Reset();
     ResetInbox();
     ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, source, observer));
-    EXPECT_EQ(CurrentYear, 1980);
-    EXPECT_EQ(CurrentWeek, 2); // the first week and the load's turn
+    EXPECT_EQ(W().Run.CurrentYear, 1980);
+    EXPECT_EQ(W().Run.CurrentWeek, 2); // the first week and the load's turn
 }
 
 // A new or a loaded company's turn bar starts from its own cash with
@@ -339,7 +343,7 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         EXPECT_EQ(W().Desktop.CashChangeRecorded, 0);
 
         S().Cash -= 5000; // a week's wages after the start
-        CurrentWeek = 10; // no month restart
+        W().Run.CurrentWeek = 10; // no month restart
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
         EXPECT_EQ(W().Desktop.WeekCashChange, -5000);
         EXPECT_EQ(W().Desktop.MonthCashChange, -5000);
@@ -350,8 +354,8 @@ TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
     EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, source, observer), SaveGameError);
-    EXPECT_FALSE(LoadingGame);
-    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_FALSE(W().Run.LoadingGame);
+    EXPECT_EQ(W().Run.CurrentWeek, 1);
 }
 
 // A load that is refused, however late its fault shows, leaves the running
@@ -385,11 +389,11 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         // The running game: its own company, cash, date, mail and save name.
         S().CompanyName = "Running Games";
         S().Cash = 4242;
-        CurrentYear = 1983;
-        CurrentWeek = 17;
+        W().Run.CurrentYear = 1983;
+        W().Run.CurrentWeek = 17;
         ResetInbox();
-        AddInboxMail(World().Run, "Running", "kept");
-        SaveGameName = "running.sav";
+        AddInboxMail(W().Run, "Running", "kept");
+        W().Program.SaveGameName = "running.sav";
         const int setUpsBefore = source.builds + source.generations;
 
         EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, source, observer),
@@ -397,12 +401,39 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         EXPECT_EQ(source.builds + source.generations, setUpsBefore);
         EXPECT_EQ(S().CompanyName.Str(), "Running Games");
         EXPECT_EQ(S().Cash, 4242);
-        EXPECT_EQ(CurrentYear, 1983);
-        EXPECT_EQ(CurrentWeek, 17);
+        EXPECT_EQ(W().Run.CurrentYear, 1983);
+        EXPECT_EQ(W().Run.CurrentWeek, 17);
         EXPECT_EQ(MailCount("Running"), 1);
-        EXPECT_EQ(SaveGameName, "running.sav");
-        EXPECT_FALSE(LoadingGame);
+        EXPECT_EQ(W().Program.SaveGameName, "running.sav");
+        EXPECT_FALSE(W().Run.LoadingGame);
         fs::remove(temp.file("spoilt.sav_INbox.txt"));
+    }
+}
+
+// A new game and a load start from a fresh run of the world they are given:
+// what the game played in it before left behind (the staff grids' sort
+// column, the end screen shown) does not carry over.
+TEST_F(NewGame, ANewGameAndALoadStartFromAFreshRunOfTheirWorld)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    const struct {
+        const char* what;
+        std::function<bool()> start;
+    } cases[] = {
+        {"new game", [&] { return StartNewGame(W(), settings, source, observer); }},
+        {"load",
+         [&] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        W().Run.StaffSortColumn = 3;
+        W().Run.GameEndShown = 1;
+        ASSERT_TRUE(c.start());
+        EXPECT_EQ(W().Run.StaffSortColumn, 0);
+        EXPECT_EQ(W().Run.GameEndShown, 0);
     }
 }
 
@@ -436,7 +467,7 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
     EXPECT_EQ(observer.calls,
               (std::vector<std::string>{"status 1 Working...", "built", "setting up",
                                         "line  Initializing... ", "set up", "ready"}));
-    EXPECT_EQ(SaveGameName, "game.sav");
+    EXPECT_EQ(W().Program.SaveGameName, "game.sav");
     EXPECT_EQ(S().CompanyName.Str(), "Engines Unlimited Incorporated");
 }
 
@@ -460,7 +491,7 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
 
     W().Reset();
     ResetInbox();
-    BuildingBasePrice = 1;
+    W().Run.BuildingBasePrice = 1;
     const int builds = source.builds;
     const int generations = source.generations;
     bool knowledgeKeptAtReady = false;
@@ -473,7 +504,7 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
     EXPECT_EQ(source.generations, generations);
     EXPECT_TRUE(knowledgeKeptAtReady);
     EXPECT_EQ(S().GameLevel, 2);
-    EXPECT_EQ(BuildingBasePrice, 3 * 200000);
+    EXPECT_EQ(W().Run.BuildingBasePrice, 3 * 200000);
     EXPECT_FALSE(W().BaseGenres[1].Name.Empty());
     EXPECT_EQ(MailCount("Good Luck"), 1);
     EXPECT_EQ(MailCount("Stock Exchange"), 1);
@@ -523,7 +554,7 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
         EXPECT_EQ(observer.calls, c.calls);
         EXPECT_EQ(source.generations, generations);
         EXPECT_TRUE(S().CompanyName.Empty());
-        EXPECT_FALSE(LoadingGame);
+        EXPECT_FALSE(W().Run.LoadingGame);
     }
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 }

@@ -74,9 +74,11 @@ TEST_F(PlayerBonusTest, EntriesShowTheNameAloneBesideTheIndex)
 
 TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
 {
-    ResetPlayerBonus();
-    EXPECT_EQ(PlayerStartAge, 30);
-    EXPECT_EQ(PlayerSpecialSkill, 0);
+    world->Run.PlayerStartAge = 22;
+    world->Run.PlayerSpecialSkill = 3;
+    ResetPlayerBonus(world->Run);
+    EXPECT_EQ(world->Run.PlayerStartAge, 30);
+    EXPECT_EQ(world->Run.PlayerSpecialSkill, 0);
     ASSERT_TRUE(ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
                                            KnownPlatformEntries(world->Platforms, 1980)[0].Platform})
                     .Ok);

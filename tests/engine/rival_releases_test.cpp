@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
 {
-    CurrentWeek = 7;
+    world->Run.CurrentWeek = 7;
     TGameEntry& weak = Add(1979, "Weak", 50);
     TGameEntry& good = Add(1979, "Good", 51, 30);
     TGameEntry& now = Add(1980, "Now", 90);
@@ -68,8 +68,8 @@ TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
 
 TEST_F(Releases, WeeklyReleasesOnlyTheRowsOfTheWeekAndAnnouncesHits)
 {
-    CurrentYear = 1985;
-    CurrentWeek = 10;
+    world->Run.CurrentYear = 1985;
+    world->Run.CurrentWeek = 10;
     TGameEntry& due = Add(1985, "Due", 120, 10);
     TGameEntry& later = Add(1985, "Later", 120, 11);
     TGameEntry& quiet = Add(1985, "Quiet", 100, 10);
@@ -83,7 +83,7 @@ TEST_F(Releases, WeeklyReleasesOnlyTheRowsOfTheWeekAndAnnouncesHits)
                   "The game Due was released this week by Beta."),
               std::string::npos);
     EXPECT_TRUE(world->GameState.NewsBoard[2][2].Headline.Empty());
-    CurrentWeek = 11;
+    world->Run.CurrentWeek = 11;
     FindNewReleases(*world, companies, false);
     EXPECT_EQ(later.Released, 1);
     EXPECT_TRUE(world->GameState.NewsBoard[2][2].Headline.Empty());
@@ -119,7 +119,7 @@ TEST_F(Releases, OlderWeakerGamesOnThePlatformLoseRating)
     TGameEntry& tooOld = Add(1976 + 1, "Old", 80);
     for (TGameEntry* entry : {&sameGenre, &otherGenre, &otherPlatform, &stronger, &tooOld})
         entry->Released = 1;
-    CurrentYear = 1981; // 1977 is more than three years back
+    world->Run.CurrentYear = 1981; // 1977 is more than three years back
     DemoteOlderGames(*world, 120, 2, 1);
     EXPECT_EQ(sameGenre.Rating, 79 - (120 - 79) / 5);
     EXPECT_EQ(otherGenre.Rating, 79);
@@ -148,7 +148,7 @@ TEST_F(Releases, OnePassGivesTheRoomOfTheOldRatingsAndTheSameDemotions)
     for (const TRow& row : rows)
         Add(row.year, "Game", row.rating, 1, 2, row.platform, row.genre).Released =
             row.released ? 1 : 0;
-    CurrentYear = 1981;
+    world->Run.CurrentYear = 1981;
     struct TCase {
         int score;
         int platform;
@@ -173,7 +173,7 @@ TEST_F(Releases, OnePassGivesTheRoomOfTheOldRatingsAndTheSameDemotions)
 
 TEST_F(Releases, TheWeeksIndexAgreesWithAFullPassAsReleasesAndPortsComeIn)
 {
-    CurrentYear = 1981;
+    world->Run.CurrentYear = 1981;
     Add(1977, "Too old", 80).Released = 1;
     Add(1978, "Weak", 70).Released = 1;
     Add(1979, "Strong", 140).Released = 1;
@@ -271,8 +271,8 @@ TEST_F(Releases, EnginesReactOnlyWithinTheGrids)
 
 TEST_F(Releases, ChipsComeOutOnTheirDateAndAskAboutPlatformsUnderDesign)
 {
-    CurrentYear = 1985;
-    CurrentWeek = 20;
+    world->Run.CurrentYear = 1985;
+    world->Run.CurrentWeek = 20;
     world->GameState.TopCpuSpeed = 10;
     TChip& late = world->Chips[2];
     late.Name = "Late";

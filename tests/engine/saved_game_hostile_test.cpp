@@ -622,8 +622,8 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
         ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
         EditSavedRecord(recordPath, e.edit);
         RewriteCheckFile(recordPath);
-        CurrentYear = 1999;
-        CurrentWeek = 33;
+        running->Run.CurrentYear = 1999;
+        running->Run.CurrentWeek = 33;
         try {
             LoadSavedGame(*running, dir.path(), Name);
             ADD_FAILURE() << "the edited save was loaded";
@@ -632,8 +632,8 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
             EXPECT_EQ(std::string(error.what()), std::string(Changed) + "\r\n" + e.problem);
         }
         EXPECT_EQ(std::memcmp(running.get(), snapshot.get(), vxtest::WorldTableBytes(*running)), 0);
-        EXPECT_EQ(CurrentYear, 1999);
-        EXPECT_EQ(CurrentWeek, 33);
+        EXPECT_EQ(running->Run.CurrentYear, 1999);
+        EXPECT_EQ(running->Run.CurrentWeek, 33);
     }
 }
 
@@ -745,8 +745,8 @@ TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)
 {
     ResetProgramRun();
     auto world = TWorld::Create();
-    CurrentYear = 1990;
-    CurrentWeek = 1;
+    world->Run.CurrentYear = 1990;
+    world->Run.CurrentWeek = 1;
     // (1990 - 0x40000000) * 52 wraps to +103480 in 32 bits.
     const struct {
         int32_t year;

@@ -378,8 +378,8 @@ TEST_F(SavedGameTest, PatternedWorldSurvivesSaveAndLoadByteForByte)
     TBaseGenreTable constants{};
     SetBaseGenres(constants);
     EXPECT_SAME_BYTES(loaded->BaseGenres, constants);
-    EXPECT_EQ(CurrentYear, source->GameState.SavedYear);
-    EXPECT_EQ(CurrentWeek, source->GameState.SavedWeek);
+    EXPECT_EQ(loaded->Run.CurrentYear, source->GameState.SavedYear);
+    EXPECT_EQ(loaded->Run.CurrentWeek, source->GameState.SavedWeek);
 }
 
 TEST_F(SavedGameTest, RecordFileHasTheStoredLayoutAndTheCheckFileMatchesIt)
@@ -585,8 +585,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         SCOPED_TRACE(c.name);
         SaveGame(*source, SampleInbox(), dir.path(), SaveName); // a sound file again
         c.damage(recordPath);
-        CurrentYear = 1999;
-        CurrentWeek = 33;
+        running->Run.CurrentYear = 1999;
+        running->Run.CurrentWeek = 33;
         EXPECT_FALSE(VerifySavedGame(dir.path(), SaveName).ok);
         try {
             LoadSavedGame(*running, dir.path(), SaveName);
@@ -596,8 +596,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         }
         EXPECT_EQ(FirstDifference(running.get(), snapshot.get(), vxtest::WorldTableBytes(*running)),
                   -1);
-        EXPECT_EQ(CurrentYear, 1999);
-        EXPECT_EQ(CurrentWeek, 33);
+        EXPECT_EQ(running->Run.CurrentYear, 1999);
+        EXPECT_EQ(running->Run.CurrentWeek, 33);
     }
 }
 

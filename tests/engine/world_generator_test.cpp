@@ -376,7 +376,7 @@ TEST_P(CompanyValues, LevelAndLocationSetOpinionImagesAndBuildingPrice)
     Generate(*world, 5);
     const TGameState& state = world->GameState;
     EXPECT_EQ(state.BoardOpinion, c.boardOpinion);
-    EXPECT_EQ(BuildingBasePrice, c.buildingPrice);
+    EXPECT_EQ(world->Run.BuildingBasePrice, c.buildingPrice);
     EXPECT_EQ(state.SoftwareImage[c.location], c.homeSoftware);
     EXPECT_EQ(state.HardwareImage[c.location], c.homeHardware);
     const int other = c.location == 9 ? 8 : 9;
@@ -441,15 +441,15 @@ TEST_F(WorldFixture, GenerationReportsToItsObserver)
 // record and the tables to it: nothing is generated or reset.
 TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
 {
-    LoadingGame = 1;
+    world->Run.LoadingGame = 1;
     world->GameState.Knowledge[4].TextMode = 7;
     world->GameState.Teams[1].Coding = 99;
-    BuildingBasePrice = 1;
+    world->Run.BuildingBasePrice = 1;
     RecordingSetup statuses;
     SetUpForSavedGame(*world, {2, "Start Screen Games"}, statuses);
     EXPECT_EQ(world->GameState.Knowledge[4].TextMode, 7);
     EXPECT_EQ(world->GameState.Teams[1].Coding, 99);
-    EXPECT_EQ(BuildingBasePrice, 400000);
+    EXPECT_EQ(world->Run.BuildingBasePrice, 400000);
     EXPECT_EQ(statuses.lines, (std::vector<std::string>{" Initializing... "}));
     EXPECT_FALSE(world->BaseGenres[1].Name.Empty());
     EXPECT_TRUE(world->Platforms[1].Name.Empty());
@@ -467,28 +467,31 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
 // the file holds, and a missing file counts as none.
 TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
 {
+    // The file's folder and the turn's writer are the program's; the set-up
+    // reads into the world it is given.
     vxtest::TempDir folder;
     PlayTimeFolder = folder.path();
     const auto setUp = [&] {
-        SessionPlayTime = 999;
+        world->Program.SessionPlayTime = 999;
         SetUpForSavedGame(*world, {}, setup);
-        EXPECT_EQ(SessionPlayTime, 0);
+        EXPECT_EQ(world->Program.SessionPlayTime, 0);
     };
 
     SessionPlayTime = 300;
     WritePlayTimeFile(World().Program);
     setUp();
-    EXPECT_EQ(StoredPlayTime, 300);
+    EXPECT_EQ(world->Program.StoredPlayTime, 300);
 
+    StoredPlayTime = world->Program.StoredPlayTime;
     SessionPlayTime = 50;
     WritePlayTimeFile(World().Program);
     ASSERT_EQ(vxtest::ReadTextFile(folder.file("Vx3.tid")), "350\r\n");
     setUp();
-    EXPECT_EQ(StoredPlayTime, 350);
+    EXPECT_EQ(world->Program.StoredPlayTime, 350);
 
     std::filesystem::remove(folder.file("Vx3.tid"));
     setUp();
-    EXPECT_EQ(StoredPlayTime, 0);
+    EXPECT_EQ(world->Program.StoredPlayTime, 0);
 }
 
 } // namespace

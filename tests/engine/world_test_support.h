@@ -31,7 +31,6 @@ inline const TGameDatabase& ShippedDatabase()
     static const TGameDatabase built = [] {
         vxtest::TempDir program;
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
-        ForceRebuild = false;
         SetRandomSeed(4242);
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();

@@ -45,7 +45,6 @@ protected:
     {
         ResetProgramRun();
         World().Reset();
-        TutorialStep = 0;
         InstallGameUi(&ui);
         form_Secatary = new Tform_Secatary;
         form_Secatary->ReadScreens = [this] { return screens; };
@@ -58,7 +57,6 @@ protected:
         delete form_Secatary;
         form_Secatary = nullptr;
         InstallGameUi(nullptr);
-        TutorialStep = 0;
         World().Reset();
         ResetProgramRun();
     }
@@ -103,7 +101,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     EXPECT_EQ(moves, std::vector<TTutorialAction::TKind>{TTutorialAction::MoveTools});
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_EQ(form_Secatary->pos(), QPoint(760, 50));
-    EXPECT_EQ(TutorialStep, 3);
+    EXPECT_EQ(form_Secatary->TutorialStep, 3);
     EXPECT_EQ(MemoText(), Lines(2));
 
     // The player does each thing asked, up to the hiring.
@@ -115,11 +113,11 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     form_Secatary->Timer1Timer();
     screens.ToolsShowing = screens.EnginePanelShowing = false;
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(TutorialStep, 11);
+    EXPECT_EQ(form_Secatary->TutorialStep, 11);
     EXPECT_EQ(form_Secatary->pos(), QPoint(100, 50));
     screens.StaffViewShowing = true;
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(TutorialStep, 13);
+    EXPECT_EQ(form_Secatary->TutorialStep, 13);
     EXPECT_EQ(MemoText(), Lines(12));
 
     screens.HiringShowing = screens.InterviewShowing = true;
@@ -127,10 +125,10 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     screens.HiringShowing = screens.InterviewShowing = false;
     screens.StaffCount = 3;
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(TutorialStep, 19);
+    EXPECT_EQ(form_Secatary->TutorialStep, 19);
     screens.StaffViewShowing = false;
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(TutorialStep, TutorialDone);
+    EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);
     EXPECT_TRUE(form_Secatary->dxButton1->isVisible());
     vxtest::RenderToPng(*form_Secatary, "form_Secatary_done");
     ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxButton1"));
@@ -141,7 +139,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     ResetProgramRun();
     form_Secatary->Show();
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(TutorialStep, TutorialDone);
+    EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);
     EXPECT_EQ(MemoText(), Lines(20));
 }
 

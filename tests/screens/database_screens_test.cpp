@@ -52,7 +52,6 @@ protected:
         // and a world behind: each test starts with neither.
         GameDatabase() = TGameDatabase();
         World().Reset();
-        ForceRebuild = false;
         SetRandomSeed(99);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
         SetMessageBoxHook(
@@ -65,7 +64,6 @@ protected:
     {
         SetMessageBoxHook(nullptr);
         ClearRandomSeed();
-        ForceRebuild = false;
         GameDatabase() = TGameDatabase();
         ModChosen = 0;
         ModExcludedPlatforms.clear();

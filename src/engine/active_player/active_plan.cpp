@@ -30,13 +30,13 @@
 
 namespace {
 
-TGameSettingsChoice ActiveSettings()
+TGameSettingsChoice ActiveSettings(int32_t year)
 {
     TGameSettingsChoice settings;
     // The years expect better music and sound; below that a game loses
     // quality.
-    settings.Music = CurrentYear > 1990 ? 3 : CurrentYear > 1985 ? 2 : 1;
-    settings.Sound = CurrentYear > 1989 ? 3 : CurrentYear > 1984 ? 2 : 1;
+    settings.Music = year > 1990 ? 3 : year > 1985 ? 2 : 1;
+    settings.Sound = year > 1989 ? 3 : year > 1984 ? 2 : 1;
     settings.GameplayFocus = 50;
     settings.NewFeaturesFocus = 50;
     settings.Scale = 50;
@@ -82,7 +82,7 @@ void CrossReference(const TWorld& world, TGameWizardState& state)
 // units sold first (equals in the rows' order).
 std::vector<int32_t> GamePlatformsBySales(const TWorld& world)
 {
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    const int64_t now = int64_t{world.Run.CurrentYear} * 52 + world.Run.CurrentWeek;
     std::vector<int32_t> platforms;
     for (const TWizardPlatformRow& row : WizardPlatformRows(world, ActivePlatformFilter)) {
         const TPlatform& platform = world.Platforms[row.Number];
@@ -122,12 +122,13 @@ int32_t SettingsBonus(const TWorld& world, TGameWizardState state)
 bool ChooseCore(const TWorld& world, TGameWizardState& state)
 {
     TGameWizardState trial = state;
-    trial.Settings = ActiveSettings();
+    trial.Settings = ActiveSettings(world.Run.CurrentYear);
     const int32_t bonus = SettingsBonus(world, trial);
     bool found = false;
     int32_t bestScore = 0;
     TCoreDesignChoice best;
-    const int32_t objectCount = static_cast<int32_t>(WizardObjectNames(CurrentYear).size());
+    const int32_t objectCount =
+        static_cast<int32_t>(WizardObjectNames(world.Run.CurrentYear).size());
     const int32_t borderCount = static_cast<int32_t>(WizardBorderNames.size());
     for (int32_t mode = wmText; mode <= wmVector; ++mode) {
         const bool details = mode != wmText;
@@ -157,10 +158,10 @@ bool ChooseCore(const TWorld& world, TGameWizardState& state)
     return found;
 }
 
-std::string GameTitle(const TGameWizardState& state, int32_t team)
+std::string GameTitle(const TGameRun& run, const TGameWizardState& state, int32_t team)
 {
     std::string title = std::string(WizardGenreAt(state.Core.Genre)->Name) + " " +
-                        std::to_string(CurrentYear) + " " + std::to_string(CurrentWeek);
+                        std::to_string(run.CurrentYear) + " " + std::to_string(run.CurrentWeek);
     if (team != 1)
         title += " " + std::to_string(team);
     return title;
@@ -300,7 +301,7 @@ bool ChoosePlatformCore(const TWorld& world, int32_t platform, TGameWizardState&
     state.CoreTextKnowledge = known.TextMode;
     state.CorePixelKnowledge = known.Pixel2D;
     state.CoreVectorKnowledge = known.Vector3D;
-    state.CoreYear = CurrentYear;
+    state.CoreYear = world.Run.CurrentYear;
     state.CoreDesignLevel =
         WizardDesignLevel(world.GameState.GameLevel, world.Platforms[platform].ReleaseYear);
     state.Page = wpCore;
@@ -345,10 +346,10 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team)
     state.WorkDesign = work.Design;
     state.WorkGraphics = work.Graphics;
     state.Page = wpSettings;
-    state.Settings = ActiveSettings();
+    state.Settings = ActiveSettings(world.Run.CurrentYear);
     CollectExtraPlatforms(world, state);
     ApplyGameSettings(world, state);
-    state.GameName = GameTitle(state, team);
+    state.GameName = GameTitle(world.Run, state, team);
     if (!IsGameTitleFree(world, state.GameName))
         return std::nullopt;
     return state;
@@ -368,7 +369,7 @@ int32_t HireOfferWage(const TWorld& world, int32_t person)
     const int32_t first = std::max(100, asking / 100 * 100);
     for (int64_t wage = first; wage <= 2LL * asking; wage += 100) {
         const auto offer = static_cast<int32_t>(wage);
-        if (offer > LegalMinimumWage(CurrentYear) &&
+        if (offer > LegalMinimumWage(world.Run.CurrentYear) &&
             OfferAccepted(OfferValue(offer, 0, terms, 0, 0), budget, asking))
             return offer;
     }
@@ -456,7 +457,7 @@ TPublisherChoice ChoosePublisher(const TWorld& world, int32_t slot)
 
 uint16_t ChooseRegions(const TWorld& world, int32_t slot)
 {
-    const uint16_t offered = OfferedRegions(CurrentYear);
+    const uint16_t offered = OfferedRegions(world.Run.CurrentYear);
     uint16_t chosen = 0;
     for (int32_t region = 1; region <= 9; ++region) {
         const auto bit = static_cast<uint16_t>(1u << (region - 1));

@@ -109,7 +109,7 @@ void ToOverview(const TWorld& world, const TMotherboard& board, TPlatformDesign&
 {
     ComputeConnections(board, design);
     EnterPlatformOverview(design);
-    UpdatePlatformOverview(world, design, CurrentYear);
+    UpdatePlatformOverview(world, design, world.Run.CurrentYear);
 }
 
 bool OnAnyLine(const TWorld& world, int32_t platform)
@@ -152,8 +152,8 @@ TCommandResult StartDesign(TWorld& world, const TPlayStep& step)
     ToOverview(world, board, design);
     int32_t slot = 0;
     TCommandResult committed =
-        CommitPlatformDesign(world, design, step.PlatformName,
-                             GameDatabase().List_games.RowCount(), CurrentWeek, slot);
+        CommitPlatformDesign(world, design, step.PlatformName, GameDatabase().List_games.RowCount(),
+                             world.Run.CurrentWeek, slot);
     return committed.Ok ? TCommandResult::Done() : committed;
 }
 
@@ -161,8 +161,8 @@ TCommandResult StartDesign(TWorld& world, const TPlayStep& step)
 
 bool PlatformTeamWanted(const TWorld& world)
 {
-    return CurrentYear >= PlatformFirstYear && CurrentYear <= PlatformLastYear &&
-           !HasOwnPlatform(world) &&
+    return world.Run.CurrentYear >= PlatformFirstYear &&
+           world.Run.CurrentYear <= PlatformLastYear && !HasOwnPlatform(world) &&
            (world.GameState.FactoryLevel > 0 || ConstructionRunning(world, TBuilding::Factory));
 }
 
@@ -224,7 +224,7 @@ std::optional<TPlayStep> PlanPlatformDesign(const TWorld& world, int32_t team)
     if (design.DesignWork / chosen.DesignTeamHardware > MaxDesignWeeks)
         return std::nullopt;
     step.Board = places;
-    step.PlatformName = "Orbit " + std::to_string(CurrentYear);
+    step.PlatformName = "Orbit " + std::to_string(world.Run.CurrentYear);
     if (!PlatformNameFree(world, step.PlatformName))
         return std::nullopt;
     return step;
@@ -232,7 +232,8 @@ std::optional<TPlayStep> PlanPlatformDesign(const TWorld& world, int32_t team)
 
 void PlanPlatformSteps(const TWorld& world, std::vector<TPlayStep>& steps)
 {
-    const bool decade = CurrentYear >= PlatformFirstYear && CurrentYear <= PlatformLastYear;
+    const bool decade =
+        world.Run.CurrentYear >= PlatformFirstYear && world.Run.CurrentYear <= PlatformLastYear;
     const int64_t cash = world.GameState.Cash;
     const bool ownPlatform = HasOwnPlatform(world);
     if (decade && !ownPlatform && world.GameState.FactoryLevel == 0 &&

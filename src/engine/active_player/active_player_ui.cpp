@@ -23,7 +23,7 @@ bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string&
 void ActivePlayerUi::ShowBankScreen()
 {
     ScriptedGameUi::ShowBankScreen();
-    TWorld& world = World();
+    TWorld& world = PlayedWorld();
     int32_t headroom = 0;
     CreditHeadroom(world, headroom);
     if (const int64_t amount = BankBorrowAmount(world.GameState.Cash, headroom); amount > 0)
@@ -33,7 +33,7 @@ void ActivePlayerUi::ShowBankScreen()
 void ActivePlayerUi::ShowGamePublishers(int slot)
 {
     ScriptedGameUi::ShowGamePublishers(slot);
-    TWorld& world = World();
+    TWorld& world = PlayedWorld();
     const TPublisherChoice choice = ChoosePublisher(world, slot);
     if (choice.Line > 0)
         PublishInHouse(world, slot, choice.Line);
@@ -44,14 +44,14 @@ void ActivePlayerUi::ShowGamePublishers(int slot)
 void ActivePlayerUi::ShowDistribution(int slot)
 {
     ScriptedGameUi::ShowDistribution(slot);
-    TWorld& world = World();
+    TWorld& world = PlayedWorld();
     DistributeGame(world, slot, ChooseRegions(world, slot));
 }
 
 void ActivePlayerUi::ShowProjectFinished(int slot)
 {
     ScriptedGameUi::ShowProjectFinished(slot);
-    TWorld& world = World();
+    TWorld& world = PlayedWorld();
     if (world.Projects[slot].Kind != pkPlatform || !FinishProjectAllowed(world, slot).Ok)
         return;
     int32_t platform = 0;

@@ -23,6 +23,7 @@ struct TWorld;
 
 class ActivePlayerUi : public HeadlessPlayerUi {
 public:
+    using HeadlessPlayerUi::HeadlessPlayerUi;
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
     void ShowBankScreen() override;
     void ShowGamePublishers(int slot) override;

@@ -47,8 +47,6 @@ const std::array<TPlatformYear, 42> PlatformYearTable = {{
     {"Nintendo DS", 2004},
 }};
 
-bool ForceRebuild = false;
-
 namespace {
 
 // A grid the program extends: its header row and one empty last row.

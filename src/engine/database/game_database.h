@@ -90,7 +90,3 @@ private:
 
 // Status texts of a build: panel 0 the game counter, panel 1 the step.
 using TDatabaseStatus = std::function<void(int panel, const std::string& text)>;
-
-// Set by a "Rebuild data" request; for the rest of the run every build then
-// converts the raw games list even when converted files are present.
-extern bool ForceRebuild;

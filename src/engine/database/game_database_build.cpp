@@ -253,8 +253,10 @@ void Builder::WriteConversionLog(const TGameDatabase& db) const
 TGameDatabase Builder::Run()
 {
     const std::string& sender = request_.SenderName;
-    if (sender == "But_Rebuild" || sender == "But_rebuilddb")
-        ForceRebuild = true;
+    const bool rebuildAsked = sender == "But_Rebuild" || sender == "But_rebuilddb";
+    if (rebuildAsked && request_.ForceRebuild)
+        *request_.ForceRebuild = true;
+    const bool forceRebuild = rebuildAsked || (request_.ForceRebuild && *request_.ForceRebuild);
     Status("Working...");
     Status("Loading files...");
     archive_.Extract(IncludeBackslash(request_.ProgramDir) + DataArchiveName, request_.Password);
@@ -264,7 +266,7 @@ TGameDatabase Builder::Run()
     LoadChips(db);
     LoadPeople(db);
     Status("Working...");
-    if (!ForceRebuild && !Locate(ConvertedGamesFile).empty() && !Locate(RawGamesFile).empty()) {
+    if (!forceRebuild && !Locate(ConvertedGamesFile).empty() && !Locate(RawGamesFile).empty()) {
         LoadConverted(db);
     } else {
         LoadRawGames(db);

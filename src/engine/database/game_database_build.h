@@ -19,6 +19,10 @@ struct TDatabaseBuildRequest {
     // The name of the control that asked for the build: "But_Rebuild" and
     // "But_rebuilddb" force a conversion of the raw games list.
     std::string SenderName;
+    // The run's record of a rebuild request, kept by the caller (none when
+    // null): a rebuild sender sets it, and once it is set every build of the
+    // run converts the raw games list even when converted files are present.
+    bool* ForceRebuild = nullptr;
     // The reference lists that mark bonus games (the stored ones when null).
     const TBonusLists* Bonus = nullptr;
     TDatabaseStatus Status;

@@ -2,7 +2,6 @@
 
 #include "engine/database/game_database.h"
 #include "engine/new_game/world_setup_common.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -22,9 +21,11 @@ void ForEachGenreRow(const TGameDatabase& db, const char* status, Fill fill)
     }
 }
 
-int32_t YearAvailable(const StringTable& grid, int32_t row, const std::string& name)
+int32_t YearAvailable(const TProgramRun& program, const StringTable& grid, int32_t row,
+                      const std::string& name)
 {
-    return ModExcludes(ModExcludedGenres, name) ? 2999 : CellInt(grid, "list_genre", 3, row);
+    return ModExcludes(program.ModExcludedGenres, name) ? 2999
+                                                        : CellInt(grid, "list_genre", 3, row);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void SetupGenreMods(TWorld& world, const TGameDatabase& db)
     ForEachGenreRow(db, " Setting up Genres MODs.... ", [&](const StringTable& grid, int32_t row) {
         TGenre& genre = world.Genres[row];
         genre.Name = grid.Cell(2, row);
-        genre.YearAvailable = YearAvailable(grid, row, genre.Name.Str());
+        genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
     });
 }
 
@@ -45,7 +46,7 @@ void SetupGenres(TWorld& world, const TGameDatabase& db)
         genre.Name = grid.Cell(2, row);
         genre.Activity = CellInt(grid, "list_genre", 1, row);
         genre.Code = grid.Cell(0, row);
-        genre.YearAvailable = YearAvailable(grid, row, genre.Name.Str());
+        genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
         genre.Popularity = 40 + Random(20);
         genre.Trend = Random(3) - 1;
     });

@@ -168,13 +168,14 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     entry.UnitsSold = 0;
     for (int32_t& sales : entry.WeekSales)
         sales = 0;
-    entry.ReleaseRegions = ReleaseRegionsFor(TrimChar(host.Name.View(), ' '), rating);
+    entry.ReleaseRegions =
+        ReleaseRegionsFor(TrimChar(host.Name.View(), ' '), rating, world.Run.CurrentYear);
     entry.Expenses = 0;
     entry.BestChartPosition = 255;
     entry.ChartPosition = 255;
     entry.Price = 50;
     // A genre the MOD excludes stays excluded in the copies.
-    if (ModExcludes(ModExcludedGenres, world.Genres[entry.Genre].Name.Str()))
+    if (ModExcludes(world.Program.ModExcludedGenres, world.Genres[entry.Genre].Name.Str()))
         entry.ReleaseYear = 2999;
     ApplyReleaseWeekRules(world, entry, platform, year);
     world.ReleaseCount[year] = row + 1;

@@ -102,14 +102,14 @@ void TagLicences(TWorld& world, TGameEntry& entry, int32_t sportsGenre)
     if (HoldsAny(title, OlympicsWords) && !HoldsAny(title, OlympicsExcluded) &&
         (IsOlympicYear(year) || IsOlympicYear(year + 1))) {
         entry.OlympicsLicence = 1;
-        if (VerboseLog)
+        if (world.Program.VerboseLog)
             LogWrite("Olympics - " + entry.Title.Str() + ", " + std::to_string(year));
         if (makeSports)
             entry.Genre = static_cast<uint8_t>(sportsGenre);
     }
     if (HoldsAny(title, WorldCupWords) && !HoldsAny(title, WorldCupExcluded) &&
         IsWorldCupYear(year)) {
-        if (VerboseLog)
+        if (world.Program.VerboseLog)
             LogWrite("Football WC - " + entry.Title.Str() + ", " + std::to_string(year));
         entry.WorldCupLicence = 1;
         if (makeSports)
@@ -133,7 +133,7 @@ void AddEntry(TWorld& world, const StringTable& games, int32_t row, int32_t plat
               int32_t sportsGenre)
 {
     if (year < FirstGameYear || year > LastGameYear) {
-        if (VerboseLog)
+        if (world.Program.VerboseLog)
             LogWrite(" New game: " + std::to_string(year));
         return;
     }
@@ -150,13 +150,13 @@ void AddEntry(TWorld& world, const StringTable& games, int32_t row, int32_t plat
     const int32_t rating = GameRatingFromBonuses(games, row);
     entry.Rating = static_cast<uint8_t>(rating);
     entry.ReviewScore = static_cast<uint8_t>(rating);
-    entry.ReleaseRegions =
-        ReleaseRegionsFor(TrimChar(world.Platforms[platform].Name.View(), ' '), rating);
+    entry.ReleaseRegions = ReleaseRegionsFor(TrimChar(world.Platforms[platform].Name.View(), ' '),
+                                             rating, world.Run.CurrentYear);
     entry.BestChartPosition = 255;
     entry.ChartPosition = 255;
     entry.Price = 50;
-    if (ModExcludes(ModExcludedPlatforms, world.Platforms[platform].Name.Str()) ||
-        ModExcludes(ModExcludedGenres, world.Genres[entry.Genre].Name.Str()))
+    if (ModExcludes(world.Program.ModExcludedPlatforms, world.Platforms[platform].Name.Str()) ||
+        ModExcludes(world.Program.ModExcludedGenres, world.Genres[entry.Genre].Name.Str()))
         entry.ReleaseYear = 2999;
     entry.ReleaseWeek = static_cast<uint8_t>(1 + Random(48));
     ApplyReleaseWeekRules(world, entry, platform, year);
@@ -177,7 +177,7 @@ int32_t GameRatingFromBonuses(const StringTable& games, int32_t row)
     return rating;
 }
 
-int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating)
+int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating, int32_t currentYear)
 {
     const std::string computersHandhelds =
         std::string(ComputerPlatformNames) + "," + std::string(HandheldPlatformNames);
@@ -187,7 +187,7 @@ int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating)
     if (TextContains(computersHandhelds, platformName) || rating > 95) {
         for (int region = 3; region <= 7; ++region)
             regions |= FlagBit(region);
-        if (CurrentYear > 1990)
+        if (currentYear > 1990)
             regions |= FlagBit(8) | FlagBit(9);
     }
     if (TextContains(consolesHandhelds, platformName) || rating > 95)

@@ -21,8 +21,9 @@ int32_t GameRatingFromBonuses(const StringTable& games, int32_t row);
 
 // Selling regions of a game entry (bit r-1 for region r): region 1, the
 // western and other regions for computer and handheld games, region 2 for
-// console and handheld games; a game rated above 95 sells everywhere.
-int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating);
+// console and handheld games; a game rated above 95 sells everywhere. After
+// 1990 (the current year) computer and handheld games sell in regions 8 and 9 too.
+int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating, int32_t currentYear);
 
 // The release week rules that follow the random week: top games at game
 // level 2 or 3 come late in the year, and games of the platform's launch

@@ -6,7 +6,6 @@
 
 #include "engine/database/game_database.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
 
@@ -117,25 +116,25 @@ std::vector<std::string> ModEntryDescription(const std::string& programDir,
     }
 }
 
-std::vector<std::string> ChooseMod(const std::string& programDir,
+std::vector<std::string> ChooseMod(TProgramRun& program, const std::string& programDir,
                                    const std::vector<std::string>& entries, int index)
 {
     if (index <= 0 || index >= static_cast<int>(entries.size())) {
-        ModExcludedPlatforms.clear();
-        ModExcludedGenres.clear();
-        ModChosen = 0;
+        program.ModExcludedPlatforms.clear();
+        program.ModExcludedGenres.clear();
+        program.ModChosen = 0;
         return DefaultModDescription();
     }
     TModFile mod = ReadModFile(ModFolder(programDir) + entries[static_cast<size_t>(index)]);
-    ModExcludedPlatforms = mod.ExcludedPlatforms;
-    ModExcludedGenres = mod.ExcludedGenres;
-    ModChosen = 1;
+    program.ModExcludedPlatforms = mod.ExcludedPlatforms;
+    program.ModExcludedGenres = mod.ExcludedGenres;
+    program.ModChosen = 1;
     return mod.Description;
 }
 
-void CancelModChoice()
+void CancelModChoice(TProgramRun& program)
 {
-    ModChosen = 0;
+    program.ModChosen = 0;
 }
 
 bool IsExcludedByMod(const std::string& list, const std::string& name)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/game_run.h"
+
 class StringTable;
 
 inline constexpr const char* ModFolderName = "MODS";
@@ -52,10 +54,10 @@ std::vector<std::string> ModEntryDescription(const std::string& programDir,
 // ModExcludedGenres from its lines 1 and 2 and ModChosen true. Returns the
 // description lines. A MOD that cannot be read throws DatabaseError and
 // changes nothing.
-std::vector<std::string> ChooseMod(const std::string& programDir,
+std::vector<std::string> ChooseMod(TProgramRun& program, const std::string& programDir,
                                    const std::vector<std::string>& entries, int index);
 // "Cancel": ModChosen false, the lists keep their values.
-void CancelModChoice();
+void CancelModChoice(TProgramRun& program);
 
 // The world generator's rule: the name is excluded when the upper-cased
 // list contains ";" + its upper-cased name + ";".

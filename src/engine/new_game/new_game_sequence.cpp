@@ -82,11 +82,11 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
 // The start of both paths: the database is built and the random generator
 // seeded. False, with the world untouched, when the database could not be
 // built.
-bool BuildDatabaseAndSeed(TWorldSource& source, TGameSetupObserver& observer)
+bool BuildDatabaseAndSeed(TWorld& world, TWorldSource& source, TGameSetupObserver& observer)
 {
-    CatchUpMode = 0;
+    world.Run.CatchUpMode = 0;
     try {
-        source.BuildDatabase([&observer](int panel, const std::string& text) {
+        source.BuildDatabase(world, [&observer](int panel, const std::string& text) {
             observer.DatabaseStatus(panel, text);
         });
     } catch (const DatabaseError& error) {
@@ -102,7 +102,7 @@ bool BuildDatabaseAndSeed(TWorldSource& source, TGameSetupObserver& observer)
 bool SetUpNewWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
                    TGameSetupObserver& observer)
 {
-    if (!BuildDatabaseAndSeed(source, observer))
+    if (!BuildDatabaseAndSeed(world, source, observer))
         return false;
     SetUpCompany(world.GameState, settings);
     observer.SettingUpWorld();
@@ -116,7 +116,7 @@ bool SetUpNewWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource
 bool SetUpWorldForSave(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
                        TGameSetupObserver& observer)
 {
-    if (!BuildDatabaseAndSeed(source, observer))
+    if (!BuildDatabaseAndSeed(world, source, observer))
         return false;
     observer.SettingUpWorld();
     TStartScreenChoices choices;
@@ -152,19 +152,21 @@ void SetUpMarket(TGameState& state, int32_t location)
 // after every later update, rather than the database's count of all its games.
 void RecordFirstYearFigures(TWorld& world)
 {
-    if (TYearFigures::InRange(CurrentYear))
-        world.GameState.YearHired[CurrentYear] = StartOfYearStaff(world);
+    if (TYearFigures::InRange(world.Run.CurrentYear))
+        world.GameState.YearHired[world.Run.CurrentYear] = StartOfYearStaff(world);
     RecountGenreActivity(world);
 }
 
 } // namespace
 
-void TGameDataSource::BuildDatabase(const std::function<void(int, const std::string&)>& status)
+void TGameDataSource::BuildDatabase(TWorld& world,
+                                    const std::function<void(int, const std::string&)>& status)
 {
     TDatabaseBuildRequest request;
     request.ProgramDir = programDir_;
+    request.ForceRebuild = forceRebuild_;
     request.Status = status;
-    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
+    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), world.DatabaseGamesPerYear);
 }
 
 void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer)
@@ -195,18 +197,18 @@ int32_t StartLoan(const TNewGameSettings& settings)
 
 void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer)
 {
-    FastForward = 0;
-    CatchUpTargetYear = CurrentYear;
-    CurrentYear = 1981;
+    world.Run.FastForward = 0;
+    world.Run.CatchUpTargetYear = world.Run.CurrentYear;
+    world.Run.CurrentYear = 1981;
     world.GameState.SavedYear = 1981;
     do {
-        if (CurrentWeek % 10 == 0)
+        if (world.Run.CurrentWeek % 10 == 0)
             world.GameState.Cash = startCash;
-        observer.CatchUpWeek(CurrentYear, CatchUpTargetYear);
+        observer.CatchUpWeek(world.Run.CurrentYear, world.Run.CatchUpTargetYear);
         PlayTurnFromTurnBar(world, TTurnTrigger::CatchUp);
         observer.CatchUpWeekDone();
-    } while (CurrentYear != CatchUpTargetYear && !TerminateRequested);
-    CatchUpMode = 0;
+    } while (world.Run.CurrentYear != world.Run.CatchUpTargetYear && !world.Run.TerminateRequested);
+    world.Run.CatchUpMode = 0;
 }
 
 TCommandResult CheckStartNames(const TNewGameSettings& settings)
@@ -229,23 +231,23 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
         ShowNotice(names.Caption, names.Text, 2000);
         return false;
     }
-    ResetGameRun();
-    LoadingGame = 0;
-    FirstTurn = 1;
+    world.Run = TGameRun{};
+    world.Run.LoadingGame = 0;
+    world.Run.FirstTurn = 1;
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
-    NewGameStartYear = settings.StartYear;
+    world.Program.NewGameStartYear = settings.StartYear;
     if (!SetUpNewWorld(world, settings, source, observer))
         return false;
     world.GameState.Loan = StartLoan(settings);
-    CurrentYear = settings.StartYear;
+    world.Run.CurrentYear = settings.StartYear;
     world.GameState.SavedYear = settings.StartYear;
     RecomputeTeamStats(world);
     const int64_t startCash = StartCash(settings);
-    if (CurrentYear > 1980) {
-        CatchUpMode = 1;
+    if (world.Run.CurrentYear > 1980) {
+        world.Run.CatchUpMode = 1;
         RunCatchUp(world, startCash, observer);
     }
-    CatchUpMode = 0;
+    world.Run.CatchUpMode = 0;
     observer.WorldReady();
     world.GameState.Cash = startCash;
     RecordFirstYearFigures(world);
@@ -253,9 +255,9 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     ShowTurnWindowWeek(world.Run);
     // The record holds the clock from the start, so a game saved before its
     // first turn loads back at its first week.
-    world.GameState.SavedYear = CurrentYear;
-    world.GameState.SavedWeek = static_cast<uint8_t>(CurrentWeek);
-    ResetInbox();
+    world.GameState.SavedYear = world.Run.CurrentYear;
+    world.GameState.SavedWeek = static_cast<uint8_t>(world.Run.CurrentWeek);
+    world.Run.Inbox = EmptyInbox();
     RefreshDesktop();
     SetUpMarket(world.GameState, settings.Location);
     return true;
@@ -268,20 +270,20 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
         ShowNotice("No file selected", "No file was selected", 2000);
         return false;
     }
-    ResetGameRun();
-    LoadingGame = 1;
+    world.Run = TGameRun{};
+    world.Run.LoadingGame = 1;
     if (!SetUpWorldForSave(world, settings, source, observer)) {
-        LoadingGame = 0;
+        world.Run.LoadingGame = 0;
         return false;
     }
     ApplySaveToLoad(save, world);
-    SaveGameName = name;
+    world.Program.SaveGameName = name;
     // A save does not hold the year its game started in: its statistics
     // show every year.
-    NewGameStartYear = FirstStatYear;
-    CatchUpMode = 0;
+    world.Program.NewGameStartYear = FirstStatYear;
+    world.Run.CatchUpMode = 0;
     observer.WorldReady();
-    ApplySavedInbox(save, InboxGrid());
+    ApplySavedInbox(save, world.Run.Inbox);
     WaitMs(1000);
     NextWeek(world, true);
     // The turn bar measures from the cash the player first sees, not from

@@ -46,23 +46,31 @@ public:
     virtual ~TWorldSource() = default;
     // Builds the game database and makes it the one in use, reporting on
     // the status line. Throws DatabaseError, keeping the one in use.
+    // The database's count of games per year goes to the world.
     virtual void
-    BuildDatabase(const std::function<void(int panel, const std::string&)>& status) = 0;
+    BuildDatabase(TWorld& world,
+                  const std::function<void(int panel, const std::string&)>& status) = 0;
     // Generates the world from the database for the clock's year; the start
     // year only limits what the player knows. The observer hears the
     // generator's status line and progress.
     virtual void GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer) = 0;
 };
 
-// data.zip of the program folder and the world generator.
+// data.zip of the program folder and the world generator. forceRebuild is
+// the run's record of a rebuild request (see TDatabaseBuildRequest), if any.
 class TGameDataSource : public TWorldSource {
 public:
-    explicit TGameDataSource(std::string programDir) : programDir_(std::move(programDir)) {}
-    void BuildDatabase(const std::function<void(int panel, const std::string&)>& status) override;
+    explicit TGameDataSource(std::string programDir, bool* forceRebuild = nullptr)
+        : programDir_(std::move(programDir)), forceRebuild_(forceRebuild)
+    {
+    }
+    void BuildDatabase(TWorld& world,
+                       const std::function<void(int panel, const std::string&)>& status) override;
     void GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer) override;
 
 private:
     std::string programDir_;
+    bool* forceRebuild_;
 };
 
 // The start bonus and the start cash and loan of the choices.
@@ -81,7 +89,7 @@ TCommandResult CheckStartNames(const TNewGameSettings& settings);
 bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
                   TGameSetupObserver& observer);
 
-// The catch-up from 1981 to the start year that CurrentYear holds; the
+// The catch-up from 1981 to the start year the world's clock holds; the
 // company's cash is held at the start cash every 10th week. Stops early only
 // when the game ended on the way.
 void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer);

@@ -99,12 +99,12 @@ void SetupPerson(TWorld& world, const StringTable& grid, int32_t i, int32_t genr
     // The later rows are the next generations: young, and on the market
     // only years after the start.
     if (i < 1700) {
-        person.MarketYear = CurrentYear + Random(5);
+        person.MarketYear = world.Run.CurrentYear + Random(5);
     } else if (i < 2500) {
-        person.MarketYear = CurrentYear + 10 + Random(10);
+        person.MarketYear = world.Run.CurrentYear + 10 + Random(10);
         person.Age = LowByte(17 + Random(6));
     } else {
-        person.MarketYear = CurrentYear + 30 + Random(20);
+        person.MarketYear = world.Run.CurrentYear + 30 + Random(20);
         person.Age = LowByte(17 + Random(6));
     }
     ResetEmployee(world, i);
@@ -246,7 +246,7 @@ void AddPlayer(TWorld& world, const TGameDatabase& db)
         player.Design = LowByte(player.Design + 2);
     else if (world.Run.PlayerSpecialSkill == 2)
         player.Graphics = LowByte(player.Graphics + 2);
-    player.MarketYear = CurrentYear - 1;
+    player.MarketYear = world.Run.CurrentYear - 1;
     player.Profession = ProgrammerProfession;
     player.Employer = 0;
     player.Wage = 0;

@@ -5,7 +5,6 @@
 
 #include "engine/database/game_database.h"
 #include "engine/new_game/world_setup_common.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/session_log.h"
 #include "model/text_helpers.h"
@@ -51,8 +50,8 @@ bool ListHolds(std::string_view list, const std::string& name)
 // from, in the order the draws are made. The caller has set the name and
 // kind; the game count and the units sold follow the caller's own rule.
 template <typename DrawGameCount, typename DrawUnitsSold>
-void FillPlatform(TPlatform& platform, int32_t index, int32_t gamesGridRows, int32_t baseYear,
-                  DrawGameCount drawGameCount, DrawUnitsSold drawUnitsSold)
+void FillPlatform(const TWorld& world, TPlatform& platform, int32_t index, int32_t gamesGridRows,
+                  int32_t baseYear, DrawGameCount drawGameCount, DrawUnitsSold drawUnitsSold)
 {
     platform.SelfIndex = static_cast<uint8_t>(index & 0xFF);
     platform.Price = Random(300) + 600 / (platform.Kind + 1);
@@ -67,15 +66,15 @@ void FillPlatform(TPlatform& platform, int32_t index, int32_t gamesGridRows, int
     platform.ReleaseWeek = static_cast<uint8_t>(1 + Random(46));
     platform.GameCount = drawGameCount();
     platform.ReleaseYear = baseYear + Random(2) - 1;
-    if (ModExcludes(ModExcludedPlatforms, platform.Name.Str()))
+    if (ModExcludes(world.Program.ModExcludedPlatforms, platform.Name.Str()))
         platform.ReleaseYear = 2999;
     platform.Bits = 0;
     platform.OnMarket = 0;
     platform.WeeksOnMarket = 0;
-    if (platform.ReleaseYear < CurrentYear) {
+    if (platform.ReleaseYear < world.Run.CurrentYear) {
         platform.OnMarket = 1;
         platform.WeeksOnMarket =
-            (CurrentYear - 1 - platform.ReleaseYear) * 52 + (52 - platform.ReleaseWeek);
+            (world.Run.CurrentYear - 1 - platform.ReleaseYear) * 52 + (52 - platform.ReleaseWeek);
     }
     platform.PlayerMade = 0;
     platform.UnitsSold = drawUnitsSold(platform.GameCount);
@@ -152,10 +151,10 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db)
         platform.Kind = PlatformKindOf(platform.Name.Str());
         const int32_t listedGames = CellInt(grid, "list_platforms", 1, i);
         FillPlatform(
-            platform, i, gamesRows, CellInt(grid, "list_platforms", 2, i),
+            world, platform, i, gamesRows, CellInt(grid, "list_platforms", 2, i),
             [&] { return listedGames; },
             [&](int32_t gameCount) {
-                return gameCount * 100 * (CurrentYear - 1977) + Random(10000);
+                return gameCount * 100 * (world.Run.CurrentYear - 1977) + Random(10000);
             });
     }
     for (int32_t p = 1; p <= MaxPlatforms; ++p) {
@@ -179,10 +178,10 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db)
         platform.Name = fantasy.Name;
         platform.Kind = fantasy.Kind;
         FillPlatform(
-            platform, first + k, gamesRows, fantasy.Year, [] { return 1000 + Random(1000); },
-            [](int32_t) {
+            world, platform, first + k, gamesRows, fantasy.Year, [] { return 1000 + Random(1000); },
+            [&world](int32_t) {
                 const int32_t base = 500 + Random(1000);
-                return base * 100 * (CurrentYear - 1977) + Random(10000);
+                return base * 100 * (world.Run.CurrentYear - 1977) + Random(10000);
             });
     }
     return first;
@@ -211,9 +210,11 @@ void SetupChips(TWorld& world, const TGameDatabase& db)
             static_cast<int32_t>(std::nearbyint(CellNumber(grid, "List_cpus", 5, i) * 1.5));
         chip.LaunchPrice += Random(chip.LaunchPrice / 10) - chip.LaunchPrice / 20;
         chip.SpeedIndex += Random(chip.SpeedIndex / 10) - chip.SpeedIndex / 20;
-        if ((CurrentYear - chip.ReleaseYear) * 52 + (CurrentWeek - chip.ReleaseWeek) >= 0) {
+        if ((world.Run.CurrentYear - chip.ReleaseYear) * 52 +
+                (world.Run.CurrentWeek - chip.ReleaseWeek) >=
+            0) {
             chip.Released = 1;
-            chip.LaunchPrice -= 4 * (CurrentYear + 1 - chip.ReleaseYear);
+            chip.LaunchPrice -= 4 * (world.Run.CurrentYear + 1 - chip.ReleaseYear);
         } else {
             chip.Released = 0;
         }

@@ -23,10 +23,10 @@ bool IsNewModCode(const std::string& text)
     return text == NewModCode;
 }
 
-void ResetPlayerBonus()
+void ResetPlayerBonus(TGameRun& run)
 {
-    PlayerStartAge = 30;
-    PlayerSpecialSkill = 0;
+    run.PlayerStartAge = 30;
+    run.PlayerSpecialSkill = 0;
 }
 
 std::vector<TKnownPlatformEntry> KnownPlatformEntries(const TPlatformTable& platforms,

@@ -11,6 +11,7 @@
 #include "model/player_skill_choice.h"
 #include "model/world_tables.h"
 
+#include "model/game_run.h"
 #include "model/program_run.h" // the player skill results PlayerStartAge, ...
 
 inline constexpr std::array<std::string_view, 5> SpecialSkillNames = {
@@ -26,7 +27,7 @@ bool IsRebuildCode(const std::string& text);
 bool IsNewModCode(const std::string& text);
 
 // Before the form shows: age 30 and skill 0 until OK is pressed.
-void ResetPlayerBonus();
+void ResetPlayerBonus(TGameRun& run);
 
 // The platform entries: every platform released after 1960 and not after
 // the start year, its name beside its index.

@@ -37,11 +37,11 @@ template <typename T> void Zero(T& value)
 
 // The play-time file holds the seconds played in earlier runs; a missing
 // or unreadable file counts as none. It is read where the turn writes it.
-void ReadStoredPlayTime()
+void ReadStoredPlayTime(TProgramRun& program)
 {
-    SessionPlayTime = 0;
-    StoredPlayTime = 0;
-    const std::string path = PlayTimeFilePath(World().Program);
+    program.SessionPlayTime = 0;
+    program.StoredPlayTime = 0;
+    const std::string path = PlayTimeFilePath(program);
     if (!FileExists(path))
         return;
     std::string text;
@@ -50,7 +50,7 @@ void ReadStoredPlayTime()
     const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
     int32_t seconds = 0;
     if (ParseWholeNumber(firstLine, seconds))
-        StoredPlayTime = seconds;
+        program.StoredPlayTime = seconds;
 }
 
 // The start of both set-ups: what a saved game does not hold. The base
@@ -60,11 +60,11 @@ void CommonStart(TWorld& world, int32_t gameLevel)
 {
     SetInitStatus(" Initializing... ");
     LogWrite("Init of game data...");
-    ReadStoredPlayTime();
+    ReadStoredPlayTime(world.Program);
     SetBaseGenres(world.BaseGenres);
     // Set from the base price each time, so a second set-up in one run does
     // not scale it twice.
-    BuildingBasePrice = BuildingBasePriceLevel1 * gameLevel;
+    world.Run.BuildingBasePrice = BuildingBasePriceLevel1 * gameLevel;
 }
 
 // The company's holdings, licences, platform knowledge and hardware
@@ -138,7 +138,7 @@ void SetFacilitiesAndMarkets(TWorld& world)
     state.TopGpuSpeed = 5;
     state.TopSoundSpeed = 5;
     state.WorldEventScore = 0;
-    state.WorldEventYear = CurrentYear;
+    state.WorldEventYear = world.Run.CurrentYear;
     state.AssemblyValue = 0;
     state.FactoryLineLevel = 1;
     state.OpenLines = 1;
@@ -154,8 +154,8 @@ void SetFacilitiesAndMarkets(TWorld& world)
     }
     state.Loan = 0;
     state.SharesOwned = 40;
-    if (CurrentYear >= FirstStatYear && CurrentYear <= LastStatYear)
-        state.YearCash[CurrentYear] = Low32(state.Cash);
+    if (world.Run.CurrentYear >= FirstStatYear && world.Run.CurrentYear <= LastStatYear)
+        state.YearCash[world.Run.CurrentYear] = Low32(state.Cash);
     const std::string company = state.CompanyName.Str();
     AddCompanyMilestone(world, 1, "Company " + company + " formed");
     AddNews(world, 1, "New company",
@@ -165,7 +165,7 @@ void SetFacilitiesAndMarkets(TWorld& world)
 
 void VerboseListings(const TWorld& world)
 {
-    if (!VerboseLog)
+    if (!world.Program.VerboseLog)
         return;
     for (int year = FirstGameYear; year <= LastGameYear; ++year)
         LogWrite("Game releases : " + std::to_string(year) + " --> " +
@@ -182,7 +182,7 @@ void VerboseListings(const TWorld& world)
 void AskPlayerSkill(TWorld& world, int32_t startYear)
 {
     SetInitStatus("Choose Skill and knowledge...");
-    ResetPlayerBonus();
+    ResetPlayerBonus(world.Run);
     const std::vector<TKnownPlatformEntry> entries =
         KnownPlatformEntries(world.Platforms, startYear);
     const TPlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
@@ -232,7 +232,7 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
     SetupGenreMods(world, db);
     AddDatabaseGames(world, db, firstFantasy);
     SetInitStatus("Game DB finished ");
-    if (VerboseLog)
+    if (world.Program.VerboseLog)
         LogWrite("GAME DB finished");
     VerboseListings(world);
     SetInitBar(FutureGamePasses, 0);
@@ -256,7 +256,7 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
     PopulateReleases(world, db.List_Company);
     LogWrite("Find releases DONE");
     for (TPlatform& platform : world.Platforms) {
-        if (platform.Name.Empty() || platform.ReleaseYear >= CurrentYear)
+        if (platform.Name.Empty() || platform.ReleaseYear >= world.Run.CurrentYear)
             continue;
         platform.OnMarket = 1;
         platform.TechLevel -= 62 + Random(104);

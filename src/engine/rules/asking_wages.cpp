@@ -27,9 +27,9 @@ int32_t FilledStaffSlots(const TCompany& company)
         std::count_if(company.Staff.begin(), company.Staff.end(), [](int32_t e) { return e > 0; }));
 }
 
-bool TakesPart(const TCompany& company)
+bool TakesPart(const TCompany& company, int32_t currentYear)
 {
-    if (company.FirstYear > CurrentYear || company.Name.Empty())
+    if (company.FirstYear > currentYear || company.Name.Empty())
         return false;
     const int32_t room = std::max(1, std::min(10, company.GameCount / 25));
     const int32_t filled = FilledStaffSlots(company);
@@ -96,7 +96,8 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
     };
     const bool tempting =
         int64_t{person.Wage} * 30 * level / 100 + ComputeAskingWage(world, c) > person.Wage;
-    if (!tempting || IsTeamLeader(world, c) || person.Profession == Publisher || CatchUpMode)
+    if (!tempting || IsTeamLeader(world, c) || person.Profession == Publisher ||
+        world.Run.CatchUpMode)
         return false;
     std::string task;
     EmployeeTaskText(world, c, task);
@@ -141,7 +142,7 @@ int32_t ComputeAskingWage(const TWorld& world, int32_t e)
     const TEmployee& p = world.Employees[e];
     int32_t code = (p.Programming * 10 + p.FlairCoding) / 2;
     int32_t hw = (p.Hardware + p.FlairHardware) / 2;
-    const int32_t range = (CurrentYear - 1976) * 100;
+    const int32_t range = (world.Run.CurrentYear - 1976) * 100;
     int32_t wage = 1500 + Random(500);
     if (p.Leadership > 30)
         wage += (p.Leadership - 30) * 100;
@@ -197,7 +198,7 @@ void AILookingForEmployees(TWorld& world, int32_t peopleRows)
         return;
     const int32_t level = world.GameState.GameLevel;
     for (int32_t i = 1; i <= MaxCompanies; ++i) {
-        if (!TakesPart(world.Companies[i]))
+        if (!TakesPart(world.Companies[i], world.Run.CurrentYear))
             continue;
         for (int32_t attempt = 1; attempt <= 30 * level + 1; ++attempt) {
             int32_t c = DrawPerson(peopleRows);

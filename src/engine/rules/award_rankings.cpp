@@ -95,7 +95,7 @@ void ExamineGenres(const TWorld& world, int32_t year, std::vector<TAwardRanking>
         if (TrimChar(record.Name.Str(), ' ').empty())
             break;
         if (CountReleasesInGenre(world, genre, year) > FewestRankedReleases &&
-            record.YearAvailable < CurrentYear)
+            record.YearAvailable < world.Run.CurrentYear)
             ExamineCategory(world, year, TAwardRanker::GenreGames, genre, rankings);
     }
 }
@@ -104,7 +104,7 @@ void ExamineGenres(const TWorld& world, int32_t year, std::vector<TAwardRanking>
 
 std::vector<int32_t> PlayerGamesInCategory(const TWorld& world, const TAwardRanking& ranking)
 {
-    const int32_t year = CurrentYear - 1;
+    const int32_t year = world.Run.CurrentYear - 1;
     std::vector<int32_t> rows;
     for (int32_t row = 1; row <= AwardRowsOf(world, year); ++row) {
         const TGameEntry& entry = world.Games[year][row];
@@ -123,7 +123,7 @@ uint8_t AwardStepTaken(const TWorld& world, uint8_t step)
 
 std::vector<TAwardRanking> AwardRankings(const TWorld& world, uint8_t step)
 {
-    const int32_t year = CurrentYear - 1;
+    const int32_t year = world.Run.CurrentYear - 1;
     std::vector<TAwardRanking> rankings;
     switch (step) {
     case asBestGame:

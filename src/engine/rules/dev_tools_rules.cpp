@@ -65,9 +65,9 @@ uint8_t ToolLevel(const TGameState& state, TDevTool tool, int32_t platform)
     return ToolLevel(const_cast<TGameState&>(state), tool, platform);
 }
 
-bool PlatformKnown(int32_t year, int32_t week)
+bool PlatformKnown(const TGameRun& run, int32_t year, int32_t week)
 {
-    return year <= CurrentYear || (year == CurrentYear + 1 && week <= CurrentWeek);
+    return year <= run.CurrentYear || (year == run.CurrentYear + 1 && week <= run.CurrentWeek);
 }
 
 std::vector<int32_t> KnownPlatforms(const TWorld& world)
@@ -77,7 +77,7 @@ std::vector<int32_t> KnownPlatforms(const TWorld& world)
         const TPlatform& record = world.Platforms[platform];
         if (TrimChar(record.Name.View(), ' ').empty())
             continue;
-        if (PlatformKnown(record.ReleaseYear, record.ReleaseWeek))
+        if (PlatformKnown(world.Run, record.ReleaseYear, record.ReleaseWeek))
             known.push_back(platform);
     }
     return known;
@@ -109,7 +109,8 @@ std::string AntiPiracyStatusText(int32_t strength)
 
 int32_t DrawProtectionPrice(const TWorld& world, int32_t platform, TProtection kind)
 {
-    const int32_t factor = ToolAgeFactor(CurrentYear, world.Platforms[platform].ReleaseYear);
+    const int32_t factor =
+        ToolAgeFactor(world.Run.CurrentYear, world.Platforms[platform].ReleaseYear);
     if (kind == TProtection::Advanced)
         return (550 + Random(250)) * factor;
     return (350 + Random(150)) * factor;

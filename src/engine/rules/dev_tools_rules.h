@@ -10,6 +10,7 @@
 
 #include "engine/rules/keyed_item.h"
 
+struct TGameRun;
 struct TWorld;
 struct TGameState;
 
@@ -39,8 +40,8 @@ uint8_t& ToolLevel(TGameState& state, TDevTool tool, int32_t platform);
 uint8_t ToolLevel(const TGameState& state, TDevTool tool, int32_t platform);
 
 // True when a platform released in (year, week) is known at the current
-// date: released at most one year from now.
-bool PlatformKnown(int32_t year, int32_t week);
+// date of the run: released at most one year from now.
+bool PlatformKnown(const TGameRun& run, int32_t year, int32_t week);
 
 // Every platform with a name that is known, in table order.
 std::vector<int32_t> KnownPlatforms(const TWorld& world);

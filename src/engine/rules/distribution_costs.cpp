@@ -44,7 +44,7 @@ TDistributionCost DistributionCostOf(const TWorld& world, int32_t slot, uint16_t
         return result;
     const TGameEntry& game = world.Projects[slot].Game;
     const TGameState& state = world.GameState;
-    result.Regions = ticked & OfferedRegions(CurrentYear);
+    result.Regions = ticked & OfferedRegions(world.Run.CurrentYear);
     result.Share = game.PublisherShare;
     int64_t cost = 0;
     for (int32_t region = 1; region <= RegionCount; ++region) {

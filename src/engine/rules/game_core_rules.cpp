@@ -187,7 +187,8 @@ TCoreWork CoreWork(const TWorld& world, const TGameWizardState& state)
     if (work.Total <= 0)
         return TCoreWork{};
     const TWizardGenre* genre = WizardGenreAt(state.Core.Genre);
-    const int64_t base = int64_t{CurrentYear - 1977} * (CurrentYear - 1977) + 25;
+    const int64_t base =
+        int64_t{world.Run.CurrentYear - 1977} * (world.Run.CurrentYear - 1977) + 25;
     const auto share = [&](int32_t percent) {
         return static_cast<int32_t>(int64_t{percent} * work.Total / 100 + base);
     };

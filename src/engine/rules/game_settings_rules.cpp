@@ -264,12 +264,13 @@ TWizardManWeeks WorkWithExtras(const TGameWizardState& state)
 
 TGameSettingsFigures UpdateGameSettings(const TWorld& world, const TGameWizardState& state)
 {
-    const TSettingsPoints points = SettingsPoints(state, CurrentYear);
+    const TSettingsPoints points = SettingsPoints(state, world.Run.CurrentYear);
     TWork work = WorkWithPoints(state, points);
-    ApplyScale(state.Settings.Scale, CurrentYear, work);
+    ApplyScale(state.Settings.Scale, world.Run.CurrentYear, work);
 
     TGameSettingsFigures figures;
-    figures.GameExternalCosts = Clamp32(int64_t{points.Cost} * (CurrentYear - 1970) * 733);
+    figures.GameExternalCosts =
+        Clamp32(int64_t{points.Cost} * (world.Run.CurrentYear - 1970) * 733);
     figures.QualityBonus = state.CoreQuality + points.Bonus;
     const TGameState& game = world.GameState;
     const int32_t main = state.WizardSelectedPlatform;

@@ -24,9 +24,9 @@ int32_t RowsInYear(const TWorld& world, int32_t year)
     return std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
 }
 
-int32_t LastSequelYear()
+int32_t LastSequelYear(const TWorld& world)
 {
-    return std::min(CurrentYear, LastGameYear);
+    return std::min(world.Run.CurrentYear, LastGameYear);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ bool IsGameTitleFree(const TWorld& world, std::string_view title)
 bool SequelAlreadyMade(const TWorld& world, int32_t year, int32_t row)
 {
     const TGameEntry& entry = world.Games[year][row];
-    for (int32_t y = FirstSequelYear; y <= LastSequelYear(); ++y)
+    for (int32_t y = FirstSequelYear; y <= LastSequelYear(world); ++y)
         for (int32_t r = 1; r <= RowsInYear(world, y); ++r) {
             const TGameEntry& other = world.Games[y][r];
             if (other.SequelMade && other.SequelNumber == entry.SequelNumber &&
@@ -56,7 +56,7 @@ bool SequelAlreadyMade(const TWorld& world, int32_t year, int32_t row)
 
 bool IsSequelCandidate(const TWorld& world, int32_t year, int32_t row)
 {
-    if (year < FirstSequelYear || year > LastSequelYear() || row < 1 ||
+    if (year < FirstSequelYear || year > LastSequelYear(world) || row < 1 ||
         row > RowsInYear(world, year))
         return false;
     const TGameEntry& game = world.Games[year][row];

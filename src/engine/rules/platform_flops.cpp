@@ -95,7 +95,7 @@ TPlatformFlops PlatformFlops(const TWorld& world, int32_t platform)
             continue;
         TPlatformFlops flops{TableNumber(row.Gpu), TableNumber(row.Cpu)};
         if (name == "DOS") {
-            const int32_t years = CurrentYear - record.ReleaseYear;
+            const int32_t years = world.Run.CurrentYear - record.ReleaseYear;
             flops.Cpu += years;
             flops.Gpu += years;
         }

@@ -25,14 +25,15 @@ bool PublisherCompanyActs(const TWorld& world, int32_t company)
     if (!TCompanyTable::InRange(company))
         return false;
     const TCompany& record = world.Companies[company];
-    return !record.Name.Empty() && record.FirstYear <= CurrentYear && record.CompanyNum > 0 &&
-           record.CompanyNum <= INT16_MAX && record.CompanyNum != InHousePublisherNumber;
+    return !record.Name.Empty() && record.FirstYear <= world.Run.CurrentYear &&
+           record.CompanyNum > 0 && record.CompanyNum <= INT16_MAX &&
+           record.CompanyNum != InHousePublisherNumber;
 }
 
 std::unordered_set<int32_t> CompanyNumbersWithGames(const TWorld& world)
 {
     std::unordered_set<int32_t> numbers;
-    const int32_t lastYear = std::min(CurrentYear + ReleaseYearsAhead, LastGameYear);
+    const int32_t lastYear = std::min(world.Run.CurrentYear + ReleaseYearsAhead, LastGameYear);
     for (int32_t year = std::max(OldestReleaseYear, FirstGameYear); year <= lastYear; ++year) {
         const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
         for (int32_t row = 1; row <= rows; ++row) {
@@ -104,6 +105,6 @@ int32_t PublisherAdvertisingScore(const TWorld& world, int32_t company)
 bool PublisherListed(const TWorld& world, int32_t company)
 {
     return PublisherCompanyActs(world, company) &&
-           CountCompanyReleases(world, OldestReleaseYear, CurrentYear + ReleaseYearsAhead,
+           CountCompanyReleases(world, OldestReleaseYear, world.Run.CurrentYear + ReleaseYearsAhead,
                                 world.Companies[company].CompanyNum) > 0;
 }

@@ -68,11 +68,12 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     entry.SalesPotential =
         static_cast<int16_t>(recent ? recent->MarketRoomThenDemote(world, score, platform, genre)
                                     : ReleaseMarketRoomThenDemote(world, score, platform, genre));
-    CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " + std::to_string(CurrentWeek) +
-                                   ", " + std::to_string(atCreation ? year : CurrentYear) +
+    CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " +
+                                   std::to_string(world.Run.CurrentWeek) + ", " +
+                                   std::to_string(atCreation ? year : world.Run.CurrentYear) +
                                    " For " + PlatformNameOf(world, platform));
     if (!atCreation)
-        AddPortReleases(world, 0, CurrentYear, row);
+        AddPortReleases(world, 0, world.Run.CurrentYear, row);
     ApplyGameScoreToPlatform(world, score, platform);
     if (!atCreation)
         ApplyGameScoreToGenre(world, score, genre);
@@ -109,8 +110,8 @@ int32_t LastRowOf(const TWorld& world, int32_t year)
 // three years and the current one.
 template <typename World, typename Visit> void ForRecentReleases(World& world, Visit visit)
 {
-    const int32_t first = std::max(FirstGameYear, CurrentYear - 3);
-    const int32_t last = std::min(LastGameYear, CurrentYear);
+    const int32_t first = std::max(FirstGameYear, world.Run.CurrentYear - 3);
+    const int32_t last = std::min(LastGameYear, world.Run.CurrentYear);
     for (int32_t year = first; year <= last; ++year)
         for (int32_t row = 1; row <= LastRowOf(world, year); ++row) {
             auto& entry = world.Games[year][row];
@@ -168,8 +169,9 @@ bool TextContains(std::string_view text, std::string_view word)
 void PopulateReleases(TWorld& world, const StringTable& companyGrid)
 {
     SetInitStatus(" Populating Releases.... ");
-    SetInitBar(CurrentYear - 1 - 1977, 0);
-    for (int32_t year = FirstGameYear; year <= std::min(CurrentYear - 1, LastGameYear); ++year) {
+    SetInitBar(world.Run.CurrentYear - 1 - 1977, 0);
+    for (int32_t year = FirstGameYear; year <= std::min(world.Run.CurrentYear - 1, LastGameYear);
+         ++year) {
         SetInitBarPosition(year);
         for (int32_t row = 1; row <= LastRowOf(world, year); ++row)
             if (Eligible(world.Games[year][row]))
@@ -187,15 +189,15 @@ void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnS
 {
     CurrentGameUi().SetTurnStatus(" Populating Releases.... ");
     CurrentGameUi().SetTurnProgress(0);
-    if (CurrentYear >= FirstGameYear && CurrentYear <= LastGameYear) {
+    if (world.Run.CurrentYear >= FirstGameYear && world.Run.CurrentYear <= LastGameYear) {
         // The week's releases look at the recent games of their platform
         // only, through an index made once for the week.
         const TRecentGamesIndex recent(world);
-        for (int32_t row = 1; row <= LastRowOf(world, CurrentYear); ++row) {
-            const TGameEntry& entry = world.Games[CurrentYear][row];
-            if (Eligible(entry) && entry.ReleaseWeek == CurrentWeek)
-                ReleaseRow(world, companyGrid, CurrentYear, row, false, mailOnSoftwareNews,
-                           &recent);
+        for (int32_t row = 1; row <= LastRowOf(world, world.Run.CurrentYear); ++row) {
+            const TGameEntry& entry = world.Games[world.Run.CurrentYear][row];
+            if (Eligible(entry) && entry.ReleaseWeek == world.Run.CurrentWeek)
+                ReleaseRow(world, companyGrid, world.Run.CurrentYear, row, false,
+                           mailOnSoftwareNews, &recent);
         }
     }
     CurrentGameUi().SetTurnStatus(" Ready ");
@@ -276,7 +278,8 @@ int32_t ReleaseMarketRoomThenDemote(TWorld& world, int32_t score, int32_t platfo
 static_assert(sizeof(TGameEntry::Platform) == 1);
 
 TRecentGamesIndex::TRecentGamesIndex(const TWorld& world)
-    : first_(std::max(FirstGameYear, CurrentYear - 3)), last_(std::min(LastGameYear, CurrentYear))
+    : first_(std::max(FirstGameYear, world.Run.CurrentYear - 3)),
+      last_(std::min(LastGameYear, world.Run.CurrentYear))
 {
     for (int32_t year = first_; year <= last_; ++year) {
         const int32_t rows = LastRowOf(world, year);
@@ -421,7 +424,8 @@ void ReleaseCpus(TWorld& world)
             continue;
         if (chip.Released == 0) {
             // In 64 bits: the release date comes from the saved game.
-            if ((int64_t{CurrentYear} - chip.ReleaseYear) * 52 + CurrentWeek - chip.ReleaseWeek >=
+            if ((int64_t{world.Run.CurrentYear} - chip.ReleaseYear) * 52 + world.Run.CurrentWeek -
+                    chip.ReleaseWeek >=
                 0) {
                 chip.Released = 1;
                 news += CpuNewsText(world, chip.SpeedIndex) + LineBreak + LineBreak;
@@ -437,7 +441,7 @@ void ReleaseCpus(TWorld& world)
             }
             continue;
         }
-        if (CurrentWeek % 10 == 0) {
+        if (world.Run.CurrentWeek % 10 == 0) {
             if (Random(10) >= 5)
                 chip.Price -= chip.Price / 50;
             if (Random(10) >= 5 && chip.SpeedIndex < state.TopCpuSpeed)

@@ -232,8 +232,8 @@ TEngineWorkEstimate EstimateEngineWork(const TWorld& world, const TEngineFunctio
     const int64_t weeks = std::max<int64_t>(lines / rate, 0);
     estimate.Weeks = static_cast<int32_t>(weeks);
     estimate.WeeksText = std::to_string(weeks) + " Week(s)";
-    estimate.Cost =
-        weeks * (int64_t{CurrentYear} * 1000 - 1976000) + std::llround(500 * freelancers) * weeks;
+    estimate.Cost = weeks * (int64_t{world.Run.CurrentYear} * 1000 - 1976000) +
+                    std::llround(500 * freelancers) * weeks;
     estimate.CostText = std::to_string(estimate.Cost) + " $";
     return estimate;
 }
@@ -343,7 +343,7 @@ TGameWorkEstimate EstimateGameWork(const TWorld& world, int32_t genre, int32_t p
     factor /= count;
     for (int64_t& share : shares)
         share /= count;
-    const int64_t scale = factor * (CurrentYear - 1977) * 100;
+    const int64_t scale = factor * (world.Run.CurrentYear - 1977) * 100;
     for (size_t i = 0; i < 3; ++i)
         shares[i] += shares[i] * timeSliders[i] / 100;
     const std::array<TDevTool, 3> tools = {TDevTool::Code, TDevTool::Editor, TDevTool::Gfx};
@@ -381,7 +381,7 @@ std::string SequelTitle(const std::string& title, int32_t sequelNumber)
 bool SequelAlreadyStarted(const TWorld& world, int32_t year, int32_t row)
 {
     const TGameEntry& game = world.Games[year][row];
-    for (int32_t other = 1980; other <= std::min(CurrentYear, LastGameYear); ++other)
+    for (int32_t other = 1980; other <= std::min(world.Run.CurrentYear, LastGameYear); ++other)
         for (int32_t r = 1; r <= std::min(world.ReleaseCount[other], GameRowsPerYear); ++r) {
             const TGameEntry& entry = world.Games[other][r];
             if (entry.SequelMade != 0 && entry.SequelNumber == game.SequelNumber &&
@@ -394,7 +394,7 @@ bool SequelAlreadyStarted(const TWorld& world, int32_t year, int32_t row)
 std::vector<TSequelCandidate> SequelCandidates(const TWorld& world)
 {
     std::vector<TSequelCandidate> candidates;
-    for (int32_t year = 1980; year <= std::min(CurrentYear, LastGameYear); ++year)
+    for (int32_t year = 1980; year <= std::min(world.Run.CurrentYear, LastGameYear); ++year)
         for (int32_t row = 1; row <= std::min(world.ReleaseCount[year], GameRowsPerYear); ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (game.IsPlayerGame == 0 || game.Released == 0 || game.SequelMade != 0 ||
@@ -425,7 +425,7 @@ std::vector<TKeyedItem> PanelGenreItems(const TWorld& world)
     std::vector<TKeyedItem> items{{"None", 0}};
     for (int32_t index = 1; index <= MaxGenres; ++index) {
         const TGenre& genre = world.Genres[index];
-        if (!genre.Name.View().empty() && genre.YearAvailable <= CurrentYear)
+        if (!genre.Name.View().empty() && genre.YearAvailable <= world.Run.CurrentYear)
             items.push_back({genre.Name.Str(), index});
     }
     return items;
@@ -489,10 +489,11 @@ TEngineMarketBox EngineMarketBox(const TWorld& world, int32_t platform, int32_t 
     TEngineMarketBox box;
     if (platform < 1 || platform > EngineGridSize || genre < 1 || genre > EngineGridSize)
         return box;
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    const int64_t now = int64_t{world.Run.CurrentYear} * 52 + world.Run.CurrentWeek;
     int32_t nextWeeks = -1;
     const TGameEntry* next = nullptr;
-    for (int32_t year = CurrentYear; year <= std::min(CurrentYear + 2, LastGameYear); ++year) {
+    for (int32_t year = world.Run.CurrentYear;
+         year <= std::min(world.Run.CurrentYear + 2, LastGameYear); ++year) {
         if (year < FirstGameYear)
             continue;
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
@@ -508,7 +509,7 @@ TEngineMarketBox EngineMarketBox(const TWorld& world, int32_t platform, int32_t 
                 ++box.OneYearCount;
             // The nearest of this year's and next year's; a later row wins
             // a tie.
-            if (year <= CurrentYear + 1 && weeks <= 209 &&
+            if (year <= world.Run.CurrentYear + 1 && weeks <= 209 &&
                 (next == nullptr || weeks <= nextWeeks)) {
                 next = &game;
                 nextWeeks = weeks;
@@ -542,7 +543,8 @@ std::array<int32_t, TechnologyWeeks> TechnologyProgress(const TWorld& world, int
             series[static_cast<size_t>(week)] = -1;
     const bool chosen =
         platform >= 1 && platform <= EngineGridSize && genre >= 1 && genre <= EngineGridSize;
-    for (int32_t year = CurrentYear; chosen && year <= CurrentYear + 2; ++year) {
+    for (int32_t year = world.Run.CurrentYear; chosen && year <= world.Run.CurrentYear + 2;
+         ++year) {
         if (year < FirstGameYear || year > LastGameYear)
             continue;
         for (int32_t row = 1; row <= GameRowsPerYear; ++row) {
@@ -552,14 +554,14 @@ std::array<int32_t, TechnologyWeeks> TechnologyProgress(const TWorld& world, int
             if (!IsRelease(game, platform, genre))
                 continue;
             const int64_t week =
-                int64_t{game.ReleaseYear - CurrentYear} * 52 + game.ReleaseWeek - 1;
+                int64_t{game.ReleaseYear - world.Run.CurrentYear} * 52 + game.ReleaseWeek - 1;
             if (week >= 0 && week < SeriesWeeks)
                 series[static_cast<size_t>(week)] += 5;
         }
     }
     int32_t value = chosen ? std::max(world.GameState.RivalEngines[platform][genre].Score, 50) : 50;
     for (int ahead = 0; ahead < TechnologyWeeks; ++ahead) {
-        const int week = CurrentWeek - 1 + ahead;
+        const int week = world.Run.CurrentWeek - 1 + ahead;
         if (week >= 0 && week < SeriesWeeks)
             value += series[static_cast<size_t>(week)];
         values[static_cast<size_t>(ahead)] = value;

@@ -1,7 +1,5 @@
 #include "engine/rules/tutorial_script.h"
 
-int32_t TutorialStep = 0;
-
 namespace {
 
 using A = TTutorialAction;

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// The current step. Kept for the whole run of the program, never reset: the
-// script runs once, and a later new game goes on from the step reached.
-extern int32_t TutorialStep;
-
 // The last step; after it the ticks do nothing more.
 inline constexpr int32_t TutorialDone = 21;
 

@@ -11,7 +11,7 @@ bool WizardPlatformVisible(const TWorld& world, int32_t platform)
     const TPlatform& record = world.Platforms[platform];
     if (TrimChar(record.Name.View(), ' ').empty())
         return false;
-    const int64_t now = int64_t{CurrentYear} * 52 + CurrentWeek;
+    const int64_t now = int64_t{world.Run.CurrentYear} * 52 + world.Run.CurrentWeek;
     return now >= int64_t{record.ReleaseYear} * 52 + record.ReleaseWeek - 12;
 }
 

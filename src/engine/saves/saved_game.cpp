@@ -341,8 +341,8 @@ SaveCheck VerifySavedGame(const std::string& folder, const std::string& name)
 void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress)
 {
     ApplySaveRecord(*save.Record, world, progress);
-    CurrentYear = world.GameState.SavedYear;
-    CurrentWeek = world.GameState.SavedWeek;
+    world.Run.CurrentYear = world.GameState.SavedYear;
+    world.Run.CurrentWeek = world.GameState.SavedWeek;
 }
 
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
@@ -357,11 +357,6 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
     if (progress)
         progress(1);
     ApplySaveToLoad(save, world, progress);
-}
-
-void LoadSavedGame(const LoadProgress& progress)
-{
-    LoadSavedGame(World(), SavedGamesFolder(), SaveGameName, progress);
 }
 
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
@@ -401,12 +396,6 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
                   {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
                   {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
                  stopAfter);
-}
-
-void SaveCurrentGame(const StringTable& inbox, const std::string& name)
-{
-    SaveGame(World(), inbox, SavedGamesFolder(), name);
-    SaveGameName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
 }
 
 std::string DefaultSaveGameName(const TGameState& state)

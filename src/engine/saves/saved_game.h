@@ -99,9 +99,6 @@ void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress&
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
                    const LoadProgress& progress = {});
 
-// Loads SaveGameName from the saved-games folder into the program's world.
-void LoadSavedGame(const LoadProgress& progress = {});
-
 // Writes the world as saved game N of the folder (".sav" is added when the
 // name lacks it), with its check file, preview and the inbox grid, as one
 // unit. Creates the folder when needed. Throws SaveGameError when a file
@@ -109,10 +106,6 @@ void LoadSavedGame(const LoadProgress& progress = {});
 // then stays whole. stopAfter ends the save early as a crash would.
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
               const std::string& name, SaveSetStage stopAfter = SaveSetStage::Published);
-
-// Saves the program's world under the name in the saved-games folder and
-// makes it the current saved game (SaveGameName).
-void SaveCurrentGame(const StringTable& inbox, const std::string& name);
 
 // A name for a new save: the company name (letters, digits, blanks, "-" and
 // "_" kept), the year and the week, e.g. "Acme Games 1994 week 07.sav".

@@ -19,11 +19,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        world->Run.CurrentYear = Year;
-        world->Run.CurrentWeek = Week;
-        // The rules and model code the commands call read the program's clock.
-        CurrentYear = Year;
-        CurrentWeek = Week;
+        SetClock(Year, Week);
     }
     void TearDown() override
     {
@@ -86,8 +82,7 @@ TEST_F(DevToolsCommands, UpgradePaysThePriceByAgeAndBooksItAsDevelopmentCost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
-        world->Run.CurrentYear = Year;
-        world->Run.CurrentWeek = Week;
+        SetClock(Year, Week);
         const int32_t p = AddPlatform(7, "Zentra 64", c.releaseYear);
         ToolLevel(world->GameState, c.tool, p) = static_cast<uint8_t>(c.level);
         world->GameState.Cash = 1000000;
@@ -200,7 +195,7 @@ TEST_F(DevToolsCommands, KnownPlatformsReachOneYearAhead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PlatformKnown(c.year, c.week), c.known);
+        EXPECT_EQ(PlatformKnown(world->Run, c.year, c.week), c.known);
     }
 }
 

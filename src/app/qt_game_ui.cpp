@@ -83,7 +83,7 @@ QtGameUi::ShowPlayerBonus(int /*startYear*/,
 void QtGameUi::PrepareDesktopForPlay()
 {
     Form_main->PrepareForPlay();
-    SetDesktopTheme(DesktopThemeFile(CurrentYear));
+    SetDesktopTheme(DesktopThemeFile(World().Run.CurrentYear));
 }
 
 void QtGameUi::SetDesktopTheme(const std::string& pictureFile)

@@ -12,7 +12,7 @@ namespace {
 void CoverDesktop()
 {
     Form_main->CoverForStartScreen();
-    Form_main->ShowGameEndsLine(GameEndsText(EndYear, CurrentYear));
+    Form_main->ShowGameEndsLine(GameEndsText(World().Program.EndYear, World().Run.CurrentYear));
 }
 
 } // namespace

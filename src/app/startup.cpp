@@ -72,9 +72,9 @@ void StartSessionLog(const std::string& firstArgument)
     LogInit();
     LogWrite("Application Init...");
 
-    VerboseLog = 0;
+    World().Program.VerboseLog = 0;
     if (IsDebugSwitch(firstArgument)) {
-        VerboseLog = 1;
+        World().Program.VerboseLog = 1;
         LogWrite("DUBUG mode ON, Verbose logging in this session");
     }
 }
@@ -89,7 +89,7 @@ void AfterAllScreensCreated(const std::string& firstArgument)
     LogWrite("All forms initilized...");
 
     if (FileExists(AppDir() + "Donate_i.did")) {
-        DonationReminder = 0;
+        World().Program.DonationReminder = 0;
         LogWrite("Donation popup disabled");
     } else {
         LogWrite("Donation popup Not disabled");

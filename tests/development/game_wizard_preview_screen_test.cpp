@@ -139,7 +139,7 @@ protected:
         ASSERT_GT(wizard.sg_company_knowledge->RowCount(), 1);
         ClickGridRow(*wizard.sg_company_knowledge, 1);
         ASSERT_TRUE(vxtest::Click(wizard, "BBB_Company"));
-        ASSERT_EQ(GameWizard.Page, wpCore);
+        ASSERT_EQ(World().Program.GameWizard.Page, wpCore);
         action(wizard);
     }
 

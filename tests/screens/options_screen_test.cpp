@@ -94,15 +94,15 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     form.Show();
     form.ListBox1->SetItemIndex(1);
     form.ListBox1Click();
-    EXPECT_EQ(UiLanguage, "Deutsch");
+    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
     form.dxButton1Click();
-    EXPECT_EQ(UiLanguage, "Deutsch");
+    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
     EXPECT_FALSE(form.Visible());
 
     // "Choose" with nothing picked empties the choice.
     form.ListBox1->SetItemIndex(-1);
     form.dxButton1Click();
-    EXPECT_EQ(UiLanguage, "");
+    EXPECT_EQ(World().Program.UiLanguage, "");
 
     // "Cancel" and Escape empty it and close.
     struct Case {
@@ -118,10 +118,10 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
          }},
     };
     for (const Case& c : cases) {
-        UiLanguage = "Deutsch";
+        World().Program.UiLanguage = "Deutsch";
         form.Show();
         c.act(form);
-        EXPECT_EQ(UiLanguage, "") << c.how;
+        EXPECT_EQ(World().Program.UiLanguage, "") << c.how;
         EXPECT_FALSE(form.Visible()) << c.how;
     }
 }

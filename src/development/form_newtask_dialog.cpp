@@ -6,6 +6,7 @@
 #include "controls/widgets/dx_button.h"
 #include "engine/views/task_duration_view.h"
 #include "model/project_screens_state.h"
+#include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/up_down.h"

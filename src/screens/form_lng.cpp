@@ -4,7 +4,7 @@
 
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
+#include "model/world.h"
 
 TForm_lng* Form_lng = nullptr;
 

@@ -7,6 +7,7 @@
 #include "screens/initform.h"
 
 #include "model/program_run.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include <QApplication>
 #include <QProgressBar>

@@ -7,6 +7,7 @@
 
 #include "desktop/pages/console_panel.h"
 #include "desktop_panels_fixture.h"
+#include "model/world.h"
 #include "platform/controls/memo.h"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "model/file_helpers.h"
 #include "model/game_wizard_state.h"
 #include "model/session_log.h"
+#include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"

@@ -14,6 +14,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "model/file_helpers.h"
 #include "model/program_run.h"
+#include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/std_controls.h"
 #include "screens/form_lng.h"

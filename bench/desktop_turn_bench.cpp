@@ -38,7 +38,7 @@ public:
     {
         QtGameUi::SetTurnDate(weekText, dateText);
         if (++weeksPlayed >= weeksToPlay)
-            StopFastForward = 1;
+            World().Run.StopFastForward = 1;
     }
     int weeksPlayed = 0;
     int weeksToPlay = 1;
@@ -56,7 +56,7 @@ bool StartGame(const std::string& folder)
     DBForm->ProgramDir = folder;
     Form_main->Show();
     ResetProgramRun();
-    PlayTimeFolder = folder;
+    World().Program.PlayTimeFolder = folder;
     World().Reset();
     ResetInbox();
     SetRandomSeed(1);
@@ -87,7 +87,7 @@ void BM_NextWeekThroughDesktop(benchmark::State& state)
 {
     for (auto _ : state) {
         Form_main->TurnBar->URLtransparantLabel19Click();
-        if (TerminateRequested)
+        if (World().Run.TerminateRequested)
             state.SkipWithError("the game ended");
     }
 }

@@ -44,8 +44,8 @@ std::unique_ptr<TWorld> MakeWorld()
     SetRandomSeed(1234);
     auto world = TWorld::Create();
     TWorld& w = *world;
-    CurrentYear = 1995;
-    CurrentWeek = 10;
+    w.Run.CurrentYear = 1995;
+    w.Run.CurrentWeek = 10;
     TGameState& state = w.GameState;
     state.GameLevel = 2;
     state.Location = 1;
@@ -114,8 +114,8 @@ std::unique_ptr<TWorld> MakeWorld()
 void RunOnFreshWorlds(benchmark::State& state, void (*step)(TWorld&), bool catchUp)
 {
     const auto prototype = MakeWorld();
+    prototype->Run.CatchUpMode = catchUp ? 1 : 0;
     auto world = TWorld::Create();
-    CatchUpMode = catchUp ? 1 : 0;
     for (auto _ : state) {
         state.PauseTiming();
         *world = *prototype;
@@ -124,7 +124,6 @@ void RunOnFreshWorlds(benchmark::State& state, void (*step)(TWorld&), bool catch
         step(*world);
         benchmark::ClobberMemory();
     }
-    CatchUpMode = 0;
 }
 
 template <void (*Step)(TWorld&)> void RunStep(benchmark::State& state)

@@ -31,7 +31,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
     const std::string folder = BenchFolder("vx_new_game_screens_bench");
     NoWaitUi ui;
     InstallGameUi(&ui);
-    PlayTimeFolder = folder;
+    World().Program.PlayTimeFolder = folder;
     TNewGameSettings settings;
     settings.PlayerName = "Bench";
     settings.CompanyName = "Bench Games";
@@ -49,7 +49,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
         DBForm->ProgramDir = folder;
         Form_main->Show();
         ResetProgramRun();
-        PlayTimeFolder = folder;
+        World().Program.PlayTimeFolder = folder;
         World().Reset();
         ResetInbox();
         SetRandomSeed(1);

@@ -60,8 +60,8 @@ void BM_CatchUp1980To1995(benchmark::State& state)
         options.StartYear = 1980;
         options.UntilYear = 1980;
         RunHeadlessGame(options, ui);
-        CurrentYear = 1995;
-        CatchUpMode = 1;
+        World().Run.CurrentYear = 1995;
+        World().Run.CatchUpMode = 1;
         TGameSetupObserver silent;
         const auto start = std::chrono::steady_clock::now();
         RunCatchUp(World(), World().GameState.Cash, silent);
@@ -80,7 +80,7 @@ void BM_OneTurn1990(benchmark::State& state)
     options.UntilYear = 1990;
     RunHeadlessGame(options, ui);
     for (auto _ : state) {
-        if (TerminateRequested)
+        if (World().Run.TerminateRequested)
             state.SkipWithError("the game ended");
         NextWeek(World(), true);
     }

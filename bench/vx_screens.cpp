@@ -369,9 +369,12 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
         {"Form_GamePublisher", [] { ShowForSampleGame(false, ShowGamePublishers); }},
         {"form_releasegame", [] { ShowForSampleGame(true, ShowDistribution); }},
         {"Form_E3", [] { Form_E3->ShowTradeShow(); }},
-        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, CurrentYear); }},
+        {"Form_Olym_fifa", [] { Form_Olym_fifa->ShowLicenceOffer(1, World().Run.CurrentYear); }},
         {"Form_publisher_deal",
-         [] { Form_publisher_deal->ShowPublishingOffer(CurrentYear - 1, 1, 26, 90000, 12); }},
+         [] {
+             Form_publisher_deal->ShowPublishingOffer(World().Run.CurrentYear - 1, 1, 26, 90000,
+                                                      12);
+         }},
         {"Form_Breaking_news",
          [] {
              Form_Breaking_news->ShowBreakingNews(NewCompanyHeadline, NewCompanyNewsText(World()));
@@ -404,22 +407,22 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
          [] {
              // The player's first product, else the first platform on sale.
              for (int slot = 1; slot <= MaxProducts; ++slot) {
-                 const TProductRef& product = GameState.Products[slot];
+                 const TProductRef& product = World().GameState.Products[slot];
                  if (product.Year > 0 && product.Year <= 3000)
                      return ShowProductStatus(product.Year, product.Game);
              }
              for (int platform = 1; platform <= MaxPlatforms; ++platform)
-                 if (Platforms[platform].OnMarket != 0)
+                 if (World().Platforms[platform].OnMarket != 0)
                      return ShowProductStatus(platform, 0);
          }},
         // A campaign for the first platform on sale.
         {"form_vx3advertising",
          [] {
              int platform = 1;
-             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+             while (platform < MaxPlatforms && World().Platforms[platform].OnMarket == 0)
                  ++platform;
-             ProjectScreens.AdPlatform = platform;
-             ProjectScreens.AdProductRow = 0;
+             World().Run.ProjectScreens.AdPlatform = platform;
+             World().Run.ProjectScreens.AdProductRow = 0;
              form_vx3advertising->ShowModal();
          }},
         // The player's first platform design, else a sample design with a
@@ -453,14 +456,14 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
                                         task.Game.ReviewScore);
              }
              int platform = 1;
-             while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+             while (platform < MaxPlatforms && World().Platforms[platform].OnMarket == 0)
                  ++platform;
              ShowPreview("Sample Game", platform, 1, 88);
          }},
         // Last year's first game, analysed at the current week.
         {"form_Analyse",
          [] {
-             const TGameEntry& game = World().Games[CurrentYear - 1][1];
+             const TGameEntry& game = World().Games[World().Run.CurrentYear - 1][1];
              form_Analyse->ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);
          }},
         // The end screen follows "Quit", which ends the program: the routine
@@ -471,7 +474,7 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              // program's.
              form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
              form_end_screen->ShowModal();
-             TerminateRequested = 0;
+             World().Run.TerminateRequested = 0;
          }},
         // Windows no player meets (see NeverOpened), drawn through the routine
         // written for them.
@@ -507,11 +510,11 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              if (!candidates.empty())
                  chosen = candidates.front();
              for (int row = 1; chosen.Row == 0 && row <= GameRowsPerYear; ++row) {
-                 const TGameEntry& game = World().Games[CurrentYear + 1][row];
+                 const TGameEntry& game = World().Games[World().Run.CurrentYear + 1][row];
                  if (game.Title.Empty())
                      break;
                  if (game.IsPlayerGame == 0 && game.Platform > 0 && game.Genre > 0)
-                     chosen = {CurrentYear + 1, row, game.Platform, game.Genre, "", ""};
+                     chosen = {World().Run.CurrentYear + 1, row, game.Platform, game.Genre, "", ""};
              }
              TForm::SetModalHook([](TForm& shown) {
                  if (&shown == Form_EngineDeal && Form_EngineDeal->dxButton1->isEnabled())
@@ -734,7 +737,8 @@ int main(int argc, char** argv)
         ConnectDesktop();
         // The forms are made after the game: the desktop shows it as a
         // refresh and the year's picture would.
-        Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(CurrentYear));
+        Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" +
+                                   DesktopThemeFile(World().Run.CurrentYear));
         Form_main->RefreshDesktop();
         ShowSceneAsAfterATurn();
         controls = ShowAllScreens(outDir, options.check ? &problems : nullptr);

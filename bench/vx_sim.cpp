@@ -116,7 +116,7 @@ int main(int argc, char** argv)
             std::string folder;
             std::string name;
             SplitPath(savePath, folder, name);
-            SaveGame(World(), InboxGrid(), folder, name);
+            SaveGame(World(), World().Run.Inbox, folder, name);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vx-sim: %s\n", error.what());

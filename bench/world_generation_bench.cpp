@@ -45,8 +45,8 @@ void PrepareNewGame(TWorld& world, int level)
 {
     world.Reset();
     ResetProgramRun();
-    CurrentYear = 1980;
-    CurrentWeek = 1;
+    world.Run.CurrentYear = 1980;
+    world.Run.CurrentWeek = 1;
     world.GameState.GameLevel = static_cast<uint8_t>(level);
     world.GameState.Location = 3;
     world.GameState.Cash = 3000000;

@@ -220,7 +220,7 @@ TOpener ToolsWindowPanel(std::string name, const char* button, const char* platf
 // as it was.
 bool OpenThePlatformWizard(TOpening& opening)
 {
-    auto& factory = GameState.FactoryLevel;
+    auto& factory = World().GameState.FactoryLevel;
     const auto kept = factory;
     if (factory == 0)
         factory = 1;
@@ -319,9 +319,9 @@ std::vector<TOpener> PlayerOpeners(const std::string& window)
 
 int SampleFactory()
 {
-    TGameState& state = GameState;
+    TGameState& state = World().GameState;
     int32_t platform = 1;
-    while (platform < MaxPlatforms && Platforms[platform].OnMarket == 0)
+    while (platform < MaxPlatforms && World().Platforms[platform].OnMarket == 0)
         ++platform;
     if (state.FactoryLevel == 0)
         state.FactoryLevel = 2;

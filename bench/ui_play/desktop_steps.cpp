@@ -178,7 +178,7 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
                   size_t(core.Type) < types.size() &&
                   ChooseIn(wizard, "ComboBox2", types[size_t(core.Type)]);
     if (chosen && core.Mode != wmText) {
-        const std::vector<std::string_view> objects = WizardObjectNames(CurrentYear);
+        const std::vector<std::string_view> objects = WizardObjectNames(World().Run.CurrentYear);
         chosen = size_t(core.Objects) < objects.size() &&
                  ChooseIn(wizard, "ComboBox3", objects[size_t(core.Objects)]) &&
                  ChooseIn(wizard, "ComboBox4", WizardBorderNames.at(size_t(core.Border))) &&
@@ -193,7 +193,8 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
     // Settings page: the extra platforms' panel, the extras, music and
     // sound, the sliders and the name.
     if (wizard.Ez_more_platforms->isVisible()) {
-        const std::vector<TExtraPlatformItem> items = ExtraPlatformItems(World(), GameWizard);
+        const std::vector<TExtraPlatformItem> items =
+            ExtraPlatformItems(World(), World().Program.GameWizard);
         for (size_t i = 0; i < items.size(); ++i) {
             const bool wanted = std::find(plan.TickedExtraPlatforms.begin(),
                                           plan.TickedExtraPlatforms.end(),
@@ -217,7 +218,8 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
         {"dxCheckbox8", weEndorse},
     };
     for (const auto& [box, extra] : Extras)
-        if (GameWizard.Settings.Extras[size_t(extra)] != plan.Settings.Extras[size_t(extra)] &&
+        if (World().Program.GameWizard.Settings.Extras[size_t(extra)] !=
+                plan.Settings.Extras[size_t(extra)] &&
             !uidriver::Check(wizard, box, plan.Settings.Extras[size_t(extra)])) {
             why = std::string("extra ") + box;
             return false;

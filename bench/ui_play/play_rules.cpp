@@ -251,9 +251,9 @@ void TRulesPlayerUi::ShowBankScreen()
 void TRulesPlayerUi::ShowEndScreen()
 {
     HeadlessPlayerUi::ShowEndScreen();
-    StopFastForward = 1;
-    FastForward = 0;
-    const TFinalScoreResult result = RecordFinalScore(World(), CurrentYear, programDir);
+    World().Run.StopFastForward = 1;
+    World().Run.FastForward = 0;
+    const TFinalScoreResult result = RecordFinalScore(World(), World().Run.CurrentYear, programDir);
     record_.endScreenShown = true;
     record_.finalScore = result.Score;
 }

@@ -111,8 +111,8 @@ void InProgramFolder(const TPlayFolders& folders, const std::function<void()>& b
 
 bool ShouldStop(const TUiPlayOptions& options, const TPlayRecord& record)
 {
-    return record.endScreenShown || TerminateRequested ||
-           (options.UntilYear > 0 && CurrentYear >= options.UntilYear);
+    return record.endScreenShown || World().Run.TerminateRequested ||
+           (options.UntilYear > 0 && World().Run.CurrentYear >= options.UntilYear);
 }
 
 std::string ShotPath(const TUiPlayOptions& options, const std::string& name)
@@ -250,8 +250,8 @@ private:
         ResetProgramRun();
         World().Reset();
         ResetInbox();
-        MusicOn = 0;
-        PlayTimeFolder = folders_.playTime;
+        World().Program.MusicOn = 0;
+        World().Program.PlayTimeFolder = folders_.playTime;
         SetInstantWaits(true);
         CreateAllForms();
         DBForm->ProgramDir = folders_.data;
@@ -281,7 +281,7 @@ private:
         InstallGameUi(nullptr);
         DestroyAllForms();
         SetInstantWaits(false);
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
     }
 
     void Shot(QWidget& widget, const std::string& name)
@@ -364,8 +364,8 @@ private:
                 !uidriver::Click(*Form_main, "BMP_SAVEgame"))
                 throw std::runtime_error("the options panel did not save the game");
         });
-        if (!FileExists(folders_.SaveFolder() + SaveGameName))
-            throw std::runtime_error("no saved game " + SaveGameName);
+        if (!FileExists(folders_.SaveFolder() + World().Program.SaveGameName))
+            throw std::runtime_error("no saved game " + World().Program.SaveGameName);
         Form_load_game->SaveFolder = folders_.SaveFolder();
         Form_VX2Starter->OnLoadGame = LoadGameOnScreens;
         InProgramFolder(folders_, [] { Form_VX2Starter->Show(); });
@@ -375,10 +375,10 @@ private:
             if (form.isVisible())
                 uidriver::Click(form, "BMPButton1");
         });
-        const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+        const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
         if (!uidriver::Click(*Form_VX2Starter, "BMPButton2") || Form_VX2Starter->isVisible())
             throw std::runtime_error("the start screen did not load the saved game");
-        if (WeekCount(CurrentYear, CurrentWeek) != before + 1)
+        if (WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1)
             throw std::runtime_error("the loaded game is not one turn after the save");
         result_.Saved = true;
     }
@@ -396,27 +396,28 @@ private:
         AnswerTheTurnsScreens();
         // Saved after a week at least: a game saved before its first turn
         // holds no saved week, and the load refuses it.
-        const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
+        const int32_t middle =
+            MiddleYear(options_.StartYear, options_.UntilYear, World().Program.EndYear);
         int32_t shotYear = 0;
         while (!ShouldStop(options_, record_)) {
-            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
+            if (!result_.Saved && result_.Weeks > 0 && World().Run.CurrentYear >= middle) {
                 SaveAndLoadBack();
                 continue;
             }
-            if (CurrentYear != shotYear) {
-                shotYear = CurrentYear;
-                Shot(*Form_main, "desktop_" + std::to_string(CurrentYear));
+            if (World().Run.CurrentYear != shotYear) {
+                shotYear = World().Run.CurrentYear;
+                Shot(*Form_main, "desktop_" + std::to_string(World().Run.CurrentYear));
             }
             steps_.OnScreens(*Form_main, record_);
             // A step's own answers are used up or dropped by now; the turn's
             // screens keep their rules.
             AnswerTheTurnsScreens();
-            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
             if (!uidriver::Click(*Form_main, "URLtransparantLabel19"))
                 throw std::runtime_error("Next Week could not be pressed");
             ++result_.Weeks;
-            if (!TerminateRequested && !record_.endScreenShown &&
-                WeekCount(CurrentYear, CurrentWeek) != before + 1)
+            if (!World().Run.TerminateRequested && !record_.endScreenShown &&
+                WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1)
                 throw std::runtime_error("Next Week did not play one week");
         }
     }
@@ -426,7 +427,7 @@ private:
         const std::filesystem::path file(path);
         const std::string folder =
             file.has_parent_path() ? file.parent_path().string() : std::string(".");
-        SaveGame(World(), InboxGrid(), folder, file.filename().string());
+        SaveGame(World(), World().Run.Inbox, folder, file.filename().string());
     }
 
     const TUiPlayOptions& options_;
@@ -460,12 +461,12 @@ public:
         CountTheGame(World(), result_);
         if (result_.Error.empty() && !options_.SavePath.empty()) {
             const std::filesystem::path file(options_.SavePath);
-            SaveGame(World(), InboxGrid(),
+            SaveGame(World(), World().Run.Inbox,
                      file.has_parent_path() ? file.parent_path().string() : std::string("."),
                      file.filename().string());
         }
         InstallGameUi(nullptr);
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
         result_.Seconds = SecondsSince(start);
         return result_;
     }
@@ -476,15 +477,16 @@ private:
     void SaveAndLoadBack()
     {
         TCommandResult saved;
-        InProgramFolder(folders_, [&] { saved = SaveGameNow(World(), InboxGrid()); });
+        InProgramFolder(folders_, [&] { saved = SaveGameNow(World(), World().Run.Inbox); });
         if (!saved.Ok)
             throw std::runtime_error(saved.Caption + ": " + saved.Text);
-        const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+        const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
         TGameDataSource source(folders_.data);
         TGameSetupObserver silent;
-        if (!LoadGame(World(), folders_.SaveFolder(), SaveGameName, {}, source, silent))
+        if (!LoadGame(World(), folders_.SaveFolder(), World().Program.SaveGameName, {}, source,
+                      silent))
             throw std::runtime_error("the saved game did not load");
-        if (WeekCount(CurrentYear, CurrentWeek) != before + 1)
+        if (WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1)
             throw std::runtime_error("the loaded game is not one turn after the save");
         result_.Saved = true;
     }
@@ -494,27 +496,28 @@ private:
         ResetProgramRun();
         World().Reset();
         ResetInbox();
-        MusicOn = 0;
+        World().Program.MusicOn = 0;
         SetRandomSeed(options_.Seed);
-        PlayTimeFolder = folders_.playTime;
+        World().Program.PlayTimeFolder = folders_.playTime;
         InstallGameUi(&player_);
         TGameDataSource source(folders_.data);
         TGameSetupObserver silent;
         if (!StartNewGame(World(), UiPlaySettings(options_.StartYear), source, silent))
             throw std::runtime_error("the new game could not start");
-        const int32_t middle = MiddleYear(options_.StartYear, options_.UntilYear, EndYear);
+        const int32_t middle =
+            MiddleYear(options_.StartYear, options_.UntilYear, World().Program.EndYear);
         TWorld& world = World();
         while (!ShouldStop(options_, record_)) {
-            if (!result_.Saved && result_.Weeks > 0 && CurrentYear >= middle) {
+            if (!result_.Saved && result_.Weeks > 0 && world.Run.CurrentYear >= middle) {
                 SaveAndLoadBack();
                 continue;
             }
             steps_.Headless(world, player_);
-            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            const int64_t before = WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek);
             PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
             ++result_.Weeks;
-            if (!TerminateRequested && !record_.endScreenShown &&
-                WeekCount(CurrentYear, CurrentWeek) != before + 1)
+            if (!world.Run.TerminateRequested && !record_.endScreenShown &&
+                WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek) != before + 1)
                 throw std::runtime_error("a turn did not play one week");
         }
     }

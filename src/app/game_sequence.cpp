@@ -54,7 +54,7 @@ public:
     {
         if (!running_)
             Start(year, target);
-        ShowLine(CatchUpLineBeforeWeek(line_.Caption, CurrentWeek, year, target));
+        ShowLine(CatchUpLineBeforeWeek(line_.Caption, World().Run.CurrentWeek, year, target));
     }
 
     // The play-time clock stopped with the catch-up runs again once play
@@ -153,7 +153,7 @@ public:
     void WorldReady() override
     {
         catchUp_.Finish();
-        if (LoadingGame) {
+        if (World().Run.LoadingGame) {
             Initform->Label_header->SetCaption("Game Loaded");
             QCoreApplication::processEvents();
         }
@@ -182,7 +182,7 @@ bool StartNewGameOnScreens(const TNewGameSettings& settings, bool tutor)
         return false;
     Form_main->ShowDesktopPanels();
     Form_main->StartAdvisor();
-    Form_main->ShowGameEndsLine(EndYearLine(EndYear, CurrentYear));
+    Form_main->ShowGameEndsLine(EndYearLine(World().Program.EndYear, World().Run.CurrentYear));
     CloseStartScreen();
     return true;
 }

@@ -24,7 +24,7 @@
 #include "management/form_publisher_deal.h"
 #include "management/form_releasegame.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "screens/form_player_bonus.h"
@@ -83,7 +83,7 @@ QtGameUi::ShowPlayerBonus(int /*startYear*/,
 void QtGameUi::PrepareDesktopForPlay()
 {
     Form_main->PrepareForPlay();
-    SetDesktopTheme(DesktopThemeFile(CurrentYear));
+    SetDesktopTheme(DesktopThemeFile(World().Run.CurrentYear));
 }
 
 void QtGameUi::SetDesktopTheme(const std::string& pictureFile)

@@ -4,7 +4,7 @@
 #include "desktop/form_main.h"
 #include "engine/views/start_screen_view.h"
 #include "model/command_line.h"
-#include "model/game_globals.h"
+#include "model/world.h"
 #include "screens/form_vx2_starter.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 void CoverDesktop()
 {
     Form_main->CoverForStartScreen();
-    Form_main->ShowGameEndsLine(GameEndsText(EndYear, CurrentYear));
+    Form_main->ShowGameEndsLine(GameEndsText(World().Program.EndYear, World().Run.CurrentYear));
 }
 
 } // namespace

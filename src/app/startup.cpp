@@ -22,8 +22,8 @@
 #include "imaging/widgets/imaging_platform.h"
 #include "model/command_line.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/session_log.h"
+#include "model/world.h"
 #include "platform/application.h"
 #include "screens/form_lng.h"
 #include "screens/form_vx2_starter.h"
@@ -72,9 +72,9 @@ void StartSessionLog(const std::string& firstArgument)
     LogInit();
     LogWrite("Application Init...");
 
-    VerboseLog = 0;
+    World().Program.VerboseLog = 0;
     if (IsDebugSwitch(firstArgument)) {
-        VerboseLog = 1;
+        World().Program.VerboseLog = 1;
         LogWrite("DUBUG mode ON, Verbose logging in this session");
     }
 }
@@ -89,7 +89,7 @@ void AfterAllScreensCreated(const std::string& firstArgument)
     LogWrite("All forms initilized...");
 
     if (FileExists(AppDir() + "Donate_i.did")) {
-        DonationReminder = 0;
+        World().Program.DonationReminder = 0;
         LogWrite("Donation popup disabled");
     } else {
         LogWrite("Donation popup Not disabled");

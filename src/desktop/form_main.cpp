@@ -244,7 +244,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     Bind(InboxGrid, *this, "InboxGrid");
     Label140->setAlignment(Qt::AlignCenter);
     KxRichEdit1->SetReadOnly(true);
-    InboxGrid->SetTable(&::InboxGrid());
+    InboxGrid->SetTable(&World().Run.Inbox);
     InboxGrid->SetFixedCols(0);
     Timer1_old->SetInterval(StartScreenDelayMs);
     Timer2_old->SetInterval(10000);
@@ -554,15 +554,15 @@ void TForm_main::HideBigPanelPages()
     big_panel->move(312, 4);
     big_panel->raise();
     big_panel->show();
-    if (!BigPanelFresh)
+    if (!World().Run.BigPanelFresh)
         big_panel->RefreshTexture();
 }
 
 void TForm_main::BMPButton23Click()
 {
     big_panel->hide();
-    if (DesktopCheckBoxes.chk_refresh)
-        BigPanelFresh = 1;
+    if (World().Program.DesktopCheckBoxes.chk_refresh)
+        World().Run.BigPanelFresh = 1;
 }
 
 void TForm_main::dxButton1Click()
@@ -630,9 +630,9 @@ void TForm_main::FormShow()
 
 bool TForm_main::FormCloseQuery()
 {
-    if (!TurnInProgress && !TurnBar->Busy())
+    if (!World().Program.TurnInProgress && !TurnBar->Busy())
         return true;
-    StopFastForward = 1;
+    World().Run.StopFastForward = 1;
     RequestApplicationTerminate(World().Run);
     return false;
 }

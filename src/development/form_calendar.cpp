@@ -222,7 +222,7 @@ void Tform_Calendar::RedrawCalendar()
     TRichEdit* const panes[CalendarPanes] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4};
     for (TRichEdit* pane : panes)
         pane->SetText("");
-    const int32_t year = CurrentYear + Choice().YearIndex;
+    const int32_t year = World().Run.CurrentYear + Choice().YearIndex;
     for (int32_t week = 1; week <= CalendarWeeks; ++week)
         DrawCalendarWeek(*panes[(week - 1) / WeeksPerPane], year, week);
     for (TRichEdit* pane : panes)

@@ -125,7 +125,7 @@ void TForm_development::PlatformSalesClick()
 
 void TForm_development::dxButton2Click()
 {
-    engineLists_ = FillEngineFunctionLists(EngineEvolutionMemo, CurrentYear);
+    engineLists_ = FillEngineFunctionLists(EngineEvolutionMemo, World().Run.CurrentYear);
     engineTicks_ = CheckDefaultEngineFunctions(engineLists_);
     FillItems(*Comboengine_genre, PanelGenreItems(World()));
     FillItems(*Comboengine_platform, platformItems_);
@@ -293,10 +293,10 @@ void TForm_development::OpenGamePanel()
         Edit_gamename->setEnabled(false);
         Edit_gamename->SetText(SequelTitle(game.Title.Str(), game.SequelNumber));
     }
-    CheckBox_network->SetCaption(NetworkFeatureName(CurrentYear));
+    CheckBox_network->SetCaption(NetworkFeatureName(World().Run.CurrentYear));
     const std::array<int32_t, 4> fromYear = {2000, 1991, 1986, 1980};
     for (size_t i = 0; i < OptionalExtras.size(); ++i)
-        if (CurrentYear >= fromYear[i])
+        if (World().Run.CurrentYear >= fromYear[i])
             OptionalExtras[i]->show();
     // The panel opens with the music rated on the step scale; a click on
     // the line moves on to the named music levels.

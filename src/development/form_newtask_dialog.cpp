@@ -6,6 +6,7 @@
 #include "controls/widgets/dx_button.h"
 #include "engine/views/task_duration_view.h"
 #include "model/project_screens_state.h"
+#include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/up_down.h"
@@ -83,13 +84,13 @@ int32_t TForm_newtask_dialog::Weeks()
 
 void TForm_newtask_dialog::dxButton1Click()
 {
-    ProjectScreens.TaskDialogCancelled = 0;
+    World().Run.ProjectScreens.TaskDialogCancelled = 0;
     Close();
 }
 
 void TForm_newtask_dialog::dxButton2Click()
 {
-    ProjectScreens.TaskDialogCancelled = 1;
+    World().Run.ProjectScreens.TaskDialogCancelled = 1;
     Close();
 }
 
@@ -105,9 +106,9 @@ bool AskTaskDuration(int32_t& reserved, int32_t& weeks, const std::string& heade
     dialog.Refresh(header, unit);
     // A showing that ends any other way than by "OK" is a cancel, whatever
     // the last showing's answer was.
-    ProjectScreens.TaskDialogCancelled = 1;
+    World().Run.ProjectScreens.TaskDialogCancelled = 1;
     dialog.ShowModal();
     reserved = 0;
     weeks = dialog.Weeks();
-    return ProjectScreens.TaskDialogCancelled == 0;
+    return World().Run.ProjectScreens.TaskDialogCancelled == 0;
 }

@@ -267,8 +267,8 @@ std::span<const TControlSpec> TForm_product_status::Layout() const
 
 void TForm_product_status::Refresh()
 {
-    const TProductStatusView view =
-        ProductStatusView(World(), ProjectScreens.ProductKey, ProjectScreens.ProductRow);
+    const TProductStatusView view = ProductStatusView(
+        World(), World().Run.ProjectScreens.ProductKey, World().Run.ProjectScreens.ProductRow);
     Label_projectName->SetCaption(view.Label_projectName);
     LBL_stock->SetCaption(view.LBL_stock);
     LBL_price->SetCaption(view.LBL_price);
@@ -332,8 +332,8 @@ void TForm_product_status::dxButton3_oldClick()
     if (!entry.Valid)
         return;
     Edit1->SetText(entry.Text);
-    const int32_t platform = ProjectScreens.ProductKey;
-    if (!IsPlatformProduct(ProjectScreens.ProductRow))
+    const int32_t platform = World().Run.ProjectScreens.ProductKey;
+    if (!IsPlatformProduct(World().Run.ProjectScreens.ProductRow))
         return;
     if (IsPriceRaise(World(), platform, entry.Price) &&
         !ShowBox("Higher price ?",
@@ -358,8 +358,8 @@ void TForm_product_status::dxButton7Click()
     if (!ShowBox("Switch to budget pricing", "Do you want to switch to budget pricing on this game",
                  true, true))
         return;
-    if (Refused(
-            SwitchToBudgetPricing(World(), ProjectScreens.ProductKey, ProjectScreens.ProductRow)))
+    if (Refused(SwitchToBudgetPricing(World(), World().Run.ProjectScreens.ProductKey,
+                                      World().Run.ProjectScreens.ProductRow)))
         return;
     Refresh();
     BMPButtonbig1->setEnabled(false);
@@ -373,7 +373,8 @@ void TForm_product_status::dxButton8Click()
         return;
     BuyReleaseAnalysis(World());
     RefreshDesktop();
-    form_Analyse->ShowGameReleaseAnalysis(ProjectScreens.ProductKey, ProjectScreens.ProductRow);
+    form_Analyse->ShowGameReleaseAnalysis(World().Run.ProjectScreens.ProductKey,
+                                          World().Run.ProjectScreens.ProductRow);
 }
 
 void TForm_product_status::BMPButton1Click()
@@ -383,13 +384,13 @@ void TForm_product_status::BMPButton1Click()
 
 void TForm_product_status::BMPButton3Click()
 {
-    Form_factory_assembly->ShowAssemblyLines(ptPlatform, ProjectScreens.ProductKey, 0);
+    Form_factory_assembly->ShowAssemblyLines(ptPlatform, World().Run.ProjectScreens.ProductKey, 0);
 }
 
 void TForm_product_status::BMPButton4Click()
 {
-    if (RefusedByNotice(BeginPlatformAdvertising(World(), ProjectScreens.ProductKey,
-                                                 ProjectScreens.ProductRow)))
+    if (RefusedByNotice(BeginPlatformAdvertising(World(), World().Run.ProjectScreens.ProductKey,
+                                                 World().Run.ProjectScreens.ProductRow)))
         return;
     form_vx3advertising->ShowModal();
 }
@@ -397,7 +398,7 @@ void TForm_product_status::BMPButton4Click()
 void TForm_product_status::BMPButton5Click()
 {
     TWorld& world = World();
-    const int32_t platform = ProjectScreens.ProductKey;
+    const int32_t platform = world.Run.ProjectScreens.ProductKey;
     if (RefusedByNotice(LowerCostAllowed(world)))
         return;
     if (!ShowBox("Task : Lower production cost", LowerCostQuestion(world, platform), true, false))
@@ -416,8 +417,8 @@ void TForm_product_status::BMPButton5Click()
 void TForm_product_status::StartEngineTaskClick(TEngineTask task)
 {
     TWorld& world = World();
-    const int32_t platform = ProjectScreens.ProductKey;
-    const int32_t genre = ProjectScreens.ProductRow;
+    const int32_t platform = world.Run.ProjectScreens.ProductKey;
+    const int32_t genre = world.Run.ProjectScreens.ProductRow;
     if (Refused(EngineTaskAllowed(world, platform, genre, task)))
         return;
     const bool assign = ShowBox("Assign a team leader",
@@ -433,7 +434,7 @@ void TForm_product_status::StartEngineTaskClick(TEngineTask task)
     if (Refused(StartEngineTask(world, platform, genre, task, team, 0, 0, slot)))
         return;
     if (form_leaderchoose->Show_form(world.GameState.Teams[team].Members[1]) >= 1)
-        AssignChosenStaff(TeamDialogs.LeaderChosenCount, slot);
+        AssignChosenStaff(world.Program.TeamDialogs.LeaderChosenCount, slot);
     RefreshDesktop();
     const TNoticeText notice = EngineTaskStartedNotice(task);
     ShowNotice(notice.Caption, notice.Text, ProductStatusNoticeMs);
@@ -460,8 +461,8 @@ void ShowProductStatus(int32_t key, int32_t row)
 {
     if (!Form_product_status)
         return;
-    ProjectScreens.ProductKey = key;
-    ProjectScreens.ProductRow = row;
+    World().Run.ProjectScreens.ProductKey = key;
+    World().Run.ProjectScreens.ProductRow = row;
     TForm_product_status& form = *Form_product_status;
     if (form.Visible())
         form.Hide();

@@ -223,7 +223,7 @@ std::span<const TControlSpec> TForm_Project_progress::Layout() const
 
 void TForm_Project_progress::Refresh()
 {
-    const TProjectView view = ProjectView(World(), ProjectScreens.ViewedProject);
+    const TProjectView view = ProjectView(World(), World().Run.ProjectScreens.ViewedProject);
     Label_projectName->SetCaption(view.Label_projectName);
     Label_project_subname->SetCaption(view.Label_project_subname);
     Label1->SetCaption(view.Label1);
@@ -316,7 +316,7 @@ void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
     if (copying_)
         return;
     const TCommandResult result =
-        SetDevelopmentFocus(World(), ProjectScreens.ViewedProject, slider, value);
+        SetDevelopmentFocus(World(), World().Run.ProjectScreens.ViewedProject, slider, value);
     if (!result.Ok)
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
     Refresh();
@@ -324,7 +324,7 @@ void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
 
 void TForm_Project_progress::dxButton6Click()
 {
-    const int32_t slot = ProjectScreens.ViewedProject;
+    const int32_t slot = World().Run.ProjectScreens.ViewedProject;
     const TCommandResult allowed = GamePreviewAllowed(World(), slot);
     if (!allowed.Ok) {
         ShowNotice(allowed.Caption, allowed.Text, ProgressNoticeMs);
@@ -343,18 +343,20 @@ void TForm_Project_progress::dxButton6Click()
 
 void TForm_Project_progress::dxButton3Click()
 {
-    const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
+    const TCommandResult result =
+        PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
-    CurrentGameUi().ShowPlatformPublishers(ProjectScreens.ViewedProject);
+    CurrentGameUi().ShowPlatformPublishers(World().Run.ProjectScreens.ViewedProject);
     Refresh();
 }
 
 void TForm_Project_progress::dxButton4Click()
 {
-    const TCommandResult result = PlatformDesignTask(World(), ProjectScreens.ViewedProject);
+    const TCommandResult result =
+        PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
@@ -362,7 +364,7 @@ void TForm_Project_progress::dxButton4Click()
     // The view stays on top: the campaign window it opens stays on top as
     // well, or it would open hidden behind the view.
     form_advertising->SetFormStyle(TFormStyle::fsStayOnTop);
-    form_advertising->ShowAdvertising(ptPlatform, ProjectScreens.ViewedProject, 0, 0);
+    form_advertising->ShowAdvertising(ptPlatform, World().Run.ProjectScreens.ViewedProject, 0, 0);
 }
 
 void TForm_Project_progress::BMPButton1Click()
@@ -372,13 +374,13 @@ void TForm_Project_progress::BMPButton1Click()
 
 void TForm_Project_progress::BMPButton2Click()
 {
-    CurrentGameUi().ShowProjectFinished(ProjectScreens.ViewedProject);
+    CurrentGameUi().ShowProjectFinished(World().Run.ProjectScreens.ViewedProject);
     Refresh();
 }
 
 void ShowProjectView(int32_t slot)
 {
-    ProjectScreens.ViewedProject = slot;
+    World().Run.ProjectScreens.ViewedProject = slot;
     if (Form_Project_progress->Visible())
         Form_Project_progress->Close();
     Form_Project_progress->Show();

@@ -137,10 +137,10 @@ void Tform_vx3advertising::FormShow()
 
 void Tform_vx3advertising::UpdateAdvertisingCost()
 {
-    const TPlatformAdvertisingView view =
-        PlatformAdvertisingView(World(), ProjectScreens.AdPlatform, ProjectScreens.AdProductRow,
-                                ComboBox1->ItemIndex(), Ticks());
-    if (ProjectScreens.AdProductRow == 0)
+    const TPlatformAdvertisingView view = PlatformAdvertisingView(
+        World(), World().Run.ProjectScreens.AdPlatform, World().Run.ProjectScreens.AdProductRow,
+        ComboBox1->ItemIndex(), Ticks());
+    if (World().Run.ProjectScreens.AdProductRow == 0)
         Label8->SetCaption(view.Label8);
     dxCheckbox[7]->setVisible(view.dxCheckbox8);
     dxCheckbox[8]->setVisible(view.dxCheckbox9);
@@ -151,7 +151,7 @@ void Tform_vx3advertising::UpdateAdvertisingCost()
 
 void Tform_vx3advertising::URLtransparantLabel1Click()
 {
-    const TAdRegionTicks all = AllOfferedRegions(CurrentYear);
+    const TAdRegionTicks all = AllOfferedRegions(World().Run.CurrentYear);
     for (size_t box = 0; box < dxCheckbox.size(); ++box)
         if (all[box])
             dxCheckbox[box]->SetChecked(true);
@@ -167,9 +167,9 @@ void Tform_vx3advertising::URLtransparantLabel2Click()
 
 void Tform_vx3advertising::BMPButton2Click()
 {
-    const TCommandResult result =
-        BookPlatformCampaign(World(), ProjectScreens.AdPlatform, ProjectScreens.AdProductRow,
-                             ComboBox1->ItemIndex(), Ticks());
+    const TCommandResult result = BookPlatformCampaign(
+        World(), World().Run.ProjectScreens.AdPlatform, World().Run.ProjectScreens.AdProductRow,
+        ComboBox1->ItemIndex(), Ticks());
     if (!result.Ok) {
         if (!result.Caption.empty())
             ShowNotice(result.Caption, result.Text, AdvertisingNoticeMs);

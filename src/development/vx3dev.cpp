@@ -105,8 +105,8 @@ void TVx3dev::FormShow()
     LoadBackgrounds();
     LogVerbose(World().Program, "Setting up genres...");
     LogVerbose(World().Program, "Showing employees and teams...");
-    const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew, GameWizard.WizardSelectedPlatform,
-                                    false, 0);
+    const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew,
+                                    World().Program.GameWizard.WizardSelectedPlatform, false, 0);
     // Without a team there is nothing to divide the work by: the wizard
     // closes before its first page shows.
     if (team <= 0) {

@@ -144,7 +144,7 @@ std::span<const TControlSpec> TForm_choose_team::Layout() const
 bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
 {
     filling_ = true;
-    BeginTeamChoice(TeamDialogs, call);
+    BeginTeamChoice(World().Program.TeamDialogs, call);
     for (TKxSpinEdit* spin : {KxSpinEdit1, KxSpinEdit2, KxSpinEdit3})
         spin->SetValue(0);
     view_ = TeamChoiceView(World(), call);
@@ -160,7 +160,7 @@ bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
     const TTeamChoiceOpening opening = OpenTeamChoice(view_, call.PreselectedTeam, previousRow);
     if (opening.Row > 0)
         StringGrid1->SetRow(opening.Row);
-    TeamDialogs.ShownTeam = opening.ShownTeam;
+    World().Program.TeamDialogs.ShownTeam = opening.ShownTeam;
     filling_ = false;
     UpdateTeamEstimate();
     return view_.StringGrid1.size() > 1;
@@ -192,7 +192,8 @@ void TForm_choose_team::UpdateTeamEstimate()
 {
     if (filling_)
         return;
-    const TTeamEstimateView estimate = TeamEstimateView(World(), TeamDialogs, Freelancers());
+    const TTeamEstimateView estimate =
+        TeamEstimateView(World(), World().Program.TeamDialogs, Freelancers());
     Label4->SetCaption(estimate.Label4);
     Label19->SetCaption(estimate.Label19);
     Label24->SetCaption(estimate.Label24);
@@ -208,19 +209,19 @@ void TForm_choose_team::StringGrid1Click()
     const int32_t team = TeamOfRow(view_, StringGrid1->Row());
     if (team == 0)
         return;
-    TeamDialogs.ShownTeam = team;
+    World().Program.TeamDialogs.ShownTeam = team;
     UpdateTeamEstimate();
 }
 
 void TForm_choose_team::BMPButton1Click()
 {
-    ConfirmTeamChoice(TeamDialogs, Freelancers());
+    ConfirmTeamChoice(World().Program.TeamDialogs, Freelancers());
     SetModalResult(mrOk);
 }
 
 void TForm_choose_team::BMPButton2Click()
 {
-    CancelTeamChoice(TeamDialogs);
+    CancelTeamChoice(World().Program.TeamDialogs);
     SetModalResult(mrCancel);
 }
 
@@ -235,5 +236,5 @@ int32_t ChooseTeam(int32_t workTotal, int32_t codingWork, int32_t graphicsWork, 
         return 0;
     }
     Form_choose_team->ShowModal();
-    return TeamDialogs.ChosenTeam;
+    return World().Program.TeamDialogs.ChosenTeam;
 }

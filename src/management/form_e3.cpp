@@ -214,7 +214,7 @@ void TForm_E3::ShowPlaces(bool visible)
 
 void TForm_E3::ShowAwardCategory()
 {
-    const TAwardStepView view = AwardStepView(World(), GamesShow);
+    const TAwardStepView view = AwardStepView(World(), World().Run.GamesShow);
     ShowPlaces(false);
     for (TKxLabel* label : lbl_pos)
         label->SetCaption("");
@@ -246,7 +246,7 @@ void TForm_E3::BMPButton1_e3Click()
     if (stepping_)
         return;
     TSteppingGuard guard(stepping_);
-    const TCommandResult result = StartShow(World(), GamesShow, TickedBooth());
+    const TCommandResult result = StartShow(World(), World().Run.GamesShow, TickedBooth());
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, GamesShowNoticeMs);
         return;
@@ -263,13 +263,13 @@ void TForm_E3::BMPButton2_e3Click()
 
 void TForm_E3::BMPButton3Click()
 {
-    if (stepping_ || GamesShow.AwardStep >= asSummary)
+    if (stepping_ || World().Run.GamesShow.AwardStep >= asSummary)
         return;
     TSteppingGuard guard(stepping_);
     BMPButton3->setEnabled(false);
     Image1->hide();
     WaitMs(StepPauseMs);
-    const TCommandResult result = NextAwardStep(World(), GamesShow);
+    const TCommandResult result = NextAwardStep(World(), World().Run.GamesShow);
     ShowPicture(std::uniform_int_distribution<int>(1, 10)(pictureDraws_) > 5 ? "gfx/expo_2.jpg"
                                                                              : "gfx/expo_3.jpg");
     if (result.Ok)

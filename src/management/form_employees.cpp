@@ -197,16 +197,16 @@ void TForm_employees::StartInterview()
     for (TTrCheckBox* box : {TrCheckBox1, TrCheckBox2, TrCheckBox3})
         box->SetChecked(false);
     Edit2->SetText("0");
-    const TCommandResult result = StartHireInterview(World(), Hiring);
+    const TCommandResult result = StartHireInterview(World(), World().Program.Hiring);
     ShowResult(result);
-    if (Hiring.Negotiating)
-        Edit1->SetText(OpeningWageOffer(Hiring));
+    if (World().Program.Hiring.Negotiating)
+        Edit1->SetText(OpeningWageOffer(World().Program.Hiring));
     Refresh();
 }
 
 void TForm_employees::Refresh()
 {
-    const THiringView view = HiringView(World(), Hiring);
+    const THiringView view = HiringView(World(), World().Program.Hiring);
     WriteProfile(*RichEdit3, view.RichEdit3);
     LBL_MOOD->SetCaption(view.LBL_MOOD);
     LBL_MOOD->SetFontColor(MoodColour(view.MoodColour));
@@ -247,7 +247,7 @@ void TForm_employees::ShowResult(const TCommandResult& result)
 
 void TForm_employees::CloseWhenHired()
 {
-    if (!Hiring.Hired)
+    if (!World().Program.Hiring.Hired)
         return;
     RichEdit3->SetText("");
     SetModalResult(mrOk);
@@ -256,27 +256,27 @@ void TForm_employees::CloseWhenHired()
 
 void TForm_employees::BMPButton32Click()
 {
-    ShowResult(SuggestOffer(World(), Hiring, Terms()));
+    ShowResult(SuggestOffer(World(), World().Program.Hiring, Terms()));
     Refresh();
 }
 
 void TForm_employees::BMPButton1Click()
 {
-    ShowResult(HireCandidate(World(), Hiring, Terms()));
+    ShowResult(HireCandidate(World(), World().Program.Hiring, Terms()));
     Refresh();
     CloseWhenHired();
 }
 
 void TForm_employees::BMPButton3Click()
 {
-    ShowResult(AssignCandidate(World(), Hiring, StringGrid2->Row(), Terms()));
+    ShowResult(AssignCandidate(World(), World().Program.Hiring, StringGrid2->Row(), Terms()));
     Refresh();
     CloseWhenHired();
 }
 
 void TForm_employees::BMPButton4Click()
 {
-    CancelTeamAssignment(Hiring);
+    CancelTeamAssignment(World().Program.Hiring);
     Refresh();
 }
 
@@ -297,20 +297,20 @@ void TForm_employees::dxButton2Click()
 
 void TForm_employees::URLtransparantLabel2Click()
 {
-    Hiring.StudyTimeLevel = (Hiring.StudyTimeLevel + 1) % 4;
-    URLtransparantLabel2->SetCaption(ExtraTermLevels[Hiring.StudyTimeLevel]);
+    World().Program.Hiring.StudyTimeLevel = (World().Program.Hiring.StudyTimeLevel + 1) % 4;
+    URLtransparantLabel2->SetCaption(ExtraTermLevels[World().Program.Hiring.StudyTimeLevel]);
 }
 
 void TForm_employees::URLtransparantLabel3Click()
 {
-    Hiring.TeamManagingLevel = (Hiring.TeamManagingLevel + 1) % 4;
-    URLtransparantLabel3->SetCaption(ExtraTermLevels[Hiring.TeamManagingLevel]);
+    World().Program.Hiring.TeamManagingLevel = (World().Program.Hiring.TeamManagingLevel + 1) % 4;
+    URLtransparantLabel3->SetCaption(ExtraTermLevels[World().Program.Hiring.TeamManagingLevel]);
 }
 
 void ShowHiring(int32_t person)
 {
     if (person > 0)
-        Hiring.InterviewCandidate = person;
+        World().Program.Hiring.InterviewCandidate = person;
     if (TApplication* app = Application(); app && app->MainForm())
         Form_employees->move(app->MainForm()->pos() +
                              QPoint(OffsetFromMainLeft, OffsetFromMainTop));

@@ -139,7 +139,7 @@ void TForm_employees::dxButton1Click()
     const int32_t person = SelectedPerson();
     if (person == 0)
         return;
-    Hiring.InterviewCandidate = person;
+    World().Program.Hiring.InterviewCandidate = person;
     WriteProfile(*RichEdit2, ShowEmployeeProfile(World(), person));
     RichEdit2->moveCursor(QTextCursor::Start);
 }
@@ -152,6 +152,6 @@ void TForm_employees::But_hireClick()
 void TForm_employees::Hire1Click()
 {
     if (const int32_t person = SelectedPerson(); person > 0)
-        Hiring.InterviewCandidate = person;
+        World().Program.Hiring.InterviewCandidate = person;
     StartInterview();
 }

@@ -72,8 +72,8 @@ std::span<const TControlSpec> Tform_end_screen::Layout() const
 
 void Tform_end_screen::FormShow()
 {
-    FastForward = 0;
-    StopFastForward = 1;
+    World().Run.FastForward = 0;
+    World().Run.StopFastForward = 1;
     if (QuietDesktop) {
         const QImage picture = QuietDesktop();
         if (!picture.isNull())
@@ -84,7 +84,8 @@ void Tform_end_screen::FormShow()
 
 void Tform_end_screen::ComputeFinalScore()
 {
-    Result = RecordFinalScore(World(), CurrentYear, ProgramDir.empty() ? AppDir() : ProgramDir);
+    Result = RecordFinalScore(World(), World().Run.CurrentYear,
+                              ProgramDir.empty() ? AppDir() : ProgramDir);
     Label3->SetCaption(std::to_string(Result.Score));
     // A new high score that could not be stored would otherwise vanish
     // without a word.

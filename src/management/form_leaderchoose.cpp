@@ -54,7 +54,7 @@ std::span<const TControlSpec> Tform_leaderchoose::Layout() const
 void Tform_leaderchoose::Prepare(int32_t leader)
 {
     const TLeaderChoiceView view = LeaderChoiceView(World(), leader);
-    BeginLeaderChoice(TeamDialogs, view);
+    BeginLeaderChoice(World().Program.TeamDialogs, view);
     KxSpinEdit1->SetMinValue(0);
     KxSpinEdit1->SetMaxValue(view.LeaderMaxChoice);
     KxSpinEdit1->SetValue(view.KxSpinEdit1Value);
@@ -65,23 +65,23 @@ int32_t Tform_leaderchoose::Show_form(int32_t leader)
 {
     Prepare(leader);
     ShowModal();
-    return TeamDialogs.LeaderChosenCount;
+    return World().Program.TeamDialogs.LeaderChosenCount;
 }
 
 void Tform_leaderchoose::dxButton1Click()
 {
-    ChooseEmployeesMyself(TeamDialogs);
+    ChooseEmployeesMyself(World().Program.TeamDialogs);
     SetModalResult(mrOk);
 }
 
 void Tform_leaderchoose::dxButton2Click()
 {
-    LetLeaderChooseMaximum(TeamDialogs);
+    LetLeaderChooseMaximum(World().Program.TeamDialogs);
     SetModalResult(mrOk);
 }
 
 void Tform_leaderchoose::dxButton3Click()
 {
-    LetLeaderChoose(TeamDialogs, KxSpinEdit1->Value());
+    LetLeaderChoose(World().Program.TeamDialogs, KxSpinEdit1->Value());
     SetModalResult(mrOk);
 }

@@ -199,14 +199,15 @@ void Tform_releasegame::UpdateDistributionCost()
 
 void Tform_releasegame::URLtransparantLabel1Click()
 {
-    TickRegions(SelectAllRegions(CurrentYear));
+    TickRegions(SelectAllRegions(World().Run.CurrentYear));
     UpdateDistributionCost();
 }
 
 void Tform_releasegame::URLtransparantLabel2Click()
 {
     // Boxes not offered this year stay as they are, as "Select all" leaves them.
-    TickRegions(TickedRegions() & static_cast<uint16_t>(~SelectAllRegions(CurrentYear)));
+    TickRegions(TickedRegions() &
+                static_cast<uint16_t>(~SelectAllRegions(World().Run.CurrentYear)));
     UpdateDistributionCost();
 }
 

@@ -130,14 +130,14 @@ std::span<const TControlSpec> Tvx3_recruiter::Layout() const
 
 void Tvx3_recruiter::Prepare(int32_t area, int32_t maxWage, int32_t minLevel)
 {
-    BeginAgencySearch(Hiring, area, maxWage, minLevel);
+    BeginAgencySearch(World().Program.Hiring, area, maxWage, minLevel);
     RichEdit1->SetText("");
     Refresh();
 }
 
 void Tvx3_recruiter::Refresh()
 {
-    const TRecruiterView view = RecruiterView(World(), Hiring);
+    const TRecruiterView view = RecruiterView(World(), World().Program.Hiring);
     Label8->SetCaption(view.Label8);
     Label9->SetCaption(view.Label9);
     Label10->SetCaption(view.Label10);
@@ -164,7 +164,7 @@ void Tvx3_recruiter::Refresh()
 void Tvx3_recruiter::Finish(const TCommandResult& result)
 {
     Refresh();
-    if (Hiring.AgencyDone) {
+    if (World().Program.Hiring.AgencyDone) {
         SetModalResult(mrOk);
         Close();
     }
@@ -174,22 +174,22 @@ void Tvx3_recruiter::Finish(const TCommandResult& result)
 
 void Tvx3_recruiter::BMPButton2Click()
 {
-    Finish(AgencySearch(World(), Hiring, dxCheckbox1->Checked()));
+    Finish(AgencySearch(World(), World().Program.Hiring, dxCheckbox1->Checked()));
 }
 
 void Tvx3_recruiter::BMPButton3Click()
 {
-    Finish(AgencyHire(World(), Hiring));
+    Finish(AgencyHire(World(), World().Program.Hiring));
 }
 
 void Tvx3_recruiter::BMPButton4Click()
 {
-    Finish(AgencyAssign(World(), Hiring, StringGrid1->Row()));
+    Finish(AgencyAssign(World(), World().Program.Hiring, StringGrid1->Row()));
 }
 
 void Tvx3_recruiter::BMPButton5Click()
 {
-    AgencyCancelTeam(Hiring);
+    AgencyCancelTeam(World().Program.Hiring);
     Finish(TCommandResult::Done());
 }
 

@@ -158,7 +158,8 @@ bool TDBForm::Button1Click(const std::string& senderName)
     request.ForceRebuild = &ForceRebuild;
     request.Status = [this](int panel, const std::string& text) { ShowBuildStatus(panel, text); };
     try {
-        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), DatabaseGamesPerYear);
+        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+                            World().DatabaseGamesPerYear);
     } catch (const DatabaseError& error) {
         ShowBuildFailure(error.what());
         return false;

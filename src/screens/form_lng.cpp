@@ -4,7 +4,7 @@
 
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
+#include "model/world.h"
 
 TForm_lng* Form_lng = nullptr;
 
@@ -76,26 +76,26 @@ std::span<const TControlSpec> TForm_lng::Layout() const
 
 void TForm_lng::FillLanguageList()
 {
-    for (const std::string& language : LanguageChoices(UiLanguage, AppDir()))
+    for (const std::string& language : LanguageChoices(World().Program.UiLanguage, AppDir()))
         ListBox1->Items().Add(language);
 }
 
 void TForm_lng::ListBox1Click()
 {
     if (ListBox1->ItemIndex() >= 0)
-        UiLanguage = ListBox1->Items().Strings(ListBox1->ItemIndex());
+        World().Program.UiLanguage = ListBox1->Items().Strings(ListBox1->ItemIndex());
 }
 
 void TForm_lng::dxButton1Click()
 {
     if (ListBox1->ItemIndex() < 0)
-        UiLanguage.clear();
+        World().Program.UiLanguage.clear();
     Close();
 }
 
 void TForm_lng::dxButton2Click()
 {
-    UiLanguage.clear();
+    World().Program.UiLanguage.clear();
     Close();
 }
 

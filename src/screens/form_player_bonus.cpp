@@ -77,7 +77,7 @@ std::span<const TControlSpec> Tform_player_bonus::Layout() const
 
 void Tform_player_bonus::Prepare(int startYear)
 {
-    Prepare(KnownPlatformEntries(Platforms, startYear));
+    Prepare(KnownPlatformEntries(World().Platforms, startYear));
 }
 
 void Tform_player_bonus::Prepare(const std::vector<TKnownPlatformEntry>& platformEntries)

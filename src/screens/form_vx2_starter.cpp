@@ -23,10 +23,10 @@
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/session_log.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -597,7 +597,7 @@ void TForm_VX2Starter::Chkbox_settings5Click()
 
 void TForm_VX2Starter::Dxchk_ingame_musicClick()
 {
-    MusicOn = Dxchk_ingame_music->Checked() ? 1 : 0;
+    World().Program.MusicOn = Dxchk_ingame_music->Checked() ? 1 : 0;
 }
 
 void TForm_VX2Starter::Timer1Timer()
@@ -658,7 +658,7 @@ void TForm_VX2Starter::BMPButton5Click()
 
 bool TForm_VX2Starter::dxButton1Click()
 {
-    if (!LoadingGame)
+    if (!World().Run.LoadingGame)
         SaveStartNames();
     return OnStartNewGame && OnStartNewGame(Choices(), DXchk_tutor->Checked());
 }

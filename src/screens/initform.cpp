@@ -147,7 +147,7 @@ void TInitform::PushNewsLine(const std::string& text)
 
 void TInitform::ShowStopButton()
 {
-    BMPButton1->setVisible(FastForward != 0);
+    BMPButton1->setVisible(World().Run.FastForward != 0);
     Label8->setVisible(BMPButton1->isVisibleTo(this));
 }
 
@@ -181,18 +181,18 @@ void TInitform::FormShow()
 
 void TInitform::FormActivate()
 {
-    BMPButton1->setVisible(FastForward != 0);
+    BMPButton1->setVisible(World().Run.FastForward != 0);
 }
 
 void TInitform::FormKeyDown(int key)
 {
     if (key == VK_ESCAPE)
-        StopFastForward = 1;
+        World().Run.StopFastForward = 1;
 }
 
 void TInitform::BMPButton1Click()
 {
-    StopFastForward = 1;
+    World().Run.StopFastForward = 1;
 }
 
 void TInitform::Timer1Timer()

@@ -88,14 +88,15 @@ TEST_F(AdvertisingScreens, TheAnalysisOfAFinishedGameFromItsStatusWindow)
     parked.Genre = 1;
     parked.Released = 0;
     const int32_t highRatedBefore =
-        CompetitionScore(world, {CurrentYear, CurrentWeek}, platform, 1).HighRated;
-    const int32_t rivalRow = ++world.ReleaseCount[CurrentYear];
-    TGameEntry& rival = world.Games[CurrentYear][rivalRow];
+        CompetitionScore(world, {world.Run.CurrentYear, world.Run.CurrentWeek}, platform, 1)
+            .HighRated;
+    const int32_t rivalRow = ++world.ReleaseCount[world.Run.CurrentYear];
+    TGameEntry& rival = world.Games[world.Run.CurrentYear][rivalRow];
     rival = parked;
     rival.Title = "Rival Race";
     rival.Rating = 120;
-    ASSERT_LT(CurrentWeek, 52);
-    rival.ReleaseWeek = static_cast<uint8_t>(CurrentWeek + 1);
+    ASSERT_LT(world.Run.CurrentWeek, 52);
+    rival.ReleaseWeek = static_cast<uint8_t>(world.Run.CurrentWeek + 1);
     TProductRef& product = world.GameState.Products[1];
     product = {};
     product.Year = 1978;
@@ -186,8 +187,8 @@ TEST_F(AdvertisingScreens, TheDesktopsAdvertiseItemBooksForTheChosenPlatform)
     world.Platforms[platform].WeeksOnMarket = 10; // listed under the newest products
     world.Platforms[platform].Stopped = 0;
     // A product status window shown before leaves another product behind.
-    ProjectScreens.AdPlatform = 0;
-    ProjectScreens.AdProductRow = 7;
+    world.Run.ProjectScreens.AdPlatform = 0;
+    world.Run.ProjectScreens.AdProductRow = 7;
     Form_main->RefreshDesktop();
     TListBox& released = *Form_main->ProductLists->ListBox4;
     int line = -1;

@@ -166,7 +166,7 @@ protected:
             StartFastForward(world);
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::FastForward));
         }
-        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless"), "game.sav");
     }
 
     TManagementChoices choices;
@@ -195,7 +195,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     }
     ASSERT_FALSE(endScore.empty()) << "the game reached its end screen";
     vxtest::ClearModalActions();
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
     // The next start screen shows the new high score.
     OverrideAppDir(appDir.path());
@@ -214,9 +214,9 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     vxtest::TempDir headlessDir;
     TFinalScoreResult result;
     player.After("ShowEndScreen", [&](const RecordingGameUi::Call&) {
-        StopFastForward = 1;
-        FastForward = 0;
-        result = RecordFinalScore(World(), CurrentYear, headlessDir.path());
+        World().Run.StopFastForward = 1;
+        World().Run.FastForward = 0;
+        result = RecordFinalScore(World(), World().Run.CurrentYear, headlessDir.path());
     });
     PlayHeadless(player, headless);
     EXPECT_EQ(std::to_string(result.Score), endScore);

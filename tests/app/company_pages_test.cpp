@@ -299,7 +299,7 @@ TEST_F(CompanyPagesGame, BuildingsPageStartsAConstructionAndSetsUpAFacility)
     TBuildingsPage& page = *Pages().Buildings;
     ASSERT_TRUE(Desktop().Panel_buildings->isVisible());
     const int32_t price = BuildingPrice(World(), TBuilding::Publisher);
-    EXPECT_EQ(price, 2 * BuildingBasePrice);
+    EXPECT_EQ(price, 2 * World().Run.BuildingBasePrice);
     const TStrings& publisher = page.ListBoxes[static_cast<size_t>(TBuilding::Publisher)]->Items();
     ASSERT_EQ(publisher.Count(), 2);
     EXPECT_EQ(publisher.Strings(0), "No building");

@@ -142,7 +142,7 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
     ASSERT_GT(slot, 0);
     world.Projects[slot].Platform.Name = "Nova 64";
     world.GameState.Cash = 2000000;
-    const int64_t costBefore = world.GameState.YearDevelopmentCost[CurrentYear];
+    const int64_t costBefore = world.GameState.YearDevelopmentCost[world.Run.CurrentYear];
     const std::vector<TPublisherRow> publishers = PlatformPublisherRows(world);
     ASSERT_GE(publishers.size(), 2u) << "rival publishers with games in 1985";
 
@@ -236,7 +236,7 @@ TEST_F(CompanyReportsScreens, APublisherDealForAPlatformDesignFromItsProjectView
     EXPECT_EQ(design.PublisherDeals[2].Company, 0);
     EXPECT_GE(paid, PublisherOfferMinimum);
     EXPECT_EQ(world.GameState.Cash, 2000000 - paid);
-    EXPECT_EQ(world.GameState.YearDevelopmentCost[CurrentYear], costBefore + paid);
+    EXPECT_EQ(world.GameState.YearDevelopmentCost[world.Run.CurrentYear], costBefore + paid);
 }
 
 TEST_F(CompanyReportsScreens, TheEngineComparisonForAChosenPlatform)

@@ -336,23 +336,23 @@ protected:
 TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
 {
     TScenePanel& scene = *Form_main->ScenePanel;
-    ASSERT_EQ(MusicOn, 0);
-    MusicTrack = 0;
+    ASSERT_EQ(World().Program.MusicOn, 0);
+    World().Program.MusicTrack = 0;
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
-    EXPECT_EQ(MusicOn, 1);
+    EXPECT_EQ(World().Program.MusicOn, 1);
     const std::string track = scene.MediaPlayer3->FileName();
     EXPECT_EQ(track, AppDir() + "snd/vexmora.mid");
     EXPECT_TRUE(FileExists(track)) << "the track itself is there to be tried";
-    EXPECT_EQ(MusicTrack, 1) << "the next turn of the rotation";
+    EXPECT_EQ(World().Program.MusicTrack, 1) << "the next turn of the rotation";
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         EXPECT_FALSE(scene.MediaPlayer3->IsOpen()) << "nothing to play it on";
     }
     // The desktop goes on answering while the music is on.
     QTest::qWait(300);
     ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
-    EXPECT_EQ(MusicOn, 0);
+    EXPECT_EQ(World().Program.MusicOn, 0);
     EXPECT_LT(clock.elapsed(), 5000) << "starting and stopping the music does not wait";
 
     // A track that is not there is tried the same way, silently.

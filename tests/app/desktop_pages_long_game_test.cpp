@@ -64,7 +64,7 @@ protected:
 
 TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
 {
-    ASSERT_EQ(CurrentYear, UntilYear);
+    ASSERT_EQ(World().Run.CurrentYear, UntilYear);
     ASSERT_EQ(CompanyStartYear(World()), StartYear);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     TStatisticsPage& page = Statistics();

@@ -98,7 +98,7 @@ protected:
         vxtest::WhenModal([&team](TForm& form) {
             ASSERT_EQ(&form, Form_choose_team);
             ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
-            team = TeamDialogs.ChosenTeam;
+            team = World().Program.TeamDialogs.ChosenTeam;
         });
     }
 
@@ -275,7 +275,7 @@ protected:
         if (choices.publishingLine) {
             ASSERT_TRUE(BuyPublishingLine(world).Ok);
         }
-        SaveGame(world, InboxGrid(), temp.file("headless_pages"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless_pages"), "game.sav");
         ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
         if (choices.spedUp != 0) {
             const int32_t gain = StudySpeedGain(choices.speedOffer);
@@ -283,7 +283,7 @@ protected:
         }
         for (int week = 1; week < Weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
-        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless"), "game.sav");
     }
 
     TPagesChoices choices;
@@ -305,7 +305,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     BuyAPublishingLine();
     OpenTheStatistics();
     ASSERT_EQ(vxtest::PendingModalActions(), 0);
-    SaveGame(World(), InboxGrid(), temp.file("screens_pages"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens_pages"), "game.sav");
 
     AnswerTheTurnsScreens();
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19")); // Next Week
@@ -313,7 +313,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     for (int week = 1; week < Weeks; ++week)
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
     vxtest::ClearModalActions();
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
     if (choices.spedUp == 0)
         std::cout << "[ note ] nobody of the first team studied after a week: no study sped up\n";
     if (!choices.publishingLine)

@@ -102,14 +102,14 @@ TEST_F(DesktopTasksAndProducts, SeededGameTaskAndReleaseOnTheDesktop)
     ASSERT_TRUE(vxtest::Click(*Form_main, "Ready_lbl_1"));
     EXPECT_EQ(Form_main->ProductsPage->ShownProduct(), 1);
     Form_main->RefreshDesktop();
-    const int32_t rowsBefore = world.ReleaseCount[CurrentYear];
+    const int32_t rowsBefore = world.ReleaseCount[world.Run.CurrentYear];
     ASSERT_TRUE(Form_product_status->isVisible());
     ASSERT_TRUE(vxtest::Click(*Form_product_status, "BMPButtonbig2")); // "Release game"
     EXPECT_EQ(product.Released, 1);
-    EXPECT_EQ(product.Year, CurrentYear);
+    EXPECT_EQ(product.Year, world.Run.CurrentYear);
     EXPECT_GT(product.Game, rowsBefore);
-    EXPECT_EQ(world.Games[CurrentYear][product.Game].Title.Str(), "Moon Race");
-    EXPECT_EQ(world.Games[CurrentYear][product.Game].Price, 50);
+    EXPECT_EQ(world.Games[world.Run.CurrentYear][product.Game].Title.Str(), "Moon Race");
+    EXPECT_EQ(world.Games[world.Run.CurrentYear][product.Game].Price, 50);
     ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton50"));
     EXPECT_TRUE(Form_main->TaskTiles->EZ_Main->isVisible());
     vxtest::RenderToPng(*Form_main, "seeded_desktop_after_release");

@@ -66,7 +66,7 @@ TEST_F(DesktopForms, TheDesktopShowsThePictureOfTheYearInBothImages)
                  {1995, "vind_1991.jpg"}, {1999, "vind_1996.jpg"}, {2000, "vind_2000.jpg"}};
     QImage previous;
     for (const auto& c : cases) {
-        CurrentYear = c.year;
+        World().Run.CurrentYear = c.year;
         CurrentGameUi().PrepareDesktopForPlay();
         const QImage shown = Form_main->Image14->Picture();
         EXPECT_EQ(shown, ThemePicture(c.file)) << c.year;
@@ -132,7 +132,7 @@ TEST_F(DesktopForms, ATurnLaysOutTheTurnWindowAndItsTimerCopiesTheTaskList)
     // The player reads the task, never its slot.
     EXPECT_EQ(Initform->ListBox1->item(1)->text().toStdString(), "(20) Space Game");
 
-    FastForward = 1;
+    World().Run.FastForward = 1;
     World().GameState.Cash = 2450000;
     CurrentGameUi().SetTurnDate("Week 12, 1985", "18. March, 1985");
     CurrentGameUi().SetTurnStatus("Calculating sales..");

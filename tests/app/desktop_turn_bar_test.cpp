@@ -117,11 +117,11 @@ protected:
 TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
 {
     StartGame(1985);
-    int32_t recorded = CashChange;
-    int32_t monthSum = CashChangeTotal;
+    int32_t recorded = World().Program.CashChange;
+    int32_t monthSum = World().Program.CashChangeTotal;
     for (int click = 0; click < 20; ++click) {
-        const int32_t week = CurrentWeek;
-        const int32_t year = CurrentYear;
+        const int32_t week = World().Run.CurrentWeek;
+        const int32_t year = World().Run.CurrentYear;
         const int64_t cash = World().GameState.Cash;
         const int32_t weekChange = Low32(int64_t{Low32(cash)} - recorded);
         monthSum = Low32(int64_t{monthSum} + weekChange);
@@ -130,7 +130,8 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
 
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
 
-        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), WeekCount(year, week) + 1);
+        EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek),
+                  WeekCount(year, week) + 1);
         EXPECT_EQ(Bar().LBL_fin_change_1->Caption(), std::to_string(weekChange));
         EXPECT_EQ(FontColour(*Bar().LBL_fin_change_1), ExpectedColour(weekChange));
         EXPECT_EQ(Bar().LBL_fin_change_2->Caption(), std::to_string(monthSum));
@@ -140,9 +141,9 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
         if (week % 4 == 0 || week == 1)
             monthSum = 0;
         recorded = Low32(cash);
-        EXPECT_EQ(LastBestCandidate, -1);
+        EXPECT_EQ(World().Program.LastBestCandidate, -1);
         EXPECT_EQ(Form_main->MarketPanel->URLtransparantLabel56->Caption(),
-                  ExpectedNewsLine(World().GameState, CurrentWeek));
+                  ExpectedNewsLine(World().GameState, World().Run.CurrentWeek));
         // A company of a few people with plenty of cash and room has no
         // warning; the line then takes no clicks.
         EXPECT_EQ(Form_main->MarketPanel->URLtransparantLabel57->Caption(),
@@ -150,7 +151,7 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
         EXPECT_FALSE(Form_main->MarketPanel->URLtransparantLabel57->isEnabled());
         EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
         EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
-        EXPECT_FALSE(TurnInProgress);
+        EXPECT_FALSE(World().Program.TurnInProgress);
     }
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Form_main_after_twenty_weeks").empty());
 }
@@ -161,7 +162,7 @@ TEST_F(DesktopTurnBar, NextWeekShowsTheCashMovementBeforeEachTurn)
 TEST_F(DesktopTurnBar, TheInboxLinksAndTheTurnWindowCountTheUnreadMail)
 {
     const auto expectLinksCount = [](const std::string& moment) {
-        const int32_t unread = CountUnreadMails(InboxGrid());
+        const int32_t unread = CountUnreadMails(World().Run.Inbox);
         const std::string number = std::to_string(unread);
         const TInboxPanel& inbox = *Form_main->InboxPanel;
         EXPECT_EQ(inbox.InboxLabel->Caption(), "Inbox (" + number + ")") << moment;
@@ -176,10 +177,10 @@ TEST_F(DesktopTurnBar, TheInboxLinksAndTheTurnWindowCountTheUnreadMail)
     for (const char* subject : {"First", "Second"})
         AddInboxMail(World().Run, subject, "A mail that arrives before the week is played.");
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    ASSERT_GE(CountUnreadMails(InboxGrid()), 2);
+    ASSERT_GE(CountUnreadMails(World().Run.Inbox), 2);
     expectLinksCount("after a week");
     EXPECT_EQ(Initform->Label4->Caption(),
-              "Inbox messages :" + std::to_string(CountUnreadMails(InboxGrid())));
+              "Inbox messages :" + std::to_string(CountUnreadMails(World().Run.Inbox)));
 }
 
 // A click on the bar while its turn runs changes nothing: the links are
@@ -187,7 +188,7 @@ TEST_F(DesktopTurnBar, TheInboxLinksAndTheTurnWindowCountTheUnreadMail)
 TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
 {
     StartGame(1980);
-    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     bool linkEnabledInTurn = true;
     ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         linkEnabledInTurn = Bar().URLtransparantLabel19->isEnabled();
@@ -198,8 +199,8 @@ TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
     ui.After("SetTurnDate", nullptr);
     EXPECT_FALSE(linkEnabledInTurn);
-    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);
-    EXPECT_FALSE(FastForward);
+    EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 1);
+    EXPECT_FALSE(World().Run.FastForward);
     EXPECT_TRUE(Bar().URLtransparantLabel19->isEnabled());
 }
 
@@ -207,7 +208,7 @@ TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
 TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
 {
     StartGame(1980);
-    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     ui.Forget();
     ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         if (ui.Count("SetTurnDate") != 3)
@@ -217,9 +218,9 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
     ui.After("SetTurnDate", nullptr);
-    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 3);
-    EXPECT_FALSE(FastForward);
-    EXPECT_FALSE(TurnInProgress);
+    EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 3);
+    EXPECT_FALSE(World().Run.FastForward);
+    EXPECT_FALSE(World().Program.TurnInProgress);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
 }
@@ -257,7 +258,7 @@ TEST_F(DesktopTurnBar, FastForwardKeepsTheTurnWindowsMoneyLineWithTheWeeks)
 TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
 {
     StartGame(1980);
-    const int32_t weeks = WeekCount(CurrentYear, CurrentWeek);
+    const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     bool visibleAfterClose = false;
     ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         ui.After("SetTurnDate", nullptr);
@@ -266,8 +267,8 @@ TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
     });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
     EXPECT_TRUE(visibleAfterClose);
-    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), weeks + 1);
-    EXPECT_TRUE(TerminateRequested);
+    EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 1);
+    EXPECT_TRUE(World().Run.TerminateRequested);
     EXPECT_FALSE(Form_main->isVisible());
     EXPECT_FALSE(Bar().Busy());
 }
@@ -295,7 +296,7 @@ TEST_F(DesktopTurnBar, LinksLightUpTheirShapesWhileThePointerIsOver)
 TEST_F(DesktopTurnBar, EachTurnCountsDownTheEngineSaleWait)
 {
     StartGame(1980);
-    EngineSaleWaitTurns = 2;
+    World().Program.EngineSaleWaitTurns = 2;
     struct Turn {
         int32_t waitLeft;
         bool sellEnabled;
@@ -304,7 +305,7 @@ TEST_F(DesktopTurnBar, EachTurnCountsDownTheEngineSaleWait)
     for (const Turn& turn : turns) {
         Form_product_status->but_try_sell->SetEnabled(!turn.sellEnabled);
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-        EXPECT_EQ(EngineSaleWaitTurns, turn.waitLeft);
+        EXPECT_EQ(World().Program.EngineSaleWaitTurns, turn.waitLeft);
         EXPECT_EQ(Form_product_status->but_try_sell->Enabled(), turn.sellEnabled);
     }
 }
@@ -318,7 +319,7 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
     StartGame(1985);
     for (int click = 0; click < 20; ++click)
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
     vxtest::ClearModalActions();
     InstallGameUi(nullptr);
@@ -326,13 +327,13 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
     World().Reset();
     ResetInbox();
     SetRandomSeed(11);
-    PlayTimeFolder = temp.path();
+    World().Program.PlayTimeFolder = temp.path();
     TGameDataSource source(IncludeBackslash(data.path()));
     TGameSetupObserver silent;
     ASSERT_TRUE(StartNewGame(World(), started, source, silent));
     for (int week = 0; week < 20; ++week)
         ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
-    SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("headless"), "game.sav");
 
     ExpectSameSaves("screens", "headless");
 }

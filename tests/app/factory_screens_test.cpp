@@ -283,7 +283,7 @@ TEST_F(FactoryScreensGame, CalendarOpensFromTheDesktopAndShowsTheChosenYear)
         ASSERT_EQ(&form, form_Calendar);
         Tform_Calendar& calendar = *form_Calendar;
         EXPECT_EQ(calendar.dxContainer1->Caption(),
-                  "Current date : Week " + std::to_string(CurrentWeek) + ", 1985");
+                  "Current date : Week " + std::to_string(World().Run.CurrentWeek) + ", 1985");
         ASSERT_EQ(calendar.ComboBox1->Items().Count(), 3);
         EXPECT_EQ(calendar.ComboBox3->Items().Strings(0), "All");
         const std::string first = FromQt(calendar.RichEdit1->toPlainText());
@@ -326,14 +326,14 @@ TEST_F(FactoryScreensGame, CalendarFiltersPickTheirRecordWhateverTheNameHolds)
 {
     int32_t row = 0;
     for (int32_t r = 1; r <= GameRowsPerYear && row == 0; ++r) {
-        const TGameEntry& game = World().Games[CurrentYear][r];
+        const TGameEntry& game = World().Games[World().Run.CurrentYear][r];
         if (!game.Title.Str().empty() && game.ReviewScore >= 106 && game.Platform > 0 &&
             game.Genre > 0)
             row = r;
     }
     if (row == 0)
         GTEST_SKIP() << "no well reviewed game this year to filter for";
-    const TGameEntry& game = World().Games[CurrentYear][row];
+    const TGameEntry& game = World().Games[World().Run.CurrentYear][row];
     const int32_t platformKey = game.Platform;
     const int32_t genreKey = game.Genre;
     const std::string platformName = "Zed;" + std::to_string(platformKey + 1) + " Pocket";

@@ -27,7 +27,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(StartGameIn(1980));
-        ASSERT_EQ(CurrentWeek, 1);
+        ASSERT_EQ(World().Run.CurrentWeek, 1);
     }
 };
 

@@ -26,7 +26,7 @@ protected:
         World().Reset();
         CreateAllForms();
         InstallGameUi(&ui);
-        CurrentYear = 1992;
+        World().Run.CurrentYear = 1992;
         TGameState& state = World().GameState;
         state.GameLevel = 2;
         state.Cash = 500'000;

@@ -125,7 +125,7 @@ protected:
         ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox8")); // Endorse
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", Title));
         vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
-        choices.wizard = GameWizard;
+        choices.wizard = World().Program.GameWizard;
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
     }
 
@@ -165,7 +165,7 @@ protected:
 
         for (int week = 0; week < weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
-        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless"), "game.sav");
         InstallGameUi(nullptr);
     }
 
@@ -205,7 +205,7 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
     ASSERT_LT(weeks, MaxWeeks) << "the game is finished";
     int32_t row = 0;
     int32_t year = 0;
-    for (int32_t y = 1978; y <= CurrentYear && row == 0; ++y)
+    for (int32_t y = 1978; y <= World().Run.CurrentYear && row == 0; ++y)
         for (int32_t r = 1; r <= World().ReleaseCount[y] && row == 0; ++r)
             if (World().Games[y][r].Title.Str() == Title && World().Games[y][r].IsPlayerGame)
                 std::tie(year, row) = std::pair{y, r};
@@ -220,7 +220,7 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
     ASSERT_TRUE(Form_product_status->isVisible());
     vxtest::RenderToPng(*Form_product_status, "road_product_status");
     Form_product_status->Hide();
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
     PlayHeadless(weeks);
     ExpectSameSaves("screens", "headless");

@@ -120,15 +120,16 @@ protected:
     {
         if (Turns() == 1)
             headerAtFirstTurn = Initform->Label_header->Caption();
-        if (!CatchUpMode)
+        if (!World().Run.CatchUpMode)
             turnWindowAtTurnStart = {Initform->Label_header->Caption(),
                                      Initform->Label1->Caption()};
-        if (CatchUpMode && CurrentYear == 1983 && CurrentWeek == 30 && picture.empty())
+        if (World().Run.CatchUpMode && World().Run.CurrentYear == 1983 &&
+            World().Run.CurrentWeek == 30 && picture.empty())
             picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
-        if (CatchUpMode)
-            samples.push_back({CurrentYear, CurrentWeek, Form_main->Label140->Caption(),
-                               LabelFontColour(*Form_main->Label140),
-                               Form_main->Con_Between_turns->isVisible()});
+        if (World().Run.CatchUpMode)
+            samples.push_back(
+                {World().Run.CurrentYear, World().Run.CurrentWeek, Form_main->Label140->Caption(),
+                 LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible()});
     }
     int Turns() const { return ui.Count("DesktopTurnStarts"); }
     std::vector<std::string> Music() const { return ui.Said("PlayMusic"); }
@@ -176,11 +177,11 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     keepTutor = true;
     ASSERT_TRUE(StartFromTheStartScreen(c.year));
 
-    EXPECT_EQ(CurrentYear, c.year);
-    EXPECT_FALSE(CatchUpMode);
+    EXPECT_EQ(World().Run.CurrentYear, c.year);
+    EXPECT_FALSE(World().Run.CatchUpMode);
     EXPECT_EQ(World().GameState.Cash, StartCash(settings));
     EXPECT_EQ(World().GameState.CompanyName.Str(), "Ada Soft");
-    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(World().Run.Inbox.RowCount(), 2);
     EXPECT_EQ(Form_main->InboxGrid->RowCount(), 2);
     EXPECT_TRUE(Form_main->InboxGrid->Cells(InboxSubjectColumn, 1).empty());
 
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameSequence, TutorAndMusicStartWithTheDesktop)
 {
-    MusicOn = 1;
+    World().Program.MusicOn = 1;
     AnswerSkillForm();
     ASSERT_TRUE(StartNewGameOnScreens(settings, true));
     EXPECT_TRUE(form_Secatary->isVisible());
@@ -291,8 +292,8 @@ TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
             EXPECT_EQ(figure->text().toStdString(), "0") << figure->objectName().toStdString();
             EXPECT_EQ(LabelFontColour(*figure), GreyText) << figure->objectName().toStdString();
         }
-        const std::string week =
-            "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear);
+        const std::string week = "Week " + std::to_string(World().Run.CurrentWeek) + ", " +
+                                 std::to_string(World().Run.CurrentYear);
         vxtest::RenderToPng(*Initform, "Initform_new_game_" + std::to_string(year));
         vxtest::RenderToPng(*Form_main, "Form_main_new_game_" + std::to_string(year));
 
@@ -456,12 +457,12 @@ protected:
     {
         AnswerSkillForm();
         ASSERT_TRUE(StartNewGameOnScreens(settings, false));
-        CurrentWeek = 30;
+        World().Run.CurrentWeek = 30;
         World().GameState.SavedWeek = 30;
         World().GameState.SavedYear = 1980;
         World().GameState.Cash = 4242424;
         AddInboxMail(World().Run, "Kept", "in the save");
-        SaveGame(World(), InboxGrid(), temp.path(), "game.sav");
+        SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
         ResetProgramRun();
         World().Reset();
@@ -482,9 +483,9 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
     });
     ASSERT_TRUE(LoadGameOnScreens(false));
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
-    EXPECT_EQ(SaveGameName, "game.sav");
-    EXPECT_EQ(CurrentYear, 1980);
-    EXPECT_EQ(CurrentWeek, 31); // the saved week and one turn
+    EXPECT_EQ(World().Program.SaveGameName, "game.sav");
+    EXPECT_EQ(World().Run.CurrentYear, 1980);
+    EXPECT_EQ(World().Run.CurrentWeek, 31); // the saved week and one turn
     EXPECT_EQ(World().GameState.CompanyName.Str(), "Ada Soft");
     EXPECT_NE(World().GameState.Cash, 0);
 
@@ -600,11 +601,11 @@ TEST_F(LoadOnScreens, ALoadShowsTheTutorOnlyWhenItWasNotTurnedOff)
 TEST_F(LoadOnScreens, ThePlayTimeClockShowsTheStoredTotalAtOnce)
 {
     WriteSave();
-    PlayTimeFolder = temp.path(); // the fresh run's program folder
+    World().Program.PlayTimeFolder = temp.path(); // the fresh run's program folder
     vxtest::WriteTextFile(temp.file("Vx3.tid"), "3725\r\n");
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
     ASSERT_TRUE(LoadGameOnScreens(false));
-    EXPECT_EQ(StoredPlayTime, 3725);
+    EXPECT_EQ(World().Program.StoredPlayTime, 3725);
     EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 3725));
     EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
 }
@@ -618,7 +619,7 @@ TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)
     EXPECT_EQ(Message_box->Label1->Caption(), "No file was selected");
     EXPECT_FALSE(Initform->isVisible());
     EXPECT_TRUE(World().GameState.CompanyName.Empty());
-    EXPECT_EQ(CurrentWeek, 1);
+    EXPECT_EQ(World().Run.CurrentWeek, 1);
 }
 
 } // namespace

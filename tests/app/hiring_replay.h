@@ -103,14 +103,14 @@ protected:
                 vxtest::RenderToPng(form, picture);
             ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
             hiring.agencyTeam = 1;
-            hiring.agencyHire = Hiring.AgencyCandidate;
+            hiring.agencyHire = World().Program.Hiring.AgencyCandidate;
             hired = vxtest::Click(form, "BMPButton4");
         });
         ASSERT_TRUE(vxtest::Choose(*Form_main, "ComboBox2", "10000"));
         ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButtonbig1"));
-        hiring.agencyArea = Hiring.AgencyArea;
-        hiring.agencyMaxWage = Hiring.AgencyMaxWage;
-        hiring.agencyMinLevel = Hiring.AgencyMinLevel;
+        hiring.agencyArea = World().Program.Hiring.AgencyArea;
+        hiring.agencyMaxWage = World().Program.Hiring.AgencyMaxWage;
+        hiring.agencyMinLevel = World().Program.Hiring.AgencyMinLevel;
         ASSERT_TRUE(hired) << "the agency found someone";
         EXPECT_EQ(World().Employees[hiring.agencyHire].WorksForPlayer, 1);
     }
@@ -119,7 +119,7 @@ protected:
     void ReplayHiring(TWorld& world)
     {
         ResetHiringState();
-        THiringState& state = Hiring;
+        THiringState& state = world.Program.Hiring;
         for (const THiredByInterview& interview : hiring.interviews) {
             state.InterviewCandidate = interview.person;
             StartHireInterview(world, state);

@@ -188,7 +188,7 @@ protected:
         const int64_t cash = World().GameState.Cash;
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton3")); // "Run Check"
         ++choices.tests;
-        EXPECT_EQ(World().GameState.Cash, cash - BoardTestCost(CurrentYear));
+        EXPECT_EQ(World().GameState.Cash, cash - BoardTestCost(World().Run.CurrentYear));
         ASSERT_TRUE(step.LastTest().Passed) << step.LastTest().Memo.back();
         EXPECT_TRUE(vxtest::FindControlOf(wizard, "BMPButton7")->isEnabled());
         QApplication::processEvents();
@@ -300,7 +300,7 @@ protected:
         ComputeConnections(board, design);
 
         EnterPlatformOverview(design);
-        UpdatePlatformOverview(world, design, CurrentYear);
+        UpdatePlatformOverview(world, design, world.Run.CurrentYear);
         // The design as the screen committed it.
         const TPlatformDesign& s = choices.committed;
         EXPECT_EQ(design.DesignWork, s.DesignWork);
@@ -313,14 +313,14 @@ protected:
         EXPECT_EQ(design.DesignMemory, s.DesignMemory);
         EXPECT_EQ(design.DesignBoardQuality, s.DesignBoardQuality);
         int32_t slot = 0;
-        ASSERT_TRUE(
-            CommitPlatformDesign(world, design, PlatformName, choices.gamesRows, CurrentWeek, slot)
-                .Ok);
+        ASSERT_TRUE(CommitPlatformDesign(world, design, PlatformName, choices.gamesRows,
+                                         world.Run.CurrentWeek, slot)
+                        .Ok);
         world.Projects[slot].WorkNeeded = ShortWork;
 
         for (int week = 0; week < weeks; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
-        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless"), "game.sav");
         InstallGameUi(nullptr);
     }
 
@@ -337,7 +337,7 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
     ASSERT_TRUE(StartFromTheStartScreen(1990));
     vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
-    ASSERT_EQ(CurrentYear, 1990);
+    ASSERT_EQ(World().Run.CurrentYear, 1990);
     // The factory menu needs a factory, and building one takes the company
     // far beyond this road: both runs are given the first factory level.
     ASSERT_EQ(World().GameState.FactoryLevel, 0);
@@ -391,7 +391,7 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
     // The factory's first line makes it.
     EXPECT_TRUE(choices.assigned);
     EXPECT_EQ(World().GameState.AssemblyLines[1].Platform, released);
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
     PlayHeadless(weeks);
     ExpectSameSaves("screens", "headless");

@@ -68,10 +68,10 @@ TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
     ClearRandomSeed();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(form_player_bonus->isVisible());
-    EXPECT_EQ(PlayerSpecialSkill, 2);
-    EXPECT_EQ(PlayerStartAge, 20);
+    EXPECT_EQ(World().Run.PlayerSpecialSkill, 2);
+    EXPECT_EQ(World().Run.PlayerStartAge, 20);
     ASSERT_GT(chosenPlatform, 0);
-    EXPECT_EQ(PlayerKnownPlatform, chosenPlatform);
+    EXPECT_EQ(World().Run.PlayerKnownPlatform, chosenPlatform);
     // Every platform released from 1961 to the start year, no other.
     EXPECT_EQ(static_cast<size_t>(listed), KnownPlatformEntries(World().Platforms, 1985).size());
     EXPECT_LT(static_cast<size_t>(listed), KnownPlatformEntries(World().Platforms, 1995).size());

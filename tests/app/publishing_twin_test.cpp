@@ -144,7 +144,7 @@ protected:
                 return;
             }
             ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-            search.hire = Hiring.AgencyCandidate;
+            search.hire = World().Program.Hiring.AgencyCandidate;
             hired = true;
             if (form.isVisible())
                 form.Close();
@@ -153,9 +153,9 @@ protected:
         ASSERT_TRUE(vxtest::Choose(Desktop(), "ComboBox2", "20000"));
         ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButtonbig1"));
         ASSERT_EQ(vxtest::PendingModalActions(), 0);
-        search.area = Hiring.AgencyArea;
-        search.maxWage = Hiring.AgencyMaxWage;
-        search.minLevel = Hiring.AgencyMinLevel;
+        search.area = World().Program.Hiring.AgencyArea;
+        search.maxWage = World().Program.Hiring.AgencyMaxWage;
+        search.minLevel = World().Program.Hiring.AgencyMinLevel;
         ASSERT_TRUE(hired) << "the agency found a publisher";
         choices.searches.push_back(search);
         bool onStaff = false;
@@ -182,7 +182,7 @@ protected:
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", PublishingGameTitle));
         vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
-        choices.wizard = GameWizard;
+        choices.wizard = World().Program.GameWizard;
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
     }
 
@@ -237,13 +237,13 @@ protected:
 
         ResetHiringState();
         for (const TAgencySearch& search : choices.searches) {
-            BeginAgencySearch(Hiring, search.area, search.maxWage, search.minLevel);
-            ASSERT_TRUE(AgencySearch(world, Hiring, search.betweenJobs).Ok);
-            ASSERT_EQ(Hiring.AgencyCandidate, search.hire);
-            ASSERT_TRUE(AgencyHire(world, Hiring).Ok);
+            BeginAgencySearch(world.Program.Hiring, search.area, search.maxWage, search.minLevel);
+            ASSERT_TRUE(AgencySearch(world, world.Program.Hiring, search.betweenJobs).Ok);
+            ASSERT_EQ(world.Program.Hiring.AgencyCandidate, search.hire);
+            ASSERT_TRUE(AgencyHire(world, world.Program.Hiring).Ok);
         }
         ASSERT_TRUE(BuyPublishingLine(world).Ok);
-        SaveGame(world, InboxGrid(), temp.file("headless_line"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless_line"), "game.sav");
 
         const TGameWizardState& w = choices.wizard;
         ASSERT_TRUE(OpenGameWizard(world, w.WizardTeam).Ok);
@@ -269,7 +269,7 @@ protected:
             ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
         EXPECT_EQ(answered, choices.answers.size()) << "every question the screens answered";
         ASSERT_TRUE(ReleaseProduct(world, choices.product).Result.Ok);
-        SaveGame(world, InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(world, world.Run.Inbox, temp.file("headless"), "game.sav");
         InstallGameUi(nullptr);
     }
 
@@ -326,12 +326,12 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     EXPECT_EQ(Caption(Page().Label173), "2");
     EXPECT_FALSE(Page().Lines[1].panel->isVisible());
     const int64_t cash = world.GameState.Cash;
-    const int32_t buildingCost = world.GameState.YearBuildingCost[CurrentYear];
+    const int32_t buildingCost = world.GameState.YearBuildingCost[world.Run.CurrentYear];
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton60"));
     EXPECT_EQ(LastNotice(), "New line: You have bought a new production line");
     EXPECT_EQ(world.GameState.OpenLines, 2);
     EXPECT_EQ(world.GameState.Cash, cash - 575000);
-    EXPECT_EQ(world.GameState.YearBuildingCost[CurrentYear], buildingCost + 575000);
+    EXPECT_EQ(world.GameState.YearBuildingCost[world.Run.CurrentYear], buildingCost + 575000);
     EXPECT_TRUE(Page().Lines[1].panel->isVisible());
     EXPECT_EQ(Caption(Page().Lines[1].product), "Production line not Active");
     EXPECT_FALSE(Page().Lines[1].startStop->isEnabled());
@@ -344,7 +344,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
               std::string::npos)
         << LastNotice();
     EXPECT_EQ(world.GameState.OpenLines, 2);
-    SaveGame(world, InboxGrid(), temp.file("screens_line"), "game.sav");
+    SaveGame(world, world.Run.Inbox, temp.file("screens_line"), "game.sav");
 
     // A game designed on the wizard from the desktop's "Games" menu.
     vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
@@ -426,7 +426,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
     for (const std::string& header : questions)
         EXPECT_EQ(header, "Warning, No units");
     const TProductRef& released = world.GameState.Products[choices.product];
-    ASSERT_GE(released.Year, CurrentYear) << "the game moved to its release year";
+    ASSERT_GE(released.Year, world.Run.CurrentYear) << "the game moved to its release year";
     const TGameEntry& game = world.Games[released.Year][released.Game];
     EXPECT_EQ(game.Title.Str(), PublishingGameTitle);
     EXPECT_EQ(game.PublishedByPlayer, 1);
@@ -452,7 +452,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
         }
     }
     vxtest::RenderToPng(Desktop(), "publishing_department_game");
-    SaveGame(world, InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(world, world.Run.Inbox, temp.file("screens"), "game.sav");
 
     PlayHeadless();
     for (const char* stage : {"_line", ""}) {

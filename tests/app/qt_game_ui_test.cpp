@@ -7,6 +7,7 @@
 #include "screens/initform.h"
 
 #include "model/program_run.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include <QApplication>
 #include <QProgressBar>
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(QtGameUiTest, NoticesDuringFastForwardOnlyMoveTheTurnWindowLines)
 {
-    FastForward = 1;
+    World().Run.FastForward = 1;
     for (const char* text : {"one", "two", "three", "four"})
         ShowNotice("Caption", text, 2000);
     EXPECT_EQ(Initform->lbl_news1->Caption(), "four");
@@ -48,7 +49,7 @@ TEST_F(QtGameUiTest, NoticesDuringFastForwardOnlyMoveTheTurnWindowLines)
     EXPECT_EQ(Initform->lbl_news2->Caption(), "four");
     EXPECT_EQ(Message_box->Label1->Caption(), "");
 
-    FastForward = 0;
+    World().Run.FastForward = 0;
     ShowNotice("Caption", "shown", 2000);
     EXPECT_TRUE(Message_box->isVisible());
     EXPECT_EQ(Message_box->Label1->Caption(), "shown");

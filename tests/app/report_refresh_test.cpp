@@ -60,7 +60,7 @@ TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
     ShowPlatformSales();
     ASSERT_TRUE(Form_platforms->isVisible());
     const std::vector<std::string> before = Column(*Form_platforms->PLatformsgrid, 1);
-    const int32_t week = CurrentWeek;
+    const int32_t week = World().Run.CurrentWeek;
     // The report opens over the turn bar: the player drags it aside, clear
     // of "Next Week", and keeps it open.
     vxtest::MoveWindowClearOf(*Form_platforms,
@@ -68,7 +68,7 @@ TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
 
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // "Next Week"
 
-    ASSERT_NE(CurrentWeek, week);
+    ASSERT_NE(World().Run.CurrentWeek, week);
     EXPECT_TRUE(Form_platforms->isVisible());
     EXPECT_FALSE(form_cpu->isVisible());
     EXPECT_FALSE(Form_genredemands->isVisible());

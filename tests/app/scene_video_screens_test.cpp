@@ -214,7 +214,7 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
     ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
         playsDuringTurn += recordedPlays.size();
         if (++weeksDated == 2)
-            StopFastForward = 1;
+            World().Run.StopFastForward = 1;
     });
     const TSceneTurn turns[] = {
         {"URLtransparantLabel19", 1, {{0, 1}}, 0},
@@ -226,9 +226,9 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
         recordedPlays.clear();
         weeksDated = 0;
         playsDuringTurn = 0;
-        const int32_t week = WeekCount(CurrentYear, CurrentWeek);
+        const int32_t week = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
         ASSERT_TRUE(vxtest::Click(*Form_main, turn.link));
-        EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), week + turn.weeks);
+        EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), week + turn.weeks);
         EXPECT_EQ(weeksDated, turn.weeks);
         EXPECT_EQ(playsDuringTurn, 0u) << "the scene moved before the turn was over";
         EXPECT_EQ(recordedPlays, turn.sections);
@@ -434,9 +434,9 @@ TEST_P(SceneVideoFaults, LeaveTheStillPictureAndTheGameGoesOn)
     EXPECT_FALSE(
         vxtest::RenderToPng(*Form_main, std::string("Form_main_scene_") + GetParam().name).empty());
 
-    const int32_t week = WeekCount(CurrentYear, CurrentWeek);
+    const int32_t week = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19"));
-    EXPECT_EQ(WeekCount(CurrentYear, CurrentWeek), week + 1);
+    EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), week + 1);
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel9"));
     ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton9"));
     expectStill();

@@ -12,8 +12,8 @@
 #include "app/forms.h"
 #include "app/start_screen_hooks.h"
 #include "desktop/form_main.h"
-#include "model/game_globals.h"
 #include "model/program_run.h"
+#include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "screens/db_form.h"
@@ -50,9 +50,10 @@ TEST_F(StartScreenAtStartup, DesktopStartTimerOpensTheStartScreenOnce)
     // The desktop is covered, and its top bar counts the years left.
     EXPECT_EQ(Form_main->Con_Between_turns->geometry(), QRect(0, 0, 1024, 800));
     EXPECT_EQ(Form_main->Image12->pos(), QPoint(0, -32));
-    EXPECT_EQ(Form_main->Label300->Caption(),
-              "Game ends in : " + std::to_string(EndYear - CurrentYear) +
-                  " year(s)     End Year :" + std::to_string(EndYear));
+    EXPECT_EQ(
+        Form_main->Label300->Caption(),
+        "Game ends in : " + std::to_string(World().Program.EndYear - World().Run.CurrentYear) +
+            " year(s)     End Year :" + std::to_string(World().Program.EndYear));
     EXPECT_TRUE(Form_VX2Starter->Timer1->Enabled());
 }
 

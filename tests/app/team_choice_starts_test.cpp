@@ -106,7 +106,7 @@ std::vector<TTaskStartCase> TaskStartCases()
 {
     const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
     const auto yearWork = [](int32_t perYear, int32_t base) {
-        return [perYear, base] { return (CurrentYear - 1970) * perYear + base; };
+        return [perYear, base] { return (World().Run.CurrentYear - 1970) * perYear + base; };
     };
     const auto library = [](TLibraryMode mode) {
         return [mode] { return CoreLibraryTask(World(), KnowledgeDetailPlatform(), mode).Work; };
@@ -166,7 +166,7 @@ void ExpectWideTeamChoice(TForm& form, const TTaskStartCase& start)
     EXPECT_FALSE(vxtest::FindControlOf(form, "dxContainer1")->isVisible());
     EXPECT_EQ(TeamChoiceCaption(form, "Label21"), start.taskType());
 
-    const int32_t team = TeamDialogs.ShownTeam;
+    const int32_t team = World().Program.TeamDialogs.ShownTeam;
     ASSERT_TRUE(team >= 1 && team <= TeamCount);
     const int64_t output = start.weeklyOutput(World().GameState.Teams[team]);
     ASSERT_GT(output, 0) << "team " << team << " does no work on the task";

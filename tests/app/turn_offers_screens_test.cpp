@@ -90,10 +90,10 @@ struct TOfferChoices {
 void VisitTheShowAsOnTheScreens(const TOfferChoices& choices)
 {
     ASSERT_GE(choices.booth, 0) << "the screens saw the show";
-    ASSERT_TRUE(StartShow(World(), GamesShow, choices.booth).Ok);
+    ASSERT_TRUE(StartShow(World(), World().Run.GamesShow, choices.booth).Ok);
     for (int step = 0; step < choices.awardSteps; ++step)
-        ASSERT_TRUE(NextAwardStep(World(), GamesShow).Ok);
-    EXPECT_FALSE(NextAwardStep(World(), GamesShow).Ok) << "the summary ends the show";
+        ASSERT_TRUE(NextAwardStep(World(), World().Run.GamesShow).Ok);
+    EXPECT_FALSE(NextAwardStep(World(), World().Run.GamesShow).Ok) << "the summary ends the show";
 }
 
 void AnswerTheLicenceAsOnTheScreens(const RecordingGameUi::Call& offer,
@@ -263,7 +263,7 @@ protected:
                 << region;
         }
         EXPECT_FALSE(Shown(form, "dxContainer1"));
-        const std::string lastYear = std::to_string(CurrentYear - 1);
+        const std::string lastYear = std::to_string(World().Run.CurrentYear - 1);
         EXPECT_EQ(show.KxLabel2->Caption(), "Best game of " + lastYear);
         EXPECT_EQ(Caption(form, "lbl_pos1").rfind("1. ", 0), 0u) << Caption(form, "lbl_pos1");
         EXPECT_EQ(Caption(form, "lbl_pos5").rfind("5. ", 0), 0u) << Caption(form, "lbl_pos5");
@@ -280,12 +280,12 @@ protected:
                 vxtest::RenderToPng(form, "offers_show_next_category");
         }
         ASSERT_TRUE(Shown(form, "dxContainer2")) << "the show reached its summary";
-        EXPECT_EQ(GamesShow.AwardStep, asSummary);
+        EXPECT_EQ(World().Run.GamesShow.AwardStep, asSummary);
         // The company released nothing last year: the platform and genre
         // categories are passed over.
         EXPECT_EQ(categories, (std::vector<std::string>{"Best game of " + lastYear,
                                                         "Best selling games of " + lastYear}));
-        EXPECT_EQ(Caption(form, "Label_report"), GamesShow.AwardReport);
+        EXPECT_EQ(Caption(form, "Label_report"), World().Run.GamesShow.AwardReport);
         vxtest::RenderToPng(form, "offers_show_summary");
         ASSERT_TRUE(vxtest::Click(form, "BMPButton4"));
     }
@@ -297,7 +297,7 @@ protected:
         TGameState& state = World().GameState;
         const TLicenceOfferState offer = LicenceOffer;
         const int32_t year = offer.LicenceOfferYear;
-        EXPECT_EQ(year, CurrentYear);
+        EXPECT_EQ(year, World().Run.CurrentYear);
         EXPECT_EQ(offer.LicenceOfferPrice,
                   LicencePrice(year, offer.LicenceOfferKind, choices.licenceDraws.back()));
         EXPECT_EQ(Caption(form, "Label_price"), "$" + std::to_string(offer.LicenceOfferPrice));
@@ -321,11 +321,12 @@ protected:
         vxtest::RenderToPng(form, offer.LicenceOfferKind == lkWorldCup ? "offers_licence_world_cup"
                                                                        : "offers_licence_olympics");
         const int64_t cash = state.Cash;
-        const int32_t cost = state.YearDevelopmentCost[CurrentYear];
+        const int32_t cost = state.YearDevelopmentCost[World().Run.CurrentYear];
         ASSERT_TRUE(vxtest::Click(form, "BMPButtonlong1"));
         choices.licencesBought.push_back(true);
         EXPECT_EQ(state.Cash, cash - offer.LicenceOfferPrice);
-        EXPECT_EQ(state.YearDevelopmentCost[CurrentYear], cost + offer.LicenceOfferPrice);
+        EXPECT_EQ(state.YearDevelopmentCost[World().Run.CurrentYear],
+                  cost + offer.LicenceOfferPrice);
         EXPECT_EQ(offer.LicenceOfferKind == lkWorldCup ? state.HasWorldCupLicence
                                                        : state.HasOlympicsLicence,
                   1);
@@ -388,7 +389,7 @@ protected:
             ASSERT_TRUE(UpgradePublisherOutput(World()).Ok);
         for (int week = 0; week < choices.weeks + WeeksAfterReports; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
-        SaveGame(World(), InboxGrid(), temp.file("headless"), "game.sav");
+        SaveGame(World(), World().Run.Inbox, temp.file("headless"), "game.sav");
     }
 
     TOfferChoices choices;
@@ -422,7 +423,7 @@ struct TChartFacts {
 TChartFacts ChartFacts(const TWorld& world)
 {
     TChartFacts facts;
-    for (int32_t year = CurrentYear - 3; year <= CurrentYear; ++year)
+    for (int32_t year = world.Run.CurrentYear - 3; year <= world.Run.CurrentYear; ++year)
         for (int32_t row = 1; row <= world.ReleaseCount[year]; ++row) {
             const TGameEntry& game = world.Games[year][row];
             if (!game.Released || game.UnitsSold < 1 || game.WeekSales[1] < 1 ||
@@ -520,8 +521,8 @@ void TurnOffersScreens::OpenTheReports()
                 found = world.Platforms[p].OnMarket && world.Platforms[p].Name.Str() == name;
             EXPECT_TRUE(found) << row << ": " << name;
         }
-        EXPECT_EQ(Caption(form, "Label2"),
-                  "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear));
+        EXPECT_EQ(Caption(form, "Label2"), "Week " + std::to_string(world.Run.CurrentWeek) + ", " +
+                                               std::to_string(world.Run.CurrentYear));
         vxtest::RenderToPng(form, "offers_report_market_analysis");
         vxtest::Click(form, "dxButton1");
     });
@@ -608,7 +609,7 @@ TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsH
     for (int week = 0; week < WeeksAfterReports; ++week)
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19"));
     vxtest::ClearModalActions();
-    SaveGame(World(), InboxGrid(), temp.file("screens"), "game.sav");
+    SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
     HeadlessPlayerUi headless;
     RecordingGameUi player{&headless};

@@ -29,7 +29,7 @@ protected:
         ResetProgramRun();
         World().Reset();
         SetRandomSeed(4);
-        CurrentYear = 1985;
+        World().Run.CurrentYear = 1985;
         CreateAllForms();
         InstallGameUi(&ui);
     }

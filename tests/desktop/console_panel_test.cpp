@@ -7,6 +7,7 @@
 
 #include "desktop/pages/console_panel.h"
 #include "desktop_panels_fixture.h"
+#include "model/world.h"
 #include "platform/controls/memo.h"
 
 namespace {
@@ -43,19 +44,19 @@ TEST_F(ConsolePanel, TabPressTogglesButRepeatsReleasesAndTurnsDoNot)
     SendTab(QEvent::KeyPress);
     EXPECT_FALSE(Memo().isVisible());
 
-    TurnInProgress = 1;
+    World().Program.TurnInProgress = 1;
     SendTab(QEvent::KeyPress);
-    TurnInProgress = 0;
+    World().Program.TurnInProgress = 0;
     EXPECT_FALSE(Memo().isVisible()) << "no console while a turn runs";
 }
 
 TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
 {
-    GameState.Cash = 99999;
+    World().GameState.Cash = 99999;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
     ASSERT_TRUE(Memo().isVisible());
     TypeLine("twirk");
-    EXPECT_EQ(GameState.Cash, 199999);
+    EXPECT_EQ(World().GameState.Cash, 199999);
     EXPECT_TRUE(Memo().Text().find("Here you go...100.000") != std::string::npos);
     vxtest::RenderToPng(*desktop, "desktop_console");
 

@@ -22,8 +22,8 @@ protected:
     {
         ResetProgramRun();
         World().Reset();
-        CurrentYear = 1985;
-        CurrentWeek = 20;
+        World().Run.CurrentYear = 1985;
+        World().Run.CurrentWeek = 20;
         OverrideAppDir(appDir.path());
         InstallGameUi(&ui);
         desktop = std::make_unique<TForm_main>();

@@ -60,9 +60,9 @@ protected:
     {
         ResetProgramRun();
         World().Reset();
-        CurrentYear = 1991;
-        CurrentWeek = 10;
-        EndYear = 2030;
+        World().Run.CurrentYear = 1991;
+        World().Run.CurrentWeek = 10;
+        World().Program.EndYear = 2030;
         TGameState& state = World().GameState;
         state.GameLevel = 1;
         state.HqLevel = 1;
@@ -278,14 +278,14 @@ TEST_F(DesktopStatusPanels, TaxLinkAsksAndPaysOnlyWhenAnswered)
 TEST_F(DesktopStatusPanels, StockExchangeIsClosedInWeeksOneAndFiftyTwo)
 {
     for (const int32_t week : {1, 52}) {
-        CurrentWeek = week;
+        World().Run.CurrentWeek = week;
         ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel10"));
         EXPECT_FALSE(stock->isVisible()) << week;
     }
     ASSERT_EQ(ui.Count("ShowNotice"), 2);
     EXPECT_EQ(ui.Events().back().caption, "Stock market closed");
     EXPECT_EQ(ui.Events().back().text, "The stockmarket is closed in weeks 1 and 52");
-    CurrentWeek = 2;
+    World().Run.CurrentWeek = 2;
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel10"));
     EXPECT_TRUE(stock->isVisible());
     EXPECT_EQ(ui.Count("ShowNotice"), 2);
@@ -358,13 +358,13 @@ TEST_F(DesktopStatusPanels, ButtonsOfMissingBuildingsLookDisabled)
 TEST_F(DesktopStatusPanels, WarningLineLinksToWhereItCanBeDealtWith)
 {
     World().GameState.Cash = 1000;
-    PlatformStockShortage = 1;
+    World().Run.PlatformStockShortage = 1;
     desktop->RefreshDesktop();
     TURLtransparantLabel& warning = *Market().URLtransparantLabel57;
     EXPECT_EQ(warning.Caption(), "You are not producing enough platform units at the moment");
     EXPECT_EQ(warning.toolTip().toStdString(), "Click here to go to production...");
     EXPECT_EQ(ControlTag(warning), wtProduction);
-    EXPECT_EQ(PlatformStockShortage, 0) << "shown once, then cleared";
+    EXPECT_EQ(World().Run.PlatformStockShortage, 0) << "shown once, then cleared";
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel57"));
     EXPECT_TRUE(assembly->isVisible());
     vxtest::MoveWindowClearOf(*assembly, warning);
@@ -394,7 +394,7 @@ TEST_F(DesktopStatusPanels, WarningLineLinksToWhereItCanBeDealtWith)
 TEST_F(DesktopStatusPanels, RegionRowsAppearIn1990)
 {
     for (const auto& [year, visible] : {std::pair{1989, false}, {1990, true}}) {
-        CurrentYear = year;
+        World().Run.CurrentYear = year;
         desktop->RefreshDesktop();
         EXPECT_EQ(Market().Label150->isVisible(), visible) << year;
         EXPECT_EQ(Market().Image24->isVisible(), visible) << year;

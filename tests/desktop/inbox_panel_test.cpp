@@ -19,11 +19,11 @@ protected:
     {
         DesktopPanels::SetUp();
         World().GameState.PlayerName = "Ada";
-        CurrentWeek = 11;
+        World().Run.CurrentWeek = 11;
         AddInboxMail(World().Run, "Second", "Line one\r\nLine two");
-        CurrentWeek = 10;
+        World().Run.CurrentWeek = 10;
         AddInboxMail(World().Run, "First", "Hello");
-        CurrentWeek = 20;
+        World().Run.CurrentWeek = 20;
     }
     TInboxPanel& inbox() { return *desktop->InboxPanel; }
 };
@@ -89,7 +89,7 @@ TEST_F(InboxPanel, TheLinksShowTheUnreadCountAfterARefresh)
     EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (2)");
 
     for (int row = 1; row <= 2; ++row)
-        ::InboxGrid().SetCell(InboxReadColumn, row, "YES");
+        World().Run.Inbox.SetCell(InboxReadColumn, row, "YES");
     desktop->RefreshDesktop();
     EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "No new mails");
     EXPECT_FALSE(inbox().URLtransparantLabel54->isEnabled());

@@ -54,12 +54,12 @@ TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
 TEST_F(OptionsPanels, TickingABoxReachesTheTurnAndTheBoxesShowWhatTheTurnReads)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel21"));
-    ASSERT_FALSE(DesktopCheckBoxes.chkEvent_warehouse);
+    ASSERT_FALSE(World().Program.DesktopCheckBoxes.chkEvent_warehouse);
     ASSERT_TRUE(vxtest::Check(*desktop, "chkEvent_warehouse", true));
-    EXPECT_TRUE(DesktopCheckBoxes.chkEvent_warehouse);
+    EXPECT_TRUE(World().Program.DesktopCheckBoxes.chkEvent_warehouse);
 
-    DesktopCheckBoxes.ChkEvent_Employee = true;
-    DesktopCheckBoxes.chk_refresh = false;
+    World().Program.DesktopCheckBoxes.ChkEvent_Employee = true;
+    World().Program.DesktopCheckBoxes.chk_refresh = false;
     desktop->RefreshDesktop();
     options().Refresh(World());
     EXPECT_TRUE(Ticked("ChkEvent_Employee"));
@@ -93,8 +93,8 @@ TEST_F(OptionsPanels, LoadingTheFileTicksTheBoxesAndTheTurnSeesThem)
     EXPECT_TRUE(Ticked("chk_refresh"));
     EXPECT_FALSE(Ticked("Chk_inbox_SW"));
     EXPECT_TRUE(Ticked("ChkEvent_Employee"));
-    EXPECT_TRUE(DesktopCheckBoxes.ChkEvent_Employee);
-    EXPECT_FALSE(DesktopCheckBoxes.Chk_inbox_SW);
+    EXPECT_TRUE(World().Program.DesktopCheckBoxes.ChkEvent_Employee);
+    EXPECT_FALSE(World().Program.DesktopCheckBoxes.Chk_inbox_SW);
 }
 
 TEST_F(OptionsPanels, CancellingEndGameKeepsTheGameButTheFileIsWritten)
@@ -109,7 +109,7 @@ TEST_F(OptionsPanels, CancellingEndGameKeepsTheGameButTheFileIsWritten)
     EXPECT_EQ(ui.Events().back().text, "Are you sure you will quit current game ?");
     EXPECT_EQ(ui.Count("EndScreen"), 0);
     EXPECT_EQ(ui.Count("Quit"), 0);
-    EXPECT_EQ(TerminateRequested, 0);
+    EXPECT_EQ(World().Run.TerminateRequested, 0);
 }
 
 TEST_F(OptionsPanels, ConfirmingEndGameShowsTheEndScreenThenEndsTheProgram)
@@ -123,7 +123,7 @@ TEST_F(OptionsPanels, ConfirmingEndGameShowsTheEndScreenThenEndsTheProgram)
     const auto endScreen = std::find(kinds.begin(), kinds.end(), "EndScreen");
     ASSERT_NE(endScreen, kinds.end());
     EXPECT_NE(std::find(endScreen, kinds.end(), "Quit"), kinds.end());
-    EXPECT_EQ(TerminateRequested, 1);
+    EXPECT_EQ(World().Run.TerminateRequested, 1);
 }
 
 TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
@@ -133,8 +133,8 @@ TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
     std::filesystem::remove(ConfigFile());
     ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
     EXPECT_TRUE(std::filesystem::exists(ConfigFile()));
-    ASSERT_FALSE(SaveGameName.empty());
-    EXPECT_TRUE(std::filesystem::exists(SavedGamesFolder() + SaveGameName));
+    ASSERT_FALSE(World().Program.SaveGameName.empty());
+    EXPECT_TRUE(std::filesystem::exists(SavedGamesFolder() + World().Program.SaveGameName));
     std::vector<std::string> notices;
     for (const auto& event : ui.Events())
         if (event.kind == "ShowNotice")
@@ -153,7 +153,7 @@ TEST_F(OptionsPanels, AFailedSaveSaysSoAndWhy)
     vxtest::WriteTextFile(appDir.file("savegame"), "not a folder");
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
     ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
-    EXPECT_TRUE(SaveGameName.empty());
+    EXPECT_TRUE(World().Program.SaveGameName.empty());
     std::vector<std::string> notices;
     std::vector<ScriptedGameUi::Event> boxes;
     for (const auto& event : ui.Events()) {

@@ -192,8 +192,8 @@ protected:
     {
         ResetProgramRun();
         World().Reset();
-        CurrentYear = 1985;
-        CurrentWeek = 20;
+        World().Run.CurrentYear = 1985;
+        World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
         Form_Project_progress = &progress;
         TWorld& world = World();
@@ -322,11 +322,11 @@ TEST_F(PagesOverTheirParts, TileClicksActOnTheTaskTheAreaHands)
 
     area.events.NameClicked(TTaskBox::Software, 2);
     EXPECT_EQ(tasks.CurrentTask(), 2);
-    EXPECT_EQ(ProjectScreens.ViewedProject, 2);
+    EXPECT_EQ(World().Run.ProjectScreens.ViewedProject, 2);
     EXPECT_TRUE(progress.isVisible());
     progress.hide();
     area.events.NameClicked(TTaskBox::Building, 9);
-    EXPECT_EQ(ProjectScreens.ViewedProject, 9);
+    EXPECT_EQ(World().Run.ProjectScreens.ViewedProject, 9);
 
     PickMenuItem("none");
     area.events.OptionsClicked(9);

@@ -25,7 +25,7 @@ protected:
         World().GameState.PlayerName = "Ada";
         World().GameState.GameLevel = 2;
         for (int week = 3; week <= 12; ++week) {
-            CurrentWeek = week;
+            World().Run.CurrentWeek = week;
             AddInboxMail(World().Run, "Weekly report " + std::to_string(week),
                          "Sales went up this week.##Keep going!");
         }

@@ -93,8 +93,8 @@ protected:
         InitGameData(World(), game, 1985, setup);
         ltd = game.List_LTDs;
         SetLtdGrid(&ltd);
-        CurrentYear = 1985;
-        CurrentWeek = 20;
+        World().Run.CurrentYear = 1985;
+        World().Run.CurrentWeek = 20;
         desktop->RefreshDesktop();
     }
     void TearDown() override

@@ -149,7 +149,7 @@ TEST_F(TaskListAndProducts, TaskNameOpensItsProjectView)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "Lbl_1_2"));
     EXPECT_EQ(Tasks().CurrentTask(), 2);
-    EXPECT_EQ(ProjectScreens.ViewedProject, 2);
+    EXPECT_EQ(World().Run.ProjectScreens.ViewedProject, 2);
     EXPECT_TRUE(Form_Project_progress->isVisible());
     EXPECT_EQ(World().Projects[2].Hype, 33); // a new game's task takes its game's hype
     const QRect shown = Form_Project_progress->geometry();
@@ -160,7 +160,7 @@ TEST_F(TaskListAndProducts, TaskNameOpensItsProjectView)
     // The player drags the view aside to reach the next task.
     vxtest::MoveWindowClearOf(*Form_Project_progress, *vxtest::FindControlOf(*desktop, "lbl_31_2"));
     ASSERT_TRUE(vxtest::Click(*desktop, "lbl_31_2"));
-    EXPECT_EQ(ProjectScreens.ViewedProject, 9);
+    EXPECT_EQ(World().Run.ProjectScreens.ViewedProject, 9);
     vxtest::RenderToPng(*Form_Project_progress, "task_project_view");
 }
 

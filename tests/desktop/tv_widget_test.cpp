@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         SetRandomScript(nullptr);
-        TurnInProgress = 0;
+        World().Program.TurnInProgress = 0;
         DesktopPanels::TearDown();
     }
 
@@ -143,7 +143,7 @@ TEST_F(TvWidgetTest, AreaSalesSummaryShowsTheMarketPanelsRegions)
         bool regions;
     } cases[] = {{1985, false}, {1992, true}, {1989, false}};
     for (const auto& c : cases) {
-        CurrentYear = c.year;
+        World().Run.CurrentYear = c.year;
         desktop->RefreshDesktop();
         const std::string regions = Tv().Label_tv_regions->Caption();
         EXPECT_EQ(Tv().Label_tv_regions->isVisibleTo(Tv().EZTexturePanel4), c.regions) << c.year;
@@ -164,8 +164,8 @@ TEST_F(TvWidgetTest, GraphsPageFillsTheFourSeriesAfresh)
     }
     state.YearIncome[1983] = 777;
     state.YearDevelopmentCost[1985] = 55;
-    CurrentYear = 1985;
-    CurrentWeek = 20;
+    World().Run.CurrentYear = 1985;
+    World().Run.CurrentWeek = 20;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     TTvWidget& tv = Tv();
     EXPECT_EQ(FrontPage(), tv.EZTexturePanel5);
@@ -182,8 +182,8 @@ TEST_F(TvWidgetTest, GraphsPageFillsTheFourSeriesAfresh)
         EXPECT_TRUE(line->Active());
 
     // A new year's first week: no week has passed, the old points are gone.
-    CurrentYear = 1986;
-    CurrentWeek = 1;
+    World().Run.CurrentYear = 1986;
+    World().Run.CurrentWeek = 1;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     EXPECT_EQ(tv.sp_XYLine2->Count(), 0);
     EXPECT_EQ(tv.sp_XYLine3->Count(), 0);
@@ -264,13 +264,13 @@ TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)
 TEST_F(TvWidgetTest, AdvisorTalksOnlyBetweenTurns)
 {
     TScenePanel& scene = Scene();
-    TurnInProgress = 1;
+    World().Program.TurnInProgress = 1;
     for (int i = 0; i < 100; ++i)
         scene.Timer2Timer();
     EXPECT_TRUE(scene.Image_talk1->isVisible());
     EXPECT_FALSE(scene.Image_talk2->isVisible());
 
-    TurnInProgress = 0;
+    World().Program.TurnInProgress = 0;
     int open = 0;
     for (int i = 0; i < 200; ++i) {
         scene.Timer2Timer();
@@ -285,26 +285,26 @@ TEST_F(TvWidgetTest, AdvisorTalksOnlyBetweenTurns)
 
 TEST_F(TvWidgetTest, PlayTimeClockCountsTenSecondsATick)
 {
-    SessionPlayTime = 115;
-    StoredPlayTime = 3600;
+    World().Program.SessionPlayTime = 115;
+    World().Program.StoredPlayTime = 3600;
     Scene().Timer2_oldTimer();
-    EXPECT_EQ(SessionPlayTime, 125);
+    EXPECT_EQ(World().Program.SessionPlayTime, 125);
     EXPECT_EQ(Scene().Lokal_game_time->Caption(), "2m05s");
     EXPECT_EQ(Scene().total_game_time->Caption(), "1H02m05s") << "this run and the ones before";
 }
 
 TEST_F(TvWidgetTest, MusicSwitchRestartsWithTheNextTrack)
 {
-    MusicOn = 1;
-    MusicTrack = 2; // track 1 is playing
+    World().Program.MusicOn = 1;
+    World().Program.MusicTrack = 2; // track 1 is playing
     ASSERT_TRUE(vxtest::Click(*desktop, "DIBImage22"));
-    EXPECT_EQ(MusicOn, 0);
+    EXPECT_EQ(World().Program.MusicOn, 0);
     EXPECT_EQ(ui.Count("PlayMusic"), 0);
     ASSERT_TRUE(vxtest::Click(*desktop, "Image70"));
-    EXPECT_EQ(MusicOn, 1);
+    EXPECT_EQ(World().Program.MusicOn, 1);
     ASSERT_EQ(ui.Count("PlayMusic"), 1);
     EXPECT_EQ(ui.Events().back().text, AppDir() + std::string(MusicTrackFile(2)));
-    EXPECT_EQ(MusicTrack, 3);
+    EXPECT_EQ(World().Program.MusicTrack, 3);
     std::vector<std::string> notices;
     for (const auto& event : ui.Events())
         if (event.kind == "ShowNotice")
@@ -378,9 +378,9 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
         state.YearIncome[year] = 10000 * (year - 1978) * (year - 1978);
         state.YearDevelopmentCost[year] = 30000 * (year - 1979);
     }
-    CurrentYear = 1992;
+    World().Run.CurrentYear = 1992;
     desktop->RefreshDesktop();
-    SessionPlayTime = 3715;
+    World().Program.SessionPlayTime = 3715;
     Scene().Timer2_oldTimer();
     const struct {
         const char* selector;

@@ -115,7 +115,7 @@ TEST_F(BoardStepScreen, EntryDragAndPaidTests)
 {
     StartGame();
     TWorld& world = World();
-    ASSERT_EQ(CurrentYear, 1985);
+    ASSERT_EQ(world.Run.CurrentYear, 1985);
     world.Chips[1].Name = "Zeta 80";
     world.Chips[2].Name = "Pixelmaster";
     world.Chips[3].Name = "Tunebox";

@@ -91,8 +91,9 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
     state.AntiPiracy[platform] = {-1, 0, {}};
     const int32_t level = state.CodeToolLevel[platform];
     const int32_t price = ToolUpgradePrice(
-        TDevTool::Code, level, ToolAgeFactor(CurrentYear, World().Platforms[platform].ReleaseYear));
-    const int64_t costBefore = state.YearDevelopmentCost[CurrentYear];
+        TDevTool::Code, level,
+        ToolAgeFactor(World().Run.CurrentYear, World().Platforms[platform].ReleaseYear));
+    const int64_t costBefore = state.YearDevelopmentCost[World().Run.CurrentYear];
     bool opened = false;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_EQ(&form, Form_development);
@@ -168,7 +169,7 @@ TEST_F(DevToolsScreens, GamesMenuOpensToolsWindowWhereAToolAndAProtectionAreBoug
     EXPECT_TRUE(opened);
     EXPECT_FALSE(Form_development->isVisible());
     EXPECT_EQ(state.CodeToolLevel[platform], level + 1);
-    EXPECT_EQ(state.YearDevelopmentCost[CurrentYear], costBefore + price);
+    EXPECT_EQ(state.YearDevelopmentCost[World().Run.CurrentYear], costBefore + price);
 }
 
 TEST_F(DevToolsScreens, ToolsAndProtectionPanelsPickThePlatformWhateverTheNameHolds)
@@ -331,7 +332,7 @@ TEST_F(DevToolsScreens, EngineDealFormNegotiatesARivalGame)
 {
     // A rival game of next year on a platform and genre the player has an
     // engine for.
-    int32_t year = CurrentYear + 1;
+    int32_t year = World().Run.CurrentYear + 1;
     int32_t row = 0;
     for (int32_t r = 1; r <= GameRowsPerYear && row == 0; ++r) {
         const TGameEntry& game = World().Games[year][r];
@@ -391,7 +392,7 @@ TEST_F(DevToolsScreens, HiddenPanelsShowTheEngineFunctionsSequelsAndGameOptions)
         EXPECT_TRUE(tools.dxContainer4->isVisible());
         EXPECT_FALSE(tools.dxContainer5->isEnabled());
         const TEngineFunctionLists lists =
-            FillEngineFunctionLists(EngineEvolutionMemo, CurrentYear);
+            FillEngineFunctionLists(EngineEvolutionMemo, World().Run.CurrentYear);
         for (size_t list = 0; list < 3; ++list)
             ASSERT_EQ(tools.FunctionLists[list]->Items().Count(),
                       static_cast<int>(lists[list].size()));

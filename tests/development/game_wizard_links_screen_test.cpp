@@ -88,7 +88,7 @@ protected:
 TEST_F(WizardFromTheGamesMenu, MarketAnalysisLinkShowsTheMarketOfTheGamesDate)
 {
     StartGame();
-    ASSERT_EQ(CurrentYear, 1985);
+    ASSERT_EQ(World().Run.CurrentYear, 1985);
     int onMarket = 0;
     for (int32_t p = 1; p <= MaxPlatforms; ++p)
         onMarket += World().Platforms[p].OnMarket != 0;
@@ -122,7 +122,7 @@ TEST_F(WizardFromTheGamesMenu, MarketAnalysisLinkShowsTheMarketOfTheGamesDate)
     OpenTheWizard();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
-    EXPECT_EQ(date, "Week " + std::to_string(CurrentWeek) + ", 1985");
+    EXPECT_EQ(date, "Week " + std::to_string(World().Run.CurrentWeek) + ", 1985");
     ASSERT_EQ(names.size(), static_cast<size_t>(AnalysisRows));
     // Each listed row is a platform on the market, scores never rising down
     // the list; rows past the platforms on the market stay empty.
@@ -160,7 +160,7 @@ TEST_F(WizardFromTheGamesMenu, TeamChoiceExpensesIncludeTheEndorsementBoughtInTh
         TVx3dev& wizard = *Vx3dev;
         ReachTheSettingsPage(wizard);
         ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox8")); // "Endorse"
-        ASSERT_EQ(GameWizard.GameExternalCosts, EndorseCosts1985);
+        ASSERT_EQ(World().Program.GameWizard.GameExternalCosts, EndorseCosts1985);
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Endorsed Quest"));
         vxtest::WhenModal([&](TForm& dialog) {
             ASSERT_EQ(&dialog, Form_choose_team);
@@ -174,14 +174,14 @@ TEST_F(WizardFromTheGamesMenu, TeamChoiceExpensesIncludeTheEndorsementBoughtInTh
     OpenTheWizard();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
-    const int32_t team = GameWizard.WizardTeam;
+    const int32_t team = World().Program.GameWizard.WizardTeam;
     const TTeam& sums = World().GameState.Teams[team];
     ASSERT_GT(sums.Coding, 0);
     ASSERT_GT(sums.Design, 0);
     ASSERT_GT(sums.Graphics, 0);
-    const int64_t weeks =
-        std::max({GameWizard.FinalProgramming / sums.Coding, GameWizard.FinalDesign / sums.Design,
-                  GameWizard.FinalGraphics / sums.Graphics});
+    const int64_t weeks = std::max({World().Program.GameWizard.FinalProgramming / sums.Coding,
+                                    World().Program.GameWizard.FinalDesign / sums.Design,
+                                    World().Program.GameWizard.FinalGraphics / sums.Graphics});
     EXPECT_EQ(weeksShown, std::to_string(weeks));
     EXPECT_EQ(expenses,
               std::to_string(int64_t{TeamWeeklyCost(World(), team)} * weeks + EndorseCosts1985));

@@ -30,6 +30,7 @@
 #include "model/file_helpers.h"
 #include "model/game_wizard_state.h"
 #include "model/session_log.h"
+#include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
@@ -139,7 +140,7 @@ protected:
         ASSERT_GT(wizard.sg_company_knowledge->RowCount(), 1);
         ClickGridRow(*wizard.sg_company_knowledge, 1);
         ASSERT_TRUE(vxtest::Click(wizard, "BBB_Company"));
-        ASSERT_EQ(GameWizard.Page, wpCore);
+        ASSERT_EQ(World().Program.GameWizard.Page, wpCore);
         action(wizard);
     }
 

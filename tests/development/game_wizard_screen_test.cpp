@@ -132,7 +132,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
 
         // The preview area shows only once a graphical mode is chosen.
         ASSERT_TRUE(DesignPlayableCore(wizard, platform, [&wizard] {
-            EXPECT_EQ(GameWizard.Core.Mode, wmNone);
+            EXPECT_EQ(World().Program.GameWizard.Core.Mode, wmNone);
             EXPECT_FALSE(wizard.Panel_preview->isVisible());
             vxtest::RenderToPng(wizard, "Vx3dev_core_page_no_mode");
         }));
@@ -157,7 +157,8 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         // The player ticks the first platform of the list.
         list.item(0)->setCheckState(Qt::Checked);
         // The item shows the platform's name, never its number.
-        const std::vector<TExtraPlatformItem> offered = ExtraPlatformItems(World(), GameWizard);
+        const std::vector<TExtraPlatformItem> offered =
+            ExtraPlatformItems(World(), World().Program.GameWizard);
         ASSERT_FALSE(offered.empty());
         extraPlatform = offered[0].Platform;
         EXPECT_EQ(list.Items().Strings(0).find(';'), std::string::npos);
@@ -165,8 +166,8 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
             EXPECT_EQ(list.ItemData(i), offered[static_cast<size_t>(i)].Platform) << i;
         EXPECT_EQ(list.Items().Strings(0).rfind(World().Platforms[extraPlatform].Name.Str(), 0),
                   0u);
-        EXPECT_EQ(GameWizard.ExtraPlatforms[1], extraPlatform);
-        EXPECT_EQ(GameWizard.ExtraChance[0], 95);
+        EXPECT_EQ(World().Program.GameWizard.ExtraPlatforms[1], extraPlatform);
+        EXPECT_EQ(World().Program.GameWizard.ExtraChance[0], 95);
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6"));
         EXPECT_FALSE(wizard.Ez_more_platforms->isVisible());
         EXPECT_TRUE(wizard.BMPButtonbig2->isVisible());
@@ -174,7 +175,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         // "Endorse" in 1985 costs 20 x (1985 - 1970) x 733 dollars.
         ASSERT_TRUE(vxtest::Click(wizard, "dxCheckbox8"));
         EXPECT_TRUE(wizard.dxCheckbox8->Checked());
-        EXPECT_EQ(GameWizard.GameExternalCosts, 20 * 15 * 733);
+        EXPECT_EQ(World().Program.GameWizard.GameExternalCosts, 20 * 15 * 733);
         // Moving one focus slider sets the other to the rest of 100.
         wizard.KxSlider1->setFocus();
         for (int step = 0; step < 5; ++step)
@@ -183,7 +184,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_NE(gameplay, 50);
         EXPECT_EQ(wizard.KxSlider2->Value(), 100 - gameplay);
         EXPECT_EQ(Caption(wizard, "LBL_slider2"), std::to_string(100 - gameplay));
-        EXPECT_EQ(GameWizard.Settings.GameplayFocus, gameplay);
+        EXPECT_EQ(World().Program.GameWizard.Settings.GameplayFocus, gameplay);
 
         // No name, then a name a game of 1984 already has: refused with a box.
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));
@@ -206,7 +207,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
 
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(Vx3dev->isVisible());
-    EXPECT_EQ(GameWizard.Page, wpClosed);
+    EXPECT_EQ(World().Program.GameWizard.Page, wpClosed);
     for (int32_t i = 1; i <= 500; ++i)
         if (World().Projects[i].Name.Str() == "Game Star Quest")
             slot = i;
@@ -219,7 +220,7 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
     EXPECT_EQ(project.PlatformList.Str(), std::to_string(extraPlatform) + ";");
     EXPECT_EQ(project.Game.Expenses, 20 * 15 * 733);
     EXPECT_EQ(World().GameState.Cash, cashBefore - 20 * 15 * 733);
-    EXPECT_EQ(World().GameState.Teams[GameWizard.WizardTeam].Task, slot);
+    EXPECT_EQ(World().GameState.Teams[World().Program.GameWizard.WizardTeam].Task, slot);
     EXPECT_THAT(Notices(), ::testing::Contains(std::string("New Game: Game Development started")));
 }
 
@@ -248,7 +249,7 @@ TEST_F(GameWizardScreen, CancelledTeamAtOpeningClosesTheWizard)
     StartGameWizard();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(Vx3dev->isVisible());
-    EXPECT_EQ(GameWizard.Page, wpClosed);
+    EXPECT_EQ(World().Program.GameWizard.Page, wpClosed);
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0].rfind("No team selected: ", 0), 0u);
 }

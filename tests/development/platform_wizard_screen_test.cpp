@@ -273,14 +273,14 @@ TEST_F(PlatformWizardScreen, GridSortsShareTheDesktopsDirectionAndHeaderClicksFl
     StartGame();
     std::vector<std::vector<bool>> openings;
     for (const uint8_t otherScreens : {uint8_t{0}, uint8_t{1}}) {
-        GridSortAscending = otherScreens;
+        World().Run.GridSortAscending = otherScreens;
         AnswerTeamDialog(true);
         vxtest::WhenModal([&](TForm&) {
             TForm_hw_design& wizard = *Form_hw_design;
             openings.push_back({SlowestFirst(*wizard.Gpugrid), SlowestFirst(*wizard.CPU1grid),
                                 SlowestFirst(*wizard.CPU2grid), SlowestFirst(*wizard.sfxgrid)});
             // Four fillings flipped it four times.
-            EXPECT_EQ(GridSortAscending, otherScreens);
+            EXPECT_EQ(World().Run.GridSortAscending, otherScreens);
             if (openings.size() == 1) {
                 wizard.Close();
                 return;
@@ -288,7 +288,7 @@ TEST_F(PlatformWizardScreen, GridSortsShareTheDesktopsDirectionAndHeaderClicksFl
             const bool before = SlowestFirst(*wizard.CPU1grid);
             wizard.GridHeadClick(*wizard.CPU1grid, 1);
             EXPECT_NE(SlowestFirst(*wizard.CPU1grid), before);
-            EXPECT_NE(GridSortAscending, otherScreens);
+            EXPECT_NE(World().Run.GridSortAscending, otherScreens);
             // A text column sorts by name.
             wizard.GridHeadClick(*wizard.CPU1grid, 0);
             const std::string first = wizard.CPU1grid->Cells(0, 1);
@@ -376,7 +376,7 @@ TEST_F(PlatformWizardScreen, AGameOfTheTopListIsBundledAndRemoved)
         EXPECT_EQ(design.BundleGameYear, entry.Year);
         EXPECT_EQ(design.BundleGameRow, entry.Row);
         EXPECT_EQ(wizard.Label87->Caption(), "$" + std::to_string(entry.Fee));
-        EXPECT_EQ(design.DesignWork - workBefore, 100 * (CurrentYear - 1974));
+        EXPECT_EQ(design.DesignWork - workBefore, 100 * (World().Run.CurrentYear - 1974));
 
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton12")); // " X"
         EXPECT_EQ(design.BundleGameYear, 0);

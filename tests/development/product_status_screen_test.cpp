@@ -80,7 +80,7 @@ protected:
         record.Popularity = 50;
         world.GameState.Products[1] = {platform, 0, 0, ptPlatform, {}, 1, {}};
 
-        year = CurrentYear - 1;
+        year = world.Run.CurrentYear - 1;
         for (int r = 1; r <= GameRowsPerYear && row == 0; ++r)
             if (world.Games[year][r].Released != 0 && !world.Games[year][r].Title.Str().empty())
                 row = r;

@@ -166,7 +166,7 @@ TEST_F(ProjectScreensTest, ClosingTheDialogOtherwiseAfterAnOkIsACancel)
     int32_t weeks = 0;
     EXPECT_TRUE(Ask(weeks, [](TForm& form) { vxtest::Click(form, "BMPButton1"); }));
     EXPECT_FALSE(Ask(weeks, [](TForm& form) { form.Close(); }));
-    EXPECT_EQ(ProjectScreens.TaskDialogCancelled, 1);
+    EXPECT_EQ(World().Run.ProjectScreens.TaskDialogCancelled, 1);
 }
 
 TEST_F(ProjectScreensTest, TheViewShowsTheRunningGame)

@@ -182,7 +182,7 @@ TEST_F(ReportWindowsClosing, EscapeClosesTheWizardWithoutAProject)
         closed = !wizard.isVisible();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(GameWizard.Page, wpClosed);
+    EXPECT_EQ(World().Program.GameWizard.Page, wpClosed);
     int projectsAfter = 0;
     for (int32_t p = 1; p <= MaxProjects; ++p)
         projectsAfter += !World().Projects[p].Name.Str().empty();

@@ -295,11 +295,12 @@ TEST_F(ToolPanelScreens, EnginePanelShowsTheMarketAndViewAllEnginesOpensTheCompa
     rival.Name = "Blaze Core";
     rival.Score = 97;
     int32_t row = 1;
-    while (row < GameRowsPerYear && !World().Games[CurrentYear + 1][row].Title.View().empty())
+    while (row < GameRowsPerYear &&
+           !World().Games[World().Run.CurrentYear + 1][row].Title.View().empty())
         ++row;
-    TGameEntry& game = World().Games[CurrentYear + 1][row];
+    TGameEntry& game = World().Games[World().Run.CurrentYear + 1][row];
     game.Title = "Coming Soon";
-    game.ReleaseYear = static_cast<int16_t>(CurrentYear + 1);
+    game.ReleaseYear = static_cast<int16_t>(World().Run.CurrentYear + 1);
     game.ReleaseWeek = 1;
     game.Genre = static_cast<uint8_t>(genre);
     game.Platform = static_cast<uint8_t>(platform);

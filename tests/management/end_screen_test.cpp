@@ -41,7 +41,7 @@ protected:
         state.Cash = 5'000'000;
         state.StartupPoints = 4;
         state.GameLevel = 2;
-        CurrentYear = 2000;
+        World().Run.CurrentYear = 2000;
         form_end_screen = new Tform_end_screen;
         form_end_screen->ProgramDir = dir.path();
     }
@@ -69,22 +69,22 @@ protected:
 TEST_F(EndScreenTest, ShowsTheScoreStoresTheHighScoreAndCloseEndsTheProgram)
 {
     vxtest::WriteTextFile(dir.file("hs.tmp"), "\xF7\xF8\xF6\r\n"); // 120
-    FastForward = 1;
-    StopFastForward = 0;
+    World().Run.FastForward = 1;
+    World().Run.StopFastForward = 0;
     bool answered = false;
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
-        EXPECT_EQ(FastForward, 0);
-        EXPECT_EQ(StopFastForward, 1);
+        EXPECT_EQ(World().Run.FastForward, 0);
+        EXPECT_EQ(World().Run.StopFastForward, 1);
         // Nothing ends while the player still reads the score.
-        EXPECT_EQ(TerminateRequested, 0);
+        EXPECT_EQ(World().Run.TerminateRequested, 0);
         vxtest::RenderToPng(form, "form_end_screen");
         answered = vxtest::Click(form, "BMPButton4");
     });
     form_end_screen->ShowModal();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(form_end_screen->isVisible());
-    EXPECT_EQ(TerminateRequested, 1);
+    EXPECT_EQ(World().Run.TerminateRequested, 1);
     EXPECT_EQ(Stored(), "\xF8\xFA\xFA\xF6\xF6\r\n");
     EXPECT_TRUE(form_end_screen->Result.NewBest);
     EXPECT_EQ(form_end_screen->Result.BestBefore, 120);
@@ -97,7 +97,7 @@ TEST_F(EndScreenTest, TheWindowsCloseBoxAlsoEndsTheProgramAndAHigherScoreIsKept)
     vxtest::WhenModal([](TForm& form) { form.close(); });
     form_end_screen->ShowModal();
     EXPECT_FALSE(form_end_screen->isVisible());
-    EXPECT_EQ(TerminateRequested, 1);
+    EXPECT_EQ(World().Run.TerminateRequested, 1);
     EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
     EXPECT_FALSE(form_end_screen->Result.NewBest);
     EXPECT_EQ(Stored(), higher);
@@ -180,7 +180,7 @@ TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
         EXPECT_EQ(reports, 1);
         // The reports leave the end screen open over them.
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(TerminateRequested, 0);
+        EXPECT_EQ(World().Run.TerminateRequested, 0);
         vxtest::Click(form, "BMPButton4");
     });
     form_end_screen->ShowModal();

@@ -47,8 +47,8 @@ protected:
         World().Reset();
         InstallGameUi(&ui);
         SetRandomScript([](int32_t) { return 0; });
-        CurrentYear = 1985;
-        CurrentWeek = 12;
+        World().Run.CurrentYear = 1985;
+        World().Run.CurrentWeek = 12;
         World().GameState.Cash = 20'000'000;
         World().Genres[2].Name = "Adventure";
         Person(10, "Ann Coder", epProgrammer, 3000, 4);
@@ -221,7 +221,7 @@ TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
         auto& viewing = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit1"));
         EXPECT_NE(viewing.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
         ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
-        EXPECT_EQ(Hiring.InterviewCandidate, std::stoi(grid.Cells(4, 1)));
+        EXPECT_EQ(World().Program.Hiring.InterviewCandidate, std::stoi(grid.Cells(4, 1)));
         auto& interest = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit2"));
         EXPECT_NE(interest.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
         vxtest::RenderToPng(form, "Form_employees_job_market");

@@ -35,7 +35,7 @@ protected:
     {
         ResetProgramRun();
         World().Reset();
-        CurrentYear = 1995;
+        World().Run.CurrentYear = 1995;
         InstallGameUi(&ui);
         TGameState& state = World().GameState;
         state.GameLevel = 1;
@@ -182,7 +182,7 @@ TEST_F(PublisherScreensTest, PublishInHouseOnTheTickedLine)
 
 TEST_F(PublisherScreensTest, NoPublisherAndNoDepartmentStillLeavesAWayOut)
 {
-    CurrentYear = 1980; // no company has games in the years listed from here
+    World().Run.CurrentYear = 1980; // no company has games in the years listed from here
     for (int32_t year : {1994, 1996})
         World().ReleaseCount[year] = 0;
     vxtest::WhenModal([&](TForm& form) {
@@ -234,7 +234,7 @@ TEST_F(PublisherScreensTest, DistributionInTheRegionsTicked)
 
 TEST_F(PublisherScreensTest, DistributionBeforeNinetyOffersSevenRegions)
 {
-    CurrentYear = 1985;
+    World().Run.CurrentYear = 1985;
     Game().Company = InHousePublisher;
     Game().PublishedByPlayer = 1;
     World().GameState.PublisherBuilding = 2;

@@ -264,7 +264,7 @@ TEST_F(ReportScreensTest, SalesChartColoursTheGamesThatEarnThePlayerMoney)
 {
     // A rival game on the player's engine, sold best of all in America
     // this week, and the player's own game right behind it.
-    const int32_t year = CurrentYear;
+    const int32_t year = World().Run.CurrentYear;
     const int32_t row = World().ReleaseCount[year] + 1;
     ASSERT_LE(row + 1, GameRowsPerYear);
     World().ReleaseCount[year] = row + 1;
@@ -394,9 +394,9 @@ TEST_F(ReportScreensTest, ChipReportListsTheTickedKindsAndPlotsTheDearestChips)
         const Tsp_XYLine& plotted = *form.Lines[static_cast<size_t>(line)];
         EXPECT_TRUE(plotted.Active());
         ASSERT_EQ(plotted.Count(), static_cast<int>(expected.Points.size())) << line;
-        EXPECT_LE(plotted.Count(), CurrentWeek - 1);
+        EXPECT_LE(plotted.Count(), World().Run.CurrentWeek - 1);
         for (int point = 0; point < plotted.Count(); ++point)
-            EXPECT_LT(plotted.XValue(point), CurrentWeek);
+            EXPECT_LT(plotted.XValue(point), World().Run.CurrentWeek);
     }
     EXPECT_FALSE(vxtest::RenderToPng(form, "form_cpu").empty());
 
@@ -449,8 +449,8 @@ TEST_F(ReportScreensTest, MarketAnalysisShowsTheTenBestRatedModally)
     vxtest::WhenModal([&](TForm& shown) {
         ASSERT_EQ(&shown, Form_platform_analysis);
         TForm_platform_analysis& form = *Form_platform_analysis;
-        EXPECT_EQ(form.Label2->Caption(),
-                  "Week " + std::to_string(CurrentWeek) + ", " + std::to_string(CurrentYear));
+        EXPECT_EQ(form.Label2->Caption(), "Week " + std::to_string(World().Run.CurrentWeek) + ", " +
+                                              std::to_string(World().Run.CurrentYear));
         EXPECT_EQ(form.StringGrid1->Cells(3, 0), "Analysis Score");
         for (int rank = 1; rank <= AnalysisRows; ++rank) {
             const TAnalysisRow& row = view.Rows[static_cast<size_t>(rank - 1)];

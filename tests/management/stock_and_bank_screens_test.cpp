@@ -52,7 +52,7 @@ protected:
         options.PlayTimeFolder = temp.path();
         HeadlessPlayerUi player;
         RunHeadlessGame(options, player);
-        CurrentWeek = 20;
+        World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
         form_bank = new Tform_bank;
         form_stock = new Tform_stock;
@@ -69,7 +69,7 @@ protected:
         ClearRandomSeed();
         ResetProgramRun();
         ResetInbox();
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
     }
 
     // A click on the upper-left (up) or lower-right (down) part of a spin
@@ -112,7 +112,7 @@ protected:
     {
         for (int32_t index = 1; index <= MaxCompanies; ++index) {
             const TCompany& company = World().Companies[index];
-            if (!company.Name.Empty() && company.FirstYear < CurrentYear &&
+            if (!company.Name.Empty() && company.FirstYear < World().Run.CurrentYear &&
                 company.FirstYear > 1970)
                 return index;
         }
@@ -128,7 +128,7 @@ TEST_F(StockAndBankScreens, BankBorrowsAndRepaysInSpinSteps)
     TGameState& state = World().GameState;
     state.Loan = 0;
     state.Cash = 300000;
-    TurnStartCash = 1000;
+    World().Run.TurnEndCash = 1000;
     form_bank->Show();
     TForm& bank = *form_bank;
     EXPECT_EQ(Caption(bank, "LBL_account"), "$300,000");
@@ -145,7 +145,7 @@ TEST_F(StockAndBankScreens, BankBorrowsAndRepaysInSpinSteps)
     ASSERT_TRUE(vxtest::Click(bank, "BMPButton1"));
     EXPECT_EQ(state.Cash, 500000);
     EXPECT_EQ(state.Loan, 200000);
-    EXPECT_EQ(TurnStartCash, 201000);
+    EXPECT_EQ(World().Run.TurnEndCash, 201000);
     EXPECT_EQ(Caption(bank, "LBL_cur_loan"), "$200,000");
     EXPECT_EQ(Caption(bank, "LBL_rate"), "7 %");
 
@@ -158,7 +158,7 @@ TEST_F(StockAndBankScreens, BankBorrowsAndRepaysInSpinSteps)
     ASSERT_TRUE(vxtest::Click(bank, "BMPButton2"));
     EXPECT_EQ(state.Cash, 350000);
     EXPECT_EQ(state.Loan, 50000);
-    EXPECT_EQ(TurnStartCash, 201000);
+    EXPECT_EQ(World().Run.TurnEndCash, 201000);
 
     // One click borrows at most 500,000.
     Spin(bank, "KxSpinButton1", true, 20);
@@ -234,7 +234,7 @@ TEST_F(StockAndBankScreens, StockExchangeBuysAndSellsAListedCompany)
     World().GameState.ShareHoldings[company] = {};
     TGameState& state = World().GameState;
     state.Cash = 150000;
-    const int32_t income = state.YearIncome[CurrentYear];
+    const int32_t income = state.YearIncome[World().Run.CurrentYear];
     form_stock->Show();
     TForm& stock = *form_stock;
     const int row = RowOf(company);
@@ -259,7 +259,7 @@ TEST_F(StockAndBankScreens, StockExchangeBuysAndSellsAListedCompany)
     EXPECT_EQ(ui.Events().back().caption, "Are you sure");
     EXPECT_EQ(ui.Events().back().text.rfind("You will have to pay 105000\r\n", 0), 0u);
     EXPECT_EQ(state.Cash, 45000);
-    EXPECT_EQ(state.YearIncome[CurrentYear], income - 105000);
+    EXPECT_EQ(state.YearIncome[World().Run.CurrentYear], income - 105000);
     EXPECT_EQ(rival.PlayerStake, 5);
     EXPECT_EQ(state.ShareHoldings[company].Price, 21);
     // The grid shows the new stake on the same, still selected row.
@@ -280,7 +280,7 @@ TEST_F(StockAndBankScreens, StockExchangeBuysAndSellsAListedCompany)
     EXPECT_FALSE(form_stock->Panel2->isVisible());
     EXPECT_EQ(ui.Events().back().text.rfind("You will get 100000\r\n", 0), 0u);
     EXPECT_EQ(state.Cash, 145000);
-    EXPECT_EQ(state.YearIncome[CurrentYear], income - 5000);
+    EXPECT_EQ(state.YearIncome[World().Run.CurrentYear], income - 5000);
     EXPECT_EQ(rival.PlayerStake, 0);
     EXPECT_EQ(state.ShareHoldings[company].Price, 0);
     EXPECT_FALSE(Enabled(stock, "BMPButton1"));

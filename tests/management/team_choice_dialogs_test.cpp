@@ -118,13 +118,13 @@ TEST_F(TeamChoiceDialogsTest, GameTeamAndFreelancersComeBackFromOk)
         vxtest::RenderToPng(form, "Form_choose_team_game");
         answered = vxtest::Click(form, "BMPButton1");
     });
-    TeamDialogs.GameExternalCosts = 3000;
+    World().Program.TeamDialogs.GameExternalCosts = 3000;
     const int32_t team = ChooseTeam(0, 120, 90, 100, pkGame, psNew, 3, true, 0);
     EXPECT_TRUE(answered);
     EXPECT_EQ(team, 5);
-    EXPECT_EQ(TeamDialogs.ChosenFreelancersProgramming, 3);
-    EXPECT_EQ(TeamDialogs.ChosenFreelancersDesign, 0);
-    EXPECT_EQ(TeamDialogs.ChosenFreelancersGraphics, 2);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersProgramming, 3);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersDesign, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersGraphics, 2);
 }
 
 TEST_F(TeamChoiceDialogsTest, PeripheralEstimateAndCancel)
@@ -141,9 +141,9 @@ TEST_F(TeamChoiceDialogsTest, PeripheralEstimateAndCancel)
         vxtest::RenderToPng(form, "Form_choose_team_peripheral");
         EXPECT_TRUE(vxtest::Click(form, "BMPButton2"));
     });
-    TeamDialogs.ChosenTeam = 9; // an earlier use
+    World().Program.TeamDialogs.ChosenTeam = 9; // an earlier use
     EXPECT_EQ(ChooseTeam(300, 0, 0, 0, pkPeripherals, psController, 0, true, 0), 0);
-    EXPECT_EQ(TeamDialogs.ChosenFreelancersProgramming, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersProgramming, 0);
 }
 
 TEST_F(TeamChoiceDialogsTest, NarrowFormOnlyConfirmsAndAClosedWindowIsCancel)
@@ -159,7 +159,7 @@ TEST_F(TeamChoiceDialogsTest, NarrowFormOnlyConfirmsAndAClosedWindowIsCancel)
         vxtest::RenderToPng(form, "Form_choose_team_narrow");
         form.close(); // the window manager's close, not a button
     });
-    TeamDialogs.ChosenTeam = 5; // an earlier use
+    World().Program.TeamDialogs.ChosenTeam = 5; // an earlier use
     EXPECT_EQ(ChooseTeam(10, 5, 5, 5, pkPlatform, psNew, 1, false, 0), 0);
 }
 
@@ -222,13 +222,13 @@ TEST_F(TeamChoiceDialogsTest, LeaderChoiceAnswers)
         {"a closed window keeps the earlier answer", [](TForm& f) { f.close(); }, 3},
     };
     for (const Case& c : cases) {
-        TeamDialogs.LeaderChosenCount = 3; // an earlier use
+        World().Program.TeamDialogs.LeaderChosenCount = 3; // an earlier use
         vxtest::WhenModal([&](TForm& form) {
             EXPECT_EQ(Caption(form, "Label2"), "Teamleader can manage a maximum of 5 employee(s)");
             c.answer(form);
         });
         EXPECT_EQ(form_leaderchoose->Show_form(21), c.count) << c.what;
-        EXPECT_EQ(TeamDialogs.LeaderChosenCount, c.count) << c.what;
+        EXPECT_EQ(World().Program.TeamDialogs.LeaderChosenCount, c.count) << c.what;
     }
 }
 

@@ -44,8 +44,8 @@ protected:
         ResetProgramRun();
         World().Reset();
         SetRandomSeed(11);
-        CurrentYear = 1986;
-        CurrentWeek = 4;
+        World().Run.CurrentYear = 1986;
+        World().Run.CurrentWeek = 4;
         const char* platforms[] = {"Alpha 8", "Beta Box"};
         for (int32_t index = 1; index <= 2; ++index)
             World().Platforms[index].Name = platforms[index - 1];
@@ -209,7 +209,7 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
     int waits = 0;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1_e3"));
-        ASSERT_EQ(GamesShow.AwardStep, asBestGame);
+        ASSERT_EQ(World().Run.GamesShow.AwardStep, asBestGame);
         auto* next = vxtest::FindControlOf(form, "BMPButton3");
         ui.After("WaitMs", [&](const RecordingGameUi::Call& wait) {
             if (wait.Number(0) < 1000)
@@ -221,10 +221,10 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
             vxtest::ClickWhereItLies(*next);
         });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-        EXPECT_EQ(GamesShow.AwardStep, asPerPlatform);
+        EXPECT_EQ(World().Run.GamesShow.AwardStep, asPerPlatform);
         EXPECT_TRUE(next->isEnabled());
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-        EXPECT_EQ(GamesShow.AwardStep, asPerGenre);
+        EXPECT_EQ(World().Run.GamesShow.AwardStep, asPerGenre);
         ui.After("WaitMs", nullptr);
         form.Close();
     });

@@ -65,9 +65,9 @@ protected:
         SetMessageBoxHook(nullptr);
         ClearRandomSeed();
         GameDatabase() = TGameDatabase();
-        ModChosen = 0;
-        ModExcludedPlatforms.clear();
-        ModExcludedGenres.clear();
+        World().Program.ModChosen = 0;
+        World().Program.ModExcludedPlatforms.clear();
+        World().Program.ModExcludedGenres.clear();
     }
 
     vxtest::TempDir program;
@@ -188,22 +188,22 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_GT(DistinctColours(png), 10);
 
     ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // "Choose"
-    EXPECT_EQ(ModExcludedPlatforms, ";Windows;PlayStation 2;");
-    EXPECT_EQ(ModExcludedGenres, ";Sports;");
-    EXPECT_EQ(ModChosen, 1);
+    EXPECT_EQ(World().Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
+    EXPECT_EQ(World().Program.ModExcludedGenres, ";Sports;");
+    EXPECT_EQ(World().Program.ModChosen, 1);
     EXPECT_EQ(label, "Retro MOD\nOnly the machines of the eighties");
     EXPECT_FALSE(form.isVisible());
 
     form.show();
     ASSERT_TRUE(vxtest::Choose(form, "ListBox1", "arcade.vxm"));
     ASSERT_TRUE(vxtest::Click(form, "dxButton2")); // "Cancel"
-    EXPECT_EQ(ModChosen, 0);
-    EXPECT_EQ(ModExcludedPlatforms, ";Windows;PlayStation 2;");
+    EXPECT_EQ(World().Program.ModChosen, 0);
+    EXPECT_EQ(World().Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
 
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // the default entry
-    EXPECT_EQ(ModExcludedPlatforms, "");
-    EXPECT_EQ(ModChosen, 0);
+    EXPECT_EQ(World().Program.ModExcludedPlatforms, "");
+    EXPECT_EQ(World().Program.ModChosen, 0);
 
     ScriptedGameUi ui;
     InstallGameUi(&ui);
@@ -278,20 +278,20 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     EXPECT_FALSE(form.UpDown1->isVisible());
     vxtest::RenderToPng(form, "form_player_bonus");
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(PlayerStartAge, 20);
-    EXPECT_EQ(PlayerSpecialSkill, 4);
-    EXPECT_EQ(PlayerKnownPlatform, 2);
+    EXPECT_EQ(World().Run.PlayerStartAge, 20);
+    EXPECT_EQ(World().Run.PlayerSpecialSkill, 4);
+    EXPECT_EQ(World().Run.PlayerKnownPlatform, 2);
 
     form.Prepare(1985);
-    EXPECT_EQ(PlayerStartAge, 30);
+    EXPECT_EQ(World().Run.PlayerStartAge, 30);
     EXPECT_EQ(form.ComboBox2->count(), 3);
     form.show();
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", FromQt(form.ComboBox1->itemText(1))));
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox2", FromQt(form.ComboBox2->itemText(1))));
     EXPECT_EQ(form.ComboBox2->Text(), "Micro;7 64") << "the name alone is listed";
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(PlayerSpecialSkill, 1);
-    EXPECT_EQ(PlayerKnownPlatform, 4);
+    EXPECT_EQ(World().Run.PlayerSpecialSkill, 1);
+    EXPECT_EQ(World().Run.PlayerKnownPlatform, 4);
     EXPECT_EQ(form.Choice.specialSkill, 1);
     EXPECT_EQ(form.Choice.platform, 4);
 
@@ -299,7 +299,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     form.Prepare(std::vector<TKnownPlatformEntry>{});
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(PlayerKnownPlatform, 0);
+    EXPECT_EQ(World().Run.PlayerKnownPlatform, 0);
     EXPECT_EQ(form.Choice.platform, 0);
     platforms = *saved;
 }

@@ -34,19 +34,19 @@ TEST_F(TurnWindow, EscapeAndStopRequestTheEndOfFastForward)
 {
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QApplication::sendEvent(&window, &other);
-    EXPECT_FALSE(StopFastForward);
+    EXPECT_FALSE(World().Run.StopFastForward);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &escape);
-    EXPECT_TRUE(StopFastForward);
-    StopFastForward = 0;
+    EXPECT_TRUE(World().Run.StopFastForward);
+    World().Run.StopFastForward = 0;
     window.BMPButton1->click();
-    EXPECT_TRUE(StopFastForward);
+    EXPECT_TRUE(World().Run.StopFastForward);
 }
 
 TEST_F(TurnWindow, StopButtonShowsOnlyDuringFastForward)
 {
     for (const uint8_t fastForward : {uint8_t{1}, uint8_t{0}}) {
-        FastForward = fastForward;
+        World().Run.FastForward = fastForward;
         window.Show();
         EXPECT_EQ(window.BMPButton1->isVisible(), fastForward != 0);
         EXPECT_EQ(window.Label8->isVisible(), fastForward != 0);
@@ -163,7 +163,7 @@ TEST_F(TurnWindow, KeptDesignControlsStayHiddenAndTheMinuteTimerRunsIdle)
     };
     const Case hidden[] = {
         {"Memo1", true}, {"Memo2", true}, {"memo3", true}, {"dxToolButton1", false}};
-    FastForward = 1;
+    World().Run.FastForward = 1;
     window.Show();
     window.ShowTurnLayout();
     for (const Case& c : hidden) {

@@ -14,6 +14,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "model/file_helpers.h"
 #include "model/program_run.h"
+#include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/std_controls.h"
 #include "screens/form_lng.h"
@@ -94,15 +95,15 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     form.Show();
     form.ListBox1->SetItemIndex(1);
     form.ListBox1Click();
-    EXPECT_EQ(UiLanguage, "Deutsch");
+    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
     form.dxButton1Click();
-    EXPECT_EQ(UiLanguage, "Deutsch");
+    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
     EXPECT_FALSE(form.Visible());
 
     // "Choose" with nothing picked empties the choice.
     form.ListBox1->SetItemIndex(-1);
     form.dxButton1Click();
-    EXPECT_EQ(UiLanguage, "");
+    EXPECT_EQ(World().Program.UiLanguage, "");
 
     // "Cancel" and Escape empty it and close.
     struct Case {
@@ -118,10 +119,10 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
          }},
     };
     for (const Case& c : cases) {
-        UiLanguage = "Deutsch";
+        World().Program.UiLanguage = "Deutsch";
         form.Show();
         c.act(form);
-        EXPECT_EQ(UiLanguage, "") << c.how;
+        EXPECT_EQ(World().Program.UiLanguage, "") << c.how;
         EXPECT_FALSE(form.Visible()) << c.how;
     }
 }

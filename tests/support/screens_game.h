@@ -47,8 +47,8 @@ protected:
         World().Reset();
         ResetInbox();
         SetRandomSeed(7);
-        MusicOn = 0;
-        PlayTimeFolder = temp.path();
+        World().Program.MusicOn = 0;
+        World().Program.PlayTimeFolder = temp.path();
         CreateAllForms();
         // The build unpacks the archive beside it: a folder of the test's own.
         std::filesystem::copy_file(AppDir() + "data.zip", data.file("data.zip"));
@@ -78,7 +78,7 @@ protected:
         ResetProgramRun();
         World().Reset();
         ResetInbox();
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
     }
 
     // The turn window showed the set-up 48 pixels below the desktop's top,
@@ -151,7 +151,7 @@ protected:
         World().Reset();
         ResetInbox();
         SetRandomSeed(seed);
-        PlayTimeFolder = temp.path();
+        World().Program.PlayTimeFolder = temp.path();
         InstallGameUi(&player);
         TGameDataSource source(IncludeBackslash(data.path()));
         TGameSetupObserver silent;

@@ -148,7 +148,7 @@ void Finish(TRoad& road, const TPlayRecord& record, const std::string& saveFolde
     road.platformTeamSize = TeamSize(World(), PlatformTeam);
     if (!road.error.empty())
         return;
-    SaveGame(World(), InboxGrid(), saveFolder, SaveName);
+    SaveGame(World(), World().Run.Inbox, saveFolder, SaveName);
     for (const auto& file : std::filesystem::directory_iterator(saveFolder)) {
         std::ifstream in(file.path(), std::ios::binary);
         road.saveFiles[file.path().filename().string()] =
@@ -184,8 +184,8 @@ TRoad OnTheScreens(uint64_t seed)
     const Clock::time_point start = Clock::now();
     TRunFolders folders;
     FreshWorld();
-    MusicOn = 0;
-    PlayTimeFolder = folders.time;
+    World().Program.MusicOn = 0;
+    World().Program.PlayTimeFolder = folders.time;
     SetInstantWaits(true);
     uidriver::ResetFailureCount();
     CreateAllForms();
@@ -220,9 +220,9 @@ TRoad OnTheScreens(uint64_t seed)
             EditTheWorld(World(), week, road);
             uidriver::ClearModalActions();
             uidriver::WhenAnyModal([&record](TForm& form) { AnswerTurnScreen(form, record); });
-            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
             if (!uidriver::Click(*Form_main, "URLtransparantLabel19") ||
-                WeekCount(CurrentYear, CurrentWeek) != before + 1) {
+                WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1) {
                 road.error = "Next Week did not play one week";
                 break;
             }
@@ -236,7 +236,7 @@ TRoad OnTheScreens(uint64_t seed)
     InstallGameUi(nullptr);
     DestroyAllForms();
     SetInstantWaits(false);
-    PlayTimeFolder.clear();
+    World().Program.PlayTimeFolder.clear();
     ClearRandomSeed();
     road.seconds = SecondsSince(start);
     return road;
@@ -248,9 +248,9 @@ TRoad Headless(uint64_t seed)
     const Clock::time_point start = Clock::now();
     TRunFolders folders;
     FreshWorld();
-    MusicOn = 0;
+    World().Program.MusicOn = 0;
     SetRandomSeed(seed);
-    PlayTimeFolder = folders.time;
+    World().Program.PlayTimeFolder = folders.time;
     TPlayRecord record;
     TRulesPlayerUi player(record);
     player.programDir = folders.program;
@@ -267,9 +267,9 @@ TRoad Headless(uint64_t seed)
             if (PlatformReleased(World()))
                 break;
             EditTheWorld(World(), week, road);
-            const int64_t before = WeekCount(CurrentYear, CurrentWeek);
+            const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
             PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
-            if (WeekCount(CurrentYear, CurrentWeek) != before + 1) {
+            if (WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1) {
                 road.error = "a turn did not play one week";
                 break;
             }
@@ -278,7 +278,7 @@ TRoad Headless(uint64_t seed)
     }
     Finish(road, record, folders.saves);
     InstallGameUi(nullptr);
-    PlayTimeFolder.clear();
+    World().Program.PlayTimeFolder.clear();
     ClearRandomSeed();
     road.seconds = SecondsSince(start);
     return road;

@@ -71,7 +71,8 @@ protected:
         const auto* widget = qobject_cast<QWidget*>(receiver);
         if (key->key() != Qt::Key_Tab || widget == nullptr || widget->window() != &desktop_)
             return false;
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && TurnInProgress == 0)
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
+            World().Program.TurnInProgress == 0)
             console_.ToggleConsole();
         return true;
     }
@@ -138,7 +139,7 @@ void TConsolePanel::ToggleConsole()
     Memo1->show();
     Memo1->raise();
     Memo1->setFocus();
-    for (const std::string& line : ConsoleBanner(CurrentYear, random_.Random(512)))
+    for (const std::string& line : ConsoleBanner(World().Run.CurrentYear, random_.Random(512)))
         Memo1->appendPlainText(QString::fromStdString(line));
 }
 

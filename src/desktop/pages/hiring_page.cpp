@@ -140,7 +140,7 @@ void THiringPage::FillCandidatesGrid()
         swStringGrid2->SetColWidths(static_cast<int>(col), kColumnWidths[col]);
     swStringGrid2->hide();
     if (swStringGrid2->RowCount() > 2)
-        swStringGrid2->SortByColumn(SalaryColumn, GridSortAscending != 0);
+        swStringGrid2->SortByColumn(SalaryColumn, World().Run.GridSortAscending != 0);
     swStringGrid2->show();
 }
 

@@ -97,7 +97,7 @@ void TInboxPanel::InboxLabelClick()
 {
     SetControlTag(*Inbox_panel, 0);
     Inbox_panel->move(8, 472);
-    SortInboxForShowing(::InboxGrid());
+    SortInboxForShowing(World().Run.Inbox);
     InboxGrid->Refresh();
     Inbox_panel->show();
     Inbox_panel->raise();
@@ -116,13 +116,13 @@ void TInboxPanel::URLtransparantLabel54Click()
 void TInboxPanel::InboxGridClick()
 {
     const std::optional<std::string> text =
-        ReadInboxMail(::InboxGrid(), InboxGrid->Row(), World().GameState.PlayerName.Str());
+        ReadInboxMail(World().Run.Inbox, InboxGrid->Row(), World().GameState.PlayerName.Str());
     if (!text)
         return;
     bodymemo->SetText(*text);
     // The mail is read now: the grid and the counter show it, as the next
     // desktop refresh would; the rest of the desktop has not changed.
-    Refresh(InboxCounterView(::InboxGrid()));
+    Refresh(InboxCounterView(World().Run.Inbox));
 }
 
 void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
@@ -135,7 +135,7 @@ void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
 
 void TInboxPanel::BMPButton18Click()
 {
-    if (DeleteAllInboxMails(::InboxGrid()))
+    if (DeleteAllInboxMails(World().Run.Inbox))
         RefreshDesktop();
 }
 

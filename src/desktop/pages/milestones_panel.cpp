@@ -70,8 +70,8 @@ void TMilestonesPanel::Refresh(const TWorld& /*world*/) {}
 void TMilestonesPanel::FillMilestones(uint8_t kind)
 {
     std::string text;
-    for (const std::string& line :
-         MilestoneLines(World().GameState, static_cast<TMilestoneKind>(kind), CurrentYear))
+    for (const std::string& line : MilestoneLines(
+             World().GameState, static_cast<TMilestoneKind>(kind), World().Run.CurrentYear))
         text += (text.empty() ? "" : "\n") + line;
     RichEdit1->SetText(text);
 }

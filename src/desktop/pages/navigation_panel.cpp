@@ -225,7 +225,7 @@ void TNavigationPanel::URLtransparantLabel9Click()
 
 void TNavigationPanel::URLtransparantLabel10Click()
 {
-    if (CurrentWeek == 1 || CurrentWeek == 52) {
+    if (World().Run.CurrentWeek == 1 || World().Run.CurrentWeek == 52) {
         ShowNotice("Stock market closed", "The stockmarket is closed in weeks 1 and 52", 3000);
         return;
     }
@@ -286,7 +286,7 @@ void TNavigationPanel::URLtransparantLabel27Click()
 
 void TNavigationPanel::Image35Click()
 {
-    if (!CatchUpMode)
+    if (!World().Run.CatchUpMode)
         OpenStatisticsPage("Reports");
 }
 

@@ -149,20 +149,21 @@ TOptionsPanels::TOptionsPanels(TDesktopShell& shell) : shell_(shell)
 void TOptionsPanels::Refresh(const TWorld& /*world*/)
 {
     for (size_t i = 0; i < Boxes.size(); ++i)
-        Boxes[i]->SetChecked(DesktopCheckBoxes.*CheckBoxFields[i].member);
+        Boxes[i]->SetChecked(World().Program.DesktopCheckBoxes.*CheckBoxFields[i].member);
 }
 
 void TOptionsPanels::LoadCheckboxConfig()
 {
-    if (::LoadCheckBoxConfig(AppDir(), DesktopCheckBoxes) == TCheckBoxConfigRead::Loaded)
-        Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(DesktopCheckBoxes));
+    if (::LoadCheckBoxConfig(AppDir(), World().Program.DesktopCheckBoxes) ==
+        TCheckBoxConfigRead::Loaded)
+        Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(World().Program.DesktopCheckBoxes));
     Refresh(World());
 }
 
 void TOptionsPanels::SaveCheckboxConfig()
 {
-    Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(DesktopCheckBoxes));
-    ::SaveCheckBoxConfig(AppDir(), DesktopCheckBoxes);
+    Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(World().Program.DesktopCheckBoxes));
+    ::SaveCheckBoxConfig(AppDir(), World().Program.DesktopCheckBoxes);
 }
 
 void TOptionsPanels::URLtransparantLabel21Click()
@@ -208,7 +209,7 @@ void TOptionsPanels::BMP_SAVEgameClick()
     shell_.ShowBetweenTurnsCover();
     ShowNotice("Saving game", "Saving game...", 10000);
     WaitMs(100);
-    const TCommandResult saved = SaveGameNow(World(), ::InboxGrid());
+    const TCommandResult saved = SaveGameNow(World(), World().Run.Inbox);
     SaveCheckboxConfig();
     if (saved.Ok)
         ShowNotice("Game saved", "Game has been saved", 2000);
@@ -242,7 +243,7 @@ void TOptionsPanels::DXchk_backgroundClick()
 
 void TOptionsPanels::BoxChanged(size_t box, bool ticked)
 {
-    DesktopCheckBoxes.*CheckBoxFields[box].member = ticked;
+    World().Program.DesktopCheckBoxes.*CheckBoxFields[box].member = ticked;
 }
 
 void TOptionsPanels::ShowInFront(TEZTexturePanel& panel, int left, int top)

@@ -12,7 +12,6 @@
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_image_list_component.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/music_rotation.h"
 #include "model/text_helpers.h"
@@ -359,7 +358,7 @@ void TScenePanel::Image8Click()
 
 void TScenePanel::Timer2Timer()
 {
-    if (TurnInProgress)
+    if (World().Program.TurnInProgress)
         return;
     if (Image_talk2->isVisible()) {
         Image_talk2->hide();
@@ -373,26 +372,26 @@ void TScenePanel::Timer2Timer()
 
 void TScenePanel::Timer2_oldTimer()
 {
-    SessionPlayTime += ClockSeconds;
+    World().Program.SessionPlayTime += ClockSeconds;
     ShowPlayTime();
 }
 
 void TScenePanel::ShowPlayTime()
 {
-    Lokal_game_time->SetCaption(SecondsToText(false, SessionPlayTime));
-    total_game_time->SetCaption(
-        SecondsToText(false, double(SessionPlayTime) + double(StoredPlayTime)));
+    Lokal_game_time->SetCaption(SecondsToText(false, World().Program.SessionPlayTime));
+    total_game_time->SetCaption(SecondsToText(false, double(World().Program.SessionPlayTime) +
+                                                         double(World().Program.StoredPlayTime)));
 }
 
 void TScenePanel::DIBImage22Click()
 {
-    if (MusicOn) {
+    if (World().Program.MusicOn) {
         ShowNotice("Music turned off", "Music turned off", SceneNoticeMs);
-        MusicOn = 0;
+        World().Program.MusicOn = 0;
         MediaPlayer3->Stop();
     } else {
         ShowNotice("Music turned on", "Music turned on", SceneNoticeMs);
-        MusicOn = 1;
+        World().Program.MusicOn = 1;
         PlayNextMusic(World().Program);
     }
     ShowSpeaker();
@@ -415,7 +414,7 @@ void TScenePanel::SetUpDeskPictures()
 
 void TScenePanel::ShowSpeaker()
 {
-    DIBImageList_desk->ShowOn(*DIBImage22, MusicOn ? dpSpeakerOn : dpSpeakerOff);
+    DIBImageList_desk->ShowOn(*DIBImage22, World().Program.MusicOn ? dpSpeakerOn : dpSpeakerOff);
 }
 
 void TScenePanel::MediaPlayer3Notify()

@@ -9,6 +9,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "model/program_run.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/text_codec.h"
@@ -50,13 +51,13 @@ void FitColumnWidths(TStringGrid& grid, std::span<const int> widths)
 void SortByStaffColumn(TswStringGrid& grid)
 {
     if (grid.RowCount() > 2)
-        grid.SortByColumn(StaffSortColumn, GridSortAscending != 0);
+        grid.SortByColumn(World().Run.StaffSortColumn, World().Run.GridSortAscending != 0);
 }
 
 void SortByHeadClick(TswStringGrid& grid, int col)
 {
     grid.SortType = IsIntegerText(grid.Cells(col, 1)) ? stInteger : stString;
-    StaffSortColumn = col;
+    World().Run.StaffSortColumn = col;
     grid.SortByColumn(col, FlipGridSortDirection());
 }
 

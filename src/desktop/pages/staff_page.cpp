@@ -330,7 +330,7 @@ void TStaffPage::URLtransparantLabel13Click()
     Panel_employees->show();
     Panel_employees->raise();
     swStringGrid1->SortType = stString;
-    StaffSortColumn = 0;
+    World().Run.StaffSortColumn = 0;
     FillTeamsGrid();
     FillEmployeesGrid();
     StringGrid1Click();

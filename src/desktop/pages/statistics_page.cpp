@@ -270,7 +270,7 @@ void TStatisticsPage::URLtransparantLabel27Click()
 
 void TStatisticsPage::Image35Click()
 {
-    if (CatchUpMode)
+    if (World().Run.CatchUpMode)
         return;
     DIBImage19Click();
     BMPButton64Click();

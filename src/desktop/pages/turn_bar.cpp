@@ -142,7 +142,7 @@ void TTurnBar::Refresh(const TTurnBarView& view)
 
 void TTurnBar::URLtransparantLabel19Click()
 {
-    if (busy_ || TurnInProgress)
+    if (busy_ || World().Program.TurnInProgress)
         return;
     TBusyBar busy(*this);
     ShowCover();
@@ -155,13 +155,13 @@ void TTurnBar::URLtransparantLabel19Click()
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
     shell_.Form().activateWindow();
-    shell_.UncoverAfterTurn(!FastForward && !CatchUpMode);
+    shell_.UncoverAfterTurn(!World().Run.FastForward && !World().Run.CatchUpMode);
     EndTurn();
 }
 
 void TTurnBar::URLtransparantLabel20Click()
 {
-    if (busy_ || TurnInProgress)
+    if (busy_ || World().Program.TurnInProgress)
         return;
     StartFastForward(World());
     PlayWeeks(TTurnTrigger::FastForward);
@@ -169,7 +169,7 @@ void TTurnBar::URLtransparantLabel20Click()
 
 void TTurnBar::dxWinXPBar2Items1Click()
 {
-    if (!busy_ && !TurnInProgress)
+    if (!busy_ && !World().Program.TurnInProgress)
         PlayWeeks(TTurnTrigger::CatchUp);
 }
 
@@ -177,12 +177,12 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
 {
     TBusyBar busy(*this);
     ShowCover();
-    CentreTurnWindow(!CatchUpMode);
+    CentreTurnWindow(!World().Run.CatchUpMode);
     shell_.HideStatisticsViews();
     PlayTurnFromTurnBar(World(), trigger);
     Refresh(TurnBarView(World()));
     FollowEngineSaleWait();
-    if (!CatchUpMode)
+    if (!World().Run.CatchUpMode)
         WaitMs(AfterTurnPauseMs);
     EndTurn();
 }
@@ -224,7 +224,7 @@ void TTurnBar::FollowEngineSaleWait()
     // The product screen's "Try to Sell Engine" may be used again once the
     // wait the turn counted down is over.
     if (Form_product_status)
-        Form_product_status->but_try_sell->SetEnabled(EngineSaleWaitTurns == 0);
+        Form_product_status->but_try_sell->SetEnabled(World().Program.EngineSaleWaitTurns == 0);
 }
 
 void TTurnBar::SetHover(TShape& shape, bool over)

@@ -407,7 +407,7 @@ void TTvWidget::ShowGraphs()
 {
     Timer1_new->SetEnabled(false);
     HaltPainters();
-    const TTvGraphs graphs = TvGraphs(World(), CurrentYear, CurrentWeek);
+    const TTvGraphs graphs = TvGraphs(World(), World().Run.CurrentYear, World().Run.CurrentWeek);
     Fill(*sp_XYLine2, graphs.Money);
     Fill(*sp_XYLine3, graphs.Wages);
     Fill(*sp_XYLine4, graphs.Income);

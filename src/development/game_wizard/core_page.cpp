@@ -425,7 +425,7 @@ void TVx3dev::ConnectCorePage()
 
 void TVx3dev::CopyCoreLists(const TWizardCoreView& view)
 {
-    const TCoreDesignChoice& core = GameWizard.Core;
+    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
     SetItems(*ComboBox5, view.Genres);
     SetIndex(*ComboBox5, core.Genre);
     ComboBox5->setEnabled(view.GenreEnabled);
@@ -455,11 +455,11 @@ void TVx3dev::CopyCoreLists(const TWizardCoreView& view)
 void TVx3dev::RefreshCorePage()
 {
     copying_ = true;
-    const TWizardCoreView view = WizardCoreView(World(), GameWizard);
+    const TWizardCoreView view = WizardCoreView(World(), World().Program.GameWizard);
     LBL_core_platform->SetCaption("Platform : " + view.PlatformName);
     CopyCoreLists(view);
     const TCoreEvaluation& evaluation = view.Evaluation;
-    if (GameWizard.Core.Mode != wmNone) {
+    if (World().Program.GameWizard.Core.Mode != wmNone) {
         LBL_fps->SetCaption(evaluation.FpsText);
         LBL_fps_verdict->SetCaption(evaluation.FpsVerdict);
         LBL_fps_verdict->SetFontColor(evaluation.FpsVerdictColour);
@@ -482,7 +482,7 @@ void TVx3dev::RefreshCorePage()
     Label_sequel->setVisible(!view.SequelTitle.empty());
     LBL_sequel_name->setVisible(!view.SequelTitle.empty());
     LBL_sequel_name->SetCaption(view.SequelTitle);
-    ShowModePreview(GameWizard.Core.Mode);
+    ShowModePreview(World().Program.GameWizard.Core.Mode);
     Timer1->SetInterval(evaluation.TimerInterval);
     copying_ = false;
 }
@@ -491,8 +491,8 @@ void TVx3dev::Timer1Timer()
 {
     Timer1->SetEnabled(false);
     RefreshCorePage();
-    AdvancePreview(WizardCoreView(World(), GameWizard));
-    if (GameWizard.Page == wpCore)
+    AdvancePreview(WizardCoreView(World(), World().Program.GameWizard));
+    if (World().Program.GameWizard.Page == wpCore)
         Timer1->SetEnabled(true);
 }
 
@@ -500,7 +500,7 @@ void TVx3dev::Timer1Timer()
 // 2D type and the rich-text sample the text type.
 void TVx3dev::ShowModePreview(int mode)
 {
-    const TCoreDesignChoice& core = GameWizard.Core;
+    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
     // Without a graphical mode there is nothing to preview: the black screen
     // appears with the mode's first picture.
     Panel_preview->setVisible(mode != wmNone);
@@ -571,7 +571,7 @@ bool TVx3dev::ShowRichSample(int sample)
 // While the type list is open the overlays stay out of the way.
 void TVx3dev::ShowCubePictures(bool cube)
 {
-    const TCoreDesignChoice& core = GameWizard.Core;
+    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
     if (cube && !cubePicturesLoaded_) {
         cubePicturesLoaded_ = true;
         for (size_t i = 0; i < CubeOverlays.size(); ++i)
@@ -590,7 +590,7 @@ void TVx3dev::ShowCubePictures(bool cube)
 // mode's own animation.
 void TVx3dev::AdvancePreview(const TWizardCoreView&)
 {
-    const TCoreDesignChoice& core = GameWizard.Core;
+    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
     frameCounter_ = frameCounter_ >= 100000 ? 1 : frameCounter_ + 1;
     blinkCounter_ = blinkCounter_ >= 40 ? 0 : blinkCounter_ + 1;
     const bool white = (blinkCounter_ >= 18 && blinkCounter_ <= 20) || blinkCounter_ > 37;
@@ -679,7 +679,7 @@ void TVx3dev::ComboBox2DropDown()
 void TVx3dev::ComboBox2CloseUp()
 {
     typeListOpen_ = false;
-    if (GameWizard.Page == wpCore)
+    if (World().Program.GameWizard.Page == wpCore)
         Timer1->SetEnabled(true);
 }
 

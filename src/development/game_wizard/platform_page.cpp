@@ -115,7 +115,7 @@ void TVx3dev::ConnectPlatformPage()
 {
     for (const std::string_view name : WizardFilterNames)
         ComboBox7->Items().Add(std::string(name));
-    ComboBox7->SetItemIndex(GameWizard.PlatformFilter);
+    ComboBox7->SetItemIndex(World().Program.GameWizard.PlatformFilter);
     Image_platform->SetStretch(true);
     sg_company_knowledge->SetColCount(PlatformColumns);
     sg_company_knowledge->SetDefaultRowHeight(18);
@@ -142,7 +142,7 @@ void TVx3dev::FillPlatformGrid()
 {
     copying_ = true;
     const std::vector<TWizardPlatformRow> rows =
-        WizardPlatformRows(World(), GameWizard.PlatformFilter);
+        WizardPlatformRows(World(), World().Program.GameWizard.PlatformFilter);
     TStringGrid& grid = *sg_company_knowledge;
     grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     const char* headers[] = {"Platform", "Text Mode", "2D Pixel mode", "3d vector Mode",
@@ -176,7 +176,8 @@ void TVx3dev::FillPlatformGrid()
 
 void TVx3dev::RefreshPlatformDetails()
 {
-    const TWizardPlatformDetails details = WizardPlatformDetails(World(), GameWizard);
+    const TWizardPlatformDetails details =
+        WizardPlatformDetails(World(), World().Program.GameWizard);
     Panel_hardware->setVisible(details.Visible);
     BBB_Company->setEnabled(details.ChooseEnabled);
     SetControlTag(*BBB_Company, details.ChooseTag);

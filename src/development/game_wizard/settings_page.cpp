@@ -226,7 +226,7 @@ void TVx3dev::FillExtraPlatformList()
 {
     copying_ = true;
     CheckListBox1->Items().Clear();
-    for (const TExtraPlatformItem& item : ExtraPlatformItems(World(), GameWizard))
+    for (const TExtraPlatformItem& item : ExtraPlatformItems(World(), World().Program.GameWizard))
         CheckListBox1->AddItem(item.Text, item.Platform);
     copying_ = false;
 }
@@ -234,7 +234,7 @@ void TVx3dev::FillExtraPlatformList()
 void TVx3dev::RefreshSettingsPage()
 {
     copying_ = true;
-    const TWizardSettingsView view = WizardSettingsView(World(), GameWizard);
+    const TWizardSettingsView view = WizardSettingsView(World(), World().Program.GameWizard);
     LBL_set_platform->SetCaption(view.PlatformName);
     LBL_set_genre->SetCaption(view.Genre);
     LBL_set_theme->SetCaption(view.Theme);
@@ -349,7 +349,8 @@ void TVx3dev::CheckListBox1ClickCheck()
 {
     if (copying_)
         return;
-    const std::vector<TExtraPlatformItem> items = ExtraPlatformItems(World(), GameWizard);
+    const std::vector<TExtraPlatformItem> items =
+        ExtraPlatformItems(World(), World().Program.GameWizard);
     for (int i = 0; i < CheckListBox1->Items().Count(); ++i) {
         const auto platform = static_cast<int32_t>(CheckListBox1->ItemData(i));
         const auto item =
@@ -377,19 +378,21 @@ void TVx3dev::BMPButtonbig2Click()
         return;
     }
     // The team dialog counts the game's external costs in its expenses.
-    TeamDialogs.GameExternalCosts = GameWizard.GameExternalCosts;
-    const int32_t team = ChooseTeam(0, GameWizard.FinalProgramming, GameWizard.FinalGraphics,
-                                    GameWizard.FinalDesign, pkGame, psNew,
-                                    GameWizard.WizardSelectedPlatform, true, GameWizard.WizardTeam);
+    World().Program.TeamDialogs.GameExternalCosts = World().Program.GameWizard.GameExternalCosts;
+    const int32_t team =
+        ChooseTeam(0, World().Program.GameWizard.FinalProgramming,
+                   World().Program.GameWizard.FinalGraphics, World().Program.GameWizard.FinalDesign,
+                   pkGame, psNew, World().Program.GameWizard.WizardSelectedPlatform, true,
+                   World().Program.GameWizard.WizardTeam);
     LogWrite("after team chooseing");
     if (team <= 0) {
         ShowNotice("Cancelled", "You cancelled the project", SettingsNoticeMs);
         Close();
         return;
     }
-    const TChosenTeam chosen{team, TeamDialogs.ChosenFreelancersProgramming,
-                             TeamDialogs.ChosenFreelancersDesign,
-                             TeamDialogs.ChosenFreelancersGraphics};
+    const TChosenTeam chosen{team, World().Program.TeamDialogs.ChosenFreelancersProgramming,
+                             World().Program.TeamDialogs.ChosenFreelancersDesign,
+                             World().Program.TeamDialogs.ChosenFreelancersGraphics};
     const TCommandResult created = CreateGameProject(World(), chosen);
     if (!Applied(created))
         return;

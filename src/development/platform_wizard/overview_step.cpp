@@ -219,7 +219,7 @@ void TForm_hw_design::BMPButton7Click()
         BundleLists[list]->SetItemIndex(0);
     }
     copying_ = false;
-    const bool internet = CurrentYear >= 1996;
+    const bool internet = World().Run.CurrentYear >= 1996;
     for (int list : {blEmail, blBrowser})
         BundleLists[list]->setVisible(internet);
     for (TLabel* caption : InternetCaptions)
@@ -237,7 +237,7 @@ void TForm_hw_design::BMPButton7Click()
 void TForm_hw_design::UpdatePlatformOverview()
 {
     const TPlatformOverviewView view =
-        ::UpdatePlatformOverview(World(), CurrentPlatformDesign(), CurrentYear);
+        ::UpdatePlatformOverview(World(), CurrentPlatformDesign(), World().Run.CurrentYear);
     Label48->SetCaption(view.Label48);
     Label49->SetCaption(view.Label49);
     Label50->SetCaption(view.Label50);
@@ -315,7 +315,7 @@ void TForm_hw_design::URLtransparantLabel1Click()
     dxContainer8->move(304, 280);
     Label101->SetCaption("Bundled game : None");
     SetControlTag(*Label101, 0);
-    FillBundleGameLists(World(), CurrentPlatformDesign(), CurrentYear);
+    FillBundleGameLists(World(), CurrentPlatformDesign(), World().Run.CurrentYear);
     FillBundleGameGrids();
     dxContainer8->show();
     dxContainer8->raise();
@@ -402,7 +402,7 @@ void TForm_hw_design::BMPButton8Click()
     int32_t slot = 0;
     const TCommandResult result =
         CommitPlatformDesign(World(), CurrentPlatformDesign(), Edit1->Text(),
-                             GameDatabase().List_games.RowCount(), CurrentWeek, slot);
+                             GameDatabase().List_games.RowCount(), World().Run.CurrentWeek, slot);
     if (!Applied(result, OverviewNoticeMs))
         return;
     RefreshDesktop();

@@ -348,7 +348,7 @@ void TForm_Project_progress::dxButton3Click()
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
-    CurrentGameUi().ShowPlatformPublishers(ProjectScreens.ViewedProject);
+    CurrentGameUi().OpenScreenFor(TPlatformPublishersRequest{ProjectScreens.ViewedProject});
     Refresh();
 }
 
@@ -372,7 +372,7 @@ void TForm_Project_progress::BMPButton1Click()
 
 void TForm_Project_progress::BMPButton2Click()
 {
-    CurrentGameUi().ShowProjectFinished(ProjectScreens.ViewedProject);
+    CurrentGameUi().OpenScreenFor(TProjectFinishedRequest{ProjectScreens.ViewedProject});
     Refresh();
 }
 

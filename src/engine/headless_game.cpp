@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/commands/bank_commands.h"
-#include "engine/commands/offers_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/turn_commands.h"
@@ -154,6 +153,17 @@ HeadlessPlayerUi::HeadlessPlayerUi()
 {
     defaultAnswer = false;
     publishingOfferDefault = 0;
+    Answer<TBankScreenRequest>([](const TBankScreenRequest&) {
+        TWorld& world = World();
+        if (world.GameState.Cash >= 0)
+            return;
+        int32_t headroom = 0;
+        CreditHeadroom(world, headroom);
+        Borrow(world, std::min<int64_t>(-world.GameState.Cash, headroom));
+    });
+    Answer<TGamePublishersRequest>([](const TGamePublishersRequest& request) {
+        PublishInHouse(World(), request.Slot, FreeInHouseLine(World()));
+    });
 }
 
 bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
@@ -172,30 +182,6 @@ bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::strin
     if (best != 0)
         FireEmployee(world, best);
     return answer;
-}
-
-void HeadlessPlayerUi::ShowBankScreen()
-{
-    ScriptedGameUi::ShowBankScreen();
-    TWorld& world = World();
-    if (world.GameState.Cash >= 0)
-        return;
-    int32_t headroom = 0;
-    CreditHeadroom(world, headroom);
-    Borrow(world, std::min<int64_t>(-world.GameState.Cash, headroom));
-}
-
-void HeadlessPlayerUi::ShowGamePublishers(int slot)
-{
-    ScriptedGameUi::ShowGamePublishers(slot);
-    PublishInHouse(World(), slot, FreeInHouseLine(World()));
-}
-
-int HeadlessPlayerUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
-{
-    ScriptedGameUi::ShowPublishingOffer(year, game, weeks, worth, share);
-    AnswerPublishingOffer(0);
-    return 0;
 }
 
 std::string HeadlessPlayerDescription()

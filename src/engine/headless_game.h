@@ -25,11 +25,9 @@ struct TWorld;
 // so it is refused where a player would be refused.
 class HeadlessPlayerUi : public ScriptedGameUi {
 public:
+    // Sets the answer rows of the bank and the game publisher screens.
     HeadlessPlayerUi();
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
-    void ShowBankScreen() override;
-    void ShowGamePublishers(int slot) override;
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
 };
 
 // The text vx-sim's --help prints about the scripted player.

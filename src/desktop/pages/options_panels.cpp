@@ -223,7 +223,7 @@ void TOptionsPanels::BMPButton3Click()
     SaveCheckboxConfig();
     if (!ShowBox("Quit Current Game", "Are you sure you will quit current game ?", true, false))
         return;
-    CurrentGameUi().ShowEndScreen();
+    CurrentGameUi().OpenScreenFor(TEndScreenRequest{});
     RequestApplicationTerminate();
     CurrentGameUi().QuitApplication();
 }

@@ -386,12 +386,12 @@ void TPublisherPage::BMPButton57Click()
         Notice(check);
         return;
     }
-    ShowDialogBox("Upgrade production lines",
+    const bool answeredYes = ShowDialogBox("Upgrade production lines",
                   "Upgrading the production lines output level will cost $" +
                       std::to_string(OutputUpgradePrice(World().GameState)) +
                       ". Do you want to upgrade the production output ?",
                   true);
-    if (DialogBoxAnswer != 1)
+    if (!answeredYes)
         return;
     Notice(UpgradePublisherOutput(World()));
     RefreshPublisherPage();
@@ -404,12 +404,12 @@ void TPublisherPage::BMPButton87Click()
         Notice(check);
         return;
     }
-    ShowDialogBox("Upgrade production lines",
+    const bool answeredYes = ShowDialogBox("Upgrade production lines",
                   "Upgrading the production lines will cost $" +
                       std::to_string(PressUpgradePrice(World().GameState)) +
                       ". Do you want to upgrade the production lines ?",
                   true);
-    if (DialogBoxAnswer != 1)
+    if (!answeredYes)
         return;
     Notice(UpgradePressLevel(World()));
     RefreshPublisherPage();

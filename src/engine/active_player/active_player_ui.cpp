@@ -13,16 +13,10 @@
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
-bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
-{
-    // The passive player's answer, without its firing on a "Financial"
-    // warning: the screens have no such rule.
-    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-}
+namespace {
 
-void ActivePlayerUi::ShowBankScreen()
+void BorrowTheShortfallSteps(const TBankScreenRequest&)
 {
-    ScriptedGameUi::ShowBankScreen();
     TWorld& world = World();
     int32_t headroom = 0;
     CreditHeadroom(world, headroom);
@@ -30,33 +24,48 @@ void ActivePlayerUi::ShowBankScreen()
         BorrowNow(world, amount);
 }
 
-void ActivePlayerUi::ShowGamePublishers(int slot)
+void PublishWithTheChosenPublisher(const TGamePublishersRequest& request)
 {
-    ScriptedGameUi::ShowGamePublishers(slot);
     TWorld& world = World();
-    const TPublisherChoice choice = ChoosePublisher(world, slot);
+    const TPublisherChoice choice = ChoosePublisher(world, request.Slot);
     if (choice.Line > 0)
-        PublishInHouse(world, slot, choice.Line);
+        PublishInHouse(world, request.Slot, choice.Line);
     else if (choice.Company > 0)
-        SignPublisherDeal(world, slot, choice.Company);
+        SignPublisherDeal(world, request.Slot, choice.Company);
 }
 
-void ActivePlayerUi::ShowDistribution(int slot)
+void DistributeWhereChosen(const TDistributionRequest& request)
 {
-    ScriptedGameUi::ShowDistribution(slot);
     TWorld& world = World();
-    DistributeGame(world, slot, ChooseRegions(world, slot));
+    DistributeGame(world, request.Slot, ChooseRegions(world, request.Slot));
 }
 
-void ActivePlayerUi::ShowProjectFinished(int slot)
+void FinishAPlatformDesign(const TProjectFinishedRequest& request)
 {
-    ScriptedGameUi::ShowProjectFinished(slot);
     TWorld& world = World();
+    const int slot = request.Slot;
     if (world.Projects[slot].Kind != pkPlatform || !FinishProjectAllowed(world, slot).Ok)
         return;
     int32_t platform = 0;
     if (FinishProject(world, slot, platform).Ok && platform != 0)
         RecountLineWorkers(world);
+}
+
+} // namespace
+
+ActivePlayerUi::ActivePlayerUi()
+{
+    Answer<TBankScreenRequest>(BorrowTheShortfallSteps);
+    Answer<TGamePublishersRequest>(PublishWithTheChosenPublisher);
+    Answer<TDistributionRequest>(DistributeWhereChosen);
+    Answer<TProjectFinishedRequest>(FinishAPlatformDesign);
+}
+
+bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+{
+    // The passive player's answer, without its firing on a "Financial"
+    // warning: the screens have no such rule.
+    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
 }
 
 void ActivePlayerUi::PlayWeek(TWorld& world)

@@ -23,13 +23,12 @@ struct TWorld;
 
 class ActivePlayerUi : public HeadlessPlayerUi {
 public:
+    // Sets the answer rows of the bank, game publisher and distribution
+    // screens, and of a finished task: a finished platform design gets
+    // "Finish project", so the platform enters the platform table and the
+    // products list.
+    ActivePlayerUi();
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
-    void ShowBankScreen() override;
-    void ShowGamePublishers(int slot) override;
-    void ShowDistribution(int slot) override;
-    // A finished platform design: "Finish project", so the platform enters
-    // the platform table and the products list.
-    void ShowProjectFinished(int slot) override;
 
     // Plans the week and carries out its steps; a refused step is counted
     // and the rest still run.

@@ -82,13 +82,13 @@ void AskToReserveLine(TWorld& world, int32_t weeksLeft)
     }
     if (candidate == 0 || CatchUpMode)
         return;
-    ShowDialogBox("Publisher lines",
+    const bool answeredYes = ShowDialogBox("Publisher lines",
                   "Your next game is going to be publisher soon but no publisher production in "
                   "your publishing department will be available, should line " +
                       std::to_string(candidate) +
                       " be locked to ensure in-house production facility for the game",
                   true);
-    if (DialogBoxAnswer)
+    if (answeredYes)
         state.PublishingLines[candidate].InhouseOnly = 1;
 }
 
@@ -367,7 +367,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
     GameUi& ui = CurrentGameUi();
     if (project.Improving) {
         if (project.ImproveWeeksLeft <= 0)
-            ui.ShowProjectFinished(slot);
+            ui.OpenScreenFor(TProjectFinishedRequest{slot});
         return;
     }
     if (project.WorkNeeded > 0)
@@ -378,9 +378,9 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
                     "By establishing relations with publishers you can sell even more if they make "
                     "good games for the platform",
                 false, false);
-        ui.ShowPlatformPublishers(slot);
+        ui.OpenScreenFor(TPlatformPublishersRequest{slot});
     }
-    ui.ShowProjectFinished(slot);
+    ui.OpenScreenFor(TProjectFinishedRequest{slot});
 }
 
 // --- Dispatch ----------------------------------------------------------------------
@@ -528,7 +528,7 @@ bool ChooseGamePublisher(int32_t slot, TGameEntry& game)
     if (CatchUpMode)
         return game.Company != 0;
     for (int attempt = 0; attempt < 2 && game.Company == 0; ++attempt)
-        CurrentGameUi().ShowGamePublishers(slot);
+        CurrentGameUi().OpenScreenFor(TGamePublishersRequest{slot});
     return game.Company != 0;
 }
 
@@ -623,7 +623,7 @@ bool FinishGameProject(TWorld& world, int32_t slot)
         return false;
     ScoreReview(game);
     if (!CatchUpMode)
-        CurrentGameUi().ShowDistribution(slot);
+        CurrentGameUi().OpenScreenFor(TDistributionRequest{slot});
     if (game.IsPlayerGame && game.PublishedByPlayer && project.ExtraPlatforms[1] > 0 &&
         !CatchUpMode)
         ShowDialogBox("Multi release",

@@ -87,7 +87,7 @@ void ShowPendingBreakingNews()
     if (!BreakingNewsPending)
         return;
     BreakingNewsPending = 0;
-    Ui().ShowBreakingNews(BreakingNewsHeadline, BreakingNewsText);
+    Ui().OpenScreenFor(TBreakingNewsRequest{BreakingNewsHeadline, BreakingNewsText});
 }
 
 void AnnounceNewCompany(const TWorld& world)
@@ -128,9 +128,9 @@ void SportsAndCalendar(TGameState& state)
         return;
     if (CurrentWeek == 20) {
         if (IsYearBeforeOlympics())
-            Ui().ShowLicenceOffer(2, CurrentYear);
+            Ui().OpenScreenFor(TLicenceOfferRequest{2, CurrentYear});
         if (IsYearBeforeWorldCup())
-            Ui().ShowLicenceOffer(1, CurrentYear);
+            Ui().OpenScreenFor(TLicenceOfferRequest{1, CurrentYear});
     }
     if (LastPlayableYear() <= CurrentYear)
         GameOverByCalendar();
@@ -189,7 +189,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     if (CurrentWeek == 4 && CurrentYear > 1980) {
         LogVerbose("Showing Computer E3 like show");
         if (!CatchUpMode)
-            Ui().ShowTradeShow();
+            Ui().OpenScreenFor(TTradeShowRequest{});
     }
     if (CurrentWeek % 10 == 0)
         WritePlayTimeFile();
@@ -398,7 +398,7 @@ void CloseYear(TWorld& world)
         state.WeekWages[week] = 0;
     }
     if (!CatchUpMode && CurrentYear > 1980)
-        Ui().ShowAnnualReport();
+        Ui().OpenScreenFor(TAnnualReportRequest{});
 }
 
 std::string WeekDateText(int32_t year, int32_t week)
@@ -486,7 +486,7 @@ void Bank(TWorld& world)
                             "and sort this out right away." +
                             TurnCrLf + "You have " + std::to_string(20 - state.DebtWeeks) +
                             " Weeks to sort out your financial sitiuation");
-            Ui().ShowBankScreen();
+            Ui().OpenScreenFor(TBankScreenRequest{});
         }
         ++state.DebtWeeks;
     }
@@ -648,7 +648,7 @@ void EndGameWithEndScreen()
     GameEndShown = 1;
     FastForward = 0;
     StopFastForward = 1;
-    Ui().ShowEndScreen();
+    Ui().OpenScreenFor(TEndScreenRequest{});
     RequestApplicationTerminate();
 }
 

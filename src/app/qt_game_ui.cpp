@@ -174,8 +174,7 @@ void QtGameUi::RefreshOpenReports()
 
 namespace {
 
-template <class... Row>
-struct TFormTable : Row... {
+template <class... Row> struct TFormTable : Row... {
     using Row::operator()...;
 };
 
@@ -189,9 +188,8 @@ const auto FormForRequest = TFormTable{
     [](const TPublishingOfferRequest& request) {
         int deal = 0;
         OpenTurnPopup(*Form_publisher_deal, [&] {
-            deal = Form_publisher_deal->ShowPublishingOffer(request.Year, request.Game,
-                                                            request.Weeks, request.Worth,
-                                                            request.Share);
+            deal = Form_publisher_deal->ShowPublishingOffer(
+                request.Year, request.Game, request.Weeks, request.Worth, request.Share);
         });
         return deal;
     },

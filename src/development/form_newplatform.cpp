@@ -243,10 +243,11 @@ void TForm_newplatform::dxButton1Click()
         return;
     }
     RefreshDesktop();
-    const bool answeredYes = ShowDialogBox("Assign Employees",
-                  "To finish project faster you need to assign Additional Employess to this "
-                  "project.\r\nAssign employees now ?",
-                  true);
+    const bool answeredYes =
+        ShowDialogBox("Assign Employees",
+                      "To finish project faster you need to assign Additional Employess to this "
+                      "project.\r\nAssign employees now ?",
+                      true);
     if (!answeredYes)
         ShowNotice("Assign Employees",
                    "Remember to assign employess to project for faster completion\r\nYou can "

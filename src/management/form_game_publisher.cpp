@@ -174,8 +174,9 @@ void TForm_GamePublisher::swStringGrid1Click()
         ShowNotice(check.Caption, check.Text, GamePublisherNoticeMs);
         return;
     }
-    const bool answeredYes = ShowDialogBox("Publisher Deal",
-                  PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
+    const bool answeredYes =
+        ShowDialogBox("Publisher Deal",
+                      PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
     if (!answeredYes)
         return;
     const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);

@@ -118,13 +118,11 @@ void WaitMs(int milliseconds);
 
 // Opens the screen the request asks for on the given (or the installed)
 // GameUi and returns the answer the request names.
-template <class Request>
-typename Request::Answer AskScreen(GameUi& ui, const Request& request)
+template <class Request> typename Request::Answer AskScreen(GameUi& ui, const Request& request)
 {
     return std::get<typename Request::Answer>(ui.OpenScreenFor(request));
 }
-template <class Request>
-typename Request::Answer AskScreen(const Request& request)
+template <class Request> typename Request::Answer AskScreen(const Request& request)
 {
     return AskScreen(CurrentGameUi(), request);
 }

@@ -26,8 +26,7 @@ std::vector<std::string> RequestFields(const TScreenRequest& request)
 }
 
 namespace {
-template <size_t... Index>
-std::vector<std::string> NamesOfRequests(std::index_sequence<Index...>)
+template <size_t... Index> std::vector<std::string> NamesOfRequests(std::index_sequence<Index...>)
 {
     return {std::variant_alternative_t<Index, TScreenRequest>::Name...};
 }

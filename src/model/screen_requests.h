@@ -77,10 +77,7 @@ struct TLicenceOfferRequest {
     using Answer = TNoAnswer;
     int Kind = 0;
     int Year = 0;
-    std::vector<std::string> Fields() const
-    {
-        return {std::to_string(Kind), std::to_string(Year)};
-    }
+    std::vector<std::string> Fields() const { return {std::to_string(Kind), std::to_string(Year)}; }
 };
 
 struct TTradeShowRequest {
@@ -123,16 +120,15 @@ struct TPlayerBonusRequest {
 using TScreenRequest =
     std::variant<TBankScreenRequest, TGamePublishersRequest, TPlatformPublishersRequest,
                  TDistributionRequest, TProjectFinishedRequest, TPublishingOfferRequest,
-                 TLicenceOfferRequest, TTradeShowRequest, TEndScreenRequest,
-                 TAnnualReportRequest, TBreakingNewsRequest, TPlayerBonusRequest>;
+                 TLicenceOfferRequest, TTradeShowRequest, TEndScreenRequest, TAnnualReportRequest,
+                 TBreakingNewsRequest, TPlayerBonusRequest>;
 
 // Holds the answer type the request names.
 using TScreenAnswer = std::variant<TNoAnswer, int, TPlayerSkillChoice>;
 
 // The answer of a screen closed untouched: nothing done, no deal, and OK on
 // the untouched skill form (age 20, leadership, the first entry).
-template <class Request>
-typename Request::Answer UntouchedAnswer(const Request&)
+template <class Request> typename Request::Answer UntouchedAnswer(const Request&)
 {
     return {};
 }
@@ -146,8 +142,7 @@ std::vector<std::string> RequestFields(const TScreenRequest& request);
 const std::vector<std::string>& RequestNames();
 
 // The position of a request type in TScreenRequest.
-template <class Request>
-size_t RequestIndex()
+template <class Request> size_t RequestIndex()
 {
     return TScreenRequest(std::in_place_type<Request>).index();
 }

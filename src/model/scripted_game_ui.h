@@ -66,8 +66,7 @@ public:
     // request that returns its answer, or nothing for a screen answered
     // only by what it does. The row may change the world through the
     // commands the screen would run.
-    template <class Request, class Row>
-    void Answer(Row row)
+    template <class Request, class Row> void Answer(Row row)
     {
         rows_[RequestIndex<Request>()] = [row](const TScreenRequest& request) mutable {
             const Request& asked = std::get<Request>(request);

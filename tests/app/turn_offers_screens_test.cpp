@@ -121,18 +121,17 @@ void AnswerTheOffersAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& he
         return 0;
     });
     auto nextLicence = std::make_shared<size_t>(0);
-    player.Instead("ShowLicenceOffer",
-                   [&headless, &choices, nextLicence](const RecordingGameUi::Call& offer) {
-                       headless.RecordRequest(TLicenceOfferRequest{offer.Number(0), offer.Number(1)});
-                       AnswerTheLicenceAsOnTheScreens(offer, choices, *nextLicence);
-                       return 0;
-                   });
+    player.Instead(
+        "ShowLicenceOffer", [&headless, &choices, nextLicence](const RecordingGameUi::Call& offer) {
+            headless.RecordRequest(TLicenceOfferRequest{offer.Number(0), offer.Number(1)});
+            AnswerTheLicenceAsOnTheScreens(offer, choices, *nextLicence);
+            return 0;
+        });
     auto nextDeal = std::make_shared<size_t>(0);
     player.Instead("ShowPublishingOffer", [&headless, &choices,
                                            nextDeal](const RecordingGameUi::Call& offer) {
-        headless.RecordRequest(TPublishingOfferRequest{offer.Number(0), offer.Number(1),
-                                                       offer.Number(2), offer.Number(3),
-                                                       offer.Number(4)});
+        headless.RecordRequest(TPublishingOfferRequest{
+            offer.Number(0), offer.Number(1), offer.Number(2), offer.Number(3), offer.Number(4)});
         size_t& next = *nextDeal;
         EXPECT_LT(next, choices.publishingDeals.size()) << "as many publishing offers";
         const int deal =

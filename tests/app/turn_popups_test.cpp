@@ -53,11 +53,18 @@ struct Popup {
 
 const Popup Popups[] = {
     {"Form_E3", "BMPButton2_e3", [](GameUi& ui) { ui.OpenScreenFor(TTradeShowRequest{}); }},
-    {"Form_Olym_fifa", "BMPButton1", [](GameUi& ui) { ui.OpenScreenFor(TLicenceOfferRequest{1, 1985}); }},
+    {"Form_Olym_fifa", "BMPButton1",
+     [](GameUi& ui) {
+         ui.OpenScreenFor(TLicenceOfferRequest{1, 1985});
+     }},
     {"Form_Breaking_news", "BMPButton1",
-     [](GameUi& ui) { ui.OpenScreenFor(TBreakingNewsRequest{"Headline", "Story"}); }},
+     [](GameUi& ui) {
+         ui.OpenScreenFor(TBreakingNewsRequest{"Headline", "Story"});
+     }},
     {"Form_publisher_deal", "BMPButton2",
-     [](GameUi& ui) { EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 1, 10, 3000, 5}), 0); }},
+     [](GameUi& ui) {
+         EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 1, 10, 3000, 5}), 0);
+     }},
 };
 
 TEST_F(TurnPopupsTest, APopupHoldsTheTurnWindowTimerAndOpensOncePerEvent)

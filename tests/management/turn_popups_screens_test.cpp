@@ -244,7 +244,8 @@ TEST_F(TurnPopupScreens, ThePublishingOfferAnswersWithTheDealChosen)
     };
     // Each case follows one whose deal differs, so a deal left from the
     // offer before shows.
-    const Case cases[] = {{"bmpbutton_stop", 1}, {nullptr, 0}, {"BMPButton1", 2}, {"BMPButton2", 0}};
+    const Case cases[] = {
+        {"bmpbutton_stop", 1}, {nullptr, 0}, {"BMPButton1", 2}, {"BMPButton2", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button ? c.button : "closed");
         vxtest::WhenModal([&](TForm& form) {

@@ -38,7 +38,8 @@ TEST(ScriptedAnswerTable, ALaterRowReplacesTheEarlierOne)
 {
     ScriptedGameUi ui;
     std::string answeredBy;
-    ui.Answer<TGamePublishersRequest>([&](const TGamePublishersRequest&) { answeredBy += "first"; });
+    ui.Answer<TGamePublishersRequest>(
+        [&](const TGamePublishersRequest&) { answeredBy += "first"; });
     ui.Answer<TGamePublishersRequest>(
         [&](const TGamePublishersRequest& request) { answeredBy += std::to_string(request.Slot); });
     ui.OpenScreenFor(TGamePublishersRequest{5});
@@ -80,8 +81,8 @@ TEST(ScriptedAnswerTable, EveryRequestIsRecordedUnderItsNameWithItsSlot)
         {TPlatformPublishersRequest{6}, "PlatformPublishers", "6", 6},
         {TDistributionRequest{7}, "Distribution", "7", 7},
         {TProjectFinishedRequest{8}, "ProjectFinished", "8", 8},
-        {TPublishingOfferRequest{1985, 3, 10, 90000, 30}, "PublishingOffer",
-         "1985,3,10,90000,30", 0},
+        {TPublishingOfferRequest{1985, 3, 10, 90000, 30}, "PublishingOffer", "1985,3,10,90000,30",
+         0},
         {TLicenceOfferRequest{2, 1988}, "LicenceOffer", "2,1988", 0},
         {TTradeShowRequest{}, "TradeShow", "", 0},
         {TEndScreenRequest{}, "EndScreen", "", 0},
@@ -94,7 +95,9 @@ TEST(ScriptedAnswerTable, EveryRequestIsRecordedUnderItsNameWithItsSlot)
         SCOPED_TRACE(c.name);
         ScriptedGameUi ui;
         std::vector<std::pair<std::string, int>> seen;
-        ui.onTurnScreen = [&](const std::string& screen, int slot) { seen.emplace_back(screen, slot); };
+        ui.onTurnScreen = [&](const std::string& screen, int slot) {
+            seen.emplace_back(screen, slot);
+        };
         ui.OpenScreenFor(c.request);
         ASSERT_EQ(ui.Events().size(), 1u);
         EXPECT_EQ(ui.Events()[0].kind, c.name);

@@ -38,29 +38,15 @@ std::string ActionText(GameUi::TurnWindowAction action)
 // The calls this double records, by the GameUi function's name.
 const std::set<std::string>& RecordedCallNames()
 {
-    static const std::set<std::string> names = {"PlayMusic",
-                                                "ShowBox",
-                                                "ShowDialogBox",
-                                                "ShowNotice",
-                                                "PushTurnNewsLine",
-                                                "RefreshDesktop",
-                                                "OpenWebPage",
-                                                "WaitMs",
-                                                "ShowTurnWindowInboxLine",
-                                                "RefillStaffGrids",
-                                                "AddReleaseLine",
-                                                "PrepareDesktopForPlay",
-                                                "SetTurnStatus",
-                                                "AddTurnSalesLine",
-                                                "SetDesktopTheme",
-                                                "DesktopTurnStarts",
-                                                "DesktopTurnEnds",
-                                                "ShowTurnCover",
-                                                "SetTurnProgress",
-                                                "SetTurnDate",
-                                                "TurnWindow",
-                                                "RefreshOpenReports",
-                                                "QuitApplication"};
+    static const std::set<std::string> names = {
+        "PlayMusic",          "ShowBox",          "ShowDialogBox",
+        "ShowNotice",         "PushTurnNewsLine", "RefreshDesktop",
+        "OpenWebPage",        "WaitMs",           "ShowTurnWindowInboxLine",
+        "RefillStaffGrids",   "AddReleaseLine",   "PrepareDesktopForPlay",
+        "SetTurnStatus",      "AddTurnSalesLine", "SetDesktopTheme",
+        "DesktopTurnStarts",  "DesktopTurnEnds",  "ShowTurnCover",
+        "SetTurnProgress",    "SetTurnDate",      "TurnWindow",
+        "RefreshOpenReports", "QuitApplication"};
     return names;
 }
 
@@ -88,9 +74,8 @@ int RecordingGameUi::Call::Number(size_t index) const
 const std::string& RecordingGameUi::Known(const std::string& name)
 {
     const auto& requests = RequestNames();
-    const bool isRequest = name.starts_with("Show") &&
-                           std::find(requests.begin(), requests.end(), name.substr(4)) !=
-                               requests.end();
+    const bool isRequest = name.starts_with("Show") && std::find(requests.begin(), requests.end(),
+                                                                 name.substr(4)) != requests.end();
     if (!RecordedCallNames().contains(name) && !isRequest)
         throw std::invalid_argument("no GameUi call is named " + name);
     return name;
@@ -247,12 +232,12 @@ TScreenAnswer RecordingGameUi::OpenScreenFor(const TScreenRequest& request)
 {
     TScreenAnswer answer = UntouchedAnswer(request);
     auto* deal = std::get_if<int>(&answer);
-    const int number = Handle({CallNameOf(request), RequestFields(request)}, deal ? *deal : 0,
-                              [&](GameUi& ui) {
-                                  answer = ui.OpenScreenFor(request);
-                                  const int* given = std::get_if<int>(&answer);
-                                  return given ? *given : 0;
-                              });
+    const int number =
+        Handle({CallNameOf(request), RequestFields(request)}, deal ? *deal : 0, [&](GameUi& ui) {
+            answer = ui.OpenScreenFor(request);
+            const int* given = std::get_if<int>(&answer);
+            return given ? *given : 0;
+        });
     if (int* given = std::get_if<int>(&answer))
         *given = number;
     return answer;

@@ -386,11 +386,12 @@ void TPublisherPage::BMPButton57Click()
         Notice(check);
         return;
     }
-    const bool answeredYes = ShowDialogBox("Upgrade production lines",
-                  "Upgrading the production lines output level will cost $" +
-                      std::to_string(OutputUpgradePrice(World().GameState)) +
-                      ". Do you want to upgrade the production output ?",
-                  true);
+    const bool answeredYes =
+        ShowDialogBox("Upgrade production lines",
+                      "Upgrading the production lines output level will cost $" +
+                          std::to_string(OutputUpgradePrice(World().GameState)) +
+                          ". Do you want to upgrade the production output ?",
+                      true);
     if (!answeredYes)
         return;
     Notice(UpgradePublisherOutput(World()));
@@ -404,11 +405,12 @@ void TPublisherPage::BMPButton87Click()
         Notice(check);
         return;
     }
-    const bool answeredYes = ShowDialogBox("Upgrade production lines",
-                  "Upgrading the production lines will cost $" +
-                      std::to_string(PressUpgradePrice(World().GameState)) +
-                      ". Do you want to upgrade the production lines ?",
-                  true);
+    const bool answeredYes =
+        ShowDialogBox("Upgrade production lines",
+                      "Upgrading the production lines will cost $" +
+                          std::to_string(PressUpgradePrice(World().GameState)) +
+                          ". Do you want to upgrade the production lines ?",
+                      true);
     if (!answeredYes)
         return;
     Notice(UpgradePressLevel(World()));

@@ -82,12 +82,13 @@ void AskToReserveLine(TWorld& world, int32_t weeksLeft)
     }
     if (candidate == 0 || CatchUpMode)
         return;
-    const bool answeredYes = ShowDialogBox("Publisher lines",
-                  "Your next game is going to be publisher soon but no publisher production in "
-                  "your publishing department will be available, should line " +
-                      std::to_string(candidate) +
-                      " be locked to ensure in-house production facility for the game",
-                  true);
+    const bool answeredYes =
+        ShowDialogBox("Publisher lines",
+                      "Your next game is going to be publisher soon but no publisher production in "
+                      "your publishing department will be available, should line " +
+                          std::to_string(candidate) +
+                          " be locked to ensure in-house production facility for the game",
+                      true);
     if (answeredYes)
         state.PublishingLines[candidate].InhouseOnly = 1;
 }

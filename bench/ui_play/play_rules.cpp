@@ -229,9 +229,14 @@ TCommandResult TRulesPlayerUi::RepayOnTheBankScreen(TWorld& world, int64_t amoun
     return repaid.Ok ? TCommandResult::Done() : repaid;
 }
 
-void TRulesPlayerUi::ShowBankScreen()
+TRulesPlayerUi::TRulesPlayerUi(TPlayRecord& record) : record_(record)
 {
-    ScriptedGameUi::ShowBankScreen();
+    Answer<TBankScreenRequest>([this](const TBankScreenRequest&) { BorrowOnTheBankScreen(); });
+    Answer<TEndScreenRequest>([this](const TEndScreenRequest&) { ReadTheEndScreen(); });
+}
+
+void TRulesPlayerUi::BorrowOnTheBankScreen()
+{
     TWorld& world = World();
     auto refresh = [&] { return FitToTheBankView(world); };
     const bool canBorrow = refresh();
@@ -248,9 +253,8 @@ void TRulesPlayerUi::ShowBankScreen()
     record_.bankLoans.push_back(world.GameState.Loan - loan);
 }
 
-void TRulesPlayerUi::ShowEndScreen()
+void TRulesPlayerUi::ReadTheEndScreen()
 {
-    HeadlessPlayerUi::ShowEndScreen();
     World().Run.StopFastForward = 1;
     World().Run.FastForward = 0;
     const TFinalScoreResult result = RecordFinalScore(World(), World().Run.CurrentYear, programDir);

@@ -72,9 +72,8 @@ int64_t RaisedLoanAmount(int64_t remembered, int64_t maximum, int64_t shortfall)
 // the screen does (in programDir).
 class TRulesPlayerUi : public ActivePlayerUi {
 public:
-    explicit TRulesPlayerUi(TPlayRecord& record) : record_(record) {}
-    void ShowBankScreen() override;
-    void ShowEndScreen() override;
+    // Sets the answer rows of the bank and the end screen.
+    explicit TRulesPlayerUi(TPlayRecord& record);
 
     // "Repay now" of the amount on the bank screen opened from the desktop:
     // the screen fits its remembered amounts as it opens and after the
@@ -86,6 +85,8 @@ public:
     std::string programDir;
 
 private:
+    void BorrowOnTheBankScreen();
+    void ReadTheEndScreen();
     // Fits the remembered amounts to the bank's view and keeps the borrow
     // maximum while the borrow controls are enabled; true when they are.
     bool FitToTheBankView(TWorld& world);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <type_traits>
+#include <variant>
 
 #include "app/turn_popups.h"
 #include "desktop/form_main.h"
@@ -71,13 +73,6 @@ void QtGameUi::OpenWebPage(const std::string& address)
 void QtGameUi::WaitMs(int milliseconds)
 {
     ProcessMessagesFor(milliseconds);
-}
-
-GameUi::PlayerSkillChoice
-QtGameUi::ShowPlayerBonus(int /*startYear*/,
-                          const std::vector<TKnownPlatformEntry>& platformEntries)
-{
-    return ShowPlayerBonusForm(platformEntries);
 }
 
 void QtGameUi::PrepareDesktopForPlay()
@@ -177,65 +172,58 @@ void QtGameUi::RefreshOpenReports()
             ReopenScreen(*report);
 }
 
-void QtGameUi::ShowBreakingNews(const std::string& headline, const std::string& text)
-{
-    OpenTurnPopup(*Form_Breaking_news,
-                  [&] { Form_Breaking_news->ShowBreakingNews(headline, text); });
-}
+namespace {
 
-int QtGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
-{
-    int deal = 0;
-    OpenTurnPopup(*Form_publisher_deal, [&] {
-        deal = Form_publisher_deal->ShowPublishingOffer(year, game, weeks, worth, share);
-    });
-    return deal;
-}
+template <class... Row> struct TFormTable : Row... {
+    using Row::operator()...;
+};
 
-void QtGameUi::ShowLicenceOffer(int kind, int year)
-{
-    OpenTurnPopup(*Form_Olym_fifa,
-                  [&] { Form_Olym_fifa->ShowLicenceOffer(static_cast<uint8_t>(kind), year); });
-}
+// One row per request: the form that opens for it and the answer it gives.
+const auto FormForRequest = TFormTable{
+    [](const TBankScreenRequest&) { OpenScreen(*form_bank, true); },
+    [](const TGamePublishersRequest& request) { ShowGamePublishers(request.Slot); },
+    [](const TPlatformPublishersRequest& request) { ShowPlatformPublishers(request.Slot); },
+    [](const TDistributionRequest& request) { ShowDistribution(request.Slot); },
+    [](const TProjectFinishedRequest& request) { ShowProjectFinished(request.Slot); },
+    [](const TPublishingOfferRequest& request) {
+        int deal = 0;
+        OpenTurnPopup(*Form_publisher_deal, [&] {
+            deal = Form_publisher_deal->ShowPublishingOffer(
+                request.Year, request.Game, request.Weeks, request.Worth, request.Share);
+        });
+        return deal;
+    },
+    [](const TLicenceOfferRequest& request) {
+        OpenTurnPopup(*Form_Olym_fifa, [&] {
+            Form_Olym_fifa->ShowLicenceOffer(static_cast<uint8_t>(request.Kind), request.Year);
+        });
+    },
+    [](const TTradeShowRequest&) { OpenTurnPopup(*Form_E3, [] { Form_E3->ShowTradeShow(); }); },
+    [](const TEndScreenRequest&) { OpenScreen(*form_end_screen, true); },
+    [](const TAnnualReportRequest&) { Form_main->OpenPage(TDesktopPage::Reports); },
+    [](const TBreakingNewsRequest& request) {
+        OpenTurnPopup(*Form_Breaking_news, [&] {
+            Form_Breaking_news->ShowBreakingNews(request.Headline, request.Text);
+        });
+    },
+    [](const TPlayerBonusRequest& request) { return ShowPlayerBonusForm(request.PlatformEntries); },
+};
 
-void QtGameUi::ShowTradeShow()
-{
-    OpenTurnPopup(*Form_E3, [] { Form_E3->ShowTradeShow(); });
-}
+} // namespace
 
-void QtGameUi::ShowEndScreen()
+TScreenAnswer QtGameUi::OpenScreenFor(const TScreenRequest& request)
 {
-    OpenScreen(*form_end_screen, true);
-}
-
-void QtGameUi::ShowBankScreen()
-{
-    OpenScreen(*form_bank, true);
-}
-
-void QtGameUi::ShowProjectFinished(int slot)
-{
-    ::ShowProjectFinished(slot);
-}
-
-void QtGameUi::ShowPlatformPublishers(int slot)
-{
-    ::ShowPlatformPublishers(slot);
-}
-
-void QtGameUi::ShowGamePublishers(int slot)
-{
-    ::ShowGamePublishers(slot);
-}
-
-void QtGameUi::ShowDistribution(int slot)
-{
-    ::ShowDistribution(slot);
-}
-
-void QtGameUi::ShowAnnualReport()
-{
-    Form_main->OpenPage(TDesktopPage::Reports);
+    return std::visit(
+        [](const auto& asked) -> TScreenAnswer {
+            using Request = std::decay_t<decltype(asked)>;
+            if constexpr (std::is_void_v<decltype(FormForRequest(asked))>) {
+                FormForRequest(asked);
+                return typename Request::Answer{};
+            } else {
+                return typename Request::Answer(FormForRequest(asked));
+            }
+        },
+        request);
 }
 
 void QtGameUi::QuitApplication()

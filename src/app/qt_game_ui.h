@@ -18,10 +18,8 @@ public:
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
 
-    // The player skill form, shown modally while a world is set up.
-    PlayerSkillChoice
-    ShowPlayerBonus(int startYear,
-                    const std::vector<TKnownPlatformEntry>& platformEntries) override;
+    // The form that opens for each request, modally.
+    TScreenAnswer OpenScreenFor(const TScreenRequest& request) override;
     // The desktop's picture of the current year, once the world is ready.
     void PrepareDesktopForPlay() override;
     // The picture file of the year, in the program's gfx/dtthemes/.
@@ -38,19 +36,6 @@ public:
     void DesktopTurnEnds() override;
     void ShowTurnCover(bool visible) override;
     void RefreshOpenReports() override;
-
-    // The screens the turn opens.
-    void ShowBreakingNews(const std::string& headline, const std::string& text) override;
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
-    void ShowLicenceOffer(int kind, int year) override;
-    void ShowTradeShow() override;
-    void ShowEndScreen() override;
-    void ShowBankScreen() override;
-    void ShowProjectFinished(int slot) override;
-    void ShowPlatformPublishers(int slot) override;
-    void ShowGamePublishers(int slot) override;
-    void ShowDistribution(int slot) override;
-    void ShowAnnualReport() override;
 
     // Ends the program once the turn the player started has returned.
     void QuitApplication() override;

@@ -689,7 +689,7 @@ void TForm_main::Hypeproduct1Click()
     const int32_t slot = TaskListPage->CurrentTask();
     if (RefusedWithNotice(PlatformDesignTask(World(), slot)))
         return;
-    CurrentGameUi().ShowPlatformPublishers(slot);
+    CurrentGameUi().OpenScreenFor(TPlatformPublishersRequest{slot});
     RefreshDesktop();
 }
 
@@ -721,7 +721,7 @@ void TForm_main::Lowercostplatform1Click()
 // turn refused.
 void TForm_main::Close_DesktopClick()
 {
-    CurrentGameUi().ShowEndScreen();
+    CurrentGameUi().OpenScreenFor(TEndScreenRequest{});
     RequestApplicationTerminate(World().Run);
     CurrentGameUi().QuitApplication();
 }

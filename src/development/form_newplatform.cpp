@@ -243,11 +243,12 @@ void TForm_newplatform::dxButton1Click()
         return;
     }
     RefreshDesktop();
-    ShowDialogBox("Assign Employees",
-                  "To finish project faster you need to assign Additional Employess to this "
-                  "project.\r\nAssign employees now ?",
-                  true);
-    if (DialogBoxAnswer != 1)
+    const bool answeredYes =
+        ShowDialogBox("Assign Employees",
+                      "To finish project faster you need to assign Additional Employess to this "
+                      "project.\r\nAssign employees now ?",
+                      true);
+    if (!answeredYes)
         ShowNotice("Assign Employees",
                    "Remember to assign employess to project for faster completion\r\nYou can "
                    "assign employees by right clicking on the project in the \"current task\" box",

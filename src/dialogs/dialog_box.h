@@ -1,6 +1,6 @@
 #pragma once
 // The second question dialog: a header, a wrapped text and "Yes"/"No" or a
-// single "Ok". Its answer goes to DialogBoxAnswer.
+// single "Ok". ShowDialogBox returns its answer.
 
 #include "platform/form.h"
 #include "platform/std_controls.h"

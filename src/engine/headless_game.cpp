@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/commands/bank_commands.h"
-#include "engine/commands/offers_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/turn_commands.h"
@@ -161,6 +160,16 @@ HeadlessPlayerUi::HeadlessPlayerUi(TWorld& world) : world_(world)
 {
     defaultAnswer = false;
     publishingOfferDefault = 0;
+    Answer<TBankScreenRequest>([&world](const TBankScreenRequest&) {
+        if (world.GameState.Cash >= 0)
+            return;
+        int32_t headroom = 0;
+        CreditHeadroom(world, headroom);
+        Borrow(world, std::min<int64_t>(-world.GameState.Cash, headroom));
+    });
+    Answer<TGamePublishersRequest>([&world](const TGamePublishersRequest& request) {
+        PublishInHouse(world, request.Slot, FreeInHouseLine(world));
+    });
 }
 
 bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
@@ -179,30 +188,6 @@ bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::strin
     if (best != 0)
         FireEmployee(world, best);
     return answer;
-}
-
-void HeadlessPlayerUi::ShowBankScreen()
-{
-    ScriptedGameUi::ShowBankScreen();
-    TWorld& world = world_;
-    if (world.GameState.Cash >= 0)
-        return;
-    int32_t headroom = 0;
-    CreditHeadroom(world, headroom);
-    Borrow(world, std::min<int64_t>(-world.GameState.Cash, headroom));
-}
-
-void HeadlessPlayerUi::ShowGamePublishers(int slot)
-{
-    ScriptedGameUi::ShowGamePublishers(slot);
-    PublishInHouse(world_, slot, FreeInHouseLine(world_));
-}
-
-int HeadlessPlayerUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
-{
-    ScriptedGameUi::ShowPublishingOffer(year, game, weeks, worth, share);
-    AnswerPublishingOffer(0);
-    return 0;
 }
 
 std::string HeadlessPlayerDescription()

@@ -26,12 +26,10 @@ struct TWorld;
 // it is given, by default the program's.
 class HeadlessPlayerUi : public ScriptedGameUi {
 public:
+    // Sets the answer rows of the bank and the game publisher screens.
     HeadlessPlayerUi();
     explicit HeadlessPlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
-    void ShowBankScreen() override;
-    void ShowGamePublishers(int slot) override;
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
 
 protected:
     // The world the player plays in.

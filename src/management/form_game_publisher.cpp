@@ -174,9 +174,10 @@ void TForm_GamePublisher::swStringGrid1Click()
         ShowNotice(check.Caption, check.Text, GamePublisherNoticeMs);
         return;
     }
-    ShowDialogBox("Publisher Deal",
-                  PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
-    if (DialogBoxAnswer != 1)
+    const bool answeredYes =
+        ShowDialogBox("Publisher Deal",
+                      PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
+    if (!answeredYes)
         return;
     const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);
     if (!result.Ok) {

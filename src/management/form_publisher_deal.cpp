@@ -1,7 +1,6 @@
 #include "management/form_publisher_deal.h"
 
 #include "controls/widgets/bmp_button.h"
-#include "engine/commands/offers_commands.h"
 #include "engine/views/turn_offers_view.h"
 #include "model/program_run.h"
 #include "model/world.h"
@@ -94,18 +93,15 @@ int TForm_publisher_deal::ShowPublishingOffer(int32_t year, int32_t row, int32_t
                                               int32_t payment, int32_t share)
 {
     Prepare(year, row, weeks, payment, share);
-    answered_ = false;
-    ShowModal();
     // Closed without a button: declined, as "Cancel".
-    if (!answered_)
-        AnswerPublishingOffer(0);
-    return PublishingOfferAccepted ? PublishingOfferChoice : 0;
+    chosenDeal_ = 0;
+    ShowModal();
+    return chosenDeal_;
 }
 
 void TForm_publisher_deal::Answer(int deal)
 {
-    AnswerPublishingOffer(deal);
-    answered_ = true;
+    chosenDeal_ = deal;
     Close();
 }
 

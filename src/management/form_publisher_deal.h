@@ -17,8 +17,7 @@ public:
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the offer for the game in the row of the year's release table
-    // and shows it modally; returns the deal taken: 0 none, 1 or 2. The
-    // answer is also left in PublishingOfferAccepted and PublishingOfferChoice.
+    // and shows it modally; returns the deal taken: 0 none, 1 or 2.
     int ShowPublishingOffer(int32_t year, int32_t row, int32_t weeks, int32_t payment,
                             int32_t share);
     // Fills the offer without showing it.
@@ -40,7 +39,7 @@ public:
 
 private:
     void Answer(int deal);
-    bool answered_ = false;
+    int chosenDeal_ = 0;
 };
 
 extern TForm_publisher_deal* Form_publisher_deal;

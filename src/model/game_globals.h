@@ -32,7 +32,6 @@ extern int32_t& TurnEndCash; // low 32 bits of the cash at the end of each turn
 extern int32_t& TurnStartCash;
 extern int32_t& CashChange;
 extern int32_t& CashChangeTotal;
-extern uint8_t& DialogBoxAnswer;       // 1 when the last ShowDialogBox was answered "Yes"
 extern int32_t& SessionPlayTime;       // seconds played in this run
 extern int32_t& StoredPlayTime;        // seconds read from the play-time file
 extern uint8_t& PlatformStockShortage; // a player platform's sales were cut for lack of stock

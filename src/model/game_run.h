@@ -51,7 +51,6 @@ struct TGameRun {
     // turn, the cash at its start, against which the desktop shows the
     // week's cash flow.
     int32_t TurnEndCash = 0;
-    uint8_t DialogBoxAnswer = 0;       // 1 when the last ShowDialogBox was answered "Yes"
     uint8_t PlatformStockShortage = 0; // a player platform's sales were cut for lack of stock
 
     // The breaking news that the turn shows at its end.
@@ -61,8 +60,6 @@ struct TGameRun {
 
     // The publishing-offer screen's answer: 1 when a deal was taken, and which
     // (1 fixed sum, 2 a third of it and a share of the sales).
-    uint8_t PublishingOfferAccepted = 0;
-    uint8_t PublishingOfferChoice = 0;
 
     // The sort column and direction shared by the desktop's staff grids (the
     // members, the candidates and the publishing staff); the platform wizard's

@@ -35,10 +35,9 @@ bool ShowBox(const std::string& header, const std::string& body, bool showSecond
     return CurrentGameUi().ShowBox(header, body, showSecond, yesNo);
 }
 
-void ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
-    DialogBoxAnswer = 0;
-    DialogBoxAnswer = CurrentGameUi().ShowDialogBox(header, text, yesNo) ? 1 : 0;
+    return CurrentGameUi().ShowDialogBox(header, text, yesNo);
 }
 
 void ShowNotice(const std::string& caption, const std::string& text, int displayMs)

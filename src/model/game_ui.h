@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/player_skill_choice.h"
+#include "model/screen_requests.h"
 
 class GameUi {
 public:
@@ -44,20 +44,13 @@ public:
     // releases.
     virtual void AddReleaseLine(const std::string& /*line*/) {}
 
-    // The player skill form shown while a new world is set up. The entries
-    // are the platforms the player may already know (name and index). The
-    // answer is the player's age, special skill (0 programming .. 4
-    // leadership) and chosen platform (0 when none was listed). Without a
-    // form the answer is that of OK on the untouched form: age 20,
-    // leadership and the first entry.
-    using PlayerSkillChoice = TPlayerSkillChoice;
-    virtual PlayerSkillChoice
-    ShowPlayerBonus(int /*startYear*/, const std::vector<TKnownPlatformEntry>& platformEntries)
+    // Opens the screen the request asks for, modally, and returns its
+    // answer (of the type the request names). Without screens the answer is
+    // that of the screen closed untouched: offers declined, nothing bought,
+    // a game waiting for a publisher left waiting.
+    virtual TScreenAnswer OpenScreenFor(const TScreenRequest& request)
     {
-        PlayerSkillChoice choice;
-        if (!platformEntries.empty())
-            choice.platform = platformEntries.front().Platform;
-        return choice;
+        return UntouchedAnswer(request);
     }
 
     // The desktop's part of starting play once the world is ready: its
@@ -65,37 +58,13 @@ public:
     // event check boxes are read from their file.
     virtual void PrepareDesktopForPlay() {}
 
-    // Screens of the weekly market steps.
-    // The breaking-news screen, shown modally.
-    virtual void ShowBreakingNews(const std::string& /*headline*/, const std::string& /*text*/) {}
-    // The offer to publish a rival's game (release-table year and row); returns
-    // the deal taken: 0 declined, 1 the fixed sum, 2 a third of it and a share.
-    virtual int ShowPublishingOffer(int /*year*/, int /*game*/, int /*weeks*/, int /*worth*/,
-                                    int /*share*/)
-    {
-        return 0;
-    }
     // The turn window's status line and its list of the week's selling games;
     // the lines are only composed when the window wants them.
     virtual void SetTurnStatus(const std::string& /*text*/) {}
     virtual bool WantsTurnSalesLines() const { return false; }
     virtual void AddTurnSalesLine(const std::string& /*line*/) {}
 
-    // Screens and figures of the weekly turn driver. The defaults do nothing,
-    // which is the safe answer: offers are declined, nothing is bought.
-    // The modal screens of the turn: sports licence offer (kind 1 world cup,
-    // 2 olympics), games show, end screen, bank; the task screens get the task
-    // slot (a game waiting for a publisher stays waiting when none is chosen).
-    virtual void ShowLicenceOffer(int /*kind*/, int /*year*/) {}
-    virtual void ShowTradeShow() {}
-    virtual void ShowEndScreen() {}
-    virtual void ShowBankScreen() {}
-    virtual void ShowProjectFinished(int /*slot*/) {}
-    virtual void ShowPlatformPublishers(int /*slot*/) {}
-    virtual void ShowGamePublishers(int /*slot*/) {}
-    virtual void ShowDistribution(int /*slot*/) {}
-    // The yearly report after a year end, and the desktop picture of the year.
-    virtual void ShowAnnualReport() {}
+    // The desktop picture of the year.
     virtual void SetDesktopTheme(const std::string& /*pictureFile*/) {}
     // The desktop around a turn. When a turn starts the desktop stops its
     // between-turns animations (the icon and retro-TV timers and the news
@@ -139,10 +108,21 @@ GameUi& CurrentGameUi();
 
 // The calls the rules use, under the names the screens know them by.
 bool ShowBox(const std::string& header, const std::string& body, bool showSecond, bool yesNo);
-// Leaves the answer in DialogBoxAnswer (1 = "Yes").
-void ShowDialogBox(const std::string& header, const std::string& text, bool yesNo);
+// True only when "Yes" was pressed.
+bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo);
 void ShowNotice(const std::string& caption, const std::string& text, int displayMs);
 void RefreshDesktop();
 // Opens the address in the system's browser when open is true.
 void OpenWebPage(const std::string& address, bool open);
 void WaitMs(int milliseconds);
+
+// Opens the screen the request asks for on the given (or the installed)
+// GameUi and returns the answer the request names.
+template <class Request> typename Request::Answer AskScreen(GameUi& ui, const Request& request)
+{
+    return std::get<typename Request::Answer>(ui.OpenScreenFor(request));
+}
+template <class Request> typename Request::Answer AskScreen(const Request& request)
+{
+    return AskScreen(CurrentGameUi(), request);
+}

@@ -12,8 +12,6 @@
 extern int32_t& TopPlatformBits;
 extern std::string& BreakingNewsHeadline;
 extern std::string& BreakingNewsText;
-extern uint8_t& PublishingOfferAccepted;
-extern uint8_t& PublishingOfferChoice;
 extern int32_t& StaffSortColumn;
 extern uint8_t& GridSortAscending;
 // Flips the shared direction; true when it now sorts ascending.

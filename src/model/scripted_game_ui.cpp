@@ -1,6 +1,7 @@
 #include "model/scripted_game_ui.h"
 
 #include <algorithm>
+#include <variant>
 
 void ScriptedGameUi::QueueAnswers(std::initializer_list<bool> answers)
 {
@@ -86,23 +87,6 @@ void ScriptedGameUi::RefillStaffGrids()
     ++staffGridRefills;
 }
 
-void ScriptedGameUi::ShowBreakingNews(const std::string& headline, const std::string& text)
-{
-    Record("BreakingNews", headline, text);
-}
-
-int ScriptedGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
-{
-    Record("PublishingOffer", "",
-           std::to_string(year) + "," + std::to_string(game) + "," + std::to_string(weeks) + "," +
-               std::to_string(worth) + "," + std::to_string(share));
-    if (publishingOfferChoices.empty())
-        return publishingOfferDefault;
-    const int choice = publishingOfferChoices.front();
-    publishingOfferChoices.pop_front();
-    return choice;
-}
-
 void ScriptedGameUi::SetTurnStatus(const std::string& text)
 {
     turnStatus = text;
@@ -114,10 +98,27 @@ void ScriptedGameUi::AddTurnSalesLine(const std::string& line)
 }
 
 namespace {
-std::string TextOf(int value)
+
+std::string JoinedFields(const TScreenRequest& request)
 {
-    return std::to_string(value);
+    std::string text;
+    for (const std::string& field : RequestFields(request))
+        text += (text.empty() ? "" : ",") + field;
+    return text;
 }
+
+int SlotOf(const TScreenRequest& request)
+{
+    return std::visit(
+        [](const auto& asked) {
+            if constexpr (requires { asked.Slot; })
+                return asked.Slot;
+            else
+                return 0;
+        },
+        request);
+}
+
 } // namespace
 
 void ScriptedGameUi::RecordScreen(const std::string& name, int slot, const std::string& text)
@@ -127,49 +128,30 @@ void ScriptedGameUi::RecordScreen(const std::string& name, int slot, const std::
         onTurnScreen(name, slot);
 }
 
-void ScriptedGameUi::ShowLicenceOffer(int kind, int year)
+void ScriptedGameUi::RecordRequest(const TScreenRequest& request)
 {
-    RecordScreen("LicenceOffer", 0, TextOf(kind) + "," + TextOf(year));
+    RecordScreen(RequestName(request), SlotOf(request), JoinedFields(request));
 }
 
-void ScriptedGameUi::ShowTradeShow()
+TScreenAnswer ScriptedGameUi::OpenScreenFor(const TScreenRequest& request)
 {
-    RecordScreen("TradeShow", 0, "");
+    RecordRequest(request);
+    if (const auto& row = rows_[request.index()])
+        return row(request);
+    if (std::holds_alternative<TPublishingOfferRequest>(request))
+        return NextPublishingDeal();
+    if (const auto* form = std::get_if<TPlayerBonusRequest>(&request))
+        return NextPlayerBonus(*form);
+    return UntouchedAnswer(request);
 }
 
-void ScriptedGameUi::ShowEndScreen()
+int ScriptedGameUi::NextPublishingDeal()
 {
-    RecordScreen("EndScreen", 0, "");
-}
-
-void ScriptedGameUi::ShowBankScreen()
-{
-    RecordScreen("BankScreen", 0, "");
-}
-
-void ScriptedGameUi::ShowProjectFinished(int slot)
-{
-    RecordScreen("ProjectFinished", slot, TextOf(slot));
-}
-
-void ScriptedGameUi::ShowPlatformPublishers(int slot)
-{
-    RecordScreen("PlatformPublishers", slot, TextOf(slot));
-}
-
-void ScriptedGameUi::ShowGamePublishers(int slot)
-{
-    RecordScreen("GamePublishers", slot, TextOf(slot));
-}
-
-void ScriptedGameUi::ShowDistribution(int slot)
-{
-    RecordScreen("Distribution", slot, TextOf(slot));
-}
-
-void ScriptedGameUi::ShowAnnualReport()
-{
-    RecordScreen("AnnualReport", 0, "");
+    if (publishingOfferChoices.empty())
+        return publishingOfferDefault;
+    const int choice = publishingOfferChoices.front();
+    publishingOfferChoices.pop_front();
+    return choice;
 }
 
 void ScriptedGameUi::SetDesktopTheme(const std::string& pictureFile)
@@ -228,22 +210,20 @@ void ScriptedGameUi::QueuePlayerBonus(const PlayerBonusAnswer& answer)
     playerBonusAnswers_.push_back(answer);
 }
 
-GameUi::PlayerSkillChoice
-ScriptedGameUi::ShowPlayerBonus(int startYear,
-                                const std::vector<TKnownPlatformEntry>& platformEntries)
+TPlayerSkillChoice ScriptedGameUi::NextPlayerBonus(const TPlayerBonusRequest& request)
 {
-    Record("PlayerBonus", std::to_string(startYear), "");
-    playerBonusEntries = platformEntries;
+    playerBonusEntries = request.PlatformEntries;
     PlayerBonusAnswer answer;
     if (!playerBonusAnswers_.empty()) {
         answer = playerBonusAnswers_.front();
         playerBonusAnswers_.pop_front();
     }
-    PlayerSkillChoice choice;
+    TPlayerSkillChoice choice;
     choice.age = answer.age;
     choice.specialSkill = answer.specialSkill;
-    if (answer.entryIndex >= 0 && answer.entryIndex < static_cast<int>(platformEntries.size()))
-        choice.platform = platformEntries[static_cast<size_t>(answer.entryIndex)].Platform;
+    const auto& entries = request.PlatformEntries;
+    if (answer.entryIndex >= 0 && answer.entryIndex < static_cast<int>(entries.size()))
+        choice.platform = entries[static_cast<size_t>(answer.entryIndex)].Platform;
     return choice;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/game_ui.h"
@@ -44,31 +45,53 @@ public:
     void ShowTurnWindowInboxLine(const std::string& line) override;
     void RefillStaffGrids() override;
 
-    // World set-up: released games' lines are kept in order. The player
-    // skill form is recorded as "PlayerBonus" (caption: the start year) and
-    // answered from the queued choices, then with the untouched form's answer.
+    // World set-up: released games' lines are kept in order.
     void AddReleaseLine(const std::string& line) override;
-    PlayerSkillChoice
-    ShowPlayerBonus(int startYear,
-                    const std::vector<TKnownPlatformEntry>& platformEntries) override;
     void PrepareDesktopForPlay() override;
+    std::vector<std::string> releaseLines;
+    int desktopPreparedCount = 0;
+
+    // The screens requests open: each is recorded under the request's name
+    // (text: its fields joined by ",") and answered by the answer table's
+    // row for its type. onTurnScreen, when set, runs after the recording
+    // with the name and the task slot (0 for requests without one), so a
+    // test can act as the player would. Without a row of its own a request
+    // gets the untouched screen's answer, except these two: a publishing
+    // offer is answered with publishingOfferChoices in order, then
+    // publishingOfferDefault; the player skill form with the queued
+    // choices, then as the untouched form, its list kept in
+    // playerBonusEntries.
+    TScreenAnswer OpenScreenFor(const TScreenRequest& request) override;
+    // Sets the row answering requests of one type: a function of the
+    // request that returns its answer, or nothing for a screen answered
+    // only by what it does. The row may change the world through the
+    // commands the screen would run.
+    template <class Request, class Row> void Answer(Row row)
+    {
+        rows_[RequestIndex<Request>()] = [row](const TScreenRequest& request) mutable {
+            const Request& asked = std::get<Request>(request);
+            if constexpr (std::is_void_v<std::invoke_result_t<Row&, const Request&>>) {
+                row(asked);
+                return TScreenAnswer(typename Request::Answer{});
+            } else {
+                return TScreenAnswer(typename Request::Answer(row(asked)));
+            }
+        };
+    }
+    // Records a request as OpenScreenFor does, without answering it.
+    void RecordRequest(const TScreenRequest& request);
+    std::function<void(const std::string& screen, int slot)> onTurnScreen;
+
+    std::deque<int> publishingOfferChoices;
+    int publishingOfferDefault = 0;
     struct PlayerBonusAnswer {
         int age = 20;
         int specialSkill = 4;
         int entryIndex = 0; // the entry chosen from the list (from 0)
     };
     void QueuePlayerBonus(const PlayerBonusAnswer& answer);
-    std::vector<std::string> releaseLines;
     std::vector<TKnownPlatformEntry> playerBonusEntries; // the list shown last
-    int desktopPreparedCount = 0;
 
-    // Market-step screens: "BreakingNews" and "PublishingOffer" events (the
-    // offer's text is "year,game,weeks,worth,share"), answered with
-    // publishingOfferChoices in order, then publishingOfferDefault.
-    void ShowBreakingNews(const std::string& headline, const std::string& text) override;
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
-    std::deque<int> publishingOfferChoices;
-    int publishingOfferDefault = 0;
     // The turn status, and the turn's sales lines (collected only when
     // wantsTurnSalesLines is set).
     void SetTurnStatus(const std::string& text) override;
@@ -78,26 +101,12 @@ public:
     bool wantsTurnSalesLines = false;
     std::vector<std::string> turnSalesLines;
 
-    // Screens of the turn driver: recorded as "LicenceOffer" (text
-    // "kind,year"), "TradeShow", "EndScreen", "BankScreen", "ProjectFinished",
-    // "PlatformPublishers", "GamePublishers", "Distribution" (text: the slot),
-    // "AnnualReport", "DesktopTheme" (text: the file), "TurnCover" (text:
-    // "shown" or "hidden") and "Quit". onTurnScreen,
-    // when set, runs after the recording with the screen's name and slot (0
-    // for screens without one), so a test can act as the player would.
-    void ShowLicenceOffer(int kind, int year) override;
-    void ShowTradeShow() override;
-    void ShowEndScreen() override;
-    void ShowBankScreen() override;
-    void ShowProjectFinished(int slot) override;
-    void ShowPlatformPublishers(int slot) override;
-    void ShowGamePublishers(int slot) override;
-    void ShowDistribution(int slot) override;
-    void ShowAnnualReport() override;
+    // Recorded as "DesktopTheme" (text: the file), "TurnCover" (text:
+    // "shown" or "hidden") and "Quit", and passed to onTurnScreen as the
+    // screens are.
     void SetDesktopTheme(const std::string& pictureFile) override;
     void ShowTurnCover(bool visible) override;
     void QuitApplication() override;
-    std::function<void(const std::string& screen, int slot)> onTurnScreen;
     // Kept, not recorded: how often the desktop saw a turn start and end, the
     // turn window's progress, date lines and actions (counted by kind), and
     // how often the open reports were refreshed.
@@ -126,6 +135,12 @@ protected:
     void Record(const std::string& kind, const std::string& caption, const std::string& text);
 
 private:
+    int NextPublishingDeal();
+    TPlayerSkillChoice NextPlayerBonus(const TPlayerBonusRequest& request);
+
+    std::vector<std::function<TScreenAnswer(const TScreenRequest&)>> rows_ =
+        std::vector<std::function<TScreenAnswer(const TScreenRequest&)>>(
+            std::variant_size_v<TScreenRequest>);
     std::deque<bool> answers_;
     std::deque<PlayerBonusAnswer> playerBonusAnswers_;
     std::vector<Event> events_;

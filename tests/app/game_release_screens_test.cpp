@@ -56,7 +56,7 @@ TEST_F(GameReleaseScreensTest, PublisherThenDistributionOfTheTasksGame)
         vxtest::Check(form, "CheckBox2", true);
         vxtest::Click(form, "BMPButton1");
     });
-    CurrentGameUi().ShowGamePublishers(Slot);
+    CurrentGameUi().OpenScreenFor(TGamePublishersRequest{Slot});
     const TGameEntry& game = World().Projects[Slot].Game;
     EXPECT_EQ(game.Company, InHousePublisher);
     EXPECT_EQ(World().GameState.PublishingLines[2].Running, 1);
@@ -68,7 +68,7 @@ TEST_F(GameReleaseScreensTest, PublisherThenDistributionOfTheTasksGame)
         EXPECT_EQ(static_cast<TLabel*>(vxtest::FindControlOf(form, "Label6"))->Caption(), "595000");
         vxtest::Click(form, "BMPButton1");
     });
-    CurrentGameUi().ShowDistribution(Slot);
+    CurrentGameUi().OpenScreenFor(TDistributionRequest{Slot});
     EXPECT_EQ(game.ReleaseRegions, 511);
     EXPECT_EQ(World().GameState.Cash, 500'000 - 595'000);
     EXPECT_EQ(World().GameState.YearPublishingCost[1992], 595'000);

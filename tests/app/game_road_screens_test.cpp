@@ -250,8 +250,7 @@ TEST_F(GameRoadScreens, TheHeadlessTwinAnswersTheTurnsQuestionsAsTheScreensDo)
     auto ask = [](const Question& q) {
         if (!q.dialogBox)
             return ShowBox("Question", "Do you want to pay ?", q.showSecond, q.yesNo);
-        ShowDialogBox("Question", "Do you want to lock line 1 ?", q.yesNo);
-        return DialogBoxAnswer == 1;
+        return ShowDialogBox("Question", "Do you want to lock line 1 ?", q.yesNo);
     };
     for (const Question& q : questions) {
         SCOPED_TRACE(q.name);

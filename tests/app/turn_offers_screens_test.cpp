@@ -22,7 +22,6 @@
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/games_show_commands.h"
 #include "engine/commands/licence_commands.h"
-#include "engine/commands/offers_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/headless_game.h"
@@ -117,27 +116,26 @@ void AnswerTheOffersAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& he
 {
     BorrowAsOnTheScreens(player, headless, choices.bankLoans);
     player.Instead("ShowTradeShow", [&headless, &choices](const RecordingGameUi::Call&) {
-        headless.ScriptedGameUi::ShowTradeShow();
+        headless.RecordRequest(TTradeShowRequest{});
         VisitTheShowAsOnTheScreens(choices);
         return 0;
     });
     auto nextLicence = std::make_shared<size_t>(0);
-    player.Instead("ShowLicenceOffer",
-                   [&headless, &choices, nextLicence](const RecordingGameUi::Call& offer) {
-                       headless.ScriptedGameUi::ShowLicenceOffer(offer.Number(0), offer.Number(1));
-                       AnswerTheLicenceAsOnTheScreens(offer, choices, *nextLicence);
-                       return 0;
-                   });
+    player.Instead(
+        "ShowLicenceOffer", [&headless, &choices, nextLicence](const RecordingGameUi::Call& offer) {
+            headless.RecordRequest(TLicenceOfferRequest{offer.Number(0), offer.Number(1)});
+            AnswerTheLicenceAsOnTheScreens(offer, choices, *nextLicence);
+            return 0;
+        });
     auto nextDeal = std::make_shared<size_t>(0);
     player.Instead("ShowPublishingOffer", [&headless, &choices,
                                            nextDeal](const RecordingGameUi::Call& offer) {
-        headless.ScriptedGameUi::ShowPublishingOffer(
-            offer.Number(0), offer.Number(1), offer.Number(2), offer.Number(3), offer.Number(4));
+        headless.RecordRequest(TPublishingOfferRequest{
+            offer.Number(0), offer.Number(1), offer.Number(2), offer.Number(3), offer.Number(4)});
         size_t& next = *nextDeal;
         EXPECT_LT(next, choices.publishingDeals.size()) << "as many publishing offers";
         const int deal =
             next < choices.publishingDeals.size() ? choices.publishingDeals[next++] : 0;
-        EXPECT_TRUE(AnswerPublishingOffer(deal).Ok);
         return deal;
     });
 }
@@ -351,8 +349,6 @@ protected:
         vxtest::RenderToPng(form, "offers_publishing_deal");
         ASSERT_TRUE(vxtest::Click(form, deal == 1 ? "bmpbutton_stop" : "BMPButton1"));
         choices.publishingDeals.push_back(deal);
-        EXPECT_EQ(PublishingOfferAccepted, 1);
-        EXPECT_EQ(PublishingOfferChoice, deal);
         EXPECT_FALSE(form.isVisible());
     }
 

@@ -52,12 +52,19 @@ struct Popup {
 };
 
 const Popup Popups[] = {
-    {"Form_E3", "BMPButton2_e3", [](GameUi& ui) { ui.ShowTradeShow(); }},
-    {"Form_Olym_fifa", "BMPButton1", [](GameUi& ui) { ui.ShowLicenceOffer(1, 1985); }},
+    {"Form_E3", "BMPButton2_e3", [](GameUi& ui) { ui.OpenScreenFor(TTradeShowRequest{}); }},
+    {"Form_Olym_fifa", "BMPButton1",
+     [](GameUi& ui) {
+         ui.OpenScreenFor(TLicenceOfferRequest{1, 1985});
+     }},
     {"Form_Breaking_news", "BMPButton1",
-     [](GameUi& ui) { ui.ShowBreakingNews("Headline", "Story"); }},
+     [](GameUi& ui) {
+         ui.OpenScreenFor(TBreakingNewsRequest{"Headline", "Story"});
+     }},
     {"Form_publisher_deal", "BMPButton2",
-     [](GameUi& ui) { EXPECT_EQ(ui.ShowPublishingOffer(1985, 1, 10, 3000, 5), 0); }},
+     [](GameUi& ui) {
+         EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 1, 10, 3000, 5}), 0);
+     }},
 };
 
 TEST_F(TurnPopupsTest, APopupHoldsTheTurnWindowTimerAndOpensOncePerEvent)
@@ -95,7 +102,7 @@ TEST_F(TurnPopupsTest, ThePublishingOfferHandsTheChosenDealToTheTurn)
          {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0}}) {
         SCOPED_TRACE(c.button);
         vxtest::WhenModal([&](TForm& form) { EXPECT_TRUE(vxtest::Click(form, c.button)); });
-        EXPECT_EQ(ui.ShowPublishingOffer(1985, 3, 20, 60000, 10), c.deal);
+        EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 3, 20, 60000, 10}), c.deal);
     }
 }
 
@@ -106,7 +113,7 @@ TEST_F(TurnPopupsTest, BreakingNewsShowsTheTurnsHeadline)
         EXPECT_EQ(Form_Breaking_news->Label_news->Caption(), "Two companies join.");
         form.Close();
     });
-    ui.ShowBreakingNews("Rival merger", "Two companies join.");
+    ui.OpenScreenFor(TBreakingNewsRequest{"Rival merger", "Two companies join."});
 }
 
 } // namespace

@@ -88,7 +88,7 @@ inline void BorrowAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& head
     });
     auto next = std::make_shared<size_t>(0);
     player.Instead("ShowBankScreen", [&headless, loans, next](const RecordingGameUi::Call&) {
-        headless.ScriptedGameUi::ShowBankScreen();
+        headless.RecordRequest(TBankScreenRequest{});
         if (*next >= loans.size()) {
             ADD_FAILURE() << "the screens saw as many bank screens";
             return 0;

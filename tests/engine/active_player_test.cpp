@@ -500,7 +500,7 @@ TEST_F(ActivePlayer, TheBankScreenBorrowsTheRoundedShortfallAndNobodyIsLetGo)
     world.GameState.Cash = -123456;
     const int32_t loan = world.GameState.Loan;
     InstallGameUi(&ui);
-    ui.ShowBankScreen();
+    ui.OpenScreenFor(TBankScreenRequest{});
     EXPECT_EQ(world.GameState.Loan, loan + 150000);
     EXPECT_EQ(world.GameState.Cash, -123456 + 150000);
 

@@ -69,14 +69,14 @@ TEST_F(HeadlessPlayer, AtTheBankItBorrowsWhatTheCashIsShortOfAsFarAsTheBankLends
     TGameState& state = World().GameState;
     state.Cash = -21039;
     state.Loan = 155111;
-    player.ShowBankScreen();
+    player.OpenScreenFor(TBankScreenRequest{});
     EXPECT_EQ(state.Cash, 0);
     EXPECT_EQ(state.Loan, 155111 + 21039);
     // With room of one step left under the credit maximum of 10,000,000 the
     // bank lends nothing.
     state.Cash = -1000;
     state.Loan = 10000000 - 50000;
-    player.ShowBankScreen();
+    player.OpenScreenFor(TBankScreenRequest{});
     EXPECT_EQ(state.Cash, -1000);
     EXPECT_EQ(state.Loan, 10000000 - 50000);
 }
@@ -85,13 +85,13 @@ TEST_F(HeadlessPlayer, AFinishedGameIsPublishedInHouseOnlyOnAFreeLine)
 {
     TProject& task = World().Projects[5];
     task.Name = "Space Game";
-    player.ShowGamePublishers(5);
+    player.OpenScreenFor(TGamePublishersRequest{5});
     EXPECT_EQ(task.Game.Company, 0) << "no publishing department";
     TGameState& state = World().GameState;
     state.PublisherBuilding = 1;
     state.OpenLines = 2;
     state.PublishingLines[1].Running = 1;
-    player.ShowGamePublishers(5);
+    player.OpenScreenFor(TGamePublishersRequest{5});
     EXPECT_EQ(task.Game.Company, 9999);
     EXPECT_EQ(task.Game.PublisherAdvertising, 2);
     EXPECT_EQ(state.PublishingLines[2].Selected, 5);

@@ -62,7 +62,6 @@ TEST_F(PublishingStep, TheOfferNamesWeeksWorthAndShare)
     ASSERT_EQ(ui.Count("PublishingOffer"), 1);
     // weeks 90 div (14000 div 2000) = 12; worth (30000 + 5000) x 12; share 27.
     EXPECT_EQ(ui.Events()[0].text, "1990,1,12,420000,27");
-    EXPECT_EQ(PublishingOfferAccepted, 0);
     EXPECT_EQ(S().PublishingLines[1].Running, 0);
 }
 
@@ -85,7 +84,6 @@ TEST_F(PublishingStep, TheFixedSumDealPaysAndBooksTheIncome)
         EXPECT_EQ(line.WeeksLeft, 12);
         EXPECT_EQ(line.Year, 1990);
         EXPECT_EQ(line.Game, 1);
-        EXPECT_EQ(PublishingOfferChoice, 1);
         EXPECT_EQ(MailCount("Publishing deal"), mailBox ? 1 : 0);
         TearDown();
     }

@@ -241,17 +241,13 @@ TEST_F(TurnPopupScreens, ThePublishingOfferAnswersWithTheDealChosen)
     struct Case {
         const char* button; // nullptr: the window is closed
         int deal;
-        int accepted;
-        int choice; // left from deal 2 taken before
     };
-    const Case cases[] = {{"bmpbutton_stop", 1, 1, 1},
-                          {"BMPButton1", 2, 1, 2},
-                          {"BMPButton2", 0, 0, 2},
-                          {nullptr, 0, 0, 2}};
+    // Each case follows one whose deal differs, so a deal left from the
+    // offer before shows.
+    const Case cases[] = {
+        {"bmpbutton_stop", 1}, {nullptr, 0}, {"BMPButton1", 2}, {"BMPButton2", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button ? c.button : "closed");
-        PublishingOfferAccepted = 1;
-        PublishingOfferChoice = 2;
         vxtest::WhenModal([&](TForm& form) {
             EXPECT_EQ(Caption(form, "Label_platform"), "Platform : Beta Box");
             EXPECT_EQ(Caption(form, "Label_contract"), "Contract Length : 26 weeks.");
@@ -267,8 +263,6 @@ TEST_F(TurnPopupScreens, ThePublishingOfferAnswersWithTheDealChosen)
             EXPECT_TRUE(vxtest::Click(form, c.button));
         });
         EXPECT_EQ(Form_publisher_deal->ShowPublishingOffer(1986, 40, 26, 90000, 12), c.deal);
-        EXPECT_EQ(PublishingOfferAccepted, c.accepted);
-        EXPECT_EQ(PublishingOfferChoice, c.choice);
         EXPECT_FALSE(Form_publisher_deal->isVisible());
     }
 }

@@ -20,19 +20,17 @@ protected:
 
 } // namespace
 
-TEST_F(GameUiTest, ShowDialogBoxLeavesAnswerInGlobal)
+TEST_F(GameUiTest, ShowDialogBoxAnswersYesOnlyForAYesButton)
 {
     struct Case {
         bool yesNo;
         bool pressedFirst;
-        uint8_t expected;
+        bool expected;
     };
-    // Only a "Yes" button gives 1; the lone "Ok" button answers 0.
-    for (Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
-        DialogBoxAnswer = 7;
+    // Only a "Yes" button answers yes; the lone "Ok" button answers no.
+    for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         ui.QueueAnswers({c.pressedFirst});
-        ShowDialogBox("Header", "Text", c.yesNo);
-        EXPECT_EQ(DialogBoxAnswer, c.expected) << "yesNo " << c.yesNo;
+        EXPECT_EQ(ShowDialogBox("Header", "Text", c.yesNo), c.expected) << "yesNo " << c.yesNo;
     }
 }
 

@@ -32,7 +32,7 @@ TEST(RecordingGameUi, RecordsEachCallWithItsArguments)
     RecordingGameUi ui;
     ui.ShowNotice("Research", "Research Started.", 2000);
     ui.ShowBox("Question", "Pay?", true, false);
-    ui.ShowLicenceOffer(2, 1988);
+    ui.OpenScreenFor(TLicenceOfferRequest{2, 1988});
     ui.TurnWindow(GameUi::TurnWindowAction::SendToBack);
     ui.ShowTurnCover(true);
 
@@ -77,7 +77,7 @@ TEST(RecordingGameUi, AnswersFromTheQueueThenTheHandlerThenBehindThenByDefault)
             ui.QueueAnswers("ShowPublishingOffer", {7});
         if (c.handler)
             ui.Instead("ShowPublishingOffer", [](const RecordedCall&) { return 5; });
-        EXPECT_EQ(ui.ShowPublishingOffer(1985, 3, 10, 100000, 30), c.expected);
+        EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 3, 10, 100000, 30}), c.expected);
         EXPECT_EQ(front.scripted.Count("PublishingOffer"), c.behindCalls);
         EXPECT_EQ(ui.Count("ShowPublishingOffer"), 1);
     }
@@ -132,4 +132,28 @@ TEST(RecordingGameUi, AnUnknownCallNameIsRefused)
     EXPECT_THROW(ui.QueueAnswers("Showbox", {1}), std::invalid_argument);
     EXPECT_THROW(ui.Keep({"ShowNotice", "NoSuchCall"}), std::invalid_argument);
     EXPECT_THROW((void)ui.Count("Notice"), std::invalid_argument);
+    // A screen request is known by "Show" and the request's name.
+    EXPECT_THROW((void)ui.Count("BankScreen"), std::invalid_argument);
+    EXPECT_THROW((void)ui.Count("ShowBankScren"), std::invalid_argument);
+    EXPECT_EQ(ui.Count("ShowBankScreen"), 0);
+}
+
+// A number answers only a request whose answer is a number: the skill form
+// keeps the untouched form's answer, or the one the GameUi behind gives.
+TEST(RecordingGameUi, ANumberAnswersOnlyARequestWhoseAnswerIsANumber)
+{
+    const TPlayerBonusRequest form{1980, {{"Alpha", 4}, {"Beta", 7}}};
+    RecordingGameUi alone;
+    alone.QueueAnswers("ShowPlayerBonus", {3});
+    const TPlayerSkillChoice untouched = AskScreen(alone, form);
+    EXPECT_EQ(untouched.platform, 4);
+    EXPECT_EQ(untouched.age, 20);
+    EXPECT_EQ(alone.Said("ShowPlayerBonus"), std::vector<std::string>{"1980"});
+
+    RecordingInFront front;
+    front.scripted.QueuePlayerBonus({33, 1, 1});
+    const TPlayerSkillChoice chosen = AskScreen(front.ui, form);
+    EXPECT_EQ(chosen.platform, 7);
+    EXPECT_EQ(chosen.age, 33);
+    EXPECT_EQ(chosen.specialSkill, 1);
 }

@@ -1,5 +1,6 @@
 #include "support/recording_game_ui.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -37,42 +38,21 @@ std::string ActionText(GameUi::TurnWindowAction action)
 // The calls this double records, by the GameUi function's name.
 const std::set<std::string>& RecordedCallNames()
 {
-    static const std::set<std::string> names = {"PlayMusic",
-                                                "ShowBox",
-                                                "ShowDialogBox",
-                                                "ShowNotice",
-                                                "PushTurnNewsLine",
-                                                "RefreshDesktop",
-                                                "OpenWebPage",
-                                                "WaitMs",
-                                                "ShowTurnWindowInboxLine",
-                                                "RefillStaffGrids",
-                                                "AddReleaseLine",
-                                                "ShowPlayerBonus",
-                                                "PrepareDesktopForPlay",
-                                                "ShowBreakingNews",
-                                                "ShowPublishingOffer",
-                                                "SetTurnStatus",
-                                                "AddTurnSalesLine",
-                                                "ShowLicenceOffer",
-                                                "ShowTradeShow",
-                                                "ShowEndScreen",
-                                                "ShowBankScreen",
-                                                "ShowProjectFinished",
-                                                "ShowPlatformPublishers",
-                                                "ShowGamePublishers",
-                                                "ShowDistribution",
-                                                "ShowAnnualReport",
-                                                "SetDesktopTheme",
-                                                "DesktopTurnStarts",
-                                                "DesktopTurnEnds",
-                                                "ShowTurnCover",
-                                                "SetTurnProgress",
-                                                "SetTurnDate",
-                                                "TurnWindow",
-                                                "RefreshOpenReports",
-                                                "QuitApplication"};
+    static const std::set<std::string> names = {
+        "PlayMusic",          "ShowBox",          "ShowDialogBox",
+        "ShowNotice",         "PushTurnNewsLine", "RefreshDesktop",
+        "OpenWebPage",        "WaitMs",           "ShowTurnWindowInboxLine",
+        "RefillStaffGrids",   "AddReleaseLine",   "PrepareDesktopForPlay",
+        "SetTurnStatus",      "AddTurnSalesLine", "SetDesktopTheme",
+        "DesktopTurnStarts",  "DesktopTurnEnds",  "ShowTurnCover",
+        "SetTurnProgress",    "SetTurnDate",      "TurnWindow",
+        "RefreshOpenReports", "QuitApplication"};
     return names;
+}
+
+std::string CallNameOf(const TScreenRequest& request)
+{
+    return "Show" + RequestName(request);
 }
 
 } // namespace
@@ -93,7 +73,10 @@ int RecordingGameUi::Call::Number(size_t index) const
 
 const std::string& RecordingGameUi::Known(const std::string& name)
 {
-    if (!RecordedCallNames().contains(name))
+    const auto& requests = RequestNames();
+    const bool isRequest = name.starts_with("Show") && std::find(requests.begin(), requests.end(),
+                                                                 name.substr(4)) != requests.end();
+    if (!RecordedCallNames().contains(name) && !isRequest)
         throw std::invalid_argument("no GameUi call is named " + name);
     return name;
 }
@@ -245,18 +228,19 @@ void RecordingGameUi::AddReleaseLine(const std::string& line)
     });
 }
 
-GameUi::PlayerSkillChoice
-RecordingGameUi::ShowPlayerBonus(int startYear,
-                                 const std::vector<TKnownPlatformEntry>& platformEntries)
+TScreenAnswer RecordingGameUi::OpenScreenFor(const TScreenRequest& request)
 {
-    // The choice is no number: a handler or queued answer leaves the
-    // untouched form's answer.
-    PlayerSkillChoice choice = GameUi::ShowPlayerBonus(startYear, platformEntries);
-    Handle({"ShowPlayerBonus", {std::to_string(startYear)}}, 0, [&](GameUi& ui) {
-        choice = ui.ShowPlayerBonus(startYear, platformEntries);
-        return 0;
-    });
-    return choice;
+    TScreenAnswer answer = UntouchedAnswer(request);
+    auto* deal = std::get_if<int>(&answer);
+    const int number =
+        Handle({CallNameOf(request), RequestFields(request)}, deal ? *deal : 0, [&](GameUi& ui) {
+            answer = ui.OpenScreenFor(request);
+            const int* given = std::get_if<int>(&answer);
+            return given ? *given : 0;
+        });
+    if (int* given = std::get_if<int>(&answer))
+        *given = number;
+    return answer;
 }
 
 void RecordingGameUi::PrepareDesktopForPlay()
@@ -265,23 +249,6 @@ void RecordingGameUi::PrepareDesktopForPlay()
         ui.PrepareDesktopForPlay();
         return 0;
     });
-}
-
-void RecordingGameUi::ShowBreakingNews(const std::string& headline, const std::string& text)
-{
-    Handle({"ShowBreakingNews", {headline, text}}, 0, [&](GameUi& ui) {
-        ui.ShowBreakingNews(headline, text);
-        return 0;
-    });
-}
-
-int RecordingGameUi::ShowPublishingOffer(int year, int game, int weeks, int worth, int share)
-{
-    return Handle(
-        {"ShowPublishingOffer",
-         {std::to_string(year), std::to_string(game), std::to_string(weeks), std::to_string(worth),
-          std::to_string(share)}},
-        0, [&](GameUi& ui) { return ui.ShowPublishingOffer(year, game, weeks, worth, share); });
 }
 
 void RecordingGameUi::SetTurnStatus(const std::string& text)
@@ -301,78 +268,6 @@ void RecordingGameUi::AddTurnSalesLine(const std::string& line)
 {
     Handle({"AddTurnSalesLine", {line}}, 0, [&](GameUi& ui) {
         ui.AddTurnSalesLine(line);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowLicenceOffer(int kind, int year)
-{
-    Handle({"ShowLicenceOffer", {std::to_string(kind), std::to_string(year)}}, 0, [&](GameUi& ui) {
-        ui.ShowLicenceOffer(kind, year);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowTradeShow()
-{
-    Handle({"ShowTradeShow", {}}, 0, [](GameUi& ui) {
-        ui.ShowTradeShow();
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowEndScreen()
-{
-    Handle({"ShowEndScreen", {}}, 0, [](GameUi& ui) {
-        ui.ShowEndScreen();
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowBankScreen()
-{
-    Handle({"ShowBankScreen", {}}, 0, [](GameUi& ui) {
-        ui.ShowBankScreen();
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowProjectFinished(int slot)
-{
-    Handle({"ShowProjectFinished", {std::to_string(slot)}}, 0, [&](GameUi& ui) {
-        ui.ShowProjectFinished(slot);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowPlatformPublishers(int slot)
-{
-    Handle({"ShowPlatformPublishers", {std::to_string(slot)}}, 0, [&](GameUi& ui) {
-        ui.ShowPlatformPublishers(slot);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowGamePublishers(int slot)
-{
-    Handle({"ShowGamePublishers", {std::to_string(slot)}}, 0, [&](GameUi& ui) {
-        ui.ShowGamePublishers(slot);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowDistribution(int slot)
-{
-    Handle({"ShowDistribution", {std::to_string(slot)}}, 0, [&](GameUi& ui) {
-        ui.ShowDistribution(slot);
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowAnnualReport()
-{
-    Handle({"ShowAnnualReport", {}}, 0, [](GameUi& ui) {
-        ui.ShowAnnualReport();
         return 0;
     });
 }

@@ -64,25 +64,17 @@ public:
     void OpenWebPage(const std::string& address) override;
     void WaitMs(int milliseconds) override;
     void AddReleaseLine(const std::string& line) override;
-    PlayerSkillChoice
-    ShowPlayerBonus(int startYear,
-                    const std::vector<TKnownPlatformEntry>& platformEntries) override;
+    // A screen request is recorded as "Show" and the request's name
+    // ("ShowBankScreen", "ShowPublishingOffer", ...), its fields as the
+    // arguments. A number answers the requests whose answer is one (the
+    // publishing deal); for the others it is ignored and the untouched
+    // screen's answer stands unless the GameUi behind gives one.
+    TScreenAnswer OpenScreenFor(const TScreenRequest& request) override;
     void PrepareDesktopForPlay() override;
-    void ShowBreakingNews(const std::string& headline, const std::string& text) override;
-    int ShowPublishingOffer(int year, int game, int weeks, int worth, int share) override;
     void SetTurnStatus(const std::string& text) override;
     // A question, not a call: passed behind and not recorded.
     bool WantsTurnSalesLines() const override;
     void AddTurnSalesLine(const std::string& line) override;
-    void ShowLicenceOffer(int kind, int year) override;
-    void ShowTradeShow() override;
-    void ShowEndScreen() override;
-    void ShowBankScreen() override;
-    void ShowProjectFinished(int slot) override;
-    void ShowPlatformPublishers(int slot) override;
-    void ShowGamePublishers(int slot) override;
-    void ShowDistribution(int slot) override;
-    void ShowAnnualReport() override;
     void SetDesktopTheme(const std::string& pictureFile) override;
     void DesktopTurnStarts() override;
     void DesktopTurnEnds() override;

@@ -33,7 +33,7 @@ std::vector<int64_t> LoansOnTheScreens()
     uidriver::WhenAnyModal([&record](TForm& form) { AnswerTurnScreen(form, record); });
     for (const int64_t debt : Debts) {
         World().GameState.Cash = -debt;
-        ui.ShowBankScreen();
+        ui.OpenScreenFor(TBankScreenRequest{});
     }
     uidriver::ClearModalActions();
     InstallGameUi(nullptr);
@@ -51,7 +51,7 @@ std::vector<int64_t> LoansHeadless()
     InstallGameUi(&player);
     for (const int64_t debt : Debts) {
         World().GameState.Cash = -debt;
-        player.ShowBankScreen();
+        player.OpenScreenFor(TBankScreenRequest{});
     }
     InstallGameUi(nullptr);
     return record.bankLoans;

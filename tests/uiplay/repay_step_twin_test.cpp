@@ -78,7 +78,7 @@ TOutcome RepayOnTheScreens()
         outcome.loans.push_back(World().GameState.Loan);
     }
     World().GameState.Cash = -DebtAfter;
-    ui.ShowBankScreen();
+    ui.OpenScreenFor(TBankScreenRequest{});
     outcome.bankLoans = record.bankLoans;
     EXPECT_TRUE(record.stepFailures.empty());
     EXPECT_TRUE(record.closedForms.empty());
@@ -102,7 +102,7 @@ TOutcome RepayHeadless()
         outcome.loans.push_back(World().GameState.Loan);
     }
     World().GameState.Cash = -DebtAfter;
-    player.ShowBankScreen();
+    player.OpenScreenFor(TBankScreenRequest{});
     outcome.bankLoans = record.bankLoans;
     InstallGameUi(nullptr);
     return outcome;

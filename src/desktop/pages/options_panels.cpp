@@ -224,7 +224,7 @@ void TOptionsPanels::BMPButton3Click()
     SaveCheckboxConfig();
     if (!ShowBox("Quit Current Game", "Are you sure you will quit current game ?", true, false))
         return;
-    CurrentGameUi().ShowEndScreen();
+    CurrentGameUi().OpenScreenFor(TEndScreenRequest{});
     RequestApplicationTerminate(World().Run);
     CurrentGameUi().QuitApplication();
 }

@@ -386,12 +386,13 @@ void TPublisherPage::BMPButton57Click()
         Notice(check);
         return;
     }
-    ShowDialogBox("Upgrade production lines",
-                  "Upgrading the production lines output level will cost $" +
-                      std::to_string(OutputUpgradePrice(World().GameState)) +
-                      ". Do you want to upgrade the production output ?",
-                  true);
-    if (DialogBoxAnswer != 1)
+    const bool answeredYes =
+        ShowDialogBox("Upgrade production lines",
+                      "Upgrading the production lines output level will cost $" +
+                          std::to_string(OutputUpgradePrice(World().GameState)) +
+                          ". Do you want to upgrade the production output ?",
+                      true);
+    if (!answeredYes)
         return;
     Notice(UpgradePublisherOutput(World()));
     RefreshPublisherPage();
@@ -404,12 +405,13 @@ void TPublisherPage::BMPButton87Click()
         Notice(check);
         return;
     }
-    ShowDialogBox("Upgrade production lines",
-                  "Upgrading the production lines will cost $" +
-                      std::to_string(PressUpgradePrice(World().GameState)) +
-                      ". Do you want to upgrade the production lines ?",
-                  true);
-    if (DialogBoxAnswer != 1)
+    const bool answeredYes =
+        ShowDialogBox("Upgrade production lines",
+                      "Upgrading the production lines will cost $" +
+                          std::to_string(PressUpgradePrice(World().GameState)) +
+                          ". Do you want to upgrade the production lines ?",
+                      true);
+    if (!answeredYes)
         return;
     Notice(UpgradePressLevel(World()));
     RefreshPublisherPage();

@@ -13,50 +13,57 @@
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
-bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
-{
-    // The passive player's answer, without its firing on a "Financial"
-    // warning: the screens have no such rule.
-    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
-}
+namespace {
 
-void ActivePlayerUi::ShowBankScreen()
+void BorrowTheShortfallSteps(TWorld& world, const TBankScreenRequest&)
 {
-    ScriptedGameUi::ShowBankScreen();
-    TWorld& world = PlayedWorld();
     int32_t headroom = 0;
     CreditHeadroom(world, headroom);
     if (const int64_t amount = BankBorrowAmount(world.GameState.Cash, headroom); amount > 0)
         BorrowNow(world, amount);
 }
 
-void ActivePlayerUi::ShowGamePublishers(int slot)
+void PublishWithTheChosenPublisher(TWorld& world, const TGamePublishersRequest& request)
 {
-    ScriptedGameUi::ShowGamePublishers(slot);
-    TWorld& world = PlayedWorld();
-    const TPublisherChoice choice = ChoosePublisher(world, slot);
+    const TPublisherChoice choice = ChoosePublisher(world, request.Slot);
     if (choice.Line > 0)
-        PublishInHouse(world, slot, choice.Line);
+        PublishInHouse(world, request.Slot, choice.Line);
     else if (choice.Company > 0)
-        SignPublisherDeal(world, slot, choice.Company);
+        SignPublisherDeal(world, request.Slot, choice.Company);
 }
 
-void ActivePlayerUi::ShowDistribution(int slot)
+void DistributeWhereChosen(TWorld& world, const TDistributionRequest& request)
 {
-    ScriptedGameUi::ShowDistribution(slot);
-    TWorld& world = PlayedWorld();
-    DistributeGame(world, slot, ChooseRegions(world, slot));
+    DistributeGame(world, request.Slot, ChooseRegions(world, request.Slot));
 }
 
-void ActivePlayerUi::ShowProjectFinished(int slot)
+void FinishAPlatformDesign(TWorld& world, const TProjectFinishedRequest& request)
 {
-    ScriptedGameUi::ShowProjectFinished(slot);
-    TWorld& world = PlayedWorld();
+    const int slot = request.Slot;
     if (world.Projects[slot].Kind != pkPlatform || !FinishProjectAllowed(world, slot).Ok)
         return;
     int32_t platform = 0;
     if (FinishProject(world, slot, platform).Ok && platform != 0)
         RecountLineWorkers(world);
+}
+
+} // namespace
+
+ActivePlayerUi::ActivePlayerUi() : ActivePlayerUi(World()) {}
+
+ActivePlayerUi::ActivePlayerUi(TWorld& world) : HeadlessPlayerUi(world)
+{
+    Answer<TBankScreenRequest>([&world](const TBankScreenRequest& request) { BorrowTheShortfallSteps(world, request); });
+    Answer<TGamePublishersRequest>([&world](const TGamePublishersRequest& request) { PublishWithTheChosenPublisher(world, request); });
+    Answer<TDistributionRequest>([&world](const TDistributionRequest& request) { DistributeWhereChosen(world, request); });
+    Answer<TProjectFinishedRequest>([&world](const TProjectFinishedRequest& request) { FinishAPlatformDesign(world, request); });
+}
+
+bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
+{
+    // The passive player's answer, without its firing on a "Financial"
+    // warning: the screens have no such rule.
+    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
 }
 
 void ActivePlayerUi::PlayWeek(TWorld& world)

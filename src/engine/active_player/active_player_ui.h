@@ -23,14 +23,14 @@ struct TWorld;
 
 class ActivePlayerUi : public HeadlessPlayerUi {
 public:
-    using HeadlessPlayerUi::HeadlessPlayerUi;
+    // Sets the answer rows of the bank, game publisher and distribution
+    // screens, and of a finished task, playing in the given world (by
+    // default the program's): a finished platform design gets
+    // "Finish project", so the platform enters the platform table and the
+    // products list.
+    ActivePlayerUi();
+    explicit ActivePlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
-    void ShowBankScreen() override;
-    void ShowGamePublishers(int slot) override;
-    void ShowDistribution(int slot) override;
-    // A finished platform design: "Finish project", so the platform enters
-    // the platform table and the products list.
-    void ShowProjectFinished(int slot) override;
 
     // Plans the week and carries out its steps; a refused step is counted
     // and the rest still run.

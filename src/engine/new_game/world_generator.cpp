@@ -185,7 +185,7 @@ void AskPlayerSkill(TWorld& world, int32_t startYear)
     ResetPlayerBonus(world.Run);
     const std::vector<TKnownPlatformEntry> entries =
         KnownPlatformEntries(world.Platforms, startYear);
-    const TPlayerSkillChoice choice = CurrentGameUi().ShowPlayerBonus(startYear, entries);
+    const TPlayerSkillChoice choice = AskScreen(TPlayerBonusRequest{startYear, entries});
     // The form only gives answers the command takes; a script may not, and
     // then the untouched form's answer stands.
     if (!ChoosePlayerSkill(world, choice).Ok) {

@@ -131,14 +131,15 @@ void AskAboutNewCpu(TWorld& world, const TChip& chip)
         if (project.Name.Empty() || project.Kind != 1 || project.SubKind != 0 ||
             project.Platform.TechLevel <= 800 || project.WorkNeeded - project.WorkDone <= 1000)
             continue;
-        ShowDialogBox("New Cpu released",
-                      std::string("New Cpu was released this week.\r\nThe CPU ") + chip.Name.Str() +
-                          " was just released." + LineBreak + "Do you want your team working on " +
-                          project.Platform.Name.Str() + " to research the cpu. ?" + LineBreak +
-                          "Pros : Prevent your platform from being out of date before release." +
-                          LineBreak + "Cons : Development of your console will be lengthen",
-                      true);
-        if (DialogBoxAnswer == 1)
+        const bool answeredYes = ShowDialogBox(
+            "New Cpu released",
+            std::string("New Cpu was released this week.\r\nThe CPU ") + chip.Name.Str() +
+                " was just released." + LineBreak + "Do you want your team working on " +
+                project.Platform.Name.Str() + " to research the cpu. ?" + LineBreak +
+                "Pros : Prevent your platform from being out of date before release." + LineBreak +
+                "Cons : Development of your console will be lengthen",
+            true);
+        if (answeredYes)
             project.WorkNeeded += (project.WorkNeeded / 100) * 3;
         else
             project.Platform.TechLevel -= 5 + Random(5);

@@ -145,15 +145,16 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
         if (TrimChar(project.Name.View(), ' ').empty() || project.Kind != pkPlatform ||
             project.SubKind != psNew || int64_t{project.WorkNeeded} - project.WorkDone <= 1000)
             continue;
-        ShowDialogBox("New Competing Platform released",
-                      "New competing Platform released by competitior\r\nThe platform " + name +
-                          " was just released.\r\nDo you want your team working on " +
-                          project.Platform.Name.Str() +
-                          " to research the technology of the new platform. ?\r\nPros : Ensure "
-                          "that your new platform won't be out of date before it is ever "
-                          "released.\r\nCons : Development of your console will be lengthen",
-                      true);
-        if (DialogBoxAnswer)
+        const bool answeredYes =
+            ShowDialogBox("New Competing Platform released",
+                          "New competing Platform released by competitior\r\nThe platform " + name +
+                              " was just released.\r\nDo you want your team working on " +
+                              project.Platform.Name.Str() +
+                              " to research the technology of the new platform. ?\r\nPros : Ensure "
+                              "that your new platform won't be out of date before it is ever "
+                              "released.\r\nCons : Development of your console will be lengthen",
+                          true);
+        if (answeredYes)
             Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
         else
             project.Platform.TechLevel -= 25 + Random(25);

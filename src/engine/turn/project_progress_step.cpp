@@ -82,13 +82,14 @@ void AskToReserveLine(TWorld& world, int32_t weeksLeft)
     }
     if (candidate == 0 || world.Run.CatchUpMode)
         return;
-    ShowDialogBox("Publisher lines",
-                  "Your next game is going to be publisher soon but no publisher production in "
-                  "your publishing department will be available, should line " +
-                      std::to_string(candidate) +
-                      " be locked to ensure in-house production facility for the game",
-                  true);
-    if (DialogBoxAnswer)
+    const bool answeredYes =
+        ShowDialogBox("Publisher lines",
+                      "Your next game is going to be publisher soon but no publisher production in "
+                      "your publishing department will be available, should line " +
+                          std::to_string(candidate) +
+                          " be locked to ensure in-house production facility for the game",
+                      true);
+    if (answeredYes)
         state.PublishingLines[candidate].InhouseOnly = 1;
 }
 
@@ -368,7 +369,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
     GameUi& ui = CurrentGameUi();
     if (project.Improving) {
         if (project.ImproveWeeksLeft <= 0)
-            ui.ShowProjectFinished(slot);
+            ui.OpenScreenFor(TProjectFinishedRequest{slot});
         return;
     }
     if (project.WorkNeeded > 0)
@@ -379,9 +380,9 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
                     "By establishing relations with publishers you can sell even more if they make "
                     "good games for the platform",
                 false, false);
-        ui.ShowPlatformPublishers(slot);
+        ui.OpenScreenFor(TPlatformPublishersRequest{slot});
     }
-    ui.ShowProjectFinished(slot);
+    ui.OpenScreenFor(TProjectFinishedRequest{slot});
 }
 
 // --- Dispatch ----------------------------------------------------------------------
@@ -529,7 +530,7 @@ bool ChooseGamePublisher(const TGameRun& run, int32_t slot, TGameEntry& game)
     if (run.CatchUpMode)
         return game.Company != 0;
     for (int attempt = 0; attempt < 2 && game.Company == 0; ++attempt)
-        CurrentGameUi().ShowGamePublishers(slot);
+        CurrentGameUi().OpenScreenFor(TGamePublishersRequest{slot});
     return game.Company != 0;
 }
 
@@ -625,7 +626,7 @@ bool FinishGameProject(TWorld& world, int32_t slot)
         return false;
     ScoreReview(game);
     if (!world.Run.CatchUpMode)
-        CurrentGameUi().ShowDistribution(slot);
+        CurrentGameUi().OpenScreenFor(TDistributionRequest{slot});
     if (game.IsPlayerGame && game.PublishedByPlayer && project.ExtraPlatforms[1] > 0 &&
         !world.Run.CatchUpMode)
         ShowDialogBox("Multi release",

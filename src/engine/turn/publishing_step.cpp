@@ -188,11 +188,8 @@ void OfferPublishingDeals(TWorld& world)
             continue;
         int choice = 0;
         if (!world.Run.CatchUpMode)
-            choice = CurrentGameUi().ShowPublishingOffer(world.Run.CurrentYear, row, weeks, worth,
-                                                         share);
-        PublishingOfferAccepted = (choice == 1 || choice == 2) ? 1 : 0;
-        PublishingOfferChoice = static_cast<uint8_t>(PublishingOfferAccepted ? choice : 0);
-        if (!PublishingOfferAccepted)
+            choice = AskScreen(TPublishingOfferRequest{world.Run.CurrentYear, row, weeks, worth, share});
+        if (choice != 1 && choice != 2)
             continue;
         BookDeal(world, line, row, weeks);
         if (choice == 1)

@@ -87,7 +87,7 @@ void ShowPendingBreakingNews(TGameRun& run)
     if (!run.BreakingNewsPending)
         return;
     run.BreakingNewsPending = 0;
-    Ui().ShowBreakingNews(run.BreakingNewsHeadline, run.BreakingNewsText);
+    Ui().OpenScreenFor(TBreakingNewsRequest{run.BreakingNewsHeadline, run.BreakingNewsText});
 }
 
 void AnnounceNewCompany(TWorld& world)
@@ -130,9 +130,9 @@ void SportsAndCalendar(TWorld& world)
         return;
     if (world.Run.CurrentWeek == 20) {
         if (IsYearBeforeOlympics(world.Run))
-            Ui().ShowLicenceOffer(2, world.Run.CurrentYear);
+            Ui().OpenScreenFor(TLicenceOfferRequest{2, world.Run.CurrentYear});
         if (IsYearBeforeWorldCup(world.Run))
-            Ui().ShowLicenceOffer(1, world.Run.CurrentYear);
+            Ui().OpenScreenFor(TLicenceOfferRequest{1, world.Run.CurrentYear});
     }
     if (LastPlayableYear(world.Program) <= world.Run.CurrentYear)
         GameOverByCalendar(world.Run);
@@ -191,7 +191,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     if (world.Run.CurrentWeek == 4 && world.Run.CurrentYear > 1980) {
         LogVerbose(world.Program, "Showing Computer E3 like show");
         if (!world.Run.CatchUpMode)
-            Ui().ShowTradeShow();
+            Ui().OpenScreenFor(TTradeShowRequest{});
     }
     if (world.Run.CurrentWeek % 10 == 0)
         WritePlayTimeFile(world.Program);
@@ -402,7 +402,7 @@ void CloseYear(TWorld& world)
         state.WeekWages[week] = 0;
     }
     if (!world.Run.CatchUpMode && world.Run.CurrentYear > 1980)
-        Ui().ShowAnnualReport();
+        Ui().OpenScreenFor(TAnnualReportRequest{});
 }
 
 std::string WeekDateText(int32_t year, int32_t week)
@@ -492,7 +492,7 @@ void Bank(TWorld& world)
                             "and sort this out right away." +
                             TurnCrLf + "You have " + std::to_string(20 - state.DebtWeeks) +
                             " Weeks to sort out your financial sitiuation");
-            Ui().ShowBankScreen();
+            Ui().OpenScreenFor(TBankScreenRequest{});
         }
         ++state.DebtWeeks;
     }
@@ -655,7 +655,7 @@ void EndGameWithEndScreen(TGameRun& run)
     run.GameEndShown = 1;
     run.FastForward = 0;
     run.StopFastForward = 1;
-    Ui().ShowEndScreen();
+    Ui().OpenScreenFor(TEndScreenRequest{});
     RequestApplicationTerminate(run);
 }
 

@@ -91,8 +91,8 @@ protected:
     void SetUp() override
     {
         TurnWorld::SetUp();
-        CurrentYear = 1980;
-        CurrentWeek = 1;
+        W().Run.CurrentYear = CurrentYear = 1980;
+        W().Run.CurrentWeek = CurrentWeek = 1;
         settings.PlayerName = "Ada";
         settings.CompanyName = "Engines Unlimited Incorporated Worldwide"; // over 30 characters
         settings.Location = 2;

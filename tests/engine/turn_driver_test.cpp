@@ -294,9 +294,9 @@ TEST_F(TurnDriver, NewsTickerListsThisYearsNewsSoftwareFirst)
 {
     AddNews(W(), nkFinancial, "Money", "Markets calm\r\nmore");
     AddNews(W(), nkSoftware, "Game", std::string(80, 'x'));
-    CurrentYear = 1989;
+    W().Run.CurrentYear = CurrentYear = 1989;
     AddNews(W(), nkHardware, "Old", "last year");
-    CurrentYear = 1990;
+    W().Run.CurrentYear = CurrentYear = 1990;
     const auto lines = NewsTickerLines(W());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), 70u);

@@ -349,7 +349,7 @@ void TForm_Project_progress::dxButton3Click()
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
-    CurrentGameUi().ShowPlatformPublishers(World().Run.ProjectScreens.ViewedProject);
+    CurrentGameUi().OpenScreenFor(TPlatformPublishersRequest{World().Run.ProjectScreens.ViewedProject});
     Refresh();
 }
 
@@ -374,7 +374,7 @@ void TForm_Project_progress::BMPButton1Click()
 
 void TForm_Project_progress::BMPButton2Click()
 {
-    CurrentGameUi().ShowProjectFinished(World().Run.ProjectScreens.ViewedProject);
+    CurrentGameUi().OpenScreenFor(TProjectFinishedRequest{World().Run.ProjectScreens.ViewedProject});
     Refresh();
 }
 

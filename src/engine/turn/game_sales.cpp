@@ -398,17 +398,17 @@ int32_t LimitToSupply(TWorld& world, int32_t year, int32_t row, TGameEntry& game
     return Clamp32(stock);
 }
 
-void MailShortSupply(const TGameEntry& game)
+void MailShortSupply(TGameRun& run, const TGameEntry& game)
 {
     const std::string title = game.Title.Str();
     if (game.PublishedByPlayer == 0)
-        AddInboxMail(world.Run, "Insufficient copies",
+        AddInboxMail(run, "Insufficient copies",
                      "Your Publisher cannot produce enough copies for the demand of you game " +
                          title +
                          "\r\nFor your next game you should properly get a deal with a bigger "
                          "publisher");
     else
-        AddInboxMail(world.Run, "Insufficient copies",
+        AddInboxMail(run, "Insufficient copies",
                      "Your Publishing department did not produce enough "
                      "copies for the demand of you game " +
                          title +
@@ -473,7 +473,7 @@ void FinishPlayerGame(TWorld& world, const TSalesContext& context, int32_t year,
             sales = Clamp32(sales + (int64_t{sales} * image / 100) / 2);
     }
     if (LimitToSupply(world, year, row, game) == 0)
-        MailShortSupply(game);
+        MailShortSupply(world.Run, game);
     BookPlayerIncome(world, context, game);
     RecordHitGame(world, year, row, ChartPosition(world, year, row));
     GainFans(game);

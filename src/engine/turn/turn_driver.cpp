@@ -534,8 +534,9 @@ void StopFastForwardRun(TGameRun& run)
 }
 
 // Returns true when fast forward goes on with the next week.
-bool FastForwardContinues(TGameRun& run)
+bool FastForwardContinues(TWorld& world)
 {
+    TGameRun& run = world.Run;
     if (run.StopFastForward)
         StopFastForwardRun(run);
     if (!run.FastForward)
@@ -558,7 +559,7 @@ bool CheckDebtTakeoverAndFastForward(TWorld& world)
     if (world.GameState.Cash < -50000)
         Bank(world);
     CheckTakeover(world);
-    return FastForwardContinues(world.Run);
+    return FastForwardContinues(world);
 }
 
 // --- One week up to its fast-forward step ----------------------------------------------

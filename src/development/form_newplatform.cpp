@@ -179,7 +179,7 @@ void TForm_newplatform::FillChipGrid(bool refill)
         Fill(*ComboGpu, ChipChoiceItems(World(), 2));
         Fill(*ComboSpu, ChipChoiceItems(World(), 4));
         const int ram = ComboRam->ItemIndex();
-        Fill(*ComboRam, RamChoiceItems());
+        Fill(*ComboRam, RamChoiceItems(World().Run));
         ComboRam->SetItemIndex(ram < 0 ? 1 : ram);
     }
     ComputePlatformCostAndScore();

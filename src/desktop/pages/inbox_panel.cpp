@@ -116,7 +116,7 @@ void TInboxPanel::URLtransparantLabel54Click()
 void TInboxPanel::InboxGridClick()
 {
     const std::optional<std::string> text =
-        ReadInboxMail(World().Run.Inbox, InboxGrid->Row(), World().GameState.PlayerName.Str());
+        ReadInboxMail(World().Run, InboxGrid->Row(), World().GameState.PlayerName.Str());
     if (!text)
         return;
     bodymemo->SetText(*text);
@@ -135,7 +135,7 @@ void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
 
 void TInboxPanel::BMPButton18Click()
 {
-    if (DeleteAllInboxMails(World().Run.Inbox))
+    if (DeleteAllInboxMails(World().Run))
         RefreshDesktop();
 }
 

@@ -90,26 +90,28 @@ void SortInboxForShowing(StringTable& inbox)
         inbox.SetRowCount(inbox.RowCount() + 1);
 }
 
-std::optional<std::string> ReadInboxMail(StringTable& inbox, int row, const std::string& playerName)
+std::optional<std::string> ReadInboxMail(TGameRun& run, int row, const std::string& playerName)
 {
+    StringTable& inbox = run.Inbox;
     if (row <= 0 || row >= inbox.RowCount() || inbox.Cell(InboxDateColumn, row).empty())
         return std::nullopt;
     const std::string to = ("To      : " + playerName).substr(0, HeaderWidth);
     const std::string text = to + "\r\nReceived : " + inbox.Cell(InboxDateColumn, row) +
                              "\r\n\r\n" + LineBreaksOf(inbox.Cell(InboxBodyColumn, row));
     inbox.SetCell(InboxReadColumn, row, "YES");
-    UpdateInboxCounter(World().Run);
+    UpdateInboxCounter(run);
     return text;
 }
 
-bool DeleteAllInboxMails(StringTable& inbox)
+bool DeleteAllInboxMails(TGameRun& run)
 {
+    StringTable& inbox = run.Inbox;
     if (MailCount(inbox) < 2)
         return false;
     while (inbox.RowCount() > 2)
         DeleteGridRow(inbox, 1);
     for (int col = 0; col < inbox.ColCount(); ++col)
         inbox.SetCell(col, 1, "");
-    UpdateInboxCounter(World().Run);
+    UpdateInboxCounter(run);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class StringTable;
+struct TGameRun;
 
 // Sets the header cells and puts the mails in date order, oldest first;
 // mails of the same date keep their order. Rows without a date go after the
@@ -19,10 +20,9 @@ void SortInboxForShowing(StringTable& inbox);
 // stored "##" as a line break. The mail is marked read and the unread count
 // shown again. The header row, a row outside the table and a row without a
 // date give nothing and change nothing.
-std::optional<std::string> ReadInboxMail(StringTable& inbox, int row,
-                                         const std::string& playerName);
+std::optional<std::string> ReadInboxMail(TGameRun& run, int row, const std::string& playerName);
 
 // With at least two mails, removes every mail and leaves the header and one
 // empty row, then shows the unread count again; answers true. With fewer
 // mails it changes nothing and answers false.
-bool DeleteAllInboxMails(StringTable& inbox);
+bool DeleteAllInboxMails(TGameRun& run);

@@ -88,19 +88,19 @@ std::string ExtraWord(const TWorld& world, const std::string& title)
                 extra.clear();
         } else {
             extra = FirstWords(source, 2);
-            LogVerbose(World().Program, "First name only consist of 1 word :" + extra);
+            LogVerbose(world.Program, "First name only consist of 1 word :" + extra);
         }
         const std::string trimmed = TrimChar(extra, ' ');
         if (!trimmed.empty() && UpperCaseText(trimmed) != "THE")
             break;
     }
-    LogVerbose(World().Program, "Extra name :" + extra);
+    LogVerbose(world.Program, "Extra name :" + extra);
     if (tries > 1)
-        LogVerbose(World().Program, "Times extra name was Replaced :" + std::to_string(tries));
+        LogVerbose(world.Program, "Times extra name was Replaced :" + std::to_string(tries));
     return extra;
 }
 
-std::string CleanUp(std::string result)
+std::string CleanUp(const TProgramRun& program, std::string result)
 {
     auto holds = [&](std::string_view part) { return result.find(part) != std::string::npos; };
     if (holds("& :") || holds(" and :") || holds(" of :") || holds(" for :") || holds(" in : "))
@@ -109,16 +109,16 @@ std::string CleanUp(std::string result)
         result = RemoveEveryChar(result, '/');
     if (holds(" The :") || holds(" the :"))
         result = RemoveEveryChar(result, ':');
-    LogVerbose(World().Program, "Before trim for whitespaces :" + result);
+    LogVerbose(program, "Before trim for whitespaces :" + result);
     result = CollapseBlanks(result);
-    LogVerbose(World().Program, "Final name :" + result);
+    LogVerbose(program, "Final name :" + result);
     return result;
 }
 
 std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_t number)
 {
     std::string t = title;
-    LogVerbose(World().Program, "Getting new name for :" + t);
+    LogVerbose(world.Program, "Getting new name for :" + t);
     if (WordCount(t) >= 3)
         t = FirstWords(t, 2);
     std::string result;
@@ -127,7 +127,7 @@ std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_
         const std::string extra = ExtraWord(world, t);
         result = Random(20) < 10 ? t + " : " + extra : t + " " + extra;
     }
-    return CleanUp(result);
+    return CleanUp(world.Program, result);
 }
 
 void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& source, int32_t pass,
@@ -159,7 +159,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     if (newTitle.empty())
         newTitle = MakeNewGameName(world, entry.Title.Str(), year).substr(0, 30);
     entry.Title = newTitle;
-    LogVerbose(World().Program, entry.Title.Str() + "-" + std::to_string(year));
+    LogVerbose(world.Program, entry.Title.Str() + "-" + std::to_string(year));
     entry.IsPlayerGame = 0;
     entry.Released = 0;
     const int32_t rating = GameRatingFromBonuses(db.List_games, pass);
@@ -191,7 +191,7 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
         if (result.find(" : The ") == std::string::npos &&
             result.find(" : the ") == std::string::npos)
             return result;
-        LogVerbose(World().Program, "Not A suitable name :" + result);
+        LogVerbose(world.Program, "Not A suitable name :" + result);
     }
     return result;
 }
@@ -199,10 +199,10 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
 void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy)
 {
     SetInitStatus("Building Future Games...");
-    LogVerbose(World().Program, "Building future games");
+    LogVerbose(world.Program, "Building future games");
     for (int32_t pass = 1; pass <= FutureGamePasses; ++pass) {
         if (pass % 25 == 0)
-            LogVerbose(World().Program, std::to_string(pass) + " new games created");
+            LogVerbose(world.Program, std::to_string(pass) + " new games created");
         if (pass % 100 == 0)
             SetInitBarPosition(pass);
         const int32_t sourceYear = 2007 + Random(5);

@@ -268,15 +268,15 @@ void CommonEnd(TWorld& world, bool newGame, const std::string& company)
     LogWrite("Finding computer pics...");
     CurrentGameUi().PrepareDesktopForPlay();
     LogWrite("Updating Inbox...");
-    UpdateInboxCounter(World().Run);
+    UpdateInboxCounter(world.Run);
     LogWrite("Assign startup employees...");
     // A saved record brings its teams with their figures.
     if (newGame) {
         RecomputeTeamStats(world);
         AddStartingHires(world);
     }
-    AddInboxMail(World().Run, "Good Luck", "Good luck on your business\r\nKind regards, Your bank");
-    AddInboxMail(World().Run, "Stock Exchange",
+    AddInboxMail(world.Run, "Good Luck", "Good luck on your business\r\nKind regards, Your bank");
+    AddInboxMail(world.Run, "Stock Exchange",
                  "We have issued 60% of your companies stocks. You still own 40% of " + company);
     LogWrite("Init done,Ready");
 }

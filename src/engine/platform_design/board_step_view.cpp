@@ -14,13 +14,13 @@ std::string ChipName(const TWorld& world, int32_t chip)
     return TChipTable::InRange(chip) ? world.Chips[chip].Name.Str() : std::string();
 }
 
-TExtraChipView ExtraChip(const THwResearch& research)
+TExtraChipView ExtraChip(const TGameRun& run, const THwResearch& research)
 {
     TExtraChipView view;
     view.Enabled = research.Level > 0;
     if (view.Enabled) {
         std::string age;
-        TechAgeText(World().Run, research.YearMade, research.WeekMade, age);
+        TechAgeText(run, research.YearMade, research.WeekMade, age);
         view.Line = "Age: " + age;
     } else {
         view.Line = "Not developed";
@@ -44,9 +44,9 @@ TBoardStepView BoardStepView(const TWorld& world, const TPlatformDesign& design)
     view.Label40 = ChipName(world, design.DesignCpu1);
     view.HasSecondCpu = design.DesignCpu2 > 0;
     view.Label41 = view.HasSecondCpu ? ChipName(world, design.DesignCpu2) : "None choosen";
-    view.BltChip = ExtraChip(state.BlitterChip);
-    view.VectorChip = ExtraChip(state.VectorChip);
-    view.CoProcessor = ExtraChip(state.CoProcessor);
+    view.BltChip = ExtraChip(world.Run, state.BlitterChip);
+    view.VectorChip = ExtraChip(world.Run, state.VectorChip);
+    view.CoProcessor = ExtraChip(world.Run, state.CoProcessor);
     view.Label42 = ChipName(world, design.DesignGpu);
     view.Label37 = ChipName(world, design.DesignSpu);
     view.MiniatureIndex = std::min<int>(state.Miniaturization.Level, 10);

@@ -317,12 +317,12 @@ int32_t ComputePlatformScore(const TWorld& world, TPlatformDesign& design, int32
     return design.ChipDesignScore + design.SoftwareBundleScore + design.HardwareBundleScore - 250;
 }
 
-std::string ExtraChipResearchLine(const THwResearch& research)
+std::string ExtraChipResearchLine(const TGameRun& run, const THwResearch& research)
 {
     if (research.Level == 0)
         return "Not developed";
     std::string age;
-    TechAgeText(World().Run, research.YearMade, research.WeekMade, age);
+    TechAgeText(run, research.YearMade, research.WeekMade, age);
     return "Age: " + age;
 }
 
@@ -360,9 +360,9 @@ TPlatformOverviewView UpdatePlatformOverview(const TWorld& world, TPlatformDesig
     DesignScoreText(ComputePlatformScore(world, design, year), view.Label85);
 
     const TGameState& state = world.GameState;
-    view.Label94 = "2d chip : " + ExtraChipResearchLine(state.BlitterChip);
-    view.Label95 = "3d Vector chip : " + ExtraChipResearchLine(state.VectorChip);
-    view.Label93 = "Co-processor : " + ExtraChipResearchLine(state.CoProcessor);
+    view.Label94 = "2d chip : " + ExtraChipResearchLine(world.Run, state.BlitterChip);
+    view.Label95 = "3d Vector chip : " + ExtraChipResearchLine(world.Run, state.VectorChip);
+    view.Label93 = "Co-processor : " + ExtraChipResearchLine(world.Run, state.CoProcessor);
     view.ShowInternetLists = year >= InternetListsFirstYear;
     return view;
 }

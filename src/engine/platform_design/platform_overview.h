@@ -100,7 +100,7 @@ TPlatformOverviewView UpdatePlatformOverview(const TWorld& world, TPlatformDesig
                                              int32_t year);
 
 // "Age: ..." of a researched extra chip, "Not developed" without one.
-std::string ExtraChipResearchLine(const THwResearch& research);
+std::string ExtraChipResearchLine(const TGameRun& run, const THwResearch& research);
 
 // Fills the two offered-games lists from the games of the last three years:
 // the top games of any company (review score above 90, with a fee per unit)

@@ -504,7 +504,7 @@ TEngineMarketBox EngineMarketBox(const TWorld& world, int32_t platform, int32_t 
             if (when < now || when > now + 2 * 52)
                 continue;
             ++box.TwoYearCount;
-            const int32_t weeks = WeeksUntil(World().Run, game.ReleaseYear, game.ReleaseWeek);
+            const int32_t weeks = WeeksUntil(world.Run, game.ReleaseYear, game.ReleaseWeek);
             if (weeks <= 52)
                 ++box.OneYearCount;
             // The nearest of this year's and next year's; a later row wins

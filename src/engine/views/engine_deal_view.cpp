@@ -124,7 +124,7 @@ std::vector<TEngineDealCandidate> EngineDealCandidates(const TWorld& world)
             if (game.IsPlayerGame != 0 || game.Released != 0 ||
                 !IsEngineGridCell(game.Platform, game.Genre))
                 continue;
-            const int32_t ahead = WeeksUntil(World().Run, game.ReleaseYear, game.ReleaseWeek);
+            const int32_t ahead = WeeksUntil(world.Run, game.ReleaseYear, game.ReleaseWeek);
             if (ahead < 1 || ahead > WeeksAhead)
                 continue;
             if (world.GameState.Engines[game.Platform][game.Genre].Score < 1)

@@ -17,10 +17,10 @@ std::string Percent(int64_t value)
     return std::to_string(value) + "%";
 }
 
-std::string AgeText(int32_t year, int32_t week)
+std::string AgeText(const TGameRun& run, int32_t year, int32_t week)
 {
     std::string text;
-    TimeSinceText(World().Run, year, week, text);
+    TimeSinceText(run, year, week, text);
     return text;
 }
 
@@ -32,7 +32,7 @@ TReportRow TotalsRow(const TPlatform& platform, bool withPrice)
             withPrice ? TrailingDollarText(platform.Price) : std::string(),
             Percent(platform.StillInUse),
             Percent(platform.Piracy),
-            AgeText(platform.ReleaseYear, platform.ReleaseWeek)};
+            AgeText(world.Run, platform.ReleaseYear, platform.ReleaseWeek)};
 }
 
 const char* ChipKindText(uint8_t kind)
@@ -155,7 +155,7 @@ std::vector<TReportRow> ChipPriceRows(const TWorld& world, const TChipKinds& kin
         if (chip.Released == 0 || !Listed(chip, kinds))
             continue;
         rows.push_back({chip.Name.Str(), std::to_string(chip.SpeedIndex),
-                        std::to_string(chip.Price), AgeText(chip.ReleaseYear, chip.ReleaseWeek),
+                        std::to_string(chip.Price), AgeText(world.Run, chip.ReleaseYear, chip.ReleaseWeek),
                         chip.Bits.Str(), ChipKindText(chip.ChipType), std::to_string(index)});
     }
     return rows;

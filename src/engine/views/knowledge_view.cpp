@@ -19,12 +19,12 @@ std::string LevelWord(int32_t points)
     return text;
 }
 
-TChipResearchView ChipResearch(const THwResearch& chip)
+TChipResearchView ChipResearch(const TGameRun& run, const THwResearch& chip)
 {
     if (chip.YearMade == 0)
         return {"Not available", ""};
     std::string age;
-    TechAgeText(World().Run, chip.YearMade, chip.WeekMade, age);
+    TechAgeText(run, chip.YearMade, chip.WeekMade, age);
     return {"Ready for use", "Made : " + std::to_string(chip.YearMade) + "(" + age + ")"};
 }
 
@@ -60,9 +60,9 @@ TKnowledgeView KnowledgeView(const TWorld& world)
     }
     const TGameState& state = world.GameState;
     view.ResearchCenter = state.ResearchLevel != 0;
-    view.CoProcessor = ChipResearch(state.CoProcessor);
-    view.VectorChip = ChipResearch(state.VectorChip);
-    view.BlitterChip = ChipResearch(state.BlitterChip);
+    view.CoProcessor = ChipResearch(world.Run, state.CoProcessor);
+    view.VectorChip = ChipResearch(world.Run, state.VectorChip);
+    view.BlitterChip = ChipResearch(world.Run, state.BlitterChip);
     view.BMPButton38Enabled = state.MotherboardQuality.Level < 4;
     view.Label94 = QualityName(state.MotherboardQuality.Level);
     view.BMPButton42Enabled = state.Miniaturization.Level < 10;

@@ -51,12 +51,12 @@ std::vector<TKeyedItem> ChipChoiceItems(const TWorld& world, int32_t chipType)
     return items;
 }
 
-std::vector<std::string> RamChoiceItems()
+std::vector<std::string> RamChoiceItems(const TGameRun& run)
 {
     std::vector<std::string> items;
     for (int32_t grade = 0; grade <= 2; ++grade) {
         std::string text;
-        RamSizeText(World().Run, 0, grade, text);
+        RamSizeText(run, 0, grade, text);
         items.push_back(text);
     }
     return items;

@@ -28,7 +28,7 @@ TNewPlatformEstimate ComputePlatformCostAndScore(const TWorld& world,
 // index and ")", keyed by its index in the chip table.
 std::vector<TKeyedItem> ChipChoiceItems(const TWorld& world, int32_t chipType);
 // The three memory sizes of the current year.
-std::vector<std::string> RamChoiceItems();
+std::vector<std::string> RamChoiceItems(const TGameRun& run);
 
 // The chip grid: released chips of the kinds shown (chips of type 3 always),
 // sorted by speed index, each as name, speed index, price and kind text.

@@ -94,7 +94,7 @@ TPublisherPageView PublisherPageView(const TWorld& world)
     view.Label172 = PageNumberText(state.PublisherBuilding + 1);
     view.Label175 = PageNumberText(CountPublishingStaff(world));
     view.Label219 = "$" + PageNumberText(PressUpgradePrice(state));
-    CurrentMediaEra(World().Run, view.Label222);
+    CurrentMediaEra(world.Run, view.Label222);
     // The media names write an ampersand doubled, as a caption escapes it;
     // the label shows it once.
     for (size_t at = view.Label222.find("&&"); at != std::string::npos;

@@ -15,9 +15,9 @@ constexpr int32_t CompetitorRating = 75;
 constexpr int32_t GenreRating = 70;
 constexpr int32_t HighRating = 100;
 
-int32_t DemandOfWeek(int32_t week)
+int32_t DemandOfWeek(const TGameRun& run, int32_t week)
 {
-    return SeasonFactor[WeekPeriod(World().Run, week)];
+    return SeasonFactor[WeekPeriod(run, week)];
 }
 
 // The week and year S weeks past a week, wrapped at 52.
@@ -132,14 +132,14 @@ TReleaseAnalysisView ReleaseAnalysisView(const TWorld& world, const std::string&
     const TAnalysisWeek now = week == AnalysisWeeksPerYear
                                   ? TAnalysisWeek{world.Run.CurrentYear + 1, 1}
                                   : TAnalysisWeek{world.Run.CurrentYear, week};
-    const int32_t demandNow = DemandOfWeek(week);
+    const int32_t demandNow = DemandOfWeek(world.Run, week);
     const int32_t soon = week + 5 > AnalysisWeeksPerYear ? 1 : week + 5;
     const int32_t adjustmentNow =
-        ((demandNow - NeutralDemand) + (DemandOfWeek(soon) - NeutralDemand)) / 2;
+        ((demandNow - NeutralDemand) + (DemandOfWeek(world.Run, soon) - NeutralDemand)) / 2;
     view.RichEdit1 = Pane(world, now, demandNow, adjustmentNow, platform, genre);
 
     const TAnalysisWeek later = Later({world.Run.CurrentYear, week}, ReleaseDelayWeeks);
-    const int32_t demandLater = DemandOfWeek(later.Week);
+    const int32_t demandLater = DemandOfWeek(world.Run, later.Week);
     view.RichEdit2 = Pane(world, later, demandLater, demandLater - NeutralDemand, platform, genre);
     return view;
 }

@@ -130,8 +130,9 @@ class ReadingBodies : public InboxCommands, public ::testing::WithParamInterface
 
 TEST_P(ReadingBodies, ShowLineBreaksWhereTheMarkersWere)
 {
-    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "Subject", GetParam().stored}});
-    const auto text = ReadInboxMail(inbox, 1, "Ada");
+    TGameRun run;
+    run.Inbox = InboxOf({{"1985, 03 - 4", "NO", "Subject", GetParam().stored}});
+    const auto text = ReadInboxMail(run, 1, "Ada");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text,
               std::string("To      : Ada\r\nReceived : 1985, 03 - 4\r\n\r\n") + GetParam().shown);
@@ -146,9 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Markers, ReadingBodies,
 
 TEST_F(InboxCommands, ReadingMarksTheMailReadAndShowsTheNewCount)
 {
-    StringTable& inbox = InboxGrid();
+    TGameRun run;
+    StringTable& inbox = run.Inbox;
     inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}, {"1985, 03 - 11", "NO", "B", "y"}});
-    ASSERT_TRUE(ReadInboxMail(inbox, 2, "Ada"));
+    ASSERT_TRUE(ReadInboxMail(run, 2, "Ada"));
     EXPECT_EQ(Column(inbox, InboxReadColumn), (std::vector<std::string>{"NO", "YES", ""}));
     EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :1");
     const TInboxCounterView counter = InboxCounterView(inbox);
@@ -158,9 +160,10 @@ TEST_F(InboxCommands, ReadingMarksTheMailReadAndShowsTheNewCount)
 
 TEST_F(InboxCommands, TheToLineIsCutAtFortyCharacters)
 {
-    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "body"}});
+    TGameRun run;
+    run.Inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "body"}});
     const std::string longName(35, 'n');
-    const auto text = ReadInboxMail(inbox, 1, longName);
+    const auto text = ReadInboxMail(run, 1, longName);
     ASSERT_TRUE(text.has_value());
     const std::string firstLine = text->substr(0, text->find("\r\n"));
     EXPECT_EQ(firstLine, "To      : " + std::string(30, 'n'));
@@ -169,23 +172,25 @@ TEST_F(InboxCommands, TheToLineIsCutAtFortyCharacters)
 
 TEST_F(InboxCommands, TheHeaderAnEmptyRowOrARowOutsideReadNothingAndMarkNothing)
 {
-    StringTable inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}});
-    const StringTable before = inbox;
+    TGameRun run;
+    run.Inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}});
+    const StringTable before = run.Inbox;
     for (int row : {0, 2, 3, -1}) {
-        EXPECT_FALSE(ReadInboxMail(inbox, row, "Ada").has_value()) << "row " << row;
-        EXPECT_EQ(inbox, before) << "row " << row;
+        EXPECT_FALSE(ReadInboxMail(run, row, "Ada").has_value()) << "row " << row;
+        EXPECT_EQ(run.Inbox, before) << "row " << row;
     }
     EXPECT_EQ(ui.Count("TurnWindowInboxLine"), 0);
 }
 
 TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
 {
-    StringTable& inbox = InboxGrid();
+    TGameRun run;
+    StringTable& inbox = run.Inbox;
     inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"},
                      {"1985, 03 - 11", "YES", "B", "y"},
                      {"1985, 03 - 18", "NO", "C", "z"}});
     inbox.SetRow(0, {"Recived", "Read", "Subject", ""});
-    EXPECT_TRUE(DeleteAllInboxMails(inbox));
+    EXPECT_TRUE(DeleteAllInboxMails(run));
     ASSERT_EQ(inbox.RowCount(), 2);
     EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
     EXPECT_EQ(inbox.Row(1), (std::vector<std::string>(InboxColumnCount)));
@@ -194,7 +199,7 @@ TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
     EXPECT_EQ(counter.URLtransparantLabel54, "No new mails");
     EXPECT_FALSE(counter.URLtransparantLabel54Enabled);
     // The next mail goes below the header.
-    AddInboxMail(World().Run, "After", "body");
+    AddInboxMail(run, "After", "body");
     EXPECT_EQ(inbox.Cell(InboxSubjectColumn, 1), "After");
 }
 
@@ -202,10 +207,11 @@ TEST_F(InboxCommands, DeletingAllowsOnlyTwoOrMoreMails)
 {
     for (const std::vector<Mail>& mails :
          {std::vector<Mail>{}, std::vector<Mail>{{"1985, 03 - 4", "NO", "Only", "x"}}}) {
-        StringTable inbox = InboxOf(mails);
-        const StringTable before = inbox;
-        EXPECT_FALSE(DeleteAllInboxMails(inbox));
-        EXPECT_EQ(inbox, before);
+        TGameRun run;
+        run.Inbox = InboxOf(mails);
+        const StringTable before = run.Inbox;
+        EXPECT_FALSE(DeleteAllInboxMails(run));
+        EXPECT_EQ(run.Inbox, before);
     }
     EXPECT_EQ(ui.Count("TurnWindowInboxLine"), 0);
 }

@@ -58,7 +58,7 @@ bool StartGame(const std::string& folder)
     ResetProgramRun();
     World().Program.PlayTimeFolder = folder;
     World().Reset();
-    ResetInbox();
+    World().Run.Inbox = EmptyInbox();
     SetRandomSeed(1);
     TNewGameSettings settings;
     settings.PlayerName = "Bench";

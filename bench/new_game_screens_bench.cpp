@@ -51,7 +51,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
         ResetProgramRun();
         World().Program.PlayTimeFolder = folder;
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(1);
         state.ResumeTiming();
         if (!StartNewGameOnScreens(settings, false))

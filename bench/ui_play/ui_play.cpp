@@ -249,7 +249,7 @@ private:
     {
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = folders_.playTime;
         SetInstantWaits(true);
@@ -495,7 +495,7 @@ private:
     {
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         World().Program.MusicOn = 0;
         SetRandomSeed(options_.Seed);
         World().Program.PlayTimeFolder = folders_.playTime;

@@ -142,7 +142,7 @@ std::span<const TControlSpec> TForm_Olym_fifa::Layout() const
 
 void TForm_Olym_fifa::Refresh()
 {
-    const TLicenceOfferView view = LicenceOfferView(World(), LicenceOffer);
+    const TLicenceOfferView view = LicenceOfferView(World(), World().Run.LicenceOffer);
     Label_header->SetCaption(view.Label_header);
     Label_event->SetCaption(view.Label_event);
     Label_start->SetCaption(view.Label_start);
@@ -155,17 +155,17 @@ void TForm_Olym_fifa::Refresh()
 
 void TForm_Olym_fifa::ShowLicenceOffer(uint8_t kind, int32_t year)
 {
-    if (!OpenLicenceOffer(LicenceOffer, kind, year, PriceDraw()).Ok)
+    if (!OpenLicenceOffer(World().Run.LicenceOffer, kind, year, PriceDraw()).Ok)
         return;
     Refresh();
     ShowModal();
     // However the window closed, the offer is over.
-    LicenceOffer.Open = false;
+    World().Run.LicenceOffer.Open = false;
 }
 
 void TForm_Olym_fifa::BMPButtonlong1Click()
 {
-    const TCommandResult result = AcquireLicence(World(), LicenceOffer);
+    const TCommandResult result = AcquireLicence(World(), World().Run.LicenceOffer);
     if (!result.Ok) {
         ShowNotice(result.Caption, result.Text, SportsLicenceNoticeMs);
         return;

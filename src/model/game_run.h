@@ -127,3 +127,7 @@ struct TProgramRun {
     THiringState Hiring;
     TGameWizardState GameWizard;
 };
+
+// Flips the sort direction shared by the staff and chip grids; true when it
+// now sorts ascending.
+bool FlipGridSortDirection(TGameRun& run);

@@ -1,6 +1,6 @@
 #include "model/game_ui.h"
 
-#include "model/game_globals.h"
+#include "model/world.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool ShowDialogBox(const std::string& header, const std::string& text, bool yesN
 
 void ShowNotice(const std::string& caption, const std::string& text, int displayMs)
 {
-    if (FastForward)
+    if (World().Run.FastForward)
         CurrentGameUi().PushTurnNewsLine(text);
     else
         CurrentGameUi().ShowNotice(caption, text, displayMs);

@@ -119,6 +119,3 @@ struct TGameWizardState {
     IndexedArray<int32_t, 1, WizardGenreCount> WizGenreToGenre{};
     IndexedArray<int32_t, 1, 9> GenreToWizGenre{};
 };
-
-// The program's one wizard state.
-extern TGameWizardState& GameWizard;

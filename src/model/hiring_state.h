@@ -51,8 +51,3 @@ struct THiringState {
     // The dialog has done its work (a person placed, or no room) and closes.
     bool AgencyDone = false;
 };
-
-extern THiringState& Hiring;
-
-// Back to the start values; part of ResetProgramRun.
-void ResetHiringState();

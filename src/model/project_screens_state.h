@@ -19,5 +19,3 @@ struct TProjectScreensState {
     int32_t AdPlatform = 0;
     int32_t AdProductRow = 0;
 };
-
-extern TProjectScreensState& ProjectScreens;

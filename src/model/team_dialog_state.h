@@ -38,5 +38,3 @@ struct TTeamDialogState {
     // The most the leader on show can take.
     int32_t LeaderMaxChoice = 0;
 };
-
-extern TTeamDialogState& TeamDialogs;

@@ -24,6 +24,3 @@ struct TLicenceOfferState {
     // sells the licence once however often its button is pressed.
     bool Open = false;
 };
-
-extern TGamesShowState& GamesShow;
-extern TLicenceOfferState& LicenceOffer;

@@ -23,15 +23,3 @@ TWorld& World()
     static TWorld* const world = TWorld::Create().release();
     return *world;
 }
-
-TChipTable& Chips = World().Chips;
-TGameTable& Games = World().Games;
-TReleaseCountTable& ReleaseCount = World().ReleaseCount;
-TPlatformTable& Platforms = World().Platforms;
-TEmployeeTable& Employees = World().Employees;
-TDatabaseGamesTable& DatabaseGamesPerYear = World().DatabaseGamesPerYear;
-TCompanyTable& Companies = World().Companies;
-TGenreTable& Genres = World().Genres;
-TBaseGenreTable& BaseGenres = World().BaseGenres;
-TGameState& GameState = World().GameState;
-TProjectTable& Projects = World().Projects;

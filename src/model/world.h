@@ -2,8 +2,9 @@
 // The world: one game in one object (about 30 MB, kept on the heap): every
 // table, the player's company record, the game's run state (its clock, flags,
 // screen states and inbox) and what outlives the game. The program has one,
-// reached through World() and the names below; tests create their own worlds
-// and pass them to the code under test.
+// reached through World() by the program and its drivers only: the rules,
+// the turn, the commands and the views work on the world they are given,
+// and tests create their own.
 
 #include <memory>
 
@@ -40,18 +41,3 @@ struct TWorld {
 
 // The program's one world, created zero on first use and alive to the end.
 TWorld& World();
-
-// The tables of the program's world, under the names the rules use. They
-// are bound when the program starts; code that runs before main() (static
-// initialisers) must use World() instead.
-extern TChipTable& Chips;
-extern TGameTable& Games;
-extern TReleaseCountTable& ReleaseCount;
-extern TPlatformTable& Platforms;
-extern TEmployeeTable& Employees;
-extern TDatabaseGamesTable& DatabaseGamesPerYear;
-extern TCompanyTable& Companies;
-extern TGenreTable& Genres;
-extern TBaseGenreTable& BaseGenres;
-extern TGameState& GameState;
-extern TProjectTable& Projects;

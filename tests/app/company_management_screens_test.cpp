@@ -35,6 +35,7 @@
 #include "management/form_stock.h"
 #include "management/vx3_recruiter.h"
 #include "model/hiring_state.h"
+#include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
@@ -177,7 +178,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
 {
     SetInstantWaits(true);
     SetRandomSeed(Seed);
-    ResetHiringState();
+    World().Program.Hiring = THiringState{};
     ASSERT_TRUE(StartGameIn(1995));
     AnswerTheTurnsScreens();
 

@@ -44,6 +44,7 @@
 #include "model/hiring_state.h"
 #include "model/rules/team_rules.h"
 #include "model/team_dialog_state.h"
+#include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
@@ -293,7 +294,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
 {
     SetInstantWaits(true);
     SetRandomSeed(DesktopTwinSeed);
-    ResetHiringState();
+    World().Program.Hiring = THiringState{};
     ASSERT_TRUE(StartGameIn(1985));
 
     HireThroughTheInterview();

@@ -325,7 +325,7 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
     InstallGameUi(nullptr);
     ResetProgramRun();
     World().Reset();
-    ResetInbox();
+    World().Run.Inbox = EmptyInbox();
     SetRandomSeed(11);
     World().Program.PlayTimeFolder = temp.path();
     TGameDataSource source(IncludeBackslash(data.path()));

@@ -466,7 +466,7 @@ protected:
         Initform->Close();
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();

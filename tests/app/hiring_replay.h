@@ -15,6 +15,7 @@
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
 #include "model/hiring_state.h"
+#include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/string_grid.h"
 #include "support/screens_game.h"
@@ -118,7 +119,7 @@ protected:
     // The same interviews and agency hire as commands, headless.
     void ReplayHiring(TWorld& world)
     {
-        ResetHiringState();
+        World().Program.Hiring = THiringState{};
         THiringState& state = world.Program.Hiring;
         for (const THiredByInterview& interview : hiring.interviews) {
             state.InterviewCandidate = interview.person;

@@ -39,6 +39,7 @@
 #include "model/hiring_state.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/scripted_game_ui.h"
+#include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -235,7 +236,7 @@ protected:
         ASSERT_TRUE(StartHeadlessTwin(PublishingSeed, player));
         TWorld& world = World();
 
-        ResetHiringState();
+        World().Program.Hiring = THiringState{};
         for (const TAgencySearch& search : choices.searches) {
             BeginAgencySearch(world.Program.Hiring, search.area, search.maxWage, search.minLevel);
             ASSERT_TRUE(AgencySearch(world, world.Program.Hiring, search.betweenJobs).Ok);
@@ -280,7 +281,7 @@ TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
 {
     SetInstantWaits(true);
     SetRandomSeed(PublishingSeed);
-    ResetHiringState();
+    World().Program.Hiring = THiringState{};
     AnswerSkillForm();
     ASSERT_TRUE(StartWithPublisher());
     vxtest::ClearModalActions();

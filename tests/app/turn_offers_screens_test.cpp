@@ -99,13 +99,13 @@ void AnswerTheLicenceAsOnTheScreens(const RecordingGameUi::Call& offer,
                                     const TOfferChoices& choices, size_t& next)
 {
     ASSERT_LT(next, choices.licenceDraws.size()) << "as many licence offers";
-    ASSERT_TRUE(OpenLicenceOffer(LicenceOffer, static_cast<uint8_t>(offer.Number(0)),
+    ASSERT_TRUE(OpenLicenceOffer(World().Run.LicenceOffer, static_cast<uint8_t>(offer.Number(0)),
                                  offer.Number(1), choices.licenceDraws[next])
                     .Ok);
     if (choices.licencesBought[next]) {
-        EXPECT_TRUE(AcquireLicence(World(), LicenceOffer).Ok);
+        EXPECT_TRUE(AcquireLicence(World(), World().Run.LicenceOffer).Ok);
     }
-    LicenceOffer.Open = false;
+    World().Run.LicenceOffer.Open = false;
     ++next;
 }
 
@@ -293,7 +293,7 @@ protected:
     void BuyTheLicence(TForm& form)
     {
         TGameState& state = World().GameState;
-        const TLicenceOfferState offer = LicenceOffer;
+        const TLicenceOfferState offer = World().Run.LicenceOffer;
         const int32_t year = offer.LicenceOfferYear;
         EXPECT_EQ(year, World().Run.CurrentYear);
         EXPECT_EQ(offer.LicenceOfferPrice,

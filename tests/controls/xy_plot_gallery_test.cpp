@@ -37,15 +37,15 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     RecordingGameUi ui{&headless};
     std::map<int, int32_t> weekCash;
     ui.Instead("SetTurnProgress", [&weekCash](const RecordingGameUi::Call& progress) {
-        if (progress.Number(0) == 90 && CurrentYear == 1980)
-            weekCash[CurrentWeek] = World().GameState.WeekCash[CurrentWeek];
+        if (progress.Number(0) == 90 && World().Run.CurrentYear == 1980)
+            weekCash[World().Run.CurrentWeek] = World().GameState.WeekCash[World().Run.CurrentWeek];
         return 0;
     });
     RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
     ClearRandomSeed();
     ResetProgramRun();
-    PlayTimeFolder.clear();
+    World().Program.PlayTimeFolder.clear();
     return weekCash;
 }
 

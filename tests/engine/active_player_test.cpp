@@ -45,7 +45,7 @@ protected:
         InstallGameUi(nullptr);
         ClearRandomSeed();
         ResetProgramRun();
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
     }
 
     THeadlessOptions Options(uint64_t seed, int32_t startYear, int32_t untilYear)
@@ -61,7 +61,7 @@ protected:
     // The game as a save file's bytes: what PlanWeek must leave alone.
     std::string SavedBytes(const std::string& name)
     {
-        SaveGame(World(), InboxGrid(), temp.path(), name);
+        SaveGame(World(), World().Run.Inbox, temp.path(), name);
         std::string bytes;
         if (!ReadWholeFile(temp.file(name), bytes))
             throw std::runtime_error("no save " + name);
@@ -148,7 +148,7 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
     EXPECT_GE(games.Released, 5);
     EXPECT_GT(games.Sales, 0);
     // A cautious company lasts two decades at least.
-    EXPECT_GE(CurrentYear, 2000);
+    EXPECT_GE(World().Run.CurrentYear, 2000);
     // In the platform years it built a factory, designed a platform, made
     // units of it on an assembly line and released it.
     EXPECT_EQ(ui.Factories, 1);
@@ -185,9 +185,11 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
         const std::string before = checkBytes ? SavedBytes("before.sav") : "";
         const std::vector<TPlayStep> first = PlanWeek(world);
         const std::vector<TPlayStep> second = PlanWeek(world);
-        EXPECT_TRUE(SameSteps(first, second)) << CurrentYear << "/" << CurrentWeek;
+        EXPECT_TRUE(SameSteps(first, second))
+            << World().Run.CurrentYear << "/" << World().Run.CurrentWeek;
         if (checkBytes) {
-            EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
+            EXPECT_TRUE(before == SavedBytes("after.sav"))
+                << World().Run.CurrentYear << "/" << World().Run.CurrentWeek;
         }
         for (const TPlayStep& step : first) {
             // The hiring page lists the person under the step's profession.
@@ -195,9 +197,9 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
                 EXPECT_EQ(world.Employees[step.Person].Profession, step.WorkArea);
             }
             const TCommandResult done = ApplyPlayStep(world, step);
-            EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
-                                 << static_cast<int>(step.Kind) << ": " << done.Caption << " "
-                                 << done.Text;
+            EXPECT_TRUE(done.Ok) << World().Run.CurrentYear << "/" << World().Run.CurrentWeek
+                                 << " step " << static_cast<int>(step.Kind) << ": " << done.Caption
+                                 << " " << done.Text;
             ++steps;
             games += step.Kind == TPlayStepKind::StartGame ? 1 : 0;
         }
@@ -226,15 +228,17 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
                 return step.Kind >= TPlayStepKind::BuildFactory;
             });
         const std::string before = platformStep ? SavedBytes("before.sav") : "";
-        EXPECT_TRUE(SameSteps(first, PlanWeek(world))) << CurrentYear << "/" << CurrentWeek;
+        EXPECT_TRUE(SameSteps(first, PlanWeek(world)))
+            << World().Run.CurrentYear << "/" << World().Run.CurrentWeek;
         if (platformStep) {
-            EXPECT_TRUE(before == SavedBytes("after.sav")) << CurrentYear << "/" << CurrentWeek;
+            EXPECT_TRUE(before == SavedBytes("after.sav"))
+                << World().Run.CurrentYear << "/" << World().Run.CurrentWeek;
         }
         for (const TPlayStep& step : first) {
             const TCommandResult done = ApplyPlayStep(world, step);
-            EXPECT_TRUE(done.Ok) << CurrentYear << "/" << CurrentWeek << " step "
-                                 << static_cast<int>(step.Kind) << ": " << done.Caption << " "
-                                 << done.Text;
+            EXPECT_TRUE(done.Ok) << World().Run.CurrentYear << "/" << World().Run.CurrentWeek
+                                 << " step " << static_cast<int>(step.Kind) << ": " << done.Caption
+                                 << " " << done.Text;
             factories += step.Kind == TPlayStepKind::BuildFactory ? 1 : 0;
             designs += step.Kind == TPlayStepKind::StartPlatformDesign ? 1 : 0;
             if (step.Kind == TPlayStepKind::StartPlatformDesign) {

@@ -23,10 +23,8 @@ inline void AddWizardPlatform(TWorld& world, int32_t number, const char* name, i
 inline std::unique_ptr<TWorld> MakeGameWizardWorld()
 {
     auto world = TWorld::Create();
-    // The world's clock and the program's, which code not yet given a world
-    // still reads.
-    world->Run.CurrentYear = CurrentYear = 1988;
-    world->Run.CurrentWeek = CurrentWeek = 10;
+    world->Run.CurrentYear = 1988;
+    world->Run.CurrentWeek = 10;
     TGameState& state = world->GameState;
     state.GameLevel = 1;
     state.Cash = 2000000;

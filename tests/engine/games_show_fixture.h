@@ -26,10 +26,8 @@ protected:
         world = TWorld::Create();
         show = TGamesShowState{};
         ranges.clear();
-        // The world's clock and the program's, which code not yet given a world
-        // still reads.
-        world->Run.CurrentYear = CurrentYear = ShowYear;
-        world->Run.CurrentWeek = CurrentWeek = 4;
+        world->Run.CurrentYear = ShowYear;
+        world->Run.CurrentWeek = 4;
         SetRandomSeed(3);
         const char* platforms[] = {"Alpha 8", "Beta Box", "Gamma 16"};
         for (int32_t index = 1; index <= 3; ++index)

@@ -93,9 +93,6 @@ protected:
         TurnWorld::SetUp();
         W().Run.CurrentYear = 1980;
         W().Run.CurrentWeek = 1;
-        // The turn and the model still read the program's clock.
-        CurrentYear = 1980;
-        CurrentWeek = 1;
         settings.PlayerName = "Ada";
         settings.CompanyName = "Engines Unlimited Incorporated Worldwide"; // over 30 characters
         settings.Location = 2;
@@ -103,7 +100,7 @@ protected:
         source.generate = [this](TWorld&, int32_t startYear) {
             generatedAt = W().Run.CurrentYear;
             chosenYear = startYear;
-            AddInboxMail(World().Run, "World", "generated");
+            AddInboxMail(W().Run, "World", "generated");
         };
         observer.onCatchUpWeek = [this](int32_t year, int32_t target) {
             lastProgressYear = year;
@@ -264,12 +261,12 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     S().SavedYear = 1980;
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    AddInboxMail(World().Run, "Kept", "in the save");
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    AddInboxMail(W().Run, "Kept", "in the save");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     const int64_t savedCash = S().Cash;
 
     W().Reset();
-    ResetInbox();
+    W().Run.Inbox = EmptyInbox();
     W().Run.CurrentYear = 1980;
     W().Run.CurrentWeek = 1;
     EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, source, observer));
@@ -300,10 +297,10 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
     Hire(1, "*you* (Ada)", epLeader, 0);
     EXPECT_EQ(S().SavedYear, 1980);
     EXPECT_EQ(S().SavedWeek, 1);
-    SaveGame(W(), InboxGrid(), temp.path(), "early.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "early.sav");
 
     W().Reset();
-    ResetInbox();
+    W().Run.Inbox = EmptyInbox();
     ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, source, observer));
     EXPECT_EQ(W().Run.CurrentYear, 1980);
     EXPECT_EQ(W().Run.CurrentWeek, 2); // the first week and the load's turn
@@ -318,7 +315,7 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     struct Case {
         const char* what;
         int32_t recordedBefore; // what the program run recorded before
@@ -334,8 +331,8 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CashChange = c.recordedBefore;
-        CashChangeTotal = c.recordedBefore == 0 ? 0 : 777;
+        W().Program.CashChange = c.recordedBefore;
+        W().Program.CashChangeTotal = c.recordedBefore == 0 ? 0 : 777;
         W().Desktop.WeekCashChange = c.recordedBefore == 0 ? 0 : -42;
         W().Desktop.CashChangeRecorded = c.recordedBefore == 0 ? 0 : 1;
         ASSERT_TRUE(c.start());
@@ -383,7 +380,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SaveGame(W(), InboxGrid(), temp.path(), "spoilt.sav");
+        SaveGame(W(), W().Run.Inbox, temp.path(), "spoilt.sav");
         c.spoil(temp.file("spoilt.sav"));
 
         // The running game: its own company, cash, date, mail and save name.
@@ -391,7 +388,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         S().Cash = 4242;
         W().Run.CurrentYear = 1983;
         W().Run.CurrentWeek = 17;
-        ResetInbox();
+        W().Run.Inbox = EmptyInbox();
         AddInboxMail(W().Run, "Running", "kept");
         W().Program.SaveGameName = "running.sav";
         const int setUpsBefore = source.builds + source.generations;
@@ -418,7 +415,7 @@ TEST_F(NewGame, ANewGameAndALoadStartFromAFreshRunOfTheirWorld)
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     const struct {
         const char* what;
         std::function<bool()> start;
@@ -456,12 +453,12 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
 
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     TSaveToLoad save;
     ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
     std::filesystem::remove(temp.file("game.sav")); // a load that read it again would fail
     W().Reset();
-    ResetInbox();
+    W().Run.Inbox = EmptyInbox();
     observer.calls.clear();
     ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
     EXPECT_EQ(observer.calls,
@@ -484,13 +481,13 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
     Hire(1, "*you* (Ada)", epLeader, 0);
     S().Knowledge[4].TextMode = 7;
     S().HasOlympicsLicence = 1;
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     std::filesystem::remove(temp.file("game.sav_INbox.txt"));
     TSaveToLoad save;
     ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
 
     W().Reset();
-    ResetInbox();
+    W().Run.Inbox = EmptyInbox();
     W().Run.BuildingBasePrice = 1;
     const int builds = source.builds;
     const int generations = source.generations;
@@ -518,7 +515,7 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
-    SaveGame(W(), InboxGrid(), temp.path(), "game.sav");
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
     TSaveToLoad save;
     ASSERT_TRUE(ReadSaveToLoad(temp.path(), "game.sav", save).ok);
     const TSaveToLoad none;

@@ -111,11 +111,11 @@ protected:
         RunHeadlessGame(options, ui);
         World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
         played = std::make_unique<TWorld>(World());
-        playedInbox = std::make_unique<StringTable>(InboxGrid());
+        playedInbox = std::make_unique<StringTable>(World().Run.Inbox);
         InstallGameUi(nullptr);
         ClearRandomSeed();
         ResetProgramRun();
-        PlayTimeFolder.clear();
+        World().Program.PlayTimeFolder.clear();
     }
     static void TearDownTestSuite()
     {
@@ -729,7 +729,7 @@ TEST_F(HostileSave, EdgeValuesLoadAndThePlayGoesOnFromThem)
     const THeadlessResult result = RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
     ClearRandomSeed();
-    PlayTimeFolder.clear();
+    World().Program.PlayTimeFolder.clear();
     EXPECT_GT(result.Weeks, 0);
     EXPECT_TRUE(result.ReachedUntilYear);
     EXPECT_EQ(result.InvariantFailures, std::vector<std::string>{});

@@ -10,6 +10,7 @@
 #include "engine/commands/save_commands.h"
 #include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
+#include "model/world.h"
 #include "turn_world_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     static std::vector<Saver> Savers()
     {
         return {
-            {"Save game", [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), InboxGrid()).Ok); }},
+            {"Save game", [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), t.W().Run.Inbox).Ok); }},
             {"autosave", [](Saving& t) { NextWeek(t.W(), true); }},
         };
     }
@@ -64,7 +65,7 @@ TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
         SCOPED_TRACE(saver.what);
         fs::remove_all(SavedGamesFolder());
         SetDate(1980, 11);
-        SaveGame(W(), InboxGrid(), SavedGamesFolder(), "Acme 1980 week 11.sav");
+        SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), "Acme 1980 week 11.sav");
         W().Program.SaveGameName = "Acme 1980 week 11.sav"; // as a load leaves it
 
         SetDate(1982, 52);

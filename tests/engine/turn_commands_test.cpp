@@ -29,7 +29,7 @@ TEST_F(TurnCommands, NextWeekShowsTheMovementUpToItsTurnTheOthersIncludeIt)
     ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
     EXPECT_EQ(W().Desktop.WeekCashChange, 100000);
     EXPECT_EQ(W().Program.CashChange, 1000000);
-    EXPECT_EQ(LastBestCandidate, -1);
+    EXPECT_EQ(W().Program.LastBestCandidate, -1);
 
     W().Program.CashChange = 900000;
     S().Cash = 1000000;
@@ -57,14 +57,14 @@ TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)
 
 TEST_F(TurnCommands, RefusedWhileATurnRunsAndChangesNothing)
 {
-    TurnInProgress = 1;
-    EngineSaleWaitTurns = 2;
+    W().Program.TurnInProgress = 1;
+    W().Program.EngineSaleWaitTurns = 2;
     const int32_t week = W().Run.CurrentWeek;
     EXPECT_FALSE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
     EXPECT_EQ(W().Run.CurrentWeek, week);
     EXPECT_EQ(W().Program.CashChange, 900000);
-    EXPECT_EQ(EngineSaleWaitTurns, 2);
-    TurnInProgress = 0;
+    EXPECT_EQ(W().Program.EngineSaleWaitTurns, 2);
+    W().Program.TurnInProgress = 0;
 }
 
 TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)

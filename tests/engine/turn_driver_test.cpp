@@ -237,7 +237,6 @@ TEST_F(TurnDriver, AnEndYearBeyondTheTablesEndsIn2030)
 TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
 {
     W().Run.CatchUpMode = 1;
-    CatchUpMode = 1; // the mail rule still reads the program's flag
     W().Run.CatchUpTargetYear = 1995;
     W().Run.CurrentYear = 1991;
     W().Run.CurrentWeek = 1;
@@ -255,11 +254,10 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
         if (event.kind == "ShowNotice")
             notices.push_back(event.caption + "|" + event.text);
     EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
-    EXPECT_EQ(InboxGrid().RowCount(), 2);
+    EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
     EXPECT_EQ(S().UnpaidTax, 0);
     EXPECT_TRUE(W().Run.FirstTurn); // announced in the first turn after the catch-up
     W().Run.CatchUpMode = 0;
-    CatchUpMode = 0;
     NextWeek(W(), true);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 1);
     EXPECT_FALSE(W().Run.FirstTurn);

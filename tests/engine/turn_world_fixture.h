@@ -61,14 +61,11 @@ protected:
         SetRandomSeed(seed);
     }
 
-    // Sets the world's clock, and the program's, which the rules that do not
-    // take the world yet still read.
+    // Sets the world's clock.
     void SetClock(int32_t year, int32_t week)
     {
         W().Run.CurrentYear = year;
         W().Run.CurrentWeek = week;
-        CurrentYear = year;
-        CurrentWeek = week;
     }
 
     TWorld& W() { return *world; }
@@ -118,7 +115,7 @@ protected:
     int MailCount(const std::string& subject) const
     {
         int count = 0;
-        const StringTable& inbox = InboxGrid();
+        const StringTable& inbox = world->Run.Inbox;
         for (int row = 1; row < inbox.RowCount(); ++row)
             if (inbox.Cell(InboxSubjectColumn, row) == subject)
                 ++count;

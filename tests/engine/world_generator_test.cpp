@@ -17,6 +17,7 @@
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 #include "test_support.h"
 
 namespace {
@@ -303,8 +304,8 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);
     EXPECT_EQ(ui.Events().back().kind, "TurnWindowInboxLine");
-    EXPECT_EQ(InboxGrid().Cell(2, 1), "Good Luck");
-    EXPECT_EQ(InboxGrid().Cell(2, 2), "Stock Exchange");
+    EXPECT_EQ(World().Run.Inbox.Cell(2, 1), "Good Luck");
+    EXPECT_EQ(World().Run.Inbox.Cell(2, 2), "Stock Exchange");
 }
 
 std::vector<Params> AllParams()
@@ -456,10 +457,10 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
     EXPECT_EQ(world->ReleaseCount[1990], 0);
     EXPECT_EQ(ui.Count("PlayerBonus"), 0);
     EXPECT_EQ(ui.desktopPreparedCount, 1);
-    EXPECT_EQ(InboxGrid().Cell(2, 1), "Good Luck");
-    EXPECT_EQ(InboxGrid().Cell(2, 2), "Stock Exchange");
-    EXPECT_TRUE(InboxGrid().Cell(3, 2).ends_with("40% of Start Screen Games"))
-        << InboxGrid().Cell(3, 2);
+    EXPECT_EQ(World().Run.Inbox.Cell(2, 1), "Good Luck");
+    EXPECT_EQ(World().Run.Inbox.Cell(2, 2), "Stock Exchange");
+    EXPECT_TRUE(World().Run.Inbox.Cell(3, 2).ends_with("40% of Start Screen Games"))
+        << World().Run.Inbox.Cell(3, 2);
 }
 
 // The play-time file is read where the turn writes it, at every set-up (a
@@ -470,20 +471,20 @@ TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
     // The file's folder and the turn's writer are the program's; the set-up
     // reads into the world it is given.
     vxtest::TempDir folder;
-    PlayTimeFolder = folder.path();
+    World().Program.PlayTimeFolder = folder.path();
     const auto setUp = [&] {
         world->Program.SessionPlayTime = 999;
         SetUpForSavedGame(*world, {}, setup);
         EXPECT_EQ(world->Program.SessionPlayTime, 0);
     };
 
-    SessionPlayTime = 300;
+    World().Program.SessionPlayTime = 300;
     WritePlayTimeFile(World().Program);
     setUp();
     EXPECT_EQ(world->Program.StoredPlayTime, 300);
 
-    StoredPlayTime = world->Program.StoredPlayTime;
-    SessionPlayTime = 50;
+    World().Program.StoredPlayTime = world->Program.StoredPlayTime;
+    World().Program.SessionPlayTime = 50;
     WritePlayTimeFile(World().Program);
     ASSERT_EQ(vxtest::ReadTextFile(folder.file("Vx3.tid")), "350\r\n");
     setUp();

@@ -44,7 +44,7 @@ protected:
         if (!FileExists(AppDir() + "data.zip"))
             GTEST_SKIP() << "data.zip is not beside the test program";
         ResetProgramRun();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         THeadlessOptions options;
         options.Seed = 11;
         options.StartYear = 1980;
@@ -68,7 +68,7 @@ protected:
         InstallGameUi(nullptr);
         ClearRandomSeed();
         ResetProgramRun();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         World().Program.PlayTimeFolder.clear();
     }
 

@@ -302,7 +302,7 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
     Form_Olym_fifa->ShowLicenceOffer(2, 1987);
     EXPECT_EQ(World().GameState.Cash, 400000 - 1200000);
     EXPECT_EQ(World().GameState.HasOlympicsLicence, 0);
-    EXPECT_FALSE(LicenceOffer.Open);
+    EXPECT_FALSE(World().Run.LicenceOffer.Open);
 }
 
 // Declining the offer leaves the game's random sequence as it was, so the

@@ -45,7 +45,7 @@ TEST_F(GameUiTest, ShowBoxWithOneButtonIsAlwaysTheFirst)
 TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTurnWindow)
 {
     ShowNotice("Caption", "first", 2000);
-    FastForward = 1;
+    World().Run.FastForward = 1;
     ShowNotice("Caption", "second", 2000);
     ASSERT_EQ(ui.Events().size(), 2u);
     EXPECT_EQ(ui.Events()[0].kind, "ShowNotice");

@@ -35,57 +35,61 @@ std::vector<RunValue> RunValues()
     };
     using S = Scope;
     return {
-        numbered("CurrentYear", S::Game, CurrentYear, 1980, 2011),
-        numbered("CurrentWeek", S::Game, CurrentWeek, 1, 40),
-        numbered("CatchUpMode", S::Game, CatchUpMode, 0, 1),
-        numbered("CatchUpTargetYear", S::Game, CatchUpTargetYear, 1980, 1995),
-        numbered("FastForward", S::Game, FastForward, 0, 1),
-        numbered("StopFastForward", S::Game, StopFastForward, 0, 1),
-        numbered("FirstTurn", S::Game, FirstTurn, 1, 0),
-        numbered("BreakingNewsPending", S::Game, BreakingNewsPending, 0, 1),
-        text("BreakingNewsHeadline", S::Game, BreakingNewsHeadline),
-        text("BreakingNewsText", S::Game, BreakingNewsText),
-        numbered("LoadingGame", S::Game, LoadingGame, 0, 1),
-        numbered("BuildingBasePrice", S::Game, BuildingBasePrice, 200000, 5),
-        numbered("BigPanelFresh", S::Game, BigPanelFresh, 0, 1),
-        numbered("TurnEndCash", S::Game, TurnEndCash, 0, 1234),
-        numbered("PlatformStockShortage", S::Game, PlatformStockShortage, 0, 1),
-        numbered("LastReleaseRow", S::Game, LastReleaseRow, 0, 17),
-        numbered("TerminateRequested", S::Game, TerminateRequested, 0, 1),
-        numbered("GameEndShown", S::Game, GameEndShown, 0, 1),
-        numbered("PlayerStartAge", S::Game, PlayerStartAge, 30, 22),
-        numbered("PlayerSpecialSkill", S::Game, PlayerSpecialSkill, 0, 3),
-        numbered("PlayerKnownPlatform", S::Game, PlayerKnownPlatform, 0, 12),
+        numbered("CurrentYear", S::Game, World().Run.CurrentYear, 1980, 2011),
+        numbered("CurrentWeek", S::Game, World().Run.CurrentWeek, 1, 40),
+        numbered("CatchUpMode", S::Game, World().Run.CatchUpMode, 0, 1),
+        numbered("CatchUpTargetYear", S::Game, World().Run.CatchUpTargetYear, 1980, 1995),
+        numbered("FastForward", S::Game, World().Run.FastForward, 0, 1),
+        numbered("StopFastForward", S::Game, World().Run.StopFastForward, 0, 1),
+        numbered("FirstTurn", S::Game, World().Run.FirstTurn, 1, 0),
+        numbered("BreakingNewsPending", S::Game, World().Run.BreakingNewsPending, 0, 1),
+        text("BreakingNewsHeadline", S::Game, World().Run.BreakingNewsHeadline),
+        text("BreakingNewsText", S::Game, World().Run.BreakingNewsText),
+        numbered("LoadingGame", S::Game, World().Run.LoadingGame, 0, 1),
+        numbered("BuildingBasePrice", S::Game, World().Run.BuildingBasePrice, 200000, 5),
+        numbered("BigPanelFresh", S::Game, World().Run.BigPanelFresh, 0, 1),
+        numbered("TurnEndCash", S::Game, World().Run.TurnEndCash, 0, 1234),
+        numbered("PlatformStockShortage", S::Game, World().Run.PlatformStockShortage, 0, 1),
+        numbered("LastReleaseRow", S::Game, World().Run.LastReleaseRow, 0, 17),
+        numbered("TerminateRequested", S::Game, World().Run.TerminateRequested, 0, 1),
+        numbered("GameEndShown", S::Game, World().Run.GameEndShown, 0, 1),
+        numbered("PlayerStartAge", S::Game, World().Run.PlayerStartAge, 30, 22),
+        numbered("PlayerSpecialSkill", S::Game, World().Run.PlayerSpecialSkill, 0, 3),
+        numbered("PlayerKnownPlatform", S::Game, World().Run.PlayerKnownPlatform, 0, 12),
         RunValue{"inbox", S::Game, [] { AddInboxMail(World().Run, "Subject", "Body"); },
-                 [] { return InboxGrid().RowCount() == 2 && CountUnreadMails(InboxGrid()) == 0; }},
-        numbered("EndYear", S::Program, EndYear, 2030, 2001),
-        numbered("TurnInProgress", S::Program, TurnInProgress, 0, 1),
-        text("SaveGameName", S::Program, SaveGameName),
-        numbered("ModChosen", S::Program, ModChosen, 0, 1),
-        text("ModExcludedPlatforms", S::Program, ModExcludedPlatforms),
-        text("ModExcludedGenres", S::Program, ModExcludedGenres),
-        numbered("VerboseLog", S::Program, VerboseLog, 0, 1),
-        numbered("MusicOn", S::Program, MusicOn, 1, 0),
-        numbered("DonationReminder", S::Program, DonationReminder, 1, 0),
-        numbered("SessionPlayTime", S::Program, SessionPlayTime, 0, 600),
-        numbered("StoredPlayTime", S::Program, StoredPlayTime, 0, 3600),
-        numbered("TopPlatformBits", S::Program, TopPlatformBits, 8, 64),
+                 [] {
+                     return World().Run.Inbox.RowCount() == 2 &&
+                            CountUnreadMails(World().Run.Inbox) == 0;
+                 }},
+        numbered("EndYear", S::Program, World().Program.EndYear, 2030, 2001),
+        numbered("TurnInProgress", S::Program, World().Program.TurnInProgress, 0, 1),
+        text("SaveGameName", S::Program, World().Program.SaveGameName),
+        numbered("ModChosen", S::Program, World().Program.ModChosen, 0, 1),
+        text("ModExcludedPlatforms", S::Program, World().Program.ModExcludedPlatforms),
+        text("ModExcludedGenres", S::Program, World().Program.ModExcludedGenres),
+        numbered("VerboseLog", S::Program, World().Program.VerboseLog, 0, 1),
+        numbered("MusicOn", S::Program, World().Program.MusicOn, 1, 0),
+        numbered("DonationReminder", S::Program, World().Program.DonationReminder, 1, 0),
+        numbered("SessionPlayTime", S::Program, World().Program.SessionPlayTime, 0, 600),
+        numbered("StoredPlayTime", S::Program, World().Program.StoredPlayTime, 0, 3600),
+        numbered("TopPlatformBits", S::Program, World().Program.TopPlatformBits, 8, 64),
         RunValue{"DesktopCheckBoxes", S::Program,
                  [] {
-                     DesktopCheckBoxes.Chk_autosave = true;
-                     DesktopCheckBoxes.ChkEvent_Employee = true;
-                     DesktopCheckBoxes.Chk_inbox_SW = false;
+                     World().Program.DesktopCheckBoxes.Chk_autosave = true;
+                     World().Program.DesktopCheckBoxes.ChkEvent_Employee = true;
+                     World().Program.DesktopCheckBoxes.Chk_inbox_SW = false;
                  },
                  [] {
-                     return !DesktopCheckBoxes.Chk_autosave &&
-                            !DesktopCheckBoxes.ChkEvent_Employee && DesktopCheckBoxes.Chk_inbox_SW;
+                     return !World().Program.DesktopCheckBoxes.Chk_autosave &&
+                            !World().Program.DesktopCheckBoxes.ChkEvent_Employee &&
+                            World().Program.DesktopCheckBoxes.Chk_inbox_SW;
                  }},
-        numbered("LastBestCandidate", S::Program, LastBestCandidate, 0, 4711),
-        numbered("CashChange", S::Program, CashChange, 0, -7),
-        numbered("CashChangeTotal", S::Program, CashChangeTotal, 0, 99),
-        numbered("MusicTrack", S::Program, MusicTrack, 0, 3),
-        text("PlayTimeFolder", S::Program, PlayTimeFolder),
-        numbered("NewGameStartYear", S::Program, NewGameStartYear, 1980, 1995),
+        numbered("LastBestCandidate", S::Program, World().Program.LastBestCandidate, 0, 4711),
+        numbered("CashChange", S::Program, World().Program.CashChange, 0, -7),
+        numbered("CashChangeTotal", S::Program, World().Program.CashChangeTotal, 0, 99),
+        numbered("MusicTrack", S::Program, World().Program.MusicTrack, 0, 3),
+        text("PlayTimeFolder", S::Program, World().Program.PlayTimeFolder),
+        numbered("NewGameStartYear", S::Program, World().Program.NewGameStartYear, 1980, 1995),
     };
 }
 
@@ -117,9 +121,9 @@ TEST_F(ProgramRun, GameResetKeepsWhatOutlivesAGame)
     for (const RunValue& value : values)
         value.spoil();
     // CatchUpMode keeps AddInboxMail from writing; spoil the inbox last.
-    CatchUpMode = 0;
+    World().Run.CatchUpMode = 0;
     AddInboxMail(World().Run, "Subject", "Body");
-    CatchUpMode = 1;
+    World().Run.CatchUpMode = 1;
     ResetGameRun();
     for (const RunValue& value : values)
         EXPECT_EQ(value.atStart(), value.scope == Scope::Game) << value.name;

@@ -65,7 +65,7 @@ TEST(IndexedArray, IndexesFromItsFirstIndexAndAtRefusesOthers)
     EXPECT_EQ(perYear.At(2030), 2);
     EXPECT_THROW(perYear.At(1976), std::out_of_range);
     EXPECT_THROW(perYear.At(2031), std::out_of_range);
-    EXPECT_THROW(Genres.At(0), std::out_of_range);
+    EXPECT_THROW(World().Genres.At(0), std::out_of_range);
 }
 
 // The test build checks every subscript, so a bad index fails the test that
@@ -81,7 +81,7 @@ TEST(IndexedArrayDeathTest, SubscriptOutsideTheRangeStopsTheTestBuild)
     EXPECT_DEATH(items[below] = 1, "table index out of range: 0 outside 1..3");
     EXPECT_DEATH((void)perYear[yearBelow], "1976 outside 1977..2030");
     EXPECT_DEATH((void)perYear[yearAbove], "2031 outside 1977..2030");
-    EXPECT_DEATH((void)Genres[below], "table index out of range: 0 outside");
+    EXPECT_DEATH((void)World().Genres[below], "table index out of range: 0 outside");
 }
 
 TEST(WorldTables, NestedTablesLieWhereTheStoredLayoutPutsThem)
@@ -134,15 +134,6 @@ TEST(World, StartsZeroAndResetClearsEveryTableAndRunValue)
     EXPECT_EQ(world->Run.CurrentYear, 1980);
     EXPECT_EQ(world->Run.Inbox.Cell(0, 1), "");
     EXPECT_EQ(world->Program.LastBestCandidate, 0);
-}
-
-TEST(World, GlobalTableNamesAreTheProgramsWorld)
-{
-    EXPECT_EQ(&Chips, &World().Chips);
-    EXPECT_EQ(&Games, &World().Games);
-    EXPECT_EQ(&GameState, &World().GameState);
-    EXPECT_EQ(&Projects, &World().Projects);
-    EXPECT_EQ(&BaseGenres, &World().BaseGenres);
 }
 
 TEST(GameConstants, BaseGenresAreSetFromTheirConstants)
@@ -216,28 +207,26 @@ TEST(GameClock, WeekCountOrdersDatesAcrossTheYearEnd)
 
 TEST(GameGlobals, ResetRestoresTheStartValues)
 {
-    CurrentYear = 2011;
-    CurrentWeek = 40;
-    FirstTurn = 0;
-    MusicOn = 0;
-    BuildingBasePrice = 5;
-    SaveGameName = "x.sav";
-    TurnStartCash = 1234;
-    PlatformStockShortage = 1;
+    World().Run.CurrentYear = 2011;
+    World().Run.CurrentWeek = 40;
+    World().Run.FirstTurn = 0;
+    World().Program.MusicOn = 0;
+    World().Run.BuildingBasePrice = 5;
+    World().Program.SaveGameName = "x.sav";
+    World().Run.TurnEndCash = 1234;
+    World().Run.PlatformStockShortage = 1;
     ResetProgramRun();
-    EXPECT_EQ(CurrentYear, 1980);
-    EXPECT_EQ(CurrentWeek, 1);
-    EXPECT_EQ(EndYear, 2030);
-    EXPECT_EQ(CatchUpTargetYear, 1980);
-    EXPECT_EQ(FirstTurn, 1);
-    EXPECT_EQ(MusicOn, 1);
-    EXPECT_EQ(DonationReminder, 1);
-    EXPECT_EQ(BuildingBasePrice, 200000);
-    EXPECT_TRUE(SaveGameName.empty());
-    EXPECT_EQ(TurnEndCash, 0);
-    EXPECT_EQ(PlatformStockShortage, 0);
-    TurnStartCash = 77; // one figure under two names
-    EXPECT_EQ(TurnEndCash, 77);
+    EXPECT_EQ(World().Run.CurrentYear, 1980);
+    EXPECT_EQ(World().Run.CurrentWeek, 1);
+    EXPECT_EQ(World().Program.EndYear, 2030);
+    EXPECT_EQ(World().Run.CatchUpTargetYear, 1980);
+    EXPECT_EQ(World().Run.FirstTurn, 1);
+    EXPECT_EQ(World().Program.MusicOn, 1);
+    EXPECT_EQ(World().Program.DonationReminder, 1);
+    EXPECT_EQ(World().Run.BuildingBasePrice, 200000);
+    EXPECT_TRUE(World().Program.SaveGameName.empty());
+    EXPECT_EQ(World().Run.TurnEndCash, 0);
+    EXPECT_EQ(World().Run.PlatformStockShortage, 0);
     ResetProgramRun();
 }
 

@@ -45,7 +45,7 @@ protected:
             GTEST_SKIP() << "data.zip is not beside the test program";
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(7);
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = temp.path();
@@ -77,7 +77,7 @@ protected:
         ClearRandomSeed();
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         World().Program.PlayTimeFolder.clear();
     }
 
@@ -149,7 +149,7 @@ protected:
         vxtest::ClearModalActions();
         ResetProgramRun();
         World().Reset();
-        ResetInbox();
+        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(seed);
         World().Program.PlayTimeFolder = temp.path();
         InstallGameUi(&player);

@@ -10,5 +10,5 @@ inline void FreshWorld()
 {
     ResetProgramRun();
     World().Reset();
-    ResetInbox();
+    World().Run.Inbox = EmptyInbox();
 }

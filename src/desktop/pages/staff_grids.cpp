@@ -58,7 +58,7 @@ void SortByHeadClick(TswStringGrid& grid, int col)
 {
     grid.SortType = IsIntegerText(grid.Cells(col, 1)) ? stInteger : stString;
     World().Run.StaffSortColumn = col;
-    grid.SortByColumn(col, FlipGridSortDirection());
+    grid.SortByColumn(col, FlipGridSortDirection(World().Run));
 }
 
 int32_t SelectedId(const TStringGrid& grid, int idColumn)

@@ -196,7 +196,7 @@ void TForm_hw_design::FillDesignChipGrids()
     FillChipGrid(*sfxgrid, "SPU name", DesignChipRows(world, dcSpu));
     for (TswStringGrid* grid : {Gpugrid, CPU1grid, CPU2grid, sfxgrid}) {
         grid->SortType = stInteger;
-        grid->SortByColumn(SpeedColumn, FlipGridSortDirection());
+        grid->SortByColumn(SpeedColumn, FlipGridSortDirection(World().Run));
         grid->setColumnHidden(IndexColumn, true);
     }
 }
@@ -206,7 +206,7 @@ void TForm_hw_design::GridHeadClick(TswStringGrid& grid, int col)
     grid.SortType = stString;
     if (grid.RowCount() > 1 && IsIntegerText(grid.Cells(col, 1)))
         grid.SortType = stInteger;
-    grid.SortByColumn(col, FlipGridSortDirection());
+    grid.SortByColumn(col, FlipGridSortDirection(World().Run));
 }
 
 void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)

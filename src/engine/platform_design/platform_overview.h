@@ -11,6 +11,7 @@
 
 #include "engine/platform_design/platform_design.h"
 
+struct TGameRun;
 struct TWorld;
 struct THwResearch;
 

@@ -24,7 +24,7 @@ std::string AgeText(const TGameRun& run, int32_t year, int32_t week)
     return text;
 }
 
-TReportRow TotalsRow(const TPlatform& platform, bool withPrice)
+TReportRow TotalsRow(const TGameRun& run, const TPlatform& platform, bool withPrice)
 {
     return {platform.Name.Str(),
             std::to_string(platform.UnitsSold),
@@ -32,7 +32,7 @@ TReportRow TotalsRow(const TPlatform& platform, bool withPrice)
             withPrice ? TrailingDollarText(platform.Price) : std::string(),
             Percent(platform.StillInUse),
             Percent(platform.Piracy),
-            AgeText(world.Run, platform.ReleaseYear, platform.ReleaseWeek)};
+            AgeText(run, platform.ReleaseYear, platform.ReleaseWeek)};
 }
 
 const char* ChipKindText(uint8_t kind)
@@ -102,7 +102,7 @@ TPlatformReportView PlatformReportView(const TWorld& world)
         if (platform.OnMarket == 0)
             continue;
         if (platform.Stopped != 0) {
-            view.Retired.push_back(TotalsRow(platform, false));
+            view.Retired.push_back(TotalsRow(world.Run, platform, false));
             continue;
         }
         int64_t total = 0;
@@ -121,7 +121,7 @@ TPlatformReportView PlatformReportView(const TWorld& world)
              std::to_string(platform.WeekSales[2]), std::to_string(other), opinion,
              std::to_string(platform.Score), std::to_string(platform.TechLevel),
              TrailingDollarText(platform.Price)});
-        view.Totals.push_back(TotalsRow(platform, true));
+        view.Totals.push_back(TotalsRow(world.Run, platform, true));
     }
     return view;
 }

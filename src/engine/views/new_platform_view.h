@@ -10,6 +10,7 @@
 #include "engine/rules/keyed_item.h"
 #include "engine/rules/platform_design.h"
 
+struct TGameRun;
 struct TWorld;
 
 struct TNewPlatformEstimate {

@@ -6,7 +6,6 @@
 #include "model/game_ui.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
-#include "model/world.h"
 
 StringTable EmptyInbox()
 {
@@ -28,16 +27,6 @@ std::string StoredBody(const std::string& body)
 }
 
 } // namespace
-
-StringTable& InboxGrid()
-{
-    return World().Run.Inbox;
-}
-
-void ResetInbox()
-{
-    InboxGrid() = EmptyInbox();
-}
 
 std::string InboxDateText(int32_t year, int32_t week)
 {

@@ -22,12 +22,6 @@ constexpr int InboxBodyColumn = 3;
 // The inbox with no mail: the header row and the empty row.
 StringTable EmptyInbox();
 
-// The program's one inbox.
-StringTable& InboxGrid();
-
-// Empties the inbox: the header row and one empty row.
-void ResetInbox();
-
 // "yyyy, mm - d" of the Monday of the week, as mails are dated.
 std::string InboxDateText(int32_t year, int32_t week);
 

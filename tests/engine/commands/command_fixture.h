@@ -43,12 +43,11 @@ protected:
         EXPECT_FALSE(result.Text.empty());
     }
 
-    // The test's week, on the world's clock and on the program's, which the
-    // code that is not yet given a world still reads.
+    // Sets the world's clock.
     void SetClock(int32_t year, int32_t week)
     {
-        world->Run.CurrentYear = CurrentYear = year;
-        world->Run.CurrentWeek = CurrentWeek = week;
+        world->Run.CurrentYear = year;
+        world->Run.CurrentWeek = week;
     }
 
     std::unique_ptr<TWorld> world;

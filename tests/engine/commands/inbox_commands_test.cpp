@@ -50,8 +50,8 @@ protected:
     void SetUp() override
     {
         ResetProgramRun();
-        CurrentYear = 1985;
-        CurrentWeek = 20;
+        World().Run.CurrentYear = 1985;
+        World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
     }
     void TearDown() override
@@ -107,11 +107,11 @@ TEST_F(InboxCommands, SortPutsDatesInCalendarOrderAndKeepsTheEmptyRowLast)
 
 TEST_F(InboxCommands, ANewMailAfterSortingNeverOverwritesAMail)
 {
-    StringTable& inbox = InboxGrid();
-    ResetInbox();
-    CurrentWeek = 11;
+    StringTable& inbox = World().Run.Inbox;
+    World().Run.Inbox = EmptyInbox();
+    World().Run.CurrentWeek = 11;
     AddInboxMail(World().Run, "Week eleven", "b");
-    CurrentWeek = 10;
+    World().Run.CurrentWeek = 10;
     AddInboxMail(World().Run, "Week ten", "a");
     SortInboxForShowing(inbox);
     EXPECT_EQ(Column(inbox, InboxSubjectColumn),

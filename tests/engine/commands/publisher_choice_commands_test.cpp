@@ -29,8 +29,7 @@ protected:
     {
         CommandTest::SetUp();
         world->Run.CurrentYear = 1995;
-        // The rules and model code the commands call read the program's clock.
-        CurrentYear = 1995;
+        World().Run.CurrentYear = 1995;
         world->GameState.GameLevel = 1;
         TProject& project = world->Projects[PublisherChoiceSlot];
         project.Name = "Space Game";

@@ -28,9 +28,8 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = ShareYear;
         world->Run.CurrentWeek = ShareWeek;
-        // The rules and model code the commands call read the program's clock.
-        CurrentYear = ShareYear;
-        CurrentWeek = ShareWeek;
+        World().Run.CurrentYear = ShareYear;
+        World().Run.CurrentWeek = ShareWeek;
         world->Run.TurnEndCash = 1000;
         ASSERT_EQ(PlayerSharePrice(*world), OwnPrice);
     }

@@ -21,8 +21,8 @@ TEST(BoardTestCost, ByYear)
 TEST(BoardTestCost, PaidFromAnyCashAndSummedOverTests)
 {
     auto world = TWorld::Create();
-    const int32_t year = CurrentYear;
-    CurrentYear = 1990;
+    const int32_t year = World().Run.CurrentYear;
+    World().Run.CurrentYear = 1990;
     world->GameState.Cash = 3000;
     TPlatformDesign design;
     design.TotalTestCost = 100; // from an earlier design of the run
@@ -32,7 +32,7 @@ TEST(BoardTestCost, PaidFromAnyCashAndSummedOverTests)
     EXPECT_TRUE(PayForBoardTest(*world, design).Ok);
     EXPECT_EQ(world->GameState.Cash, -7000);
     EXPECT_EQ(design.TotalTestCost, 10100);
-    CurrentYear = year;
+    World().Run.CurrentYear = year;
 }
 
 } // namespace

@@ -398,15 +398,15 @@ TEST_F(TeamChoiceViewTest, ConfirmAndCancelLeaveTheCallerItsAnswer)
 
 TEST_F(TeamChoiceViewTest, ANewRunForgetsTheDialogs)
 {
-    TeamDialogs.ChosenTeam = 5;
-    TeamDialogs.ChosenFreelancersGraphics = 2;
-    TeamDialogs.LeaderChosenCount = 4;
-    TeamDialogs.GameExternalCosts = 900;
+    World().Program.TeamDialogs.ChosenTeam = 5;
+    World().Program.TeamDialogs.ChosenFreelancersGraphics = 2;
+    World().Program.TeamDialogs.LeaderChosenCount = 4;
+    World().Program.TeamDialogs.GameExternalCosts = 900;
     ResetProgramRun();
-    EXPECT_EQ(TeamDialogs.ChosenTeam, 0);
-    EXPECT_EQ(TeamDialogs.ChosenFreelancersGraphics, 0);
-    EXPECT_EQ(TeamDialogs.LeaderChosenCount, 0);
-    EXPECT_EQ(TeamDialogs.GameExternalCosts, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenTeam, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersGraphics, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.LeaderChosenCount, 0);
+    EXPECT_EQ(World().Program.TeamDialogs.GameExternalCosts, 0);
 }
 
 } // namespace

@@ -1,6 +1,0 @@
-#include "model/hiring_state.h"
-
-void ResetHiringState()
-{
-    Hiring = THiringState{};
-}

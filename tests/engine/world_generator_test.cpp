@@ -304,8 +304,8 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);
     EXPECT_EQ(ui.Events().back().kind, "TurnWindowInboxLine");
-    EXPECT_EQ(World().Run.Inbox.Cell(2, 1), "Good Luck");
-    EXPECT_EQ(World().Run.Inbox.Cell(2, 2), "Stock Exchange");
+    EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
+    EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");
 }
 
 std::vector<Params> AllParams()
@@ -457,10 +457,10 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
     EXPECT_EQ(world->ReleaseCount[1990], 0);
     EXPECT_EQ(ui.Count("PlayerBonus"), 0);
     EXPECT_EQ(ui.desktopPreparedCount, 1);
-    EXPECT_EQ(World().Run.Inbox.Cell(2, 1), "Good Luck");
-    EXPECT_EQ(World().Run.Inbox.Cell(2, 2), "Stock Exchange");
-    EXPECT_TRUE(World().Run.Inbox.Cell(3, 2).ends_with("40% of Start Screen Games"))
-        << World().Run.Inbox.Cell(3, 2);
+    EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
+    EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");
+    EXPECT_TRUE(world->Run.Inbox.Cell(3, 2).ends_with("40% of Start Screen Games"))
+        << world->Run.Inbox.Cell(3, 2);
 }
 
 // The play-time file is read where the turn writes it, at every set-up (a
@@ -468,24 +468,23 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
 // the file holds, and a missing file counts as none.
 TEST_F(WorldFixture, EachSetUpReadsThePlayTimeTheTurnWrote)
 {
-    // The file's folder and the turn's writer are the program's; the set-up
-    // reads into the world it is given.
+    // The turn writes the file of the world it plays; the set-up reads it
+    // back into the same world.
     vxtest::TempDir folder;
-    World().Program.PlayTimeFolder = folder.path();
+    world->Program.PlayTimeFolder = folder.path();
     const auto setUp = [&] {
         world->Program.SessionPlayTime = 999;
         SetUpForSavedGame(*world, {}, setup);
         EXPECT_EQ(world->Program.SessionPlayTime, 0);
     };
 
-    World().Program.SessionPlayTime = 300;
-    WritePlayTimeFile(World().Program);
+    world->Program.SessionPlayTime = 300;
+    WritePlayTimeFile(world->Program);
     setUp();
     EXPECT_EQ(world->Program.StoredPlayTime, 300);
 
-    World().Program.StoredPlayTime = world->Program.StoredPlayTime;
-    World().Program.SessionPlayTime = 50;
-    WritePlayTimeFile(World().Program);
+    world->Program.SessionPlayTime = 50;
+    WritePlayTimeFile(world->Program);
     ASSERT_EQ(vxtest::ReadTextFile(folder.file("Vx3.tid")), "350\r\n");
     setUp();
     EXPECT_EQ(world->Program.StoredPlayTime, 350);

@@ -21,8 +21,7 @@ TEST(BoardTestCost, ByYear)
 TEST(BoardTestCost, PaidFromAnyCashAndSummedOverTests)
 {
     auto world = TWorld::Create();
-    const int32_t year = World().Run.CurrentYear;
-    World().Run.CurrentYear = 1990;
+    world->Run.CurrentYear = 1990;
     world->GameState.Cash = 3000;
     TPlatformDesign design;
     design.TotalTestCost = 100; // from an earlier design of the run
@@ -32,7 +31,6 @@ TEST(BoardTestCost, PaidFromAnyCashAndSummedOverTests)
     EXPECT_TRUE(PayForBoardTest(*world, design).Ok);
     EXPECT_EQ(world->GameState.Cash, -7000);
     EXPECT_EQ(design.TotalTestCost, 10100);
-    World().Run.CurrentYear = year;
 }
 
 } // namespace

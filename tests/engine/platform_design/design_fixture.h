@@ -43,8 +43,8 @@ protected:
         ResetProgramRun();
         world = TWorld::Create();
         SetRandomSeed(5);
-        World().Run.CurrentYear = 1990;
-        World().Run.CurrentWeek = 10;
+        world->Run.CurrentYear = 1990;
+        world->Run.CurrentWeek = 10;
         AddChip(Cpu32, "Alpha 32", 1, 100, 51, "32");
         AddChip(Cpu16, "Beta 16", 1, 40, 20, "16");
         AddChip(Cpu32b, "Gamma 32", 1, 80, 30, "32");

@@ -43,7 +43,7 @@ protected:
 
     TCommandResult Commit(const std::string& name, int32_t gamesRows = 0)
     {
-        return CommitPlatformDesign(*world, design, name, gamesRows, World().Run.CurrentWeek, slot);
+        return CommitPlatformDesign(*world, design, name, gamesRows, world->Run.CurrentWeek, slot);
     }
 
     int32_t slot = -1;

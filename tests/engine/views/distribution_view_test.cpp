@@ -74,7 +74,6 @@ TEST_F(DistributionViewTest, CostAndShare)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world->Run.CurrentYear = c.year;
-        World().Run.CurrentYear = c.year;
         world->GameState.GameLevel = static_cast<uint8_t>(c.level);
         world->GameState.PublisherBuilding = static_cast<uint8_t>(c.building);
         TGameEntry& game = world->Projects[Slot].Game;
@@ -105,7 +104,6 @@ TEST_F(DistributionViewTest, SelectAllOffersTheRegionsOfTheYear)
 TEST_F(DistributionViewTest, MarketWordsAreTheDesktops)
 {
     world->Run.CurrentYear = 1992;
-    World().Run.CurrentYear = 1992;
     for (int32_t region = 1; region <= 9; ++region) {
         world->GameState.RegionMarket[region] = static_cast<uint8_t>(10 * region);
         world->GameState.RegionTrend[region] = static_cast<uint8_t>(region % 3);

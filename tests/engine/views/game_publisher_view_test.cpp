@@ -26,7 +26,6 @@ protected:
         ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
-        World().Run.CurrentYear = 1990;
         world->GameState.GameLevel = 1;
         world->Projects[PublisherViewSlot].Name = "Space Game";
         world->Projects[PublisherViewSlot].Game.Title = "Space Game";
@@ -233,7 +232,6 @@ TEST_F(GamePublisherViewTest, CloseShowsOnlyWhenNothingCanBeChosen)
         SCOPED_TRACE(c.what);
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
-        World().Run.CurrentYear = 1990;
         MakeCompany(4, "Publisher", 30, 600'000);
         if (c.companyWithGames)
             AddGame(1989, 30);

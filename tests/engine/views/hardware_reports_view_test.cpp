@@ -22,9 +22,7 @@ protected:
         ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
-        World().Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 30;
-        World().Run.CurrentWeek = 30;
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -156,12 +154,10 @@ TEST_F(HardwareReportsViewTest, PriceLinesHoldThisYearsPricedWeeksBeforeTheCurre
     chip.PriceHistory[12] = 0; // a week without a price
 
     world->Run.CurrentWeek = 1;
-    World().Run.CurrentWeek = 1;
     EXPECT_TRUE(ChipPriceLine(*world, "9").Points.empty());
     EXPECT_EQ(ChipPriceLine(*world, "9").Legend, "Fast One");
 
     world->Run.CurrentWeek = 30;
-    World().Run.CurrentWeek = 30;
     const TChipPriceLine line = ChipPriceLine(*world, "9");
     ASSERT_EQ(line.Points.size(), 24u); // weeks 5..29 without week 12
     EXPECT_EQ(line.Points.front().Week, 5);

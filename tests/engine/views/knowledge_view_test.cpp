@@ -22,9 +22,7 @@ protected:
         ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
-        World().Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 20;
-        World().Run.CurrentWeek = 20;
     }
     void TearDown() override { ResetProgramRun(); }
 
@@ -197,7 +195,6 @@ TEST_F(KnowledgeViewTest, GraphicsChipForPlatformDesign)
 TEST_F(KnowledgeViewTest, ApplicationsPageItems)
 {
     world->Run.CurrentYear = 1993;
-    World().Run.CurrentYear = 1993;
     world->GameState.AppLevel[1] = 2;
     world->GameState.AppLevel[3] = 4;
     world->GameState.CasingLevel = 1;
@@ -214,7 +211,6 @@ TEST_F(KnowledgeViewTest, ApplicationsPageItems)
     EXPECT_FALSE(view.Items[static_cast<size_t>(TDevelopment::Painting)].ButtonEnabled);
     EXPECT_EQ(view.Items[static_cast<size_t>(TDevelopment::Casing)].Status, "Ready for use");
     world->Run.CurrentYear = 1994;
-    World().Run.CurrentYear = 1994;
     world->GameState.PeripheralsBuilding = 1;
     view = ApplicationsView(*world);
     EXPECT_TRUE(view.InternetApplications);

@@ -31,10 +31,6 @@ public:
     explicit HeadlessPlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
 
-protected:
-    // The world the player plays in.
-    TWorld& PlayedWorld() const { return world_; }
-
 private:
     TWorld& world_;
 };

@@ -2,11 +2,6 @@
 
 #include "model/world.h"
 
-void ResetGameRun()
-{
-    World().Run = TGameRun{};
-}
-
 void ResetProgramRun()
 {
     World().Run = TGameRun{};

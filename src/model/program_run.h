@@ -5,10 +5,6 @@
 #include "model/game_globals.h"
 #include "model/game_run.h"
 
-// A fresh TGameRun: the clock, the turn's flags and answers, the screens'
-// states of one game and the inbox.
-void ResetGameRun();
-
 // A fresh TGameRun and TProgramRun; the tables are left alone. The program
 // itself starts with these values.
 void ResetProgramRun();

@@ -1,7 +1,7 @@
-// ResetGameRun and ResetProgramRun against a table of every run-scoped value:
-// each value is spoiled, a reset runs, and the value must be back at its
-// start value - or, for the values that outlive a game, still spoiled after
-// ResetGameRun.
+// A game's fresh run and ResetProgramRun against a table of every run-scoped
+// value: each value is spoiled, a reset runs, and the value must be back at
+// its start value - or, for the values that outlive a game, still spoiled
+// after the game's run starts afresh, as a new game or a load starts it.
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_F(ProgramRun, GameResetKeepsWhatOutlivesAGame)
     World().Run.CatchUpMode = 0;
     AddInboxMail(World().Run, "Subject", "Body");
     World().Run.CatchUpMode = 1;
-    ResetGameRun();
+    World().Run = TGameRun{};
     for (const RunValue& value : values)
         EXPECT_EQ(value.atStart(), value.scope == Scope::Game) << value.name;
 }

@@ -349,7 +349,8 @@ void TForm_Project_progress::dxButton3Click()
         ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
-    CurrentGameUi().OpenScreenFor(TPlatformPublishersRequest{World().Run.ProjectScreens.ViewedProject});
+    CurrentGameUi().OpenScreenFor(
+        TPlatformPublishersRequest{World().Run.ProjectScreens.ViewedProject});
     Refresh();
 }
 
@@ -374,7 +375,8 @@ void TForm_Project_progress::BMPButton1Click()
 
 void TForm_Project_progress::BMPButton2Click()
 {
-    CurrentGameUi().OpenScreenFor(TProjectFinishedRequest{World().Run.ProjectScreens.ViewedProject});
+    CurrentGameUi().OpenScreenFor(
+        TProjectFinishedRequest{World().Run.ProjectScreens.ViewedProject});
     Refresh();
 }
 

@@ -53,10 +53,16 @@ ActivePlayerUi::ActivePlayerUi() : ActivePlayerUi(World()) {}
 
 ActivePlayerUi::ActivePlayerUi(TWorld& world) : HeadlessPlayerUi(world)
 {
-    Answer<TBankScreenRequest>([&world](const TBankScreenRequest& request) { BorrowTheShortfallSteps(world, request); });
-    Answer<TGamePublishersRequest>([&world](const TGamePublishersRequest& request) { PublishWithTheChosenPublisher(world, request); });
-    Answer<TDistributionRequest>([&world](const TDistributionRequest& request) { DistributeWhereChosen(world, request); });
-    Answer<TProjectFinishedRequest>([&world](const TProjectFinishedRequest& request) { FinishAPlatformDesign(world, request); });
+    Answer<TBankScreenRequest>(
+        [&world](const TBankScreenRequest& request) { BorrowTheShortfallSteps(world, request); });
+    Answer<TGamePublishersRequest>([&world](const TGamePublishersRequest& request) {
+        PublishWithTheChosenPublisher(world, request);
+    });
+    Answer<TDistributionRequest>(
+        [&world](const TDistributionRequest& request) { DistributeWhereChosen(world, request); });
+    Answer<TProjectFinishedRequest>([&world](const TProjectFinishedRequest& request) {
+        FinishAPlatformDesign(world, request);
+    });
 }
 
 bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)

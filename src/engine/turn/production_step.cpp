@@ -74,8 +74,9 @@ void CheckProductionLines(TWorld& world)
         // Asked again for every line, so the units of earlier lines count.
         if (WarehouseFreeSpace(world) <= 0) {
             if (world.Program.DesktopCheckBoxes.chk_inbox_prod_stopped) {
-                AddInboxMail(world.Run, "Production stopped !", "Your storage space is full.\r\nUpgrade your "
-                                                     "warehouse to get more storage space");
+                AddInboxMail(world.Run, "Production stopped !",
+                             "Your storage space is full.\r\nUpgrade your "
+                             "warehouse to get more storage space");
                 return;
             }
             continue;

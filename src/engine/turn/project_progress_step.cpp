@@ -618,9 +618,10 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     RaiseStopEvent(world.Run, world.Program.DesktopCheckBoxes.chkEvent_engine);
     ShowProgressNotice(world.Run, "Game project finished",
                        "Game Project " + name + " finished this week.");
-    AddInboxMail(world.Run, "Game finished", "Project " + name + " finished this week." + MailCrLf +
-                                      "Game is ready for release." + MailCrLf + "Kind Regards " +
-                                      LeaderName(world, project));
+    AddInboxMail(world.Run, "Game finished",
+                 "Project " + name + " finished this week." + MailCrLf +
+                     "Game is ready for release." + MailCrLf + "Kind Regards " +
+                     LeaderName(world, project));
     AdoptFavourites(world, ProjectTeam(world, project), game);
     if (!ChooseGamePublisher(world.Run, slot, game))
         return false;

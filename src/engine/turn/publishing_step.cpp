@@ -82,11 +82,11 @@ void TakeFixedSumDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t wee
     turn::AddToYear(state.YearIncome, world.Run.CurrentYear, worth);
     turn::AddToYear(state.YearPublisherIncome, world.Run.CurrentYear, worth);
     if (world.Program.DesktopCheckBoxes.chk_box_publisher_deals)
-        AddInboxMail(world.Run, "Publishing deal", "Publishing on production line " + std::to_string(line) +
-                                            " has started\r\nThe deal is worth : $" +
-                                            std::to_string(worth) +
-                                            "\r\nLength : " + std::to_string(weeks) +
-                                            " weeks\r\nProduct : " + game.Title.Str());
+        AddInboxMail(world.Run, "Publishing deal",
+                     "Publishing on production line " + std::to_string(line) +
+                         " has started\r\nThe deal is worth : $" + std::to_string(worth) +
+                         "\r\nLength : " + std::to_string(weeks) +
+                         " weeks\r\nProduct : " + game.Title.Str());
 }
 
 void TakeShareDeal(TWorld& world, int32_t line, TGameEntry& game, int32_t weeks, int32_t worth,
@@ -149,9 +149,9 @@ void RunPublishingLines(TWorld& world)
             publishing.Year = 0;
             publishing.Game = 0;
             if (world.Program.DesktopCheckBoxes.chk_box_publisher_deals)
-                AddInboxMail(world.Run, "Publishing finished", "Publishing on production line " +
-                                                        std::to_string(line) +
-                                                        " finished and the line is available");
+                AddInboxMail(world.Run, "Publishing finished",
+                             "Publishing on production line " + std::to_string(line) +
+                                 " finished and the line is available");
             continue;
         }
         // A running line without a product has nothing to make.
@@ -188,7 +188,8 @@ void OfferPublishingDeals(TWorld& world)
             continue;
         int choice = 0;
         if (!world.Run.CatchUpMode)
-            choice = AskScreen(TPublishingOfferRequest{world.Run.CurrentYear, row, weeks, worth, share});
+            choice =
+                AskScreen(TPublishingOfferRequest{world.Run.CurrentYear, row, weeks, worth, share});
         if (choice != 1 && choice != 2)
             continue;
         BookDeal(world, line, row, weeks);

@@ -175,7 +175,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
     }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
     LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(world.Run.CurrentYear) +
-               "W:" + std::to_string(world.Run.CurrentWeek));
+                                  "W:" + std::to_string(world.Run.CurrentWeek));
     LogVerbose(world.Program, LogSeparator);
     Progress(0);
     if (state.PublisherBuilding > 0) {
@@ -226,7 +226,8 @@ void PayUnpaidTaxAtYearEnd(TWorld& world)
     LogVerbose(world.Program, "Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;
-    AddInboxMail(world.Run, "Unpaid taxes", "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
+    AddInboxMail(world.Run, "Unpaid taxes",
+                 "Unpaid taxes was paid. Amount : $" + std::to_string(amount));
     turn::AddToYear(state.YearDevelopmentCost, world.Run.CurrentYear, amount);
     state.UnpaidTax = 0;
 }
@@ -388,10 +389,10 @@ void CloseYear(TWorld& world)
     state.Cash -= loanCost;
     world.Run.CurrentWeek = 1;
     if (loanCost > 0)
-        AddInboxMail(world.Run, "Financial, Bank", "Dear " + state.PlayerName.Str() + TurnCrLf +
-                                            "We have credited your account, " +
-                                            std::to_string(loanCost) +
-                                            " to pay the interest rate of your loan");
+        AddInboxMail(world.Run, "Financial, Bank",
+                     "Dear " + state.PlayerName.Str() + TurnCrLf +
+                         "We have credited your account, " + std::to_string(loanCost) +
+                         " to pay the interest rate of your loan");
     ++world.Run.CurrentYear;
     if (!world.Run.CatchUpMode)
         Ui().SetDesktopTheme(DesktopThemeFile(world.Run.CurrentYear));

@@ -155,8 +155,9 @@ std::vector<TReportRow> ChipPriceRows(const TWorld& world, const TChipKinds& kin
         if (chip.Released == 0 || !Listed(chip, kinds))
             continue;
         rows.push_back({chip.Name.Str(), std::to_string(chip.SpeedIndex),
-                        std::to_string(chip.Price), AgeText(world.Run, chip.ReleaseYear, chip.ReleaseWeek),
-                        chip.Bits.Str(), ChipKindText(chip.ChipType), std::to_string(index)});
+                        std::to_string(chip.Price),
+                        AgeText(world.Run, chip.ReleaseYear, chip.ReleaseWeek), chip.Bits.Str(),
+                        ChipKindText(chip.ChipType), std::to_string(index)});
     }
     return rows;
 }

@@ -69,9 +69,24 @@ protected:
         QTimer::singleShot(milliseconds, std::move(action));
     }
 
+    // Runs the action once, as soon as the server has received `count`
+    // requests: on a loaded machine a fixed delay can end before the
+    // client has even connected.
+    void OnceServed(size_t count, std::function<void()> action)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, count, action = std::move(action)] {
+            if (server.Requested().size() < count || !poll.isActive())
+                return;
+            poll.stop();
+            action();
+        });
+        poll.start(5);
+    }
+
     TCannedServer server;
     THttpClient client;
     std::vector<std::string> fired;
+    QTimer poll;
 };
 
 TEST_F(HttpClientTest, GetLeavesTheAnswerBytesInTheBody)
@@ -263,7 +278,7 @@ TEST_F(HttpClientTest, AbortWithoutARequestChangesNothing)
 TEST_F(HttpClientTest, ASecondGetWhileOneRunsIsRefused)
 {
     std::string refusal;
-    During(50, [&] {
+    OnceServed(1, [&] {
         try {
             client.Get(server.Address("/ver.txt"));
         } catch (const EHttpError& error) {

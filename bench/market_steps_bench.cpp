@@ -114,7 +114,7 @@ std::unique_ptr<TWorld> MakeWorld()
 void RunOnFreshWorlds(benchmark::State& state, void (*step)(TWorld&), bool catchUp)
 {
     const auto prototype = MakeWorld();
-    prototype->Run.CatchUpMode = catchUp ? 1 : 0;
+    prototype->Run.Phase = catchUp ? TGamePhase::CatchUp : TGamePhase::Playing;
     auto world = TWorld::Create();
     for (auto _ : state) {
         state.PauseTiming();

@@ -61,7 +61,7 @@ void BM_CatchUp1980To1995(benchmark::State& state)
         options.UntilYear = 1980;
         RunHeadlessGame(options, ui);
         World().Run.CurrentYear = 1995;
-        World().Run.CatchUpMode = 1;
+        World().Run.Phase = TGamePhase::CatchUp;
         TGameSetupObserver silent;
         const auto start = std::chrono::steady_clock::now();
         RunCatchUp(World(), World().GameState.Cash, silent);

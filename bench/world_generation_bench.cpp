@@ -76,11 +76,11 @@ BENCHMARK(BM_InitGameData)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond
 void BM_PopulateReleases(benchmark::State& state)
 {
     auto generated = TWorld::Create();
+    TGameSetupObserver silent;
     {
         TGameDatabase db = Database();
         PrepareNewGame(*generated, 2);
         SetRandomSeed(5);
-        TGameSetupObserver silent;
         InitGameData(*generated, db, 1980, silent);
     }
     auto world = TWorld::Create();
@@ -91,7 +91,7 @@ void BM_PopulateReleases(benchmark::State& state)
             for (TGameEntry& entry : world->Games[year])
                 entry.Released = 0;
         state.ResumeTiming();
-        PopulateReleases(*world, Database().List_Company);
+        PopulateReleases(*world, Database().List_Company, silent);
     }
 }
 BENCHMARK(BM_PopulateReleases)->Unit(benchmark::kMillisecond);

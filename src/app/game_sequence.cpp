@@ -153,7 +153,7 @@ public:
     void WorldReady() override
     {
         catchUp_.Finish();
-        if (World().Run.LoadingGame) {
+        if (World().Run.Loading()) {
             Initform->Label_header->SetCaption("Game Loaded");
             QCoreApplication::processEvents();
         }

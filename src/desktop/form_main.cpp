@@ -672,7 +672,7 @@ constexpr int DesktopMenuNoticeMs = 3000;
 bool RefusedWithNotice(const TCommandResult& result)
 {
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, DesktopMenuNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, DesktopMenuNoticeMs);
     return !result.Ok;
 }
 
@@ -708,7 +708,7 @@ void TForm_main::Advertise2Click()
 void TForm_main::Lowercostplatform1Click()
 {
     if (ProductPlatform(World(), ProductsPage->SelectedReleased()) <= 0) {
-        ShowNotice("Lower cost platform",
+        ShowNotice(World().Run, "Lower cost platform",
                    "Choose one of your released platforms on the products panel first.",
                    DesktopMenuNoticeMs);
         return;

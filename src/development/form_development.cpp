@@ -580,7 +580,7 @@ void TForm_development::UpgradeTool(int tool)
     const TCommandResult result =
         ::UpgradeTool(World(), ToolsPlatform, static_cast<TDevTool>(tool));
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
     ToolsPanelRefresh();
     RefreshDesktop();
 }
@@ -614,7 +614,7 @@ void TForm_development::BuyProtection(bool advanced)
             result = ::BuyProtection(World(), platform, kind, price);
     }
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, NoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
     RefreshAntiPiracyPanel();
     RefreshDesktop();
 }
@@ -631,7 +631,8 @@ void TForm_development::dxButton19Click()
 
 void TForm_development::dxButton16Click()
 {
-    ShowNotice("Not in this beta", "Not coded yet :-) wait for the the next release", NoticeMs);
+    ShowNotice(World().Run, "Not in this beta", "Not coded yet :-) wait for the the next release",
+               NoticeMs);
 }
 
 void TForm_development::URLtransparantLabel8Click()

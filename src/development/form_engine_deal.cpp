@@ -250,9 +250,10 @@ void TForm_EngineDeal::dxButton4Click()
     // No leader can be chosen for a support project yet, so the deal is
     // never booked.
     if (ok)
-        ShowNotice("Project canceled", "You did not choose a team leader", EngineDealNoticeMs);
+        ShowNotice(World().Run, "Project canceled", "You did not choose a team leader",
+                   EngineDealNoticeMs);
     else
-        ShowNotice("Project canceled", "You canceled the project", EngineDealNoticeMs);
+        ShowNotice(World().Run, "Project canceled", "You canceled the project", EngineDealNoticeMs);
     ShowCandidates();
 }
 

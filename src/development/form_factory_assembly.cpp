@@ -230,7 +230,7 @@ void TForm_factory_assembly::ListBox1Click()
     const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
     ListBox1->SetItemIndex(-1);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, AssemblyNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     dxContainer3->hide();
@@ -275,7 +275,7 @@ void TForm_factory_assembly::BMPButton3Click()
         return;
     const TCommandResult result = UpgradeFactoryLines(World());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, AssemblyNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     ShowAssemblyLines(0, 0, 0);

@@ -63,7 +63,7 @@ std::span<const TControlSpec> TForm_hw_design::Layout() const
 bool TForm_hw_design::Applied(const TCommandResult& result, int noticeMs)
 {
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, noticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, noticeMs);
     return result.Ok;
 }
 
@@ -90,7 +90,7 @@ void StartPlatformDesign()
     TForm_hw_design& wizard = *Form_hw_design;
     TWorld& world = World();
     if (!HasIdleTeam(world)) {
-        ShowNotice("No teams available",
+        ShowNotice(World().Run, "No teams available",
                    "All of your teams are working on task. You need to free some of the existing "
                    "teams or hire employees for a new team before you can start making a game.",
                    5000);

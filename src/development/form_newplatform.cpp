@@ -239,7 +239,7 @@ void TForm_newplatform::dxButton1Click()
     if (!result.Ok) {
         const bool leaderNotice = result.Caption == "No Team Manager choosen" ||
                                   result.Caption == "Platform complexity";
-        ShowNotice(result.Caption, result.Text, leaderNotice ? 7000 : 4000);
+        ShowNotice(World().Run, result.Caption, result.Text, leaderNotice ? 7000 : 4000);
         return;
     }
     RefreshDesktop();
@@ -249,7 +249,7 @@ void TForm_newplatform::dxButton1Click()
                       "project.\r\nAssign employees now ?",
                       true);
     if (!answeredYes)
-        ShowNotice("Assign Employees",
+        ShowNotice(World().Run, "Assign Employees",
                    "Remember to assign employess to project for faster completion\r\nYou can "
                    "assign employees by right clicking on the project in the \"current task\" box",
                    9000);

@@ -211,7 +211,7 @@ bool Refused(const TCommandResult& result)
 bool RefusedByNotice(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, ProductStatusNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, ProductStatusNoticeMs);
     return !result.Ok;
 }
 
@@ -437,7 +437,7 @@ void TForm_product_status::StartEngineTaskClick(TEngineTask task)
         AssignChosenStaff(world.Program.TeamDialogs.LeaderChosenCount, slot);
     RefreshDesktop();
     const TNoticeText notice = EngineTaskStartedNotice(task);
-    ShowNotice(notice.Caption, notice.Text, ProductStatusNoticeMs);
+    ShowNotice(World().Run, notice.Caption, notice.Text, ProductStatusNoticeMs);
 }
 
 void TForm_product_status::dxButton2Click()

@@ -145,7 +145,7 @@ void TForm_project_finished::but_improve_oldClick()
 {
     const TCommandResult allowed = ImproveProjectAllowed(World(), FinishedProject);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, RefusalMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, RefusalMs);
         return;
     }
     // Either answer starts the improvement; it only sets its focus.
@@ -155,14 +155,15 @@ void TForm_project_finished::but_improve_oldClick()
                                    true, true);
     ImproveProject(World(), FinishedProject, lowerCost);
     Close();
-    ShowNotice("Improvment choosen", ImproveStartedText(World(), FinishedProject), ImproveNoticeMs);
+    ShowNotice(World().Run, "Improvment choosen", ImproveStartedText(World(), FinishedProject),
+               ImproveNoticeMs);
 }
 
 void TForm_project_finished::but_release_oldClick()
 {
     const TCommandResult allowed = FinishProjectAllowed(World(), FinishedProject);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, RefusalMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, RefusalMs);
         return;
     }
     if (!ShowBox("Finish Product",
@@ -175,12 +176,12 @@ void TForm_project_finished::but_release_oldClick()
     int32_t platform = 0;
     const TCommandResult result = FinishProject(World(), FinishedProject, platform);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, RefusalMs);
+        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
         return;
     }
     if (platform != 0) {
-        ShowNotice("Start production", "Set up assembly lines to produce units of product",
-                   ProductionNoticeMs);
+        ShowNotice(World().Run, "Start production",
+                   "Set up assembly lines to produce units of product", ProductionNoticeMs);
         // The assembly lines screen opens as the product status window
         // opens it.
         if (Form_factory_assembly)

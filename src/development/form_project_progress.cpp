@@ -318,7 +318,7 @@ void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
     const TCommandResult result =
         SetDevelopmentFocus(World(), World().Run.ProjectScreens.ViewedProject, slider, value);
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
     Refresh();
 }
 
@@ -327,7 +327,7 @@ void TForm_Project_progress::dxButton6Click()
     const int32_t slot = World().Run.ProjectScreens.ViewedProject;
     const TCommandResult allowed = GamePreviewAllowed(World(), slot);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, ProgressNoticeMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProgressNoticeMs);
         return;
     }
     if (!ShowBox("Prepare game preview",
@@ -346,7 +346,7 @@ void TForm_Project_progress::dxButton3Click()
     const TCommandResult result =
         PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     CurrentGameUi().OpenScreenFor(
@@ -359,7 +359,7 @@ void TForm_Project_progress::dxButton4Click()
     const TCommandResult result =
         PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     // The view stays on top: the campaign window it opens stays on top as

@@ -134,7 +134,7 @@ void TForm_storage::BMPButton1Click()
         return;
     const TCommandResult result = DiscardStock(World(), std::stoi(id));
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, 2000);
+        ShowNotice(World().Run, result.Caption, result.Text, 2000);
     RefreshStorageGrid();
     RefreshDesktop();
 }

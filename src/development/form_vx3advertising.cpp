@@ -172,7 +172,7 @@ void Tform_vx3advertising::BMPButton2Click()
         ComboBox1->ItemIndex(), Ticks());
     if (!result.Ok) {
         if (!result.Caption.empty())
-            ShowNotice(result.Caption, result.Text, AdvertisingNoticeMs);
+            ShowNotice(World().Run, result.Caption, result.Text, AdvertisingNoticeMs);
         return;
     }
     RefreshDesktop();

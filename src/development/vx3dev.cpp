@@ -69,7 +69,7 @@ std::span<const TControlSpec> TVx3dev::Layout() const
 bool TVx3dev::Applied(const TCommandResult& result)
 {
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, Vx3DevNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, Vx3DevNoticeMs);
     return result.Ok;
 }
 
@@ -110,8 +110,8 @@ void TVx3dev::FormShow()
     // Without a team there is nothing to divide the work by: the wizard
     // closes before its first page shows.
     if (team <= 0) {
-        ShowNotice("No team selected", "The game needs a development team. The wizard is closed.",
-                   Vx3DevNoticeMs);
+        ShowNotice(World().Run, "No team selected",
+                   "The game needs a development team. The wizard is closed.", Vx3DevNoticeMs);
         Close();
         return;
     }
@@ -147,7 +147,7 @@ void StartGameWizard()
         LogVerbose(World().Program, "Entering Games development");
         wizard.OpenGameDevWizard();
     } else {
-        ShowNotice("No teams available",
+        ShowNotice(World().Run, "No teams available",
                    "All of your teams are working on task. You need to free some of the existing "
                    "teams or hire employees for a new team before you can start making a game.",
                    5000);

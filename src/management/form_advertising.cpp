@@ -170,7 +170,7 @@ bool Tform_advertising::PriceSelection()
     LBL_cost->SetCaption(std::to_string(PreReleaseCampaignPrice(SelectedMedium, area)));
     const TCommandResult affordable = PreReleaseCampaignAffordable(World(), SelectedMedium, area);
     if (!affordable.Ok)
-        ShowNotice(affordable.Caption, affordable.Text, NoticeMs);
+        ShowNotice(World().Run, affordable.Caption, affordable.Text, NoticeMs);
     return affordable.Ok;
 }
 
@@ -199,7 +199,7 @@ void Tform_advertising::dxButton1Click()
         World(), AdvertisingProject, AdvertisingKind, SelectedMedium, ComboBox1->ItemIndex());
     if (!result.Ok) {
         if (!result.Caption.empty())
-            ShowNotice(result.Caption, result.Text, NoticeMs);
+            ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
         return;
     }
     con_numbers->hide();

@@ -149,7 +149,7 @@ void Tform_bank::but_loanClick()
 {
     const TCommandResult result = BorrowNow(World(), amounts_.Borrow);
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, RefusalMs);
+        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
     RefreshBank();
 }
 
@@ -157,7 +157,7 @@ void Tform_bank::but_repayClick()
 {
     const TCommandResult result = RepayNow(World(), amounts_.Repay);
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, RefusalMs);
+        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
     RefreshBank();
 }
 

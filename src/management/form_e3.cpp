@@ -248,7 +248,7 @@ void TForm_E3::BMPButton1_e3Click()
     TSteppingGuard guard(stepping_);
     const TCommandResult result = StartShow(World(), World().Run.GamesShow, TickedBooth());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, GamesShowNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, GamesShowNoticeMs);
         return;
     }
     BMPButton1_e3->setEnabled(false);

@@ -242,7 +242,7 @@ TOfferTerms TForm_employees::Terms() const
 void TForm_employees::ShowResult(const TCommandResult& result)
 {
     if (!result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, EmployeesNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, EmployeesNoticeMs);
 }
 
 void TForm_employees::CloseWhenHired()

@@ -171,7 +171,7 @@ void TForm_GamePublisher::swStringGrid1Click()
         return;
     const TCommandResult check = CheckPublisherDeal(World(), GamePublisherProject, company);
     if (!check.Ok) {
-        ShowNotice(check.Caption, check.Text, GamePublisherNoticeMs);
+        ShowNotice(World().Run, check.Caption, check.Text, GamePublisherNoticeMs);
         return;
     }
     const bool answeredYes =
@@ -181,7 +181,7 @@ void TForm_GamePublisher::swStringGrid1Click()
         return;
     const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, GamePublisherNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);
@@ -191,7 +191,7 @@ void TForm_GamePublisher::BMPButton1Click()
 {
     const TCommandResult result = PublishInHouse(World(), GamePublisherProject, TickedLine());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, GamePublisherNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);

@@ -167,7 +167,7 @@ void TForm_Olym_fifa::BMPButtonlong1Click()
 {
     const TCommandResult result = AcquireLicence(World(), World().Run.LicenceOffer);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, SportsLicenceNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, SportsLicenceNoticeMs);
         return;
     }
     Close();

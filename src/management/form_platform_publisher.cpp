@@ -219,7 +219,7 @@ void Tform_platformPublisher::swStringGrid1Click()
     const TCommandResult allowed =
         CheckPublisherTalks(World(), talks_.PublisherProject, publisher.Company);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, PlatformPublisherNoticeMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, PlatformPublisherNoticeMs);
         return;
     }
     if (!MessageBox("Publisher Deal", "try to make a publisher deal with this publisher", true))
@@ -288,11 +288,12 @@ void Tform_platformPublisher::dxButton3Click()
     const TSuggestOutcome outcome = SuggestPublisherOffer(
         World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
     if (!outcome.Refusal.Ok) {
-        ShowNotice(outcome.Refusal.Caption, outcome.Refusal.Text, PlatformPublisherNoticeMs);
+        ShowNotice(World().Run, outcome.Refusal.Caption, outcome.Refusal.Text,
+                   PlatformPublisherNoticeMs);
         return;
     }
     if (!outcome.NoticeCaption.empty()) {
-        ShowNotice(outcome.NoticeCaption, outcome.NoticeText, GamesNoticeMs);
+        ShowNotice(World().Run, outcome.NoticeCaption, outcome.NoticeText, GamesNoticeMs);
         Edit2->SetText(std::to_string(outcome.Games));
     }
     RefreshTalks();
@@ -302,7 +303,7 @@ void Tform_platformPublisher::BMPButton3Click()
 {
     const TCommandResult result = MakePublisherDeal(World(), talks_);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, PlatformPublisherNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, PlatformPublisherNoticeMs);
         return;
     }
     RefreshTalks();

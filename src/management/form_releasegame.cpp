@@ -219,7 +219,7 @@ void Tform_releasegame::BMPButton1Click()
     const int32_t share = DistributionShare;
     const TCommandResult result = DistributeGame(World(), DistributionProject, TickedRegions());
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, ReleaseGameNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, ReleaseGameNoticeMs);
         // Without a region the player picks one; any other refusal has
         // nothing left to choose here.
         if (!DistributionReady)
@@ -227,7 +227,8 @@ void Tform_releasegame::BMPButton1Click()
     }
     SetModalResult(result.Ok ? mrOk : mrCancel);
     if (result.Ok)
-        ShowNotice("Release details", ReleaseDetailsText(title, cost, share), ReleaseGameNoticeMs);
+        ShowNotice(World().Run, "Release details", ReleaseDetailsText(title, cost, share),
+                   ReleaseGameNoticeMs);
 }
 
 void ShowDistribution(int32_t project)

@@ -199,7 +199,7 @@ void Tform_stock::dxButton1Click()
     const TShareOffer offer =
         own ? IssueSharesOffer(World()) : SellSharesOffer(World(), selectedShareId_);
     if (!offer.Check.Ok) {
-        ShowNotice(offer.Check.Caption, offer.Check.Text, StockRefusalMs);
+        ShowNotice(World().Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
@@ -207,7 +207,7 @@ void Tform_stock::dxButton1Click()
     const TCommandResult result =
         own ? IssueShares(World()) : SellShares(World(), selectedShareId_);
     if (own || !result.Ok)
-        ShowNotice(result.Caption, result.Text, result.Ok ? SoldMs : StockRefusalMs);
+        ShowNotice(World().Run, result.Caption, result.Text, result.Ok ? SoldMs : StockRefusalMs);
     if (result.Ok)
         AfterTrade();
 }
@@ -218,7 +218,7 @@ void Tform_stock::dxButton2Click()
         Panel2->hide();
         const TCommandResult result = BuyBackShares(World(), Ask);
         if (!result.Ok)
-            ShowNotice(result.Caption, result.Text, StockRefusalMs);
+            ShowNotice(World().Run, result.Caption, result.Text, StockRefusalMs);
         else
             AfterTrade();
         return;
@@ -226,14 +226,14 @@ void Tform_stock::dxButton2Click()
     const TShareOffer offer = BuySharesOffer(World(), selectedShareId_);
     Panel2->hide();
     if (!offer.Check.Ok) {
-        ShowNotice(offer.Check.Caption, offer.Check.Text, StockRefusalMs);
+        ShowNotice(World().Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
         return;
     const TCommandResult result = BuyShares(World(), selectedShareId_);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, StockRefusalMs);
+        ShowNotice(World().Run, result.Caption, result.Text, StockRefusalMs);
         return;
     }
     AfterTrade();

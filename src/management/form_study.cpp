@@ -85,12 +85,12 @@ void TForm_study::dxButton2Click()
 {
     const int subject = ComboBox1->ItemIndex();
     if (subject < 0) {
-        ShowNotice("No subject", "Choose a study subject", 2000);
+        ShowNotice(World().Run, "No subject", "Choose a study subject", 2000);
         return;
     }
     const TCommandResult result =
         StartStudy(World(), StudyTarget, static_cast<TStudySubject>(subject));
-    ShowNotice(result.Caption, result.Text, 2000);
+    ShowNotice(World().Run, result.Caption, result.Text, 2000);
     Close();
 }
 

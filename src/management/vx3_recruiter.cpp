@@ -169,7 +169,7 @@ void Tvx3_recruiter::Finish(const TCommandResult& result)
         Close();
     }
     if (!result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, RecruiterNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, RecruiterNoticeMs);
 }
 
 void Tvx3_recruiter::BMPButton2Click()

@@ -36,15 +36,22 @@ struct TDesktopCheckBoxes {
     bool ChkEvent_Employee = false;         // "Employee changes"
 };
 
+// Where a game stands between its set-up and its ordinary weeks. The turn
+// reads it to leave out what a simulated or a loaded week must not show.
+enum class TGamePhase : uint8_t {
+    Starting, // a new game until a turn announced the new company
+    CatchUp,  // a new game simulating the years up to its start year
+    Loading,  // a loaded game until the end of the first turn after the load
+    Playing,  // every week after those
+};
+
 struct TGameRun {
     int32_t CurrentYear = 1980;
     int32_t CurrentWeek = 1; // 1..52
-    uint8_t CatchUpMode = 0; // 1 while simulating up to the chosen start year
+    TGamePhase Phase = TGamePhase::Starting;
     int32_t CatchUpTargetYear = 1980;
     uint8_t FastForward = 0;     // 1 while fast forward runs
     uint8_t StopFastForward = 0; // 1 when the player or an event asked to stop
-    uint8_t FirstTurn = 1;       // 1 until the first turn showed the new-company news
-    uint8_t LoadingGame = 0;     // 1 from loading a save to the first turn after it
     int32_t BuildingBasePrice = 200000;
     uint8_t BigPanelFresh = 0;
     // Low 32 bits of the cash at the end of each turn; seen from the next
@@ -57,9 +64,6 @@ struct TGameRun {
     uint8_t BreakingNewsPending = 0;
     std::string BreakingNewsHeadline;
     std::string BreakingNewsText;
-
-    // The publishing-offer screen's answer: 1 when a deal was taken, and which
-    // (1 fixed sum, 2 a third of it and a share of the sales).
 
     // The sort column and direction shared by the desktop's staff grids (the
     // members, the candidates and the publishing staff); the platform wizard's
@@ -87,6 +91,9 @@ struct TGameRun {
     TGamesShowState GamesShow;
     TLicenceOfferState LicenceOffer;
     StringTable Inbox = EmptyInbox();
+
+    bool CatchingUp() const { return Phase == TGamePhase::CatchUp; }
+    bool Loading() const { return Phase == TGamePhase::Loading; }
 };
 
 struct TProgramRun {

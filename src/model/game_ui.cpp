@@ -1,6 +1,6 @@
 #include "model/game_ui.h"
 
-#include "model/world.h"
+#include "model/game_run.h"
 
 namespace {
 
@@ -40,9 +40,10 @@ bool ShowDialogBox(const std::string& header, const std::string& text, bool yesN
     return CurrentGameUi().ShowDialogBox(header, text, yesNo);
 }
 
-void ShowNotice(const std::string& caption, const std::string& text, int displayMs)
+void ShowNotice(const TGameRun& run, const std::string& caption, const std::string& text,
+                int displayMs)
 {
-    if (World().Run.FastForward)
+    if (run.FastForward)
         CurrentGameUi().PushTurnNewsLine(text);
     else
         CurrentGameUi().ShowNotice(caption, text, displayMs);

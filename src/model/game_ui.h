@@ -12,6 +12,8 @@
 
 #include "model/screen_requests.h"
 
+struct TGameRun;
+
 class GameUi {
 public:
     virtual ~GameUi() = default;
@@ -110,7 +112,10 @@ GameUi& CurrentGameUi();
 bool ShowBox(const std::string& header, const std::string& body, bool showSecond, bool yesNo);
 // True only when "Yes" was pressed.
 bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo);
-void ShowNotice(const std::string& caption, const std::string& text, int displayMs);
+// A short notice; while the run fast-forwards it goes to the turn window's
+// news lines instead, so the weeks run on.
+void ShowNotice(const TGameRun& run, const std::string& caption, const std::string& text,
+                int displayMs);
 void RefreshDesktop();
 // Opens the address in the system's browser when open is true.
 void OpenWebPage(const std::string& address, bool open);

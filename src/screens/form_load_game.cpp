@@ -5,9 +5,9 @@
 
 #include "imaging/widgets/texture_panel_stored.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/text_helpers.h"
+#include "model/world.h"
 #include "platform/services.h"
 
 TForm_load_game* Form_load_game = nullptr;
@@ -182,7 +182,7 @@ void TForm_load_game::ShowPreview(const std::string& name)
 void TForm_load_game::BMPButton7Click()
 {
     if (ListBox1->ItemIndex() < 0) {
-        ShowNotice("No save game selected", "You have not selected a save game", 2000);
+        ShowNotice(World().Run, "No save game selected", "You have not selected a save game", 2000);
         return;
     }
     dxButton1Click();

@@ -101,7 +101,7 @@ void Tform_player_bonus::BMPButton1Click()
     Choice.platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
     const TCommandResult result = ChoosePlayerSkill(World(), Choice);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, 2000);
+        ShowNotice(World().Run, result.Caption, result.Text, 2000);
         return;
     }
     SetModalResult(mrOk);

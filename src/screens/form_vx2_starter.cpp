@@ -644,12 +644,12 @@ void TForm_VX2Starter::BMPButton5Click()
 {
     if (ComboBox1->ItemIndex() <= 0) {
         ComboBox1->setFocus();
-        ShowNotice("No start location", "You need to choose start location", NoticeMs);
+        ShowNotice(World().Run, "No start location", "You need to choose start location", NoticeMs);
         return;
     }
     if (const TCommandResult names = CheckStartNames(Choices()); !names.Ok) {
         (TrimChar(Edit2->Text(), ' ').empty() ? Edit2 : Edit1)->setFocus();
-        ShowNotice(names.Caption, names.Text, NoticeMs);
+        ShowNotice(World().Run, names.Caption, names.Text, NoticeMs);
         return;
     }
     if (dxButton1Click())
@@ -658,7 +658,7 @@ void TForm_VX2Starter::BMPButton5Click()
 
 bool TForm_VX2Starter::dxButton1Click()
 {
-    if (!World().Run.LoadingGame)
+    if (!World().Run.Loading())
         SaveStartNames();
     return OnStartNewGame && OnStartNewGame(Choices(), DXchk_tutor->Checked());
 }

@@ -120,13 +120,13 @@ protected:
     {
         if (Turns() == 1)
             headerAtFirstTurn = Initform->Label_header->Caption();
-        if (!World().Run.CatchUpMode)
+        if (!World().Run.CatchingUp())
             turnWindowAtTurnStart = {Initform->Label_header->Caption(),
                                      Initform->Label1->Caption()};
-        if (World().Run.CatchUpMode && World().Run.CurrentYear == 1983 &&
+        if (World().Run.CatchingUp() && World().Run.CurrentYear == 1983 &&
             World().Run.CurrentWeek == 30 && picture.empty())
             picture = vxtest::RenderToPng(*Form_main, "Form_main_catch_up");
-        if (World().Run.CatchUpMode)
+        if (World().Run.CatchingUp())
             samples.push_back(
                 {World().Run.CurrentYear, World().Run.CurrentWeek, Form_main->Label140->Caption(),
                  LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible()});
@@ -178,7 +178,7 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     ASSERT_TRUE(StartFromTheStartScreen(c.year));
 
     EXPECT_EQ(World().Run.CurrentYear, c.year);
-    EXPECT_FALSE(World().Run.CatchUpMode);
+    EXPECT_FALSE(World().Run.CatchingUp());
     EXPECT_EQ(World().GameState.Cash, StartCash(settings));
     EXPECT_EQ(World().GameState.CompanyName.Str(), "Ada Soft");
     EXPECT_EQ(World().Run.Inbox.RowCount(), 2);

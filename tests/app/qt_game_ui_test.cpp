@@ -37,20 +37,21 @@ TEST_F(QtGameUiTest, NoticesDuringFastForwardOnlyMoveTheTurnWindowLines)
 {
     World().Run.FastForward = 1;
     for (const char* text : {"one", "two", "three", "four"})
-        ShowNotice("Caption", text, 2000);
+        ShowNotice(World().Run, "Caption", text, 2000);
     EXPECT_EQ(Initform->lbl_news1->Caption(), "four");
     EXPECT_EQ(Initform->lbl_news2->Caption(), "three");
     EXPECT_EQ(Initform->lbl_news3->Caption(), "two");
     EXPECT_FALSE(Message_box->isVisible());
     // A notice of two lines fits the one line high news line.
-    ShowNotice("Shares", "Rival just bought 5% of your company\r\nThey now have 5%", 2000);
+    ShowNotice(World().Run, "Shares", "Rival just bought 5% of your company\r\nThey now have 5%",
+               2000);
     EXPECT_EQ(Initform->lbl_news1->Caption(),
               "Rival just bought 5% of your company They now have 5%");
     EXPECT_EQ(Initform->lbl_news2->Caption(), "four");
     EXPECT_EQ(Message_box->Label1->Caption(), "");
 
     World().Run.FastForward = 0;
-    ShowNotice("Caption", "shown", 2000);
+    ShowNotice(World().Run, "Caption", "shown", 2000);
     EXPECT_TRUE(Message_box->isVisible());
     EXPECT_EQ(Message_box->Label1->Caption(), "shown");
     EXPECT_EQ(Initform->lbl_news1->Caption(),

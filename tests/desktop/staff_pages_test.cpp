@@ -264,7 +264,8 @@ TEST_F(StaffPages, TheRatingColumnShowsLevelsOneToTen)
 {
     const auto topDrawn = std::make_unique<TWorld>();
     SetRandomScript([](int32_t n) { return n - 1; });
-    SetupEmployees(*topDrawn, ShippedDatabase(binDir + "data.zip"));
+    TGameSetupObserver silent;
+    SetupEmployees(*topDrawn, ShippedDatabase(binDir + "data.zip"), silent);
     SetRandomScript(nullptr);
     for (const TWorld* world : {&World(), topDrawn.get()}) {
         for (int32_t person = 1; person <= MaxEmployees; ++person) {

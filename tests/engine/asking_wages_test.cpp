@@ -118,11 +118,11 @@ TEST_F(Poaching, AnOfferTakenMovesThePersonIntoEveryFreeSlot)
 TEST_F(Poaching, NoQuestionDuringCatchUpAndNoneForLeaders)
 {
     world->GameState.GameLevel = 2;
-    world->Run.CatchUpMode = 1;
+    world->Run.Phase = TGamePhase::CatchUp;
     AILookingForEmployees(*world, 8);
     EXPECT_EQ(ui.Count("ShowBox"), 0);
     EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
-    world->Run.CatchUpMode = 0;
+    world->Run.Phase = TGamePhase::Playing;
     AddEmployeeToTeam(*world, 2, 1, true);
     AILookingForEmployees(*world, 8);
     EXPECT_EQ(ui.Count("ShowBox"), 0);

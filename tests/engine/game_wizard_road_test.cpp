@@ -28,7 +28,7 @@ protected:
         S().HqLevel = 1;
         S().PublisherBuilding = 1;
         S().OpenLines = 1;
-        W().Run.FirstTurn = 0;
+        W().Run.Phase = TGamePhase::Playing;
         for (const int32_t person : {1, 2}) {
             TEmployee& member = W().Employees[person];
             member.Programming = member.Design = member.Graphics = 8;

@@ -20,7 +20,6 @@ class GameWizardRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->GameState.Teams[1].Spirit = 50;
     }

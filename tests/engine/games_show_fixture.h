@@ -10,7 +10,6 @@
 
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/turn_popups_state.h"
 #include "model/world.h"
@@ -22,7 +21,6 @@ protected:
 
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         show = TGamesShowState{};
         ranges.clear();
@@ -42,7 +40,6 @@ protected:
     {
         SetRandomScript(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
     }
 
     // A released game in the next row of last year's table.

@@ -168,7 +168,7 @@ TEST_F(NewGame, In1980ThereIsNoCatchUp)
     EXPECT_EQ(S().ComputerShare + S().ConsoleShare, 100);
     EXPECT_GE(S().HandheldShare, 15);
     EXPECT_EQ(W().Run.Inbox.RowCount(), 2); // the generator's mail is gone
-    EXPECT_TRUE(W().Run.FirstTurn);
+    EXPECT_EQ(W().Run.Phase, TGamePhase::Starting);
 }
 
 // A world as the generator leaves it: six people working for the player
@@ -213,7 +213,7 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
     EXPECT_EQ(catchUpWeeks, 4 * 52);
     EXPECT_EQ(lastProgressYear, 1984);
     EXPECT_EQ(progressTarget, 1985);
-    EXPECT_FALSE(W().Run.CatchUpMode);
+    EXPECT_FALSE(W().Run.CatchingUp());
     EXPECT_EQ(S().Cash, StartCash(settings));
     EXPECT_EQ(S().Loan, 4000000);
     EXPECT_EQ(S().FactoryLevel, 1);
@@ -238,7 +238,7 @@ TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
     };
     observer.onWorldReady = [&] {
         ready.push_back(
-            {W().Run.CurrentYear, W().Run.CatchUpMode != 0, W().Run.Inbox.RowCount(), S().Cash});
+            {W().Run.CurrentYear, W().Run.CatchingUp(), W().Run.Inbox.RowCount(), S().Cash});
         S().Cash = 1; // the closing steps put the start cash back
     };
     settings.StartYear = 1985;
@@ -283,7 +283,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     EXPECT_EQ(readyMails, 0); // before the saved inbox is read
     EXPECT_EQ(W().Run.CurrentYear, 1980);
     EXPECT_EQ(W().Run.CurrentWeek, 31); // the saved week and one turn
-    EXPECT_FALSE(W().Run.LoadingGame);
+    EXPECT_FALSE(W().Run.Loading());
     EXPECT_EQ(MailCount("Kept"), 1);
     EXPECT_EQ(W().Program.SaveGameName, "game.sav");
     EXPECT_LE(S().Cash, savedCash);
@@ -351,7 +351,7 @@ TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
     EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, source, observer), SaveGameError);
-    EXPECT_FALSE(W().Run.LoadingGame);
+    EXPECT_FALSE(W().Run.Loading());
     EXPECT_EQ(W().Run.CurrentWeek, 1);
 }
 
@@ -402,7 +402,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         EXPECT_EQ(W().Run.CurrentWeek, 17);
         EXPECT_EQ(MailCount("Running"), 1);
         EXPECT_EQ(W().Program.SaveGameName, "running.sav");
-        EXPECT_FALSE(W().Run.LoadingGame);
+        EXPECT_FALSE(W().Run.Loading());
         fs::remove(temp.file("spoilt.sav_INbox.txt"));
     }
 }
@@ -551,7 +551,7 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
         EXPECT_EQ(observer.calls, c.calls);
         EXPECT_EQ(source.generations, generations);
         EXPECT_TRUE(S().CompanyName.Empty());
-        EXPECT_FALSE(W().Run.LoadingGame);
+        EXPECT_FALSE(W().Run.Loading());
     }
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 }

@@ -337,7 +337,6 @@ class SavedGameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         source = TWorld::Create();
         FillPatterned(*source, 20260101);
         MakeLoadable(*source);

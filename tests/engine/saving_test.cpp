@@ -27,7 +27,7 @@ protected:
         S().PlayerName = "Max";
         S().Cash = 1000000;
         S().Location = 1;
-        W().Run.FirstTurn = 0;
+        W().Run.Phase = TGamePhase::Playing;
         W().Program.DesktopCheckBoxes.Chk_autosave = true;
     }
     void TearDown() override

@@ -17,7 +17,7 @@ protected:
         S().SharesOwned = 100;
         S().Cash = 1000000;
         S().Location = 1;
-        W().Run.FirstTurn = 0;
+        W().Run.Phase = TGamePhase::Playing;
         W().Program.CashChange = 900000; // the cash the last trigger recorded
         W().Program.CashChangeTotal = 0;
     }
@@ -69,10 +69,10 @@ TEST_F(TurnCommands, RefusedWhileATurnRunsAndChangesNothing)
 
 TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)
 {
-    W().Run.CatchUpMode = 1;
+    W().Run.Phase = TGamePhase::CatchUp;
     StartFastForward(W());
     EXPECT_FALSE(W().Run.FastForward);
-    W().Run.CatchUpMode = 0;
+    W().Run.Phase = TGamePhase::Playing;
     StartFastForward(W());
     EXPECT_TRUE(W().Run.FastForward);
 }

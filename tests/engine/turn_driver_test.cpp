@@ -34,7 +34,7 @@ protected:
         S().PlayerName = "Max";
         S().CompanyName = "Acme";
         S().Location = 1;
-        W().Run.FirstTurn = 0;
+        W().Run.Phase = TGamePhase::Playing;
     }
 
     int Actions(GameUi::TurnWindowAction action) const
@@ -236,12 +236,11 @@ TEST_F(TurnDriver, AnEndYearBeyondTheTablesEndsIn2030)
 
 TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
 {
-    W().Run.CatchUpMode = 1;
+    W().Run.Phase = TGamePhase::CatchUp;
     W().Run.CatchUpTargetYear = 1995;
     W().Run.CurrentYear = 1991;
     W().Run.CurrentWeek = 1;
     S().UnpaidTax = 500;
-    W().Run.FirstTurn = 1;
     for (int turn = 0; turn < 60; ++turn)
         NextWeek(W(), true);
     EXPECT_EQ(W().Run.CurrentYear, 1992);
@@ -256,20 +255,18 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
     EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
     EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
     EXPECT_EQ(S().UnpaidTax, 0);
-    EXPECT_TRUE(W().Run.FirstTurn); // announced in the first turn after the catch-up
-    W().Run.CatchUpMode = 0;
+    EXPECT_TRUE(W().Run.CatchingUp());    // only the catch-up's own end leaves the phase
+    W().Run.Phase = TGamePhase::Starting; // as the catch-up's end leaves it
     NextWeek(W(), true);
-    EXPECT_EQ(waitingUi.Count("BreakingNews"), 1);
-    EXPECT_FALSE(W().Run.FirstTurn);
+    EXPECT_EQ(waitingUi.Count("BreakingNews"), 1); // the new company is announced
+    EXPECT_EQ(W().Run.Phase, TGamePhase::Playing);
 }
 
 TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
 {
-    W().Run.FirstTurn = 1;
-    W().Run.LoadingGame = 1;
+    W().Run.Phase = TGamePhase::Loading;
     NextWeek(W(), true);
-    EXPECT_FALSE(W().Run.LoadingGame);
-    EXPECT_FALSE(W().Run.FirstTurn);
+    EXPECT_EQ(W().Run.Phase, TGamePhase::Playing);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
     std::vector<std::string> cover;
     for (const ScriptedGameUi::Event& event : waitingUi.Events())

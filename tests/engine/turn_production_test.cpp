@@ -115,7 +115,7 @@ TEST_F(ProductionStep, MediaSwitchInItsArrivalWeekOnly)
     for (const Case& c : cases) {
         SetUp();
         S().PressLevel = 3;
-        W().Run.CatchUpMode = c.catchUp;
+        W().Run.Phase = c.catchUp ? TGamePhase::CatchUp : TGamePhase::Playing;
         CheckNewMedia(W(), c.year, c.week);
         EXPECT_EQ(ui.Count("ShowDialogBox"), c.expectedDialogs) << c.year << "/" << c.week;
         EXPECT_EQ(S().PressLevel, c.expectedLevel) << c.year << "/" << c.week;

@@ -15,7 +15,6 @@
 #include "engine/turn/market_globals.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"
 #include "model/rules/inbox.h"
@@ -31,7 +30,6 @@ protected:
             world->Reset();
         else
             world = TWorld::Create();
-        ResetProgramRun();
         SetClock(1990, 10);
         W().GameState.GameLevel = 2;
         SetCompanyGrid(nullptr);
@@ -57,7 +55,6 @@ protected:
         // The program's database registers its company grid only once, when
         // it is first used: hand that grid back so later tests read it.
         SetCompanyGrid(&GameDatabase().List_Company);
-        ResetProgramRun();
     }
 
     // Switches to the real generator with a fixed seed.

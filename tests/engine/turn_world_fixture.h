@@ -13,7 +13,6 @@
 #include "engine/turn/market_globals.h"
 #include "engine/turn/turn_driver.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
@@ -25,7 +24,6 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        ResetProgramRun();
         W().Program.PlayTimeFolder = temp.path();
         SetClock(1990, 10);
         W().GameState.GameLevel = 1;
@@ -39,7 +37,6 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
-        ResetProgramRun();
     }
 
     // Draws come from `draws`, then 0.

@@ -428,12 +428,6 @@ TEST_F(WorldFixture, GenerationReportsToItsObserver)
     EXPECT_LT(at("Building Future Games..."), at("Choose Skill and knowledge..."));
     EXPECT_LT(at("Choose Skill and knowledge..."), count);
     EXPECT_EQ(statuses.maxima.count(FutureGamePasses), 1u);
-
-    const size_t seen = statuses.lines.size();
-    SetInitStatus("after the set-up");
-    SetInitBar(5, 1);
-    EXPECT_EQ(statuses.lines.size(), seen);
-    EXPECT_EQ(statuses.maxima.count(5), 0u);
 }
 
 // ------------------------------------------------------------- loading
@@ -442,7 +436,7 @@ TEST_F(WorldFixture, GenerationReportsToItsObserver)
 // record and the tables to it: nothing is generated or reset.
 TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
 {
-    world->Run.LoadingGame = 1;
+    world->Run.Phase = TGamePhase::Loading;
     world->GameState.Knowledge[4].TextMode = 7;
     world->GameState.Teams[1].Coding = 99;
     world->Run.BuildingBasePrice = 1;

@@ -17,7 +17,6 @@
 #include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_generator.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
@@ -55,7 +54,6 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         InstallGameUi(&ui);
         world = TWorld::Create();
         SetChoices(*world, 1, 3);
@@ -65,7 +63,6 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
-        ResetProgramRun();
     }
 
     // What the start screen writes before the world is generated.

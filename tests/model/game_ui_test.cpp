@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/scripted_game_ui.h"
 
 namespace {
@@ -10,11 +10,7 @@ namespace {
 class GameUiTest : public ::testing::Test {
 protected:
     void SetUp() override { InstallGameUi(&ui); }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        ResetProgramRun();
-    }
+    void TearDown() override { InstallGameUi(nullptr); }
     ScriptedGameUi ui;
 };
 
@@ -44,9 +40,10 @@ TEST_F(GameUiTest, ShowBoxWithOneButtonIsAlwaysTheFirst)
 
 TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTurnWindow)
 {
-    ShowNotice("Caption", "first", 2000);
-    World().Run.FastForward = 1;
-    ShowNotice("Caption", "second", 2000);
+    TGameRun run;
+    ShowNotice(run, "Caption", "first", 2000);
+    run.FastForward = 1;
+    ShowNotice(run, "Caption", "second", 2000);
     ASSERT_EQ(ui.Events().size(), 2u);
     EXPECT_EQ(ui.Events()[0].kind, "ShowNotice");
     EXPECT_EQ(ui.Events()[1].kind, "TurnNews");

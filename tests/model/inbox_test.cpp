@@ -69,9 +69,9 @@ TEST_F(InboxTest, MailDateIsPaddedMonthAndPlainDay)
     EXPECT_EQ(InboxDateText(2015, 52), "2015, 12 - 21");
 }
 
-TEST_F(InboxTest, NoMailInCatchUpMode)
+TEST_F(InboxTest, NoMailInCatchUp)
 {
-    world.Run.CatchUpMode = 1;
+    world.Run.Phase = TGamePhase::CatchUp;
     AddInboxMail(world.Run, "s", "b");
     EXPECT_EQ(world.Run.Inbox.RowCount(), 2);
     EXPECT_EQ(world.Run.Inbox.Cell(InboxSubjectColumn, 1), "");
@@ -122,7 +122,7 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         if (c.unread)
             AddRow("NO");
         world.Run.CurrentWeek = c.week;
-        world.Run.CatchUpMode = c.catchUp;
+        world.Run.Phase = c.catchUp ? TGamePhase::CatchUp : TGamePhase::Playing;
         world.Run.FastForward = c.fastForward;
         World().Run.FastForward = c.fastForward; // ShowNotice still reads the program's world
         UpdateInboxCounter(world.Run);

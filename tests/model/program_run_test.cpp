@@ -37,15 +37,13 @@ std::vector<RunValue> RunValues()
     return {
         numbered("CurrentYear", S::Game, World().Run.CurrentYear, 1980, 2011),
         numbered("CurrentWeek", S::Game, World().Run.CurrentWeek, 1, 40),
-        numbered("CatchUpMode", S::Game, World().Run.CatchUpMode, 0, 1),
+        numbered("Phase", S::Game, World().Run.Phase, TGamePhase::Starting, TGamePhase::CatchUp),
         numbered("CatchUpTargetYear", S::Game, World().Run.CatchUpTargetYear, 1980, 1995),
         numbered("FastForward", S::Game, World().Run.FastForward, 0, 1),
         numbered("StopFastForward", S::Game, World().Run.StopFastForward, 0, 1),
-        numbered("FirstTurn", S::Game, World().Run.FirstTurn, 1, 0),
         numbered("BreakingNewsPending", S::Game, World().Run.BreakingNewsPending, 0, 1),
         text("BreakingNewsHeadline", S::Game, World().Run.BreakingNewsHeadline),
         text("BreakingNewsText", S::Game, World().Run.BreakingNewsText),
-        numbered("LoadingGame", S::Game, World().Run.LoadingGame, 0, 1),
         numbered("BuildingBasePrice", S::Game, World().Run.BuildingBasePrice, 200000, 5),
         numbered("BigPanelFresh", S::Game, World().Run.BigPanelFresh, 0, 1),
         numbered("TurnEndCash", S::Game, World().Run.TurnEndCash, 0, 1234),
@@ -120,10 +118,10 @@ TEST_F(ProgramRun, GameResetKeepsWhatOutlivesAGame)
     const std::vector<RunValue> values = RunValues();
     for (const RunValue& value : values)
         value.spoil();
-    // CatchUpMode keeps AddInboxMail from writing; spoil the inbox last.
-    World().Run.CatchUpMode = 0;
+    // The catch-up phase keeps AddInboxMail from writing; spoil the inbox last.
+    World().Run.Phase = TGamePhase::Playing;
     AddInboxMail(World().Run, "Subject", "Body");
-    World().Run.CatchUpMode = 1;
+    World().Run.Phase = TGamePhase::CatchUp;
     World().Run = TGameRun{};
     for (const RunValue& value : values)
         EXPECT_EQ(value.atStart(), value.scope == Scope::Game) << value.name;

@@ -74,7 +74,7 @@ TEST_F(ProjectRulesTest, FullTaskTableGivesNoSlotAndWritesNothing)
         EXPECT_EQ(project.Name.Str(), "busy");
     EXPECT_EQ(Task(500).WorkNeeded, 42);
 
-    ShowTaskTableFullNotice();
+    ShowTaskTableFullNotice(world.Run);
     EXPECT_EQ(ui.Count("ShowNotice"), 1);
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -21,7 +20,6 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        ResetProgramRun();
         SetClock();
         InstallGameUi(&ui);
         SetRandomScript([this](int32_t n) {
@@ -38,7 +36,6 @@ protected:
     {
         SetRandomScript(nullptr);
         InstallGameUi(nullptr);
-        ResetProgramRun();
     }
 
     TWorld& W() { return *world; }

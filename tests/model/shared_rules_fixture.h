@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -17,7 +16,6 @@ protected:
     void SetUp() override
     {
         world.Reset();
-        ResetProgramRun();
         InstallGameUi(&ui);
         SetRandomSeed(1);
     }
@@ -26,7 +24,6 @@ protected:
         InstallGameUi(nullptr);
         SetRandomScript(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
     }
 
     // Every Random(n) returns the same value (clamped to 0 .. n - 1).

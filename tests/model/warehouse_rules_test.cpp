@@ -215,7 +215,7 @@ TEST_F(WarehouseRules, FullProductListRefusesAndKeepsTheTask)
     EXPECT_EQ(AddProductionEntry(W(), 6, 1990, 3, ptGame, 0, true), 0);
     EXPECT_EQ(task.Name.Str(), "Finished game");
     EXPECT_EQ(AddProductionEntryKeep(W(), 0, 1990, 3, ptGame, 0), 0);
-    ShowProductListFullNotice();
+    ShowProductListFullNotice(W().Run);
     EXPECT_EQ(ui.Count("ShowNotice"), 1);
 }
 

@@ -209,7 +209,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
 {
     World().Run.CurrentYear = 2011;
     World().Run.CurrentWeek = 40;
-    World().Run.FirstTurn = 0;
+    World().Run.Phase = TGamePhase::Playing;
     World().Program.MusicOn = 0;
     World().Run.BuildingBasePrice = 5;
     World().Program.SaveGameName = "x.sav";
@@ -220,7 +220,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
     EXPECT_EQ(World().Run.CurrentWeek, 1);
     EXPECT_EQ(World().Program.EndYear, 2030);
     EXPECT_EQ(World().Run.CatchUpTargetYear, 1980);
-    EXPECT_EQ(World().Run.FirstTurn, 1);
+    EXPECT_EQ(World().Run.Phase, TGamePhase::Starting);
     EXPECT_EQ(World().Program.MusicOn, 1);
     EXPECT_EQ(World().Program.DonationReminder, 1);
     EXPECT_EQ(World().Run.BuildingBasePrice, 200000);

@@ -168,7 +168,7 @@ void TBuildingsPage::FacilityClick(TFacility facility)
         return;
     const TCommandResult result = SetupFacility(World(), facility);
     if (!result.Ok) {
-        ShowNotice(result.Caption, result.Text, FacilityNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, FacilityNoticeMs);
         return;
     }
     RefreshBuildingsPage();

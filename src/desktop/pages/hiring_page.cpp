@@ -147,7 +147,7 @@ void THiringPage::FillCandidatesGrid()
 void THiringPage::ComboBox1Change()
 {
     if (ComboBox1->ItemIndex() == epPublisher - 1 && World().GameState.PublisherBuilding == 0) {
-        ShowNotice("No publishing",
+        ShowNotice(World().Run, "No publishing",
                    "You have no publishing department so you do not need to hire publishers", 3000);
         // Back to programmers, listed afresh.
         ComboBox1->SetItemIndex(0);
@@ -179,7 +179,7 @@ void THiringPage::swStringGrid2HeadClick(int col)
 void THiringPage::BMPButton32Click()
 {
     if (const TCommandResult office = CheckOfficeSpace(World()); !office.Ok) {
-        ShowNotice(office.Caption, office.Text, OfficeNoticeMs);
+        ShowNotice(World().Run, office.Caption, office.Text, OfficeNoticeMs);
         return;
     }
     // An empty ID cell chooses nobody, never the person chosen before.
@@ -204,7 +204,7 @@ void THiringPage::BMPButtonbig1Click()
         OpenRecruiter(filter.WorkArea, filter.MaxWage, ComboBox3->ItemIndex());
         RefreshDesktop();
     } else {
-        ShowNotice(office.Caption, office.Text, OfficeNoticeMs);
+        ShowNotice(World().Run, office.Caption, office.Text, OfficeNoticeMs);
     }
     RecomputeTeamStats(World());
 }

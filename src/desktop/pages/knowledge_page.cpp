@@ -196,7 +196,7 @@ void ShowCommandNotice(const TCommandResult& result)
 {
     if (result.Caption.empty())
         return;
-    ShowNotice(result.Caption, result.Text,
+    ShowNotice(World().Run, result.Caption, result.Text,
                result.Caption == NoIdleTeamRefusal().Caption ? NoTeamsNoticeMs : NoticeMs);
 }
 

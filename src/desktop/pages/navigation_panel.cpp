@@ -226,7 +226,8 @@ void TNavigationPanel::URLtransparantLabel9Click()
 void TNavigationPanel::URLtransparantLabel10Click()
 {
     if (World().Run.CurrentWeek == 1 || World().Run.CurrentWeek == 52) {
-        ShowNotice("Stock market closed", "The stockmarket is closed in weeks 1 and 52", 3000);
+        ShowNotice(World().Run, "Stock market closed",
+                   "The stockmarket is closed in weeks 1 and 52", 3000);
         return;
     }
     if (form_stock)
@@ -286,7 +287,7 @@ void TNavigationPanel::URLtransparantLabel27Click()
 
 void TNavigationPanel::Image35Click()
 {
-    if (!World().Run.CatchUpMode)
+    if (!World().Run.CatchingUp())
         OpenStatisticsPage("Reports");
 }
 

@@ -207,12 +207,12 @@ void TOptionsPanels::BMPButton5Click()
 void TOptionsPanels::BMP_SAVEgameClick()
 {
     shell_.ShowBetweenTurnsCover();
-    ShowNotice("Saving game", "Saving game...", 10000);
+    ShowNotice(World().Run, "Saving game", "Saving game...", 10000);
     WaitMs(100);
     const TCommandResult saved = SaveGameNow(World(), World().Run.Inbox);
     SaveCheckboxConfig();
     if (saved.Ok)
-        ShowNotice("Game saved", "Game has been saved", 2000);
+        ShowNotice(World().Run, "Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
     shell_.HideBetweenTurnsCover();

@@ -317,7 +317,7 @@ void TProductsPage::Advertise3Click()
     const int32_t platform = ProductPlatform(World(), SelectedReleased());
     const TCommandResult allowed = BeginPlatformAdvertising(World(), platform, 0);
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     if (form_vx3advertising)
@@ -328,7 +328,7 @@ void TProductsPage::Lowerproductioncost1Click()
 {
     const TCommandResult allowed = LowerCostAllowed(World());
     if (!allowed.Ok) {
-        ShowNotice(allowed.Caption, allowed.Text, ProductsNoticeMs);
+        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     const std::string line = panel_.ChosenReleasedLine();
@@ -348,7 +348,7 @@ void TProductsPage::Lowerproductioncost1Click()
     int32_t slot = 0;
     const TCommandResult started = StartLowerCostTask(World(), platform, weeks, team, slot);
     if (!started.Ok) {
-        ShowNotice(started.Caption, started.Text, ProductsNoticeMs);
+        ShowNotice(World().Run, started.Caption, started.Text, ProductsNoticeMs);
         return;
     }
     shell_.RefreshDesktop();
@@ -380,10 +380,10 @@ void TProductsPage::ReleaseProduct1Click()
         return;
     const TReleaseOutcome outcome = ReleaseProduct(World(), product);
     if (!outcome.Result.Ok) {
-        ShowNotice(outcome.Result.Caption, outcome.Result.Text, ProductsNoticeMs);
+        ShowNotice(World().Run, outcome.Result.Caption, outcome.Result.Text, ProductsNoticeMs);
         return;
     }
     shownReady_ = false;
-    ShowNotice(outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
+    ShowNotice(World().Run, outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
     shell_.RefreshDesktop();
 }

@@ -208,7 +208,7 @@ const int kProductColumnWidths[] = {380, 90, 80, 80};
 void Notice(const TCommandResult& result, int displayMs = PublisherNoticeMs)
 {
     if (!result.Ok)
-        ShowNotice(result.Caption, result.Text, displayMs);
+        ShowNotice(World().Run, result.Caption, result.Text, displayMs);
 }
 
 } // namespace
@@ -293,7 +293,8 @@ void TPublisherPage::BMPButton12Click()
 void TPublisherPage::BMPButtonlong1Click()
 {
     if (World().GameState.PublisherBuilding == 0) {
-        ShowNotice("No publishing", "You do not have a publishing department", PublisherNoticeMs);
+        ShowNotice(World().Run, "No publishing", "You do not have a publishing department",
+                   PublisherNoticeMs);
         return;
     }
     OpenPage();
@@ -375,7 +376,7 @@ void TPublisherPage::BMPButton60Click()
         Notice(result, result.Caption == "Not available" ? 4000 : 3000);
         return;
     }
-    ShowNotice("New line", "You have bought a new production line", 3000);
+    ShowNotice(World().Run, "New line", "You have bought a new production line", 3000);
     RefreshPublisherPage();
     RefreshDesktop();
 }
@@ -498,6 +499,6 @@ void TPublisherPage::BMPButton62Click()
     Panel_publisher->hide();
     shell_.HideBigPanel();
     RefreshDesktop();
-    ShowNotice("Publisher department",
+    ShowNotice(World().Run, "Publisher department",
                "Publisher department was sold. You got " + std::to_string(received), 4000);
 }

@@ -386,11 +386,11 @@ void TScenePanel::ShowPlayTime()
 void TScenePanel::DIBImage22Click()
 {
     if (World().Program.MusicOn) {
-        ShowNotice("Music turned off", "Music turned off", SceneNoticeMs);
+        ShowNotice(World().Run, "Music turned off", "Music turned off", SceneNoticeMs);
         World().Program.MusicOn = 0;
         MediaPlayer3->Stop();
     } else {
-        ShowNotice("Music turned on", "Music turned on", SceneNoticeMs);
+        ShowNotice(World().Run, "Music turned on", "Music turned on", SceneNoticeMs);
         World().Program.MusicOn = 1;
         PlayNextMusic(World().Program);
     }

@@ -251,7 +251,7 @@ void BindStaffMarkers(std::vector<TImage*>& markers, const QObject& form)
 void NoticeStaffRefusal(const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(result.Caption, result.Text, StaffNoticeMs);
+        ShowNotice(World().Run, result.Caption, result.Text, StaffNoticeMs);
 }
 
 } // namespace
@@ -490,8 +490,8 @@ void TStaffPage::BMPButton33Click()
 {
     const int32_t team = SelectedTeam();
     if (team == 0 || SelectedMember() == 0) {
-        ShowNotice("No employee Selected", "You need to select an employee from the employee list",
-                   StaffNoticeMs);
+        ShowNotice(World().Run, "No employee Selected",
+                   "You need to select an employee from the employee list", StaffNoticeMs);
         return;
     }
     SetControlTag(*ComboBox_emp, team);

@@ -270,7 +270,7 @@ void TStatisticsPage::URLtransparantLabel27Click()
 
 void TStatisticsPage::Image35Click()
 {
-    if (World().Run.CatchUpMode)
+    if (World().Run.CatchingUp())
         return;
     DIBImage19Click();
     BMPButton64Click();

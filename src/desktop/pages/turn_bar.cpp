@@ -155,7 +155,7 @@ void TTurnBar::URLtransparantLabel19Click()
     WaitMs(AfterTurnPauseMs);
     Initform->SendToBack();
     shell_.Form().activateWindow();
-    shell_.UncoverAfterTurn(!World().Run.FastForward && !World().Run.CatchUpMode);
+    shell_.UncoverAfterTurn(!World().Run.FastForward && !World().Run.CatchingUp());
     EndTurn();
 }
 
@@ -177,12 +177,12 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
 {
     TBusyBar busy(*this);
     ShowCover();
-    CentreTurnWindow(!World().Run.CatchUpMode);
+    CentreTurnWindow(!World().Run.CatchingUp());
     shell_.HideStatisticsViews();
     PlayTurnFromTurnBar(World(), trigger);
     Refresh(TurnBarView(World()));
     FollowEngineSaleWait();
-    if (!World().Run.CatchUpMode)
+    if (!World().Run.CatchingUp())
         WaitMs(AfterTurnPauseMs);
     EndTurn();
 }

@@ -386,7 +386,7 @@ void TVx3dev::BMPButtonbig2Click()
                    World().Program.GameWizard.WizardTeam);
     LogWrite("after team chooseing");
     if (team <= 0) {
-        ShowNotice("Cancelled", "You cancelled the project", SettingsNoticeMs);
+        ShowNotice(World().Run, "Cancelled", "You cancelled the project", SettingsNoticeMs);
         Close();
         return;
     }
@@ -402,6 +402,6 @@ void TVx3dev::BMPButtonbig2Click()
           "settting product 2 begin...", "before making sequal..", "after making sequal.."})
         LogWrite(line);
     RefreshDesktop();
-    ShowNotice(created.Caption, created.Text, SettingsNoticeMs);
+    ShowNotice(World().Run, created.Caption, created.Text, SettingsNoticeMs);
     Close();
 }

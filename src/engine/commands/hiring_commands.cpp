@@ -368,7 +368,7 @@ TCommandResult AssignCandidate(TWorld& world, THiringState& state, int32_t team,
                                        "an other team");
     const bool asLeader = TeamSize(world, team) == 0;
     if (asLeader)
-        ShowNotice("New employee",
+        ShowNotice(world.Run, "New employee",
                    "The team has no leader so the new employee will be assigned as leader of the "
                    "team. You can assign another leader of the team later on",
                    NoticeMs);

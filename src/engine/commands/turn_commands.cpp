@@ -16,7 +16,7 @@ void CountDownEngineSaleWait(TProgramRun& program)
 
 void StartFastForward(TWorld& world)
 {
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         world.Run.FastForward = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/new_game/company_setup.h"
 
 #include "engine/database/game_database.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "model/random.h"
 #include "model/world.h"
@@ -8,16 +9,17 @@
 namespace {
 
 template <typename Fill>
-void ForEachGenreRow(const TGameDatabase& db, const char* status, Fill fill)
+void ForEachGenreRow(const TGameDatabase& db, TGameSetupObserver& observer, const char* status,
+                     Fill fill)
 {
     const StringTable& grid = db.list_genre;
-    SetInitStatus(status);
-    SetInitBar(grid.RowCount(), 0);
+    observer.SetUpStatus(status);
+    observer.SetUpProgress(grid.RowCount(), 0);
     for (int32_t row = 1; row <= grid.RowCount(); ++row) {
         if (CellFilled(grid, 0, row) && CellFilled(grid, 2, row) && row <= MaxGenres)
             fill(grid, row);
         if (row % 5 == 0)
-            SetInitBarPosition(row);
+            observer.SetUpProgress(grid.RowCount(), row);
     }
 }
 
@@ -30,37 +32,39 @@ int32_t YearAvailable(const TProgramRun& program, const StringTable& grid, int32
 
 } // namespace
 
-void SetupGenreMods(TWorld& world, const TGameDatabase& db)
+void SetupGenreMods(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
-    ForEachGenreRow(db, " Setting up Genres MODs.... ", [&](const StringTable& grid, int32_t row) {
-        TGenre& genre = world.Genres[row];
-        genre.Name = grid.Cell(2, row);
-        genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
-    });
+    ForEachGenreRow(
+        db, observer, " Setting up Genres MODs.... ", [&](const StringTable& grid, int32_t row) {
+            TGenre& genre = world.Genres[row];
+            genre.Name = grid.Cell(2, row);
+            genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
+        });
 }
 
-void SetupGenres(TWorld& world, const TGameDatabase& db)
+void SetupGenres(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
-    ForEachGenreRow(db, " Setting up Genres.... ", [&](const StringTable& grid, int32_t row) {
-        TGenre& genre = world.Genres[row];
-        genre.Name = grid.Cell(2, row);
-        genre.Activity = CellInt(grid, "list_genre", 1, row);
-        genre.Code = grid.Cell(0, row);
-        genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
-        genre.Popularity = 40 + Random(20);
-        genre.Trend = Random(3) - 1;
-    });
+    ForEachGenreRow(
+        db, observer, " Setting up Genres.... ", [&](const StringTable& grid, int32_t row) {
+            TGenre& genre = world.Genres[row];
+            genre.Name = grid.Cell(2, row);
+            genre.Activity = CellInt(grid, "list_genre", 1, row);
+            genre.Code = grid.Cell(0, row);
+            genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
+            genre.Popularity = 40 + Random(20);
+            genre.Trend = Random(3) - 1;
+        });
 }
 
-void SetupAICompanies(TWorld& world, const TGameDatabase& db)
+void SetupAICompanies(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
     const StringTable& ltds = db.List_LTDs;
     const StringTable& companies = db.List_Company;
-    SetInitStatus(" Setting up AI Companies ");
-    SetInitBar(companies.RowCount(), 0);
+    observer.SetUpStatus(" Setting up AI Companies ");
+    observer.SetUpProgress(companies.RowCount(), 0);
     for (int32_t row = 1; row <= ltds.RowCount() && row <= MaxCompanies; ++row) {
         if (row % 25 == 0)
-            SetInitBarPosition(row);
+            observer.SetUpProgress(companies.RowCount(), row);
         if (!CellFilled(ltds, 0, row) || !CellFilled(ltds, 1, row))
             continue;
         const int32_t source = CellInt(ltds, "List_LTDs", 1, row);

@@ -7,6 +7,7 @@
 #include "engine/database/game_database.h"
 #include "engine/new_game/game_history.h"
 #include "engine/new_game/platform_setup.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "model/game_globals.h"
 #include "model/random.h"
@@ -196,15 +197,17 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
     return result;
 }
 
-void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy)
+void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy,
+                    TGameSetupObserver& observer)
 {
-    SetInitStatus("Building Future Games...");
+    observer.SetUpProgress(FutureGamePasses, 0);
+    observer.SetUpStatus("Building Future Games...");
     LogVerbose(world.Program, "Building future games");
     for (int32_t pass = 1; pass <= FutureGamePasses; ++pass) {
         if (pass % 25 == 0)
             LogVerbose(world.Program, std::to_string(pass) + " new games created");
         if (pass % 100 == 0)
-            SetInitBarPosition(pass);
+            observer.SetUpProgress(FutureGamePasses, pass);
         const int32_t sourceYear = 2007 + Random(5);
         const int32_t sourceRow = 1 + Random(world.ReleaseCount[sourceYear] - 1);
         const TGameEntry source = world.Games[sourceYear][sourceRow];
@@ -215,5 +218,5 @@ void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy
             if (Random(10) < 5)
                 CopyFutureGame(world, db, source, pass, firstFantasy + k, newTitle);
     }
-    SetInitStatus("Done");
+    observer.SetUpStatus("Done");
 }

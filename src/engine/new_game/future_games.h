@@ -8,6 +8,7 @@
 
 struct TWorld;
 struct TGameDatabase;
+class TGameSetupObserver;
 
 inline constexpr int32_t FutureGamePasses = 650;
 // Future games fill a year up to this row.
@@ -20,4 +21,5 @@ std::string MakeNewGameName(const TWorld& world, const std::string& title, int32
 
 // The future-games step of the set-up; the fantasy platforms are
 // firstFantasy .. firstFantasy + 13.
-void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy);
+void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy,
+                    TGameSetupObserver& observer);

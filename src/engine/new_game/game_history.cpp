@@ -6,6 +6,7 @@
 
 #include "engine/database/game_database.h"
 #include "engine/new_game/platform_setup.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "engine/rules/rival_releases.h"
 #include "model/game_globals.h"
@@ -204,11 +205,12 @@ void ApplyReleaseWeekRules(const TWorld& world, TGameEntry& entry, int32_t platf
         entry.ReleaseWeek = static_cast<uint8_t>(host.ReleaseWeek + 1 + Random(3));
 }
 
-void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy)
+void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy,
+                      TGameSetupObserver& observer)
 {
     StringTable& games = db.List_games;
-    SetInitBar(games.RowCount(), 0);
-    SetInitStatus(" Populating Game Database.... ");
+    observer.SetUpProgress(games.RowCount(), 0);
+    observer.SetUpStatus(" Populating Game Database.... ");
     LogWrite("Populating Game database...");
     const int32_t sportsGenre = FirstGenreNamed(world, "Sports");
     const int32_t xbox360 = FirstPlatformNamed(world, "XBOX 360");
@@ -230,6 +232,6 @@ void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy)
             }
         }
         if (row % 100 == 0)
-            SetInitBarPosition(row);
+            observer.SetUpProgress(games.RowCount(), row);
     }
 }

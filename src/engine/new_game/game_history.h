@@ -10,6 +10,7 @@ struct TWorld;
 struct TGameEntry;
 struct TGameDatabase;
 class StringTable;
+class TGameSetupObserver;
 
 // Database games fill a year up to this row; the rows after are left for
 // future games and for the games made during play.
@@ -33,4 +34,5 @@ void ApplyReleaseWeekRules(const TWorld& world, TGameEntry& entry, int32_t platf
 // The games step of the set-up. The fantasy platforms are firstFantasy ..
 // firstFantasy + 13; games after 2004 are also put on some of them (and on
 // the two newest real consoles), which the games grid keeps for the run.
-void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy);
+void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy,
+                      TGameSetupObserver& observer);

@@ -84,7 +84,6 @@ void SetUpCompany(TGameState& state, const TNewGameSettings& settings)
 // built.
 bool BuildDatabaseAndSeed(TWorld& world, TWorldSource& source, TGameSetupObserver& observer)
 {
-    world.Run.CatchUpMode = 0;
     try {
         source.BuildDatabase(world, [&observer](int panel, const std::string& text) {
             observer.DatabaseStatus(panel, text);
@@ -197,6 +196,7 @@ int32_t StartLoan(const TNewGameSettings& settings)
 
 void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer)
 {
+    world.Run.Phase = TGamePhase::CatchUp;
     world.Run.FastForward = 0;
     world.Run.CatchUpTargetYear = world.Run.CurrentYear;
     world.Run.CurrentYear = 1981;
@@ -208,7 +208,7 @@ void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer)
         PlayTurnFromTurnBar(world, TTurnTrigger::CatchUp);
         observer.CatchUpWeekDone();
     } while (world.Run.CurrentYear != world.Run.CatchUpTargetYear && !world.Run.TerminateRequested);
-    world.Run.CatchUpMode = 0;
+    world.Run.Phase = TGamePhase::Starting;
 }
 
 TCommandResult CheckStartNames(const TNewGameSettings& settings)
@@ -224,16 +224,14 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
                   TGameSetupObserver& observer)
 {
     if (settings.Location < 1 || settings.Location > RegionCount) {
-        ShowNotice("No start location", "You need to choose start location", 2000);
+        ShowNotice(world.Run, "No start location", "You need to choose start location", 2000);
         return false;
     }
     if (const TCommandResult names = CheckStartNames(settings); !names.Ok) {
-        ShowNotice(names.Caption, names.Text, 2000);
+        ShowNotice(world.Run, names.Caption, names.Text, 2000);
         return false;
     }
-    world.Run = TGameRun{};
-    world.Run.LoadingGame = 0;
-    world.Run.FirstTurn = 1;
+    world.Run = TGameRun{}; // in the Starting phase
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
     world.Program.NewGameStartYear = settings.StartYear;
     if (!SetUpNewWorld(world, settings, source, observer))
@@ -243,11 +241,8 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     world.GameState.SavedYear = settings.StartYear;
     RecomputeTeamStats(world);
     const int64_t startCash = StartCash(settings);
-    if (world.Run.CurrentYear > 1980) {
-        world.Run.CatchUpMode = 1;
+    if (world.Run.CurrentYear > 1980)
         RunCatchUp(world, startCash, observer);
-    }
-    world.Run.CatchUpMode = 0;
     observer.WorldReady();
     world.GameState.Cash = startCash;
     RecordFirstYearFigures(world);
@@ -267,13 +262,13 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
               const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
 {
     if (!save.Record) {
-        ShowNotice("No file selected", "No file was selected", 2000);
+        ShowNotice(world.Run, "No file selected", "No file was selected", 2000);
         return false;
     }
     world.Run = TGameRun{};
-    world.Run.LoadingGame = 1;
+    world.Run.Phase = TGamePhase::Loading;
     if (!SetUpWorldForSave(world, settings, source, observer)) {
-        world.Run.LoadingGame = 0;
+        world.Run.Phase = TGamePhase::Starting;
         return false;
     }
     ApplySaveToLoad(save, world);
@@ -281,7 +276,6 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
     // A save does not hold the year its game started in: its statistics
     // show every year.
     world.Program.NewGameStartYear = FirstStatYear;
-    world.Run.CatchUpMode = 0;
     observer.WorldReady();
     ApplySavedInbox(save, world.Run.Inbox);
     WaitMs(1000);
@@ -297,7 +291,7 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
               const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
 {
     if (name.empty() || !FileExists(IncludeBackslash(folder) + name)) {
-        ShowNotice("No file selected", "No file was selected", 2000);
+        ShowNotice(world.Run, "No file selected", "No file was selected", 2000);
         return false;
     }
     // The whole save is read and checked before the running game is touched,

@@ -92,6 +92,8 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
 // The catch-up from 1981 to the start year the world's clock holds; the
 // company's cash is held at the start cash every 10th week. Stops early only
 // when the game ended on the way.
+// The game is in the CatchUp phase while it runs and back in the
+// Starting phase after it.
 void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer);
 
 // Loads a saved game that was read and checked in full (ReadSaveToLoad, as

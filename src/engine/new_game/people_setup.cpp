@@ -6,6 +6,7 @@
 
 #include "engine/database/game_database.h"
 #include "engine/new_game/player_access.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "engine/rules/asking_wages.h"
 #include "model/game_globals.h"
@@ -152,30 +153,30 @@ void ResetEmployee(TWorld& world, int32_t employee)
         *skill = 1;
 }
 
-void SetupEmployees(TWorld& world, const TGameDatabase& db)
+void SetupEmployees(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
     const StringTable& grid = db.list_people;
     const int32_t rows = grid.RowCount();
     const int32_t genreRows = db.list_genre.RowCount();
     Randomize();
-    SetInitStatus(" Setting up Employees.... ");
-    SetInitBar(rows, 0);
+    observer.SetUpStatus(" Setting up Employees.... ");
+    observer.SetUpProgress(rows, 0);
     for (int32_t i = 1; i <= rows - 1 && i <= MaxEmployees; ++i) {
         if (i % 100 == 0)
-            SetInitBarPosition(i);
+            observer.SetUpProgress(rows, i);
         if (CellFilled(grid, 0, i) && CellFilled(grid, 1, i))
             SetupPerson(world, grid, i, genreRows);
     }
     LogProfessionCounts(world, rows - 1);
 }
 
-void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db)
+void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
     const int32_t rows = db.list_people.RowCount();
-    SetInitStatus(" Setting up AI Company and employee relations ");
-    SetInitBar(MaxCompanies, 0);
+    observer.SetUpStatus(" Setting up AI Company and employee relations ");
+    observer.SetUpProgress(MaxCompanies, 0);
     for (int32_t c = 1; c <= MaxCompanies; ++c) {
-        SetInitBarPosition(c);
+        observer.SetUpProgress(MaxCompanies, c);
         TCompany& company = world.Companies[c];
         if (TrimChar(company.Name.View(), ' ').empty())
             continue;

@@ -8,6 +8,7 @@
 
 struct TWorld;
 struct TGameDatabase;
+class TGameSetupObserver;
 
 // Team, employer and flags cleared; every skill and flair, and the
 // favourite platform, back to 1. Age, name, rank and favourite genre stay.
@@ -15,9 +16,9 @@ void ResetEmployee(TWorld& world, int32_t employee);
 
 // Person i from row i of the people grid (rows 1 .. count - 1), with a
 // profession and skills drawn from the rank.
-void SetupEmployees(TWorld& world, const TGameDatabase& db);
+void SetupEmployees(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer);
 // Each company with a name gets up to seven programmers from the market.
-void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db);
+void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer);
 // The player's chosen platform (PlayerKnownPlatform) starts better known;
 // without a chosen platform nothing changes.
 void ApplyKnownPlatformBonus(TWorld& world);

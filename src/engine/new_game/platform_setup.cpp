@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/database/game_database.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "model/random.h"
 #include "model/session_log.h"
@@ -135,12 +136,12 @@ void ClearEngines(TGameState& state)
     std::memset(static_cast<void*>(&state.Engines), 0, sizeof state.Engines);
 }
 
-int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db)
+int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
     const StringTable& grid = db.list_platforms;
     const int32_t gamesRows = db.List_games.RowCount();
-    SetInitBar(grid.RowCount(), 0);
-    SetInitStatus(" Populating Platforms Database.... ");
+    observer.SetUpProgress(grid.RowCount(), 0);
+    observer.SetUpStatus(" Populating Platforms Database.... ");
     LogWrite("Init Platforms database...");
     Randomize();
     for (int32_t i = 1; i <= grid.RowCount() && i <= MaxPlatforms; ++i) {
@@ -187,11 +188,11 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db)
     return first;
 }
 
-void SetupChips(TWorld& world, const TGameDatabase& db)
+void SetupChips(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer)
 {
     const StringTable& grid = db.List_cpus;
-    SetInitBar(grid.RowCount(), 0);
-    SetInitStatus(" Populating CPUs Database.... ");
+    observer.SetUpProgress(grid.RowCount(), 0);
+    observer.SetUpStatus(" Populating CPUs Database.... ");
     Randomize();
     LogWrite("Init CPU database...");
     for (int32_t i = 2; i <= grid.RowCount() - 1 && i <= MaxChips; ++i) {

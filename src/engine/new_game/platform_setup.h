@@ -10,6 +10,7 @@
 struct TWorld;
 struct TGameState;
 struct TGameDatabase;
+class TGameSetupObserver;
 
 // Real platform names by kind, each list a text of names separated by
 // blanks; a platform's kind is found by a case-insensitive search of its
@@ -38,8 +39,8 @@ void ClearEngines(TGameState& state);
 // Platform i from row i of the platform grid, then the fourteen fantasy
 // platforms in the slots after the last database platform. Returns the
 // first fantasy platform's index.
-int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db);
+int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer);
 
 // Chip i from row i of the chip grid (rows 2 and below; row 1 is the
 // file's header line).
-void SetupChips(TWorld& world, const TGameDatabase& db);
+void SetupChips(TWorld& world, const TGameDatabase& db, TGameSetupObserver& observer);

@@ -56,9 +56,9 @@ void ReadStoredPlayTime(TProgramRun& program)
 // The start of both set-ups: what a saved game does not hold. The base
 // genres are not saved, the play time is the program's, and the building
 // prices follow the game level chosen on the start screen.
-void CommonStart(TWorld& world, int32_t gameLevel)
+void CommonStart(TWorld& world, int32_t gameLevel, TGameSetupObserver& observer)
 {
-    SetInitStatus(" Initializing... ");
+    observer.SetUpStatus(" Initializing... ");
     LogWrite("Init of game data...");
     ReadStoredPlayTime(world.Program);
     SetBaseGenres(world.BaseGenres);
@@ -179,9 +179,9 @@ void VerboseListings(const TWorld& world)
     }
 }
 
-void AskPlayerSkill(TWorld& world, int32_t startYear)
+void AskPlayerSkill(TWorld& world, int32_t startYear, TGameSetupObserver& observer)
 {
-    SetInitStatus("Choose Skill and knowledge...");
+    observer.SetUpStatus("Choose Skill and knowledge...");
     ResetPlayerBonus(world.Run);
     const std::vector<TKnownPlatformEntry> entries =
         KnownPlatformEntries(world.Platforms, startYear);
@@ -195,10 +195,11 @@ void AskPlayerSkill(TWorld& world, int32_t startYear)
         ChoosePlayerSkill(world, untouched);
     }
     ApplyKnownPlatformBonus(world);
-    SetInitStatus("Done");
+    observer.SetUpStatus("Done");
 }
 
-void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
+void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
+                   TGameSetupObserver& observer)
 {
     TGameState& state = world.GameState;
     ResetTeams(state);
@@ -227,33 +228,32 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear)
     for (int year = FirstGameYear; year <= LastGameYear; ++year)
         world.ReleaseCount[year] = 1;
 
-    const int32_t firstFantasy = SetupPlatforms(world, db);
-    SetupChips(world, db);
-    SetupGenreMods(world, db);
-    AddDatabaseGames(world, db, firstFantasy);
-    SetInitStatus("Game DB finished ");
+    const int32_t firstFantasy = SetupPlatforms(world, db, observer);
+    SetupChips(world, db, observer);
+    SetupGenreMods(world, db, observer);
+    AddDatabaseGames(world, db, firstFantasy, observer);
+    observer.SetUpStatus("Game DB finished ");
     if (world.Program.VerboseLog)
         LogWrite("GAME DB finished");
     VerboseListings(world);
-    SetInitBar(FutureGamePasses, 0);
     VerboseListings(world);
-    AddFutureGames(world, db, firstFantasy);
-    SetInitStatus("Done");
+    AddFutureGames(world, db, firstFantasy, observer);
+    observer.SetUpStatus("Done");
     VerboseListings(world);
 
     LogWrite("Sort employess...");
-    SetupEmployees(world, db);
+    SetupEmployees(world, db, observer);
     LogWrite("Sort Companys...");
-    SetupAICompanies(world, db);
+    SetupAICompanies(world, db, observer);
     LogWrite("AI hiring...");
-    SetupAIEmployeeRelations(world, db);
-    AskPlayerSkill(world, startYear);
+    SetupAIEmployeeRelations(world, db, observer);
+    AskPlayerSkill(world, startYear, observer);
     LogWrite("Add player...");
     AddPlayer(world, db);
     LogWrite("Sort genres...");
-    SetupGenres(world, db);
+    SetupGenres(world, db, observer);
     LogWrite("Find releases Begin...");
-    PopulateReleases(world, db.List_Company);
+    PopulateReleases(world, db.List_Company, observer);
     LogWrite("Find releases DONE");
     for (TPlatform& platform : world.Platforms) {
         if (platform.Name.Empty() || platform.ReleaseYear >= world.Run.CurrentYear)
@@ -285,20 +285,18 @@ void CommonEnd(TWorld& world, bool newGame, const std::string& company)
 
 void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear, TGameSetupObserver& observer)
 {
-    const TSetupReports reports(observer);
     CheckGameDatabase(db);
-    CommonStart(world, world.GameState.GameLevel);
+    CommonStart(world, world.GameState.GameLevel, observer);
     ResetCompanyKnowledge(world.GameState);
     LogWrite("NEW game started");
-    NewGameBranch(world, db, startYear);
+    NewGameBranch(world, db, startYear, observer);
     CommonEnd(world, true, world.GameState.CompanyName.Str());
 }
 
 void SetUpForSavedGame(TWorld& world, const TStartScreenChoices& choices,
                        TGameSetupObserver& observer)
 {
-    const TSetupReports reports(observer);
-    CommonStart(world, choices.GameLevel);
+    CommonStart(world, choices.GameLevel, observer);
     LogWrite("Loading game...");
     CommonEnd(world, false, choices.CompanyName);
 }

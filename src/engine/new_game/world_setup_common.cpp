@@ -3,16 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/new_game/setup_observer.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
-
-namespace {
-
-int initBarMaximum = 0;
-TGameSetupObserver* setupReportsTo = nullptr;
-
-} // namespace
 
 void ThrowCellError(const char* gridName, int col, int row, const std::string& cell,
                     const std::string& problem)
@@ -69,32 +61,4 @@ bool CellFilled(const StringTable& grid, int col, int row)
 bool ModExcludes(const std::string& modList, const std::string& name)
 {
     return UpperCaseText(modList).find(";" + UpperCaseText(name) + ";") != std::string::npos;
-}
-
-TSetupReports::TSetupReports(TGameSetupObserver& observer) : outer_(setupReportsTo)
-{
-    setupReportsTo = &observer;
-}
-
-TSetupReports::~TSetupReports()
-{
-    setupReportsTo = outer_;
-}
-
-void SetInitStatus(const std::string& text)
-{
-    if (setupReportsTo)
-        setupReportsTo->SetUpStatus(text);
-}
-
-void SetInitBar(int maximum, int position)
-{
-    initBarMaximum = maximum < 0 ? 0 : maximum;
-    SetInitBarPosition(position);
-}
-
-void SetInitBarPosition(int position)
-{
-    if (setupReportsTo)
-        setupReportsTo->SetUpProgress(initBarMaximum, position);
 }

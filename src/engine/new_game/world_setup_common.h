@@ -1,14 +1,13 @@
 #pragma once
 // Pieces shared by the steps of the world generator: the error that names
-// a bad cell of the game database, whole-number cells, the MOD exclusion
-// test and the set-up's status line and progress bar.
+// a bad cell of the game database, whole-number cells and the MOD exclusion
+// test.
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 class StringTable;
-class TGameSetupObserver;
 
 // A cell of the game database that the generator cannot use: not a whole
 // number, or an index outside the table it points into. The world is left
@@ -38,23 +37,3 @@ bool CellFilled(const StringTable& grid, int col, int row);
 // The MOD's lists hold names each between semicolons (";Name;Other;");
 // the test needs the whole name, in any letter case.
 bool ModExcludes(const std::string& modList, const std::string& name);
-
-// While it lives, the set-up's status line and progress bar go to the
-// observer (its SetUpStatus and SetUpProgress); outside a set-up they go
-// nowhere, so a step run on its own reports to no one.
-class TSetupReports {
-public:
-    explicit TSetupReports(TGameSetupObserver& observer);
-    ~TSetupReports();
-    TSetupReports(const TSetupReports&) = delete;
-    TSetupReports& operator=(const TSetupReports&) = delete;
-
-private:
-    TGameSetupObserver* outer_;
-};
-
-// The set-up's status line and progress bar. The bar keeps its maximum
-// until the next SetInitBar.
-void SetInitStatus(const std::string& text);
-void SetInitBar(int maximum, int position);
-void SetInitBarPosition(int position);

@@ -97,7 +97,7 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
     const bool tempting =
         int64_t{person.Wage} * 30 * level / 100 + ComputeAskingWage(world, c) > person.Wage;
     if (!tempting || IsTeamLeader(world, c) || person.Profession == Publisher ||
-        world.Run.CatchUpMode)
+        world.Run.CatchingUp())
         return false;
     std::string task;
     EmployeeTaskText(world, c, task);

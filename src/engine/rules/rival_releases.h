@@ -13,6 +13,7 @@
 
 struct TWorld;
 class StringTable;
+class TGameSetupObserver;
 
 // True when word occurs anywhere in text, ignoring the case of letters.
 // An empty word occurs nowhere.
@@ -20,8 +21,9 @@ bool TextContains(std::string_view text, std::string_view word);
 
 // Releases every eligible row (not released, rated above 50) of the years
 // 1977 .. the year before the current one. companyGrid is the database's
-// company grid, whose column 4 names the company record that pays.
-void PopulateReleases(TWorld& world, const StringTable& companyGrid);
+// company grid, whose column 4 names the company record that pays. The
+// observer sees the years go by on the set-up's progress bar.
+void PopulateReleases(TWorld& world, const StringTable& companyGrid, TGameSetupObserver& observer);
 // Releases the eligible rows of the current year whose week has come;
 // mailOnSoftwareNews is the desktop's "Mail on software news" box. The
 // first form reads the program's database.

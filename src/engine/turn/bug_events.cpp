@@ -71,7 +71,7 @@ void AddPercent(int32_t& work, int32_t percent)
 // the repair is declined.
 bool AskToPay(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (run.CatchUpMode)
+    if (run.CatchingUp())
         return false;
     return ShowBox(header, text, true, false);
 }
@@ -79,7 +79,7 @@ bool AskToPay(const TGameRun& run, const std::string& header, const std::string&
 void Repair(TWorld& world, int64_t cost)
 {
     world.GameState.Cash -= cost;
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         RefreshDesktop();
 }
 

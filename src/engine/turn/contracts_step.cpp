@@ -155,13 +155,13 @@ void DriftLeadership(TEmployee& person)
 
 void OneButtonBox(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (!run.CatchUpMode)
+    if (!run.CatchingUp())
         ShowBox(header, text, false, false);
 }
 
 void TwoButtonBox(const TGameRun& run, const std::string& header, const std::string& text)
 {
-    if (!run.CatchUpMode)
+    if (!run.CatchingUp())
         ShowBox(header, text, true, false);
 }
 

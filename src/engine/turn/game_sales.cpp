@@ -660,7 +660,7 @@ void UpdateChartPosition(TWorld& world, int32_t year, int32_t row)
 
 void CalculateSales(TWorld& world)
 {
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         CurrentGameUi().SetTurnStatus(" Calculating sales.... ");
     const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
     const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);

@@ -167,7 +167,7 @@ void AnnounceRelease(TWorld& world, int32_t index)
     const std::string name = TrimChar(platform.Name.View(), ' ');
     if (UpdateTopPlatformBits(world, index)) {
         if (world.GameState.GameLevel > 1) {
-            if (!world.Run.CatchUpMode)
+            if (!world.Run.CatchingUp())
                 ShowDialogBox("New Platforms",
                               "New and more advanced " +
                                   std::to_string(world.Program.TopPlatformBits) +
@@ -199,13 +199,13 @@ void ReleasePlatformThisWeek(TWorld& world, int32_t index)
     platform.Bits = known > 0 ? known : world.Program.TopPlatformBits;
     if (platform.Bits > world.Program.TopPlatformBits) {
         Add32(platform.TechLevel, int64_t{platform.TechLevel} * 10 / 100);
-        if (platform.PlayerMade != 0 && !world.Run.CatchUpMode)
+        if (platform.PlayerMade != 0 && !world.Run.CatchingUp())
             ShowDialogBox("Next generation platform",
                           "You just released a next generation platform. Your platform features " +
                               std::to_string(platform.Bits),
                           false);
     }
-    if (platform.TechLevel > 800 && !world.Run.CatchUpMode)
+    if (platform.TechLevel > 800 && !world.Run.CatchingUp())
         AskAboutCompetingPlatform(world, name);
     platform.OnMarket = 1;
     if (world.Program.DesktopCheckBoxes.Chk_inbox_HW)
@@ -436,7 +436,7 @@ void UpdateReplacementTrend(TWorld& world)
 {
     TGameState& state = world.GameState;
     const int64_t demand = state.ReplacementDemand;
-    if (!world.Run.CatchUpMode) {
+    if (!world.Run.CatchingUp()) {
         world.Desktop.ReplacementDemand = state.ReplacementDemand;
         world.Desktop.ReplacementDemandRecorded = 1;
     }

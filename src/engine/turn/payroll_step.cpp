@@ -106,7 +106,7 @@ void PayPlayerCosts(TWorld& world)
     PayPublishingLines(state, world.Run.CurrentYear);
     if (world.Run.CurrentWeek % 4 == 0)
         PayBuildings(state, world.Run.CurrentYear);
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         RefreshDesktop();
 }
 

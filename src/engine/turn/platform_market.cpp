@@ -485,7 +485,7 @@ void RankPlatforms(TWorld& world, bool)
         if (platform.MarketRank >= 1 && platform.MarketRank <= ListedPlatforms)
             listed[static_cast<size_t>(platform.MarketRank - 1)] = active[i];
     }
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         world.Desktop.ListedPlatforms = listed;
 }
 

@@ -105,7 +105,7 @@ void CheckNewMedia(TWorld& world, int32_t year, int32_t week)
     for (const TStorageMedium& medium : StorageMedia) {
         if (medium.Year != year || medium.Week != week)
             continue;
-        if (!world.Run.CatchUpMode)
+        if (!world.Run.CatchingUp())
             ShowDialogBox("New Media",
                           "New media(s), " + std::string(medium.Name) +
                               ", is so popular that you have to switch you production line to "

@@ -50,8 +50,8 @@ std::string LeaderName(TWorld& world, const TProject& project)
 
 void ShowProgressNotice(const TGameRun& run, const std::string& caption, const std::string& text)
 {
-    if (!run.CatchUpMode)
-        ShowNotice(caption, text, 2000);
+    if (!run.CatchingUp())
+        ShowNotice(run, caption, text, 2000);
 }
 
 void Milestone(TWorld& world, const std::string& text)
@@ -80,7 +80,7 @@ void AskToReserveLine(TWorld& world, int32_t weeksLeft)
             (gap > 0 && gap <= weeksLeft - state.PublishingLines[candidate].WeeksLeft))
             candidate = line;
     }
-    if (candidate == 0 || world.Run.CatchUpMode)
+    if (candidate == 0 || world.Run.CatchingUp())
         return;
     const bool answeredYes =
         ShowDialogBox("Publisher lines",
@@ -104,7 +104,7 @@ void AdvanceGameProject(TWorld& world, int32_t slot)
         AskToReserveLine(world, weeksLeft);
     if (world.Run.CurrentWeek % 4 == 0 && bugsPossible && Random(1000) < risk + 1) {
         ProjectBugEvent(world, slot);
-        if (!world.Run.CatchUpMode)
+        if (!world.Run.CatchingUp())
             RefreshDesktop();
     }
     if (project.Cost == -1)
@@ -364,7 +364,7 @@ void AdvancePlatformDesign(TWorld& world, int32_t slot)
     TProject& project = world.Projects[slot];
     if (project.SubKind == psNew)
         Add32(project.WorkNeeded, -int64_t{TeamSkill(world, project, &TTeam::Hardware)});
-    if (world.Run.CatchUpMode)
+    if (world.Run.CatchingUp())
         return;
     GameUi& ui = CurrentGameUi();
     if (project.Improving) {
@@ -527,7 +527,7 @@ void AdoptFavourites(TWorld& world, const TTeam* team, const TGameEntry& game)
 // choice twice in a row leaves the game waiting for next week.
 bool ChooseGamePublisher(const TGameRun& run, int32_t slot, TGameEntry& game)
 {
-    if (run.CatchUpMode)
+    if (run.CatchingUp())
         return game.Company != 0;
     for (int attempt = 0; attempt < 2 && game.Company == 0; ++attempt)
         CurrentGameUi().OpenScreenFor(TGamePublishersRequest{slot});
@@ -626,10 +626,10 @@ bool FinishGameProject(TWorld& world, int32_t slot)
     if (!ChooseGamePublisher(world.Run, slot, game))
         return false;
     ScoreReview(game);
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         CurrentGameUi().OpenScreenFor(TDistributionRequest{slot});
     if (game.IsPlayerGame && game.PublishedByPlayer && project.ExtraPlatforms[1] > 0 &&
-        !world.Run.CatchUpMode)
+        !world.Run.CatchingUp())
         ShowDialogBox("Multi release",
                       "This is a multiplatform game so remember to produce enough copies of the "
                       "games for all platforms before release. Only the main platform game version "

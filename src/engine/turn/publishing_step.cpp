@@ -187,7 +187,7 @@ void OfferPublishingDeals(TWorld& world)
         if (weeks <= 0)
             continue;
         int choice = 0;
-        if (!world.Run.CatchUpMode)
+        if (!world.Run.CatchingUp())
             choice =
                 AskScreen(TPublishingOfferRequest{world.Run.CurrentYear, row, weeks, worth, share});
         if (choice != 1 && choice != 2)

@@ -195,8 +195,8 @@ bool AIBuyShares(TWorld& world)
         company.StakeInPlayer += StakeBlock;
         const std::string text = company.Name.Str() + " just bought 5% of your company\r\n" +
                                  "They now have " + std::to_string(company.StakeInPlayer) + "%";
-        if (!world.Run.CatchUpMode)
-            ShowNotice("Shares bought", text, 3000);
+        if (!world.Run.CatchingUp())
+            ShowNotice(world.Run, "Shares bought", text, 3000);
         AddInboxMail(world.Run, "Financial : shares", text);
         return true;
     }

@@ -92,9 +92,9 @@ void ShowPendingBreakingNews(TGameRun& run)
 
 void AnnounceNewCompany(TWorld& world)
 {
-    if (world.Run.FirstTurn) {
+    if (world.Run.Phase == TGamePhase::Starting) {
         SetBreakingNews(world.Run, NewCompanyHeadline, NewCompanyNewsText(world));
-        world.Run.FirstTurn = 0;
+        world.Run.Phase = TGamePhase::Playing;
     }
     ShowPendingBreakingNews(world.Run);
 }
@@ -126,7 +126,7 @@ void ResetResearchChipYears(TGameState& state)
 void SportsAndCalendar(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (world.Run.CatchUpMode)
+    if (world.Run.CatchingUp())
         return;
     if (world.Run.CurrentWeek == 20) {
         if (IsYearBeforeOlympics(world.Run))
@@ -160,7 +160,7 @@ void OpenWeek(TWorld& world)
     CleanUpOldMail(world);
     SportsAndCalendar(world);
     UpdateMarketUpkeep(world);
-    if (!world.Run.CatchUpMode && !world.Run.LoadingGame)
+    if (!world.Run.CatchingUp() && !world.Run.Loading())
         AnnounceNewCompany(world);
 }
 
@@ -169,10 +169,8 @@ void OpenWeek(TWorld& world)
 void UpdateTeamsAndBuildings(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (world.Run.LoadingGame) {
-        world.Run.FirstTurn = 0;
+    if (world.Run.Loading())
         Ui().ShowTurnCover(true);
-    }
     Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
     LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(world.Run.CurrentYear) +
                                   "W:" + std::to_string(world.Run.CurrentWeek));
@@ -190,7 +188,7 @@ void UpdateTeamsAndBuildings(TWorld& world)
         DriftTeamSpirit(world);
     if (world.Run.CurrentWeek == 4 && world.Run.CurrentYear > 1980) {
         LogVerbose(world.Program, "Showing Computer E3 like show");
-        if (!world.Run.CatchUpMode)
+        if (!world.Run.CatchingUp())
             Ui().OpenScreenFor(TTradeShowRequest{});
     }
     if (world.Run.CurrentWeek % 10 == 0)
@@ -202,14 +200,14 @@ void UpdateTeamsAndBuildings(TWorld& world)
 void AutoSave(TWorld& world)
 {
     if (world.Run.CurrentWeek != 52 || !world.Program.DesktopCheckBoxes.Chk_autosave ||
-        world.Run.CatchUpMode || world.Run.LoadingGame)
+        world.Run.CatchingUp() || world.Run.Loading())
         return;
-    ShowNotice("Saving Game", "Saving game...", 2000);
+    ShowNotice(world.Run, "Saving Game", "Saving game...", 2000);
     WaitMs(0);
     LogVerbose(world.Program, "Auto save...");
     const TCommandResult saved = SaveGameNow(world, world.Run.Inbox);
     if (saved.Ok)
-        ShowNotice("Game saved", "Game has been saved", 2000);
+        ShowNotice(world.Run, "Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
 }
@@ -221,7 +219,7 @@ void PayUnpaidTaxAtYearEnd(TWorld& world)
         return;
     // Shown in catch-up too: unlike the screens and questions of the turn,
     // this notice has no catch-up test of its own.
-    ShowNotice("Unpaid taxes", "Unpaid taxes was paid...", 2000);
+    ShowNotice(world.Run, "Unpaid taxes", "Unpaid taxes was paid...", 2000);
     WaitMs(0);
     LogVerbose(world.Program, "Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
@@ -297,7 +295,7 @@ void RunStaffSharesAndSales(TWorld& world)
 // release less often the further the start year is.
 int32_t ReleaseInterval(const TGameRun& run)
 {
-    if (!run.CatchUpMode)
+    if (!run.CatchingUp())
         return 1;
     const int32_t yearsLeft = run.CatchUpTargetYear - run.CurrentYear;
     if (yearsLeft >= 7)
@@ -319,7 +317,7 @@ void CountDown(uint8_t& counter)
 
 void WeeklyProjectUpkeep(TWorld& world)
 {
-    if (!world.Run.CatchUpMode) {
+    if (!world.Run.CatchingUp()) {
         for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
             TProject& project = world.Projects[slot];
             if (project.Name.Empty())
@@ -356,7 +354,7 @@ void UpdateMarketsAndReleases(TWorld& world)
     Progress(75);
     ReleaseCpus(world);
     Progress(80);
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         UpdateAdvertisingHype(world);
     WeeklyProjectUpkeep(world);
     ReleaseAndAgePlatforms(world);
@@ -394,7 +392,7 @@ void CloseYear(TWorld& world)
                          "We have credited your account, " + std::to_string(loanCost) +
                          " to pay the interest rate of your loan");
     ++world.Run.CurrentYear;
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         Ui().SetDesktopTheme(DesktopThemeFile(world.Run.CurrentYear));
     for (int32_t week = 1; week <= 52; ++week) {
         state.WeekCash[week] = 0;
@@ -402,7 +400,7 @@ void CloseYear(TWorld& world)
         state.WeekPerks[week] = 0;
         state.WeekWages[week] = 0;
     }
-    if (!world.Run.CatchUpMode && world.Run.CurrentYear > 1980)
+    if (!world.Run.CatchingUp() && world.Run.CurrentYear > 1980)
         Ui().OpenScreenFor(TAnnualReportRequest{});
 }
 
@@ -459,7 +457,7 @@ void PayCostsAndAdvanceClock(TWorld& world)
     LogVerbose(world.Program, "Turn wiz calculating DONE");
     CompactWarehouse(world);
     Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
-    if (!world.Run.CatchUpMode) {
+    if (!world.Run.CatchingUp()) {
         UpdateInboxCounter(world.Run);
         Ui().RefreshOpenReports();
         RefreshDesktop();
@@ -480,14 +478,14 @@ void Bank(TWorld& world)
     if (CreditMaximum(world) <= int64_t{state.Loan} + 50000) {
         ++state.DebtWeeks;
         const int32_t weeksLeft = 20 - state.DebtWeeks;
-        if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !world.Run.CatchUpMode)
+        if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !world.Run.CatchingUp())
             FinancialDialog("Your Bank : You are in debt and has passed your credit max" +
                             TurnCrLf + "Please make sure you repay the bank as fast as possible" +
                             TurnCrLf + "or  the bank will take over you company" + TurnCrLf +
                             "You have " + std::to_string(weeksLeft) +
                             " Weeks to sort out your financial sitiuation");
     } else {
-        if (!world.Run.CatchUpMode) {
+        if (!world.Run.CatchingUp()) {
             FinancialDialog("You are in debt and have to repay some money to the bank." + TurnCrLf +
                             "You have not yet reached you credit max so you can go to your bank "
                             "and sort this out right away." +
@@ -499,7 +497,7 @@ void Bank(TWorld& world)
     }
     if (CreditMaximum(world) > int64_t{state.Loan} + 50000 && state.Cash > 0)
         state.DebtWeeks = 0;
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         RefreshDesktop();
     if (state.DebtWeeks >= 21 && !world.Run.TerminateRequested) {
         ShowBox("Bankrupt", "Your company was acquired by your bank to pay for your loan.", true,
@@ -516,7 +514,7 @@ void CheckTakeover(TWorld& world)
                         "takeovers");
         EndGameWithEndScreen(world.Run);
     }
-    if (world.Run.CurrentWeek % 25 != 0 || world.Run.CatchUpMode)
+    if (world.Run.CurrentWeek % 25 != 0 || world.Run.CatchingUp())
         return;
     AIBuyShares(world);
     if (TakeoverNear(world)) {
@@ -544,7 +542,7 @@ bool FastForwardContinues(TWorld& world)
         return false;
     LogVerbose(world.Program, "Fast forwarding..");
     WaitMs(100);
-    if (!run.CatchUpMode)
+    if (!run.CatchingUp())
         ShowPendingBreakingNews(run);
     if (run.StopFastForward) {
         StopFastForwardRun(run);
@@ -596,11 +594,11 @@ struct TWeekDate {
 void CloseTurnWindowAndTicker(TWorld& world)
 {
     Ui().TurnWindow(GameUi::TurnWindowAction::Close);
-    if (world.Run.LoadingGame) {
+    if (world.Run.Loading()) {
         Ui().ShowTurnCover(false);
-        world.Run.LoadingGame = 0;
+        world.Run.Phase = TGamePhase::Playing;
     }
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         AnnounceNewCompany(world);
     Ui().DesktopTurnEnds();
 }

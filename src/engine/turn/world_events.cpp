@@ -313,7 +313,7 @@ void UpdateWorldMarket(TWorld& world)
     RunWorldEvents(world);
     WalkRegionalEconomies(world);
     DriftRegionalDemand(world);
-    if (!world.Run.CatchUpMode)
+    if (!world.Run.CatchingUp())
         RecordRegionalMarketStatus(world);
     UpdatePlatformMarket(world);
 }

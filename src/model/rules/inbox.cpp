@@ -40,7 +40,7 @@ std::string InboxDateText(int32_t year, int32_t week)
 
 void AddInboxMail(TGameRun& run, const std::string& subject, const std::string& body)
 {
-    if (run.CatchUpMode)
+    if (run.CatchingUp())
         return;
     StringTable& inbox = run.Inbox;
     // A table without its empty last row (a damaged inbox file) gets one, so
@@ -71,8 +71,9 @@ void UpdateInboxCounter(const TGameRun& run)
     const int32_t count = CountUnreadMails(run.Inbox);
     const std::string number = std::to_string(count);
     CurrentGameUi().ShowTurnWindowInboxLine("Inbox messages :" + number);
-    if (run.CurrentWeek == 1 && count > 0 && !run.CatchUpMode) {
-        ShowNotice("Unread Mail", "You have " + number + " unread mail(s) in your inbox", 2000);
+    if (run.CurrentWeek == 1 && count > 0 && !run.CatchingUp()) {
+        ShowNotice(run, "Unread Mail", "You have " + number + " unread mail(s) in your inbox",
+                   2000);
         if (!run.FastForward)
             WaitMs(100);
     }

@@ -206,9 +206,9 @@ int32_t CreateProject(TWorld& world, const std::string& name, uint8_t kind, uint
     return slot;
 }
 
-void ShowTaskTableFullNotice()
+void ShowTaskTableFullNotice(const TGameRun& run)
 {
-    ShowNotice(TaskTableFullCaption, TaskTableFullText, 2000);
+    ShowNotice(run, TaskTableFullCaption, TaskTableFullText, 2000);
 }
 
 void ClearProjectSlot(TWorld& world, int32_t slot)

@@ -8,6 +8,7 @@
 #include <string>
 
 struct TWorld;
+struct TGameRun;
 
 // The estimate given when the capacity it divides by is 0: the largest
 // number of weeks the field holds.
@@ -30,7 +31,7 @@ bool HasFreeProjectSlot(const TWorld& world);
 inline constexpr const char* TaskTableFullCaption = "Too many tasks";
 inline constexpr const char* TaskTableFullText =
     "All task slots are in use. Finish or cancel a task before starting a new one.";
-void ShowTaskTableFullNotice();
+void ShowTaskTableFullNotice(const TGameRun& run);
 // Empties a task slot and sets its team idle.
 void ClearProjectSlot(TWorld& world, int32_t slot);
 

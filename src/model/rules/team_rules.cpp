@@ -47,7 +47,7 @@ bool MakeLeader(TWorld& world, int32_t team, int32_t employee)
     if (oldLeader == employee)
         return true;
     if (TeamSize(world, team) > MaxTeamSize(person.Leadership)) {
-        ShowNotice("Leadership problem",
+        ShowNotice(world.Run, "Leadership problem",
                    person.Name.Str() +
                        " do not have the required leadership ability for such a large team",
                    NoticeMs);
@@ -75,7 +75,7 @@ bool AddMember(TWorld& world, int32_t team, int32_t employee)
     if (MemberSlot(t.Members, employee) != 0)
         return true;
     if (TeamSize(world, team) >= MaxTeamSize(t.Leadership)) {
-        ShowNotice("Team full",
+        ShowNotice(world.Run, "Team full",
                    "The team is already full. To be able to add more employees to the team you "
                    "have to find a leader with better leadership ability",
                    NoticeMs);
@@ -276,7 +276,7 @@ bool MoveEmployeeToTeam(TWorld& world, int32_t employee, int32_t fromTeam, int32
     else if (MaxTeamSize(world.GameState.Teams[toTeam].Leadership) >= targetSize + 1)
         moved = AddMember(world, toTeam, employee);
     if (!moved) {
-        ShowNotice("Team move",
+        ShowNotice(world.Run, "Team move",
                    "Cannot move employee as the team leader can not handle more employees in the "
                    "team.",
                    NoticeMs);

@@ -176,9 +176,9 @@ int64_t WarehouseFreeSpace(const TWorld& world)
     return WarehouseCapacity(world) - used;
 }
 
-void ShowWarehouseFullNotice()
+void ShowWarehouseFullNotice(const TGameRun& run)
 {
-    ShowNotice("Warehouse full", "Every storage record of the warehouse is in use", 2000);
+    ShowNotice(run, "Warehouse full", "Every storage record of the warehouse is in use", 2000);
 }
 
 int32_t ProductionCapacity(const TWorld& world, int32_t& outputPerLine)
@@ -223,9 +223,9 @@ int32_t AddProductionEntryKeep(TWorld& world, int32_t, int32_t year, int32_t row
     return FillProductEntry(world, entry, year, row, kind, released);
 }
 
-void ShowProductListFullNotice()
+void ShowProductListFullNotice(const TGameRun& run)
 {
-    ShowNotice("Product list full", "The company cannot list any more products", 2000);
+    ShowNotice(run, "Product list full", "The company cannot list any more products", 2000);
 }
 
 bool FindFreePublishingLine(const TWorld& world, int32_t& line)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct TWorld;
+struct TGameRun;
 
 // The record of a product, or 0.
 int32_t FindWarehouseRecord(const TWorld& world, int32_t firstKey, int32_t secondKey, int32_t kind);
@@ -34,7 +35,7 @@ int32_t WarehouseCapacity(const TWorld& world);
 // running tasks; negative when overfull.
 int64_t WarehouseFreeSpace(const TWorld& world);
 // The notice that refuses storing a product when no stock record is free.
-void ShowWarehouseFullNotice();
+void ShowWarehouseFullNotice(const TGameRun& run);
 
 // Weekly output of all usable assembly lines; the output of one line goes to
 // outputPerLine.
@@ -53,7 +54,7 @@ int32_t AddProductionEntry(TWorld& world, int32_t slot, int32_t year, int32_t ro
 bool HasFreeProductEntry(const TWorld& world);
 int32_t AddProductionEntryKeep(TWorld& world, int32_t ignored, int32_t year, int32_t row,
                                int32_t kind, uint8_t released);
-void ShowProductListFullNotice();
+void ShowProductListFullNotice(const TGameRun& run);
 
 // The first open publishing line that neither runs nor is kept for in-house
 // products; false when there is none.

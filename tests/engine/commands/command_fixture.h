@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/commands/command_result.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -25,15 +24,10 @@ class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         SetRandomSeed(5);
     }
-    void TearDown() override
-    {
-        ClearRandomSeed();
-        ResetProgramRun();
-    }
+    void TearDown() override { ClearRandomSeed(); }
 
     // The refusal the player sees.
     static void ExpectRefused(const TCommandResult& result, const std::string& caption)

@@ -97,7 +97,6 @@ class RecordFinalScoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         // Headquarters 1 (1000) and 4 start-up points (2500): 3500 at level 1.
         world->GameState.HqLevel = 1;

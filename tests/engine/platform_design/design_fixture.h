@@ -12,7 +12,6 @@
 
 #include "engine/platform_design/platform_design.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -40,7 +39,6 @@ class DesignTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         SetRandomSeed(5);
         world->Run.CurrentYear = 1990;
@@ -64,7 +62,6 @@ protected:
     {
         SetRandomScript(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
     }
 
     void AddChip(int32_t i, const char* name, uint8_t type, int32_t speed, int32_t price,

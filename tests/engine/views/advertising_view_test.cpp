@@ -20,7 +20,6 @@ class PlatformAdvertising : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world->Platforms[Orion].Name = "Orion 64";
         world->GameState.GameLevel = 1;
     }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -18,11 +17,7 @@ constexpr int32_t CreditMaximum = 10000000;
 
 class BankViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetProgramRun();
-        world = TWorld::Create();
-    }
+    void SetUp() override { world = TWorld::Create(); }
     std::unique_ptr<TWorld> world;
 };
 

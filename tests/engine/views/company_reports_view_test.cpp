@@ -18,7 +18,6 @@ class CompanyReportsViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1989;
         world->Run.CurrentWeek = 30;

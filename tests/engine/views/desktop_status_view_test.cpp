@@ -30,7 +30,6 @@ class DesktopStatusViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 10; // a season of middling demand, outside Christmas

@@ -32,7 +32,7 @@ protected:
         S().PlayerName = "Max";
         S().CompanyName = "Acme";
         S().Location = 1;
-        W().Run.FirstTurn = 0;
+        W().Run.Phase = TGamePhase::Playing;
     }
 
     // What the turn bar's "Next Week" does: the cash-flow rule, then the turn.
@@ -143,7 +143,7 @@ TEST_F(DesktopViewTest, TheDemandShownIsTheOneTheTrendStepSaw)
     UpdateReplacementTrend(W());
     S().ReplacementDemand = 41000; // the platform market takes from it later in the turn
     EXPECT_EQ(DesktopView(W()).Label23, "20%");
-    W().Run.CatchUpMode = 1; // catch-up weeks leave the label as it was
+    W().Run.Phase = TGamePhase::CatchUp; // catch-up weeks leave the label as it was
     UpdateReplacementTrend(W());
     EXPECT_EQ(DesktopView(W()).Label23, "20%");
 }

@@ -24,7 +24,6 @@ class DistributionViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Projects[Slot].Name = "Space Game";
         world->Projects[Slot].Game.Title = "Space Game";

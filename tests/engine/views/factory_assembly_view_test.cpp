@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
@@ -24,7 +23,6 @@ class FactoryAssemblyViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Platforms[AssemblyOrion].Name = "Orion 64";
         world->Platforms[AssemblyNova].Name = "Nova";

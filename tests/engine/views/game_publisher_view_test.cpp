@@ -23,7 +23,6 @@ class GamePublisherViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->GameState.GameLevel = 1;

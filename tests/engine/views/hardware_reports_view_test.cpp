@@ -19,7 +19,6 @@ class HardwareReportsViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 30;

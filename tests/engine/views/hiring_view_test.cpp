@@ -32,7 +32,6 @@ class HiringViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1985;
         world->Genres[3].Name = "Adventure";
@@ -262,7 +261,6 @@ class JobMarketTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1985;
         ltds = StringTable(1, 4);
@@ -301,11 +299,7 @@ protected:
             e.WorksForPlayer = p.worksForPlayer;
         }
     }
-    void TearDown() override
-    {
-        SetLtdGrid(nullptr);
-        ResetProgramRun();
-    }
+    void TearDown() override { SetLtdGrid(nullptr); }
 
     std::vector<std::string> Ids(const TJobMarketFilter& filter) const
     {

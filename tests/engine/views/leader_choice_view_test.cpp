@@ -14,11 +14,7 @@ namespace {
 
 class LeaderChoiceViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetProgramRun();
-        world = TWorld::Create();
-    }
+    void SetUp() override { world = TWorld::Create(); }
     void TearDown() override { ResetProgramRun(); }
 
     TLeaderChoiceView ViewFor(int32_t leadership)

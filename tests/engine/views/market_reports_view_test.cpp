@@ -18,7 +18,6 @@ class MarketReportsViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 14;

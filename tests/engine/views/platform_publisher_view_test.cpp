@@ -16,7 +16,6 @@ class PlatformPublisherViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
     }

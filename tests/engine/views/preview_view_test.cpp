@@ -45,7 +45,6 @@ class PreviewViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->GameState.CompanyName = "Nimbus Soft";
         world->GameState.PlayerName = "Ada Park";

@@ -20,7 +20,6 @@ class ProjectFinishedViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         platformdesign::MakePlatformDesign(*world);
     }

@@ -20,7 +20,6 @@ class ProjectViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         gametask::MakeGameTask(*world);
     }

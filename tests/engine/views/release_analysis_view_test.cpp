@@ -23,7 +23,6 @@ class ReleaseAnalysis : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world->Platforms[AnalysisOrion].Name = "Orion 64";
         world->Genres[Action].Name = "Action";
         world->Genres[Sports].Name = "Sports";

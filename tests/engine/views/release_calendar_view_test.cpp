@@ -31,7 +31,6 @@ class ReleaseCalendarViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 30;

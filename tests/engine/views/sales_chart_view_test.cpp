@@ -20,7 +20,6 @@ class SalesChartViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 20;

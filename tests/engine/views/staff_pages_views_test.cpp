@@ -23,7 +23,6 @@ class StaffPagesViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
         world->Platforms[3].Name = "Vexbox";

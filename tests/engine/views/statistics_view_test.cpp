@@ -19,7 +19,6 @@ class StatisticsViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1983;
         world->Run.CurrentWeek = 4;

@@ -23,7 +23,6 @@ class StockViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = StockYear;
         world->Run.CurrentWeek = 20;

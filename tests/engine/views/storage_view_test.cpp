@@ -9,7 +9,6 @@
 #include <string>
 
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
@@ -23,7 +22,6 @@ class StorageViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Platforms[StorageOrion].Name = "Orion 64";
         world->Platforms[StorageNova].Name = "Nova";

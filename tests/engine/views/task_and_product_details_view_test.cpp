@@ -39,7 +39,6 @@ class DetailsViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Run.CurrentYear = 1992;
         world->Run.CurrentWeek = 10;

@@ -16,7 +16,6 @@ class TurnOffersView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         world = TWorld::Create();
         world->Platforms[4].Name = "Nova 64";
     }

@@ -18,7 +18,6 @@
 #include "engine/new_game/new_game_sequence.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/session_log.h"
@@ -55,10 +54,9 @@ bool StartGame(const std::string& folder)
     CreateAllForms();
     DBForm->ProgramDir = folder;
     Form_main->Show();
-    ResetProgramRun();
+    World().Reset();
     World().Program.PlayTimeFolder = folder;
     World().Reset();
-    World().Run.Inbox = EmptyInbox();
     SetRandomSeed(1);
     TNewGameSettings settings;
     settings.PlayerName = "Bench";

@@ -15,7 +15,6 @@
 #include "app/startup.h"
 #include "desktop/form_main.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
@@ -48,10 +47,9 @@ void BM_NewGameToDesktop(benchmark::State& state)
         CreateAllForms();
         DBForm->ProgramDir = folder;
         Form_main->Show();
-        ResetProgramRun();
+        World().Reset();
         World().Program.PlayTimeFolder = folder;
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(1);
         state.ResumeTiming();
         if (!StartNewGameOnScreens(settings, false))

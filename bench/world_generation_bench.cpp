@@ -16,7 +16,6 @@
 #include "engine/new_game/world_generator.h"
 #include "engine/rules/rival_releases.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 
@@ -44,7 +43,7 @@ const TGameDatabase& Database()
 void PrepareNewGame(TWorld& world, int level)
 {
     world.Reset();
-    ResetProgramRun();
+    World().Reset();
     world.Run.CurrentYear = 1980;
     world.Run.CurrentWeek = 1;
     world.GameState.GameLevel = static_cast<uint8_t>(level);

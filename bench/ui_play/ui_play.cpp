@@ -28,7 +28,6 @@
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -247,9 +246,7 @@ public:
 private:
     void SetUp()
     {
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = folders_.playTime;
         SetInstantWaits(true);
@@ -493,9 +490,7 @@ private:
 
     void Play()
     {
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         World().Program.MusicOn = 0;
         SetRandomSeed(options_.Seed);
         World().Program.PlayTimeFolder = folders_.playTime;

@@ -2,7 +2,7 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "engine/views/turn_offers_view.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"

@@ -20,7 +20,6 @@
 #include "management/form_end_screen.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/bitmap.h"
 #include "platform/jpeg_decoder.h"
@@ -36,14 +35,12 @@ protected:
     static void TearDownTestSuite() { DestroyAllForms(); }
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
     }
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
         OverrideAppDir("");
     }

@@ -323,9 +323,7 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
 
     vxtest::ClearModalActions();
     InstallGameUi(nullptr);
-    ResetProgramRun();
     World().Reset();
-    World().Run.Inbox = EmptyInbox();
     SetRandomSeed(11);
     World().Program.PlayTimeFolder = temp.path();
     TGameDataSource source(IncludeBackslash(data.path()));

@@ -8,7 +8,6 @@
 #include "app/qt_game_ui.h"
 #include "engine/commands/publishing_commands.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/form.h"
@@ -22,7 +21,6 @@ class GameReleaseScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         CreateAllForms();
         InstallGameUi(&ui);
@@ -41,7 +39,6 @@ protected:
         vxtest::ClearModalActions();
         InstallGameUi(nullptr);
         DestroyAllForms();
-        ResetProgramRun();
         World().Reset();
     }
     QtGameUi ui;

@@ -41,7 +41,6 @@
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/text_helpers.h"
@@ -464,9 +463,7 @@ protected:
         AddInboxMail(World().Run, "Kept", "in the save");
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();

@@ -25,7 +25,7 @@ protected:
     static void TearDownTestSuite() { DestroyAllForms(); }
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         InstallGameUi(&ui);
     }
     void TearDown() override
@@ -33,7 +33,6 @@ protected:
         vxtest::ClearModalActions();
         SetInputBoxHook(nullptr);
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
     }
     QtGameUi ui;

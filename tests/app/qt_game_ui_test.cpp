@@ -6,7 +6,6 @@
 #include "dialogs/timed_notice.h"
 #include "screens/initform.h"
 
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/services.h"
 #include <QApplication>
@@ -25,7 +24,7 @@ protected:
     {
         InstallGameUi(nullptr);
         DestroyAllForms();
-        ResetProgramRun();
+        World().Reset();
         SetShellOpenHook(nullptr);
     }
     QtGameUi ui;

@@ -12,7 +12,6 @@
 #include "app/forms.h"
 #include "app/start_screen_hooks.h"
 #include "desktop/form_main.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -27,13 +26,13 @@ class StartScreenAtStartup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         CreateAllForms();
     }
     void TearDown() override
     {
         DestroyAllForms();
-        ResetProgramRun();
+        World().Reset();
     }
 };
 

@@ -15,8 +15,8 @@
 #include "app/startup.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
-#include "model/program_run.h"
 #include "model/session_log.h"
+#include "model/world.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
@@ -54,7 +54,7 @@ std::vector<std::string> LinesAfter(const std::string& marker,
 
 class StartupInStages : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramRun(); }
+    void SetUp() override { World().Reset(); }
     void TearDown() override
     {
         SetInputBoxHook(nullptr);
@@ -66,7 +66,7 @@ protected:
     {
         secondStage.reset();
         DestroyAllForms();
-        ResetProgramRun();
+        World().Reset();
     }
 
     // Starts as the program does and waits for the desktop's start timer to

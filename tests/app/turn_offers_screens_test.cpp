@@ -44,7 +44,7 @@
 #include "management/form_publisher_deal.h"
 #include "management/form_sales_charts.h"
 #include "management/form_view_engines.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/turn_popups_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"

@@ -11,7 +11,6 @@
 #include "app/qt_game_ui.h"
 #include "management/form_breaking_news.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -26,7 +25,6 @@ class TurnPopupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         SetRandomSeed(4);
         World().Run.CurrentYear = 1985;
@@ -39,7 +37,6 @@ protected:
         InstallGameUi(nullptr);
         DestroyAllForms();
         ClearRandomSeed();
-        ResetProgramRun();
         World().Reset();
     }
     QtGameUi ui;

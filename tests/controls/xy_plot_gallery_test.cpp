@@ -10,7 +10,6 @@
 #include "controls/xy_label_format.h"
 #include "engine/headless_game.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -44,7 +43,7 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
     ClearRandomSeed();
-    ResetProgramRun();
+    World().Reset();
     World().Program.PlayTimeFolder.clear();
     return weekCash;
 }

@@ -9,7 +9,6 @@
 #include "desktop/form_main.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -20,7 +19,6 @@ class DesktopPanels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 20;
@@ -37,7 +35,6 @@ protected:
         desktop.reset();
         InstallGameUi(nullptr);
         OverrideAppDir("");
-        ResetProgramRun();
         World().Reset();
     }
 

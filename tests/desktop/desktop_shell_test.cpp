@@ -17,7 +17,6 @@
 #include "desktop_panels_fixture.h"
 #include "engine/views/catch_up_view.h"
 #include "imaging/widgets/texture_panel.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -96,15 +95,10 @@ class DesktopShellPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         shell.Form().show();
     }
-    void TearDown() override
-    {
-        ResetProgramRun();
-        World().Reset();
-    }
+    void TearDown() override { World().Reset(); }
 
     TRecordingShell shell;
     TStaffPage staff{shell};

@@ -28,7 +28,6 @@
 #include "management/form_platforms.h"
 #include "management/form_stock.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/list_box.h"
@@ -58,7 +57,6 @@ class DesktopStatusPanels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         World().Run.CurrentYear = 1991;
         World().Run.CurrentWeek = 10;
@@ -96,7 +94,6 @@ protected:
         form_bank = nullptr;
         Form_factory_assembly = nullptr;
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
     }
 

@@ -27,7 +27,6 @@
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/project_screens_state.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -190,7 +189,6 @@ class PartsWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 20;
@@ -218,7 +216,6 @@ protected:
         vxtest::ClearModalActions();
         Form_Project_progress = nullptr;
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
     }
     void ShowDesktop(TPartsShell& desktop)

@@ -21,7 +21,7 @@
 #include "engine/platform_design/chip_choice.h"
 #include "engine/platform_design/motherboard.h"
 #include "model/code_sets.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/team_rules.h"
 #include "platform/controls/combo_box.h"

@@ -16,7 +16,6 @@
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -35,7 +34,6 @@ protected:
     {
         if (!FileExists(AppDir() + "data.zip"))
             GTEST_SKIP() << "data.zip is not beside the test program";
-        ResetProgramRun();
         World().Reset();
         THeadlessOptions game;
         game.Seed = 3;
@@ -55,7 +53,6 @@ protected:
         InstallGameUi(nullptr);
         ClearRandomScriptAndSeed();
         World().Reset();
-        ResetProgramRun();
     }
     static void ClearRandomScriptAndSeed()
     {

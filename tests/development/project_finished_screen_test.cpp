@@ -13,14 +13,13 @@
 #include "development/form_project_finished.h"
 #include "engine/platform_design_world.h"
 #include "model/code_sets.h"
+#include "model/file_helpers.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
+#include "platform/controls/button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
-#include "model/file_helpers.h"
-#include "platform/controls/button.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -32,7 +31,6 @@ class ProjectFinishedScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
         platformdesign::MakePlatformDesign(World());
@@ -49,7 +47,6 @@ protected:
         Form_factory_assembly = nullptr;
         InstallGameUi(nullptr);
         World().Reset();
-        ResetProgramRun();
     }
 
     static TProject& Task() { return World().Projects[Slot]; }

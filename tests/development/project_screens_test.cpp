@@ -15,7 +15,6 @@
 #include "management/form_advertising.h"
 #include "management/form_preview.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/project_screens_state.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -46,7 +45,6 @@ class ProjectScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
         gametask::MakeGameTask(World());
@@ -67,7 +65,6 @@ protected:
         form_advertising = nullptr;
         InstallGameUi(nullptr);
         World().Reset();
-        ResetProgramRun();
     }
 
     static TProject& Task() { return World().Projects[gametask::Slot]; }

@@ -22,7 +22,6 @@
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
@@ -44,7 +43,7 @@ protected:
     {
         InstallGameUi(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
+        World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
 

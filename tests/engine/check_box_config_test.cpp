@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/file_helpers.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/session_log.h"
 #include "test_support.h"
 

@@ -11,7 +11,6 @@
 #include "engine/rules/game_titles.h"
 #include "engine/rules/platform_flops.h"
 #include "model/game_wizard_state.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -23,7 +22,6 @@ protected:
         world = TWorld::Create();
         world->GameState.Teams[1].Spirit = 50;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     void Platform(int32_t number, const char* name, int32_t year)
     {

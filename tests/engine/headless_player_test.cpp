@@ -5,7 +5,6 @@
 
 #include "engine/headless_game.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
@@ -16,7 +15,6 @@ class HeadlessPlayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         SetRandomSeed(3);
         InstallGameUi(&player);
@@ -26,7 +24,6 @@ protected:
         InstallGameUi(nullptr);
         ClearRandomSeed();
         World().Reset();
-        ResetProgramRun();
     }
 
     static void Hire(int32_t index, const char* name, int32_t wage, uint8_t team)

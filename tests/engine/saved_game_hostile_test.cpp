@@ -34,7 +34,6 @@
 #include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
@@ -114,7 +113,7 @@ protected:
         playedInbox = std::make_unique<StringTable>(World().Run.Inbox);
         InstallGameUi(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
+        World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
     static void TearDownTestSuite()
@@ -135,7 +134,7 @@ protected:
         changedInbox.SetRowCount(changedInbox.RowCount() + 1);
         changedInbox.SetCell(2, changedInbox.RowCount() - 1, "A mail only the new save has");
     }
-    void TearDown() override { ResetProgramRun(); }
+    void TearDown() override { World().Reset(); }
 
     // "old", "new" or "mix" by the loaded record, the preview and the inbox;
     // "refused: <message>" when the load check refuses the save.
@@ -743,7 +742,7 @@ TEST_F(HostileSave, EdgeValuesLoadAndThePlayGoesOnFromThem)
 
 TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)
 {
-    ResetProgramRun();
+    World().Reset();
     auto world = TWorld::Create();
     world->Run.CurrentYear = 1990;
     world->Run.CurrentWeek = 1;
@@ -763,7 +762,7 @@ TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)
     ReleaseCpus(*world);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(world->Chips[i + 1].Released, chips[i].released) << chips[i].year;
-    ResetProgramRun();
+    World().Reset();
 }
 
 // Runs a read that would block on a FIFO; a read still blocked after a few

@@ -18,7 +18,6 @@
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
-#include "model/program_run.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "support/file_modes.h"
@@ -344,7 +343,6 @@ protected:
         SaveGame(*source, SampleInbox(), dir.path(), SaveName);
         recordPath = dir.file(SaveName);
     }
-    void TearDown() override { ResetProgramRun(); }
 
     static std::string CheckSaveRecordOf(const TWorld& world)
     {

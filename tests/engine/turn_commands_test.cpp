@@ -4,7 +4,7 @@
 
 #include "engine/commands/turn_commands.h"
 #include "engine/views/desktop_view.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "turn_world_fixture.h"
 
 namespace {

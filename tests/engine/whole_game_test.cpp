@@ -11,7 +11,6 @@
 #include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
@@ -30,7 +29,7 @@ protected:
     {
         InstallGameUi(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
+        World().Reset();
     }
 
     THeadlessResult Play(uint64_t seed, int32_t startYear, int32_t untilYear = 0)

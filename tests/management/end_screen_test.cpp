@@ -14,7 +14,6 @@
 #include "management/form_end_screen.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
@@ -29,7 +28,6 @@ class EndScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
         // Headquarters 2, warehouse 3, offices 1, 5,000,000 in 2000 and 4
@@ -53,7 +51,6 @@ protected:
         InstallGameUi(nullptr);
         OverrideAppDir("");
         World().Reset();
-        ResetProgramRun();
     }
 
     std::string Stored() const

@@ -16,19 +16,18 @@
 #include "model/code_sets.h"
 #include "model/game_globals.h"
 #include "model/hiring_state.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
-#include "platform/controls/edit.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/string_grid.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-#include "support/form_controls.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ class HiringScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
         SetRandomScript([](int32_t) { return 0; });
@@ -72,7 +70,6 @@ protected:
         vx3_recruiter = nullptr;
         SetRandomScript({});
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
     }
 

@@ -14,7 +14,6 @@
 #include "engine/game_task_world.h"
 #include "engine/views/preview_view.h"
 #include "management/form_preview.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -30,7 +29,6 @@ class PreviewScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         TProject& task = gametask::MakeGameTask(World());
         World().GameState.CompanyName = "Nimbus Soft";
@@ -47,7 +45,6 @@ protected:
         delete Form_preview;
         Form_preview = nullptr;
         World().Reset();
-        ResetProgramRun();
     }
 
     // The screen's draws answer from the list, in order.

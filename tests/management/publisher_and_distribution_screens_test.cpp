@@ -15,15 +15,14 @@
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/string_grid.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-#include "support/form_controls.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ class PublisherScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         World().Run.CurrentYear = 1995;
         InstallGameUi(&ui);
@@ -60,7 +58,6 @@ protected:
         delete form_releasegame;
         form_releasegame = nullptr;
         InstallGameUi(nullptr);
-        ResetProgramRun();
         World().Reset();
     }
 

@@ -31,7 +31,6 @@
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"
 #include "model/text_helpers.h"
@@ -60,7 +59,6 @@ protected:
             return;
         folder = std::make_unique<vxtest::TempDir>();
         std::filesystem::copy_file(AppDir() + "data.zip", folder->file("data.zip"));
-        ResetProgramRun();
         World().Reset();
         THeadlessOptions options;
         options.Seed = 3;
@@ -78,7 +76,6 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        ResetProgramRun();
         World().Reset();
         player.reset();
         folder.reset();

@@ -22,7 +22,6 @@
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
 #include "model/money_format.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
@@ -31,9 +30,9 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/services.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-#include "support/form_controls.h"
 
 namespace {
 
@@ -43,8 +42,7 @@ protected:
     {
         if (!FileExists(AppDir() + "data.zip"))
             GTEST_SKIP() << "data.zip is not beside the test program";
-        ResetProgramRun();
-        World().Run.Inbox = EmptyInbox();
+        World().Reset();
         THeadlessOptions options;
         options.Seed = 11;
         options.StartYear = 1980;
@@ -67,8 +65,7 @@ protected:
         SetRandomScript(nullptr);
         InstallGameUi(nullptr);
         ClearRandomSeed();
-        ResetProgramRun();
-        World().Run.Inbox = EmptyInbox();
+        World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
 

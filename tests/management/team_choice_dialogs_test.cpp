@@ -17,15 +17,14 @@
 #include "management/form_choose_team.h"
 #include "management/form_leaderchoose.h"
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/team_dialog_state.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
+#include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
-#include "support/form_controls.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ class TeamChoiceDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         World().GameState.GameLevel = 2;
         World().Platforms[3].Name = "Nova 64";
@@ -57,7 +55,6 @@ protected:
         Form_choose_team = nullptr;
         delete form_leaderchoose;
         form_leaderchoose = nullptr;
-        ResetProgramRun();
         World().Reset();
     }
 

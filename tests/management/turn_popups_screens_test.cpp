@@ -19,7 +19,6 @@
 #include "management/form_publisher_deal.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/turn_popups_state.h"
@@ -41,7 +40,6 @@ class TurnPopupScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         SetRandomSeed(11);
         World().Run.CurrentYear = 1986;
@@ -73,7 +71,6 @@ protected:
         Form_Olym_fifa = nullptr;
         Form_Breaking_news = nullptr;
         ClearRandomSeed();
-        ResetProgramRun();
         World().Reset();
     }
 

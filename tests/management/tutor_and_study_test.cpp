@@ -14,7 +14,6 @@
 #include "management/form_study.h"
 #include "management/form_view_employees.h"
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -43,7 +42,6 @@ class TutorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
         World().Reset();
         InstallGameUi(&ui);
         form_Secatary = new Tform_Secatary;
@@ -58,7 +56,6 @@ protected:
         form_Secatary = nullptr;
         InstallGameUi(nullptr);
         World().Reset();
-        ResetProgramRun();
     }
 
     TTutorialScreens screens;
@@ -136,7 +133,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     EXPECT_FALSE(form_Secatary->Timer1->Enabled());
 
     // A second game in the same run does not start the script again.
-    ResetProgramRun();
+    World().Reset();
     form_Secatary->Show();
     form_Secatary->Timer1Timer();
     EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);

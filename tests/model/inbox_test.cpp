@@ -124,7 +124,6 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         world.Run.CurrentWeek = c.week;
         world.Run.Phase = c.catchUp ? TGamePhase::CatchUp : TGamePhase::Playing;
         world.Run.FastForward = c.fastForward;
-        World().Run.FastForward = c.fastForward; // ShowNotice still reads the program's world
         UpdateInboxCounter(world.Run);
         EXPECT_EQ(fresh.Count("ShowNotice"), c.notices) << "week " << c.week;
         EXPECT_EQ(fresh.Count("TurnNews"), c.turnNews) << "week " << c.week;

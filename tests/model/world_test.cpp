@@ -7,7 +7,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/program_run.h"
+#include "model/game_globals.h"
 #include "support/world_bytes.h"
 
 namespace {
@@ -215,7 +215,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
     World().Program.SaveGameName = "x.sav";
     World().Run.TurnEndCash = 1234;
     World().Run.PlatformStockShortage = 1;
-    ResetProgramRun();
+    World().Reset();
     EXPECT_EQ(World().Run.CurrentYear, 1980);
     EXPECT_EQ(World().Run.CurrentWeek, 1);
     EXPECT_EQ(World().Program.EndYear, 2030);
@@ -227,7 +227,7 @@ TEST(GameGlobals, ResetRestoresTheStartValues)
     EXPECT_TRUE(World().Program.SaveGameName.empty());
     EXPECT_EQ(World().Run.TurnEndCash, 0);
     EXPECT_EQ(World().Run.PlatformStockShortage, 0);
-    ResetProgramRun();
+    World().Reset();
 }
 
 TEST(CodeSets, ProductTypeIsTheSpaceOfOneUnit)

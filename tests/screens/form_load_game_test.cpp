@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "engine/saves/saved_game.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -43,7 +42,7 @@ protected:
     {
         dialog->Hide();
         SetMessageBoxHook(nullptr);
-        ResetProgramRun();
+        World().Reset();
     }
 
     void SaveSample(const std::string& name, const std::string& company, int64_t cash, int year,

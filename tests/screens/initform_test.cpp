@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "controls/widgets/dx_tool_button.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/memo.h"
@@ -25,8 +24,8 @@ namespace {
 
 class TurnWindow : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramRun(); }
-    void TearDown() override { ResetProgramRun(); }
+    void SetUp() override { World().Reset(); }
+    void TearDown() override { World().Reset(); }
     TInitform window;
 };
 

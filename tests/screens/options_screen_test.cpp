@@ -13,7 +13,6 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/std_controls.h"
@@ -26,7 +25,7 @@ namespace {
 
 class OptionsScreen : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramRun(); }
+    void SetUp() override { World().Reset(); }
     void TearDown() override { OverrideAppDir(""); }
 };
 

@@ -25,8 +25,8 @@
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
-#include "model/program_run.h"
 #include "model/scripted_game_ui.h"
+#include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -89,7 +89,7 @@ class StartScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         programDir_ = AppDir();
         OverrideAppDir(dir.path());
         InstallGameUi(&ui);
@@ -99,7 +99,7 @@ protected:
         form.reset();
         InstallGameUi(nullptr);
         OverrideAppDir("");
-        ResetProgramRun();
+        World().Reset();
     }
 
     // Creates the screen and shows it, as the desktop's start timer does.

@@ -24,7 +24,6 @@
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
@@ -43,9 +42,7 @@ protected:
     {
         if (!FileExists(AppDir() + "data.zip"))
             GTEST_SKIP() << "data.zip is not beside the test program";
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(7);
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = temp.path();
@@ -75,9 +72,7 @@ protected:
         InstallGameUi(nullptr);
         DestroyAllForms();
         ClearRandomSeed();
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         World().Program.PlayTimeFolder.clear();
     }
 
@@ -147,9 +142,7 @@ protected:
     bool StartHeadlessTwin(uint64_t seed, GameUi& player)
     {
         vxtest::ClearModalActions();
-        ResetProgramRun();
         World().Reset();
-        World().Run.Inbox = EmptyInbox();
         SetRandomSeed(seed);
         World().Program.PlayTimeFolder = temp.path();
         InstallGameUi(&player);

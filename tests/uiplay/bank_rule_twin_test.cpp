@@ -8,14 +8,14 @@
 
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
+#include "fresh_world.h"
+#include "model/game_run.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/services.h"
 #include "ui_play/play_rules.h"
 #include "uidriver/screen_driver.h"
-#include "fresh_world.h"
 
 namespace {
 

@@ -2,13 +2,10 @@
 // The world, the program's run and the inbox as a new program has them, for
 // the twin tests that play the same game on the screens and headless.
 
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 
 inline void FreshWorld()
 {
-    ResetProgramRun();
     World().Reset();
-    World().Run.Inbox = EmptyInbox();
 }

@@ -11,15 +11,15 @@
 #include "app/qt_game_ui.h"
 #include "desktop/form_main.h"
 #include "engine/active_player/play_step.h"
+#include "fresh_world.h"
+#include "model/game_run.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/services.h"
 #include "ui_play/desktop_steps.h"
 #include "ui_play/play_rules.h"
 #include "uidriver/screen_driver.h"
-#include "fresh_world.h"
 
 namespace {
 

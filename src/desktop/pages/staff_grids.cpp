@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "controls/widgets/sw_string_grid.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/label.h"

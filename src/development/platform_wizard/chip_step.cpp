@@ -9,7 +9,7 @@
 #include "development/platform_wizard/wizard_steps.h"
 #include "engine/commands/platform_design_commands.h"
 #include "engine/platform_design/chip_choice.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/group_box.h"

@@ -12,7 +12,6 @@
 #include "model/world_tables.h"
 
 #include "model/game_run.h"
-#include "model/program_run.h" // the player skill results PlayerStartAge, ...
 
 inline constexpr std::array<std::string_view, 5> SpecialSkillNames = {
     "Programming", "Designing", "Graphics", "Hardware", "Leadership"};

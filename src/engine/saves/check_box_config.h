@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/program_run.h"
+#include "model/game_run.h"
 
 inline constexpr const char* CheckBoxConfigFileName = "vx3.con";
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/turn/turn_step.h"
-#include "model/program_run.h"
+#include "model/game_run.h"
 
 struct TWorld;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/program_run.h" // MusicTrack
+#include "model/game_run.h"
 
 // The file of a track below the program folder; empty for a number outside
 // 0..4.

@@ -15,7 +15,7 @@
 struct TWorld;
 struct TGameEntry;
 
-#include "model/program_run.h" // LastReleaseRow
+#include "model/game_run.h"
 
 // Copies the game of a task into the first free row of the year (searching
 // upward from the year's ReleaseCount), with its expenses set to the task's

@@ -9,7 +9,7 @@
 
 struct TWorld;
 
-#include "model/program_run.h" // LastBestCandidate
+#include "model/game_run.h"
 
 // The number of occupied member slots of the team (0 for a team outside
 // 1..20).

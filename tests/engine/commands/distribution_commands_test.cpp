@@ -18,7 +18,6 @@ protected:
     {
         CommandTest::SetUp();
         world->Run.CurrentYear = 1995;
-        World().Run.CurrentYear = 1995;
         TGameState& state = world->GameState;
         state.GameLevel = 1;
         state.Cash = 100'000;
@@ -63,7 +62,6 @@ TEST_F(DistributionCommands, InHouseReleaseIsPaidAsPublishing)
 TEST_F(DistributionCommands, BeforeNinetyTheEasternRegionsAreNotSold)
 {
     world->Run.CurrentYear = 1985;
-    World().Run.CurrentYear = 1985;
     ASSERT_TRUE(DistributeGame(*world, Slot, AllNineRegions).Ok);
     EXPECT_EQ(Game().ReleaseRegions, 0x7F);
     EXPECT_EQ(world->GameState.Cash, 100'000 - 540'000);
@@ -87,8 +85,8 @@ TEST_F(DistributionCommands, RefusalsChangeNothing)
         {"already released", Slot, AllNineRegions,
          [](TWorld& w) { w.Projects[Slot].Game.ReleaseRegions = 1; }, "Release details"},
         {"no region", Slot, 0, [](TWorld&) {}, "No region"},
-        {"only regions not yet offered", Slot, 0x180,
-         [](TWorld& w) { w.Run.CurrentYear = World().Run.CurrentYear = 1989; }, "No region"},
+        {"only regions not yet offered", Slot, 0x180, [](TWorld& w) { w.Run.CurrentYear = 1989; },
+         "No region"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,7 +14,6 @@
 #include "engine/commands/end_game_commands.h"
 #include "engine/rules/final_score.h"
 #include "engine/views/start_screen_view.h"
-#include "model/program_run.h"
 #include "model/world.h"
 #include "test_support.h"
 
@@ -103,7 +102,6 @@ protected:
         world->GameState.StartupPoints = 4;
         world->GameState.GameLevel = 1;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     std::string File() const { return dir.file("hs.tmp"); }
     void Store(const std::string& bytes) const

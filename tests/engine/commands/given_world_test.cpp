@@ -66,10 +66,10 @@ TEST_F(GivenWorld, CommandsAndViewsUseTheGivenWorldNotTheProgramsWorld)
              EXPECT_EQ(w.Run.ProjectScreens.AdProductRow, 2);
          }},
     };
-    const TGameRun programStart;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world = TWorld::Create();
+        const TGameRun programStart = World().Run;
         c.check(*world);
         const TGameRun& program = World().Run;
         EXPECT_EQ(program.CurrentYear, programStart.CurrentYear);

@@ -11,7 +11,6 @@
 
 #include "model/game_globals.h"
 #include "model/game_ui.h"
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/string_table.h"
@@ -49,7 +48,7 @@ class InboxCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
@@ -57,7 +56,7 @@ protected:
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ResetProgramRun();
+        World().Reset();
     }
     ScriptedGameUi ui;
 };

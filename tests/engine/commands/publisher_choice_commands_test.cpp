@@ -29,7 +29,6 @@ protected:
     {
         CommandTest::SetUp();
         world->Run.CurrentYear = 1995;
-        World().Run.CurrentYear = 1995;
         world->GameState.GameLevel = 1;
         TProject& project = world->Projects[PublisherChoiceSlot];
         project.Name = "Space Game";

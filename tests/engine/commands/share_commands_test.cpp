@@ -28,8 +28,6 @@ protected:
         CommandTest::SetUp();
         world->Run.CurrentYear = ShareYear;
         world->Run.CurrentWeek = ShareWeek;
-        World().Run.CurrentYear = ShareYear;
-        World().Run.CurrentWeek = ShareWeek;
         world->Run.TurnEndCash = 1000;
         ASSERT_EQ(PlayerSharePrice(*world), OwnPrice);
     }

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -23,7 +22,6 @@ protected:
         world->Platforms[Orion].Name = "Orion 64";
         world->GameState.GameLevel = 1;
     }
-    void TearDown() override { ResetProgramRun(); }
     std::unique_ptr<TWorld> world = TWorld::Create();
 };
 

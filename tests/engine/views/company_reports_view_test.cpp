@@ -9,7 +9,6 @@
 #include "engine/views/engine_comparison_view.h"
 #include "engine/views/tips_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -22,7 +21,6 @@ protected:
         world->Run.CurrentYear = 1989;
         world->Run.CurrentWeek = 30;
     }
-    void TearDown() override { ResetProgramRun(); }
     std::unique_ptr<TWorld> world;
 };
 

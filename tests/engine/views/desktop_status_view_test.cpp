@@ -16,7 +16,6 @@
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -42,7 +41,6 @@ protected:
         for (int32_t person = 1; person <= 3; ++person)
             Employ(person);
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TEmployee& Employ(int32_t index, int32_t team = 0)
     {

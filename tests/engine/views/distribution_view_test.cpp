@@ -11,7 +11,6 @@
 #include "engine/views/desktop_view.h"
 #include "engine/views/distribution_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -28,7 +27,6 @@ protected:
         world->Projects[Slot].Name = "Space Game";
         world->Projects[Slot].Game.Title = "Space Game";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     std::unique_ptr<TWorld> world;
 };

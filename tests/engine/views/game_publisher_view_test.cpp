@@ -12,7 +12,6 @@
 #include "engine/rules/publisher_terms.h"
 #include "engine/views/game_publisher_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -29,7 +28,6 @@ protected:
         world->Projects[PublisherViewSlot].Name = "Space Game";
         world->Projects[PublisherViewSlot].Game.Title = "Space Game";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     // A company acting since 1985 whose games the release table names by
     // number (deliberately not its index).

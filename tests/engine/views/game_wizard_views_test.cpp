@@ -11,7 +11,7 @@
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/game_wizard_settings_view.h"
 #include "model/game_wizard_state.h"
-#include "model/program_run.h"
+#include "model/world.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ class GameWizardViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         world = MakeGameWizardWorld();
     }
-    void TearDown() override { ResetProgramRun(); }
+    void TearDown() override { World().Reset(); }
 
     std::vector<int32_t> Listed(int32_t filter) const
     {

@@ -9,7 +9,6 @@
 
 #include "engine/views/hardware_reports_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 
@@ -23,7 +22,6 @@ protected:
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 30;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TPlatform& Platform(int32_t index, const std::string& name, bool onMarket, bool stopped)
     {

@@ -13,7 +13,6 @@
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/database_tables.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -57,7 +56,6 @@ protected:
         person.FlairGraphics = 21;
         person.FlairHardware = 99;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     std::vector<std::string> Interview(uint8_t profession)
     {

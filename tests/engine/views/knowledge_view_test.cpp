@@ -10,7 +10,6 @@
 
 #include "engine/views/applications_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -23,7 +22,6 @@ protected:
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 20;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TPlatform& AddPlatform(int32_t slot, const char* name, int32_t year, uint8_t week)
     {

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/views/leader_choice_view.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -15,7 +14,6 @@ namespace {
 class LeaderChoiceViewTest : public ::testing::Test {
 protected:
     void SetUp() override { world = TWorld::Create(); }
-    void TearDown() override { ResetProgramRun(); }
 
     TLeaderChoiceView ViewFor(int32_t leadership)
     {

@@ -9,7 +9,6 @@
 
 #include "engine/views/market_reports_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -22,7 +21,6 @@ protected:
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 14;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TGenre& Genre(int32_t index, const std::string& name, int32_t year, int32_t popularity)
     {

@@ -6,7 +6,6 @@
 
 #include "engine/views/platform_publisher_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/release_rules.h"
 #include "model/world.h"
 
@@ -19,7 +18,6 @@ protected:
         world = TWorld::Create();
         world->Run.CurrentYear = 1990;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     void Company(int32_t index, const char* name, int32_t firstYear)
     {

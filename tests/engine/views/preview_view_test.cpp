@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -51,7 +50,6 @@ protected:
         world->Genres[Genre].Name = "Strategy";
         world->Platforms[Platform].Name = "Zephyr 16";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TPreviewView View(int32_t score, TPreviewDraws draws = {})
     {

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "engine/platform_design_world.h"
-#include "model/program_run.h"
 #include "model/rules/project_rules.h"
 #include "model/world.h"
 
@@ -23,7 +22,6 @@ protected:
         world = TWorld::Create();
         platformdesign::MakePlatformDesign(*world);
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TProject& Task() { return world->Projects[platformdesign::Slot]; }
 

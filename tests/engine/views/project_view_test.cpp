@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/game_task_world.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -23,7 +22,6 @@ protected:
         world = TWorld::Create();
         gametask::MakeGameTask(*world);
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TProject& Other(int32_t slot, const char* name, uint8_t kind, uint8_t subKind)
     {

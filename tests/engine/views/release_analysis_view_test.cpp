@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -27,7 +26,6 @@ protected:
         world->Genres[Action].Name = "Action";
         world->Genres[Sports].Name = "Sports";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     // Adds a game due in the week of the year; the year's count grows.
     void AddGame(int32_t year, int32_t week, int32_t platform, int32_t genre, int32_t rating)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 void PrintTo(const TCalendarRun& run, std::ostream* out)
@@ -42,7 +41,6 @@ protected:
         world->Platforms[CalendarNova].ReleaseWeek = 8;
         world->Platforms[CalendarNova].TechLevel = 3;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     void AddGame(int32_t year, const std::string& title, int32_t genre, int32_t platform,
                  int32_t week, int32_t score)

@@ -10,7 +10,6 @@
 
 #include "engine/views/sales_chart_view.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/string_table.h"
 #include "model/world.h"
 
@@ -30,7 +29,6 @@ protected:
         companies.SetCell(0, 3, "Rival Works");
         companies.SetCell(0, 4, "Big Fish");
     }
-    void TearDown() override { ResetProgramRun(); }
 
     // A released rival game on platform 2, genre 1, sold everywhere, with
     // these units last week in regions 1 and 3.

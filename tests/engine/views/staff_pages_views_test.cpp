@@ -13,7 +13,6 @@
 #include "engine/views/staff_page_view.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 
@@ -31,7 +30,6 @@ protected:
         world->Platforms[4].ReleaseYear = 1991;
         world->Genres[2].Name = "Adventure";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TEmployee& Person(int32_t index, const char* name, uint8_t profession)
     {

@@ -10,7 +10,6 @@
 
 #include "model/game_globals.h"
 #include "model/text_helpers.h"
-#include "model/program_run.h"
 #include "model/world.h"
 
 namespace {
@@ -25,7 +24,6 @@ protected:
         world->Platforms[1].Name = "Nebula 64";
         world->Platforms[2].Name = "Orbit";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TGameEntry& AddGame(int32_t year, int32_t row, const char* title, int32_t units,
                         uint8_t platform = 1, int16_t weeks = 0)

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 
@@ -29,7 +28,6 @@ protected:
         world->GameState.CompanyName = "Ada Soft";
         world->GameState.SharesOwned = 55;
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TCompany& MakeCompany(int32_t index, const std::string& name, int32_t firstYear)
     {

@@ -13,7 +13,6 @@
 #include "engine/views/task_details_view.h"
 #include "model/code_sets.h"
 #include "model/game_globals.h"
-#include "model/program_run.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
@@ -47,7 +46,6 @@ protected:
         world->Chips[1].Name = "Z80";
         world->Chips[2].Name = "Blit 2";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     TProject& Task(int32_t slot, const char* name, uint8_t kind, uint8_t subKind)
     {

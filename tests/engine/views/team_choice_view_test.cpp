@@ -11,7 +11,6 @@
 
 #include "engine/views/team_choice_view.h"
 #include "model/code_sets.h"
-#include "model/program_run.h"
 #include "model/team_dialog_state.h"
 #include "model/world.h"
 
@@ -24,14 +23,14 @@ class TeamChoiceViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProgramRun();
+        World().Reset();
         world = TWorld::Create();
         S().GameLevel = 1;
         S().ResearchLevel = 0;
         world->Platforms[3].Name = "Nova 64";
         MakeTeam(2, "Coders");
     }
-    void TearDown() override { ResetProgramRun(); }
+    void TearDown() override { World().Reset(); }
 
     TTeam& MakeTeam(int32_t team, const std::string& name)
     {
@@ -402,7 +401,7 @@ TEST_F(TeamChoiceViewTest, ANewRunForgetsTheDialogs)
     World().Program.TeamDialogs.ChosenFreelancersGraphics = 2;
     World().Program.TeamDialogs.LeaderChosenCount = 4;
     World().Program.TeamDialogs.GameExternalCosts = 900;
-    ResetProgramRun();
+    World().Reset();
     EXPECT_EQ(World().Program.TeamDialogs.ChosenTeam, 0);
     EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersGraphics, 0);
     EXPECT_EQ(World().Program.TeamDialogs.LeaderChosenCount, 0);

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "model/program_run.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 
@@ -19,7 +18,6 @@ protected:
         world = TWorld::Create();
         world->Platforms[4].Name = "Nova 64";
     }
-    void TearDown() override { ResetProgramRun(); }
 
     void AddLicensed(int32_t year, bool worldCup, bool olympics)
     {

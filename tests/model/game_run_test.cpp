@@ -1,14 +1,15 @@
-// A game's fresh run and ResetProgramRun against a table of every run-scoped
-// value: each value is spoiled, a reset runs, and the value must be back at
-// its start value - or, for the values that outlive a game, still spoiled
-// after the game's run starts afresh, as a new game or a load starts it.
+// A game's fresh run and a fresh world against a table of every run-scoped
+// value: each value is spoiled, the world or the run starts afresh, and the
+// value must be back at its start value - or, for the values that outlive a
+// game, still spoiled after the game's run starts afresh, as a new game or a
+// load starts it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "model/program_run.h"
+#include "model/game_run.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 
@@ -91,29 +92,29 @@ std::vector<RunValue> RunValues()
     };
 }
 
-class ProgramRun : public ::testing::Test {
+class FreshRun : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramRun(); }
-    void TearDown() override { ResetProgramRun(); }
+    void SetUp() override { World().Reset(); }
+    void TearDown() override { World().Reset(); }
 };
 
-TEST_F(ProgramRun, EveryValueStartsAtItsStartValue)
+TEST_F(FreshRun, EveryValueStartsAtItsStartValue)
 {
     for (const RunValue& value : RunValues())
         EXPECT_TRUE(value.atStart()) << value.name;
 }
 
-TEST_F(ProgramRun, ProgramResetPutsEveryValueBack)
+TEST_F(FreshRun, AFreshWorldPutsEveryValueBack)
 {
     for (const RunValue& value : RunValues()) {
         value.spoil();
         ASSERT_FALSE(value.atStart()) << value.name << " was not spoiled";
-        ResetProgramRun();
+        World().Reset();
         EXPECT_TRUE(value.atStart()) << value.name;
     }
 }
 
-TEST_F(ProgramRun, GameResetKeepsWhatOutlivesAGame)
+TEST_F(FreshRun, AGamesFreshRunKeepsWhatOutlivesAGame)
 {
     const std::vector<RunValue> values = RunValues();
     for (const RunValue& value : values)

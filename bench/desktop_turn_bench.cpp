@@ -17,7 +17,6 @@
 #include "desktop/pages/turn_bar.h"
 #include "engine/new_game/new_game_sequence.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/session_log.h"

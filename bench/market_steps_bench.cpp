@@ -15,7 +15,6 @@
 #include "engine/turn/publishing_step.h"
 #include "engine/turn/share_prices.h"
 #include "engine/turn/world_events.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"
 #include "model/string_table.h"

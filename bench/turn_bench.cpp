@@ -9,7 +9,6 @@
 #include "engine/headless_game.h"
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/turn/turn_driver.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

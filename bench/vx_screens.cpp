@@ -69,7 +69,6 @@
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
 #include "model/rules/release_rules.h"

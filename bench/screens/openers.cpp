@@ -14,7 +14,6 @@
 #include "management/form_choose_team.h"
 #include "management/form_stock.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"

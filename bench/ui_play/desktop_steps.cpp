@@ -21,7 +21,6 @@
 #include "management/form_bank.h"
 #include "management/form_choose_team.h"
 #include "management/form_employees.h"
-#include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/world.h"
 #include "platform/controls/list_box.h"

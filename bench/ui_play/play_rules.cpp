@@ -8,22 +8,21 @@
 #include <QMouseEvent>
 
 #include "controls/widgets/dx_check_box.h"
-#include "engine/active_player/active_plan.h"
 #include "development/form_project_finished.h"
+#include "engine/active_player/active_plan.h"
 #include "engine/commands/end_game_commands.h"
 #include "engine/commands/project_finished_commands.h"
+#include "engine/views/bank_view.h"
 #include "engine/views/game_publisher_view.h"
+#include "management/form_bank.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
-#include "platform/string_grid.h"
-#include "engine/views/bank_view.h"
-#include "management/form_bank.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/form.h"
+#include "platform/string_grid.h"
 #include "uidriver/screen_driver.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/views/catch_up_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/rules/music_rotation.h"

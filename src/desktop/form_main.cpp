@@ -42,7 +42,6 @@
 #include "management/form_advertising.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/random.h"

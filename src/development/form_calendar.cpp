@@ -7,7 +7,6 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/controls/combo_box.h"

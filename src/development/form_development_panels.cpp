@@ -15,7 +15,6 @@
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
 #include "management/form_view_engines.h"
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"

@@ -9,7 +9,6 @@
 #include "engine/platform_design/chip_choice.h"
 #include "management/form_choose_team.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/team_rules.h"
 #include "model/session_log.h"
@@ -49,7 +48,7 @@ TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
     BindRows(*this, *this, OverviewStepLayout());
     ConnectChipStep();
     ConnectOverviewStep();
-    board_ = new THwBoardStep(*this, CurrentPlatformDesign());
+    board_ = new THwBoardStep(*this, World().Program.PlatformDesign);
     board_->setParent(this);
     board_->OnContinue = [this] { BMPButton7Click(); };
     board_->OnCancel = [this] { BMPButton2Click(); };
@@ -98,7 +97,7 @@ void StartPlatformDesign()
     }
     LogVerbose(World().Program, "Entering Hardware development");
     LogVerbose(World().Program, "Showing employees and teams...");
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     const int32_t team = ChooseTeam(10, 5, 5, 5, pkPlatform, psNew, 1, false, 0);
     // Without a team nobody could do the design work: the wizard stays shut.
     if (team <= 0 || team > TeamCount)

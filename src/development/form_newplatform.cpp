@@ -5,7 +5,6 @@
 #include "controls/widgets/bmp_button.h"
 #include "engine/commands/new_platform_commands.h"
 #include "engine/database/game_database.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"

@@ -9,7 +9,6 @@
 #include "engine/commands/advertising_commands.h"
 #include "engine/views/advertising_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
 #include "model/world.h"

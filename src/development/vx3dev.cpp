@@ -10,7 +10,6 @@
 #include "management/report_windows.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/game_wizard_state.h"
 #include "model/rules/team_rules.h"

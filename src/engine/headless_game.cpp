@@ -14,10 +14,10 @@
 #include "engine/turn/turn_driver.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
+#include "model/week_count.h"
 #include "model/world.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"

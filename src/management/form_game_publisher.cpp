@@ -6,7 +6,6 @@
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"

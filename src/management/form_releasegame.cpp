@@ -7,7 +7,6 @@
 #include "engine/rules/distribution_costs.h"
 #include "imaging/widgets/texture_panel.h"
 #include "imaging/widgets/texture_panel_stored.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/calendar_rules.h"
 #include "model/world.h"

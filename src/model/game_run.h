@@ -11,6 +11,7 @@
 
 #include "model/game_wizard_state.h"
 #include "model/hiring_state.h"
+#include "model/platform_design.h"
 #include "model/project_screens_state.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
@@ -133,6 +134,7 @@ struct TProgramRun {
     TTeamDialogState TeamDialogs;
     THiringState Hiring;
     TGameWizardState GameWizard;
+    TPlatformDesign PlatformDesign;
 };
 
 // Flips the sort direction shared by the staff and chip grids; true when it

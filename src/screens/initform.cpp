@@ -4,7 +4,6 @@
 
 #include "controls/widgets/dx_tool_button.h"
 #include "engine/views/catch_up_view.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/application.h"

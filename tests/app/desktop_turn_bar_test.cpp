@@ -29,6 +29,7 @@
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
+#include "model/week_count.h"
 #include "model/world.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"

@@ -7,7 +7,6 @@
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
 #include "engine/commands/publishing_commands.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/form.h"

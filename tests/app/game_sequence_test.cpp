@@ -40,7 +40,6 @@
 #include "engine/views/start_screen_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/text_helpers.h"

@@ -154,7 +154,7 @@ protected:
         ClickGridRow(*wizard.sfxgrid, wizard.sfxgrid->RowCount() > 3 ? 2 : 1);
         wizard.RadioGroup1->Button(1)->click(); // "Console"
         EXPECT_EQ(wizard.RadioGroup1->ItemIndex(), 1);
-        const TPlatformDesign& design = CurrentPlatformDesign();
+        const TPlatformDesign& design = World().Program.PlatformDesign;
         choices.gpu = design.DesignGpu;
         choices.cpu1 = design.DesignCpu1;
         choices.cpu2 = design.DesignCpu2;
@@ -196,7 +196,7 @@ protected:
         ASSERT_TRUE(vxtest::Click(wizard, "KxSpeedButton1")); // "Test Done"
         choices.places = step.Board();
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton7")); // "Continue"
-        choices.board = CurrentPlatformDesign();
+        choices.board = World().Program.PlatformDesign;
     }
 
     // The overview: the name typed, "Continue" creates the project.
@@ -205,7 +205,7 @@ protected:
         ASSERT_TRUE(wizard.dxContainer6->isVisible());
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", PlatformName));
         vxtest::RenderToPng(wizard, "platform_road_overview");
-        choices.committed = CurrentPlatformDesign();
+        choices.committed = World().Program.PlatformDesign;
         choices.gamesRows = GameDatabase().List_games.RowCount();
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton8"));
         EXPECT_FALSE(wizard.isVisible());
@@ -349,7 +349,7 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
     vxtest::WhenModal([this](TForm& form) {
         ASSERT_EQ(&form, Form_hw_design);
         TForm_hw_design& wizard = *Form_hw_design;
-        choices.team = CurrentPlatformDesign().DesignTeam;
+        choices.team = World().Program.PlatformDesign.DesignTeam;
         ChooseChips(wizard);
         LayOutTheBoard(wizard);
         NameAndCommit(wizard);

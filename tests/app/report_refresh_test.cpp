@@ -17,7 +17,6 @@
 #include "management/form_cpu.h"
 #include "management/form_genredemands.h"
 #include "management/form_platforms.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 #include "support/screen_driver.h"
 #include "support/screens_game.h"

@@ -25,7 +25,7 @@
 #include "dialogs/question_dialog.h"
 #include "engine/views/desktop_status_view.h"
 #include "imaging/widgets/texture_panel.h"
-#include "model/game_globals.h"
+#include "model/week_count.h"
 #include "platform/controls/image.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"

@@ -10,7 +10,6 @@
 #include "app/forms.h"
 #include "app/qt_game_ui.h"
 #include "management/form_breaking_news.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/world.h"
 #include "platform/controls/label.h"

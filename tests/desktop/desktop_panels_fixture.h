@@ -8,7 +8,6 @@
 
 #include "desktop/form_main.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"

@@ -27,7 +27,6 @@
 #include "management/form_bank.h"
 #include "management/form_platforms.h"
 #include "management/form_stock.h"
-#include "model/game_globals.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/list_box.h"

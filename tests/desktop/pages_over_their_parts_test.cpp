@@ -26,7 +26,6 @@
 #include "development/form_project_progress.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/project_screens_state.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"

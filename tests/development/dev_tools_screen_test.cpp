@@ -20,7 +20,6 @@
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/rules/tool_panels_rules.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
-#include "model/game_globals.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"

@@ -121,7 +121,7 @@ TEST_F(PlatformWizardScreen, ChipsClickedToAPlatformProjectInTheTaskTable)
 {
     StartGame();
     ASSERT_TRUE(HasIdleTeam(World()));
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     int32_t secondCpu = 0;
     int32_t expectedPrice = 0;
     int32_t expectedWork = 0;
@@ -320,7 +320,7 @@ TEST_F(PlatformWizardScreen, AChipWithBitsThatAreNoNumberIsRefused)
     AnswerTeamDialog(true);
     vxtest::WhenModal([&](TForm&) {
         TForm_hw_design& wizard = *Form_hw_design;
-        const TPlatformDesign& design = CurrentPlatformDesign();
+        const TPlatformDesign& design = World().Program.PlatformDesign;
         EXPECT_EQ(design.DesignGpu, 0);
         EXPECT_NE(design.DesignCpu1, 0);
         EXPECT_EQ(wizard.Label23->Caption(), "None choosen");
@@ -343,7 +343,7 @@ TEST_F(PlatformWizardScreen, AGameOfTheTopListIsBundledAndRemoved)
     AnswerTeamDialog(true);
     vxtest::WhenModal([&](TForm&) {
         TForm_hw_design& wizard = *Form_hw_design;
-        TPlatformDesign& design = CurrentPlatformDesign();
+        TPlatformDesign& design = World().Program.PlatformDesign;
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton4"));
         PassTheBoardStep(wizard);
         ASSERT_TRUE(wizard.dxContainer6->isVisible());

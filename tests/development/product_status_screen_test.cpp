@@ -14,7 +14,6 @@
 #include "engine/headless_game.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"

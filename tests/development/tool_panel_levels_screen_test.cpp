@@ -16,7 +16,6 @@
 #include "development/form_development.h"
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/rules/tool_panels_rules.h"
-#include "model/game_globals.h"
 #include "platform/controls/label.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/layout.h"

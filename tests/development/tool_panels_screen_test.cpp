@@ -16,7 +16,6 @@
 #include "engine/rules/tool_panels_rules.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "management/form_view_engines.h"
-#include "model/game_globals.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/group_box.h"

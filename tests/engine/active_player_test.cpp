@@ -21,7 +21,6 @@
 #include "engine/saves/saved_game.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/rules/game_wizard_tables.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 inline void AddWizardPlatform(TWorld& world, int32_t number, const char* name, int32_t year,

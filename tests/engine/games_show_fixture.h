@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/turn_popups_state.h"
 #include "model/world.h"

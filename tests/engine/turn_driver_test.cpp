@@ -16,6 +16,7 @@
 #include "model/rules/finance_rules.h"
 #include "model/rules/news_rules.h"
 #include "model/scripted_game_ui.h"
+#include "model/week_count.h"
 #include "model/world.h"
 #include "support/recording_game_ui.h"
 #include "support/world_bytes.h"

@@ -13,7 +13,6 @@
 
 #include "management/form_end_screen.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"

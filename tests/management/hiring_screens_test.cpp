@@ -14,7 +14,6 @@
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/hiring_state.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"

@@ -14,7 +14,6 @@
 #include "engine/commands/publishing_commands.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
-#include "model/game_globals.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"

@@ -29,7 +29,6 @@
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/database_tables.h"

@@ -20,7 +20,6 @@
 #include "management/form_bank.h"
 #include "management/form_stock.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"

@@ -18,7 +18,6 @@
 #include "management/form_olym_fifa.h"
 #include "management/form_publisher_deal.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
 #include "model/turn_popups_state.h"

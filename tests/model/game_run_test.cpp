@@ -89,6 +89,11 @@ std::vector<RunValue> RunValues()
         numbered("MusicTrack", S::Program, World().Program.MusicTrack, 0, 3),
         text("PlayTimeFolder", S::Program, World().Program.PlayTimeFolder),
         numbered("NewGameStartYear", S::Program, World().Program.NewGameStartYear, 1980, 1995),
+        // The platform wizard's design, whose test money sums over the run.
+        numbered("PlatformDesign.TotalTestCost", S::Program,
+                 World().Program.PlatformDesign.TotalTestCost, 0, 25000),
+        numbered("PlatformDesign.MainCpuSpeed", S::Program,
+                 World().Program.PlatformDesign.MainCpuSpeed, int{csDefault}, int{csPlus50}),
     };
 }
 

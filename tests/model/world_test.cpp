@@ -7,7 +7,7 @@
 
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
+#include "model/week_count.h"
 #include "support/world_bytes.h"
 
 namespace {
@@ -205,7 +205,7 @@ TEST(GameClock, WeekCountOrdersDatesAcrossTheYearEnd)
     EXPECT_EQ(WeekCount(1995, 10) - WeekCount(1994, 50), 12);
 }
 
-TEST(GameGlobals, ResetRestoresTheStartValues)
+TEST(World, AResetRestoresTheRunsStartValues)
 {
     World().Run.CurrentYear = 2011;
     World().Run.CurrentWeek = 40;

@@ -17,7 +17,6 @@
 #include "engine/database/game_database.h"
 #include "engine/new_game/mod_files.h"
 #include "engine/new_game/player_access.h"
-#include "model/game_globals.h"
 #include "model/rules/name_lookups.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"

@@ -23,7 +23,6 @@
 #include "engine/new_game/new_game_sequence.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"

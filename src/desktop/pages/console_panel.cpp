@@ -11,7 +11,6 @@
 #include "engine/commands/console_commands.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"

@@ -6,7 +6,6 @@
 #include "controls/widgets/dx_container.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/milestones_view.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/rich_edit.h"

@@ -20,7 +20,6 @@
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
 #include "management/form_stock.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"

@@ -15,7 +15,6 @@
 #include "engine/rules/publishing_prices.h"
 #include "engine/views/publisher_page_view.h"
 #include "imaging/widgets/texture_panel.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/text_helpers.h"

@@ -11,7 +11,6 @@
 #include "desktop/desktop_shell.h"
 #include "engine/views/statistics_view.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"

@@ -7,7 +7,6 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/views/desktop_view.h"
 #include "imaging/widgets/dib_container.h"
-#include "model/game_globals.h"
 #include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/world.h"

@@ -13,7 +13,6 @@
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "model/file_helpers.h"
-#include "model/game_globals.h"
 #include "model/session_log.h"
 #include "model/world.h"
 #include "platform/controls/image.h"

@@ -160,7 +160,7 @@ void TForm_hw_design::ConnectChipStep()
 
 void TForm_hw_design::ResetChipStep()
 {
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     DxStartContainer->move(0, 0);
     design.DesignPlatformType = 0;
     design.DesignCpu1 = 0;
@@ -218,7 +218,7 @@ void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)
     const std::string key = grid.Cells(IndexColumn, row);
     if (!ParseWholeNumber(key, chip) || chip <= 0)
         return; // the header or the blank last row
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     if (!Applied(ChooseDesignChip(World(), design, SlotOf(slot), static_cast<int32_t>(chip)),
                  4000))
         return;
@@ -251,7 +251,7 @@ void TForm_hw_design::sfxgridClick()
 
 void TForm_hw_design::UpdateChipChoiceSummary()
 {
-    const TChipChoiceSummary summary = ChipChoiceSummary(World(), CurrentPlatformDesign());
+    const TChipChoiceSummary summary = ChipChoiceSummary(World(), World().Program.PlatformDesign);
     Label32->SetCaption(summary.Label32);
     Label33->SetCaption(summary.Label33);
     Label34->SetCaption(summary.Label34);
@@ -263,20 +263,20 @@ void TForm_hw_design::UpdateChipChoiceSummary()
 
 void TForm_hw_design::RadioGroup1Click()
 {
-    CurrentPlatformDesign().DesignPlatformType =
+    World().Program.PlatformDesign.DesignPlatformType =
         static_cast<uint8_t>(RadioGroup1->ItemIndex() + 1);
 }
 
 void TForm_hw_design::BMPButton6Click()
 {
-    CurrentPlatformDesign().DesignCpu2 = 0;
+    World().Program.PlatformDesign.DesignCpu2 = 0;
     Label28->SetCaption(" None Choosen");
     UpdateChipChoiceSummary();
 }
 
 void TForm_hw_design::BMPButton4Click()
 {
-    CurrentPlatformDesign().DesignPlatformType =
+    World().Program.PlatformDesign.DesignPlatformType =
         static_cast<uint8_t>(RadioGroup1->ItemIndex() + 1);
     DxStartContainer->hide();
     board_->Enter();

@@ -13,7 +13,6 @@
 #include "engine/database/game_database.h"
 #include "engine/platform_design/chip_choice.h"
 #include "engine/platform_design/platform_overview.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
@@ -209,7 +208,7 @@ void TForm_hw_design::ConnectOverviewStep()
 
 void TForm_hw_design::BMPButton7Click()
 {
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     for (TMxCheckBox* box : ControllerBoxes)
         box->SetChecked(false);
     EnterPlatformOverview(design);
@@ -237,7 +236,7 @@ void TForm_hw_design::BMPButton7Click()
 void TForm_hw_design::UpdatePlatformOverview()
 {
     const TPlatformOverviewView view =
-        ::UpdatePlatformOverview(World(), CurrentPlatformDesign(), World().Run.CurrentYear);
+        ::UpdatePlatformOverview(World(), World().Program.PlatformDesign, World().Run.CurrentYear);
     Label48->SetCaption(view.Label48);
     Label49->SetCaption(view.Label49);
     Label50->SetCaption(view.Label50);
@@ -271,7 +270,7 @@ void TForm_hw_design::BundleListChange(int list)
 {
     if (copying_)
         return;
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     const uint8_t code = BundleCodeOfItem(list, BundleLists[list]->ItemIndex());
     SetBundleCode(design, list, code);
     if (code == bcNone) {
@@ -284,7 +283,7 @@ void TForm_hw_design::BundleListChange(int list)
 
 void TForm_hw_design::FillBundleGameGrids()
 {
-    const TPlatformDesign& design = CurrentPlatformDesign();
+    const TPlatformDesign& design = World().Program.PlatformDesign;
     const auto fill = [](TStringGrid& grid, const std::vector<TBundleGameRow>& rows,
                          bool withFee) {
         // Emptied first: rows of an earlier opening must not stay pickable.
@@ -315,7 +314,7 @@ void TForm_hw_design::URLtransparantLabel1Click()
     dxContainer8->move(304, 280);
     Label101->SetCaption("Bundled game : None");
     SetControlTag(*Label101, 0);
-    FillBundleGameLists(World(), CurrentPlatformDesign(), World().Run.CurrentYear);
+    FillBundleGameLists(World(), World().Program.PlatformDesign, World().Run.CurrentYear);
     FillBundleGameGrids();
     dxContainer8->show();
     dxContainer8->raise();
@@ -345,7 +344,7 @@ std::string BundledGameCaption(const TWorld& world, const TBundleGameEntry& entr
 void TForm_hw_design::StringGrid2Click()
 {
     const int row = StringGrid2->Row();
-    const TBundleGameEntry* entry = PickedEntry(CurrentPlatformDesign(), row);
+    const TBundleGameEntry* entry = PickedEntry(World().Program.PlatformDesign, row);
     if (!entry)
         return;
     SetControlTag(*Label101, row);
@@ -355,7 +354,7 @@ void TForm_hw_design::StringGrid2Click()
 void TForm_hw_design::StringGrid3Click()
 {
     const int row = StringGrid3->Row();
-    const TBundleGameEntry* entry = PickedEntry(CurrentPlatformDesign(), row + TopGamesTag);
+    const TBundleGameEntry* entry = PickedEntry(World().Program.PlatformDesign, row + TopGamesTag);
     if (!entry)
         return;
     SetControlTag(*Label101, row + TopGamesTag);
@@ -364,7 +363,7 @@ void TForm_hw_design::StringGrid3Click()
 
 void TForm_hw_design::BMPButton13Click()
 {
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     const TBundleGameEntry* entry = PickedEntry(design, ControlTag(*Label101));
     if (!entry) {
         MessageBox("no game choosen", "No game choosen", false);
@@ -388,7 +387,7 @@ void TForm_hw_design::BMPButton11Click()
 
 void TForm_hw_design::BMPButton12Click()
 {
-    TPlatformDesign& design = CurrentPlatformDesign();
+    TPlatformDesign& design = World().Program.PlatformDesign;
     design.BundleGameYear = 0;
     design.BundleGameRow = 0;
     design.BundleGameScore = 0;
@@ -401,7 +400,7 @@ void TForm_hw_design::BMPButton8Click()
 {
     int32_t slot = 0;
     const TCommandResult result =
-        CommitPlatformDesign(World(), CurrentPlatformDesign(), Edit1->Text(),
+        CommitPlatformDesign(World(), World().Program.PlatformDesign, Edit1->Text(),
                              GameDatabase().List_games.RowCount(), World().Run.CurrentWeek, slot);
     if (!Applied(result, OverviewNoticeMs))
         return;

@@ -21,7 +21,6 @@
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/hiring_page_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"

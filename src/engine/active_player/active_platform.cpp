@@ -14,7 +14,6 @@
 #include "engine/platform_design/motherboard.h"
 #include "engine/platform_design/platform_overview.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/team_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"

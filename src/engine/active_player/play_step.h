@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/platform_design/motherboard.h"
-#include "engine/platform_design/platform_design.h"
 #include "model/game_wizard_state.h"
+#include "model/platform_design.h"
 
 enum class TPlayStepKind : uint8_t {
     // The hiring page filtered to WorkArea and the wage HireWageFilter, the

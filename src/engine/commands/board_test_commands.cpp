@@ -1,6 +1,6 @@
 #include "engine/commands/board_test_commands.h"
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 #include "model/world.h"
 
 int32_t BoardTestCost(int32_t year)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/commands/command_result.h"
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 struct TWorld;
 

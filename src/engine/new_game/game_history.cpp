@@ -9,7 +9,6 @@
 #include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "engine/rules/rival_releases.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
 #include "model/session_log.h"

@@ -11,7 +11,6 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"

@@ -17,7 +17,6 @@
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 bool PointOverOtherChip(const TMotherboard& board, int x, int y, int a, int b)
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"
 #include "model/world.h"

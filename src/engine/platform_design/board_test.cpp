@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 namespace {
 

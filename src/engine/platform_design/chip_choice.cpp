@@ -84,12 +84,6 @@ void BoardPoints(const TPlatformDesign& design, int32_t year, int32_t& bonus, in
 
 } // namespace
 
-TPlatformDesign& CurrentPlatformDesign()
-{
-    static TPlatformDesign design;
-    return design;
-}
-
 std::vector<TDesignChipRow> DesignChipRows(const TWorld& world, uint8_t chipType)
 {
     std::vector<TDesignChipRow> rows;

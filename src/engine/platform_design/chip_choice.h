@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 struct TWorld;
-
-// The design of this program run; the wizard's steps share it.
-TPlatformDesign& CurrentPlatformDesign();
 
 // The chip types the grids list.
 enum TDesignChipType : uint8_t { dcCpu = 1, dcGpu = 2, dcSpu = 4 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 namespace {
 

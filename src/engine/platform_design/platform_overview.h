@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 struct TGameRun;
 struct TWorld;

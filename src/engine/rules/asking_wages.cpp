@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/database/game_database.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/project.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/game_globals.h"
 #include "model/rules/release_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"

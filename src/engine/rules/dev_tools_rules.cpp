@@ -1,6 +1,5 @@
 #include "engine/rules/dev_tools_rules.h"
 
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/text_helpers.h"
 #include "model/world.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/world.h"
 

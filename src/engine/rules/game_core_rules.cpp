@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/rules/game_wizard_tables.h"
-#include "model/game_globals.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 

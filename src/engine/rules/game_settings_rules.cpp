@@ -5,7 +5,6 @@
 
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/platform_flops.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/rules/scales.h"
 #include "model/world.h"

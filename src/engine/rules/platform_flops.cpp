@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/release_rules.h"
 #include "model/world.h"

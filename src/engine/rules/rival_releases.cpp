@@ -7,7 +7,6 @@
 #include "engine/database/game_database.h"
 #include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/name_lookups.h"

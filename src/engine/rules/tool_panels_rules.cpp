@@ -5,7 +5,6 @@
 
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/rules/engine_level_names.h"
-#include "model/game_globals.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/scales.h"
 #include "model/rules/team_rules.h"

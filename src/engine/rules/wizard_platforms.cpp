@@ -1,7 +1,6 @@
 #include "engine/rules/wizard_platforms.h"
 
 #include "engine/rules/game_settings_rules.h"
-#include "model/game_globals.h"
 #include "model/game_wizard_state.h"
 #include "model/text_helpers.h"
 #include "model/world.h"

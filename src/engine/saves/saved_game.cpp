@@ -20,7 +20,6 @@
 #include "engine/saves/save_record_check.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"

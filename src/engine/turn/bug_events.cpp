@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

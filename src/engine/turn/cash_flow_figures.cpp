@@ -1,6 +1,5 @@
 #include "engine/turn/cash_flow_figures.h"
 
-#include "model/game_globals.h"
 #include "model/money_format.h"
 #include "model/world.h"
 

@@ -7,7 +7,6 @@
 #include "engine/turn/turn_helpers.h"
 #include "engine/turn/turn_step.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

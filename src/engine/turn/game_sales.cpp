@@ -10,7 +10,6 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

@@ -1,7 +1,5 @@
 #include "engine/turn/market_globals.h"
 
-#include "model/game_globals.h"
-
 void SetBreakingNews(TGameRun& run, const std::string& headline, const std::string& text)
 {
     run.BreakingNewsHeadline = headline;

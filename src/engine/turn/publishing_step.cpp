@@ -6,7 +6,6 @@
 #include "engine/turn/market_globals.h"
 #include "engine/turn/turn_helpers.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

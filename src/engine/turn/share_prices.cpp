@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/turn/turn_helpers.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"

@@ -24,7 +24,6 @@
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/rules/calendar_rules.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/session_log.h"
 
 namespace turn {

@@ -9,7 +9,6 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_globals.h"
 #include "model/random.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"

@@ -10,7 +10,6 @@
 #include "command_fixture.h"
 #include "engine/views/advertising_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

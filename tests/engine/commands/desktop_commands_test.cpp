@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/commands/command_fixture.h"
-#include "model/game_globals.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "command_fixture.h"
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/views/dev_tools_view.h"
-#include "model/game_globals.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "command_fixture.h"
 #include "engine/rules/distribution_costs.h"
 #include "engine/views/distribution_view.h"
-#include "model/game_globals.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "engine/views/engine_deal_view.h"
 
 #include "command_fixture.h"
-#include "model/game_globals.h"
 
 namespace {
 

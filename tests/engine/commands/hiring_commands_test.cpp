@@ -12,7 +12,6 @@
 #include "command_fixture.h"
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/hiring_state.h"
 #include "model/rules/team_rules.h"
 #include "model/scripted_game_ui.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/game_ui.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"

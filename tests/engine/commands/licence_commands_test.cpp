@@ -3,7 +3,6 @@
 #include "engine/commands/licence_commands.h"
 
 #include "command_fixture.h"
-#include "model/game_globals.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/rules/platform_design.h"
 #include "engine/views/new_platform_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 
 namespace {
 

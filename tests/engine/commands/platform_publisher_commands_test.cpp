@@ -8,7 +8,6 @@
 #include "command_fixture.h"
 #include "engine/commands/platform_publisher_commands.h"
 #include "engine/rules/publisher_talks.h"
-#include "model/game_globals.h"
 #include "model/rules/release_rules.h"
 
 namespace {

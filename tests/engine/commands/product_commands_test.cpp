@@ -7,7 +7,6 @@
 
 #include "engine/commands/command_fixture.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 
 namespace {

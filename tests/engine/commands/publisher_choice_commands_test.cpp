@@ -12,7 +12,6 @@
 #include "engine/views/product_details_view.h"
 #include "engine/views/product_status_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/database_tables.h"
 #include "model/rules/release_rules.h"
 #include "model/string_table.h"

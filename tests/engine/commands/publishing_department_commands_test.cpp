@@ -8,7 +8,6 @@
 #include "engine/commands/publishing_commands.h"
 #include "engine/rules/publishing_prices.h"
 #include "engine/views/publisher_page_view.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 
 namespace {

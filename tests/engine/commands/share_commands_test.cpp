@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 
 namespace {

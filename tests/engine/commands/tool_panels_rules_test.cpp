@@ -6,7 +6,6 @@
 
 #include "command_fixture.h"
 #include "engine/rules/dev_tools_rules.h"
-#include "model/game_globals.h"
 
 namespace {
 

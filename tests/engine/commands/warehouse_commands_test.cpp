@@ -6,7 +6,6 @@
 
 #include "command_fixture.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 
 namespace {

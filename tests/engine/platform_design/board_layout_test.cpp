@@ -4,7 +4,7 @@
 
 #include "engine/platform_design/board_test.h"
 #include "engine/platform_design/motherboard.h"
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform_design/board_step_view.h"
-#include "engine/platform_design/platform_design.h"
+#include "model/platform_design.h"
 #include "model/world.h"
 
 namespace {

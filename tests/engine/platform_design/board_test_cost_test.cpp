@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "engine/commands/board_test_commands.h"
-#include "engine/platform_design/platform_design.h"
-#include "model/game_globals.h"
+#include "model/platform_design.h"
 #include "model/world.h"
 
 namespace {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform_design/platform_design.h"
-#include "model/game_globals.h"
+#include "model/platform_design.h"
 #include "model/random.h"
 #include "model/world.h"
 

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/views/company_overview_view.h"
 #include "engine/views/engine_comparison_view.h"
 #include "engine/views/tips_view.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

@@ -15,7 +15,6 @@
 
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
-#include "model/game_globals.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/world.h"

@@ -10,7 +10,6 @@
 #include "engine/rules/distribution_costs.h"
 #include "engine/views/desktop_view.h"
 #include "engine/views/distribution_view.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

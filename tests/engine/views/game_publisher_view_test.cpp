@@ -11,7 +11,6 @@
 
 #include "engine/rules/publisher_terms.h"
 #include "engine/views/game_publisher_view.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/views/hardware_reports_view.h"
-#include "model/game_globals.h"
 #include "model/rules/scales.h"
 #include "model/world.h"
 

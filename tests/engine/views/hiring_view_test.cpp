@@ -12,7 +12,6 @@
 #include "engine/views/hiring_view.h"
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/database_tables.h"
 #include "model/string_table.h"
 #include "model/world.h"

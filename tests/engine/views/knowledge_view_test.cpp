@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "engine/views/applications_view.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/views/market_reports_view.h"
-#include "model/game_globals.h"
 #include "model/world.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/views/platform_publisher_view.h"
-#include "model/game_globals.h"
 #include "model/rules/release_rules.h"
 #include "model/world.h"
 

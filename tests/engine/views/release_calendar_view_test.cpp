@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/world.h"
 
 void PrintTo(const TCalendarRun& run, std::ostream* out)

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/views/sales_chart_view.h"
-#include "model/game_globals.h"
 #include "model/string_table.h"
 #include "model/world.h"
 

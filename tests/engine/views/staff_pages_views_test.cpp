@@ -12,7 +12,6 @@
 #include "engine/views/publisher_page_view.h"
 #include "engine/views/staff_page_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
 

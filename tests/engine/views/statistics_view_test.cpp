@@ -8,7 +8,6 @@
 #include <limits>
 #include <memory>
 
-#include "model/game_globals.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 

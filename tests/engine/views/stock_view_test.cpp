@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/game_globals.h"
 #include "model/rules/finance_rules.h"
 #include "model/world.h"
 

@@ -12,7 +12,6 @@
 #include "engine/views/project_view.h"
 #include "engine/views/task_details_view.h"
 #include "model/code_sets.h"
-#include "model/game_globals.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The platform a player is designing in the platform wizard: the chips of
 // the chip step, the board options and test results of the board step and
-// the bundles and figures of the overview. One design lives for the whole
-// run of the program (it is not part of the saved game): the board options
-// and the test money carry over from one design to the next.
+// the bundles and figures of the overview. One design lives in the
+// program's run (TProgramRun; it is not part of the saved game): the board
+// options and the test money carry over from one design to the next.
 
 #include <array>
 #include <cstdint>

@@ -43,7 +43,6 @@ const TGameDatabase& Database()
 void PrepareNewGame(TWorld& world, int level)
 {
     world.Reset();
-    World().Reset();
     world.Run.CurrentYear = 1980;
     world.Run.CurrentWeek = 1;
     world.GameState.GameLevel = static_cast<uint8_t>(level);
@@ -75,11 +74,11 @@ BENCHMARK(BM_InitGameData)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond
 void BM_PopulateReleases(benchmark::State& state)
 {
     auto generated = TWorld::Create();
-    TGameSetupObserver silent;
     {
         TGameDatabase db = Database();
         PrepareNewGame(*generated, 2);
         SetRandomSeed(5);
+        TGameSetupObserver silent;
         InitGameData(*generated, db, 1980, silent);
     }
     auto world = TWorld::Create();
@@ -90,7 +89,7 @@ void BM_PopulateReleases(benchmark::State& state)
             for (TGameEntry& entry : world->Games[year])
                 entry.Released = 0;
         state.ResumeTiming();
-        PopulateReleases(*world, Database().List_Company, silent);
+        PopulateReleases(*world, Database().List_Company, [](int32_t, int32_t) {});
     }
 }
 BENCHMARK(BM_PopulateReleases)->Unit(benchmark::kMillisecond);

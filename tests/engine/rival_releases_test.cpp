@@ -7,16 +7,18 @@
 
 #include "world_test_support.h"
 
-#include "engine/new_game/setup_observer.h"
 #include "engine/rules/rival_releases.h"
 #include "model/game_state.h"
 #include "model/project.h"
 
 namespace {
 
-// The set-up's progress bar as (maximum, position) pairs.
-struct RecordingProgress : TGameSetupObserver {
-    void SetUpProgress(int maximum, int position) override { bar.push_back({maximum, position}); }
+// The progress of the past years as (years, done) pairs.
+struct RecordingProgress {
+    TYearProgress Hear()
+    {
+        return [this](int32_t years, int32_t done) { bar.push_back({years, done}); };
+    }
     std::vector<std::pair<int, int>> bar;
 };
 
@@ -63,7 +65,7 @@ TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
     TGameEntry& weak = Add(1979, "Weak", 50);
     TGameEntry& good = Add(1979, "Good", 51, 30);
     TGameEntry& now = Add(1980, "Now", 90);
-    PopulateReleases(*world, companies, progress);
+    PopulateReleases(*world, companies, progress.Hear());
     EXPECT_EQ(weak.Released, 0);
     EXPECT_EQ(good.Released, 1);
     EXPECT_GE(good.WeeksOnMarket, 1);
@@ -101,7 +103,7 @@ TEST_F(Releases, WeeklyReleasesOnlyTheRowsOfTheWeekAndAnnouncesHits)
 TEST_F(Releases, PopulatingReleasesFillsTheBarOverThePastYears)
 {
     world->Run.CurrentYear = 1985;
-    PopulateReleases(*world, companies, progress);
+    PopulateReleases(*world, companies, progress.Hear());
     const int years = 1984 - FirstGameYear;
     ASSERT_EQ(progress.bar.size(), static_cast<size_t>(years + 2));
     EXPECT_EQ(progress.bar.front(), std::make_pair(years, 0));
@@ -113,7 +115,7 @@ TEST_F(Releases, TheCompanyRecordNamedByTheGridPaysForItsGames)
 {
     Add(1979, "Paid", 80, 1, 1);
     Add(1979, "Free", 80, 1, 2);
-    PopulateReleases(*world, companies, progress);
+    PopulateReleases(*world, companies, progress.Hear());
     const int32_t cash = world->Companies[1].Cash;
     EXPECT_LE(cash, 1000000 - 100000);
     EXPECT_GE(cash, 1000000 - 299000);
@@ -248,7 +250,7 @@ TEST_F(Releases, ProgrammersLiftTheRatingButNeverPastTheByte)
     EXPECT_EQ(CompanyCodingBonus(*world, 1), 6 * 9); // 1 + random(99 div 10) each
     EXPECT_EQ(CompanyCodingBonus(*world, 77), 0);
     TGameEntry& top = Add(1979, "Top", 240, 1, 1);
-    PopulateReleases(*world, companies, progress);
+    PopulateReleases(*world, companies, progress.Hear());
     SetRandomScript(nullptr);
     EXPECT_EQ(top.Rating, 255);
 }

@@ -12,6 +12,7 @@
 #include "engine/new_game/platform_setup.h"
 #include "engine/new_game/player_access.h"
 #include "engine/new_game/world_data_check.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "engine/rules/rival_releases.h"
 #include "engine/turn/turn_driver.h"
@@ -252,7 +253,10 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
     LogWrite("Sort genres...");
     SetupGenres(world, db, observer);
     LogWrite("Find releases Begin...");
-    PopulateReleases(world, db.List_Company, observer);
+    observer.SetUpStatus(" Populating Releases.... ");
+    PopulateReleases(world, db.List_Company,
+                     [&observer](int32_t years, int32_t done) { observer.SetUpProgress(years, done); });
+    observer.SetUpStatus(" Ready ");
     LogWrite("Find releases DONE");
     for (TPlatform& platform : world.Platforms) {
         if (platform.Name.Empty() || platform.ReleaseYear >= world.Run.CurrentYear)

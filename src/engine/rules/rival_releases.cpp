@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/database/game_database.h"
-#include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_setup_common.h"
 #include "model/game_ui.h"
 #include "model/random.h"
@@ -167,19 +166,18 @@ bool TextContains(std::string_view text, std::string_view word)
     return !word.empty() && UpperCaseText(text).find(UpperCaseText(word)) != std::string::npos;
 }
 
-void PopulateReleases(TWorld& world, const StringTable& companyGrid, TGameSetupObserver& observer)
+void PopulateReleases(TWorld& world, const StringTable& companyGrid,
+                      const TYearProgress& progress)
 {
     const int32_t years = world.Run.CurrentYear - 1 - FirstGameYear;
-    observer.SetUpStatus(" Populating Releases.... ");
-    observer.SetUpProgress(years, 0);
+    progress(years, 0);
     for (int32_t year = FirstGameYear; year <= std::min(world.Run.CurrentYear - 1, LastGameYear);
          ++year) {
-        observer.SetUpProgress(years, year - FirstGameYear);
+        progress(years, year - FirstGameYear);
         for (int32_t row = 1; row <= LastRowOf(world, year); ++row)
             if (Eligible(world.Games[year][row]))
                 ReleaseRow(world, companyGrid, year, row, true, false);
     }
-    observer.SetUpStatus(" Ready ");
 }
 
 void FindNewReleases(TWorld& world, bool mailOnSoftwareNews)

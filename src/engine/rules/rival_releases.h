@@ -8,12 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 struct TWorld;
 class StringTable;
-class TGameSetupObserver;
 
 // True when word occurs anywhere in text, ignoring the case of letters.
 // An empty word occurs nowhere.
@@ -21,9 +21,12 @@ bool TextContains(std::string_view text, std::string_view word);
 
 // Releases every eligible row (not released, rated above 50) of the years
 // 1977 .. the year before the current one. companyGrid is the database's
-// company grid, whose column 4 names the company record that pays. The
-// observer sees the years go by on the set-up's progress bar.
-void PopulateReleases(TWorld& world, const StringTable& companyGrid, TGameSetupObserver& observer);
+// company grid, whose column 4 names the company record that pays.
+// progress hears the number of years and how many are done, first with
+// none done and then before each year.
+using TYearProgress = std::function<void(int32_t years, int32_t done)>;
+void PopulateReleases(TWorld& world, const StringTable& companyGrid,
+                      const TYearProgress& progress);
 // Releases the eligible rows of the current year whose week has come;
 // mailOnSoftwareNews is the desktop's "Mail on software news" box. The
 // first form reads the program's database.

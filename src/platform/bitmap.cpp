@@ -204,9 +204,27 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
     old.Assign(*this);
     const bool keepPalette = bits <= 8 && !palette_.empty() && palette_.size() <= (1u << bits);
     Reset(width_, height_, format, keepPalette ? palette_ : DefaultPalette(bits));
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            SetPixelColor(x, y, old.PixelColor(x, y));
+    const int oldBits = BitsPerPixel(old.format_);
+    if (bits >= 24 && oldBits >= 24) {
+        // Between 24 and 32 bits the colour bytes stay as they are, row by
+        // row; a 32-bit pixel's fourth byte is 0xFF as SetPixelColor writes.
+        const int from = oldBits / 8, to = bits / 8;
+        for (int y = 0; y < height_; ++y) {
+            const uint8_t* source = old.ScanLine(y);
+            uint8_t* target = ScanLine(y);
+            for (int x = 0; x < width_; ++x, source += from, target += to) {
+                target[0] = source[0];
+                target[1] = source[1];
+                target[2] = source[2];
+                if (to == 4)
+                    target[3] = 0xFF;
+            }
+        }
+    } else {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                SetPixelColor(x, y, old.PixelColor(x, y));
+    }
     Changed();
 }
 

@@ -386,6 +386,32 @@ QImage TBitmap::ToImage() const
     return image;
 }
 
+void TBitmap::AssignImage(const QImage& image)
+{
+    const bool sameLayout =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+    const QImage pixels = sameLayout ? image : image.convertToFormat(QImage::Format_ARGB32);
+    width_ = pixels.width();
+    height_ = pixels.height();
+    format_ = pf32bit;
+    stride_ = DibStride(width_, 32);
+    palette_.clear();
+    const size_t rowBytes = static_cast<size_t>(stride_);
+    if (pixels.bytesPerLine() == stride_) {
+        // The rows are one run in both.
+        const uchar* first = pixels.constBits();
+        bits_.assign(first, first + rowBytes * height_);
+    } else {
+        bits_.resize(rowBytes * height_);
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(bits_.data() + rowBytes * y, pixels.constScanLine(y), rowBytes);
+    }
+    if (pixels.format() == QImage::Format_RGB32)
+        for (size_t i = 3; i < bits_.size(); i += 4)
+            bits_[i] = 0xFF;
+    Changed();
+}
+
 void TBitmap::Changed()
 {
     if (OnChange)

@@ -204,9 +204,27 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
     old.Assign(*this);
     const bool keepPalette = bits <= 8 && !palette_.empty() && palette_.size() <= (1u << bits);
     Reset(width_, height_, format, keepPalette ? palette_ : DefaultPalette(bits));
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            SetPixelColor(x, y, old.PixelColor(x, y));
+    const int oldBits = BitsPerPixel(old.format_);
+    if (bits >= 24 && oldBits >= 24) {
+        // Between 24 and 32 bits the colour bytes stay as they are, row by
+        // row; a 32-bit pixel's fourth byte is 0xFF as SetPixelColor writes.
+        const int from = oldBits / 8, to = bits / 8;
+        for (int y = 0; y < height_; ++y) {
+            const uint8_t* source = old.ScanLine(y);
+            uint8_t* target = ScanLine(y);
+            for (int x = 0; x < width_; ++x, source += from, target += to) {
+                target[0] = source[0];
+                target[1] = source[1];
+                target[2] = source[2];
+                if (to == 4)
+                    target[3] = 0xFF;
+            }
+        }
+    } else {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                SetPixelColor(x, y, old.PixelColor(x, y));
+    }
     Changed();
 }
 
@@ -366,6 +384,32 @@ QImage TBitmap::ToImage() const
             row[x] = ToQColor(PixelColor(x, y)).rgb();
     }
     return image;
+}
+
+void TBitmap::AssignImage(const QImage& image)
+{
+    const bool sameLayout =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+    const QImage pixels = sameLayout ? image : image.convertToFormat(QImage::Format_ARGB32);
+    width_ = pixels.width();
+    height_ = pixels.height();
+    format_ = pf32bit;
+    stride_ = DibStride(width_, 32);
+    palette_.clear();
+    const size_t rowBytes = static_cast<size_t>(stride_);
+    if (pixels.bytesPerLine() == stride_) {
+        // The rows are one run in both.
+        const uchar* first = pixels.constBits();
+        bits_.assign(first, first + rowBytes * height_);
+    } else {
+        bits_.resize(rowBytes * height_);
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(bits_.data() + rowBytes * y, pixels.constScanLine(y), rowBytes);
+    }
+    if (pixels.format() == QImage::Format_RGB32)
+        for (size_t i = 3; i < bits_.size(); i += 4)
+            bits_[i] = 0xFF;
+    Changed();
 }
 
 void TBitmap::Changed()

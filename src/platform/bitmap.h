@@ -81,6 +81,10 @@ public:
 
     // The pixels as a 32-bit image (a copy).
     QImage ToImage() const;
+    // Becomes a 32-bit bitmap of the image's size and pixels, as the image
+    // converted to ARGB32 holds them (an opaque image's fourth byte 0xFF),
+    // its rows taken over as they are where the image has that layout.
+    void AssignImage(const QImage& image);
 
     std::function<void()> OnChange;
 

@@ -1,5 +1,6 @@
 #include "platform/layout.h"
 
+#include <QSet>
 #include <QVariant>
 #include <map>
 #include <vector>
@@ -85,6 +86,14 @@ void ApplyColors(QWidget& control, const TControlStyle& style)
     control.setPalette(colors);
 }
 
+// Adds the names of the object's named descendants.
+void NoteNames(const QObject& object, QSet<QString>& names)
+{
+    for (const QObject* child : object.findChildren<QObject*>())
+        if (!child->objectName().isEmpty())
+            names.insert(child->objectName());
+}
+
 void Place(QWidget& control, const TControlSpec& row)
 {
     control.setGeometry(row.left, row.top, row.width, row.height);
@@ -118,15 +127,24 @@ QObject* FindControl(const QObject& form, const char* name)
 void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
 {
     std::map<std::string, QObject*> built;
+    // Every name already in the form, and each new control's with the names
+    // of what it made inside itself: one look-up per row instead of a search
+    // through the whole form, which grows with every row (the desktop has
+    // thousands).
+    QSet<QString> taken;
+    NoteNames(form, taken);
     for (const TControlSpec& row : layout) {
         if (!row.name || !*row.name)
             throw std::logic_error(RowError(form, row, "has no name"));
-        if (built.count(row.name) || FindControl(form, row.name))
+        const QString name = QString::fromLatin1(row.name);
+        if (built.count(row.name) || taken.contains(name))
             throw std::logic_error(RowError(form, row, "repeats a name"));
         QObject* control = CreateUnder(form, row, *OwnerOf(form, row, built));
-        control->setObjectName(QString::fromLatin1(row.name));
+        control->setObjectName(name);
         SetControlTag(*control, row.style.tag);
         built.emplace(row.name, control);
+        NoteNames(*control, taken);
+        taken.insert(name);
         if (auto* widget = qobject_cast<QWidget*>(control))
             Place(*widget, row);
     }

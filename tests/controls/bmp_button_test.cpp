@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "controls/bmp_button_caption.h"
 #include "controls/widgets/bmp_button.h"
@@ -355,6 +359,87 @@ TEST_F(BMPButtonWithoutFaces, ButtonsDrawPlainFacesAndTheScreenOpens)
     close->OnClick = [&] { ++clicks; };
     EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     EXPECT_EQ(clicks, 1);
+}
+
+// A program folder whose normal face file the test writes, replaces and
+// removes: every button takes the face the file holds when the button is
+// made, though the buttons share one decoding of each file.
+class BMPButtonFaceFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(folder_.file("buttons"));
+        OverrideAppDir(folder_.path());
+    }
+    void TearDown() override { OverrideAppDir(""); }
+
+    std::string FacePath() const { return folder_.file("buttons/black.bmp"); }
+
+    // A one-colour face the size of a TBMPButton's, written next to the
+    // face file and renamed over it, as a file is replaced.
+    void ReplaceFace(TColor colour)
+    {
+        vxtest::WriteTextFile(FacePath() + ".new", FaceBytes(colour));
+        std::filesystem::rename(FacePath() + ".new", FacePath());
+    }
+
+    // The same file written anew, its length unchanged; file times are
+    // coarse, so the test gives it another one.
+    void OverwriteFace(TColor colour)
+    {
+        const auto written = std::filesystem::last_write_time(FacePath());
+        std::ofstream(FacePath(), std::ios::binary | std::ios::in | std::ios::out)
+            << FaceBytes(colour);
+        std::filesystem::last_write_time(FacePath(), written - std::chrono::seconds(10));
+    }
+
+    static std::string FaceBytes(TColor colour)
+    {
+        TBitmap face(78, 25, pf24bit);
+        for (int y = 0; y < face.Height(); ++y)
+            for (int x = 0; x < face.Width(); ++x)
+                face.SetPixelColor(x, y, colour);
+        return face.SaveToBytes();
+    }
+
+    // The normal face's colour right of where a caption goes.
+    static TColor NewButtonFace()
+    {
+        TBMPButton button(nullptr);
+        return PicturePixel(button, 70, 12);
+    }
+
+    vxtest::TempDir folder_;
+};
+
+constexpr TColor kPlainNormalFace = 0xC8C8C8;
+
+TEST_F(BMPButtonFaceFiles, EachNewButtonShowsTheFileAsItIsThen)
+{
+    ReplaceFace(0x2040A0);
+    TBMPButton first(nullptr);
+    EXPECT_EQ(PicturePixel(first, 70, 12), 0x2040A0);
+    EXPECT_EQ(NewButtonFace(), 0x2040A0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        TColor face;
+    };
+    const Step steps[] = {
+        {"replaced by another file", [this] { ReplaceFace(0x30C060); }, 0x30C060},
+        {"written over in place", [this] { OverwriteFace(0x601010); }, 0x601010},
+        {"removed", [this] { std::filesystem::remove(FacePath()); }, kPlainNormalFace},
+        {"back again", [this] { ReplaceFace(0x0080FF); }, 0x0080FF},
+        {"damaged", [this] { vxtest::WriteTextFile(FacePath(), "BM not a bitmap"); },
+         kPlainNormalFace},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(NewButtonFace(), step.face) << step.what;
+    }
+    // A button keeps the face it was made with.
+    EXPECT_EQ(PicturePixel(first, 70, 12), 0x2040A0);
 }
 
 } // namespace

@@ -161,6 +161,32 @@ TEST(Bitmap, ChangingThePixelFormatConvertsThePixels)
     EXPECT_TRUE(bitmap.Palette().empty());
 }
 
+// Between the true-colour formats every pixel keeps its colour, in rows
+// padded differently (a width of 5 pads 24-bit rows by one byte), and a
+// 32-bit pixel's fourth byte is 0xFF as drawing leaves it.
+TEST(Bitmap, TrueColourFormatsConvertPixelByPixel)
+{
+    const auto colourAt = [](int x, int y) {
+        return static_cast<TColor>((x * 40 + 1) | (y * 50 + 2) << 8 | ((x + y) * 30 + 3) << 16);
+    };
+    const std::pair<TPixelFormat, TPixelFormat> cases[] = {{pf24bit, pf32bit}, {pf32bit, pf24bit}};
+    for (auto [from, to] : cases) {
+        TBitmap bitmap(5, 4, from);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x)
+                bitmap.SetPixelColor(x, y, colourAt(x, y));
+        bitmap.SetPixelFormat(to);
+        ASSERT_EQ(bitmap.PixelFormat(), to);
+        ASSERT_EQ(bitmap.BytesPerScanLine(), to == pf32bit ? 20 : 16);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) {
+                EXPECT_EQ(bitmap.PixelColor(x, y), colourAt(x, y)) << x << "," << y << " to " << to;
+                if (to == pf32bit)
+                    EXPECT_EQ(bitmap.ScanLine(y)[x * 4 + 3], 0xFF) << x << "," << y;
+            }
+    }
+}
+
 TEST(Bitmap, TransparentColourIsTheBottomLeftPixelUnlessFixed)
 {
     TBitmap bitmap(3, 3, pf24bit);

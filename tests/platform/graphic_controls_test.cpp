@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -182,6 +183,45 @@ TEST(Image, CanvasDrawingOutsideAPaintEventRepaintsTheImage)
     EXPECT_EQ(shown.pixelColor(5 + 15, 5 + 11), QColor(Qt::green)) << "the ellipse's middle";
     EXPECT_EQ(shown.pixelColor(5 + 3, 5 + 12), QColor(Qt::blue)) << "the old picture around";
     EXPECT_EQ(image->Picture().pixelColor(15, 11), QColor(Qt::green)) << "kept in the picture";
+}
+
+// A picture of any format becomes the image's 32-bit picture as the
+// conversion to ARGB32 gives it: translucent pixels keep their alpha, an
+// opaque format's fourth byte reads 0xFF whatever the memory held, and rows
+// laid out wider than the picture lose their padding.
+TEST(Image, SetPictureTakesEachFormatAsItsArgb32Conversion)
+{
+    // Rows of 5 pixels padded to 6, every byte distinct, the fourth bytes
+    // not 0xFF: an opaque format must not show them.
+    std::vector<uchar> bytes(6 * 4 * 3);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uchar>(i * 7 + 1);
+    const QImage wideRows(bytes.data(), 5, 3, 6 * 4, QImage::Format_RGB32);
+    QImage translucent(4, 2, QImage::Format_ARGB32);
+    translucent.fill(QColor(10, 20, 30, 40));
+    translucent.setPixelColor(3, 1, QColor(200, 100, 50, 255));
+    QImage indexed(3, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    indexed.fill(0);
+    indexed.setPixel(2, 1, 1);
+    const QImage rgb888 = wideRows.convertToFormat(QImage::Format_RGB888);
+
+    const std::pair<const char*, QImage> cases[] = {
+        {"RGB32 with padded rows", wideRows},
+        {"RGB32 copied", wideRows.copy()},
+        {"ARGB32", translucent},
+        {"Indexed8", indexed},
+        {"RGB888", rgb888},
+        {"empty", QImage()},
+    };
+    for (const auto& [what, picture] : cases) {
+        TImage image(nullptr);
+        image.SetPicture(picture);
+        const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image.Picture(), expected) << what;
+        EXPECT_EQ(image.Bitmap().Width(), picture.width()) << what;
+        EXPECT_EQ(image.Bitmap().Height(), picture.height()) << what;
+    }
 }
 
 TEST(Image, PictureChangesRequestARepaint)

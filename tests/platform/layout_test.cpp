@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/controls/panel.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
@@ -62,6 +63,9 @@ TEST(LayoutTest, BadTablesAreRefusedWithTheRowNamed)
         const char* what;
         std::vector<TControlSpec> rows;
         const char* expected;
+        // Built into the form first, as a form's parts add their rows one
+        // table after the other.
+        std::vector<TControlSpec> earlier = {};
     };
     const std::vector<Case> cases = {
         {"empty name", {{ckLabel, "", "", 0, 0, 1, 1, "", {}}}, "has no name"},
@@ -71,10 +75,20 @@ TEST(LayoutTest, BadTablesAreRefusedWithTheRowNamed)
         {"later parent",
          {{ckLabel, "A", "B", 0, 0, 1, 1, "", {}}, {ckButton, "B", "", 0, 0, 1, 1, "", {}}},
          "names parent \"B\""},
+        {"name of an earlier table's control",
+         {{ckButton, "Ok", "", 0, 0, 1, 1, "", {}}},
+         "\"Ok\" repeats a name",
+         {{ckPanel, "Page", "", 0, 0, 9, 9, "", {}}, {ckLabel, "Ok", "Page", 0, 0, 1, 1, "", {}}}},
+        // A grid makes its scrolled area under itself, with a name of its own.
+        {"name of a part a control made inside itself",
+         {{ckStringGrid, "Grid", "", 0, 0, 90, 90, "", {}},
+          {ckLabel, "qt_scrollarea_viewport", "", 0, 0, 1, 1, "", {}}},
+         "\"qt_scrollarea_viewport\" repeats a name"},
     };
     for (const Case& c : cases) {
         QWidget form;
         form.setObjectName("Form_bad");
+        BuildControls(form, c.earlier);
         try {
             BuildControls(form, c.rows);
             ADD_FAILURE() << c.what << ": no error";

@@ -1,8 +1,12 @@
 #include "controls/widgets/bmp_button_base.h"
 
+#include <sys/stat.h>
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <exception>
+#include <memory>
+#include <unordered_map>
 
 #include "model/file_helpers.h"
 #include "platform/canvas.h"
@@ -32,14 +36,55 @@ void DrawPlainFace(TBitmap& face, int width, int height, TColor body)
         face.SetPixelColor(x, y, kPlainCorner);
 }
 
+// A face file as last decoded, with the size, time and node it had then.
+struct TDecodedFace {
+    struct stat file {};
+    std::unique_ptr<TBitmap> face;
+};
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The face in the file, decoded once for all the buttons that show it (a
+// screen has dozens of the same button) and again only when the file is
+// another one or has changed. Null for a file that cannot be read or
+// decoded.
+const TBitmap* DecodedFace(const std::string& path)
+{
+    static std::unordered_map<std::string, TDecodedFace> decoded;
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        decoded.erase(path);
+        return nullptr;
+    }
+    TDecodedFace& entry = decoded[path];
+    if (entry.face && SameFile(entry.file, file))
+        return entry.face.get();
+    entry.face.reset();
+    auto face = std::make_unique<TBitmap>();
+    try {
+        face->LoadFromFile(path);
+    } catch (const std::exception&) {
+        decoded.erase(path);
+        return nullptr;
+    }
+    entry.file = file;
+    entry.face = std::move(face);
+    return entry.face.get();
+}
+
 } // namespace
 
 TBMPButtonBase::TBMPButtonBase(QWidget* parent, const TBMPButtonFaces& faces)
     : TImage(parent), faces_(faces)
 {
-    LoadFace(FNormalFace, faces_.normalFile, kPlainNormal);
-    LoadFace(FPressedFace, faces_.pressedFile, kPlainPressed);
-    LoadFace(FHoverFace, faces_.hoverFile, kPlainHover);
+    const std::string folder = AppDir();
+    LoadFace(FNormalFace, folder + faces_.normalFile, kPlainNormal);
+    LoadFace(FPressedFace, folder + faces_.pressedFile, kPlainPressed);
+    LoadFace(FHoverFace, folder + faces_.hoverFile, kPlainHover);
     Bitmap().Assign(FNormalFace);
     Bitmap().SetPixelFormat(pf32bit);
     Bitmap().Transparent = false;
@@ -48,16 +93,15 @@ TBMPButtonBase::TBMPButtonBase(QWidget* parent, const TBMPButtonFaces& faces)
     Showall();
 }
 
-void TBMPButtonBase::LoadFace(TBitmap& face, const char* file, TColor plainColor)
+void TBMPButtonBase::LoadFace(TBitmap& face, const std::string& path, TColor plainColor)
 {
-    try {
-        face.LoadFromFile(AppDir() + file);
-        if (face.Width() > 0 && face.Height() > 0)
-            return;
-    } catch (const std::exception&) {
-        // Drawn plain below: a missing face must not keep the screen shut.
-    }
-    DrawPlainFace(face, faces_.faceWidth, faces_.faceHeight, plainColor);
+    // A missing or broken face is drawn plain: it must not keep the screen
+    // shut.
+    const TBitmap* decoded = DecodedFace(path);
+    if (decoded && decoded->Width() > 0 && decoded->Height() > 0)
+        face.Assign(*decoded);
+    else
+        DrawPlainFace(face, faces_.faceWidth, faces_.faceHeight, plainColor);
 }
 
 void TBMPButtonBase::CopyFace(TBitmap& face)

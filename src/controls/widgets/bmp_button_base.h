@@ -55,7 +55,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void LoadFace(TBitmap& face, const char* file, TColor plainColor);
+    void LoadFace(TBitmap& face, const std::string& path, TColor plainColor);
     void CopyFace(TBitmap& face);
 
     TBMPButtonFaces faces_;

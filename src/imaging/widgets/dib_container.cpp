@@ -215,13 +215,24 @@ void TCustomDIBContainer::Blit(const TDIBRect& rect)
     if (right <= left || bottom <= top)
         return;
     QImage image = PaletteImage(left, top, right - left, bottom - top);
+    QPainter painter(this);
+    if (image.isNull() && devicePixelRatioF() == 1.0) {
+        // The buffer's rows lie bottom-up: each goes to the screen from
+        // where it lies, without a top-down copy of the whole rectangle
+        // first (a full screen is 3 MB of fresh memory at every paint).
+        // Scaled for a high-density screen, strips could meet unevenly, so
+        // the rectangle goes whole then.
+        for (int y = top; y < bottom; ++y)
+            painter.drawImage(QPoint(left, y), QImage(backBuffer_->ScanLine(y) + left * 4,
+                                                      right - left, 1, QImage::Format_RGB32));
+        return;
+    }
     if (image.isNull()) {
         image = QImage(right - left, bottom - top, QImage::Format_RGB32);
         for (int y = top; y < bottom; ++y)
             std::memcpy(image.scanLine(y - top), backBuffer_->ScanLine(y) + left * 4,
                         static_cast<size_t>(right - left) * 4);
     }
-    QPainter painter(this);
     painter.drawImage(QPoint(left, top), image);
 }
 

@@ -73,13 +73,7 @@ QImage TImage::Picture() const
 void TImage::SetPicture(const QImage& picture)
 {
     StopGIF();
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
-    bitmap_.SetPixelFormat(pf32bit);
-    bitmap_.SetSize(pixels.width(), pixels.height());
-    // Both are 32 bits B,G,R,A, rows from the top.
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(bitmap_.ScanLine(y), pixels.constScanLine(y),
-                    static_cast<size_t>(pixels.width()) * 4);
+    bitmap_.AssignImage(picture);
     opaqueFace_ = QImage();
     update();
 }

@@ -258,6 +258,37 @@ TEST(DIBContainer, PartialRepaintNeverBlendsPixelsOutsideTheDirtyRectangle)
     EXPECT_EQ(BufferPixel(container.BackBuffer(), 24, 5), before);
 }
 
+// The buffer's rows lie bottom-up; the screen shows them top-down, every
+// pixel as the buffer holds it, for the whole container and for a repaint
+// of a rectangle away from its corner.
+TEST(DIBContainer, ScreenShowsTheBufferRowForRow)
+{
+    TDIBContainer container(nullptr);
+    container.SetBounds(0, 0, 61, 37);
+    container.SetColor(clNavy);
+    AddBlock(&container, 3, 2, 9, 5, clRed);
+    AddBlock(&container, 40, 25, 15, 9, clLime, 128);
+    AddBlock(&container, 20, 30, 30, 7, clYellow);
+    const std::pair<const char*, QRect> cases[] = {
+        {"whole", QRect(0, 0, 61, 37)},
+        {"rectangle", QRect(7, 4, 40, 29)},
+    };
+    for (const auto& [what, area] : cases) {
+        const QImage screen = container.grab(area).toImage();
+        ASSERT_EQ(screen.size(), area.size()) << what;
+        int differing = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if ((screen.pixel(x, y) & 0xFFFFFF) !=
+                    BufferPixel(container.BackBuffer(), area.left() + x, area.top() + y))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << what;
+    }
+    // The blocks lie where they were put, not mirrored.
+    EXPECT_EQ(ScreenPixel(container, 4, 3), Rgb(clRed));
+    EXPECT_EQ(ScreenPixel(container, 25, 33), Rgb(clYellow));
+}
+
 TEST(DIBContainer, BufferFollowsTheContainersSize)
 {
     TDIBContainer container(nullptr);

@@ -254,8 +254,9 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
     SetupGenres(world, db, observer);
     LogWrite("Find releases Begin...");
     observer.SetUpStatus(" Populating Releases.... ");
-    PopulateReleases(world, db.List_Company,
-                     [&observer](int32_t years, int32_t done) { observer.SetUpProgress(years, done); });
+    PopulateReleases(world, db.List_Company, [&observer](int32_t years, int32_t done) {
+        observer.SetUpProgress(years, done);
+    });
     observer.SetUpStatus(" Ready ");
     LogWrite("Find releases DONE");
     for (TPlatform& platform : world.Platforms) {

@@ -166,8 +166,7 @@ bool TextContains(std::string_view text, std::string_view word)
     return !word.empty() && UpperCaseText(text).find(UpperCaseText(word)) != std::string::npos;
 }
 
-void PopulateReleases(TWorld& world, const StringTable& companyGrid,
-                      const TYearProgress& progress)
+void PopulateReleases(TWorld& world, const StringTable& companyGrid, const TYearProgress& progress)
 {
     const int32_t years = world.Run.CurrentYear - 1 - FirstGameYear;
     progress(years, 0);

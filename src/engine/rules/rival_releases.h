@@ -25,8 +25,7 @@ bool TextContains(std::string_view text, std::string_view word);
 // progress hears the number of years and how many are done, first with
 // none done and then before each year.
 using TYearProgress = std::function<void(int32_t years, int32_t done)>;
-void PopulateReleases(TWorld& world, const StringTable& companyGrid,
-                      const TYearProgress& progress);
+void PopulateReleases(TWorld& world, const StringTable& companyGrid, const TYearProgress& progress);
 // Releases the eligible rows of the current year whose week has come;
 // mailOnSoftwareNews is the desktop's "Mail on software news" box. The
 // first form reads the program's database.

@@ -183,17 +183,11 @@ void AskPlayerSkill(TWorld& world, int32_t startYear, TGameSetupObserver& observ
 {
     observer.SetUpStatus("Choose Skill and knowledge...");
     ResetPlayerBonus(world.Run);
-    const std::vector<TKnownPlatformEntry> entries =
-        KnownPlatformEntries(world.Platforms, startYear);
-    const TPlayerSkillChoice choice = AskScreen(TPlayerBonusRequest{startYear, entries});
+    const TPlayerBonusRequest request{startYear, KnownPlatformEntries(world.Platforms, startYear)};
     // The form only gives answers the command takes; a script may not, and
     // then the untouched form's answer stands.
-    if (!ChoosePlayerSkill(world, choice).Ok) {
-        TPlayerSkillChoice untouched;
-        if (!entries.empty())
-            untouched.platform = entries.front().Platform;
-        ChoosePlayerSkill(world, untouched);
-    }
+    if (!ChoosePlayerSkill(world, AskScreen(request)).Ok)
+        ChoosePlayerSkill(world, UntouchedAnswer(request));
     ApplyKnownPlatformBonus(world);
     observer.SetUpStatus("Done");
 }

@@ -633,6 +633,10 @@ bool TForm_main::FormCloseQuery()
         return true;
     World().Run.StopFastForward = 1;
     RequestApplicationTerminate(World().Run);
+    // The turn ends first; the pop-ups it waits on answer at once, so the
+    // program is gone as soon as the turn returns.
+    if (TApplication* app = Application(); app && app->MainForm() == this)
+        app->Terminate();
     return false;
 }
 

@@ -88,7 +88,7 @@ constexpr TControlSpec kCalendarLayout[] = {
      Member<&Tform_Calendar::LBL_blue_bold>},
     {ckLabel, "LBL_Blue", "", 740, 694, 40, 16, "Name", kNameFont,
      Member<&Tform_Calendar::LBL_Blue>},
-    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 930, 690, 78, 25, "Close", kCancelStyle,
      Member<&Tform_Calendar::BMPButton1>, Click<&Tform_Calendar::BMPButton1Click>},
 };
 

@@ -58,7 +58,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
      Member<&TForm_development::dxButton12>, Click<&TForm_development::dxButton12Click>},
     {ckBMPButton, "dxButton15", "dxContainer1", 94, 11, 78, 25, "Anti-priacy", kPlainStyle,
      Member<&TForm_development::dxButton15>, Click<&TForm_development::dxButton15Click>},
-    {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton3", "dxContainer1", 672, 11, 78, 25, "Close", kCancelStyle,
      Member<&TForm_development::BMPButton3>, Click<&TForm_development::BMPButton3Click>},
     {ckdxButton, "dxButton6", "dxContainer1", 180, 11, 78, 25, "Buy Tools", kHidden,
      Click<&TForm_development::dxButton12Click>},
@@ -134,7 +134,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
     {ckdxButton, "dxButton27", "GroupBox3", 300, 80, 70, 20, "Upgrade tool", kHidden,
      Element<&TForm_development::SmallUpgradeButtons, 2>,
      Click<&TForm_development::dxButton18Click>},
-    {ckBMPButton, "BMPButton5", "dxContainer2", 658, 460, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton5", "dxContainer2", 658, 460, 78, 25, "Close", kCancelStyle,
      Member<&TForm_development::BMPButton5>, Click<&TForm_development::BMPButton5Click>},
     {ckdxButton, "dxButton14", "dxContainer2", 570, 460, 78, 25, "Close", kHidden,
      Click<&TForm_development::BMPButton5Click>},
@@ -168,7 +168,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
      Member<&TForm_development::dxButton24>, Click<&TForm_development::dxButton19Click>},
     {ckdxButton, "dxButton16", "dxContainer3", 340, 196, 110, 22, "Develope Inhouse", kHidden,
      Click<&TForm_development::dxButton16Click>},
-    {ckBMPButton, "BMPButton4", "dxContainer3", 658, 460, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton4", "dxContainer3", 658, 460, 78, 25, "Close", kCancelStyle,
      Member<&TForm_development::BMPButton4>, Click<&TForm_development::BMPButton4Click>},
     {ckdxButton, "dxButton22", "dxContainer3", 570, 460, 78, 25, "Close", kHidden,
      Click<&TForm_development::BMPButton4Click>},
@@ -264,7 +264,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
      kDevelopmentText},
     {ckBMPButtonlong, "dxButton29", "dxContainer4", 8, 460, 116, 25, "Start development",
      kPlainStyle, kNoMember, Click<&TForm_development::dxButton29Click>},
-    {ckBMPButton, "BMPButton6", "dxContainer4", 658, 460, 78, 25, "Cancel", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton6", "dxContainer4", 658, 460, 78, 25, "Cancel", kCancelStyle, kNoMember,
      Hides<&TForm_development::dxContainer4>},
     {ckURLtransparantLabel, "URLtransparantLabel5", "dxContainer4", 140, 404, 110, 16,
      "Market Analysis", kPlainStyle, kNoMember, Click<&TForm_development::MarketAnalysisClick>},
@@ -281,7 +281,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
      Member<&TForm_development::StringGrid4>},
     {ckBMPButtonlong, "dxButton23", "dxContainer6", 8, 514, 116, 25, "Choose game", kPlainStyle,
      Click<&TForm_development::dxButton23Click>},
-    {ckBMPButton, "BMPButton7", "dxContainer6", 658, 514, 78, 25, "Close", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton7", "dxContainer6", 658, 514, 78, 25, "Close", kCancelStyle, kNoMember,
      Hides<&TForm_development::dxContainer6>},
 
     // The game panel, which no visible control opens.
@@ -425,7 +425,7 @@ constexpr TControlSpec kDevelopmentLayout[] = {
      Element<&TForm_development::GameWorkLines, 3>},
     {ckBMPButtonlong, "dxButton28", "dxContainer7", 534, 460, 116, 25, "Start development",
      kPlainStyle, Member<&TForm_development::dxButton28>},
-    {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton8", "dxContainer7", 658, 460, 78, 25, "Cancel", kCancelStyle, kNoMember,
      Hides<&TForm_development::dxContainer7>},
 };
 

@@ -13,7 +13,7 @@ constexpr TControlSpec kQuestionLayout[] = {
     {ckRichEdit, "Body", "", 16, 44, 388, 160, "", kBodyColours, Member<&ZEZ2Uvuriz::Body>},
     {ckButton, "BMPButton1", "", 100, 216, 100, 28, "Yes", kPlainStyle,
      Member<&ZEZ2Uvuriz::BMPButton1>, Click<&ZEZ2Uvuriz::BMPButton1Click>},
-    {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", kPlainStyle,
+    {ckButton, "BMPButton2", "", 220, 216, 100, 28, "No", kCancelStyle,
      Member<&ZEZ2Uvuriz::BMPButton2>, Click<&ZEZ2Uvuriz::BMPButton2Click>},
 };
 

@@ -96,7 +96,7 @@ constexpr TControlSpec kChooseTeamLayout[] = {
      Member<&TForm_choose_team::KxSpinEdit3>},
     {ckBMPButton, "BMPButton1", "", 512, 404, 78, 25, "OK", kPlainStyle,
      Member<&TForm_choose_team::BMPButton1>, Click<&TForm_choose_team::BMPButton1Click>},
-    {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "", 592, 404, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_choose_team::BMPButton2>, Click<&TForm_choose_team::BMPButton2Click>},
 };
 

@@ -96,12 +96,12 @@ constexpr TControlSpec kRecruiterLayout[] = {
      Member<&Tvx3_recruiter::StringGrid1>},
     {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", kPlainStyle,
      Member<&Tvx3_recruiter::BMPButton4>, Click<&Tvx3_recruiter::BMPButton4Click>},
-    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", kCancelStyle,
      Member<&Tvx3_recruiter::BMPButton5>, Click<&Tvx3_recruiter::BMPButton5Click>},
 
     {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", kRecruiterHiddenButton,
      Member<&Tvx3_recruiter::BMPButton3>, Click<&Tvx3_recruiter::BMPButton3Click>},
-    {ckBMPButton, "BMPButton1", "", 458, 480, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 458, 480, 78, 25, "Cancel", kCancelStyle,
      Member<&Tvx3_recruiter::BMPButton1>, Click<&Tvx3_recruiter::BMPButton1Click>},
 };
 

@@ -10,8 +10,10 @@
 #include "model/session_log.h"
 #include "platform/abort_error.h"
 #include "platform/colors.h"
+#include "platform/form.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
+#include "platform/window_close_requests.h"
 
 namespace {
 TApplication* theApplication = nullptr;
@@ -46,6 +48,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The main form ends the program; hidden helper windows never do.
     setQuitOnLastWindowClosed(false);
     UseClassicLook();
+    PassCloseRequestsToTheMainForm();
 }
 
 void TApplication::UseClassicLook()
@@ -94,7 +97,17 @@ void TApplication::NoteFormDestroyed(TForm* form)
 
 int TApplication::Run()
 {
+    // The loop would forget an end asked for before it ran.
+    if (terminated_)
+        return 0;
     return exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    TForm::EndModalLoops();
+    QCoreApplication::exit(0);
 }
 
 namespace {

@@ -24,11 +24,26 @@ public:
     // the main form and nothing reaches the destroyed one.
     void NoteFormDestroyed(TForm* form);
     // Makes another form the main form (a host that plays a program's
-    // screens hands the part to that program's desktop).
-    void SetMainForm(TForm* form) { mainForm_ = form; }
+    // screens hands the part to that program's desktop); the program it
+    // starts has not been told to end.
+    void SetMainForm(TForm* form)
+    {
+        mainForm_ = form;
+        terminated_ = false;
+    }
 
-    // Runs the message loop until the main form closes.
+    // Runs the message loop until the main form closes; returns at once
+    // when the program was told to end before.
     int Run();
+
+    // Ends the program: every modal form's loop that runs ends (the form
+    // answers mrCancel), a form shown modally from now on answers mrCancel
+    // without opening, waits end at once, and the message loop ends as soon
+    // as the handler running now returns to it. A modal form's loop runs
+    // inside the handler that opened it, so the program cannot end while
+    // one still waits for the player.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
 
     // How an exception that escaped an event handler is reported. By
     // default a message box; tests install their own.
@@ -54,6 +69,7 @@ private:
     ExceptionHandler exceptionHandler_;
     int hintPause_ = -1;
     int hintHidePause_ = -1;
+    bool terminated_ = false;
 };
 
 // The program's application object, or nullptr before it exists.

@@ -1,12 +1,16 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "platform/application.h"
+#include "platform/layout.h"
 #include "platform/text_codec.h"
 #include "platform/window_stack.h"
 
@@ -16,6 +20,19 @@ TForm::TModalHook& ModalHook()
 {
     static TForm::TModalHook hook;
     return hook;
+}
+
+// The loops of the forms shown modally now, outermost first.
+std::vector<QEventLoop*>& RunningModalLoops()
+{
+    static std::vector<QEventLoop*> loops;
+    return loops;
+}
+
+bool ProgramEnding()
+{
+    const TApplication* app = Application();
+    return app && app->Terminated();
 }
 
 } // namespace
@@ -30,8 +47,16 @@ TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
     setObjectName(ToQt(name));
     SetCaption(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (TApplication* app = Application())
+    if (TApplication* app = Application()) {
         app->NoteFormCreated(this);
+        // Every other window belongs to the main window: the window system
+        // keeps a dialog above the window it is transient for, so a click on
+        // the main window never buries it (see KeepAboveMainForm). A form
+        // that sets a plain window type of its own (the backdrop, which
+        // stays behind) opts out.
+        if (app->MainForm() != this)
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
 }
 
 TForm::~TForm()
@@ -119,7 +144,7 @@ void TForm::Close()
     // Close() instead), so with the backdrop and the turn window open the
     // program went on running without its desktop.
     if (TApplication* app = Application(); app && app->MainForm() == this)
-        QCoreApplication::exit(0);
+        app->Terminate();
 }
 
 bool TForm::CloseAllowed()
@@ -130,6 +155,11 @@ bool TForm::CloseAllowed()
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    // Nothing waits for the player once the program ends.
+    if (ProgramEnding()) {
+        modalResult_ = mrCancel;
+        return modalResult_;
+    }
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -152,7 +182,9 @@ int TForm::ShowModal()
                         hook(*this);
                 },
                 Qt::QueuedConnection);
+        RunningModalLoops().push_back(&loop);
         loop.exec(QEventLoop::DialogExec);
+        std::erase(RunningModalLoops(), &loop);
     }
     modalLoop_ = nullptr;
     hide();
@@ -163,6 +195,13 @@ int TForm::ShowModal()
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;
+}
+
+void TForm::EndModalLoops()
+{
+    const std::vector<QEventLoop*> loops = RunningModalLoops();
+    for (auto loop = loops.rbegin(); loop != loops.rend(); ++loop)
+        (*loop)->quit();
 }
 
 void TForm::SetModalResult(int result)
@@ -238,8 +277,21 @@ void TForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     WindowStack::Raise(*this);
+    KeepAboveMainForm();
     PlaceOnShow();
     FormShow();
+}
+
+void TForm::KeepAboveMainForm()
+{
+    // Sent before the window is mapped: the window system reads the owner
+    // when it maps the window.
+    TApplication* app = Application();
+    TForm* owner = app ? app->MainForm() : nullptr;
+    const bool owned = windowType() == Qt::Dialog || windowType() == Qt::Tool;
+    if (!owned || owner == nullptr || owner == this || windowHandle() == nullptr)
+        return;
+    windowHandle()->setTransientParent(owner->isVisible() ? owner->windowHandle() : nullptr);
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -249,4 +301,55 @@ void TForm::closeEvent(QCloseEvent* event)
     event->ignore();
     if (isVisible() && !closing_)
         Close();
+}
+
+namespace {
+
+// The control's place among its siblings on the way down from the form; a
+// later sibling is painted over an earlier one, so the greatest path is the
+// control in front.
+std::vector<int> StackingPath(const QWidget& form, const QWidget& control)
+{
+    std::vector<int> path;
+    for (const QWidget* widget = &control; widget != &form && widget->parentWidget();
+         widget = widget->parentWidget())
+        path.insert(path.begin(),
+                    static_cast<int>(widget->parentWidget()->children().indexOf(widget)));
+    return path;
+}
+
+} // namespace
+
+QWidget* TForm::CancelButtonInFront() const
+{
+    QWidget* front = nullptr;
+    std::vector<int> frontPath;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (!IsCancelButton(*control) || !control->isVisible() || !control->isEnabled())
+            continue;
+        std::vector<int> path = StackingPath(*this, *control);
+        if (!front || path > frontPath) {
+            front = control;
+            frontPath = std::move(path);
+        }
+    }
+    return front;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget* cancel = CancelButtonInFront();
+    if (!cancel) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (auto* clickable = dynamic_cast<TClickEvent*>(cancel))
+        clickable->Click();
+    else if (auto* button = qobject_cast<QAbstractButton*>(cancel))
+        button->click();
 }

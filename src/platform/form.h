@@ -50,6 +50,9 @@ public:
     void Close();
     int ShowModal();
     bool Modal() const { return modalLoop_ != nullptr; }
+    // Ends the loop of every form shown modally now, the innermost first;
+    // each of them answers mrCancel unless a result was set.
+    static void EndModalLoops();
 
     // Runs once the loop of any form shown modally is running, with that
     // form; tests answer modal forms through it. Empty: no hook.
@@ -94,10 +97,16 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape that no control took clicks the cancel button the player sees
+    // in front (a window of panels may show several).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyOpacity();
     void PlaceOnShow();
+    QWidget* CancelButtonInFront() const;
+    // Makes the window transient for the main form while that shows.
+    void KeepAboveMainForm();
     bool CloseAllowed();
 
     std::string name_;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kTagProperty = "vxTag";
+constexpr const char* kCancelProperty = "vxCancel";
 
 std::string RowError(const QWidget& form, const TControlSpec& row, const std::string& what)
 {
@@ -119,6 +120,16 @@ void SetControlTag(QObject& control, int tag)
     control.setProperty(kTagProperty, tag);
 }
 
+bool IsCancelButton(const QObject& control)
+{
+    return control.property(kCancelProperty).toBool();
+}
+
+void SetCancelButton(QObject& control, bool cancel)
+{
+    control.setProperty(kCancelProperty, cancel);
+}
+
 QObject* FindControl(const QObject& form, const char* name)
 {
     return form.findChild<QObject*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
@@ -142,6 +153,8 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
         QObject* control = CreateUnder(form, row, *OwnerOf(form, row, built));
         control->setObjectName(name);
         SetControlTag(*control, row.style.tag);
+        if (row.style.cancel)
+            SetCancelButton(*control, true);
         built.emplace(row.name, control);
         NoteNames(*control, taken);
         taken.insert(name);

@@ -46,6 +46,9 @@ struct TControlStyle {
     bool disabled = false;
     const char* hint = nullptr;
     int tag = 0;
+    // The window's cancel button: Escape pressed on the window clicks it
+    // (see TForm), while the player can use it.
+    bool cancel = false;
 };
 
 // What a row does with its control once made, for the object that owns the
@@ -81,6 +84,8 @@ inline constexpr TControlStyle kPlainStyle{};
 inline constexpr TControlStyle kHiddenStyle{.hidden = true};
 // A row whose control is kept in no member, for a row with handlers only.
 inline constexpr TRowHook kNoMember{};
+// A cancel button with the parent's font and colours.
+inline constexpr TControlStyle kCancelStyle{.cancel = true};
 // Fonts the layouts name often.
 inline constexpr TControlStyle fsArial8{"Arial", 8};
 inline constexpr TControlStyle fsArial10{"Arial", 10};
@@ -90,6 +95,10 @@ inline constexpr TControlStyle fsArial10Bold{"Arial", 10, fsBold};
 // state in, is held as a dynamic property so every kind has one.
 int ControlTag(const QObject& control);
 void SetControlTag(QObject& control, int tag);
+
+// Whether the control is a cancel button (its row's style says so).
+bool IsCancelButton(const QObject& control);
+void SetCancelButton(QObject& control, bool cancel);
 
 // A control whose children sit in an inner widget (a scroll box's scrolled
 // area) names that widget, so rows under it land there.

@@ -150,7 +150,8 @@ void SetInstantWaits(bool instant)
 
 void ProcessMessagesFor(int milliseconds)
 {
-    if (instantWaits)
+    // Once the program ends its loops return at once: a wait would only spin.
+    if (instantWaits || (Application() && Application()->Terminated()))
         milliseconds = 0;
     QElapsedTimer elapsed;
     elapsed.start();

@@ -10,7 +10,8 @@
 
 #include "platform/modal_result.h"
 
-// Runs the message loop for the given time, so timers and clicks go on.
+// Runs the message loop for the given time, so timers and clicks go on; no
+// time once the program ends.
 void ProcessMessagesFor(int milliseconds);
 // Makes every such wait only process the messages waiting: for programs that
 // drive the screens (a test, a scripted play), where pauses meant for a

@@ -26,6 +26,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
 #include "engine/saves/saved_game.h"
+#include "management/form_breaking_news.h"
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
@@ -33,6 +34,7 @@
 #include "model/world.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
+#include "support/message_loop.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -272,6 +274,31 @@ TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
     EXPECT_TRUE(World().Run.TerminateRequested);
     EXPECT_FALSE(Form_main->isVisible());
     EXPECT_FALSE(Bar().Busy());
+}
+
+// The program is closed (its close box, or a signal, which closes the main
+// window) while a turn waits on one of its pop-ups: the pop-up ends
+// unanswered, the turn finishes and the program's loop ends, at once.
+TEST_F(DesktopTurnBar, ClosingTheProgramWhileATurnsPopupIsOpenEndsIt)
+{
+    StartGame(1980);
+    const vxtest::ScopedMainForm desktopIsMain(Form_main);
+    bool newsShown = false;
+    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+        ui.After("SetTurnDate", nullptr);
+        vxtest::WhenModal([&](TForm& news) {
+            newsShown = news.Name() == "Form_Breaking_news";
+            Form_main->Close();
+        });
+        ui.OpenScreenFor(TBreakingNewsRequest{"Headline", "Story"});
+    });
+    const std::optional<int> status = vxtest::RunMessageLoop(
+        [&] { ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20")); }, 5000);
+    ASSERT_TRUE(status.has_value()) << "the program still ran after 5 s";
+    EXPECT_TRUE(newsShown);
+    EXPECT_FALSE(Form_Breaking_news->isVisible());
+    EXPECT_FALSE(Form_main->isVisible());
+    EXPECT_TRUE(World().Run.TerminateRequested);
 }
 
 // The shapes behind the links turn yellow while the pointer is over them.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -203,6 +204,82 @@ TEST(Form, ClosingTheMainFormEndsTheMessageLoopWhateverIsStillOpen)
             EXPECT_EQ(modalResult, mrCancel) << c.what;
         }
     }
+}
+
+// Modal forms run loops of their own inside the handler that opened them.
+// Closing the main form ends every one of them, the innermost first, and
+// then the program's loop, also when the main form finishes a step before
+// it closes and only asks the program to end; nothing shown modally later
+// waits for the player.
+TEST(Form, ClosingTheMainFormEndsEveryModalLoopThenTheProgram)
+{
+    struct Case {
+        const char* what;
+        bool mainFormFinishesFirst; // its close query asks the program to end and refuses
+    };
+    const Case cases[] = {
+        {"the main form closes", false},
+        {"the main form finishes a step first", true},
+    };
+    for (const Case& c : cases) {
+        CountingForm mainForm;
+        CountingForm outer;
+        CountingForm inner;
+        CountingForm later;
+        vxtest::ScopedMainForm scopedMain(&mainForm);
+        mainForm.Show();
+        mainForm.allowClose = !c.mainFormFinishesFirst;
+        int innerResult = mrNone;
+        int outerResult = mrNone;
+        int laterResult = mrNone;
+        int hooked = 0;
+        ScopedModalHook hook([&](TForm& modal) {
+            ++hooked;
+            if (&modal == &outer) {
+                innerResult = inner.ShowModal();
+                // The handler that opened the inner form goes on, as a turn
+                // goes on after its pop-up: what it opens now is not shown.
+                laterResult = later.ShowModal();
+                return;
+            }
+            if (c.mainFormFinishesFirst)
+                Application()->Terminate();
+            else
+                mainForm.Close();
+        });
+        const std::optional<int> status =
+            vxtest::RunMessageLoop([&] { outerResult = outer.ShowModal(); }, 2000);
+        ASSERT_TRUE(status.has_value()) << c.what << ": the program still runs";
+        EXPECT_EQ(*status, 0) << c.what;
+        EXPECT_EQ(innerResult, mrCancel) << c.what;
+        EXPECT_EQ(outerResult, mrCancel) << c.what;
+        EXPECT_EQ(laterResult, mrCancel) << c.what;
+        EXPECT_EQ(hooked, 2) << c.what << ": the later form opened";
+        EXPECT_EQ(later.shows, 0) << c.what;
+        for (const CountingForm* form : {&outer, &inner, &later})
+            EXPECT_FALSE(form->isVisible()) << c.what;
+        EXPECT_TRUE(Application()->Terminated()) << c.what;
+    }
+    EXPECT_FALSE(Application()->Terminated()) << "the test host's program was told to end";
+}
+
+// Told to end before its loop runs (a signal during start-up), the program
+// does not start the loop at all.
+TEST(Form, AProgramToldToEndBeforeItsLoopRunsReturnsAtOnce)
+{
+    CountingForm mainForm;
+    vxtest::ScopedMainForm scopedMain(&mainForm);
+    Application()->Terminate();
+    QTimer watchdog;
+    bool stillRunning = false;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(-1);
+    });
+    watchdog.start(1000);
+    EXPECT_EQ(Application()->Run(), 0);
+    EXPECT_FALSE(stillRunning);
 }
 
 TEST(Form, CaptionCrossesAsWindows1252)

@@ -3,8 +3,13 @@
 // events.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -334,6 +339,68 @@ TEST(ListControls, RadioMarksStayWhiteOnAColouredGroup)
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(group.Button(i)->palette().color(QPalette::Base), QColor(Qt::white)) << i;
         EXPECT_EQ(group.Button(i)->palette().color(QPalette::WindowText), QColor(Qt::white)) << i;
+    }
+}
+
+namespace {
+
+int Luma(QRgb colour)
+{
+    return (299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour)) / 1000;
+}
+
+// The strongest contrast with the fill among the pixels of the mark's rim
+// (outside its face) in one quarter of the ring: upper left or lower right.
+int RimContrast(const QImage& picture, const QRect& mark, QRgb fill, bool upperLeft)
+{
+    const QPointF centre = QRectF(mark).center();
+    const double radius = mark.width() / 2.0;
+    int strongest = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            const double dx = x + 0.5 - centre.x();
+            const double dy = y + 0.5 - centre.y();
+            const double distance = std::hypot(dx, dy);
+            const bool inQuarter = upperLeft ? (dx < 0 && dy < 0) : (dx > 0 && dy > 0);
+            if (!inQuarter || distance < 0.8 * radius || distance > radius)
+                continue;
+            strongest = std::max(strongest, std::abs(Luma(picture.pixel(x, y)) - Luma(fill)));
+        }
+    return strongest;
+}
+
+} // namespace
+
+// On a dark group both halves of each mark's ring stand out from the fill,
+// not only the lower right one.
+TEST(ListControls, RadioMarksShowTheirWholeRingOnADarkGroup)
+{
+    const QColor fills[] = {QColor(0x20, 0x34, 0x50), Qt::black, QColor(0x50, 0x10, 0x10)};
+    for (const QColor& fill : fills) {
+        SCOPED_TRACE(fill.name().toStdString());
+        TRadioGroup group(nullptr);
+        group.resize(324, 50);
+        group.Items().SetText("Computer\nConsole");
+        group.SetColumns(2);
+        group.SetItemIndex(0);
+        QPalette colours = group.palette();
+        colours.setColor(QPalette::Window, fill);
+        colours.setColor(QPalette::Button, fill);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        group.setPalette(colours);
+        group.setAutoFillBackground(true);
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton& button = *group.Button(i);
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            const QRect mark =
+                button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+            const QImage picture = group.grab().toImage();
+            const QRect onGroup = mark.translated(button.pos());
+            const int minimum = 80;
+            EXPECT_GE(RimContrast(picture, onGroup, fill.rgb(), true), minimum) << i;
+            EXPECT_GE(RimContrast(picture, onGroup, fill.rgb(), false), minimum) << i;
+        }
     }
 }
 

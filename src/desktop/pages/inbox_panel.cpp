@@ -40,7 +40,7 @@ constexpr TControlSpec kInboxLayout[] = {
      {.hint = "Delete all mails"},
      Member<&TInboxPanel::BMPButton18>,
      Click<&TInboxPanel::BMPButton18Click>},
-    {ckBMPButton, "BMPButton21", "Inbox_panel", 612, 4, 78, 25, " X", kPlainStyle,
+    {ckBMPButton, "BMPButton21", "Inbox_panel", 612, 4, 78, 25, " X", kCancelStyle,
      Member<&TInboxPanel::BMPButton21>, Click<&TInboxPanel::BMPButton21Click>},
     {ckEZTexturePanel, "EZTexturePanel7", "Inbox_panel", 6, 34, 688, 250, "", kPlainStyle,
      Member<&TInboxPanel::EZTexturePanel7>},

@@ -469,7 +469,7 @@ void TPublisherPage::BMPButton56Click()
         Notice(check);
         return;
     }
-    if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", false, true))
+    if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", true, true))
         return;
     const TCommandResult fired = FirePublisherEmployee(World(), member);
     Notice(fired);

@@ -479,7 +479,7 @@ void TStaffPage::BMPButton31Click()
 
 void TStaffPage::BMPButton22Click()
 {
-    if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", false, true))
+    if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", true, true))
         return;
     NoticeStaffRefusal(FireEmployee(World(), SelectedMember()));
     RecomputeTeamStats(World());

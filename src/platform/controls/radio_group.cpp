@@ -1,5 +1,6 @@
 #include "platform/controls/radio_group.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QRadioButton>
 #include <algorithm>
@@ -68,18 +69,39 @@ void TRadioGroup::ItemsChanged()
     itemIndex_ = std::min(itemIndex_, items_.Count() - 1);
     for (int i = 0; i < items_.Count(); ++i) {
         auto* button = new QRadioButton(ToQt(items_[i]), this);
-        // The round mark stays white with a black dot on any group colour,
-        // as the system draws it; a group's own fill would hide half of it.
-        QPalette mark = button->palette();
-        mark.setColor(QPalette::Base, Qt::white);
-        mark.setColor(QPalette::Text, Qt::black);
-        button->setPalette(mark);
+        ColourMark(*button);
         button->setChecked(i == itemIndex_);
         connect(button, &QRadioButton::toggled, this, [this, i](bool on) { ButtonToggled(i, on); });
         button->show();
         buttons_.push_back(button);
     }
     ArrangeButtons();
+}
+
+void TRadioGroup::changeEvent(QEvent* event)
+{
+    TControl<QGroupBox>::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        for (QRadioButton* button : buttons_)
+            ColourMark(*button);
+}
+
+// The round mark stays white with a black dot on any group colour, as the
+// system draws it. Its rim is sunken: dark on the upper left, light on the
+// lower right. On a dark group the system's dark greys vanish into the fill
+// and only the lower half of the ring shows, so there the upper left takes
+// mid greys that stand out from the fill as the light half does.
+void TRadioGroup::ColourMark(QRadioButton& button) const
+{
+    QPalette mark = palette();
+    mark.setColor(QPalette::Base, Qt::white);
+    mark.setColor(QPalette::Text, Qt::black);
+    mark.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    const bool darkGroup = palette().color(QPalette::Window).lightness() < 128;
+    mark.setColor(QPalette::Dark, darkGroup ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80));
+    mark.setColor(QPalette::Shadow,
+                  darkGroup ? QColor(0xA0, 0xA0, 0xA0) : QColor(0x40, 0x40, 0x40));
+    button.setPalette(mark);
 }
 
 void TRadioGroup::ButtonToggled(int index, bool on)

@@ -37,9 +37,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ItemsChanged();
+    void ColourMark(QRadioButton& button) const;
     void ArrangeButtons();
     void ButtonToggled(int index, bool on);
 

@@ -23,7 +23,7 @@ constexpr int RefusalMs = 2000;
 
 constexpr TControlStyle kComment{"Arial", 10, fsBold, 0x00800000};
 constexpr TControlStyle kBankText{"Arial", 9};
-constexpr TControlStyle kCloseButton{.fontName = "Arial", .fontSize = 9, .cancel = true};
+constexpr TControlStyle kBankCloseButton{.fontName = "Arial", .fontSize = 9, .cancel = true};
 constexpr TControlStyle kFigure{"Arial", 9, fsBold};
 constexpr TControlStyle kBorrowSpin{
     .hint = "Changes the amount borrowed at each click of \"Borrow now\" (50,000 $ a step)"};
@@ -65,7 +65,7 @@ constexpr TControlSpec kBankLayout[] = {
      On<&TKxSpinButton::OnBottomClick, &Tform_bank::KxSpinButton2BottomClick>},
     {ckBMPButton, "BMPButton2", "", 212, 273, 78, 25, "Repay now", kPlainStyle,
      Member<&Tform_bank::BMPButton2>, Click<&Tform_bank::but_repayClick>},
-    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kCloseButton,
+    {ckdxButton, "dxButton6", "", 346, 273, 78, 27, "Close", kBankCloseButton,
      Member<&Tform_bank::dxButton6>, Click<&Tform_bank::dxButton6Click>},
     {ckButton, "but_loan", "", 330, 204, 60, 20, "Borrow", kHidden, Member<&Tform_bank::but_loan>,
      Click<&Tform_bank::but_loanClick>},

@@ -20,7 +20,7 @@ constexpr int CompanyOverviewFormHeight = 624;
 constexpr TControlStyle kCompanyOverviewHeading{"Arial", 14, fsBold};
 constexpr TControlStyle kTitle{"Arial", 9, fsBold};
 constexpr TControlStyle kCompanyOverviewText{"Arial", 9};
-constexpr TControlStyle kCloseButton{.fontName = "Arial", .fontSize = 9, .cancel = true};
+constexpr TControlStyle kOverviewCloseButton{.fontName = "Arial", .fontSize = 9, .cancel = true};
 constexpr TControlStyle kCompanyOverviewValue{"Arial", 9, fsBold, 0x00800000};
 constexpr TControlStyle kGrid{"Arial", 8};
 constexpr TControlStyle kCompanyOverviewHiddenPanel{"Arial", 9, fsNone, clDefault, clDefault, true};
@@ -161,7 +161,7 @@ constexpr TControlSpec kCompanyOverviewLayout[] = {
     {ckBMPButtonbig, "BMPButtonbig1", "", 632, 520, 78, 50, "Company\\knowledge",
      kCompanyOverviewText, Member<&TForm_company_overview::BMPButtonbig1>,
      Click<&TForm_company_overview::BMPButtonbig1Click>},
-    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kCloseButton,
+    {ckBMPButton, "BMPButton1", "", 632, 586, 78, 25, "Close", kOverviewCloseButton,
      Member<&TForm_company_overview::BMPButton1>, Click<&TForm_company_overview::BMPButton1Click>},
 };
 

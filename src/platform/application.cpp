@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QToolTip>
 #include <exception>
 
@@ -107,7 +108,10 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     TForm::EndModalLoops();
-    QCoreApplication::exit(0);
+    // Without a loop running there is nothing to end, and the request would
+    // stay behind for the next loop started, ending it at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "platform/window_stack.h"
+#include "support/message_loop.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -117,6 +118,8 @@ TEST_F(WindowsOverTheDesktop, WindowsOpenedBesideTheDesktopStayAboveItWhenItIsCl
         {"Form_platforms", "URLtransparantLabel17"},
         {"form_cpu", "URLtransparantLabel18"},
     };
+    // The desktop is the program's main window, as in the game.
+    const vxtest::ScopedMainForm desktopIsMain(Form_main);
     for (const Opener& opener : openers) {
         SCOPED_TRACE(opener.window);
         ASSERT_TRUE(vxtest::Click(*Form_main, opener.desktopControl));

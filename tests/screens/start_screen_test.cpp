@@ -460,8 +460,9 @@ TEST_F(StartScreen, UpdateCheckOpensCentredAndItsRingTurnsOnlyWhileItWorks)
         for (const Seen& s : seen) {
             turnedWhileConnecting |=
                 s.panelShown && s.ringShown && s.ringTurning && s.status == "Connecting...";
-            if (s.status == failure)
+            if (s.status == failure) {
                 EXPECT_FALSE(s.ringShown || s.ringTurning) << "ring after the failure";
+            }
         }
         EXPECT_TRUE(turnedWhileConnecting);
         if (c.serverConfigured)

@@ -3,6 +3,8 @@
 // and prints "files=N bytes=B seconds=S" as its last line. An entry that
 // fails (its test, its name, its write) or that no password opened is skipped
 // with its error; the others are still extracted, and the status is non-zero.
+// So is a folder entry that carries data, which has no file to go to. Names
+// in messages are written with their control characters escaped.
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +12,38 @@
 #include <vector>
 
 #include "zip/zip_vault.h"
+
+namespace {
+
+// A line as the terminal may safely show it: every control character (a
+// name may hold ESC sequences, CR, TAB, a line break, even a NUL) written as
+// a visible escape, so nothing in an archive moves the cursor, recolours the
+// screen or cuts the line.
+std::string Visible(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\t' || byte == '\r' || byte == '\n') {
+            shown += byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : "\\n";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+void WriteLine(std::FILE* stream, const std::string& line)
+{
+    const std::string shown = Visible(line) + "\n";
+    std::fwrite(shown.data(), 1, shown.size(), stream);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,20 +69,27 @@ int main(int argc, char** argv)
         // Read-only: an extractor never creates a missing archive.
         vault.OpenZipMode(zv::fmOpenRead | zv::fmShareDenyNone);
         vault.ExtractMatching("*.*");
-        for (int32_t i = 0; i < vault.Count(); ++i)
-            if (!vault.Entry(i).IsDirectory())
-                bytes += vault.Entry(i).UncompressedSize();
+        for (int32_t i = 0; i < vault.Count(); ++i) {
+            const auto& entry = vault.Entry(i);
+            if (!entry.IsDirectory())
+                bytes += entry.UncompressedSize();
+            else if (entry.UncompressedSize() > 0)
+                // A folder is made for it, its data has no file to go to.
+                failures.push_back("skipped: " + entry.Name + ": folder entry with " +
+                                   std::to_string(entry.UncompressedSize()) +
+                                   " bytes of data; the data is not extracted");
+        }
         vault.CloseZip();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        WriteLine(stderr, error.what());
         return 1;
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     for (const auto& failure : failures)
-        std::fprintf(stderr, "%s\n", failure.c_str());
+        WriteLine(stderr, failure);
     for (const auto& name : vault.SkippedFiles())
-        std::fprintf(stderr, "skipped (wrong password): %s\n", name.c_str());
+        WriteLine(stderr, "skipped (wrong password): " + name);
     std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesDone(),
                 static_cast<unsigned long long>(bytes), seconds);
     return failures.empty() && vault.SkippedFiles().empty() ? 0 : 1;

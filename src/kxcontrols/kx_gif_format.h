@@ -7,6 +7,7 @@
 
 #include "platform/abort_error.h"
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -42,7 +43,13 @@ inline constexpr const char* EncodingError = "GIF image encoding error";
 // A frame whose declared size its data could never fill, or larger than a
 // picture this library allocates.
 inline constexpr const char* ImageTooLarge = "GIF image size exceeds its data";
+// Followed by ": more than N frames".
+inline constexpr const char* TooManyFrames = "GIF image has more frames than a picture may";
 } // namespace msg
+
+// The most frames one picture may have: each frame costs its own
+// bookkeeping, so endless tiny frames would cost as much as large ones.
+inline constexpr size_t MaxFrames = 4096;
 
 // Up to 256 entries of R, G, B.
 struct TKxColorTable {

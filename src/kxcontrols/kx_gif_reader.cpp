@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kxcontrols/kx_bmp_file.h"
 #include "kxcontrols/kx_gif_lzw.h"
@@ -201,6 +202,10 @@ private:
 
     void AddFrame(std::vector<TExtension> blocks)
     {
+        if (frames_.size() >= MaxFrames)
+            Raise((std::string(msg::TooManyFrames) + ": more than " + std::to_string(MaxFrames) +
+                   " frames")
+                      .c_str());
         TKxGIFFrameData frame;
         const int globalCount = data_.GlobalColors.Count;
         if (globalCount > 0) {

@@ -54,9 +54,30 @@ bool IsConnectionError(QNetworkReply::NetworkError error)
     }
 }
 
+// The charset parameter of a Content-Type value, in lower case without
+// quotes; empty when there is none.
+std::string CharsetOf(const QString& contentType)
+{
+    for (const QString& parameter : contentType.split(';')) {
+        const QString trimmed = parameter.trimmed();
+        if (!trimmed.startsWith("charset=", Qt::CaseInsensitive))
+            continue;
+        QString value = trimmed.mid(8).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        return FromQt(value.toLower());
+    }
+    return {};
+}
+
 bool IsSuccessStatus(int status)
 {
     return status >= 200 && status < 300;
+}
+
+bool IsRedirectStatus(int status)
+{
+    return status >= 300 && status < 400;
 }
 
 // A length header, when there is one, is a decimal number of bytes.
@@ -70,7 +91,9 @@ bool ValidLengthHeader(const QByteArray& value)
 
 THttpClient::THttpClient(QObject* owner) : QObject(owner)
 {
-    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects are followed on the host asked only: an answer that sends
+    // the request to another host (or port, or scheme) fails instead.
+    manager_.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 // A request still running ends with its manager, which wakes the waiting
@@ -94,6 +117,10 @@ void THttpClient::Get(const std::string& address)
     const QPointer<QNetworkReply> reply(manager_.get(request));
     reply_ = reply;
     QNetworkReply* arriving = reply;
+    // The network library reads on a thread of its own: its buffer is held
+    // to one byte past the limit, so what arrives while this thread is busy
+    // waits in the connection instead of filling the memory.
+    reply->setReadBufferSize(maxBodyBytes_ + 1);
     connect(reply, &QNetworkReply::metaDataChanged, this,
             [this, arriving] { CheckAnnouncedLength(*arriving); });
     connect(reply, &QNetworkReply::readyRead, this,
@@ -110,6 +137,7 @@ void THttpClient::Get(const std::string& address)
     }
 
     statusCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    charset_ = CharsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toString());
     // An aborted reply is closed and has nothing more to read.
     if (reply->isOpen())
         TakeArrivedBytes(*reply);
@@ -128,6 +156,9 @@ void THttpClient::Get(const std::string& address)
 // the request before its body is read.
 void THttpClient::CheckAnnouncedLength(QNetworkReply& reply)
 {
+    // A redirect's own body is never read; the answer it leads to is.
+    if (IsRedirectStatus(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+        return;
     const QByteArray length = reply.rawHeader("Content-Length");
     if (length.isNull())
         return;
@@ -164,7 +195,7 @@ void THttpClient::TakeArrivedBytes(QNetworkReply& reply)
 // compressed answer is announced by its compressed length.
 void THttpClient::CheckReceivedLength(const QNetworkReply& reply)
 {
-    if (tooLarge_ || badLength_)
+    if (tooLarge_ || badLength_ || IsRedirectStatus(statusCode_))
         return;
     const QByteArray length = reply.rawHeader("Content-Length");
     const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
@@ -185,6 +216,8 @@ void THttpClient::Abort()
 void THttpClient::Reset()
 {
     body_.clear();
+    failureReason_.clear();
+    charset_.clear();
     statusCode_ = 0;
     cancelled_ = false;
     timedOut_ = false;
@@ -224,14 +257,29 @@ std::string THttpClient::FailureText(const QNetworkReply& reply) const
     if (cutShort_)
         return "the connection closed after " + std::to_string(body_.size()) + " of " +
                std::to_string(announcedBytes_) + " bytes";
+    switch (reply.error()) {
+    case QNetworkReply::TooManyRedirectsError:
+        return "the server redirected more than " + std::to_string(kMaxRedirects) + " times";
+    case QNetworkReply::InsecureRedirectError:
+        return "the server redirected to another host (" +
+               FromQt(reply.url().resolved(QUrl::fromEncoded(reply.rawHeader("Location"))).host()) +
+               ")";
+    default:
+        break;
+    }
     if (statusCode_ != 0 && !IsSuccessStatus(statusCode_))
         return "the server answered " + std::to_string(statusCode_) + " " +
                FromQt(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    // The connection ended before a status line: the server sent nothing,
+    // or an answer without one (from before HTTP/1.0, or no HTTP at all).
+    if (statusCode_ == 0 && reply.error() == QNetworkReply::RemoteHostClosedError)
+        return "the server closed the connection without an HTTP answer";
     return FromQt(reply.errorString());
 }
 
 void THttpClient::Fail(TFailure failure, const std::string& address, const std::string& why)
 {
+    failureReason_ = why;
     const std::function<void()>& event = failure == TFailure::InvalidHost ? OnInvalidHost
                                          : failure == TFailure::ConnectionFailed
                                              ? OnConnectionFailed

@@ -4,7 +4,8 @@
 // processing messages, so status texts and animations go on painting. A
 // failed request fires one of the failure events and then throws EHttpError.
 // The answer is read as it arrives and may not grow past MaxBodyBytes, so an
-// endless or huge answer ends the request instead of filling the memory.
+// endless or huge answer ends the request instead of filling the memory; the
+// network library's own buffer is held to the same limit.
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -28,7 +29,8 @@ public:
     ~THttpClient() override;
 
     // Fetches the address ("host/path" counts as "http://host/path"),
-    // following up to MaxRedirects redirects. Returns once the whole answer
+    // following up to MaxRedirects redirects on the same host; a redirect to
+    // another host, port or scheme fails the request. Returns once the whole answer
     // is in Body(); throws EHttpError after the failure event has run, and
     // when called while another request of this client is running.
     void Get(const std::string& address);
@@ -53,6 +55,12 @@ public:
     bool Cancelled() const { return cancelled_; }
     bool TimedOut() const { return timedOut_; }
     bool TooLarge() const { return tooLarge_; }
+    // What made the last request fail, in words ("the server answered 404
+    // Not Found"); empty after a request that succeeded.
+    const std::string& FailureReason() const { return failureReason_; }
+    // The character set the last answer declared in its Content-Type, in
+    // lower case without quotes; empty when it declared none.
+    const std::string& Charset() const { return charset_; }
 
     static constexpr int kMaxRedirects = 10;
     static constexpr qint64 kDefaultMaxBodyBytes = 1 << 20;
@@ -62,8 +70,9 @@ public:
     // No connection: refused, unreachable, dropped, timed out or cancelled.
     std::function<void()> OnConnectionFailed;
     // Any other failure: an error status, a protocol error (a malformed
-    // length or chunk included), too many redirects, an answer longer than
-    // MaxBodyBytes, an address the client cannot fetch.
+    // length or chunk, an answer without a status line), too many redirects,
+    // a redirect to another host, an answer longer than MaxBodyBytes, an
+    // address the client cannot fetch.
     std::function<void()> OnFailure;
 
 private:
@@ -82,6 +91,8 @@ private:
     int timeOutMs_ = 15000;
     qint64 maxBodyBytes_ = kDefaultMaxBodyBytes;
     std::string body_;
+    std::string failureReason_;
+    std::string charset_;
     int statusCode_ = 0;
     bool cancelled_ = false;
     bool timedOut_ = false;

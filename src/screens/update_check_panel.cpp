@@ -1,6 +1,7 @@
 #include "screens/update_check_panel.h"
 
 #include <QTextCursor>
+#include <algorithm>
 
 #include "engine/views/update_check_view.h"
 #include "model/file_helpers.h"
@@ -27,7 +28,7 @@ constexpr TControlSpec kUpdateCheckLayout[] = {
      "Check for updates",
      {"Arial", 12, fsBold},
      Member<&TUpdateCheckPanel::Label6>},
-    {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", kPlainStyle,
+    {ckAnimate, "Animate1", "", 332, 8, 32, 32, "", kHiddenStyle,
      Member<&TUpdateCheckPanel::Animate1>},
     {ckLabel, "Label26", "", 12, 44, 356, 36, "", fsStatus, Member<&TUpdateCheckPanel::Label26>},
     {ckMemo, "Memo2", "", 12, 86, 356, 150, "", fsHiddenArial9, Member<&TUpdateCheckPanel::Memo2>},
@@ -40,14 +41,20 @@ constexpr TControlSpec kUpdateCheckLayout[] = {
      On<&THttpClient::OnConnectionFailed, &TUpdateCheckPanel::ConnectionFailed>},
 };
 
-constexpr int UpdateCheckPanelLeft = 16;
-constexpr int UpdateCheckPanelTop = 8;
+// The panel's frame, so it stands apart from the screen behind it.
+constexpr TColor PanelFrameColor = 0x00808080;
 
 // A line of the notes never grows longer than this, and the memo takes
 // them a piece at a time with the messages processed in between, so long
 // notes never hold the window still.
 constexpr size_t NotesLineChars = 1000;
 constexpr size_t NotesPieceBytes = 4 * 1024;
+
+// A failure's status: the text the player knows, then what happened.
+std::string FailureStatus(const char* text, const std::string& reason)
+{
+    return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
+}
 
 } // namespace
 
@@ -56,10 +63,14 @@ TUpdateCheckPanel::TUpdateCheckPanel(QWidget* parent) : TdxContainer(parent)
     resize(PanelWidth, PanelHeight);
     BuildControls(*this, kUpdateCheckLayout);
 
+    SetBoundLines(blAll);
+    SetBoundColor(PanelFrameColor);
     Label26->SetWordWrap(true);
     Memo2->SetReadOnly(true);
     Memo2->SetWordWrap(true);
-    NMHTTP1->OnInvalidHost = [this] { SetStatus(UpdateInvalidHostText); };
+    NMHTTP1->OnInvalidHost = [this] {
+        SetStatus(FailureStatus(UpdateInvalidHostText, NMHTTP1->FailureReason()));
+    };
 }
 
 void TUpdateCheckPanel::RunCheck()
@@ -69,14 +80,14 @@ void TUpdateCheckPanel::RunCheck()
     checking_ = true;
     BMPButton10->hide();
     Memo2->hide();
-    Animate1->SetActive(true);
+    SetBusy(true);
     SetStatus(UpdateInitText);
     ProcessMessagesFor(StatusPauseMs);
 
     // "Close" stays disabled while the check runs, so the panel cannot be
     // closed in the middle of it.
     SetCloseEnabled(false);
-    move(UpdateCheckPanelLeft, UpdateCheckPanelTop);
+    CentreOverOwner();
     SetStatus(UpdateCheckingText);
     ProcessMessagesFor(StatusPauseMs);
     show();
@@ -88,8 +99,23 @@ void TUpdateCheckPanel::RunCheck()
         CompareWithLocalVersion(*newest);
 
     SetCloseEnabled(true);
-    Animate1->SetActive(false);
+    SetBusy(false);
     checking_ = false;
+}
+
+// The busy animation shows only while the check works: a ring left on the
+// panel once the check has ended would read as a check still running.
+void TUpdateCheckPanel::SetBusy(bool busy)
+{
+    Animate1->SetActive(busy);
+    Animate1->setVisible(busy);
+}
+
+void TUpdateCheckPanel::CentreOverOwner()
+{
+    if (const QWidget* owner = parentWidget())
+        move(std::max(0, (owner->width() - width()) / 2),
+             std::max(0, (owner->height() - height()) / 2));
 }
 
 void TUpdateCheckPanel::CompareWithLocalVersion(const std::string& newest)
@@ -123,7 +149,7 @@ std::optional<std::string> TUpdateCheckPanel::FetchNewestVersion()
     host_ = ReadUpdateHost(AppDir());
     // Without a configured server there is nothing to connect to.
     if (host_.empty()) {
-        SetStatus(UpdateFailedText);
+        SetStatus(FailureStatus(UpdateFailedText, NoUpdateServerReason));
         return std::nullopt;
     }
     // A failed request has set its status through the client's events.
@@ -137,12 +163,18 @@ std::optional<std::string> TUpdateCheckPanel::FetchNewestVersion()
 
 void TUpdateCheckPanel::ShowReleaseNotes(const std::string& notes)
 {
+    const TNotesEncoding encoding = ReleaseNotesEncoding(NMHTTP1->Charset());
     const std::string shown = ReleaseNotesForDisplay(notes, NotesLineChars);
     Memo2->SetText("");
     QTextCursor end(Memo2->document());
-    for (size_t start = 0; start < shown.size(); start += NotesPieceBytes) {
+    for (size_t start = 0; start < shown.size();) {
+        const size_t length = NotesPieceLength(shown, start, NotesPieceBytes);
+        const std::string piece = shown.substr(start, length);
         end.movePosition(QTextCursor::End);
-        end.insertText(ToQt(shown.substr(start, NotesPieceBytes)));
+        end.insertText(encoding == TNotesEncoding::Utf8
+                           ? QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()))
+                           : ToQt(piece));
+        start += length;
         ProcessMessagesFor(0);
     }
 }
@@ -160,12 +192,13 @@ std::optional<std::string> TUpdateCheckPanel::Fetch(const std::string& address, 
 
 void TUpdateCheckPanel::Failed()
 {
-    SetStatus(NMHTTP1->TooLarge() ? UpdateInvalidAnswerText : UpdateFailedText);
+    SetStatus(NMHTTP1->TooLarge() ? UpdateInvalidAnswerText
+                                  : FailureStatus(UpdateFailedText, NMHTTP1->FailureReason()));
 }
 
 void TUpdateCheckPanel::ConnectionFailed()
 {
-    SetStatus(UpdateFailedText);
+    SetStatus(FailureStatus(UpdateFailedText, NMHTTP1->FailureReason()));
     if (NMHTTP1->Cancelled())
         SetStatus(UpdateCancelledText);
     if (NMHTTP1->TimedOut())

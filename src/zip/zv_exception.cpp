@@ -181,6 +181,16 @@ std::string FillIn(std::string text, const std::string& spec, const std::string&
     return text;
 }
 
+// The message is handed on as a C string, which a NUL (from a damaged
+// entry name) would cut short: the NUL is written as "\x00" instead.
+std::string WithVisibleNul(const std::string& message)
+{
+    std::string shown;
+    for (const char c : message)
+        shown += c == '\0' ? std::string("\\x00") : std::string(1, c);
+    return shown;
+}
+
 std::string Finish(int32_t code, const TZVBaseArchiver* archiver, const std::string& text)
 {
     std::string message = text;
@@ -206,7 +216,7 @@ std::string ZVMessageText(int32_t index)
 }
 
 EZVException::EZVException(int32_t nativeError, int32_t errorCode, const std::string& message)
-    : std::runtime_error(message), errorCode_(errorCode), nativeError_(nativeError)
+    : std::runtime_error(WithVisibleNul(message)), errorCode_(errorCode), nativeError_(nativeError)
 {
 }
 

@@ -67,6 +67,15 @@ protected:
         return front;
     }
 
+    // Asks for the retro TV's next picture and waits until it is decoded
+    // and shown (or refused).
+    void NextPicture()
+    {
+        Tv().Timer1_newTimer();
+        vxtest::ProcessEventsUntil([this] { return !Tv().DecodingPicture(); }, 10000);
+        ASSERT_FALSE(Tv().DecodingPicture()) << "the picture never arrived";
+    }
+
     void Tick(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -195,14 +204,14 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
     TTvWidget& tv = Tv();
     // Without the pictures the screen stays empty and nothing stops.
     ASSERT_TRUE(vxtest::Click(*desktop, "Image74"));
-    tv.Timer1_newTimer();
+    NextPicture();
     EXPECT_EQ(tv.Image75->GIF(), nullptr);
     EXPECT_EQ(desktop->Timer1_new->Interval(), 20000) << "the next try comes after 20 s";
 
     CopyShipped("gfx/gifgaf");
     std::set<std::string> seen;
     for (int i = 0; i < 12; ++i) {
-        tv.Timer1_newTimer();
+        NextPicture();
         ASSERT_NE(tv.Image75->GIF(), nullptr) << tv.PictureFile();
         const std::string name = fs::path(tv.PictureFile()).filename().string();
         const int number = std::stoi(name);
@@ -222,6 +231,42 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     EXPECT_EQ(tv.Image75->GIF()->PainterCount(), 0);
     EXPECT_FALSE(desktop->Timer1_new->Enabled());
+}
+
+// The picture is decoded on a worker thread: the tick returns at once and
+// the window keeps handling its events; the picture takes the screen when
+// it is ready. A tick meanwhile asks for no second picture, and a desktop
+// that goes while a picture is decoded waits for it and drops it.
+TEST_F(TvWidgetTest, RetroTvPicturesAreDecodedOffTheWindowThread)
+{
+    CopyShipped("gfx/gifgaf");
+    TTvWidget& tv = Tv();
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image74"));
+    tv.Timer1_newTimer();
+    EXPECT_TRUE(tv.DecodingPicture());
+    EXPECT_EQ(tv.Image75->GIF(), nullptr) << "decoded in the tick itself";
+    EXPECT_EQ(tv.PictureFile(), "");
+    tv.Timer1_newTimer(); // while the first is decoded
+    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); }, 10000);
+    ASSERT_FALSE(tv.DecodingPicture());
+    ASSERT_NE(tv.Image75->GIF(), nullptr);
+    const std::string first = tv.PictureFile();
+    EXPECT_NE(first, "");
+    // Nothing more arrives from the second tick.
+    vxtest::ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(tv.PictureFile(), first);
+
+    // Leaving the retro TV before the picture is ready: it never shows.
+    tv.Timer1_newTimer();
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
+    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); }, 10000);
+    EXPECT_EQ(tv.PictureFile(), first);
+    EXPECT_EQ(tv.Image75->GIF()->PainterCount(), 0);
+
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image74"));
+    tv.Timer1_newTimer();
+    Form_main = nullptr;
+    desktop.reset();
 }
 
 TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)
@@ -397,7 +442,7 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
     for (const auto& page : pages) {
         ASSERT_TRUE(vxtest::Click(*desktop, page.selector));
         if (std::string(page.selector) == "Image74")
-            Tv().Timer1_newTimer();
+            NextPicture();
         vxtest::ProcessEventsUntil([] { return false; }, 200);
         SavePicture(desktop->grab().toImage(), page.file);
         // The TV and the scene corner three times as large, to be read.

@@ -2,10 +2,10 @@
 // loop blocks, comments, damaged data and the reader's errors.
 #include <gtest/gtest.h>
 
+#include "kx_gif_colours.h"
 #include "kx_gif_fixture.h"
 #include "kxcontrols/kx_gif_lzw.h"
 #include "kxcontrols/widgets/kx_gif_image.h"
-#include "kx_gif_colours.h"
 
 using kxgif::EInvalidGraphicOperation;
 using kxtest::GifBuilder;
@@ -316,4 +316,43 @@ TEST(KxGIFImage, AssignSharesDataAndAppendFrameSetsVersion)
     built.Assign(static_cast<const TKxGIFImage*>(nullptr));
     EXPECT_EQ(built.Count(), 0);
     EXPECT_EQ(built.FrameIndex(), -1);
+}
+
+// The clipboard holds the GIF behind a 32-bit length; an image of more than
+// 16 MiB (here a long comment) comes back whole, not cut at the low 24 bits.
+TEST(KxGIFImage, ClipboardKeepsImagesLargerThan16MiB)
+{
+    TKxGIFImage copied;
+    Load(copied, GifBuilder(2, 1, Four).Image(0, 0, 2, 1, {1, 2}).Done());
+    const size_t lines = (size_t{17} << 20) / 256;
+    copied.Comment().assign(lines, std::string(255, 'c'));
+    copied.SaveToClipboard();
+
+    TKxGIFImage pasted;
+    pasted.LoadFromClipboard();
+    ASSERT_EQ(pasted.Count(), 1);
+    EXPECT_EQ(pasted.Frames(0).Bitmap().PixelColor(1, 0), Blue);
+    EXPECT_EQ(pasted.Comment().size(), lines);
+    EXPECT_EQ(pasted.Comment().back(), std::string(255, 'c'));
+}
+
+// However small its frames, a picture may have only so many: each frame
+// costs its own bookkeeping, so a file of endless tiny frames is refused.
+TEST(KxGIFImage, FrameCountIsBounded)
+{
+    struct Case {
+        int frames;
+        const char* error;
+    };
+    const Case cases[] = {
+        {4096, "no error"},
+        {4097, "GIF image has more frames than a picture may: more than 4096 frames"},
+        {100000, "GIF image has more frames than a picture may: more than 4096 frames"},
+    };
+    for (const Case& c : cases) {
+        GifBuilder builder(1, 1, Four);
+        for (int i = 0; i < c.frames; ++i)
+            builder.Image(0, 0, 1, 1, {uint8_t(i % 4)});
+        EXPECT_EQ(ReadError(builder.Done()), c.error) << c.frames;
+    }
 }

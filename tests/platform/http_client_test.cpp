@@ -6,15 +6,21 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/http_client.h"
 #include "platform/layout.h"
 #include "support/canned_http_server.h"
+#include "support/endless_http_server.h"
 
 namespace {
 
@@ -157,6 +163,104 @@ TEST_F(HttpClientTest, EachFailureFiresItsEventAndThrows)
         EXPECT_FALSE(client.TimedOut());
         EXPECT_FALSE(client.Busy());
     }
+}
+
+// A failed request says what happened, in its error and in FailureReason:
+// the status the server answered, a redirect it was not allowed to follow,
+// an answer that is no HTTP answer, a body cut short.
+TEST_F(HttpClientTest, EachFailureSaysWhatHappened)
+{
+    const int port = QUrl("http://" + QString::fromStdString(server.Address(""))).port();
+    // The same server under another host name: a redirect there leaves the
+    // host the request was made to.
+    server.Answer(
+        "/elsewhere",
+        {"302 Found", "Location: http://localhost:" + std::to_string(port) + "/ver.txt\r\n", ""});
+    server.Answer("/broken", {"500 Internal Server Error", "", "oops"});
+    server.Answer("/old", TRawAnswer{"3.0.0.2\r\n", "", 0});
+    server.Answer("/cut", TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 16\r\n"
+                                     "Connection: close\r\n\r\n3.2.0",
+                                     "", 0});
+    struct Case {
+        const char* path;
+        const char* event;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/missing", "Failure", "the server answered 404 Not Found"},
+        {"/broken", "Failure", "the server answered 500 Internal Server Error"},
+        {"/loop", "Failure", "the server redirected more than 10 times"},
+        {"/elsewhere", "Failure", "the server redirected to another host (localhost)"},
+        {"/old", "ConnectionFailed", "the server closed the connection without an HTTP answer"},
+        {"/cut", "ConnectionFailed", "the connection closed after 5 of 16 bytes"},
+    };
+    client.SetTimeOutMs(5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fired.clear();
+        try {
+            client.Get(server.Address(c.path));
+            ADD_FAILURE() << "no EHttpError";
+        } catch (const EHttpError& error) {
+            EXPECT_THAT(error.what(), ::testing::EndsWith(c.reason));
+        }
+        EXPECT_EQ(client.FailureReason(), c.reason);
+        EXPECT_EQ(fired, std::vector<std::string>{c.event});
+    }
+    // The other host was never asked.
+    EXPECT_EQ(std::count(server.Requested().begin(), server.Requested().end(), "/ver.txt"), 0);
+    // A request that succeeds has no reason left from the last one.
+    client.Get(server.Address("/moved"));
+    EXPECT_EQ(client.FailureReason(), "");
+}
+
+// The answer's declared character set, for reading its text.
+TEST_F(HttpClientTest, TheDeclaredCharacterSetIsKept)
+{
+    struct Case {
+        const char* contentType; // empty: no Content-Type
+        const char* charset;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"text/plain", ""},
+        {"text/plain; charset=UTF-8", "utf-8"},
+        {"text/plain;charset=\"utf-8\"", "utf-8"},
+        {"text/html; Charset=Windows-1252; format=flowed", "windows-1252"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentType);
+        const std::string header =
+            *c.contentType ? std::string("Content-Type: ") + c.contentType + "\r\n" : "";
+        server.Answer("/typed", {"200 OK", header, "notes"});
+        client.Get(server.Address("/typed"));
+        EXPECT_EQ(client.Charset(), c.charset);
+    }
+}
+
+// The network library reads the answer on its own thread. Its buffer is
+// bounded too, so an endless answer cannot fill the memory while the
+// window's thread is busy: the server gets to send little more than the
+// limit and what the system's socket buffers hold.
+TEST(HttpClientBuffer, AnEndlessAnswerIsNotBufferedWhileTheWindowIsBusy)
+{
+    vxtest::TEndlessServer server;
+    THttpClient client;
+    client.SetTimeOutMs(20000);
+    // Once the answer flows, the window's thread is busy for a second.
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (server.SentBytes() == 0)
+            return;
+        busy.stop();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    });
+    busy.start(1);
+    EXPECT_THROW(client.Get(server.Address()), EHttpError);
+    EXPECT_TRUE(client.TooLarge());
+    server.Stop();
+    EXPECT_LT(server.SentBytes(), 64ll << 20);
+    RecordProperty("sent_bytes", std::to_string(server.SentBytes()));
 }
 
 // Answers that end the request as failures whatever their status: too

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSpontaneKeyEvent>
+#include <QTcpServer>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +33,7 @@
 #include "platform/text_codec.h"
 #include "platform/timer.h"
 #include "screens/form_vx2_starter.h"
+#include "screens/update_check_panel.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -404,6 +407,68 @@ TEST_F(StartScreen, StartOpensThePanelAndCancelHidesIt)
     ASSERT_TRUE(Click(screen, "BMPButton3"));
     screen.BMPButton7Click();
     EXPECT_FALSE(screen.EZTexturePanel1->isVisible());
+}
+
+// "Check for updates" opens its panel in the middle of the screen, framed,
+// and its busy ring turns only while the check works: never once the
+// failure is shown, and not at all after it.
+TEST_F(StartScreen, UpdateCheckOpensCentredAndItsRingTurnsOnlyWhileItWorks)
+{
+    struct Case {
+        const char* what;
+        bool serverConfigured; // false: no update.cfg
+    };
+    const Case cases[] = {{"server down", true}, {"no server configured", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.serverConfigured) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            vxtest::WriteTextFile(dir.file("update.cfg"),
+                                  "127.0.0.1:" + std::to_string(probe.serverPort()) + "\r\n");
+        } else {
+            std::filesystem::remove(dir.file("update.cfg"));
+        }
+        TForm_VX2Starter& screen = Open();
+        TUpdateCheckPanel& panel = *screen.dxContainer1;
+        struct Seen {
+            bool panelShown;
+            bool ringShown;
+            bool ringTurning;
+            std::string status;
+        };
+        std::vector<Seen> seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            seen.push_back({panel.isVisible(), panel.Animate1->isVisible(),
+                            panel.Animate1->Active(), panel.Label26->Caption()});
+        });
+        watch.start(0);
+        ASSERT_TRUE(Click(screen, "BMPButtonbig1"));
+        watch.stop();
+
+        ASSERT_TRUE(panel.isVisible());
+        const QWidget& owner = *panel.parentWidget();
+        EXPECT_EQ(panel.geometry().center().x(), owner.rect().center().x());
+        EXPECT_EQ(panel.geometry().center().y(), owner.rect().center().y());
+        EXPECT_EQ(panel.BoundLines(), blAll);
+        const std::string failure = panel.Label26->Caption();
+        EXPECT_EQ(failure.rfind("Failed to connect : ", 0), 0u) << failure;
+        EXPECT_FALSE(panel.Animate1->isVisible());
+        EXPECT_FALSE(panel.Animate1->Active());
+        bool turnedWhileConnecting = false;
+        for (const Seen& s : seen) {
+            turnedWhileConnecting |=
+                s.panelShown && s.ringShown && s.ringTurning && s.status == "Connecting...";
+            if (s.status == failure) {
+                EXPECT_FALSE(s.ringShown || s.ringTurning) << "ring after the failure";
+            }
+        }
+        EXPECT_TRUE(turnedWhileConnecting);
+        if (c.serverConfigured)
+            vxtest::RenderToPng(screen, "start_screen_update_check_failed");
+        form.reset();
+    }
 }
 
 TEST_F(StartScreen, NoStartLocationIsRefused)

@@ -138,13 +138,17 @@ TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
 {
     struct Case {
         const char* serverText;
+        const char* shown;
         bool offered;
     };
     const Case cases[] = {
-        {"3.1.0", false},
-        {"3.2.0", true},
-        {"3.1.0\r\n", true}, // a trailing line break differs
-        {"3.1.0 ", true},    // so does a trailing blank
+        {"3.1.0", "3.1.0", false},
+        {"3.2.0", "3.2.0", true},
+        // The installed version with a line break or blanks after it is
+        // still the installed version.
+        {"3.1.0\r\n", "3.1.0", false},
+        {"3.1.0 \n", "3.1.0", false},
+        {"3.2.0\n", "3.2.0", true},
     };
     server.Answer("/vx3/readme.txt", {"200 OK", "", "What is new:\r\n- faster turns\r\n"});
     for (const Case& c : cases) {
@@ -152,8 +156,7 @@ TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
         boxes.clear();
         panel->RunCheck();
         const std::string label = std::string("server text '") + c.serverText + "'";
-        EXPECT_EQ(Status(),
-                  std::string("Local version is :3.1.0...Newest version is :") + c.serverText)
+        EXPECT_EQ(Status(), std::string("Local version is :3.1.0...Newest version is :") + c.shown)
             << label;
         EXPECT_TRUE(Shown(panel)) << label;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << label;
@@ -166,15 +169,15 @@ TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
         } else {
             ASSERT_EQ(boxes.size(), 1u) << label;
             EXPECT_EQ(boxes[0].title, "No updates");
-            EXPECT_EQ(boxes[0].text, std::string("You have the newest version ") + c.serverText +
+            EXPECT_EQ(boxes[0].text, std::string("You have the newest version ") + c.shown +
                                          ". No need to update.");
         }
     }
-    // The notes were fetched for the three offers only.
+    // The notes were fetched for the two offers only.
     int notesRequests = 0;
     for (const std::string& path : server.Requested())
         notesRequests += path == "/vx3/readme.txt";
-    EXPECT_EQ(notesRequests, 3);
+    EXPECT_EQ(notesRequests, 2);
     vxtest::RenderToPng(*panel, "update_panel_new_version");
 }
 
@@ -202,14 +205,19 @@ TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
         const char* what;
         std::string host; // empty: no server configured
         bool timesOut;
-        const char* status;
+        std::string status;
+    };
+    const auto failed = [](const char* text, const char* reason) {
+        return std::string(text) + " (" + reason + ")";
     };
     const Case cases[] = {
-        {"server down", ClosedPortHost(), false, UpdateFailedText},
+        {"server down", ClosedPortHost(), false, failed(UpdateFailedText, "Connection refused")},
         // No answer for ver.txt: the time-out says so.
         {"never answers", server.Address(""), true, UpdateTimedOutText},
-        {"no server configured", "", false, UpdateFailedText},
-        {"invalid host", "no host here", false, UpdateInvalidHostText},
+        {"no server configured", "", false,
+         failed(UpdateFailedText, "no update server is set in update.cfg")},
+        {"invalid host", "no host here", false,
+         failed(UpdateInvalidHostText, "not a valid host name")},
     };
     for (const Case& c : cases) {
         if (c.host.empty())
@@ -265,7 +273,8 @@ TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
         {"endless", {ok + "\r\n", std::string(4096, '3'), 0}, UpdateInvalidAnswerText},
         {"negative length",
          {ok + "Content-Length: -5\r\nConnection: close\r\n\r\n3.2.0", "", 0},
-         UpdateFailedText},
+         "Failed to connect : Make sure you have internet connection (the answer's length is not "
+         "a number of bytes)"},
         // A chunk whose size is no number: no body, so no version.
         {"broken chunk",
          {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n3.2.0", "", 0},
@@ -371,17 +380,27 @@ TEST_F(UpdateCheckPanel, CloseIsDisabledWhileTheCheckRunsAndASecondCheckIsIgnore
 {
     // The server never answers, so from the third status on the check
     // waits in its request until the time-out.
+    // Looked at once the request is under way (the server has it), however
+    // slowly a loaded machine got there.
+    bool looked = false;
     bool closeEnabledDuring = true;
     bool shownDuring = false;
     std::string statusDuring;
-    QTimer::singleShot(TUpdateCheckPanel::StatusPauseMs * 5 / 2, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (looked || server.Requested().empty())
+            return;
+        looked = true;
         closeEnabledDuring = panel->BMPButton9->isEnabled();
         shownDuring = panel->isVisible();
         statusDuring = Status();
         vxtest::RenderToPng(*panel, "update_panel_checking");
         panel->RunCheck(); // ignored: one check at a time
     });
+    poll.start(5);
     panel->RunCheck();
+    poll.stop();
+    ASSERT_TRUE(looked);
     EXPECT_FALSE(closeEnabledDuring);
     EXPECT_TRUE(shownDuring);
     EXPECT_EQ(statusDuring, "Connecting...");
@@ -424,6 +443,96 @@ TEST_F(UpdateCheckPanel, DownloadQuestionAndClose)
     panel->RunCheck();
     ASSERT_TRUE(vxtest::Click(host, "BMPButton9"));
     EXPECT_FALSE(Shown(panel));
+}
+
+// A failed version request says what happened after the text the player
+// knows; the panel ends as after every failure.
+TEST_F(UpdateCheckPanel, FailedRequestsSayWhatHappened)
+{
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const std::string port = server.Address("").substr(server.Address("").find(':') + 1);
+    struct Case {
+        const char* what;
+        TRawAnswer answer;
+        const char* reason;
+    };
+    const auto status = [](const std::string& head) {
+        return TRawAnswer{head + "Content-Length: 0\r\nConnection: close\r\n\r\n", "", 0};
+    };
+    const Case cases[] = {
+        {"missing", status("HTTP/1.1 404 Not Found\r\n"), "the server answered 404 Not Found"},
+        {"server error", status("HTTP/1.1 500 Internal Server Error\r\n"),
+         "the server answered 500 Internal Server Error"},
+        {"redirect loop", status("HTTP/1.1 302 Found\r\nLocation: /vx3/ver.txt\r\n"),
+         "the server redirected more than 10 times"},
+        {"another host",
+         status("HTTP/1.1 302 Found\r\nLocation: http://localhost:" + port + "/vx3/other\r\n"),
+         "the server redirected to another host (localhost)"},
+        {"no HTTP answer",
+         {"3.2.0\r\n", "", 0},
+         "the server closed the connection without an HTTP answer"},
+        {"cut off",
+         {ok + "Content-Length: 16\r\nConnection: close\r\n\r\n3.2.0", "", 0},
+         "the connection closed after 5 of 16 bytes"},
+    };
+    server.Answer("/vx3/other", {"200 OK", "", "3.2.0"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/ver.txt", c.answer);
+        panel->RunCheck();
+        EXPECT_EQ(Status(), std::string(UpdateFailedText) + " (" + c.reason + ")") << c.what;
+        EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
+        EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+    EXPECT_EQ(std::count(server.Requested().begin(), server.Requested().end(), "/vx3/other"), 0);
+}
+
+// Release notes are read in the character set the server declares; without
+// one, in the program's own code page.
+TEST_F(UpdateCheckPanel, ReleaseNotesAreReadInTheirDeclaredCharacterSet)
+{
+    const std::string utf8 = "Caf\xc3\xa9 \xe4\xb8\xad\xe6\x96\x87 \xe2\x82\xac";
+    const QString readUtf8 = QString::fromUtf8(utf8.c_str());
+    struct Case {
+        const char* what;
+        std::string headers;
+        std::string notes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"UTF-8 declared", "Content-Type: text/plain; charset=utf-8\r\n", utf8, readUtf8},
+        {"UTF-8 declared in capitals", "Content-Type: text/plain; charset=\"UTF-8\"\r\n", utf8,
+         readUtf8},
+        {"code page declared", "Content-Type: text/plain; charset=windows-1252\r\n", "Caf\xe9 \x80",
+         QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac")},
+        {"nothing declared", "", "Caf\xe9 \x80", QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac")},
+        // Pieces and broken lines never split a character.
+        {"long UTF-8 text",
+         "Content-Type: text/plain; charset=utf-8\r\n",
+         [] {
+             std::string text;
+             while (text.size() < 9000)
+                 text += "\xe4\xb8\xad";
+             return text;
+         }(),
+         {}},
+    };
+    server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
+    for (const Case& c : cases) {
+        server.Answer("/vx3/readme.txt", {"200 OK", c.headers, c.notes});
+        panel->RunCheck();
+        ASSERT_TRUE(Shown(panel->Memo2)) << c.what;
+        const QString text = panel->Memo2->toPlainText();
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(text, c.shown) << c.what;
+            continue;
+        }
+        QString joined = text;
+        joined.remove('\n');
+        EXPECT_EQ(joined, QString::fromUtf8(c.notes.data(), static_cast<qsizetype>(c.notes.size())))
+            << c.what;
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << c.what;
+    }
 }
 
 } // namespace

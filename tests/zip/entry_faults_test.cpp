@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -133,7 +134,8 @@ TEST(ZipEntryFaults, Zip64EndRecordIsReadFromTheDirectory)
     vault.OpenZip();
     ASSERT_EQ(vault.Count(), 2);
     EXPECT_EQ(vault.Entry(1).Name, "sub/b.txt");
-    EXPECT_EQ(uint32_t(vault.Entry(0).Header.ExternalAttributes), 0x21u); // copied: the record is packed
+    EXPECT_EQ(uint32_t(vault.Entry(0).Header.ExternalAttributes),
+              0x21u); // copied: the record is packed
     EXPECT_EQ(Contents(vault, 0), "alpha");
     FailureLog log;
     log.Attach(vault);
@@ -165,7 +167,8 @@ TEST(ZipEntryFaults, Zip64EndRecordWithMoreThan65535Entries)
     ASSERT_EQ(vault.Count(), static_cast<int32_t>(kEntries));
     EXPECT_EQ(vault.Entry(65535).Name, "n/65535");
     EXPECT_EQ(vault.Entry(kEntries - 1).Name, "n/69999");
-    EXPECT_EQ(uint32_t(vault.Entry(kEntries - 1).Header.ExternalAttributes), 0x21u); // copied: the record is packed
+    EXPECT_EQ(uint32_t(vault.Entry(kEntries - 1).Header.ExternalAttributes),
+              0x21u); // copied: the record is packed
     EXPECT_EQ(Contents(vault, 65536), std::string(1, char('a' + 65536 % 26)));
     EXPECT_EQ(Contents(vault, kEntries - 1), std::string(1, char('a' + 69999 % 26)));
     TZVArchiveItem item;
@@ -245,8 +248,8 @@ TEST(ZipEntryFaults, HostSystemDecidesWhatIsAFolder)
          WithAttributes(StoredEntry("unixdir", ""), kUnixMadeBy, (040755u << 16) | 0x10), true},
         {"unix entry without a mode keeps the DOS bit",
          WithAttributes(StoredEntry("nomode", ""), kUnixMadeBy, 0x10), true},
-        {"DOS folder without a slash",
-         WithAttributes(StoredEntry("dosdir", ""), kDosMadeBy, 0x10), true},
+        {"DOS folder without a slash", WithAttributes(StoredEntry("dosdir", ""), kDosMadeBy, 0x10),
+         true},
         {"DOS file", WithAttributes(StoredEntry("dosfile", "dos data"), kDosMadeBy, 0x20), false},
         {"a trailing slash is a folder on any host",
          WithAttributes(StoredEntry("slashdir/", ""), kUnixMadeBy, 0100644u << 16), true},
@@ -326,12 +329,12 @@ TEST(ZipEntryFaults, EntriesThatCannotBeWrittenAreReportedFailures)
 TEST(ZipEntryFaults, OrdinaryLinuxNamesAreExtractedAsTheyAre)
 {
     const char* names[] = {
-        "a:b.txt",           // a colon is an ordinary character
-        "C:/windows/x.txt",  // no drive on this system: a folder "C:"
-        "tab\there.txt",     // control characters are allowed in names
+        "a:b.txt",          // a colon is an ordinary character
+        "C:/windows/x.txt", // no drive on this system: a folder "C:"
+        "tab\there.txt",    // control characters are allowed in names
         "bell\x07 and\nnewline.txt",
         "dots..in..name.txt",
-        "..hidden",          // starts with "..", yet is one name
+        "..hidden", // starts with "..", yet is one name
     };
     vxtest::TempDir dir;
     std::vector<HandEntry> entries;
@@ -742,4 +745,82 @@ TEST(ZipEntryFaults, VxUnzipReportsEntriesThatMapToOneFile)
         << errors;
     EXPECT_NE(ReadFile(dir.file("stdout")).find("files=1 "), std::string::npos);
     EXPECT_EQ(ReadFile(dir.file("out/d/a.txt")), "first");
+}
+
+// What the extractor writes about an entry never controls the terminal:
+// control characters of a name (or of a message) are written as visible
+// escapes, a NUL included, and the rest of the line follows.
+TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    struct Case {
+        std::string name; // unsafe, so the extractor reports it
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"../a\x1b[2Jb.txt", "../a\\x1b[2Jb.txt"},
+        {"../c\rd.txt", "../c\\rd.txt"},
+        {"../e\tf.txt", "../e\\tf.txt"},
+        {"../g\nh.txt", "../g\\nh.txt"},
+        {std::string("../i\0j.txt", 10), "../i\\x00j.txt"},
+        {"../k\x7fl.txt", "../k\\x7fl.txt"},
+        // What is no control character is written as it is.
+        {"../plain name.txt", "../plain name.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("c.zip"), BuildArchive({StoredEntry(c.name, "x")}));
+        EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
+                        Quote(dir.file("out")) + " > /dev/null 2> " + Quote(dir.file("stderr"))),
+                  1);
+        const std::string errors = ReadFile(dir.file("stderr"));
+        // One line, the name shown in full wherever it appears.
+        EXPECT_EQ(errors.rfind("skipped: " + c.shown + ": Unsafe file name \"" + c.shown + "\"", 0),
+                  0u)
+            << errors;
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+        EXPECT_TRUE(std::none_of(errors.begin(), errors.end() - 1, [](char byte) {
+            return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+        })) << errors;
+    }
+}
+
+// A folder entry (marked so by its DOS attribute) that carries data: the
+// folder is made, and the data that has nowhere to go is reported, not
+// silently dropped.
+TEST(ZipEntryFaults, VxUnzipReportsAFolderEntryWithData)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    struct Case {
+        const char* what;
+        HandEntry folder;
+        int status;
+        std::string error;
+    };
+    HandEntry withData = StoredEntry("docs", "hidden data");
+    withData.externalAttributes = 0x10;
+    HandEntry empty = StoredEntry("docs", "");
+    empty.externalAttributes = 0x10;
+    const Case cases[] = {
+        {"with data", withData, 1,
+         "skipped: docs: folder entry with 11 bytes of data; the data is not extracted\n"},
+        {"empty", empty, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("c.zip"), BuildArchive({c.folder, StoredEntry("ok.txt", "fine")}));
+        EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
+                        Quote(dir.file("out")) + " > /dev/null 2> " + Quote(dir.file("stderr"))),
+                  c.status);
+        EXPECT_EQ(ReadFile(dir.file("stderr")), c.error);
+        EXPECT_TRUE(fs::is_directory(dir.file("out/docs")));
+        EXPECT_EQ(ReadFile(dir.file("out/ok.txt")), "fine");
+    }
 }

@@ -1,5 +1,7 @@
 #include "desktop/pages/tv_widget.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QPainter>
 #include <vector>
 
@@ -307,7 +309,7 @@ std::span<const TControlSpec> TTvWidget::Layout()
     return kTvLayout;
 }
 
-TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell)
+TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell), decoded_(std::make_unique<QObject>())
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Timer1_new", Member<&TTvWidget::Timer1_new>,
@@ -354,6 +356,10 @@ TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell)
 
 TTvWidget::~TTvWidget()
 {
+    // A picture still being decoded is waited for; its posted result goes
+    // with decoded_.
+    if (decoder_.joinable())
+        decoder_.join();
     HaltPainters();
 }
 
@@ -501,24 +507,49 @@ void TTvWidget::Timer1_newTimer()
     TTimer& timer = *Timer1_new;
     if (timer.Interval() < FastPictureLimitMs)
         timer.SetInterval(NextPictureMs);
+    if (decoding_)
+        return;
     const std::string file =
         AppDir() + "gfx/gifgaf/" + std::to_string(random_.Random(PictureCount) + 1) + ".gif";
-    // The running picture stops before it is replaced.
-    HaltPainters();
-    auto gif = std::make_unique<vxgif::TGIFImage>();
-    try {
-        gif->LoadFromFile(ResolvePathCase(file));
-    } catch (const std::exception& error) {
+    if (decoder_.joinable())
+        decoder_.join();
+    decoding_ = true;
+    // The worker touches no widget: it decodes into memory and posts the
+    // picture (or why there is none) to the window's thread.
+    decoder_ = std::thread([this, file, target = decoded_.get()] {
+        auto gif = std::make_shared<std::unique_ptr<vxgif::TGIFImage>>(
+            std::make_unique<vxgif::TGIFImage>());
+        std::string error;
+        try {
+            (*gif)->LoadFromFile(ResolvePathCase(file));
+            (*gif)->Transparent = false;
+            (*gif)->BackdropColor(clBlack);
+            (*gif)->AnimationRatePercent(AnimationPercent);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+            gif->reset();
+        }
+        QMetaObject::invokeMethod(
+            target, [this, gif, file, error] { ShowDecodedPicture(std::move(*gif), file, error); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TTvWidget::ShowDecodedPicture(std::unique_ptr<vxgif::TGIFImage> gif, const std::string& file,
+                                   const std::string& error)
+{
+    decoding_ = false;
+    if (!gif) {
         // A missing or damaged picture leaves the screen as it was.
-        LogWrite("Retro TV picture not loaded: " + file + " (" + error.what() + ")",
+        LogWrite("Retro TV picture not loaded: " + file + " (" + error + ")",
                  SessionLog::KindError);
-        if (vxgif::TGIFImage* old = Image75->GIF())
-            old->ResumePainters();
         return;
     }
-    gif->Transparent = false;
-    gif->BackdropColor(clBlack);
-    gif->AnimationRatePercent(AnimationPercent);
+    // The retro TV has been left meanwhile: its next showing asks anew.
+    if (!Timer1_new->Enabled())
+        return;
+    // The running picture stops before it is replaced.
+    HaltPainters();
     pictureFile_ = file;
     Image75->SetTransparent(false);
     Image75->SetGIF(std::move(gif));

@@ -6,11 +6,14 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <thread>
 
 #include "controls/dx_random.h"
 #include "engine/views/tv_widget_view.h"
 #include "platform/layout.h"
 
+class QObject;
 class TDesktopShell;
 class TKxRichEdit;
 class TTimer;
@@ -22,6 +25,9 @@ class TdxButton;
 class Tsp_XYPlot;
 class Tsp_XYLine;
 struct TMarketView;
+namespace vxgif {
+class TGIFImage;
+}
 
 class TTvWidget {
 public:
@@ -69,8 +75,13 @@ public:
     void ScrollRetroTvText();
     // 500 ms: one step of the automatic cycle.
     void Timer_IconsTimer();
-    // The retro TV's next random picture.
+    // The retro TV's next random picture. It is read and decoded on a
+    // worker thread, so a large or slow file never holds the window; the
+    // picture takes the screen once it is ready (a tick while one is still
+    // being decoded asks for none).
     void Timer1_newTimer();
+    // A picture is being read and decoded.
+    bool DecodingPicture() const { return decoding_; }
     // Stops the retro TV's picture from animating (before a turn, a page
     // change or a new picture).
     void HaltPainters();
@@ -88,6 +99,8 @@ private:
     void ShowGraphs();
     void ShowRetroTv();
     void StartRetroTvTimer();
+    void ShowDecodedPicture(std::unique_ptr<vxgif::TGIFImage> gif, const std::string& file,
+                            const std::string& error);
 
     TDesktopShell& shell_;
     // The desktop's own controls this part shows and hides.
@@ -99,4 +112,9 @@ private:
     // Which picture and which tip come next is decoration: it never draws
     // from the game's generator.
     TdxRandom random_;
+    // The decoder's results are posted to this object on the window's
+    // thread; they are dropped once it is gone with the widget.
+    std::unique_ptr<QObject> decoded_;
+    std::thread decoder_;
+    bool decoding_ = false;
 };

@@ -9,6 +9,15 @@
 namespace {
 constexpr const char* OlderVersionText = "2.9.3 or older...";
 constexpr std::string_view Blanks = " \t";
+constexpr std::string_view LineEndAndBlanks = " \t\r\n";
+
+// A version text as compared and shown: without the line break and the
+// blanks after it, which a server's file or "ver.txt" (CR LF) may carry.
+std::string_view VersionOf(std::string_view text)
+{
+    const size_t end = text.find_last_not_of(LineEndAndBlanks);
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
 
 bool PrintableAscii(char c)
 {
@@ -25,13 +34,29 @@ std::string_view WithoutLineEnd(std::string_view text)
     return text;
 }
 
+// A byte that continues a UTF-8 character rather than starting one.
+bool ContinuesCharacter(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The cut at or before `at` where a character starts; `at` itself when the
+// bytes before it are all continuations (no character start to move to).
+size_t CharacterStart(std::string_view text, size_t at)
+{
+    size_t cut = at;
+    while (cut > 0 && cut < text.size() && ContinuesCharacter(text[cut]))
+        --cut;
+    return cut == 0 ? at : cut;
+}
+
 // Breaks one line (no line break in it) into pieces of at most maxChars,
 // each at its last blank where there is one; the blank ends the piece.
 void AppendBrokenLine(std::string_view line, size_t maxChars, std::string& out)
 {
     while (line.size() > maxChars) {
         size_t cut = line.rfind(' ', maxChars - 1);
-        cut = cut == std::string_view::npos || cut == 0 ? maxChars : cut + 1;
+        cut = cut == std::string_view::npos || cut == 0 ? CharacterStart(line, maxChars) : cut + 1;
         out.append(line.substr(0, cut));
         out += '\n';
         line.remove_prefix(cut);
@@ -65,17 +90,17 @@ TLocalVersion ReadLocalVersion(const std::string& programFolder)
 
 std::string NewestVersionStatus(const TLocalVersion& local, const std::string& newest)
 {
-    return local.Status + "...Newest version is :" + newest;
+    return local.Status + "...Newest version is :" + std::string(VersionOf(newest));
 }
 
 std::string NoUpdatesText(const std::string& newest)
 {
-    return "You have the newest version " + newest + ". No need to update.";
+    return "You have the newest version " + std::string(VersionOf(newest)) + ". No need to update.";
 }
 
 bool UpdateOffered(const TLocalVersion& local, const std::string& newest)
 {
-    return local.Line != newest;
+    return VersionOf(local.Line) != VersionOf(newest);
 }
 
 std::string VersionAddress(const std::string& host)
@@ -126,4 +151,18 @@ std::string ReleaseNotesForDisplay(const std::string& notes, size_t maxChars)
         rest.remove_prefix(end + 1);
     }
     return shown;
+}
+
+TNotesEncoding ReleaseNotesEncoding(const std::string& charset)
+{
+    const std::string name = LowerCaseAscii(charset);
+    return name == "utf-8" || name == "utf8" ? TNotesEncoding::Utf8 : TNotesEncoding::CodePage;
+}
+
+size_t NotesPieceLength(const std::string& text, size_t start, size_t maxBytes)
+{
+    const std::string_view rest = std::string_view(text).substr(start);
+    if (rest.size() <= maxBytes)
+        return rest.size();
+    return CharacterStart(rest, maxBytes);
 }

@@ -30,6 +30,8 @@ inline constexpr const char* UpdateTimedOutText = "Failed to connect : Operation
 // The server's answer to the version request is not a version text.
 inline constexpr const char* UpdateInvalidAnswerText =
     "Failed to connect : The server did not send a version";
+// Why a check that has no server to ask fails.
+inline constexpr const char* NoUpdateServerReason = "no update server is set in update.cfg";
 // Appended to the version status when the release notes cannot be fetched.
 inline constexpr const char* ReleaseNotesFailedText = "...Failed to get the release notes";
 
@@ -54,12 +56,15 @@ struct TLocalVersion {
 };
 TLocalVersion ReadLocalVersion(const std::string& programFolder);
 
-// The status once the server's version is known.
+// The status once the server's version is known, and the text of the "No
+// updates" box. Both show the server's answer without its line break and
+// the blanks after it.
 std::string NewestVersionStatus(const TLocalVersion& local, const std::string& newest);
-// The text of the "No updates" box.
 std::string NoUpdatesText(const std::string& newest);
-// An update is offered whenever the two texts differ in any character,
-// a trailing line break or blank included.
+// An update is offered when the two versions differ. Line breaks and blanks
+// at the end of either do not count ("ver.txt" ends with CR LF, a server's
+// file often with a line break), so the installed version is never offered
+// as an update; letter case and blanks before or inside do.
 bool UpdateOffered(const TLocalVersion& local, const std::string& newest);
 
 // The longest answers taken: the version is one short line, the release
@@ -70,15 +75,26 @@ inline constexpr long long MaxReleaseNotesBytes = 1 << 20;
 inline constexpr size_t MaxVersionChars = 64;
 
 // A version text is one line of at most MaxVersionChars printable
-// characters, not all blank, with at most a line break after it (which
-// still counts in the comparison). Empty, binary or several lines are not.
+// characters, not all blank, with at most a line break after it. Empty,
+// binary or several lines are not.
 bool IsVersionText(const std::string& answer);
 // Release notes are text: no control characters but tabs and line breaks.
 bool IsReleaseNotesText(const std::string& notes);
 // The notes as the memo shows them: LF line breaks, and every line longer
-// than maxChars broken at its last blank within the limit (or at the limit
-// when it has none), so no single line costs a long layout.
+// than maxChars bytes broken at its last blank within the limit (or, when it
+// has none, at the limit moved back to the start of a UTF-8 character), so
+// no single line costs a long layout and no character is split.
 std::string ReleaseNotesForDisplay(const std::string& notes, size_t maxChars);
+
+// How the notes' bytes are read: as UTF-8 when the server declares that
+// character set, otherwise in the program's own code page (Windows-1252),
+// which is also what a server that declares nothing is taken to send.
+enum class TNotesEncoding { CodePage, Utf8 };
+TNotesEncoding ReleaseNotesEncoding(const std::string& charset);
+// The length of the piece of text from start that is taken next: at most
+// maxBytes, ending where a UTF-8 character starts, so a piece read on its
+// own never splits one.
+size_t NotesPieceLength(const std::string& text, size_t start, size_t maxBytes);
 
 // Addresses on the configured host: the version text and the release notes
 // as host + path without a scheme, the download as an "http://" address.

@@ -35,6 +35,9 @@ extern int64_t MaxSurfacePixels;
 // is refused before the memory is taken.
 inline constexpr int64_t MaxPicturePixels = int64_t(1) << 24;
 inline constexpr int64_t MaxPictureTotalPixels = int64_t(1) << 26;
+// And at most this many frames, however small: each frame costs its own
+// bookkeeping and painting, so many tiny frames cost as much as large ones.
+inline constexpr int MaxPictureFrames = 4096;
 
 class TGIFBitmap {
 public:

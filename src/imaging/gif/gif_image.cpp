@@ -170,6 +170,11 @@ void TGIFImage::ReadImages(TStream& stream)
             ReportWarning(this, 1, gifmsg::UnknownBlockType);
             return;
         }
+        if (images_.size() >= size_t(MaxPictureFrames)) {
+            images_.clear(); // the frames read so far go with the refused picture
+            RaiseGIFError(std::string(gifmsg::TooManyFrames) + ": more than " +
+                          std::to_string(MaxPictureFrames) + " frames");
+        }
         auto frame = std::make_unique<TGIFSubImage>(this);
         frame->LoadFromStream(stream);
         if (!frame->Empty()) {
@@ -219,10 +224,11 @@ void TGIFImage::WriteImages(TStream& stream)
 
 void TGIFImage::LoadFromFile(const std::string& fileName)
 {
-    int fd = OpenRegularFile(fileName);
-    if (fd < 0)
+    // Read whole through the bounded reader, then decoded from memory.
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes))
         throw std::runtime_error("Cannot open file \"" + fileName + "\"");
-    TFileReadStream stream(fd);
+    TReadOnlyStream stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     LoadFromStream(stream);
 }
 

@@ -115,7 +115,9 @@ inline constexpr const char* ImageTooLarge = "Image size exceeds the available i
 inline constexpr const char* InvalidCodeSize = "Invalid LZW code size";
 inline constexpr const char* AppExtTooLarge = "Unsupported Application Extension block size";
 inline constexpr const char* PictureTooLarge = "Picture is larger than a picture may be";
-inline constexpr const char* PictureTooCostly = "Picture's frames add up to more than a picture may";
+inline constexpr const char* PictureTooCostly =
+    "Picture's frames add up to more than a picture may";
+inline constexpr const char* TooManyFrames = "Picture has more frames than a picture may";
 
 inline constexpr const char* Loading = "Loading...";
 inline constexpr const char* Saving = "Saving...";

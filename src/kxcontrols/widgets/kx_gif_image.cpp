@@ -9,6 +9,7 @@
 #include "kxcontrols/kx_gif_reader.h"
 #include "kxcontrols/kx_gif_writer.h"
 #include "kxcontrols/widgets/kx_bitmap_stream.h"
+#include "model/file_helpers.h"
 #include "platform/graphics_errors.h"
 #include "platform/text_codec.h"
 
@@ -413,10 +414,11 @@ std::vector<uint8_t> TKxGIFImage::SaveToStream()
 
 void TKxGIFImage::LoadFromFile(const std::string& fileName)
 {
-    QFile file(ToQt(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole through the bounded reader: a FIFO or a device in the
+    // file's place is refused, never waited on or read without end.
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes))
         throw EFOpenError("Cannot open file \"" + fileName + "\".");
-    const QByteArray bytes = file.readAll();
     LoadFromStream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
@@ -457,8 +459,9 @@ void TKxGIFImage::LoadFromClipboard()
         const std::vector<uint8_t> data(bytes.begin(), bytes.end());
         if (data.size() < 4)
             throw kxgif::EInvalidGraphicOperation(kxgif::msg::StreamRead);
-        const size_t size = std::min<size_t>(
-            data.size() - 4, uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16);
+        const size_t size = std::min<size_t>(data.size() - 4,
+                                             uint32_t(data[0]) | uint32_t(data[1]) << 8 |
+                                                 uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24);
         ReadGIF(data.data() + 4, size, false);
         if (!frames_.empty())
             frameIndex_ = 0;

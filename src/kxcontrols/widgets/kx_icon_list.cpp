@@ -3,6 +3,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "model/file_helpers.h"
 #include "platform/graphics_errors.h"
 #include "platform/icon.h"
 
@@ -31,13 +32,25 @@ std::unique_ptr<TIcon> CopyOf(const TIcon& icon)
     return copy;
 }
 
+// The program's own resources (":/...") are built into it; anything else
+// is a file, read through the bounded reader so a FIFO or a device in its
+// place is refused instead of waited on or read without end.
+std::string ResourceBytes(const std::string& name)
+{
+    if (name.starts_with(":/")) {
+        QFile resource(QString::fromStdString(name));
+        if (resource.open(QIODevice::ReadOnly))
+            return resource.readAll().toStdString();
+    } else if (std::string bytes; ReadWholeFile(name, bytes)) {
+        return bytes;
+    }
+    throw EFOpenError("Cannot open icon resource \"" + name + "\"");
+}
+
 std::unique_ptr<TIcon> ResourceIcon(const std::string& name)
 {
-    QFile file(QString::fromStdString(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError("Cannot open icon resource \"" + name + "\"");
     auto icon = std::make_unique<TIcon>();
-    icon->LoadFromBytes(file.readAll().toStdString());
+    icon->LoadFromBytes(ResourceBytes(name));
     return icon;
 }
 

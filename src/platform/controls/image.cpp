@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"
@@ -44,10 +45,18 @@ TImage::~TImage()
 
 bool TImage::LoadFromFile(const std::string& fileName)
 {
+    // The file is read whole through the bounded reader and decoded from
+    // memory: a FIFO or a device in its place is refused at once instead of
+    // holding the window or filling the memory.
+    std::string bytes;
+    const bool read = ReadWholeFile(fileName, bytes);
     if (IsGIFFile(fileName)) {
         auto gif = std::make_unique<vxgif::TGIFImage>();
         try {
-            gif->LoadFromFile(ResolvePathCase(fileName));
+            if (!read)
+                throw std::runtime_error("Cannot open file \"" + fileName + "\"");
+            vxgif::TReadOnlyStream stream(bytes.data(), bytes.size());
+            gif->LoadFromStream(stream);
         } catch (const std::exception&) {
             SetGIF(nullptr);
             return false;
@@ -56,7 +65,8 @@ bool TImage::LoadFromFile(const std::string& fileName)
         return true;
     }
     QImage picture;
-    const bool loaded = picture.load(ToQt(ResolvePathCase(fileName)));
+    const bool loaded = read && picture.loadFromData(QByteArray::fromRawData(
+                                    bytes.data(), static_cast<qsizetype>(bytes.size())));
     SetPicture(loaded ? picture : QImage());
     return loaded;
 }

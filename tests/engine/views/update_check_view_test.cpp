@@ -21,10 +21,18 @@ TEST(UpdateCheckView, LocalVersionAndWhetherAnUpdateIsOffered)
         {"3.1.0", "3.1.0", "Local version is :3.1.0", false},
         {"3.1.0\r\nbuilt by us\r\n", "3.1.0", "Local version is :3.1.0", false},
         {"3.1.0\r\n", "3.2.0", "Local version is :3.1.0", true},
-        // A trailing line break or blank in the server's text differs.
-        {"3.1.0\r\n", "3.1.0\r\n", "Local version is :3.1.0", true},
-        {"3.1.0\r\n", "3.1.0\n", "Local version is :3.1.0", true},
-        {"3.1.0\r\n", "3.1.0 ", "Local version is :3.1.0", true},
+        // The installed version is never offered: line breaks and blanks
+        // after either text do not count.
+        {"3.1.0\r\n", "3.1.0\r\n", "Local version is :3.1.0", false},
+        {"3.1.0\r\n", "3.1.0\n", "Local version is :3.1.0", false},
+        {"3.1.0\r\n", "3.1.0 ", "Local version is :3.1.0", false},
+        {"3.1.0\r\n", "3.1.0 \t\r\n", "Local version is :3.1.0", false},
+        {"3.1.0 \r\n", "3.1.0", "Local version is :3.1.0 ", false},
+        {"3.1.0\t\r\n", "3.1.0\n", "Local version is :3.1.0\t", false},
+        // Blanks before or inside the text still count.
+        {"3.1.0\r\n", " 3.1.0", "Local version is :3.1.0", true},
+        {"3.1.0\r\n", "3.1 .0", "Local version is :3.1.0", true},
+        {"3.1.0\r\n", "3.1.0.1\r\n", "Local version is :3.1.0", true},
         // Letter case counts.
         {"3.1.0a\r\n", "3.1.0A", "Local version is :3.1.0a", true},
         // An empty "ver.txt" has an empty first line.
@@ -41,8 +49,14 @@ TEST(UpdateCheckView, LocalVersionAndWhetherAnUpdateIsOffered)
         const std::string label = std::string(c.verTxt ? c.verTxt : "(none)") + " vs " + c.newest;
         EXPECT_EQ(local.Status, c.status) << label;
         EXPECT_EQ(UpdateOffered(local, c.newest), c.offered) << label;
+        // The status shows the server's version without what follows it.
+        std::string shown = c.newest;
+        shown.erase(shown.find_last_not_of(" \t\r\n") + 1);
         EXPECT_EQ(NewestVersionStatus(local, c.newest),
-                  std::string(c.status) + "...Newest version is :" + c.newest)
+                  std::string(c.status) + "...Newest version is :" + shown)
+            << label;
+        EXPECT_EQ(NoUpdatesText(c.newest),
+                  "You have the newest version " + shown + ". No need to update.")
             << label;
     }
 }
@@ -133,9 +147,56 @@ TEST(UpdateCheckView, LongLinesOfTheNotesAreBrokenForTheMemo)
         {"each long line on its own", "abcdefghijkl\nmn\nopqrstuvwxyz",
          "abcdefghij\nkl\nmn\nopqrstuvwx\nyz"},
         {"empty lines kept", "\n\nab\n", "\n\nab\n"},
+        // A UTF-8 character at the limit goes whole onto the next line.
+        {"no UTF-8 character split", "abcdefghi\xc3\xa9jk", "abcdefghi\n\xc3\xa9jk"},
+        {"nor a three-byte one", "abcdefgh\xe4\xb8\xadjk", "abcdefgh\n\xe4\xb8\xadjk"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReleaseNotesForDisplay(c.notes, 10), c.shown) << c.what;
+}
+
+TEST(UpdateCheckView, NotesAreReadInTheDeclaredCharacterSetOrTheCodePage)
+{
+    struct Case {
+        const char* charset;
+        TNotesEncoding encoding;
+    };
+    const Case cases[] = {
+        {"utf-8", TNotesEncoding::Utf8},
+        {"UTF-8", TNotesEncoding::Utf8},
+        {"utf8", TNotesEncoding::Utf8},
+        {"", TNotesEncoding::CodePage},
+        {"windows-1252", TNotesEncoding::CodePage},
+        {"iso-8859-1", TNotesEncoding::CodePage},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReleaseNotesEncoding(c.charset), c.encoding) << c.charset;
+}
+
+TEST(UpdateCheckView, NotesPiecesEndWhereACharacterStarts)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t start;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"the rest fits", "abc", 0, 3},
+        {"cut at the limit", "abcdefgh", 2, 4},
+        {"moved back before a two-byte character", "abc\xc3\xa9", 0, 3},
+        {"moved back before a three-byte character",
+         "ab\xe4\xb8\xad"
+         "cd",
+         0, 2},
+        {"a character that ends at the limit stays",
+         "a\xc3\xa9"
+         "bcd",
+         0, 4},
+        {"only continuations: cut at the limit", "\x80\x80\x80\x80\x80\x80", 0, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NotesPieceLength(c.text, c.start, 4), c.length) << c.what;
 }
 
 } // namespace

@@ -25,22 +25,22 @@ void Put16(std::vector<uint8_t>& bytes, int value)
 // (clear, index 0, end) in 3-bit codes; `filler` sub-blocks of 255 bytes
 // follow them, so that a large frame is one the data could fill and only
 // the picture caps stand in its way.
-std::vector<uint8_t> BuildGif(int screenW, int screenH, int frames, int frameW = 1,
-                              int frameH = 1, int filler = 0)
+std::vector<uint8_t> BuildGif(int screenW, int screenH, int frames, int frameW = 1, int frameH = 1,
+                              int filler = 0)
 {
     std::vector<uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a'};
     Put16(bytes, screenW);
     Put16(bytes, screenH);
-    bytes.insert(bytes.end(), {0x80, 0, 0});                   // global table of 2 colours
-    bytes.insert(bytes.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF});     // black, white
+    bytes.insert(bytes.end(), {0x80, 0, 0});                // global table of 2 colours
+    bytes.insert(bytes.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF}); // black, white
     for (int i = 0; i < frames; ++i) {
         bytes.push_back(0x2C);
         Put16(bytes, 0);
         Put16(bytes, 0);
         Put16(bytes, frameW);
         Put16(bytes, frameH);
-        bytes.push_back(0);                                     // no local table
-        bytes.insert(bytes.end(), {2, 2, 0x44, 0x01});          // code size 2; 4, 0, 5
+        bytes.push_back(0);                            // no local table
+        bytes.insert(bytes.end(), {2, 2, 0x44, 0x01}); // code size 2; 4, 0, 5
         for (int block = 0; block < filler; ++block) {
             bytes.push_back(255);
             bytes.insert(bytes.end(), 255, 0);
@@ -86,6 +86,12 @@ TEST(GifPictureLimits, PicturesCostingMoreThanTheCapsAreRefusedWithAMessage)
         // The largest of the game's own pictures: 192 x 100, 24 frames.
         {"the game's own size", BuildGif(192, 100, 24), nullptr, 24},
         {"wide but short screen", BuildGif(65535, 256, 1), nullptr, 1},
+        // Tiny frames cost little pixels each, but without end a great deal.
+        {"100000 frames of one pixel", BuildGif(1, 1, 100000),
+         "Picture has more frames than a picture may", 0},
+        {"one frame over the frame cap", BuildGif(1, 1, 4097),
+         "Picture has more frames than a picture may", 0},
+        {"frames up to the cap", BuildGif(1, 1, 4096), nullptr, 4096},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +122,8 @@ TEST(GifPictureLimits, TheRefusalNamesTheSizeAskedFor)
     EXPECT_EQ(LoadError(BuildGif(4096, 4096, 5), image),
               "Picture's frames add up to more than a picture may: 5 frames of 4096 x 4096 "
               "pixels, more than 67108864 pixels in all");
+    EXPECT_EQ(LoadError(BuildGif(1, 1, 5000), image),
+              "Picture has more frames than a picture may: more than 4096 frames");
 }
 
 TEST(GifPictureLimits, AnAllowedAnimationComposesEveryFrame)

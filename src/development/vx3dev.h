@@ -148,6 +148,7 @@ public:
     TLabel* Label6; // the core score
     TLabel* LBL_fps_verdict;
     TLabel* LBL_quality;
+    TLabel* LBL_core_refusal; // why "Create game core" is not offered
     TLabel* LBL_core_approx;
     TLabel* LBL_core_programming;
     TLabel* LBL_core_design;

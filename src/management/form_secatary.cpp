@@ -118,14 +118,6 @@ void Tform_Secatary::Apply(const TTutorialAction& action)
         ShowInstruction(action.Text);
         move(main.left() + main.width() - width() - 10, main.top());
         break;
-    case TTutorialAction::ShowTextAtCorner:
-        ShowInstruction(action.Text);
-        move(main.topLeft());
-        break;
-    case TTutorialAction::BringToCorner:
-        move(main.topLeft());
-        raise();
-        break;
     case TTutorialAction::Hide:
         Hide();
         break;
@@ -133,10 +125,8 @@ void Tform_Secatary::Apply(const TTutorialAction& action)
         dxButton1->show();
         break;
     case TTutorialAction::MoveTools:
-    case TTutorialAction::MoveStaffView:
-    case TTutorialAction::MoveHiring:
-        if (MoveScreen)
-            MoveScreen(action.Kind);
+        if (MoveTools)
+            MoveTools();
         break;
     }
 }
@@ -158,7 +148,7 @@ void Tform_Secatary::dxToolButton1Click()
 
 void Tform_Secatary::ShowUnlessTurnedOff()
 {
-    if (!dxCheckbox1->Checked())
+    if (!dxCheckbox1->Checked() && TutorialStep < TutorialDone)
         Show();
 }
 

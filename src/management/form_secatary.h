@@ -28,14 +28,15 @@ public:
     void dxButton1Click();     // "Close", at the end
 
     // Shows the tutor after a new game or a load, unless the player has
-    // ticked "Turn off Tutor": then it stays away for the rest of the run.
+    // ticked "Turn off Tutor" or the guide has ended: then it stays away for
+    // the rest of the run.
     void ShowUnlessTurnedOff();
 
-    // Set by the program: what the waits look at on the other screens, the
-    // main window's bounds, and the moves of the other screens.
+    // Set by the program: what the wait looks at on the other screens, the
+    // main window's bounds, and the move of the Tools window.
     std::function<TTutorialScreens()> ReadScreens;
     std::function<QRect()> MainBounds;
-    std::function<void(TTutorialAction::TKind)> MoveScreen;
+    std::function<void()> MoveTools;
     // The script's current step. Kept for the whole run of the program, never
     // reset: the script runs once, and a later new game goes on from the step
     // reached.

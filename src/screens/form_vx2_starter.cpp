@@ -236,7 +236,9 @@ constexpr TControlSpec kStarterLayout[] = {
      fsText, Member<&TForm_VX2Starter::chkbox_settings7>},
     {ckTrCheckBox, "Chkbox_settings5", Panel, 176, 424, 300, 22, "Annual Board Meeting",
      fsHiddenText, Member<&TForm_VX2Starter::Chkbox_settings5>},
-    {ckdxCheckbox, "DXchk_tutor", Panel, 176, 448, 200, 22, "Startup Tutor", fsHidden,
+    // Shown, so that a later run, which starts with it unticked, can still
+    // ask for the tutor.
+    {ckdxCheckbox, "DXchk_tutor", Panel, 176, 424, 200, 22, "Startup Tutor", fsText,
      Member<&TForm_VX2Starter::DXchk_tutor>},
     {ckdxCheckbox, "Chkbox_settings21", Panel, 420, 304, 140, 22, "Publisher", fsHidden},
     {ckdxCheckbox, "Chkbox_settings31", Panel, 420, 328, 140, 22, "Warehouse", fsHidden},

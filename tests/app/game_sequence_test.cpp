@@ -35,6 +35,7 @@
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "development/form_development.h"
+#include "development/vx3dev.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/start_screen_view.h"
@@ -320,11 +321,25 @@ std::vector<std::string> QuotedNames(const std::string& text)
     return names;
 }
 
-// The tutor's first instruction names the controls that lead to the Tools
-// window it waits for: done as it says, the tutor gives its next
-// instruction. The engine panel that instruction leads to never shows, so
-// the tutor waits there and never calls the guide done.
-TEST_F(GameSequence, TheTutorLeadsToTheToolsWindowAndWaitsWhereTheGuideEnds)
+// Clicks the menu item of the next pop-up menu whose caption (a doubled
+// ampersand shows as one) is the given name; notes whether one was found.
+void ChooseFromNextMenu(const std::string& name, bool& found)
+{
+    SetPopupMenuHook([&name, &found](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->isVisible() && action->text().replace("&&", "&").toStdString() == name) {
+                found = true;
+                action->trigger();
+                return;
+            }
+    });
+}
+
+// The tutor's instructions name only controls the player can reach, and
+// done as they say they lead where they promise: the first to the Tools
+// window, whose buttons the tutor leaves free, the last from the desktop to
+// the game wizard. The last one ends the guide with "Close".
+TEST_F(GameSequence, TheTutorLeadsThroughReachableScreensAndClosesWithAWord)
 {
     ConnectTutorial(); // as the program's start-up does
     AnswerSkillForm();
@@ -339,35 +354,56 @@ TEST_F(GameSequence, TheTutorLeadsToTheToolsWindowAndWaitsWhereTheGuideEnds)
     EXPECT_EQ(knowledge.URLtransparantLabel24->Caption(), names[1]);
     EXPECT_TRUE(knowledge.URLtransparantLabel24->isVisible());
 
-    // A menu item's doubled ampersand shows as one.
-    SetPopupMenuHook([&names](QMenu& menu) {
-        for (QAction* action : menu.actions())
-            if (action->text().replace("&&", "&").toStdString() == names[2])
-                action->trigger();
-    });
+    bool toolsItemFound = false;
+    ChooseFromNextMenu(names[2], toolsItemFound);
     bool toolsOpened = false;
-    std::string instructionWithTools;
     vxtest::WhenModal([&](TForm& form) {
         toolsOpened = &form == Form_development;
         form_Secatary->Timer1Timer();
-        instructionWithTools = form_Secatary->Memo1->Text();
-        EXPECT_TRUE(form_Secatary->isVisible());
+        EXPECT_FALSE(form_Secatary->isVisible());
+        // The Tools window's own "Close", not covered by the tutor.
+        vxtest::Click(form, "BMPButton3");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7"));
+    SetPopupMenuHook(nullptr);
+    ASSERT_TRUE(toolsItemFound);
+    ASSERT_TRUE(toolsOpened);
+    EXPECT_FALSE(Form_development->isVisible());
+
+    form_Secatary->Timer1Timer();
+    ASSERT_TRUE(form_Secatary->isVisible());
+    EXPECT_TRUE(form_Secatary->dxButton1->isVisible());
+    const std::string lastInstruction = form_Secatary->Memo1->Text();
+    vxtest::RenderToPng(*form_Secatary, "form_Secatary_last_instruction");
+    vxtest::RenderToPng(*Form_main, "Form_main_tutor_last_instruction");
+    // "Games" and the item the instruction names: the wizard.
+    const std::vector<std::string> next = QuotedNames(lastInstruction);
+    ASSERT_EQ(next.size(), 2u) << lastInstruction;
+    EXPECT_EQ(knowledge.BMPButton7->Caption(), next[0]);
+    bool wizardItemFound = false;
+    ChooseFromNextMenu(next[1], wizardItemFound);
+    // The wizard asks for its team first: the one it shows.
+    vxtest::WhenModal([](TForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "Form_choose_team");
+        vxtest::Click(form, "BMPButton1");
+    });
+    bool wizardOpened = false;
+    vxtest::WhenModal([&](TForm& form) {
+        wizardOpened = &form == Vx3dev;
         form.Close();
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7"));
     SetPopupMenuHook(nullptr);
-    ASSERT_TRUE(toolsOpened);
-    const std::vector<std::string> next = QuotedNames(instructionWithTools);
-    ASSERT_FALSE(next.empty()) << instructionWithTools;
-    EXPECT_EQ(next.front(), "make New engine");
+    vxtest::ClearModalActions();
+    EXPECT_TRUE(wizardItemFound) << next[1];
+    EXPECT_TRUE(wizardOpened);
 
-    // Whatever the player does next, the tutor stays at that instruction.
-    ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxToolButton1"));
-    for (int tick = 0; tick < 20; ++tick)
+    // The tutor's own "Close" ends it: no tick brings it back.
+    ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxButton1"));
+    for (int tick = 0; tick < 5; ++tick)
         form_Secatary->Timer1Timer();
     EXPECT_FALSE(form_Secatary->isVisible());
-    EXPECT_EQ(form_Secatary->Memo1->Text(), instructionWithTools);
-    EXPECT_FALSE(form_Secatary->dxButton1->isVisible());
+    EXPECT_FALSE(form_Secatary->Timer1->Enabled());
 }
 
 TEST_F(GameSequence, NoLocationKeepsTheStartScreen)

@@ -224,6 +224,48 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
     EXPECT_THAT(Notices(), ::testing::Contains(std::string("New Game: Game Development started")));
 }
 
+// "Create game core" is offered only with a reason beside it when it is
+// not: for no mode, and for each mode the platform cannot carry; the flops
+// figure is never negative.
+TEST_F(GameWizardScreen, TheCorePageSaysWhyNoCoreCanBeCreated)
+{
+    StartGame();
+    AnswerTeamDialog(true);
+    int refused = 0;
+    int offered = 0;
+    vxtest::WhenModal([&](TForm& form) {
+        TVx3dev& wizard = static_cast<TVx3dev&>(form);
+        ASSERT_GT(wizard.sg_company_knowledge->RowCount(), 1);
+        ClickGridRow(*wizard.sg_company_knowledge, 1);
+        ASSERT_TRUE(vxtest::Click(wizard, "BBB_Company"));
+        EXPECT_FALSE(wizard.BMPButtonbig1->isEnabled());
+        ASSERT_NE(vxtest::FindControlOf(wizard, "LBL_core_refusal"), nullptr);
+        EXPECT_TRUE(vxtest::FindControlOf(wizard, "LBL_core_refusal")->isVisible());
+        EXPECT_EQ(Caption(wizard, "LBL_core_refusal").rfind("Choose ", 0), 0u);
+        for (const std::string_view mode : WizardModeNames) {
+            SCOPED_TRACE(mode);
+            vxtest::Choose(wizard, "ComboBox1", std::string(mode));
+            const std::string reason = Caption(wizard, "LBL_core_refusal");
+            EXPECT_NE(Caption(wizard, "Label6").rfind('-', 0), 0u) << Caption(wizard, "Label6");
+            if (wizard.BMPButtonbig1->isEnabled()) {
+                ++offered;
+                EXPECT_EQ(reason, "");
+                continue;
+            }
+            ++refused;
+            EXPECT_FALSE(reason.empty());
+            // The preview's ticks keep the reason while the design stands.
+            (void)vxtest::ProcessEventsUntil([] { return false; }, 200);
+            EXPECT_EQ(Caption(wizard, "LBL_core_refusal"), reason);
+            vxtest::RenderToPng(wizard, "Vx3dev_core_page_refused_" + std::to_string(refused));
+        }
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton3")); // "Cancel"
+    });
+    StartGameWizard();
+    EXPECT_GT(refused, 0); // text in 1985 loses more than it can score
+    EXPECT_GT(offered, 0);
+}
+
 // Without an idle team the desktop's command only explains why.
 TEST_F(GameWizardScreen, NoIdleTeamGivesTheNoticeAndNoWizard)
 {

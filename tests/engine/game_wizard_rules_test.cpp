@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/rules/game_core_rules.h"
 #include "engine/rules/game_settings_rules.h"
@@ -166,6 +168,70 @@ TEST_F(GameWizardRules, FpsVerdictOnlyWithAModeAndColouredByTheResult)
     // A platform without flops scores 0 instead of dividing by zero.
     c = {"zero", 0, 0, 0, 0, 1986, 0, 0, wmText, 0, 0, 0, false};
     EXPECT_EQ(EvaluateGameCore(CoreState(c)).Score, -4 - 3);
+}
+
+// Real platforms in their years, as the wizard's platform choice sets the
+// core inputs: whether a core can be made, the "Flops required :" figure
+// (never below 0), and, when it cannot, a reason that names the cause.
+TEST_F(GameWizardRules, RefusedCoresSayWhyOnEveryPlatformAndYear)
+{
+    struct Machine {
+        const char* name;
+        int32_t releaseYear, year, gameLevel;
+    };
+    const Machine dos{"DOS", 1981, 1995, 2};
+    const Machine console{"Console 77", 1977, 1980, 1};
+    struct Case {
+        const char* what;
+        Machine platform;
+        int32_t knowledge, genre, theme, mode, type;
+        bool enabled;
+        const char* flops;
+        const char* reason; // a part of the reason
+        const char* also;   // another part
+    };
+    const Case cases[] = {
+        // DOS in 1995: text scores -10 (Action) .. -5 (Adventure) by the
+        // year's loss, at a frame rate far above the need.
+        {"DOS text, Action", dos, 50, 0, 0, wmText, 0, false, "0",
+         "Not playable: the design scores -10", "2D text games are out of date in 1995."},
+        {"DOS text, Adventure", dos, 50, 1, 1, wmText, 0, false, "0",
+         "Not playable: the design scores -5", "Choose a higher type or another graphical mode."},
+        {"DOS 2D scroll", dos, 40, 0, 0, wmPixel, 1, true, "3", "", ""},
+        // "Arcade" adds 15 % to a frame of 1000 ms: 0 FPS.
+        {"DOS 2D without knowledge", dos, 0, 0, 0, wmPixel, 1, false, "3",
+         "shows the design at 0 FPS; it needs 19",
+         "Choose a lower type or a larger border; more knowledge of the platform (\"Upgrade\" on "
+         "the \"Company Knowledge\" page) makes it faster."},
+        // A console of 1977 in 1980: its little power makes every mode too
+        // slow without knowledge, and text too plain with it.
+        {"console text", console, 0, 1, 0, wmText, 0, false, "0", "at 1 FPS; it needs 8",
+         "needs 8. Only more knowledge of the platform"},
+        {"console 2D", console, 0, 0, 0, wmPixel, 0, false, "6", "at 0 FPS; it needs 10",
+         "needs 10. Choose a larger border; more knowledge"},
+        {"console 3D", console, 0, 0, 0, wmVector, 0, false, "13", "at 0 FPS; it needs 12", ""},
+        {"console text, known", console, 60, 1, 0, wmText, 0, false, "0", "scores 0",
+         "2D text games are out of date in 1980."},
+        // Nothing chosen yet.
+        {"no mode", dos, 50, 0, 0, wmNone, 0, false, "0", "Choose a graphical mode.", ""},
+        {"no genre", dos, 50, -1, -1, wmNone, 0, false, "0", "Choose a genre and a theme", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform(7, c.platform.name, c.platform.releaseYear);
+        world->Run.CurrentYear = c.platform.year;
+        const TPlatformFlops flops = PlatformFlops(*world, 7);
+        const int32_t level = WizardDesignLevel(c.platform.gameLevel, c.platform.releaseYear);
+        const TCoreCase core{c.what,  flops.Gpu, flops.Cpu, c.knowledge, level, c.platform.year,
+                             c.genre, c.theme,   c.mode,    c.type,      0,     0,
+                             false};
+        const TCoreEvaluation result = EvaluateGameCore(CoreState(core));
+        EXPECT_EQ(result.CreateCoreEnabled, c.enabled);
+        EXPECT_EQ(result.ScoreText, c.flops);
+        EXPECT_EQ(result.RefusalReason.empty(), c.enabled) << result.RefusalReason;
+        EXPECT_NE(result.RefusalReason.find(c.reason), std::string::npos) << result.RefusalReason;
+        EXPECT_NE(result.RefusalReason.find(c.also), std::string::npos) << result.RefusalReason;
+    }
 }
 
 TEST_F(GameWizardRules, GameCoreVerdictBands)
@@ -446,10 +512,10 @@ TEST_F(GameWizardRules, TitlesOfTheTakenYearsAreRefused)
         bool free;
     };
     const Case cases[] = {
-        {1977, "First", "First", true},        // before the taken years
-        {1978, "Oldest", "oldest ", false},    // the first taken year
+        {1977, "First", "First", true},     // before the taken years
+        {1978, "Oldest", "oldest ", false}, // the first taken year
         {1990, "Alpha", "  alpha ", false},
-        {1990, " Padded ", "PADDED", false},   // the stored title is trimmed too
+        {1990, " Padded ", "PADDED", false}, // the stored title is trimmed too
         {1990, "Alpha", "Alpha 2", true},
         {2011, "Last Taken", "LAST TAKEN", false}, // the last taken year
         {2012, "Later", "later", true},

@@ -6,6 +6,8 @@
 
 #include "engine/turn/game_sales.h"
 #include "engine/turn/platform_kind_lists.h"
+#include "engine/views/product_status_view.h"
+#include "model/code_sets.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/string_table.h"
 #include "turn_step_fixture.h"
@@ -52,6 +54,18 @@ protected:
         return total;
     }
 
+    // The product screen's line under "Current week sales" of a released
+    // game: empty when the US figures follow at once.
+    std::string LineAfterTheWeeksSales(int32_t year, int32_t row) const
+    {
+        const TProductStatusView view = ProductStatusView(*world, year, row);
+        if (view.RichEdit1.size() < 3 ||
+            view.RichEdit1[1].Text.rfind("Current week sales  : ", 0) != 0)
+            return "(no sales lines)";
+        const std::string& next = view.RichEdit1[2].Text;
+        return next.rfind("US ", 0) == 0 ? "" : next;
+    }
+
     std::string FirstCompanyMilestone() const
     {
         return world->GameState.CompanyMilestones[world->Run.CurrentYear][1].Str();
@@ -76,6 +90,54 @@ TEST_F(GameSales, NothingSellsOnAPlatformWithoutBuyersToSpare)
         TearDown();
     }
     SetUp();
+}
+
+// A first release rated "Poor (1/10)" (a rating of 50 or less) sells
+// nothing in its first four weeks and stays off the charts; the product
+// screen says why under its empty week. One point more and it sells.
+TEST_F(GameSales, APoorOneGameSellsNothingAndTheProductScreenSaysWhy)
+{
+    struct Case {
+        int32_t rating;
+        bool sells;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {20, false, "No shop sells a game rated Poor (1/10)."},
+        {50, false, "No shop sells a game rated Poor (1/10)."},
+        {51, true, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.rating);
+        TGameEntry& game = PlayerGame(1, 50);
+        game.Rating = game.ReviewScore = static_cast<uint8_t>(c.rating);
+        game.WeeksOnMarket = 0;
+        TProductRef& product = S().Products[1];
+        product.Year = 1990;
+        product.Game = W().ReleaseCount[1990];
+        product.Kind = ptGame;
+        product.Released = 1;
+        for (int week = 1; week <= 4; ++week)
+            CalculateSales(W());
+        EXPECT_EQ(game.UnitsSold > 0, c.sells);
+        EXPECT_EQ(game.ChartPosition < 255, c.sells);
+        EXPECT_EQ(LineAfterTheWeeksSales(1990, product.Game), c.reason);
+        TearDown();
+    }
+    SetUp();
+}
+
+// A game that has sold to every owner of its platform who buys games says
+// so; a game not yet released says nothing.
+TEST_F(GameSales, TheProductScreenSaysWhenAPlatformHasNoBuyersLeft)
+{
+    TGameEntry& game = RivalGame(1, "Box", 10, 100000);
+    const int32_t row = W().ReleaseCount[1990];
+    EXPECT_EQ(LineAfterTheWeeksSales(1990, row), "");
+    game.UnitsSold = 50 * (100000 - 15000);
+    EXPECT_EQ(LineAfterTheWeeksSales(1990, row),
+              "Every owner of the platform who buys games has it.");
 }
 
 TEST_F(GameSales, TheLaunchWeeksSellMore)

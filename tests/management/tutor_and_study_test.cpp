@@ -5,7 +5,6 @@
 
 #include <QRect>
 #include <string>
-#include <vector>
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
@@ -47,7 +46,7 @@ protected:
         form_Secatary = new Tform_Secatary;
         form_Secatary->ReadScreens = [this] { return screens; };
         form_Secatary->MainBounds = [] { return QRect(100, 50, 1000, 700); };
-        form_Secatary->MoveScreen = [this](TTutorialAction::TKind kind) { moves.push_back(kind); };
+        form_Secatary->MoveTools = [this] { ++toolsMoves; };
     }
     void TearDown() override
     {
@@ -59,7 +58,7 @@ protected:
     }
 
     TTutorialScreens screens;
-    std::vector<TTutorialAction::TKind> moves;
+    int toolsMoves = 0;
     ScriptedGameUi ui;
 };
 
@@ -90,54 +89,32 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
     EXPECT_FALSE(form_Secatary->isVisible());
     EXPECT_TRUE(form_Secatary->Timer1->Enabled());
 
-    // The Tools window opens: it is moved, and the next instruction shows
-    // the tutor again at the main window's top right (left 100 + 1000 -
-    // 330 - 10).
+    // The Tools window opens: it is moved and the tutor stays out of its
+    // way; once it closes, the last instruction shows the tutor again at the
+    // main window's top right (left 100 + 1000 - 330 - 10), with "Close".
     screens.ToolsShowing = true;
     form_Secatary->Timer1Timer();
-    EXPECT_EQ(moves, std::vector<TTutorialAction::TKind>{TTutorialAction::MoveTools});
+    EXPECT_EQ(toolsMoves, 1);
+    EXPECT_FALSE(form_Secatary->isVisible());
+    screens.ToolsShowing = false;
+    form_Secatary->Timer1Timer();
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_EQ(form_Secatary->pos(), QPoint(760, 50));
-    EXPECT_EQ(form_Secatary->TutorialStep, 3);
-    EXPECT_EQ(MemoText(), Lines(2));
-
-    // The player does each thing asked, up to the hiring.
-    screens.EnginePanelShowing = true;
-    form_Secatary->Timer1Timer();
-    screens.EngineOptionsEnabled = true;
-    form_Secatary->Timer1Timer();
-    screens.EngineGenreIndex = screens.EnginePlatformIndex = 1;
-    form_Secatary->Timer1Timer();
-    screens.ToolsShowing = screens.EnginePanelShowing = false;
-    form_Secatary->Timer1Timer();
-    EXPECT_EQ(form_Secatary->TutorialStep, 11);
-    EXPECT_EQ(form_Secatary->pos(), QPoint(100, 50));
-    screens.StaffViewShowing = true;
-    form_Secatary->Timer1Timer();
-    EXPECT_EQ(form_Secatary->TutorialStep, 13);
-    EXPECT_EQ(MemoText(), Lines(12));
-
-    screens.HiringShowing = screens.InterviewShowing = true;
-    form_Secatary->Timer1Timer();
-    screens.HiringShowing = screens.InterviewShowing = false;
-    screens.StaffCount = 3;
-    form_Secatary->Timer1Timer();
-    EXPECT_EQ(form_Secatary->TutorialStep, 19);
-    screens.StaffViewShowing = false;
-    form_Secatary->Timer1Timer();
     EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);
+    EXPECT_EQ(MemoText(), Lines(3));
     EXPECT_TRUE(form_Secatary->dxButton1->isVisible());
     vxtest::RenderToPng(*form_Secatary, "form_Secatary_done");
     ASSERT_TRUE(vxtest::Click(*form_Secatary, "dxButton1"));
     EXPECT_FALSE(form_Secatary->isVisible());
     EXPECT_FALSE(form_Secatary->Timer1->Enabled());
 
-    // A second game in the same run does not start the script again.
+    // A second game in the same run does not start the script again, and
+    // the ended guide stays away.
     World().Reset();
-    form_Secatary->Show();
-    form_Secatary->Timer1Timer();
+    form_Secatary->ShowUnlessTurnedOff();
+    EXPECT_FALSE(form_Secatary->isVisible());
     EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);
-    EXPECT_EQ(MemoText(), Lines(20));
+    EXPECT_EQ(toolsMoves, 1);
 }
 
 TEST_F(TutorTest, StudyFormStartsATaskOrRefuses)

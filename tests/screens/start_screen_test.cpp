@@ -143,7 +143,7 @@ private:
     std::string programDir_;
 };
 
-TEST_F(StartScreen, NamesFileFillsTheNamesOrTicksTheTutor)
+TEST_F(StartScreen, NamesFileFillsTheNamesOrTicksTheTutorThePlayerCanChange)
 {
     struct Case {
         const char* what;
@@ -161,10 +161,15 @@ TEST_F(StartScreen, NamesFileFillsTheNamesOrTicksTheTutor)
         std::filesystem::remove(dir.file("Namstart.txt"));
         if (c.file)
             vxtest::WriteTextFile(dir.file("Namstart.txt"), c.file);
-        TForm_VX2Starter& screen = Open();
+        TForm_VX2Starter& screen = OpenPanel();
         EXPECT_EQ(screen.DXchk_tutor->Checked(), c.tutor) << c.what;
         EXPECT_EQ(screen.Edit2->Text(), c.player) << c.what;
         EXPECT_EQ(screen.Edit1->Text(), c.company) << c.what;
+        // The player sees the box and can ask for the tutor, or not, on any
+        // run.
+        EXPECT_TRUE(screen.DXchk_tutor->isVisible()) << c.what;
+        EXPECT_TRUE(Check(screen, "DXchk_tutor", !c.tutor)) << c.what;
+        EXPECT_EQ(screen.DXchk_tutor->Checked(), !c.tutor) << c.what;
     }
 }
 

@@ -53,6 +53,7 @@ constexpr TControlStyle kCorePageLink{"Arial", 9, fsUnderline, 0x0000C0FF};
 constexpr TControlStyle kCorePageBox{"Arial", 8};
 constexpr TControlStyle kLicence{"Arial", 9, fsBold, clLime, clDefault, true};
 constexpr TControlStyle kCorePageVerdict{"Arial", 9, fsBold, Light};
+constexpr TControlStyle kCorePageRefusal{"Arial", 8, fsBold, 0x008080FF};
 constexpr TControlStyle kPreview{.color = clBlack};
 constexpr TControlStyle kMemo{"Courier New", 8, fsNone, clLime, clBlack, true};
 constexpr TControlStyle kRichSample{"Courier New", 9, fsNone, clLime, clBlack, true};
@@ -231,6 +232,8 @@ constexpr TControlSpec kCorePageLayout[] = {
      Click<&TVx3dev::BMPButtonbig1Click>},
     {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kPlainStyle,
      Click<&TVx3dev::BMPButton2Click>},
+    {ckLabel, "LBL_core_refusal", "", 16, 516, 388, 68, "", kCorePageRefusal,
+     Member<&TVx3dev::LBL_core_refusal>},
     {ckTimer,
      "Timer1",
      "",
@@ -276,8 +279,7 @@ const char* const RichSampleFiles[] = {"gfx/gifgaf/1.rtf", "gfx/gifgaf/2.rtf"};
 int RichSampleOf(const TCoreDesignChoice& core)
 {
     const int sample = core.Type - FirstRichSampleType + 1;
-    return core.Mode == wmText && sample >= 1 && sample <= std::ssize(RichSampleFiles) ? sample
-                                                                                       : 0;
+    return core.Mode == wmText && sample >= 1 && sample <= std::ssize(RichSampleFiles) ? sample : 0;
 }
 
 constexpr int SequelColumns = 5;
@@ -287,22 +289,19 @@ constexpr int SequelRowColumn = 4;
 // Sprite movement: a step per blink count, the same for every sprite but
 // scaled by its number so they drift apart.
 constexpr int SpriteSteps[40][2] = {
-    {2, 0},  {2, 1},  {2, 1},  {1, 2},  {1, 2},  {0, 2},  {-1, 2}, {-1, 2}, {-2, 1}, {-2, 1},
-    {-2, 0}, {-2, -1}, {-2, -1}, {-1, -2}, {-1, -2}, {0, -2}, {1, -2}, {1, -2}, {2, -1}, {2, -1},
-    {3, 0},  {3, 1},  {2, 2},  {1, 3},  {0, 3},  {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1},
-    {-2, -2}, {-1, -3}, {0, -3}, {1, -3}, {2, -2}, {3, -1}, {2, 0},  {1, 1},  {0, 1},  {1, 0}};
+    {2, 0},   {2, 1},   {2, 1},   {1, 2},   {1, 2},   {0, 2},  {-1, 2}, {-1, 2}, {-2, 1}, {-2, 1},
+    {-2, 0},  {-2, -1}, {-2, -1}, {-1, -2}, {-1, -2}, {0, -2}, {1, -2}, {1, -2}, {2, -1}, {2, -1},
+    {3, 0},   {3, 1},   {2, 2},   {1, 3},   {0, 3},   {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1},
+    {-2, -2}, {-1, -3}, {0, -3},  {1, -3},  {2, -2},  {3, -1}, {2, 0},  {1, 1},  {0, 1},  {1, 0}};
 // Sprites shown for "None" .. "Massive Objects".
 constexpr int SpritesShown[] = {1, 3, 5, 8, 9};
-constexpr TColor SpriteColours[] = {clYellow, clRed, clAqua, clLime, clFuchsia,
+constexpr TColor SpriteColours[] = {clYellow,   clRed,   clAqua,     clLime,    clFuchsia,
                                     0x0000A0FF, clWhite, 0x00FF8040, 0x0080FF80};
 
 const char* const TextPatterns[] = {
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH",
-    "GAME OVER GAME OVER GAME OVER GAME",
-    "* * * * * * * * * * * * * * * * * *",
-    "0123456789 0123456789 0123456789 01",
-    ">>>> >>>> >>>> <<<< <<<< <<<< >>>>",
-    "*** ** * ** *** ** * ** *** ** * **",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH",  "GAME OVER GAME OVER GAME OVER GAME",
+    "* * * * * * * * * * * * * * * * * *",  "0123456789 0123456789 0123456789 01",
+    ">>>> >>>> >>>> <<<< <<<< <<<< >>>>",   "*** ** * ** *** ** * ** *** ** * **",
     "YOU ARE IN A DARK ROOM. EXITS: N E S",
 };
 
@@ -379,6 +378,8 @@ std::span<const TControlSpec> CorePageLayout()
 
 void TVx3dev::ConnectCorePage()
 {
+    LBL_core_refusal->setWordWrap(true);
+    LBL_core_refusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetItems(*ComboBox4, {WizardBorderNames.begin(), WizardBorderNames.end()});
     SetItems(*ComboBox1, {WizardModeNames.begin(), WizardModeNames.end()});
     Memo1->SetReadOnly(true);
@@ -467,9 +468,10 @@ void TVx3dev::RefreshCorePage()
         LBL_fps->SetCaption("");
         LBL_fps_verdict->SetCaption("");
     }
-    Label6->SetCaption(std::to_string(evaluation.Score));
+    Label6->SetCaption(evaluation.ScoreText);
     LBL_quality->SetCaption(evaluation.QualityText);
     BMPButtonbig1->setEnabled(evaluation.CreateCoreEnabled);
+    LBL_core_refusal->SetCaption(evaluation.RefusalReason);
     LBL_core_approx->SetCaption(view.ApproxWork);
     LBL_core_programming->SetCaption(view.ProgrammingWork);
     LBL_core_design->SetCaption(view.DesignWork);
@@ -558,8 +560,7 @@ void TVx3dev::ShowModePreview(int mode)
 // 0; false when it does not show.
 bool TVx3dev::ShowRichSample(int sample)
 {
-    const bool shown =
-        sample > 0 && LoadRichSample(*RichEdit_preview, RichSampleFiles[sample - 1]);
+    const bool shown = sample > 0 && LoadRichSample(*RichEdit_preview, RichSampleFiles[sample - 1]);
     RichEdit_preview->setVisible(shown);
     if (shown)
         RichEdit_preview->raise();

@@ -430,7 +430,7 @@ TCommandResult CreateGameCore(TWorld& world)
         return NotOnPage();
     const TCoreEvaluation evaluation = EvaluateGameCore(state);
     if (!evaluation.CreateCoreEnabled)
-        return TCommandResult::Refused("Game Core Design", evaluation.QualityText);
+        return TCommandResult::Refused("Game Core Design", evaluation.RefusalReason);
     if (state.IsSequel) {
         const TGameEntry& prequel = world.Games[state.SequelYear][state.SequelRow];
         state.GameName = SequelName(prequel.Title.View(), prequel.SequelNumber);

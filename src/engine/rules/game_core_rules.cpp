@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/rules/game_wizard_tables.h"
 #include "model/rules/team_rules.h"
@@ -116,6 +118,57 @@ int32_t FinalScore(const TGameWizardState& state, int32_t score, int32_t GC)
     return score;
 }
 
+// Text games lose points every year from 1980 on, 2D games from 1990 on.
+bool ModeOutOfDate(const TGameWizardState& state)
+{
+    return (state.Core.Mode == wmText && state.CoreYear >= 1980) ||
+           (state.Core.Mode == wmPixel && state.CoreYear >= 1990);
+}
+
+// The changes of the design that still lighten its load, as the start of a
+// sentence that ends with the platform's knowledge.
+std::string FasterDesignHint(const TCoreDesignChoice& core)
+{
+    std::vector<std::string> changes;
+    if (core.Type > 0)
+        changes.push_back("a lower type");
+    if (core.Objects > 0)
+        changes.push_back("fewer objects/sprites");
+    if (core.Mode != wmText && core.Border + 1 < static_cast<int32_t>(WizardBorderNames.size()))
+        changes.push_back("a larger border");
+    std::string hint;
+    for (size_t i = 0; i < changes.size(); ++i)
+        hint += (i == 0 ? "" : i + 1 == changes.size() ? " or " : ", ") + changes[i];
+    return hint.empty() ? "Only " : "Choose " + hint + "; ";
+}
+
+// What keeps the design from becoming a core, and what the player can do
+// about it, on the page's own controls.
+std::string RefusalReason(const TGameWizardState& state, const TCoreEvaluation& result)
+{
+    const TCoreDesignChoice& core = state.Core;
+    if (WizardGenreAt(core.Genre) == nullptr || core.Theme < 0)
+        return "Choose a genre and a theme, then a graphical mode.";
+    if (core.Mode == wmNone)
+        return "Choose a graphical mode.";
+    if (result.RequiredFps > result.FrameRate)
+        return "This platform shows the design at " + std::to_string(result.FrameRate) +
+               " FPS; it needs " + std::to_string(result.RequiredFps) + ". " +
+               FasterDesignHint(core) +
+               "more knowledge of the platform (\"Upgrade\" on the \"Company Knowledge\" "
+               "page) makes it faster.";
+    std::string reason = "Not playable: the design scores " + std::to_string(result.Score) +
+                         " on this platform, and a game core needs 2.";
+    if (ModeOutOfDate(state))
+        reason += " " + std::string(WizardModeNames[static_cast<size_t>(core.Mode)]) +
+                  " games are out of date in " + std::to_string(state.CoreYear) + ".";
+    reason += core.Mode == wmText
+                  ? " Choose a higher type or another graphical mode."
+                  : " Choose a higher type, larger objects/sprites, special effects or a smaller "
+                    "border, or another graphical mode.";
+    return reason;
+}
+
 } // namespace
 
 int32_t WizardDesignLevel(int32_t gameLevel, int32_t releaseYear)
@@ -145,6 +198,9 @@ TCoreEvaluation EvaluateGameCore(const TGameWizardState& state)
     result.FrameRate = 1000 / result.FrameTime;
     result.FpsText = std::to_string(std::min(result.FrameRate, 999));
     result.Score = FinalScore(state, sums.Score, G + C);
+    // The core score counts down past 0 for plain or dated designs; a
+    // negative number of flops would mean nothing to the player.
+    result.ScoreText = std::to_string(std::max(result.Score, 0));
     result.RequiredFps = 2 * (core.Mode + 1) + state.CoreDesignLevel + G / 3;
     if (core.Mode != wmNone)
         result.FpsVerdict =
@@ -158,6 +214,8 @@ TCoreEvaluation EvaluateGameCore(const TGameWizardState& state)
         result.CreateCoreEnabled = result.Score > 1 && core.Mode != wmNone;
         result.QualityText = GameCoreVerdict(result.Score);
     }
+    if (!result.CreateCoreEnabled)
+        result.RefusalReason = RefusalReason(state, result);
     result.TimerInterval = std::max(result.FrameTime, 30);
     return result;
 }

@@ -17,7 +17,8 @@ inline constexpr uint32_t VerdictGreen = 65280;
 int32_t WizardDesignLevel(int32_t gameLevel, int32_t releaseYear);
 
 struct TCoreEvaluation {
-    int32_t Score = 0;        // the score shown as "Flops required :"
+    int32_t Score = 0;        // the core score; can fall below 0
+    std::string ScoreText;    // "Flops required :" value: the score, never below 0
     int32_t FrameTime = 1000; // ms per frame, after the theme's modifier
     int32_t FrameRate = 1;    // 1000 div FrameTime
     std::string FpsText;      // "FPS :" value, at most "999"
@@ -26,6 +27,9 @@ struct TCoreEvaluation {
     uint32_t FpsVerdictColour = 0;
     std::string QualityText; // "FPS not reached" or the core verdict
     bool CreateCoreEnabled = false;
+    // Why "Create game core" is not offered, and what the player can change;
+    // empty when it is.
+    std::string RefusalReason;
     int32_t CoreQuality = 0;    // 8 x score + 10
     int32_t TimerInterval = 30; // ms
 };

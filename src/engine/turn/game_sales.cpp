@@ -18,6 +18,7 @@
 #include "model/rules/inbox.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
+#include "model/rules/scales.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/session_log.h"
 #include "model/text_helpers.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int32_t ChartYears = 4;
 constexpr int32_t NotCharted = 255;
 constexpr int32_t InstalledBaseReserve = 15000;
+constexpr int32_t LowestRatingThatSells = 51;
 
 int64_t WeekTotal(const TGameEntry& game)
 {
@@ -246,6 +248,19 @@ TSalesContext MakeContext(const TWorld& world)
 const TPlatform* PlatformOfGame(const TWorld& world, const TGameEntry& game)
 {
     return TPlatformTable::InRange(game.Platform) ? &world.Platforms[game.Platform] : nullptr;
+}
+
+// Buyers a game can still find: the platform's installed base less a
+// reserve of owners who buy no games.
+int64_t ReachableBuyers(const TPlatform* platform)
+{
+    return platform ? int64_t{platform->UnitsSold} - InstalledBaseReserve : INT64_MIN;
+}
+
+// Shops take no game rated 50 or less, shown as "Poor (1/10)".
+bool RatedToSell(const TGameEntry& game)
+{
+    return game.Rating >= LowestRatingThatSells;
 }
 
 int32_t GenrePopularity(const TWorld& world, const TGameEntry& game)
@@ -526,11 +541,10 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
     for (int32_t& sales : game.WeekSales)
         sales = 0;
     const TPlatform* platform = PlatformOfGame(world, game);
-    const int64_t reachable =
-        platform ? int64_t{platform->UnitsSold} - InstalledBaseReserve : INT64_MIN;
-    if (game.Rating > 50 && game.UnitsSold / 50 > reachable && game.Released && Random(5) >= 2)
+    const int64_t reachable = ReachableBuyers(platform);
+    if (RatedToSell(game) && game.UnitsSold / 50 > reachable && game.Released && Random(5) >= 2)
         game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
-    if (!platform || !game.Released || game.Rating <= 50 || game.UnitsSold / 50 >= reachable)
+    if (!platform || !game.Released || !RatedToSell(game) || game.UnitsSold / 50 >= reachable)
         return;
     SellInRegions(world, context, game, *platform);
     if (game.IsPlayerGame == 0) {
@@ -680,4 +694,19 @@ void CalculateSales(TWorld& world)
         }
     }
     chart.PlaceRivals(world);
+}
+
+std::string NoSalesReason(const TWorld& world, const TGameEntry& game)
+{
+    if (!game.Released)
+        return "";
+    if (!RatedToSell(game)) {
+        std::string rating;
+        ReviewScoreText(game.Rating, true, rating);
+        return "No shop sells a game rated " + rating + ".";
+    }
+    const TPlatform* platform = PlatformOfGame(world, game);
+    if (platform != nullptr && game.UnitsSold / 50 >= ReachableBuyers(platform))
+        return "Every owner of the platform who buys games has it.";
+    return "";
 }

@@ -7,11 +7,17 @@
 // sales history and chart achievements.
 
 #include <cstdint>
+#include <string>
 
+struct TGameEntry;
 struct TWorld;
 
 // The weekly step.
 void CalculateSales(TWorld& world);
+
+// Why a released game sells nothing more, as the product screens tell the
+// player; empty while it can sell.
+std::string NoSalesReason(const TWorld& world, const TGameEntry& game);
 
 // The chart position of a game of the release table: 1 plus the number of
 // other released rows of the last four years that have sold something and

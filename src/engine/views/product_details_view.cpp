@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/turn/game_sales.h"
 #include "model/code_sets.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
@@ -219,6 +220,9 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
         Text(view, "Units on stock      : " +
                        Num(WarehouseStock(world, entry->Year, entry->Game, ptGame)) + CRLF);
         Text(view, "Current week sales  : " + Num(week) + CRLF);
+        // A game that sells nothing says why, so an empty week is not a riddle.
+        if (const std::string reason = NoSalesReason(world, *game); !reason.empty())
+            Text(view, reason + CRLF);
         Text(view, pair("US          : ", 1, "France      : ", 5));
         Text(view, pair("Asia        : ", 2, "UK          : ", 6));
         Text(view, pair("Scandinavia : ", 3, "S. Europe   : ", 7));

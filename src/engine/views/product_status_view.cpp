@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/turn/game_sales.h"
 #include "model/code_sets.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/scales.h"
@@ -136,6 +137,9 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
     const auto region = [&](int r) { return FitToWidth(Number(game.WeekSales[r]), 9, ' '); };
     text.Line("Units on stock      : " + view.LBL_stock);
     text.Line("Current week sales  : " + Number(week));
+    // A game that sells nothing says why, so an empty week is not a riddle.
+    if (const std::string reason = NoSalesReason(world, game); !reason.empty())
+        text.Line(reason);
     text.Line("US          : " + region(1) + "France      : " + Number(game.WeekSales[5]));
     text.Line("Asia        : " + region(2) + "UK          : " + Number(game.WeekSales[6]));
     text.Line("Scandinavia : " + region(3) + "S. Europe   : " + Number(game.WeekSales[7]));
@@ -175,7 +179,8 @@ void PlatformView(const TWorld& world, int32_t index, TProductStatusView& view)
     view.lbl_hw_cost = Number(platform.UnitCost);
     view.LBL_price = Number(platform.Price);
     view.Edit1 = view.LBL_price;
-    view.QProgressBar2_hypemeter = std::clamp((platform.Popularity + platform.Appeal) / 2, 0, MaxMeter);
+    view.QProgressBar2_hypemeter =
+        std::clamp((platform.Popularity + platform.Appeal) / 2, 0, MaxMeter);
     view.LBL_stock = Number(WarehouseStock(world, index, 0, ptPlatform));
     view.BMPButton2 = !view.Released;
     view.BMPButton3 = true;
@@ -307,8 +312,8 @@ TProductStatusView ProductStatusView(const TWorld& world, int32_t key, int32_t r
         if (!TPlatformTable::InRange(key) || world.Platforms[key].Name.Str().empty())
             return view;
         view.Exists = view.Platform = true;
-        view.Released = product ? product->Released != 0
-                                : world.Platforms[key].ReleasedByPlayer != 0;
+        view.Released =
+            product ? product->Released != 0 : world.Platforms[key].ReleasedByPlayer != 0;
         PlatformView(world, key, view);
         return view;
     }

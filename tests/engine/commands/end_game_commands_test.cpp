@@ -58,9 +58,16 @@ TEST(FinalScore, TermsAndTheirLimits)
         {"the money term stops at 5000", 0, 0, 0, 0, 1'000'000'000'000, 0, 2010, 0, 1, 5000},
         {"money rounds down to 10,000s", 0, 0, 0, 0, 129'999, 0, 2000, 0, 1, 12},
         {"cash below the loan subtracts nothing", 1, 0, 0, 0, 100'000, 2'000'000, 2000, 0, 1, 1000},
+        // A level-2 start in 1995 with a factory on a $4 M loan, value 2 and
+        // no board (26 points): while the cash stays below the loan only the
+        // buildings and points count, 4 x (2000 + 384), five weeks in as
+        // two years and a larger loan later.
+        {"five weeks in", 1, 0, 0, 1, 2'150'000, 4'000'000, 1995, 26, 2, 9536},
+        {"two years on", 1, 0, 0, 1, 3'900'000, 6'650'000, 1997, 26, 2, 9536},
         {"debt far beyond the cash", 1, 0, 0, 0, Int64Min, 1, 2000, 0, 1, 1000},
         {"cash equal to the loan", 1, 0, 0, 0, 500'000, 500'000, 2000, 0, 1, 1000},
-        {"a negative loan at the top of the cash range", 0, 0, 0, 0, Int64Max, -5, 2000, 0, 1, 5000},
+        {"a negative loan at the top of the cash range", 0, 0, 0, 0, Int64Max, -5, 2000, 0, 1,
+         5000},
         {"start-up points divide 10,000, truncating", 0, 0, 0, 0, 0, 0, 2000, 3, 1, 3333},
         {"no start-up points earn nothing", 1, 0, 0, 0, 0, 0, 2000, 0, 1, 1000},
         {"level 3 multiplies by nine", 1, 0, 0, 0, 0, 0, 2000, 0, 3, 9000},
@@ -104,10 +111,7 @@ protected:
     }
 
     std::string File() const { return dir.file("hs.tmp"); }
-    void Store(const std::string& bytes) const
-    {
-        std::ofstream(File(), std::ios::binary) << bytes;
-    }
+    void Store(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
     std::string Stored() const
     {
         std::ifstream in(File(), std::ios::binary);
@@ -150,7 +154,8 @@ TEST_F(RecordFinalScoreTest, AnEqualOrHigherStoredScoreIsKept)
 {
     // The same 3500 without its line end, and a higher score: a rewrite of
     // either would change its bytes.
-    for (const std::string& before : {std::string("  \xF9\xFB\xF6\xF6"), std::string("\xF9\xFB\xF6\xF7")}) {
+    for (const std::string& before :
+         {std::string("  \xF9\xFB\xF6\xF6"), std::string("\xF9\xFB\xF6\xF7")}) {
         Store(before);
         const TFinalScoreResult result = RecordFinalScore(*world, 2000, dir.path());
         EXPECT_EQ(result.Score, 3500);
@@ -174,8 +179,7 @@ TEST_F(RecordFinalScoreTest, AScoreBeyondTheReadableRangeIsStoredAsItsMaximum)
 
 TEST_F(RecordFinalScoreTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSo)
 {
-    const TFinalScoreResult result =
-        RecordFinalScore(*world, 2000, dir.path() + "missing-folder/");
+    const TFinalScoreResult result = RecordFinalScore(*world, 2000, dir.path() + "missing-folder/");
     EXPECT_EQ(result.Score, 3500);
     EXPECT_FALSE(result.NewBest);
     EXPECT_TRUE(result.WriteFailed);

@@ -200,6 +200,10 @@ TEST_F(GameWizardCommands, AnUnplayableCoreIsNotCreated)
     const TCommandResult result = CreateGameCore(W());
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(W().Program.GameWizard.Page, wpCore);
+    // The refusal says why, not only the verdict the page already shows.
+    EXPECT_EQ(result.Text.rfind("Not playable: the design scores ", 0), 0u) << result.Text;
+    EXPECT_NE(result.Text.find("2D text games are out of date in 1988."), std::string::npos)
+        << result.Text;
 }
 
 TEST_F(GameWizardCommands, TheSettingsPageStartsWithTheCoresFiguresAndTheExtraPanel)

@@ -329,6 +329,7 @@ void TForm_product_status::FormShow()
 void TForm_product_status::dxButton3_oldClick()
 {
     const TPriceEntry entry = PriceFromText(Edit1->Text());
+    RefusedByNotice(PriceEntryNotice(entry));
     if (!entry.Valid)
         return;
     Edit1->SetText(entry.Text);

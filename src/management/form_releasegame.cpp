@@ -73,6 +73,8 @@ constexpr TControlSpec kReleaseGameLayout[] = {
     {ckLabel, "LBL_Procent", "", 164, 344, 40, 18, "", kReleaseGameFigure,
      Member<&Tform_releasegame::LBL_Procent>},
     {ckLabel, "Label7", "", 206, 344, 20, 18, "%", kReleaseGameFigure},
+    {ckLabel, "lbl_share_note", "", 12, 366, 490, 16, "", kReleaseGameText,
+     Member<&Tform_releasegame::lbl_share_note>},
     {ckEZTexturePanel, "EZTexturePanel1", "", 290, 66, 308, 262, "", kMarket},
     {ckLabel, "Label10", "EZTexturePanel1", 8, 6, 90, 16, "Region", kMarketBold},
     {ckLabel, "Label11", "EZTexturePanel1", 104, 6, 80, 16, "Sales", kMarketBold},
@@ -192,6 +194,7 @@ void Tform_releasegame::UpdateDistributionCost()
     Label2->SetCaption(view_.Label2);
     Label6->SetCaption(view_.Label6);
     LBL_Procent->SetCaption(view_.LBL_Procent);
+    lbl_share_note->SetCaption(view_.ShareNote);
     BMPButton1->setEnabled(view_.BMPButton1Enabled);
     BMPButton1->Showall();
 }

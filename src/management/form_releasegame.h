@@ -42,8 +42,9 @@ public:
 
     TLabel* Label2; // the game's title
     std::array<TdxCheckbox*, 9> RegionBoxes{};
-    TLabel* Label6;      // cost
-    TLabel* LBL_Procent; // share
+    TLabel* Label6;         // cost
+    TLabel* LBL_Procent;    // share
+    TLabel* lbl_share_note; // what the share is made of
     std::array<TLabel*, 9> StateLabels{};
     std::array<TLabel*, 9> PrognosisLabels{};
     std::array<TLabel*, 2> EasternRegionNames{};

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/services.h"
 #include "support/screen_driver.h"
+#include "support/screen_fit.h"
 #include "test_support.h"
 
 namespace {
@@ -184,6 +187,41 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
     EXPECT_EQ(Caption(Control("Label18")), "Page 1");
     EXPECT_EQ(Caption(Control("lbl_21_2")), "Zeta 128");
     ExpectTaskList(TaskTilesView(World(), {.software = 1}).ListBox1);
+}
+
+TEST_F(DesktopLists, ALongTimeLeavesTheTileReadable)
+{
+    // Four-figure week counts: the time keeps its closing bracket and the
+    // name starts after it, with the name's own room cut by no more than the
+    // time needs.
+    World().Projects[9].WorkNeeded = 140800; // 1394 weeks in hundreds of work
+    World().Projects[9].Name = "Headquarters 2";
+    World().Projects[6].WorkNeeded = 2000;
+    desktop.RefreshDesktop();
+    struct Case {
+        const char* tile;
+        const char* time;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"lbl_31", "(1394 Weeks)", "Headquarters 2"},
+        {"lbl_21", "", "Zeta 128"},
+        {"Lbl_1", "", "Star Quest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const auto* time = qobject_cast<const QLabel*>(Control(std::string(c.tile) + "_1"));
+        const auto* name = qobject_cast<const QLabel*>(Control(std::string(c.tile) + "_2"));
+        ASSERT_NE(time, nullptr);
+        ASSERT_NE(name, nullptr);
+        if (*c.time != 0)
+            EXPECT_EQ(time->text().toStdString(), c.time);
+        EXPECT_EQ(name->text().toStdString(), c.name);
+        EXPECT_EQ(vxtest::CutCaption(*time), std::vector<std::string>{});
+        EXPECT_EQ(vxtest::CutCaption(*name), std::vector<std::string>{});
+        const int timeEnds = time->x() + QFontMetrics(time->font()).horizontalAdvance(time->text());
+        EXPECT_LT(timeEnds, name->x()) << "the name starts inside the time";
+    }
 }
 
 TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)

@@ -144,14 +144,24 @@ TEST_F(ProductStatusScreen, ThePlatformPriceIsSetThroughTheWindow)
     EXPECT_EQ(Platform().Popularity, 24);
     EXPECT_EQ(Form().LBL_price->Caption(), "310");
 
-    // Below the lowest price: set to 50; text that is not a number: nothing.
-    ASSERT_TRUE(vxtest::Type(Form(), "Edit1", "40"));
+    // Taken as typed: no word about the price.
+    EXPECT_EQ(ui.Count("ShowNotice"), 0);
+
+    // Below the lowest price: set to 50, and the window says so; text that
+    // is not a number sets nothing, and the window says why.
+    ASSERT_TRUE(vxtest::Type(Form(), "Edit1", "30"));
     ASSERT_TRUE(vxtest::Click(Form(), "dxbutton3"));
     EXPECT_EQ(Platform().Price, 50);
     EXPECT_EQ(Form().Edit1->Text(), "50");
+    ASSERT_EQ(ui.Count("ShowNotice"), 1);
+    EXPECT_EQ(ui.Events().back().caption, "Set price");
+    EXPECT_EQ(ui.Events().back().text, "Prices run between 50 and 3000: the price is set to 50.");
     ASSERT_TRUE(vxtest::Type(Form(), "Edit1", "4x0"));
     ASSERT_TRUE(vxtest::Click(Form(), "dxbutton3"));
     EXPECT_EQ(Platform().Price, 50);
+    EXPECT_EQ(Form().Edit1->Text(), "4x0");
+    ASSERT_EQ(ui.Count("ShowNotice"), 2);
+    EXPECT_EQ(ui.Events().back().text, "Type the price as a whole number between 50 and 3000.");
     EXPECT_EQ(ui.Count("ShowBox"), 2);
 }
 

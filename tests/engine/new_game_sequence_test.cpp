@@ -221,6 +221,20 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
     EXPECT_EQ(ui.Count("ShowBox") + ui.Count("ShowDialogBox") + ui.Count("TradeShow"), 0);
 }
 
+TEST_F(NewGame, TheFounderOfALateStartIsTheAgeChosen)
+{
+    // The world is made in 1980 with the founder's record; the catch-up
+    // years age the job market, not the founder.
+    source.generate = [this](TWorld&, int32_t) {
+        Hire(1, "*you* (Ada)", epLeader, 0).Age = 20;
+        W().Employees[2].Age = 20;
+    };
+    settings.StartYear = 1995;
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    EXPECT_EQ(W().Employees[1].Age, 20);
+    EXPECT_EQ(W().Employees[2].Age, 20 + 14);
+}
+
 TEST_F(NewGame, TheWorldIsReadyAfterTheCatchUpAndBeforeTheClosingSteps)
 {
     struct Seen {
@@ -339,12 +353,33 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         EXPECT_EQ(W().Desktop.WeekCashChange, 0);
         EXPECT_EQ(W().Desktop.CashChangeRecorded, 0);
 
-        S().Cash -= 5000; // a week's wages after the start
+        S().Cash -= 5000;         // a week's wages after the start
         W().Run.CurrentWeek = 10; // no month restart
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
         EXPECT_EQ(W().Desktop.WeekCashChange, -5000);
         EXPECT_EQ(W().Desktop.MonthCashChange, -5000);
     }
+}
+
+TEST_F(NewGame, TheYearFigureOfALateStartCountsFromTheStartCash)
+{
+    // The catch-up resets the cash every tenth week; what its last weeks
+    // spend before the year end records the start year's cash must not show
+    // as the company's first loss.
+    settings.StartYear = 1985;
+    observer.onCatchUpWeekDone = [this] {
+        if (W().Run.CurrentYear == 1984 && W().Run.CurrentWeek == 51)
+            S().Cash -= 130000;
+    };
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    EXPECT_EQ(S().YearCash[1985], StartCash(settings));
+
+    S().Cash -= 5000; // the first week's spending
+    W().Run.CurrentWeek = 2;
+    ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
+    EXPECT_EQ(W().Desktop.WeekCashChange, -5000);
+    EXPECT_EQ(W().Desktop.MonthCashChange, -5000);
+    EXPECT_EQ(W().Desktop.YearCashChange, -5000);
 }
 
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)

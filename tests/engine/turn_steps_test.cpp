@@ -222,6 +222,33 @@ TEST_F(TurnSteps, AgeingAndRetirementOfThePlayersStaff)
     EXPECT_EQ(future.Age, 20);
 }
 
+TEST_F(TurnSteps, TheYearsBeforeALateStartAgeOnlyTheJobMarket)
+{
+    // The catch-up plays the years before the start year with the founder's
+    // record already made; the founder is the age chosen for the start.
+    W().Run.CurrentWeek = 52;
+    TEmployee& me = Hire(1, "*you* (Max)", epLeader, 0);
+    TEmployee& market = W().Employees[2];
+    struct Case {
+        TGamePhase phase;
+        uint8_t playerAge;
+        uint8_t marketAge;
+    };
+    const Case cases[] = {
+        {TGamePhase::CatchUp, 20, 31},
+        {TGamePhase::Playing, 21, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.phase));
+        me.Age = 20;
+        market.Age = 30;
+        W().Run.Phase = c.phase;
+        CheckRetirements(W());
+        EXPECT_EQ(me.Age, c.playerAge);
+        EXPECT_EQ(market.Age, c.marketAge);
+    }
+}
+
 TEST_F(TurnSteps, ThePlayerIsReplacedAfter95AndTheGameEnds)
 {
     W().Run.CurrentWeek = 52;

@@ -204,6 +204,9 @@ TEST_F(PublisherScreensTest, DistributionInTheRegionsTicked)
         // The stored default: every region ticked.
         EXPECT_EQ(Caption(form, "Label6"), "595000");
         EXPECT_EQ(Caption(form, "LBL_Procent"), "21");
+        // The deal's 12 % and 1 % for each of the nine regions.
+        EXPECT_EQ(Caption(form, "lbl_share_note"),
+                  "= 12 % agreed with the publisher + 1 % for each region ticked");
         EXPECT_TRUE(Shown(form, "dxCheckbox9"));
         vxtest::RenderToPng(form, "form_releasegame_1995");
         vxtest::Click(form, "URLtransparantLabel2"); // Clear all
@@ -243,6 +246,7 @@ TEST_F(PublisherScreensTest, DistributionBeforeNinetyOffersSevenRegions)
         EXPECT_FALSE(Ticked(form, "dxCheckbox9"));
         EXPECT_EQ(Caption(form, "Label6"), std::to_string(540'000 / 3));
         EXPECT_EQ(Caption(form, "LBL_Procent"), "0");
+        EXPECT_EQ(Caption(form, "lbl_share_note"), "You publish the game yourself: no share");
         vxtest::RenderToPng(form, "form_releasegame_1985");
         vxtest::Click(form, "BMPButton1");
     });

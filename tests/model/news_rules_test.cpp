@@ -97,9 +97,34 @@ TEST_F(NewsRulesTest, NewsFillsFirstFreeSlotAndCutsLongTexts)
     items[1].Headline.Assign("old");
     AddNews(world, nkHardware, std::string(50, 'h'), std::string(300, 't'));
     EXPECT_EQ(items[1].Headline.Str(), "old");
-    EXPECT_EQ(items[2].Headline.Str(), std::string(40, 'h'));
+    EXPECT_EQ(items[2].Headline.Str(), std::string(37, 'h') + "...");
     EXPECT_EQ(items[2].Text.Str(), std::string(255, 't'));
     EXPECT_TRUE(items[3].Headline.Empty());
+}
+
+TEST_F(NewsRulesTest, ALongHeadlineEndsWithAWholeWord)
+{
+    struct Case {
+        std::string headline;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Vexbox 64 cracker groups caught by police", "Vexbox 64 cracker groups caught by..."},
+        {"Zeta cracker groups caught by police", "Zeta cracker groups caught by police"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {"Caf\xE9 R\xE4tsel: \xFCn\xEFcode is the surprise hit of the year",
+         "Caf\xE9 R\xE4tsel: \xFCn\xEFcode is the surprise..."},
+        {"A " + std::string(45, 'w'), "A..."},
+        {std::string(36, 'y') + "   next word", std::string(36, 'y') + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headline);
+        world.GameState.NewsBoard[nkSoftware][1].Headline.Assign("");
+        AddNews(world, nkSoftware, c.headline, "text");
+        const std::string stored = world.GameState.NewsBoard[nkSoftware][1].Headline.Str();
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_LE(stored.size(), 40u);
+    }
 }
 
 TEST_F(NewsRulesTest, NewsOfUnknownKindIsIgnored)

@@ -1,6 +1,9 @@
 #include "desktop/pages/task_tiles.h"
 
+#include <algorithm>
 #include <deque>
+
+#include <QFontMetrics>
 
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_rows.h"
@@ -19,6 +22,7 @@ constexpr int FirstRowTop = 20;
 constexpr int RowHeight = 14;
 constexpr int TimeWidth = 64;
 constexpr int NameWidth = 122;
+constexpr int TimeGap = 4; // between a time and its name
 constexpr int OptionsWidth = 40;
 constexpr int LastTaskPage = 1;
 
@@ -122,6 +126,19 @@ void BindTiles(std::array<TTaskTiles::TTile, N>& tiles, const QObject& desktop, 
     }
 }
 
+// A time wider than its usual room (four-figure weeks) takes what it needs
+// from the name beside it, so neither is drawn over the other.
+void FitTimeAndName(const TTaskTiles::TTile& tile)
+{
+    TLabel& time = *tile.Time;
+    TURLtransparantLabel& name = *tile.Name;
+    const int right = time.x() + TimeWidth + NameWidth;
+    const int needed = QFontMetrics(time.font()).horizontalAdvance(time.text()) + TimeGap;
+    const int width = std::clamp(needed, TimeWidth, TimeWidth + NameWidth / 2);
+    time.resize(width, time.height());
+    name.setGeometry(time.x() + width, name.y(), right - time.x() - width, name.height());
+}
+
 template <size_t N>
 void Show(const std::array<TTaskTiles::TTile, N>& tiles, const std::array<TTaskTileView, N>& views)
 {
@@ -129,6 +146,7 @@ void Show(const std::array<TTaskTiles::TTile, N>& tiles, const std::array<TTaskT
         const TTaskTileView& view = views[i];
         tiles[i].Time->SetCaption(view.Time);
         tiles[i].Name->SetCaption(view.Name);
+        FitTimeAndName(tiles[i]);
         for (QObject* label :
              {static_cast<QObject*>(tiles[i].Time), static_cast<QObject*>(tiles[i].Name),
               static_cast<QObject*>(tiles[i].Options)})

@@ -67,11 +67,26 @@ TPriceEntry PriceFromText(std::string_view text)
     if (!ParseWholeNumber(trimmed, number))
         number = trimmed.front() == '-' ? INT64_MIN : INT64_MAX; // beyond 64 bits
     entry.Valid = true;
-    entry.Price = static_cast<int32_t>(
-        std::clamp<int64_t>(number, MinPlatformPrice, MaxPlatformPrice));
-    if (entry.Price != number)
+    entry.Price =
+        static_cast<int32_t>(std::clamp<int64_t>(number, MinPlatformPrice, MaxPlatformPrice));
+    entry.Limited = entry.Price != number;
+    if (entry.Limited)
         entry.Text = std::to_string(entry.Price);
     return entry;
+}
+
+TCommandResult PriceEntryNotice(const TPriceEntry& entry)
+{
+    const std::string range =
+        std::to_string(MinPlatformPrice) + " and " + std::to_string(MaxPlatformPrice);
+    if (!entry.Valid)
+        return TCommandResult::Refused("Set price",
+                                       "Type the price as a whole number between " + range + ".");
+    if (entry.Limited)
+        return TCommandResult::Refused("Set price", "Prices run between " + range +
+                                                        ": the price is set to " + entry.Text +
+                                                        ".");
+    return TCommandResult::Done();
 }
 
 bool IsPriceRaise(const TWorld& world, int32_t platform, int32_t price)
@@ -172,7 +187,8 @@ TCommandResult StartLowerCostTask(TWorld& world, int32_t platform, int32_t weeks
                                        "Only a platform on the market can be made cheaper.");
     if (!HasFreeProjectSlot(world))
         return TaskTableFull();
-    const std::string name = ("Cost " + PlatformName(world, platform)).substr(0, CostTaskNameLength);
+    const std::string name =
+        ("Cost " + PlatformName(world, platform)).substr(0, CostTaskNameLength);
     slot = CreateProject(world, name, pkPlatform, psLowerCost, weeks, platform, team);
     world.GameState.Teams[team].Task = slot;
     return TCommandResult::Done();

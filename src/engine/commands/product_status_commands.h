@@ -33,13 +33,20 @@ inline bool IsPlatformProduct(int32_t row)
 // box then shows. The number is read at full width before it is limited, so
 // a long row of digits becomes the highest price rather than a wrapped
 // 32-bit value. Valid is false, and the box keeps its text, for anything
-// that is not a whole number.
+// that is not a whole number. Limited is true when the number lay outside
+// the range and Price is the nearest end of it.
 struct TPriceEntry {
     bool Valid = false;
+    bool Limited = false;
     int32_t Price = 0;
     std::string Text;
 };
 TPriceEntry PriceFromText(std::string_view text);
+
+// What the window tells the player about an entry it cannot take as typed:
+// text that is not a whole number is refused, a number outside the range is
+// moved to its end. Ok for a number taken as typed.
+TCommandResult PriceEntryNotice(const TPriceEntry& entry);
 
 // True when the price is above the platform's current one: the window asks
 // before it raises a price, as a raise costs popularity.

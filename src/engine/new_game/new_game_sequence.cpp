@@ -150,8 +150,12 @@ void SetUpMarket(TGameState& state, int32_t location)
 // after every later update, rather than the database's count of all its games.
 void RecordFirstYearFigures(TWorld& world)
 {
-    if (TYearFigures::InRange(world.Run.CurrentYear))
+    // The catch-up's year end recorded whatever cash its last weeks left;
+    // the company's first year starts from its start cash.
+    if (TYearFigures::InRange(world.Run.CurrentYear)) {
         world.GameState.YearHired[world.Run.CurrentYear] = StartOfYearStaff(world);
+        world.GameState.YearCash[world.Run.CurrentYear] = Low32(world.GameState.Cash);
+    }
     RecountGenreActivity(world);
 }
 

@@ -311,6 +311,10 @@ void CheckRetirements(TWorld& world)
                 AgeOneYear(person.Age);
             continue;
         }
+        // The years before a late start pass before the company exists: its
+        // founder starts at the age chosen for the start year.
+        if (world.Run.CatchingUp())
+            continue;
         if (AgePlayerEmployee(world, index))
             playerReplaced = true;
     }

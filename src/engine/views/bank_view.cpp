@@ -25,17 +25,20 @@ TBankView BankView(const TWorld& world)
     view.LBL_max = FormatDollars(maximum);
     view.lbl_max_new_loan = FormatDollars(int64_t{maximum} - state.Loan);
     view.LBL_rate = std::to_string(LoanInterestRate(world));
-    view.LBL_bankcomment = BankComment(state.DebtWeeks);
+    view.LBL_bankcomment = BankComment(state.DebtWeeks, view.KxSpinButton1Enabled);
     return view;
 }
 
-std::string BankComment(int32_t debtWeeks)
+std::string BankComment(int32_t debtWeeks, bool canBorrow)
 {
     const char* const NoMoreLoan = "You will not be able to extend your loan amount. ";
     std::string comment = "Welcome to the bank Sir.\r\n";
     if (debtWeeks <= 0)
         return comment + "What can we do for you ?";
-    comment += NoMoreLoan;
+    // The weeks count while the account is in the red, also under the
+    // credit limit; the banker refuses more only when no loan is offered.
+    if (!canBorrow)
+        comment += NoMoreLoan;
     if (debtWeeks <= 5)
         return comment + "Would you like to bring down the loan ? ";
     if (debtWeeks <= 10)

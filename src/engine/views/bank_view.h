@@ -30,8 +30,9 @@ struct TBankView {
 
 TBankView BankView(const TWorld& world);
 
-// The banker's words after weeks over the credit limit.
-std::string BankComment(int32_t debtWeeks);
+// The banker's words after weeks in debt; he says he will not extend the
+// loan only when the borrow controls are closed.
+std::string BankComment(int32_t debtWeeks, bool canBorrow);
 
 // The chosen amounts kept within what the enabled controls allow; the
 // amounts of disabled controls are left as they are.

@@ -11,6 +11,21 @@ uint16_t SelectAllRegions(int32_t year)
     return OfferedRegions(year);
 }
 
+namespace {
+
+std::string ShareNote(const TWorld& world, int32_t slot)
+{
+    if (!TProjectTable::InRange(slot))
+        return "";
+    const TGameEntry& game = world.Projects[slot].Game;
+    if (game.PublishedByPlayer != 0)
+        return "You publish the game yourself: no share";
+    return "= " + std::to_string(game.PublisherShare) + " % agreed with the publisher + " +
+           std::to_string(world.GameState.GameLevel) + " % for each region ticked";
+}
+
+} // namespace
+
 TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t ticked)
 {
     TDistributionView view;
@@ -21,6 +36,7 @@ TDistributionView DistributionView(const TWorld& world, int32_t slot, uint16_t t
     view.Ticked = cost.Regions;
     view.Label6 = std::to_string(cost.Cost);
     view.LBL_Procent = std::to_string(cost.Share);
+    view.ShareNote = ShareNote(world, slot);
     view.BMPButton1Enabled = cost.Ready;
     const TDesktopView desktop = DesktopView(world);
     view.StateLabels = {desktop.LBL_world_state_USA,

@@ -19,6 +19,9 @@ struct TDistributionView {
     uint16_t Ticked = 0;     // the boxes ticked once regions not offered are cleared
     std::string Label6;      // the cost
     std::string LBL_Procent; // the share
+    // What the share is made of, under it: the publisher's share from the
+    // deal and what each region ticked adds.
+    std::string ShareNote;
     bool BMPButton1Enabled = false;
     // The desktop's market state per region (under "Sales") and forecast
     // (under "Future prognosis"), regions 1..9 in order.

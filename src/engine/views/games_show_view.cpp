@@ -69,7 +69,11 @@ TAwardStepView AwardStepView(const TWorld& world, const TGamesShowState& state)
     view.Label_players_items = PlayerItemsHeading;
     if (view.Step == asSummary) {
         view.SummaryVisible = true;
-        view.SummaryReport = state.AwardReport;
+        // A show without a booth and without an award of the player's
+        // leaves the report empty; the panel then says so.
+        view.SummaryReport = TrimChars(state.AwardReport, "\r\n ").empty()
+                                 ? std::string(NothingNoticedReport)
+                                 : state.AwardReport;
     }
     // Each category examined shows the player's games in it; a ranked one
     // shows its places too.

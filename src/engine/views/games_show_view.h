@@ -15,6 +15,10 @@ struct TWorld;
 
 // The heading Label_players_items starts with.
 inline constexpr const char* PlayerItemsHeading = "You have the following items in this category :";
+// The summary's report when the show noticed nothing of the player's.
+inline constexpr const char* NothingNoticedReport =
+    "Nothing of yours was noticed at this year's show: you had no booth showing a new game or "
+    "platform, and none of your games won a top 5 spot.";
 
 // One place label: "1. Title - Company (Platform)", red for the player's
 // own game. Empty when fewer candidates than places qualified.

@@ -212,8 +212,9 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
             Insert(list, {y, row, ShownValue(entry, mode)}, RankValue(entry, mode));
         }
     TTop100View view;
+    // The best-average list shows units a week, not units sold.
     view.Header = "Pos  " + FitToWidth("Game name", 20, ' ') + FitToWidth("Platform", 15, ' ') +
-                  "Year  " + "Units sold";
+                  "Year  " + (mode == TTop100Mode::BestAverage ? "Units/week" : "Units sold");
     int n = 0;
     for (const TTopEntry& top : list) {
         if (top.year == 0)

@@ -121,6 +121,21 @@ void AddWorldMilestone(TWorld& world, int32_t week, const std::string& text)
     AddMilestone(world.GameState.WorldMilestones, world.Run.CurrentYear, week, text);
 }
 
+std::string FitHeadline(const std::string& headline, size_t capacity)
+{
+    constexpr std::string_view Ellipsis = "...";
+    if (headline.size() <= capacity)
+        return headline;
+    if (capacity <= Ellipsis.size())
+        return headline.substr(0, capacity);
+    const size_t room = capacity - Ellipsis.size();
+    // The last whole word that leaves room for the ellipsis; a first word
+    // longer than that is cut.
+    const size_t blank = headline.rfind(' ', room);
+    const size_t keep = blank != std::string::npos && blank > 0 ? blank : room;
+    return TrimCharRight(headline.substr(0, keep), ' ') + std::string(Ellipsis);
+}
+
 void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std::string& text)
 {
     if (kind < nkFinancial || kind > nkHardware)
@@ -136,7 +151,7 @@ void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std
         slot = NewsItemsPerKind;
     }
     TNewsItem& item = items[slot];
-    item.Headline.Assign(headline);
+    item.Headline.Assign(FitHeadline(headline, item.Headline.Capacity));
     item.Text.Assign(text);
     item.Date.Assign(NewsDateText(world.Run.CurrentYear, world.Run.CurrentWeek));
 }

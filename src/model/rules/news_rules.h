@@ -3,6 +3,7 @@
 // texts that the weekly steps put into news items. Dates in these texts use
 // fixed English month names, whatever the machine's locale.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,9 @@ void AddWorldMilestone(TWorld& world, int32_t week, const std::string& text);
 // the kind's four slots are used, the oldest item is dropped. A kind outside
 // 1..3 is ignored.
 void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std::string& text);
+// A headline longer than the news board holds ends with its last whole word
+// and "...", so the board never shows half a word.
+std::string FitHeadline(const std::string& headline, size_t capacity);
 
 // One of the five world-economy headlines of an economy level 0..10, chosen
 // at random (levels outside clamp to the nearest end).

@@ -61,28 +61,32 @@ TEST(PriceFromText, WholeNumbersAreKeptWithinThePriceRange)
         bool valid;
         int32_t price;
         const char* shown;
+        const char* notice; // "" when the number is taken as typed
     };
+    const char* const limited50 = "Prices run between 50 and 3000: the price is set to 50.";
+    const char* const limited3000 = "Prices run between 50 and 3000: the price is set to 3000.";
+    const char* const notANumber = "Type the price as a whole number between 50 and 3000.";
     const Case cases[] = {
-        {"40", true, 50, "50"},
-        {"3500", true, 3000, "3000"},
-        {"50", true, 50, "50"},
-        {"3000", true, 3000, "3000"},
-        {"1200", true, 1200, "1200"},
-        {" 700 ", true, 700, " 700 "},
-        {"+700", true, 700, "+700"},
-        {"-5", true, 50, "50"},
+        {"40", true, 50, "50", limited50},
+        {"3500", true, 3000, "3000", limited3000},
+        {"50", true, 50, "50", ""},
+        {"3000", true, 3000, "3000", ""},
+        {"1200", true, 1200, "1200", ""},
+        {" 700 ", true, 700, " 700 ", ""},
+        {"+700", true, 700, "+700", ""},
+        {"-5", true, 50, "50", limited50},
         // Beyond 32 bits: read whole, then limited (a 32-bit read would wrap
         // 4294967346 to 50 and 4294967295 to -1).
-        {"4294967346", true, 3000, "3000"},
-        {"99999999999", true, 3000, "3000"},
-        {"-99999999999", true, 50, "50"},
-        {"123456789012345678901234567890", true, 3000, "3000"},
-        {"-123456789012345678901234567890", true, 50, "50"},
-        {"", false, 0, ""},
-        {"   ", false, 0, "   "},
-        {"12a", false, 0, "12a"},
-        {"1,000", false, 0, "1,000"},
-        {"abc", false, 0, "abc"},
+        {"4294967346", true, 3000, "3000", limited3000},
+        {"99999999999", true, 3000, "3000", limited3000},
+        {"-99999999999", true, 50, "50", limited50},
+        {"123456789012345678901234567890", true, 3000, "3000", limited3000},
+        {"-123456789012345678901234567890", true, 50, "50", limited50},
+        {"", false, 0, "", notANumber},
+        {"   ", false, 0, "   ", notANumber},
+        {"12a", false, 0, "12a", notANumber},
+        {"1,000", false, 0, "1,000", notANumber},
+        {"abc", false, 0, "abc", notANumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
@@ -92,6 +96,12 @@ TEST(PriceFromText, WholeNumbersAreKeptWithinThePriceRange)
             EXPECT_EQ(entry.Price, c.price);
         }
         EXPECT_EQ(entry.Text, c.shown);
+        const TCommandResult notice = PriceEntryNotice(entry);
+        EXPECT_EQ(notice.Ok, *c.notice == 0);
+        EXPECT_EQ(notice.Text, c.notice);
+        if (!notice.Ok) {
+            EXPECT_EQ(notice.Caption, "Set price");
+        }
     }
 }
 
@@ -281,8 +291,10 @@ TEST_F(ProductStatusCommands, AFullTaskTableRefusesTheTask)
     for (int slot = 1; slot <= MaxProjects; ++slot)
         world->Projects[slot].Name = "Busy";
     int32_t slot = -1;
-    ExpectRefused(StartLowerCostTask(*world, ProductStatusOrion, 12, Team, slot), TaskTableFullCaption);
-    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, Team, 0, 0, slot),
+    ExpectRefused(StartLowerCostTask(*world, ProductStatusOrion, 12, Team, slot),
+                  TaskTableFullCaption);
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre,
+                                  TEngineTask::Update, Team, 0, 0, slot),
                   TaskTableFullCaption);
     EXPECT_EQ(world->GameState.Teams[Team].Task, 0);
 }
@@ -298,14 +310,10 @@ TEST_F(ProductStatusCommands, EngineTaskWork)
     };
     const Case cases[] = {
         {TEngineTask::Update, 4, 2, 39, 300}, // (40 - 39) x 150 is below the least work
-        {TEngineTask::Update, 4, 2, 38, 300},
-        {TEngineTask::Update, 4, 2, 37, 450},
-        {TEngineTask::Update, 4, 2, 30, 1500},
-        {TEngineTask::Update, 4, 2, 0, 6000},
-        {TEngineTask::Upgrade, 4, 2, 30, 4000},
-        {TEngineTask::Upgrade, 9, 2, 30, 9000},
-        {TEngineTask::GenreUpgrade, 4, 2, 30, 2000},
-        {TEngineTask::GenreUpgrade, 4, 4, 30, 4000},
+        {TEngineTask::Update, 4, 2, 38, 300},        {TEngineTask::Update, 4, 2, 37, 450},
+        {TEngineTask::Update, 4, 2, 30, 1500},       {TEngineTask::Update, 4, 2, 0, 6000},
+        {TEngineTask::Upgrade, 4, 2, 30, 4000},      {TEngineTask::Upgrade, 9, 2, 30, 9000},
+        {TEngineTask::GenreUpgrade, 4, 2, 30, 2000}, {TEngineTask::GenreUpgrade, 4, 4, 30, 4000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.task) << " " << int(c.codeLevel) << " "
@@ -342,10 +350,11 @@ TEST_F(ProductStatusCommands, AnEngineAtItsHighestLevelIsRefused)
         Engine().UpdateLevel = c.updateLevel;
         world->Employees[Leader].Programming = 10;
         world->Employees[Leader].Design = 10;
-        const TCommandResult allowed = EngineTaskAllowed(*world, ProductStatusOrion, ProductStatusGenre, c.task);
+        const TCommandResult allowed =
+            EngineTaskAllowed(*world, ProductStatusOrion, ProductStatusGenre, c.task);
         int32_t slot = -1;
-        const TCommandResult started =
-            StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 0, 0, slot);
+        const TCommandResult started = StartEngineTask(
+            *world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 0, 0, slot);
         if (c.caption) {
             ExpectRefused(allowed, c.caption);
             ExpectRefused(started, c.caption);
@@ -357,8 +366,9 @@ TEST_F(ProductStatusCommands, AnEngineAtItsHighestLevelIsRefused)
         }
     }
     ExpectRefused(EngineTaskAllowed(*world, 0, ProductStatusGenre, TEngineTask::Update), "Engine");
-    ExpectRefused(EngineTaskAllowed(*world, ProductStatusOrion, EngineGridSize + 1, TEngineTask::Update),
-                  "Engine");
+    ExpectRefused(
+        EngineTaskAllowed(*world, ProductStatusOrion, EngineGridSize + 1, TEngineTask::Update),
+        "Engine");
 }
 
 TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
@@ -376,13 +386,16 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
     const Case cases[] = {
         {"programming 5 for level 5", TEngineTask::Upgrade, 5, 1, 0, 0, true},
         {"programming 4 for level 5", TEngineTask::Upgrade, 4, 10, 0, 0, false},
-        {"programming 4 on his favourite platform", TEngineTask::Upgrade, 4, 1, ProductStatusOrion, 0, true},
-        {"programming 3 on his favourite platform", TEngineTask::Upgrade, 3, 1, ProductStatusOrion, 0, false},
+        {"programming 4 on his favourite platform", TEngineTask::Upgrade, 4, 1, ProductStatusOrion,
+         0, true},
+        {"programming 3 on his favourite platform", TEngineTask::Upgrade, 3, 1, ProductStatusOrion,
+         0, false},
         {"design 3 for genre level 3", TEngineTask::GenreUpgrade, 1, 3, 0, 0, true},
         {"design 2 for genre level 3", TEngineTask::GenreUpgrade, 10, 2, 0, 0, false},
-        {"design 2 in his favourite genre", TEngineTask::GenreUpgrade, 1, 2, 0, ProductStatusGenre, true},
-        {"favourite platform does not help design", TEngineTask::GenreUpgrade, 1, 2, ProductStatusOrion, 0,
-         false},
+        {"design 2 in his favourite genre", TEngineTask::GenreUpgrade, 1, 2, 0, ProductStatusGenre,
+         true},
+        {"favourite platform does not help design", TEngineTask::GenreUpgrade, 1, 2,
+         ProductStatusOrion, 0, false},
         {"the update asks no skill", TEngineTask::Update, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -393,8 +406,8 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
         leader.FavouritePlatform = c.favouritePlatform;
         leader.FavouriteGenre = c.favouriteGenre;
         int32_t slot = -1;
-        const TCommandResult result =
-            StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 0, 0, slot);
+        const TCommandResult result = StartEngineTask(*world, ProductStatusOrion,
+                                                      ProductStatusGenre, c.task, Team, 0, 0, slot);
         if (c.started) {
             EXPECT_TRUE(result.Ok);
             ClearProjectSlot(*world, slot);
@@ -411,12 +424,15 @@ TEST_F(ProductStatusCommands, TheLeaderMustBeAbleToLeadTheUpgrade)
 TEST_F(ProductStatusCommands, AnEngineTaskWithoutALeaderIsRefused)
 {
     int32_t slot = -1;
-    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, 0, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre,
+                                  TEngineTask::Update, 0, 0, 0, slot),
                   "No team leader assigned");
-    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, 9, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre,
+                                  TEngineTask::Update, 9, 0, 0, slot),
                   "No team leader assigned");
     world->GameState.Teams[Team].Task = 5;
-    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, TEngineTask::Update, Team, 0, 0, slot),
+    ExpectRefused(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre,
+                                  TEngineTask::Update, Team, 0, 0, slot),
                   "No Teams selected");
     world->GameState.Teams[Team].Task = 0;
     EXPECT_TRUE(NoTaskStarted());
@@ -443,7 +459,9 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int32_t slot = -1;
-        ASSERT_TRUE(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team, 1991, 17, slot).Ok);
+        ASSERT_TRUE(StartEngineTask(*world, ProductStatusOrion, ProductStatusGenre, c.task, Team,
+                                    1991, 17, slot)
+                        .Ok);
         const TProject& task = world->Projects[slot];
         EXPECT_EQ(task.Name.Str(), c.name);
         EXPECT_EQ(task.Kind, pkEngine);
@@ -455,7 +473,8 @@ TEST_F(ProductStatusCommands, AnEngineTaskCarriesTheChangedEngine)
         EXPECT_EQ(task.Engine.PlatformCodeLevel, c.codeLevel);
         EXPECT_EQ(task.Engine.GenreLevel, c.genreLevel);
         EXPECT_EQ(task.Engine.UpdateLevel, c.updateLevel);
-        EXPECT_EQ(task.Engine.Score, EngineUpgradeValue(*world, ProductStatusOrion, ProductStatusGenre));
+        EXPECT_EQ(task.Engine.Score,
+                  EngineUpgradeValue(*world, ProductStatusOrion, ProductStatusGenre));
         EXPECT_EQ(task.Game.ReleaseYear, c.dealYear);
         EXPECT_EQ(task.Game.ReleaseWeek, c.dealRow);
         // The engine itself is unchanged until the task is done.

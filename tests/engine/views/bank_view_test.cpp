@@ -90,27 +90,51 @@ TEST_F(BankViewTest, NoLoanShowsRateZeroAndADebtShowsAsNegative)
     EXPECT_EQ(view.lbl_max_new_loan, "$10,000,000");
 }
 
-TEST_F(BankViewTest, TheBankerGrowsSternerWithTheWeeksOverTheLimit)
+TEST_F(BankViewTest, TheBankerGrowsSternerWithTheWeeksInDebt)
 {
+    // The weeks count while the account is negative, under the limit as
+    // well as over it; the banker refuses more credit only when the borrow
+    // controls are closed, since "Borrow now" lends whatever room is left.
     const std::string welcome = "Welcome to the bank Sir.\r\n";
     const std::string noMore = "You will not be able to extend your loan amount. ";
+    const int32_t atTheLimit = CreditMaximum;
+    const int32_t withRoom = 2000000;
     struct Case {
         int32_t weeks;
+        int32_t loan;
         std::string comment;
     };
     const Case cases[] = {
-        {0, welcome + "What can we do for you ?"},
-        {1, welcome + noMore + "Would you like to bring down the loan ? "},
-        {5, welcome + noMore + "Would you like to bring down the loan ? "},
-        {6, welcome + noMore + "You will have to bring down the loan in the next few months ? "},
-        {10, welcome + noMore + "You will have to bring down the loan in the next few months ? "},
-        {11, welcome + noMore + "Please make sure you bring down your bank loan very soon ? "},
-        {16, welcome + noMore + "Please make sure you bring down your bank loan very soon ? "},
-        {17, welcome + noMore + "Make sure you bring down your bank loan now ? "},
+        {0, atTheLimit, welcome + "What can we do for you ?"},
+        {0, withRoom, welcome + "What can we do for you ?"},
+        {1, atTheLimit, welcome + noMore + "Would you like to bring down the loan ? "},
+        {5, atTheLimit, welcome + noMore + "Would you like to bring down the loan ? "},
+        {6, atTheLimit,
+         welcome + noMore + "You will have to bring down the loan in the next few months ? "},
+        {10, atTheLimit,
+         welcome + noMore + "You will have to bring down the loan in the next few months ? "},
+        {11, atTheLimit,
+         welcome + noMore + "Please make sure you bring down your bank loan very soon ? "},
+        {16, atTheLimit,
+         welcome + noMore + "Please make sure you bring down your bank loan very soon ? "},
+        {17, atTheLimit, welcome + noMore + "Make sure you bring down your bank loan now ? "},
+        {3, withRoom, welcome + "Would you like to bring down the loan ? "},
+        {8, withRoom, welcome + "You will have to bring down the loan in the next few months ? "},
+        {12, withRoom, welcome + "Please make sure you bring down your bank loan very soon ? "},
+        {18, withRoom, welcome + "Make sure you bring down your bank loan now ? "},
+        // Room of exactly one step keeps the controls closed.
+        {3, CreditMaximum - 50000, welcome + noMore + "Would you like to bring down the loan ? "},
     };
     for (const Case& c : cases) {
         world->GameState.DebtWeeks = c.weeks;
-        EXPECT_EQ(BankView(*world).LBL_bankcomment, c.comment) << c.weeks;
+        world->GameState.Loan = c.loan;
+        world->GameState.Cash = -100000;
+        const TBankView view = BankView(*world);
+        EXPECT_EQ(view.LBL_bankcomment, c.comment) << c.weeks << " weeks, loan " << c.loan;
+        if (c.weeks > 0) {
+            EXPECT_EQ(view.KxSpinButton1Enabled, c.comment.find(noMore) == std::string::npos)
+                << c.weeks << " weeks, loan " << c.loan;
+        }
     }
 }
 

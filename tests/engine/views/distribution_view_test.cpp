@@ -51,21 +51,28 @@ TEST_F(DistributionViewTest, CostAndShare)
         uint16_t regions;
         int32_t cost;
         int32_t share;
+        const char* note; // what the share is made of
     };
+    const char* const inHouse = "You publish the game yourself: no share";
     const Case cases[] = {
-        {"nine regions at level 1", 1995, 1, 12, false, 0, AllNineRegions, 511, 595'000, 21},
-        {"nine regions at level 3", 1995, 3, 12, false, 0, AllNineRegions, 511, 1'785'000, 39},
+        {"nine regions at level 1", 1995, 1, 12, false, 0, AllNineRegions, 511, 595'000, 21,
+         "= 12 % agreed with the publisher + 1 % for each region ticked"},
+        {"nine regions at level 3", 1995, 3, 12, false, 0, AllNineRegions, 511, 1'785'000, 39,
+         "= 12 % agreed with the publisher + 3 % for each region ticked"},
         {"before 1990 only seven are sold", 1985, 1, 12, false, 0, AllNineRegions, SevenRegions,
-         540'000, 19},
-        {"1989 is still before", 1989, 1, 0, false, 0, AllNineRegions, SevenRegions, 540'000, 7},
+         540'000, 19, "= 12 % agreed with the publisher + 1 % for each region ticked"},
+        {"1989 is still before", 1989, 1, 0, false, 0, AllNineRegions, SevenRegions, 540'000, 7,
+         "= 0 % agreed with the publisher + 1 % for each region ticked"},
         {"in-house with building level 2", 1995, 1, 12, true, 2, AllNineRegions, 511, 595'000 / 3,
-         0},
+         0, inHouse},
         {"in-house with one level pays half", 1995, 2, 0, true, 1, Scandinavia, Scandinavia, 35'000,
-         0},
+         0, inHouse},
         {"Scandinavia alone at level 2", 1995, 2, 12, false, 0, Scandinavia, Scandinavia, 70'000,
-         14},
-        {"no region", 1995, 2, 12, false, 0, 0, 0, 0, 12},
-        {"bits beyond the nine regions are dropped", 1995, 1, 0, false, 0, 0xFE00, 0, 0, 0},
+         14, "= 12 % agreed with the publisher + 2 % for each region ticked"},
+        {"no region", 1995, 2, 12, false, 0, 0, 0, 0, 12,
+         "= 12 % agreed with the publisher + 2 % for each region ticked"},
+        {"bits beyond the nine regions are dropped", 1995, 1, 0, false, 0, 0xFE00, 0, 0, 0,
+         "= 0 % agreed with the publisher + 1 % for each region ticked"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +91,7 @@ TEST_F(DistributionViewTest, CostAndShare)
         EXPECT_EQ(view.Ticked, c.regions);
         EXPECT_EQ(view.Label6, std::to_string(c.cost));
         EXPECT_EQ(view.LBL_Procent, std::to_string(c.share));
+        EXPECT_EQ(view.ShareNote, c.note);
         EXPECT_EQ(view.BMPButton1Enabled, c.cost > 0);
         EXPECT_EQ(view.EasternBoxesVisible, c.year >= 1990);
     }

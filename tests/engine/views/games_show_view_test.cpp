@@ -163,11 +163,26 @@ TEST_F(GamesShowView, TheSummaryShowsTheReportAndNothingIsRanked)
 {
     AddGame("Rival", 50);
     show.AwardStep = asSummary;
-    show.AwardReport = "Quest got some positive publicity\r\n";
-    const TAwardStepView view = AwardStepView(*world, show);
-    EXPECT_TRUE(view.SummaryVisible);
-    EXPECT_EQ(view.SummaryReport, show.AwardReport);
-    EXPECT_TRUE(view.Rankings.empty());
+    struct Case {
+        const char* report;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Quest got some positive publicity\r\n", "Quest got some positive publicity\r\n"},
+        {"\r\nHit got a top 5 spot in one of the award shows. This could increase the sales",
+         "\r\nHit got a top 5 spot in one of the award shows. This could increase the sales"},
+        // No booth and no award: the panel is not left empty.
+        {"", "Nothing of yours was noticed at this year's show: you had no booth showing a new "
+             "game or platform, and none of your games won a top 5 spot."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        show.AwardReport = c.report;
+        const TAwardStepView view = AwardStepView(*world, show);
+        EXPECT_TRUE(view.SummaryVisible);
+        EXPECT_EQ(view.SummaryReport, c.shown);
+        EXPECT_TRUE(view.Rankings.empty());
+    }
 }
 
 } // namespace

@@ -232,11 +232,11 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
     };
     // Evergreen: placed by 30200 / 401 = 75, shows 30200 / 151 = 200.
     const Game evergreen{"Evergreen", 30'199, 400};
-    const Game flash{"Flash", 15'999, 99};   // 16000 / 100 = 160
+    const Game flash{"Flash", 15'999, 99};    // 16000 / 100 = 160
     const Game steady{"Steady", 18'119, 150}; // 18120 / 151 = 120
-    const Game hot{"Hot", 9'999, 9};         // 10000 / 10 = 1000
-    const Game unsold{"Unsold", 0, 0};       // (0 + 1) / (0 + 1) = 1
-    const Game odd{"Odd", 9, -5};            // weeks below 0 count as 0
+    const Game hot{"Hot", 9'999, 9};          // 10000 / 10 = 1000
+    const Game unsold{"Unsold", 0, 0};        // (0 + 1) / (0 + 1) = 1
+    const Game odd{"Odd", 9, -5};             // weeks below 0 count as 0
     struct Case {
         const char* what;
         std::vector<Game> games; // in the order the list meets them
@@ -244,7 +244,10 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
         std::vector<int64_t> values;
     };
     const Case cases[] = {
-        {"a long seller met first stays ahead", {evergreen, flash}, {"Evergreen", "Flash"}, {200, 160}},
+        {"a long seller met first stays ahead",
+         {evergreen, flash},
+         {"Evergreen", "Flash"},
+         {200, 160}},
         {"a long seller met later goes below a lower figure",
          {flash, evergreen},
          {"Flash", "Evergreen"},
@@ -265,6 +268,7 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
             AddGame(1980, ++row, game.title, game.units, 1, game.weeks);
         const TTop100View view = Top100List(*world, TTop100Mode::BestAverage, 0, 0);
         EXPECT_EQ(Titles(view), c.titles);
+        EXPECT_EQ(view.Header.substr(view.Header.size() - 10), "Units/week");
         std::vector<int64_t> values;
         for (const TTop100Row& shown : view.Rows)
             values.push_back(shown.Value);
@@ -291,7 +295,9 @@ TEST_F(StatisticsViewTest, YearAndPlatformLists)
                           {-5, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(Titles(Top100List(*world, TTop100Mode::Year, c.typed, 0)), c.titles);
+        const TTop100View view = Top100List(*world, TTop100Mode::Year, c.typed, 0);
+        EXPECT_EQ(Titles(view), c.titles);
+        EXPECT_EQ(view.Header.substr(view.Header.size() - 10), "Units sold");
     }
     EXPECT_EQ(ClampTop100Year(*world, 1700), 1978);
     EXPECT_EQ(ClampTop100Year(*world, 2500), 1982);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <random>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "model/text_helpers.h"
 
@@ -266,18 +272,125 @@ std::string ReadFailureText(int error, size_t maxBytes)
     return std::strerror(error);
 }
 
+namespace {
+
+constexpr const char* TemporaryMark = ".tmp-";
+constexpr size_t TemporaryTagLength = 6;
+constexpr char TemporaryTagLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string TemporaryTag()
+{
+    // Not the game's random numbers: a file name must not shift a replay.
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof TemporaryTagLetters - 2);
+    std::string tag(TemporaryTagLength, ' ');
+    for (char& c : tag)
+        c = TemporaryTagLetters[letter(generator)];
+    return tag;
+}
+
+bool IsTemporaryTag(std::string_view tag)
+{
+    return tag.size() == TemporaryTagLength &&
+           tag.find_first_not_of(TemporaryTagLetters) == std::string_view::npos;
+}
+
+void LockWholeFile(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// Creates and locks a new temporary beside the file. It is created with mode
+// 0666, so the kernel applies the umask as for any new file, and locked for
+// as long as it is written, which tells a cleaner that it is in use.
+int CreateTemporary(const std::string& fileName, std::string& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = fileName + TemporaryMark + TemporaryTag();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        LockWholeFile(fd);
+        // A cleaner may have taken it for a leftover between its creation
+        // and the lock; then it has no name any more.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The first write of a file in a run clears what a crash while writing it
+// left behind.
+void RemoveOrphanedTemporariesOnce(const std::string& fileName)
+{
+    static std::mutex guard;
+    static std::set<std::string> cleaned;
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        if (!cleaned.insert(fileName).second)
+            return;
+    }
+    RemoveOrphanedTemporaries(fileName);
+}
+
+} // namespace
+
+bool IsTemporaryOf(const std::string& entry, const std::string& fileName)
+{
+    const std::string prefix = std::filesystem::path(fileName).filename().string() + TemporaryMark;
+    return entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+           IsTemporaryTag(std::string_view(entry).substr(prefix.size()));
+}
+
+int RemoveOrphanedTemporaries(const std::string& fileName)
+{
+    const std::filesystem::path path(fileName);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    std::vector<std::string> found;
+    if (DIR* handle = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(handle))
+            if (IsTemporaryOf(entry->d_name, fileName))
+                found.push_back(IncludeBackslash(folder) + entry->d_name);
+        ::closedir(handle);
+    }
+    int removed = 0;
+    for (const std::string& temporary : found) {
+        // Only a regular file nobody holds locked: a writer holds its lock
+        // until the file is renamed, and a crashed writer's lock is gone.
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(temporary.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
                          bool syncToDisk)
 {
-    std::string temporary = fileName + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
+    RemoveOrphanedTemporariesOnce(fileName);
+    std::string temporary;
+    const int fd = CreateTemporary(fileName, temporary);
     if (fd < 0)
         return false;
     const auto* bytes = static_cast<const char*>(data);
     size_t written = 0;
     bool ok = true;
     while (written < size) {
-        ssize_t n = ::write(fd, bytes + written, size - written);
+        const ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             ok = false;
             break;
@@ -286,18 +399,11 @@ bool WriteFileAtomically(const std::string& fileName, const void* data, size_t s
     }
     if (syncToDisk)
         ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    // Keep the permissions an ordinary file would get, not mkstemp's 0600.
-    if (ok) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temporary.c_str(), 0666 & ~mask);
-    }
-    if (!ok || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    // Renamed while still locked, so no cleaner takes it for a leftover.
+    ok = ok && std::rename(temporary.c_str(), fileName.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return (::close(fd) == 0) && ok;
 }
 
 bool WriteFileAtomically(const std::string& fileName, const std::string& contents, bool syncToDisk)

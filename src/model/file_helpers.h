@@ -75,12 +75,24 @@ bool ReadWholeFile(const std::string& fileName, std::string& contents,
 // "is larger than N bytes" or the system's text for the error.
 std::string ReadFailureText(int error, size_t maxBytes = MaxWholeFileBytes);
 
-// Writes the bytes to a temporary file in the same folder and renames it over
-// the target, so the target is either the old or the new file, never half of
-// one. Returns false (and leaves the old file) on any failure. With
-// syncToDisk the data reaches the disk before the rename (saves); files that
-// are rewritten very often (the session log) may skip that.
+// Writes the bytes to a temporary file in the same folder, fileName +
+// ".tmp-" + six letters or digits, and renames it over the target, so the
+// target is either the old or the new file, never half of one. Returns false
+// (and leaves the old file) on any failure. With syncToDisk the data reaches
+// the disk before the rename (saves); files that are rewritten very often
+// (the session log) may skip that. The new file gets the mode any new file
+// gets under the process's umask, which stays untouched. The first write of
+// a file in a run removes the temporaries of that file a crash left.
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
                          bool syncToDisk = true);
 bool WriteFileAtomically(const std::string& fileName, const std::string& contents,
                          bool syncToDisk = true);
+
+// Whether a folder entry is one of WriteFileAtomically's temporaries for the
+// file: its name + ".tmp-" + six letters or digits.
+bool IsTemporaryOf(const std::string& entry, const std::string& fileName);
+
+// Removes the file's temporaries that no writer is writing (a writer holds
+// its temporary locked until the rename), i.e. those a crash left behind.
+// Returns how many were removed.
+int RemoveOrphanedTemporaries(const std::string& fileName);

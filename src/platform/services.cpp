@@ -192,6 +192,21 @@ bool MessageBox(const std::string& title, const std::string& text, bool askYesNo
     return true;
 }
 
+bool MessageBoxOver(QWidget* owner, const std::string& title, const std::string& text,
+                    bool askYesNo)
+{
+    if (messageBoxHook || !owner)
+        return MessageBox(title, text, askYesNo);
+    // A box with a parent window opens centred over it and stays above it;
+    // one without opens wherever the system puts it, possibly under the
+    // dialog it is about.
+    QMessageBox box(askYesNo ? QMessageBox::Question : QMessageBox::Information,
+                    TitleOrApplication(title), ToQt(text),
+                    askYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    owner->window());
+    return box.exec() == QMessageBox::Yes || !askYesNo;
+}
+
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText)
 {

@@ -10,6 +10,8 @@
 
 #include "platform/modal_result.h"
 
+class QWidget;
+
 // Runs the message loop for the given time, so timers and clicks go on; no
 // time once the program ends.
 void ProcessMessagesFor(int milliseconds);
@@ -28,6 +30,10 @@ void ShowMessage(const std::string& text);
 // A modal message box with a title; buttons "Yes"/"No" when askYesNo, else
 // "OK". Returns true for "Yes"/"OK".
 bool MessageBox(const std::string& title, const std::string& text, bool askYesNo);
+// The same box centred over the owner's window and kept above it, for a
+// box a dialog opens about itself (without an owner, as MessageBox).
+bool MessageBoxOver(QWidget* owner, const std::string& title, const std::string& text,
+                    bool askYesNo);
 // A modal one-line input box; returns the default when cancelled.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);

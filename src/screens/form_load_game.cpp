@@ -168,7 +168,15 @@ void TForm_load_game::ListBox1Click()
 
 void TForm_load_game::ShowPreview(const std::string& name)
 {
-    const auto preview = ReadSavePreview(IncludeBackslash(SaveFolder) + name);
+    std::string problem;
+    const auto preview = ReadSavePreview(IncludeBackslash(SaveFolder) + name, &problem);
+    if (!preview && !problem.empty()) {
+        // A preview file that is no regular file or far larger than any the
+        // game writes is not read; the panel says so instead of staying blank.
+        Label1->SetCaption("No preview:");
+        Label2->SetCaption("the file " + problem);
+        EZTexturePanel1->show();
+    }
     if (!preview)
         return;
     Label1->SetCaption(preview->companyName);
@@ -206,7 +214,7 @@ void TForm_load_game::dxButton1Click()
     TSaveToLoad save;
     const SaveCheck check = ReadSaveToLoad(SaveFolder, name, save);
     if (!check.ok) {
-        MessageBox(LoadErrorTitle, check.message, false);
+        MessageBoxOver(this, LoadErrorTitle, check.message, false);
         return;
     }
     ChosenName = name;

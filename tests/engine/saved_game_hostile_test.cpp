@@ -31,10 +31,12 @@
 #include "engine/rules/rival_releases.h"
 #include "engine/saves/save_file_set.h"
 #include "engine/saves/saved_game.h"
+#include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/platform_design.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
+#include "model/rules/project_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "support/world_bytes.h"
@@ -157,6 +159,13 @@ protected:
             return "new";
         return "mix";
     }
+
+    // Saves the played game, edits its record as each case says (with a
+    // matching check file) and loads it into a running game: each edit is
+    // refused with its problem and the running game stays as it was; a case
+    // without a problem loads.
+    template <typename Cases>
+    void ExpectEachRefusedWithTheWorldUnchanged(const Cases& cases, const TWorld* base = nullptr);
 
     vxtest::TempDir dir;
     std::string recordPath;
@@ -611,17 +620,29 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
         {"team spirit above 100", [&](TSaveGame& r) { r.GameState.Teams[5].Spirit = 101; },
          "TGameState.Teams[5].Spirit is 101, not -1000000..100"},
     };
+    ExpectEachRefusedWithTheWorldUnchanged(cases);
+}
+
+template <typename Cases>
+void HostileSave::ExpectEachRefusedWithTheWorldUnchanged(const Cases& cases, const TWorld* base)
+{
+    const TWorld& saved = base ? *base : *played;
     auto running = std::make_unique<TWorld>(*played);
     running->GameState.Cash = -42;
     const auto snapshot = vxtest::ByteCopyOf(*running);
     for (const TeamEditCase& e : cases) {
         SCOPED_TRACE(e.name);
-        SaveGame(*played, *playedInbox, dir.path(), Name);
+        SaveGame(saved, *playedInbox, dir.path(), Name);
         ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
         EditSavedRecord(recordPath, e.edit);
         RewriteCheckFile(recordPath);
         running->Run.CurrentYear = 1999;
         running->Run.CurrentWeek = 33;
+        if (e.problem.empty()) {
+            const SaveCheck check = VerifySavedGame(dir.path(), Name);
+            EXPECT_TRUE(check.ok) << check.message;
+            continue;
+        }
         try {
             LoadSavedGame(*running, dir.path(), Name);
             ADD_FAILURE() << "the edited save was loaded";
@@ -633,6 +654,100 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
         EXPECT_EQ(running->Run.CurrentYear, 1999);
         EXPECT_EQ(running->Run.CurrentWeek, 33);
     }
+}
+
+// Tasks that disagree with their teams, or of no known kind, and company
+// figures the turn multiplies or stores by: loaded, a task of a team that
+// does not exist fails the weekly check every week, a task its team does not
+// name never ends, and a team naming another task works on that one.
+TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
+{
+    // The player's first team starts a game as the game wizard starts one.
+    auto base = std::make_unique<TWorld>(*played);
+    const int32_t team = 1;
+    ASSERT_EQ(base->GameState.Teams[team].Task, 0);
+    const int32_t task = CreateProject(*base, "Game Space Race", pkGame, psNew, 0, 0, team);
+    ASSERT_GT(task, 0);
+    base->GameState.Teams[team].Task = task;
+    int32_t idle = 1; // a team without a task
+    while (idle == team || base->GameState.Teams[idle].Task != 0)
+        ++idle;
+    int32_t free = 1; // a free task slot
+    while (!base->Projects[free].Name.Empty())
+        ++free;
+    const int32_t student = base->GameState.Teams[team].Members[2];
+    ASSERT_NE(student, 0);
+    const std::string t = "Projects[" + std::to_string(task) + "].";
+    const std::string f = "Projects[" + std::to_string(free) + "].";
+    const auto teamTask = [](int32_t n) {
+        return "TGameState.Teams[" + std::to_string(n) + "].Task is ";
+    };
+    const auto study = [=](TSaveGame& r, int32_t person) {
+        r.Projects[free].Name.Assign("Study programming");
+        r.Projects[free].Index = free;
+        r.Projects[free].Kind = pkStudy;
+        r.Projects[free].SubKind = psStudyProgramming;
+        r.Projects[free].Team = person;
+    };
+    const auto s = [](int32_t value) { return std::to_string(value); };
+
+    const TeamEditCase cases[] = {
+        {"a game task of team 21", [&](TSaveGame& r) { r.Projects[task].Team = 21; },
+         t + "Team is 21, not -1..20"},
+        {"a game task of team 1000", [&](TSaveGame& r) { r.Projects[task].Team = 1000; },
+         t + "Team is 1000, not -1..20"},
+        {"a game task of team 5000", [&](TSaveGame& r) { r.Projects[task].Team = 5000; },
+         t + "Team is 5000, not -1..20"},
+        {"a game task of a team that names no task",
+         [&](TSaveGame& r) { r.Projects[task].Team = idle; },
+         t + "Team is " + s(idle) + ", but " + teamTask(idle) + "0"},
+        {"a game task without a team", [&](TSaveGame& r) { r.Projects[task].Team = -1; },
+         t + "Team is -1, but a game task needs a team"},
+        {"a second team naming the task",
+         [&](TSaveGame& r) { r.GameState.Teams[idle].Task = task; },
+         teamTask(idle) + s(task) + ", but " + t + "Team is " + s(team)},
+        {"a team naming a free task slot",
+         [&](TSaveGame& r) { r.GameState.Teams[idle].Task = free; },
+         teamTask(idle) + s(free) + ", a free task slot"},
+        {"a task of kind 255", [&](TSaveGame& r) { r.Projects[task].Kind = 255; },
+         t + "Kind is 255, which is no kind of task"},
+        {"a task of kind 9", [&](TSaveGame& r) { r.Projects[task].Kind = 9; },
+         t + "Kind is 9, which is no kind of task"},
+        {"a study task of no one", [&](TSaveGame& r) { study(r, 0); },
+         f + "Team is 0, not 1..5000"},
+        {"a study task of person 5001", [&](TSaveGame& r) { study(r, 5001); },
+         f + "Team is 5001, not 1..5000"},
+        {"a team working on a study task",
+         [&](TSaveGame& r) {
+             study(r, student);
+             r.GameState.Teams[idle].Task = free;
+         },
+         teamTask(idle) + s(free) + ", a study task, which no team works on"},
+        // A peripheral's bundle score is its level times ten times a weight.
+        {"controller level 5", [&](TSaveGame& r) { r.GameState.ControllerLevel = 5; },
+         "TGameState.ControllerLevel is 5, not 0..4"},
+        {"controller level 0x7FFFFFFF",
+         [&](TSaveGame& r) { r.GameState.ControllerLevel = INT32_MAX; },
+         "TGameState.ControllerLevel is 2147483647, not 0..4"},
+        {"casing level -1", [&](TSaveGame& r) { r.GameState.CasingLevel = -1; },
+         "TGameState.CasingLevel is -1, not 0..4"},
+        {"negative units in the warehouse",
+         [&](TSaveGame& r) { r.GameState.Warehouse[3].Units = -1; },
+         "TGameState.Warehouse[3].Units is -1, not 0..2147483647"},
+        // What the game itself writes loads.
+        {"a study task of one of the staff", [&](TSaveGame& r) { study(r, student); }, ""},
+        {"a building task with its contractor",
+         [&](TSaveGame& r) {
+             r.Projects[free].Name.Assign("Office");
+             r.Projects[free].Kind = pkOffice;
+             r.Projects[free].SubKind = psConstruction;
+             r.Projects[free].Team = 0;
+         },
+         ""},
+        {"top controller and casing levels",
+         [&](TSaveGame& r) { r.GameState.ControllerLevel = r.GameState.CasingLevel = 4; }, ""},
+    };
+    ExpectEachRefusedWithTheWorldUnchanged(cases, base.get());
 }
 
 // Values at the ends of their ranges, which a real long game stays far

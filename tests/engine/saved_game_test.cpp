@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "engine/database/grid_text_file.h"
 #include "engine/saves/save_record_check.h"
+#include "model/code_sets.h"
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
@@ -82,6 +84,32 @@ void FixPlatform(TPlatform& platform)
         Wrap(*figure, -1000000, 1000000);
     Wrap(platform.Price, 0, 1000000000);
     Wrap(platform.UnitCost, -1000000000, 1000000000);
+}
+
+// Every task of a known kind; a study task holds its student, the first
+// twenty other tasks are worked by teams 1..20 that name them back, and the
+// rest have no team (and are no game, which always has one).
+void GiveTasksToTeams(TWorld& world)
+{
+    static constexpr uint8_t kinds[] = {
+        pkGame,        pkPlatform,     pkEngine,     pkWarehouse, pkPublisherBuilding,
+        pkOffice,      pkHeadquarters, pkFactory,    pkStudy,     pkResearch,
+        pkApplication, pkChipCentre,   pkPeripherals};
+    int32_t team = 0;
+    for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
+        TProject& project = world.Projects[slot];
+        project.Kind = kinds[project.Kind % std::size(kinds)];
+        if (project.Kind == pkStudy) {
+            Wrap(project.Team, 1, MaxEmployees);
+        } else if (!project.Name.Empty() && team < TeamCount) {
+            project.Team = ++team;
+            world.GameState.Teams[team].Task = slot;
+        } else {
+            project.Team = -1;
+            if (project.Kind == pkGame)
+                project.Kind = pkApplication;
+        }
+    }
 }
 
 // Team t holds t % 5 people of the staff, numbered on from 1 (team 1 holds
@@ -169,7 +197,6 @@ void MakeLoadable(TWorld& world)
         FixText(project.Engine.Name);
         Wrap(project.Engine.Score, 0, 1000);
         Wrap(project.Engine.BaseValue, 0, 1000);
-        Wrap(project.Team, -1, MaxEmployees);
         Wrap(project.TargetPlatform, 0, MaxPlatforms);
         for (int k = 1; k <= 5; ++k)
             Wrap(project.ExtraPlatforms[k], 0, MaxPlatforms);
@@ -184,6 +211,8 @@ void MakeLoadable(TWorld& world)
     Wrap(state.PressLevel, 0, 4);
     Wrap(state.PublisherLevel, 0, 4);
     Wrap(state.FactoryLevel, 0, 3);
+    Wrap(state.ControllerLevel, 0, 4);
+    Wrap(state.CasingLevel, 0, 4);
     for (int32_t* level : {&state.GameTestCenterLevel, &state.SoundStudioLevel,
                            &state.HwTestCenterLevel, &state.PackagingCenterLevel})
         Wrap(*level, 0, 4);
@@ -220,11 +249,12 @@ void MakeLoadable(TWorld& world)
         Wrap(staff, 0, MaxEmployees);
     for (TTeam& team : state.Teams) {
         FixText(team.Name);
-        Wrap(team.Task, 0, MaxProjects);
+        team.Task = 0; // given below, with the tasks
         Wrap(team.StudyTime, 0, 100);
         Wrap(team.Spirit, 5, 100);
     }
     SeatTeams(world);
+    GiveTasksToTeams(world);
     for (TEngineGrid* grid : {&state.RivalEngines, &state.Engines})
         for (auto& row : *grid)
             for (TEngine& engine : row) {
@@ -235,6 +265,7 @@ void MakeLoadable(TWorld& world)
     for (TAssemblyLine& line : state.AssemblyLines)
         Wrap(line.Platform, -3, MaxPlatforms);
     for (TStockItem& item : state.Warehouse) {
+        Wrap(item.Units, 0, INT32_MAX);
         Wrap(item.Year, FirstGameYear, LastGameYear);
         Wrap(item.Game, 1, GameRowsPerYear);
     }

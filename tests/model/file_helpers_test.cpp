@@ -1,13 +1,21 @@
 #include "model/file_helpers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "support/fifo_guard.h"
 #include "test_support.h"
@@ -182,6 +190,114 @@ TEST(FileHelpers, WriteFileAtomicallyIntoMissingFolderFails)
     EXPECT_FALSE(WriteFileAtomically("/nonexistent-folder/x.txt", std::string("x")));
 }
 
+// Every umask() call of this program, the library's included, comes here
+// and is counted: setting the umask is process-wide, so a writer that sets
+// it, even for a moment, changes the mode of files other threads create.
+namespace {
+std::atomic<int> umaskCalls{0};
+} // namespace
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    ++umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
+
+namespace {
+
+// Sets the umask for a test and puts the old one back.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST(FileHelpers, WriteFileAtomicallyGivesTheUmaskModeWithoutTouchingTheUmask)
+{
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        vxtest::TempDir dir;
+        const UmaskScope scope(mask);
+        umaskCalls = 0;
+        ASSERT_TRUE(WriteFileAtomically(dir.file("vx3.con"), std::string("1\r\n0\r\n")));
+        EXPECT_EQ(umaskCalls.load(), 0);
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.file("vx3.con").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    }
+}
+
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A crash while a file is written leaves its temporary; the first write of
+// that file in the next run removes it, and nothing that is not one of its
+// temporaries.
+TEST(FileHelpers, TheFirstWriteOfAFileRemovesTheTemporariesACrashLeft)
+{
+    const struct {
+        const char* entry;
+        bool removed;
+    } cases[] = {
+        {"DB.txt.tmp-Ab3xYz", true},   {"DB.txt.tmp-000000", true},
+        {"DB.txt.tmp-Ab3xY", false},                                 // five characters
+        {"DB.txt.tmp-Ab3xYz7", false},                               // seven
+        {"DB.txt.tmp-Ab_x.z", false},                                // not letters and digits
+        {"DB.txt.tmp-", false},        {"db.txt.tmp-Ab3xYz", false}, // another file's
+        {"XDB.txt.tmp-Ab3xYz", false},                               // another file's
+        {"Vx3.tid.tmp-Ab3xYz", false},                               // another file's
+        {"DB.txt.bak", false},
+    };
+    vxtest::TempDir dir;
+    for (const auto& c : cases)
+        vxtest::WriteTextFile(dir.file(c.entry), "half written");
+    // A folder of that name is no temporary the writer made.
+    std::filesystem::create_directory(dir.file("DB.txt.tmp-Folder"));
+    ASSERT_TRUE(WriteFileAtomically(dir.file("DB.txt"), std::string("table")));
+    const std::set<std::string> left = EntriesOf(dir.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(left.count(c.entry), c.removed ? 0u : 1u) << c.entry;
+    EXPECT_EQ(left.count("DB.txt.tmp-Folder"), 1u);
+    EXPECT_EQ(vxtest::ReadTextFile(dir.file("DB.txt")), "table");
+}
+
+// The game's own writers, each with a leftover of its own file.
+TEST(FileHelpers, LeftoversOfEveryWriterAreRemoved)
+{
+    vxtest::TempDir dir;
+    const std::vector<std::string> names = {"DB.txt",       "Vx3.tid", "hs.tmp",
+                                            "Namstart.txt", "vx3.con", "vx3_session.log"};
+    for (const std::string& name : names)
+        vxtest::WriteTextFile(dir.file(name + ".tmp-q1W2e3"), "half written");
+    for (const std::string& name : names)
+        ASSERT_TRUE(WriteFileAtomically(dir.file(name), std::string("whole")));
+    EXPECT_EQ(EntriesOf(dir.path()), std::set<std::string>(names.begin(), names.end()));
+}
+
+// A temporary still being written is locked by its writer and kept; once
+// its writer is gone it is a leftover.
+TEST(FileHelpers, ATemporaryBeingWrittenIsKept)
+{
+    vxtest::TempDir dir;
+    const std::string temporary = dir.file("hs.tmp.tmp-Zz9Zz9");
+    vxtest::WriteTextFile(temporary, "being written");
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(RemoveOrphanedTemporaries(dir.file("hs.tmp")), 0);
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+    ::close(fd);
+    EXPECT_EQ(RemoveOrphanedTemporaries(dir.file("hs.tmp")), 1);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 TEST(FileHelpers, VersionTextHasFourNumbers)
 {
     auto parts = ExeVersionParts();
@@ -203,3 +319,4 @@ TEST(FileHelpers, NoDebuggerAttachedInATestRun)
 {
     EXPECT_FALSE(IdeAttached());
 }
+} // namespace

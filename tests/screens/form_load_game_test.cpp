@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/saves/saved_game.h"
@@ -192,6 +196,139 @@ TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
     ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton1")); // "Cancel"
     EXPECT_TRUE(dialog->ChosenName.empty());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// A file of the given size that takes no room on the disk.
+void SparseFile(const std::string& path, off_t size)
+{
+    std::filesystem::remove(path);
+    vxtest::WriteTextFile(path, "");
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(size));
+}
+
+// A check file is three short lines: a folder in its place is named as
+// such, and one far larger than any the game writes is not read.
+TEST_F(LoadGameDialogTest, CheckFilesThatAreNoFileOrTooLargeAreRefusedWithTheReason)
+{
+    const std::string changed = "Error. File is not valid. Dont change the files outside the game";
+    const std::string tooLarge = "Error. File is not a valid vx2 savegame, error:27\r\n\"" +
+                                 dir.file("Game.sav.tem") +
+                                 "\" could not be read: is larger than 4096 bytes";
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string message;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         changed + "\r\n\"" + dir.file("Game.sav.tem") + "\" is not a regular file"},
+        {"200 MB", [](const std::string& path) { SparseFile(path, off_t{200} << 20); }, tooLarge},
+        {"one byte above the limit", [](const std::string& path) { SparseFile(path, 4097); },
+         tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->Hide();
+        boxes.clear();
+        SaveSample("Game.sav", "Apex", 1, 1994, 12);
+        std::filesystem::remove(dir.file("Game.sav.tem"));
+        c.make(dir.file("Game.sav.tem"));
+        ShowDialog();
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Game.sav"));
+        ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load "
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Load Error");
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_TRUE(dialog->ChosenName.empty());
+        EXPECT_TRUE(dialog->isVisible());
+        std::filesystem::remove_all(dir.file("Game.sav.tem"));
+    }
+}
+
+// A click in the list reads the entry's preview: one far larger than the
+// few lines the game writes, or no file at all, is not read, and the panel
+// says why. The save itself still loads.
+TEST_F(LoadGameDialogTest, ClickingAnEntryWhosePreviewIsNoFileOrTooLargeSaysWhy)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string reason;
+    } cases[] = {
+        {"250 MB", [](const std::string& path) { SparseFile(path, off_t{250} << 20); },
+         "the file is larger than 4096 bytes"},
+        {"one byte above the limit", [](const std::string& path) { SparseFile(path, 4097); },
+         "the file is larger than 4096 bytes"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "the file is not a regular file"},
+    };
+    SaveSample("Apex.sav", "Apex Interactive", 1, 1994, 12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->Hide();
+        SaveSample("Game.sav", "Zenith Soft", 1, 1994, 12);
+        std::filesystem::remove(dir.file("Game.sav.nfo"));
+        c.make(dir.file("Game.sav.nfo"));
+        ShowDialog();
+        dialog->Timer1->SetEnabled(false); // the entries keep their plain names
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Game.sav"));
+        EXPECT_FALSE(dialog->EZTexturePanel1->isHidden());
+        // (Cut, so that a preview read whole does not fill the test's report.)
+        EXPECT_EQ(dialog->Label1->Caption().substr(0, 40), "No preview:");
+        EXPECT_EQ(dialog->Label2->Caption().substr(0, 40), c.reason);
+        EXPECT_EQ(dialog->Label3->Caption().substr(0, 40), "");
+        // Another entry previews as before.
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Apex.sav"));
+        EXPECT_EQ(dialog->Label1->Caption(), "Apex Interactive");
+        ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Game.sav"));
+        ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(dialog->ChosenName, "Game.sav");
+        std::filesystem::remove_all(dir.file("Game.sav.nfo"));
+    }
+    // A preview of the size the game writes, and one at the limit, show.
+    const std::string lines = "Big Name Co\r\nAnn Smith\r\n$1\r\n1994\r\n12\r\n";
+    vxtest::WriteTextFile(dir.file("Game.sav.nfo"), lines + std::string(4096 - lines.size(), ' '));
+    ShowDialog();
+    dialog->Timer1->SetEnabled(false);
+    ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Apex.sav"));
+    ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "Game.sav"));
+    EXPECT_EQ(dialog->Label1->Caption(), "Big Name Co");
+    EXPECT_EQ(dialog->Label4->Caption(), "1994");
+}
+
+// The "Load Error" box belongs to the dialog: it opens centred over it and
+// stays above it, wherever the dialog stands on the screen.
+TEST_F(LoadGameDialogTest, TheLoadErrorBoxOpensCentredOverTheDialog)
+{
+    SaveSample("NoCheck.sav", "Apex", 1, 1994, 12);
+    std::filesystem::remove(dir.file("NoCheck.sav.tem"));
+    SetMessageBoxHook(nullptr); // the real box
+    // Off the screen's centre, with room around it for the box.
+    dialog->move(300, 200);
+    ShowDialog();
+    ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "NoCheck.sav"));
+    QRect boxGeometry;
+    QWidget* boxParent = nullptr;
+    QString boxTitle;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        boxGeometry = box->frameGeometry();
+        boxParent = box->parentWidget();
+        boxTitle = box->windowTitle();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answer.start(10);
+    ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load "
+    ASSERT_FALSE(answer.isActive()) << "no box opened";
+    EXPECT_EQ(boxTitle, "Load Error");
+    EXPECT_EQ(boxParent, dialog.get());
+    const QPoint offset = boxGeometry.center() - dialog->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(LoadGameDialogTest, LoadWithoutASelectionGivesANotice)

@@ -1,5 +1,8 @@
 #include "engine/platform_design/platform_overview.h"
 
+#include <algorithm>
+
+#include "engine/commands/research_commands.h"
 #include "engine/platform_design/chip_choice.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"
@@ -92,12 +95,14 @@ uint8_t* CodeField(TPlatformDesign& design, int list)
 }
 
 // The bundle's score for a code: in-house parts score by the company's
-// level, bought-in ones by their quality.
+// level, bought-in ones by their quality. Research stops at the top level;
+// a level beyond it (only an edited save could hold one) counts as the top,
+// which also keeps the product and the sums of scores within 32 bits.
 int32_t BundleScore(uint8_t code, int32_t weight, int32_t level)
 {
     switch (code) {
     case bcInhouse:
-        return weight * level * 10;
+        return weight * std::clamp(level, 0, MaxDevelopmentLevel) * 10;
     case bcLowQuality:
         return weight * 10;
     case bcAverageQuality:
@@ -240,15 +245,15 @@ void ComputeBundles(const TWorld& world, TPlatformDesign& design, int32_t year)
         design.HardwareBundlePrice += 15;
     else if (controller == bcHighQuality)
         design.HardwareBundlePrice += 30;
-    design.HardwareBundleScore += BundleScore(
-        controller, ControllerWeight(design.DesignPlatformType), state.ControllerLevel);
+    design.HardwareBundleScore +=
+        BundleScore(controller, ControllerWeight(design.DesignPlatformType), state.ControllerLevel);
 
     const uint8_t casing = design.CasingBundle;
     static constexpr int32_t casingPrices[] = {5, 5, 10, 20, 30};
     if (casing <= bcHighQuality)
         design.HardwareBundlePrice += casingPrices[casing];
-    design.HardwareBundleScore += BundleScore(
-        casing, CasingWeight(design.DesignPlatformType, year), state.CasingLevel);
+    design.HardwareBundleScore +=
+        BundleScore(casing, CasingWeight(design.DesignPlatformType, year), state.CasingLevel);
 
     const int32_t appWeight = ApplicationWeight(design.DesignPlatformType);
     for (const int list :
@@ -379,8 +384,8 @@ void FillBundleGameLists(const TWorld& world, TPlatformDesign& design, int32_t y
             const int32_t rows = std::min<int32_t>(world.ReleaseCount[y], GameRowsPerYear);
             for (int32_t row = 1; row <= rows && n + 1 < BundleGameListSize; ++row) {
                 const TGameEntry& game = world.Games[y][row];
-                const bool taken = top ? game.ReviewScore > 90
-                                       : game.IsPlayerGame && game.ReviewScore > 50;
+                const bool taken =
+                    top ? game.ReviewScore > 90 : game.IsPlayerGame && game.ReviewScore > 50;
                 if (!taken)
                     continue;
                 list[n] = {game.Title.Str(), y, row, game.ReviewScore,
@@ -393,8 +398,8 @@ void FillBundleGameLists(const TWorld& world, TPlatformDesign& design, int32_t y
     walk(design.InhouseBundleGames, false);
 }
 
-std::vector<TBundleGameRow> BundleGameRows(
-    const TWorld& world, const std::array<TBundleGameEntry, BundleGameListSize>& list)
+std::vector<TBundleGameRow>
+BundleGameRows(const TWorld& world, const std::array<TBundleGameEntry, BundleGameListSize>& list)
 {
     std::vector<TBundleGameRow> rows;
     for (const TBundleGameEntry& entry : list) {

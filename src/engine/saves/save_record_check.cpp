@@ -1,11 +1,14 @@
 #include "engine/saves/save_record_check.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/commands/building_commands.h"
+#include "engine/commands/research_commands.h"
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/saves/save_game_record.h"
 #include "engine/saves/save_team_check.h"
+#include "model/code_sets.h"
 
 namespace {
 
@@ -124,6 +127,12 @@ public:
         if (Ok() && (value < low || value > high))
             problem_ = name() + " is " + std::to_string(value) + ", not " + std::to_string(low) +
                        ".." + std::to_string(high);
+    }
+
+    void Fail(std::string problem)
+    {
+        if (Ok())
+            problem_ = std::move(problem);
     }
 
     template <size_t N, typename NameFn> void Text(const ShortString<N>& text, NameFn name)
@@ -302,6 +311,62 @@ void CheckTables(RecordChecker& check, const TSaveGame& record)
     }
 }
 
+bool KnownTaskKind(uint8_t kind)
+{
+    switch (kind) {
+    case pkGame:
+    case pkPlatform:
+    case pkEngine:
+    case pkWarehouse:
+    case pkPublisherBuilding:
+    case pkOffice:
+    case pkHeadquarters:
+    case pkFactory:
+    case pkStudy:
+    case pkResearch:
+    case pkApplication:
+    case pkChipCentre:
+    case pkPeripherals:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string TeamTaskField(int32_t team)
+{
+    return "TGameState.Teams[" + std::to_string(team) + "].Task";
+}
+
+// Who works on task i. A study task holds its student; every other task
+// either no team (-1, or 0 for the contractor of a building) or the one
+// team whose Task names it back: the turn works a task by its team and
+// frees the team when the task ends, so a team that does not name the task
+// would leave it running for good. A game task always has its team.
+void CheckTaskTeam(RecordChecker& check, const TSaveGame& record, int32_t i)
+{
+    const TProject& project = record.Projects[i];
+    const std::string field = Indexed("Projects", i) + ".Team";
+    if (!check.Ok())
+        return;
+    if (project.Kind == pkStudy) {
+        check.Range(project.Team, 1, MaxEmployees, [&] { return field; });
+        return;
+    }
+    check.Range(project.Team, -1, TeamCount, [&] { return field; });
+    if (!check.Ok())
+        return;
+    const std::string is = field + " is " + std::to_string(project.Team);
+    if (project.Team < 1) {
+        if (project.Kind == pkGame)
+            check.Fail(is + ", but a game task needs a team");
+        return;
+    }
+    const int32_t named = record.GameState.Teams[project.Team].Task;
+    if (named != i)
+        check.Fail(is + ", but " + TeamTaskField(project.Team) + " is " + std::to_string(named));
+}
+
 void CheckProjects(RecordChecker& check, const TSaveGame& record)
 {
     for (int i = 1; i <= MaxProjects && check.Ok(); ++i) {
@@ -314,13 +379,34 @@ void CheckProjects(RecordChecker& check, const TSaveGame& record)
         CheckEngine(check, project.Engine, [&] { return name() + ".Engine"; });
         if (project.Name.Empty())
             continue;
-        // Teams 1..20, -1 for none; study and engine tasks hold a person.
-        check.Range(project.Team, -1, MaxEmployees, [&] { return name() + ".Team"; });
+        if (check.Ok() && !KnownTaskKind(project.Kind))
+            check.Fail(name() + ".Kind is " + std::to_string(project.Kind) +
+                       ", which is no kind of task");
+        CheckTaskTeam(check, record, i);
         check.Range(project.TargetPlatform, 0, MaxPlatforms,
                     [&] { return name() + ".TargetPlatform"; });
         for (int k = 1; k <= 5; ++k)
             check.Range(project.ExtraPlatforms[k], 0, MaxPlatforms,
                         [&] { return name() + Indexed(".ExtraPlatforms", k); });
+    }
+}
+
+// Each team's task is a running task that names the team back.
+void CheckTeamTasks(RecordChecker& check, const TSaveGame& record)
+{
+    for (int32_t t = 1; t <= TeamCount && check.Ok(); ++t) {
+        const int32_t task = record.GameState.Teams[t].Task;
+        if (task == 0)
+            continue;
+        const TProject& project = record.Projects[task];
+        const std::string is = TeamTaskField(t) + " is " + std::to_string(task);
+        if (project.Name.Empty())
+            check.Fail(is + ", a free task slot");
+        else if (project.Kind == pkStudy)
+            check.Fail(is + ", a study task, which no team works on");
+        else if (project.Team != t)
+            check.Fail(is + ", but " + Indexed("Projects", task) + ".Team is " +
+                       std::to_string(project.Team));
     }
 }
 
@@ -345,6 +431,11 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
                 [&] { return name("HwTestCenterLevel"); });
     check.Range(state.PackagingCenterLevel, 0, MaxFacilityLevel,
                 [&] { return name("PackagingCenterLevel"); });
+    // Each finished controller or casing project raises its level by one,
+    // and a project is offered only below the top level.
+    check.Range(state.ControllerLevel, 0, MaxDevelopmentLevel,
+                [&] { return name("ControllerLevel"); });
+    check.Range(state.CasingLevel, 0, MaxDevelopmentLevel, [&] { return name("CasingLevel"); });
     check.Range(state.ComputerShare, 0, 100, [&] { return name("ComputerShare"); });
     check.Range(state.ConsoleShare, 0, 100, [&] { return name("ConsoleShare"); });
     check.Range(state.HandheldShare, 0, 100, [&] { return name("HandheldShare"); });
@@ -428,6 +519,10 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
                     [&] { return name("AssemblyLines") + Indexed("", i) + ".Platform"; });
     for (int i = 1; i <= MaxWarehouseItems && check.Ok(); ++i) {
         const TStockItem& item = state.Warehouse[i];
+        // Sales never take more than the stock, and each turn ends by
+        // clearing the entries left empty.
+        check.Range(item.Units, 0, Int32Max,
+                    [&] { return name("Warehouse") + Indexed("", i) + ".Units"; });
         if (item.Units > 0)
             check.ProductKey(item.Year, item.Game,
                              [&] { return name("Warehouse") + Indexed("", i); });
@@ -469,5 +564,6 @@ std::string CheckSaveRecord(const TSaveGame& record)
     CheckCompanyRecord(check, record.GameState);
     CheckTables(check, record);
     CheckProjects(check, record);
+    CheckTeamTasks(check, record);
     return check.Ok() ? CheckSavedTeams(record) : check.Problem();
 }

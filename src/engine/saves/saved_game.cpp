@@ -75,10 +75,10 @@ uint32_t RecordCrc32(const TSaveGame& record)
 
 // The error code the load dialog shows, and on a second line what it means
 // for which file.
-std::string UnreadableFile(const std::string& path, int error)
+std::string UnreadableFile(const std::string& path, int error, size_t maxBytes = MaxWholeFileBytes)
 {
     return NotValidSavegame + std::to_string(error) + "\r\n\"" + path +
-           "\" could not be read: " + ReadFailureText(error);
+           "\" could not be read: " + ReadFailureText(error, maxBytes);
 }
 
 // A record or check file that is a FIFO, a device or a folder would block
@@ -296,12 +296,14 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
         return {false, std::string(NotValidChanged) + "\r\nThe last save of \"" + recordPath +
                            "\" could not be completed"};
     std::string checkText;
-    if (!FileExists(CheckFilePath(recordPath)))
+    const std::string checkPath = CheckFilePath(recordPath);
+    // A folder in its place is no missing check file: say what it is.
+    if (!RegularOrMissing(checkPath))
+        return {false, NotARegularFile(checkPath)};
+    if (!FileExists(checkPath))
         return {false, NotValidOldBuild};
-    if (!RegularOrMissing(CheckFilePath(recordPath)))
-        return {false, NotARegularFile(CheckFilePath(recordPath))};
-    if (!ReadWholeFile(CheckFilePath(recordPath), checkText))
-        return {false, UnreadableFile(CheckFilePath(recordPath), errno ? errno : EIO)};
+    if (!ReadWholeFile(checkPath, checkText, MaxCompanionFileBytes))
+        return {false, UnreadableFile(checkPath, errno ? errno : EIO, MaxCompanionFileBytes)};
     // A check file for records of another size comes from another build of
     // the game; its record is not read.
     const std::vector<std::string> lines = SplitLines(checkText);
@@ -413,12 +415,18 @@ std::string DefaultSaveGameName(const TGameState& state)
     return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";
 }
 
-std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)
+std::optional<SavePreview> ReadSavePreview(const std::string& recordPath, std::string* problem)
 {
     std::string text;
     const std::string path = PreviewFilePath(recordPath);
-    if (!FileExists(path) || !ReadWholeFile(path, text))
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
+    if (!ReadWholeFile(path, text, MaxCompanionFileBytes)) {
+        if (problem)
+            *problem = ReadFailureText(errno, MaxCompanionFileBytes);
+        return std::nullopt;
+    }
     const std::vector<std::string> lines = SplitLines(text);
     return SavePreview{LineOf(lines, 1), LineOf(lines, 2), LineOf(lines, 3), LineOf(lines, 4),
                        LineOf(lines, 5)};

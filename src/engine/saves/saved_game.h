@@ -9,6 +9,7 @@
 // Saving writes the four files as one unit (save_file_set.h): a failed or
 // interrupted save leaves the previous save or the new one, never a mix.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,12 @@ class SaveGameError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The most of a check file or a preview that is read: the game writes a few
+// short lines (well under 200 bytes), so anything larger is no companion of
+// a saved game, and reading it whole on every click in the load dialog
+// would cost seconds and memory.
+inline constexpr size_t MaxCompanionFileBytes = 4096;
 
 // The title of the message boxes of a refused load.
 inline constexpr const char* LoadErrorTitle = "Load Error";
@@ -119,7 +126,11 @@ struct SavePreview {
     std::string year;
     std::string week;
 };
-std::optional<SavePreview> ReadSavePreview(const std::string& recordPath);
+// Nothing when the preview file is missing or cannot be read; in the
+// second case `problem` (when given) says why, e.g. "is larger than 4096
+// bytes".
+std::optional<SavePreview> ReadSavePreview(const std::string& recordPath,
+                                           std::string* problem = nullptr);
 
 // Reads an inbox file into the inbox grid: its rows become the grid's rows
 // below the header row, with as many columns as the file's lines have

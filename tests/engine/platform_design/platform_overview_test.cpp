@@ -66,6 +66,34 @@ TEST_F(DesignTest, BundlesAddTheirPricesAndWeightedScores)
     }
 }
 
+// Research stops at level 4; a higher level (an edited save) scores as
+// level 4 instead of overflowing the product and the sums.
+TEST_F(DesignTest, InhouseLevelsBeyondTheTopScoreAsTheTop)
+{
+    TGameState& state = world->GameState;
+    const struct {
+        const char* name;
+        int32_t level;
+        int32_t hwScore;
+    } cases[] = {
+        {"level 4", 4, 4 * 4 * 10 + 3 * 4 * 10},
+        {"level 5", 5, 4 * 4 * 10 + 3 * 4 * 10},
+        {"level 0x7FFFFFFF", INT32_MAX, 4 * 4 * 10 + 3 * 4 * 10},
+        {"negative level", -7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.ControllerLevel = c.level;
+        state.CasingLevel = c.level;
+        design = {};
+        design.DesignPlatformType = 2;
+        SetBundleCode(design, blController, bcInhouse);
+        SetBundleCode(design, blCasing, bcInhouse);
+        ComputeBundles(*world, design, 1990);
+        EXPECT_EQ(design.HardwareBundleScore, c.hwScore);
+    }
+}
+
 TEST_F(DesignTest, ABundledGameAddsItsFeeAndAQuarterOfItsScore)
 {
     design.DesignPlatformType = 1;

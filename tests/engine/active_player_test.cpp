@@ -116,7 +116,8 @@ bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
             w.GameName != v.GameName || w.GameExternalCosts != v.GameExternalCosts ||
             w.Settings.Music != v.Settings.Music || w.Settings.Extras != v.Settings.Extras ||
             x.Line != y.Line || x.Product != y.Product || x.PlatformName != y.PlatformName ||
-            x.Design.DesignTeam != y.Design.DesignTeam || x.Design.DesignGpu != y.Design.DesignGpu ||
+            x.Design.DesignTeam != y.Design.DesignTeam ||
+            x.Design.DesignGpu != y.Design.DesignGpu ||
             x.Design.DesignCpu1 != y.Design.DesignCpu1 || x.Design.DesignSpu != y.Design.DesignSpu)
             return false;
     }
@@ -297,7 +298,11 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
         {"a dollar short of the factory", 1990, FactoryCashFactor * factoryPrice - 1, 0, false, {}},
         {"before the platform years", PlatformFirstYear - 1, 100000000, 0, false, {}},
         {"after the platform years", PlatformLastYear + 1, 100000000, 0, false, {}},
-        {"a factory: the design", 1990, PlatformCashReserve + 1, 1, false,
+        {"a factory: the design",
+         1990,
+         PlatformCashReserve + 1,
+         1,
+         false,
          {K::StartPlatformDesign}},
         {"a factory, cash at the reserve", 1990, PlatformCashReserve, 1, false, {}},
         {"a platform of its own", 1995, 100000000, 0, true, {}},
@@ -451,18 +456,18 @@ TEST(ActivePlayerRules, BankBorrowsTheShortfallInWholeStepsAsFarAsTheBankLends)
         int64_t borrowed;
     };
     const TCase cases[] = {
-        {0, 1000000, 0},                  // not short
-        {25000, 1000000, 0},              // not short
-        {-1, 1000000, 50000},             // one step for a dollar
-        {-50000, 1000000, 50000},         // exactly one step
-        {-50001, 1000000, 100000},        // rounded up
-        {-123456, 1000000, 150000},       // rounded up
-        {-200000, 120000, 120000},        // as far as the bank lends
-        {-10000, 50000, 0},               // a room of one step: the bank lends nothing
-        {-10000, 50001, 50000},           // just above it
-        {-10000, 0, 0},                   // no room
-        {-2000000, 5000000, 500000},      // one click's limit
-        {-470000, 5000000, 500000},       // rounded up to the limit
+        {0, 1000000, 0},             // not short
+        {25000, 1000000, 0},         // not short
+        {-1, 1000000, 50000},        // one step for a dollar
+        {-50000, 1000000, 50000},    // exactly one step
+        {-50001, 1000000, 100000},   // rounded up
+        {-123456, 1000000, 150000},  // rounded up
+        {-200000, 120000, 120000},   // as far as the bank lends
+        {-10000, 50000, 0},          // a room of one step: the bank lends nothing
+        {-10000, 50001, 50000},      // just above it
+        {-10000, 0, 0},              // no room
+        {-2000000, 5000000, 500000}, // one click's limit
+        {-470000, 5000000, 500000},  // rounded up to the limit
     };
     for (const TCase& c : cases)
         EXPECT_EQ(BankBorrowAmount(c.cash, c.headroom), c.borrowed)
@@ -477,17 +482,112 @@ TEST(ActivePlayerRules, RepaysWholeStepsAboveTheReserve)
         int64_t repaid;
     };
     const TCase cases[] = {
-        {RepayCashReserve + 200000, 0, 0},                   // no loan
-        {RepayCashReserve + 49999, 1000000, 0},             // less than a step spare
-        {RepayCashReserve + 50000, 1000000, 50000},         // one step
-        {RepayCashReserve + 149999, 1000000, 100000},       // whole steps only
-        {RepayCashReserve + 3000000, 1000000, 500000},      // one click's limit
-        {RepayCashReserve + 3000000, 150000, 150000},       // at most the loan
-        {RepayCashReserve + 3000000, 40000, 0},             // a loan below a step
-        {-100000, 1000000, 0},                              // in debt
+        {RepayCashReserve + 200000, 0, 0},             // no loan
+        {RepayCashReserve + 49999, 1000000, 0},        // less than a step spare
+        {RepayCashReserve + 50000, 1000000, 50000},    // one step
+        {RepayCashReserve + 149999, 1000000, 100000},  // whole steps only
+        {RepayCashReserve + 3000000, 1000000, 500000}, // one click's limit
+        {RepayCashReserve + 3000000, 150000, 150000},  // at most the loan
+        {RepayCashReserve + 3000000, 40000, 0},        // a loan below a step
+        {-100000, 1000000, 0},                         // in debt
     };
     for (const TCase& c : cases)
         EXPECT_EQ(RepayAmount(c.cash, c.loan), c.repaid) << "cash " << c.cash << " loan " << c.loan;
+}
+
+// A hire beyond the first team needs the past year's income to carry the
+// year's wages with him twice over: the staff never shrinks again.
+TEST(ActivePlayerRules, HiresBeyondTheFirstTeamNeedIncomeForTheirWages)
+{
+    struct TCase {
+        int32_t staff;
+        int64_t monthlyWagesWithHire;
+        int64_t income;
+        bool hired;
+    };
+    const TCase cases[] = {
+        {1, 10000, 0, true},                     // the first team, no income yet
+        {StaffBeforeIncome - 1, 50000, 0, true}, // the first team's last place
+        {StaffBeforeIncome, 50000, 0, false},    // beyond it without income
+        {StaffBeforeIncome, 50000, 12 * 50000 * WageShareOfIncome, true},      // exactly carried
+        {StaffBeforeIncome, 50000, 12 * 50000 * WageShareOfIncome - 1, false}, // a dollar short
+        {7, 100000, 12 * 100000, false}, // wages as large as the income
+        {7, 100000, 5000000, true},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(IncomeCarriesHire(c.staff, c.monthlyWagesWithHire, c.income), c.hired)
+            << "staff " << c.staff << " wages " << c.monthlyWagesWithHire << " income " << c.income;
+}
+
+// The past 52 weeks' income: this year's figure and last year's share of
+// the weeks still to come; no figure before the first statistics year.
+TEST_F(ActivePlayer, IncomeOfThePastYearTakesLastYearsShareOfTheWeeksToCome)
+{
+    TWorld& world = World();
+    world.Reset();
+    struct TCase {
+        int32_t year;
+        int32_t week;
+        int32_t lastYear;
+        int32_t thisYear;
+        int64_t income;
+    };
+    const TCase cases[] = {
+        {1990, 1, 5200000, 0, 5100000},        // 51 weeks of last year still count
+        {1990, 13, 5200000, 1000000, 4900000}, // 39 weeks of last year and this quarter
+        {1990, 52, 5200000, 3000000, 3000000}, // this year alone
+        {1980, 10, 0, 700000, 700000},         // no year before the statistics
+    };
+    for (const TCase& c : cases) {
+        world.Run.CurrentYear = c.year;
+        world.Run.CurrentWeek = c.week;
+        world.GameState.YearIncome[c.year] = c.thisYear;
+        if (c.year > FirstStatYear)
+            world.GameState.YearIncome[c.year - 1] = c.lastYear;
+        EXPECT_EQ(IncomeOfPastYear(world), c.income) << c.year << "/" << c.week;
+    }
+}
+
+// A company of three with no income hires its fourth; the fifth waits until
+// the income carries him, then the plan names him.
+TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
+{
+    RunHeadlessGame(Options(34, 1985, 1985), ui);
+    TWorld& world = World();
+    world.GameState.Cash = 10000000; // the cash rules allow more people
+    world.GameState.Loan = 0;
+    const auto hires = [&world] {
+        int32_t count = 0;
+        for (const TPlayStep& step : PlanWeek(world))
+            count += step.Kind == TPlayStepKind::Hire ? 1 : 0;
+        return count;
+    };
+    for (int32_t year = FirstStatYear; year <= LastStatYear; ++year)
+        world.GameState.YearIncome[year] = 0;
+    ASSERT_LT(PlayerStaffCount(world), StaffBeforeIncome);
+    int32_t added = 0;
+    while (PlayerStaffCount(world) < StaffBeforeIncome) {
+        const std::vector<TPlayStep> steps = PlanWeek(world);
+        const auto hire = std::find_if(steps.begin(), steps.end(), [](const TPlayStep& step) {
+            return step.Kind == TPlayStepKind::Hire;
+        });
+        ASSERT_NE(hire, steps.end()) << "a hire within the first team";
+        ASSERT_TRUE(ApplyPlayStep(world, *hire).Ok);
+        ASSERT_LT(++added, 10);
+    }
+    EXPECT_EQ(hires(), 0) << "no income, no fifth person";
+    world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
+    EXPECT_EQ(hires(), 1) << "an income that carries him";
+}
+
+// Every planned game puts the gameplay slider at ActiveGameplayFocus.
+TEST_F(ActivePlayer, PlannedGamesFocusOnGameplay)
+{
+    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    const std::optional<TGameWizardState> game = PlanGame(World(), 1);
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->Settings.GameplayFocus, ActiveGameplayFocus);
+    EXPECT_EQ(game->Settings.NewFeaturesFocus, 100 - ActiveGameplayFocus);
 }
 
 // The bank screen of a real company: the loan grows by the rounded

@@ -36,8 +36,8 @@ TGameSettingsChoice ActiveSettings(int32_t year)
     // quality.
     settings.Music = year > 1990 ? 3 : year > 1985 ? 2 : 1;
     settings.Sound = year > 1989 ? 3 : year > 1984 ? 2 : 1;
-    settings.GameplayFocus = 50;
-    settings.NewFeaturesFocus = 50;
+    settings.GameplayFocus = ActiveGameplayFocus;
+    settings.NewFeaturesFocus = 100 - ActiveGameplayFocus;
     settings.Scale = 50;
     return settings;
 }
@@ -256,7 +256,9 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
             bestWage = wage;
         }
     }
-    if (best == 0 || world.GameState.Cash < HireCashReserve + 24 * (MonthlyWages(world) + bestWage))
+    const int64_t wagesWithHire = MonthlyWages(world) + bestWage;
+    if (best == 0 || world.GameState.Cash < HireCashReserve + 24 * wagesWithHire ||
+        !IncomeCarriesHire(PlayerStaffCount(world), wagesWithHire, IncomeOfPastYear(world)))
         return;
     TPlayStep step;
     step.Kind = TPlayStepKind::Hire;
@@ -413,6 +415,22 @@ std::vector<TPlayStep> PlanWeek(const TWorld& world)
         steps.push_back(step);
     }
     return steps;
+}
+
+int64_t IncomeOfPastYear(const TWorld& world)
+{
+    const TGameState& state = world.GameState;
+    const int32_t year = world.Run.CurrentYear;
+    const int32_t week = std::clamp(world.Run.CurrentWeek, 1, 52);
+    const int64_t thisYear = TYearFigures::InRange(year) ? state.YearIncome[year] : 0;
+    const int64_t lastYear = TYearFigures::InRange(year - 1) ? state.YearIncome[year - 1] : 0;
+    return thisYear + lastYear * (52 - week) / 52;
+}
+
+bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome)
+{
+    return staff < StaffBeforeIncome ||
+           12 * monthlyWagesWithHire * WageShareOfIncome <= pastYearIncome;
 }
 
 int64_t BankBorrowAmount(int64_t cash, int64_t headroom)

@@ -16,11 +16,10 @@
 //   be too slow for any core); the core design (mode, type, objects,
 //   border, effects) with the highest core score among those whose core
 //   can be created and whose expected quality stays within
-//   MaxPlannedQuality, the first of equals in the lists' order; no extra platform; no extras; music item 1 (2 from 1986, 3
-//   from 1991) and sound item 1 (2 from 1985, 3 from 1990), the levels
-//   below which the settings page takes quality off; the focus and scale
-//   sliders at 50; the name "<genre> <year> <week>" with " <team>" after
-//   it for a team other than 1.
+//   MaxPlannedQuality, the first of equals in the lists' order; no extra platform; no extras; music
+//   item 1 (2 from 1986, 3 from 1991) and sound item 1 (2 from 1985, 3 from 1990), the levels below
+//   which the settings page takes quality off; the focus and scale sliders at 50; the name "<genre>
+//   <year> <week>" with " <team>" after it for a team other than 1.
 // - One hire a week while the company has no loan and fewer people than
 //   2 + cash / CashPerExtraPerson (at most MaxActiveStaff, the player
 //   included): the team is the first team with room (fewer than TeamTarget
@@ -50,15 +49,26 @@ struct TWorld;
 inline constexpr int64_t GameCashReserve = 50000;
 inline constexpr int64_t HireCashReserve = 300000;
 inline constexpr int64_t RepayCashReserve = 500000;
-inline constexpr int32_t MaxActiveStaff = 8; // the player included
-inline constexpr int32_t TeamTarget = 4;     // members a team is filled up to
+inline constexpr int32_t MaxActiveStaff = 8;       // the player included
+inline constexpr int32_t TeamTarget = 4;           // members a team is filled up to
 inline constexpr int32_t ActivePlatformFilter = 2; // "Max. 5 years old"
 // The quality a planned game aims at, at most: a review above 200 counts
 // as a flop.
 inline constexpr int32_t MaxPlannedQuality = 150;
-inline constexpr int32_t HireWageFilter = 10000;   // the hiring page's wage filter "10000"
-inline constexpr int32_t MaxHireWage = 15000;      // the highest monthly wage offered
+inline constexpr int32_t HireWageFilter = 10000; // the hiring page's wage filter "10000"
+inline constexpr int32_t MaxHireWage = 15000;    // the highest monthly wage offered
 inline constexpr int64_t CashPerExtraPerson = 2000000;
+// The gameplay slider of every game: a gameplay focus above the genre's
+// expected level plus 20 raises the game's gameplay quality week by week,
+// a lower one lets it sink and costs review points; the new features the
+// rest of the slider buys are blocked most weeks below a focus of 70.
+inline constexpr int32_t ActiveGameplayFocus = 98;
+// Hires beyond StaffBeforeIncome people (the player included) need the
+// income of the past 52 weeks to be WageShareOfIncome times the year's
+// wages with the hire: the staff cannot shrink again, and games, buildings
+// and taxes take the rest.
+inline constexpr int32_t StaffBeforeIncome = 4;
+inline constexpr int64_t WageShareOfIncome = 2;
 
 std::vector<TPlayStep> PlanWeek(const TWorld& world);
 
@@ -71,6 +81,16 @@ std::optional<TGameWizardState> PlanGame(const TWorld& world, int32_t team);
 // offer, up to twice his asking wage; 0 when he will not talk to the company
 // or takes none of those offers.
 int32_t HireOfferWage(const TWorld& world, int32_t person);
+
+// The company's income of the last 52 weeks: this year's so far and the
+// share of last year's the weeks not yet played this year stand for.
+int64_t IncomeOfPastYear(const TWorld& world);
+
+// Whether a hire that brings the monthly wages to monthlyWagesWithHire may
+// join a staff of `staff` (the player included): always below
+// StaffBeforeIncome, else when pastYearIncome is at least WageShareOfIncome
+// times the year's wages.
+bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome);
 
 // The turn's questions, answered by ActivePlayerUi.
 

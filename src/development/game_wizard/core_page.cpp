@@ -61,6 +61,11 @@ constexpr TControlStyle kChooser{"Arial", 9, fsNone, Light, ChooserColour, true}
 
 constexpr int PreviewWidth = 285;
 constexpr int PreviewHeight = 172;
+// The special effects' two arrow gradients, light aqua into blue, wider
+// than the screen they cross: one over the 2D screen, one inside the cube.
+constexpr int GradientWidth = 313;
+constexpr int GradientHeight = 22;
+constexpr TColor GradientLightAqua = 16777088;
 constexpr int SpriteSize = 14;
 
 constexpr TControlSpec kCorePageLayout[] = {
@@ -180,10 +185,10 @@ constexpr TControlSpec kCorePageLayout[] = {
      Member<&TVx3dev::Memo1>},
     {ckKxRichEdit, "RichEdit_preview", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "",
      kRichSample, Member<&TVx3dev::RichEdit_preview>},
-    {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer,
-     Member<&TVx3dev::Gradient1>},
-    {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "",
-     kHiddenLayer, Member<&TVx3dev::Gradient2>},
+    {ckGradient, "Gradient1", "Panel_preview", 0, 0, GradientWidth, GradientHeight, "",
+     kHiddenLayer, Member<&TVx3dev::Gradient1>},
+    {ckGradient, "Gradient2", "CubeSpin1", 0, PreviewHeight - GradientHeight, GradientWidth,
+     GradientHeight, "", kHiddenLayer, Member<&TVx3dev::Gradient2>},
     {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer,
      Member<&TVx3dev::Shape_border>},
     {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kPlainStyle,
@@ -276,8 +281,7 @@ const char* const RichSampleFiles[] = {"gfx/gifgaf/1.rtf", "gfx/gifgaf/2.rtf"};
 int RichSampleOf(const TCoreDesignChoice& core)
 {
     const int sample = core.Type - FirstRichSampleType + 1;
-    return core.Mode == wmText && sample >= 1 && sample <= std::ssize(RichSampleFiles) ? sample
-                                                                                       : 0;
+    return core.Mode == wmText && sample >= 1 && sample <= std::ssize(RichSampleFiles) ? sample : 0;
 }
 
 constexpr int SequelColumns = 5;
@@ -287,22 +291,19 @@ constexpr int SequelRowColumn = 4;
 // Sprite movement: a step per blink count, the same for every sprite but
 // scaled by its number so they drift apart.
 constexpr int SpriteSteps[40][2] = {
-    {2, 0},  {2, 1},  {2, 1},  {1, 2},  {1, 2},  {0, 2},  {-1, 2}, {-1, 2}, {-2, 1}, {-2, 1},
-    {-2, 0}, {-2, -1}, {-2, -1}, {-1, -2}, {-1, -2}, {0, -2}, {1, -2}, {1, -2}, {2, -1}, {2, -1},
-    {3, 0},  {3, 1},  {2, 2},  {1, 3},  {0, 3},  {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1},
-    {-2, -2}, {-1, -3}, {0, -3}, {1, -3}, {2, -2}, {3, -1}, {2, 0},  {1, 1},  {0, 1},  {1, 0}};
+    {2, 0},   {2, 1},   {2, 1},   {1, 2},   {1, 2},   {0, 2},  {-1, 2}, {-1, 2}, {-2, 1}, {-2, 1},
+    {-2, 0},  {-2, -1}, {-2, -1}, {-1, -2}, {-1, -2}, {0, -2}, {1, -2}, {1, -2}, {2, -1}, {2, -1},
+    {3, 0},   {3, 1},   {2, 2},   {1, 3},   {0, 3},   {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1},
+    {-2, -2}, {-1, -3}, {0, -3},  {1, -3},  {2, -2},  {3, -1}, {2, 0},  {1, 1},  {0, 1},  {1, 0}};
 // Sprites shown for "None" .. "Massive Objects".
 constexpr int SpritesShown[] = {1, 3, 5, 8, 9};
-constexpr TColor SpriteColours[] = {clYellow, clRed, clAqua, clLime, clFuchsia,
+constexpr TColor SpriteColours[] = {clYellow,   clRed,   clAqua,     clLime,    clFuchsia,
                                     0x0000A0FF, clWhite, 0x00FF8040, 0x0080FF80};
 
 const char* const TextPatterns[] = {
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH",
-    "GAME OVER GAME OVER GAME OVER GAME",
-    "* * * * * * * * * * * * * * * * * *",
-    "0123456789 0123456789 0123456789 01",
-    ">>>> >>>> >>>> <<<< <<<< <<<< >>>>",
-    "*** ** * ** *** ** * ** *** ** * **",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH",  "GAME OVER GAME OVER GAME OVER GAME",
+    "* * * * * * * * * * * * * * * * * *",  "0123456789 0123456789 0123456789 01",
+    ">>>> >>>> >>>> <<<< <<<< <<<< >>>>",   "*** ** * ** *** ** * ** *** ** * **",
     "YOU ARE IN A DARK ROOM. EXITS: N E S",
 };
 
@@ -402,12 +403,11 @@ void TVx3dev::ConnectCorePage()
         Sprites[i]->SetBrushColor(SpriteColours[i]);
         Sprites[i]->SetPenColor(clBlack);
     }
-    Gradient1->SetStyle(gsLinearH);
-    Gradient1->SetColorBegin(0x00FF4000);
-    Gradient1->SetColorEnd(0x0000C0FF);
-    Gradient2->SetStyle(gsLinearH);
-    Gradient2->SetColorBegin(0x000040FF);
-    Gradient2->SetColorEnd(0x00FFC000);
+    for (TGradient* gradient : {Gradient1, Gradient2}) {
+        gradient->SetStyle(gsArrowL);
+        gradient->SetColorBegin(GradientLightAqua);
+        gradient->SetColorEnd(clBlue);
+    }
     for (TShape* frame : {Shape_frame, Shape_border}) {
         frame->SetBrushClear(true);
         frame->SetPenColor(clBlack);
@@ -558,8 +558,7 @@ void TVx3dev::ShowModePreview(int mode)
 // 0; false when it does not show.
 bool TVx3dev::ShowRichSample(int sample)
 {
-    const bool shown =
-        sample > 0 && LoadRichSample(*RichEdit_preview, RichSampleFiles[sample - 1]);
+    const bool shown = sample > 0 && LoadRichSample(*RichEdit_preview, RichSampleFiles[sample - 1]);
     RichEdit_preview->setVisible(shown);
     if (shown)
         RichEdit_preview->raise();
@@ -599,7 +598,7 @@ void TVx3dev::AdvancePreview(const TWizardCoreView&)
         gradientCounter_ = gradientCounter_ >= 200 ? 0 : gradientCounter_ + 1;
         const int shift = gradientCounter_ <= 100 ? gradientCounter_ : 200 - gradientCounter_;
         Gradient1->SetShift(shift);
-        Gradient2->SetShift(-shift);
+        Gradient2->SetShift(shift);
     }
     auto random = [this](int n) {
         return static_cast<int>(previewRandom_() % static_cast<unsigned>(n));

@@ -4,7 +4,8 @@ do not compile so: a header must include what it uses, or a source that
 includes it first (or alone) breaks while the unity batches, which put other
 sources in front of it, still build.
 
-Usage: check_headers.py BUILD_DIR [JOBS]
+Usage: check_headers.py BUILD_DIR [--jobs N] [HEADER...]
+(every header of the project, or only the ones named)
 
 The flags come from BUILD_DIR/compile_commands.json: each header takes the
 include paths, definitions and language standard of its own source file
@@ -15,6 +16,7 @@ sanitizer flags are left out: only the syntax is checked. Each header is
 included twice from a one-line file, which also checks its include guard.
 """
 
+import argparse
 import json
 import os
 import shlex
@@ -55,14 +57,29 @@ def read_commands(build_dir):
     commands = {}
     for entry in entries:
         path = Path(entry["directory"], entry["file"]).resolve()
-        if path.suffix not in SOURCE_SUFFIXES:
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         # A launcher such as ccache may stand before the compiler.
         while arguments and Path(arguments[0]).name in ("ccache", "sccache"):
             arguments = arguments[1:]
-        commands[path] = (arguments[0], kept_flags(arguments))
+        command = (arguments[0], kept_flags(arguments))
+        # A unity batch names its sources in its include lines.
+        for source in batched_sources(path) or [path]:
+            commands[source] = command
     return commands
+
+
+def batched_sources(path):
+    """The sources a unity batch file includes (none for another file)."""
+    if path.parent.name != "Unity":
+        return []
+    sources = []
+    with open(path, encoding="utf-8") as batch:
+        for line in batch:
+            if line.startswith("#include \""):
+                sources.append(Path(line.split('"')[1]).resolve())
+    return sources
 
 
 def flags_for(header, commands, by_folder):
@@ -105,18 +122,23 @@ def check(header, command):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    build_dir = Path(sys.argv[1]).resolve()
-    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count() or 1
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("headers", nargs="*", type=Path)
+    args = parser.parse_args()
+    build_dir = args.build_dir.resolve()
+    jobs = args.jobs
     commands = read_commands(build_dir)
     by_folder = {}
     for source in sorted(commands):
         by_folder.setdefault(source.parent, source)
 
-    headers = sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
-                     if path.suffix in HEADER_SUFFIXES and path.is_file())
+    if args.headers:
+        headers = sorted(header.resolve() for header in args.headers)
+    else:
+        headers = sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
+                         if path.suffix in HEADER_SUFFIXES and path.is_file())
     work = []
     unplaced = []
     for header in headers:

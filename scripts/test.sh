@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test in the test preset, then says what
-# the build and the tests cost: wall time and CPU time (user + system, the
-# compilers' and the test programs' own included).
+# Configures, checks that every header compiles on its own, builds and runs
+# every test in the test preset, then says what each step cost: wall time
+# and CPU time (user + system, the compilers' and the test programs' own
+# included).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +17,7 @@ timed() {
     { times=$( { time "$@" 1>&3 2>&4; } 2>&1 ); status=$?; } 3>&1 4>&2
     read -r wall user sys <<<"$times"
     costs+=("$(awk -v l="$label" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
-        printf "%-6s wall %6.0f s   CPU %6.0f s (user %.0f + system %.0f)", l, w, u + s, u, s }')")
+        printf "%-7s wall %6.0f s   CPU %6.0f s (user %.0f + system %.0f)", l, w, u + s, u, s }')")
     return "$status"
 }
 
@@ -28,5 +29,8 @@ report() {
 trap report EXIT
 
 cmake --preset test || exit
+# Every header compiles on its own (flags from the configured build), so a
+# source that includes one first never depends on the unity batches.
+timed headers python3 scripts/check_headers.py build/test || exit
 timed build cmake --build --preset test || exit
 timed tests ctest --preset test --parallel "$(nproc)"

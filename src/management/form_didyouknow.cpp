@@ -50,6 +50,8 @@ Tform_didyouknow::Tform_didyouknow() : TForm("form_didyouknow", "Did you know ?"
     SetPosition(TPosition::poMainFormCenter);
     resize(DidYouKnowFormWidth, DidYouKnowFormHeight);
     BuildControls(*this, kDidYouKnowLayout);
+    KxRichEdit1->AutoURLDetect = false;
+    KxRichEdit1->AutoVerbMenu = false;
     KxRichEdit1->SetReadOnly(true);
     KxRichEdit1->SetScrollBars(ssNone);
     KxRichEdit1->setEnabled(false);

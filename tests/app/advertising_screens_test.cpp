@@ -265,6 +265,18 @@ TEST_F(AdvertisingScreens, PreReleaseCampaignsFromTheProjectView)
     EXPECT_FALSE(screen.con_numbers->isVisible());
     EXPECT_EQ(world.Projects[slot].CampaignWeeks[2], 0);
     EXPECT_EQ(world.GameState.Cash, 25000);
+
+    // The cash was checked when the price showed; when it has fallen since,
+    // "Start" still books the price shown, without a second notice.
+    ASSERT_TRUE(vxtest::Click(screen, "URLtransparantLabel2"));
+    ASSERT_TRUE(screen.con_numbers->isVisible());
+    world.GameState.Cash = 5000;
+    ASSERT_TRUE(vxtest::Click(screen, "dxButton1"));
+    EXPECT_FALSE(screen.con_numbers->isVisible());
+    EXPECT_EQ(world.Projects[slot].CampaignWeeks[2], 20);
+    EXPECT_EQ(world.GameState.Cash, 5000 - 20000);
+    EXPECT_EQ(TimedNotices().size(), 2u);
+    EXPECT_EQ(Caption(screen, "lbl_sta2"), "(In progress)");
     screen.Close();
     Form_Project_progress->Close();
 }

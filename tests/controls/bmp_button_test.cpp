@@ -442,4 +442,15 @@ TEST_F(BMPButtonFaceFiles, EachNewButtonShowsTheFileAsItIsThen)
     EXPECT_EQ(PicturePixel(first, 70, 12), 0x2040A0);
 }
 
+// Face files copied from another system may be spelled in another letter
+// case; the buttons find them as every other reader of the program folder
+// does.
+TEST_F(BMPButtonFaceFiles, FindsAFaceFileSpelledInAnotherCase)
+{
+    ReplaceFace(0x2040A0);
+    std::filesystem::rename(FacePath(), folder_.file("buttons/Black.BMP"));
+    std::filesystem::rename(folder_.file("buttons"), folder_.file("BUTTONS"));
+    EXPECT_EQ(NewButtonFace(), 0x2040A0);
+}
+
 } // namespace

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -304,6 +308,36 @@ TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)
         }
     }
     EXPECT_EQ(gameDraws, 0);
+}
+
+// The tips pane shows the tip the page scrolled to and nothing more: a web
+// address in a tip is plain text, there are no scroll bars, and the
+// player's clicks and wheel turns neither select nor scroll, so the tip
+// stays at the top until "Next >>".
+TEST_F(TvWidgetTest, TipsPaneOnlyShowsTheTip)
+{
+    TKxRichEdit& tips = *desktop->KxRichEdit1;
+    std::string contents;
+    for (int p = 0; p < 12; ++p)
+        contents += "Tip " + std::to_string(p) + " on www.example.com\r\nmore of it\r\n\r\n";
+    vxtest::WriteTextFile(appDir.file("tips.txt"), contents);
+    tips.Lines().LoadFromFile(appDir.file("tips.txt"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image76"));
+    ASSERT_TRUE(tips.isVisible());
+
+    EXPECT_TRUE(tips.LinkRanges().empty());
+    EXPECT_FALSE(tips.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(tips.horizontalScrollBar()->isVisible());
+
+    const int top = tips.FirstVisibleLine();
+    QWidget& text = *tips.viewport();
+    QTest::mouseDClick(&text, Qt::LeftButton, {}, QPoint(12, 6));
+    EXPECT_EQ(tips.SelLength(), 0) << "a double click selected a word";
+    QWheelEvent down(QPointF(20, 20), text.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -240),
+                     Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&text, &down);
+    EXPECT_EQ(tips.FirstVisibleLine(), top) << "the wheel scrolled the tips";
+    EXPECT_FALSE(tips.hasFocus());
 }
 
 TEST_F(TvWidgetTest, AdvisorTalksOnlyBetweenTurns)

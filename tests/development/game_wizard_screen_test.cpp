@@ -32,6 +32,7 @@
 #include "platform/timer.h"
 #include "support/form_controls.h"
 #include "support/screens_game.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -185,6 +186,27 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
         EXPECT_EQ(wizard.KxSlider2->Value(), 100 - gameplay);
         EXPECT_EQ(Caption(wizard, "LBL_slider2"), std::to_string(100 - gameplay));
         EXPECT_EQ(World().Program.GameWizard.Settings.GameplayFocus, gameplay);
+
+        // The three sliders stand 225 x 25 at left 96: a 213-pixel ruler
+        // from x 6 with the 9-pixel thumb beside it, which at the scale's 50
+        // stands halfway along its 204 pixels of travel. A click on the
+        // ruler right of the thumb steps the scale up by 10.
+        for (TKxSlider* slider : {wizard.KxSlider1, wizard.KxSlider2, wizard.KxSlider3}) {
+            SCOPED_TRACE(FromQt(slider->objectName()));
+            EXPECT_EQ(slider->geometry().left(), 96);
+            EXPECT_EQ(slider->size(), QSize(225, 25));
+            EXPECT_EQ(slider->BuiltRuler().Width(), 213);
+            EXPECT_EQ(slider->RulerCorner(), (TPoint{6, 10}));
+            EXPECT_EQ(slider->TravelLength(), 204);
+        }
+        TKxSlider& scale = *wizard.KxSlider3;
+        ASSERT_EQ(scale.Value(), 50);
+        EXPECT_EQ(scale.ThumbBox(), (TRect{108, 6, 117, 23}));
+        ASSERT_TRUE(uidriver::ClickAt(wizard, "KxSlider3", QPoint(180, 14)));
+        EXPECT_EQ(scale.Value(), 60);
+        EXPECT_EQ(scale.ThumbBox(), (TRect{128, 6, 137, 23}));
+        EXPECT_EQ(Caption(wizard, "LBL_slider3"), "60");
+        EXPECT_EQ(World().Program.GameWizard.Settings.Scale, 60);
 
         // No name, then a name a game of 1984 already has: refused with a box.
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig2"));

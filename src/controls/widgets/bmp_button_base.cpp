@@ -50,11 +50,13 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 // The face in the file, decoded once for all the buttons that show it (a
 // screen has dozens of the same button) and again only when the file is
-// another one or has changed. Null for a file that cannot be read or
-// decoded.
-const TBitmap* DecodedFace(const std::string& path)
+// another one or has changed. The name is looked up in any letter case, as
+// every reader of the program folder does. Null for a file that cannot be
+// read or decoded.
+const TBitmap* DecodedFace(const std::string& name)
 {
     static std::unordered_map<std::string, TDecodedFace> decoded;
+    const std::string path = ResolvePathCase(name);
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) {
         decoded.erase(path);

@@ -347,8 +347,15 @@ TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell), decoded_(std::make_u
     SetUpPlot(*sp_XYPlot5, *sp_XYLine5, 0x4040FF);
     Image75->SetStretch(true);
 
+    // The tips pane only shows the tip the page scrolls to: it takes no
+    // clicks, offers no links or object verbs and has no scroll bars.
     TKxRichEdit& tips = *KxRichEdit1;
+    tips.AutoURLDetect = false;
+    tips.AutoVerbMenu = false;
+    tips.SetBorderStyle(bsNone);
     tips.SetReadOnly(true);
+    tips.SetScrollBars(ssNone);
+    tips.setEnabled(false);
     tips.SetWordWrap(true);
 
     shown_ = TTvPage::AreaSales;

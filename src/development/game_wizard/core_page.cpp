@@ -62,6 +62,11 @@ constexpr TControlStyle kChooser{"Arial", 9, fsNone, Light, ChooserColour, true}
 
 constexpr int PreviewWidth = 285;
 constexpr int PreviewHeight = 172;
+// The special effects' two arrow gradients, light aqua into blue, wider
+// than the screen they cross: one over the 2D screen, one inside the cube.
+constexpr int GradientWidth = 313;
+constexpr int GradientHeight = 22;
+constexpr TColor GradientLightAqua = 16777088;
 constexpr int SpriteSize = 14;
 
 constexpr TControlSpec kCorePageLayout[] = {
@@ -181,10 +186,10 @@ constexpr TControlSpec kCorePageLayout[] = {
      Member<&TVx3dev::Memo1>},
     {ckKxRichEdit, "RichEdit_preview", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "",
      kRichSample, Member<&TVx3dev::RichEdit_preview>},
-    {ckGradient, "Gradient1", "Panel_preview", 0, 0, PreviewWidth, 22, "", kHiddenLayer,
-     Member<&TVx3dev::Gradient1>},
-    {ckGradient, "Gradient2", "Panel_preview", 0, PreviewHeight - 22, PreviewWidth, 22, "",
-     kHiddenLayer, Member<&TVx3dev::Gradient2>},
+    {ckGradient, "Gradient1", "Panel_preview", 0, 0, GradientWidth, GradientHeight, "",
+     kHiddenLayer, Member<&TVx3dev::Gradient1>},
+    {ckGradient, "Gradient2", "CubeSpin1", 0, PreviewHeight - GradientHeight, GradientWidth,
+     GradientHeight, "", kHiddenLayer, Member<&TVx3dev::Gradient2>},
     {ckShape, "Shape_border", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kHiddenLayer,
      Member<&TVx3dev::Shape_border>},
     {ckShape, "Shape_frame", "Panel_preview", 0, 0, PreviewWidth, PreviewHeight, "", kPlainStyle,
@@ -403,12 +408,11 @@ void TVx3dev::ConnectCorePage()
         Sprites[i]->SetBrushColor(SpriteColours[i]);
         Sprites[i]->SetPenColor(clBlack);
     }
-    Gradient1->SetStyle(gsLinearH);
-    Gradient1->SetColorBegin(0x00FF4000);
-    Gradient1->SetColorEnd(0x0000C0FF);
-    Gradient2->SetStyle(gsLinearH);
-    Gradient2->SetColorBegin(0x000040FF);
-    Gradient2->SetColorEnd(0x00FFC000);
+    for (TGradient* gradient : {Gradient1, Gradient2}) {
+        gradient->SetStyle(gsArrowL);
+        gradient->SetColorBegin(GradientLightAqua);
+        gradient->SetColorEnd(clBlue);
+    }
     for (TShape* frame : {Shape_frame, Shape_border}) {
         frame->SetBrushClear(true);
         frame->SetPenColor(clBlack);
@@ -600,7 +604,7 @@ void TVx3dev::AdvancePreview(const TWizardCoreView&)
         gradientCounter_ = gradientCounter_ >= 200 ? 0 : gradientCounter_ + 1;
         const int shift = gradientCounter_ <= 100 ? gradientCounter_ : 200 - gradientCounter_;
         Gradient1->SetShift(shift);
-        Gradient2->SetShift(-shift);
+        Gradient2->SetShift(shift);
     }
     auto random = [this](int n) {
         return static_cast<int>(previewRandom_() % static_cast<unsigned>(n));

@@ -46,12 +46,18 @@ constexpr TControlStyle kSettingsText{"Arial", 9, fsNone, SettingsLightColour};
 constexpr TControlStyle kSettingsValue{"Arial", 9, fsBold, SettingsGoldColour};
 constexpr TControlStyle kSettingsBox{"Arial", 8, fsNone, clBlack, clWhite};
 constexpr TControlStyle kCheck{"Arial", 8, fsNone, SettingsLightColour};
-constexpr TControlStyle kSettingsPanel{"Arial", 9, fsNone, SettingsLightColour, SettingsPanelColour};
+constexpr TControlStyle kSettingsPanel{"Arial", 9, fsNone, SettingsLightColour,
+                                       SettingsPanelColour};
 constexpr TControlStyle kSettingsList{"Courier New", 8};
+// The focus and scale sliders: white strips 225 wide, their values beside.
+constexpr TControlStyle kSlider{.color = clWhite};
+constexpr int SliderLeft = 96;
+constexpr int SliderWidth = 225;
+constexpr int SliderHeight = 25;
+constexpr int SliderValueLeft = SliderLeft + SliderWidth + 6;
 // The extra-platform panel lets the page show through, tinted.
 constexpr TStoredTexturePanel kSettingsTextures[] = {
-    {"Ez_more_platforms",
-     {.Type = ttBlend, .BlendColor = SettingsPanelColour, .Blend = 200}},
+    {"Ez_more_platforms", {.Type = ttBlend, .BlendColor = SettingsPanelColour, .Blend = 200}},
 };
 
 constexpr TControlSpec kSettingsLayout[] = {
@@ -111,21 +117,21 @@ constexpr TControlSpec kSettingsLayout[] = {
 
     {ckLabel, "Label42", "dxContainer2", 16, 280, 250, 18, "Development focus (%)",
      kSettingsHeading},
-    {ckLabel, "Label43", "dxContainer2", 16, 304, 90, 18, "GamePlay", kSettingsText},
-    {ckKxSlider, "KxSlider1", "dxContainer2", 106, 300, 200, 26, "", kPlainStyle,
-     Member<&TVx3dev::KxSlider1>},
-    {ckLabel, "LBL_slider1", "dxContainer2", 312, 304, 40, 18, "", kSettingsValue,
+    {ckLabel, "Label43", "dxContainer2", 16, 304, 80, 18, "GamePlay", kSettingsText},
+    {ckKxSlider, "KxSlider1", "dxContainer2", SliderLeft, 300, SliderWidth, SliderHeight, "",
+     kSlider, Member<&TVx3dev::KxSlider1>},
+    {ckLabel, "LBL_slider1", "dxContainer2", SliderValueLeft, 304, 40, 18, "", kSettingsValue,
      Member<&TVx3dev::LBL_slider1>},
-    {ckLabel, "Label44", "dxContainer2", 16, 334, 90, 18, "New features", kSettingsText},
-    {ckKxSlider, "KxSlider2", "dxContainer2", 106, 330, 200, 26, "", kPlainStyle,
-     Member<&TVx3dev::KxSlider2>},
-    {ckLabel, "LBL_slider2", "dxContainer2", 312, 334, 40, 18, "", kSettingsValue,
+    {ckLabel, "Label44", "dxContainer2", 16, 334, 80, 18, "New features", kSettingsText},
+    {ckKxSlider, "KxSlider2", "dxContainer2", SliderLeft, 330, SliderWidth, SliderHeight, "",
+     kSlider, Member<&TVx3dev::KxSlider2>},
+    {ckLabel, "LBL_slider2", "dxContainer2", SliderValueLeft, 334, 40, 18, "", kSettingsValue,
      Member<&TVx3dev::LBL_slider2>},
     {ckLabel, "Label45", "dxContainer2", 16, 368, 90, 18, "Game Scale", kSettingsHeading},
-    {ckLabel, "Label46", "dxContainer2", 16, 392, 90, 18, "Quantity/Scale", kSettingsText},
-    {ckKxSlider, "KxSlider3", "dxContainer2", 106, 388, 200, 26, "", kPlainStyle,
-     Member<&TVx3dev::KxSlider3>},
-    {ckLabel, "LBL_slider3", "dxContainer2", 312, 392, 40, 18, "", kSettingsValue,
+    {ckLabel, "Label46", "dxContainer2", 16, 392, 80, 18, "Quantity/Scale", kSettingsText},
+    {ckKxSlider, "KxSlider3", "dxContainer2", SliderLeft, 388, SliderWidth, SliderHeight, "",
+     kSlider, Member<&TVx3dev::KxSlider3>},
+    {ckLabel, "LBL_slider3", "dxContainer2", SliderValueLeft, 392, 40, 18, "", kSettingsValue,
      Member<&TVx3dev::LBL_slider3>},
 
     {ckLabel, "Label35", "dxContainer2", 370, 280, 160, 18,
@@ -179,11 +185,11 @@ struct TExtraBox {
     TWizardExtra extra;
 };
 constexpr TExtraBox ExtraBoxes[] = {
-    {"dxCheckbox1", weGameEditor},      {"dxCheckbox3", weModEditor},
-    {"dxCheckbox10", weGenreExtra1},    {"dxCheckbox11", weGenreExtra2},
-    {"dxCheckbox4", weMultiplayer},     {"dxCheckbox5", weSerialNetwork},
+    {"dxCheckbox1", weGameEditor},       {"dxCheckbox3", weModEditor},
+    {"dxCheckbox10", weGenreExtra1},     {"dxCheckbox11", weGenreExtra2},
+    {"dxCheckbox4", weMultiplayer},      {"dxCheckbox5", weSerialNetwork},
     {"dxCheckbox9", weLocalAreaNetwork}, {"dxCheckbox6", weMmo},
-    {"dxCheckbox2", weActors},          {"dxCheckbox7", weVoice},
+    {"dxCheckbox2", weActors},           {"dxCheckbox7", weVoice},
     {"dxCheckbox8", weEndorse},
 };
 
@@ -263,8 +269,8 @@ void TVx3dev::RefreshSettingsPage()
     Ez_more_platforms->setVisible(view.ExtraPanelVisible);
     if (view.ExtraPanelVisible)
         Ez_more_platforms->raise();
-    const int items = std::min(CheckListBox1->Items().Count(),
-                               static_cast<int>(view.ExtraPlatforms.size()));
+    const int items =
+        std::min(CheckListBox1->Items().Count(), static_cast<int>(view.ExtraPlatforms.size()));
     for (int i = 0; i < items; ++i)
         CheckListBox1->SetChecked(i, view.ExtraPlatforms[static_cast<size_t>(i)].Ticked);
     BMPButtonbig2->setVisible(view.CreateGameVisible);
@@ -354,10 +360,9 @@ void TVx3dev::CheckListBox1ClickCheck()
     for (int i = 0; i < CheckListBox1->Items().Count(); ++i) {
         const auto platform = static_cast<int32_t>(CheckListBox1->ItemData(i));
         const auto item =
-            std::find_if(items.begin(), items.end(),
-                         [platform](const TExtraPlatformItem& offered) {
-                             return offered.Platform == platform;
-                         });
+            std::find_if(items.begin(), items.end(), [platform](const TExtraPlatformItem& offered) {
+                return offered.Platform == platform;
+            });
         if (item != items.end() && CheckListBox1->Checked(i) != item->Ticked)
             TickExtraPlatform(World(), platform, CheckListBox1->Checked(i));
     }

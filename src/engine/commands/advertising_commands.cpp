@@ -76,9 +76,6 @@ TCommandResult BookPreReleaseCampaign(TWorld& world, int32_t project, int32_t pr
     TProject& task = world.Projects[project];
     if (task.CampaignWeeks[medium] != 0)
         return TCommandResult::Refused(MarketingCaption, "This campaign is already running.");
-    const TCommandResult affordable = PreReleaseCampaignAffordable(world, medium, area);
-    if (!affordable.Ok)
-        return affordable;
 
     const int32_t price = PreReleaseCampaignPrice(medium, area);
     task.CampaignWeeks[medium] = PreReleaseCampaignWeeks(area);

@@ -2,8 +2,9 @@
 // Booking advertising: a campaign for a platform the player has on the
 // market, and the pre-release campaigns of a platform design. Each command
 // checks first and, when it refuses, returns the player's message and
-// changes nothing. Neither checks the cash of a platform campaign: it is
-// booked even when the cash goes below zero.
+// changes nothing. Neither checks the cash: the pre-release screen checks
+// it when it shows the price, and a booking goes through even when the cash
+// goes below zero.
 
 #include <cstdint>
 
@@ -29,8 +30,8 @@ TCommandResult PreReleaseCampaignAffordable(const TWorld& world, int32_t medium,
 // the Projects slot: its weeks, the price paid, added to the year's
 // development cost and to the task's cost. Refused silently for a product
 // kind other than a platform; refused for a slot that holds no platform
-// design, a medium or area outside the lists, a medium still running and a
-// price the cash does not cover (the screen's window stays open through
-// turns, so the cash is checked again here).
+// design, a medium or area outside the lists and a medium still running.
+// The price shown was checked against the cash when it was shown; the
+// booking pays it as it is.
 TCommandResult BookPreReleaseCampaign(TWorld& world, int32_t project, int32_t productKind,
                                       int32_t medium, int32_t area);

@@ -14,9 +14,9 @@
 #include "kxcontrols/kx_ani_header.h"
 #include "kxcontrols/kx_riff_reader.h"
 #include "platform/colors.h"
+#include "platform/icon.h"
 
 class TBitmap;
-class TIcon;
 class TIconList;
 
 // One step of the animation.
@@ -25,6 +25,7 @@ public:
     TIconFrame(int index, int32_t rate) : Rate(rate), Sequence(index) {}
     void Assign(const TIconFrame& source);
 
+    // Owned: making or destroying a frame needs the whole icon type.
     std::unique_ptr<TIcon> Icon;
     // The chunk held an icon, not a cursor.
     bool IsIcon = false;

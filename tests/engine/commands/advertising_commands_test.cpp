@@ -227,6 +227,17 @@ TEST_F(PreReleaseCampaign, TVWorldWideRunsSixtyWeeksAndIsPaidFor)
     EXPECT_EQ(Task().Cost, 500 + 210000);
 }
 
+// The cash was checked when the price was shown; "Start" books that price
+// as it is, even when the cash has fallen since and goes below zero.
+TEST_F(PreReleaseCampaign, StartBooksTheShownPriceWithoutCheckingTheCashAgain)
+{
+    world->GameState.Cash = 50000;
+    ASSERT_TRUE(BookPreReleaseCampaign(*world, Design, ptPlatform, 7, 0).Ok);
+    EXPECT_EQ(Task().CampaignWeeks[7], 20);
+    EXPECT_EQ(world->GameState.Cash, 50000 - 70000);
+    EXPECT_EQ(Task().Cost, 500 + 70000);
+}
+
 TEST_F(PreReleaseCampaign, ARunningMediumIsInProgressAndTwoMediaRunAtOnce)
 {
     ASSERT_TRUE(BookPreReleaseCampaign(*world, Design, ptPlatform, 1, 0).Ok);
@@ -306,8 +317,6 @@ TEST_F(PreReleaseCampaign, RefusalsChangeNothing)
         {"area -1", [](TWorld&) {}, Design, ptPlatform, 1, -1, "Advertising"},
         {"the medium still runs", [](TWorld& w) { w.Projects[Design].CampaignWeeks[4] = 2; },
          Design, ptPlatform, 4, 0, "Advertising"},
-        {"the cash fell since the price was shown", [](TWorld& w) { w.GameState.Cash = 50000; },
-         Design, ptPlatform, 7, 0, "Not enough Cash"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,6 +63,7 @@ public:
         if (running_) {
             line_ = FinalCatchUpLine();
             Form_main->EndCatchUp(line_);
+            Initform->CatchUpDone();
         }
         running_ = false;
     }
@@ -196,7 +197,7 @@ bool LoadGameOnScreens(bool tutor)
         Initform->Label_header->SetCaption("Loading Game...");
     TGameDataSource source(DBForm->ProgramDir, &DBForm->ForceRebuild);
     ScreenSetupObserver observer(tutor);
-    const bool loaded = LoadGame(World(), name, save, {}, source, observer);
+    const bool loaded = LoadGame(World(), name, save, source, observer);
     if (loaded) {
         ShowSavedInbox(save);
         TurnWindowBehindDesktop();

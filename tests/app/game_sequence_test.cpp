@@ -30,7 +30,9 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/buildings_page.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/knowledge_page.h"
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/turn_bar.h"
@@ -48,6 +50,7 @@
 #include "platform/colors.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/track_bar.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
@@ -76,6 +79,7 @@ struct CoverSample {
     std::string caption;
     TColor colour;
     bool coverVisible;
+    std::string turnWindowLine; // the turn window's line beside the date
 };
 
 // Where the turn window was when the world set-up prepared the desktop.
@@ -128,7 +132,8 @@ protected:
         if (World().Run.CatchingUp())
             samples.push_back(
                 {World().Run.CurrentYear, World().Run.CurrentWeek, Form_main->Label140->Caption(),
-                 LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible()});
+                 LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible(),
+                 Initform->Label7->Caption()});
     }
     int Turns() const { return ui.Count("DesktopTurnStarts"); }
     std::vector<std::string> Music() const { return ui.Said("PlayMusic"); }
@@ -206,24 +211,26 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
     const int catchUpWeeks = static_cast<int>(samples.size());
-    EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
+    // Once play begins the turn window's lines beside the date are as a 1980
+    // game has them: the catch-up's count and years are over.
+    EXPECT_EQ(Initform->Label6->Caption(), "");
+    EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");
     // The play-time clock runs once play begins, also after a catch-up that
     // stopped it; the scene video's timer stays as the catch-up left it.
     EXPECT_TRUE(Form_main->Timer2_old->Enabled());
     EXPECT_EQ(Form_main->DIBTimer1->Enabled(), !c.catchUp);
     if (!c.catchUp) {
         EXPECT_EQ(catchUpWeeks, 0);
-        EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");
         return;
     }
     EXPECT_GE(catchUpWeeks, (c.year - 1982) * 52);
-    EXPECT_EQ(Initform->Label7->Caption(), "Calculating 1981/" + std::to_string(c.year));
     EXPECT_EQ(samples.front().year, 1981);
     EXPECT_EQ(samples.back().year, c.year - 1);
     const std::string target = "/" + std::to_string(c.year);
     for (const CoverSample& sample : samples) {
         SCOPED_TRACE(std::to_string(sample.year) + " week " + std::to_string(sample.week));
         EXPECT_TRUE(sample.coverVisible);
+        EXPECT_EQ(sample.turnWindowLine, "Calculating 1981" + target);
         // The caption names its year afresh only in a year's last two weeks,
         // so until then it names the year before.
         const int32_t named = sample.week > 50 ? sample.year : std::max(sample.year - 1, 1981);
@@ -305,6 +312,22 @@ TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_1->Caption(), "0");
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_2->Caption(), "0");
     }
+}
+
+// The turn window shows the cash each turn left, however short the turn,
+// not the figure an earlier turn or the set-up showed.
+TEST_F(GameSequence, TheTurnWindowShowsTheCashEachTurnLeaves)
+{
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    for (const int64_t cash : {int64_t{1234567}, int64_t{7654321}}) {
+        World().GameState.Cash = cash;
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+        EXPECT_EQ(Initform->LBL_FF_money->Caption(),
+                  "Money balance: " + std::to_string(World().GameState.Cash));
+    }
+    vxtest::ClearModalActions();
 }
 
 // The quoted names of an instruction, in order.
@@ -504,7 +527,132 @@ protected:
         Form_load_game->SaveFolder = temp.path();
         atSetUp.reset();
     }
+
+    // The game-level slider of the new-game panel, moved as a player does
+    // with the keys: a click gives it the focus, Home takes it to its first
+    // position and each Right one further.
+    static void SlideGameLevel(int level)
+    {
+        TTrackBar& slider = *Form_VX2Starter->TrackBar2;
+        ASSERT_TRUE(slider.isVisible());
+        QTest::mouseClick(&slider, Qt::LeftButton, {}, slider.rect().center());
+        QTest::keyClick(&slider, Qt::Key_Home);
+        for (int position = 1; position < level; ++position)
+            QTest::keyClick(&slider, Qt::Key_Right);
+        ASSERT_EQ(slider.Position(), level);
+    }
+
+    // What the buildings page says of the headquarters, the factory and the
+    // warehouse, opened as a player opens it.
+    static std::vector<std::string> BuildingLines()
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel12"));
+        std::vector<std::string> lines;
+        const TBuildingsPage& page = *Form_main->CompanyPages->Buildings;
+        for (const TBuilding building :
+             {TBuilding::Headquarters, TBuilding::Factory, TBuilding::Warehouse}) {
+            const TStrings& items = page.ListBoxes[static_cast<size_t>(building)]->Items();
+            for (int line = 0; line < items.Count(); ++line)
+                lines.push_back(items.Strings(line));
+        }
+        return lines;
+    }
+
+    // The lines of the first mail of this subject, read in the inbox as a
+    // player reads it, who then closes the inbox.
+    static std::vector<std::string> MailBody(const std::string& subject)
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "InboxLabel"));
+        std::vector<std::string> body{""};
+        for (int row = 1; row < Form_main->InboxGrid->RowCount(); ++row)
+            if (Form_main->InboxGrid->Cells(InboxSubjectColumn, row) == subject) {
+                EXPECT_TRUE(vxtest::ClickCell(*Form_main, "InboxGrid", InboxSubjectColumn, row));
+                body = Form_main->InboxPanel->bodymemo->Lines().ToVector();
+                break;
+            }
+        EXPECT_TRUE(vxtest::Click(*Form_main, "BMPButton21"));
+        return body;
+    }
+
+    // The program run ends and a new one shows the start screen; the
+    // play-time file stays in the test's folder.
+    void Restart()
+    {
+        Initform->Close();
+        World().Reset();
+        World().Program.PlayTimeFolder = temp.path();
+        Form_main->InboxGrid->Refresh();
+        Form_VX2Starter->Show();
+    }
 };
+
+// A game keeps its level across a save and a load from the start screen:
+// its buildings cost what they cost before, whatever position the level
+// slider has when the player presses "Load". One case per position the
+// game was started with, the slider left elsewhere at the load.
+TEST_F(LoadOnScreens, ALoadedGameKeepsTheLevelItWasStartedWith)
+{
+    struct Case {
+        int level;
+        int sliderAtLoad;
+        const char* levelWord;
+        std::vector<std::string> buildings;
+    };
+    const Case cases[] = {
+        {1,
+         3,
+         "Beginner",
+         {"Current Level   : 1", "Cost next Level : 3000000", "No building", "Build Cost : 2400000",
+          "No building", "Build Cost : 400000"}},
+        {2,
+         1,
+         "Normal",
+         {"Current Level   : 1", "Cost next Level : 6000000", "No building", "Build Cost : 4800000",
+          "No building", "Build Cost : 800000"}},
+        {3,
+         2,
+         "Experinced",
+         {"Current Level   : 1", "Cost next Level : 9000000", "No building", "Build Cost : 7200000",
+          "No building", "Build Cost : 1200000"}},
+    };
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens; // as the program connects it
+    const std::string saves = appDir.file("savegame");
+    Form_load_game->SaveFolder = saves;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelWord);
+        std::filesystem::remove_all(saves);
+        std::filesystem::remove_all(appDir.file("gfx")); // each start puts the tips there
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3"));
+        SlideGameLevel(c.level);
+        EXPECT_EQ(Form_VX2Starter->Label8->Caption(), c.levelWord);
+        ASSERT_TRUE(StartGameIn(1980));
+        EXPECT_EQ(BuildingLines(), c.buildings);
+
+        // "Save game" on the options panel; the game's saves go below the
+        // program folder.
+        OverrideAppDir(appDir.path());
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton1"));
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMP_SAVEgame"));
+        OverrideAppDir("");
+        // Without its inbox file the saved game keeps the opening mails of
+        // the load, which the player reads.
+        for (const auto& file : std::filesystem::directory_iterator(saves))
+            if (file.path().string().ends_with("_INbox.txt"))
+                std::filesystem::remove(file.path());
+
+        Restart();
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3"));
+        SlideGameLevel(c.sliderAtLoad);
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+        ASSERT_FALSE(Form_VX2Starter->isVisible());
+        EXPECT_EQ(World().GameState.GameLevel, c.level);
+        EXPECT_EQ(BuildingLines(), c.buildings);
+        EXPECT_EQ(MailBody("Stock Exchange").back(),
+                  "We have issued 60% of your companies stocks. You still own 40% of Ada Soft");
+        Restart();
+    }
+}
 
 TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
 {
@@ -639,6 +787,34 @@ TEST_F(LoadOnScreens, ThePlayTimeClockShowsTheStoredTotalAtOnce)
     ASSERT_TRUE(LoadGameOnScreens(false));
     EXPECT_EQ(World().Program.StoredPlayTime, 3725);
     EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 3725));
+    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
+}
+
+// The time played in one run counts in the total the next run shows once
+// it loads the game: a game started after 1980 (with its catch-up) is
+// played for three ticks of the desktop's clock into a week the play-time
+// file is written in, saved, and loaded from the start screen of a new run.
+TEST_F(LoadOnScreens, TheTimePlayedCountsInTheTotalOfTheNextRun)
+{
+    ASSERT_TRUE(StartGameIn(1985));
+    ASSERT_TRUE(Form_main->Timer2_old->Enabled());
+    for (int tick = 0; tick < 3; ++tick)
+        Form_main->ScenePanel->Timer2_oldTimer();
+    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 30));
+    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    do
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+    while (World().Run.CurrentWeek % 10 != 1);
+    vxtest::ClearModalActions();
+    EXPECT_EQ(vxtest::ReadTextFile(temp.file("Vx3.tid")), "30\r\n");
+    SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
+
+    Restart();
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens;
+    Form_load_game->SaveFolder = temp.path();
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+    EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 30));
     EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
 }
 

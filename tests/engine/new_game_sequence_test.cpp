@@ -14,6 +14,7 @@
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/market_reports_view.h"
+#include "engine/views/statistics_view.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/world.h"
@@ -283,7 +284,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     W().Run.Inbox = EmptyInbox();
     W().Run.CurrentYear = 1980;
     W().Run.CurrentWeek = 1;
-    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, source, observer));
+    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", source, observer));
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 
     int32_t readyWeek = 0;
@@ -292,7 +293,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
         readyWeek = W().Run.CurrentWeek;
         readyMails = MailCount("Kept");
     };
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
     EXPECT_EQ(readyWeek, 30); // the saved clock, before the first turn
     EXPECT_EQ(readyMails, 0); // before the saved inbox is read
     EXPECT_EQ(W().Run.CurrentYear, 1980);
@@ -315,7 +316,7 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 
     W().Reset();
     W().Run.Inbox = EmptyInbox();
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", source, observer));
     EXPECT_EQ(W().Run.CurrentYear, 1980);
     EXPECT_EQ(W().Run.CurrentWeek, 2); // the first week and the load's turn
 }
@@ -339,9 +340,9 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         {"a new game after another", 123456,
          [this] { return StartNewGame(W(), settings, source, observer); }},
         {"a game loaded after another", 123456,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
         {"a game loaded on a program just started", 0,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -385,7 +386,7 @@ TEST_F(NewGame, TheYearFigureOfALateStartCountsFromTheStartCash)
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
-    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, source, observer), SaveGameError);
+    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", source, observer), SaveGameError);
     EXPECT_FALSE(W().Run.Loading());
     EXPECT_EQ(W().Run.CurrentWeek, 1);
 }
@@ -428,8 +429,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         W().Program.SaveGameName = "running.sav";
         const int setUpsBefore = source.builds + source.generations;
 
-        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, source, observer),
-                     SaveGameError);
+        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", source, observer), SaveGameError);
         EXPECT_EQ(source.builds + source.generations, setUpsBefore);
         EXPECT_EQ(S().CompanyName.Str(), "Running Games");
         EXPECT_EQ(S().Cash, 4242);
@@ -456,8 +456,7 @@ TEST_F(NewGame, ANewGameAndALoadStartFromAFreshRunOfTheirWorld)
         std::function<bool()> start;
     } cases[] = {
         {"new game", [&] { return StartNewGame(W(), settings, source, observer); }},
-        {"load",
-         [&] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+        {"load", [&] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,7 +494,7 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
     W().Reset();
     W().Run.Inbox = EmptyInbox();
     observer.calls.clear();
-    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, source, observer));
     EXPECT_EQ(observer.calls,
               (std::vector<std::string>{"status 1 Working...", "built", "setting up",
                                         "line  Initializing... ", "set up", "ready"}));
@@ -506,11 +505,12 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
 // A load builds the database (the turns read its grids) but generates no
 // world: the saved record replaces the company and the tables. It sets up
 // only what the record does not hold: the base genres, the building prices
-// of the start screen's game level (not the saved game's), and the opening
-// mails, which a save without an inbox file keeps.
+// of the saved game's level, and the opening mails, which name the saved
+// company and which a save without an inbox file keeps.
 TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
 {
     settings.GameLevel = 2;
+    settings.CompanyName = "Saved Soft";
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
@@ -530,16 +530,41 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
     observer.onWorldReady = [&] {
         knowledgeKeptAtReady = S().Knowledge[4].TextMode == 7 && S().HasOlympicsLicence == 1;
     };
-    settings.GameLevel = 3; // the start screen's slider when the load runs
-    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, source, observer));
     EXPECT_EQ(source.builds, builds + 1);
     EXPECT_EQ(source.generations, generations);
     EXPECT_TRUE(knowledgeKeptAtReady);
     EXPECT_EQ(S().GameLevel, 2);
-    EXPECT_EQ(W().Run.BuildingBasePrice, 3 * 200000);
+    EXPECT_EQ(W().Run.BuildingBasePrice, 2 * 200000);
     EXPECT_FALSE(W().BaseGenres[1].Name.Empty());
     EXPECT_EQ(MailCount("Good Luck"), 1);
-    EXPECT_EQ(MailCount("Stock Exchange"), 1);
+    ASSERT_EQ(MailCount("Stock Exchange"), 1);
+    EXPECT_EQ(W().Run.Inbox.Cell(InboxBodyColumn, 2),
+              "We have issued 60% of your companies stocks. You still own 40% of Saved Soft");
+}
+
+// The yearly graphs of a game show the same years before and after it is
+// saved and loaded: a zero in 1979, then every year from 1980.
+TEST_F(NewGame, TheYearlyGraphsAreTheSameAfterALoad)
+{
+    settings.StartYear = 1985;
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    const TCompanyGraphView before = CompanyGraph(W(), 2);
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
+    W().Reset();
+    W().Run.Inbox = EmptyInbox();
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
+    ASSERT_EQ(W().Run.CurrentYear, 1985); // the load's turn stays in the year
+    const TCompanyGraphView after = CompanyGraph(W(), 2);
+    ASSERT_EQ(before.Points.size(), size_t{1985 - 1979 + 1});
+    ASSERT_EQ(after.Points.size(), before.Points.size());
+    for (size_t i = 0; i < before.Points.size(); ++i) {
+        EXPECT_EQ(after.Points[i].X, 1979 + static_cast<int32_t>(i));
+        EXPECT_EQ(after.Points[i].X, before.Points[i].X);
+        EXPECT_EQ(after.Points[i].Y, before.Points[i].Y) << after.Points[i].X;
+    }
 }
 
 // A database that cannot be built stops a new game and a load before the
@@ -569,12 +594,9 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
          {"status 1 Working...", failed}},
         {"a load",
          "no archive",
-         [&] { return LoadGame(W(), "game.sav", save, settings, source, observer); },
+         [&] { return LoadGame(W(), "game.sav", save, source, observer); },
          {"status 1 Working...", failed}},
-        {"a load of nothing",
-         "",
-         [&] { return LoadGame(W(), "", none, settings, source, observer); },
-         {}},
+        {"a load of nothing", "", [&] { return LoadGame(W(), "", none, source, observer); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,6 @@
 #include "screens/update_check_panel.h"
 
 #include <QTextCursor>
-#include <algorithm>
 
 #include "engine/views/update_check_view.h"
 #include "model/file_helpers.h"
@@ -40,6 +39,9 @@ constexpr TControlSpec kUpdateCheckLayout[] = {
      On<&THttpClient::OnFailure, &TUpdateCheckPanel::Failed>,
      On<&THttpClient::OnConnectionFailed, &TUpdateCheckPanel::ConnectionFailed>},
 };
+
+constexpr int UpdateCheckPanelLeft = 16;
+constexpr int UpdateCheckPanelTop = 8;
 
 // The panel's frame, so it stands apart from the screen behind it.
 constexpr TColor PanelFrameColor = 0x00808080;
@@ -87,7 +89,7 @@ void TUpdateCheckPanel::RunCheck()
     // "Close" stays disabled while the check runs, so the panel cannot be
     // closed in the middle of it.
     SetCloseEnabled(false);
-    CentreOverOwner();
+    move(UpdateCheckPanelLeft, UpdateCheckPanelTop);
     SetStatus(UpdateCheckingText);
     ProcessMessagesFor(StatusPauseMs);
     show();
@@ -109,13 +111,6 @@ void TUpdateCheckPanel::SetBusy(bool busy)
 {
     Animate1->SetActive(busy);
     Animate1->setVisible(busy);
-}
-
-void TUpdateCheckPanel::CentreOverOwner()
-{
-    if (const QWidget* owner = parentWidget())
-        move(std::max(0, (owner->width() - width()) / 2),
-             std::max(0, (owner->height() - height()) / 2));
 }
 
 void TUpdateCheckPanel::CompareWithLocalVersion(const std::string& newest)

@@ -46,8 +46,6 @@ private:
     void SetStatus(const std::string& text);
     void SetCloseEnabled(bool enabled);
     void SetBusy(bool busy);
-    // The panel opens in the middle of the screen that carries it.
-    void CentreOverOwner();
     // The body of the address, or nothing when the request failed or the
     // answer was longer than maxBytes.
     std::optional<std::string> Fetch(const std::string& address, long long maxBytes);

@@ -463,10 +463,10 @@ TEST_F(StartScreen, StartOpensThePanelAndCancelHidesIt)
     EXPECT_FALSE(screen.EZTexturePanel1->isVisible());
 }
 
-// "Check for updates" opens its panel in the middle of the screen, framed,
-// and its busy ring turns only while the check works: never once the
-// failure is shown, and not at all after it.
-TEST_F(StartScreen, UpdateCheckOpensCentredAndItsRingTurnsOnlyWhileItWorks)
+// "Check for updates" opens its panel framed at its place in the screen's
+// top-left corner, and its busy ring turns only while the check works: never
+// once the failure is shown, and not at all after it.
+TEST_F(StartScreen, UpdateCheckOpensFramedAndItsRingTurnsOnlyWhileItWorks)
 {
     struct Case {
         const char* what;
@@ -502,9 +502,7 @@ TEST_F(StartScreen, UpdateCheckOpensCentredAndItsRingTurnsOnlyWhileItWorks)
         watch.stop();
 
         ASSERT_TRUE(panel.isVisible());
-        const QWidget& owner = *panel.parentWidget();
-        EXPECT_EQ(panel.geometry().center().x(), owner.rect().center().x());
-        EXPECT_EQ(panel.geometry().center().y(), owner.rect().center().y());
+        EXPECT_EQ(panel.pos(), QPoint(16, 8));
         EXPECT_EQ(panel.BoundLines(), blAll);
         const std::string failure = panel.Label26->Caption();
         EXPECT_EQ(failure.rfind("Failed to connect : ", 0), 0u) << failure;

@@ -238,7 +238,7 @@ constexpr TControlSpec kStarterLayout[] = {
      fsHiddenText, Member<&TForm_VX2Starter::Chkbox_settings5>},
     // Shown, so that a later run, which starts with it unticked, can still
     // ask for the tutor.
-    {ckdxCheckbox, "DXchk_tutor", Panel, 176, 424, 200, 22, "Startup Tutor", fsText,
+    {ckTrCheckBox, "DXchk_tutor", Panel, 176, 424, 300, 22, "Startup Tutor", fsText,
      Member<&TForm_VX2Starter::DXchk_tutor>},
     {ckdxCheckbox, "Chkbox_settings21", Panel, 420, 304, 140, 22, "Publisher", fsHidden},
     {ckdxCheckbox, "Chkbox_settings31", Panel, 420, 328, 140, 22, "Warehouse", fsHidden},

@@ -112,7 +112,7 @@ public:
     TTrCheckBox* Chkbox_settings6;
     TTrCheckBox* chkbox_settings7;
     TTrCheckBox* Chkbox_settings5;
-    TdxCheckbox* DXchk_tutor;
+    TTrCheckBox* DXchk_tutor;
     TdxCheckbox* Dxchk_ingame_music;
     TLabel* LBL_level;
     TLabel* Label8;

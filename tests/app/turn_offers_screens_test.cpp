@@ -283,7 +283,10 @@ protected:
         // categories are passed over.
         EXPECT_EQ(categories, (std::vector<std::string>{"Best game of " + lastYear,
                                                         "Best selling games of " + lastYear}));
-        EXPECT_EQ(Caption(form, "Label_report"), World().Run.GamesShow.AwardReport);
+        // Without a booth and an award the summary says nothing was noticed.
+        const std::string& report = World().Run.GamesShow.AwardReport;
+        EXPECT_EQ(Caption(form, "Label_report"),
+                  report.empty() ? std::string(NothingNoticedReport) : report);
         vxtest::RenderToPng(form, "offers_show_summary");
         ASSERT_TRUE(vxtest::Click(form, "BMPButton4"));
     }

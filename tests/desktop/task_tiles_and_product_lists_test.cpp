@@ -214,8 +214,9 @@ TEST_F(DesktopLists, ALongTimeLeavesTheTileReadable)
         const auto* name = qobject_cast<const QLabel*>(Control(std::string(c.tile) + "_2"));
         ASSERT_NE(time, nullptr);
         ASSERT_NE(name, nullptr);
-        if (*c.time != 0)
+        if (*c.time != 0) {
             EXPECT_EQ(time->text().toStdString(), c.time);
+        }
         EXPECT_EQ(name->text().toStdString(), c.name);
         EXPECT_EQ(vxtest::CutCaption(*time), std::vector<std::string>{});
         EXPECT_EQ(vxtest::CutCaption(*name), std::vector<std::string>{});

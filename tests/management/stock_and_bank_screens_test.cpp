@@ -209,6 +209,15 @@ TEST_F(StockAndBankScreens, BankOpensItsControlsAboveOneStep)
     EXPECT_FALSE(Enabled(bank, "KxSpinButton2"));
     EXPECT_FALSE(Enabled(bank, "BMPButton2"));
     EXPECT_FALSE(Enabled(bank, "but_repay"));
+    // Eleven weeks in debt with room to borrow: the bank lends, so the
+    // banker does not say he will not.
+    EXPECT_TRUE(Enabled(bank, "BMPButton1"));
+    EXPECT_EQ(Caption(bank, "LBL_bankcomment"),
+              "Welcome to the bank Sir.\r\nPlease make sure you bring down your bank loan very "
+              "soon ? ");
+    state.Loan = maximum;
+    form_bank->RefreshBank();
+    EXPECT_FALSE(Enabled(bank, "BMPButton1"));
     EXPECT_EQ(Caption(bank, "LBL_bankcomment"),
               "Welcome to the bank Sir.\r\nYou will not be able to extend your loan amount. "
               "Please make sure you bring down your bank loan very soon ? ");

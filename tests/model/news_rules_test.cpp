@@ -112,8 +112,10 @@ TEST_F(NewsRulesTest, ALongHeadlineEndsWithAWholeWord)
         {"Vexbox 64 cracker groups caught by police", "Vexbox 64 cracker groups caught by..."},
         {"Zeta cracker groups caught by police", "Zeta cracker groups caught by police"},
         {std::string(40, 'x'), std::string(40, 'x')},
-        {"Caf\xE9 R\xE4tsel: \xFCn\xEFcode is the surprise hit of the year",
-         "Caf\xE9 R\xE4tsel: \xFCn\xEFcode is the surprise..."},
+        {"Caf\xE9 R\xE4tsel: \xFCn\xEF"
+         "code is the surprise hit of the year",
+         "Caf\xE9 R\xE4tsel: \xFCn\xEF"
+         "code is the surprise..."},
         {"A " + std::string(45, 'w'), "A..."},
         {std::string(36, 'y') + "   next word", std::string(36, 'y') + "..."},
     };

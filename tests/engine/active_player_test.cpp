@@ -503,20 +503,26 @@ TEST(ActivePlayerRules, HiresBeyondTheFirstTeamNeedIncomeForTheirWages)
         int32_t staff;
         int64_t monthlyWagesWithHire;
         int64_t income;
+        int64_t cash;
         bool hired;
     };
+    constexpr int64_t Wages = 50000;
+    constexpr int64_t Carried = 12 * Wages * WageShareOfIncome;
+    constexpr int64_t Paid = 12 * Wages * YearsOfWagesInCash;
     const TCase cases[] = {
-        {1, 10000, 0, true},                     // the first team, no income yet
-        {StaffBeforeIncome - 1, 50000, 0, true}, // the first team's last place
-        {StaffBeforeIncome, 50000, 0, false},    // beyond it without income
-        {StaffBeforeIncome, 50000, 12 * 50000 * WageShareOfIncome, true},      // exactly carried
-        {StaffBeforeIncome, 50000, 12 * 50000 * WageShareOfIncome - 1, false}, // a dollar short
-        {7, 100000, 12 * 100000, false}, // wages as large as the income
-        {7, 100000, 5000000, true},
+        {1, Wages, 0, 0, true},                                   // the first team, no income yet
+        {StaffBeforeIncome - 1, Wages, 0, 0, true},               // the first team's last place
+        {StaffBeforeIncome, Wages, 0, Paid - 1, false},           // beyond it without income
+        {StaffBeforeIncome, Wages, Carried, 0, true},             // exactly carried by the income
+        {StaffBeforeIncome, Wages, Carried - 1, Paid - 1, false}, // a dollar short of both
+        {StaffBeforeIncome, Wages, 0, Paid, true}, // the cash pays the wages for years
+        {7, 100000, 12 * 100000, 0, false},        // wages as large as the income
+        {7, 100000, 5000000, 0, true},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(IncomeCarriesHire(c.staff, c.monthlyWagesWithHire, c.income), c.hired)
-            << "staff " << c.staff << " wages " << c.monthlyWagesWithHire << " income " << c.income;
+        EXPECT_EQ(IncomeCarriesHire(c.staff, c.monthlyWagesWithHire, c.income, c.cash), c.hired)
+            << "staff " << c.staff << " wages " << c.monthlyWagesWithHire << " income " << c.income
+            << " cash " << c.cash;
 }
 
 // The past 52 weeks' income: this year's figure and last year's share of
@@ -554,7 +560,6 @@ TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
 {
     RunHeadlessGame(Options(34, 1985, 1985), ui);
     TWorld& world = World();
-    world.GameState.Cash = 10000000; // the cash rules allow more people
     world.GameState.Loan = 0;
     const auto hires = [&world] {
         int32_t count = 0;
@@ -575,6 +580,16 @@ TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
         ASSERT_TRUE(ApplyPlayStep(world, *hire).Ok);
         ASSERT_LT(++added, 10);
     }
+    // Wages the cash pays for just under YearsOfWagesInCash years, while
+    // the cash rules would take a fifth person.
+    int64_t wages = 0;
+    for (TEmployee& person : world.Employees)
+        if (person.WorksForPlayer) {
+            person.Wage = 20000;
+            wages += person.Wage;
+        }
+    world.GameState.Cash = 12 * YearsOfWagesInCash * wages;
+    ASSERT_GE(world.GameState.Cash, (StaffBeforeIncome - 1) * CashPerExtraPerson);
     EXPECT_EQ(hires(), 0) << "no income, no fifth person";
     world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
     EXPECT_EQ(hires(), 1) << "an income that carries him";

@@ -258,7 +258,8 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
     }
     const int64_t wagesWithHire = MonthlyWages(world) + bestWage;
     if (best == 0 || world.GameState.Cash < HireCashReserve + 24 * wagesWithHire ||
-        !IncomeCarriesHire(PlayerStaffCount(world), wagesWithHire, IncomeOfPastYear(world)))
+        !IncomeCarriesHire(PlayerStaffCount(world), wagesWithHire, IncomeOfPastYear(world),
+                           world.GameState.Cash))
         return;
     TPlayStep step;
     step.Kind = TPlayStepKind::Hire;
@@ -427,10 +428,12 @@ int64_t IncomeOfPastYear(const TWorld& world)
     return thisYear + lastYear * (52 - week) / 52;
 }
 
-bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome)
+bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome,
+                       int64_t cash)
 {
-    return staff < StaffBeforeIncome ||
-           12 * monthlyWagesWithHire * WageShareOfIncome <= pastYearIncome;
+    const int64_t yearWages = 12 * monthlyWagesWithHire;
+    return staff < StaffBeforeIncome || yearWages * WageShareOfIncome <= pastYearIncome ||
+           yearWages * YearsOfWagesInCash <= cash;
 }
 
 int64_t BankBorrowAmount(int64_t cash, int64_t headroom)

@@ -65,10 +65,12 @@ inline constexpr int64_t CashPerExtraPerson = 2000000;
 inline constexpr int32_t ActiveGameplayFocus = 98;
 // Hires beyond StaffBeforeIncome people (the player included) need the
 // income of the past 52 weeks to be WageShareOfIncome times the year's
-// wages with the hire: the staff cannot shrink again, and games, buildings
-// and taxes take the rest.
+// wages with the hire, or the cash to pay them YearsOfWagesInCash years:
+// the staff cannot shrink again, and games, buildings and taxes take the
+// rest.
 inline constexpr int32_t StaffBeforeIncome = 4;
 inline constexpr int64_t WageShareOfIncome = 2;
+inline constexpr int64_t YearsOfWagesInCash = 10;
 
 std::vector<TPlayStep> PlanWeek(const TWorld& world);
 
@@ -89,8 +91,9 @@ int64_t IncomeOfPastYear(const TWorld& world);
 // Whether a hire that brings the monthly wages to monthlyWagesWithHire may
 // join a staff of `staff` (the player included): always below
 // StaffBeforeIncome, else when pastYearIncome is at least WageShareOfIncome
-// times the year's wages.
-bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome);
+// times the year's wages or the cash YearsOfWagesInCash times.
+bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome,
+                       int64_t cash);
 
 // The turn's questions, answered by ActivePlayerUi.
 

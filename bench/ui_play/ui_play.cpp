@@ -265,8 +265,7 @@ private:
             return true;
         });
         ShotTaker() = [this](QWidget& screen, const std::string& name) { Shot(screen, name); };
-        uidriver::WatchModals(
-            [this](TForm& form) { Shot(form, form.objectName().toStdString()); });
+        uidriver::WatchModals([this](TForm& form) { Shot(form, form.objectName().toStdString()); });
     }
 
     void TearDown()
@@ -480,8 +479,7 @@ private:
         const int64_t before = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
         TGameDataSource source(folders_.data);
         TGameSetupObserver silent;
-        if (!LoadGame(World(), folders_.SaveFolder(), World().Program.SaveGameName, {}, source,
-                      silent))
+        if (!LoadGame(World(), folders_.SaveFolder(), World().Program.SaveGameName, source, silent))
             throw std::runtime_error("the saved game did not load");
         if (WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek) != before + 1)
             throw std::runtime_error("the loaded game is not one turn after the save");

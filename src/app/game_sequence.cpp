@@ -196,7 +196,7 @@ bool LoadGameOnScreens(bool tutor)
         Initform->Label_header->SetCaption("Loading Game...");
     TGameDataSource source(DBForm->ProgramDir, &DBForm->ForceRebuild);
     ScreenSetupObserver observer(tutor);
-    const bool loaded = LoadGame(World(), name, save, {}, source, observer);
+    const bool loaded = LoadGame(World(), name, save, source, observer);
     if (loaded) {
         ShowSavedInbox(save);
         TurnWindowBehindDesktop();

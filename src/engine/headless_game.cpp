@@ -246,10 +246,9 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
                                                       : IncludeBackslash(options.ProgramDir));
     HeadlessSetupObserver observer;
     const TNewGameSettings settings = SimSettings(options);
-    const bool started =
-        options.LoadName.empty()
-            ? StartNewGame(world, settings, source, observer)
-            : LoadGame(world, options.LoadFolder, options.LoadName, settings, source, observer);
+    const bool started = options.LoadName.empty() ? StartNewGame(world, settings, source, observer)
+                                                  : LoadGame(world, options.LoadFolder,
+                                                             options.LoadName, source, observer);
     if (!observer.failure.empty())
         throw std::runtime_error(observer.failure);
     if (!started)

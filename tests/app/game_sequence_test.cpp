@@ -30,7 +30,9 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
+#include "desktop/pages/buildings_page.h"
 #include "desktop/pages/company_pages.h"
+#include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/knowledge_page.h"
 #include "desktop/pages/scene_panel.h"
 #include "desktop/pages/turn_bar.h"
@@ -47,6 +49,7 @@
 #include "platform/colors.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/track_bar.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
@@ -468,7 +471,130 @@ protected:
         Form_load_game->SaveFolder = temp.path();
         atSetUp.reset();
     }
+
+    // The game-level slider of the new-game panel, moved as a player does
+    // with the keys: a click gives it the focus, Home takes it to its first
+    // position and each Right one further.
+    static void SlideGameLevel(int level)
+    {
+        TTrackBar& slider = *Form_VX2Starter->TrackBar2;
+        ASSERT_TRUE(slider.isVisible());
+        QTest::mouseClick(&slider, Qt::LeftButton, {}, slider.rect().center());
+        QTest::keyClick(&slider, Qt::Key_Home);
+        for (int position = 1; position < level; ++position)
+            QTest::keyClick(&slider, Qt::Key_Right);
+        ASSERT_EQ(slider.Position(), level);
+    }
+
+    // What the buildings page says of the headquarters, the factory and the
+    // warehouse, opened as a player opens it.
+    static std::vector<std::string> BuildingLines()
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel12"));
+        std::vector<std::string> lines;
+        const TBuildingsPage& page = *Form_main->CompanyPages->Buildings;
+        for (const TBuilding building :
+             {TBuilding::Headquarters, TBuilding::Factory, TBuilding::Warehouse}) {
+            const TStrings& items = page.ListBoxes[static_cast<size_t>(building)]->Items();
+            for (int line = 0; line < items.Count(); ++line)
+                lines.push_back(items.Strings(line));
+        }
+        return lines;
+    }
+
+    // The lines of the first mail of this subject, read in the inbox as a
+    // player reads it, who then closes the inbox.
+    static std::vector<std::string> MailBody(const std::string& subject)
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "InboxLabel"));
+        std::vector<std::string> body{""};
+        for (int row = 1; row < Form_main->InboxGrid->RowCount(); ++row)
+            if (Form_main->InboxGrid->Cells(InboxSubjectColumn, row) == subject) {
+                EXPECT_TRUE(vxtest::ClickCell(*Form_main, "InboxGrid", InboxSubjectColumn, row));
+                body = Form_main->InboxPanel->bodymemo->Lines().ToVector();
+                break;
+            }
+        EXPECT_TRUE(vxtest::Click(*Form_main, "BMPButton21"));
+        return body;
+    }
+
+    // The program run ends and a new one shows the start screen.
+    static void Restart()
+    {
+        Initform->Close();
+        World().Reset();
+        Form_main->InboxGrid->Refresh();
+        Form_VX2Starter->Show();
+    }
 };
+
+// A game keeps its level across a save and a load from the start screen:
+// its buildings cost what they cost before, whatever position the level
+// slider has when the player presses "Load". One case per position the
+// game was started with, the slider left elsewhere at the load.
+TEST_F(LoadOnScreens, ALoadedGameKeepsTheLevelItWasStartedWith)
+{
+    struct Case {
+        int level;
+        int sliderAtLoad;
+        const char* levelWord;
+        std::vector<std::string> buildings;
+    };
+    const Case cases[] = {
+        {1,
+         3,
+         "Beginner",
+         {"Current Level   : 1", "Cost next Level : 3000000", "No building", "Build Cost : 2400000",
+          "No building", "Build Cost : 400000"}},
+        {2,
+         1,
+         "Normal",
+         {"Current Level   : 1", "Cost next Level : 6000000", "No building", "Build Cost : 4800000",
+          "No building", "Build Cost : 800000"}},
+        {3,
+         2,
+         "Experinced",
+         {"Current Level   : 1", "Cost next Level : 9000000", "No building", "Build Cost : 7200000",
+          "No building", "Build Cost : 1200000"}},
+    };
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens; // as the program connects it
+    const std::string saves = appDir.file("savegame");
+    Form_load_game->SaveFolder = saves;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelWord);
+        std::filesystem::remove_all(saves);
+        std::filesystem::remove_all(appDir.file("gfx")); // each start puts the tips there
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3"));
+        SlideGameLevel(c.level);
+        EXPECT_EQ(Form_VX2Starter->Label8->Caption(), c.levelWord);
+        ASSERT_TRUE(StartGameIn(1980));
+        EXPECT_EQ(BuildingLines(), c.buildings);
+
+        // "Save game" on the options panel; the game's saves go below the
+        // program folder.
+        OverrideAppDir(appDir.path());
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton1"));
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMP_SAVEgame"));
+        OverrideAppDir("");
+        // Without its inbox file the saved game keeps the opening mails of
+        // the load, which the player reads.
+        for (const auto& file : std::filesystem::directory_iterator(saves))
+            if (file.path().string().ends_with("_INbox.txt"))
+                std::filesystem::remove(file.path());
+
+        Restart();
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3"));
+        SlideGameLevel(c.sliderAtLoad);
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+        ASSERT_FALSE(Form_VX2Starter->isVisible());
+        EXPECT_EQ(World().GameState.GameLevel, c.level);
+        EXPECT_EQ(BuildingLines(), c.buildings);
+        EXPECT_EQ(MailBody("Stock Exchange").back(),
+                  "We have issued 60% of your companies stocks. You still own 40% of Ada Soft");
+        Restart();
+    }
+}
 
 TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
 {

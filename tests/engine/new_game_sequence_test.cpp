@@ -269,7 +269,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     W().Run.Inbox = EmptyInbox();
     W().Run.CurrentYear = 1980;
     W().Run.CurrentWeek = 1;
-    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", settings, source, observer));
+    EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", source, observer));
     EXPECT_EQ(ui.Events().back().caption, "No file selected");
 
     int32_t readyWeek = 0;
@@ -278,7 +278,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
         readyWeek = W().Run.CurrentWeek;
         readyMails = MailCount("Kept");
     };
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
     EXPECT_EQ(readyWeek, 30); // the saved clock, before the first turn
     EXPECT_EQ(readyMails, 0); // before the saved inbox is read
     EXPECT_EQ(W().Run.CurrentYear, 1980);
@@ -301,7 +301,7 @@ TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
 
     W().Reset();
     W().Run.Inbox = EmptyInbox();
-    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "early.sav", source, observer));
     EXPECT_EQ(W().Run.CurrentYear, 1980);
     EXPECT_EQ(W().Run.CurrentWeek, 2); // the first week and the load's turn
 }
@@ -325,9 +325,9 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         {"a new game after another", 123456,
          [this] { return StartNewGame(W(), settings, source, observer); }},
         {"a game loaded after another", 123456,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
         {"a game loaded on a program just started", 0,
-         [this] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+         [this] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,7 +339,7 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
         EXPECT_EQ(W().Desktop.WeekCashChange, 0);
         EXPECT_EQ(W().Desktop.CashChangeRecorded, 0);
 
-        S().Cash -= 5000; // a week's wages after the start
+        S().Cash -= 5000;         // a week's wages after the start
         W().Run.CurrentWeek = 10; // no month restart
         ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::NextWeek));
         EXPECT_EQ(W().Desktop.WeekCashChange, -5000);
@@ -350,7 +350,7 @@ TEST_F(NewGame, TheTurnBarStartsFromTheCompanysOwnCash)
 TEST_F(NewGame, ADamagedSaveIsRefusedBeforeAnyTurn)
 {
     vxtest::WriteTextFile(temp.file("bad.sav"), "not a saved game");
-    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", settings, source, observer), SaveGameError);
+    EXPECT_THROW(LoadGame(W(), temp.path(), "bad.sav", source, observer), SaveGameError);
     EXPECT_FALSE(W().Run.Loading());
     EXPECT_EQ(W().Run.CurrentWeek, 1);
 }
@@ -393,8 +393,7 @@ TEST_F(NewGame, ARefusedLoadLeavesTheRunningGameAsItWas)
         W().Program.SaveGameName = "running.sav";
         const int setUpsBefore = source.builds + source.generations;
 
-        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", settings, source, observer),
-                     SaveGameError);
+        EXPECT_THROW(LoadGame(W(), temp.path(), "spoilt.sav", source, observer), SaveGameError);
         EXPECT_EQ(source.builds + source.generations, setUpsBefore);
         EXPECT_EQ(S().CompanyName.Str(), "Running Games");
         EXPECT_EQ(S().Cash, 4242);
@@ -421,8 +420,7 @@ TEST_F(NewGame, ANewGameAndALoadStartFromAFreshRunOfTheirWorld)
         std::function<bool()> start;
     } cases[] = {
         {"new game", [&] { return StartNewGame(W(), settings, source, observer); }},
-        {"load",
-         [&] { return LoadGame(W(), temp.path(), "game.sav", settings, source, observer); }},
+        {"load", [&] { return LoadGame(W(), temp.path(), "game.sav", source, observer); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -460,7 +458,7 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
     W().Reset();
     W().Run.Inbox = EmptyInbox();
     observer.calls.clear();
-    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, source, observer));
     EXPECT_EQ(observer.calls,
               (std::vector<std::string>{"status 1 Working...", "built", "setting up",
                                         "line  Initializing... ", "set up", "ready"}));
@@ -471,11 +469,12 @@ TEST_F(NewGame, ANewGameAndALoadTellTheObserverInOrder)
 // A load builds the database (the turns read its grids) but generates no
 // world: the saved record replaces the company and the tables. It sets up
 // only what the record does not hold: the base genres, the building prices
-// of the start screen's game level (not the saved game's), and the opening
-// mails, which a save without an inbox file keeps.
+// of the saved game's level, and the opening mails, which name the saved
+// company and which a save without an inbox file keeps.
 TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
 {
     settings.GameLevel = 2;
+    settings.CompanyName = "Saved Soft";
     ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
     S().PlayerEmployeeId = 1; // a saved game names the player's own record
     Hire(1, "*you* (Ada)", epLeader, 0);
@@ -495,16 +494,17 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
     observer.onWorldReady = [&] {
         knowledgeKeptAtReady = S().Knowledge[4].TextMode == 7 && S().HasOlympicsLicence == 1;
     };
-    settings.GameLevel = 3; // the start screen's slider when the load runs
-    ASSERT_TRUE(LoadGame(W(), "game.sav", save, settings, source, observer));
+    ASSERT_TRUE(LoadGame(W(), "game.sav", save, source, observer));
     EXPECT_EQ(source.builds, builds + 1);
     EXPECT_EQ(source.generations, generations);
     EXPECT_TRUE(knowledgeKeptAtReady);
     EXPECT_EQ(S().GameLevel, 2);
-    EXPECT_EQ(W().Run.BuildingBasePrice, 3 * 200000);
+    EXPECT_EQ(W().Run.BuildingBasePrice, 2 * 200000);
     EXPECT_FALSE(W().BaseGenres[1].Name.Empty());
     EXPECT_EQ(MailCount("Good Luck"), 1);
-    EXPECT_EQ(MailCount("Stock Exchange"), 1);
+    ASSERT_EQ(MailCount("Stock Exchange"), 1);
+    EXPECT_EQ(W().Run.Inbox.Cell(InboxBodyColumn, 2),
+              "We have issued 60% of your companies stocks. You still own 40% of Saved Soft");
 }
 
 // A database that cannot be built stops a new game and a load before the
@@ -534,12 +534,9 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
          {"status 1 Working...", failed}},
         {"a load",
          "no archive",
-         [&] { return LoadGame(W(), "game.sav", save, settings, source, observer); },
+         [&] { return LoadGame(W(), "game.sav", save, source, observer); },
          {"status 1 Working...", failed}},
-        {"a load of nothing",
-         "",
-         [&] { return LoadGame(W(), "", none, settings, source, observer); },
-         {}},
+        {"a load of nothing", "", [&] { return LoadGame(W(), "", none, source, observer); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

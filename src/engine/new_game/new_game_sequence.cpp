@@ -5,6 +5,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database_build.h"
 #include "engine/new_game/world_generator.h"
+#include "engine/saves/save_game_record.h"
 #include "engine/saves/saved_game.h"
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
@@ -111,15 +112,18 @@ bool SetUpNewWorld(TWorld& world, const TNewGameSettings& settings, TWorldSource
 
 // A load's database and the world made ready for the saved record, which
 // replaces the company record and the generated tables: none is generated.
-bool SetUpWorldForSave(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
+// The building prices and the opening mails follow the saved game, whatever
+// the start screen shows.
+bool SetUpWorldForSave(TWorld& world, const TSaveToLoad& save, TWorldSource& source,
                        TGameSetupObserver& observer)
 {
     if (!BuildDatabaseAndSeed(world, source, observer))
         return false;
     observer.SettingUpWorld();
-    TStartScreenChoices choices;
-    choices.GameLevel = std::clamp<int32_t>(settings.GameLevel, 1, 3);
-    choices.CompanyName = std::string_view(settings.CompanyName).substr(0, StartNameLength);
+    const TGameState& saved = save.Record->GameState;
+    TSavedGameChoices choices;
+    choices.GameLevel = std::clamp<int32_t>(saved.GameLevel, 1, 3);
+    choices.CompanyName = saved.CompanyName.Str();
     SetUpForSavedGame(world, choices, observer);
     observer.WorldSetUp();
     return true;
@@ -257,8 +261,8 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     return true;
 }
 
-bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
-              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
+bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, TWorldSource& source,
+              TGameSetupObserver& observer)
 {
     if (!save.Record) {
         ShowNotice(world.Run, "No file selected", "No file was selected", 2000);
@@ -266,7 +270,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
     }
     world.Run = TGameRun{};
     world.Run.Phase = TGamePhase::Loading;
-    if (!SetUpWorldForSave(world, settings, source, observer)) {
+    if (!SetUpWorldForSave(world, save, source, observer)) {
         world.Run.Phase = TGamePhase::Starting;
         return false;
     }
@@ -287,7 +291,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
 }
 
 bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
-              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer)
+              TWorldSource& source, TGameSetupObserver& observer)
 {
     if (name.empty() || !FileExists(IncludeBackslash(folder) + name)) {
         ShowNotice(world.Run, "No file selected", "No file was selected", 2000);
@@ -298,5 +302,5 @@ bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
     TSaveToLoad save;
     if (const SaveCheck check = ReadSaveToLoad(folder, name, save); !check.ok)
         throw SaveGameError(check.message);
-    return LoadGame(world, name, save, settings, source, observer);
+    return LoadGame(world, name, save, source, observer);
 }

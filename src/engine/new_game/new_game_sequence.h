@@ -98,14 +98,14 @@ void RunCatchUp(TWorld& world, int64_t startCash, TGameSetupObserver& observer);
 
 // Loads a saved game that was read and checked in full (ReadSaveToLoad, as
 // the load dialog does) under its file name: the database is built, the
-// world is set up for the record (SetUpForSavedGame: no world is generated;
-// of the settings only the game level counts), then the record replaces
+// world is set up for the record (SetUpForSavedGame with the saved game's
+// level and company name: no world is generated), then the record replaces
 // the tables, the saved inbox (when the save has one) the inbox, and one
-// turn runs. Nothing is read again. Without a record (none
-// was chosen): the notice "No file selected" and false; false too when the
-// database could not be built.
-bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
-              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer);
+// turn runs. Nothing is read again, and nothing of the start screen counts.
+// Without a record (none was chosen): the notice "No file selected" and
+// false; false too when the database could not be built.
+bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, TWorldSource& source,
+              TGameSetupObserver& observer);
 
 // Reads saved game `name` of the folder and loads it as above. Throws
 // SaveGameError when the save fails its checks or its inbox file cannot be
@@ -113,4 +113,4 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save,
 // inbox are then untouched. Without the file: the notice "No file selected"
 // and false.
 bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
-              const TNewGameSettings& settings, TWorldSource& source, TGameSetupObserver& observer);
+              TWorldSource& source, TGameSetupObserver& observer);

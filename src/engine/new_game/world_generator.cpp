@@ -55,7 +55,7 @@ void ReadStoredPlayTime(TProgramRun& program)
 
 // The start of both set-ups: what a saved game does not hold. The base
 // genres are not saved, the play time is the program's, and the building
-// prices follow the game level chosen on the start screen.
+// prices follow the game's level (not saved either: it is derived).
 void CommonStart(TWorld& world, int32_t gameLevel, TGameSetupObserver& observer)
 {
     observer.SetUpStatus(" Initializing... ");
@@ -291,7 +291,7 @@ void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear, TGameSetu
     CommonEnd(world, true, world.GameState.CompanyName.Str());
 }
 
-void SetUpForSavedGame(TWorld& world, const TStartScreenChoices& choices,
+void SetUpForSavedGame(TWorld& world, const TSavedGameChoices& choices,
                        TGameSetupObserver& observer)
 {
     CommonStart(world, choices.GameLevel, observer);

@@ -23,10 +23,10 @@ inline constexpr int32_t BuildingBasePriceLevel1 = 200000;
 void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear,
                   TGameSetupObserver& observer);
 
-// What of the start screen a load's set-up reads: the game level (1..3)
-// scales the building prices, and the company name is the one the
-// "Stock Exchange" mail names, as at a new game.
-struct TStartScreenChoices {
+// What of the saved game a load's set-up reads before the record replaces
+// the tables: the game level (1..3) scales the building prices, and the
+// company name is the one the "Stock Exchange" mail names, as at a new game.
+struct TSavedGameChoices {
     int32_t GameLevel = 1;
     std::string CompanyName;
 };
@@ -36,5 +36,5 @@ struct TStartScreenChoices {
 // two opening mails, which the saved inbox replaces when the save has one.
 // Reads no database and generates nothing; the company record and the
 // tables are left to the record.
-void SetUpForSavedGame(TWorld& world, const TStartScreenChoices& choices,
+void SetUpForSavedGame(TWorld& world, const TSavedGameChoices& choices,
                        TGameSetupObserver& observer);

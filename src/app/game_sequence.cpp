@@ -63,6 +63,7 @@ public:
         if (running_) {
             line_ = FinalCatchUpLine();
             Form_main->EndCatchUp(line_);
+            Initform->CatchUpDone();
         }
         running_ = false;
     }

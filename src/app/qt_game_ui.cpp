@@ -120,9 +120,11 @@ void QtGameUi::TurnWindow(TurnWindowAction action)
         break;
     case TurnWindowAction::TimerOn:
         Initform->Timer1->SetEnabled(true);
+        Initform->ShowMoneyBalance();
         break;
     case TurnWindowAction::TimerOff:
         Initform->Timer1->SetEnabled(false);
+        Initform->ShowMoneyBalance();
         break;
     case TurnWindowAction::BusyCursor:
         QApplication::setOverrideCursor(Qt::WaitCursor);

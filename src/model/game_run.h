@@ -128,8 +128,6 @@ struct TProgramRun {
     // The language chosen on the options screen: "English" at start, emptied
     // by its "Cancel". Nothing loads a translation; the choice is only kept.
     std::string UiLanguage = "English";
-    // The start year chosen for the next new game.
-    int32_t NewGameStartYear = 1980;
 
     TTeamDialogState TeamDialogs;
     THiringState Hiring;

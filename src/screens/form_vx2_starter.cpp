@@ -531,10 +531,16 @@ void TForm_VX2Starter::UpdateStartupLevel()
 
 void TForm_VX2Starter::FillStartLocations()
 {
+    // The player's location stays chosen while the list still offers it; one
+    // the start year does not offer gives way to the header line, with a word.
+    const int chosen = ComboBox1->ItemIndex();
     ComboBox1->Items().Clear();
     for (const std::string& line : StartLocationLines(Choices().StartYear))
         ComboBox1->Items().Add(line);
-    ComboBox1->SetItemIndex(0);
+    const bool offered = chosen > 0 && chosen < ComboBox1->Items().Count();
+    ComboBox1->SetItemIndex(offered ? chosen : 0);
+    if (chosen > 0 && !offered)
+        ShowNotice(World().Run, "Start location", StartLocationWithdrawnText(chosen), NoticeMs);
 }
 
 void TForm_VX2Starter::TrackBar1Change()

@@ -20,6 +20,10 @@ constexpr int TurnWindowWidth = 745;
 constexpr int TurnLineWidth = 700;
 constexpr int IdleTimerMs = 60000;
 
+// The stored texts of the catch-up's two labels.
+constexpr const char* CatchUpDotsCaption = "";
+constexpr const char* CatchUpLineCaption = "Calculate ";
+
 constexpr TControlStyle kWhite{.fontColor = clWhite};
 constexpr TControlStyle kWhiteHidden{.fontColor = clWhite, .hidden = true};
 constexpr TControlStyle kHeader{"Arial", 14, fsBold, clWhite};
@@ -41,8 +45,8 @@ constexpr TControlSpec kInitLayout[] = {
     {ckListBox, "ListBox1", "", 16, 310, 470, 280, "", kTaskList, Member<&TInitform::ListBox1>},
     {ckLabel, "Label4", "", 16, 600, 300, 18, "Inbox Messages :", kWhite},
     {ckLabel, "Label5", "", 16, 170, 300, 36, "Calculating world\r\nPlease wait...", kWhiteHidden},
-    {ckLabel, "Label6", "", 320, 44, 160, 18, "", kWhite},
-    {ckLabel, "Label7", "", 320, 64, 160, 18, "Calculate ", kWhite},
+    {ckLabel, "Label6", "", 320, 44, 160, 18, CatchUpDotsCaption, kWhite},
+    {ckLabel, "Label7", "", 320, 64, 160, 18, CatchUpLineCaption, kWhite},
     {ckButton,
      "BMPButton1",
      "",
@@ -200,8 +204,13 @@ void TInitform::Timer1Timer()
         TurnTickCounter = 1;
     if (isVisible() && !isActiveWindow())
         activateWindow();
-    LBL_FF_money->SetCaption("Money balance: " + std::to_string(World().GameState.Cash));
+    ShowMoneyBalance();
     ListBox1->Items().Assign(taskLines_);
+}
+
+void TInitform::ShowMoneyBalance()
+{
+    LBL_FF_money->SetCaption("Money balance: " + std::to_string(World().GameState.Cash));
 }
 
 void TInitform::SettingUpWorld()
@@ -228,6 +237,12 @@ void TInitform::SetUpProgress(int maximum, int position)
 void TInitform::CatchUpWeekDone()
 {
     Label6->SetCaption(NextCatchUpDots(Label6->Caption()));
+}
+
+void TInitform::CatchUpDone()
+{
+    Label6->SetCaption(CatchUpDotsCaption);
+    Label7->SetCaption(CatchUpLineCaption);
 }
 
 void TInitform::SetTaskLines(const std::vector<std::string>& lines)

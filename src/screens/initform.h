@@ -61,6 +61,13 @@ public:
     void SetUpStatus(const std::string& text) override;
     void SetUpProgress(int maximum, int position) override;
     void CatchUpWeekDone() override;
+    // Once the catch-up is over its dots and its "Calculating" line go: the
+    // two labels show their stored texts again, as in a game without one.
+    void CatchUpDone();
+    // "Money balance: " and the company's cash. Timer1 shows it as it ticks;
+    // a turn shows it as the timer starts and stops too, so a turn shorter
+    // than a tick leaves no earlier figure behind.
+    void ShowMoneyBalance();
     // The task lines Timer1 copies into ListBox1 (the desktop's task list
     // as its last refresh left it).
     void SetTaskLines(const std::vector<std::string>& lines);

@@ -295,21 +295,22 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
     expectNoOverlap("buildings page");
 }
 
-// The cash graph of a game started in 1985 rises from a zero in 1979 to
-// 1985: the years the world was played through before are not the
-// company's.
-TEST_F(DesktopPageControls, CashGraphRisesFrom1979ToTheStartYear)
+// The cash graph of a game started in 1985 rises from a zero in 1979 and
+// shows every year to this one, the years before the start too.
+TEST_F(DesktopPageControls, CashGraphShowsEveryYearFrom1979)
 {
-    ASSERT_EQ(CompanyStartYear(World()), 1985);
+    ASSERT_EQ(World().Run.CurrentYear, 1985);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton63"));
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
     TStatisticsPage& page = *Desktop().CompanyPages->Statistics;
-    ASSERT_EQ(page.sp_XYLine1->Count(), 2);
+    ASSERT_EQ(page.sp_XYLine1->Count(), 1985 - 1979 + 1);
     EXPECT_EQ(page.sp_XYLine1->XValue(0), 1979);
     EXPECT_EQ(page.sp_XYLine1->YValue(0), 0);
-    EXPECT_EQ(page.sp_XYLine1->XValue(1), 1985);
-    EXPECT_EQ(page.sp_XYLine1->YValue(1), World().GameState.YearCash[1985]);
+    for (int i = 1; i < page.sp_XYLine1->Count(); ++i) {
+        EXPECT_EQ(page.sp_XYLine1->XValue(i), 1979 + i);
+        EXPECT_EQ(page.sp_XYLine1->YValue(i), World().GameState.YearCash[1979 + i]);
+    }
     EXPECT_NE(World().GameState.YearCash[1985], 0);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "statistics_cash_first_year").empty());
 }

@@ -65,7 +65,6 @@ protected:
 TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
 {
     ASSERT_EQ(World().Run.CurrentYear, UntilYear);
-    ASSERT_EQ(CompanyStartYear(World()), StartYear);
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));
     TStatisticsPage& page = Statistics();
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_statistics_top100").empty());
@@ -77,9 +76,9 @@ TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
     EXPECT_FALSE(page.Rich_cur_year_minus2->toPlainText().isEmpty());
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_statistics_report").empty());
 
-    // Each yearly graph rises from a zero in 1979 and runs from the start
-    // year to this one with the game's figures; each weekly one over the
-    // weeks before this one.
+    // Each yearly graph rises from a zero in 1979 and runs through every year
+    // to this one with the game's figures; each weekly one over the weeks
+    // before this one.
     struct Graph {
         const char* button;
         const char* picture;
@@ -101,12 +100,12 @@ TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)
         ASSERT_TRUE(vxtest::Click(Desktop(), graph.button));
         const Tsp_XYLine& line = *page.sp_XYLine1;
         if (graph.yearly) {
-            ASSERT_EQ(line.Count(), UntilYear - StartYear + 2);
+            ASSERT_EQ(line.Count(), UntilYear - 1979 + 1);
             EXPECT_EQ(line.XValue(0), 1979);
             EXPECT_EQ(line.YValue(0), 0);
             for (int i = 1; i < line.Count(); ++i) {
-                EXPECT_EQ(line.XValue(i), StartYear + i - 1);
-                EXPECT_EQ(line.YValue(i), (World().GameState.*graph.yearly)[StartYear + i - 1]);
+                EXPECT_EQ(line.XValue(i), 1979 + i);
+                EXPECT_EQ(line.YValue(i), (World().GameState.*graph.yearly)[1979 + i]);
             }
         } else {
             EXPECT_EQ(line.Count(), WeeksIntoTheYear);

@@ -78,6 +78,7 @@ struct CoverSample {
     std::string caption;
     TColor colour;
     bool coverVisible;
+    std::string turnWindowLine; // the turn window's line beside the date
 };
 
 // Where the turn window was when the world set-up prepared the desktop.
@@ -130,7 +131,8 @@ protected:
         if (World().Run.CatchingUp())
             samples.push_back(
                 {World().Run.CurrentYear, World().Run.CurrentWeek, Form_main->Label140->Caption(),
-                 LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible()});
+                 LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible(),
+                 Initform->Label7->Caption()});
     }
     int Turns() const { return ui.Count("DesktopTurnStarts"); }
     std::vector<std::string> Music() const { return ui.Said("PlayMusic"); }
@@ -208,24 +210,26 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
 
     const int catchUpWeeks = static_cast<int>(samples.size());
-    EXPECT_EQ(Initform->Label6->Caption(), std::string(catchUpWeeks % 7, '.'));
+    // Once play begins the turn window's lines beside the date are as a 1980
+    // game has them: the catch-up's count and years are over.
+    EXPECT_EQ(Initform->Label6->Caption(), "");
+    EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");
     // The play-time clock runs once play begins, also after a catch-up that
     // stopped it; the scene video's timer stays as the catch-up left it.
     EXPECT_TRUE(Form_main->Timer2_old->Enabled());
     EXPECT_EQ(Form_main->DIBTimer1->Enabled(), !c.catchUp);
     if (!c.catchUp) {
         EXPECT_EQ(catchUpWeeks, 0);
-        EXPECT_EQ(Initform->Label7->Caption(), "Calculate ");
         return;
     }
     EXPECT_GE(catchUpWeeks, (c.year - 1982) * 52);
-    EXPECT_EQ(Initform->Label7->Caption(), "Calculating 1981/" + std::to_string(c.year));
     EXPECT_EQ(samples.front().year, 1981);
     EXPECT_EQ(samples.back().year, c.year - 1);
     const std::string target = "/" + std::to_string(c.year);
     for (const CoverSample& sample : samples) {
         SCOPED_TRACE(std::to_string(sample.year) + " week " + std::to_string(sample.week));
         EXPECT_TRUE(sample.coverVisible);
+        EXPECT_EQ(sample.turnWindowLine, "Calculating 1981" + target);
         // The caption names its year afresh only in a year's last two weeks,
         // so until then it names the year before.
         const int32_t named = sample.week > 50 ? sample.year : std::max(sample.year - 1, 1981);
@@ -307,6 +311,22 @@ TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_1->Caption(), "0");
         EXPECT_EQ(Form_main->TurnBar->LBL_fin_change_2->Caption(), "0");
     }
+}
+
+// The turn window shows the cash each turn left, however short the turn,
+// not the figure an earlier turn or the set-up showed.
+TEST_F(GameSequence, TheTurnWindowShowsTheCashEachTurnLeaves)
+{
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    for (const int64_t cash : {int64_t{1234567}, int64_t{7654321}}) {
+        World().GameState.Cash = cash;
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+        EXPECT_EQ(Initform->LBL_FF_money->Caption(),
+                  "Money balance: " + std::to_string(World().GameState.Cash));
+    }
+    vxtest::ClearModalActions();
 }
 
 // The quoted names of an instruction, in order.
@@ -518,11 +538,13 @@ protected:
         return body;
     }
 
-    // The program run ends and a new one shows the start screen.
-    static void Restart()
+    // The program run ends and a new one shows the start screen; the
+    // play-time file stays in the test's folder.
+    void Restart()
     {
         Initform->Close();
         World().Reset();
+        World().Program.PlayTimeFolder = temp.path();
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
     }
@@ -729,6 +751,34 @@ TEST_F(LoadOnScreens, ThePlayTimeClockShowsTheStoredTotalAtOnce)
     ASSERT_TRUE(LoadGameOnScreens(false));
     EXPECT_EQ(World().Program.StoredPlayTime, 3725);
     EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 3725));
+    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
+}
+
+// The time played in one run counts in the total the next run shows once
+// it loads the game: a game started after 1980 (with its catch-up) is
+// played for three ticks of the desktop's clock into a week the play-time
+// file is written in, saved, and loaded from the start screen of a new run.
+TEST_F(LoadOnScreens, TheTimePlayedCountsInTheTotalOfTheNextRun)
+{
+    ASSERT_TRUE(StartGameIn(1985));
+    ASSERT_TRUE(Form_main->Timer2_old->Enabled());
+    for (int tick = 0; tick < 3; ++tick)
+        Form_main->ScenePanel->Timer2_oldTimer();
+    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 30));
+    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    do
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+    while (World().Run.CurrentWeek % 10 != 1);
+    vxtest::ClearModalActions();
+    EXPECT_EQ(vxtest::ReadTextFile(temp.file("Vx3.tid")), "30\r\n");
+    SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
+
+    Restart();
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens;
+    Form_load_game->SaveFolder = temp.path();
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+    EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 30));
     EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
 }
 

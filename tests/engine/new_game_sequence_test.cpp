@@ -14,6 +14,7 @@
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/market_reports_view.h"
+#include "engine/views/statistics_view.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/world.h"
@@ -505,6 +506,30 @@ TEST_F(NewGame, ALoadSetsUpOnlyWhatTheSavedRecordDoesNotHold)
     ASSERT_EQ(MailCount("Stock Exchange"), 1);
     EXPECT_EQ(W().Run.Inbox.Cell(InboxBodyColumn, 2),
               "We have issued 60% of your companies stocks. You still own 40% of Saved Soft");
+}
+
+// The yearly graphs of a game show the same years before and after it is
+// saved and loaded: a zero in 1979, then every year from 1980.
+TEST_F(NewGame, TheYearlyGraphsAreTheSameAfterALoad)
+{
+    settings.StartYear = 1985;
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    const TCompanyGraphView before = CompanyGraph(W(), 2);
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
+    W().Reset();
+    W().Run.Inbox = EmptyInbox();
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
+    ASSERT_EQ(W().Run.CurrentYear, 1985); // the load's turn stays in the year
+    const TCompanyGraphView after = CompanyGraph(W(), 2);
+    ASSERT_EQ(before.Points.size(), size_t{1985 - 1979 + 1});
+    ASSERT_EQ(after.Points.size(), before.Points.size());
+    for (size_t i = 0; i < before.Points.size(); ++i) {
+        EXPECT_EQ(after.Points[i].X, 1979 + static_cast<int32_t>(i));
+        EXPECT_EQ(after.Points[i].X, before.Points[i].X);
+        EXPECT_EQ(after.Points[i].Y, before.Points[i].Y) << after.Points[i].X;
+    }
 }
 
 // A database that cannot be built stops a new game and a load before the

@@ -2,6 +2,7 @@
 // autosave of week 52: the name a save gets, and what the player is told
 // when it fails.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,22 +45,33 @@ protected:
         S().SavedWeek = static_cast<uint8_t>(week);
     }
 
+    // "Save game" names its file by the date the game holds; the autosave
+    // of a year end writes the game's one autosave file.
     struct Saver {
         const char* what;
         std::function<void(Saving&)> save;
+        std::vector<std::string> filesOfTwoYearEnds;
     };
     static std::vector<Saver> Savers()
     {
         return {
-            {"Save game", [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), t.W().Run.Inbox).Ok); }},
-            {"autosave", [](Saving& t) { NextWeek(t.W(), true); }},
+            {"Save game",
+             [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), t.W().Run.Inbox).Ok); },
+             {"Acme 1982 week 52.sav", "Acme 1983 week 52.sav"}},
+            {"autosave", [](Saving& t) { NextWeek(t.W(), true); }, {"Acme autosave.sav"}},
         };
+    }
+    static std::vector<std::string> SavedFiles()
+    {
+        std::vector<std::string> names = ListFiles(SavedGamesFolder(), "*.sav");
+        std::sort(names.begin(), names.end());
+        return names;
     }
 };
 
 // After a load the current save is the loaded file; a later save must not
 // go under that file's name, which names another date.
-TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
+TEST_F(Saving, ASaveKeepsTheLoadedFile)
 {
     for (const Saver& saver : Savers()) {
         SCOPED_TRACE(saver.what);
@@ -70,8 +82,9 @@ TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
 
         SetDate(1982, 52);
         saver.save(*this);
-        EXPECT_EQ(W().Program.SaveGameName, "Acme 1982 week 52.sav");
-        const auto saved = ReadSavePreview(SavedGamesFolder() + "Acme 1982 week 52.sav");
+        const std::string name = saver.filesOfTwoYearEnds.front();
+        EXPECT_EQ(W().Program.SaveGameName, name);
+        const auto saved = ReadSavePreview(SavedGamesFolder() + name);
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(saved->year, "1982");
         EXPECT_EQ(saved->week, "52");
@@ -79,6 +92,24 @@ TEST_F(Saving, ASaveIsNamedByTheDateItHoldsAndKeepsTheLoadedFile)
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(loaded->year, "1980");
         EXPECT_EQ(loaded->week, "11");
+    }
+}
+
+// A game saved at two year ends: "Save game" keeps a file of each date,
+// the autosave writes over the game's one file, which holds the later year.
+TEST_F(Saving, TheAutosaveKeepsOneFileAGameAndSaveGameOneADate)
+{
+    for (const Saver& saver : Savers()) {
+        SCOPED_TRACE(saver.what);
+        fs::remove_all(SavedGamesFolder());
+        SetDate(1982, 52);
+        saver.save(*this);
+        SetDate(1983, 52);
+        saver.save(*this);
+        EXPECT_EQ(SavedFiles(), saver.filesOfTwoYearEnds);
+        const auto last = ReadSavePreview(SavedGamesFolder() + saver.filesOfTwoYearEnds.back());
+        ASSERT_TRUE(last.has_value());
+        EXPECT_EQ(last->year, "1983");
     }
 }
 

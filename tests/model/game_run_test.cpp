@@ -88,7 +88,6 @@ std::vector<RunValue> RunValues()
         numbered("CashChangeTotal", S::Program, World().Program.CashChangeTotal, 0, 99),
         numbered("MusicTrack", S::Program, World().Program.MusicTrack, 0, 3),
         text("PlayTimeFolder", S::Program, World().Program.PlayTimeFolder),
-        numbered("NewGameStartYear", S::Program, World().Program.NewGameStartYear, 1980, 1995),
         // The platform wizard's design, whose test money sums over the run.
         numbered("PlatformDesign.TotalTestCost", S::Program,
                  World().Program.PlatformDesign.TotalTestCost, 0, 25000),

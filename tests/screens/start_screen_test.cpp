@@ -349,6 +349,55 @@ TEST_F(StartScreen, LocationsOfTheStartYear)
     EXPECT_EQ(screen.ComboBox1->Items().Strings(9), "Russia       24% (10%)");
 }
 
+// A location the player chose stays chosen when the start year changes and
+// when the panel is opened again; one the new year does not offer gives
+// way to the header line, and the player is told why.
+TEST_F(StartScreen, TheChosenLocationOutlivesAChangeOfYear)
+{
+    TForm_VX2Starter& screen = OpenPanel();
+    int32_t startedAt = -1;
+    screen.OnStartNewGame = [&](const TNewGameSettings& chosen, bool) {
+        startedAt = chosen.Location;
+        return false;
+    };
+    struct Case {
+        const char* chosenIn;
+        const char* location;
+        const char* then;
+        int kept;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"Label21", "UK           25% (17%)", "Label24", 6, nullptr},
+        {"Label23", "Japan/asia   30% (5%)", "Label22", 2, nullptr},
+        {"Label24", "Russia       24% (10%)", "Label23", 9, nullptr},
+        {"Label24", "E. Europe    18% (5%)", "BMPButton3", 8, nullptr},
+        {"Label24", "Russia       24% (10%)", "Label22", 0,
+         "Start location: Russia can be chosen from 1990 on. Choose another start location"},
+        {"Label23", "E. Europe    18% (5%)", "Label21", 0,
+         "Start location: E. Europe can be chosen from 1990 on. Choose another start location"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " then " + c.then);
+        const int notices = ui.Count("ShowNotice");
+        ASSERT_TRUE(Click(screen, c.chosenIn));
+        ASSERT_TRUE(Choose(screen, "ComboBox1", c.location));
+        ASSERT_TRUE(Click(screen, c.then));
+        EXPECT_EQ(screen.ComboBox1->ItemIndex(), c.kept);
+        if (c.notice) {
+            ASSERT_EQ(ui.Count("ShowNotice"), notices + 1);
+            EXPECT_EQ(ui.Events().back().caption + ": " + ui.Events().back().text, c.notice);
+        } else {
+            EXPECT_EQ(ui.Count("ShowNotice"), notices);
+        }
+        ASSERT_TRUE(Type(screen, "Edit2", "Ada"));
+        ASSERT_TRUE(Type(screen, "Edit1", "Ada Soft"));
+        startedAt = -1;
+        ASSERT_TRUE(Click(screen, "BMPButton5"));
+        EXPECT_EQ(startedAt, c.kept > 0 ? c.kept : -1);
+    }
+}
+
 TEST_F(StartScreen, CreditsFadeInOneAfterTheOtherAndOutAgain)
 {
     TForm_VX2Starter& screen = Open();

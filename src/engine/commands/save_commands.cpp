@@ -3,11 +3,10 @@
 #include "engine/saves/saved_game.h"
 #include "model/world.h"
 
-TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
+namespace {
+
+TCommandResult SaveGameAs(TWorld& world, const StringTable& inbox, const std::string& name)
 {
-    // Named afresh each time: the current save may be a loaded file whose
-    // name tells another date, and it stays as it was.
-    const std::string name = DefaultSaveGameName(world.GameState);
     try {
         SaveGame(world, inbox, SavedGamesFolder(), name);
     } catch (const SaveGameError& error) {
@@ -15,4 +14,20 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
     }
     world.Program.SaveGameName = name;
     return TCommandResult::Done();
+}
+
+} // namespace
+
+TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
+{
+    // Named afresh each time: the current save may be a loaded file whose
+    // name tells another date, and it stays as it was.
+    return SaveGameAs(world, inbox, DefaultSaveGameName(world.GameState));
+}
+
+TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)
+{
+    // One file a game, written over (as one unit, like every save) each year:
+    // a file a year would fill the disk over a long game.
+    return SaveGameAs(world, inbox, AutoSaveGameName(world.GameState));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Saving the running game from the desktop's options panel.
+// Saving the running game from the desktop's options panel and by the
+// autosave of a year end.
 
 #include "engine/commands/command_result.h"
 
@@ -12,3 +13,7 @@ class StringTable;
 // one among them, is left alone. Refused with "Save failed" and the reason
 // when a file cannot be written.
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
+
+// The same under the company's autosave name (AutoSaveGameName), which each
+// autosave of the game writes over.
+TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox);

@@ -236,7 +236,6 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     }
     world.Run = TGameRun{}; // in the Starting phase
     world.GameState.Location = static_cast<uint8_t>(settings.Location);
-    world.Program.NewGameStartYear = settings.StartYear;
     if (!SetUpNewWorld(world, settings, source, observer))
         return false;
     world.GameState.Loan = StartLoan(settings);
@@ -276,9 +275,6 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, T
     }
     ApplySaveToLoad(save, world);
     world.Program.SaveGameName = name;
-    // A save does not hold the year its game started in: its statistics
-    // show every year.
-    world.Program.NewGameStartYear = FirstStatYear;
     observer.WorldReady();
     ApplySavedInbox(save, world.Run.Inbox);
     WaitMs(1000);

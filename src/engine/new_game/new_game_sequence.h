@@ -85,7 +85,7 @@ TCommandResult CheckStartNames(const TNewGameSettings& settings);
 // (after the notice "No start location") or a name is missing (after the
 // notice of CheckStartNames), and false when the database could not be
 // built. Runs the catch-up for a start year after 1980; the company's cash
-// afterwards is the start cash. NewGameStartYear becomes the start year.
+// afterwards is the start cash.
 bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource& source,
                   TGameSetupObserver& observer);
 

@@ -397,7 +397,11 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
                  stopAfter);
 }
 
-std::string DefaultSaveGameName(const TGameState& state)
+namespace {
+
+// The company name as the start of a file name: letters, digits, blanks,
+// "-" and "_" kept, any other character "_".
+std::string CompanyFilePart(const TGameState& state)
 {
     std::string company;
     for (char c : state.CompanyName.View()) {
@@ -406,11 +410,22 @@ std::string DefaultSaveGameName(const TGameState& state)
         company += kept ? c : '_';
     }
     company = TrimChar(company, ' ');
-    if (company.empty())
-        company = "Company";
+    return company.empty() ? "Company" : company;
+}
+
+} // namespace
+
+std::string DefaultSaveGameName(const TGameState& state)
+{
     char week[8];
     std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
-    return company + " " + std::to_string(state.SavedYear) + " week " + week + ".sav";
+    return CompanyFilePart(state) + " " + std::to_string(state.SavedYear) + " week " + week +
+           ".sav";
+}
+
+std::string AutoSaveGameName(const TGameState& state)
+{
+    return CompanyFilePart(state) + " autosave.sav";
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::string& recordPath)

@@ -111,6 +111,10 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 // "_" kept), the year and the week, e.g. "Acme Games 1994 week 07.sav".
 std::string DefaultSaveGameName(const TGameState& state);
 
+// The one file the year-end autosave of a company's game writes over, e.g.
+// "Acme Games autosave.sav".
+std::string AutoSaveGameName(const TGameState& state);
+
 // The five lines of a preview file.
 struct SavePreview {
     std::string companyName;

@@ -44,7 +44,6 @@ namespace {
 const std::string TurnCrLf = "\r\n";
 const char* const LogSeparator = "- - - - - - - - - - - - - - - - - -";
 
-
 GameUi& Ui()
 {
     return CurrentGameUi();
@@ -204,7 +203,7 @@ void AutoSave(TWorld& world)
     ShowNotice(world.Run, "Saving Game", "Saving game...", 2000);
     WaitMs(0);
     LogVerbose(world.Program, "Auto save...");
-    const TCommandResult saved = SaveGameNow(world, world.Run.Inbox);
+    const TCommandResult saved = AutoSaveGameNow(world, world.Run.Inbox);
     if (saved.Ok)
         ShowNotice(world.Run, "Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved

@@ -30,6 +30,14 @@ std::string DifficultyWord(int32_t points)
     return "Easiest";
 }
 
+// The first start year a row of LocationTable is offered in.
+int AvailableFrom(const std::array<std::string_view, 6>& location)
+{
+    int year = 0;
+    std::from_chars(location[5].data(), location[5].data() + location[5].size(), year);
+    return year;
+}
+
 std::string LocationLine(std::string_view name, std::string_view tax, std::string_view vat)
 {
     std::string line(name);
@@ -88,12 +96,18 @@ std::vector<std::string> StartLocationLines(int32_t startYear)
     std::vector<std::string> lines{"Location     Tax (VAT)"};
     for (size_t row = 1; row < LocationTable.size(); ++row) {
         const auto& location = LocationTable[row];
-        int availableFrom = 0;
-        std::from_chars(location[5].data(), location[5].data() + location[5].size(), availableFrom);
-        if (availableFrom <= startYear)
+        if (AvailableFrom(location) <= startYear)
             lines.push_back(LocationLine(location[0], location[1], location[2]));
     }
     return lines;
+}
+
+std::string StartLocationWithdrawnText(int32_t location)
+{
+    const auto& row = LocationTable[static_cast<size_t>(
+        std::clamp<int32_t>(location, 1, static_cast<int32_t>(LocationTable.size()) - 1))];
+    return std::string(row[0]) + " can be chosen from " + std::to_string(AvailableFrom(row)) +
+           " on. Choose another start location";
 }
 
 std::string GameEndsText(int32_t endYear, int32_t currentYear)

@@ -38,6 +38,10 @@ int32_t CompanyValueOfLevel(int32_t gameLevel);
 // available in the start year. Line i names LocationTable's row i.
 std::vector<std::string> StartLocationLines(int32_t startYear);
 
+// Why a chosen location left the list when the start year changed: the
+// location (LocationTable's row) and the year it is offered from.
+std::string StartLocationWithdrawnText(int32_t location);
+
 // The desktop's line on the game's end while the start screen shows:
 // "Game ends in : 50 year(s)     End Year :2030".
 std::string GameEndsText(int32_t endYear, int32_t currentYear);

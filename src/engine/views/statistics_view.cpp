@@ -107,14 +107,6 @@ const std::array<const char*, 20> ReportCaptionLines = {
     "Num of employees",
 };
 
-int32_t CompanyStartYear(const TWorld& world)
-{
-    const int32_t last = std::min(world.Run.CurrentYear, LastStatYear);
-    if (world.Program.NewGameStartYear >= FirstStatYear && world.Program.NewGameStartYear <= last)
-        return world.Program.NewGameStartYear;
-    return FirstStatYear;
-}
-
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
 {
     TCompanyGraphView view;
@@ -125,12 +117,12 @@ TCompanyGraphView CompanyGraph(const TWorld& world, int kind)
         view.lbl_graphheader = graph.heading;
         if (graph.yearly) {
             view.BottomAxis = "Year";
-            // The line rises from a zero in 1979. The years the world was
-            // played through before the company's start year are left out:
-            // their figures are the catch-up's, not the company's.
+            // The line rises from a zero the year before the first year and
+            // runs through every year, whatever year the game started in, so
+            // a game shows the same graph before and after a load.
             view.Points.push_back({FirstStatYear - 1, 0});
             const int32_t last = std::min(world.Run.CurrentYear, LastStatYear);
-            for (int32_t year = CompanyStartYear(world); year <= last; ++year)
+            for (int32_t year = FirstStatYear; year <= last; ++year)
                 view.Points.push_back({year, (state.*graph.yearly)[year]});
         } else {
             view.BottomAxis = "Week";

@@ -25,14 +25,9 @@ struct TCompanyGraphView {
     std::vector<TGraphPoint> Points;
 };
 
-// The year the game started in: the start year of the new game (the years
-// before it were only played through to build the world), 1980 for a game
-// loaded from a save, which does not hold its start year.
-int32_t CompanyStartYear(const TWorld& world);
-
-// Kinds 1..8 are yearly series: a zero in 1979, then every year from the
-// start year to this one. Kinds 10..13 are weekly ones (the weeks before
-// this one). Another kind is empty.
+// Kinds 1..8 are yearly series: a zero in 1979, then every year from 1980
+// to this one. Kinds 10..13 are weekly ones (the weeks before this one).
+// Another kind is empty.
 TCompanyGraphView CompanyGraph(const TWorld& world, int kind);
 
 struct TReportFigure {

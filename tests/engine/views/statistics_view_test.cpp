@@ -57,9 +57,8 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
         TGraphPoint last;
     };
     TGameState& state = world->GameState;
-    world->Program.NewGameStartYear = 1981;
     state.YearCash[1981] = 50;
-    state.YearCash[1980] = 7; // played through before the start: not plotted
+    state.YearCash[1980] = 7;
     state.YearCash[1983] = 70;
     state.YearHired[1983] = 5;
     state.YearBuildingCost[1983] = -9;
@@ -67,10 +66,10 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     state.WeekPerks[3] = 12;
     state.WeekPerks[4] = 999; // this week is not plotted
     const Case cases[] = {
-        {1, "Company Construction and buildings cost", "Year", 4, {1983, -9}},
-        {2, "Company cash", "Year", 4, {1983, 70}},
-        {4, "Number of employees hired", "Year", 4, {1983, 5}},
-        {8, "Publishing production Cost", "Year", 4, {1983, 0}},
+        {1, "Company Construction and buildings cost", "Year", 5, {1983, -9}},
+        {2, "Company cash", "Year", 5, {1983, 70}},
+        {4, "Number of employees hired", "Year", 5, {1983, 5}},
+        {8, "Publishing production Cost", "Year", 5, {1983, 0}},
         {11, "Company Bankloan", "Week", 3, {3, 44}},
         {13, "Cost of Free employee phone, Car and computers", "Week", 3, {3, 12}},
     };
@@ -87,8 +86,8 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
             EXPECT_EQ(view.Points.front().Y, 0);
         }
     }
-    EXPECT_EQ(CompanyGraph(*world, 2).Points[1].X, 1981);
-    EXPECT_EQ(CompanyGraph(*world, 2).Points[1].Y, 50);
+    EXPECT_EQ(CompanyGraph(*world, 2).Points[1].Y, 7);
+    EXPECT_EQ(CompanyGraph(*world, 2).Points[2].Y, 50);
     EXPECT_TRUE(CompanyGraph(*world, 9).Points.empty());
     world->Run.CurrentWeek = 1;
     EXPECT_TRUE(CompanyGraph(*world, 10).Points.empty());
@@ -97,30 +96,24 @@ TEST_F(StatisticsViewTest, GraphSeriesByKind)
     EXPECT_EQ(CompanyGraph(*world, 2).Points.back().X, 2030);
 }
 
-// Every yearly graph rises from a zero in 1979 and then shows the years
-// from the game's start year to this one: the years before the start were
-// only played through to build the world. A start year past this one (or
-// before 1980) shows every year from 1980.
-TEST_F(StatisticsViewTest, YearlyGraphsRiseFromZeroIn1979ToTheStartYear)
+// Every yearly graph rises from a zero in 1979 and then shows each year from
+// 1980 to this one, whatever year the game started in: a game shows the
+// same graph before and after it is saved and loaded.
+TEST_F(StatisticsViewTest, YearlyGraphsRiseFromZeroIn1979)
 {
-    struct Case {
-        int32_t startYear;
-        int32_t first;
-    };
-    const Case cases[] = {{1980, 1980}, {1982, 1982}, {1983, 1983}, {1990, 1980}, {0, 1980}};
+    const int32_t years[] = {1980, 1983, 1995, 2001};
     TGameState& state = world->GameState;
-    for (int32_t year = 1980; year <= world->Run.CurrentYear; ++year)
+    for (int32_t year = FirstStatYear; year <= LastStatYear; ++year)
         state.YearCash[year] = 1000 * year;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.startYear);
-        world->Program.NewGameStartYear = c.startYear;
-        EXPECT_EQ(CompanyStartYear(*world), c.first);
+    for (const int32_t current : years) {
+        SCOPED_TRACE(current);
+        world->Run.CurrentYear = current;
         const TCompanyGraphView view = CompanyGraph(*world, 2);
-        ASSERT_EQ(view.Points.size(), static_cast<size_t>(world->Run.CurrentYear - c.first + 2));
+        ASSERT_EQ(view.Points.size(), static_cast<size_t>(current - 1979 + 1));
         EXPECT_EQ(view.Points[0].X, 1979);
         EXPECT_EQ(view.Points[0].Y, 0);
         for (size_t i = 1; i < view.Points.size(); ++i) {
-            EXPECT_EQ(view.Points[i].X, c.first + static_cast<int32_t>(i) - 1);
+            EXPECT_EQ(view.Points[i].X, 1979 + static_cast<int32_t>(i));
             EXPECT_EQ(view.Points[i].Y, state.YearCash[view.Points[i].X]);
         }
     }
@@ -232,11 +225,11 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
     };
     // Evergreen: placed by 30200 / 401 = 75, shows 30200 / 151 = 200.
     const Game evergreen{"Evergreen", 30'199, 400};
-    const Game flash{"Flash", 15'999, 99};   // 16000 / 100 = 160
+    const Game flash{"Flash", 15'999, 99};    // 16000 / 100 = 160
     const Game steady{"Steady", 18'119, 150}; // 18120 / 151 = 120
-    const Game hot{"Hot", 9'999, 9};         // 10000 / 10 = 1000
-    const Game unsold{"Unsold", 0, 0};       // (0 + 1) / (0 + 1) = 1
-    const Game odd{"Odd", 9, -5};            // weeks below 0 count as 0
+    const Game hot{"Hot", 9'999, 9};          // 10000 / 10 = 1000
+    const Game unsold{"Unsold", 0, 0};        // (0 + 1) / (0 + 1) = 1
+    const Game odd{"Odd", 9, -5};             // weeks below 0 count as 0
     struct Case {
         const char* what;
         std::vector<Game> games; // in the order the list meets them
@@ -244,7 +237,10 @@ TEST_F(StatisticsViewTest, BestAveragePlacesByAllWeeksAndShowsAtMost150)
         std::vector<int64_t> values;
     };
     const Case cases[] = {
-        {"a long seller met first stays ahead", {evergreen, flash}, {"Evergreen", "Flash"}, {200, 160}},
+        {"a long seller met first stays ahead",
+         {evergreen, flash},
+         {"Evergreen", "Flash"},
+         {200, 160}},
         {"a long seller met later goes below a lower figure",
          {flash, evergreen},
          {"Flash", "Evergreen"},

@@ -361,8 +361,8 @@ TEST_F(CompanyPagesGame, StatisticsViewsShowTheGamesHistory)
     ASSERT_TRUE(Desktop().Con_graph->isVisible());
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton65"));
     EXPECT_EQ(static_cast<TLabel*>(page.lbl_graphheader)->Caption(), "Company cash");
-    EXPECT_EQ(page.sp_XYLine1->Count(), 2)
-        << "the zero of 1979 and the start year: the years before it are not plotted";
+    EXPECT_EQ(page.sp_XYLine1->Count(), 7)
+        << "the zero of 1979, then every year from 1980 to 1985, whatever the start year";
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "Con_graph").empty());
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));

@@ -22,6 +22,13 @@ protected:
         QApplication::sendEvent(desktop.get(), &key);
     }
 
+    // The key goes where the player's focus is, as the window delivers it.
+    void PressOnDesktop(Qt::Key key)
+    {
+        QWidget* focused = desktop->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : desktop.get(), key);
+    }
+
     void TypeLine(const QString& text)
     {
         Memo().moveCursor(QTextCursor::End);
@@ -62,6 +69,35 @@ TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
 
     TypeLine("quit");
     EXPECT_FALSE(Memo().isVisible());
+}
+
+// A player's keys while a turn runs go to the desktop's focused control:
+// with the console closed none of them opens it or types into it; with the
+// console open Tab closes it.
+TEST_F(ConsolePanel, KeysWhileATurnRunsOpenNothingButTabClosesAnOpenConsole)
+{
+    struct Case {
+        Qt::Key key;
+        bool openBefore;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, false, false}, {Qt::Key_Space, false, false}, {Qt::Key_Return, false, false},
+        {Qt::Key_A, false, false},   {Qt::Key_Tab, true, false},
+    };
+    desktop->activateWindow();
+    for (const Case& c : cases) {
+        if (c.openBefore)
+            ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
+        const std::string before = Memo().Text();
+        World().Program.TurnInProgress = 1;
+        PressOnDesktop(c.key);
+        World().Program.TurnInProgress = 0;
+        EXPECT_EQ(Memo().isVisible(), c.openAfter) << "key " << c.key << " open " << c.openBefore;
+        EXPECT_EQ(Memo().Text(), before) << "key " << c.key << " open " << c.openBefore;
+        if (Memo().isVisible())
+            desktop->ConsolePanel->ToggleConsole();
+    }
 }
 
 } // namespace

@@ -629,7 +629,7 @@ void TForm_main::FormShow()
 
 bool TForm_main::TurnRunning() const
 {
-    return World().Program.TurnInProgress || TurnBar->Busy();
+    return World().Program.TurnInProgress || (TurnBar && TurnBar->Busy());
 }
 
 bool TForm_main::FormCloseQuery()

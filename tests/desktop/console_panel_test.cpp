@@ -1,5 +1,6 @@
-// The console on the desktop: Tab toggles it on a press only and not while
-// a turn runs; Enter answers the caret's line and refreshes the company.
+// The console on the desktop: Tab toggles it on a press only; while a turn
+// runs no key opens it, but Tab closes an open one; Enter answers the
+// caret's line and refreshes the company.
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -45,6 +45,9 @@ public:
     virtual void RefillStaffGrids() = 0;
     // The statistics page's graph and report, hidden while a turn runs.
     virtual void HideStatisticsViews() = 0;
+    // True from the click that starts a turn, or a run of weeks, until the
+    // desktop is back after it (the pauses between the weeks included).
+    virtual bool TurnRunning() const = 0;
 
 protected:
     ~TDesktopShell() = default;

@@ -627,9 +627,14 @@ void TForm_main::FormShow()
     DBForm->Show();
 }
 
+bool TForm_main::TurnRunning() const
+{
+    return World().Program.TurnInProgress || (TurnBar && TurnBar->Busy());
+}
+
 bool TForm_main::FormCloseQuery()
 {
-    if (!World().Program.TurnInProgress && !TurnBar->Busy())
+    if (!TurnRunning())
         return true;
     World().Run.StopFastForward = 1;
     RequestApplicationTerminate(World().Run);

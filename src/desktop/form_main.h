@@ -122,6 +122,7 @@ public:
     void PlayWarehouseScene() override;
     void RefillStaffGrids() override;
     void HideStatisticsViews() override;
+    bool TurnRunning() const override;
     // Redraws now, or, while the between-turns cover hides the desktop,
     // once when the cover comes down: a turn asks several times and nobody
     // can see the desktop meanwhile.

@@ -1,5 +1,6 @@
-// The console on the desktop: Tab toggles it on a press only and not while
-// a turn runs; Enter answers the caret's line and refreshes the company.
+// The console on the desktop: Tab toggles it on a press only; while a turn
+// runs no key opens it, but Tab closes an open one; Enter answers the
+// caret's line and refreshes the company.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +21,13 @@ protected:
     {
         QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(desktop.get(), &key);
+    }
+
+    // The key goes where the player's focus is, as the window delivers it.
+    void PressOnDesktop(Qt::Key key)
+    {
+        QWidget* focused = desktop->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : desktop.get(), key);
     }
 
     void TypeLine(const QString& text)
@@ -62,6 +70,35 @@ TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
 
     TypeLine("quit");
     EXPECT_FALSE(Memo().isVisible());
+}
+
+// A player's keys while a turn runs go to the desktop's focused control:
+// with the console closed none of them opens it or types into it; with the
+// console open Tab closes it.
+TEST_F(ConsolePanel, KeysWhileATurnRunsOpenNothingButTabClosesAnOpenConsole)
+{
+    struct Case {
+        Qt::Key key;
+        bool openBefore;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, false, false}, {Qt::Key_Space, false, false}, {Qt::Key_Return, false, false},
+        {Qt::Key_A, false, false},   {Qt::Key_Tab, true, false},
+    };
+    desktop->activateWindow();
+    for (const Case& c : cases) {
+        if (c.openBefore)
+            ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
+        const std::string before = Memo().Text();
+        World().Program.TurnInProgress = 1;
+        PressOnDesktop(c.key);
+        World().Program.TurnInProgress = 0;
+        EXPECT_EQ(Memo().isVisible(), c.openAfter) << "key " << c.key << " open " << c.openBefore;
+        EXPECT_EQ(Memo().Text(), before) << "key " << c.key << " open " << c.openBefore;
+        if (Memo().isVisible())
+            desktop->ConsolePanel->ToggleConsole();
+    }
 }
 
 } // namespace

@@ -82,6 +82,7 @@ public:
     void PlayWarehouseScene() override {}
     void RefillStaffGrids() override {}
     void HideStatisticsViews() override {}
+    bool TurnRunning() const override { return false; }
 
     std::vector<TDesktopPage> opened;
     int refreshes = 0;

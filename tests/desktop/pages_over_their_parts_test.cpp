@@ -173,6 +173,7 @@ public:
     void PlayWarehouseScene() override {}
     void RefillStaffGrids() override {}
     void HideStatisticsViews() override {}
+    bool TurnRunning() const override { return false; }
 
     int refreshes = 0;
     std::vector<TDesktopPage> opened;

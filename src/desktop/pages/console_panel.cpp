@@ -53,10 +53,12 @@ constexpr TControlSpec kConsoleLayout[] = {
 
 // The desktop sees the Tab key before any of its controls (which would move
 // the focus with it): a press toggles the console; a held key's repeats and
-// the release do not, and nothing opens while a turn runs.
+// the release do not. While a turn or a run of weeks is played the console
+// does not open (keys pressed to follow the weeks must not start it), but
+// an open console still closes.
 class TTabKeyFilter : public QObject {
 public:
-    explicit TTabKeyFilter(TConsolePanel& console, QWidget& desktop)
+    explicit TTabKeyFilter(TConsolePanel& console, TDesktopShell& desktop)
         : console_(console), desktop_(desktop)
     {
     }
@@ -68,17 +70,17 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto* widget = qobject_cast<QWidget*>(receiver);
-        if (key->key() != Qt::Key_Tab || widget == nullptr || widget->window() != &desktop_)
+        if (key->key() != Qt::Key_Tab || widget == nullptr || widget->window() != &desktop_.Form())
             return false;
         if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
-            World().Program.TurnInProgress == 0)
+            (console_.Memo1->isVisible() || !desktop_.TurnRunning()))
             console_.ToggleConsole();
         return true;
     }
 
 private:
     TConsolePanel& console_;
-    QWidget& desktop_;
+    TDesktopShell& desktop_;
 };
 
 } // namespace
@@ -118,7 +120,7 @@ TConsolePanel::TConsolePanel(TDesktopShell& shell) : shell_(shell)
     Memo1->SetWordWrap(true);
     Image71->SetPicture(ConsoleIcon());
     Memo1->OnKeyDown = [this](int& key, TShiftState) { Memo1KeyDown(key); };
-    tabKey_ = std::make_unique<TTabKeyFilter>(*this, shell.Form());
+    tabKey_ = std::make_unique<TTabKeyFilter>(*this, shell);
     qApp->installEventFilter(tabKey_.get());
 }
 

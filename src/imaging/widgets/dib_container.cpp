@@ -495,7 +495,11 @@ void TCustomDIBContainer::focusInEvent(QFocusEvent* event)
             SelectPriorDIBControl();
         return;
     }
-    if (!tabList_.empty())
+    // Only Tab walks onto a control: a window that comes to the front gives
+    // the container the focus, but its keys go to no control until the
+    // player clicks one or tabs to it.
+    const bool tabbed = backward || event->reason() == Qt::TabFocusReason;
+    if (tabbed && !tabList_.empty())
         SetActiveDIBControl(backward ? LastTabControl() : FirstTabControl());
     if (OnEnter)
         OnEnter();

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "dib_control_fixtures.h"
@@ -420,6 +421,14 @@ struct TTabbedForm {
     }
 
     QWidget* Active() const { return shown.container->ActiveDIBControl(); }
+    // The focus comes to the container by Tab (the window's activation gave
+    // it the focus without a control).
+    void TabIn()
+    {
+        shown.container->clearFocus();
+        shown.container->setFocus(Qt::TabFocusReason);
+        shown.Settle();
+    }
     void Tab(bool back = false)
     {
         QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -431,8 +440,7 @@ struct TTabbedForm {
 TEST(DIBContainerTabs, TabWalksTheDIBControlsThenTheFirstWindowedChild)
 {
     TTabbedForm form(true);
-    form.shown.container->setFocus(Qt::TabFocusReason);
-    form.shown.Settle();
+    form.TabIn();
     EXPECT_EQ(form.Active(), form.controls[0]);
     EXPECT_TRUE(form.controls[0]->Focused());
     form.Tab();
@@ -454,8 +462,7 @@ TEST(DIBContainerTabs, TabWalksTheDIBControlsThenTheFirstWindowedChild)
 TEST(DIBContainerTabs, WithoutWindowedChildTheFormsTabOrderMovesOn)
 {
     TTabbedForm form(false);
-    form.shown.container->setFocus(Qt::TabFocusReason);
-    form.shown.Settle();
+    form.TabIn();
     form.Tab();
     form.Tab();
     EXPECT_EQ(form.Active(), form.controls[2]);
@@ -469,8 +476,7 @@ TEST(DIBContainerTabs, DisabledControlsAreSkipped)
 {
     TTabbedForm form(false);
     form.controls[1]->setEnabled(false);
-    form.shown.container->setFocus(Qt::TabFocusReason);
-    form.shown.Settle();
+    form.TabIn();
     form.Tab();
     EXPECT_EQ(form.Active(), form.controls[2]);
     form.Tab(true);
@@ -552,6 +558,48 @@ TEST(DIBContainerKeys, ActiveControlGetsTheContainersKeysByWhatItWants)
         if (c.expected == 0) {
             EXPECT_NE(containerSeen, 0) << "an unwanted key stays with the container";
         }
+    }
+}
+
+// A key reaches a DIB control only once the player put the focus on it,
+// by a click or by Tab; a window that comes to the front gives the
+// container the focus but hands none of its controls the keys.
+TEST(DIBContainerKeys, KeysReachAControlOnlyWhereThePlayerPutTheFocus)
+{
+    struct Case {
+        const char* focus;
+        std::function<void(QLineEdit& before, TBlockDIBControl& control)> put;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"the window comes to the front", [](QLineEdit&, TBlockDIBControl&) {}, false},
+        {"a click on the control",
+         [](QLineEdit&, TBlockDIBControl& control) {
+             QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+         },
+         true},
+        {"Tab from the field before",
+         [](QLineEdit& before, TBlockDIBControl&) {
+             before.setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(&before, Qt::Key_Tab);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TShownContainer shown;
+        TBlockDIBControl* control = AddBlock(shown.container, 0, 0, 20, 20, clRed);
+        control->SetDIBTabOrder(0);
+        auto* before = new QLineEdit(&shown.window);
+        before->setGeometry(0, 80, 60, 20);
+        int seen = 0;
+        control->OnKeyDown = [&seen](int& key, TShiftState) { seen = key; };
+        shown.Show();
+        c.put(*before, *control);
+        shown.Settle();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focus;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        EXPECT_EQ(seen == 'A', c.reaches) << c.focus;
+        EXPECT_EQ(shown.container->ActiveDIBControl() == control, c.reaches) << c.focus;
     }
 }
 

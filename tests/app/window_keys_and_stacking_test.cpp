@@ -11,8 +11,14 @@
 #include <string>
 
 #include "desktop/pages/inbox_panel.h"
+#include "development/form_calendar.h"
 #include "dialogs/question_dialog.h"
 #include "imaging/widgets/texture_panel.h"
+#include "management/form_bank.h"
+#include "management/form_company_overview.h"
+#include "management/form_cpu.h"
+#include "management/form_platforms.h"
+#include "management/form_sales_charts.h"
 #include "model/game_ui.h"
 #include "platform/window_stack.h"
 #include "support/message_loop.h"

@@ -280,7 +280,7 @@ void TForm_main::ConnectParts()
         CompanyPages->Applications->BMPButton13Click();
     };
     NavigationPanel->BMPButton12->OnClick = [this] { PublisherPage->BMPButton12Click(); };
-    NavigationPanel->BMPButtonlong1->OnClick = [this] { PublisherPage->BMPButtonlong1Click(); };
+    NavigationPanel->BMPButtonlong1->OnClick = [this] { PublisherPage->Open(); };
     NewsTicker->NewsLabel->OnClick = [this] { NewsPanel->NewsLabelClick(); };
     NewsTicker->Image68->OnClick = [this] { NewsPanel->DIBImage11Click(); };
     NewsTicker->Image69->OnClick = [this] { MilestonesPanel->DIBImage13Click(); };
@@ -308,31 +308,31 @@ void TForm_main::OpenPage(TDesktopPage page)
 {
     switch (page) {
     case TDesktopPage::Staff:
-        StaffPage->URLtransparantLabel13Click();
+        StaffPage->Open();
         break;
     case TDesktopPage::Hiring:
-        HiringPage->URLtransparantLabel22Click();
+        HiringPage->Open();
         break;
     case TDesktopPage::Publisher:
-        PublisherPage->BMPButtonlong1Click();
+        PublisherPage->Open();
         break;
     case TDesktopPage::Buildings:
         CompanyPages->Buildings->RefreshBuildingsPage();
         break;
     case TDesktopPage::Knowledge:
-        CompanyPages->Knowledge->URLtransparantLabel24Click();
+        CompanyPages->Knowledge->Open();
         break;
     case TDesktopPage::Statistics:
-        CompanyPages->Statistics->URLtransparantLabel27Click();
+        CompanyPages->Statistics->Open();
         break;
     case TDesktopPage::Reports:
-        CompanyPages->Statistics->Image35Click();
+        CompanyPages->Statistics->OpenReports();
         break;
     case TDesktopPage::Options:
-        OptionsPanels->URLtransparantLabel21Click();
+        OptionsPanels->Open();
         break;
     case TDesktopPage::Warehouse:
-        NavigationPanel->BMPButton9Click();
+        NavigationPanel->OpenWarehouse();
         break;
     }
 }

@@ -61,17 +61,6 @@ constexpr TControlSpec kLayout[] = {
      Member<&Tform_Analyse::BMPButton1>, Click<&Tform_Analyse::BMPButton1Click>},
 };
 
-TFontSpec FontOf(const TLabel& label)
-{
-    TFontSpec font;
-    font.name = label.font().family().toStdString();
-    font.size = label.font().pointSize();
-    font.bold = label.font().bold();
-    const QColor colour = label.palette().color(QPalette::WindowText);
-    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
-    return font;
-}
-
 } // namespace
 
 Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis")
@@ -119,8 +108,8 @@ void Tform_Analyse::ShowGameReleaseAnalysis(int32_t year, int32_t row)
 void Tform_Analyse::WritePane(TRichEdit& pane, const TReleaseAnalysisPane& text)
 {
     pane.SetText("");
-    const TFontSpec caption = FontOf(*lbl_normal);
-    const TFontSpec value = FontOf(*lbl_normal_blue);
+    const TFontSpec caption = FontSpecOf(*lbl_normal);
+    const TFontSpec value = FontSpecOf(*lbl_normal_blue);
     for (const TAnalysisPiece& piece : text.Text)
         RichEditWrite(pane, piece.Text, piece.Font == TAnalysisFont::Caption ? caption : value,
                       TRichEditWriteMode::Append);

@@ -92,17 +92,6 @@ constexpr TControlSpec kCalendarLayout[] = {
      Member<&Tform_Calendar::BMPButton1>, Click<&Tform_Calendar::BMPButton1Click>},
 };
 
-TFontSpec CalendarLabelFont(const TLabel& label)
-{
-    TFontSpec font;
-    font.name = label.font().family().toStdString();
-    font.size = label.font().pointSize();
-    font.bold = label.font().bold();
-    const QColor colour = label.palette().color(QPalette::WindowText);
-    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
-    return font;
-}
-
 } // namespace
 
 Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
@@ -209,7 +198,7 @@ void Tform_Calendar::DrawCalendarWeek(TRichEdit& pane, int32_t year, int32_t wee
             fontLabel = LBL_Blue;
             break;
         }
-        RichEditWrite(pane, run.Text, CalendarLabelFont(*fontLabel), TRichEditWriteMode::Append);
+        RichEditWrite(pane, run.Text, FontSpecOf(*fontLabel), TRichEditWriteMode::Append);
     }
     pane.show();
     unsetCursor();

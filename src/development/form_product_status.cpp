@@ -189,17 +189,6 @@ constexpr TControlSpec kProductStatusLayout[] = {
      Member<&TForm_product_status::BMPButton2>, Click<&TForm_product_status::dxButton5Click>},
 };
 
-TFontSpec ProductStatusLabelFont(const TLabel& label)
-{
-    TFontSpec font;
-    font.name = label.font().family().toStdString();
-    font.size = label.font().pointSize();
-    font.bold = label.font().bold();
-    const QColor colour = label.palette().color(QPalette::WindowText);
-    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
-    return font;
-}
-
 // Shows a command's refusal; a silent refusal has no caption.
 bool Refused(const TCommandResult& result)
 {
@@ -296,9 +285,8 @@ void TForm_product_status::Refresh()
 void TForm_product_status::CopyText(const TProductStatusView& view)
 {
     RichEdit1->SetText("");
-    const TFontSpec fonts[] = {
-        ProductStatusLabelFont(*LBL_text), ProductStatusLabelFont(*LBL_value),
-        ProductStatusLabelFont(*lbl_text_bold), ProductStatusLabelFont(*lbl_text_header)};
+    const TFontSpec fonts[] = {FontSpecOf(*LBL_text), FontSpecOf(*LBL_value),
+                               FontSpecOf(*lbl_text_bold), FontSpecOf(*lbl_text_header)};
     for (const TProductTextPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       fonts[static_cast<int>(piece.Style)], TRichEditWriteMode::Append);

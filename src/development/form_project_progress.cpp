@@ -38,7 +38,8 @@ constexpr TControlStyle kSmall{"Arial", 8, fsNone, 0x00B0B0B0};
 constexpr TControlStyle kProgressName{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kProgressValue{"Arial", 9, fsBold, ProgressValueColour};
 constexpr TControlStyle kProgressVerdict{"Arial", 8, fsBold, ProgressValueColour};
-constexpr TControlStyle kProgressBox{"Courier New", 9, fsNone, ProgressCaptionColour, ProgressPanelColour};
+constexpr TControlStyle kProgressBox{"Courier New", 9, fsNone, ProgressCaptionColour,
+                                     ProgressPanelColour};
 
 constexpr TControlSpec kProgressLayout[] = {
     // kind            name                   parent           left top  w    h  caption style
@@ -156,17 +157,6 @@ constexpr TControlSpec kProgressLayout[] = {
      On<&TTimer::OnTimer, &TForm_Project_progress::Timer1Timer>},
 };
 
-TFontSpec ProgressLabelFont(const TLabel& label)
-{
-    TFontSpec font;
-    font.name = label.font().family().toStdString();
-    font.size = label.font().pointSize();
-    font.bold = label.font().bold();
-    const QColor colour = label.palette().color(QPalette::WindowText);
-    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
-    return font;
-}
-
 void CopyLedBar(TDDLedBar& bar, const TLedBarView& view)
 {
     bar.SetMaxValue(view.Max);
@@ -246,8 +236,8 @@ void TForm_Project_progress::Refresh()
 void TForm_Project_progress::CopyOverview(const TProjectView& view)
 {
     RichEdit1->SetText("");
-    const TFontSpec caption = ProgressLabelFont(*LBL_text);
-    const TFontSpec value = ProgressLabelFont(*LBL_value);
+    const TFontSpec caption = FontSpecOf(*LBL_text);
+    const TFontSpec value = FontSpecOf(*LBL_value);
     for (const TOverviewPiece& piece : view.RichEdit1)
         RichEditWrite(*RichEdit1, piece.Text + (piece.EndsLine ? "\r\n" : ""),
                       piece.Value ? value : caption, TRichEditWriteMode::Append);

@@ -69,8 +69,7 @@ TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
     StorageGrid1->SetFixedRows(1);
     StorageGrid1->SetFixedCols(0);
     StorageGrid1->SetDefaultRowHeight(20);
-    for (int col = 0; col < 3; ++col)
-        StorageGrid1->SetColWidths(col, ColumnWidths[col]);
+    StorageGrid1->SetColumnWidths(ColumnWidths);
     StorageGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 

@@ -99,9 +99,7 @@ Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
         axis->SetAutoMin(true);
         axis->SetAutoMax(true);
     }
-    const int widths[] = {230, 100, 90, 200, 70, 70, 60};
-    for (int col = 0; col < 7; ++col)
-        Cpugrid->SetColWidths(col, widths[col]);
+    Cpugrid->SetColumnWidths({230, 100, 90, 200, 70, 70, 60});
     Cpugrid->SetDefaultRowHeight(18);
     for (TdxCheckbox* box : {dxCheckbox1, dxCheckbox2, dxCheckbox3})
         box->SetChecked(true);

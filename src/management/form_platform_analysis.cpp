@@ -49,9 +49,7 @@ TForm_platform_analysis::TForm_platform_analysis()
     StringGrid1->SetColCount(4);
     StringGrid1->SetRowCount(AnalysisRows + 1);
     StringGrid1->SetDefaultRowHeight(25);
-    const int widths[] = {150, 250, 230, 100};
-    for (int col = 0; col < 4; ++col)
-        StringGrid1->SetColWidths(col, widths[col]);
+    StringGrid1->SetColumnWidths({150, 250, 230, 100});
     CloseOnEscape(*this);
 }
 

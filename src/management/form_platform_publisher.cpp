@@ -170,9 +170,7 @@ Tform_platformPublisher::Tform_platformPublisher()
     swStringGrid1->SetColCount(5);
     swStringGrid1->SetRowCount(2);
     swStringGrid1->SetDefaultRowHeight(18);
-    const int widths[] = {220, 105, 95};
-    for (int col = 0; col < 3; ++col)
-        swStringGrid1->SetColWidths(col, widths[col]);
+    swStringGrid1->SetColumnWidths({220, 105, 95});
     // The id and hits columns are only read back, never shown.
     swStringGrid1->setColumnHidden(ColId, true);
     swStringGrid1->setColumnHidden(ColHits, true);

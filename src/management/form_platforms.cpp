@@ -89,14 +89,9 @@ TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
     SetPosition(TPosition::poMainFormCenter);
     resize(PlatformsFormWidth, PlatformsFormHeight);
     BuildControls(*this, kPlatformsLayout);
-    const int widths[] = {118, 72, 64, 72, 76, 92, 90, 70, 56};
-    for (int col = 0; col < 9; ++col)
-        PLatformsgrid->SetColWidths(col, widths[col]);
-    for (TswStringGrid* grid : {PLatformsGrid2, platformsgrid3}) {
-        const int lowerWidths[] = {118, 90, 110, 62, 100, 70, 160};
-        for (int col = 0; col < 7; ++col)
-            grid->SetColWidths(col, lowerWidths[col]);
-    }
+    PLatformsgrid->SetColumnWidths({118, 72, 64, 72, 76, 92, 90, 70, 56});
+    for (TswStringGrid* grid : {PLatformsGrid2, platformsgrid3})
+        grid->SetColumnWidths({118, 90, 110, 62, 100, 70, 160});
     for (TswStringGrid* grid : {PLatformsgrid, PLatformsGrid2, platformsgrid3})
         grid->SetDefaultRowHeight(18);
     PLatformsGrid2->OnHeadClick = [this](int col) {

@@ -114,8 +114,7 @@ Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
     swStringGrid1->horizontalHeader()->setFont(QFont("Arial", 7));
     swStringGrid1->SetDefaultRowHeight(StockRowHeight);
     swStringGrid1->SetColCount(StockGridColumns);
-    for (int col = 0; col < StockGridColumns; ++col)
-        swStringGrid1->SetColWidths(col, StockGridWidths[static_cast<size_t>(col)]);
+    swStringGrid1->SetColumnWidths(StockGridWidths);
 }
 
 std::span<const TControlSpec> Tform_stock::Layout() const

@@ -65,9 +65,7 @@ TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engi
     swStringGrid1->SetColCount(4);
     swStringGrid1->SetRowCount(2);
     swStringGrid1->SetDefaultRowHeight(18);
-    const int widths[] = {170, 220, 130, 90};
-    for (int col = 0; col < 4; ++col)
-        swStringGrid1->SetColWidths(col, widths[col]);
+    swStringGrid1->SetColumnWidths({170, 220, 130, 90});
 }
 
 std::span<const TControlSpec> TForm_view_engines::Layout() const

@@ -52,8 +52,7 @@ void SetUpTeamGrid(TStringGrid& grid)
     grid.SetDefaultRowHeight(TeamRowHeight);
     // The headings must fit the narrow figure columns.
     grid.horizontalHeader()->setFont(QFont("Arial", 7));
-    for (int col = 0; col < TeamAssignColumns; ++col)
-        grid.SetColWidths(col, TeamColumnWidths[col]);
+    grid.SetColumnWidths(TeamColumnWidths);
 }
 
 void FillTeamGrid(TStringGrid& grid, const std::vector<TTeamAssignRow>& rows)
@@ -86,8 +85,8 @@ QImage ReplyMark(bool accepted, int size)
     mark.fill(Qt::transparent);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(accepted ? QColor(0, 150, 0) : QColor(200, 0, 0), size / 6.0,
-                        Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(accepted ? QColor(0, 150, 0) : QColor(200, 0, 0), size / 6.0, Qt::SolidLine,
+                        Qt::RoundCap));
     const double m = size * 0.2;
     if (accepted) {
         painter.drawLine(QPointF(m, size * 0.55), QPointF(size * 0.42, size - m));

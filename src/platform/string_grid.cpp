@@ -1,5 +1,7 @@
 #include "platform/string_grid.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
@@ -148,6 +150,14 @@ void TStringGrid::SetColWidths(int col, int width)
     if (col >= static_cast<int>(colWidths_.size()))
         colWidths_.resize(static_cast<size_t>(col) + 1, 0);
     colWidths_[static_cast<size_t>(col)] = width;
+    ApplyLayout();
+}
+
+void TStringGrid::SetColumnWidths(std::span<const int> widths)
+{
+    if (colWidths_.size() < widths.size())
+        colWidths_.resize(widths.size(), 0);
+    std::copy(widths.begin(), widths.end(), colWidths_.begin());
     ApplyLayout();
 }
 

@@ -8,7 +8,9 @@
 
 #include <QTableView>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,12 @@ public:
     void SetDefaultRowHeight(int height);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
+    // Sets the widths of the columns from the first on, one width each.
+    void SetColumnWidths(std::span<const int> widths);
+    void SetColumnWidths(std::initializer_list<int> widths)
+    {
+        SetColumnWidths(std::span<const int>(widths.begin(), widths.size()));
+    }
 
     // The selected row of the table (FixedRows when nothing is selected).
     int Row() const;

@@ -89,6 +89,13 @@ TEST(StringGridTest, ColumnWidthsRowSelectionAndHitTesting)
     EXPECT_EQ(grid.ColWidths(0), 150);
     EXPECT_EQ(grid.columnWidth(0), 150);
     EXPECT_EQ(grid.columnWidth(1), 64);
+    // A list of widths sets the columns from the first on and leaves the rest.
+    grid.SetColWidths(3, 40);
+    grid.SetColumnWidths({120, 90});
+    EXPECT_EQ(grid.columnWidth(0), 120);
+    EXPECT_EQ(grid.columnWidth(1), 90);
+    EXPECT_EQ(grid.columnWidth(2), 64);
+    EXPECT_EQ(grid.columnWidth(3), 40);
 
     EXPECT_EQ(grid.Row(), 1);
     grid.SetRow(3);

@@ -39,7 +39,7 @@ constexpr TControlSpec kHiringLayout[] = {
     // kind    name                     parent                left top  w    h  caption style
     {ckURLtransparantLabel, "URLtransparantLabel22", "Con_navigation", 10, 273, 170, 17,
      "Hire new employees", kHiringLink, Member<&THiringPage::URLtransparantLabel22>,
-     Click<&THiringPage::URLtransparantLabel22Click>},
+     Click<&THiringPage::Open>},
     {ckLabel, "Lbl_hire_title", "Panel_Hire_employees", 8, 4, 300, 20, "Hire new employees",
      kHiringTitle},
     {ckLabel, "Lbl_work_area", "Panel_Hire_employees", 8, 30, 150, 16, "Work area", kHiringText},
@@ -119,7 +119,7 @@ TCandidateFilter THiringPage::Filter() const
                              ComboBox4->ItemIndex());
 }
 
-void THiringPage::URLtransparantLabel22Click()
+void THiringPage::Open()
 {
     shell_.HideBigPanelPages();
     Panel_Hire_employees->move(16, 24);
@@ -136,8 +136,7 @@ void THiringPage::FillCandidatesGrid()
 {
     SetControlTag(*RichEdit4, 0);
     FillGrid(*swStringGrid2, CandidateRows(World(), Filter()));
-    for (size_t col = 0; col < std::size(kColumnWidths); ++col)
-        swStringGrid2->SetColWidths(static_cast<int>(col), kColumnWidths[col]);
+    swStringGrid2->SetColumnWidths(kColumnWidths);
     swStringGrid2->hide();
     if (swStringGrid2->RowCount() > 2)
         swStringGrid2->SortByColumn(SalaryColumn, World().Run.GridSortAscending != 0);

@@ -25,7 +25,7 @@ public:
 
     explicit THiringPage(TDesktopShell& shell);
 
-    void URLtransparantLabel22Click(); // opens the page
+    void Open();
     void ComboBox1Change();
     void swStringGrid2Click();
     void swStringGrid2HeadClick(int col);

@@ -55,7 +55,7 @@ constexpr TControlSpec kKnowledgeLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
     {ckURLtransparantLabel, "URLtransparantLabel24", "Con_navigation", 10, 333, 116, 17,
      "Company Knowledge", kKnowledgeLink, Member<&TKnowledgePage::URLtransparantLabel24>,
-     Click<&TKnowledgePage::URLtransparantLabel24Click>},
+     Click<&TKnowledgePage::Open>},
     {ckBMPButton, "BMPButton7", "Con_navigation", 128, 328, 78, 25, "Games", kPlainStyle,
      Member<&TKnowledgePage::BMPButton7>, Click<&TKnowledgePage::BMPButton7Click>},
     {ckPopupMenu, "PopupMenu5", "", 0, 0, 0, 0, "", kPlainStyle,
@@ -221,20 +221,16 @@ TKnowledgePage::TKnowledgePage(TDesktopShell& shell) : shell_(shell)
     Panel_Software_KB->SetBevelOuter(bvRaised);
     sg_company_knowledge->SetColCount(PlatformColumn + 1);
     sg_company_knowledge->SetDefaultRowHeight(GridRowHeight);
-    const int widths[] = {128, 100, 100, 100, 82};
-    for (int col = 0; col < PlatformColumn; ++col)
-        sg_company_knowledge->SetColWidths(col, widths[col]);
+    sg_company_knowledge->SetColumnWidths({128, 100, 100, 100, 82});
     for (TImage* image : {Image32, Image33})
         image->SetStretch(true);
 
     for (TBMPButton* motherboard : MotherboardButtons())
         motherboard->OnClick = [this] { BMPButton38Click(); };
-    URLtransparantLabel23->OnClick = [this] {
-        shell_.OpenPage(TDesktopPage::Buildings);
-    };
+    URLtransparantLabel23->OnClick = [this] { shell_.OpenPage(TDesktopPage::Buildings); };
 }
 
-void TKnowledgePage::URLtransparantLabel24Click()
+void TKnowledgePage::Open()
 {
     shell_.HideBigPanelPages();
     TPanel& page = *Panel_company_knowledge;

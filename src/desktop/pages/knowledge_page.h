@@ -61,7 +61,7 @@ public:
     TBMPButtonbig* BMPButtonbig11;
 
     // Opens the page (also BMPButton4Click of the navigation).
-    void URLtransparantLabel24Click();
+    void Open();
     void FillKnowledgeGrid();
     void sg_company_knowledgeClick();
     void BBB_CompanyClick();

@@ -99,7 +99,7 @@ constexpr TControlSpec kNavigationLayout[] = {
     {ckBMPButton, "BMPButton8", "Con_navigation", 208, 8, 78, 25, "Hardware", kPlainStyle,
      Member<&TNavigationPanel::BMPButton8>, Click<&TNavigationPanel::BMPButton8Click>},
     {ckBMPButton, "BMPButton9", "Con_navigation", 208, 36, 78, 25, "Warehouse", kPlainStyle,
-     Member<&TNavigationPanel::BMPButton9>, Click<&TNavigationPanel::BMPButton9Click>},
+     Member<&TNavigationPanel::BMPButton9>, Click<&TNavigationPanel::OpenWarehouse>},
     {ckBMPButton, "BMPButton10", "Con_navigation", 208, 64, 78, 25, "Research", kPlainStyle,
      Member<&TNavigationPanel::BMPButton10>},
     {ckBMPButton, "BMPButton14", "Con_navigation", 208, 92, 78, 25, " Chip factory", kPlainStyle,
@@ -122,9 +122,9 @@ constexpr TControlSpec kNavigationLayout[] = {
      "",
      {.hint = "Storage available"},
      Member<&TNavigationPanel::Image42>,
-     Click<&TNavigationPanel::BMPButton9Click>},
+     Click<&TNavigationPanel::OpenWarehouse>},
     {ckLabel, "Label152", "Con_navigation", 34, 294, 120, 16, "Storage available", kCapacityCaption,
-     Member<&TNavigationPanel::Label152>, Click<&TNavigationPanel::BMPButton9Click>},
+     Member<&TNavigationPanel::Label152>, Click<&TNavigationPanel::OpenWarehouse>},
     {ckLabel, "LBL_storage", "Con_navigation", 150, 294, 140, 16, "", kCapacity,
      Member<&TNavigationPanel::LBL_storage>},
     {ckLabel, "Label_offices", "Con_navigation", 34, 312, 120, 16, "Free office space",
@@ -296,7 +296,7 @@ void TNavigationPanel::BMPButton8Click()
     Popup_factory->Popup(at.x(), at.y());
 }
 
-void TNavigationPanel::BMPButton9Click()
+void TNavigationPanel::OpenWarehouse()
 {
     shell_.PlayWarehouseScene();
     CompactWarehouse(World());
@@ -329,5 +329,5 @@ void TNavigationPanel::OpenHiringPage()
 void TNavigationPanel::OpenStatisticsPage(const char* view)
 {
     shell_.OpenPage(std::string_view(view) == "Reports" ? TDesktopPage::Reports
-                                                         : TDesktopPage::Statistics);
+                                                        : TDesktopPage::Statistics);
 }

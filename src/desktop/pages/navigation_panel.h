@@ -66,7 +66,7 @@ public:
     void URLtransparantLabel27Click();
     void Image35Click();
     void BMPButton8Click();
-    void BMPButton9Click();
+    void OpenWarehouse();
     void BMPButton4Click(); // the company knowledge page
     void URLtransparantLabel53Click();
     // The pages of the page area that are not built yet.

@@ -166,7 +166,7 @@ void TOptionsPanels::SaveCheckboxConfig()
     ::SaveCheckBoxConfig(AppDir(), World().Program.DesktopCheckBoxes);
 }
 
-void TOptionsPanels::URLtransparantLabel21Click()
+void TOptionsPanels::Open()
 {
     SetControlTag(*con_events, OptionsOpenTag);
     EZinboxsetup->hide();

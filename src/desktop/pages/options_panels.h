@@ -34,8 +34,8 @@ public:
     void LoadCheckboxConfig();
     void SaveCheckboxConfig();
 
-    void URLtransparantLabel21Click(); // "FF stop Options" of the turn bar
-    void URLtransparantLabel4Click();  // "settings"
+    void Open(); // the events options, also from the turn bar's "FF stop Options"
+    void URLtransparantLabel4Click(); // "settings"
     void BMPButton16Click();
     void BMPButton17Click();
     void BMPButton1Click(); // "Options"

@@ -274,7 +274,7 @@ TPublisherPage::TPublisherPage(TDesktopShell& shell) : shell_(shell)
     };
 }
 
-void TPublisherPage::OpenPage()
+void TPublisherPage::ShowPage()
 {
     shell_.PlaySceneUpTo(PublisherSceneFrame);
     shell_.HideBigPanelPages();
@@ -286,17 +286,17 @@ void TPublisherPage::OpenPage()
 
 void TPublisherPage::BMPButton12Click()
 {
-    OpenPage();
+    ShowPage();
 }
 
-void TPublisherPage::BMPButtonlong1Click()
+void TPublisherPage::Open()
 {
     if (World().GameState.PublisherBuilding == 0) {
         ShowNotice(World().Run, "No publishing", "You do not have a publishing department",
                    PublisherNoticeMs);
         return;
     }
-    OpenPage();
+    ShowPage();
 }
 
 void TPublisherPage::RefreshPublisherPage()
@@ -341,8 +341,7 @@ void TPublisherPage::RefreshPublisherPage()
 void TPublisherPage::FillPublisherStaffGrid()
 {
     FillGrid(*swStringGrid3, PublisherStaffRows(World()));
-    for (size_t col = 0; col < std::size(kStaffColumnWidths); ++col)
-        swStringGrid3->SetColWidths(static_cast<int>(col), kStaffColumnWidths[col]);
+    swStringGrid3->SetColumnWidths(kStaffColumnWidths);
     swStringGrid3->hide();
     SortByStaffColumn(*swStringGrid3);
     swStringGrid3->show();
@@ -431,8 +430,7 @@ void TPublisherPage::BMPButton58Click(int line)
     dxContainer1->raise();
     SetControlTag(*StringGrid2, line);
     FillGrid(*StringGrid2, PublisherProductRows(World()));
-    for (size_t col = 0; col < std::size(kProductColumnWidths); ++col)
-        StringGrid2->SetColWidths(static_cast<int>(col), kProductColumnWidths[col]);
+    StringGrid2->SetColumnWidths(kProductColumnWidths);
     StringGrid2->SetRow(1);
     StringGrid2->raise();
 }

@@ -27,8 +27,8 @@ public:
 
     explicit TPublisherPage(TDesktopShell& shell);
 
-    void BMPButton12Click();     // opens the page
-    void BMPButtonlong1Click();  // opens it when there is a department
+    void BMPButton12Click(); // opens the page
+    void Open();             // when there is a publishing department
     void RefreshPublisherPage();
     void FillPublisherStaffGrid();
 
@@ -87,7 +87,7 @@ public:
     std::array<TLineControls, 4> Lines;
 
 private:
-    void OpenPage();
+    void ShowPage();
     int32_t SelectedStaff() const;
 
     TDesktopShell& shell_;

@@ -45,7 +45,7 @@ constexpr TControlSpec kStaffLayout[] = {
     // kind    name                     parent          left top  w    h  caption  style
     {ckURLtransparantLabel, "URLtransparantLabel13", "Con_navigation", 10, 254, 170, 17,
      "Manage Employees", kStaffLink, Member<&TStaffPage::URLtransparantLabel13>,
-     Click<&TStaffPage::URLtransparantLabel13Click>},
+     Click<&TStaffPage::Open>},
     {ckLabel, "Lbl_staff_title", "Panel_employees", 8, 4, 300, 20, "Manage Employees", kStaffTitle},
     {ckStringGrid, "StringGrid1", "Panel_employees", 8, 28, 672, 151, "", kStaffGrid,
      Member<&TStaffPage::StringGrid1>, Click<&TStaffPage::StringGrid1Click>},
@@ -323,7 +323,7 @@ int32_t TStaffPage::SelectedMember() const
     return SelectedId(*swStringGrid1, StaffListIdColumn);
 }
 
-void TStaffPage::URLtransparantLabel13Click()
+void TStaffPage::Open()
 {
     shell_.HideBigPanelPages();
     Panel_employees->move(8, 18);

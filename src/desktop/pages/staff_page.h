@@ -33,7 +33,7 @@ public:
     explicit TStaffPage(TDesktopShell& shell);
 
     // Opens the page: the teams and the selected team's members.
-    void URLtransparantLabel13Click();
+    void Open();
     // Refills both grids (after a team change made elsewhere).
     void RefillGrids();
     // The team of the selected row of the teams grid (0 for none).

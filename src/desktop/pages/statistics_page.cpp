@@ -254,20 +254,19 @@ TStatisticsPage::TStatisticsPage(TDesktopShell& shell) : shell_(shell)
 
 void TStatisticsPage::HideAll()
 {
-    for (QWidget* view :
-         {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(Con_graph),
-          static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
+    for (QWidget* view : {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(Con_graph),
+                          static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
         view->hide();
     BMPButton23->show();
 }
 
-void TStatisticsPage::URLtransparantLabel27Click()
+void TStatisticsPage::Open()
 {
     DIBImage19Click();
     BMPButton77Click();
 }
 
-void TStatisticsPage::Image35Click()
+void TStatisticsPage::OpenReports()
 {
     if (World().Run.CatchingUp())
         return;
@@ -288,9 +287,8 @@ void TStatisticsPage::DIBImage19Click()
 
 void TStatisticsPage::ShowView(TPanel& view)
 {
-    for (QWidget* other :
-         {static_cast<QWidget*>(Con_graph), static_cast<QWidget*>(con_report),
-          static_cast<QWidget*>(Con_list)})
+    for (QWidget* other : {static_cast<QWidget*>(Con_graph), static_cast<QWidget*>(con_report),
+                           static_cast<QWidget*>(Con_list)})
         if (other != &view)
             other->hide();
     view.show();

@@ -46,9 +46,9 @@ public:
     // close button shows again.
     void HideAll();
     // The "Statistics" link: the window and its top-100 view.
-    void URLtransparantLabel27Click();
+    void Open();
     // The report icon: the window and its annual report.
-    void Image35Click();
+    void OpenReports();
     void DIBImage19Click();
     void BMPButton63Click();
     void BMPButton64Click();

@@ -34,7 +34,13 @@ constexpr TControlStyle kChipText{"Arial", 9, fsNone, 0x00E0E0E0};
 constexpr TControlStyle kChosen{"Arial", 9, fsBold, ChipGoldColour};
 constexpr TControlStyle kChipValue{"Arial", 10, fsBold, ChipGoldColour};
 constexpr TControlStyle kChipGrid{"Arial", 8};
-constexpr TControlStyle kInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
+constexpr TControlStyle kInfo{"Arial",
+                              10,
+                              fsBold,
+                              0x00FFC080,
+                              clDefault,
+                              false,
+                              false,
                               "Current price: what the chosen chips cost today.\n"
                               "Estimated price at release: chips get cheaper, about 60% by "
                               "the time the platform is released.\n"
@@ -135,9 +141,7 @@ void FillChipGrid(TswStringGrid& grid, const char* nameHeader,
     }
     for (int col = 0; col < GridColumns; ++col)
         grid.SetCells(col, grid.RowCount() - 1, "");
-    grid.SetColWidths(0, 150);
-    grid.SetColWidths(1, 86);
-    grid.SetColWidths(2, 62);
+    grid.SetColumnWidths({150, 86, 62});
     grid.SetColWidths(IndexColumn, 2);
     grid.Refresh();
 }
@@ -219,12 +223,13 @@ void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)
     if (!ParseWholeNumber(key, chip) || chip <= 0)
         return; // the header or the blank last row
     TPlatformDesign& design = World().Program.PlatformDesign;
-    if (!Applied(ChooseDesignChip(World(), design, SlotOf(slot), static_cast<int32_t>(chip)),
-                 4000))
+    if (!Applied(ChooseDesignChip(World(), design, SlotOf(slot), static_cast<int32_t>(chip)), 4000))
         return;
     const bool withBits = slot != slSpu;
-    TLabel* line = slot == slGpu ? Label23 : slot == slCpu1 ? Label24 : slot == slCpu2 ? Label28
-                                                                                       : Label25;
+    TLabel* line = slot == slGpu    ? Label23
+                   : slot == slCpu1 ? Label24
+                   : slot == slCpu2 ? Label28
+                                    : Label25;
     line->SetCaption(DesignChipLine(World(), static_cast<int32_t>(chip), withBits));
     UpdateChipChoiceSummary();
 }

@@ -28,6 +28,17 @@ void TRichEdit::SetColors(TColor background, TColor text)
     setPalette(colors);
 }
 
+TFontSpec FontSpecOf(const QWidget& control)
+{
+    TFontSpec font;
+    font.name = FromQt(control.font().family());
+    font.size = control.font().pointSize();
+    font.bold = control.font().bold();
+    const QColor colour = control.palette().color(QPalette::WindowText);
+    font.color = static_cast<TColor>(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return font;
+}
+
 void RichEditWrite(TRichEdit& box, const std::string& text, const TFontSpec& font,
                    TRichEditWriteMode mode)
 {

@@ -34,6 +34,9 @@ struct TFontSpec {
     bool fixedPitch = false;
 };
 
+// The font a control shows its text in, as a font to write with.
+TFontSpec FontSpecOf(const QWidget& control);
+
 enum class TRichEditWriteMode { Append = 1, InsertAtStart = 2, Replace = 3 };
 
 // Writes the text into the box in the font; the caret is left with no

@@ -1,12 +1,10 @@
 // Start-up to the main window shown, with all 62 screens created, and on
 // to the start screen shown over it by the desktop's start timer, the way
-// the program takes it: the screens the start screen does not need are
-// created while the desktop waits.
+// the program takes it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <memory>
 #include <vector>
 
 #include "app/forms.h"
@@ -36,14 +34,11 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 void BM_StartupToStartScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::unique_ptr<QObject> secondStage = ShowDesktopAtStartup("");
+        ShowDesktopAtStartup("");
         while (!Form_VX2Starter->isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         Form_VX2Starter->repaint();
         state.PauseTiming();
-        while (!AllFormsCreated())
-            QCoreApplication::processEvents();
-        secondStage.reset();
         DestroyAllForms();
         state.ResumeTiming();
     }

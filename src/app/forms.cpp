@@ -91,19 +91,16 @@ template <auto& instance> TForm* InstanceOf()
     return instance;
 }
 
-// Marks the screens the first stage of start-up creates.
-constexpr bool kFirstStage = true;
-
-template <auto& instance> constexpr TFormEntry FormEntry(const char* name, bool firstStage = false)
+template <auto& instance> constexpr TFormEntry FormEntry(const char* name)
 {
-    return {name, &CreateInto<instance>, &ReleaseFrom<instance>, &InstanceOf<instance>, firstStage};
+    return {name, &CreateInto<instance>, &ReleaseFrom<instance>, &InstanceOf<instance>};
 }
 
 // Every screen in start-up order; each is created once and lives to the end.
 constexpr TFormEntry kStartupForms[] = {
-    FormEntry<Form_main>("Form_main", kFirstStage),
-    FormEntry<PictureContainer>("PictureContainer", kFirstStage),
-    FormEntry<Form_back>("Form_back", kFirstStage),
+    FormEntry<Form_main>("Form_main"),
+    FormEntry<PictureContainer>("PictureContainer"),
+    FormEntry<Form_back>("Form_back"),
     FormEntry<Form_choose_team>("Form_choose_team"),
     FormEntry<Vx3dev>("Vx3dev"),
     FormEntry<vx3_recruiter>("vx3_recruiter"),
@@ -112,7 +109,7 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_Breaking_news>("Form_Breaking_news"),
     FormEntry<form_vx3advertising>("form_vx3advertising"),
     FormEntry<Form_Olym_fifa>("Form_Olym_fifa"),
-    FormEntry<Form_VX2Starter>("Form_VX2Starter", kFirstStage),
+    FormEntry<Form_VX2Starter>("Form_VX2Starter"),
     FormEntry<Form_Project_progress>("Form_Project_progress"),
     FormEntry<Form_product_status>("Form_product_status"),
     FormEntry<Form_salesCharts>("Form_salesCharts"),
@@ -162,7 +159,7 @@ constexpr TFormEntry kStartupForms[] = {
     FormEntry<Form_mod_load>("Form_mod_load"),
     FormEntry<Form_load_game>("Form_load_game"),
     FormEntry<Form_E3>("Form_E3"),
-    FormEntry<Form_lng>("Form_lng", kFirstStage),
+    FormEntry<Form_lng>("Form_lng"),
 };
 
 // The options screen shows a copy of the picture container's panel.
@@ -181,8 +178,7 @@ void CopyContainerPictures()
 }
 
 // The backdrop raises the desktop, then these screens when they show, the
-// last one ending on top. A screen not yet created is null: it does not
-// show either.
+// last one ending on top.
 void LinkBackdrop()
 {
     Form_back->SetLinks({Form_lng->CHK_windowed,
@@ -192,31 +188,18 @@ void LinkBackdrop()
                           Form_employees, Initform, Message_box}});
 }
 
-void WireFirstForms()
+void WireForms()
 {
     CopyPanelToOptions();
+    CopyContainerPictures();
     Form_lng->OnDisplayModeChange = ApplyDisplayMode;
     LinkBackdrop();
-}
-
-void WireOtherForms()
-{
-    CopyContainerPictures();
-    LinkBackdrop();
-}
-
-void NoteCreatedForms()
-{
-    createdForms.clear();
-    for (const TFormEntry& entry : kStartupForms)
-        if (TForm* form = entry.instance())
-            createdForms.push_back(form);
 }
 
 void CreateForm(const TFormEntry& entry)
 {
     TForm* form = entry.create();
-    NoteCreatedForms();
+    createdForms.push_back(form);
     if (FromQt(form->objectName()) != entry.name)
         throw std::logic_error(std::string("the form created for ") + entry.name + " is named " +
                                FromQt(form->objectName()));
@@ -233,33 +216,7 @@ void CreateAllForms()
 {
     for (const TFormEntry& entry : kStartupForms)
         CreateForm(entry);
-    WireFirstForms();
-    WireOtherForms();
-}
-
-void CreateFirstForms()
-{
-    for (const TFormEntry& entry : kStartupForms)
-        if (entry.firstStage)
-            CreateForm(entry);
-    WireFirstForms();
-}
-
-bool CreateNextForm()
-{
-    for (const TFormEntry& entry : kStartupForms)
-        if (!entry.instance()) {
-            CreateForm(entry);
-            if (AllFormsCreated())
-                WireOtherForms();
-            return true;
-        }
-    return false;
-}
-
-bool AllFormsCreated()
-{
-    return createdForms.size() == std::size(kStartupForms);
+    WireForms();
 }
 
 void DestroyAllForms()

@@ -4,11 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <QWidget>
 
 #include "app/archive_dialogs.h"
 #include "app/desktop_hooks.h"
@@ -26,7 +22,6 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "screens/form_lng.h"
-#include "screens/form_vx2_starter.h"
 #include "screens/language_export.h"
 
 namespace {
@@ -123,84 +118,6 @@ void LayOutDesktop()
         Form_back->ShowFullScreen();
 }
 
-// The editor start shows the database screen with the desktop, and the
-// language file lists every screen's controls before the message loop.
-bool NeedsEveryScreenAtOnce(const std::string& firstArgument)
-{
-    return IsEditorSwitch(firstArgument) || IsLanguageFileSwitch(firstArgument);
-}
-
-bool IsPlayerInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PaintsStartScreen(const QObject& watched, const QEvent& event)
-{
-    return event.type() == QEvent::Paint && watched.isWidgetType() &&
-           static_cast<const QWidget&>(watched).window() == Form_VX2Starter;
-}
-
-// Creates the screens the first stage left once the start screen has been
-// painted, one per pass of the message loop while the loop has nothing else
-// to do: a screen created while the desktop's start timer falls due would
-// hold the start screen back. Any input of the player first creates all
-// that are left, so every opener finds its screen. Then the other screens
-// are wired to the desktop and the start-up lines written.
-class TSecondStageScreens : public QObject {
-public:
-    explicit TSecondStageScreens(std::string firstArgument)
-        : firstArgument_(std::move(firstArgument))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        connect(&idle_, &QTimer::timeout, this, [this] {
-            CreateNextForm();
-            FinishWhenAllCreated();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (IsPlayerInput(event->type())) {
-            while (CreateNextForm()) {
-            }
-            FinishWhenAllCreated();
-        } else if (!finished_ && !idle_.isActive() && PaintsStartScreen(*watched, *event)) {
-            idle_.start(0);
-        }
-        return false;
-    }
-
-private:
-    void FinishWhenAllCreated()
-    {
-        if (finished_ || !AllFormsCreated())
-            return;
-        finished_ = true;
-        idle_.stop();
-        QCoreApplication::instance()->removeEventFilter(this);
-        ConnectDesktop();
-        AfterAllScreensCreated(firstArgument_);
-    }
-
-    std::string firstArgument_;
-    QTimer idle_;
-    bool finished_ = false;
-};
-
 } // namespace
 
 void CreateScreensAndLayout(const std::string& firstArgument)
@@ -213,19 +130,10 @@ void CreateScreensAndLayout(const std::string& firstArgument)
     LayOutDesktop();
 }
 
-std::unique_ptr<QObject> ShowDesktopAtStartup(const std::string& firstArgument)
+void ShowDesktopAtStartup(const std::string& firstArgument)
 {
-    if (NeedsEveryScreenAtOnce(firstArgument)) {
-        CreateScreensAndLayout(firstArgument);
-        Form_main->Show();
-        return nullptr;
-    }
-    Application()->SetTitle(applicationTitle);
-    CreateFirstForms();
-    ConnectStartScreen(firstArgument);
-    LayOutDesktop();
+    CreateScreensAndLayout(firstArgument);
     Form_main->Show();
-    return std::make_unique<TSecondStageScreens>(firstArgument);
 }
 
 int RunProgram(int argc, char** argv)
@@ -240,9 +148,8 @@ int RunProgram(int argc, char** argv)
     InstallGameUi(&gameUi);
     CloseMainWindowOnTermination(&application);
 
-    std::unique_ptr<QObject> secondStage = ShowDesktopAtStartup(firstArgument);
+    ShowDesktopAtStartup(firstArgument);
     int status = application.Run();
-    secondStage.reset();
 
     InstallGameUi(nullptr);
     DestroyAllForms();

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <optional>
-#include <span>
 
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
-#include "zip/zv_decrypt_ahead.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_masks.h"
 
@@ -517,24 +514,11 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
         }
     } endInflate{zs, deflated};
 
-    // Encrypted data comes decrypted from a second thread that reads ahead;
-    // other data is read straight into one buffer. Either way blocks are no
-    // larger than the entry needs, and left uninitialised, as every byte is
-    // written before it is read.
+    // Buffers no larger than the entry needs; left uninitialised, as every
+    // byte is written before it is read.
     const size_t inputSize = static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize));
-    std::optional<TZVDecryptAhead> decryptAhead;
-    std::unique_ptr<uint8_t[]> inputBuffer;
-    if (encrypted)
-        decryptAhead.emplace(
-            keys, [this](uint8_t* buffer, size_t count) { return ReadAcross(buffer, count); },
-            compressedSize, std::max<size_t>(inputSize, 1));
-    else
-        inputBuffer.reset(new uint8_t[std::max<size_t>(inputSize, 1)]);
-    auto nextBlock = [&](size_t want) -> std::span<const uint8_t> {
-        if (decryptAhead)
-            return decryptAhead->Next();
-        return {inputBuffer.get(), ReadAcross(inputBuffer.get(), want)};
-    };
+    std::unique_ptr<uint8_t[]> inputBuffer(new uint8_t[std::max<size_t>(inputSize, 1)]);
+    uint8_t* input = inputBuffer.get();
     const size_t outputSize = deflated ? static_cast<size_t>(std::min<uint64_t>(
                                              kBlockSize, std::max<uint64_t>(declared + 1, 4096)))
                                        : 0;
@@ -557,15 +541,17 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
             return true;
         const size_t want =
             static_cast<size_t>(std::min<uint64_t>(inputSize, compressedSize - processed));
-        const std::span<const uint8_t> block = nextBlock(want);
-        if (block.empty())
+        const size_t got = ReadAcross(input, want);
+        if (got == 0)
             break;
+        if (encrypted)
+            keys.DecryptBuffer(input, got);
         if (!deflated) {
-            if (!emit(block.data(), block.size()))
+            if (!emit(input, got))
                 return false;
         } else {
-            zs.next_in = const_cast<Bytef*>(block.data());
-            zs.avail_in = static_cast<uInt>(block.size());
+            zs.next_in = input;
+            zs.avail_in = static_cast<uInt>(got);
             do {
                 zs.next_out = output;
                 zs.avail_out = static_cast<uInt>(outputSize);
@@ -583,8 +569,8 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
                     break;
             } while (zs.avail_in > 0 || zs.avail_out == 0);
         }
-        processed += block.size();
-        if (block.size() < want)
+        processed += got;
+        if (got < want)
             break;
     }
     return true;

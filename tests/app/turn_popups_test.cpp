@@ -88,16 +88,24 @@ TEST_F(TurnPopupsTest, APopupHoldsTheTurnWindowTimerAndOpensOncePerEvent)
         }
 }
 
+// Each offer hands over its own answer: after a deal was taken, an offer
+// declined, or closed without any of its buttons (as when the program is
+// closed while it shows), takes no deal.
 TEST_F(TurnPopupsTest, ThePublishingOfferHandsTheChosenDealToTheTurn)
 {
     struct Case {
-        const char* button;
+        const char* button; // nullptr: the window is closed without a button
         int deal;
     };
-    for (const Case& c :
-         {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0}}) {
-        SCOPED_TRACE(c.button);
-        vxtest::WhenModal([&](TForm& form) { EXPECT_TRUE(vxtest::Click(form, c.button)); });
+    for (const Case& c : {Case{"bmpbutton_stop", 1}, Case{"BMPButton1", 2}, Case{"BMPButton2", 0},
+                          Case{"BMPButton1", 2}, Case{nullptr, 0}}) {
+        SCOPED_TRACE(c.button ? c.button : "closed");
+        vxtest::WhenModal([&](TForm& form) {
+            if (c.button)
+                EXPECT_TRUE(vxtest::Click(form, c.button));
+            else
+                form.Close();
+        });
         EXPECT_EQ(AskScreen(ui, TPublishingOfferRequest{1985, 3, 20, 60000, 10}), c.deal);
     }
 }

@@ -362,8 +362,8 @@ TEST_F(BMPButtonWithoutFaces, ButtonsDrawPlainFacesAndTheScreenOpens)
 }
 
 // A program folder whose normal face file the test writes, replaces and
-// removes: every button takes the face the file holds when the button is
-// made, though the buttons share one decoding of each file.
+// removes: every button reads its faces itself and takes the face the file
+// holds when the button is made.
 class BMPButtonFaceFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -391,6 +391,16 @@ protected:
         std::ofstream(FacePath(), std::ios::binary | std::ios::in | std::ios::out)
             << FaceBytes(colour);
         std::filesystem::last_write_time(FacePath(), written - std::chrono::seconds(10));
+    }
+
+    // The same file written anew with its length and its time kept to the
+    // nanosecond: nothing but the bytes tells it changed.
+    void OverwriteFaceKeepingItsTime(TColor colour)
+    {
+        const auto written = std::filesystem::last_write_time(FacePath());
+        std::ofstream(FacePath(), std::ios::binary | std::ios::in | std::ios::out)
+            << FaceBytes(colour);
+        std::filesystem::last_write_time(FacePath(), written);
     }
 
     static std::string FaceBytes(TColor colour)
@@ -429,6 +439,8 @@ TEST_F(BMPButtonFaceFiles, EachNewButtonShowsTheFileAsItIsThen)
     const Step steps[] = {
         {"replaced by another file", [this] { ReplaceFace(0x30C060); }, 0x30C060},
         {"written over in place", [this] { OverwriteFace(0x601010); }, 0x601010},
+        {"written over with its time kept", [this] { OverwriteFaceKeepingItsTime(0x10A0A0); },
+         0x10A0A0},
         {"removed", [this] { std::filesystem::remove(FacePath()); }, kPlainNormalFace},
         {"back again", [this] { ReplaceFace(0x0080FF); }, 0x0080FF},
         {"damaged", [this] { vxtest::WriteTextFile(FacePath(), "BM not a bitmap"); },

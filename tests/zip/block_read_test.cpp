@@ -1,11 +1,13 @@
 // Entry data read in blocks: entries of sizes around and far beyond one
-// reading block, encrypted ones decrypted ahead on a second thread, damage
-// found in the middle of an entry, and volume boundaries inside the
+// reading block, encrypted ones decrypted block by block as they are read,
+// damage found in the middle of an entry, and volume boundaries inside the
 // encryption header.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -65,8 +67,7 @@ BlockTestOutcome ExtractAll(const std::string& archive, const std::string& dest,
 
 TEST(ZipBlockReading, EntriesOfEverySizeAroundABlockExtractWhole)
 {
-    // Sizes at and around 64 KB blocks, several blocks (more than the four
-    // decrypted ahead) and more than 1 MB.
+    // Sizes at and around 64 KB blocks, several blocks and more than 1 MB.
     const size_t sizes[] = {0, 1, 12, 65535, 65536, 65537, 4 * 65536, 5 * 65536 + 3, 1500000};
     vxtest::TempDir dir;
     int number = 0;
@@ -100,8 +101,7 @@ TEST(ZipBlockReading, DamageInTheMiddleOfAnEntryFailsItAndLeavesNoFile)
     // follows it (the keys depend on every byte), so the deflated entry fails
     // while it is inflated, the stored one on its CRC. (The last byte of a
     // deflate stream may be padding, so the deflated one is damaged just
-    // before it.) The entry after it must come out whole: the reading ahead
-    // of the damaged entry ends with it.
+    // before it.) The entry after it must come out whole.
     const std::string text = SampleData(1500000, 7);
     const std::string small = SampleData(3000, 8);
     struct Case {
@@ -136,6 +136,44 @@ TEST(ZipBlockReading, DamageInTheMiddleOfAnEntryFailsItAndLeavesNoFile)
         EXPECT_TRUE(outcome.files["before.txt"] == small);
         EXPECT_TRUE(outcome.files["after.txt"] == text);
     }
+}
+
+// The threads of this process.
+size_t ThreadCount()
+{
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// Each block of an encrypted entry is read, decrypted and inflated in turn
+// by the extraction itself, one block per progress step: no thread is
+// started to decrypt blocks that the progress has not reached.
+TEST(ZipBlockReading, AnEncryptedEntryIsDecryptedBlockByBlockWhereItIsRead)
+{
+    const std::string text = SampleData(1500000, 11);
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("e.zip");
+    WriteFile(archive, BuildArchive({Encrypted(DeflatedEntry("e.txt", text), kBlockTestPassword)}));
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.Password = kBlockTestPassword;
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out/");
+    const size_t threadsBefore = ThreadCount();
+    size_t steps = 0;
+    size_t mostThreads = 0;
+    vault.OnFileProgress = [&](TZVBaseArchiver&, const std::string&, double, TZVProcessOperation,
+                               TZVProgressPhase phase, bool&) {
+        if (phase != TZVProgressPhase::ppProcess)
+            return;
+        ++steps;
+        mostThreads = std::max(mostThreads, ThreadCount());
+    };
+    vault.ExtractMatching("*.*");
+    vault.CloseZip();
+    EXPECT_TRUE(ReadFile(dir.file("out/e.txt")) == text);
+    EXPECT_GT(steps, 2u);
+    EXPECT_EQ(mostThreads, threadsBefore);
 }
 
 TEST(ZipBlockReading, AVolumeBoundaryInsideTheEncryptionHeader)

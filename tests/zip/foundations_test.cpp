@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "zip/zip_vault.h"
@@ -104,6 +106,24 @@ TEST(ZipFoundations, TurkishCasing)
     EXPECT_EQ(LocaleLower(0xC9), 0xE9); // E acute
 }
 
+// Names are single-byte Windows text whatever the machine: ignoring case,
+// accented letters match their other case, and I matches i, under the C
+// locale and a UTF-8 one alike, neither of which has single-byte cases.
+TEST(ZipFoundations, MasksMatchTheSameUnderEveryProcessLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        if (std::setlocale(LC_ALL, locale) == nullptr)
+            continue;
+        SCOPED_TRACE(locale);
+        EXPECT_TRUE(MatchesMask("\xC9T\xC9.TXT", "\xE9t\xe9.*", true));
+        EXPECT_TRUE(MatchesMask("FILE.TXT", "file.*", true));
+        EXPECT_FALSE(MatchesMask("\xC9T\xC9.TXT", "\xE9t\xe9.*", false));
+        EXPECT_EQ(LocaleUpper(0xFF), 0x9F);
+    }
+    std::setlocale(LC_ALL, before.c_str());
+}
+
 TEST(ZipFoundations, StoredNames)
 {
     EXPECT_EQ(MakeStoredName("/games/x/a.txt", "/games", TZVStorePathMode::spRelativePath),
@@ -126,8 +146,8 @@ TEST(ZipFoundations, UnsafeEntryNames)
         EXPECT_TRUE(IsUnsafeEntryName(bad)) << bad;
     EXPECT_TRUE(IsUnsafeEntryName(std::string("a\0/../../b", 10))); // read as "a" by the system
     // A colon names no drive here; control characters are ordinary too.
-    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z", "C:/x.txt",
-                             "c:evil", "a:b", "tab\tname", "\x01"})
+    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z",
+                             "C:/x.txt", "c:evil", "a:b", "tab\tname", "\x01"})
         EXPECT_FALSE(IsUnsafeEntryName(good)) << good;
 }
 

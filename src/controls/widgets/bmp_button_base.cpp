@@ -1,12 +1,8 @@
 #include "controls/widgets/bmp_button_base.h"
 
-#include <sys/stat.h>
-
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <exception>
-#include <memory>
-#include <unordered_map>
 
 #include "model/file_helpers.h"
 #include "platform/canvas.h"
@@ -36,48 +32,6 @@ void DrawPlainFace(TBitmap& face, int width, int height, TColor body)
         face.SetPixelColor(x, y, kPlainCorner);
 }
 
-// A face file as last decoded, with the size, time and node it had then.
-struct TDecodedFace {
-    struct stat file {};
-    std::unique_ptr<TBitmap> face;
-};
-
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// The face in the file, decoded once for all the buttons that show it (a
-// screen has dozens of the same button) and again only when the file is
-// another one or has changed. The name is looked up in any letter case, as
-// every reader of the program folder does. Null for a file that cannot be
-// read or decoded.
-const TBitmap* DecodedFace(const std::string& name)
-{
-    static std::unordered_map<std::string, TDecodedFace> decoded;
-    const std::string path = ResolvePathCase(name);
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0) {
-        decoded.erase(path);
-        return nullptr;
-    }
-    TDecodedFace& entry = decoded[path];
-    if (entry.face && SameFile(entry.file, file))
-        return entry.face.get();
-    entry.face.reset();
-    auto face = std::make_unique<TBitmap>();
-    try {
-        face->LoadFromFile(path);
-    } catch (const std::exception&) {
-        decoded.erase(path);
-        return nullptr;
-    }
-    entry.file = file;
-    entry.face = std::move(face);
-    return entry.face.get();
-}
-
 } // namespace
 
 TBMPButtonBase::TBMPButtonBase(QWidget* parent, const TBMPButtonFaces& faces)
@@ -97,13 +51,18 @@ TBMPButtonBase::TBMPButtonBase(QWidget* parent, const TBMPButtonFaces& faces)
 
 void TBMPButtonBase::LoadFace(TBitmap& face, const std::string& path, TColor plainColor)
 {
-    // A missing or broken face is drawn plain: it must not keep the screen
-    // shut.
-    const TBitmap* decoded = DecodedFace(path);
-    if (decoded && decoded->Width() > 0 && decoded->Height() > 0)
-        face.Assign(*decoded);
-    else
-        DrawPlainFace(face, faces_.faceWidth, faces_.faceHeight, plainColor);
+    // Each button reads its own faces, so a new button shows the file as it
+    // is at that moment. The reader finds the name in any letter case, as
+    // every reader of the program folder does.
+    try {
+        face.LoadFromFile(path);
+        if (face.Width() > 0 && face.Height() > 0)
+            return;
+    } catch (const std::exception&) {
+        // Drawn plain below: a missing or broken face must not keep the
+        // screen shut.
+    }
+    DrawPlainFace(face, faces_.faceWidth, faces_.faceHeight, plainColor);
 }
 
 void TBMPButtonBase::CopyFace(TBitmap& face)

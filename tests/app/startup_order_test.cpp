@@ -1,12 +1,10 @@
-// The program's start-up in two stages: the desktop shows with the screens
-// it and the start screen need, the other screens follow while it waits,
-// and a player who uses the start screen before they all exist still finds
-// the screen each opener opens.
+// The program's start-up as it runs before the message loop: every screen
+// created in start-up order, the start-up lines written and the desktop laid
+// out and shown; then the start screen over it, whose openers find their
+// screens.
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +18,6 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
-#include "screens/form_mod_load.h"
 #include "screens/form_vx2_starter.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
@@ -52,7 +49,7 @@ std::vector<std::string> LinesAfter(const std::string& marker,
     return found;
 }
 
-class StartupInStages : public ::testing::Test {
+class StartupOrder : public ::testing::Test {
 protected:
     void SetUp() override { World().Reset(); }
     void TearDown() override
@@ -64,55 +61,44 @@ protected:
 
     void EndStartup()
     {
-        secondStage.reset();
         DestroyAllForms();
         World().Reset();
     }
 
     // Starts as the program does and waits for the desktop's start timer to
-    // show the start screen, with screens of the second stage still to come
-    // (creating them takes far longer than the timer's wait).
+    // show the start screen.
     bool StartUntilStartScreen()
     {
-        secondStage = ShowDesktopAtStartup("");
-        if (!vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }))
-            return false;
-        return !AllFormsCreated();
+        ShowDesktopAtStartup("");
+        return vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); });
     }
-
-    std::unique_ptr<QObject> secondStage;
 };
 
-TEST_F(StartupInStages, DesktopShowsFirstAndTheOtherScreensFollowInStartupOrder)
+// When the desktop shows, before the message loop runs, every screen exists
+// in start-up order, the backdrop keeps the later screens in front, and the
+// lines that follow the screens' creation are written.
+TEST_F(StartupOrder, EveryScreenExistsAndTheStartupLinesAreWrittenWhenTheDesktopShows)
 {
     const std::vector<std::string> startupLines{"All forms initilized...",
                                                 "Donation popup Not disabled",
                                                 "Init form size and locations..."};
-    const std::string marker = "Two-stage start-up begins";
+    const std::string marker = "Start-up begins";
     LogWrite(marker);
-    secondStage = ShowDesktopAtStartup("");
+    ShowDesktopAtStartup("");
     EXPECT_TRUE(Form_main->isVisible());
     EXPECT_TRUE(Form_main->Con_Between_turns->isVisible());
-    EXPECT_EQ(NamesOf(AllForms()),
-              (std::vector<std::string>{"Form_main", "PictureContainer", "Form_back",
-                                        "Form_VX2Starter", "Form_lng"}));
-    EXPECT_EQ(Form_mod_load, nullptr);
-    EXPECT_TRUE(LinesAfter(marker, startupLines).empty());
-
-    ASSERT_TRUE(vxtest::ProcessEventsUntil(AllFormsCreated, 60000));
     std::vector<std::string> tableOrder;
     for (const TFormEntry& entry : StartupForms())
         tableOrder.push_back(entry.name);
     EXPECT_EQ(NamesOf(AllForms()), tableOrder);
     EXPECT_EQ(LinesAfter(marker, startupLines), startupLines);
-    // The backdrop keeps the late screens in front too.
     for (const QWidget* window : Form_back->Links().keptInFront)
         EXPECT_NE(window, nullptr);
 }
 
-// Each opener on the start screen of a screen the second stage creates,
-// used as soon as the start screen shows: the screen is there and opens.
-TEST_F(StartupInStages, StartScreenOpenersFindTheirScreensBeforeTheSecondStageEnds)
+// Each opener on the start screen of a screen created after it, used as
+// soon as the start screen shows: the screen is there and opens.
+TEST_F(StartupOrder, StartScreenOpenersFindTheirScreensAsSoonAsItShows)
 {
     struct Case {
         const char* opener;
@@ -135,7 +121,6 @@ TEST_F(StartupInStages, StartScreenOpenersFindTheirScreensBeforeTheSecondStageEn
             [](const std::string&, const std::string&,
                const std::string&) -> std::optional<std::string> { return "Qm#tRv8Lw"; });
         ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, c.opener)) << c.opener;
-        EXPECT_TRUE(AllFormsCreated()) << c.opener;
         if (c.modal) {
             EXPECT_EQ(openedModally, c.screen);
         } else {

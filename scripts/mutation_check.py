@@ -138,11 +138,26 @@ def restore_leftover(backup):
     print(f"restored {saved['path']}, left changed by an earlier run", file=sys.stderr)
 
 
+def run_child(command, timeout, **options):
+    """Runs a command in a process group of its own, so that an interruption
+    or a time-out ends the build or test with everything it started before
+    the file is restored."""
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace", start_new_session=True, **options) as child:
+        try:
+            output, _ = child.communicate(timeout=timeout)
+        except BaseException:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.wait()
+            raise
+    return subprocess.CompletedProcess(command, child.returncode, output)
+
+
 def build(args):
     """Builds the target; returns (succeeded, output)."""
     command = ["cmake", "--build", str(args.build_dir), "--target", args.target,
                "-j", str(args.jobs)]
-    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    result = run_child(command, timeout=None)
     if args.verbose:
         print(result.stdout)
     return result.returncode == 0, result.stdout
@@ -168,9 +183,7 @@ def run_tests(args):
         command = [str(program.resolve()), f"--gtest_filter={args.filter}",
                    f"--gtest_output=json:{report}"]
         try:
-            result = subprocess.run(command, cwd=program.parent.resolve(), env=env,
-                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                    text=True, errors="replace", timeout=args.timeout)
+            result = run_child(command, timeout=args.timeout, cwd=program.parent.resolve(), env=env)
         except subprocess.TimeoutExpired:
             return False, None, f"timed out after {args.timeout:.0f} s"
         if args.verbose:

@@ -88,7 +88,7 @@ constexpr TControlSpec kKnowledgeLayout[] = {
     {ckBMPButton, "BMPButton26", KnowledgePage, 578, 256, 78, 25, "Motherboard", kPlainStyle,
      Member<&TKnowledgePage::BMPButton26>},
     // The platform's detail and its upgrades, shown over the grid.
-    {ckPanel,
+    {ckEZTexturePanel,
      Detail,
      KnowledgePage,
      240,
@@ -229,9 +229,7 @@ TKnowledgePage::TKnowledgePage(TDesktopShell& shell) : shell_(shell)
 
     for (TBMPButton* motherboard : MotherboardButtons())
         motherboard->OnClick = [this] { BMPButton38Click(); };
-    URLtransparantLabel23->OnClick = [this] {
-        shell_.OpenPage(TDesktopPage::Buildings);
-    };
+    URLtransparantLabel23->OnClick = [this] { shell_.OpenPage(TDesktopPage::Buildings); };
 }
 
 void TKnowledgePage::URLtransparantLabel24Click()

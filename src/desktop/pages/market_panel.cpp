@@ -10,6 +10,7 @@
 #include "development/form_factory_assembly.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_genredemands.h"
 #include "model/world.h"
@@ -39,7 +40,7 @@ constexpr int MonthBarStep = 11;
 
 constexpr TControlSpec kMarketLayout[] = {
     // kind    name                 parent      left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_market",
      "",
      312,

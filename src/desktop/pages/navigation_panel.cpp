@@ -39,7 +39,7 @@ constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, NavigationBlockCo
 
 constexpr TControlSpec kNavigationLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_navigation",
      "",
      8,
@@ -329,5 +329,5 @@ void TNavigationPanel::OpenHiringPage()
 void TNavigationPanel::OpenStatisticsPage(const char* view)
 {
     shell_.OpenPage(std::string_view(view) == "Reports" ? TDesktopPage::Reports
-                                                         : TDesktopPage::Statistics);
+                                                        : TDesktopPage::Statistics);
 }

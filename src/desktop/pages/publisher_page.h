@@ -10,6 +10,8 @@
 #include "desktop/pages/staff_grids.h"
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TBMPButton;
 class TBMPButtonbig;
 class TCheckBox;
@@ -27,8 +29,8 @@ public:
 
     explicit TPublisherPage(TDesktopShell& shell);
 
-    void BMPButton12Click();     // opens the page
-    void BMPButtonlong1Click();  // opens it when there is a department
+    void BMPButton12Click();    // opens the page
+    void BMPButtonlong1Click(); // opens it when there is a department
     void RefreshPublisherPage();
     void FillPublisherStaffGrid();
 
@@ -74,7 +76,7 @@ public:
 
     // The controls of one production line.
     struct TLineControls {
-        TPanel* panel;
+        TEZTexturePanel* panel;
         TLabel* product;
         TLabel* status;
         TLabel* deal;

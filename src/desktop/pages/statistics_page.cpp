@@ -10,6 +10,7 @@
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/statistics_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
@@ -34,7 +35,7 @@ constexpr TControlStyle kStatisticsList{"Courier New", 9, fsNone, clBlack, clWhi
 
 constexpr TControlSpec kStatisticsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      Window,
      "big_panel",
      8,
@@ -254,9 +255,8 @@ TStatisticsPage::TStatisticsPage(TDesktopShell& shell) : shell_(shell)
 
 void TStatisticsPage::HideAll()
 {
-    for (QWidget* view :
-         {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(Con_graph),
-          static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
+    for (QWidget* view : {static_cast<QWidget*>(Con_graphreport), static_cast<QWidget*>(Con_graph),
+                          static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
         view->hide();
     BMPButton23->show();
 }
@@ -288,9 +288,8 @@ void TStatisticsPage::DIBImage19Click()
 
 void TStatisticsPage::ShowView(TPanel& view)
 {
-    for (QWidget* other :
-         {static_cast<QWidget*>(Con_graph), static_cast<QWidget*>(con_report),
-          static_cast<QWidget*>(Con_list)})
+    for (QWidget* other : {static_cast<QWidget*>(Con_graph), static_cast<QWidget*>(con_report),
+                           static_cast<QWidget*>(Con_list)})
         if (other != &view)
             other->hide();
     view.show();

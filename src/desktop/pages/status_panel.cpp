@@ -7,6 +7,7 @@
 #include "desktop/desktop_shell.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/form.h"
@@ -28,7 +29,7 @@ constexpr TControlStyle kTaxLink{.fontName = "Arial",
 
 constexpr TControlSpec kStatusLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_status",
      "",
      8,

@@ -384,6 +384,7 @@ void TForm_VX2Starter::SetUpControls()
     EZTexturePanel1->Settings().SetGradientColor1(0x5A3018);
     EZTexturePanel1->Settings().SetGradientColor2(0x140804);
     EZTexturePanel1->Settings().SetTextureType(ttGradient);
+    EZTexturePanel1->Settings().SetShadeShow(false);
     EZTexturePanel1->SetBevelOuter(bvRaised);
     EZTexturePanel1->SetBevelWidth(2);
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,6 +128,11 @@ TEST_F(PlacedPanels, TheStartScreenKeepsTwoLikeSnapshotsAndSevenSeeThroughChoice
     }
     EXPECT_EQ(TexturePanelsOf(*Form_VX2Starter), (TPanelFaces{{"EZTexturePanel1", ttGradient}}));
     EXPECT_EQ(Form_VX2Starter->EZTexturePanel1->findChildren<TTrCheckBox*>().size(), 7);
+
+    // "Start" opens the new-game panel with its choices.
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3"));
+    EXPECT_TRUE(Form_VX2Starter->EZTexturePanel1->isVisible());
+    vxtest::RenderToPng(*Form_VX2Starter, "start_screen_new_game_panel");
 }
 
 TEST_F(PlacedPanels, TheDesktopAndTheWizardPlaceEveryPanelAndAnimatedContainer)
@@ -171,19 +177,23 @@ TEST_F(PlacedPanels, TheFormsHoldFiftyThreeTexturePanelsTwentyOneOfThemSeeThroug
 {
     std::map<TTextureType, int> faces;
     int moveable = 0;
-    int shaded = 0;
+    std::vector<std::string> shaded;
     int square = 0;
     for (TForm* form : AllForms())
         for (TEZTexturePanel* panel : form->findChildren<TEZTexturePanel*>()) {
             TEZTextureSettings& settings = panel->Settings();
             ++faces[settings.TextureType()];
             moveable += settings.Moveable ? 1 : 0;
-            shaded += settings.ShadeShow() ? 1 : 0;
+            if (settings.ShadeShow())
+                shaded.push_back(panel->objectName().toStdString());
             square += settings.TextureType() == ttGradient && settings.GradientType() == gtSquare;
         }
     EXPECT_EQ(faces, (std::map<TTextureType, int>{{ttNone, 2}, {ttGradient, 30}, {ttBlend, 21}}));
     EXPECT_EQ(moveable, 7);
-    EXPECT_EQ(shaded, 4);
+    // The task and product areas and the quality panel draw drop shades.
+    std::sort(shaded.begin(), shaded.end());
+    EXPECT_EQ(shaded, (std::vector<std::string>{"EZT_gameinfo", "EZ_Main", "EZ_Main_products",
+                                                "EZ_main_retired"}));
     EXPECT_EQ(square, 3);
 }
 

@@ -25,12 +25,12 @@ constexpr TColor BlockColour = 0x3A2A1E;
 constexpr TColor LinkColour = 0xF0D8A0;
 constexpr TColor NewsColour = 0x80FFFF;
 constexpr TColor WarningColour = 0x6060FF;
-constexpr TControlStyle kMarketTitle{"Arial", 9, fsBold, LinkColour, BlockColour};
-constexpr TControlStyle kMarketText{"Arial", 8, fsNone, clSilver, BlockColour};
-constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF, BlockColour};
-constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF, BlockColour};
-constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour, BlockColour};
-constexpr TControlStyle kWarning{"Arial", 10, fsBold, WarningColour, BlockColour};
+constexpr TControlStyle kMarketTitle{"Arial", 9, fsBold, LinkColour};
+constexpr TControlStyle kMarketText{"Arial", 8, fsNone, clSilver};
+constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF};
+constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF};
+constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour};
+constexpr TControlStyle kWarning{"Arial", 10, fsBold, WarningColour};
 constexpr TControlStyle kGenres{"Arial", 8, fsNone, clWhite, 0x281C14};
 
 constexpr int GraphWidth = 116;

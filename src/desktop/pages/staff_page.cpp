@@ -36,7 +36,7 @@ constexpr int StaffListIdColumn = 8;
 constexpr TColor StaffPageColour = 0x00402818;
 constexpr TControlStyle kStaffTitle{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kStaffText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kStaffLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kStaffLink{"Arial", 9, fsBold, 0xF0D8A0};
 constexpr TControlStyle kStaffGrid{"Arial", 8};
 constexpr TControlStyle kStaffSheet{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kPanelText{"Arial", 9, fsBold, clWhite};

@@ -17,10 +17,10 @@ namespace {
 
 constexpr TColor StatusBlockColour = 0x3A2A1E;
 constexpr TColor TaxLinkColour = 0x40C0FF;
-constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, StatusBlockColour};
-constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, StatusBlockColour};
-constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, StatusBlockColour};
-constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, StatusBlockColour};
+constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver};
+constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00};
+constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver};
 constexpr TControlStyle kTaxLink{.fontName = "Arial",
                                  .fontSize = 9,
                                  .fontStyle = fsBold,

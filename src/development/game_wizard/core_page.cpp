@@ -73,7 +73,7 @@ constexpr int SpriteSize = 14;
 
 // The page's three groups (the design choices, the frame rate and summary,
 // the work estimate) lie on see-through panels that darken the picture.
-constexpr TStoredTexture kGroupBehind{.Type = ttBlend, .BlendColor = 0x00301808, .Blend = 140};
+constexpr TStoredTexture kGroupBehind{.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170};
 constexpr TStoredTexturePanel kCoreTextures[] = {
     {"EZTexturePanel1", kGroupBehind},
     {"EZTexturePanel2", kGroupBehind},

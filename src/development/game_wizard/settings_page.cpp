@@ -59,8 +59,8 @@ constexpr int SliderValueLeft = SliderLeft + SliderWidth + 6;
 constexpr TStoredTexturePanel kSettingsTextures[] = {
     {"Ez_more_platforms", {.Type = ttBlend, .BlendColor = SettingsPanelColour, .Blend = 200}},
     // The extras and the sliders lie on panels that darken the picture.
-    {"EZTexturePanel4", {.Type = ttBlend, .BlendColor = 0x00301808, .Blend = 140}},
-    {"EZTexturePanel5", {.Type = ttBlend, .BlendColor = 0x00301808, .Blend = 140}},
+    {"EZTexturePanel4", {.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170}},
+    {"EZTexturePanel5", {.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170}},
 };
 
 constexpr TControlSpec kSettingsLayout[] = {

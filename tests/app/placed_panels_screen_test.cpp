@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_screen_hooks.h"
 #include "controls/widgets/tr_check_box.h"
 #include "development/vx3dev.h"
 #include "imaging/widgets/dib_anim_container.h"
@@ -99,11 +100,13 @@ class PlacedPanels : public ScreensGame {};
 
 TEST_F(PlacedPanels, TheStartScreenKeepsTwoLikeSnapshotsAndSevenSeeThroughChoices)
 {
-    // The desktop's one-shot timer brings the start screen up.
+    // The desktop's one-shot timer brings the start screen up, wired as the
+    // program's start-up wires it.
+    ConnectStartScreen("");
     Form_VX2Starter->Hide();
     Form_main->Hide();
     Form_main->Show();
-    QTRY_VERIFY(Form_VX2Starter->isVisible());
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([] { return Form_VX2Starter->isVisible(); }));
 
     const auto* screen = qobject_cast<TDIBImageAnimContainer*>(
         vxtest::FindControlOf(*Form_VX2Starter, "DIBImageAnimContainer1"));

@@ -145,6 +145,12 @@ TEST_F(PlacedPanels, TheDesktopAndTheWizardPlaceEveryPanelAndAnimatedContainer)
     TForm_main& desktop = *Form_main;
 
     EXPECT_EQ(TexturePanelsOf(desktop), DesktopPanels);
+    // The staff page's two plain dialogs show their own colour.
+    for (const char* plain : {"Panel_team_name", "Panel_study"}) {
+        const auto* panel = qobject_cast<TEZTexturePanel*>(vxtest::FindControlOf(desktop, plain));
+        ASSERT_NE(panel, nullptr) << plain;
+        EXPECT_EQ(panel->Color(), 0x00402818u) << plain;
+    }
     const QList<TDIBAnimContainer*> animated = desktop.findChildren<TDIBAnimContainer*>();
     EXPECT_EQ(NamesOf(animated),
               (std::vector<std::string>{"DIBAnimContainer1", "DIBAnimContainer2"}));

@@ -71,6 +71,7 @@ constexpr int StartCoverPictureTop = -32;
 // The desktop's hints come quickly and stay long enough to be read.
 constexpr int HintPauseMs = 150;
 constexpr int HintHidePauseMs = 30000;
+constexpr uint32_t DIBTimerIntervalMs = 30;
 
 constexpr TControlStyle kCatchUpLine{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kEndYearLine{"Arial", 8, fsNone, clWhite};
@@ -173,8 +174,6 @@ constexpr TControlSpec kShellLayout[] = {
      "",
      {.disabled = true},
      Member<&TForm_main::Timer1_new>},
-    // image control: TDIBTimer
-    {ckTimer, "DIBTimer1", "", 0, 0, 0, 0, "", {.disabled = true}, Member<&TForm_main::DIBTimer1>},
 };
 
 // The cover goes last so that it lies in front of every part.
@@ -250,6 +249,9 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     Timer2->SetInterval(25);
     Timer_Icons->SetInterval(500);
     Timer1_new->SetInterval(500);
+    DIBTimer1 = std::make_unique<TDIBTimer>();
+    DIBTimer1->Name = "DIBTimer1";
+    DIBTimer1->SetInterval(DIBTimerIntervalMs);
 
     StatusPanel = std::make_unique<TStatusPanel>(*this);
     NavigationPanel = std::make_unique<TNavigationPanel>(*this);
@@ -365,8 +367,9 @@ void TForm_main::TurnEnds()
 
 QImage TForm_main::QuietForEndScreen()
 {
-    for (TTimer* timer : {Timer1_old, Timer2_old, Timer2, DIBTimer1, Timer_Icons})
+    for (TTimer* timer : {Timer1_old, Timer2_old, Timer2, Timer_Icons})
         timer->SetEnabled(false);
+    DIBTimer1->SetEnabled(false);
     EZTexturePanel2->hide();
     return Image14->Picture();
 }
@@ -403,8 +406,9 @@ void TForm_main::LeaveProgram()
 
 void TForm_main::BeginCatchUp(const TCatchUpLineView& firstLine)
 {
-    for (TTimer* timer : {Timer1_old, Timer2_old, DIBTimer1})
+    for (TTimer* timer : {Timer1_old, Timer2_old})
         timer->SetEnabled(false);
+    DIBTimer1->SetEnabled(false);
     ShowCatchUpLine(firstLine);
     ShowBetweenTurnsCover();
 }
@@ -598,7 +602,18 @@ bool TForm_main::SetDesktopTheme(const std::string& pictureFile)
     Image14->SetPicture(picture.ToImage());
     Image13->SetPicture(Image14->Picture());
     themeFile_ = file;
+    RefreshSeeThroughPanels();
     return true;
+}
+
+// The see-through panels show the picture as it was when they were
+// composed: each composes again, those further back first, since the ones
+// in front take their faces.
+void TForm_main::RefreshSeeThroughPanels()
+{
+    for (TEZTexturePanel* panel : findChildren<TEZTexturePanel*>())
+        if (panel->Settings().TextureType() == ttBlend)
+            panel->RefreshTexture();
 }
 
 void TForm_main::ShowDesktopPanels()

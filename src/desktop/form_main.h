@@ -10,6 +10,7 @@
 #include "controls/widgets/extended_string_grid.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/desktop_shell.h"
+#include "imaging/dib/dib_timer.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -84,7 +85,8 @@ public:
     TTimer* Timer1_old; // 250 ms, one shot: the start screen
     TTimer* Timer2_old; // 10 s: the play-time clock
     TTimer* Timer2;     // 25 ms: the advisor's mouth
-    TTimer* DIBTimer1;
+    // 30 ms, the image library's timer: the animation clock.
+    std::unique_ptr<TDIBTimer> DIBTimer1;
     TTimer* Timer_Icons; // 500 ms: the TV widget's step
     TTimer* Timer1_new;  // the retro TV's random picture
 
@@ -238,6 +240,7 @@ private:
     // Hands each part's controls the handlers that another part holds.
     void ConnectParts();
     void FitCover();
+    void RefreshSeeThroughPanels();
 
     std::string themeFile_; // the picture Image14 shows, as resolved
     bool refreshWhenUncovered_ = false;

@@ -97,7 +97,7 @@ public:
     TComboBox* ComboBox7;
     TStringGrid* sg_company_knowledge;
     TImage* Image_platform;
-    TPanel* Panel_hardware;
+    TEZTexturePanel* Panel_hardware;
     TLabel* LBL_hw_name;
     TLabel* LBL_hw_year;
     TLabel* LBL_hw_sold;

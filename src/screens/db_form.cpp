@@ -21,14 +21,14 @@ constexpr const char* ModDescriptionPrompt = "Here you Write a brief description
 
 constexpr TControlSpec kLayout[] = {
     // kind         name                   parent left top  w    h    caption         style
-    {ckStringGrid, "List_games", "", 8, 8, 640, 300, "", {}},
-    {ckStringGrid, "List_Company", "", 656, 8, 336, 300, "", {}},
-    {ckStringGrid, "list_platforms", "", 8, 316, 320, 200, "", {}},
-    {ckStringGrid, "list_genre", "", 336, 316, 320, 200, "", {}},
-    {ckStringGrid, "List_LTDs", "", 664, 316, 328, 200, "", {}},
-    {ckStringGrid, "List_cpus", "", 8, 524, 320, 130, "", {}},
-    {ckStringGrid, "list_people", "", 336, 524, 320, 130, "", {}},
-    {ckStringGrid, "List_platforms_release", "", 664, 524, 200, 130, "", {}},
+    {ckExtendedStringGrid, "List_games", "", 8, 8, 640, 300, "", {}},
+    {ckExtendedStringGrid, "List_Company", "", 656, 8, 336, 300, "", {}},
+    {ckExtendedStringGrid, "list_platforms", "", 8, 316, 320, 200, "", {}},
+    {ckExtendedStringGrid, "list_genre", "", 336, 316, 320, 200, "", {}},
+    {ckExtendedStringGrid, "List_LTDs", "", 664, 316, 328, 200, "", {}},
+    {ckExtendedStringGrid, "List_cpus", "", 8, 524, 320, 130, "", {}},
+    {ckExtendedStringGrid, "list_people", "", 336, 524, 320, 130, "", {}},
+    {ckExtendedStringGrid, "List_platforms_release", "", 664, 524, 200, 130, "", {}},
     {ckLabel, "Label_years", "", 872, 524, 120, 14, "Year releases", kPlainStyle,
      Member<&TDBForm::Label_years>},
     {ckMemo, "Memo2", "", 872, 540, 120, 114, "", kPlainStyle, Member<&TDBForm::Memo2>},
@@ -98,7 +98,7 @@ void TDBForm::BindGrids()
 {
     TGameDatabase& db = GameDatabase();
     struct TGridBinding {
-        TStringGrid*& grid;
+        TExtendedStringGrid*& grid;
         const char* name;
         StringTable& table;
         int wideColumn;
@@ -116,6 +116,9 @@ void TDBForm::BindGrids()
                           db.List_platforms_release, 0, 100},
          }) {
         Bind(binding.grid, *this, binding.name);
+        // The game's own reader fills the tables (it keeps every field of a
+        // line); the grids show them and keep the separator of their files.
+        binding.grid->Seperator = binding.grid == List_games ? "#9" : ";";
         binding.grid->SetTable(&binding.table);
         binding.grid->SetDefaultRowHeight(18);
         binding.grid->SetColWidths(binding.wideColumn, binding.wideWidth);
@@ -189,8 +192,9 @@ void TDBForm::ShowBuildFailure(const std::string& message)
 void TDBForm::RefreshGrids()
 {
     TGameDatabase& db = GameDatabase();
-    for (TStringGrid* grid : {List_games, List_Company, List_LTDs, list_genre, list_platforms,
-                              List_platforms_release, List_cpus, list_people})
+    for (TExtendedStringGrid* grid :
+         {List_games, List_Company, List_LTDs, list_genre, list_platforms, List_platforms_release,
+          List_cpus, list_people})
         grid->Refresh();
     Memo2->Lines().Assign(db.YearReleases);
     memo_debug->Lines().Assign(db.DebugLog);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/widgets/extended_string_grid.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
@@ -57,14 +58,14 @@ public:
     // The last build's failure, empty after a sound build.
     std::string LastError;
 
-    TStringGrid* List_games;
-    TStringGrid* List_Company;
-    TStringGrid* List_LTDs;
-    TStringGrid* list_genre;
-    TStringGrid* list_platforms;
-    TStringGrid* List_platforms_release;
-    TStringGrid* List_cpus;
-    TStringGrid* list_people;
+    TExtendedStringGrid* List_games;
+    TExtendedStringGrid* List_Company;
+    TExtendedStringGrid* List_LTDs;
+    TExtendedStringGrid* list_genre;
+    TExtendedStringGrid* list_platforms;
+    TExtendedStringGrid* List_platforms_release;
+    TExtendedStringGrid* List_cpus;
+    TExtendedStringGrid* list_people;
     TButton* Button1;
     TButton* But_Rebuild;
     TButton* Button_test;

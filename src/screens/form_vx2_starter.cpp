@@ -302,6 +302,8 @@ constexpr TStarterPicture kStarterPictures[] = {
     {"DIBImage6", EmblemItem, 25, 255}, {"DIBImage2", LogoItem, 100, 255},
 };
 
+constexpr const char* StarterSnapShotNames[] = {"start", "2"};
+
 // The font colour a label shows, as 0x00BBGGRR.
 TColor FontColorOf(const QWidget& label)
 {
@@ -337,10 +339,26 @@ std::span<const TControlSpec> TForm_VX2Starter::Layout() const
     return kStarterLayout;
 }
 
+// The screen keeps two snapshots of its pictures' places, both of the
+// layout as built; nothing runs a transition between them.
+void TForm_VX2Starter::StoreSnapShots()
+{
+    TDIBContainerAnimation& animation = DIBImageAnimContainer1->Animation();
+    for (const char* name : StarterSnapShotNames) {
+        TDIBContainerSnapShot& snapshot = DIBImageAnimContainer1->SnapShots().Add();
+        snapshot.DisplayName = name;
+        animation.Capture(snapshot, DIBImageAnimContainer1, {"Left", "Top", "Visible"});
+        for (const TStarterPicture& picture : kStarterPictures)
+            animation.Capture(snapshot, qobject_cast<QWidget*>(FindControl(*this, picture.name)),
+                              {"Left", "Top", "Width", "Height", "Visible"});
+    }
+}
+
 // The stored values of the controls, set before any handler is connected.
 void TForm_VX2Starter::SetUpControls()
 {
     DIBImageAnimContainer1->SetColor(BackgroundColor);
+    StoreSnapShots();
     Image1->SetStretch(true);
     DIBMagnifier1->SetScale(110);
     DIBMagnifier1->SetAngle(1);
@@ -366,6 +384,7 @@ void TForm_VX2Starter::SetUpControls()
     EZTexturePanel1->Settings().SetGradientColor1(0x5A3018);
     EZTexturePanel1->Settings().SetGradientColor2(0x140804);
     EZTexturePanel1->Settings().SetTextureType(ttGradient);
+    EZTexturePanel1->Settings().SetShadeShow(false);
     EZTexturePanel1->SetBevelOuter(bvRaised);
     EZTexturePanel1->SetBevelWidth(2);
 

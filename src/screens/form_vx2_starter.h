@@ -146,6 +146,7 @@ protected:
 
 private:
     void SetUpControls();
+    void StoreSnapShots();
     void ConnectHandlers();
     void LoadPictures();
     void ShowBestScore();

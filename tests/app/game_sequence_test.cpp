@@ -174,8 +174,8 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     settings.StartYear = c.year;
     // Timers the catch-up must stop, running as the start screen left them.
     // (Timer1_old, the one-shot that opened the start screen, stops itself.)
-    for (TTimer* timer : {Form_main->Timer2_old, Form_main->DIBTimer1})
-        timer->SetEnabled(true);
+    Form_main->Timer2_old->SetEnabled(true);
+    Form_main->DIBTimer1->SetEnabled(true);
 
     AnswerSkillForm();
     keepTutor = true;

@@ -31,6 +31,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/saves/saved_game.h"
+#include "imaging/widgets/texture_panel.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "management/vx3_recruiter.h"

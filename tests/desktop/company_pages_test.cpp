@@ -10,6 +10,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop_panels_fixture.h"
+#include "imaging/widgets/texture_panel.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"

@@ -40,7 +40,7 @@ std::vector<TControlSpec> ShellRows()
         return names;
     }();
     std::vector<TControlSpec> rows = {
-        {ckPanel, "Con_navigation", "", 0, 0, 300, 560, "", kPlainStyle},
+        {ckEZTexturePanel, "Con_navigation", "", 0, 0, 300, 560, "", kPlainStyle},
         {ckPanel, "big_panel", "", 312, 4, 704, 560, "", kPlainStyle},
         {ckPanel, "Panel_employees", "big_panel", 8, 18, 688, 534, "", kHiddenStyle},
         {ckPanel, "Panel_Hire_employees", "big_panel", 8, 18, 688, 534, "", kHiddenStyle},
@@ -140,9 +140,10 @@ using DesktopOperations = DesktopPanels;
 TEST_F(DesktopOperations, QuietForTheEndScreenStopsEveryClockAndGivesThePicture)
 {
     const std::vector<TTimer*> clocks = {desktop->Timer1_old, desktop->Timer2_old, desktop->Timer2,
-                                         desktop->DIBTimer1, desktop->Timer_Icons};
+                                         desktop->Timer_Icons};
     for (TTimer* clock : clocks)
         clock->SetEnabled(true);
+    desktop->DIBTimer1->SetEnabled(true);
     desktop->EZTexturePanel2->show();
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
@@ -151,6 +152,7 @@ TEST_F(DesktopOperations, QuietForTheEndScreenStopsEveryClockAndGivesThePicture)
     const QImage background = desktop->QuietForEndScreen();
     for (const TTimer* clock : clocks)
         EXPECT_FALSE(clock->Enabled()) << clock->objectName().toStdString();
+    EXPECT_FALSE(desktop->DIBTimer1->Enabled());
     EXPECT_FALSE(desktop->EZTexturePanel2->isVisible());
     EXPECT_EQ(background.pixel(3, 3), picture.pixel(3, 3));
 }
@@ -182,15 +184,16 @@ uint32_t TextColourOf(const QLabel& label)
 
 TEST_F(DesktopOperations, ACatchUpCarriesItsLineOnTheCoverWhileTheClocksWait)
 {
-    const std::vector<TTimer*> held = {desktop->Timer1_old, desktop->Timer2_old,
-                                       desktop->DIBTimer1};
+    const std::vector<TTimer*> held = {desktop->Timer1_old, desktop->Timer2_old};
     for (TTimer* clock : held)
         clock->SetEnabled(true);
+    desktop->DIBTimer1->SetEnabled(true);
     desktop->HideBetweenTurnsCover();
 
     desktop->BeginCatchUp({"Calculating 1980/1985..", 0xFFFFFF});
     for (const TTimer* clock : held)
         EXPECT_FALSE(clock->Enabled()) << clock->objectName().toStdString();
+    EXPECT_FALSE(desktop->DIBTimer1->Enabled());
     EXPECT_TRUE(desktop->Con_Between_turns->isVisible());
     EXPECT_TRUE(desktop->Label140->isVisible());
     EXPECT_EQ(desktop->Label140->Caption(), "Calculating 1980/1985..");

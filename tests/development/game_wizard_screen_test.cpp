@@ -19,6 +19,8 @@
 #include "development/vx3dev.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_settings_view.h"
+#include "imaging/widgets/cube_spin.h"
+#include "imaging/widgets/gradient.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "model/game_wizard_state.h"
@@ -286,6 +288,36 @@ TEST_F(GameWizardScreen, TheCorePageSaysWhyNoCoreCanBeCreated)
     StartGameWizard();
     EXPECT_GT(refused, 0); // text in 1985 loses more than it can score
     EXPECT_GT(offered, 0);
+}
+
+// The special effects' two arrow gradients, light aqua into blue and wider
+// than the screen they cross (one over the 2D screen, one inside the cube),
+// and the settings page's three sliders at their stored place.
+TEST_F(GameWizardScreen, TheEffectGradientsAndTheSettingsSlidersStandAsStored)
+{
+    StartGame();
+    AnswerTeamDialog(true);
+    vxtest::WhenModal([](TForm& form) {
+        TVx3dev& wizard = static_cast<TVx3dev&>(form);
+        for (TGradient* gradient : {wizard.Gradient1, wizard.Gradient2}) {
+            SCOPED_TRACE(gradient->objectName().toStdString());
+            EXPECT_EQ(gradient->Style(), gsArrowL);
+            EXPECT_EQ(gradient->ColorBegin(), 16777088u);
+            EXPECT_EQ(gradient->ColorEnd(), clBlue);
+            EXPECT_EQ(gradient->width(), 313);
+        }
+        EXPECT_EQ(wizard.Gradient2->parentWidget(), wizard.CubeSpin1);
+        EXPECT_NE(wizard.Gradient1->parentWidget(), wizard.CubeSpin1);
+        for (const char* name : {"KxSlider1", "KxSlider2", "KxSlider3"}) {
+            const QWidget* slider = vxtest::FindControlOf(wizard, name);
+            ASSERT_NE(slider, nullptr) << name;
+            EXPECT_EQ(slider->x(), 96) << name;
+            EXPECT_EQ(slider->size(), QSize(225, 25)) << name;
+        }
+        wizard.Close();
+    });
+    StartGameWizard();
+    EXPECT_EQ(vxtest::PendingModalActions(), 0);
 }
 
 // Without an idle team the desktop's command only explains why.

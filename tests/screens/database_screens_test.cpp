@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <filesystem>
+#include <fstream>
 
+#include "controls/widgets/extended_string_grid.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/mod_files.h"
 #include "engine/new_game/player_access.h"
@@ -101,6 +103,44 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
     form.show();
     std::string png = vxtest::RenderToPng(form, "db_form");
     EXPECT_GT(DistinctColours(png), 20) << png;
+}
+
+// The eight database grids are file-backed grids with their files'
+// separators: the games list a tab, the others ";". Each writes back what
+// it shows.
+TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
+{
+    TDBForm form;
+    form.ProgramDir = program.path();
+    ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
+    const TGameDatabase& db = GameDatabase();
+    struct GridCase {
+        const char* name;
+        const StringTable& table;
+        const char* separator;
+    };
+    for (const GridCase& c : {
+             GridCase{"List_games", db.List_games, "#9"},
+             GridCase{"List_Company", db.List_Company, ";"},
+             GridCase{"List_LTDs", db.List_LTDs, ";"},
+             GridCase{"list_genre", db.list_genre, ";"},
+             GridCase{"list_platforms", db.list_platforms, ";"},
+             GridCase{"List_platforms_release", db.List_platforms_release, ";"},
+             GridCase{"List_cpus", db.List_cpus, ";"},
+             GridCase{"list_people", db.list_people, ";"},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto* grid = qobject_cast<TExtendedStringGrid*>(FindControl(form, c.name));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Seperator, c.separator);
+        const std::string file = program.file(std::string(c.name) + ".txt");
+        grid->SaveToTextFile(file);
+        std::ifstream written(file, std::ios::binary);
+        std::string firstLine;
+        std::getline(written, firstLine);
+        const std::string separator = c.separator == std::string("#9") ? "\t" : c.separator;
+        EXPECT_EQ(firstLine.substr(0, firstLine.find(separator)), c.table.Cell(0, 1));
+    }
 }
 
 TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)

@@ -31,7 +31,7 @@ constexpr int OfficeNoticeMs = 4000;
 constexpr TColor HiringPageColour = 0x00402818;
 constexpr TControlStyle kHiringTitle{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kHiringText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kHiringLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kHiringLink{"Arial", 9, fsBold, 0xF0D8A0};
 constexpr TControlStyle kGrid{"Arial", 8};
 constexpr TControlStyle kSheet{"Arial", 9, fsNone, clBlack, clWhite};
 

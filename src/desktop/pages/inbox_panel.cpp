@@ -49,7 +49,7 @@ constexpr TControlSpec kInboxLayout[] = {
     {ckMemo, "bodymemo", "EZTexturePanel7", 400, 4, 284, 242, "", kReadingPane,
      Member<&TInboxPanel::bodymemo>},
     // The links of the lower left.
-    {ckPanel, "Con_inbox_links", "", 8, 564, 148, 52, "", {.color = LinksColour}},
+    {ckEZTexturePanel, "Con_inbox_links", "", 8, 564, 148, 52, "", {.color = LinksColour}},
     {ckLabel, "InboxLabel", "Con_inbox_links", 8, 6, 132, 18, "Inbox", kInboxLink,
      Member<&TInboxPanel::InboxLabel>, Click<&TInboxPanel::InboxLabelClick>},
     {ckURLtransparantLabel, "URLtransparantLabel54", "Con_inbox_links", 8, 28, 132, 16,

@@ -48,7 +48,7 @@ constexpr TControlStyle kValue{"Arial", 9, fsBold, 0x0080FFFF};
 constexpr TControlStyle kDark{"Arial", 9, fsNone, clBlack};
 constexpr TControlStyle kDarkBold{"Arial", 9, fsBold, 0x00800000};
 constexpr TControlStyle kKnowledgeGrid{"Arial", 8, fsNone, clBlack, clWhite};
-constexpr TControlStyle kKnowledgeLink{"Arial", 8, fsBold, 0x00F0D8A0, 0x003A2A1E};
+constexpr TControlStyle kKnowledgeLink{"Arial", 8, fsBold, 0x00F0D8A0};
 constexpr TControlStyle kDarkLink{"Arial", 10, fsBold | fsUnderline, 0x00800000};
 
 constexpr TControlSpec kKnowledgeLayout[] = {
@@ -88,7 +88,7 @@ constexpr TControlSpec kKnowledgeLayout[] = {
     {ckBMPButton, "BMPButton26", KnowledgePage, 578, 256, 78, 25, "Motherboard", kPlainStyle,
      Member<&TKnowledgePage::BMPButton26>},
     // The platform's detail and its upgrades, shown over the grid.
-    {ckPanel,
+    {ckEZTexturePanel,
      Detail,
      KnowledgePage,
      240,

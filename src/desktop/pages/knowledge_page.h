@@ -41,7 +41,7 @@ public:
     TBMPButtonbig* BBB_Company;
     TImage* Image32;
     TImage* Image33;
-    TPanel* Panel_Software_KB;
+    TEZTexturePanel* Panel_Software_KB;
     TBMPButton* bbb_upgrade_txt;
     TBMPButton* bbb_upgrade_2d;
     TBMPButton* bbb_upgrade_3D;

@@ -10,6 +10,7 @@
 #include "development/form_factory_assembly.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_genredemands.h"
 #include "model/world.h"
@@ -24,12 +25,12 @@ constexpr TColor BlockColour = 0x3A2A1E;
 constexpr TColor LinkColour = 0xF0D8A0;
 constexpr TColor NewsColour = 0x80FFFF;
 constexpr TColor WarningColour = 0x6060FF;
-constexpr TControlStyle kMarketTitle{"Arial", 9, fsBold, LinkColour, BlockColour};
-constexpr TControlStyle kMarketText{"Arial", 8, fsNone, clSilver, BlockColour};
-constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF, BlockColour};
-constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF, BlockColour};
-constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour, BlockColour};
-constexpr TControlStyle kWarning{"Arial", 10, fsBold, WarningColour, BlockColour};
+constexpr TControlStyle kMarketTitle{"Arial", 9, fsBold, LinkColour};
+constexpr TControlStyle kMarketText{"Arial", 8, fsNone, clSilver};
+constexpr TControlStyle kComputer{"Arial", 8, fsBold, 0x00FFFF};
+constexpr TControlStyle kConsole{"Arial", 8, fsBold, 0x4040FF};
+constexpr TControlStyle kNews{"Arial", 10, fsBold, NewsColour};
+constexpr TControlStyle kWarning{"Arial", 10, fsBold, WarningColour};
 constexpr TControlStyle kGenres{"Arial", 8, fsNone, clWhite, 0x281C14};
 
 constexpr int GraphWidth = 116;
@@ -39,7 +40,7 @@ constexpr int MonthBarStep = 11;
 
 constexpr TControlSpec kMarketLayout[] = {
     // kind    name                 parent      left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_market",
      "",
      312,

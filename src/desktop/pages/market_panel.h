@@ -10,6 +10,8 @@
 
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TDesktopShell;
 class TImage;
 class TLabel;
@@ -31,7 +33,7 @@ public:
     // The most popular genres' names.
     void ShowTopGenres(const std::vector<std::string>& names);
 
-    TPanel* Con_market;
+    TEZTexturePanel* Con_market;
     TPieChart* Chart1; // Series1: the computer and the console share
     TQProgressBar* QProgressBar1;
     TQProgressBar* QProgressBar2;

@@ -32,14 +32,13 @@ namespace {
 
 constexpr TColor NavigationBlockColour = 0x3A2A1E;
 constexpr TColor NavigationLinkColour = 0xF0D8A0;
-constexpr TControlStyle kNavigationLink{"Arial", 9, fsBold, NavigationLinkColour,
-                                        NavigationBlockColour};
-constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver, NavigationBlockColour};
-constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite, NavigationBlockColour};
+constexpr TControlStyle kNavigationLink{"Arial", 9, fsBold, NavigationLinkColour};
+constexpr TControlStyle kCapacityCaption{"Arial", 8, fsNone, clSilver};
+constexpr TControlStyle kCapacity{"Arial", 8, fsBold, clWhite};
 
 constexpr TControlSpec kNavigationLayout[] = {
     // kind    name                 parent          left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_navigation",
      "",
      8,

@@ -25,7 +25,7 @@ public:
     explicit TNavigationPanel(TDesktopShell& shell);
     void Refresh(const TNavigationView& view);
 
-    TPanel* Con_navigation;
+    TEZTexturePanel* Con_navigation;
     TURLtransparantLabel* URLtransparantLabel9;  // "Company Overview"
     TURLtransparantLabel* URLtransparantLabel15; // "External companies"
     TURLtransparantLabel* URLtransparantLabel10; // "Stock exchange"

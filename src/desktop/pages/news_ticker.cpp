@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "desktop/desktop_shell.h"
+#include "imaging/widgets/texture_panel.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
@@ -19,7 +20,7 @@ constexpr TControlStyle kTickerLine{"Arial", 10, fsBold, clWhite};
 
 constexpr TControlSpec kTickerLayout[] = {
     // kind    name              parent            left top  w    h   caption style
-    {ckPanel, "Con_newsticker", "", 312, 4, 704, 26, "", {.color = StripColour}},
+    {ckEZTexturePanel, "Con_newsticker", "", 312, 4, 704, 26, "", {.color = StripColour}},
     {ckLabel, "NewsLabel", "Con_newsticker", 8, 4, 688, 18, "", kTickerLine,
      Member<&TNewsTicker::NewsLabel>},
     {ckMemo, "Newsmemo", "", 0, 0, 10, 10, "", {.hidden = true}, Member<&TNewsTicker::Newsmemo>},
@@ -35,7 +36,7 @@ constexpr TControlSpec kTickerLayout[] = {
      Member<&TNewsTicker::NewsTimer>,
      On<&TTimer::OnTimer, &TNewsTicker::NewsTimerTimer>},
     // The icons of the lower left.
-    {ckPanel, "Con_desk_icons", "", 160, 564, 144, 52, "", {.color = StripColour}},
+    {ckEZTexturePanel, "Con_desk_icons", "", 160, 564, 144, 52, "", {.color = StripColour}},
     {ckImage,
      "Image68",
      "Con_desk_icons",

@@ -117,7 +117,7 @@ constexpr TControlSpec kOptionsLayout[] = {
     {ckMemo, "Memo_save_chkbox", "", 0, 0, 10, 10, "", kHiddenStyle,
      Member<&TOptionsPanels::Memo_save_chkbox>},
     // The links of the lower left.
-    {ckPanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = OptionsLinksColour}},
+    {ckEZTexturePanel, "Con_options_links", "", 8, 620, 296, 40, "", {.color = OptionsLinksColour}},
     {ckBMPButton, "BMPButton1", "Con_options_links", 8, 7, 78, 25, "Options", kPlainStyle,
      Member<&TOptionsPanels::BMPButton1>, Click<&TOptionsPanels::BMPButton1Click>},
     {ckURLtransparantLabel, "URLtransparantLabel4", "Con_options_links", 100, 11, 100, 16,

@@ -10,6 +10,8 @@
 #include "desktop/pages/staff_grids.h"
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TBMPButton;
 class TBMPButtonbig;
 class TCheckBox;
@@ -74,7 +76,7 @@ public:
 
     // The controls of one production line.
     struct TLineControls {
-        TPanel* panel;
+        TEZTexturePanel* panel;
         TLabel* product;
         TLabel* status;
         TLabel* deal;

@@ -6,11 +6,13 @@
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/pages/console_panel.h"
+#include "imaging/widgets/dib_anim_container.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_feature_highlight.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_image_list_component.h"
+#include "imaging/widgets/texture_panel.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/rules/music_rotation.h"
@@ -54,7 +56,7 @@ constexpr TControlStyle kClock{"Arial", 8, fsBold, clWhite, SceneStripColour};
 
 constexpr TControlSpec kSceneLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_scene",
      "",
      PanelLeft,
@@ -82,15 +84,23 @@ constexpr TControlSpec kSceneLayout[] = {
     {ckMediaPlayer, "MediaPlayer3", "", 0, 0, 0, 0, "", kPlainStyle,
      Member<&TScenePanel::MediaPlayer3>,
      On<&TMediaPlayer::OnNotify, &TScenePanel::MediaPlayer3Notify>},
-    {ckImage, "Image_talk1", "Con_scene", 2, 58, FaceSize, FaceSize, "", kPlainStyle,
+    // The advisor and the play-time clock each lie on an animated container
+    // of the strip's colour; neither keeps snapshots.
+    {ckDIBAnimContainer, "DIBAnimContainer1", "Con_scene", 2, 58, FaceSize, FaceSize, "",
+     kPlainStyle, Member<&TScenePanel::DIBAnimContainer1>},
+    {ckImage, "Image_talk1", "DIBAnimContainer1", 0, 0, FaceSize, FaceSize, "", kPlainStyle,
      Member<&TScenePanel::Image_talk1>},
-    {ckImage, "Image_talk2", "Con_scene", 2, 58, FaceSize, FaceSize, "", kHiddenStyle,
+    {ckImage, "Image_talk2", "DIBAnimContainer1", 0, 0, FaceSize, FaceSize, "", kHiddenStyle,
      Member<&TScenePanel::Image_talk2>},
-    {ckLabel, "Label_session_time", "Con_scene", 40, 56, 62, 11, "This session", kClockCaption},
-    {ckLabel, "Lokal_game_time", "Con_scene", 40, 67, 62, 14, "0s", kClock,
+    {ckDIBAnimContainer, "DIBAnimContainer2", "Con_scene", 40, 56, 62, 53, "", kPlainStyle,
+     Member<&TScenePanel::DIBAnimContainer2>},
+    {ckLabel, "Label_session_time", "DIBAnimContainer2", 0, 0, 62, 11, "This session",
+     kClockCaption},
+    {ckLabel, "Lokal_game_time", "DIBAnimContainer2", 0, 11, 62, 14, "0s", kClock,
      Member<&TScenePanel::Lokal_game_time>},
-    {ckLabel, "Label_total_time", "Con_scene", 40, 84, 62, 11, "Total play time", kClockCaption},
-    {ckLabel, "total_game_time", "Con_scene", 40, 95, 62, 14, "0s", kClock,
+    {ckLabel, "Label_total_time", "DIBAnimContainer2", 0, 28, 62, 11, "Total play time",
+     kClockCaption},
+    {ckLabel, "total_game_time", "DIBAnimContainer2", 0, 39, 62, 14, "0s", kClock,
      Member<&TScenePanel::total_game_time>},
     // The desktop's two pictures that light up under the mouse, below the
     // hardware demand charts: the console and the music switch with its note.
@@ -400,6 +410,8 @@ void TScenePanel::DIBImage22Click()
 void TScenePanel::SetUpDeskPictures()
 {
     DIBContainer1->SetColor(DeskPicturesColour);
+    for (TDIBAnimContainer* holder : {DIBAnimContainer1, DIBAnimContainer2})
+        holder->SetColor(SceneStripColour);
     DIBImageList_desk->AddPicture(SpeakerIcon(true));
     DIBImageList_desk->AddPicture(SpeakerIcon(false));
     DIBImageList_desk->AddPicture(ConsolePicture());

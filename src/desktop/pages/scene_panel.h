@@ -11,6 +11,9 @@
 #include "controls/dx_random.h"
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
+class TDIBAnimContainer;
 class TDIBContainer;
 class TDIBImage;
 class TDIBImageListComponent;
@@ -27,7 +30,7 @@ public:
 
     explicit TScenePanel(TDesktopShell& shell);
 
-    TPanel* Con_scene;
+    TEZTexturePanel* Con_scene;
     TPanel* Panel1;                  // where the scene video shows
     TImage* Image8;                  // the scene's still, behind the video
     TMediaPlayer* MediaPlayer_Image; // "gfx/vx3.avi"
@@ -38,6 +41,9 @@ public:
     TLabel* total_game_time;
     // The desktop's pictures that light up under the mouse.
     TDIBContainer* DIBContainer1;
+    // The advisor's and the play-time clock's containers.
+    TDIBAnimContainer* DIBAnimContainer1;
+    TDIBAnimContainer* DIBAnimContainer2;
     TDIBImage* DIBImage22; // the music switch
     TDIBImage* DIBImage24; // the console's starter
     TImage* Image70;       // the music switch's note

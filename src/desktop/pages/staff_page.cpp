@@ -36,7 +36,7 @@ constexpr int StaffListIdColumn = 8;
 constexpr TColor StaffPageColour = 0x00402818;
 constexpr TControlStyle kStaffTitle{"Arial", 12, fsBold, clWhite};
 constexpr TControlStyle kStaffText{"Arial", 9, fsBold, clWhite};
-constexpr TControlStyle kStaffLink{"Arial", 9, fsBold, 0xF0D8A0, 0x3A2A1E};
+constexpr TControlStyle kStaffLink{"Arial", 9, fsBold, 0xF0D8A0};
 constexpr TControlStyle kStaffGrid{"Arial", 8};
 constexpr TControlStyle kStaffSheet{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kPanelText{"Arial", 9, fsBold, clWhite};
@@ -82,7 +82,7 @@ constexpr TControlSpec kStaffLayout[] = {
     {ckBMPButtonbig, "BMPButtonbig5", "Panel_employees", 520, 436, 78, 50,
      "Publishing \\ Employees", kPlainStyle, Member<&TStaffPage::BMPButtonbig5>},
     // Renaming the team.
-    {ckPanel,
+    {ckEZTexturePanel,
      "Panel_team_name",
      "Panel_employees",
      8,
@@ -125,7 +125,7 @@ constexpr TControlSpec kStaffLayout[] = {
     {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", kPlainStyle,
      Member<&TStaffPage::BMPButton35>, Click<&TStaffPage::BMPButton35Click>},
     // The study time.
-    {ckPanel,
+    {ckEZTexturePanel,
      "Panel_study",
      "Panel_employees",
      8,

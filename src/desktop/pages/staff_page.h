@@ -80,7 +80,7 @@ public:
     TBMPButton* BMPButton39;
     TBMPButtonbig* BMPButtonbig3;
     TBMPButtonbig* BMPButtonbig5;
-    TPanel* Panel_team_name;
+    TEZTexturePanel* Panel_team_name;
     TLabel* Label35;
     TEdit* Edit1;
     TBMPButton* BMPButton28;
@@ -96,7 +96,7 @@ public:
     TComboBox* ComboBox_emp;
     TBMPButton* BMPButton25;
     TBMPButton* BMPButton35;
-    TPanel* Panel_study;
+    TEZTexturePanel* Panel_study;
     TTrackBar* TrackBar1;
     TLabel* Label69;
     TBMPButton* BMPButton36;

@@ -10,6 +10,7 @@
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/statistics_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
@@ -34,7 +35,7 @@ constexpr TControlStyle kStatisticsList{"Courier New", 9, fsNone, clBlack, clWhi
 
 constexpr TControlSpec kStatisticsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      Window,
      "big_panel",
      8,

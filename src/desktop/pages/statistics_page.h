@@ -7,6 +7,8 @@
 
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TBMPButton;
 class TComboBox;
 class TdxToolButton;
@@ -25,7 +27,7 @@ public:
 
     explicit TStatisticsPage(TDesktopShell& shell);
 
-    TPanel* Con_graphreport;
+    TEZTexturePanel* Con_graphreport;
     TPanel* Con_list;
     TLabel* lbl_graphheader;
     Tsp_XYPlot* sp_XYPlot1;

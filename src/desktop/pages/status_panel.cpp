@@ -7,6 +7,7 @@
 #include "desktop/desktop_shell.h"
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
+#include "imaging/widgets/texture_panel.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/form.h"
@@ -16,10 +17,10 @@ namespace {
 
 constexpr TColor StatusBlockColour = 0x3A2A1E;
 constexpr TColor TaxLinkColour = 0x40C0FF;
-constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite, StatusBlockColour};
-constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver, StatusBlockColour};
-constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00, StatusBlockColour};
-constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver, StatusBlockColour};
+constexpr TControlStyle kCompanyName{"Arial", 12, fsBold, clWhite};
+constexpr TControlStyle kWeek{"Arial", 10, fsNone, clSilver};
+constexpr TControlStyle kCash{"Arial", 14, fsBold, 0x00FF00};
+constexpr TControlStyle kTaxCaption{"Arial", 9, fsNone, clSilver};
 constexpr TControlStyle kTaxLink{.fontName = "Arial",
                                  .fontSize = 9,
                                  .fontStyle = fsBold,
@@ -28,7 +29,7 @@ constexpr TControlStyle kTaxLink{.fontName = "Arial",
 
 constexpr TControlSpec kStatusLayout[] = {
     // kind    name                 parent       left top  w   h   caption style
-    {ckPanel,
+    {ckEZTexturePanel,
      "Con_status",
      "",
      8,

@@ -6,6 +6,8 @@
 
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TDesktopShell;
 class TImage;
 class TLabel;
@@ -20,7 +22,7 @@ public:
     explicit TStatusPanel(TDesktopShell& shell);
     void Refresh(const TStatusPanelView& view);
 
-    TPanel* Con_status;
+    TEZTexturePanel* Con_status;
     TLabel* Label47;            // "Week 7, 1994"
     TLabel* Label48;            // the company name
     TLabel* Label49;            // the cash, green or red
@@ -31,7 +33,6 @@ public:
     void url1Click();
 
 private:
-
     TDesktopShell& shell_;
     // The desktop's own controls this part shows and hides.
     TLabel* Label300 = nullptr;

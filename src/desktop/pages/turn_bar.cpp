@@ -7,6 +7,7 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/views/desktop_view.h"
 #include "imaging/widgets/dib_container.h"
+#include "imaging/widgets/texture_panel.h"
 #include "model/game_run.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -31,7 +32,7 @@ constexpr TControlStyle kFigure{"Arial", 9, fsBold, 0x808080};
 
 constexpr TControlSpec kTurnBarLayout[] = {
     // kind                 name                     parent         left top  w    h   caption
-    {ckPanel,
+    {ckEZTexturePanel,
      "Panel_turnbar",
      "",
      8,
@@ -127,9 +128,7 @@ TTurnBar::TTurnBar(TDesktopShell& shell) : shell_(shell)
         link->OnMouseEnter = [this, shape] { SetHover(*shape, true); };
         link->OnMouseLeave = [this, shape] { SetHover(*shape, false); };
     }
-    URLtransparantLabel21->OnClick = [this] {
-        shell_.OpenPage(TDesktopPage::Options);
-    };
+    URLtransparantLabel21->OnClick = [this] { shell_.OpenPage(TDesktopPage::Options); };
 }
 
 void TTurnBar::Refresh(const TTurnBarView& view)

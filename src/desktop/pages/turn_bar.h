@@ -7,6 +7,8 @@
 
 #include "platform/layout.h"
 
+class TEZTexturePanel;
+
 class TDesktopShell;
 class TLabel;
 class TPanel;
@@ -23,7 +25,7 @@ public:
     // Shows its part of the desktop's view.
     void Refresh(const TTurnBarView& view);
 
-    TPanel* Panel_turnbar;
+    TEZTexturePanel* Panel_turnbar;
     TURLtransparantLabel* URLtransparantLabel19; // "Next Week"
     TURLtransparantLabel* URLtransparantLabel20; // "Fast forward"
     TURLtransparantLabel* URLtransparantLabel21; // "FF stop Options"

@@ -19,6 +19,8 @@
 #include "engine/views/game_wizard_core_view.h"
 #include "imaging/widgets/cube_spin.h"
 #include "imaging/widgets/gradient.h"
+#include "imaging/widgets/texture_panel.h"
+#include "imaging/widgets/texture_panel_stored.h"
 #include "kxcontrols/kx_rich_text.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
@@ -69,10 +71,22 @@ constexpr int GradientHeight = 22;
 constexpr TColor GradientLightAqua = 16777088;
 constexpr int SpriteSize = 14;
 
+// The page's three groups (the design choices, the frame rate and summary,
+// the work estimate) lie on see-through panels that darken the picture.
+constexpr TStoredTexture kGroupBehind{.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170};
+constexpr TStoredTexturePanel kCoreTextures[] = {
+    {"EZTexturePanel1", kGroupBehind},
+    {"EZTexturePanel2", kGroupBehind},
+    {"EZTexturePanel3", kGroupBehind},
+};
+
 constexpr TControlSpec kCorePageLayout[] = {
     // kind              name              parent          left top  w    h   caption style
     {ckImage, "Image_back2", "", 0, 0, 593, 595, "", kPlainStyle,
      Element<&TVx3dev::Backgrounds, 1>},
+    {ckEZTexturePanel, "EZTexturePanel1", "", 8, 62, 282, 236, "", kPlainStyle},
+    {ckEZTexturePanel, "EZTexturePanel2", "", 284, 242, 300, 172, "", kPlainStyle},
+    {ckEZTexturePanel, "EZTexturePanel3", "", 8, 424, 270, 84, "", kPlainStyle},
     {ckKxWizardTitle, "Label16", "", 16, 4, 400, 34, "Game Core Design", kWizardTitle},
     {ckLabel, "LBL_core_platform", "", 16, 38, 560, 18, "", kCorePageValue,
      Member<&TVx3dev::LBL_core_platform>},
@@ -383,6 +397,7 @@ std::span<const TControlSpec> CorePageLayout()
 
 void TVx3dev::ConnectCorePage()
 {
+    ApplyStoredTextures(*this, kCoreTextures);
     LBL_core_refusal->setWordWrap(true);
     LBL_core_refusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetItems(*ComboBox4, {WizardBorderNames.begin(), WizardBorderNames.end()});

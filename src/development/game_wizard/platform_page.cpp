@@ -10,6 +10,8 @@
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/views/game_wizard_platform_view.h"
+#include "imaging/widgets/texture_panel.h"
+#include "imaging/widgets/texture_panel_stored.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
@@ -31,6 +33,10 @@ constexpr int NumberColumn = 5;
 
 constexpr TColor PageColour = 0x00402818;
 constexpr TColor PanelColour = 0x00503420;
+// The platform's details: its colour, lighter at the top.
+constexpr TStoredTexturePanel kPlatformTextures[] = {
+    {"Panel_hardware", {.Color1 = 0x00704C30, .Color2 = 0x00402410}},
+};
 constexpr TColor PlatformPageGoldColour = 0x0060D0FF;
 constexpr TControlStyle kPage{.color = PageColour};
 constexpr TControlStyle kPlatformPageTitle{"Arial", 18, fsBold, clBlue};
@@ -61,7 +67,7 @@ constexpr TControlSpec kPlatformPageLayout[] = {
      Member<&TVx3dev::sg_company_knowledge>, Click<&TVx3dev::sg_company_knowledgeClick>},
     {ckImage, "Image_platform", "dxContainer1", 16, 396, 180, 150, "", kPlainStyle,
      Member<&TVx3dev::Image_platform>},
-    {ckPanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPlatformPagePanel,
+    {ckEZTexturePanel, "Panel_hardware", "dxContainer1", 206, 396, 371, 150, "", kPlatformPagePanel,
      Member<&TVx3dev::Panel_hardware>},
     {ckLabel, "Label4", "Panel_hardware", 8, 6, 96, 16, "Platform Name", kPlatformPageText},
     {ckLabel, "LBL_hw_name", "Panel_hardware", 104, 6, 240, 16, "", kPlatformPageValue,
@@ -113,6 +119,7 @@ std::span<const TControlSpec> PlatformPageLayout()
 
 void TVx3dev::ConnectPlatformPage()
 {
+    ApplyStoredTextures(*this, kPlatformTextures);
     for (const std::string_view name : WizardFilterNames)
         ComboBox7->Items().Add(std::string(name));
     ComboBox7->SetItemIndex(World().Program.GameWizard.PlatformFilter);
@@ -145,8 +152,8 @@ void TVx3dev::FillPlatformGrid()
         WizardPlatformRows(World(), World().Program.GameWizard.PlatformFilter);
     TStringGrid& grid = *sg_company_knowledge;
     grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-    const char* headers[] = {"Platform", "Text Mode", "2D Pixel mode", "3d vector Mode",
-                             "Units sold", ""};
+    const char* headers[] = {"Platform",       "Text Mode",  "2D Pixel mode",
+                             "3d vector Mode", "Units sold", ""};
     for (int col = 0; col < PlatformColumns; ++col)
         grid.SetCells(col, 0, headers[col]);
     for (size_t i = 0; i < rows.size(); ++i) {

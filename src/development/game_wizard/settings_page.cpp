@@ -58,6 +58,9 @@ constexpr int SliderValueLeft = SliderLeft + SliderWidth + 6;
 // The extra-platform panel lets the page show through, tinted.
 constexpr TStoredTexturePanel kSettingsTextures[] = {
     {"Ez_more_platforms", {.Type = ttBlend, .BlendColor = SettingsPanelColour, .Blend = 200}},
+    // The extras and the sliders lie on panels that darken the picture.
+    {"EZTexturePanel4", {.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170}},
+    {"EZTexturePanel5", {.Type = ttBlend, .BlendColor = 0x00200804, .Blend = 170}},
 };
 
 constexpr TControlSpec kSettingsLayout[] = {
@@ -66,6 +69,8 @@ constexpr TControlSpec kSettingsLayout[] = {
      Member<&TVx3dev::dxContainer2>},
     {ckImage, "Image_back3", "dxContainer2", 0, 0, 593, 595, "", kPlainStyle,
      Element<&TVx3dev::Backgrounds, 2>},
+    {ckEZTexturePanel, "EZTexturePanel4", "dxContainer2", 8, 122, 577, 114, "", kPlainStyle},
+    {ckEZTexturePanel, "EZTexturePanel5", "dxContainer2", 8, 280, 340, 140, "", kPlainStyle},
     {ckKxWizardTitleCentred, "Label30", "dxContainer2", 16, 4, 560, 34, "Develope a new game",
      kSettingsTitle},
     {ckLabel, "Label31", "dxContainer2", 16, 38, 560, 18, "Choose extra game settings...",

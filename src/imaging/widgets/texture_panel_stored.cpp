@@ -14,6 +14,8 @@ void ApplyStoredTexture(TEZTexturePanel& panel, const TStoredTexture& stored)
     settings.SetAlphaBlendColor(stored.BlendColor);
     settings.SetAlphaBlend(stored.Blend);
     settings.Moveable = stored.Moveable;
+    if (stored.Color != clDefault)
+        panel.SetColor(stored.Color);
     settings.SetShadeShow(stored.ShadeShow);
     settings.SetTextureType(stored.Type);
 }

@@ -22,6 +22,8 @@ struct TStoredTexture {
     uint8_t Blend = 128;
     bool Moveable = false;
     bool ShadeShow = false;
+    // The panel's own colour, the face of a plain panel; clDefault keeps it.
+    TColor Color = clDefault;
 };
 
 struct TStoredTexturePanel {

@@ -87,7 +87,7 @@ TEST(KxSliderSpinGallery, RendersEveryState)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     focused->setFocus();
-    QTRY_VERIFY(focused->hasFocus());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return focused->hasFocus(); }));
     QTest::mousePress(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     QTest::mousePress(buttons[2], Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
     ASSERT_EQ(buttons[1]->DownPart(), dpTop);

@@ -4,10 +4,11 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "kx_pixels.h"
 #include "kxcontrols/widgets/kx_slider.h"
 #include "platform/colors.h"
 #include "platform/timer.h"
-#include "kx_pixels.h"
+#include "test_support.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ TEST(KxSlider, FocusRectangleAndBevel)
     slider.show();
     slider.activateWindow();
     slider.setFocus();
-    QTRY_VERIFY(slider.hasFocus());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return slider.hasFocus(); }));
     const QImage focused = Grab(slider);
     // The dotted focus outline on the rectangle shrunk by 2.
     int dotted = 0;

@@ -8,6 +8,7 @@
 #include "kxcontrols/widgets/kx_up_down.h"
 #include "platform/form.h"
 #include "support/screen_driver.h"
+#include "test_support.h"
 
 namespace {
 
@@ -151,10 +152,10 @@ TEST(KxSpinEdit, TypedValueIsClampedWhenTheFocusLeaves)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ASSERT_TRUE(vxtest::Type(form, "KxSpinEdit1", "99"));
-    QTRY_VERIFY(edit->hasFocus());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return edit->hasFocus(); }));
     EXPECT_EQ(edit->Text(), "99");
     other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return other->hasFocus(); }));
     EXPECT_EQ(edit->Text(), "10");
 }
 
@@ -261,9 +262,11 @@ TEST(KxSpinEdit, HeightGrowsToTheFontAndButtonSitsAtTheRight)
     TKxSpinEdit edit(nullptr);
     edit.setGeometry(0, 0, 121, 5);
     edit.show();
-    QTRY_COMPARE(edit.height(), edit.GetMinHeight());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return edit.height() == edit.GetMinHeight(); }))
+        << edit.height();
     edit.resize(121, 21);
-    QTRY_COMPARE(edit.SpinButton()->width(), 18);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return edit.SpinButton()->width() == 18; }))
+        << edit.SpinButton()->width();
     const QWidget* window = edit.SpinButton()->parentWidget();
     EXPECT_EQ(window->geometry(), QRect(101, 1, 18, 18));
     EXPECT_EQ(edit.textMargins().right(), 20);

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTest>
 #include <QWidget>
 
 #include "imaging/widgets/cube_spin.h"
 #include "platform/colors.h"
+#include "test_support.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST(CubeSpin, ContinuousSpinRunsOnTheEventLoop)
     Preview preview;
     TCubeSpin& cube = *preview.cube;
     cube.SetContinuous(true);
-    QTRY_VERIFY_WITH_TIMEOUT(cube.XSpin() >= 9, 2000);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return cube.XSpin() >= 9; }, 2000));
     EXPECT_EQ(cube.XSpin() % 3, 0);
     EXPECT_EQ(cube.YSpin(), 0);
     cube.SetContinuous(false);
@@ -197,7 +197,8 @@ TEST(CubeSpin, FacesInGreyAndInShadedColour)
         EXPECT_EQ(CubeColourAt(shot, 134, 120), c.bottom) << c.name;
         EXPECT_EQ(CubeColourAt(shot, 194, 107), c.right) << c.name;
         EXPECT_TRUE(BlackNear(shot, 96, 100)) << c.name << ": faces are outlined";
-        EXPECT_EQ(CubeColourAt(shot, 178, 77), c.front) << c.name << ": no hidden edge over the face";
+        EXPECT_EQ(CubeColourAt(shot, 178, 77), c.front)
+            << c.name << ": no hidden edge over the face";
     }
 }
 
@@ -249,7 +250,8 @@ TEST(CubeSpin, ClientAreasBelowFourPixelsShowOnlyTheBackground)
             if (side < 4) {
                 for (int y = 0; y < shot.height(); ++y)
                     for (int x = 0; x < shot.width(); ++x)
-                        EXPECT_EQ(CubeColourAt(shot, x, y), kDarkGrey) << side << " at " << x << "," << y;
+                        EXPECT_EQ(CubeColourAt(shot, x, y), kDarkGrey)
+                            << side << " at " << x << "," << y;
             }
         }
     }

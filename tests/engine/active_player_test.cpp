@@ -228,8 +228,13 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
     int32_t factories = 0;
     int32_t designs = 0;
     options.BeforeWeek = [&](TWorld& world) {
-        if (++weeks == 1)
-            world.GameState.Cash = 30000000; // the factory and a design within reach
+        if (++weeks == 1) {
+            // The factory and a design within reach, with an income that
+            // carries the platform team through the years of the design.
+            world.GameState.Cash = 30000000;
+            for (int32_t year = 1989; year <= 1994; ++year)
+                world.GameState.YearIncome[year] = 100000000;
+        }
         const std::vector<TPlayStep> first = PlanWeek(world);
         const bool platformStep =
             std::any_of(first.begin(), first.end(), [](const TPlayStep& step) {
@@ -652,11 +657,18 @@ TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
 {
     RunHeadlessGame(Options(102, 1995, 1995), ui);
     TWorld& world = World();
-    ASSERT_GT(PlayerStaffCount(world), StaffBeforeIncome + 1);
+    // Seven people hired by the plan while an income carried them.
+    world.GameState.Cash = 20000000;
+    world.GameState.Loan = 0;
+    world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
+    for (int32_t tries = 0; tries < 20 && PlayerStaffCount(world) < 7; ++tries)
+        for (const TPlayStep& step : PlanWeek(world))
+            if (step.Kind == TPlayStepKind::Hire)
+                ASSERT_TRUE(ApplyPlayStep(world, step).Ok);
+    ASSERT_EQ(PlayerStaffCount(world), 7);
     for (int32_t year = FirstStatYear; year <= LastStatYear; ++year)
         world.GameState.YearIncome[year] = 0;
     world.GameState.Cash = 1000000;
-    world.GameState.Loan = 0;
     const auto kept = std::make_unique<TWorld>(world);
 
     int32_t weakest = 0;

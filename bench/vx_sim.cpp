@@ -11,6 +11,7 @@
 #include "engine/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "model/rules/inbox.h"
+#include "model/rules/team_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -34,6 +35,7 @@ void PrintHelp()
         "  [last_refusal=TEXT]\n"
         "and\n"
         "  weeks=N seconds=S weeks_per_second=R\n"
+        "  end_year=Y end_week=W cash=C loan=L staff=S debt_weeks=D (the state the game ended in)\n"
         "Exit status: 0 when the game reached its end or year Z, 2 when a consistency\n"
         "check failed, 1 on bad arguments or a set-up error.\n",
         HeadlessPlayerDescription().c_str(), ActivePlayerDescription().c_str());
@@ -70,7 +72,8 @@ int main(int argc, char** argv)
             PrintHelp();
             return 0;
         } else if (arg == "--player" && hasValue &&
-                   (std::string(argv[i + 1]) == "passive" || std::string(argv[i + 1]) == "active")) {
+                   (std::string(argv[i + 1]) == "passive" ||
+                    std::string(argv[i + 1]) == "active")) {
             active = std::string(argv[++i]) == "active";
         } else if (arg == "--check-weekly") {
             options.CheckEveryWeek = true;
@@ -126,13 +129,12 @@ int main(int argc, char** argv)
         std::printf("INVARIANT %s\n", failure.c_str());
     const double rate = result.Seconds > 0 ? static_cast<double>(result.Weeks) / result.Seconds : 0;
     if (active)
-        std::printf("player_games_started=%lld player_games_released=%d hires=%lld "
-                    "steps_refused=%lld%s%s\n",
-                    static_cast<long long>(activeUi.GamesStarted), PlayerGamesReleased(World()),
-                    static_cast<long long>(activeUi.Hires),
-                    static_cast<long long>(activeUi.StepsRefused),
-                    activeUi.LastRefusal.empty() ? "" : " last_refusal=",
-                    activeUi.LastRefusal.c_str());
+        std::printf(
+            "player_games_started=%lld player_games_released=%d hires=%lld "
+            "steps_refused=%lld%s%s\n",
+            static_cast<long long>(activeUi.GamesStarted), PlayerGamesReleased(World()),
+            static_cast<long long>(activeUi.Hires), static_cast<long long>(activeUi.StepsRefused),
+            activeUi.LastRefusal.empty() ? "" : " last_refusal=", activeUi.LastRefusal.c_str());
     if (active)
         std::printf("factories=%lld platforms_designed=%lld platforms_released=%lld\n",
                     static_cast<long long>(activeUi.Factories),
@@ -140,6 +142,11 @@ int main(int argc, char** argv)
                     static_cast<long long>(activeUi.PlatformsReleased));
     std::printf("weeks=%lld seconds=%.3f weeks_per_second=%.1f\n",
                 static_cast<long long>(result.Weeks), result.Seconds, rate);
+    const TGameState& state = World().GameState;
+    std::printf("end_year=%d end_week=%d cash=%lld loan=%d staff=%d debt_weeks=%d\n",
+                World().Run.CurrentYear, World().Run.CurrentWeek,
+                static_cast<long long>(state.Cash), state.Loan, PlayerStaffCount(World()),
+                state.DebtWeeks);
     if (!result.InvariantFailures.empty())
         return 2;
     return result.ReachedEnd || result.ReachedUntilYear ? 0 : 2;

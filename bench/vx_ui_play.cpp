@@ -19,32 +19,33 @@ namespace {
 
 void PrintHelp()
 {
-    std::printf(
-        "usage: vx-ui-play --seed S [--start-year Y] [--until-year Z] [--save FILE]\n"
-        "                  [--shots DIR] [--data-dir DIR] [--headless]\n"
-        "                  [--player active|passive]\n"
-        "\n"
-        "Starts a game from the start screen at the easiest level (year Y: 1980, 1985,\n"
-        "1990 or 1995; default 1980) with seed S and presses Next Week until year Z begins or the game ends,\n"
-        "answering the screens each turn opens. Half way the game is saved from the\n"
-        "options panel and loaded back from the start screen. --headless plays the same\n"
-        "game through the core. --save FILE saves the game at the end; --shots DIR writes\n"
-        "a PNG of each screen the first time it shows and of the desktop once a year.\n"
-        "data.zip is read from DIR (default the program folder).\n"
-        "\n"
-        "--player active (the default) plans each week before Next Week and does it\n"
-        "on the screens (headless: through the commands): hires on the hiring page,\n"
-        "games started in the game wizard, ready games released from the products\n"
-        "panel, the loan repaid at the bank, a factory built, a platform designed in\n"
-        "the platform wizard, put on an assembly line and released; the turn's\n"
-        "publisher, distribution and project finished screens get its choices.\n"
-        "--player passive takes no step.\n"
-        "\n"
-        "Output, last line:\n"
-        "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
-        "  steps=D refused=R end_screen=0/1 seconds=S\n"
-        "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
-        "stopped on a fault, 1 on bad arguments.\n");
+    std::printf("usage: vx-ui-play --seed S [--start-year Y] [--until-year Z] [--save FILE]\n"
+                "                  [--shots DIR] [--data-dir DIR] [--headless]\n"
+                "                  [--player active|passive]\n"
+                "\n"
+                "Starts a game from the start screen at the easiest level (year Y: 1980, 1985,\n"
+                "1990 or 1995; default 1980) with seed S and presses Next Week until year Z begins "
+                "or the game ends,\n"
+                "answering the screens each turn opens. Half way the game is saved from the\n"
+                "options panel and loaded back from the start screen. --headless plays the same\n"
+                "game through the core. --save FILE saves the game at the end; --shots DIR writes\n"
+                "a PNG of each screen the first time it shows and of the desktop once a year.\n"
+                "data.zip is read from DIR (default the program folder).\n"
+                "\n"
+                "--player active (the default) plans each week before Next Week and does it\n"
+                "on the screens (headless: through the commands): hires on the hiring page,\n"
+                "people let go on the staff page, games started in the game wizard, ready games "
+                "released from the products\n"
+                "panel, the loan repaid at the bank, a factory built, a platform designed in\n"
+                "the platform wizard, put on an assembly line and released; the turn's\n"
+                "publisher, distribution and project finished screens get its choices.\n"
+                "--player passive takes no step.\n"
+                "\n"
+                "Output, last line:\n"
+                "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
+                "  steps=D refused=R end_screen=0/1 seconds=S\n"
+                "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
+                "stopped on a fault, 1 on bad arguments.\n");
 }
 
 bool ParseInt(const char* text, long long& value)
@@ -64,7 +65,8 @@ bool ParseArguments(int argc, char** argv, TUiPlayOptions& options, bool& active
         if (arg == "--headless") {
             options.Headless = true;
         } else if (arg == "--player" && hasValue &&
-                   (std::string(argv[i + 1]) == "active" || std::string(argv[i + 1]) == "passive")) {
+                   (std::string(argv[i + 1]) == "active" ||
+                    std::string(argv[i + 1]) == "passive")) {
             active = std::string(argv[++i]) == "active";
         } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
             options.Seed = static_cast<uint64_t>(number);

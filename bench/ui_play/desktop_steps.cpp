@@ -52,7 +52,6 @@ int RowWithKey(const TStringGrid& grid, int column, const std::string& key)
     return 0;
 }
 
-
 void Fail(TPlayRecord& record, const std::string& what)
 {
     record.stepFailures.push_back(what);
@@ -195,9 +194,9 @@ bool DesignOnTheWizard(TVx3dev& wizard, const TGameWizardState& plan, std::strin
         const std::vector<TExtraPlatformItem> items =
             ExtraPlatformItems(World(), World().Program.GameWizard);
         for (size_t i = 0; i < items.size(); ++i) {
-            const bool wanted = std::find(plan.TickedExtraPlatforms.begin(),
-                                          plan.TickedExtraPlatforms.end(),
-                                          items[i].Platform) != plan.TickedExtraPlatforms.end();
+            const bool wanted =
+                std::find(plan.TickedExtraPlatforms.begin(), plan.TickedExtraPlatforms.end(),
+                          items[i].Platform) != plan.TickedExtraPlatforms.end();
             if (wizard.CheckListBox1->Checked(int(i)) != wanted) {
                 wizard.CheckListBox1->SetChecked(int(i), wanted);
                 wizard.CheckListBox1ClickCheck();
@@ -325,8 +324,7 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
     TProductLists& lists = *desktop.ProductLists;
     if (!ClosePageArea(desktop))
         return false;
-    if (!uidriver::IsShown(desktop, "EZ_Main_products") &&
-        !uidriver::Click(desktop, "BMPButton51"))
+    if (!uidriver::IsShown(desktop, "EZ_Main_products") && !uidriver::Click(desktop, "BMPButton51"))
         return false;
     ShotOfScreen(desktop, "desktop_products_panel");
     // The ready labels carry their line of the ready list, whose line
@@ -355,6 +353,41 @@ bool ReleaseOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& r
     if (!released) {
         Fail(record, "product " + std::to_string(step.Product) +
                          (shown ? ": no Release button" : ": no status window"));
+        return false;
+    }
+    return true;
+}
+
+// ---- LetGo: the staff page's "Fire" ----
+
+// The staff page keeps the person id in the members grid's ninth column;
+// the teams grid lists team n on row n.
+constexpr int StaffIdColumn = 8;
+
+bool LetGoOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& record)
+{
+    if (!uidriver::Click(desktop, "URLtransparantLabel13"))
+        return false;
+    TStringGrid* teams = GridOf(desktop, "StringGrid1");
+    TStringGrid* members = GridOf(desktop, "swStringGrid1");
+    if (!teams || !members || !ClickGridRow(*teams, step.Team)) {
+        Fail(record, "let go of " + std::to_string(step.Person) + ": no row of team " +
+                         std::to_string(step.Team));
+        return false;
+    }
+    const int row = RowWithKey(*members, StaffIdColumn, std::to_string(step.Person));
+    if (row == 0 || !ClickGridRow(*members, row)) {
+        Fail(record, "let go of " + std::to_string(step.Person) + ": not in team " +
+                         std::to_string(step.Team));
+        return false;
+    }
+    ShotOfScreen(desktop, "desktop_staff_page");
+    uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+    const bool clicked = uidriver::Click(desktop, "BMPButton22"); // "Fire"
+    DropUnaskedActions(record);
+    ClosePageArea(desktop);
+    if (!clicked || World().Employees[step.Person].WorksForPlayer != 0) {
+        Fail(record, "let go of " + std::to_string(step.Person) + ": still on the staff");
         return false;
     }
     return true;
@@ -409,7 +442,8 @@ bool ClickReleaseOnProductStatus()
     if (!Form_product_status || !Form_product_status->isVisible())
         return false;
     TForm& status = *Form_product_status;
-    const char* button = uidriver::IsShown(status, "BMPButtonbig2") ? "BMPButtonbig2" : "BMPButton2";
+    const char* button =
+        uidriver::IsShown(status, "BMPButtonbig2") ? "BMPButtonbig2" : "BMPButton2";
     return uidriver::IsShown(status, button) && uidriver::Click(status, button);
 }
 
@@ -430,6 +464,8 @@ bool DoStepOnScreens(TForm_main& desktop, const TPlayStep& step, TPlayRecord& re
         return ReleaseOnScreens(desktop, step, record);
     case TPlayStepKind::Repay:
         return RepayOnScreens(desktop, step, record);
+    case TPlayStepKind::LetGo:
+        return LetGoOnScreens(desktop, step, record);
     default:
         return DoPlatformStepOnScreens(desktop, step, record);
     }

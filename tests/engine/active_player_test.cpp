@@ -99,6 +99,15 @@ int32_t OwnPlatform(const TWorld& world)
     return 0;
 }
 
+// The teams with members: each has a leader, whom the staff page keeps.
+int32_t LeaderCount(const TWorld& world)
+{
+    int32_t count = 0;
+    for (int32_t team = 1; team <= TeamCount; ++team)
+        count += TeamSize(world, team) > 0 ? 1 : 0;
+    return count;
+}
+
 bool SameSteps(const std::vector<TPlayStep>& a, const std::vector<TPlayStep>& b)
 {
     if (a.size() != b.size())
@@ -219,8 +228,13 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
     int32_t factories = 0;
     int32_t designs = 0;
     options.BeforeWeek = [&](TWorld& world) {
-        if (++weeks == 1)
-            world.GameState.Cash = 30000000; // the factory and a design within reach
+        if (++weeks == 1) {
+            // The factory and a design within reach, with an income that
+            // carries the platform team through the years of the design.
+            world.GameState.Cash = 30000000;
+            for (int32_t year = 1989; year <= 1994; ++year)
+                world.GameState.YearIncome[year] = 100000000;
+        }
         const std::vector<TPlayStep> first = PlanWeek(world);
         const bool platformStep =
             std::any_of(first.begin(), first.end(), [](const TPlayStep& step) {
@@ -292,10 +306,21 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
         int32_t factory;
         bool ownPlatform;
         std::vector<TPlayStepKind> expected;
+        int64_t income = 100000000;
     };
+    const int64_t teamWages = YearWagesWithPlatformTeam(world);
+    const int64_t venture = FactoryCashFactor * factoryPrice + FactoryYearsOfWages * teamWages;
     const TCase cases[] = {
-        {"rich, no factory", 1990, FactoryCashFactor * factoryPrice, 0, false, {K::BuildFactory}},
-        {"a dollar short of the factory", 1990, FactoryCashFactor * factoryPrice - 1, 0, false, {}},
+        {"rich, no factory", 1990, venture, 0, false, {K::BuildFactory}},
+        {"a dollar short of the factory", 1990, venture - 1, 0, false, {}},
+        {"income that carries the platform team",
+         1990,
+         venture,
+         0,
+         false,
+         {K::BuildFactory},
+         FactoryIncomeFactor * teamWages},
+        {"income a dollar short", 1990, venture, 0, false, {}, FactoryIncomeFactor * teamWages - 1},
         {"before the platform years", PlatformFirstYear - 1, 100000000, 0, false, {}},
         {"after the platform years", PlatformLastYear + 1, 100000000, 0, false, {}},
         {"a factory: the design",
@@ -310,6 +335,9 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
     for (const TCase& c : cases) {
         world = *kept;
         world.Run.CurrentYear = c.year;
+        world.Run.CurrentWeek = 52;
+        world.GameState.YearIncome[c.year] = static_cast<int32_t>(c.income);
+        world.GameState.Loan = 0;
         world.GameState.Cash = c.cash;
         world.GameState.FactoryLevel = c.factory;
         if (c.ownPlatform)
@@ -593,6 +621,92 @@ TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
     EXPECT_EQ(hires(), 0) << "no income, no fifth person";
     world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
     EXPECT_EQ(hires(), 1) << "an income that carries him";
+}
+
+TEST(ActivePlayerRules, WagesThatOutrunTheCompanyLetSomeoneGo)
+{
+    struct TCase {
+        const char* what;
+        int32_t staff;
+        int64_t income;
+        int64_t netCash;
+        bool letGo;
+    };
+    constexpr int64_t YearWages = 600000;
+    constexpr int64_t YearsLeft = 20;
+    const TCase cases[] = {
+        {"no income, cash for ten years", 7, 0, 10 * YearWages, true},
+        {"the first team stays", StaffBeforeIncome, 0, 0, false},
+        {"one above the first team", StaffBeforeIncome + 1, 0, 0, true},
+        {"income as large as the wages", 7, YearWages, 0, false},
+        {"income a dollar short", 7, YearWages - 1, 0, true},
+        {"cash for the years left", 7, 0, YearsLeft * YearWages, false},
+        {"cash a dollar short of them", 7, 0, YearsLeft * YearWages - 1, true},
+        {"in debt", 7, YearWages / 2, -3000000, true},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(WagesOutrunCompany(c.staff, YearWages, c.income, c.netCash, YearsLeft), c.letGo)
+            << c.what;
+}
+
+// A company of seven whose games earned nothing last year and whose cash
+// does not pay its wages to the game's end lets one member go a week,
+// from its weakest team, hires nobody, and stops at the first team's size;
+// with income that carries the wages it keeps everyone.
+TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
+{
+    RunHeadlessGame(Options(102, 1995, 1995), ui);
+    TWorld& world = World();
+    // Seven people hired by the plan while an income carried them.
+    world.GameState.Cash = 20000000;
+    world.GameState.Loan = 0;
+    world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
+    for (int32_t tries = 0; tries < 20 && PlayerStaffCount(world) < 7; ++tries)
+        for (const TPlayStep& step : PlanWeek(world))
+            if (step.Kind == TPlayStepKind::Hire)
+                ASSERT_TRUE(ApplyPlayStep(world, step).Ok);
+    ASSERT_EQ(PlayerStaffCount(world), 7);
+    for (int32_t year = FirstStatYear; year <= LastStatYear; ++year)
+        world.GameState.YearIncome[year] = 0;
+    world.GameState.Cash = 1000000;
+    const auto kept = std::make_unique<TWorld>(world);
+
+    int32_t weakest = 0;
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const TTeam& t = world.GameState.Teams[team];
+        if (TeamSize(world, team) > 1 &&
+            (weakest == 0 ||
+             t.Coding + t.Design + t.Graphics < world.GameState.Teams[weakest].Coding +
+                                                    world.GameState.Teams[weakest].Design +
+                                                    world.GameState.Teams[weakest].Graphics))
+            weakest = team;
+    }
+    ASSERT_GT(weakest, 0);
+    std::vector<int32_t> before;
+    for (int32_t index = 1; index <= MaxEmployees; ++index)
+        if (world.Employees[index].WorksForPlayer)
+            before.push_back(index);
+    ui.PlayWeek(world);
+    std::vector<int32_t> gone;
+    for (const int32_t index : before)
+        if (!world.Employees[index].WorksForPlayer)
+            gone.push_back(index);
+    ASSERT_EQ(gone.size(), 1u) << "one member let go this week";
+    EXPECT_EQ(PlayerStaffCount(world), static_cast<int32_t>(before.size()) - 1)
+        << "and nobody hired";
+    EXPECT_EQ(kept->Employees[gone[0]].Team, weakest) << "from the weakest team";
+    EXPECT_FALSE(IsTeamLeader(*kept, gone[0]));
+    EXPECT_EQ(world.GameState.Loan, 0) << "nothing borrowed";
+
+    for (int32_t week = 0; week < 10; ++week)
+        ui.PlayWeek(world);
+    EXPECT_EQ(PlayerStaffCount(world), std::max(StaffBeforeIncome, LeaderCount(*kept)));
+
+    world = *kept;
+    world.GameState.YearIncome[world.Run.CurrentYear - 1] = 100000000;
+    ui.PlayWeek(world);
+    EXPECT_EQ(PlayerStaffCount(world), static_cast<int32_t>(before.size()))
+        << "income that carries the wages";
 }
 
 // Every planned game puts the gameplay slider at ActiveGameplayFocus.

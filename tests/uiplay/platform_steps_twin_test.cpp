@@ -88,6 +88,8 @@ std::string KindName(const TPlayStep& step)
         return "Repay";
     case TPlayStepKind::ReleaseGame:
         return "ReleaseGame";
+    case TPlayStepKind::LetGo:
+        return "LetGo team " + std::to_string(step.Team) + " person " + std::to_string(step.Person);
     case TPlayStepKind::BuildFactory:
         return "BuildFactory";
     case TPlayStepKind::StartPlatformDesign:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/active_player/active_platform.h"
 #include "engine/commands/bank_commands.h"
@@ -17,6 +18,7 @@
 #include "engine/rules/game_titles.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/platform_flops.h"
+#include "engine/turn/contracts_step.h"
 #include "engine/views/game_publisher_view.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/hiring_page_view.h"
@@ -115,6 +117,17 @@ int32_t SettingsBonus(const TWorld& world, TGameWizardState state)
     return UpdateGameSettings(world, state).QualityBonus;
 }
 
+// The weeks the wizard's team needs for the core's work, the slowest of
+// its three areas.
+int32_t CoreWeeks(const TWorld& world, const TGameWizardState& state)
+{
+    const TCoreWork work = CoreWork(world, state);
+    const auto weeks = [](int32_t amount, int32_t skill) { return amount / std::max(skill, 1); };
+    return std::max({weeks(work.Programming, state.WizardTeamCoding),
+                     weeks(work.Design, state.WizardTeamDesign),
+                     weeks(work.Graphics, state.WizardTeamGraphics)});
+}
+
 // The core design with the highest score among the creatable ones whose
 // expected quality stays within MaxPlannedQuality, in the lists' order
 // (mode, type, objects, border, effects off before on); the first of equals.
@@ -191,6 +204,12 @@ int64_t MonthlyWages(const TWorld& world)
     return wages;
 }
 
+// The years until the game ends, at least one.
+int64_t YearsLeft(const TWorld& world)
+{
+    return std::max(LastGameYear - world.Run.CurrentYear, 1);
+}
+
 // The team a hire joins: the first with room under TeamTarget and its
 // leader's limit; an empty team only when no team with members has room.
 int32_t HireTeam(const TWorld& world)
@@ -257,9 +276,12 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
         }
     }
     const int64_t wagesWithHire = MonthlyWages(world) + bestWage;
+    const int64_t income = IncomeOfPastYear(world);
+    // A hire the company would let go again at once is not made.
     if (best == 0 || world.GameState.Cash < HireCashReserve + 24 * wagesWithHire ||
-        !IncomeCarriesHire(PlayerStaffCount(world), wagesWithHire, IncomeOfPastYear(world),
-                           world.GameState.Cash))
+        !IncomeCarriesHire(PlayerStaffCount(world), wagesWithHire, income, world.GameState.Cash) ||
+        WagesOutrunCompany(PlayerStaffCount(world) + 1, 12 * wagesWithHire, income,
+                           world.GameState.Cash - world.GameState.Loan, YearsLeft(world)))
         return;
     TPlayStep step;
     step.Kind = TPlayStepKind::Hire;
@@ -267,6 +289,54 @@ void PlanHire(const TWorld& world, std::vector<TPlayStep>& steps)
     step.Wage = bestWage;
     step.Team = team;
     step.WorkArea = area;
+    steps.push_back(step);
+}
+
+// A team's weekly work on a game: its coding, design and graphics.
+int32_t TeamGameWork(const TTeam& team)
+{
+    return team.Coding + team.Design + team.Graphics;
+}
+
+// The member the company misses least: not the player, no team leader (the
+// staff page refuses both); from the team that does the least game work a
+// week, the least skilled in the game areas, the best paid of equals, then
+// the first.
+int32_t LeastNeededMember(const TWorld& world)
+{
+    int32_t chosen = 0;
+    std::pair<int32_t, int32_t> chosenRank;
+    for (int32_t index = 1; index <= MaxEmployees; ++index) {
+        const TEmployee& person = world.Employees[index];
+        if (!person.WorksForPlayer || IsPlayerRecord(person) || IsTeamLeader(world, index) ||
+            !ValidTeam(person.Team))
+            continue;
+        const std::pair<int32_t, int32_t> rank = {TeamGameWork(world.GameState.Teams[person.Team]),
+                                                  person.Programming + person.Design +
+                                                      person.Graphics};
+        if (chosen == 0 || rank < chosenRank ||
+            (rank == chosenRank && person.Wage > world.Employees[chosen].Wage)) {
+            chosen = index;
+            chosenRank = rank;
+        }
+    }
+    return chosen;
+}
+
+void PlanLetGo(const TWorld& world, std::vector<TPlayStep>& steps)
+{
+    const TGameState& state = world.GameState;
+    const int64_t yearWages = 12 * MonthlyWages(world);
+    if (!WagesOutrunCompany(PlayerStaffCount(world), yearWages, IncomeOfPastYear(world),
+                            state.Cash - state.Loan, YearsLeft(world)))
+        return;
+    const int32_t person = LeastNeededMember(world);
+    if (person == 0)
+        return;
+    TPlayStep step;
+    step.Kind = TPlayStepKind::LetGo;
+    step.Person = person;
+    step.Team = world.Employees[person].Team;
     steps.push_back(step);
 }
 
@@ -381,8 +451,12 @@ int32_t HireOfferWage(const TWorld& world, int32_t person)
 std::vector<TPlayStep> PlanWeek(const TWorld& world)
 {
     std::vector<TPlayStep> steps;
+    // A member let go first, and then nobody hired: the wages outrun the
+    // company.
+    PlanLetGo(world, steps);
     // The hire first: the candidate weighs the company's cash as it is.
-    PlanHire(world, steps);
+    if (steps.empty())
+        PlanHire(world, steps);
     // The factory, a platform design, its assembly line and its release:
     // the design's team makes no game this week.
     PlanPlatformSteps(world, steps);
@@ -393,7 +467,10 @@ std::vector<TPlayStep> PlanWeek(const TWorld& world)
         if (team == designTeam || (team == PlatformTeam && PlatformTeamWanted(world)))
             continue;
         std::optional<TGameWizardState> game = PlanGame(world, team);
-        if (!game || cash - game->GameExternalCosts < GameCashReserve)
+        // A team too weak to finish the game within MaxGameWeeks makes none:
+        // the game's costs would buy a game that is out of date or never done.
+        if (!game || cash - game->GameExternalCosts < GameCashReserve ||
+            CoreWeeks(world, *game) > MaxGameWeeks)
             continue;
         // Two teams starting in one week take free task slots in turn.
         int32_t freeSlots = 0;
@@ -434,6 +511,13 @@ bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t past
     const int64_t yearWages = 12 * monthlyWagesWithHire;
     return staff < StaffBeforeIncome || yearWages * WageShareOfIncome <= pastYearIncome ||
            yearWages * YearsOfWagesInCash <= cash;
+}
+
+bool WagesOutrunCompany(int32_t staff, int64_t yearWages, int64_t pastYearIncome, int64_t netCash,
+                        int64_t yearsLeft)
+{
+    return staff > StaffBeforeIncome && pastYearIncome < yearWages &&
+           netCash < yearWages * yearsLeft;
 }
 
 int64_t BankBorrowAmount(int64_t cash, int64_t headroom)

@@ -4,8 +4,14 @@
 // keep nothing between calls, so a screen driver can take the same
 // decisions and click the same rows.
 //
-// The week's plan; its steps come as hire, games, releases, repayment (a
-// candidate weighs the cash before the games' costs are paid):
+// The week's plan; its steps come as a member let go or a hire, games,
+// releases, repayment (a candidate weighs the cash before the games' costs
+// are paid):
+// - While the wages outrun the company (WagesOutrunCompany), one member is
+//   let go on the staff page and nobody is hired: not the player and no
+//   team leader (the page refuses both); from the team that does the least
+//   game work a week (coding, design and graphics), the least skilled in
+//   those areas, the best paid of equals, the first of those.
 // - Every idle team starts a game, while the cash covers the game's costs
 //   and keeps GameCashReserve. The wizard's choices: the platform filter
 //   "Max. 5 years old"; the first genre of the wizard's list from (games
@@ -20,6 +26,8 @@
 //   item 1 (2 from 1986, 3 from 1991) and sound item 1 (2 from 1985, 3 from 1990), the levels below
 //   which the settings page takes quality off; the focus and scale sliders at 50; the name "<genre>
 //   <year> <week>" with " <team>" after it for a team other than 1.
+//   A team that would need more than MaxGameWeeks for the core's work in
+//   one of its areas (the work over the team's skill in it) starts none.
 // - One hire a week while the company has no loan and fewer people than
 //   2 + cash / CashPerExtraPerson (at most MaxActiveStaff, the player
 //   included): the team is the first team with room (fewer than TeamTarget
@@ -30,7 +38,8 @@
 //   with the highest skill in the area who talks to the company and takes
 //   an offer of at most twice his asking wage and MaxHireWage; the offer is
 //   the lowest multiple of 100 he takes. The hire needs the cash to stay
-//   above HireCashReserve plus two years of the wages with his.
+//   above HireCashReserve plus two years of the wages with his, and the
+//   wages with his must not outrun the company.
 // - Every ready game on the products page is released, except one the
 //   company publishes itself with fewer units in stock than the page warns
 //   about.
@@ -71,6 +80,9 @@ inline constexpr int32_t ActiveGameplayFocus = 98;
 inline constexpr int32_t StaffBeforeIncome = 4;
 inline constexpr int64_t WageShareOfIncome = 2;
 inline constexpr int64_t YearsOfWagesInCash = 10;
+// The longest a planned game may take its team: a game of the company's
+// weakest teams took a decade, and cost its audio up front.
+inline constexpr int32_t MaxGameWeeks = 156;
 
 std::vector<TPlayStep> PlanWeek(const TWorld& world);
 
@@ -94,6 +106,13 @@ int64_t IncomeOfPastYear(const TWorld& world);
 // times the year's wages or the cash YearsOfWagesInCash times.
 bool IncomeCarriesHire(int32_t staff, int64_t monthlyWagesWithHire, int64_t pastYearIncome,
                        int64_t cash);
+
+// Whether the company lets a member go: its staff (the player included) is
+// above StaffBeforeIncome, the income of the past 52 weeks is below the
+// year's wages, and the cash net of the loan does not pay those wages for
+// the years left until the game ends.
+bool WagesOutrunCompany(int32_t staff, int64_t yearWages, int64_t pastYearIncome, int64_t netCash,
+                        int64_t yearsLeft);
 
 // The turn's questions, answered by ActivePlayerUi.
 

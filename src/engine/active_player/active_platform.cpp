@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/active_player/active_plan.h"
 #include "engine/commands/board_test_commands.h"
 #include "engine/commands/building_commands.h"
 #include "engine/commands/platform_design_commands.h"
@@ -229,6 +230,25 @@ std::optional<TPlayStep> PlanPlatformDesign(const TWorld& world, int32_t team)
     return step;
 }
 
+int64_t YearWagesWithPlatformTeam(const TWorld& world)
+{
+    int64_t wages = 0;
+    int64_t people = 0;
+    for (int32_t index = 1; index <= MaxEmployees; ++index)
+        if (world.Employees[index].WorksForPlayer) {
+            wages += world.Employees[index].Wage;
+            ++people;
+        }
+    return people == 0 ? 0 : 12 * wages * (people + TeamTarget) / people;
+}
+
+bool FactoryAffordable(int64_t netCash, int64_t factoryPrice, int64_t pastYearIncome,
+                       int64_t yearWagesWithTeam)
+{
+    return netCash >= FactoryCashFactor * factoryPrice + FactoryYearsOfWages * yearWagesWithTeam &&
+           pastYearIncome >= FactoryIncomeFactor * yearWagesWithTeam;
+}
+
 void PlanPlatformSteps(const TWorld& world, std::vector<TPlayStep>& steps)
 {
     const bool decade =
@@ -237,7 +257,8 @@ void PlanPlatformSteps(const TWorld& world, std::vector<TPlayStep>& steps)
     const bool ownPlatform = HasOwnPlatform(world);
     if (decade && !ownPlatform && world.GameState.FactoryLevel == 0 &&
         !ConstructionRunning(world, TBuilding::Factory) &&
-        cash >= FactoryCashFactor * BuildingPrice(world, TBuilding::Factory) &&
+        FactoryAffordable(cash - world.GameState.Loan, BuildingPrice(world, TBuilding::Factory),
+                          IncomeOfPastYear(world), YearWagesWithPlatformTeam(world)) &&
         CheckConstruction(world, TBuilding::Factory).Ok) {
         TPlayStep step;
         step.Kind = TPlayStepKind::BuildFactory;
@@ -261,8 +282,8 @@ void PlanPlatformSteps(const TWorld& world, std::vector<TPlayStep>& steps)
                 step.Product = product;
                 steps.push_back(step);
             }
-        } else if (!entry.Released && ReleaseStockQuestion(world, product).Kind ==
-                                          TReleaseQuestion::TKind::None) {
+        } else if (!entry.Released &&
+                   ReleaseStockQuestion(world, product).Kind == TReleaseQuestion::TKind::None) {
             TPlayStep step;
             step.Kind = TPlayStepKind::ReleasePlatform;
             step.Product = product;

@@ -3,7 +3,9 @@
 // rest of its plan:
 // - In the years PlatformFirstYear..PlatformLastYear, while the company has
 //   no factory and no platform of its own, the factory's construction once
-//   the cash is FactoryCashFactor times its price.
+//   the company can carry the venture (FactoryAffordable): the factory,
+//   its upkeep and a platform team's wages for years, with no game income
+//   from that team meanwhile.
 // - From the factory's construction until the platform is the company's
 //   own, the hires are hardware people for PlatformTeam (a team the game
 //   teams never reach), the first of them one whose leadership allows
@@ -11,11 +13,10 @@
 //   team's hardware skill would need decades for a platform of its time.
 // - With a factory, no platform design running and no platform of its own,
 //   a design by PlatformTeam when it is idle, the cash is above
-//   PlatformCashReserve and the team finishes it within MaxDesignWeeks: the first primary CPU of its grid,
-//   the second graphics and sound chips when the grids list three or more
-//   (else the first), "Console", the board at miniature level 10 with the
-//   chips laid far apart, one board test that must pass, the overview's
-//   first choices and the name "Orbit <year>".
+//   PlatformCashReserve and the team finishes it within MaxDesignWeeks: the first primary CPU of
+//   its grid, the second graphics and sound chips when the grids list three or more (else the
+//   first), "Console", the board at miniature level 10 with the chips laid far apart, one board
+//   test that must pass, the overview's first choices and the name "Orbit <year>".
 // - A finished platform of the company that no assembly line makes goes on
 //   the first line of the factory.
 // - A ready platform with units in stock is released.
@@ -34,6 +35,8 @@ struct TWorld;
 inline constexpr int32_t PlatformFirstYear = 1985;
 inline constexpr int32_t PlatformLastYear = 1994;
 inline constexpr int64_t FactoryCashFactor = 2;
+inline constexpr int64_t FactoryYearsOfWages = 10;
+inline constexpr int64_t FactoryIncomeFactor = 5;
 inline constexpr int64_t PlatformCashReserve = 2000000;
 inline constexpr int32_t MaxDesignWeeks = 260;
 inline constexpr int32_t PlatformMiniatureLevel = 10;
@@ -42,6 +45,17 @@ inline constexpr int32_t PlatformTeam = 20; // the last team: game hires fill th
 // Whether the company is on its way to a platform: in the platform years,
 // with a factory built or being built, and no platform of its own yet.
 bool PlatformTeamWanted(const TWorld& world);
+
+// The year's wages of the staff with a platform team of TeamTarget more at
+// the staff's average wage.
+int64_t YearWagesWithPlatformTeam(const TWorld& world);
+
+// Whether the company builds the factory: the cash net of the loan pays
+// FactoryCashFactor times its price and FactoryYearsOfWages years of the
+// wages with a platform team, and the income of the past 52 weeks is
+// FactoryIncomeFactor times those wages.
+bool FactoryAffordable(int64_t netCash, int64_t factoryPrice, int64_t pastYearIncome,
+                       int64_t yearWagesWithTeam);
 
 // The factory, design, assembly line and release steps of the week, in that
 // order. The team of a planned design is busy for the week's games.

@@ -1,7 +1,7 @@
 #pragma once
 // The active scripted player of a headless game: before each "Next week" it
-// carries out the week's plan (PlanWeek: games started, people hired, the
-// loan repaid), and it answers the turn with rules a screen driver can
+// carries out the week's plan (PlanWeek: games started, people hired or let
+// go, the loan repaid), and it answers the turn with rules a screen driver can
 // click the same way:
 // - the game publisher screen: a free in-house production line when the
 //   company has one, else the first company of the publisher list, with

@@ -27,6 +27,9 @@ enum class TPlayStepKind : uint8_t {
     // The products page's "Release product" for the ready game of product
     // entry Product.
     ReleaseGame,
+    // The staff page: team Team's row, the member Person's row, "Fire" and
+    // Yes to "Are you sure".
+    LetGo,
     // The buildings page's factory button, Yes to the construction question.
     BuildFactory,
     // The factory menu's "Make Platform" for Design.DesignTeam: the chips
@@ -45,15 +48,15 @@ enum class TPlayStepKind : uint8_t {
 
 struct TPlayStep {
     TPlayStepKind Kind = TPlayStepKind::Hire;
-    int32_t Person = 0; // Hire: the employee's index (the hiring grid's ID column)
-    int32_t Wage = 0;   // Hire: the monthly wage typed into the offer
-    int32_t Team = 0;   // Hire: the team the hire joins
-    int32_t WorkArea = 0; // Hire: the profession listed (1 programmer .. 6)
-    int64_t Amount = 0; // Repay
-    int32_t Product = 0; // ReleaseGame: the entry in TGameState.Products
-    TGameWizardState Wizard; // StartGame
-    int32_t Line = 0;        // AssignLine
-    TPlatformDesign Design;  // StartPlatformDesign: chips, type and board options
-    TMotherboard Board;      // StartPlatformDesign: the chips' places
+    int32_t Person = 0;       // Hire, LetGo: the employee's index (the grids' ID column)
+    int32_t Wage = 0;         // Hire: the monthly wage typed into the offer
+    int32_t Team = 0;         // Hire: the team the hire joins; LetGo: the team he is in
+    int32_t WorkArea = 0;     // Hire: the profession listed (1 programmer .. 6)
+    int64_t Amount = 0;       // Repay
+    int32_t Product = 0;      // ReleaseGame: the entry in TGameState.Products
+    TGameWizardState Wizard;  // StartGame
+    int32_t Line = 0;         // AssignLine
+    TPlatformDesign Design;   // StartPlatformDesign: chips, type and board options
+    TMotherboard Board;       // StartPlatformDesign: the chips' places
     std::string PlatformName; // StartPlatformDesign
 };

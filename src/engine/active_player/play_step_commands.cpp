@@ -22,7 +22,8 @@ TCommandResult Hire(TWorld& world, const TPlayStep& step)
     if (const TCommandResult opened = StartHireInterview(world, state); !opened.Ok)
         return opened;
     if (!state.Negotiating)
-        return TCommandResult::Refused("Hire", std::string("The candidate would not talk: ") + state.Comment);
+        return TCommandResult::Refused("Hire", std::string("The candidate would not talk: ") +
+                                                   state.Comment);
     TOfferTerms terms;
     terms.WageText = std::to_string(step.Wage);
     if (const TCommandResult offered = SuggestOffer(world, state, terms); !offered.Ok)
@@ -76,8 +77,8 @@ TCommandResult StartGame(TWorld& world, const TGameWizardState& w)
         },
         +[](TWorld& wd, const TGameWizardState& s) {
             for (int extra = 0; extra < WizardExtraCount; ++extra)
-                if (TCommandResult set = SetWizardExtra(wd, TWizardExtra(extra),
-                                                        s.Settings.Extras[size_t(extra)]);
+                if (TCommandResult set =
+                        SetWizardExtra(wd, TWizardExtra(extra), s.Settings.Extras[size_t(extra)]);
                     !set.Ok)
                     return set;
             return TCommandResult::Done();
@@ -115,6 +116,10 @@ TCommandResult ApplyPlayStep(TWorld& world, const TPlayStep& step)
     case TPlayStepKind::ReleaseGame: {
         const TReleaseOutcome released = ReleaseProduct(world, step.Product);
         return released.Result.Ok ? TCommandResult::Done() : released.Result;
+    }
+    case TPlayStepKind::LetGo: {
+        TCommandResult fired = FireEmployee(world, step.Person);
+        return fired.Ok ? TCommandResult::Done() : fired;
     }
     case TPlayStepKind::Repay: {
         TCommandResult repaid = RepayNow(world, step.Amount);

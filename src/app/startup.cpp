@@ -237,14 +237,14 @@ int RunProgram(int argc, char** argv)
     InstallImagingPlatform();
     InstallArchiveDialogs();
     QtGameUi gameUi;
-    InstallGameUi(&gameUi);
+    InstallScreens(&gameUi);
     CloseMainWindowOnTermination(&application);
 
     std::unique_ptr<QObject> secondStage = ShowDesktopAtStartup(firstArgument);
     int status = application.Run();
     secondStage.reset();
 
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     RemoveArchiveDialogs();
     return status;

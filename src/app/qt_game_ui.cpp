@@ -105,11 +105,6 @@ void QtGameUi::Line(TTurnLine line, const std::string& text)
     Initform->Line(line, text);
 }
 
-bool QtGameUi::WantsLines(TTurnLine line) const
-{
-    return Initform->WantsLines(line);
-}
-
 void QtGameUi::Date(const std::string& weekText, const std::string& dateText)
 {
     Initform->Date(weekText, dateText);

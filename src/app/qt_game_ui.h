@@ -32,7 +32,6 @@ public:
     void Calculated() override;
     void Progress(int percent) override;
     void Line(TTurnLine line, const std::string& text) override;
-    bool WantsLines(TTurnLine line) const override;
     void Date(const std::string& weekText, const std::string& dateText) override;
     void FiguresChanged() override;
     void YearStarted(int32_t year) override;

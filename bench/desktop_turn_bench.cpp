@@ -32,9 +32,9 @@ constexpr int WeeksInYear = 52;
 // Fast forward is stopped once it has played the weeks asked for.
 class StoppingUi : public NoWaitUi {
 public:
-    void SetTurnDate(const std::string& weekText, const std::string& dateText) override
+    void Date(const std::string& weekText, const std::string& dateText) override
     {
-        QtGameUi::SetTurnDate(weekText, dateText);
+        QtGameUi::Date(weekText, dateText);
         if (++weeksPlayed >= weeksToPlay)
             World().Run.StopFastForward = 1;
     }
@@ -48,7 +48,7 @@ StoppingUi ui;
 // turn's screens) is closed as it opens.
 bool StartGame(const std::string& folder)
 {
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     TForm::SetModalHook([](TForm& form) { form.Close(); });
     CreateAllForms();
     DBForm->ProgramDir = folder;
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         [&] {
             TForm::SetModalHook(nullptr);
             DestroyAllForms();
-            InstallGameUi(nullptr);
+            InstallScreens(nullptr);
             std::filesystem::remove_all(folder);
         });
 }

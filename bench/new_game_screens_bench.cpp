@@ -29,7 +29,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
 {
     const std::string folder = BenchFolder("vx_new_game_screens_bench");
     NoWaitUi ui;
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     World().Program.PlayTimeFolder = folder;
     TNewGameSettings settings;
     settings.PlayerName = "Bench";
@@ -60,7 +60,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
         state.ResumeTiming();
     }
     TForm::SetModalHook(nullptr);
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_NewGameToDesktop)->Arg(1980)->Arg(1995)->Unit(benchmark::kMillisecond)->Iterations(3);

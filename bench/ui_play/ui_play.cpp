@@ -253,7 +253,7 @@ private:
         CreateAllForms();
         DBForm->ProgramDir = folders_.data;
         form_end_screen->ProgramDir = folders_.program;
-        InstallGameUi(&ui_);
+        InstallScreens(&ui_);
         Form_main->Show();
         Form_main->move(40, 30);
         Form_VX2Starter->Show();
@@ -274,7 +274,7 @@ private:
         ShotTaker() = nullptr;
         uidriver::ClearModalActions();
         SetMessageBoxHook(nullptr);
-        InstallGameUi(nullptr);
+        InstallScreens(nullptr);
         DestroyAllForms();
         SetInstantWaits(false);
         World().Program.PlayTimeFolder.clear();

@@ -8,6 +8,7 @@
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"
 #include "desktop/form_music_setup.h"
+#include "desktop/pages/turn_bar.h"
 #include "desktop/picture_container.h"
 #include "development/development.h"
 #include "development/form_analyse.h"
@@ -188,12 +189,22 @@ void LinkBackdrop()
                           Form_employees, Initform, Message_box}});
 }
 
+// The turn bar's turns place the turn window over the desktop.
+void ConnectTurnWindow()
+{
+    Form_main->TurnBar->PlaceTurnWindow = [](bool show) {
+        Initform->CentreForTurn(*Form_main, show);
+    };
+    Form_main->TurnBar->TurnWindowBehind = [] { Initform->SendToBack(); };
+}
+
 void WireForms()
 {
     CopyPanelToOptions();
     CopyContainerPictures();
     Form_lng->OnDisplayModeChange = ApplyDisplayMode;
     LinkBackdrop();
+    ConnectTurnWindow();
 }
 
 void CreateForm(const TFormEntry& entry)

@@ -4,13 +4,14 @@
 
 #include "desktop/form_main.h"
 #include "engine/saves/saved_game.h"
+#include "engine/turn/turn_driver.h"
 #include "engine/views/catch_up_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_run.h"
-#include "model/game_ui.h"
 #include "model/rules/music_rotation.h"
 #include "model/world.h"
+#include "platform/screen_host.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
@@ -18,8 +19,6 @@
 #include "screens/initform.h"
 
 namespace {
-
-constexpr int TurnWindowTopOffset = 48;
 
 // The start screen's own parts the sequence stops: its credits timer and
 // the window itself. Found by name, as the screen lays them out.
@@ -34,16 +33,6 @@ void HideNewGamePanel()
 {
     if (auto* panel = Form_VX2Starter->findChild<QWidget*>("EZTexturePanel1"))
         panel->hide();
-}
-
-// The turn window, not modal, 48 pixels below the desktop's top and centred
-// across it.
-void ShowTurnWindow()
-{
-    Initform->Show();
-    Initform->move(Form_main->Left() + (Form_main->Width() - Initform->Width()) / 2,
-                   Form_main->Top() + TurnWindowTopOffset);
-    Initform->Timer1->SetEnabled(true);
 }
 
 // The catch-up's lines on the turn window and the desktop's cover.
@@ -72,10 +61,9 @@ private:
     void Start(int32_t year, int32_t target)
     {
         running_ = true;
-        Initform->BMPButton1->hide();
+        Initform->CatchUpStarts(CatchUpCaption(year, target));
         if (auto* credits = Form_VX2Starter->findChild<TTimer*>("Timer1"))
             credits->SetEnabled(false);
-        Initform->Label7->SetCaption(CatchUpCaption(year, target));
         // The cover carries the line while the past is simulated.
         line_ = FirstCatchUpLine(year, target);
         Form_main->BeginCatchUp(line_);
@@ -98,19 +86,13 @@ void FocusDesktop()
     Form_main->setFocus();
 }
 
-void TurnWindowBehindDesktop()
-{
-    Initform->Timer1->SetEnabled(false);
-    Initform->SendToBack();
-}
-
 // The desktop takes over once the world is ready: the turn window goes
 // behind it, the cover away, and the desktop starts with its tips, scene
 // video, music and tutorial.
 void HandOverToDesktop(bool tutor)
 {
-    Initform->BMPButton1->show();
-    TurnWindowBehindDesktop();
+    Initform->RestoreStopButton();
+    Initform->GoBehindDesktop();
     Form_main->HideBetweenTurnsCover();
     FocusDesktop();
     Form_main->ShowTips(AppDir() + "gfx/dykt.his");
@@ -137,7 +119,8 @@ public:
     {
         DBForm->ShowBuilt();
         CloseStartScreen();
-        ShowTurnWindow();
+        // Not modal, 48 pixels below the desktop's top and centred across it.
+        Initform->ShowForSetUp(*Form_main);
     }
     // The start screen stays for another choice.
     void DatabaseFailed(const std::string& message) override { DBForm->ShowBuildFailure(message); }
@@ -149,16 +132,25 @@ public:
         Initform->SetUpProgress(maximum, position);
     }
     void CatchUpWeek(int32_t year, int32_t target) override { catchUp_.BeforeWeek(year, target); }
+    void PreparingForPlay() override
+    {
+        Form_main->PrepareForPlay();
+        Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" +
+                                   DesktopThemeFile(World().Run.CurrentYear));
+    }
     void CatchUpWeekDone() override { Initform->CatchUpWeekDone(); }
     void WorldReady() override
     {
         catchUp_.Finish();
         if (World().Run.Loading()) {
-            Initform->Label_header->SetCaption("Game Loaded");
+            Initform->ShowHeader("Game Loaded");
             QCoreApplication::processEvents();
         }
         HandOverToDesktop(tutor_);
     }
+    // "Game Loaded" stays a second before the loaded game's first turn.
+    void BeforeFirstTurn() override { WaitMs(1000); }
+    void GameShown() override { RefreshDesktop(); }
 
 private:
     CatchUpScreens catchUp_;
@@ -194,13 +186,13 @@ bool LoadGameOnScreens(bool tutor)
     const std::string name = Form_load_game->ChosenName;
     const TSaveToLoad save = std::move(Form_load_game->ChosenSave);
     if (save.Record)
-        Initform->Label_header->SetCaption("Loading Game...");
+        Initform->ShowHeader("Loading Game...");
     TGameDataSource source(DBForm->ProgramDir, &DBForm->ForceRebuild);
     ScreenSetupObserver observer(tutor);
     const bool loaded = LoadGame(World(), name, save, source, observer);
     if (loaded) {
         ShowSavedInbox(save);
-        TurnWindowBehindDesktop();
+        Initform->GoBehindDesktop();
         FocusDesktop();
         if (tutor)
             form_Secatary->ShowUnlessTurnedOff();

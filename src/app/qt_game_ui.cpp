@@ -1,7 +1,5 @@
 #include "app/qt_game_ui.h"
 
-#include <QApplication>
-#include <QProgressBar>
 #include <type_traits>
 #include <variant>
 
@@ -26,9 +24,7 @@
 #include "management/form_publisher_deal.h"
 #include "management/form_releasegame.h"
 #include "model/file_helpers.h"
-#include "model/world.h"
 #include "platform/services.h"
-#include "platform/timer.h"
 #include "screens/form_player_bonus.h"
 #include "screens/initform.h"
 
@@ -48,17 +44,6 @@ void QtGameUi::ShowNotice(const std::string& caption, const std::string& text, i
     Message_box->ShowNotice(caption, text, displayMs);
 }
 
-void QtGameUi::PushTurnNewsLine(const std::string& text)
-{
-    Initform->PushNewsLine(text);
-}
-
-void QtGameUi::RefreshDesktop()
-{
-    Form_main->RefreshWhenSeen();
-    Initform->SetTaskLines(Form_main->TaskLines());
-}
-
 void QtGameUi::RefillStaffGrids()
 {
     if (Form_main)
@@ -70,108 +55,121 @@ void QtGameUi::OpenWebPage(const std::string& address)
     Form_webbrowse->Navigate(address);
 }
 
-void QtGameUi::WaitMs(int milliseconds)
-{
-    ProcessMessagesFor(milliseconds);
-}
-
-void QtGameUi::PrepareDesktopForPlay()
-{
-    Form_main->PrepareForPlay();
-    SetDesktopTheme(DesktopThemeFile(World().Run.CurrentYear));
-}
-
-void QtGameUi::SetDesktopTheme(const std::string& pictureFile)
-{
-    Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + pictureFile);
-}
-
-void QtGameUi::SetTurnStatus(const std::string& text)
-{
-    Initform->LBL_status->SetCaption(text);
-}
-
-void QtGameUi::SetTurnProgress(int percent)
-{
-    Initform->Bar_Init->SetMaximum(100);
-    Initform->Bar_Init->SetPosition(percent);
-}
-
-void QtGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)
-{
-    Initform->Label1->SetCaption(weekText);
-    Initform->Label2->SetCaption(dateText);
-}
-
-void QtGameUi::TurnWindow(TurnWindowAction action)
-{
-    switch (action) {
-    case TurnWindowAction::Show:
-        Initform->Show();
-        break;
-    case TurnWindowAction::TurnLayout:
-        Initform->ShowTurnLayout();
-        break;
-    case TurnWindowAction::Close:
-        Initform->Close();
-        break;
-    case TurnWindowAction::SendToBack:
-        Initform->SendToBack();
-        break;
-    case TurnWindowAction::TimerOn:
-        Initform->Timer1->SetEnabled(true);
-        Initform->ShowMoneyBalance();
-        break;
-    case TurnWindowAction::TimerOff:
-        Initform->Timer1->SetEnabled(false);
-        Initform->ShowMoneyBalance();
-        break;
-    case TurnWindowAction::BusyCursor:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    case TurnWindowAction::IdleCursor:
-        // Every busy cursor set during the turn ends here.
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        break;
-    }
-}
-
 void QtGameUi::PlayMusic(const std::string& fileName)
 {
     if (Form_main)
         Form_main->PlayMusic(fileName);
 }
 
-void QtGameUi::ShowTurnWindowInboxLine(const std::string& line)
+void QtGameUi::RefreshDesktop()
 {
-    Initform->Label4->SetCaption(line);
+    Form_main->RefreshWhenSeen();
+    Initform->SetTaskLines(Form_main->TaskLines());
 }
 
-void QtGameUi::DesktopTurnStarts()
+void QtGameUi::WaitMs(int milliseconds)
 {
+    ProcessMessagesFor(milliseconds);
+}
+
+void QtGameUi::WeekStarted(TTurnPhase phase)
+{
+    phase_ = phase;
     Form_main->TurnStarts();
 }
 
-void QtGameUi::DesktopTurnEnds()
+void QtGameUi::WeekShown()
 {
-    Form_main->TurnEnds();
-}
-
-void QtGameUi::ShowTurnCover(bool visible)
-{
-    if (visible)
+    if (phase_ == TTurnPhase::FirstAfterLoad)
         Form_main->ShowBetweenTurnsCover();
-    else
-        Form_main->HideBetweenTurnsCover();
+    Initform->WeekShown();
 }
 
-void QtGameUi::RefreshOpenReports()
+void QtGameUi::Calculating()
 {
+    Initform->Calculating();
+}
+
+void QtGameUi::Calculated()
+{
+    Initform->Calculated();
+}
+
+void QtGameUi::Progress(int percent)
+{
+    Initform->Progress(percent);
+}
+
+void QtGameUi::Line(TTurnLine line, const std::string& text)
+{
+    Initform->Line(line, text);
+}
+
+void QtGameUi::Date(const std::string& weekText, const std::string& dateText)
+{
+    Initform->Date(weekText, dateText);
+}
+
+void QtGameUi::FiguresChanged()
+{
+    if (!CatchingUp())
+        RefreshDesktop();
+}
+
+void QtGameUi::YearStarted(int32_t year)
+{
+    if (!CatchingUp())
+        Form_main->SetDesktopTheme(AppDir() + "gfx/dtthemes/" + DesktopThemeFile(year));
+}
+
+void QtGameUi::WeekCalculated()
+{
+    if (CatchingUp())
+        return;
     // Reopened, so they show the new week.
     for (TForm* report : std::initializer_list<TForm*>{form_cpu, Form_platforms})
         if (report->Visible())
             ReopenScreen(*report);
+    RefreshDesktop();
+}
+
+void QtGameUi::Pause(TTurnPause pause)
+{
+    // A notice only gets painted; the unread-mail notice and each week of
+    // fast forward stay a tenth of a second.
+    WaitMs(pause == TTurnPause::AfterNotice ? 0 : 100);
+}
+
+void QtGameUi::FastForwardStopped()
+{
+    Initform->FastForwardStopped();
+    Form_main->HideBetweenTurnsCover();
+}
+
+void QtGameUi::Closing(bool fastForward)
+{
+    Initform->Closing(fastForward);
+}
+
+void QtGameUi::WeekClosed()
+{
+    Initform->WeekClosed();
+    if (phase_ != TTurnPhase::FirstAfterLoad)
+        return;
+    Form_main->HideBetweenTurnsCover();
+    phase_ = TTurnPhase::Play;
+}
+
+void QtGameUi::TurnEnded()
+{
+    Form_main->TurnEnds();
+}
+
+void InstallScreens(QtGameUi* screens)
+{
+    InstallGameUi(screens);
+    InstallTurnObserver(screens);
+    InstallScreenHost(screens);
 }
 
 namespace {

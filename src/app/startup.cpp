@@ -145,13 +145,13 @@ int RunProgram(int argc, char** argv)
     InstallImagingPlatform();
     InstallArchiveDialogs();
     QtGameUi gameUi;
-    InstallGameUi(&gameUi);
+    InstallScreens(&gameUi);
     CloseMainWindowOnTermination(&application);
 
     ShowDesktopAtStartup(firstArgument);
     int status = application.Run();
 
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     RemoveArchiveDialogs();
     return status;

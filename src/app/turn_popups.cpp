@@ -1,7 +1,6 @@
 #include "app/turn_popups.h"
 
 #include "platform/form.h"
-#include "platform/timer.h"
 #include "screens/initform.h"
 
 namespace {
@@ -9,22 +8,17 @@ namespace {
 // Stops the turn window's timer for its lifetime when it runs.
 class TTurnTimerHold {
 public:
-    TTurnTimerHold() : timer_(Initform ? Initform->Timer1 : nullptr)
-    {
-        held_ = timer_ && timer_->Enabled();
-        if (held_)
-            timer_->SetEnabled(false);
-    }
+    TTurnTimerHold() : window_(Initform) { held_ = window_ && window_->HoldTimer(); }
     ~TTurnTimerHold()
     {
-        if (held_ && Initform && Initform->Timer1 == timer_)
-            timer_->SetEnabled(true);
+        if (held_ && Initform == window_)
+            window_->ResumeTimer();
     }
     TTurnTimerHold(const TTurnTimerHold&) = delete;
     TTurnTimerHold& operator=(const TTurnTimerHold&) = delete;
 
 private:
-    TTimer* timer_;
+    TInitform* window_;
     bool held_ = false;
 };
 

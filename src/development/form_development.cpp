@@ -25,6 +25,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/track_bar.h"
+#include "platform/screen_host.h"
 #include "platform/string_grid.h"
 
 TForm_development* Form_development = nullptr;

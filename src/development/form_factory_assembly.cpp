@@ -20,6 +20,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
+#include "platform/screen_host.h"
 
 TForm_factory_assembly* Form_factory_assembly = nullptr;
 

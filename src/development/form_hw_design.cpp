@@ -15,6 +15,7 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/layout.h"
+#include "platform/screen_host.h"
 #include "platform/services.h"
 
 TForm_hw_design* Form_hw_design = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
+#include "platform/screen_host.h"
 #include "platform/string_grid.h"
 
 TForm_newplatform* Form_newplatform = nullptr;

@@ -27,6 +27,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/screen_host.h"
 
 TForm_product_status* Form_product_status = nullptr;
 

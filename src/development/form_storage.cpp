@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/screen_host.h"
 
 TForm_storage* Form_storage = nullptr;
 

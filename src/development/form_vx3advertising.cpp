@@ -15,6 +15,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/screen_host.h"
 
 Tform_vx3advertising* form_vx3advertising = nullptr;
 

@@ -14,6 +14,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/screen_host.h"
 
 Tform_advertising* form_advertising = nullptr;
 

@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
+#include "platform/screen_host.h"
 
 Tform_bank* form_bank = nullptr;
 

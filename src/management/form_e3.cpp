@@ -19,6 +19,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/screen_host.h"
 
 TForm_E3* Form_E3 = nullptr;
 

@@ -25,6 +25,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/up_down.h"
+#include "platform/screen_host.h"
 #include "platform/services.h"
 
 Tform_platformPublisher* form_platformPublisher = nullptr;

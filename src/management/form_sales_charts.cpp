@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "controls/widgets/bmp_button.h"
+#include "engine/turn/turn_driver.h"
 #include "engine/views/sales_chart_view.h"
 #include "management/report_windows.h"
 #include "model/rules/database_tables.h"
@@ -13,7 +14,6 @@
 #include "platform/controls/scroll_box.h"
 #include "platform/cursors.h"
 #include "platform/text_codec.h"
-#include "screens/initform.h"
 
 TForm_salesCharts* Form_salesCharts = nullptr;
 
@@ -188,7 +188,7 @@ void TForm_salesCharts::FormCreate()
 
 void TForm_salesCharts::FormShow()
 {
-    Label7->SetCaption(Initform ? Initform->Label2->Caption() : std::string());
+    Label7->SetCaption(TurnDateText(World().Run));
     for (TComboBox* box : {ComboBox1, ComboBox2}) {
         box->Items().Clear();
         box->SetText("");

@@ -13,6 +13,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/screen_host.h"
 
 Tform_stock* form_stock = nullptr;
 

@@ -3,10 +3,10 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
-#include "model/game_ui.h"
 #include "platform/controls/label.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/layout.h"
+#include "platform/screen_host.h"
 
 TForm_view_employees* Form_view_employees = nullptr;
 

@@ -1,6 +1,7 @@
 #include "model/game_ui.h"
 
 #include "model/game_run.h"
+#include "model/turn_observer.h"
 
 namespace {
 
@@ -9,16 +10,13 @@ public:
     bool ShowBox(const std::string&, const std::string&, bool, bool) override { return true; }
     bool ShowDialogBox(const std::string&, const std::string&, bool) override { return true; }
     void ShowNotice(const std::string&, const std::string&, int) override {}
-    void PushTurnNewsLine(const std::string&) override {}
-    void RefreshDesktop() override {}
     void OpenWebPage(const std::string&) override {}
-    void WaitMs(int) override {}
 };
 
 SilentGameUi silentUi;
 GameUi* installedUi = nullptr;
 
-}  // namespace
+} // namespace
 
 void InstallGameUi(GameUi* ui)
 {
@@ -44,23 +42,13 @@ void ShowNotice(const TGameRun& run, const std::string& caption, const std::stri
                 int displayMs)
 {
     if (run.FastForward)
-        CurrentGameUi().PushTurnNewsLine(text);
+        CurrentTurnObserver().Line(TTurnLine::News, text);
     else
         CurrentGameUi().ShowNotice(caption, text, displayMs);
-}
-
-void RefreshDesktop()
-{
-    CurrentGameUi().RefreshDesktop();
 }
 
 void OpenWebPage(const std::string& address, bool open)
 {
     if (open)
         CurrentGameUi().OpenWebPage(address);
-}
-
-void WaitMs(int milliseconds)
-{
-    CurrentGameUi().WaitMs(milliseconds);
 }

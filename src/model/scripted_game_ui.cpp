@@ -55,46 +55,15 @@ void ScriptedGameUi::ShowNotice(const std::string& caption, const std::string& t
     Record("ShowNotice", caption, text);
 }
 
-void ScriptedGameUi::PushTurnNewsLine(const std::string& text)
-{
-    Record("TurnNews", "", text);
-}
-
-void ScriptedGameUi::RefreshDesktop()
-{
-    ++refreshCount;
-}
-
 void ScriptedGameUi::OpenWebPage(const std::string& address)
 {
     Record("OpenWebPage", "", address);
-}
-
-void ScriptedGameUi::WaitMs(int milliseconds)
-{
-    waitedMs += milliseconds;
-}
-
-void ScriptedGameUi::ShowTurnWindowInboxLine(const std::string& line)
-{
-    Record("TurnWindowInboxLine", "", line);
-    inboxTurnWindowLine = line;
 }
 
 void ScriptedGameUi::RefillStaffGrids()
 {
     Record("RefillStaffGrids", "", "");
     ++staffGridRefills;
-}
-
-void ScriptedGameUi::SetTurnStatus(const std::string& text)
-{
-    turnStatus = text;
-}
-
-void ScriptedGameUi::AddTurnSalesLine(const std::string& line)
-{
-    turnSalesLines.push_back(line);
 }
 
 namespace {
@@ -154,55 +123,9 @@ int ScriptedGameUi::NextPublishingDeal()
     return choice;
 }
 
-void ScriptedGameUi::SetDesktopTheme(const std::string& pictureFile)
-{
-    RecordScreen("DesktopTheme", 0, pictureFile);
-}
-
 void ScriptedGameUi::QuitApplication()
 {
     RecordScreen("Quit", 0, "");
-}
-
-void ScriptedGameUi::ShowTurnCover(bool visible)
-{
-    RecordScreen("TurnCover", 0, visible ? "shown" : "hidden");
-}
-
-void ScriptedGameUi::DesktopTurnStarts()
-{
-    ++desktopTurnStarts;
-}
-
-void ScriptedGameUi::DesktopTurnEnds()
-{
-    ++desktopTurnEnds;
-}
-
-void ScriptedGameUi::SetTurnProgress(int percent)
-{
-    turnProgress = percent;
-}
-
-void ScriptedGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)
-{
-    turnWeekText = weekText;
-    turnDateText = dateText;
-}
-
-void ScriptedGameUi::TurnWindow(TurnWindowAction action)
-{
-    ++turnWindowActions[action];
-}
-
-void ScriptedGameUi::RefreshOpenReports()
-{
-    ++openReportRefreshes;
-}
-
-void ScriptedGameUi::AddReleaseLine(const std::string& line)
-{
-    releaseLines.push_back(line);
 }
 
 void ScriptedGameUi::QueuePlayerBonus(const PlayerBonusAnswer& answer)
@@ -225,10 +148,4 @@ TPlayerSkillChoice ScriptedGameUi::NextPlayerBonus(const TPlayerBonusRequest& re
     if (answer.entryIndex >= 0 && answer.entryIndex < static_cast<int>(entries.size()))
         choice.platform = entries[static_cast<size_t>(answer.entryIndex)].Platform;
     return choice;
-}
-
-void ScriptedGameUi::PrepareDesktopForPlay()
-{
-    Record("PrepareDesktop", "", "");
-    ++desktopPreparedCount;
 }

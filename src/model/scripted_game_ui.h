@@ -5,7 +5,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,7 +14,7 @@
 class ScriptedGameUi : public GameUi {
 public:
     struct Event {
-        std::string kind; // "ShowBox", "ShowDialogBox", "ShowNotice", "TurnNews", ...
+        std::string kind; // "ShowBox", "ShowDialogBox", "ShowNotice", "PlayMusic", ...
         std::string caption;
         std::string text;
     };
@@ -30,26 +29,15 @@ public:
 
     const std::vector<Event>& Events() const { return events_; }
     int Count(const std::string& kind) const;
-    int refreshCount = 0;
-    int waitedMs = 0;
 
     bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
                  bool yesNo) override;
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
     void ShowNotice(const std::string& caption, const std::string& text, int displayMs) override;
-    void PushTurnNewsLine(const std::string& text) override;
-    void RefreshDesktop() override;
     void OpenWebPage(const std::string& address) override;
-    void WaitMs(int milliseconds) override;
-    // Recorded as "TurnWindowInboxLine" (text: the line).
-    void ShowTurnWindowInboxLine(const std::string& line) override;
+    // Recorded as "RefillStaffGrids", and counted.
     void RefillStaffGrids() override;
-
-    // World set-up: released games' lines are kept in order.
-    void AddReleaseLine(const std::string& line) override;
-    void PrepareDesktopForPlay() override;
-    std::vector<std::string> releaseLines;
-    int desktopPreparedCount = 0;
+    int staffGridRefills = 0;
 
     // The screens requests open: each is recorded under the request's name
     // (text: its fields joined by ",") and answered by the answer table's
@@ -92,42 +80,8 @@ public:
     void QueuePlayerBonus(const PlayerBonusAnswer& answer);
     std::vector<TKnownPlatformEntry> playerBonusEntries; // the list shown last
 
-    // The turn status, and the turn's sales lines (collected only when
-    // wantsTurnSalesLines is set).
-    void SetTurnStatus(const std::string& text) override;
-    bool WantsTurnSalesLines() const override { return wantsTurnSalesLines; }
-    void AddTurnSalesLine(const std::string& line) override;
-    std::string turnStatus;
-    bool wantsTurnSalesLines = false;
-    std::vector<std::string> turnSalesLines;
-
-    // Recorded as "DesktopTheme" (text: the file), "TurnCover" (text:
-    // "shown" or "hidden") and "Quit", and passed to onTurnScreen as the
-    // screens are.
-    void SetDesktopTheme(const std::string& pictureFile) override;
-    void ShowTurnCover(bool visible) override;
+    // Recorded as "Quit", and passed to onTurnScreen as the screens are.
     void QuitApplication() override;
-    // Kept, not recorded: how often the desktop saw a turn start and end, the
-    // turn window's progress, date lines and actions (counted by kind), and
-    // how often the open reports were refreshed.
-    void DesktopTurnStarts() override;
-    void DesktopTurnEnds() override;
-    void SetTurnProgress(int percent) override;
-    void SetTurnDate(const std::string& weekText, const std::string& dateText) override;
-    void TurnWindow(TurnWindowAction action) override;
-    void RefreshOpenReports() override;
-    int desktopTurnStarts = 0;
-    int desktopTurnEnds = 0;
-    int turnProgress = 0;
-    std::string turnWeekText;
-    std::string turnDateText;
-    std::map<TurnWindowAction, int> turnWindowActions;
-    int openReportRefreshes = 0;
-
-    // The turn window's last inbox line, and how often the staff grids were
-    // refilled.
-    std::string inboxTurnWindowLine;
-    int staffGridRefills = 0;
 
 protected:
     bool NextAnswer();

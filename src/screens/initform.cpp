@@ -1,13 +1,14 @@
 #include "screens/initform.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "controls/widgets/dx_tool_button.h"
 #include "engine/views/catch_up_view.h"
-#include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/colors.h"
+#include "platform/screen_host.h"
 #include "platform/services.h"
 
 TInitform* Initform = nullptr;
@@ -261,4 +262,124 @@ void TInitform::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     TForm::changeEvent(event);
+}
+
+void TInitform::WeekShown()
+{
+    ShowTurnLayout();
+}
+
+void TInitform::Calculating()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Timer1->SetEnabled(true);
+    ShowMoneyBalance();
+}
+
+void TInitform::Calculated()
+{
+    // Every busy cursor set during the turn ends here.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TInitform::Progress(int percent)
+{
+    Bar_Init->SetMaximum(100);
+    Bar_Init->SetPosition(percent);
+}
+
+void TInitform::Line(TTurnLine line, const std::string& text)
+{
+    switch (line) {
+    case TTurnLine::Status:
+        LBL_status->SetCaption(text);
+        break;
+    case TTurnLine::News:
+        PushNewsLine(text);
+        break;
+    case TTurnLine::Inbox:
+        Label4->SetCaption(text);
+        break;
+    case TTurnLine::Sales:
+    case TTurnLine::Release:
+        break;
+    }
+}
+
+void TInitform::Date(const std::string& weekText, const std::string& dateText)
+{
+    Label1->SetCaption(weekText);
+    Label2->SetCaption(dateText);
+}
+
+void TInitform::FastForwardStopped()
+{
+    Timer1->SetEnabled(false);
+    ShowMoneyBalance();
+    SendToBack();
+}
+
+void TInitform::Closing(bool fastForward)
+{
+    if (fastForward)
+        return;
+    Timer1->SetEnabled(false);
+    ShowMoneyBalance();
+}
+
+void TInitform::WeekClosed()
+{
+    Close();
+}
+
+void TInitform::ShowForSetUp(const TForm& desktop)
+{
+    Show();
+    move(desktop.Left() + (desktop.Width() - Width()) / 2, desktop.Top() + DesktopTopOffset);
+    Timer1->SetEnabled(true);
+}
+
+void TInitform::CentreForTurn(const TForm& desktop, bool show)
+{
+    // Halved towards zero, as the window's own placement does.
+    move(desktop.Left() + (desktop.Width() - Width()) / 2,
+         desktop.Top() + (desktop.Height() - Height()) / 2);
+    if (show)
+        Show(); // in front of the desktop
+}
+
+void TInitform::GoBehindDesktop()
+{
+    Timer1->SetEnabled(false);
+    SendToBack();
+}
+
+void TInitform::CatchUpStarts(const std::string& caption)
+{
+    BMPButton1->hide();
+    Label7->SetCaption(caption);
+}
+
+void TInitform::RestoreStopButton()
+{
+    BMPButton1->show();
+}
+
+void TInitform::ShowHeader(const std::string& text)
+{
+    Label_header->SetCaption(text);
+}
+
+bool TInitform::HoldTimer()
+{
+    const bool running = Timer1->Enabled();
+    if (running)
+        Timer1->SetEnabled(false);
+    return running;
+}
+
+void TInitform::ResumeTimer()
+{
+    Timer1->SetEnabled(true);
 }

@@ -2,7 +2,9 @@
 // The turn window: the small borderless screen in front of the desktop while
 // a week is simulated. It shows the turn's progress, the week and its date,
 // the cash and, during fast forward, the latest notices; its Stop button and
-// ESC end fast forward. It also shows a game's set-up: the world being
+// ESC end fast forward. It is the turn window's part of the turn's
+// observer: what the turn reports it shows here, and no other window
+// touches its controls. It also shows a game's set-up: the world being
 // generated and the catch-up's dots.
 
 #include <cstdint>
@@ -11,11 +13,12 @@
 
 #include "controls/widgets/q_progress_bar.h"
 #include "engine/new_game/new_game_sequence.h"
+#include "model/turn_observer.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 
-class TInitform : public TForm, public TGameSetupObserver {
+class TInitform : public TForm, public TGameSetupObserver, public TTurnObserver {
     Q_OBJECT
 public:
     TInitform();
@@ -76,6 +79,41 @@ public:
     void ShowTurnLayout();
     // Puts the window 48 pixels below the desktop's top.
     void PlaceUnderDesktopTop();
+
+    // The turn as the window shows it: "Turn..." and its widths as a week
+    // is shown, the hourglass and the timer while the week is calculated,
+    // its progress, status, news and inbox lines and its date; the timer
+    // stops as fast forward stops (and the window goes behind the desktop)
+    // and as the closing steps of a week outside fast forward start; the
+    // window closes with the week.
+    void WeekShown() override;
+    void Calculating() override;
+    void Calculated() override;
+    void Progress(int percent) override;
+    void Line(TTurnLine line, const std::string& text) override;
+    void Date(const std::string& weekText, const std::string& dateText) override;
+    void FastForwardStopped() override;
+    void Closing(bool fastForward) override;
+    void WeekClosed() override;
+
+    // The window around a game's set-up and the turns the desktop starts.
+    // Shown for the set-up, centred across the desktop 48 pixels below its
+    // top, with its timer running.
+    void ShowForSetUp(const TForm& desktop);
+    // Centred over the desktop before a turn from the turn bar and, when
+    // show is set, shown in front of it.
+    void CentreForTurn(const TForm& desktop, bool show);
+    // Behind the desktop with its timer stopped, as play is handed over.
+    void GoBehindDesktop();
+    // A catch-up starts: no Stop button, and its "Calculating 1983/1995" line.
+    void CatchUpStarts(const std::string& caption);
+    // The Stop button the catch-up hid is back for fast forward.
+    void RestoreStopButton();
+    // The header over the window ("Loading Game...", "Game Loaded").
+    void ShowHeader(const std::string& text);
+    // Stops the timer for a screen opened during the turn; true when it ran.
+    bool HoldTimer();
+    void ResumeTimer();
 
 protected:
     void FormShow() override;

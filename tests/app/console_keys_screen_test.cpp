@@ -38,17 +38,17 @@ protected:
     void FastForwardTwoWeeks(const std::function<void()>& hook)
     {
         ui.Forget();
-        ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+        ui.After("Date", [&](const RecordingGameUi::Call&) {
             hook();
-            if (ui.Count("SetTurnDate") == 2)
+            if (ui.Count("Date") == 2)
                 World().Run.StopFastForward = 1;
         });
-        ui.After("DesktopTurnEnds", [&](const RecordingGameUi::Call&) { hook(); });
+        ui.After("TurnEnded", [&](const RecordingGameUi::Call&) { hook(); });
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel20"));
-        ui.After("SetTurnDate", nullptr);
-        ui.After("DesktopTurnEnds", nullptr);
-        ASSERT_EQ(ui.Count("SetTurnDate"), 2);
-        ASSERT_EQ(ui.Count("DesktopTurnEnds"), 2);
+        ui.After("Date", nullptr);
+        ui.After("TurnEnded", nullptr);
+        ASSERT_EQ(ui.Count("Date"), 2);
+        ASSERT_EQ(ui.Count("TurnEnded"), 2);
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(ConsoleKeys, TabClosesTheConsoleThePlayerOpenedWhileFastForwardRuns)
     ASSERT_TRUE(Memo().isVisible());
     bool closedInTheWeek = false;
     FastForwardTwoWeeks([&] {
-        if (ui.Count("SetTurnDate") != 1 || ui.Count("DesktopTurnEnds") != 0)
+        if (ui.Count("Date") != 1 || ui.Count("TurnEnded") != 0)
             return;
         PressOnDesktop(Qt::Key_Tab);
         closedInTheWeek = !Memo().isVisible();

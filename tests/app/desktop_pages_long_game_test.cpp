@@ -36,6 +36,8 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
+        // Ten years without screens, as a headless game plays them.
+        InstallRecording(nullptr);
         THeadlessOptions options;
         options.Seed = 4;
         options.StartYear = StartYear;
@@ -48,7 +50,7 @@ protected:
         InstallGameUi(&player);
         for (int week = 0; week < WeeksIntoTheYear; ++week)
             ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
-        InstallGameUi(&ui);
+        InstallRecording(&ui);
         // The game is under way: the start screen has gone, as after a load.
         Form_VX2Starter->Hide();
         // The tips the program loads for the TV when a game starts.

@@ -1,6 +1,7 @@
 // The desktop picture of the year, the turn window's task lines and turn
-// layout through the program's GameUi, the backdrop's minimise button and
-// raise order, and the ranking holder's lists.
+// layout through the program's screens as the turn's observer, the
+// backdrop's minimise button and raise order, and the ranking holder's
+// lists.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "model/world.h"
 #include "platform/bitmap.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/screen_host.h"
 #include "screens/form_lng.h"
 #include "screens/initform.h"
 #include "test_support.h"
@@ -36,11 +38,11 @@ protected:
     void SetUp() override
     {
         World().Reset();
-        InstallGameUi(&ui);
+        InstallScreens(&ui);
     }
     void TearDown() override
     {
-        InstallGameUi(nullptr);
+        InstallScreens(nullptr);
         World().Reset();
         OverrideAppDir("");
     }
@@ -64,7 +66,7 @@ TEST_F(DesktopForms, TheDesktopShowsThePictureOfTheYearInBothImages)
     QImage previous;
     for (const auto& c : cases) {
         World().Run.CurrentYear = c.year;
-        CurrentGameUi().PrepareDesktopForPlay();
+        CurrentTurnObserver().YearStarted(c.year);
         const QImage shown = Form_main->Image14->Picture();
         EXPECT_EQ(shown, ThemePicture(c.file)) << c.year;
         EXPECT_EQ(Form_main->Image13->Picture(), shown) << c.year;
@@ -75,18 +77,18 @@ TEST_F(DesktopForms, TheDesktopShowsThePictureOfTheYearInBothImages)
 
 TEST_F(DesktopForms, AMissingThemePictureLeavesTheDesktopPictureAsItWas)
 {
-    CurrentGameUi().SetDesktopTheme("csf_1981.jpg");
+    CurrentTurnObserver().YearStarted(1986); // csf_1981.jpg
     const QImage before = Form_main->Image14->Picture();
     ASSERT_FALSE(before.isNull());
     vxtest::TempDir emptyProgram;
     OverrideAppDir(emptyProgram.path());
-    CurrentGameUi().SetDesktopTheme("amg_1987.jpg");
+    CurrentTurnObserver().YearStarted(1987); // amg_1987.jpg
     EXPECT_EQ(Form_main->Image14->Picture(), before);
     EXPECT_EQ(Form_main->Image13->Picture(), before);
     // A damaged file is refused the same way.
     std::filesystem::create_directories(emptyProgram.file("gfx/dtthemes"));
     vxtest::WriteTextFile(emptyProgram.file("gfx/dtthemes/amg_1987.jpg"), "not a picture");
-    CurrentGameUi().SetDesktopTheme("amg_1987.jpg");
+    CurrentTurnObserver().YearStarted(1987); // amg_1987.jpg
     EXPECT_EQ(Form_main->Image14->Picture(), before);
 }
 
@@ -120,7 +122,7 @@ TEST_F(DesktopForms, ATurnLaysOutTheTurnWindowAndItsTimerCopiesTheTaskList)
     game.Kind = pkGame;
     game.WorkNeeded = 2020;
     game.Team = -1;
-    CurrentGameUi().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
+    CurrentTurnObserver().WeekShown();
     EXPECT_EQ(Initform->Label_header->Caption(), "Turn...");
     EXPECT_EQ(Initform->width(), 745);
     RefreshDesktop();
@@ -131,9 +133,9 @@ TEST_F(DesktopForms, ATurnLaysOutTheTurnWindowAndItsTimerCopiesTheTaskList)
 
     World().Run.FastForward = 1;
     World().GameState.Cash = 2450000;
-    CurrentGameUi().SetTurnDate("Week 12, 1985", "18. March, 1985");
-    CurrentGameUi().SetTurnStatus("Calculating sales..");
-    CurrentGameUi().SetTurnProgress(30);
+    CurrentTurnObserver().Date("Week 12, 1985", "18. March, 1985");
+    CurrentTurnObserver().Line(TTurnLine::Status, "Calculating sales..");
+    CurrentTurnObserver().Progress(30);
     Initform->Show();
     Initform->PushNewsLine("Your game Space Game is 50% done");
     Initform->PushNewsLine("A rival released Blaster 2");

@@ -193,14 +193,14 @@ TEST_F(DesktopTurnBar, ASecondClickWhileATurnRunsChangesNothing)
     StartGame(1980);
     const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     bool linkEnabledInTurn = true;
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
         linkEnabledInTurn = Bar().URLtransparantLabel19->isEnabled();
         // The player clicks both links of the bar again.
         vxtest::ClickWhereItLies(*Bar().URLtransparantLabel19);
         vxtest::ClickWhereItLies(*Bar().URLtransparantLabel20);
     });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
-    ui.After("SetTurnDate", nullptr);
+    ui.After("Date", nullptr);
     EXPECT_FALSE(linkEnabledInTurn);
     EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 1);
     EXPECT_FALSE(World().Run.FastForward);
@@ -213,14 +213,14 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     StartGame(1980);
     const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     ui.Forget();
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
-        if (ui.Count("SetTurnDate") != 3)
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
+        if (ui.Count("Date") != 3)
             return;
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(Initform, &escape);
     });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
-    ui.After("SetTurnDate", nullptr);
+    ui.After("Date", nullptr);
     EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 3);
     EXPECT_FALSE(World().Run.FastForward);
     EXPECT_FALSE(World().Program.TurnInProgress);
@@ -238,18 +238,18 @@ TEST_F(DesktopTurnBar, FastForwardKeepsTheTurnWindowsMoneyLineWithTheWeeks)
     std::vector<std::string> weekLines;
     std::string lineAtEscape;
     ui.Forget();
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
         // Each week costs 1,000 more, so no two weeks end with the same cash.
         World().GameState.Cash -= 1000;
         weekLines.push_back("Money balance: " + std::to_string(World().GameState.Cash));
-        if (ui.Count("SetTurnDate") != 12)
+        if (ui.Count("Date") != 12)
             return;
         lineAtEscape = Initform->LBL_FF_money->Caption();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(Initform, &escape);
     });
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
-    ui.After("SetTurnDate", nullptr);
+    ui.After("Date", nullptr);
     ASSERT_EQ(weekLines.size(), 12u);
     const std::vector<std::string> weeksBefore(weekLines.begin() + 7, weekLines.begin() + 11);
     EXPECT_NE(std::find(weeksBefore.begin(), weeksBefore.end(), lineAtEscape), weeksBefore.end())
@@ -263,8 +263,8 @@ TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)
     StartGame(1980);
     const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
     bool visibleAfterClose = false;
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
-        ui.After("SetTurnDate", nullptr);
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
+        ui.After("Date", nullptr);
         Form_main->Close();
         visibleAfterClose = Form_main->isVisible();
     });
@@ -284,8 +284,8 @@ TEST_F(DesktopTurnBar, ClosingTheProgramWhileATurnsPopupIsOpenEndsIt)
     StartGame(1980);
     const vxtest::ScopedMainForm desktopIsMain(Form_main);
     bool newsShown = false;
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
-        ui.After("SetTurnDate", nullptr);
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
+        ui.After("Date", nullptr);
         vxtest::WhenModal([&](TForm& news) {
             newsShown = news.Name() == "Form_Breaking_news";
             Form_main->Close();

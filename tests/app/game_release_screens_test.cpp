@@ -22,7 +22,7 @@ protected:
     {
         World().Reset();
         CreateAllForms();
-        InstallGameUi(&ui);
+        InstallScreens(&ui);
         World().Run.CurrentYear = 1992;
         TGameState& state = World().GameState;
         state.GameLevel = 2;
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         vxtest::ClearModalActions();
-        InstallGameUi(nullptr);
+        InstallScreens(nullptr);
         DestroyAllForms();
         World().Reset();
     }

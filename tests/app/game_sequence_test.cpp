@@ -96,14 +96,15 @@ struct TurnWindowAtSetUp {
 
 class GameSequence : public ScreensGame {
 protected:
-    // The program's screens, with the turn window noted as the set-up begins
-    // and each turn noted as it starts (instead of the desktop's own turn
-    // start); music is noted, not played.
+    // The program's screens, with the turn window noted as the set-up
+    // reaches its end (as it first shows the unread count) and each turn
+    // noted as it starts (instead of the desktop's own turn start); music is
+    // noted, not played.
     GameSequence()
     {
         ui.Keep({"PlayMusic"});
-        ui.Before("PrepareDesktopForPlay", [this](const RecordingGameUi::Call&) {
-            if (!atSetUp)
+        ui.Before("Line", [this](const RecordingGameUi::Call& line) {
+            if (!atSetUp && line.args[0] == "Inbox")
                 atSetUp = TurnWindowAtSetUp{Initform->isVisible(),
                                             Initform->Left(),
                                             Initform->Top(),
@@ -113,7 +114,7 @@ protected:
                                             Form_VX2Starter->isVisible(),
                                             Initform->LBL_status->Caption()};
         });
-        ui.Instead("DesktopTurnStarts", [this](const RecordingGameUi::Call&) {
+        ui.Instead("WeekStarted", [this](const RecordingGameUi::Call&) {
             NoteTurnStart();
             return 0;
         });
@@ -135,7 +136,7 @@ protected:
                  LabelFontColour(*Form_main->Label140), Form_main->Con_Between_turns->isVisible(),
                  Initform->Label7->Caption()});
     }
-    int Turns() const { return ui.Count("DesktopTurnStarts"); }
+    int Turns() const { return ui.Count("WeekStarted"); }
     std::vector<std::string> Music() const { return ui.Said("PlayMusic"); }
 
     void ExpectTurnWindowShownForSetUp()

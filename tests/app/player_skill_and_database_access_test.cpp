@@ -26,13 +26,13 @@ protected:
     void SetUp() override
     {
         World().Reset();
-        InstallGameUi(&ui);
+        InstallScreens(&ui);
     }
     void TearDown() override
     {
         vxtest::ClearModalActions();
         SetInputBoxHook(nullptr);
-        InstallGameUi(nullptr);
+        InstallScreens(nullptr);
         World().Reset();
     }
     QtGameUi ui;

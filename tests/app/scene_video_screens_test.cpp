@@ -212,7 +212,7 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
     // Fast forward is asked to stop in its second week, so it plays two.
     int weeksDated = 0;
     size_t playsDuringTurn = 0;
-    ui.After("SetTurnDate", [&](const RecordingGameUi::Call&) {
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
         playsDuringTurn += recordedPlays.size();
         if (++weeksDated == 2)
             World().Run.StopFastForward = 1;
@@ -235,7 +235,7 @@ TEST_F(SceneVideoScreens, OnlyNextWeekRewindsTheSceneAfterItsTurn)
         EXPECT_EQ(recordedPlays, turn.sections);
         EXPECT_EQ(Player().Position(), turn.positionAfter);
     }
-    ui.After("SetTurnDate", nullptr);
+    ui.After("Date", nullptr);
 }
 
 // With the shipped video the panel ends a Next Week turn on the video's

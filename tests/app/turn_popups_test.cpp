@@ -28,12 +28,12 @@ protected:
         SetRandomSeed(4);
         World().Run.CurrentYear = 1985;
         CreateAllForms();
-        InstallGameUi(&ui);
+        InstallScreens(&ui);
     }
     void TearDown() override
     {
         vxtest::ClearModalActions();
-        InstallGameUi(nullptr);
+        InstallScreens(nullptr);
         DestroyAllForms();
         ClearRandomSeed();
         World().Reset();

@@ -11,9 +11,9 @@
 #include "engine/headless_game.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
+#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
-#include "support/recording_game_ui.h"
 #include "test_support.h"
 #include "xy_plot_support.h"
 
@@ -29,18 +29,19 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     options.StartYear = 1980;
     options.UntilYear = 1981;
     options.PlayTimeFolder = temp.path();
-    // The headless player, noting each week's cash of the first year as the
-    // turn stores it (the year's close clears the weekly figures); the
-    // player's own turn progress is not shown.
+    // The headless player; the turn's observer notes each week's cash of the
+    // first year as the turn stores it (the year's close clears the weekly
+    // figures).
     HeadlessPlayerUi headless;
-    RecordingGameUi ui{&headless};
+    ScriptedTurnObserver turn;
     std::map<int, int32_t> weekCash;
-    ui.Instead("SetTurnProgress", [&weekCash](const RecordingGameUi::Call& progress) {
-        if (progress.Number(0) == 90 && World().Run.CurrentYear == 1980)
+    turn.onReport = [&weekCash, &turn](const std::string& report) {
+        if (report == "Progress" && turn.progress == 90 && World().Run.CurrentYear == 1980)
             weekCash[World().Run.CurrentWeek] = World().GameState.WeekCash[World().Run.CurrentWeek];
-        return 0;
-    });
-    RunHeadlessGame(options, ui);
+    };
+    InstallTurnObserver(&turn);
+    RunHeadlessGame(options, headless);
+    InstallTurnObserver(nullptr);
     InstallGameUi(nullptr);
     ClearRandomSeed();
     World().Reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop built on its own for tests of its panels, shown offscreen,
-// with a scripted GameUi and a program folder of the test's own.
+// with a scripted GameUi, a counting host and a program folder of the
+// test's own.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
+#include "support/counting_screen_host.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -23,6 +25,7 @@ protected:
         World().Run.CurrentWeek = 20;
         OverrideAppDir(appDir.path());
         InstallGameUi(&ui);
+        InstallScreenHost(&host);
         desktop = std::make_unique<TForm_main>();
         Form_main = desktop.get();
         desktop->Show();
@@ -33,11 +36,13 @@ protected:
         Form_main = nullptr;
         desktop.reset();
         InstallGameUi(nullptr);
+        InstallScreenHost(nullptr);
         OverrideAppDir("");
         World().Reset();
     }
 
     vxtest::TempDir appDir;
     ScriptedGameUi ui;
+    CountingScreenHost host;
     std::unique_ptr<TForm_main> desktop;
 };

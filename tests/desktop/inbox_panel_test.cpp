@@ -68,11 +68,11 @@ TEST_F(InboxPanel, ClickingTheEmptyRowLeavesThePaneAsItWas)
 TEST_F(InboxPanel, DeleteEmptiesTheGridAndCloseHidesThePanel)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
-    const int refreshes = ui.refreshCount;
+    const int refreshes = host.refreshes;
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton18"));
     EXPECT_EQ(inbox().InboxGrid->RowCount(), 2);
     EXPECT_EQ(inbox().InboxGrid->Cells(InboxSubjectColumn, 1), "");
-    EXPECT_EQ(ui.refreshCount, refreshes + 1);
+    EXPECT_EQ(host.refreshes, refreshes + 1);
 
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton21"));
     EXPECT_FALSE(inbox().Inbox_panel->isVisible());

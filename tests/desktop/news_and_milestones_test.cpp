@@ -105,18 +105,18 @@ TEST_F(NewsAndMilestones, TheMilestonesIconOpensTheCompanyListAfterAPause)
     EXPECT_TRUE(milestones.Con_milestone->isVisible());
     EXPECT_EQ(milestones.Con_milestone->pos(), QPoint(0, 80));
     EXPECT_TRUE(milestones.RichEdit1->isVisible());
-    EXPECT_EQ(ui.waitedMs, 500);
+    EXPECT_EQ(host.waitedMs, 500);
     const std::string company = milestones.RichEdit1->Text();
     EXPECT_NE(company.find("Year : 1980"), std::string::npos);
     EXPECT_NE(company.find("Year : 1985"), std::string::npos);
     EXPECT_NE(company.find("Company founded"), std::string::npos);
 
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButtonbig13"));
-    EXPECT_EQ(ui.waitedMs, 1000);
+    EXPECT_EQ(host.waitedMs, 1000);
     EXPECT_NE(milestones.RichEdit1->Text().find("A console appears"), std::string::npos);
     EXPECT_EQ(milestones.RichEdit1->Text().find("Company founded"), std::string::npos);
     ASSERT_TRUE(vxtest::Click(*desktop, "dxButton7"));
-    EXPECT_EQ(ui.waitedMs, 1250);
+    EXPECT_EQ(host.waitedMs, 1250);
 
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton98"));
     EXPECT_FALSE(milestones.Con_milestone->isVisible());

@@ -71,9 +71,9 @@ TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
     EXPECT_GE(good.WeeksOnMarket, 1);
     EXPECT_LE(good.WeeksOnMarket, 20);
     EXPECT_EQ(now.Released, 0);
-    ASSERT_EQ(ui.releaseLines.size(), 1u);
     // The line carries the current week, not the row's.
-    EXPECT_EQ(ui.releaseLines[0], "Good Released 7, 1979 For NES");
+    EXPECT_EQ(turn.lines[TTurnLine::Release],
+              std::vector<std::string>{"Good Released 7, 1979 For NES"});
 }
 
 TEST_F(Releases, WeeklyReleasesOnlyTheRowsOfTheWeekAndAnnouncesHits)
@@ -162,9 +162,9 @@ TEST_F(Releases, OnePassGivesTheRoomOfTheOldRatingsAndTheSameDemotions)
         bool released;
     };
     const std::vector<TRow> rows = {
-        {1978, 80, 2, 1, true},  {1979, 118, 2, 1, true}, {1980, 150, 2, 1, true},
-        {1981, 52, 2, 1, true},  {1979, 90, 2, 3, true},  {1980, 200, 2, 3, true},
-        {1979, 80, 3, 1, true},  {1980, 80, 2, 1, false}, {1981, 50, 2, 1, true},
+        {1978, 80, 2, 1, true}, {1979, 118, 2, 1, true}, {1980, 150, 2, 1, true},
+        {1981, 52, 2, 1, true}, {1979, 90, 2, 3, true},  {1980, 200, 2, 3, true},
+        {1979, 80, 3, 1, true}, {1980, 80, 2, 1, false}, {1981, 50, 2, 1, true},
         {1977, 80, 2, 1, true},
     };
     for (const TRow& row : rows)
@@ -264,7 +264,7 @@ TEST_F(Releases, PlatformAndGenreReactToTheScore)
     EXPECT_EQ(world->Platforms[2].Popularity, 1);
     ApplyGameScoreToPlatform(*world, 64, 0); // no platform: nothing happens
     world->GameState.GameLevel = 2;
-    SetRandomScript([](int32_t) { return 0; });  // no extra step at level 2 above 95
+    SetRandomScript([](int32_t) { return 0; }); // no extra step at level 2 above 95
     world->BaseGenres[3].ExpectedLevel[1] = 40;
     world->Genres[12].Name = "Later genre";
     world->Genres[12].Code = "3";

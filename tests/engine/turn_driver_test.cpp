@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@
 #include "model/scripted_game_ui.h"
 #include "model/week_count.h"
 #include "model/world.h"
-#include "support/recording_game_ui.h"
 #include "support/world_bytes.h"
 #include "turn_world_fixture.h"
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         TurnWorld::SetUp();
-        InstallGameUi(&ui);
+        InstallGameUi(&waitingUi);
         S().SharesOwned = 100;
         S().Cash = 1000000;
         S().PlayerName = "Max";
@@ -38,16 +38,25 @@ protected:
         W().Run.Phase = TGamePhase::Playing;
     }
 
-    int Actions(GameUi::TurnWindowAction action) const
+    int Closes() const { return turn.Count("WeekClosed"); }
+    // The pauses between the weeks of a fast-forward run.
+    int FastForwardPauses() const
     {
-        return waitingUi.turnWindowActions.count(action) ? waitingUi.turnWindowActions.at(action)
-                                                         : 0;
+        return static_cast<int>(std::count(turn.pauses.begin(), turn.pauses.end(),
+                                           TTurnPause::BetweenFastForwardWeeks));
     }
-    int Closes() const { return Actions(GameUi::TurnWindowAction::Close); }
+    // Stop is pressed during the given pause between fast-forward weeks.
+    void StopInPause(int pause)
+    {
+        turn.onReport = [this, pause](const std::string& report) {
+            if (report == "Pause" && FastForwardPauses() == pause)
+                W().Run.StopFastForward = 1;
+        };
+    }
 
+    // The player's answers; the turn's observer (`turn`) can act as the
+    // player would during the turn's pauses.
     ScriptedGameUi waitingUi;
-    // Waits can act as the player would during them.
-    RecordingGameUi ui{&waitingUi};
 };
 
 TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
@@ -63,9 +72,12 @@ TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
         EXPECT_FALSE(W().Program.TurnInProgress);
     }
     EXPECT_EQ(Closes(), 60);
-    EXPECT_EQ(waitingUi.turnProgress, 100);
-    // Every turn lays the window out for itself ("Turn...", its widths).
-    EXPECT_EQ(Actions(GameUi::TurnWindowAction::TurnLayout), 60);
+    EXPECT_EQ(turn.progress, 100);
+    // Every turn shows its week and ends it.
+    EXPECT_EQ(turn.Count("WeekStarted"), 60);
+    EXPECT_EQ(turn.Count("WeekShown"), 60);
+    EXPECT_EQ(turn.Count("TurnEnded"), 60);
+    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::Play));
 }
 
 TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
@@ -91,7 +103,7 @@ TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
     // The cash at the year end, before the interest was taken.
     EXPECT_EQ(S().YearCash[1991], S().Cash + 51 * 1538);
     EXPECT_EQ(waitingUi.Count("AnnualReport"), 1);
-    ASSERT_EQ(waitingUi.Count("DesktopTheme"), 1);
+    EXPECT_EQ(turn.yearsStarted, std::vector<int32_t>{1991});
 }
 
 TEST_F(TurnDriver, ASecondTurnDuringATurnIsRefusedAndChangesNothing)
@@ -146,7 +158,8 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
               0u)
         << milestone;
     EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
-    EXPECT_EQ(ui.Count("WaitMs"), weeks - 1);
+    EXPECT_EQ(FastForwardPauses(), weeks - 1);
+    EXPECT_EQ(turn.Count("FastForwardStopped"), 1);
     EXPECT_EQ(S().ChipSpeedTweak.Level, 1);
     EXPECT_FALSE(W().Program.TurnInProgress);
 }
@@ -154,10 +167,7 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
 TEST_F(TurnDriver, StopPressedDuringTheWaitEndsTheRunAfterThatWeek)
 {
     W().Run.FastForward = 1;
-    ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
-        if (ui.Count("WaitMs") == 5)
-            W().Run.StopFastForward = 1;
-    });
+    StopInPause(5);
     NextWeek(W(), true);
     EXPECT_EQ(W().Run.CurrentWeek, 15);
     EXPECT_FALSE(W().Run.FastForward);
@@ -172,10 +182,7 @@ TEST_F(TurnDriver, WeeklyEventsOfTheClosingStepsAreSeenForEveryWeekOfARun)
     W().Run.CurrentWeek = 18;
     S().PressLevel = 3;
     W().Run.FastForward = 1;
-    ui.After("WaitMs", [this](const RecordingGameUi::Call&) {
-        if (ui.Count("WaitMs") == 6)
-            W().Run.StopFastForward = 1;
-    });
+    StopInPause(6);
     NextWeek(W(), true);
     EXPECT_EQ(W().Run.CurrentWeek, 24); // six weeks, the stop came in the sixth wait
     EXPECT_EQ(S().PressLevel, 1);
@@ -256,6 +263,12 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
     EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
     EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
     EXPECT_EQ(S().UnpaidTax, 0);
+    // The weeks are reported in their phase: the observer leaves the
+    // desktop alone during a catch-up. No inbox line: that counter is not
+    // updated while catching up.
+    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::CatchUp));
+    EXPECT_EQ(turn.yearsStarted, std::vector<int32_t>{1992});
+    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "");
     EXPECT_TRUE(W().Run.CatchingUp());    // only the catch-up's own end leaves the phase
     W().Run.Phase = TGamePhase::Starting; // as the catch-up's end leaves it
     NextWeek(W(), true);
@@ -269,11 +282,10 @@ TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
     NextWeek(W(), true);
     EXPECT_EQ(W().Run.Phase, TGamePhase::Playing);
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
-    std::vector<std::string> cover;
-    for (const ScriptedGameUi::Event& event : waitingUi.Events())
-        if (event.kind == "TurnCover")
-            cover.push_back(event.text);
-    EXPECT_EQ(cover, (std::vector<std::string>{"shown", "hidden"}));
+    // The turn told its observer that it is the one after the load (the
+    // desktop's cover hides it until its week has closed).
+    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>{TTurnPhase::FirstAfterLoad});
+    EXPECT_EQ(turn.Count("WeekClosed"), 1);
 }
 
 TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)

@@ -55,7 +55,7 @@ TEST_F(TurnSteps, PayrollBooksTeamWagesOnTheTeamsTaskButNotPublishers)
     PayPlayerCosts(W());
     EXPECT_EQ(W().Projects[7].Cost, 1000); // only the programmer's week
     EXPECT_EQ(S().Cash, -(1000 + 2000 + 100));
-    EXPECT_GE(ui.refreshCount, 1);
+    EXPECT_GE(turn.Count("FiguresChanged"), 1);
 }
 
 TEST_F(TurnSteps, PublishingLinesAndBuildingsCost)

@@ -16,6 +16,7 @@
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
+#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 #include "test_support.h"
 
@@ -29,6 +30,7 @@ protected:
         W().GameState.GameLevel = 1;
         W().GameState.HqLevel = 1;
         InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
         ScriptRandom();
     }
 
@@ -37,6 +39,7 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
+        InstallTurnObserver(nullptr);
     }
 
     // Draws come from `draws`, then 0.
@@ -121,6 +124,7 @@ protected:
 
     std::unique_ptr<TWorld> world;
     ScriptedGameUi ui;
+    ScriptedTurnObserver turn;
     std::deque<int32_t> draws;
     vxtest::TempDir temp;
 };

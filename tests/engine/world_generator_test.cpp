@@ -303,7 +303,8 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
     const int bonus = (4 - GetParam().level) * 10;
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);
-    EXPECT_EQ(ui.Events().back().kind, "TurnWindowInboxLine");
+    // The unread count was shown once, before the bank's two mails came.
+    EXPECT_EQ(turn.lines[TTurnLine::Inbox], std::vector<std::string>{"Inbox messages :0"});
     EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
     EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");
 }
@@ -450,7 +451,7 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
     EXPECT_TRUE(world->Platforms[1].Name.Empty());
     EXPECT_EQ(world->ReleaseCount[1990], 0);
     EXPECT_EQ(ui.Count("PlayerBonus"), 0);
-    EXPECT_EQ(ui.desktopPreparedCount, 1);
+    EXPECT_EQ(statuses.preparedForPlay, 1);
     EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
     EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");
     EXPECT_TRUE(world->Run.Inbox.Cell(3, 2).ends_with("40% of Start Screen Games"))

@@ -2,7 +2,7 @@
 // Fixtures of the world generator tests: the database built once from the
 // shipped data.zip (each test works on its own copy, because generation
 // writes into the games grid), a fresh world with the start screen's
-// choices, the clock at 1980 week 1 and a scripted GameUi.
+// choices, the clock at 1980 week 1, a scripted GameUi and turn observer.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
+#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 namespace worldtest {
@@ -41,13 +42,16 @@ inline const TGameDatabase& ShippedDatabase()
     return built;
 }
 
-// Keeps the set-up's status lines and the maxima its progress bar was given.
+// Keeps the set-up's status lines and the maxima its progress bar was given,
+// and counts how often the desktop was asked to get ready for play.
 class RecordingSetup : public TGameSetupObserver {
 public:
     void SetUpStatus(const std::string& text) override { lines.push_back(text); }
     void SetUpProgress(int maximum, int /*position*/) override { maxima.insert(maximum); }
+    void PreparingForPlay() override { ++preparedForPlay; }
     std::vector<std::string> lines;
     std::set<int> maxima;
+    int preparedForPlay = 0;
 };
 
 class WorldFixture : public ::testing::Test {
@@ -55,6 +59,7 @@ protected:
     void SetUp() override
     {
         InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
         world = TWorld::Create();
         SetChoices(*world, 1, 3);
     }
@@ -63,6 +68,7 @@ protected:
         SetRandomScript(nullptr);
         ClearRandomSeed();
         InstallGameUi(nullptr);
+        InstallTurnObserver(nullptr);
     }
 
     // What the start screen writes before the world is generated.
@@ -89,6 +95,7 @@ protected:
 
     std::unique_ptr<TWorld> world;
     ScriptedGameUi ui;
+    ScriptedTurnObserver turn;
     TGameSetupObserver setup; // silent
 };
 

@@ -85,7 +85,7 @@ protected:
         if (!ready)
             GTEST_SKIP() << "data.zip is not beside the test program";
         Initform = new TInitform;
-        Initform->Label2->SetCaption("(22.jan.1985)");
+        Initform->Label2->SetCaption("(22.jan.1985)"); // the chart does not read it
         Form_salesCharts = new TForm_salesCharts;
         Form_platforms = new TForm_platforms;
         form_cpu = new Tform_cpu;
@@ -131,7 +131,9 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     ShowSalesCharts();
     TForm_salesCharts& form = *Form_salesCharts;
     ASSERT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Label7->Caption(), "(22.jan.1985)");
+    // The date of the game's week, as the turn reported it.
+    EXPECT_EQ(form.Label7->Caption(), TurnDateText(World().Run));
+    EXPECT_TRUE(form.Label7->Caption().ends_with(", 1985")) << form.Label7->Caption();
     EXPECT_EQ(form.ComboBox1->Text(), "All");
     EXPECT_EQ(form.ComboBox2->Text(), "All");
     EXPECT_EQ(form.ComboBox3->Text(), "America");

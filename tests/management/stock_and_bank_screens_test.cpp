@@ -29,6 +29,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/services.h"
+#include "support/counting_screen_host.h"
 #include "support/form_controls.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
@@ -51,6 +52,7 @@ protected:
         RunHeadlessGame(options, player);
         World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
+        InstallScreenHost(&host);
         form_bank = new Tform_bank;
         form_stock = new Tform_stock;
     }
@@ -63,6 +65,7 @@ protected:
         form_stock = nullptr;
         SetRandomScript(nullptr);
         InstallGameUi(nullptr);
+        InstallScreenHost(nullptr);
         ClearRandomSeed();
         World().Reset();
         World().Program.PlayTimeFolder.clear();
@@ -117,6 +120,7 @@ protected:
 
     vxtest::TempDir temp;
     ScriptedGameUi ui;
+    CountingScreenHost host;
 };
 
 TEST_F(StockAndBankScreens, BankBorrowsAndRepaysInSpinSteps)
@@ -170,10 +174,10 @@ TEST_F(StockAndBankScreens, BankBorrowsAndRepaysInSpinSteps)
     EXPECT_EQ(state.Loan, 550000);
     EXPECT_EQ(ui.Count("ShowNotice"), 1);
 
-    const int refreshes = ui.refreshCount;
+    const int refreshes = host.refreshes;
     ASSERT_TRUE(vxtest::Click(bank, "dxButton6"));
     EXPECT_FALSE(bank.isVisible());
-    EXPECT_EQ(ui.refreshCount, refreshes + 1);
+    EXPECT_EQ(host.refreshes, refreshes + 1);
 }
 
 TEST_F(StockAndBankScreens, BankOpensItsControlsAboveOneStep)

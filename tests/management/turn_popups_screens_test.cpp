@@ -52,7 +52,7 @@ protected:
             World().Genres[index].YearAvailable = 1978;
         }
         World().GameState.Cash = 3000000;
-        InstallGameUi(&ui);
+        InstallRecording(&ui);
         Form_E3 = new TForm_E3;
         Form_publisher_deal = new TForm_publisher_deal;
         Form_Olym_fifa = new TForm_Olym_fifa;
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         vxtest::ClearModalActions();
-        InstallGameUi(nullptr);
+        InstallRecording(nullptr);
         for (TForm* form : std::initializer_list<TForm*>{Form_E3, Form_publisher_deal,
                                                          Form_Olym_fifa, Form_Breaking_news})
             delete form;

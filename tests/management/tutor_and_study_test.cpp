@@ -18,6 +18,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/timer.h"
+#include "support/counting_screen_host.h"
 #include "support/screen_driver.h"
 #include "test_support.h"
 
@@ -43,6 +44,7 @@ protected:
     {
         World().Reset();
         InstallGameUi(&ui);
+        InstallScreenHost(&host);
         form_Secatary = new Tform_Secatary;
         form_Secatary->ReadScreens = [this] { return screens; };
         form_Secatary->MainBounds = [] { return QRect(100, 50, 1000, 700); };
@@ -54,12 +56,14 @@ protected:
         delete form_Secatary;
         form_Secatary = nullptr;
         InstallGameUi(nullptr);
+        InstallScreenHost(nullptr);
         World().Reset();
     }
 
     TTutorialScreens screens;
     int toolsMoves = 0;
     ScriptedGameUi ui;
+    CountingScreenHost host;
 };
 
 TEST_F(TutorTest, TickedTurnOffKeepsTheTimerStopped)
@@ -168,10 +172,10 @@ TEST_F(TutorTest, StaffViewCloseRefreshesTheDesktop)
         vxtest::RenderToPng(form, "Form_view_employees");
         EXPECT_TRUE(vxtest::Click(form, "dxButton2"));
     });
-    const int before = ui.refreshCount;
+    const int before = host.refreshes;
     Form_view_employees->ShowModal();
     EXPECT_FALSE(Form_view_employees->isVisible());
-    EXPECT_EQ(ui.refreshCount, before + 1);
+    EXPECT_EQ(host.refreshes, before + 1);
     delete Form_view_employees;
     Form_view_employees = nullptr;
 }

@@ -4,14 +4,25 @@
 
 #include "model/game_run.h"
 #include "model/scripted_game_ui.h"
+#include "model/scripted_turn_observer.h"
+#include "model/turn_observer.h"
 
 namespace {
 
 class GameUiTest : public ::testing::Test {
 protected:
-    void SetUp() override { InstallGameUi(&ui); }
-    void TearDown() override { InstallGameUi(nullptr); }
+    void SetUp() override
+    {
+        InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        InstallTurnObserver(nullptr);
+    }
     ScriptedGameUi ui;
+    ScriptedTurnObserver turn;
 };
 
 } // namespace
@@ -38,16 +49,16 @@ TEST_F(GameUiTest, ShowBoxWithOneButtonIsAlwaysTheFirst)
     EXPECT_EQ(ui.Count("ShowBox"), 2);
 }
 
-TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTurnWindow)
+TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTheTurnsNewsLines)
 {
     TGameRun run;
     ShowNotice(run, "Caption", "first", 2000);
     run.FastForward = 1;
     ShowNotice(run, "Caption", "second", 2000);
-    ASSERT_EQ(ui.Events().size(), 2u);
+    ASSERT_EQ(ui.Events().size(), 1u);
     EXPECT_EQ(ui.Events()[0].kind, "ShowNotice");
-    EXPECT_EQ(ui.Events()[1].kind, "TurnNews");
-    EXPECT_EQ(ui.Events()[1].text, "second");
+    EXPECT_EQ(ui.Events()[0].text, "first");
+    EXPECT_EQ(turn.lines[TTurnLine::News], std::vector<std::string>{"second"});
 }
 
 TEST_F(GameUiTest, OpenWebPageOnlyWhenAsked)
@@ -62,4 +73,19 @@ TEST(GameUiDefault, WithoutInstalledUiQuestionsTakeFirstButton)
 {
     InstallGameUi(nullptr);
     EXPECT_TRUE(ShowBox("H", "B", true, true));
+}
+
+TEST(GameUiDefault, WithoutInstalledObserverTheTurnsReportsGoNowhere)
+{
+    InstallTurnObserver(nullptr);
+    TTurnObserver& quiet = CurrentTurnObserver();
+    EXPECT_FALSE(quiet.WantsLines(TTurnLine::Sales));
+    TGameRun run;
+    run.FastForward = 1;
+    ShowNotice(run, "Caption", "news", 2000); // nothing to record it, nothing breaks
+    ScriptedTurnObserver turn;
+    InstallTurnObserver(&turn);
+    EXPECT_EQ(&CurrentTurnObserver(), &turn);
+    InstallTurnObserver(nullptr);
+    EXPECT_EQ(&CurrentTurnObserver(), &quiet);
 }

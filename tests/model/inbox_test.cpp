@@ -96,7 +96,7 @@ TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheTurnWindowLine)
     AddRow("NO");
     EXPECT_EQ(CountUnreadMails(world.Run.Inbox), 3);
     UpdateInboxCounter(world.Run);
-    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :3");
+    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :3");
     EXPECT_EQ(ui.Count("ShowNotice"), 0);
 }
 
@@ -109,16 +109,18 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         uint8_t fastForward;
         int notices;
         int turnNews;
-        int waitedMs;
+        int pauses; // after the notice
     };
     const Case cases[] = {
-        {1, true, 0, 0, 1, 0, 100}, {1, false, 0, 0, 0, 0, 0}, {2, true, 0, 0, 0, 0, 0},
-        {1, true, 1, 0, 0, 0, 0},   {1, true, 0, 1, 0, 1, 0},
+        {1, true, 0, 0, 1, 0, 1}, {1, false, 0, 0, 0, 0, 0}, {2, true, 0, 0, 0, 0, 0},
+        {1, true, 1, 0, 0, 0, 0}, {1, true, 0, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
         world.Run.Inbox = EmptyInbox();
         ScriptedGameUi fresh;
+        ScriptedTurnObserver freshTurn;
         InstallGameUi(&fresh);
+        InstallTurnObserver(&freshTurn);
         if (c.unread)
             AddRow("NO");
         world.Run.CurrentWeek = c.week;
@@ -126,13 +128,18 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         world.Run.FastForward = c.fastForward;
         UpdateInboxCounter(world.Run);
         EXPECT_EQ(fresh.Count("ShowNotice"), c.notices) << "week " << c.week;
-        EXPECT_EQ(fresh.Count("TurnNews"), c.turnNews) << "week " << c.week;
-        EXPECT_EQ(fresh.waitedMs, c.waitedMs) << "week " << c.week;
+        EXPECT_EQ(freshTurn.lines[TTurnLine::News].size(), size_t(c.turnNews)) << "week " << c.week;
+        EXPECT_EQ(freshTurn.pauses,
+                  std::vector<TTurnPause>(size_t(c.pauses), TTurnPause::AfterUnreadMail))
+            << "week " << c.week;
+        EXPECT_EQ(freshTurn.LastLine(TTurnLine::Inbox),
+                  c.unread ? "Inbox messages :1" : "Inbox messages :0");
         if (c.notices == 1) {
             EXPECT_EQ(fresh.Events().back().caption, "Unread Mail");
             EXPECT_EQ(fresh.Events().back().text, "You have 1 unread mail(s) in your inbox");
         }
         InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
     }
 }
 
@@ -140,7 +147,7 @@ TEST_F(InboxTest, NoUnreadMailShowsZeroOnTheTurnWindow)
 {
     AddRow("YES");
     UpdateInboxCounter(world.Run);
-    EXPECT_EQ(ui.inboxTurnWindowLine, "Inbox messages :0");
+    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :0");
 }
 
 } // namespace

@@ -33,15 +33,15 @@ TEST(RecordingGameUi, RecordsEachCallWithItsArguments)
     ui.ShowNotice("Research", "Research Started.", 2000);
     ui.ShowBox("Question", "Pay?", true, false);
     ui.OpenScreenFor(TLicenceOfferRequest{2, 1988});
-    ui.TurnWindow(GameUi::TurnWindowAction::SendToBack);
-    ui.ShowTurnCover(true);
+    ui.Line(TTurnLine::Status, " Ready ");
+    ui.Closing(true);
 
     ASSERT_EQ(ui.Calls().size(), 5u);
     EXPECT_EQ(ui.Calls()[0].args,
               (std::vector<std::string>{"Research", "Research Started.", "2000"}));
     EXPECT_EQ(ui.Calls()[1].args, (std::vector<std::string>{"Question", "Pay?", "true", "false"}));
     EXPECT_EQ(ui.Calls()[2].Number(1), 1988);
-    EXPECT_EQ(ui.Said("TurnWindow"), std::vector<std::string>{"SendToBack"});
+    EXPECT_EQ(ui.Said("Line"), std::vector<std::string>{"Status:  Ready "});
     EXPECT_TRUE(ui.Calls()[4].Flag(0));
     EXPECT_EQ(ui.Said("ShowNotice", 2), std::vector<std::string>{"Research: Research Started."});
     EXPECT_EQ(ui.Count("ShowBox"), 1);
@@ -111,18 +111,18 @@ TEST(RecordingGameUi, HooksRunAroundTheCallAndMayDropThemselves)
 {
     RecordingInFront front;
     std::vector<std::string> order;
-    front.ui.Before("WaitMs", [&](const RecordedCall& wait) {
-        order.push_back("before " + wait.args[0] + " after " +
-                        std::to_string(front.scripted.waitedMs));
+    const auto shown = [&] { return std::to_string(front.scripted.Count("ShowNotice")); };
+    front.ui.Before("ShowNotice", [&](const RecordedCall& notice) {
+        order.push_back("before " + notice.args[1] + " shown " + shown());
     });
-    front.ui.After("WaitMs", [&](const RecordedCall&) {
-        order.push_back("after " + std::to_string(front.scripted.waitedMs));
-        front.ui.After("WaitMs", nullptr);
+    front.ui.After("ShowNotice", [&](const RecordedCall&) {
+        order.push_back("after " + shown());
+        front.ui.After("ShowNotice", nullptr);
     });
-    front.ui.WaitMs(100);
-    front.ui.WaitMs(50);
+    front.ui.ShowNotice("Caption", "one", 100);
+    front.ui.ShowNotice("Caption", "two", 50);
     EXPECT_EQ(order,
-              (std::vector<std::string>{"before 100 after 0", "after 100", "before 50 after 100"}));
+              (std::vector<std::string>{"before one shown 0", "after 1", "before two shown 1"}));
 }
 
 TEST(RecordingGameUi, AnUnknownCallNameIsRefused)

@@ -13,6 +13,7 @@
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
+#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 class RulesWorld : public ::testing::Test {
@@ -22,6 +23,7 @@ protected:
         world = TWorld::Create();
         SetClock();
         InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
         SetRandomScript([this](int32_t n) {
             asked.push_back(n);
             if (draws.empty())
@@ -36,6 +38,7 @@ protected:
     {
         SetRandomScript(nullptr);
         InstallGameUi(nullptr);
+        InstallTurnObserver(nullptr);
     }
 
     TWorld& W() { return *world; }
@@ -81,6 +84,7 @@ protected:
 
     std::unique_ptr<TWorld> world;
     ScriptedGameUi ui;
+    ScriptedTurnObserver turn;
     std::deque<int32_t> draws;  // the values the next Random calls return (then 0)
     std::vector<int32_t> asked; // the ranges the rules asked for
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A zero world for each test, the clock at its start value, a scripted
-// GameUi that records what the player would see, and a fixed random seed.
+// GameUi and turn observer that record what the player would see, and a
+// fixed random seed.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "model/code_sets.h"
 #include "model/random.h"
 #include "model/scripted_game_ui.h"
+#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 class SharedRulesTest : public ::testing::Test {
@@ -17,11 +19,13 @@ protected:
     {
         world.Reset();
         InstallGameUi(&ui);
+        InstallTurnObserver(&turn);
         SetRandomSeed(1);
     }
     void TearDown() override
     {
         InstallGameUi(nullptr);
+        InstallTurnObserver(nullptr);
         SetRandomScript(nullptr);
         ClearRandomSeed();
     }
@@ -41,4 +45,5 @@ protected:
     }
     TWorld& world = TestWorld();
     ScriptedGameUi ui;
+    ScriptedTurnObserver turn;
 };

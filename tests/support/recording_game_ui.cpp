@@ -11,26 +11,45 @@ std::string FlagText(bool flag)
     return flag ? "true" : "false";
 }
 
-std::string ActionText(GameUi::TurnWindowAction action)
+std::string PhaseText(TTurnPhase phase)
 {
-    using Action = GameUi::TurnWindowAction;
-    switch (action) {
-    case Action::Show:
-        return "Show";
-    case Action::TurnLayout:
-        return "TurnLayout";
-    case Action::Close:
-        return "Close";
-    case Action::SendToBack:
-        return "SendToBack";
-    case Action::TimerOn:
-        return "TimerOn";
-    case Action::TimerOff:
-        return "TimerOff";
-    case Action::BusyCursor:
-        return "BusyCursor";
-    case Action::IdleCursor:
-        return "IdleCursor";
+    switch (phase) {
+    case TTurnPhase::Play:
+        return "Play";
+    case TTurnPhase::CatchUp:
+        return "CatchUp";
+    case TTurnPhase::FirstAfterLoad:
+        return "FirstAfterLoad";
+    }
+    return "?";
+}
+
+std::string LineText(TTurnLine line)
+{
+    switch (line) {
+    case TTurnLine::Status:
+        return "Status";
+    case TTurnLine::News:
+        return "News";
+    case TTurnLine::Inbox:
+        return "Inbox";
+    case TTurnLine::Sales:
+        return "Sales";
+    case TTurnLine::Release:
+        return "Release";
+    }
+    return "?";
+}
+
+std::string PauseText(TTurnPause pause)
+{
+    switch (pause) {
+    case TTurnPause::AfterNotice:
+        return "AfterNotice";
+    case TTurnPause::AfterUnreadMail:
+        return "AfterUnreadMail";
+    case TTurnPause::BetweenFastForwardWeeks:
+        return "BetweenFastForwardWeeks";
     }
     return "?";
 }
@@ -38,15 +57,30 @@ std::string ActionText(GameUi::TurnWindowAction action)
 // The calls this double records, by the GameUi function's name.
 const std::set<std::string>& RecordedCallNames()
 {
-    static const std::set<std::string> names = {
-        "PlayMusic",          "ShowBox",          "ShowDialogBox",
-        "ShowNotice",         "PushTurnNewsLine", "RefreshDesktop",
-        "OpenWebPage",        "WaitMs",           "ShowTurnWindowInboxLine",
-        "RefillStaffGrids",   "AddReleaseLine",   "PrepareDesktopForPlay",
-        "SetTurnStatus",      "AddTurnSalesLine", "SetDesktopTheme",
-        "DesktopTurnStarts",  "DesktopTurnEnds",  "ShowTurnCover",
-        "SetTurnProgress",    "SetTurnDate",      "TurnWindow",
-        "RefreshOpenReports", "QuitApplication"};
+    static const std::set<std::string> names = {"PlayMusic",
+                                                "ShowBox",
+                                                "ShowDialogBox",
+                                                "ShowNotice",
+                                                "OpenWebPage",
+                                                "RefillStaffGrids",
+                                                "QuitApplication",
+                                                "WeekStarted",
+                                                "WeekShown",
+                                                "Calculating",
+                                                "Calculated",
+                                                "Progress",
+                                                "Line",
+                                                "Date",
+                                                "FiguresChanged",
+                                                "YearStarted",
+                                                "WeekCalculated",
+                                                "Pause",
+                                                "FastForwardStopped",
+                                                "Closing",
+                                                "WeekClosed",
+                                                "TurnEnded",
+                                                "RefreshDesktop",
+                                                "WaitMs"};
     return names;
 }
 
@@ -77,7 +111,7 @@ const std::string& RecordingGameUi::Known(const std::string& name)
     const bool isRequest = name.starts_with("Show") && std::find(requests.begin(), requests.end(),
                                                                  name.substr(4)) != requests.end();
     if (!RecordedCallNames().contains(name) && !isRequest)
-        throw std::invalid_argument("no GameUi call is named " + name);
+        throw std::invalid_argument("no call of the screens is named " + name);
     return name;
 }
 
@@ -136,7 +170,13 @@ void RecordingGameUi::Run(const std::map<std::string, Hook>& hooks, const Call& 
     }
 }
 
-int RecordingGameUi::Handle(Call call, int defaultAnswer, const std::function<int(GameUi&)>& passOn)
+RecordingGameUi::RecordingGameUi(GameUi* behind)
+    : behind_(behind), behindObserver_(dynamic_cast<TTurnObserver*>(behind)),
+      behindHost_(dynamic_cast<TScreenHost*>(behind))
+{
+}
+
+int RecordingGameUi::Handle(Call call, int defaultAnswer, const std::function<int()>& passOn)
 {
     // The hooks and the screens behind may make calls of their own, so the
     // call is kept by value, not by its place in calls_.
@@ -151,211 +191,198 @@ int RecordingGameUi::Handle(Call call, int defaultAnswer, const std::function<in
     } else if (handler != handlers_.end()) {
         if (handler->second)
             answer = handler->second(call);
-    } else if (behind_) {
-        answer = passOn(*behind_);
+    } else if (passOn) {
+        answer = passOn();
     }
     Run(after_, call);
     return answer;
 }
 
+std::function<int()> RecordingGameUi::Behind(const std::function<void(GameUi&)>& call)
+{
+    if (!behind_)
+        return {};
+    return [this, call] {
+        call(*behind_);
+        return 0;
+    };
+}
+
+std::function<int()> RecordingGameUi::Observed(const std::function<void(TTurnObserver&)>& call)
+{
+    if (!behindObserver_)
+        return {};
+    return [this, call] {
+        call(*behindObserver_);
+        return 0;
+    };
+}
+
+std::function<int()> RecordingGameUi::Hosted(const std::function<void(TScreenHost&)>& call)
+{
+    if (!behindHost_)
+        return {};
+    return [this, call] {
+        call(*behindHost_);
+        return 0;
+    };
+}
+
 void RecordingGameUi::PlayMusic(const std::string& fileName)
 {
-    Handle({"PlayMusic", {fileName}}, 0, [&](GameUi& ui) {
-        ui.PlayMusic(fileName);
-        return 0;
-    });
+    Handle({"PlayMusic", {fileName}}, 0, Behind([&](GameUi& ui) { ui.PlayMusic(fileName); }));
 }
 
 bool RecordingGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                               bool yesNo)
 {
+    const auto ask = [&] { return int{behind_->ShowBox(header, body, showSecond, yesNo)}; };
     return Handle({"ShowBox", {header, body, FlagText(showSecond), FlagText(yesNo)}}, 1,
-                  [&](GameUi& ui) { return int{ui.ShowBox(header, body, showSecond, yesNo)}; }) !=
-           0;
+                  behind_ ? ask : std::function<int()>()) != 0;
 }
 
 bool RecordingGameUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
+    const auto ask = [&] { return int{behind_->ShowDialogBox(header, text, yesNo)}; };
     return Handle({"ShowDialogBox", {header, text, FlagText(yesNo)}}, 0,
-                  [&](GameUi& ui) { return int{ui.ShowDialogBox(header, text, yesNo)}; }) != 0;
+                  behind_ ? ask : std::function<int()>()) != 0;
 }
 
 void RecordingGameUi::ShowNotice(const std::string& caption, const std::string& text, int displayMs)
 {
-    Handle({"ShowNotice", {caption, text, std::to_string(displayMs)}}, 0, [&](GameUi& ui) {
-        ui.ShowNotice(caption, text, displayMs);
-        return 0;
-    });
-}
-
-void RecordingGameUi::PushTurnNewsLine(const std::string& text)
-{
-    Handle({"PushTurnNewsLine", {text}}, 0, [&](GameUi& ui) {
-        ui.PushTurnNewsLine(text);
-        return 0;
-    });
-}
-
-void RecordingGameUi::RefreshDesktop()
-{
-    Handle({"RefreshDesktop", {}}, 0, [](GameUi& ui) {
-        ui.RefreshDesktop();
-        return 0;
-    });
+    Handle({"ShowNotice", {caption, text, std::to_string(displayMs)}}, 0,
+           Behind([&](GameUi& ui) { ui.ShowNotice(caption, text, displayMs); }));
 }
 
 void RecordingGameUi::OpenWebPage(const std::string& address)
 {
-    Handle({"OpenWebPage", {address}}, 0, [&](GameUi& ui) {
-        ui.OpenWebPage(address);
-        return 0;
-    });
+    Handle({"OpenWebPage", {address}}, 0, Behind([&](GameUi& ui) { ui.OpenWebPage(address); }));
 }
 
-void RecordingGameUi::WaitMs(int milliseconds)
+void RecordingGameUi::RefillStaffGrids()
 {
-    Handle({"WaitMs", {std::to_string(milliseconds)}}, 0, [&](GameUi& ui) {
-        ui.WaitMs(milliseconds);
-        return 0;
-    });
-}
-
-void RecordingGameUi::AddReleaseLine(const std::string& line)
-{
-    Handle({"AddReleaseLine", {line}}, 0, [&](GameUi& ui) {
-        ui.AddReleaseLine(line);
-        return 0;
-    });
+    Handle({"RefillStaffGrids", {}}, 0, Behind([](GameUi& ui) { ui.RefillStaffGrids(); }));
 }
 
 TScreenAnswer RecordingGameUi::OpenScreenFor(const TScreenRequest& request)
 {
     TScreenAnswer answer = UntouchedAnswer(request);
     auto* deal = std::get_if<int>(&answer);
-    const int number =
-        Handle({CallNameOf(request), RequestFields(request)}, deal ? *deal : 0, [&](GameUi& ui) {
-            answer = ui.OpenScreenFor(request);
-            const int* given = std::get_if<int>(&answer);
-            return given ? *given : 0;
-        });
+    const auto open = [&] {
+        answer = behind_->OpenScreenFor(request);
+        const int* given = std::get_if<int>(&answer);
+        return given ? *given : 0;
+    };
+    const int number = Handle({CallNameOf(request), RequestFields(request)}, deal ? *deal : 0,
+                              behind_ ? open : std::function<int()>());
     if (int* given = std::get_if<int>(&answer))
         *given = number;
     return answer;
 }
 
-void RecordingGameUi::PrepareDesktopForPlay()
-{
-    Handle({"PrepareDesktopForPlay", {}}, 0, [](GameUi& ui) {
-        ui.PrepareDesktopForPlay();
-        return 0;
-    });
-}
-
-void RecordingGameUi::SetTurnStatus(const std::string& text)
-{
-    Handle({"SetTurnStatus", {text}}, 0, [&](GameUi& ui) {
-        ui.SetTurnStatus(text);
-        return 0;
-    });
-}
-
-bool RecordingGameUi::WantsTurnSalesLines() const
-{
-    return behind_ && behind_->WantsTurnSalesLines();
-}
-
-void RecordingGameUi::AddTurnSalesLine(const std::string& line)
-{
-    Handle({"AddTurnSalesLine", {line}}, 0, [&](GameUi& ui) {
-        ui.AddTurnSalesLine(line);
-        return 0;
-    });
-}
-
-void RecordingGameUi::SetDesktopTheme(const std::string& pictureFile)
-{
-    Handle({"SetDesktopTheme", {pictureFile}}, 0, [&](GameUi& ui) {
-        ui.SetDesktopTheme(pictureFile);
-        return 0;
-    });
-}
-
-void RecordingGameUi::DesktopTurnStarts()
-{
-    Handle({"DesktopTurnStarts", {}}, 0, [](GameUi& ui) {
-        ui.DesktopTurnStarts();
-        return 0;
-    });
-}
-
-void RecordingGameUi::DesktopTurnEnds()
-{
-    Handle({"DesktopTurnEnds", {}}, 0, [](GameUi& ui) {
-        ui.DesktopTurnEnds();
-        return 0;
-    });
-}
-
-void RecordingGameUi::ShowTurnCover(bool visible)
-{
-    Handle({"ShowTurnCover", {FlagText(visible)}}, 0, [&](GameUi& ui) {
-        ui.ShowTurnCover(visible);
-        return 0;
-    });
-}
-
-void RecordingGameUi::SetTurnProgress(int percent)
-{
-    Handle({"SetTurnProgress", {std::to_string(percent)}}, 0, [&](GameUi& ui) {
-        ui.SetTurnProgress(percent);
-        return 0;
-    });
-}
-
-void RecordingGameUi::SetTurnDate(const std::string& weekText, const std::string& dateText)
-{
-    Handle({"SetTurnDate", {weekText, dateText}}, 0, [&](GameUi& ui) {
-        ui.SetTurnDate(weekText, dateText);
-        return 0;
-    });
-}
-
-void RecordingGameUi::TurnWindow(TurnWindowAction action)
-{
-    Handle({"TurnWindow", {ActionText(action)}}, 0, [&](GameUi& ui) {
-        ui.TurnWindow(action);
-        return 0;
-    });
-}
-
-void RecordingGameUi::RefreshOpenReports()
-{
-    Handle({"RefreshOpenReports", {}}, 0, [](GameUi& ui) {
-        ui.RefreshOpenReports();
-        return 0;
-    });
-}
-
 void RecordingGameUi::QuitApplication()
 {
-    Handle({"QuitApplication", {}}, 0, [](GameUi& ui) {
-        ui.QuitApplication();
-        return 0;
-    });
+    Handle({"QuitApplication", {}}, 0, Behind([](GameUi& ui) { ui.QuitApplication(); }));
 }
 
-void RecordingGameUi::ShowTurnWindowInboxLine(const std::string& line)
+void RecordingGameUi::WeekStarted(TTurnPhase phase)
 {
-    Handle({"ShowTurnWindowInboxLine", {line}}, 0, [&](GameUi& ui) {
-        ui.ShowTurnWindowInboxLine(line);
-        return 0;
-    });
+    Handle({"WeekStarted", {PhaseText(phase)}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.WeekStarted(phase); }));
 }
 
-void RecordingGameUi::RefillStaffGrids()
+void RecordingGameUi::WeekShown()
 {
-    Handle({"RefillStaffGrids", {}}, 0, [](GameUi& ui) {
-        ui.RefillStaffGrids();
-        return 0;
-    });
+    Handle({"WeekShown", {}}, 0, Observed([](TTurnObserver& observer) { observer.WeekShown(); }));
+}
+
+void RecordingGameUi::Calculating()
+{
+    Handle({"Calculating", {}}, 0,
+           Observed([](TTurnObserver& observer) { observer.Calculating(); }));
+}
+
+void RecordingGameUi::Calculated()
+{
+    Handle({"Calculated", {}}, 0, Observed([](TTurnObserver& observer) { observer.Calculated(); }));
+}
+
+void RecordingGameUi::Progress(int percent)
+{
+    Handle({"Progress", {std::to_string(percent)}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.Progress(percent); }));
+}
+
+void RecordingGameUi::Line(TTurnLine line, const std::string& text)
+{
+    Handle({"Line", {LineText(line), text}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.Line(line, text); }));
+}
+
+bool RecordingGameUi::WantsLines(TTurnLine line) const
+{
+    return behindObserver_ && behindObserver_->WantsLines(line);
+}
+
+void RecordingGameUi::Date(const std::string& weekText, const std::string& dateText)
+{
+    Handle({"Date", {weekText, dateText}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.Date(weekText, dateText); }));
+}
+
+void RecordingGameUi::FiguresChanged()
+{
+    Handle({"FiguresChanged", {}}, 0,
+           Observed([](TTurnObserver& observer) { observer.FiguresChanged(); }));
+}
+
+void RecordingGameUi::YearStarted(int32_t year)
+{
+    Handle({"YearStarted", {std::to_string(year)}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.YearStarted(year); }));
+}
+
+void RecordingGameUi::WeekCalculated()
+{
+    Handle({"WeekCalculated", {}}, 0,
+           Observed([](TTurnObserver& observer) { observer.WeekCalculated(); }));
+}
+
+void RecordingGameUi::Pause(TTurnPause pause)
+{
+    Handle({"Pause", {PauseText(pause)}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.Pause(pause); }));
+}
+
+void RecordingGameUi::FastForwardStopped()
+{
+    Handle({"FastForwardStopped", {}}, 0,
+           Observed([](TTurnObserver& observer) { observer.FastForwardStopped(); }));
+}
+
+void RecordingGameUi::Closing(bool fastForward)
+{
+    Handle({"Closing", {FlagText(fastForward)}}, 0,
+           Observed([&](TTurnObserver& observer) { observer.Closing(fastForward); }));
+}
+
+void RecordingGameUi::WeekClosed()
+{
+    Handle({"WeekClosed", {}}, 0, Observed([](TTurnObserver& observer) { observer.WeekClosed(); }));
+}
+
+void RecordingGameUi::TurnEnded()
+{
+    Handle({"TurnEnded", {}}, 0, Observed([](TTurnObserver& observer) { observer.TurnEnded(); }));
+}
+
+void RecordingGameUi::RefreshDesktop()
+{
+    Handle({"RefreshDesktop", {}}, 0, Hosted([](TScreenHost& host) { host.RefreshDesktop(); }));
+}
+
+void RecordingGameUi::WaitMs(int milliseconds)
+{
+    Handle({"WaitMs", {std::to_string(milliseconds)}}, 0,
+           Hosted([&](TScreenHost& host) { host.WaitMs(milliseconds); }));
 }

@@ -49,7 +49,7 @@ protected:
         // The build unpacks the archive beside it: a folder of the test's own.
         std::filesystem::copy_file(AppDir() + "data.zip", data.file("data.zip"));
         DBForm->ProgramDir = data.path();
-        InstallGameUi(&ui);
+        InstallRecording(&ui);
         Form_main->Show();
         Form_main->move(40, 30);
         Form_VX2Starter->Show();
@@ -68,7 +68,7 @@ protected:
         SetInstantWaits(false);
         vxtest::ClearModalActions();
         SetMessageBoxHook(nullptr);
-        InstallGameUi(nullptr);
+        InstallRecording(nullptr);
         DestroyAllForms();
         ClearRandomSeed();
         World().Reset();
@@ -137,7 +137,8 @@ protected:
 
     // The same game with no screen: a new world from the settings the start
     // screen started the last game with and the same seed, with the given
-    // player answering the turn. The modal actions left are dropped.
+    // player answering the turn and no screen observing it. The modal
+    // actions left are dropped.
     bool StartHeadlessTwin(uint64_t seed, GameUi& player)
     {
         vxtest::ClearModalActions();
@@ -145,6 +146,8 @@ protected:
         SetRandomSeed(seed);
         World().Program.PlayTimeFolder = temp.path();
         InstallGameUi(&player);
+        InstallTurnObserver(nullptr);
+        InstallScreenHost(nullptr);
         TGameDataSource source(IncludeBackslash(data.path()));
         TGameSetupObserver silent;
         return StartNewGame(World(), started, source, silent);

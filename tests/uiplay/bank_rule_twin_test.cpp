@@ -28,7 +28,7 @@ std::vector<int64_t> LoansOnTheScreens()
     SetInstantWaits(true);
     CreateAllForms();
     QtGameUi ui;
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     TPlayRecord record;
     uidriver::WhenAnyModal([&record](TForm& form) { AnswerTurnScreen(form, record); });
     for (const int64_t debt : Debts) {
@@ -36,7 +36,7 @@ std::vector<int64_t> LoansOnTheScreens()
         ui.OpenScreenFor(TBankScreenRequest{});
     }
     uidriver::ClearModalActions();
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     SetInstantWaits(false);
     EXPECT_TRUE(record.closedForms.empty());
@@ -53,7 +53,7 @@ std::vector<int64_t> LoansHeadless()
         World().GameState.Cash = -debt;
         player.OpenScreenFor(TBankScreenRequest{});
     }
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     return record.bankLoans;
 }
 

@@ -195,7 +195,7 @@ TRoad OnTheScreens(uint64_t seed)
     SetRandomSeed(seed);
     DBForm->ProgramDir = folders.data;
     QtGameUi ui;
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     Form_main->Show();
     // The construction question and the notices are message boxes: Yes.
     SetMessageBoxHook(
@@ -235,7 +235,7 @@ TRoad OnTheScreens(uint64_t seed)
     Finish(road, record, folders.saves);
     uidriver::ClearModalActions();
     SetMessageBoxHook(nullptr);
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     SetInstantWaits(false);
     World().Program.PlayTimeFolder.clear();
@@ -279,7 +279,7 @@ TRoad Headless(uint64_t seed)
         }
     }
     Finish(road, record, folders.saves);
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     World().Program.PlayTimeFolder.clear();
     ClearRandomSeed();
     road.seconds = SecondsSince(start);

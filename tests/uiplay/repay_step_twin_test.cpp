@@ -67,7 +67,7 @@ TOutcome RepayOnTheScreens()
     SetInstantWaits(true);
     CreateAllForms();
     QtGameUi ui;
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     Form_main->Show();
     TPlayRecord record;
     TOutcome outcome;
@@ -83,7 +83,7 @@ TOutcome RepayOnTheScreens()
     EXPECT_TRUE(record.stepFailures.empty());
     EXPECT_TRUE(record.closedForms.empty());
     uidriver::ClearModalActions();
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     SetInstantWaits(false);
     return outcome;
@@ -104,7 +104,7 @@ TOutcome RepayHeadless()
     World().GameState.Cash = -DebtAfter;
     player.OpenScreenFor(TBankScreenRequest{});
     outcome.bankLoans = record.bankLoans;
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     return outcome;
 }
 
@@ -142,7 +142,7 @@ TEST(RepayStep, AnAmountTheSpinCannotReachIsNotRepaid)
     SetInstantWaits(true);
     CreateAllForms();
     QtGameUi ui;
-    InstallGameUi(&ui);
+    InstallScreens(&ui);
     Form_main->Show();
     for (const TCase& c : cases) {
         TPlayRecord record;
@@ -157,7 +157,7 @@ TEST(RepayStep, AnAmountTheSpinCannotReachIsNotRepaid)
             << record.stepFailures[0];
         uidriver::ClearModalActions();
     }
-    InstallGameUi(nullptr);
+    InstallScreens(nullptr);
     DestroyAllForms();
     SetInstantWaits(false);
     FreshWorld();

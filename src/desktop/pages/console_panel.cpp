@@ -11,11 +11,11 @@
 #include "engine/commands/console_commands.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "model/file_helpers.h"
-#include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/memo.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
 
 namespace {
@@ -163,7 +163,7 @@ void TConsolePanel::Memo1KeyDown(int& key)
     Memo1->appendPlainText(QString());
     Memo1->moveCursor(QTextCursor::End);
     if (answer.Close) {
-        CurrentGameUi().WaitMs(CloseDelayMs);
+        WaitMs(CloseDelayMs);
         Memo1->hide();
     }
     shell_.RefreshDesktop();

@@ -7,13 +7,13 @@
 #include "engine/commands/inbox_commands.h"
 #include "engine/views/desktop_status_view.h"
 #include "imaging/widgets/texture_panel.h"
-#include "model/game_ui.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "controls/widgets/dx_container.h"
 #include "desktop/desktop_shell.h"
 #include "engine/views/milestones_view.h"
-#include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
 
 namespace {

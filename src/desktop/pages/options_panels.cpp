@@ -18,6 +18,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
 
 namespace {

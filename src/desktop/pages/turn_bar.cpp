@@ -9,12 +9,11 @@
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/game_run.h"
-#include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/shape.h"
 #include "platform/form.h"
+#include "platform/screen_host.h"
 #include "platform/std_controls.h"
-#include "screens/initform.h"
 
 namespace {
 
@@ -144,14 +143,15 @@ void TTurnBar::URLtransparantLabel19Click()
         return;
     TBusyBar busy(*this);
     ShowCover();
-    CentreTurnWindow(true);
+    PlaceWindowForTurn(true);
     shell_.HideStatisticsViews();
     shell_.Form().repaint();
     PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
     Refresh(TurnBarView(World()));
     FollowEngineSaleWait();
     WaitMs(AfterTurnPauseMs);
-    Initform->SendToBack();
+    if (TurnWindowBehind)
+        TurnWindowBehind();
     shell_.Form().activateWindow();
     shell_.UncoverAfterTurn(!World().Run.FastForward && !World().Run.CatchingUp());
     EndTurn();
@@ -175,7 +175,7 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
 {
     TBusyBar busy(*this);
     ShowCover();
-    CentreTurnWindow(!World().Run.CatchingUp());
+    PlaceWindowForTurn(!World().Run.CatchingUp());
     shell_.HideStatisticsViews();
     PlayTurnFromTurnBar(World(), trigger);
     Refresh(TurnBarView(World()));
@@ -198,14 +198,10 @@ void TTurnBar::ShowCover()
     shell_.ShowBetweenTurnsCover();
 }
 
-void TTurnBar::CentreTurnWindow(bool show)
+void TTurnBar::PlaceWindowForTurn(bool show)
 {
-    // Halved towards zero, as the window's own placement does.
-    Initform->move(shell_.Form().Left() + (shell_.Form().Width() - Initform->Width()) / 2,
-                   shell_.Form().Top() + (shell_.Form().Height() - Initform->Height()) / 2);
-    if (!show)
-        return;
-    Initform->Show(); // in front of the desktop
+    if (PlaceTurnWindow)
+        PlaceTurnWindow(show);
 }
 
 void TTurnBar::EndTurn()

@@ -3,6 +3,7 @@
 // last week, the running month and the year. While a turn it started runs,
 // the bar is disabled and a second click changes nothing.
 
+#include <functional>
 #include <span>
 
 #include "platform/layout.h"
@@ -48,13 +49,19 @@ public:
     // when none runs): the turn never goes on on a closed desktop.
     void RequestQuit();
 
+    // The turn window around a turn the bar starts, as the program connects
+    // it: placed over the desktop before the turn (and shown unless the turn
+    // is a catch-up's), and sent behind the desktop after a "Next Week".
+    std::function<void(bool show)> PlaceTurnWindow;
+    std::function<void()> TurnWindowBehind;
+
 private:
     class TBusyBar;
 
     // Fast forward's and the catch-up's turn: the driver plays the weeks.
     void PlayWeeks(TTurnTrigger trigger);
     void ShowCover();
-    void CentreTurnWindow(bool show);
+    void PlaceWindowForTurn(bool show);
     void EndTurn();
     void FollowEngineSaleWait();
     void SetHover(TShape& shape, bool over);

@@ -31,6 +31,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/layout.h"
+#include "platform/screen_host.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/controls/group_box.h"
 #include "platform/controls/label.h"
 #include "platform/layout.h"
+#include "platform/screen_host.h"
 #include "platform/services.h"
 #include "platform/string_grid.h"
 #include "platform/text_codec.h"

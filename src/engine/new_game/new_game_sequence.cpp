@@ -259,7 +259,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     world.GameState.SavedYear = world.Run.CurrentYear;
     world.GameState.SavedWeek = static_cast<uint8_t>(world.Run.CurrentWeek);
     world.Run.Inbox = EmptyInbox();
-    RefreshDesktop();
+    observer.GameShown();
     SetUpMarket(world.GameState, settings.Location);
     return true;
 }
@@ -281,12 +281,12 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, T
     world.Program.SaveGameName = name;
     observer.WorldReady();
     ApplySavedInbox(save, world.Run.Inbox);
-    WaitMs(1000);
+    observer.BeforeFirstTurn();
     NextWeek(world, true);
     // The turn bar measures from the cash the player first sees, not from
     // what the game played before (or nothing, on the start screen) left.
     StartCashFlowFigures(world);
-    RefreshDesktop();
+    observer.GameShown();
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     // position; the screens repaint and take pending messages when it moves).
     virtual void SetUpStatus(const std::string& /*text*/) {}
     virtual void SetUpProgress(int /*maximum*/, int /*position*/) {}
+    // The world's tables are set: the desktop gets ready for play (its
+    // play-time and icon timers, the year's picture, its event boxes).
+    virtual void PreparingForPlay() {}
     // Before each catch-up week, with the year being simulated and the
     // target year ("Calculating 1983/1995.."), and after it.
     virtual void CatchUpWeek(int32_t /*year*/, int32_t /*target*/) {}
@@ -34,4 +37,10 @@ public:
     // record has replaced the tables (before the saved inbox is read and the
     // first turn runs).
     virtual void WorldReady() {}
+    // A loaded game's first turn follows: the screens leave the loaded game
+    // on show a moment first.
+    virtual void BeforeFirstTurn() {}
+    // The set-up is over and the game is played from now on: the desktop
+    // shows it.
+    virtual void GameShown() {}
 };

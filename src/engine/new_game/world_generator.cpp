@@ -261,10 +261,11 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
     }
 }
 
-void CommonEnd(TWorld& world, bool newGame, const std::string& company)
+void CommonEnd(TWorld& world, bool newGame, const std::string& company,
+               TGameSetupObserver& observer)
 {
     LogWrite("Finding computer pics...");
-    CurrentGameUi().PrepareDesktopForPlay();
+    observer.PreparingForPlay();
     LogWrite("Updating Inbox...");
     UpdateInboxCounter(world.Run);
     LogWrite("Assign startup employees...");
@@ -288,7 +289,7 @@ void InitGameData(TWorld& world, TGameDatabase& db, int32_t startYear, TGameSetu
     ResetCompanyKnowledge(world.GameState);
     LogWrite("NEW game started");
     NewGameBranch(world, db, startYear, observer);
-    CommonEnd(world, true, world.GameState.CompanyName.Str());
+    CommonEnd(world, true, world.GameState.CompanyName.Str(), observer);
 }
 
 void SetUpForSavedGame(TWorld& world, const TSavedGameChoices& choices,
@@ -296,5 +297,5 @@ void SetUpForSavedGame(TWorld& world, const TSavedGameChoices& choices,
 {
     CommonStart(world, choices.GameLevel, observer);
     LogWrite("Loading game...");
-    CommonEnd(world, false, choices.CompanyName);
+    CommonEnd(world, false, choices.CompanyName, observer);
 }

@@ -14,6 +14,7 @@
 #include "model/rules/release_rules.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -67,7 +68,8 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     entry.SalesPotential =
         static_cast<int16_t>(recent ? recent->MarketRoomThenDemote(world, score, platform, genre)
                                     : ReleaseMarketRoomThenDemote(world, score, platform, genre));
-    CurrentGameUi().AddReleaseLine(entry.Title.Str() + " Released " +
+    CurrentTurnObserver().Line(TTurnLine::Release,
+                               entry.Title.Str() + " Released " +
                                    std::to_string(world.Run.CurrentWeek) + ", " +
                                    std::to_string(atCreation ? year : world.Run.CurrentYear) +
                                    " For " + PlatformNameOf(world, platform));
@@ -186,8 +188,8 @@ void FindNewReleases(TWorld& world, bool mailOnSoftwareNews)
 
 void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnSoftwareNews)
 {
-    CurrentGameUi().SetTurnStatus(" Populating Releases.... ");
-    CurrentGameUi().SetTurnProgress(0);
+    CurrentTurnObserver().Line(TTurnLine::Status, " Populating Releases.... ");
+    CurrentTurnObserver().Progress(0);
     if (world.Run.CurrentYear >= FirstGameYear && world.Run.CurrentYear <= LastGameYear) {
         // The week's releases look at the recent games of their platform
         // only, through an index made once for the week.
@@ -199,7 +201,7 @@ void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnS
                            mailOnSoftwareNews, &recent);
         }
     }
-    CurrentGameUi().SetTurnStatus(" Ready ");
+    CurrentTurnObserver().Line(TTurnLine::Status, " Ready ");
 }
 
 uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber)

@@ -6,6 +6,7 @@
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -78,8 +79,7 @@ bool AskToPay(const TGameRun& run, const std::string& header, const std::string&
 void Repair(TWorld& world, int64_t cost)
 {
     world.GameState.Cash -= cost;
-    if (!world.Run.CatchingUp())
-        RefreshDesktop();
+    CurrentTurnObserver().FiguresChanged();
 }
 
 void DegradeImage(TGameState& state, int32_t bias, int32_t divisor)

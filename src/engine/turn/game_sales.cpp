@@ -10,7 +10,6 @@
 #include "engine/turn/turn_helpers.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
-#include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
@@ -22,6 +21,7 @@
 #include "model/rules/warehouse_rules.h"
 #include "model/session_log.h"
 #include "model/text_helpers.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -522,11 +522,12 @@ void AddSalesLine(const TWorld& world, const TGameEntry& game)
     CompanyName(game.Company, company);
     std::string platform;
     PlatformNameOf(world, game.Platform, platform);
-    CurrentGameUi().AddTurnSalesLine(
+    CurrentTurnObserver().Line(
+        TTurnLine::Sales,
         game.Title.Str() + " - " + std::to_string(game.UnitsSold) + " - " +
-        std::to_string(game.WeekSales[1]) + " - " + std::to_string(game.WeekSales[2]) + " - " +
-        std::to_string(game.WeekSales[3]) + " - " + std::to_string(game.Rating) +
-        " - w:" + std::to_string(game.WeeksOnMarket) + " - " + company + " - " + platform + " - ");
+            std::to_string(game.WeekSales[1]) + " - " + std::to_string(game.WeekSales[2]) + " - " +
+            std::to_string(game.WeekSales[3]) + " - " + std::to_string(game.Rating) + " - w:" +
+            std::to_string(game.WeeksOnMarket) + " - " + company + " - " + platform + " - ");
 }
 
 void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t row)
@@ -555,7 +556,7 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
     PayShares(world, context, game);
     if (Random(5) >= 2)
         game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
-    if (CurrentGameUi().WantsTurnSalesLines())
+    if (CurrentTurnObserver().WantsLines(TTurnLine::Sales))
         AddSalesLine(world, game);
 }
 
@@ -674,7 +675,7 @@ void UpdateChartPosition(TWorld& world, int32_t year, int32_t row)
 void CalculateSales(TWorld& world)
 {
     if (!world.Run.CatchingUp())
-        CurrentGameUi().SetTurnStatus(" Calculating sales.... ");
+        CurrentTurnObserver().Line(TTurnLine::Status, " Calculating sales.... ");
     const int32_t firstYear = std::max(world.Run.CurrentYear - (ChartYears - 1), FirstGameYear);
     const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
     if (firstYear > lastYear)

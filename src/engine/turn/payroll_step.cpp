@@ -2,10 +2,10 @@
 
 #include "engine/turn/turn_helpers.h"
 #include "model/code_sets.h"
-#include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/text_helpers.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -105,8 +105,7 @@ void PayPlayerCosts(TWorld& world)
     PayPublishingLines(state, world.Run.CurrentYear);
     if (world.Run.CurrentWeek % 4 == 0)
         PayBuildings(state, world.Run.CurrentYear);
-    if (!world.Run.CatchingUp())
-        RefreshDesktop();
+    CurrentTurnObserver().FiguresChanged();
 }
 
 void PayAICosts(TWorld& world)

@@ -18,6 +18,7 @@
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/session_log.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -103,8 +104,7 @@ void AdvanceGameProject(TWorld& world, int32_t slot)
         AskToReserveLine(world, weeksLeft);
     if (world.Run.CurrentWeek % 4 == 0 && bugsPossible && Random(1000) < risk + 1) {
         ProjectBugEvent(world, slot);
-        if (!world.Run.CatchingUp())
-            RefreshDesktop();
+        CurrentTurnObserver().FiguresChanged();
     }
     if (project.Cost == -1)
         Add32(project.Cost, TeamWeeklyCost(world, project.Team));

@@ -37,6 +37,7 @@
 #include "model/session_log.h"
 #include "model/string_table.h"
 #include "model/text_helpers.h"
+#include "model/turn_observer.h"
 #include "model/world.h"
 
 namespace {
@@ -49,9 +50,21 @@ GameUi& Ui()
     return CurrentGameUi();
 }
 
+TTurnObserver& Observer()
+{
+    return CurrentTurnObserver();
+}
+
 void Progress(int percent)
 {
-    Ui().SetTurnProgress(percent);
+    Observer().Progress(percent);
+}
+
+TTurnPhase PhaseOf(const TGameRun& run)
+{
+    if (run.CatchingUp())
+        return TTurnPhase::CatchUp;
+    return run.Loading() ? TTurnPhase::FirstAfterLoad : TTurnPhase::Play;
 }
 
 void FinancialDialog(const std::string& text)
@@ -145,7 +158,7 @@ void SportsAndCalendar(TWorld& world)
 void OpenWeek(TWorld& world)
 {
     TGameState& state = world.GameState;
-    Ui().DesktopTurnStarts();
+    Observer().WeekStarted(PhaseOf(world.Run));
     if (LastPlayableYear(world.Program) < world.Run.CurrentYear)
         GameOverByCalendar(world.Run);
     for (TTeam& team : state.Teams)
@@ -167,9 +180,7 @@ void OpenWeek(TWorld& world)
 void UpdateTeamsAndBuildings(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (world.Run.Loading())
-        Ui().ShowTurnCover(true);
-    Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
+    Observer().WeekShown();
     LogVerbose(world.Program, "Next week initiated, Y:" + std::to_string(world.Run.CurrentYear) +
                                   "W:" + std::to_string(world.Run.CurrentWeek));
     LogVerbose(world.Program, LogSeparator);
@@ -201,7 +212,7 @@ void AutoSave(TWorld& world)
         world.Run.CatchingUp() || world.Run.Loading())
         return;
     ShowNotice(world.Run, "Saving Game", "Saving game...", 2000);
-    WaitMs(0);
+    Observer().Pause(TTurnPause::AfterNotice);
     LogVerbose(world.Program, "Auto save...");
     const TCommandResult saved = AutoSaveGameNow(world, world.Run.Inbox);
     if (saved.Ok)
@@ -218,7 +229,7 @@ void PayUnpaidTaxAtYearEnd(TWorld& world)
     // Shown in catch-up too: unlike the screens and questions of the turn,
     // this notice has no catch-up test of its own.
     ShowNotice(world.Run, "Unpaid taxes", "Unpaid taxes was paid...", 2000);
-    WaitMs(0);
+    Observer().Pause(TTurnPause::AfterNotice);
     LogVerbose(world.Program, "Paying unpaid taxes...");
     const int32_t amount = state.UnpaidTax;
     state.Cash -= amount;
@@ -266,9 +277,8 @@ void RunStaffSharesAndSales(TWorld& world)
     UpdatePlayerSharePrice(world);
 
     world.Run.StopFastForward = 0;
-    Ui().TurnWindow(GameUi::TurnWindowAction::BusyCursor);
     LogVerbose(world.Program, "Turn wiz ON");
-    Ui().TurnWindow(GameUi::TurnWindowAction::TimerOn);
+    Observer().Calculating();
 
     state.WeekCash[world.Run.CurrentWeek] = Low32(state.Cash);
     state.WeekLoan[world.Run.CurrentWeek] = state.Loan;
@@ -390,8 +400,7 @@ void CloseYear(TWorld& world)
                          "We have credited your account, " + std::to_string(loanCost) +
                          " to pay the interest rate of your loan");
     ++world.Run.CurrentYear;
-    if (!world.Run.CatchingUp())
-        Ui().SetDesktopTheme(DesktopThemeFile(world.Run.CurrentYear));
+    Observer().YearStarted(world.Run.CurrentYear);
     for (int32_t week = 1; week <= 52; ++week) {
         state.WeekCash[week] = 0;
         state.WeekLoan[week] = 0;
@@ -414,9 +423,9 @@ std::string WeekDateText(int32_t year, int32_t week)
 
 void ShowTurnWindowDate(const TGameRun& run)
 {
-    Ui().SetTurnDate("Week " + std::to_string(run.CurrentWeek) + ", " +
-                         std::to_string(run.CurrentYear),
-                     WeekDateText(run.CurrentYear, run.CurrentWeek));
+    Observer().Date("Week " + std::to_string(run.CurrentWeek) + ", " +
+                        std::to_string(run.CurrentYear),
+                    TurnDateText(run));
 }
 
 void PayCostsAndAdvanceClock(TWorld& world)
@@ -454,12 +463,10 @@ void PayCostsAndAdvanceClock(TWorld& world)
     ShowTurnWindowDate(world.Run);
     LogVerbose(world.Program, "Turn wiz calculating DONE");
     CompactWarehouse(world);
-    Ui().TurnWindow(GameUi::TurnWindowAction::IdleCursor);
-    if (!world.Run.CatchingUp()) {
+    Observer().Calculated();
+    if (!world.Run.CatchingUp())
         UpdateInboxCounter(world.Run);
-        Ui().RefreshOpenReports();
-        RefreshDesktop();
-    }
+    Observer().WeekCalculated();
 }
 
 // --- Debt, takeover and fast forward ------------------------------------------------
@@ -495,8 +502,7 @@ void Bank(TWorld& world)
     }
     if (CreditMaximum(world) > int64_t{state.Loan} + 50000 && state.Cash > 0)
         state.DebtWeeks = 0;
-    if (!world.Run.CatchingUp())
-        RefreshDesktop();
+    Observer().FiguresChanged();
     if (state.DebtWeeks >= 21 && !world.Run.TerminateRequested) {
         ShowBox("Bankrupt", "Your company was acquired by your bank to pay for your loan.", true,
                 false);
@@ -524,9 +530,7 @@ void CheckTakeover(TWorld& world)
 
 void StopFastForwardRun(TGameRun& run)
 {
-    Ui().TurnWindow(GameUi::TurnWindowAction::TimerOff);
-    Ui().TurnWindow(GameUi::TurnWindowAction::SendToBack);
-    Ui().ShowTurnCover(false);
+    Observer().FastForwardStopped();
     run.FastForward = 0;
 }
 
@@ -539,7 +543,7 @@ bool FastForwardContinues(TWorld& world)
     if (!run.FastForward)
         return false;
     LogVerbose(world.Program, "Fast forwarding..");
-    WaitMs(100);
+    Observer().Pause(TTurnPause::BetweenFastForwardWeeks);
     if (!run.CatchingUp())
         ShowPendingBreakingNews(run);
     if (run.StopFastForward) {
@@ -591,14 +595,12 @@ struct TWeekDate {
 
 void CloseTurnWindowAndTicker(TWorld& world)
 {
-    Ui().TurnWindow(GameUi::TurnWindowAction::Close);
-    if (world.Run.Loading()) {
-        Ui().ShowTurnCover(false);
+    Observer().WeekClosed();
+    if (world.Run.Loading())
         world.Run.Phase = TGamePhase::Playing;
-    }
     if (!world.Run.CatchingUp())
         AnnounceNewCompany(world);
-    Ui().DesktopTurnEnds();
+    Observer().TurnEnded();
 }
 
 void RunClosingSteps(TWorld& world, const TWeekDate& date, TTurnGuard* guard)
@@ -682,8 +684,7 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
     for (size_t level = weeks.size(); level-- > 0;) {
         if (level + 1 < weeks.size())
             UpdateCashFlowFigures(world);
-        if (!world.Run.FastForward)
-            Ui().TurnWindow(GameUi::TurnWindowAction::TimerOff);
+        Observer().Closing(world.Run.FastForward != 0);
         RunClosingSteps(world, weeks[level], level == 0 ? &guard : nullptr);
     }
     if (world.Run.TerminateRequested)
@@ -692,8 +693,13 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
 
 void ShowTurnWindowWeek(const TGameRun& run)
 {
-    Ui().TurnWindow(GameUi::TurnWindowAction::TurnLayout);
+    Observer().WeekShown();
     ShowTurnWindowDate(run);
+}
+
+std::string TurnDateText(const TGameRun& run)
+{
+    return WeekDateText(run.CurrentYear, run.CurrentWeek);
 }
 
 std::string PlayTimeFilePath(const TProgramRun& program)

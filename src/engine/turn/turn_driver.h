@@ -46,10 +46,12 @@ private:
 void NextWeek(TWorld& world, bool startedByPlayer);
 
 // Pieces of the turn that the tests and the new-game sequence use.
-// The turn window as a turn shows it, with the clock's week and its date:
-// the turn sets them each week, a new game once its world is ready, so its
-// first turn does not open on the start-up's texts.
+// The week as a turn shows it, with the clock's week and its date: the turn
+// reports them each week, a new game once its world is ready, so its first
+// turn does not open on the start-up's texts.
 void ShowTurnWindowWeek(const TGameRun& run);
+// The date of the clock's week, as the turn reports it ("7. January, 1985").
+std::string TurnDateText(const TGameRun& run);
 // The play-time file holds the seconds played in all runs; its folder is the
 // program's PlayTimeFolder, or the program folder when that is empty.
 void WritePlayTimeFile(const TProgramRun& program);

@@ -6,6 +6,7 @@
 #include "model/game_ui.h"
 #include "model/rules/news_rules.h"
 #include "model/text_helpers.h"
+#include "model/turn_observer.h"
 
 StringTable EmptyInbox()
 {
@@ -70,11 +71,11 @@ void UpdateInboxCounter(const TGameRun& run)
 {
     const int32_t count = CountUnreadMails(run.Inbox);
     const std::string number = std::to_string(count);
-    CurrentGameUi().ShowTurnWindowInboxLine("Inbox messages :" + number);
+    CurrentTurnObserver().Line(TTurnLine::Inbox, "Inbox messages :" + number);
     if (run.CurrentWeek == 1 && count > 0 && !run.CatchingUp()) {
         ShowNotice(run, "Unread Mail", "You have " + number + " unread mail(s) in your inbox",
                    2000);
         if (!run.FastForward)
-            WaitMs(100);
+            CurrentTurnObserver().Pause(TTurnPause::AfterUnreadMail);
     }
 }

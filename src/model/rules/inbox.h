@@ -32,7 +32,8 @@ void AddInboxMail(TGameRun& run, const std::string& subject, const std::string& 
 // The number of rows below the header whose read mark is exactly "NO".
 int32_t CountUnreadMails(const StringTable& inbox);
 
-// Shows the unread count of the run's inbox on the turn window and, in week 1
-// outside catch-up mode, announces unread mail with a notice. The desktop's
-// counter is part of its status view and follows with the next desktop refresh.
+// Reports the unread count of the run's inbox as the turn's inbox line and,
+// in week 1 outside catch-up mode, announces unread mail with a notice (and
+// the turn's pause after it unless fast forward runs). The desktop's counter
+// is part of its status view and follows with the next desktop refresh.
 void UpdateInboxCounter(const TGameRun& run);

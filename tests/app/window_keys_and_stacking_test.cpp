@@ -108,8 +108,8 @@ struct ModalOpener {
 
 // Escape on a modal window answers it as its cancel or close button does:
 // the window closes, the desktop's opener returns, and nothing the window
-// offers was done. (A game wizard opened after the team choice would be a
-// modal form no action answers, which fails the test.)
+// offers was done. (A window that opened next would be a modal form no
+// action answers, which fails the test.)
 TEST_F(WindowsOverTheDesktop, EscapeClosesAModalWindowAsItsCloseButtonDoes)
 {
     const auto link = [](const char* control) {

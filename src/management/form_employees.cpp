@@ -41,7 +41,9 @@ constexpr TControlStyle kMood{"Arial", 9, fsBold};
 constexpr TControlStyle kHiddenLink{"Arial", 8, fsNone, clDefault, clDefault, true};
 constexpr TControlStyle kHiddenButton{.hidden = true};
 constexpr TControlStyle kEmployeesHidden{"Arial", 8, fsNone, clDefault, clDefault, true};
-constexpr TControlStyle kCloseHint{.hint = "Close"};
+// Escape closes the interview as " X " does, and leaves the team choice
+// as its "Cancel" does (the choice lies in front while it shows).
+constexpr TControlStyle kCloseHint{.hint = "Close", .cancel = true};
 constexpr TControlStyle kHireHint{.hint = "Arrange a job interview with this person."};
 
 constexpr TControlStyle kEmployeesHiddenPanel{.hidden = true};
@@ -151,7 +153,7 @@ constexpr TControlSpec kEmployeesLayout[] = {
      Member<&TForm_employees::StringGrid2>},
     {ckBMPButton, "BMPButton3", "dxContainer4", 400, 428, 78, 25, "Assign", kPlainStyle,
      Member<&TForm_employees::BMPButton3>, Click<&TForm_employees::BMPButton3Click>},
-    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton4", "dxContainer4", 498, 428, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_employees::BMPButton4>, Click<&TForm_employees::BMPButton4Click>},
 };
 

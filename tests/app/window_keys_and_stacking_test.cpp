@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/tutorial_hooks.h"
 #include "desktop/pages/inbox_panel.h"
 #include "development/form_calendar.h"
 #include "dialogs/question_dialog.h"
@@ -20,6 +26,10 @@
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
 #include "model/game_ui.h"
+#include "model/world.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/string_grid.h"
 #include "platform/window_stack.h"
 #include "support/message_loop.h"
 #include "support/screens_game.h"
@@ -47,15 +57,93 @@ struct Opener {
     const char* desktopControl; // the link on the desktop that opens it
 };
 
+// Chooses the item of the next pop-up menu whose caption (a doubled
+// ampersand shows as one) is the given text.
+void ChooseFromNextMenu(const std::string& item)
+{
+    SetPopupMenuHook([item](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            if (action->isVisible() && action->text().replace("&&", "&").toStdString() == item) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu item " << item;
+    });
+}
+
+// The "Games" menu of the company pages, as the player opens it.
+bool ChooseFromGamesMenu(const std::string& item)
+{
+    ChooseFromNextMenu(item);
+    const bool clicked = vxtest::Click(*Form_main, "BMPButton7");
+    SetPopupMenuHook(nullptr);
+    return clicked;
+}
+
+// The candidates listed on the hiring page, by row.
+std::vector<std::pair<int, int32_t>> Candidates()
+{
+    std::vector<std::pair<int, int32_t>> candidates;
+    if (!vxtest::Click(*Form_main, "URLtransparantLabel22"))
+        return candidates;
+    auto& grid = *static_cast<TStringGrid*>(vxtest::FindControlOf(*Form_main, "swStringGrid2"));
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+        if (const std::string id = grid.Cells(grid.ColCount() - 1, row); !id.empty())
+            candidates.emplace_back(row, std::stoi(id));
+    return candidates;
+}
+
+// Selects the candidate's row on the hiring page and presses "Hire".
+void AskToInterview(int row)
+{
+    ASSERT_TRUE(vxtest::ClickCell(*Form_main, "swStringGrid2", 0, row));
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton32"));
+}
+
+struct ModalOpener {
+    const char* window;
+    std::function<void()> open;      // what the player does to open it
+    std::function<void()> unchanged; // checks that nothing the window offers was done
+};
+
 // Escape on a modal window answers it as its cancel or close button does:
-// the window closes and the desktop's opener returns.
+// the window closes, the desktop's opener returns, and nothing the window
+// offers was done. (A window that opened next would be a modal form no
+// action answers, which fails the test.)
 TEST_F(WindowsOverTheDesktop, EscapeClosesAModalWindowAsItsCloseButtonDoes)
 {
-    const Opener openers[] = {
-        {"Form_company_overview", "URLtransparantLabel9"},
-        {"form_Calendar", "URLtransparantLabel40"},
+    const auto link = [](const char* control) {
+        return [control] { ASSERT_TRUE(vxtest::Click(*Form_main, control)); };
     };
-    for (const Opener& opener : openers) {
+    const auto nothing = [] {};
+    std::pair<int, int32_t> candidate;
+    const ModalOpener openers[] = {
+        {"Form_company_overview", link("URLtransparantLabel9"), nothing},
+        {"form_Calendar", link("URLtransparantLabel40"), nothing},
+        {"Form_development",
+         [] { ASSERT_TRUE(ChooseFromGamesMenu("Development & Antipiracy tools")); }, nothing},
+        // A task whose figures are known asks for its team in the wide
+        // choice, which has "Cancel" (the narrow one only "OK").
+        {"Form_choose_team",
+         [] {
+             for (const char* control : {"URLtransparantLabel24", "BBB_Company", "bbb_upgrade_txt"})
+                 ASSERT_TRUE(vxtest::Click(*Form_main, control));
+         },
+         [&] {
+             ASSERT_FALSE(TimedNotices().empty());
+             EXPECT_EQ(TimedNotices().back(),
+                       "No Team Choosen: No Team Chosen The task will not be created. (2000)");
+         }},
+        {"Form_employees",
+         [&] {
+             const auto candidates = Candidates();
+             ASSERT_FALSE(candidates.empty());
+             candidate = candidates.front();
+             AskToInterview(candidate.first);
+         },
+         [&] { EXPECT_EQ(World().Employees[candidate.second].WorksForPlayer, 0); }},
+    };
+    for (const ModalOpener& opener : openers) {
         SCOPED_TRACE(opener.window);
         std::string shown;
         bool openAfterEscape = true;
@@ -66,11 +154,63 @@ TEST_F(WindowsOverTheDesktop, EscapeClosesAModalWindowAsItsCloseButtonDoes)
             if (openAfterEscape)
                 window.Close();
         });
-        ASSERT_TRUE(vxtest::Click(*Form_main, opener.desktopControl));
+        opener.open();
         EXPECT_EQ(shown, opener.window);
         EXPECT_FALSE(openAfterEscape);
         EXPECT_EQ(vxtest::PendingModalActions(), 0);
+        vxtest::ClearModalActions();
+        opener.unchanged();
     }
+}
+
+// On the interview's team choice Escape does what its "Cancel" does: back
+// to the interview, nobody hired; a second Escape closes the interview.
+TEST_F(WindowsOverTheDesktop, EscapeLeavesTheInterviewsTeamChoiceThenTheInterview)
+{
+    bool accepted = false;
+    bool teamsShown = false;
+    bool backAtInterview = false;
+    bool openAfterSecondEscape = true;
+    int32_t hiredNobody = 0;
+    for (const auto& [row, person] : Candidates()) {
+        vxtest::WhenModal([&](TForm& window) {
+            QWidget& suggest = *vxtest::FindControlOf(window, "BMPButton32");
+            auto& asking = *static_cast<TEdit*>(vxtest::FindControlOf(window, "edt_suggestion"));
+            if (!suggest.isVisible()) { // he will not talk
+                window.Close();
+                return;
+            }
+            ASSERT_TRUE(
+                vxtest::Type(window, "Edit1", std::to_string(3 * std::stoi(asking.Text()))));
+            ASSERT_TRUE(vxtest::Click(window, "BMPButton32"));
+            accepted = vxtest::FindControlOf(window, "BMPButton1")->isVisible();
+            if (!accepted) {
+                window.Close();
+                return;
+            }
+            ASSERT_TRUE(vxtest::Click(window, "BMPButton1")); // Hire
+            QWidget& teams = *vxtest::FindControlOf(window, "dxContainer4");
+            teamsShown = teams.isVisible();
+            PressEscape(window);
+            backAtInterview = window.isVisible() && !teams.isVisible() &&
+                              vxtest::FindControlOf(window, "dxContainer1")->isVisible();
+            PressEscape(window);
+            openAfterSecondEscape = window.isVisible();
+            if (openAfterSecondEscape)
+                window.Close();
+        });
+        AskToInterview(row);
+        vxtest::ClearModalActions();
+        if (accepted) {
+            hiredNobody = person;
+            break;
+        }
+    }
+    ASSERT_TRUE(accepted) << "no candidate took three times his asking wage";
+    EXPECT_TRUE(teamsShown);
+    EXPECT_TRUE(backAtInterview);
+    EXPECT_FALSE(openAfterSecondEscape);
+    EXPECT_EQ(World().Employees[hiredNobody].WorksForPlayer, 0);
 }
 
 // The bank opens beside the desktop; Escape closes it as "Close" does.
@@ -146,6 +286,28 @@ TEST_F(WindowsOverTheDesktop, WindowsOpenedBesideTheDesktopStayAboveItWhenItIsCl
         EXPECT_EQ(WindowStack::FormAt(centre), window);
         window->Close();
     }
+}
+
+// The tutor a first game starts stays above the desktop when the desktop
+// is clicked, as the windows the desktop opens do.
+class TutorOverTheDesktop : public ScreensGame {};
+
+TEST_F(TutorOverTheDesktop, ClickingTheDesktopLeavesTheTutorAboveIt)
+{
+    keepTutor = true;
+    askForTutor = true;
+    const vxtest::ScopedMainForm desktopIsMain(Form_main);
+    ConnectTutorial(); // as the program's start-up does
+    ASSERT_TRUE(StartGameIn(1985));
+    ASSERT_TRUE(form_Secatary->isVisible());
+    const QPoint tutorCentre = form_Secatary->frameGeometry().center();
+    ASSERT_TRUE(Form_main->frameGeometry().contains(tutorCentre))
+        << "the tutor lies on the desktop";
+    QTest::mouseClick(Form_main->windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(form_Secatary->isVisible());
+    ASSERT_NE(form_Secatary->windowHandle(), nullptr);
+    EXPECT_EQ(form_Secatary->windowHandle()->transientParent(), Form_main->windowHandle());
+    EXPECT_EQ(WindowStack::FormAt(tutorCentre), form_Secatary);
 }
 
 } // namespace

@@ -115,11 +115,13 @@ protected:
                                 : year == 1985 ? "Label22"
                                 : year == 1990 ? "Label23"
                                                : "Label24";
-        const bool played =
-            vxtest::Click(screen, "BMPButton3") && vxtest::Type(screen, "Edit2", "Ada") &&
-            vxtest::Type(screen, "Edit1", "Ada Soft") && vxtest::Click(screen, yearLabel) &&
-            vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)") &&
-            vxtest::Click(screen, "BMPButton5");
+        const bool played = vxtest::Click(screen, "BMPButton3") &&
+                            (!askForTutor || vxtest::Check(screen, "DXchk_tutor", true)) &&
+                            vxtest::Type(screen, "Edit2", "Ada") &&
+                            vxtest::Type(screen, "Edit1", "Ada Soft") &&
+                            vxtest::Click(screen, yearLabel) &&
+                            vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)") &&
+                            vxtest::Click(screen, "BMPButton5");
         OverrideAppDir("");
         return played && !Form_VX2Starter->isVisible() &&
                !Form_VX2Starter->dxContainer4->isHidden() && TurnOffTheTutor();
@@ -201,6 +203,8 @@ protected:
     std::vector<std::string> boxes;
     // Whether a game started from the start screen keeps the tutor on.
     bool keepTutor = false;
+    // The start screen's "Startup Tutor" is ticked, as a player asks for it.
+    bool askForTutor = false;
 
 private:
     QtGameUi screens_;

@@ -3,7 +3,7 @@
 // hired for the platform team, the design clicked through the platform
 // wizard, the finished platform put on an assembly line and released from
 // the products page. Both runs start the same new game, get the same
-// edits at the same weeks (cash for the factory, the construction and the
+// edits at the same weeks (cash and income for the factory, the construction and the
 // design cut short so the road fits in a few weeks) and must plan the same
 // steps every week, release the platform and end with the same saved game.
 
@@ -117,6 +117,11 @@ void EditTheWorld(TWorld& world, int64_t week, TRoad& road)
     if (week == 0) {
         world.GameState.Cash = StartCash;
         world.GameState.Loan = 0;
+        // An income that carries the platform team: the plan builds a
+        // factory only for a company that earns its wages several times.
+        for (int32_t year = world.Run.CurrentYear - 1; year <= world.Run.CurrentYear + 2; ++year)
+            if (TYearFigures::InRange(year))
+                world.GameState.YearIncome[year] = 100000000;
         road.edits.push_back(at + "cash");
     }
     for (int32_t slot = 1; slot <= MaxProjects; ++slot) {

@@ -42,7 +42,7 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     });
     RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     World().Reset();
     World().Program.PlayTimeFolder.clear();
     return weekCash;

@@ -30,13 +30,12 @@ inline const TGameDatabase& ShippedDatabase()
     static const TGameDatabase built = [] {
         vxtest::TempDir program;
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
-        SetRandomSeed(4242);
+        TRandom random;
+        random.SetSeed(4242);
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
         request.SenderName = "Button1";
-        TGameDatabase db = BuildGameDatabase(request);
-        ClearRandomSeed();
-        return db;
+        return BuildGameDatabase(request, random);
     }();
     return built;
 }
@@ -58,12 +57,7 @@ protected:
         world = TWorld::Create();
         SetChoices(*world, 1, 3);
     }
-    void TearDown() override
-    {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
-        InstallGameUi(nullptr);
-    }
+    void TearDown() override { InstallGameUi(nullptr); }
 
     // What the start screen writes before the world is generated.
     static void SetChoices(TWorld& target, int level, int location)
@@ -82,7 +76,7 @@ protected:
     TGameDatabase Generate(TWorld& target, uint64_t seed, int startYear = 1980)
     {
         TGameDatabase db = ShippedDatabase();
-        SetRandomSeed(seed);
+        target.Random.SetSeed(seed);
         InitGameData(target, db, startYear, setup);
         return db;
     }

@@ -22,7 +22,7 @@ protected:
         world = TWorld::Create();
         SetClock();
         InstallGameUi(&ui);
-        SetRandomScript([this](int32_t n) {
+        W().Random.SetScript([this](int32_t n) {
             asked.push_back(n);
             if (draws.empty())
                 return 0;
@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override
     {
-        SetRandomScript(nullptr);
+        W().Random.SetScript(nullptr);
         InstallGameUi(nullptr);
     }
 

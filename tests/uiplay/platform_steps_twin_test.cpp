@@ -190,7 +190,7 @@ TRoad OnTheScreens(uint64_t seed)
     uidriver::ResetFailureCount();
     CreateAllForms();
     // Seeded once the forms are made: making them draws numbers.
-    SetRandomSeed(seed);
+    World().Random.SetSeed(seed);
     DBForm->ProgramDir = folders.data;
     QtGameUi ui;
     InstallGameUi(&ui);
@@ -237,7 +237,7 @@ TRoad OnTheScreens(uint64_t seed)
     DestroyAllForms();
     SetInstantWaits(false);
     World().Program.PlayTimeFolder.clear();
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     road.seconds = SecondsSince(start);
     return road;
 }
@@ -249,7 +249,7 @@ TRoad Headless(uint64_t seed)
     TRunFolders folders;
     FreshWorld();
     World().Program.MusicOn = 0;
-    SetRandomSeed(seed);
+    World().Random.SetSeed(seed);
     World().Program.PlayTimeFolder = folders.time;
     TPlayRecord record;
     TRulesPlayerUi player(record);
@@ -279,7 +279,7 @@ TRoad Headless(uint64_t seed)
     Finish(road, record, folders.saves);
     InstallGameUi(nullptr);
     World().Program.PlayTimeFolder.clear();
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     road.seconds = SecondsSince(start);
     return road;
 }

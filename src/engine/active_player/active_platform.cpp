@@ -151,7 +151,7 @@ TCommandResult StartDesign(TWorld& world, const TPlayStep& step)
     ToOverview(world, board, design);
     int32_t slot = 0;
     TCommandResult committed =
-        CommitPlatformDesign(world, design, step.PlatformName, GameDatabase().List_games.RowCount(),
+        CommitPlatformDesign(world, design, step.PlatformName, world.Database.List_games.RowCount(),
                              world.Run.CurrentWeek, slot);
     return committed.Ok ? TCommandResult::Done() : committed;
 }
@@ -261,8 +261,8 @@ void PlanPlatformSteps(const TWorld& world, std::vector<TPlayStep>& steps)
                 step.Product = product;
                 steps.push_back(step);
             }
-        } else if (!entry.Released && ReleaseStockQuestion(world, product).Kind ==
-                                          TReleaseQuestion::TKind::None) {
+        } else if (!entry.Released &&
+                   ReleaseStockQuestion(world, product).Kind == TReleaseQuestion::TKind::None) {
             TPlayStep step;
             step.Kind = TPlayStepKind::ReleasePlatform;
             step.Product = product;

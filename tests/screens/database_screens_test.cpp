@@ -49,7 +49,7 @@ protected:
     {
         // Whole games played before in the same process leave a database
         // and a world behind: each test starts with neither.
-        World().Database = TWorld().Database;
+        World().Database = TGameDatabase();
         World().Reset();
         World().Random.SetSeed(99);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
@@ -63,7 +63,7 @@ protected:
     {
         SetMessageBoxHook(nullptr);
         World().Random.ClearSeed();
-        World().Database = TWorld().Database;
+        World().Database = TGameDatabase();
         World().Program.ModChosen = 0;
         World().Program.ModExcludedPlatforms.clear();
         World().Program.ModExcludedGenres.clear();

@@ -43,10 +43,11 @@ void BM_BuildFromDataZip(benchmark::State& state)
     TDatabaseBuildRequest request;
     request.ProgramDir = folder.Path();
     request.SenderName = "Button1";
-    SetRandomSeed(1);
+    TRandom random;
+    random.SetSeed(1);
     int games = 0;
     for (auto _ : state) {
-        TGameDatabase db = BuildGameDatabase(request);
+        TGameDatabase db = BuildGameDatabase(request, random);
         games = db.List_games.RowCount() - 1;
         benchmark::DoNotOptimize(db);
     }
@@ -73,12 +74,13 @@ void BM_ConvertGameData(benchmark::State& state)
     raw.List_games.SetColCount(9);
     LoadDataFile(raw.List_platforms_release, archive.Path() + PlatformReleaseFile,
                  PlatformReleaseFile, ';');
-    SetRandomSeed(1);
+    TRandom random;
+    random.SetSeed(1);
     for (auto _ : state) {
         state.PauseTiming();
         TGameDatabase db = raw;
         state.ResumeTiming();
-        ConvertGameData(db, StoredBonusLists(), {});
+        ConvertGameData(db, StoredBonusLists(), {}, random);
         benchmark::DoNotOptimize(db);
     }
 }

@@ -56,7 +56,7 @@ bool StartGame(const std::string& folder)
     World().Reset();
     World().Program.PlayTimeFolder = folder;
     World().Reset();
-    SetRandomSeed(1);
+    World().Random.SetSeed(1);
     TNewGameSettings settings;
     settings.PlayerName = "Bench";
     settings.CompanyName = "Bench Games";

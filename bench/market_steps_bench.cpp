@@ -16,7 +16,6 @@
 #include "engine/turn/share_prices.h"
 #include "engine/turn/world_events.h"
 #include "model/random.h"
-#include "model/rules/database_tables.h"
 #include "model/string_table.h"
 #include "model/world.h"
 
@@ -40,9 +39,9 @@ StringTable& CompanyGridForBench()
 
 std::unique_ptr<TWorld> MakeWorld()
 {
-    SetRandomSeed(1234);
     auto world = TWorld::Create();
     TWorld& w = *world;
+    w.Random.SetSeed(1234);
     w.Run.CurrentYear = 1995;
     w.Run.CurrentWeek = 10;
     TGameState& state = w.GameState;
@@ -59,7 +58,7 @@ std::unique_ptr<TWorld> MakeWorld()
     for (uint8_t& image : state.HardwareImage)
         image = 50;
     for (int32_t week = 1; week <= 2600; ++week)
-        state.WeeklyMarketBase[week] = 500 * (week / 40 + 5) + Random(2000);
+        state.WeeklyMarketBase[week] = 500 * (week / 40 + 5) + w.Random.Next(2000);
     for (int32_t genre = 1; genre <= 9; ++genre)
         w.Genres[genre].Popularity = 60 + genre;
     for (int32_t p = 1; p <= Platforms; ++p) {
@@ -106,7 +105,7 @@ std::unique_ptr<TWorld> MakeWorld()
         company.CompanyNum = c;
         company.GameCount = 20 + c % 30;
     }
-    SetCompanyGrid(&CompanyGridForBench());
+    w.Database.List_Company = CompanyGridForBench();
     return world;
 }
 
@@ -118,7 +117,7 @@ void RunOnFreshWorlds(benchmark::State& state, void (*step)(TWorld&), bool catch
     for (auto _ : state) {
         state.PauseTiming();
         *world = *prototype;
-        SetRandomSeed(99);
+        world->Random.SetSeed(99);
         state.ResumeTiming();
         step(*world);
         benchmark::ClobberMemory();

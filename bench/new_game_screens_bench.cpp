@@ -50,7 +50,7 @@ void BM_NewGameToDesktop(benchmark::State& state)
         World().Reset();
         World().Program.PlayTimeFolder = folder;
         World().Reset();
-        SetRandomSeed(1);
+        World().Random.SetSeed(1);
         state.ResumeTiming();
         if (!StartNewGameOnScreens(settings, false))
             state.SkipWithError("the new game did not start");

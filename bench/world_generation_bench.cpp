@@ -29,11 +29,12 @@ const TGameDatabase& Database()
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(AppDir() + "data.zip", folder + "data.zip",
                                    std::filesystem::copy_options::overwrite_existing);
-        SetRandomSeed(1);
+        TRandom random;
+        random.SetSeed(1);
         TDatabaseBuildRequest request;
         request.ProgramDir = folder;
         request.SenderName = "Button1";
-        TGameDatabase built = BuildGameDatabase(request);
+        TGameDatabase built = BuildGameDatabase(request, random);
         std::filesystem::remove_all(folder);
         return built;
     }();
@@ -62,7 +63,7 @@ void BM_InitGameData(benchmark::State& state)
         state.PauseTiming();
         TGameDatabase db = Database();
         PrepareNewGame(*world, level);
-        SetRandomSeed(seed++);
+        world->Random.SetSeed(seed++);
         state.ResumeTiming();
         TGameSetupObserver silent;
         InitGameData(*world, db, 1980, silent);
@@ -77,7 +78,7 @@ void BM_PopulateReleases(benchmark::State& state)
     {
         TGameDatabase db = Database();
         PrepareNewGame(*generated, 2);
-        SetRandomSeed(5);
+        generated->Random.SetSeed(5);
         TGameSetupObserver silent;
         InitGameData(*generated, db, 1980, silent);
     }

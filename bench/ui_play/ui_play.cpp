@@ -386,7 +386,7 @@ private:
 
     void Play()
     {
-        SetRandomSeed(options_.Seed);
+        World().Random.SetSeed(options_.Seed);
         StartFromTheStartScreen();
         uidriver::ClearModalActions();
         AnswerTheTurnsScreens();
@@ -490,7 +490,7 @@ private:
     {
         World().Reset();
         World().Program.MusicOn = 0;
-        SetRandomSeed(options_.Seed);
+        World().Random.SetSeed(options_.Seed);
         World().Program.PlayTimeFolder = folders_.playTime;
         InstallGameUi(&player_);
         TGameDataSource source(folders_.data);

@@ -214,7 +214,7 @@ std::span<const TControlSpec> DesktopLayout()
 
 TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
 {
-    Randomize();
+    World().Random.Randomize();
     if (TApplication* app = Application()) {
         app->SetHintPause(HintPauseMs);
         app->SetHintHidePause(HintHidePauseMs);

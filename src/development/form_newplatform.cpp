@@ -233,12 +233,11 @@ void TForm_newplatform::dxButton3Click()
 void TForm_newplatform::dxButton1Click()
 {
     int32_t slot = 0;
-    const TCommandResult result =
-        StartNewPlatformProject(World(), Design(), Edit1->Text(), Leader(),
-                                GameDatabase().List_games.RowCount(), slot);
+    const TCommandResult result = StartNewPlatformProject(
+        World(), Design(), Edit1->Text(), Leader(), World().Database.List_games.RowCount(), slot);
     if (!result.Ok) {
-        const bool leaderNotice = result.Caption == "No Team Manager choosen" ||
-                                  result.Caption == "Platform complexity";
+        const bool leaderNotice =
+            result.Caption == "No Team Manager choosen" || result.Caption == "Platform complexity";
         ShowNotice(World().Run, result.Caption, result.Text, leaderNotice ? 7000 : 4000);
         return;
     }

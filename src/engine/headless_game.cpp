@@ -239,7 +239,7 @@ THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
     // game to game start over too, so the same seed plays the same game.
     TWorld& world = World();
     world.Reset();
-    SetRandomSeed(options.Seed);
+    world.Random.SetSeed(options.Seed);
     world.Program.PlayTimeFolder = options.PlayTimeFolder;
 
     TGameDataSource source(options.ProgramDir.empty() ? AppDir()

@@ -6,7 +6,6 @@
 #include "engine/turn/turn_driver.h"
 #include "engine/views/sales_chart_view.h"
 #include "management/report_windows.h"
-#include "model/rules/database_tables.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -227,7 +226,7 @@ void TForm_salesCharts::FillSalesChart(int platformChoice, int genreChoice)
     if (genreChoice > 0)
         choice.Genre = static_cast<int32_t>(ComboBox2->ItemData(genreChoice));
     choice.Region = ComboBox3->ItemIndex() + 1;
-    const TSalesChartView view = SalesChartView(World(), CompanyGrid(), choice);
+    const TSalesChartView view = SalesChartView(World(), World().Database.List_Company, choice);
     for (size_t place = 0; place < ChartCells.size(); ++place) {
         const TSalesChartRow& row = view.Rows[place];
         const TChartCells& cells = ChartCells[place];

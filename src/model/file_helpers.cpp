@@ -12,9 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -282,7 +280,8 @@ constexpr char TemporaryTagLetters[] =
 std::string TemporaryTag()
 {
     // Not the game's random numbers: a file name must not shift a replay.
-    thread_local std::mt19937 generator{std::random_device{}()};
+    // Seeded afresh for each name, so no generator outlives the call.
+    std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<size_t> letter(0, sizeof TemporaryTagLetters - 2);
     std::string tag(TemporaryTagLength, ' ');
     for (char& c : tag)
@@ -326,20 +325,6 @@ int CreateTemporary(const std::string& fileName, std::string& temporary)
     return -1;
 }
 
-// The first write of a file in a run clears what a crash while writing it
-// left behind.
-void RemoveOrphanedTemporariesOnce(const std::string& fileName)
-{
-    static std::mutex guard;
-    static std::set<std::string> cleaned;
-    {
-        std::lock_guard<std::mutex> lock(guard);
-        if (!cleaned.insert(fileName).second)
-            return;
-    }
-    RemoveOrphanedTemporaries(fileName);
-}
-
 } // namespace
 
 bool IsTemporaryOf(const std::string& entry, const std::string& fileName)
@@ -379,7 +364,9 @@ int RemoveOrphanedTemporaries(const std::string& fileName)
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
                          bool syncToDisk)
 {
-    RemoveOrphanedTemporariesOnce(fileName);
+    // Each write clears what a crash while writing the file left behind; a
+    // temporary another writer still holds is locked and stays.
+    RemoveOrphanedTemporaries(fileName);
     std::string temporary;
     const int fd = CreateTemporary(fileName, temporary);
     if (fd < 0)

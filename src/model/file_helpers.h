@@ -81,8 +81,8 @@ std::string ReadFailureText(int error, size_t maxBytes = MaxWholeFileBytes);
 // (and leaves the old file) on any failure. With syncToDisk the data reaches
 // the disk before the rename (saves); files that are rewritten very often
 // (the session log) may skip that. The new file gets the mode any new file
-// gets under the process's umask, which stays untouched. The first write of
-// a file in a run removes the temporaries of that file a crash left.
+// gets under the process's umask, which stays untouched. Each write first
+// removes the temporaries of that file a crash left.
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
                          bool syncToDisk = true);
 bool WriteFileAtomically(const std::string& fileName, const std::string& contents,

@@ -13,9 +13,13 @@ std::unique_ptr<TWorld> TWorld::Create()
 
 void TWorld::Reset()
 {
-    // Built anew in place, so the tables are zeroed as by Create.
+    // The generator goes on drawing where it was (whoever starts the next
+    // game seeds it); everything else is built anew in place, so the tables
+    // are zeroed as by Create.
+    TRandom random = std::move(Random);
     std::destroy_at(this);
     ::new (static_cast<void*>(this)) TWorld();
+    Random = std::move(random);
 }
 
 TWorld& World()

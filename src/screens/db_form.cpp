@@ -96,7 +96,7 @@ std::span<const TControlSpec> TDBForm::Layout() const
 
 void TDBForm::BindGrids()
 {
-    TGameDatabase& db = GameDatabase();
+    TGameDatabase& db = World().Database;
     struct TGridBinding {
         TExtendedStringGrid*& grid;
         const char* name;
@@ -161,7 +161,7 @@ bool TDBForm::Button1Click(const std::string& senderName)
     request.ForceRebuild = &ForceRebuild;
     request.Status = [this](int panel, const std::string& text) { ShowBuildStatus(panel, text); };
     try {
-        InstallGameDatabase(BuildGameDatabase(request), GameDatabase(),
+        InstallGameDatabase(BuildGameDatabase(request, World().Random), World().Database,
                             World().DatabaseGamesPerYear);
     } catch (const DatabaseError& error) {
         ShowBuildFailure(error.what());
@@ -191,7 +191,7 @@ void TDBForm::ShowBuildFailure(const std::string& message)
 
 void TDBForm::RefreshGrids()
 {
-    TGameDatabase& db = GameDatabase();
+    TGameDatabase& db = World().Database;
     for (TExtendedStringGrid* grid :
          {List_games, List_Company, List_LTDs, list_genre, list_platforms, List_platforms_release,
           List_cpus, list_people})
@@ -202,7 +202,7 @@ void TDBForm::RefreshGrids()
 
 void TDBForm::Button_testClick()
 {
-    Randomize();
+    World().Random.Randomize();
     if (Initform)
         Initform->Show();
 }
@@ -221,7 +221,7 @@ void TDBForm::FillModList(TCheckListBox* list, const std::vector<std::string>& i
 
 void TDBForm::PrepareModEditor()
 {
-    TGameDatabase& db = GameDatabase();
+    TGameDatabase& db = World().Database;
     FillModList(CheckListBox1, ModEditorItems(db.list_platforms, 0, 1));
     FillModList(CheckListBox2, ModEditorItems(db.list_genre, 2, 1));
     dxContainer1->show();

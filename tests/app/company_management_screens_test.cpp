@@ -177,7 +177,7 @@ protected:
 TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(Seed);
+    World().Random.SetSeed(Seed);
     World().Program.Hiring = THiringState{};
     ASSERT_TRUE(StartGameIn(1995));
     AnswerTheTurnsScreens();

@@ -279,7 +279,7 @@ protected:
         SaveGame(world, world.Run.Inbox, temp.file("headless_pages"), "game.sav");
         ASSERT_TRUE(PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek));
         if (choices.spedUp != 0) {
-            const int32_t gain = StudySpeedGain(choices.speedOffer);
+            const int32_t gain = StudySpeedGain(world.Random, choices.speedOffer);
             ASSERT_TRUE(SpeedUpStudy(world, choices.spedUp, choices.speedOffer, gain).Ok);
         }
         for (int week = 1; week < Weeks; ++week)
@@ -293,7 +293,7 @@ protected:
 TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(DesktopTwinSeed);
+    World().Random.SetSeed(DesktopTwinSeed);
     World().Program.Hiring = THiringState{};
     ASSERT_TRUE(StartGameIn(1985));
 

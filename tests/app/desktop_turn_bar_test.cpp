@@ -343,7 +343,7 @@ TEST_F(DesktopTurnBar, EachTurnCountsDownTheEngineSaleWait)
 // end in the same saved game, byte for byte.
 TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
 {
-    SetRandomSeed(11);
+    World().Random.SetSeed(11);
     StartGame(1985);
     for (int click = 0; click < 20; ++click)
         ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel19"));
@@ -352,7 +352,7 @@ TEST_F(DesktopTurnBar, TwentyWeeksOnTheScreensSaveAsTheSameWeeksHeadless)
     vxtest::ClearModalActions();
     InstallGameUi(nullptr);
     World().Reset();
-    SetRandomSeed(11);
+    World().Random.SetSeed(11);
     World().Program.PlayTimeFolder = temp.path();
     TGameDataSource source(IncludeBackslash(data.path()));
     TGameSetupObserver silent;

@@ -177,7 +177,7 @@ protected:
 TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(11);
+    World().Random.SetSeed(11);
     ASSERT_TRUE(StartGameIn(1985));
     vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
 

@@ -206,7 +206,7 @@ protected:
         ASSERT_TRUE(vxtest::Type(wizard, "Edit1", PlatformName));
         vxtest::RenderToPng(wizard, "platform_road_overview");
         choices.committed = World().Program.PlatformDesign;
-        choices.gamesRows = GameDatabase().List_games.RowCount();
+        choices.gamesRows = World().Database.List_games.RowCount();
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButton8"));
         EXPECT_FALSE(wizard.isVisible());
     }
@@ -333,7 +333,7 @@ protected:
 TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(PlatformRoadSeed);
+    World().Random.SetSeed(PlatformRoadSeed);
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
     ASSERT_TRUE(StartFromTheStartScreen(1990));
     vxtest::WhenAnyModal([](TForm& form) { form.Close(); });

@@ -61,10 +61,10 @@ TEST_F(ProgramForms, TheSkillFormIsAskedDuringWorldGenerationAndItsAnswerIsKept)
         vxtest::Click(modal, "BMPButton1");
     });
     TGameDatabase db = worldtest::ShippedDatabase();
-    SetRandomSeed(7);
+    World().Random.SetSeed(7);
     TGameSetupObserver setup;
     InitGameData(World(), db, 1985, setup);
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     EXPECT_EQ(vxtest::PendingModalActions(), 0);
     EXPECT_FALSE(form_player_bonus->isVisible());
     EXPECT_EQ(World().Run.PlayerSpecialSkill, 2);

@@ -281,7 +281,7 @@ protected:
 TEST_F(PublishingTwin, ALineBoughtAndAGamePublishedInHouseAndReleasedAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(PublishingSeed);
+    World().Random.SetSeed(PublishingSeed);
     World().Program.Hiring = THiringState{};
     AnswerSkillForm();
     ASSERT_TRUE(StartWithPublisher());

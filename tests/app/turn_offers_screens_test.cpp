@@ -578,7 +578,7 @@ void TurnOffersScreens::OpenTheReports()
 TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsHeadless)
 {
     SetInstantWaits(true);
-    SetRandomSeed(TurnOffersSeed);
+    World().Random.SetSeed(TurnOffersSeed);
     AnswerSkillForm();
     ASSERT_TRUE(StartWithAPublishingDepartment());
     vxtest::ClearModalActions();

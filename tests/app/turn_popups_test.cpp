@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         World().Reset();
-        SetRandomSeed(4);
+        World().Random.SetSeed(4);
         World().Run.CurrentYear = 1985;
         CreateAllForms();
         InstallScreens(&ui);
@@ -35,7 +35,7 @@ protected:
         vxtest::ClearModalActions();
         InstallScreens(nullptr);
         DestroyAllForms();
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
     }
     QtGameUi ui;

@@ -42,16 +42,26 @@ struct TPictureFile {
 };
 
 const TPictureFile kPictures[] = {
-    {"gfx/back600x600.jpg", 600, 600},   {"gfx/logosmall.jpg", 0, 0},
-    {"gfx/no3.bmp", 0, 0},               {"gfx/platf/null.jpg", 0, 0},
-    {"gfx/scroll.jpg", 312, 0},          {"gfx/isometric.jpg", 312, 0},
-    {"gfx/mb1.jpg", 300, 445},           {"gfx/mb2.jpg", 300, 445},
-    {"gfx/mb3.jpg", 300, 445},           {"gfx/back_factory.jpg", 0, 0},
-    {"GFX/back_factory.jpg", 0, 0},      {"gfx/bkblue.jpg", 0, 0},
-    {"gfx/bkgray.jpg", 0, 0},            {"gfx/expo_2.jpg", 0, 0},
-    {"gfx/expo_3.jpg", 0, 0},            {"GFX/dtthemes/dows_1977.jpg", 1024, 768},
-    {"GFX/dtthemes/csf_1981.jpg", 1024, 768}, {"GFX/dtthemes/amg_1987.jpg", 1024, 768},
-    {"GFX/dtthemes/vind_1991.jpg", 1024, 768}, {"GFX/dtthemes/vind_1996.jpg", 1024, 768},
+    {"gfx/back600x600.jpg", 600, 600},
+    {"gfx/logosmall.jpg", 0, 0},
+    {"gfx/no3.bmp", 0, 0},
+    {"gfx/platf/null.jpg", 0, 0},
+    {"gfx/scroll.jpg", 312, 0},
+    {"gfx/isometric.jpg", 312, 0},
+    {"gfx/mb1.jpg", 300, 445},
+    {"gfx/mb2.jpg", 300, 445},
+    {"gfx/mb3.jpg", 300, 445},
+    {"gfx/back_factory.jpg", 0, 0},
+    {"GFX/back_factory.jpg", 0, 0},
+    {"gfx/bkblue.jpg", 0, 0},
+    {"gfx/bkgray.jpg", 0, 0},
+    {"gfx/expo_2.jpg", 0, 0},
+    {"gfx/expo_3.jpg", 0, 0},
+    {"GFX/dtthemes/dows_1977.jpg", 1024, 768},
+    {"GFX/dtthemes/csf_1981.jpg", 1024, 768},
+    {"GFX/dtthemes/amg_1987.jpg", 1024, 768},
+    {"GFX/dtthemes/vind_1991.jpg", 1024, 768},
+    {"GFX/dtthemes/vind_1996.jpg", 1024, 768},
     {"GFX/dtthemes/vind_2000.jpg", 1024, 768},
 };
 
@@ -79,10 +89,14 @@ struct TButtonFace {
 
 // Normal, hover and pressed faces of the three bitmap-button sizes.
 const TButtonFace kButtonFaces[] = {
-    {"buttons/black.bmp", 78, 25},       {"buttons/white.bmp", 78, 25},
-    {"buttons/whitePress.bmp", 78, 25},  {"buttons/black_big.bmp", 78, 50},
-    {"buttons/white_big.bmp", 78, 50},   {"buttons/whitePress_big.bmp", 78, 50},
-    {"buttons/black_long.bmp", 116, 25}, {"buttons/white_long.bmp", 116, 25},
+    {"buttons/black.bmp", 78, 25},
+    {"buttons/white.bmp", 78, 25},
+    {"buttons/whitePress.bmp", 78, 25},
+    {"buttons/black_big.bmp", 78, 50},
+    {"buttons/white_big.bmp", 78, 50},
+    {"buttons/whitePress_big.bmp", 78, 50},
+    {"buttons/black_long.bmp", 116, 25},
+    {"buttons/white_long.bmp", 116, 25},
     {"buttons/whitePress_long.bmp", 116, 25},
 };
 
@@ -128,12 +142,12 @@ std::vector<std::string> GamePlatformNames()
 {
     vxtest::TempDir program;
     std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
-    SetRandomSeed(77);
+    TRandom random;
+    random.SetSeed(77);
     TDatabaseBuildRequest request;
     request.ProgramDir = program.path();
     request.SenderName = "Button1";
-    const TGameDatabase db = BuildGameDatabase(request);
-    ClearRandomSeed();
+    const TGameDatabase db = BuildGameDatabase(request, random);
 
     std::vector<std::string> names;
     for (int row = 1; row < db.list_platforms.RowCount(); ++row) {

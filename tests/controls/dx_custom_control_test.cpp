@@ -14,6 +14,7 @@
 #include "controls/widgets/dx_tool_button.h"
 #include "dx_test_support.h"
 #include "model/random.h"
+#include "model/world.h"
 #include "platform/form.h"
 #include "support/screen_driver.h"
 
@@ -261,11 +262,11 @@ TEST(DxLayoutKinds, BuildFromALayoutTable)
 
 TEST(DxDither, PaintingLeavesTheGameSequenceAlone)
 {
-    SetRandomSeed(99);
-    Randomize();
-    const int expected = Random(1 << 30);
-    SetRandomSeed(99);
-    Randomize();
+    World().Random.SetSeed(99);
+    World().Random.Randomize();
+    const int expected = World().Random.Next(1 << 30);
+    World().Random.SetSeed(99);
+    World().Random.Randomize();
     {
         QWidget window;
         auto* button = new TdxButton(&window);
@@ -276,8 +277,8 @@ TEST(DxDither, PaintingLeavesTheGameSequenceAlone)
         button->resize(150, 50);
         dxtest::Grab(window);
     }
-    EXPECT_EQ(Random(1 << 30), expected);
-    ClearRandomSeed();
+    EXPECT_EQ(World().Random.Next(1 << 30), expected);
+    World().Random.ClearSeed();
 }
 
 } // namespace

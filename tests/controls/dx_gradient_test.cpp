@@ -4,6 +4,7 @@
 #include "controls/dx_gradient.h"
 #include "controls/dx_random.h"
 #include "model/random.h"
+#include "model/world.h"
 
 namespace {
 
@@ -139,16 +140,16 @@ TEST(DxGradient, WithoutDitherAndOnEmptySizes)
 
 TEST(DxGradient, DitherLeavesTheGameSequenceAlone)
 {
-    SetRandomSeed(1234);
-    Randomize();
-    const int first = Random(1000000), second = Random(1000000);
-    SetRandomSeed(1234);
-    Randomize();
+    World().Random.SetSeed(1234);
+    World().Random.Randomize();
+    const int first = World().Random.Next(1000000), second = World().Random.Next(1000000);
+    World().Random.SetSeed(1234);
+    World().Random.Randomize();
     TdxRandom random;
     MakeGradient(120, 60, kWhite, kFaceEnd, 64, 1, true, random);
-    EXPECT_EQ(Random(1000000), first);
-    EXPECT_EQ(Random(1000000), second);
-    ClearRandomSeed();
+    EXPECT_EQ(World().Random.Next(1000000), first);
+    EXPECT_EQ(World().Random.Next(1000000), second);
+    World().Random.ClearSeed();
 }
 
 TEST(DxRandom, StaysInRangeAndRepeatsFromASeed)

@@ -43,7 +43,7 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     RunHeadlessGame(options, headless);
     InstallTurnObserver(nullptr);
     InstallGameUi(nullptr);
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     World().Reset();
     World().Program.PlayTimeFolder.clear();
     return weekCash;

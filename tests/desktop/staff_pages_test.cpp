@@ -32,7 +32,6 @@
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/random.h"
-#include "model/rules/database_tables.h"
 #include "model/rules/team_rules.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -49,13 +48,12 @@ TGameDatabase& ShippedDatabase(const std::string& archive)
     static TGameDatabase built = [&archive] {
         vxtest::TempDir program;
         std::filesystem::copy_file(archive, program.file("data.zip"));
-        SetRandomSeed(11);
+        TRandom random;
+        random.SetSeed(11);
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
         request.SenderName = "Button1";
-        TGameDatabase db = BuildGameDatabase(request);
-        ClearRandomSeed();
-        return db;
+        return BuildGameDatabase(request, random);
     }();
     return built;
 }
@@ -79,8 +77,8 @@ protected:
         const std::string archive = binDir + "data.zip";
         if (!FileExists(archive))
             GTEST_SKIP() << "data.zip is not beside the test program";
-        TGameDatabase game = ShippedDatabase(archive);
         DesktopPanels::SetUp();
+        World().Database = ShippedDatabase(archive);
         TGameState& state = World().GameState;
         state.GameLevel = 1;
         state.Location = 1;
@@ -88,19 +86,17 @@ protected:
         state.CompanyName = "Ada Soft";
         state.PlayerName = "Ada";
         state.HqLevel = 1;
-        SetRandomSeed(11);
+        World().Random.SetSeed(11);
         TGameSetupObserver setup;
-        InitGameData(World(), game, 1985, setup);
-        ltd = game.List_LTDs;
-        SetLtdGrid(&ltd);
+        InitGameData(World(), World().Database, 1985, setup);
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 20;
         desktop->RefreshDesktop();
     }
     void TearDown() override
     {
-        SetLtdGrid(nullptr);
-        ClearRandomSeed();
+        World().Database = TGameDatabase();
+        World().Random.ClearSeed();
         DesktopPanels::TearDown();
     }
 
@@ -120,7 +116,6 @@ protected:
         return count;
     }
 
-    StringTable ltd;
     std::string binDir;
 };
 
@@ -263,10 +258,10 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
 TEST_F(StaffPages, TheRatingColumnShowsLevelsOneToTen)
 {
     const auto topDrawn = std::make_unique<TWorld>();
-    SetRandomScript([](int32_t n) { return n - 1; });
+    World().Random.SetScript([](int32_t n) { return n - 1; });
     TGameSetupObserver silent;
     SetupEmployees(*topDrawn, ShippedDatabase(binDir + "data.zip"), silent);
-    SetRandomScript(nullptr);
+    World().Random.SetScript(nullptr);
     for (const TWorld* world : {&World(), topDrawn.get()}) {
         for (int32_t person = 1; person <= MaxEmployees; ++person) {
             const TEmployee& p = world->Employees[person];

@@ -44,14 +44,14 @@ protected:
         DesktopPanels::SetUp();
         // Every draw from the game's generator is counted: the desktop's
         // decoration must never make one.
-        SetRandomScript([this](int32_t) {
+        World().Random.SetScript([this](int32_t) {
             ++gameDraws;
             return 0;
         });
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
+        World().Random.SetScript(nullptr);
         World().Program.TurnInProgress = 0;
         DesktopPanels::TearDown();
     }

@@ -55,8 +55,8 @@ protected:
     }
     static void ClearRandomScriptAndSeed()
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        World().Random.SetScript(nullptr);
+        World().Random.ClearSeed();
     }
 
     // The first platform on the market becomes the player's released

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
         World().Program.PlayTimeFolder.clear();
     }

@@ -30,7 +30,7 @@ TEST_F(WorldFixture, AskingWageFollowsProfessionRankAndSkills)
         // publisher: (1500 + 2 x 30 x 50) x 2 / 3
         {5, 5, 1, 1, 1, 1, 30, 50, 1, 1, (1500 + 3000) * 2 / 3},
     };
-    SetRandomScript([](int32_t) { return 0; });
+    world->Random.SetScript([](int32_t) { return 0; });
     for (const Case& c : cases) {
         TEmployee& person = world->Employees[5];
         person.Profession = static_cast<uint8_t>(c.profession);
@@ -65,11 +65,11 @@ protected:
         }
         world->Employees[1].WorksForPlayer = 1;
         world->GameState.PlayerEmployeeId = 6;
-        SetRandomScript([](int32_t) { return 0; }); // always person 1
+        world->Random.SetScript([](int32_t) { return 0; }); // always person 1
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
+        world->Random.SetScript(nullptr);
         WorldFixture::TearDown();
     }
 };

@@ -85,13 +85,16 @@ inline std::map<std::string, std::string> ShippedFiles()
     return files;
 }
 
-// Random(n) answers from the list, in order; afterwards 0. Removed again
+// A generator whose Next(n) answers from the list, in order; afterwards 0.
+// It scripts the given generator (a world's) or a generator of its own,
+// which code under test is handed in its place; the script is removed again
 // when the object goes.
 class ScriptedRandom {
 public:
-    explicit ScriptedRandom(std::vector<int> answers) : answers_(answers.begin(), answers.end())
+    explicit ScriptedRandom(std::vector<int> answers, TRandom* target = nullptr)
+        : target_(target ? *target : own_), answers_(answers.begin(), answers.end())
     {
-        SetRandomScript([this](int32_t n) {
+        target_.SetScript([this](int32_t n) {
             asked_.push_back(n);
             if (answers_.empty())
                 return 0;
@@ -100,11 +103,14 @@ public:
             return answer;
         });
     }
-    ~ScriptedRandom() { SetRandomScript(nullptr); }
+    ~ScriptedRandom() { target_.SetScript(nullptr); }
+    operator TRandom&() { return target_; }
     const std::vector<int>& Asked() const { return asked_; }
     size_t Left() const { return answers_.size(); }
 
 private:
+    TRandom own_;
+    TRandom& target_;
     std::deque<int> answers_;
     std::vector<int> asked_;
 };

@@ -28,9 +28,9 @@ TGameDatabase RawDatabase(const std::vector<RawGame>& games)
     return db;
 }
 
-void Convert(TGameDatabase& db, const TBonusLists& bonus = {})
+void Convert(TRandom& random, TGameDatabase& db, const TBonusLists& bonus = {})
 {
-    ConvertGameData(db, bonus, {});
+    ConvertGameData(db, bonus, {}, random);
 }
 
 const std::string& Cell(const StringTable& grid, int col, int row)
@@ -56,7 +56,7 @@ TEST(ConversionTest, PlatformListsBecomeRowListsOfThePlatformTable)
     for (const Case& c : cases) {
         ScriptedRandom random({});
         TGameDatabase db = RawDatabase({{"Game", "1990", "Dev", "Action", c.cell}});
-        Convert(db);
+        Convert(random, db);
         EXPECT_EQ(Cell(db.List_games, 4, 1), c.rows) << "\"" << c.cell << "\"";
         ASSERT_EQ(db.list_platforms.RowCount() - 2, static_cast<int>(c.names.size())) << c.cell;
         for (size_t i = 0; i < c.names.size(); ++i) {
@@ -73,7 +73,7 @@ TEST(ConversionTest, APlatformIsFoundAgainWhateverItsCaseAndBlanks)
     TGameDatabase db = RawDatabase({{"One", "1990", "Dev", "Action", "Zeta"},
                                     {"Two", "1985", "Dev", "Action", " ZETA ,Omicron"},
                                     {"Three", "1993", "Dev", "Action", "zeta"}});
-    Convert(db);
+    Convert(random, db);
     EXPECT_EQ(Cell(db.List_games, 4, 2), "1,2");
     EXPECT_EQ(Cell(db.List_games, 4, 3), "1");
     EXPECT_EQ(db.list_platforms.Row(1),
@@ -109,7 +109,7 @@ TEST(ConversionTest, GenreCellsPickOneGenreAsTheSplitAndTheDrawsSay)
     for (const Case& c : cases) {
         ScriptedRandom random(c.draws);
         TGameDatabase db = RawDatabase({{"Game", "1990", "Dev", c.cell, ""}});
-        Convert(db);
+        Convert(random, db);
         int row = std::stoi(Cell(db.List_games, 3, 1));
         EXPECT_EQ(Cell(db.list_genre, 0, row), std::to_string(c.genre)) << "\"" << c.cell << "\"";
         EXPECT_EQ(Cell(db.list_genre, 2, row), GenreNameTable[static_cast<size_t>(c.genre)]);
@@ -123,7 +123,7 @@ TEST(ConversionTest, TheGenreTableCountsGamesAndKeepsTheEarliestYear)
     TGameDatabase db = RawDatabase({{"A", "1990", "Dev", "Sports", ""},
                                     {"B", "1984", "Dev", "Action", ""},
                                     {"C", "1982", "Dev", "Sports", ""}});
-    Convert(db);
+    Convert(random, db);
     EXPECT_EQ(db.list_genre.Row(1), (std::vector<std::string>{"7", "2", "Sports", "1982", ""}));
     EXPECT_EQ(db.list_genre.Row(2), (std::vector<std::string>{"1", "1", "Action", "1984", ""}));
     EXPECT_EQ(db.list_genre.Row(0)[2], "Friendlyname");
@@ -142,7 +142,7 @@ TEST(ConversionTest, OnlyTheFirstDeveloperCountsAndAMissingOneIsTheStandIn)
     for (const Case& c : cases) {
         ScriptedRandom random({});
         TGameDatabase db = RawDatabase({{"Game", "1990", c.cell, "Action", ""}});
-        Convert(db);
+        Convert(random, db);
         EXPECT_EQ(Cell(db.List_games, 2, 1), "1") << "\"" << c.cell << "\"";
         EXPECT_EQ(Cell(db.List_Company, 0, 1), c.company) << "\"" << c.cell << "\"";
     }
@@ -153,7 +153,7 @@ TEST(ConversionTest, ARowWithoutTitleIsPassedOver)
     ScriptedRandom random({});
     TGameDatabase db = RawDatabase(
         {{"  ", "1990", "", "Action", "Zeta"}, {"Real", "1991", "Dev", "Action", "Zeta"}});
-    Convert(db);
+    Convert(random, db);
     EXPECT_EQ(Cell(db.List_games, 2, 1), "Tolvane");
     EXPECT_EQ(Cell(db.List_games, 4, 1), "Zeta");
     EXPECT_EQ(db.List_Company.RowCount(), 3);
@@ -181,7 +181,7 @@ TEST(ConversionTest, BigCompaniesNeedMoreThan75GamesOverMoreThanFiveYears)
         }
     ScriptedRandom random({});
     TGameDatabase db = RawDatabase(games);
-    Convert(db);
+    Convert(random, db);
     int ltdRow = 0;
     for (size_t c = 0; c < std::size(cases); ++c) {
         int row = static_cast<int>(c) + 1;
@@ -209,7 +209,7 @@ TEST(ConversionTest, GamesPerYearLeaveOutEachDevelopersFirstGame)
                                     {"D", "1981", "One", "Action", ""},
                                     {"E", "1983", "Two", "Action", ""}});
     db.GamesPerYear[1999] = 42; // a count of an earlier conversion
-    Convert(db);
+    Convert(random, db);
     EXPECT_EQ(db.GamesPerYear[1980], 1);
     EXPECT_EQ(db.GamesPerYear[1981], 1);
     EXPECT_EQ(db.GamesPerYear[1983], 1);
@@ -229,7 +229,7 @@ TEST(ConversionTest, BonusFlagsMarkTitlesFoundInEachListIgnoringCase)
     TGameDatabase db = RawDatabase({{"Fury", "1990", "Dev", "Action", ""},
                                     {"Silent Hevar", "1990", "Dev", "Action", ""},
                                     {"Nowhere", "1990", "Dev", "Action", ""}});
-    Convert(db, bonus);
+    Convert(random, db, bonus);
     auto flags = [&](int row) {
         return std::vector<std::string>{Cell(db.List_games, 5, row), Cell(db.List_games, 6, row),
                                         Cell(db.List_games, 7, row), Cell(db.List_games, 8, row)};
@@ -250,7 +250,7 @@ TEST(ConversionTest, FirstYearsComeFromTheReleaseTableThenTheKnownPlatforms)
     // Zeta: release table (+1); amiga: known table only (-1); Omicron:
     // neither; Lynx: release table draw, then the known table wins (+0).
     ScriptedRandom random({2, 0, 2, 1});
-    Convert(db);
+    Convert(random, db);
     EXPECT_EQ(Cell(db.list_platforms, 2, 1), "1985");
     EXPECT_EQ(Cell(db.list_platforms, 2, 2), "1986");
     EXPECT_EQ(Cell(db.list_platforms, 2, 3), "1995");
@@ -269,7 +269,7 @@ TEST(ConversionTest, ExtraPeoplePairFirstNamesWithTheNextPersonsSurname)
     // n = 5 - 1 - 0 = 4: row 4's first name and the new row's (empty)
     // surname; n = 4 - 1 - 1 = 2; n = 2 - 1 - 0 = 1; n = 0 ends.
     ScriptedRandom random({0, 1, 1, 2, 0, 0, 0});
-    AddExtraPeople(people);
+    AddExtraPeople(people, random);
     ASSERT_EQ(people.RowCount(), 8);
     EXPECT_EQ(people.Row(5)[0] + ";" + people.Row(5)[1], "D,;8");
     EXPECT_EQ(people.Row(6)[0] + ";" + people.Row(6)[1], "B,Cc;12");
@@ -283,7 +283,7 @@ TEST(ConversionTest, ExtraPeopleStopAtTheCapacityOfThePeopleTable)
     for (int row = 1; row < people.RowCount(); ++row)
         people.SetRow(row, {"P,Q" + std::to_string(row), "5"});
     ScriptedRandom random({});
-    AddExtraPeople(people);
+    AddExtraPeople(people, random);
     EXPECT_EQ(people.RowCount(), MaxEmployees);
 }
 

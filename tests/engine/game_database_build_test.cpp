@@ -81,17 +81,16 @@ class DatabaseBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetRandomSeed(20261212);
+        random.SetSeed(20261212);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
     }
-    void TearDown() override { ClearRandomSeed(); }
     TGameDatabase Build(const std::string& sender = "Button1")
     {
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
         request.SenderName = sender;
         request.ForceRebuild = &forceRebuild;
-        return BuildGameDatabase(request);
+        return BuildGameDatabase(request, random);
     }
     std::vector<std::string> ProgramFiles() const
     {
@@ -105,6 +104,7 @@ protected:
     vxtest::TempDir program;
     // The run's record of a rebuild request, as the program keeps it.
     bool forceRebuild = false;
+    TRandom random;
 };
 
 TEST_F(DatabaseBuildTest, ShippedArchiveGivesTheTablesTheDataSetDescribes)
@@ -295,9 +295,9 @@ TEST_F(DatabaseBuildTest, ASecondRebuildCountsTheSameAsTheFirst)
 
 TEST_F(DatabaseBuildTest, TheSameSeedGivesTheSameDatabase)
 {
-    SetRandomSeed(7);
+    random.SetSeed(7);
     TGameDatabase first = Build();
-    SetRandomSeed(7);
+    random.SetSeed(7);
     TGameDatabase second = Build();
     EXPECT_TRUE(first.List_games == second.List_games);
     EXPECT_TRUE(first.list_people == second.list_people);

@@ -29,7 +29,7 @@ protected:
     void Make(uint64_t seed)
     {
         db = SmallDatabase();
-        SetRandomSeed(seed);
+        world->Random.SetSeed(seed);
         InitGameData(*world, db, 1980, setup);
     }
     TGameDatabase db;
@@ -76,7 +76,7 @@ TEST_F(WorldFixture, AnActionGameUnderAWorldCupLicenceBecomesASportsGame)
     TGameDatabase db = SmallDatabase();
     db.List_games.SetCell(1, 3, "1986");
     db.List_games.SetCell(4, 3, "3");
-    SetRandomSeed(2);
+    world->Random.SetSeed(2);
     InitGameData(*world, db, 1980, setup);
     const auto soccer = EntriesTitled(*world, "Soccer Stars");
     ASSERT_EQ(soccer.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(WorldFixture, TheModParksExcludedPlatformsAndGenres)
     world->Program.ModExcludedPlatforms = ";nes;";
     world->Program.ModExcludedGenres = ";STRATEGY;";
     TGameDatabase db = SmallDatabase();
-    SetRandomSeed(4);
+    world->Random.SetSeed(4);
     InitGameData(*world, db, 1980, setup);
     EXPECT_EQ(world->Platforms[2].ReleaseYear, 2999);
     EXPECT_EQ(world->Platforms[1].ReleaseYear < 2999, true);
@@ -116,10 +116,10 @@ TEST(GameRating, BonusColumnsRaiseTheRating)
     };
     for (const Case& c :
          {Case{1, 0, 110}, Case{1, 39, 149}, Case{2, 0, 70}, Case{2, 39, 109}, Case{0, 5, 65}}) {
-        SetRandomScript([&](int32_t) { return c.draw; });
-        EXPECT_EQ(GameRatingFromBonuses(games, c.row), c.rating) << c.row << " " << c.draw;
+        TRandom random;
+        random.SetScript([&](int32_t) { return c.draw; });
+        EXPECT_EQ(GameRatingFromBonuses(random, games, c.row), c.rating) << c.row << " " << c.draw;
     }
-    SetRandomScript(nullptr);
 }
 
 TEST(ReleaseRegions, ComputersHandheldsConsolesAndTopGames)
@@ -186,7 +186,7 @@ TEST_F(NewNames, NumbersAndSequelMarksAndExtraWords)
         {"Lords of II", {0, 1, 0}, "Lords of Moon"},
     };
     for (const Case& c : cases) {
-        dbtest::ScriptedRandom random(c.draws);
+        dbtest::ScriptedRandom random(c.draws, &world->Random);
         EXPECT_EQ(MakeNewGameName(*world, c.title, 2016), c.result) << c.title;
     }
 }
@@ -194,14 +194,14 @@ TEST_F(NewNames, NumbersAndSequelMarksAndExtraWords)
 TEST_F(NewNames, AnUnsuitableNameEveryTimeStillEnds)
 {
     world->ReleaseCount[1981] = 2; // only "The Thing"
-    dbtest::ScriptedRandom random({});
+    dbtest::ScriptedRandom random({}, &world->Random);
     EXPECT_EQ(MakeNewGameName(*world, "Blaster", 2016), "Blaster : The Thing");
 }
 
 TEST_F(WorldFixture, FutureGamesLieWithinFiveYearsOfTheirFantasyPlatformsLaunch)
 {
     TGameDatabase db = worldtest::ShippedDatabase();
-    SetRandomSeed(31);
+    world->Random.SetSeed(31);
     InitGameData(*world, db, 1980, setup);
     int first = 0;
     for (int p = 1; p <= MaxPlatforms && first == 0; ++p)

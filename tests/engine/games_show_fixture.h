@@ -25,7 +25,7 @@ protected:
         ranges.clear();
         world->Run.CurrentYear = ShowYear;
         world->Run.CurrentWeek = 4;
-        SetRandomSeed(3);
+        world->Random.SetSeed(3);
         const char* platforms[] = {"Alpha 8", "Beta Box", "Gamma 16"};
         for (int32_t index = 1; index <= 3; ++index)
             world->Platforms[index].Name = platforms[index - 1];
@@ -37,8 +37,8 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        world->Random.SetScript(nullptr);
+        world->Random.ClearSeed();
     }
 
     // A released game in the next row of last year's table.
@@ -63,7 +63,7 @@ protected:
     // ranges asked for are kept in order.
     void ScriptDraws(std::function<int32_t(int32_t)> answer)
     {
-        SetRandomScript([this, answer](int32_t n) {
+        world->Random.SetScript([this, answer](int32_t n) {
             ranges.push_back(n);
             return answer(n);
         });

@@ -16,13 +16,13 @@ protected:
     void SetUp() override
     {
         World().Reset();
-        SetRandomSeed(3);
+        World().Random.SetSeed(3);
         InstallGameUi(&player);
     }
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
     }
 

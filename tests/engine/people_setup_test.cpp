@@ -30,7 +30,7 @@ TEST_P(PlayerRecord, SkillsFollowLevelAndSpecialSkill)
     SetChoices(*world, c.level, 3);
     ui.QueuePlayerBonus({25, c.skill, 0});
     TGameDatabase db = SmallDatabase();
-    SetRandomSeed(12);
+    world->Random.SetSeed(12);
     InitGameData(*world, db, 1980, setup);
     const int p = db.list_people.RowCount();
     const TEmployee& player = world->Employees[p];
@@ -61,7 +61,7 @@ TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
     ui.QueuePlayerBonus({30, 2, 1});
     TGameDatabase db = SmallDatabase();
     SetChoices(*world, 2, 3);
-    SetRandomSeed(6);
+    world->Random.SetSeed(6);
     worldtest::RecordingSetup statuses;
     InitGameData(*world, db, 1985, statuses);
     ASSERT_GE(ui.playerBonusEntries.size(), 2u);
@@ -86,7 +86,7 @@ TEST_F(WorldFixture, NoListedPlatformLeavesKnowledgeAsItWas)
     TGameDatabase db = SmallDatabase();
     for (int row = 1; row <= 5; ++row)
         db.list_platforms.SetCell(2, row, "1990");
-    SetRandomSeed(6);
+    world->Random.SetSeed(6);
     InitGameData(*world, db, 1980, setup);
     EXPECT_TRUE(ui.playerBonusEntries.empty());
     EXPECT_EQ(world->Run.PlayerKnownPlatform, 0);
@@ -126,7 +126,7 @@ TEST_F(WorldFixture, TheLaterRowsAreTheNextGenerations)
         db.list_people.SetCell(0, row, "Young,One");
         db.list_people.SetCell(1, row, "5");
     }
-    SetRandomSeed(9);
+    world->Random.SetSeed(9);
     InitGameData(*world, db, 1980, setup);
     const TEmployee& middle = world->Employees[1750];
     const TEmployee& last = world->Employees[2600];

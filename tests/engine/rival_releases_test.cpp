@@ -246,12 +246,12 @@ TEST_F(Releases, ProgrammersLiftTheRatingButNeverPastTheByte)
         world->Employees[k].Rating = 99;
     }
     world->Employees[7].Profession = 2; // not a programmer
-    SetRandomScript([](int32_t n) { return n - 1; });
+    world->Random.SetScript([](int32_t n) { return n - 1; });
     EXPECT_EQ(CompanyCodingBonus(*world, 1), 6 * 9); // 1 + random(99 div 10) each
     EXPECT_EQ(CompanyCodingBonus(*world, 77), 0);
     TGameEntry& top = Add(1979, "Top", 240, 1, 1);
     PopulateReleases(*world, companies, progress.Hear());
-    SetRandomScript(nullptr);
+    world->Random.SetScript(nullptr);
     EXPECT_EQ(top.Rating, 255);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Releases, PlatformAndGenreReactToTheScore)
     EXPECT_EQ(world->Platforms[2].Popularity, 1);
     ApplyGameScoreToPlatform(*world, 64, 0); // no platform: nothing happens
     world->GameState.GameLevel = 2;
-    SetRandomScript([](int32_t) { return 0; }); // no extra step at level 2 above 95
+    world->Random.SetScript([](int32_t) { return 0; }); // no extra step at level 2 above 95
     world->BaseGenres[3].ExpectedLevel[1] = 40;
     world->Genres[12].Name = "Later genre";
     world->Genres[12].Code = "3";
@@ -272,18 +272,18 @@ TEST_F(Releases, PlatformAndGenreReactToTheScore)
     EXPECT_EQ(world->BaseGenres[3].ExpectedLevel[1], 45);
     world->BaseGenres[3].ExpectedLevel[1] = 60; // at the level's ceiling
     ApplyGameScoreToGenre(*world, 121, 3);
-    SetRandomScript(nullptr);
+    world->Random.SetScript(nullptr);
     EXPECT_EQ(world->BaseGenres[3].ExpectedLevel[1], 60);
 }
 
 TEST_F(Releases, EnginesReactOnlyWithinTheGrids)
 {
-    SetRandomScript([](int32_t) { return 0; });
+    world->Random.SetScript([](int32_t) { return 0; });
     ApplyReleaseToEngines(*world, 100, 2, 1, 1);
     EXPECT_EQ(world->GameState.RivalEngines[2][1].Score, 60 + 100 / 8);
     ApplyReleaseToEngines(*world, 100, 151, 1, 1);
     ApplyReleaseToEngines(*world, 100, 2, 151, 1);
-    SetRandomScript(nullptr);
+    world->Random.SetScript(nullptr);
     int engines = 0;
     for (int p = 1; p <= EngineGridSize; ++p)
         for (int g = 1; g <= EngineGridSize; ++g)

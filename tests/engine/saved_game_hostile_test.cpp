@@ -113,7 +113,7 @@ protected:
         played = std::make_unique<TWorld>(World());
         playedInbox = std::make_unique<StringTable>(World().Run.Inbox);
         InstallGameUi(nullptr);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
@@ -841,7 +841,7 @@ TEST_F(HostileSave, EdgeValuesLoadAndThePlayGoesOnFromThem)
     options.LoadName = Name;
     const THeadlessResult result = RunHeadlessGame(options, ui);
     InstallGameUi(nullptr);
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     World().Program.PlayTimeFolder.clear();
     EXPECT_GT(result.Weeks, 0);
     EXPECT_TRUE(result.ReachedUntilYear);

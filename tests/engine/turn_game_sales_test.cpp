@@ -279,7 +279,7 @@ TEST_F(GameSales, TheDeveloperNamedInTheCompanyGridIsPaid)
     StringTable grid(5, 4);
     grid.SetCell(4, 2, " 7 ");
     grid.SetCell(4, 3, "999"); // not a company record: nobody is paid
-    SetCompanyGrid(&grid);
+    W().Database.List_Company = grid;
     TGameEntry& paid = RivalGame(1, "Box", 10);
     paid.Company = 2;
     TGameEntry& unpaid = RivalGame(1, "Box", 10);
@@ -472,7 +472,7 @@ TEST_F(GameSales, ARegionInACrashSellsNothingRatherThanLess)
     S().RegionMarket[1] = 15; // halved by a crash, below 10 x level
     StringTable grid(5, 3);
     grid.SetCell(4, 1, "4");
-    SetCompanyGrid(&grid);
+    W().Database.List_Company = grid;
     TGameEntry& rival = RivalGame(1, "Box", 10);
     rival.Company = 1;
     rival.ReleaseRegions = 1 | 2;

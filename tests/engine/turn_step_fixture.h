@@ -16,7 +16,6 @@
 #include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/random.h"
-#include "model/rules/database_tables.h"
 #include "model/rules/inbox.h"
 #include "model/scripted_game_ui.h"
 #include "model/world.h"
@@ -32,12 +31,11 @@ protected:
             world = TWorld::Create();
         SetClock(1990, 10);
         W().GameState.GameLevel = 2;
-        SetCompanyGrid(nullptr);
         ui = ScriptedGameUi();
         draws.clear();
         asked.clear();
         InstallGameUi(&ui);
-        SetRandomScript([this](int32_t n) {
+        W().Random.SetScript([this](int32_t n) {
             asked.push_back(n);
             if (draws.empty())
                 return 0;
@@ -49,19 +47,16 @@ protected:
 
     void TearDown() override
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        W().Random.SetScript(nullptr);
+        W().Random.ClearSeed();
         InstallGameUi(nullptr);
-        // The program's database registers its company grid only once, when
-        // it is first used: hand that grid back so later tests read it.
-        SetCompanyGrid(&GameDatabase().List_Company);
     }
 
     // Switches to the real generator with a fixed seed.
     void UseRealRandom(uint64_t seed)
     {
-        SetRandomScript(nullptr);
-        SetRandomSeed(seed);
+        W().Random.SetScript(nullptr);
+        W().Random.SetSeed(seed);
     }
 
     // Sets the world's clock.

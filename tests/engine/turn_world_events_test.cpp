@@ -124,7 +124,7 @@ TEST_F(WorldEvents, DemandDriftsInEvenWeeksAndStaysWithin31To100)
         W().Run.CurrentWeek = 12;
         S().RegionTrend[4] = c.trend;
         S().RegionMarket[4] = c.demand;
-        SetRandomScript([&](int32_t n) { return std::min(c.draw, n - 1); });
+        W().Random.SetScript([&](int32_t n) { return std::min(c.draw, n - 1); });
         DriftRegionalDemand(W());
         EXPECT_EQ(S().RegionMarket[4], c.after) << int(c.trend) << "/" << int(c.demand);
         TearDown();
@@ -142,7 +142,7 @@ TEST_F(WorldEvents, RegionalStatesJumpPastThreeAndSendTheirNews)
     // Region 1 takes part (1), no oil crisis (1), no decline (1), then a
     // fall (20) from 3 that lands on 0.
     S().RegionTrend[1] = 3;
-    SetRandomScript([&](int32_t n) {
+    W().Random.SetScript([&](int32_t n) {
         asked.push_back(n);
         if (n == 21)
             return 20;
@@ -158,7 +158,7 @@ TEST_F(WorldEvents, RegionalStatesJumpPastThreeAndSendTheirNews)
     int call = 0;
     // Region 1 sits out; region 2 takes part, no crisis, no decline, no fall
     // (0 of 21), and a rise (9 > level + 2) from 2 that lands on 5.
-    SetRandomScript([&](int32_t n) {
+    W().Random.SetScript([&](int32_t n) {
         ++call;
         if (n == 20)
             return call == 2 ? 1 : 0;

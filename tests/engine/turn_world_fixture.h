@@ -36,8 +36,8 @@ protected:
 
     void TearDown() override
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        W().Random.SetScript(nullptr);
+        W().Random.ClearSeed();
         InstallGameUi(nullptr);
         InstallTurnObserver(nullptr);
     }
@@ -45,7 +45,7 @@ protected:
     // Draws come from `draws`, then 0.
     void ScriptRandom()
     {
-        SetRandomScript([this](int32_t) {
+        W().Random.SetScript([this](int32_t) {
             if (draws.empty())
                 return 0;
             const int32_t value = draws.front();
@@ -57,8 +57,8 @@ protected:
     // Draws come from the real generator with a fixed seed.
     void SeedRandom(uint64_t seed)
     {
-        SetRandomScript(nullptr);
-        SetRandomSeed(seed);
+        W().Random.SetScript(nullptr);
+        W().Random.SetSeed(seed);
     }
 
     // Sets the world's clock.

@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         InstallGameUi(nullptr);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
     }
 

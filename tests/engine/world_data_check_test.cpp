@@ -27,7 +27,7 @@ TEST_F(WorldFixture, TheSmallDatabasePassesTheCheckAndGivesAWorld)
 {
     TGameDatabase db = SmallDatabase();
     EXPECT_NO_THROW(CheckGameDatabase(db));
-    SetRandomSeed(3);
+    world->Random.SetSeed(3);
     InitGameData(*world, db, 1985, setup);
     EXPECT_EQ(world->Platforms[2].Name.Str(), "NES");
     EXPECT_EQ(world->Platforms[6].Name.Str(), "Windows 8");
@@ -42,7 +42,7 @@ TEST_P(DataCheck, ABadCellIsNamedAndTheWorldStaysUntouched)
     GetParam().spoil(db);
     auto before = TWorld::Create();
     SetChoices(*before, 1, 3);
-    SetRandomSeed(3);
+    world->Random.SetSeed(3);
     try {
         InitGameData(*world, db, 1980, setup);
         FAIL() << "no error for " << GetParam().name;

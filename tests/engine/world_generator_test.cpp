@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLocations, CompanyValues,
 TEST_F(WorldFixture, GenerationReportsToItsObserver)
 {
     TGameDatabase db = ShippedDatabase();
-    SetRandomSeed(3);
+    world->Random.SetSeed(3);
     RecordingSetup statuses;
     InitGameData(*world, db, 1980, statuses);
     ASSERT_FALSE(statuses.lines.empty());

@@ -31,13 +31,12 @@ inline const TGameDatabase& ShippedDatabase()
     static const TGameDatabase built = [] {
         vxtest::TempDir program;
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
-        SetRandomSeed(4242);
+        TRandom random;
+        random.SetSeed(4242);
         TDatabaseBuildRequest request;
         request.ProgramDir = program.path();
         request.SenderName = "Button1";
-        TGameDatabase db = BuildGameDatabase(request);
-        ClearRandomSeed();
-        return db;
+        return BuildGameDatabase(request, random);
     }();
     return built;
 }
@@ -65,8 +64,6 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
         InstallGameUi(nullptr);
         InstallTurnObserver(nullptr);
     }
@@ -88,7 +85,7 @@ protected:
     TGameDatabase Generate(TWorld& target, uint64_t seed, int startYear = 1980)
     {
         TGameDatabase db = ShippedDatabase();
-        SetRandomSeed(seed);
+        target.Random.SetSeed(seed);
         InitGameData(target, db, startYear, setup);
         return db;
     }

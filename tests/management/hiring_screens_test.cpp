@@ -43,7 +43,7 @@ protected:
     {
         World().Reset();
         InstallGameUi(&ui);
-        SetRandomScript([](int32_t) { return 0; });
+        World().Random.SetScript([](int32_t) { return 0; });
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 12;
         World().GameState.Cash = 20'000'000;
@@ -67,7 +67,7 @@ protected:
         Form_employees = nullptr;
         delete vx3_recruiter;
         vx3_recruiter = nullptr;
-        SetRandomScript({});
+        World().Random.SetScript({});
         InstallGameUi(nullptr);
         World().Reset();
     }

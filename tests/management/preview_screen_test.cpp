@@ -81,9 +81,9 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         Script(c.draws);
         TPreviewDraws draws{c.draws[0], c.draws[1], c.draws[2], c.draws[3], c.draws[4], c.draws[5]};
         const TPreviewView expected = PreviewView(World(), "Dragon Keep II", 7, 4, c.score, draws);
-        SetRandomSeed(77);
-        const int32_t nextGameDraw = Random(1000000);
-        SetRandomSeed(77);
+        World().Random.SetSeed(77);
+        const int32_t nextGameDraw = World().Random.Next(1000000);
+        World().Random.SetSeed(77);
         std::vector<unsigned char> before(vxtest::WorldTableBytes(World()));
         std::memcpy(before.data(), &World(), before.size());
 
@@ -113,9 +113,10 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         ShowPreview(Game().Title.Str(), Game().Platform, Game().Genre, Game().ReviewScore);
         EXPECT_TRUE(answered) << c.score;
         EXPECT_FALSE(Form_preview->isVisible());
-        EXPECT_EQ(Random(1000000), nextGameDraw) << "the preview drew from the game's sequence";
+        EXPECT_EQ(World().Random.Next(1000000), nextGameDraw)
+            << "the preview drew from the game's sequence";
         EXPECT_EQ(std::memcmp(before.data(), &World(), before.size()), 0);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
     }
 }
 

@@ -31,7 +31,6 @@
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/random.h"
-#include "model/rules/database_tables.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
@@ -139,7 +138,8 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     EXPECT_EQ(form.ComboBox3->Text(), "America");
 
     // What the rows show is the chart of America, every row in its place.
-    const TSalesChartView america = SalesChartView(World(), CompanyGrid(), {0, 0, 1});
+    const TSalesChartView america =
+        SalesChartView(World(), World().Database.List_Company, {0, 0, 1});
     ASSERT_GT(america.Candidates, 0);
     for (int position = 1; position <= SalesChartRows; ++position) {
         const auto& cells = form.ChartRow(position).Cells;
@@ -163,7 +163,7 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
 
     // Another continent: its own chart.
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox3", "Asia"));
-    const TSalesChartView asia = SalesChartView(World(), CompanyGrid(), {0, 0, 2});
+    const TSalesChartView asia = SalesChartView(World(), World().Database.List_Company, {0, 0, 2});
     EXPECT_EQ(Caption(form.ChartRow(1).Cells[4]), asia.Rows[0].Title);
     EXPECT_EQ(Caption(form.ChartRow(SalesChartRows).Cells[4]), asia.Rows.back().Title);
 
@@ -173,8 +173,9 @@ TEST_F(ReportScreensTest, SalesChartRanksTheRegionsBestSellersAndFollowsItsChoic
     const std::string platformItem = form.ComboBox1->Items().Strings(1);
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", platformItem));
     const std::string platformName = platformItem;
-    const TSalesChartView narrowed = SalesChartView(
-        World(), CompanyGrid(), {static_cast<int32_t>(form.ComboBox1->ItemData(1)), 0, 2});
+    const TSalesChartView narrowed =
+        SalesChartView(World(), World().Database.List_Company,
+                       {static_cast<int32_t>(form.ComboBox1->ItemData(1)), 0, 2});
     for (int position = 1; position <= SalesChartRows; ++position) {
         const auto& cells = form.ChartRow(position).Cells;
         if (position <= narrowed.Candidates)
@@ -240,7 +241,8 @@ TEST_F(ReportScreensTest, SalesChartChoicesSelectTheirRecordWhateverTheNameHolds
         EXPECT_EQ(box.ItemData(row), key);
         TSalesChartChoice choice;
         (c.platform ? choice.Platform : choice.Genre) = key;
-        const TSalesChartView narrowed = SalesChartView(World(), CompanyGrid(), choice);
+        const TSalesChartView narrowed =
+            SalesChartView(World(), World().Database.List_Company, choice);
         ASSERT_GT(narrowed.Candidates, 0);
         EXPECT_LT(narrowed.Candidates, static_cast<int32_t>(all.size()))
             << "the fixture needs a record that narrows the chart";

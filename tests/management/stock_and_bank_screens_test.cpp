@@ -63,10 +63,10 @@ protected:
         form_bank = nullptr;
         delete form_stock;
         form_stock = nullptr;
-        SetRandomScript(nullptr);
+        World().Random.SetScript(nullptr);
         InstallGameUi(nullptr);
         InstallScreenHost(nullptr);
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
@@ -327,7 +327,7 @@ TEST_F(StockAndBankScreens, StockExchangeIssuesAndBuysBackThePlayersShares)
 
     // Every company is in the mood, but the seed's companies are all in debt
     // in 1980: nobody buys and nothing changes.
-    SetRandomScript([](int32_t n) { return n - 1; });
+    World().Random.SetScript([](int32_t n) { return n - 1; });
     ui.QueueAnswers({true});
     ASSERT_TRUE(vxtest::Click(stock, "BMPButton1"));
     EXPECT_EQ(ui.Events().back().kind, "ShowNotice");

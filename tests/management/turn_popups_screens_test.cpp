@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         World().Reset();
-        SetRandomSeed(11);
+        World().Random.SetSeed(11);
         World().Run.CurrentYear = 1986;
         World().Run.CurrentWeek = 4;
         const char* platforms[] = {"Alpha 8", "Beta Box"};
@@ -69,7 +69,7 @@ protected:
         Form_publisher_deal = nullptr;
         Form_Olym_fifa = nullptr;
         Form_Breaking_news = nullptr;
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
     }
 
@@ -305,7 +305,7 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
 // game goes on as it would without a window.
 TEST_F(TurnPopupScreens, ADeclinedLicenceOfferDrawsNothingFromTheGame)
 {
-    SetRandomSeed(21);
+    World().Random.SetSeed(21);
     vxtest::WhenModal([](TForm& form) {
         const std::string price = Caption(form, "Label_price");
         ASSERT_EQ(price.substr(0, 1), "$");
@@ -315,9 +315,9 @@ TEST_F(TurnPopupScreens, ADeclinedLicenceOfferDrawsNothingFromTheGame)
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(1, 1985);
-    const int32_t afterOffer = Random(1000000);
-    SetRandomSeed(21);
-    EXPECT_EQ(afterOffer, Random(1000000));
+    const int32_t afterOffer = World().Random.Next(1000000);
+    World().Random.SetSeed(21);
+    EXPECT_EQ(afterOffer, World().Random.Next(1000000));
     EXPECT_EQ(World().GameState.Cash, 3000000);
 }
 

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "model/rules/database_tables.h"
 #include "model/string_table.h"
 #include "model/world.h"
 
@@ -26,7 +25,7 @@ TEST(NameLookups, PlatformNameWithoutSurroundingBlanks)
     EXPECT_EQ(text, "before");
 }
 
-TEST(NameLookups, CompanyNamesComeFromTheDatabaseGrids)
+TEST(NameLookups, CompanyNamesComeFromTheWorldsDatabase)
 {
     StringTable companies(5, 3);
     companies.SetCell(0, 0, "company Name");
@@ -34,26 +33,26 @@ TEST(NameLookups, CompanyNamesComeFromTheDatabaseGrids)
     StringTable ltds(2, 2);
     ltds.SetCell(0, 1, "Big Maker");
 
+    auto world = TWorld::Create();
+    auto other = TWorld::Create();
     std::string text = "before";
-    CompanyName(2, text);
-    EXPECT_EQ(text, "") << "no grid registered reads as empty";
+    CompanyName(*world, 2, text);
+    EXPECT_EQ(text, "") << "an empty database reads as empty";
 
-    SetCompanyGrid(&companies);
-    SetLtdGrid(&ltds);
-    CompanyName(2, text);
+    world->Database.List_Company = companies;
+    world->Database.List_LTDs = ltds;
+    CompanyName(*world, 2, text);
     EXPECT_EQ(text, "Bright Games");
-    CompanyName(7, text);
+    CompanyName(*world, 7, text);
     EXPECT_EQ(text, "");
-    LtdCompanyName(1, text);
+    LtdCompanyName(*world, 1, text);
     EXPECT_EQ(text, "Big Maker");
     LtdCompanyName(companies, 2, text);
     EXPECT_EQ(text, "Bright Games");
     CompanyName(ltds, -1, text);
     EXPECT_EQ(text, "");
-    SetCompanyGrid(nullptr);
-    SetLtdGrid(nullptr);
-    LtdCompanyName(1, text);
-    EXPECT_EQ(text, "");
+    LtdCompanyName(*other, 1, text);
+    EXPECT_EQ(text, "") << "another world reads its own database";
 }
 
 TEST(NameLookups, GenreNamesOfAList)

@@ -163,17 +163,19 @@ TEST_F(NewsRulesTest, RandomHeadlinePicksTheLevelsTexts)
     };
     for (const Case& c : cases) {
         ScriptRandom(c.draw);
-        EXPECT_EQ(RandomHeadline(c.level), c.text) << "level " << c.level << " draw " << c.draw;
+        EXPECT_EQ(RandomHeadline(world.Random, c.level), c.text)
+            << "level " << c.level << " draw " << c.draw;
     }
 }
 
 TEST_F(NewsRulesTest, TopStoryPrefixDependsOnTheDirection)
 {
     ScriptRandom(0);
-    EXPECT_EQ(TopStoryHeadline(5, 4), "Top Story :World Economics are good. Hardware/software "
-                                      "sales might even increase a bit");
-    EXPECT_EQ(TopStoryHeadline(9, 9), "Top story : World Economics are booming");
-    EXPECT_EQ(TopStoryHeadline(8, 10), "Top story : World Economics are booming");
+    EXPECT_EQ(TopStoryHeadline(world.Random, 5, 4),
+              "Top Story :World Economics are good. Hardware/software "
+              "sales might even increase a bit");
+    EXPECT_EQ(TopStoryHeadline(world.Random, 9, 9), "Top story : World Economics are booming");
+    EXPECT_EQ(TopStoryHeadline(world.Random, 8, 10), "Top story : World Economics are booming");
 }
 
 TEST_F(NewsRulesTest, CpuNewsTextBoundaries)

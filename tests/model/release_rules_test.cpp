@@ -332,7 +332,7 @@ TEST_F(ReleaseRules, PortsToThePlayersPlatformsDependOnInstalledBaseAndAge)
         mine.WeeksOnMarket = c.weeksOnMarket;
         AddGame(1990, "Hit", 1, 1, 42, 90);
         int32_t platformDraws = 0;
-        SetRandomScript([&](int32_t n) {
+        W().Random.SetScript([&](int32_t n) {
             if (n == 500000)
                 return ++platformDraws == 9 ? c.thresholdDraw : 499999;
             return n == 20 ? c.chanceDraw : 0;

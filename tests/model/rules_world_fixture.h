@@ -24,7 +24,7 @@ protected:
         SetClock();
         InstallGameUi(&ui);
         InstallTurnObserver(&turn);
-        SetRandomScript([this](int32_t n) {
+        W().Random.SetScript([this](int32_t n) {
             asked.push_back(n);
             if (draws.empty())
                 return 0;
@@ -36,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        SetRandomScript(nullptr);
+        W().Random.SetScript(nullptr);
         InstallGameUi(nullptr);
         InstallTurnObserver(nullptr);
     }

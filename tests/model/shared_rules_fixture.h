@@ -20,20 +20,21 @@ protected:
         world.Reset();
         InstallGameUi(&ui);
         InstallTurnObserver(&turn);
-        SetRandomSeed(1);
+        world.Random.SetSeed(1);
     }
     void TearDown() override
     {
         InstallGameUi(nullptr);
         InstallTurnObserver(nullptr);
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        world.Random.SetScript(nullptr);
+        world.Random.ClearSeed();
     }
 
-    // Every Random(n) returns the same value (clamped to 0 .. n - 1).
-    static void ScriptRandom(int32_t value)
+    // Every draw of the world's generator returns the same value (clamped to
+    // 0 .. n - 1).
+    void ScriptRandom(int32_t value)
     {
-        SetRandomScript([value](int32_t) { return value; });
+        world.Random.SetScript([value](int32_t) { return value; });
     }
 
     // One world for all these tests, zeroed before each: creating a 30 MB

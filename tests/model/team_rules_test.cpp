@@ -521,13 +521,13 @@ TEST_F(CandidateTest, RandomBonusCanReorderCloseScores)
     // A bonus of 6 % on the second only: 155 + (6 * 155 + 1) div 100 = 164.
     world.Program.LastBestCandidate = 0;
     int draw = 0;
-    SetRandomScript([&draw](int32_t n) {
+    world.Random.SetScript([&draw](int32_t n) {
         EXPECT_EQ(n, 7);
         return draw++ == 0 ? 0 : 6;
     });
     EXPECT_EQ(Search(), 20);
     EXPECT_EQ(draw, 2);
-    SetRandomScript(nullptr);
+    world.Random.SetScript(nullptr);
 }
 
 TEST_F(CandidateTest, WorkAreaLevelsOfHardwarePublishingAndLeadershipAreInTens)

@@ -51,9 +51,9 @@ protected:
     {
         // Whole games played before in the same process leave a database
         // and a world behind: each test starts with neither.
-        GameDatabase() = TGameDatabase();
+        World().Database = TGameDatabase();
         World().Reset();
-        SetRandomSeed(99);
+        World().Random.SetSeed(99);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
         SetMessageBoxHook(
             [this](const std::string& kind, const std::string& title, const std::string& text) {
@@ -64,8 +64,8 @@ protected:
     void TearDown() override
     {
         SetMessageBoxHook(nullptr);
-        ClearRandomSeed();
-        GameDatabase() = TGameDatabase();
+        World().Random.ClearSeed();
+        World().Database = TGameDatabase();
         World().Program.ModChosen = 0;
         World().Program.ModExcludedPlatforms.clear();
         World().Program.ModExcludedGenres.clear();
@@ -82,7 +82,7 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
     EXPECT_TRUE(form.LastError.empty());
     EXPECT_TRUE(messages.empty());
-    const TGameDatabase& db = GameDatabase();
+    const TGameDatabase& db = World().Database;
     EXPECT_EQ(form.List_games->model()->rowCount(), db.List_games.RowCount() - 1);
     EXPECT_EQ(form.List_games->Cells(0, 1), db.List_games.Cell(0, 1));
     EXPECT_EQ(form.List_Company->model()->rowCount(), db.List_Company.RowCount() - 1);
@@ -97,7 +97,7 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
     EXPECT_FALSE(form.dxContainer1->isVisible());
     // The shared name lookups read the same grids.
     std::string name;
-    CompanyName(1, name);
+    CompanyName(World(), 1, name);
     EXPECT_EQ(name, db.List_Company.Cell(0, 1));
 
     form.show();
@@ -148,10 +148,10 @@ TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)
     TDBForm form;
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1"));
-    StringTable games = GameDatabase().List_games;
+    StringTable games = World().Database.List_games;
     std::filesystem::remove(program.file("data.zip"));
     EXPECT_FALSE(form.Button1Click("But_Rebuild"));
-    EXPECT_TRUE(GameDatabase().List_games == games);
+    EXPECT_TRUE(World().Database.List_games == games);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("message|Game database|data.zip: the data archive is missing"),
               std::string::npos)
@@ -169,7 +169,7 @@ TEST_F(DatabaseScreensTest, ModEditorSavesAndLoadsTheUntickedItems)
     EXPECT_TRUE(form.dxContainer1->isVisible());
     auto platforms = form.ModItems(0);
     auto genres = form.ModItems(1);
-    ASSERT_EQ(static_cast<int>(platforms.size()), GameDatabase().list_platforms.RowCount() - 2);
+    ASSERT_EQ(static_cast<int>(platforms.size()), World().Database.list_platforms.RowCount() - 2);
     ASSERT_EQ(genres.size(), 9u);
     EXPECT_EQ(form.ModTicks(0), std::vector<bool>(platforms.size(), true));
     EXPECT_NE(platforms[0].find("(game releases:"), std::string::npos);
@@ -393,10 +393,10 @@ TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
         EXPECT_FALSE(dialog.isVisible()) << c.code;
         EXPECT_EQ(dialog.PasswordText(), c.code);
         if (!c.newMod) {
-            EXPECT_EQ(GameDatabase().List_games.RowCount(), 2) << "a rebuild access built data";
+            EXPECT_EQ(World().Database.List_games.RowCount(), 2) << "a rebuild access built data";
         }
     }
-    EXPECT_GT(GameDatabase().List_games.RowCount(), 1000);
+    EXPECT_GT(World().Database.List_games.RowCount(), 1000);
     EXPECT_FALSE(db.ModItems(0).empty());
 
     dialog.show();

@@ -42,7 +42,7 @@ protected:
         if (!FileExists(AppDir() + "data.zip"))
             GTEST_SKIP() << "data.zip is not beside the test program";
         World().Reset();
-        SetRandomSeed(7);
+        World().Random.SetSeed(7);
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = temp.path();
         CreateAllForms();
@@ -70,7 +70,7 @@ protected:
         SetMessageBoxHook(nullptr);
         InstallRecording(nullptr);
         DestroyAllForms();
-        ClearRandomSeed();
+        World().Random.ClearSeed();
         World().Reset();
         World().Program.PlayTimeFolder.clear();
     }
@@ -145,7 +145,7 @@ protected:
     {
         vxtest::ClearModalActions();
         World().Reset();
-        SetRandomSeed(seed);
+        World().Random.SetSeed(seed);
         World().Program.PlayTimeFolder = temp.path();
         InstallGameUi(&player);
         InstallTurnObserver(nullptr);

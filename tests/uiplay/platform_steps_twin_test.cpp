@@ -197,7 +197,7 @@ TRoad OnTheScreens(uint64_t seed)
     uidriver::ResetFailureCount();
     CreateAllForms();
     // Seeded once the forms are made: making them draws numbers.
-    SetRandomSeed(seed);
+    World().Random.SetSeed(seed);
     DBForm->ProgramDir = folders.data;
     QtGameUi ui;
     InstallScreens(&ui);
@@ -244,7 +244,7 @@ TRoad OnTheScreens(uint64_t seed)
     DestroyAllForms();
     SetInstantWaits(false);
     World().Program.PlayTimeFolder.clear();
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     road.seconds = SecondsSince(start);
     return road;
 }
@@ -256,7 +256,7 @@ TRoad Headless(uint64_t seed)
     TRunFolders folders;
     FreshWorld();
     World().Program.MusicOn = 0;
-    SetRandomSeed(seed);
+    World().Random.SetSeed(seed);
     World().Program.PlayTimeFolder = folders.time;
     TPlayRecord record;
     TRulesPlayerUi player(record);
@@ -286,7 +286,7 @@ TRoad Headless(uint64_t seed)
     Finish(road, record, folders.saves);
     InstallScreens(nullptr);
     World().Program.PlayTimeFolder.clear();
-    ClearRandomSeed();
+    World().Random.ClearSeed();
     road.seconds = SecondsSince(start);
     return road;
 }

@@ -32,18 +32,23 @@ constexpr TControlStyle kList{"Courier New", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kBuildingsHeading{"Arial", 10, fsBold, 0x00800000};
 constexpr TControlStyle kFacility{"Arial", 9, fsNone, clBlack};
 
-#define BUILDING_ROW(top, caption, caption_name, list, kind, button, button_caption)              \
-    {ckLabel, caption_name, BuildingsPage, 10, top + 10, 200, 16, caption, kCaption},             \
+#define BUILDING_ROW(top, caption, caption_name, list, kind, button, button_caption)               \
+    {ckLabel, caption_name, BuildingsPage, 10, top + 10, 200, 16, caption, kCaption},              \
         {ckListBox, list, BuildingsPage, 214, top, 320, 38, "", kList},                            \
-        {kind, button, BuildingsPage, 570, top + 6, 78, 25, button_caption, {}}
+    {                                                                                              \
+        kind, button, BuildingsPage, 570, top + 6, 78, 25, button_caption, {}                      \
+    }
 
 #define FACILITY_ROW(top, label, button)                                                           \
     {ckLabel, label, Facilities, 10, top + 4, 520, 16, "", kFacility},                             \
-        {ckdxButton, button, Facilities, 552, top, 100, 25, "Setup", {}}
+    {                                                                                              \
+        ckdxButton, button, Facilities, 552, top, 100, 25, "Setup", {}                             \
+    }
 
 constexpr TControlSpec kBuildingsLayout[] = {
     // kind            name                  parent         left top  w    h   caption style
-    {ckLabel, "Label_buildings_title", BuildingsPage, 10, 4, 400, 22, "New Buildings & upgrade", kBuildingsTitle},
+    {ckLabel, "Label_buildings_title", BuildingsPage, 10, 4, 400, 22, "New Buildings & upgrade",
+     kBuildingsTitle},
     BUILDING_ROW(32, "Headquarter :", "Label_hq", "LB_hq", ckdxButton, "dxButton_upgrade_hq",
                  "Upgrade"),
     BUILDING_ROW(74, "Hardware Factory :", "Label_fac", "lb_fac", ckdxButton,
@@ -54,14 +59,22 @@ constexpr TControlSpec kBuildingsLayout[] = {
                  "Upgrade"),
     BUILDING_ROW(200, "Research Center :", "Label_research", "lb_research", ckBMPButton,
                  "BMPButton44", "Upgrade"),
-    BUILDING_ROW(242, "Publisher :", "Label_pub", "lb_pub", ckBMPButton, "BMPButton78",
-                 "Upgrade"),
+    BUILDING_ROW(242, "Publisher :", "Label_pub", "lb_pub", ckBMPButton, "BMPButton78", "Upgrade"),
     BUILDING_ROW(284, "Peripherals Center/Factory :", "Label_pf", "lb_pf", ckBMPButton,
                  "BMPButton47", "Build"),
-    {ckLabel, "Label_cf", BuildingsPage, 10, 336, 200, 16, "Chip Development center", {.hidden = true}},
+    {ckLabel,
+     "Label_cf",
+     BuildingsPage,
+     10,
+     336,
+     200,
+     16,
+     "Chip Development center",
+     {.hidden = true}},
     {ckListBox, "lb_cf", BuildingsPage, 214, 326, 320, 38, "", {.hidden = true}},
     {ckEZTexturePanel, Facilities, BuildingsPage, 8, 334, 672, 192, "", {}},
-    {ckLabel, "Label_facilities_title", Facilities, 10, 8, 400, 18, "Facilities", kBuildingsHeading},
+    {ckLabel, "Label_facilities_title", Facilities, 10, 8, 400, 18, "Facilities",
+     kBuildingsHeading},
     FACILITY_ROW(36, "LBL_Gamecenter", "dxButton_setup_sw"),
     FACILITY_ROW(74, "Label34", "dxButton22"),
     FACILITY_ROW(112, "lbl_hw_setup", "dxButton_setup_hw"),
@@ -182,6 +195,7 @@ void TBuildingsPage::Speedupbuilding1Click(int32_t slot)
         return;
     if (!MessageBox("Speed up project ?", SpeedUpQuestion(world, slot), true))
         return;
-    ShowCommandNotice(SpeedUpConstruction(world, slot, SpeedUpWork + Random(SpeedUpSpread)));
+    ShowCommandNotice(
+        SpeedUpConstruction(world, slot, SpeedUpWork + world.Random.Next(SpeedUpSpread)));
     shell_.RefreshDesktop();
 }

@@ -584,7 +584,7 @@ void TStaffPage::ComboBox5Change()
 void TStaffPage::BMPButton40Click()
 {
     const int offer = ComboBox5->ItemIndex();
-    const int32_t gain = StudySpeedGain(offer);
+    const int32_t gain = StudySpeedGain(World().Random, offer);
     const int64_t price = StudySpeedPrice(World(), studyEmployee_, offer);
     if (MessageBox("Speed up study",
                    "Do you want to pay : " + std::to_string(price) + " to speed up study", true))

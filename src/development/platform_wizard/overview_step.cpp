@@ -35,7 +35,8 @@ constexpr TColor OverviewBoxColour = 0x00503420;
 constexpr TColor OverviewGoldColour = 0x0060D0FF;
 constexpr TControlStyle kOverviewPage{.color = OverviewPageColour, .hidden = true};
 constexpr TControlStyle kOverviewPanel{.color = OverviewBoxColour};
-constexpr TControlStyle kOverviewHiddenPanel{"Arial", 9, fsNone, 0x00E0E0E0, OverviewBoxColour, true};
+constexpr TControlStyle kOverviewHiddenPanel{"Arial",           9,   fsNone, 0x00E0E0E0,
+                                             OverviewBoxColour, true};
 constexpr TControlStyle kOverviewTitle{"Arial", 16, fsBold, clWhite};
 constexpr TControlStyle kOverviewHeading{"Arial", 10, fsBold, clWhite};
 constexpr TControlStyle kOverviewBox{"Arial", 9, fsBold, 0x00E0E0E0, OverviewBoxColour};
@@ -48,10 +49,17 @@ constexpr TControlStyle kEdit{"Arial", 9, fsNone, clBlack, clWhite};
 constexpr TControlStyle kOverviewLink{"Arial", 9, fsUnderline, 0x0000C0FF};
 constexpr TControlStyle kOverviewGrid{"Arial", 8};
 constexpr TControlStyle kRemove{.hint = "Remove bundled game"};
-constexpr TControlStyle kOverviewInfo{"Arial", 10, fsBold, 0x00FFC080, clDefault, false, false,
-                              "A controller sold with the system matters much for a console "
-                              "and little for a computer.\nWithout a peripherals centre of "
-                              "your own, bought-in controllers are the way to bundle one."};
+constexpr TControlStyle kOverviewInfo{
+    "Arial",
+    10,
+    fsBold,
+    0x00FFC080,
+    clDefault,
+    false,
+    false,
+    "A controller sold with the system matters much for a console "
+    "and little for a computer.\nWithout a peripherals centre of "
+    "your own, bought-in controllers are the way to bundle one."};
 
 // clang-format off
 #define FIGURE(capName, caption, valueName, top)                                                   \
@@ -285,8 +293,7 @@ void TForm_hw_design::BundleListChange(int list)
 void TForm_hw_design::FillBundleGameGrids()
 {
     const TPlatformDesign& design = World().Program.PlatformDesign;
-    const auto fill = [](TStringGrid& grid, const std::vector<TBundleGameRow>& rows,
-                         bool withFee) {
+    const auto fill = [](TStringGrid& grid, const std::vector<TBundleGameRow>& rows, bool withFee) {
         // Emptied first: rows of an earlier opening must not stay pickable.
         grid.SetRowCount(2);
         for (int col = 0; col < grid.ColCount(); ++col)
@@ -402,7 +409,7 @@ void TForm_hw_design::BMPButton8Click()
     int32_t slot = 0;
     const TCommandResult result =
         CommitPlatformDesign(World(), World().Program.PlatformDesign, Edit1->Text(),
-                             GameDatabase().List_games.RowCount(), World().Run.CurrentWeek, slot);
+                             World().Database.List_games.RowCount(), World().Run.CurrentWeek, slot);
     if (!Applied(result, OverviewNoticeMs))
         return;
     RefreshDesktop();

@@ -152,7 +152,7 @@ TCommandResult StartDesign(TWorld& world, const TPlayStep& step)
     ToOverview(world, board, design);
     int32_t slot = 0;
     TCommandResult committed =
-        CommitPlatformDesign(world, design, step.PlatformName, GameDatabase().List_games.RowCount(),
+        CommitPlatformDesign(world, design, step.PlatformName, world.Database.List_games.RowCount(),
                              world.Run.CurrentWeek, slot);
     return committed.Ok ? TCommandResult::Done() : committed;
 }

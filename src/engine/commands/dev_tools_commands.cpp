@@ -60,7 +60,7 @@ TCommandResult BuyProtection(TWorld& world, int32_t platform, TProtection kind, 
         return NotEnoughMoney(shortfall);
     world.GameState.Cash -= price;
     TAntiPiracy& protection = world.GameState.AntiPiracy[platform];
-    protection.Level = (kind == TProtection::Advanced ? 89 : 35) + Random(10);
+    protection.Level = (kind == TProtection::Advanced ? 89 : 35) + world.Random.Next(10);
     protection.Cracked = 0;
     return TCommandResult::Done();
 }

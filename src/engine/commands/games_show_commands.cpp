@@ -16,11 +16,11 @@ constexpr int32_t ImageCap = 100;
 // Ratings this high gain nothing more from an award.
 constexpr int32_t TopRating = 120;
 
-// A draw of Random(range) + base.
+// A draw of a number below range, plus base.
 struct TDraw {
     int32_t range;
     int32_t base;
-    int32_t Take() const { return Random(range) + base; }
+    int32_t Take(TRandom& random) const { return random.Next(range) + base; }
 };
 
 struct TBoothEffect {
@@ -55,10 +55,10 @@ void Publicise(TWorld& world, TGamesShowState& state, const TBoothEffect& effect
         if (project.SubKind != psNew)
             continue;
         if (project.Kind == pkGame) {
-            project.Game.Hype += effect.hype.Take();
+            project.Game.Hype += effect.hype.Take(world.Random);
             state.AwardReport += project.Game.Title.Str() + " got some positive publicity\r\n";
         } else if (project.Kind == pkPlatform) {
-            project.Platform.ShowInterest += effect.hype.Take();
+            project.Platform.ShowInterest += effect.hype.Take(world.Random);
             state.AwardReport += project.Platform.Name.Str() + " got some positive publicity\r\n";
         }
     }
@@ -71,9 +71,10 @@ void BuyBooth(TWorld& world, TGamesShowState& state, int booth)
     game.Cash -= effect.price;
     if (booth == boothNone)
         return;
-    const int32_t bonus = effect.software.Take();
+    const int32_t bonus = effect.software.Take(world.Random);
     for (int32_t region = 1; region <= RegionCount; ++region)
-        game.HardwareImage[region] = Raised(game.HardwareImage[region], effect.hardware.Take());
+        game.HardwareImage[region] =
+            Raised(game.HardwareImage[region], effect.hardware.Take(world.Random));
     for (int32_t region = 1; region <= RegionCount; ++region)
         game.SoftwareImage[region] = Raised(game.SoftwareImage[region], bonus);
     Publicise(world, state, effect);

@@ -83,7 +83,7 @@ TCommandResult NoAgreement()
 
 void UpdateCandidateMood(TWorld& world, THiringState& state)
 {
-    if (Random(10) > 2)
+    if (world.Random.Next(10) > 2)
         --state.CandidatePatience;
     const int32_t patience = state.CandidatePatience;
     if (patience > 4) {
@@ -107,7 +107,7 @@ void UpdateCandidateMood(TWorld& world, THiringState& state)
         state.ReplyMark = 2;
         if (IsPerson(state.InterviewCandidate))
             world.Employees[state.InterviewCandidate].CoolDown =
-                static_cast<uint8_t>(10 + Random(10));
+                static_cast<uint8_t>(10 + world.Random.Next(10));
         state.Negotiating = false;
         state.OfferAccepted = false;
     }
@@ -159,7 +159,7 @@ void OpenWageNegotiation(TWorld& world, THiringState& state)
         "work for larger companies.",
         "I am currently looking for an interresting job. Your company seems a bit small and "
         "frail.\r\nWhat can you offer me ?"};
-    const int32_t line = Random(3);
+    const int32_t line = world.Random.Next(3);
     if (person.Wage <= state.WageBudget)
         state.Comment = welcoming[line];
     else if (person.Employer > 0)
@@ -296,7 +296,7 @@ TCommandResult StartHireInterview(TWorld& world, THiringState& state)
     state.Comment = "";
     state.StudyTimeLevel = 0;
     state.TeamManagingLevel = 0;
-    state.CandidatePatience = 4 + Random(3);
+    state.CandidatePatience = 4 + world.Random.Next(3);
     UpdateCandidateMood(world, state);
     if (world.Employees[state.InterviewCandidate].WorksForPlayer != 0)
         return TCommandResult::Done();
@@ -333,7 +333,7 @@ TCommandResult SuggestOffer(TWorld& world, THiringState& state, const TOfferTerm
                                      "Under these circumstances im not interrested."};
     state.OfferAccepted = accepted;
     state.ReplyMark = accepted ? 1 : 2;
-    state.Comment = accepted ? yes[Random(3)] : no[Random(3)];
+    state.Comment = accepted ? yes[world.Random.Next(3)] : no[world.Random.Next(3)];
     return TCommandResult::Done();
 }
 
@@ -413,16 +413,16 @@ TCommandResult AgencySearch(TWorld& world, THiringState& state, bool onlyBetween
         return TCommandResult::Done();
     world.GameState.Cash -= AgencySearchFee;
     state.AgencyRaise = 3;
-    if (Random(10) < 5) {
+    if (world.Random.Next(10) < 5) {
         ++state.AgencyRaise;
-        if (Random(10) < 2)
+        if (world.Random.Next(10) < 2)
             ++state.AgencyRaise;
     }
     state.AgencyFreePhone = 0;
     state.AgencyFreeCar = 0;
-    if (Random(10) < 7) {
+    if (world.Random.Next(10) < 7) {
         state.AgencyFreePhone = 1;
-        if (Random(10) < 3)
+        if (world.Random.Next(10) < 3)
             state.AgencyFreeCar = 1;
     }
     return TCommandResult::Done();

@@ -15,17 +15,17 @@ bool IsChipOfType(const TWorld& world, int32_t chip, uint8_t type)
            world.Chips[chip].Released != 0;
 }
 
-int32_t WorkNeeded(const TWorld& world, const TNewPlatformDesign& design)
+int32_t WorkNeeded(TWorld& world, const TNewPlatformDesign& design)
 {
     int32_t work = 6000 + 2000 * (world.Run.CurrentYear - 1976);
     if (design.MainCpu != 0)
-        work += 1500 + Random(500);
+        work += 1500 + world.Random.Next(500);
     if (design.SecondCpu != 0)
-        work += 1500 + Random(500);
+        work += 1500 + world.Random.Next(500);
     if (design.Gpu != 0)
-        work += 500 + Random(250);
+        work += 500 + world.Random.Next(250);
     if (design.Spu != 0)
-        work += 500 + Random(250);
+        work += 500 + world.Random.Next(250);
     if (design.RamGrade >= 0)
         work += (design.RamGrade + 1) * 300;
     return work;
@@ -109,8 +109,8 @@ TCommandResult StartNewPlatformProject(TWorld& world, const TNewPlatformDesign& 
     }
     for (bool bundled : {design.BundleController, design.BundleGame})
         if (bundled) {
-            platform.Popularity += 2 + Random(4);
-            platform.Appeal += 4 + Random(3);
+            platform.Popularity += 2 + world.Random.Next(4);
+            platform.Appeal += 4 + world.Random.Next(3);
         }
     if (platform.Popularity > 3)
         project.Hype += platform.Popularity / 3;

@@ -48,25 +48,25 @@ bool IsFreeDesignTeam(const TWorld& world, int32_t team)
 }
 
 // One extra sold with the platform makes it more popular and appealing.
-void AddExtraAppeal(TPlatform& platform)
+void AddExtraAppeal(TRandom& random, TPlatform& platform)
 {
-    platform.Popularity += 2 + Random(4);
-    platform.Appeal += 4 + Random(3);
+    platform.Popularity += 2 + random.Next(4);
+    platform.Appeal += 4 + random.Next(3);
 }
 
 } // namespace
 
-TCommandResult ChooseDesignChip(const TWorld& world, TPlatformDesign& design,
-                                TDesignChipSlot slot, int32_t chip)
+TCommandResult ChooseDesignChip(const TWorld& world, TPlatformDesign& design, TDesignChipSlot slot,
+                                int32_t chip)
 {
     if (chip < 1 || chip > MaxChips || !world.Chips[chip].Released ||
         world.Chips[chip].ChipType != ChipTypeOf(slot))
         return TCommandResult::Refused("Unknown chip", "This chip is not on the market.");
     if (slot != TDesignChipSlot::Spu && !ChipBits(world, chip))
-        return TCommandResult::Refused(
-            "Unknown chip width", "The bit width \"" + world.Chips[chip].Bits.Str() + "\" of " +
-                                      world.Chips[chip].Name.Str() +
-                                      " is not a whole number. Please choose another chip.");
+        return TCommandResult::Refused("Unknown chip width",
+                                       "The bit width \"" + world.Chips[chip].Bits.Str() +
+                                           "\" of " + world.Chips[chip].Name.Str() +
+                                           " is not a whole number. Please choose another chip.");
     ChipField(design, slot) = chip;
     return TCommandResult::Done();
 }
@@ -123,8 +123,8 @@ TCommandResult CommitPlatformDesign(TWorld& world, const TPlatformDesign& design
         design.BoardAndExtrasPrice + design.SoftwareBundlePrice + design.HardwareBundlePrice;
     platform.Price = design.ChipsPrice + extras + 300;
     platform.UnitCost = extras;
-    platform.TechLevel = (design.SoftwareBundleScore + design.HardwareBundleScore + 3) / 3 +
-                         design.ChipDesignScore;
+    platform.TechLevel =
+        (design.SoftwareBundleScore + design.HardwareBundleScore + 3) / 3 + design.ChipDesignScore;
     platform.Score = 100 - platform.Price / 5;
     platform.Popularity = 10;
     platform.Appeal = 0;
@@ -168,16 +168,15 @@ TCommandResult CommitPlatformDesign(TWorld& world, const TPlatformDesign& design
         platform.Appeal /= 2;
     }
     if (platform.Extra1)
-        AddExtraAppeal(platform);
+        AddExtraAppeal(world.Random, platform);
     if (platform.Extra2)
-        AddExtraAppeal(platform);
+        AddExtraAppeal(world.Random, platform);
     if (platform.Popularity > 3)
         project.Hype += platform.Popularity / 3;
     if (platform.Appeal > 2)
         project.Hype += platform.Appeal / 2;
 
     world.GameState.Teams[design.DesignTeam].Task = slot;
-    AddCompanyMilestone(world, week,
-                        "New Platform " + platform.Name.Str() + " development begun");
+    AddCompanyMilestone(world, week, "New Platform " + platform.Name.Str() + " development begun");
     return TCommandResult::Done();
 }

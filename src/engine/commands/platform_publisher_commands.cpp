@@ -73,7 +73,7 @@ void OpenPublisherTalks(TWorld& world, TPublisherNegotiation& talks, const TPubl
 {
     talks.NegotiatingCompany = row.Company;
     talks.HitBonus = row.Hits + 1;
-    talks.PublisherMood = 7 + Random(3);
+    talks.PublisherMood = 7 + world.Random.Next(3);
     const int32_t companyNum = world.Companies[row.Company].CompanyNum;
     std::string planned;
     std::string released;
@@ -97,7 +97,7 @@ void OpenPublisherTalks(TWorld& world, TPublisherNegotiation& talks, const TPubl
 void OpenPublisherNegotiation(TWorld& world, TPublisherNegotiation& talks)
 {
     const int32_t image = HeadquartersHardwareImage(world);
-    const int32_t base = (25000 + Random(5000)) / ((image + 26) / 25);
+    const int32_t base = (25000 + world.Random.Next(5000)) / ((image + 26) / 25);
     talks.HitBonus = std::min((talks.HitBonus + 1) * 1000, HitBonusCap);
     talks.AskBase = base + talks.HitBonus;
     talks.AskTotal = talks.AskBase;
@@ -110,13 +110,13 @@ void OpenPublisherNegotiation(TWorld& world, TPublisherNegotiation& talks)
         return;
     }
     talks.OfferEnabled = true;
-    const int32_t answer = Random(3);
+    const int32_t answer = world.Random.Next(3);
     talks.Answer = image > 50 ? EagerAnswers[answer] : ReservedAnswers[answer];
 }
 
 void UpdatePublisherMood(TWorld& world, TPublisherNegotiation& talks)
 {
-    if (Random(10) > 2)
+    if (world.Random.Next(10) > 2)
         --talks.PublisherMood;
     if (talks.PublisherMood < 0)
         return;
@@ -125,16 +125,16 @@ void UpdatePublisherMood(TWorld& world, TPublisherNegotiation& talks)
         talks.Reply = TPublisherReply::Refused;
         if (ValidCompany(talks.NegotiatingCompany))
             world.Companies[talks.NegotiatingCompany].PublisherBusyWeeks =
-                static_cast<uint8_t>(10 + Random(10));
+                static_cast<uint8_t>(10 + world.Random.Next(10));
         talks.OfferEnabled = false;
     }
 }
 
-bool EvaluatePublisherOffer(TPublisherNegotiation& talks)
+bool EvaluatePublisherOffer(TRandom& random, TPublisherNegotiation& talks)
 {
     const bool accepted = talks.PublisherOffer >= talks.AskTotal;
     talks.Reply = accepted ? TPublisherReply::Accepted : TPublisherReply::Refused;
-    talks.Answer = accepted ? DealAnswer : RefusedAnswers[Random(3)];
+    talks.Answer = accepted ? DealAnswer : RefusedAnswers[random.Next(3)];
     return accepted;
 }
 
@@ -163,14 +163,14 @@ TSuggestOutcome SuggestPublisherOffer(TWorld& world, TPublisherNegotiation& talk
     }
     outcome.Games = static_cast<int32_t>(games);
     talks.OfferedGames = outcome.Games;
-    talks.PublisherOffer = static_cast<int32_t>(std::nearbyint(
-        std::clamp<double>(money, PublisherOfferMinimum, PublisherOfferMaximum)));
+    talks.PublisherOffer = static_cast<int32_t>(
+        std::nearbyint(std::clamp<double>(money, PublisherOfferMinimum, PublisherOfferMaximum)));
     talks.AskTotal = talks.AskBase * (talks.OfferedGames + 1);
     talks.DealAllowed = false;
     if (talks.PublisherMood >= 0)
         UpdatePublisherMood(world, talks);
     if (talks.PublisherMood > 0)
-        talks.DealAllowed = EvaluatePublisherOffer(talks);
+        talks.DealAllowed = EvaluatePublisherOffer(world.Random, talks);
     return outcome;
 }
 
@@ -178,11 +178,13 @@ TCommandResult MakePublisherDeal(TWorld& world, TPublisherNegotiation& talks)
 {
     const int32_t slot = talks.PublisherProject;
     if (!talks.DealAllowed || !ValidCompany(talks.NegotiatingCompany))
-        return TCommandResult::Refused("Publisher Deal", "The publisher has not accepted an offer.");
+        return TCommandResult::Refused("Publisher Deal",
+                                       "The publisher has not accepted an offer.");
     const TCommandResult allowed = CheckPublisherTalks(world, slot, talks.NegotiatingCompany);
     if (!allowed.Ok)
         return allowed;
-    if (!TProjectTable::InRange(slot) || !AddPlatformDeal(world, talks.NegotiatingCompany, slot, talks.OfferedGames))
+    if (!TProjectTable::InRange(slot) ||
+        !AddPlatformDeal(world, talks.NegotiatingCompany, slot, talks.OfferedGames))
         return TCommandResult::Refused("Publisher Deal", "The platform design is gone.");
     TGameState& state = world.GameState;
     state.Cash -= talks.PublisherOffer;

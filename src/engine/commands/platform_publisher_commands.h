@@ -9,6 +9,7 @@
 #include "engine/commands/command_result.h"
 #include "engine/rules/publisher_talks.h"
 
+class TRandom;
 struct TWorld;
 
 // The most publisher deals one platform design may sign.
@@ -60,8 +61,9 @@ void OpenPublisherNegotiation(TWorld& world, TPublisherNegotiation& talks);
 // busy for 10..19 weeks and takes no more offers.
 void UpdatePublisherMood(TWorld& world, TPublisherNegotiation& talks);
 
-// Accepted when the offer reaches the sum asked; sets the reply.
-bool EvaluatePublisherOffer(TPublisherNegotiation& talks);
+// Accepted when the offer reaches the sum asked; sets the reply (a refusal's
+// words drawn from random).
+bool EvaluatePublisherOffer(TRandom& random, TPublisherNegotiation& talks);
 
 // "Suggest": the games text must be a whole number; it is kept within
 // 1..100 (with a notice), the offer is priced and answered.

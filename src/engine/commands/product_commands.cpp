@@ -138,14 +138,14 @@ TReleaseOutcome ReleasePlatform(TWorld& world, int32_t product)
     platform.Popularity = ReleasePopularity;
     entry.Released = 1;
     if (platform.AdWeeksLeft > 0)
-        platform.Popularity += 1 + Random(3) + platform.AdWeeksLeft / 2;
-    platform.BugCoolDown = static_cast<uint8_t>(8 + Random(8));
+        platform.Popularity += 1 + world.Random.Next(3) + platform.AdWeeksLeft / 2;
+    platform.BugCoolDown = static_cast<uint8_t>(8 + world.Random.Next(8));
     platform.Appeal = PlatformPowerRating(world, index);
     platform.ReleasedByPlayer = 1;
     if (platform.AdWeeksLeft > 0)
         for (const int32_t threshold : AdThresholds)
             if (platform.AdWeeksLeft > threshold)
-                platform.Appeal += 2 + Random(2);
+                platform.Appeal += 2 + world.Random.Next(2);
     int32_t year = 0, week = 0;
     AdvanceOneWeek(world, year, week);
     platform.ReleaseWeek = static_cast<uint8_t>(week);

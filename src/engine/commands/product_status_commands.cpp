@@ -108,11 +108,11 @@ TCommandResult SetPlatformPrice(TWorld& world, int32_t platform, int32_t price)
         int32_t& popularity = record.Popularity;
         if (popularity > PopularityFloor)
             LosePopularity(popularity, 7);
-        if (popularity > PopularityFloor && 5 + Random(5) < raise)
+        if (popularity > PopularityFloor && 5 + world.Random.Next(5) < raise)
             LosePopularity(popularity, 7);
-        if (popularity > PopularityFloor && 5 + Random(15) < raise)
+        if (popularity > PopularityFloor && 5 + world.Random.Next(15) < raise)
             LosePopularity(popularity, 15);
-        if (popularity > PopularityFloor && 10 + Random(25) < raise)
+        if (popularity > PopularityFloor && 10 + world.Random.Next(25) < raise)
             LosePopularity(popularity, 15);
         if (popularity > PopularityFloor && raise > 50)
             LosePopularity(popularity, 30);

@@ -27,7 +27,7 @@ TCommandResult SignPublisherDeal(TWorld& world, int32_t slot, int32_t company)
     game.PublisherShare = static_cast<uint8_t>(PublisherShareWanted(world, company));
     game.PublisherOutput = PublisherWeeklyOutput(world, company);
     game.PublisherAdvertising = static_cast<int16_t>(advertising);
-    game.Hype += 3 * advertising + Random(5) - 5;
+    game.Hype += 3 * advertising + world.Random.Next(5) - 5;
     game.PublishedByPlayer = 0;
     return TCommandResult::Done();
 }

@@ -173,7 +173,7 @@ TCommandResult IssueShares(TWorld& world)
     for (int32_t index = 1; index <= MaxCompanies && buyer == 0; ++index) {
         const TCompany& company = world.Companies[index];
         if (TradesInPlayerShares(world, company) && company.StakeInPlayer >= 0 &&
-            Random(10) + 1 > 2 && company.Cash / 2 >= proceeds)
+            world.Random.Next(10) + 1 > 2 && company.Cash / 2 >= proceeds)
             buyer = index;
     }
     for (int32_t index = 1; index <= MaxCompanies && buyer == 0; ++index) {
@@ -217,7 +217,7 @@ TCommandResult BuyBackShares(TWorld& world,
         for (int32_t index = 1; index <= MaxCompanies && seller == 0; ++index) {
             const TCompany& company = world.Companies[index];
             if (!(TradesInPlayerShares(world, company) && company.StakeInPlayer > 0 &&
-                  Random(10) > 4 && company.Cash < cashLimit))
+                  world.Random.Next(10) > 4 && company.Cash < cashLimit))
                 continue;
             if (accept(company.Name.Str() + offerText + std::to_string(asked) + question)) {
                 seller = index;

@@ -75,7 +75,7 @@ TCommandResult MoveTeamMember(TWorld& world, int32_t employee, int32_t fromTeam,
         return TCommandResult::Refused("Choose team", "Choose the team to move the employee to");
     if (!MoveEmployeeToTeam(world, employee, fromTeam, toTeam))
         return TCommandResult::Refused("", "");
-    world.GameState.Teams[fromTeam].Spirit -= Random(4);
+    world.GameState.Teams[fromTeam].Spirit -= world.Random.Next(4);
     RecomputeTeamStats(world);
     return TCommandResult::Done();
 }
@@ -118,15 +118,15 @@ TCommandResult CheckStudySpeedUp(const TWorld& world, int32_t employee)
     return TCommandResult::Done();
 }
 
-int32_t StudySpeedGain(int32_t offer)
+int32_t StudySpeedGain(TRandom& random, int32_t offer)
 {
     switch (offer) {
     case 0:
-        return 4 + Random(2);
+        return 4 + random.Next(2);
     case 1:
-        return 13 + Random(4);
+        return 13 + random.Next(4);
     default:
-        return 26 + Random(8);
+        return 26 + random.Next(8);
     }
 }
 

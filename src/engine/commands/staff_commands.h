@@ -8,6 +8,7 @@
 
 #include "engine/commands/command_result.h"
 
+class TRandom;
 struct TWorld;
 
 // Lets the person go: out of every team, no longer working for the player,
@@ -40,8 +41,8 @@ TCommandResult SetTeamStudyTime(TWorld& world, int32_t team, int32_t percent);
 // and no more than half of the course is done.
 TCommandResult CheckStudySpeedUp(const TWorld& world, int32_t employee);
 // The percent of the remaining points an offer (0..2) takes away: 4..5,
-// 13..16 or 26..33, drawn at random.
-int32_t StudySpeedGain(int32_t offer);
+// 13..16 or 26..33, drawn from the game's generator.
+int32_t StudySpeedGain(TRandom& random, int32_t offer);
 // Pays the offer's price (no funds check) and takes gain percent of the
 // remaining study points away.
 TCommandResult SpeedUpStudy(TWorld& world, int32_t employee, int32_t offer, int32_t gain);

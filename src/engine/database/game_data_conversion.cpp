@@ -5,6 +5,7 @@
 
 #include "engine/database/bonus_titles.h"
 #include "model/random.h"
+#include "model/rules/name_lookups.h"
 #include "model/text_helpers.h"
 
 namespace {
@@ -125,14 +126,15 @@ int GenreNumber(const std::string& name)
     return 0;
 }
 
-void ConvertGenre(StringTable& games, int row, int year, StringTable& genres, RowIndex& index)
+void ConvertGenre(StringTable& games, int row, int year, StringTable& genres, RowIndex& index,
+                  TRandom& random)
 {
     std::string cell = games.Cell(3, row);
     if (CountListParts(cell) >= 2)
-        cell = TrimChar(Random(10) <= 5 ? ListPart(cell, 1) : ListPart(cell, 2), ' ');
+        cell = TrimChar(random.Next(10) <= 5 ? ListPart(cell, 1) : ListPart(cell, 2), ' ');
     int genre = GenreNumber(TrimChar(ListPart(cell, 1), ' '));
     if (genre == 0)
-        genre = Random(7) + 1;
+        genre = random.Next(7) + 1;
     std::string number = std::to_string(genre);
     int found = index.Find(number);
     if (found > 0) {
@@ -165,7 +167,7 @@ void ConvertCompany(TGameDatabase& db, int row, int year, RowIndex& index)
 }
 
 void ConvertGame(TGameDatabase& db, int row, const BonusTexts& bonus, RowIndex& platforms,
-                 RowIndex& genres, RowIndex& companies)
+                 RowIndex& genres, RowIndex& companies, TRandom& random)
 {
     StringTable& games = db.List_games;
     int year = IntCell(games, 1, row);
@@ -176,7 +178,7 @@ void ConvertGame(TGameDatabase& db, int row, const BonusTexts& bonus, RowIndex& 
     MarkBonus(games, row, bonus);
     ConvertPlatforms(games, row, year, db.list_platforms, platforms);
     db.DebugLog.push_back("Genre init...");
-    ConvertGenre(games, row, year, db.list_genre, genres);
+    ConvertGenre(games, row, year, db.list_genre, genres, random);
     db.DebugLog.push_back("find company init...");
     ConvertCompany(db, row, year, companies);
 }
@@ -197,7 +199,7 @@ void FindBigCompanies(TGameDatabase& db)
     }
 }
 
-void SetPlatformFirstYears(TGameDatabase& db)
+void SetPlatformFirstYears(TGameDatabase& db, TRandom& random)
 {
     StringTable& platforms = db.list_platforms;
     const StringTable& release = db.List_platforms_release;
@@ -207,13 +209,13 @@ void SetPlatformFirstYears(TGameDatabase& db)
             continue;
         for (int r = 1; r < release.RowCount(); ++r)
             if (release.Cell(0, r) == name) {
-                SetIntCell(platforms, 2, row, IntCell(release, 2, r) + Random(3) - 1);
+                SetIntCell(platforms, 2, row, IntCell(release, 2, r) + random.Next(3) - 1);
                 break;
             }
         std::string upper = UpperCaseText(name);
         for (const TPlatformYear& known : PlatformYearTable)
             if (UpperCaseText(known.Name) == upper) {
-                SetIntCell(platforms, 2, row, known.Year + Random(3) - 1);
+                SetIntCell(platforms, 2, row, known.Year + random.Next(3) - 1);
                 break;
             }
     }
@@ -231,7 +233,8 @@ std::string ListPart(const std::string& list, int n)
     return GetField(list, n, ",");
 }
 
-void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabaseStatus& status)
+void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabaseStatus& status,
+                     TRandom& random)
 {
     for (int32_t& count : db.GamesPerYear)
         count = 0;
@@ -249,10 +252,10 @@ void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabas
             status(0, "game num:" + std::to_string(row));
         if (TrimChar(games.Cell(0, row), ' ').empty())
             continue;
-        ConvertGame(db, row, texts, platforms, genres, companies);
+        ConvertGame(db, row, texts, platforms, genres, companies, random);
     }
     FindBigCompanies(db);
-    SetPlatformFirstYears(db);
+    SetPlatformFirstYears(db, random);
     db.YearReleases.clear();
     for (int year = FirstDatabaseYear; year <= LastDatabaseYear; ++year)
         if (db.GamesPerYear[year] != 0)

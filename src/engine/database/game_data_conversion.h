@@ -9,13 +9,15 @@
 #include "engine/database/game_database.h"
 
 struct TBonusLists;
+class TRandom;
 
 // Converts the raw rows of db.List_games in place and fills List_Company,
 // List_LTDs, list_genre and list_platforms, GamesPerYear, YearReleases and
 // DebugLog. The games' years must be whole numbers within the years of
-// GamesPerYear (the build checks the file first). Draws from the game's
-// random generator for the genre split, unknown genres and first years.
-void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabaseStatus& status);
+// GamesPerYear (the build checks the file first). Draws from the given
+// generator (the game's) for the genre split, unknown genres and first years.
+void ConvertGameData(TGameDatabase& db, const TBonusLists& bonus, const TDatabaseStatus& status,
+                     TRandom& random);
 
 // The number of parts of a ","-separated list: at least 1, a trailing ","
 // adding an empty part.

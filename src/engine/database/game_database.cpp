@@ -1,7 +1,5 @@
 #include "engine/database/game_database.h"
 
-#include "model/rules/database_tables.h"
-
 const std::array<TPlatformYear, 42> PlatformYearTable = {{
     {"WINDOWS", 1996},
     {"windows 3.X", 1988},
@@ -46,34 +44,6 @@ const std::array<TPlatformYear, 42> PlatformYearTable = {{
     {"Neo Geo Pocket Color", 1999},
     {"Nintendo DS", 2004},
 }};
-
-namespace {
-
-// A grid the program extends: its header row and one empty last row.
-StringTable GrowingGrid(int colCount)
-{
-    return StringTable(colCount, 2);
-}
-
-} // namespace
-
-TGameDatabase::TGameDatabase()
-    : List_games(9, 2), List_Company(GrowingGrid(5)), List_LTDs(GrowingGrid(3)),
-      list_genre(GrowingGrid(5)), list_platforms(GrowingGrid(5)), List_platforms_release(5, 2),
-      List_cpus(8, 2), list_people(6, 2)
-{
-}
-
-TGameDatabase& GameDatabase()
-{
-    static TGameDatabase& database = []() -> TGameDatabase& {
-        static TGameDatabase instance;
-        SetCompanyGrid(&instance.List_Company);
-        SetLtdGrid(&instance.List_LTDs);
-        return instance;
-    }();
-    return database;
-}
 
 namespace {
 

@@ -1,8 +1,7 @@
 #pragma once
-// The game database: the string tables ("grids") that the database build
-// fills from the data archive and its data text files, and that the world
-// generator and several screens read for the whole run. Row 0 of every grid
-// is a header row; data rows start at row 1.
+// The game database's files, the errors of its build and the tables the
+// build reads beside the data files. The grids themselves are in
+// model/game_database.h.
 
 #include <array>
 #include <cstdint>
@@ -12,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/game_database.h"
 #include "model/rules/name_lookups.h"
-#include "model/string_table.h"
-#include "model/world_tables.h"
 
 // The data files, each with one spelling that every reader and writer uses.
 inline constexpr const char* DataArchiveName = "data.zip";
@@ -47,33 +45,6 @@ struct TPlatformYear {
     int Year;
 };
 extern const std::array<TPlatformYear, 42> PlatformYearTable;
-
-struct TGameDatabase {
-    StringTable List_games;             // the games (raw, then converted)
-    StringTable List_Company;           // developers
-    StringTable List_LTDs;              // big companies
-    StringTable list_genre;             // genres met in the games list
-    StringTable list_platforms;         // platforms met in the games list
-    StringTable List_platforms_release; // platform first years
-    StringTable List_cpus;              // chips (row 1 is the file's header line)
-    StringTable list_people;            // people and their talent ranks
-
-    // Games per release year counted by the conversion.
-    TDatabaseGamesTable GamesPerYear{};
-    // True when the build loaded the converted files instead of converting.
-    bool ConvertedFilesLoaded = false;
-    // "year : count" for every year with games (the "Year releases" memo).
-    std::vector<std::string> YearReleases;
-    // The conversion log, saved as DB.txt.
-    std::vector<std::string> DebugLog;
-
-    // Empty grids, each with its header row and one empty last row.
-    TGameDatabase();
-};
-
-// The program's one database, empty until the first build. Its company
-// grids are the ones the shared name lookups read.
-TGameDatabase& GameDatabase();
 
 // A data file (or the archive) that cannot be used: the message names the
 // file and, where there is one, the line.

@@ -23,7 +23,10 @@ constexpr int MaxCount = 1000000;
 
 class Builder {
 public:
-    Builder(const TDatabaseBuildRequest& request) : request_(request) {}
+    Builder(const TDatabaseBuildRequest& request, TRandom& random)
+        : request_(request), random_(random)
+    {
+    }
 
     TGameDatabase Run();
 
@@ -46,6 +49,7 @@ private:
     void WriteConversionLog(const TGameDatabase& db) const;
 
     const TDatabaseBuildRequest& request_;
+    TRandom& random_;
     TDataArchiveFolder archive_;
 };
 
@@ -108,7 +112,7 @@ void Builder::LoadPeople(TGameDatabase& db) const
         check.Fail(MaxEmployees - 1, "more people than the " + std::to_string(MaxEmployees - 2) +
                                          " the game can hold");
     grid.SetColCount(6);
-    AddExtraPeople(grid);
+    AddExtraPeople(grid, random_);
     db.list_people = std::move(grid);
 }
 
@@ -273,7 +277,8 @@ TGameDatabase Builder::Run()
         LoadPlatformRelease(db);
         db.ConvertedFilesLoaded = false;
         Status("Sorting Game and companies...");
-        ConvertGameData(db, request_.Bonus ? *request_.Bonus : StoredBonusLists(), request_.Status);
+        ConvertGameData(db, request_.Bonus ? *request_.Bonus : StoredBonusLists(), request_.Status,
+                        random_);
         if (db.list_platforms.RowCount() - 2 > MaxDatabasePlatforms)
             throw DatabaseError(
                 RawGamesFile, 0,
@@ -296,25 +301,25 @@ TGameDatabase Builder::Run()
 
 } // namespace
 
-void AddExtraPeople(StringTable& people)
+void AddExtraPeople(StringTable& people, TRandom& random)
 {
     int n = people.RowCount();
     do {
-        n = n - 1 - Random(2);
+        n = n - 1 - random.Next(2);
         if (n > 0 && people.RowCount() < MaxEmployees) {
             int added = people.RowCount();
             people.SetRowCount(added + 1);
             std::string first = GetField(people.Cell(0, n), 1, ",");
             std::string surname = GetField(people.Cell(0, n + 1), 2, ",");
             people.SetCell(0, added, first + "," + surname);
-            people.SetCell(1, added, std::to_string(4 * (1 + Random(3))));
+            people.SetCell(1, added, std::to_string(4 * (1 + random.Next(3))));
         }
     } while (n > 0);
 }
 
-TGameDatabase BuildGameDatabase(const TDatabaseBuildRequest& request)
+TGameDatabase BuildGameDatabase(const TDatabaseBuildRequest& request, TRandom& random)
 {
-    Builder builder(request);
+    Builder builder(request, random);
     return builder.Run();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/database/game_database.h"
 
 struct TBonusLists;
+class TRandom;
 
 struct TDatabaseBuildRequest {
     // The folder that holds data.zip; DB.txt is written there, and data
@@ -29,9 +30,10 @@ struct TDatabaseBuildRequest {
     std::string Password = DataArchivePassword;
 };
 
-// Builds a complete database. Throws DatabaseError, naming the file and
-// line, when the archive or a data file cannot be used.
-TGameDatabase BuildGameDatabase(const TDatabaseBuildRequest& request);
+// Builds a complete database, drawing from the game's generator where the
+// data leave a choice. Throws DatabaseError, naming the file and line, when
+// the archive or a data file cannot be used.
+TGameDatabase BuildGameDatabase(const TDatabaseBuildRequest& request, TRandom& random);
 
 // Makes a built database the one in use; a converted one also sets the
 // world's games-per-year counts.
@@ -46,5 +48,5 @@ inline constexpr int MaxDatabasePlatforms = 150 - GeneratedPlatformCount;
 
 // Adds the extra people made from pairs of the loaded ones (each takes the
 // first name of one person and the surname of the next, and a rank of 4, 8
-// or 12), up to the capacity of the people table.
-void AddExtraPeople(StringTable& people);
+// or 12, drawn from random), up to the capacity of the people table.
+void AddExtraPeople(StringTable& people, TRandom& random);

@@ -51,8 +51,8 @@ void SetupGenres(TWorld& world, const TGameDatabase& db, TGameSetupObserver& obs
             genre.Activity = CellInt(grid, "list_genre", 1, row);
             genre.Code = grid.Cell(0, row);
             genre.YearAvailable = YearAvailable(world.Program, grid, row, genre.Name.Str());
-            genre.Popularity = 40 + Random(20);
-            genre.Trend = Random(3) - 1;
+            genre.Popularity = 40 + world.Random.Next(20);
+            genre.Trend = world.Random.Next(3) - 1;
         });
 }
 
@@ -73,7 +73,7 @@ void SetupAICompanies(TWorld& world, const TGameDatabase& db, TGameSetupObserver
         company.CompanyNum = source;
         company.Name = ltds.Cell(0, row);
         const int32_t size = company.GameCount / 10 + 1;
-        company.Cash = Random(25000) * size + 75000;
+        company.Cash = world.Random.Next(25000) * size + 75000;
         company.PlayerStake = 0;
         company.FirstYear = CellInt(companies, "List_Company", 2, source);
         company.StakeInPlayer = 0;
@@ -81,8 +81,8 @@ void SetupAICompanies(TWorld& world, const TGameDatabase& db, TGameSetupObserver
         for (int32_t& price : company.SharePrice)
             price = 100;
         company.PublisherBusyWeeks = 0;
-        if (Random(3) == 0)
-            company.Debt = Random(15000) * size + 55000;
+        if (world.Random.Next(3) == 0)
+            company.Debt = world.Random.Next(15000) * size + 55000;
         for (int32_t& person : company.Staff)
             person = 0;
     }

@@ -73,14 +73,14 @@ bool ReplaceNumberMark(const std::string& title, int32_t number, std::string& re
 }
 
 // A word (or, for a one-word title, two) from the title of an older game.
-std::string ExtraWord(const TWorld& world, const std::string& title)
+std::string ExtraWord(TWorld& world, const std::string& title)
 {
-    const int32_t year = 1981 + Random(16);
+    const int32_t year = 1981 + world.Random.Next(16);
     std::string extra;
     int tries = 0;
     while (tries < MaxExtraTries) {
         ++tries;
-        const int32_t row = 1 + Random(world.ReleaseCount[year] - 1);
+        const int32_t row = 1 + world.Random.Next(world.ReleaseCount[year] - 1);
         const std::string source = CutSequelMarks(world.Games[year][row].Title.Str());
         if (WordCount(title) >= 2) {
             extra = GetField(source, 1, " ");
@@ -115,7 +115,7 @@ std::string CleanUp(const TProgramRun& program, std::string result)
     return result;
 }
 
-std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_t number)
+std::string OneNameAttempt(TWorld& world, const std::string& title, int32_t number)
 {
     std::string t = title;
     LogVerbose(world.Program, "Getting new name for :" + t);
@@ -125,7 +125,7 @@ std::string OneNameAttempt(const TWorld& world, const std::string& title, int32_
     if (!ReplaceNumberMark(t, number, result)) {
         t = CutSequelMarks(t);
         const std::string extra = ExtraWord(world, t);
-        result = Random(20) < 10 ? t + " : " + extra : t + " " + extra;
+        result = world.Random.Next(20) < 10 ? t + " : " + extra : t + " " + extra;
     }
     return CleanUp(world.Program, result);
 }
@@ -137,7 +137,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     // A platform the MOD keeps off the market gets no games.
     if (host.ReleaseYear >= 2999)
         return;
-    const int32_t year = std::min(host.ReleaseYear + Random(6), LastGameYear);
+    const int32_t year = std::min(host.ReleaseYear + world.Random.Next(6), LastGameYear);
     if (year < FirstGameYear) {
         LogWrite("Year :" + std::to_string(year) + " Number " + std::to_string(pass));
         return;
@@ -150,7 +150,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     entry.Platform = static_cast<uint8_t>(platform);
     entry.ReleaseYear = static_cast<int16_t>(year);
     if (host.ReleaseYear != year)
-        entry.ReleaseWeek = static_cast<uint8_t>(1 + Random(48));
+        entry.ReleaseWeek = static_cast<uint8_t>(1 + world.Random.Next(48));
     entry.WorkLeftProgramming = entry.WorkLeftDesign = entry.WorkLeftGraphics = 0;
     entry.GameplayFocus = entry.NewFeaturesFocus = 0;
     entry.StandardQuality = entry.GameplayQuality = entry.NewFeaturesProgress = 0;
@@ -162,7 +162,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
     LogVerbose(world.Program, entry.Title.Str() + "-" + std::to_string(year));
     entry.IsPlayerGame = 0;
     entry.Released = 0;
-    const int32_t rating = GameRatingFromBonuses(db.List_games, pass);
+    const int32_t rating = GameRatingFromBonuses(world.Random, db.List_games, pass);
     entry.Rating = static_cast<uint8_t>(rating);
     entry.ReviewScore = static_cast<uint8_t>(rating);
     entry.UnitsSold = 0;
@@ -183,7 +183,7 @@ void CopyFutureGame(TWorld& world, const TGameDatabase& db, const TGameEntry& so
 
 } // namespace
 
-std::string MakeNewGameName(const TWorld& world, const std::string& title, int32_t number)
+std::string MakeNewGameName(TWorld& world, const std::string& title, int32_t number)
 {
     std::string result;
     for (int attempt = 1; attempt <= MaxNameAttempts; ++attempt) {
@@ -207,14 +207,14 @@ void AddFutureGames(TWorld& world, const TGameDatabase& db, int32_t firstFantasy
             LogVerbose(world.Program, std::to_string(pass) + " new games created");
         if (pass % 100 == 0)
             observer.SetUpProgress(FutureGamePasses, pass);
-        const int32_t sourceYear = 2007 + Random(5);
-        const int32_t sourceRow = 1 + Random(world.ReleaseCount[sourceYear] - 1);
+        const int32_t sourceYear = 2007 + world.Random.Next(5);
+        const int32_t sourceRow = 1 + world.Random.Next(world.ReleaseCount[sourceYear] - 1);
         const TGameEntry source = world.Games[sourceYear][sourceRow];
         std::string newTitle;
         if (TrimChar(source.Title.View(), ' ').empty())
             continue;
         for (int k = 0; k < FantasyPlatformCount; ++k)
-            if (Random(10) < 5)
+            if (world.Random.Next(10) < 5)
                 CopyFutureGame(world, db, source, pass, firstFantasy + k, newTitle);
     }
     observer.SetUpStatus("Done");

@@ -17,7 +17,7 @@ inline constexpr int32_t FutureGameRowLimit = 2100;
 // A new title from an old one: a year or two-digit year in it becomes the
 // number; otherwise sequel marks are cut off and a word from an older
 // game's title is added.
-std::string MakeNewGameName(const TWorld& world, const std::string& title, int32_t number);
+std::string MakeNewGameName(TWorld& world, const std::string& title, int32_t number);
 
 // The future-games step of the set-up; the fantasy platforms are
 // firstFantasy .. firstFantasy + 13.

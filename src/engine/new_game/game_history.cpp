@@ -75,16 +75,17 @@ bool ListNamesPlatform(const TWorld& world, const std::string& list, std::string
 
 // Games of the newer years also come out on the fantasy platforms and, now
 // and then, on the two newest real consoles.
-void SpreadToNewPlatforms(const TWorld& world, StringTable& games, int32_t row,
-                          int32_t firstFantasy, int32_t xbox360, int32_t nintendoDs)
+void SpreadToNewPlatforms(TWorld& world, StringTable& games, int32_t row, int32_t firstFantasy,
+                          int32_t xbox360, int32_t nintendoDs)
 {
     std::string list = games.Cell(4, row);
     for (int k = 0; k < FantasyPlatformCount; ++k)
-        if (Random(10) < 2)
+        if (world.Random.Next(10) < 2)
             list += "," + std::to_string(firstFantasy + k);
-    if (!ListNamesPlatform(world, list, "Xbox 360") && xbox360 > 0 && Random(10) == 0)
+    if (!ListNamesPlatform(world, list, "Xbox 360") && xbox360 > 0 && world.Random.Next(10) == 0)
         list += "," + std::to_string(xbox360);
-    if (!ListNamesPlatform(world, list, "Nintendo DS") && nintendoDs > 0 && Random(10) < 2)
+    if (!ListNamesPlatform(world, list, "Nintendo DS") && nintendoDs > 0 &&
+        world.Random.Next(10) < 2)
         list += "," + std::to_string(nintendoDs);
     games.SetCell(4, row, list);
 }
@@ -119,11 +120,12 @@ void TagLicences(TWorld& world, TGameEntry& entry, int32_t sportsGenre)
 
 // The year a game of `year` comes out on the platform: not before the
 // platform is launched.
-int32_t YearOnPlatform(const TWorld& world, int32_t year, int32_t platform, int32_t firstFantasy)
+int32_t YearOnPlatform(TWorld& world, int32_t year, int32_t platform, int32_t firstFantasy)
 {
     const int32_t launch = world.Platforms[platform].ReleaseYear;
     if (launch > year && launch < 2999) {
-        year = platform >= firstFantasy ? launch + Random(5) : launch + 1 + Random(3);
+        year = platform >= firstFantasy ? launch + world.Random.Next(5)
+                                        : launch + 1 + world.Random.Next(3);
         year = std::min(year, LastGameYear);
     }
     return year;
@@ -147,7 +149,7 @@ void AddEntry(TWorld& world, const StringTable& games, int32_t row, int32_t plat
     entry.Company = static_cast<int16_t>(CellInt(games, "List_games", 2, row));
     entry.Genre = static_cast<uint8_t>(CellInt(games, "List_games", 3, row));
     entry.Platform = static_cast<uint8_t>(platform);
-    const int32_t rating = GameRatingFromBonuses(games, row);
+    const int32_t rating = GameRatingFromBonuses(world.Random, games, row);
     entry.Rating = static_cast<uint8_t>(rating);
     entry.ReviewScore = static_cast<uint8_t>(rating);
     entry.ReleaseRegions = ReleaseRegionsFor(TrimChar(world.Platforms[platform].Name.View(), ' '),
@@ -158,7 +160,7 @@ void AddEntry(TWorld& world, const StringTable& games, int32_t row, int32_t plat
     if (ModExcludes(world.Program.ModExcludedPlatforms, world.Platforms[platform].Name.Str()) ||
         ModExcludes(world.Program.ModExcludedGenres, world.Genres[entry.Genre].Name.Str()))
         entry.ReleaseYear = 2999;
-    entry.ReleaseWeek = static_cast<uint8_t>(1 + Random(48));
+    entry.ReleaseWeek = static_cast<uint8_t>(1 + world.Random.Next(48));
     ApplyReleaseWeekRules(world, entry, platform, year);
     world.ReleaseCount[year] = slot + 1;
     TagLicences(world, entry, sportsGenre);
@@ -166,9 +168,9 @@ void AddEntry(TWorld& world, const StringTable& games, int32_t row, int32_t plat
 
 } // namespace
 
-int32_t GameRatingFromBonuses(const StringTable& games, int32_t row)
+int32_t GameRatingFromBonuses(TRandom& random, const StringTable& games, int32_t row)
 {
-    int32_t rating = 60 + Random(40);
+    int32_t rating = 60 + random.Next(40);
     if (CellFilled(games, 5, row))
         rating += 20;
     for (int col = 6; col <= 8; ++col)
@@ -195,13 +197,13 @@ int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating, int32
     return static_cast<int16_t>(regions);
 }
 
-void ApplyReleaseWeekRules(const TWorld& world, TGameEntry& entry, int32_t platform, int32_t year)
+void ApplyReleaseWeekRules(TWorld& world, TGameEntry& entry, int32_t platform, int32_t year)
 {
-    if (world.GameState.GameLevel >= 2 && entry.Rating > 90 + Random(10))
-        entry.ReleaseWeek = static_cast<uint8_t>(34 + Random(14));
+    if (world.GameState.GameLevel >= 2 && entry.Rating > 90 + world.Random.Next(10))
+        entry.ReleaseWeek = static_cast<uint8_t>(34 + world.Random.Next(14));
     const TPlatform& host = world.Platforms[platform];
     if (host.ReleaseYear == year)
-        entry.ReleaseWeek = static_cast<uint8_t>(host.ReleaseWeek + 1 + Random(3));
+        entry.ReleaseWeek = static_cast<uint8_t>(host.ReleaseWeek + 1 + world.Random.Next(3));
 }
 
 void AddDatabaseGames(TWorld& world, TGameDatabase& db, int32_t firstFantasy,

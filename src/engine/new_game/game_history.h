@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class TRandom;
 struct TWorld;
 struct TGameEntry;
 struct TGameDatabase;
@@ -18,7 +19,7 @@ inline constexpr int32_t DatabaseGameRowLimit = 2400;
 
 // 60 + random(40), plus 20 for an "All Bonus" and 10 for each of the
 // platform, genre and year bonuses of the games grid's row (60..149).
-int32_t GameRatingFromBonuses(const StringTable& games, int32_t row);
+int32_t GameRatingFromBonuses(TRandom& random, const StringTable& games, int32_t row);
 
 // Selling regions of a game entry (bit r-1 for region r): region 1, the
 // western and other regions for computer and handheld games, region 2 for
@@ -29,7 +30,7 @@ int16_t ReleaseRegionsFor(const std::string& platformName, int32_t rating, int32
 // The release week rules that follow the random week: top games at game
 // level 2 or 3 come late in the year, and games of the platform's launch
 // year one to three weeks after the launch.
-void ApplyReleaseWeekRules(const TWorld& world, TGameEntry& entry, int32_t platform, int32_t year);
+void ApplyReleaseWeekRules(TWorld& world, TGameEntry& entry, int32_t platform, int32_t year);
 
 // The games step of the set-up. The fantasy platforms are firstFantasy ..
 // firstFantasy + 13; games after 2004 are also put on some of them (and on

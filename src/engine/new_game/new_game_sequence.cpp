@@ -93,7 +93,7 @@ bool BuildDatabaseAndSeed(TWorld& world, TWorldSource& source, TGameSetupObserve
         return false;
     }
     observer.DatabaseBuilt();
-    Randomize();
+    world.Random.Randomize();
     return true;
 }
 
@@ -131,7 +131,7 @@ bool SetUpWorldForSave(TWorld& world, const TSaveToLoad& save, TWorldSource& sou
 
 // The location's taxes and the market split of a new game; set after the
 // catch-up, so the simulated years ran with the values they had before.
-void SetUpMarket(TGameState& state, int32_t location)
+void SetUpMarket(TRandom& random, TGameState& state, int32_t location)
 {
     state.Location = static_cast<uint8_t>(location);
     state.TaxPercent = static_cast<uint8_t>(turn::TableNumber(LocationTable[location][1]));
@@ -140,12 +140,12 @@ void SetUpMarket(TGameState& state, int32_t location)
     state.ComputerShare = 50;
     state.ConsoleShare = 50;
     state.HandheldShare = 10;
-    const int32_t swing = 10 + Random(20);
+    const int32_t swing = 10 + random.Next(20);
     state.ComputerShare = static_cast<uint8_t>(state.ComputerShare - swing);
     state.ConsoleShare = static_cast<uint8_t>(state.ConsoleShare + swing);
-    state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + 5 + Random(10));
-    state.ComputerBoomFrom = 1979 + Random(3);
-    state.ComputerBoomTo = state.ComputerBoomFrom + 2 + Random(2);
+    state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + 5 + random.Next(10));
+    state.ComputerBoomFrom = 1979 + random.Next(3);
+    state.ComputerBoomTo = state.ComputerBoomFrom + 2 + random.Next(2);
 }
 
 // The figures a year end records for the next year, for the year the game
@@ -172,12 +172,13 @@ void TGameDataSource::BuildDatabase(TWorld& world,
     request.ProgramDir = programDir_;
     request.ForceRebuild = forceRebuild_;
     request.Status = status;
-    InstallGameDatabase(BuildGameDatabase(request), GameDatabase(), world.DatabaseGamesPerYear);
+    InstallGameDatabase(BuildGameDatabase(request, world.Random), world.Database,
+                        world.DatabaseGamesPerYear);
 }
 
 void TGameDataSource::GenerateWorld(TWorld& world, int32_t startYear, TGameSetupObserver& observer)
 {
-    InitGameData(world, GameDatabase(), startYear, observer);
+    InitGameData(world, world.Database, startYear, observer);
 }
 
 int64_t StartCash(const TNewGameSettings& settings)
@@ -260,7 +261,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     world.GameState.SavedWeek = static_cast<uint8_t>(world.Run.CurrentWeek);
     world.Run.Inbox = EmptyInbox();
     observer.GameShown();
-    SetUpMarket(world.GameState, settings.Location);
+    SetUpMarket(world.Random, world.GameState, settings.Location);
     return true;
 }
 

@@ -24,64 +24,65 @@ uint8_t LowByte(int32_t value)
     return static_cast<uint8_t>(value & 0xFF);
 }
 
-int32_t DrawProfession(int32_t rank)
+int32_t DrawProfession(TRandom& random, int32_t rank)
 {
     if (rank >= 16)
         return ProgrammerProfession;
-    int32_t profession = 1 + Random(6);
+    int32_t profession = 1 + random.Next(6);
     // Publishers and leaders are rarer than the others.
-    if (profession >= 5 && Random(5) >= 2)
-        profession = 1 + Random(4);
+    if (profession >= 5 && random.Next(5) >= 2)
+        profession = 1 + random.Next(4);
     return profession;
 }
 
 // A person's starting level in his discipline. (random(rank) + 2) div 2 + 1
 // reaches 11 for the two highest ranks, a level no sheet or grid has words
 // for; no one starts above the top level 10.
-uint8_t StartingLevel(int32_t rank)
+uint8_t StartingLevel(TRandom& random, int32_t rank)
 {
     constexpr int32_t TopLevel = 10;
-    return LowByte(std::min((Random(rank) + 2) / 2 + 1, TopLevel));
+    return LowByte(std::min((random.Next(rank) + 2) / 2 + 1, TopLevel));
 }
 
-void DrawSkills(TEmployee& person, int32_t profession, int32_t rank, int32_t genreRows)
+void DrawSkills(TRandom& random, TEmployee& person, int32_t profession, int32_t rank,
+                int32_t genreRows)
 {
     const int32_t r = rank;
     switch (profession) {
     case 1:
-        person.Leadership = LowByte(34 + Random(2 * r));
-        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
-        person.FlairDesign = LowByte(34 + Random(2 * r));
-        person.FlairGraphics = LowByte(34 + Random(2 * r));
-        person.FlairCoding = LowByte(44 + Random(2 * r));
-        person.Programming = StartingLevel(r);
+        person.Leadership = LowByte(34 + random.Next(2 * r));
+        person.FavouriteGenre = LowByte(1 + random.Next(genreRows - 2));
+        person.FlairDesign = LowByte(34 + random.Next(2 * r));
+        person.FlairGraphics = LowByte(34 + random.Next(2 * r));
+        person.FlairCoding = LowByte(44 + random.Next(2 * r));
+        person.Programming = StartingLevel(random, r);
         break;
     case 2:
-        person.Leadership = LowByte(34 + Random(2 * r));
-        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
-        person.FlairDesign = LowByte(44 + Random(2 * r));
-        person.Design = StartingLevel(r);
+        person.Leadership = LowByte(34 + random.Next(2 * r));
+        person.FavouriteGenre = LowByte(1 + random.Next(genreRows - 2));
+        person.FlairDesign = LowByte(44 + random.Next(2 * r));
+        person.Design = StartingLevel(random, r);
         break;
     case 3:
-        person.Leadership = LowByte(34 + Random(2 * r));
-        person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
-        person.FlairGraphics = LowByte(44 + Random(2 * r));
-        person.Graphics = StartingLevel(r);
+        person.Leadership = LowByte(34 + random.Next(2 * r));
+        person.FavouriteGenre = LowByte(1 + random.Next(genreRows - 2));
+        person.FlairGraphics = LowByte(44 + random.Next(2 * r));
+        person.Graphics = StartingLevel(random, r);
         break;
     case 4:
-        person.Leadership = LowByte(34 + Random(2 * r));
-        person.FlairHardware = LowByte(34 + Random(4 * r));
-        person.Hardware = LowByte(person.Age + Random(3 * r));
-        person.Research = LowByte(person.Age + Random(3 * r));
+        person.Leadership = LowByte(34 + random.Next(2 * r));
+        person.FlairHardware = LowByte(34 + random.Next(4 * r));
+        person.Hardware = LowByte(person.Age + random.Next(3 * r));
+        person.Research = LowByte(person.Age + random.Next(3 * r));
         break;
     case 5:
-        person.Leadership = LowByte(34 + Random(2 * r));
-        person.FlairLeadership = LowByte(34 + Random(2 * r));
-        person.Publishing = LowByte(person.Age + Random(3 * r));
+        person.Leadership = LowByte(34 + random.Next(2 * r));
+        person.FlairLeadership = LowByte(34 + random.Next(2 * r));
+        person.Publishing = LowByte(person.Age + random.Next(3 * r));
         break;
     default:
-        person.FlairLeadership = LowByte(34 + Random(2 * r));
-        person.Leadership = LowByte(40 + Random(3 * r));
+        person.FlairLeadership = LowByte(34 + random.Next(2 * r));
+        person.Leadership = LowByte(40 + random.Next(3 * r));
         break;
     }
 }
@@ -89,27 +90,27 @@ void DrawSkills(TEmployee& person, int32_t profession, int32_t rank, int32_t gen
 void SetupPerson(TWorld& world, const StringTable& grid, int32_t i, int32_t genreRows)
 {
     const int32_t rank = CellInt(grid, "list_people", 1, i);
-    const int32_t profession = DrawProfession(rank);
+    const int32_t profession = DrawProfession(world.Random, rank);
     TEmployee& person = world.Employees[i];
-    person.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
+    person.FavouriteGenre = LowByte(1 + world.Random.Next(genreRows - 2));
     person.Rank = LowByte(rank);
-    person.Rating = Random(10) + 10 + 8 * (rank / 2);
-    person.Age = LowByte(17 + Random(20));
+    person.Rating = world.Random.Next(10) + 10 + 8 * (rank / 2);
+    person.Age = LowByte(17 + world.Random.Next(20));
     person.Name = grid.Cell(0, i);
     // The later rows are the next generations: young, and on the market
     // only years after the start.
     if (i < 1700) {
-        person.MarketYear = world.Run.CurrentYear + Random(5);
+        person.MarketYear = world.Run.CurrentYear + world.Random.Next(5);
     } else if (i < 2500) {
-        person.MarketYear = world.Run.CurrentYear + 10 + Random(10);
-        person.Age = LowByte(17 + Random(6));
+        person.MarketYear = world.Run.CurrentYear + 10 + world.Random.Next(10);
+        person.Age = LowByte(17 + world.Random.Next(6));
     } else {
-        person.MarketYear = world.Run.CurrentYear + 30 + Random(20);
-        person.Age = LowByte(17 + Random(6));
+        person.MarketYear = world.Run.CurrentYear + 30 + world.Random.Next(20);
+        person.Age = LowByte(17 + world.Random.Next(6));
     }
     ResetEmployee(world, i);
     person.Profession = LowByte(profession);
-    DrawSkills(person, profession, rank, genreRows);
+    DrawSkills(world.Random, person, profession, rank, genreRows);
     person.Wage = ComputeAskingWage(world, i);
     person.CoolDown = 0;
     person.Refuses = 0;
@@ -157,7 +158,7 @@ void SetupEmployees(TWorld& world, const TGameDatabase& db, TGameSetupObserver& 
     const StringTable& grid = db.list_people;
     const int32_t rows = grid.RowCount();
     const int32_t genreRows = db.list_genre.RowCount();
-    Randomize();
+    world.Random.Randomize();
     observer.SetUpStatus(" Setting up Employees.... ");
     observer.SetUpProgress(rows, 0);
     for (int32_t i = 1; i <= rows - 1 && i <= MaxEmployees; ++i) {
@@ -182,7 +183,7 @@ void SetupAIEmployeeRelations(TWorld& world, const TGameDatabase& db, TGameSetup
         const int32_t staff = std::clamp(company.GameCount / 25, 1, 7);
         for (int32_t k = 1; k <= staff; ++k) {
             for (int draw = 0; draw < 5001; ++draw) {
-                const int32_t e = 1 + Random(rows - 2);
+                const int32_t e = 1 + world.Random.Next(rows - 2);
                 TEmployee& person = world.Employees[e];
                 if (person.Employer == 0 && person.Profession == ProgrammerProfession) {
                     person.Employer = c;
@@ -226,19 +227,19 @@ void AddPlayer(TWorld& world, const TGameDatabase& db)
     AddEmployeeToTeam(world, 1, p, true);
     player.WorksForPlayer = 1;
     player.Leadership = LowByte(4 * g + 34 + (world.Run.PlayerSpecialSkill == 4 ? 15 : 0));
-    player.FlairLeadership = LowByte(34 + Random(4 * g));
-    player.FavouriteGenre = LowByte(1 + Random(genreRows - 2));
-    player.FlairHardware = LowByte(34 + Random(4 * g));
-    player.FlairDesign = LowByte(34 + Random(4 * g));
-    player.FlairGraphics = LowByte(34 + Random(4 * g));
-    player.FlairCoding = LowByte(34 + Random(4 * g));
-    player.Hardware = LowByte(player.Age + Random(3 * g));
+    player.FlairLeadership = LowByte(34 + world.Random.Next(4 * g));
+    player.FavouriteGenre = LowByte(1 + world.Random.Next(genreRows - 2));
+    player.FlairHardware = LowByte(34 + world.Random.Next(4 * g));
+    player.FlairDesign = LowByte(34 + world.Random.Next(4 * g));
+    player.FlairGraphics = LowByte(34 + world.Random.Next(4 * g));
+    player.FlairCoding = LowByte(34 + world.Random.Next(4 * g));
+    player.Hardware = LowByte(player.Age + world.Random.Next(3 * g));
     if (world.Run.PlayerSpecialSkill == 3) {
         player.Hardware = LowByte(player.Hardware + 10);
         player.Research = LowByte(player.Research + 10);
     }
-    player.FavouritePlatform = LowByte(1 + Random(20));
-    player.Publishing = LowByte(player.Age + Random(3 * g));
+    player.FavouritePlatform = LowByte(1 + world.Random.Next(20));
+    player.Publishing = LowByte(player.Age + world.Random.Next(3 * g));
     player.Programming = player.Design = player.Graphics = LowByte(g / 2);
     if (world.Run.PlayerSpecialSkill == 0)
         player.Programming = LowByte(player.Programming + 2);

@@ -51,22 +51,22 @@ bool ListHolds(std::string_view list, const std::string& name)
 // from, in the order the draws are made. The caller has set the name and
 // kind; the game count and the units sold follow the caller's own rule.
 template <typename DrawGameCount, typename DrawUnitsSold>
-void FillPlatform(const TWorld& world, TPlatform& platform, int32_t index, int32_t gamesGridRows,
+void FillPlatform(TWorld& world, TPlatform& platform, int32_t index, int32_t gamesGridRows,
                   int32_t baseYear, DrawGameCount drawGameCount, DrawUnitsSold drawUnitsSold)
 {
     platform.SelfIndex = static_cast<uint8_t>(index & 0xFF);
-    platform.Price = Random(300) + 600 / (platform.Kind + 1);
-    platform.Appeal = 40 + Random(10);
+    platform.Price = world.Random.Next(300) + 600 / (platform.Kind + 1);
+    platform.Appeal = 40 + world.Random.Next(10);
     for (TPublisherDeal& deal : platform.PublisherDeals) {
         deal.Company = 0;
         deal.Games = 0;
     }
-    platform.TechLevel = 1200 - Random(250);
+    platform.TechLevel = 1200 - world.Random.Next(250);
     if (platform.Kind == 0)
-        platform.TechLevel += 100 + Random(100);
-    platform.ReleaseWeek = static_cast<uint8_t>(1 + Random(46));
+        platform.TechLevel += 100 + world.Random.Next(100);
+    platform.ReleaseWeek = static_cast<uint8_t>(1 + world.Random.Next(46));
     platform.GameCount = drawGameCount();
-    platform.ReleaseYear = baseYear + Random(2) - 1;
+    platform.ReleaseYear = baseYear + world.Random.Next(2) - 1;
     if (ModExcludes(world.Program.ModExcludedPlatforms, platform.Name.Str()))
         platform.ReleaseYear = 2999;
     platform.Bits = 0;
@@ -143,7 +143,7 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db, TGameSetupObserve
     observer.SetUpProgress(grid.RowCount(), 0);
     observer.SetUpStatus(" Populating Platforms Database.... ");
     LogWrite("Init Platforms database...");
-    Randomize();
+    world.Random.Randomize();
     for (int32_t i = 1; i <= grid.RowCount() && i <= MaxPlatforms; ++i) {
         if (!CellFilled(grid, 0, i))
             continue;
@@ -155,7 +155,7 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db, TGameSetupObserve
             world, platform, i, gamesRows, CellInt(grid, "list_platforms", 2, i),
             [&] { return listedGames; },
             [&](int32_t gameCount) {
-                return gameCount * 100 * (world.Run.CurrentYear - 1977) + Random(10000);
+                return gameCount * 100 * (world.Run.CurrentYear - 1977) + world.Random.Next(10000);
             });
     }
     for (int32_t p = 1; p <= MaxPlatforms; ++p) {
@@ -179,10 +179,11 @@ int32_t SetupPlatforms(TWorld& world, const TGameDatabase& db, TGameSetupObserve
         platform.Name = fantasy.Name;
         platform.Kind = fantasy.Kind;
         FillPlatform(
-            world, platform, first + k, gamesRows, fantasy.Year, [] { return 1000 + Random(1000); },
+            world, platform, first + k, gamesRows, fantasy.Year,
+            [&world] { return 1000 + world.Random.Next(1000); },
             [&world](int32_t) {
-                const int32_t base = 500 + Random(1000);
-                return base * 100 * (world.Run.CurrentYear - 1977) + Random(10000);
+                const int32_t base = 500 + world.Random.Next(1000);
+                return base * 100 * (world.Run.CurrentYear - 1977) + world.Random.Next(10000);
             });
     }
     return first;
@@ -193,7 +194,7 @@ void SetupChips(TWorld& world, const TGameDatabase& db, TGameSetupObserver& obse
     const StringTable& grid = db.List_cpus;
     observer.SetUpProgress(grid.RowCount(), 0);
     observer.SetUpStatus(" Populating CPUs Database.... ");
-    Randomize();
+    world.Random.Randomize();
     LogWrite("Init CPU database...");
     for (int32_t i = 2; i <= grid.RowCount() - 1 && i <= MaxChips; ++i) {
         if (!CellFilled(grid, 0, i))
@@ -202,15 +203,15 @@ void SetupChips(TWorld& world, const TGameDatabase& db, TGameSetupObserver& obse
         chip.Name = grid.Cell(0, i);
         chip.ChipType = static_cast<uint8_t>(CellInt(grid, "List_cpus", 6, i));
         chip.ReleaseYear = CellInt(grid, "List_cpus", 1, i);
-        chip.ReleaseWeek = 1 + Random(50);
+        chip.ReleaseWeek = 1 + world.Random.Next(50);
         chip.ListValue = CellInt(grid, "List_cpus", 2, i);
         chip.Bits = grid.Cell(3, i);
         chip.SpeedIndex = CellInt(grid, "List_cpus", 4, i);
         // Halves round to even, as the game's arithmetic does everywhere.
         chip.LaunchPrice =
             static_cast<int32_t>(std::nearbyint(CellNumber(grid, "List_cpus", 5, i) * 1.5));
-        chip.LaunchPrice += Random(chip.LaunchPrice / 10) - chip.LaunchPrice / 20;
-        chip.SpeedIndex += Random(chip.SpeedIndex / 10) - chip.SpeedIndex / 20;
+        chip.LaunchPrice += world.Random.Next(chip.LaunchPrice / 10) - chip.LaunchPrice / 20;
+        chip.SpeedIndex += world.Random.Next(chip.SpeedIndex / 10) - chip.SpeedIndex / 20;
         if ((world.Run.CurrentYear - chip.ReleaseYear) * 52 +
                 (world.Run.CurrentWeek - chip.ReleaseWeek) >=
             0) {

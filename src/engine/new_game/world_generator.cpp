@@ -121,9 +121,9 @@ void SetFacilitiesAndMarkets(TWorld& world)
     state.HwTestCenterLevel = state.GameTestCenterLevel = 0;
     state.SoundStudioLevel = state.PackagingCenterLevel = 0;
     state.DebtWeeks = 0;
-    state.ReplacementDemand = 50000 + Random(25000);
+    state.ReplacementDemand = 50000 + world.Random.Next(25000);
     for (int r = 1; r <= RegionCount; ++r)
-        state.RegionMarket[r] = static_cast<uint8_t>(75 + Random(16) - 8);
+        state.RegionMarket[r] = static_cast<uint8_t>(75 + world.Random.Next(16) - 8);
     for (int r = 1; r <= RegionCount; ++r)
         state.RegionTrend[r] = 5;
     state.RetireFactor = 100;
@@ -213,7 +213,7 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
     }
     SetFacilitiesAndMarkets(world);
     for (int w = 1; w <= 2600; ++w)
-        state.WeeklyMarketBase[w] = 500 * (w / 40 + 5) + Random(2000);
+        state.WeeklyMarketBase[w] = 500 * (w / 40 + 5) + world.Random.Next(2000);
     LogWrite("Init Released products...");
     for (TProductRef& product : state.Products)
         Zero(product);
@@ -257,7 +257,7 @@ void NewGameBranch(TWorld& world, TGameDatabase& db, int32_t startYear,
         if (platform.Name.Empty() || platform.ReleaseYear >= world.Run.CurrentYear)
             continue;
         platform.OnMarket = 1;
-        platform.TechLevel -= 62 + Random(104);
+        platform.TechLevel -= 62 + world.Random.Next(104);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/database/game_database.h"
 #include "model/game_ui.h"
 #include "model/money_format.h"
 #include "model/project.h"
@@ -53,9 +52,9 @@ void TakeOffStaff(TWorld& world, TEmployee& person, int32_t e)
 }
 
 // A draw of 1 .. rows - 2, the people of the grid.
-int32_t DrawPerson(int32_t peopleRows)
+int32_t DrawPerson(TRandom& random, int32_t peopleRows)
 {
-    return 1 + Random(peopleRows - 2);
+    return 1 + random.Next(peopleRows - 2);
 }
 
 int32_t LastPerson(int32_t peopleRows)
@@ -64,7 +63,7 @@ int32_t LastPerson(int32_t peopleRows)
 }
 
 // Levels 2 and 3 look through the player's staff for someone to approach.
-int32_t SearchPlayerStaff(const TWorld& world, int32_t c, int32_t peopleRows)
+int32_t SearchPlayerStaff(TWorld& world, int32_t c, int32_t peopleRows)
 {
     const int32_t level = world.GameState.GameLevel;
     int32_t k = level == 2 ? 40 : 0;
@@ -76,7 +75,7 @@ int32_t SearchPlayerStaff(const TWorld& world, int32_t c, int32_t peopleRows)
             k = 51;
         }
         ++k;
-        x = DrawPerson(peopleRows);
+        x = DrawPerson(world.Random, peopleRows);
         if (k > 50 || world.Employees[std::clamp(x, 1, MaxEmployees)].WorksForPlayer != 0)
             return c;
     }
@@ -122,7 +121,7 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
 void HireFromMarket(TWorld& world, int32_t i, int32_t c)
 {
     TEmployee& person = world.Employees[c];
-    if (Random(4 * world.GameState.GameLevel) >= 2)
+    if (world.Random.Next(4 * world.GameState.GameLevel) >= 2)
         return;
     person.Wage = Clamp32(int64_t{person.Wage} + int64_t{person.Wage} * 2 / 100);
     person.WorksForPlayer = 0;
@@ -134,7 +133,7 @@ void HireFromMarket(TWorld& world, int32_t i, int32_t c)
 
 } // namespace
 
-int32_t ComputeAskingWage(const TWorld& world, int32_t e)
+int32_t ComputeAskingWage(TWorld& world, int32_t e)
 {
     if (!ValidPerson(e))
         return 0;
@@ -142,7 +141,7 @@ int32_t ComputeAskingWage(const TWorld& world, int32_t e)
     int32_t code = (p.Programming * 10 + p.FlairCoding) / 2;
     int32_t hw = (p.Hardware + p.FlairHardware) / 2;
     const int32_t range = (world.Run.CurrentYear - 1976) * 100;
-    int32_t wage = 1500 + Random(500);
+    int32_t wage = 1500 + world.Random.Next(500);
     if (p.Leadership > 30)
         wage += (p.Leadership - 30) * 100;
     if (p.Profession == Publisher)
@@ -153,7 +152,7 @@ int32_t ComputeAskingWage(const TWorld& world, int32_t e)
         for (int threshold = 30; threshold <= 90; threshold += 10)
             if (p.Leadership > threshold)
                 wage += (p.Leadership - 20) * 50;
-        wage += Random(range) + Random(range);
+        wage += world.Random.Next(range) + world.Random.Next(range);
         if (p.Profession == Publisher)
             wage = wage * 2 / 3;
     }
@@ -162,12 +161,12 @@ int32_t ComputeAskingWage(const TWorld& world, int32_t e)
         const int32_t* w = weights[p.Profession - 1];
         const int32_t s = (p.Programming * w[0] + p.Design * w[1] + p.Graphics * w[2]) / 3;
         code = std::max((code + s) / 2, 30);
-        wage += (80 + Random(20)) * p.Rank * (code - 29);
+        wage += (80 + world.Random.Next(20)) * p.Rank * (code - 29);
     }
     if (p.Profession == 4) {
         const int32_t s = (p.Hardware * 4 + p.Research * 2) / 3;
         hw = std::max((hw + s) / 2, 30);
-        wage += (80 + Random(20)) * p.Rank * (hw - 29);
+        wage += (80 + world.Random.Next(20)) * p.Rank * (hw - 29);
     }
     return wage;
 }
@@ -188,7 +187,7 @@ void EmployeeTaskText(const TWorld& world, int32_t e, std::string& text)
 
 void AILookingForEmployees(TWorld& world)
 {
-    AILookingForEmployees(world, GameDatabase().list_people.RowCount());
+    AILookingForEmployees(world, world.Database.list_people.RowCount());
 }
 
 void AILookingForEmployees(TWorld& world, int32_t peopleRows)
@@ -200,9 +199,9 @@ void AILookingForEmployees(TWorld& world, int32_t peopleRows)
         if (!TakesPart(world.Companies[i], world.Run.CurrentYear))
             continue;
         for (int32_t attempt = 1; attempt <= 30 * level + 1; ++attempt) {
-            int32_t c = DrawPerson(peopleRows);
+            int32_t c = DrawPerson(world.Random, peopleRows);
             if (world.Employees[c].Name.View().find("*you*") != std::string_view::npos)
-                c = std::clamp(c + 100 - Random(400), 1, LastPerson(peopleRows));
+                c = std::clamp(c + 100 - world.Random.Next(400), 1, LastPerson(peopleRows));
             if (world.Employees[c].Employer == i)
                 continue;
             if (level >= 2)

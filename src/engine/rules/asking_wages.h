@@ -9,7 +9,7 @@ struct TWorld;
 
 // The monthly wage the person asks, from rank, skills, flair, leadership,
 // publishing experience and profession.
-int32_t ComputeAskingWage(const TWorld& world, int32_t employee);
+int32_t ComputeAskingWage(TWorld& world, int32_t employee);
 
 // The sentence about the task the employee's team works on.
 void EmployeeTaskText(const TWorld& world, int32_t employee, std::string& text);

@@ -106,13 +106,13 @@ std::string AntiPiracyStatusText(int32_t strength)
     return {};
 }
 
-int32_t DrawProtectionPrice(const TWorld& world, int32_t platform, TProtection kind)
+int32_t DrawProtectionPrice(TWorld& world, int32_t platform, TProtection kind)
 {
     const int32_t factor =
         ToolAgeFactor(world.Run.CurrentYear, world.Platforms[platform].ReleaseYear);
     if (kind == TProtection::Advanced)
-        return (550 + Random(250)) * factor;
-    return (350 + Random(150)) * factor;
+        return (550 + world.Random.Next(250)) * factor;
+    return (350 + world.Random.Next(150)) * factor;
 }
 
 bool ProtectionWorking(const TWorld& world, int32_t platform)

@@ -60,7 +60,7 @@ enum class TProtection { Standard, Advanced };
 
 // A new price for the protection: (350 + 0..149) or (550 + 0..249) x the
 // platform's age factor. Draws from the game's generator at every call.
-int32_t DrawProtectionPrice(const TWorld& world, int32_t platform, TProtection kind);
+int32_t DrawProtectionPrice(TWorld& world, int32_t platform, TProtection kind);
 
 // True while the platform has a protection that crackers have not broken.
 bool ProtectionWorking(const TWorld& world, int32_t platform);

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "engine/database/game_database.h"
 #include "engine/new_game/world_setup_common.h"
 #include "model/game_ui.h"
 #include "model/random.h"
@@ -54,7 +53,7 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
                 bool atCreation, bool mailOnSoftwareNews, const TRecentGamesIndex* recent = nullptr)
 {
     TGameEntry& entry = world.Games[year][row];
-    entry.WeeksOnMarket = static_cast<int16_t>(atCreation ? 1 + Random(20) : 0);
+    entry.WeeksOnMarket = static_cast<int16_t>(atCreation ? 1 + world.Random.Next(20) : 0);
     entry.UnitsSold = 0;
     entry.Released = 1;
     // The rating is a byte: a bonus that would carry it past 255 stops there.
@@ -93,7 +92,7 @@ void ReleaseRow(TWorld& world, const StringTable& companyGrid, int32_t year, int
     const int32_t payer = PayingCompany(companyGrid, released.Company);
     if (payer > 0) {
         TCompany& company = world.Companies[payer];
-        company.Cash = SubtractSaturating(company.Cash, (100 + Random(200)) * 1000);
+        company.Cash = SubtractSaturating(company.Cash, (100 + world.Random.Next(200)) * 1000);
     }
 }
 
@@ -143,7 +142,7 @@ void AskAboutNewCpu(TWorld& world, const TChip& chip)
         if (answeredYes)
             project.WorkNeeded += (project.WorkNeeded / 100) * 3;
         else
-            project.Platform.TechLevel -= 5 + Random(5);
+            project.Platform.TechLevel -= 5 + world.Random.Next(5);
     }
 }
 
@@ -183,7 +182,7 @@ void PopulateReleases(TWorld& world, const StringTable& companyGrid, const TYear
 
 void FindNewReleases(TWorld& world, bool mailOnSoftwareNews)
 {
-    FindNewReleases(world, GameDatabase().List_Company, mailOnSoftwareNews);
+    FindNewReleases(world, world.Database.List_Company, mailOnSoftwareNews);
 }
 
 void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnSoftwareNews)
@@ -204,7 +203,7 @@ void FindNewReleases(TWorld& world, const StringTable& companyGrid, bool mailOnS
     CurrentTurnObserver().Line(TTurnLine::Status, " Ready ");
 }
 
-uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber)
+uint8_t CompanyCodingBonus(TWorld& world, int32_t companyNumber)
 {
     for (const TCompany& company : world.Companies) {
         if (company.CompanyNum != companyNumber)
@@ -215,7 +214,7 @@ uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber)
                 continue;
             const TEmployee& employee = world.Employees[person];
             if (employee.Rating > 40 && employee.Profession == 1)
-                bonus += 1 + Random(employee.Rating / 10);
+                bonus += 1 + world.Random.Next(employee.Rating / 10);
         }
         return static_cast<uint8_t>(bonus & 0xFF);
     }
@@ -320,33 +319,33 @@ void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform)
     if (target.PlayerMade != 0) {
         const int32_t games = CountPlatformGames(world, platform);
         if (games > 0 && games < 5) {
-            target.Appeal += 2 + Random(3);
-            target.Popularity += 2 + Random(2);
+            target.Appeal += 2 + world.Random.Next(3);
+            target.Popularity += 2 + world.Random.Next(2);
         }
         if (games > 10 && games < 15) {
-            target.Appeal += 1 + Random(2);
-            target.Popularity += 1 + Random(2);
+            target.Appeal += 1 + world.Random.Next(2);
+            target.Popularity += 1 + world.Random.Next(2);
         }
         if (games > 20 && games < 25) {
             target.Appeal += 1;
             target.Popularity += 1;
         }
         if (score > 80) {
-            target.Appeal += Random(2);
+            target.Appeal += world.Random.Next(2);
             target.Popularity += (score - 80) / 10;
         }
         if (score > 95) {
-            target.Appeal += 1 + Random(4);
+            target.Appeal += 1 + world.Random.Next(4);
             target.Popularity += (score - 95) / 5;
         }
     } else if (score > 90) {
-        target.Appeal += 1 + Random(4);
+        target.Appeal += 1 + world.Random.Next(4);
         target.Popularity += (score - 95) / 5;
     }
     if (score > 50 && score < 65)
         target.Popularity -= (score - 50) / 5;
     if (score < 60)
-        target.Appeal += 1 - Random(2);
+        target.Appeal += 1 - world.Random.Next(2);
     Clamp1To100(target.Popularity);
     Clamp1To100(target.Appeal);
 }
@@ -377,18 +376,18 @@ void ApplyGameScoreToGenre(TWorld& world, int32_t score, int32_t genre)
     if (score > 120)
         raised += 3;
     if (score > 105)
-        raised += level > 1 ? 2 : Random(2);
+        raised += level > 1 ? 2 : world.Random.Next(2);
     if (level > 1 && score > 95)
-        raised += Random(2);
+        raised += world.Random.Next(2);
     if (level > 2 && score > 85)
-        raised += Random(2);
+        raised += world.Random.Next(2);
     expected = static_cast<uint8_t>(raised);
 }
 
 void ApplyReleaseToEngines(TWorld& world, int32_t score, int32_t platform, int32_t genre,
                            int32_t companyNumber)
 {
-    if (score <= 65 || 1 + Random(10) > 6)
+    if (score <= 65 || 1 + world.Random.Next(10) > 6)
         return;
     // Engines exist only for the platforms and genres the grids hold.
     if (platform < 1 || platform > EngineGridSize || genre < 1 || genre > EngineGridSize)
@@ -396,10 +395,10 @@ void ApplyReleaseToEngines(TWorld& world, int32_t score, int32_t platform, int32
     TEngine& own = world.GameState.Engines[platform][genre];
     if (own.Score <= score - 5) {
         if (own.Score >= 10 && own.BaseValue > 10) {
-            own.BaseValue -= 2 + Random(2);
+            own.BaseValue -= 2 + world.Random.Next(2);
             own.Score = EngineValue(world, platform, genre);
         }
-    } else if (Random(10) > 5 && own.Score > 10 && own.BaseValue > 30) {
+    } else if (world.Random.Next(10) > 5 && own.Score > 10 && own.BaseValue > 30) {
         own.BaseValue -= 1;
         own.Score = EngineValue(world, platform, genre);
     }
@@ -409,10 +408,10 @@ void ApplyReleaseToEngines(TWorld& world, int32_t score, int32_t platform, int32
             rival.Score = 60;
         rival.Score += score / 8;
         std::string name;
-        CompanyName(companyNumber, name);
+        CompanyName(world, companyNumber, name);
         rival.Name = name;
     } else if (rival.Score > 40) {
-        rival.Score -= 1 + Random(3);
+        rival.Score -= 1 + world.Random.Next(3);
     }
 }
 
@@ -443,12 +442,12 @@ void ReleaseCpus(TWorld& world)
             continue;
         }
         if (world.Run.CurrentWeek % 10 == 0) {
-            if (Random(10) >= 5)
+            if (world.Random.Next(10) >= 5)
                 chip.Price -= chip.Price / 50;
-            if (Random(10) >= 5 && chip.SpeedIndex < state.TopCpuSpeed)
+            if (world.Random.Next(10) >= 5 && chip.SpeedIndex < state.TopCpuSpeed)
                 chip.Price -= chip.Price / 25;
             if (chip.Price < 10)
-                chip.Price = 10 - Random(3);
+                chip.Price = 10 - world.Random.Next(3);
         }
     }
     if (news.empty())
@@ -456,12 +455,12 @@ void ReleaseCpus(TWorld& world)
     AddNews(world, 3, "Hardware News, CPU", news);
     for (TPlatform& platform : world.Platforms)
         if (!platform.Name.Empty())
-            platform.TechLevel -= 5 + Random(5);
+            platform.TechLevel -= 5 + world.Random.Next(5);
 }
 
 void CutOlderChipPrices(TWorld& world, int32_t chipType, int32_t speedIndex)
 {
     for (TChip& chip : world.Chips)
         if (chip.ChipType == chipType && chip.SpeedIndex < speedIndex)
-            chip.Price -= chip.Price / (5 + Random(5));
+            chip.Price -= chip.Price / (5 + world.Random.Next(5));
 }

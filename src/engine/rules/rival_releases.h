@@ -67,7 +67,7 @@ private:
     std::array<std::vector<TRow>, 256> byPlatform_; // every value a row's platform byte takes
 };
 // The rating the company's programmers add to its game (0 for no company).
-uint8_t CompanyCodingBonus(const TWorld& world, int32_t companyNumber);
+uint8_t CompanyCodingBonus(TWorld& world, int32_t companyNumber);
 void ApplyGameScoreToPlatform(TWorld& world, int32_t score, int32_t platform);
 void ApplyGameScoreToGenre(TWorld& world, int32_t score, int32_t genre);
 // A strong release wears the player's engine for the cell down and may

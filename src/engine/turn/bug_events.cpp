@@ -52,9 +52,9 @@ const TBugKind NormalBug{"BUG!",
                          7,
                          5};
 
-const TBugKind& DrawBugKind()
+const TBugKind& DrawBugKind(TRandom& random)
 {
-    const int32_t roll = Random(100);
+    const int32_t roll = random.Next(100);
     if (roll <= 9)
         return MajorBug;
     if (roll <= 70)
@@ -92,7 +92,7 @@ void PlatformBug(TWorld& world, TPlatform& platform, bool fatal)
 {
     TGameState& state = world.GameState;
     const int64_t level = state.GameLevel;
-    platform.BugCoolDown = static_cast<uint8_t>(20 + Random(8));
+    platform.BugCoolDown = static_cast<uint8_t>(20 + world.Random.Next(8));
     const int64_t cost = fatal ? (int64_t{platform.UnitsSold} + 30000) * 9 * level
                                : ((int64_t{platform.UnitsSold} + 10000) / 2) * 9 * level;
     const std::string name = platform.Name.Str();
@@ -129,10 +129,10 @@ void CheckPlatformForBugs(TWorld& world, TPlatform& platform)
     const TGameState& state = world.GameState;
     int32_t testCentre = 100;
     if (state.HwTestCenterLevel > 0)
-        testCentre = Random(100 - 10 * state.HwTestCenterLevel);
+        testCentre = world.Random.Next(100 - 10 * state.HwTestCenterLevel);
     if (testCentre <= 50)
         return;
-    const int32_t roll = 1 + Random(100);
+    const int32_t roll = 1 + world.Random.Next(100);
     if (platform.TechLevel / 100 <= 7)
         return;
     const int32_t level = state.GameLevel;
@@ -149,8 +149,9 @@ void ProjectBugEvent(TWorld& world, int32_t slot)
     if (!TProjectTable::InRange(slot))
         return;
     TProject& project = world.Projects[slot];
-    const TBugKind& kind = DrawBugKind();
-    const int64_t cost = Random(kind.randomCost) + int64_t{kind.workFactor} * project.WorkNeeded;
+    const TBugKind& kind = DrawBugKind(world.Random);
+    const int64_t cost =
+        world.Random.Next(kind.randomCost) + int64_t{kind.workFactor} * project.WorkNeeded;
     const std::string text =
         std::string(kind.firstLine) + project.Name.Str() + "." + CrLf + kind.delay +
         "You can hire external expert help to sort this out fast, it will "

@@ -117,38 +117,40 @@ void StudyWeek(TWorld& world, const TTeam& team, int32_t gameLevel)
 }
 
 // One chance in rand(range) < limit, the way the drift rolls are written.
-bool Roll(int32_t range, int32_t limit)
+bool Roll(TRandom& random, int32_t range, int32_t limit)
 {
-    return Random(range) < limit;
+    return random.Next(range) < limit;
 }
 
-void DriftLevelSkill(uint8_t& skill, uint8_t flair)
+void DriftLevelSkill(TRandom& random, uint8_t& skill, uint8_t flair)
 {
-    if (skill < 9 && Roll(25, 2) && Roll(125 - flair, 2))
+    if (skill < 9 && Roll(random, 25, 2) && Roll(random, 125 - flair, 2))
         skill += 1;
 }
 
-void DriftHardware(TEmployee& person)
+void DriftHardware(TRandom& random, TEmployee& person)
 {
-    if (person.Hardware >= 90 || Random(10) <= 6)
+    if (person.Hardware >= 90 || random.Next(10) <= 6)
         return;
-    if (Roll(125 - person.FlairHardware, 3) && Random(person.Hardware / 10) > 3)
-        person.Hardware = static_cast<uint8_t>(std::min(100, person.Hardware + 1 + Random(5)));
-    if (Roll(125 - person.FlairHardware, 3) && Random(person.Research / 10) > 3)
-        person.Research = static_cast<uint8_t>(std::min(100, person.Research + 1 + Random(5)));
+    if (Roll(random, 125 - person.FlairHardware, 3) && random.Next(person.Hardware / 10) > 3)
+        person.Hardware = static_cast<uint8_t>(std::min(100, person.Hardware + 1 + random.Next(5)));
+    if (Roll(random, 125 - person.FlairHardware, 3) && random.Next(person.Research / 10) > 3)
+        person.Research = static_cast<uint8_t>(std::min(100, person.Research + 1 + random.Next(5)));
 }
 
-void DriftPublishing(TEmployee& person)
+void DriftPublishing(TRandom& random, TEmployee& person)
 {
-    if (person.Publishing < 90 && Random(10) > 6 && Roll(125 - person.Publishing, 3) &&
-        Random(person.Publishing / 10) > 3)
-        person.Publishing = static_cast<uint8_t>(std::min(100, person.Publishing + 1 + Random(5)));
+    if (person.Publishing < 90 && random.Next(10) > 6 && Roll(random, 125 - person.Publishing, 3) &&
+        random.Next(person.Publishing / 10) > 3)
+        person.Publishing =
+            static_cast<uint8_t>(std::min(100, person.Publishing + 1 + random.Next(5)));
 }
 
-void DriftLeadership(TEmployee& person)
+void DriftLeadership(TRandom& random, TEmployee& person)
 {
-    if (person.Leadership < 90 && Random(10) > 8 && Roll(125 - person.FlairLeadership, 3) &&
-        Random(person.FlairLeadership / 10) > 3)
+    if (person.Leadership < 90 && random.Next(10) > 8 &&
+        Roll(random, 125 - person.FlairLeadership, 3) &&
+        random.Next(person.FlairLeadership / 10) > 3)
         person.Leadership = static_cast<uint8_t>(std::min(100, person.Leadership + 1));
 }
 
@@ -282,20 +284,20 @@ void DriftEmployeeSkills(TWorld& world)
             continue;
         if (world.Run.CurrentWeek % 25 == 0) {
             if (person.Profession == epProgrammer)
-                DriftLevelSkill(person.Programming, person.FlairCoding);
+                DriftLevelSkill(world.Random, person.Programming, person.FlairCoding);
             else if (person.Profession == epDesigner)
-                DriftLevelSkill(person.Design, person.FlairDesign);
+                DriftLevelSkill(world.Random, person.Design, person.FlairDesign);
             else if (person.Profession == epGraphicsArtist)
-                DriftLevelSkill(person.Graphics, person.FlairGraphics);
+                DriftLevelSkill(world.Random, person.Graphics, person.FlairGraphics);
         }
         if (world.Run.CurrentWeek % 10 == 0) {
             if (person.Profession == epHardwareEngineer)
-                DriftHardware(person);
+                DriftHardware(world.Random, person);
             else if (person.Profession == epPublisher)
-                DriftPublishing(person);
+                DriftPublishing(world.Random, person);
         }
         if (world.Run.CurrentWeek % 2 == 0 && person.Profession == epLeader)
-            DriftLeadership(person);
+            DriftLeadership(world.Random, person);
     }
 }
 

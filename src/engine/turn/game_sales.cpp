@@ -13,7 +13,6 @@
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"
-#include "model/rules/database_tables.h"
 #include "model/rules/inbox.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/news_rules.h"
@@ -193,29 +192,21 @@ int32_t KindColumnOfName(const std::string& name)
     return 0;
 }
 
-// Platform names change rarely, so the search of the lists is kept from
-// week to week for the name it was made for.
-int32_t KindColumn(const TWorld& world, int32_t platform)
+// The search of the lists is kept in the world from week to week for the
+// name it was made for.
+int32_t KindColumn(TWorld& world, int32_t platform)
 {
-    struct TCached {
-        std::string name;
-        int32_t column = 0;
-    };
-    static std::array<TCached, MaxPlatforms + 1> cache;
-    TCached& cached = cache[static_cast<size_t>(platform)];
-    const std::string_view name = world.Platforms[platform].Name.View();
-    if (cached.name != name) {
-        cached.name = std::string(name);
-        std::string trimmed;
-        PlatformNameOf(world, platform, trimmed);
-        cached.column = KindColumnOfName(trimmed);
-    }
-    return cached.column;
+    return world.SalesKindColumns.Get(platform, world.Platforms[platform].Name.View(),
+                                      [&world, platform](std::string_view) {
+                                          std::string trimmed;
+                                          PlatformNameOf(world, platform, trimmed);
+                                          return KindColumnOfName(trimmed);
+                                      });
 }
 
-std::vector<int32_t> CompaniesOfGrid()
+std::vector<int32_t> CompaniesOfGrid(const TWorld& world)
 {
-    const StringTable& grid = CompanyGrid();
+    const StringTable& grid = world.Database.List_Company;
     std::vector<int32_t> companies(static_cast<size_t>(std::max(grid.RowCount(), 0)), 0);
     for (int row = 0; row < grid.RowCount(); ++row) {
         const std::string cell = TrimChar(grid.Cell(4, row), ' ');
@@ -228,7 +219,7 @@ std::vector<int32_t> CompaniesOfGrid()
     return companies;
 }
 
-TSalesContext MakeContext(const TWorld& world)
+TSalesContext MakeContext(TWorld& world)
 {
     TSalesContext context;
     const int32_t week = world.Run.CurrentWeek;
@@ -241,7 +232,7 @@ TSalesContext MakeContext(const TWorld& world)
         context.seasonFactor = SeasonFactor[period];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform)
         context.kindColumn[static_cast<size_t>(platform)] = KindColumn(world, platform);
-    context.companyOfGridRow = CompaniesOfGrid();
+    context.companyOfGridRow = CompaniesOfGrid(world);
     return context;
 }
 
@@ -291,7 +282,7 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
     const TGameState& state = world.GameState;
     const int32_t level = context.gameLevel;
     const bool playerGame = game.IsPlayerGame != 0;
-    int64_t w = int64_t{60 + Random(10)} * (game.Rating - 48) * 5;
+    int64_t w = int64_t{60 + world.Random.Next(10)} * (game.Rating - 48) * 5;
     if (platform.UnitsSold > 400000 && game.UnitsSold / 50 > platform.UnitsSold / 2 &&
         game.Rating > 75 && region % 3 == 0)
         --game.Rating;
@@ -342,12 +333,12 @@ int64_t RegionSales(TWorld& world, const TSalesContext& context, TGameEntry& gam
 // A rival's figures get a random boost and count towards its sales; this
 // runs after every sold region, over all nine regions. A region that holds
 // nothing yet gains nothing, so it is passed over without a draw.
-void BoostRivalSales(TGameEntry& game)
+void BoostRivalSales(TRandom& random, TGameEntry& game)
 {
     for (int32_t region = 1; region <= RegionCount; ++region) {
         if (game.WeekSales[region] == 0)
             continue;
-        const int32_t x = 1 + Random(99);
+        const int32_t x = 1 + random.Next(99);
         int32_t& sales = game.WeekSales[region];
         if (x > 15)
             sales = Clamp32(sales + (int64_t{sales} * x / 100) / 2);
@@ -363,7 +354,7 @@ void SellInRegions(TWorld& world, const TSalesContext& context, TGameEntry& game
             continue;
         game.WeekSales[region] = Clamp32(RegionSales(world, context, game, platform, region));
         if (game.IsPlayerGame == 0)
-            BoostRivalSales(game);
+            BoostRivalSales(world.Random, game);
     }
 }
 
@@ -374,7 +365,7 @@ void WearProtection(TWorld& world, const TGameEntry& game)
     TAntiPiracy& protection = world.GameState.AntiPiracy[game.Platform];
     if (protection.Level <= 0)
         return;
-    protection.Level -= Random(3);
+    protection.Level -= world.Random.Next(3);
     if (protection.Level <= 0) {
         protection.Cracked = 1;
         protection.Level = 0;
@@ -443,17 +434,17 @@ void BookPlayerIncome(TWorld& world, const TSalesContext& context, TGameEntry& g
     turn::AddToYear(state.YearIncome, world.Run.CurrentYear, sales);
 }
 
-void GainFans(TGameEntry& game)
+void GainFans(TRandom& random, TGameEntry& game)
 {
     if (game.Rating <= 59 || game.Fans >= 100)
         return;
     int32_t fans = game.Fans;
     if (game.UnitsSold > 500000)
-        fans += Random(2);
+        fans += random.Next(2);
     if (game.UnitsSold > 1500000)
-        fans += Random(2);
+        fans += random.Next(2);
     if (game.UnitsSold > 3000000)
-        fans += Random(2);
+        fans += random.Next(2);
     game.Fans = static_cast<int16_t>(std::min(fans, 100));
 }
 
@@ -490,7 +481,7 @@ void FinishPlayerGame(TWorld& world, const TSalesContext& context, int32_t year,
         MailShortSupply(world.Run, game);
     BookPlayerIncome(world, context, game);
     RecordHitGame(world, year, row, ChartPosition(world, year, row));
-    GainFans(game);
+    GainFans(world.Random, game);
     MoveSoftwareImage(world, game);
 }
 
@@ -519,7 +510,7 @@ void PayShares(TWorld& world, const TSalesContext& context, TGameEntry& game)
 void AddSalesLine(const TWorld& world, const TGameEntry& game)
 {
     std::string company;
-    CompanyName(game.Company, company);
+    CompanyName(world, game.Company, company);
     std::string platform;
     PlatformNameOf(world, game.Platform, platform);
     CurrentTurnObserver().Line(
@@ -543,8 +534,9 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
         sales = 0;
     const TPlatform* platform = PlatformOfGame(world, game);
     const int64_t reachable = ReachableBuyers(platform);
-    if (RatedToSell(game) && game.UnitsSold / 50 > reachable && game.Released && Random(5) >= 2)
-        game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
+    if (RatedToSell(game) && game.UnitsSold / 50 > reachable && game.Released &&
+        world.Random.Next(5) >= 2)
+        game.Rating = static_cast<uint8_t>(game.Rating - world.Random.Next(2));
     if (!platform || !game.Released || !RatedToSell(game) || game.UnitsSold / 50 >= reachable)
         return;
     SellInRegions(world, context, game, *platform);
@@ -554,8 +546,8 @@ void SellRow(TWorld& world, const TSalesContext& context, int32_t year, int32_t 
         FinishPlayerGame(world, context, year, row);
     }
     PayShares(world, context, game);
-    if (Random(5) >= 2)
-        game.Rating = static_cast<uint8_t>(game.Rating - Random(2));
+    if (world.Random.Next(5) >= 2)
+        game.Rating = static_cast<uint8_t>(game.Rating - world.Random.Next(2));
     if (CurrentTurnObserver().WantsLines(TTurnLine::Sales))
         AddSalesLine(world, game);
 }

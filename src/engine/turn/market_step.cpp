@@ -99,10 +99,10 @@ void LowerAppeal(TPlatform& platform, int32_t divisor)
     platform.Appeal = std::max(platform.Appeal - platform.Appeal / divisor, 1);
 }
 
-void ResetCheapRivalCost(TPlatform& platform)
+void ResetCheapRivalCost(TRandom& random, TPlatform& platform)
 {
     if (platform.PlayerMade == 0 && platform.UnitCost < 100)
-        platform.UnitCost = 100 - Random(30);
+        platform.UnitCost = 100 - random.Next(30);
 }
 
 // Older platforms lose ground against a new one of the given power; the
@@ -116,22 +116,22 @@ void OutclassOlderPlatforms(TWorld& world, int32_t released, int32_t techLevel)
         if (old.TechLevel + 150 < techLevel) {
             LowerAppeal(old, 10);
             if (old.Popularity > 15)
-                old.Popularity -= 5 + Random(5);
-            ResetCheapRivalCost(old);
+                old.Popularity -= 5 + world.Random.Next(5);
+            ResetCheapRivalCost(world.Random, old);
         }
         if (old.TechLevel + 400 < techLevel) {
-            old.UnitCost -= 5 + Random(5);
+            old.UnitCost -= 5 + world.Random.Next(5);
             LowerAppeal(old, 10);
             if (old.Popularity > 15)
                 old.Popularity -= old.Popularity / 10;
-            ResetCheapRivalCost(old);
+            ResetCheapRivalCost(world.Random, old);
         }
         if (old.TechLevel + 600 < techLevel) {
-            old.UnitCost -= 5 + Random(5);
+            old.UnitCost -= 5 + world.Random.Next(5);
             LowerAppeal(old, 5);
             if (old.Popularity > 15)
                 old.Popularity -= old.Popularity / 10;
-            ResetCheapRivalCost(old);
+            ResetCheapRivalCost(world.Random, old);
         }
     }
 }
@@ -156,7 +156,7 @@ void AskAboutCompetingPlatform(TWorld& world, const std::string& name)
         if (answeredYes)
             Add32(project.WorkNeeded, int64_t{project.WorkNeeded / 100} * 12);
         else
-            project.Platform.TechLevel -= 25 + Random(25);
+            project.Platform.TechLevel -= 25 + world.Random.Next(25);
     }
 }
 
@@ -213,13 +213,13 @@ void ReleasePlatformThisWeek(TWorld& world, int32_t index)
     OutclassOlderPlatforms(world, index, platform.TechLevel);
 }
 
-void AgePlatform(TPlatform& platform, int32_t week)
+void AgePlatform(TRandom& random, TPlatform& platform, int32_t week)
 {
     const bool rival = platform.PlayerMade == 0;
     if (platform.WeeksOnMarket > 150)
-        platform.TechLevel -= Random(3);
+        platform.TechLevel -= random.Next(3);
     if (platform.WeeksOnMarket > 250 && week % 8 == 0 && platform.Appeal > 10)
-        platform.Appeal = std::max(platform.Appeal - Random(3), 1);
+        platform.Appeal = std::max(platform.Appeal - random.Next(3), 1);
     if (rival && platform.WeeksOnMarket % 4 == 0 && platform.MakerCash > 100000 &&
         platform.TechLevel > 0) {
         // Beyond a power of 10,000 the divisor would be 0: the cash is kept.
@@ -235,9 +235,9 @@ void AgePlatform(TPlatform& platform, int32_t week)
         if (platform.UnitsSold > 1000000 && platform.UnitCost > 350)
             platform.UnitCost -= platform.UnitCost / 40;
     }
-    platform.TechLevel -= 1 + Random(3);
+    platform.TechLevel -= 1 + random.Next(3);
     if (platform.TechLevel > 900)
-        platform.TechLevel -= 1 + Random(platform.TechLevel / 200);
+        platform.TechLevel -= 1 + random.Next(platform.TechLevel / 200);
     if (platform.TechLevel < 10)
         platform.TechLevel = 10;
     if (platform.Appeal < 1)
@@ -293,7 +293,8 @@ void DecayGenreExpectations(TWorld& world)
 {
     for (TBaseGenre& genre : world.BaseGenres)
         if (genre.ExpectedLevel[1] > 33)
-            genre.ExpectedLevel[1] = static_cast<uint8_t>(genre.ExpectedLevel[1] - Random(3));
+            genre.ExpectedLevel[1] =
+                static_cast<uint8_t>(genre.ExpectedLevel[1] - world.Random.Next(3));
 }
 
 void CountDownPlatformAdvertising(TWorld& world)
@@ -308,63 +309,66 @@ void CountDownPlatformAdvertising(TWorld& world)
                 continue;
             uint8_t& image = state.HardwareImage[region];
             if (platform.AdMedia > 2 && world.Run.CurrentWeek % 2 == 0)
-                image = static_cast<uint8_t>(std::min(image + Random(2), 255));
+                image = static_cast<uint8_t>(std::min(image + world.Random.Next(2), 255));
             if (platform.AdMedia > 5)
-                image = static_cast<uint8_t>(std::min(image + Random(2), 255));
+                image = static_cast<uint8_t>(std::min(image + world.Random.Next(2), 255));
         }
         if (platform.Popularity < 60)
-            platform.Popularity += Random(platform.AdMedia);
+            platform.Popularity += world.Random.Next(platform.AdMedia);
     }
 }
 
 void UpdateMarketSplit(TWorld& world)
 {
     TGameState& state = world.GameState;
-    if (Random(10) > 5) {
-        if (Random(5) == 1) {
+    if (world.Random.Next(10) > 5) {
+        if (world.Random.Next(5) == 1) {
             if (world.Run.CurrentYear > 1990) {
                 if (state.HandheldShare < 80)
-                    state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + Random(2));
-            } else if (Random(20) == 3 && state.HandheldShare < 100) {
-                state.HandheldShare = static_cast<uint8_t>(state.HandheldShare + Random(2));
+                    state.HandheldShare =
+                        static_cast<uint8_t>(state.HandheldShare + world.Random.Next(2));
+            } else if (world.Random.Next(20) == 3 && state.HandheldShare < 100) {
+                state.HandheldShare =
+                    static_cast<uint8_t>(state.HandheldShare + world.Random.Next(2));
             }
         }
-        const int32_t v = Random(3);
-        if (Random(2) == 1) {
+        const int32_t v = world.Random.Next(3);
+        if (world.Random.Next(2) == 1) {
             if (state.ComputerShare < 80)
                 ComputersGain(state, v);
         } else if (state.ConsoleShare < 80) {
             ConsolesGain(state, v);
         }
-        if (Random(2) == 1) {
-            const int32_t w = Random(3);
+        if (world.Random.Next(2) == 1) {
+            const int32_t w = world.Random.Next(3);
             if (state.ComputerShare < 50)
                 ComputersGain(state, w);
             else
-                ConsolesGain(state, 1 + Random(3));
+                ConsolesGain(state, 1 + world.Random.Next(3));
         }
     }
-    if (Random(1000) < 10 && state.ComputerShare < 65)
+    if (world.Random.Next(1000) < 10 && state.ComputerShare < 65)
         ComputersGain(state, 8);
-    if (Random(1000) == 1) {
+    if (world.Random.Next(1000) == 1) {
         if (state.ComputerShare < 65)
             ComputersGain(state, 14);
         else
             ConsolesGain(state, 10);
     }
-    if (Random(1000) == 1) {
+    if (world.Random.Next(1000) == 1) {
         if (state.ConsoleShare < 65)
             ConsolesGain(state, 14);
         else
             ComputersGain(state, 10);
     }
-    if (Random(1000) < 10 && state.ConsoleShare < 55)
+    if (world.Random.Next(1000) < 10 && state.ConsoleShare < 55)
         ConsolesGain(state, 8);
     if (state.ComputerBoomFrom < world.Run.CurrentYear &&
-        world.Run.CurrentYear < state.ComputerBoomTo && Random(10) > 7 && state.ComputerShare < 80)
+        world.Run.CurrentYear < state.ComputerBoomTo && world.Random.Next(10) > 7 &&
+        state.ComputerShare < 80)
         ComputersGain(state, 4);
-    if ((world.Run.CurrentYear == 1994 || world.Run.CurrentYear == 1995) && Random(10) > 8 &&
-        state.ConsoleShare < 80)
+    if ((world.Run.CurrentYear == 1994 || world.Run.CurrentYear == 1995) &&
+        world.Random.Next(10) > 8 && state.ConsoleShare < 80)
         ConsolesGain(state, 3);
 }
 
@@ -380,7 +384,7 @@ void UpdateReplacementDemand(TWorld& world)
     if (world.Run.CurrentYear < 1983)
         for (const TPlatform& platform : world.Platforms)
             if (platform.WeeksOnMarket > 120 && platform.WeeksOnMarket < 204)
-                Add32(state.ReplacementDemand, 100 + Random(200));
+                Add32(state.ReplacementDemand, 100 + world.Random.Next(200));
     for (TProject& project : world.Projects)
         if (!TrimChar(project.Name.View(), ' ').empty() && project.Platform.CostReduction > 150)
             project.Platform.CostReduction = 150;
@@ -389,7 +393,7 @@ void UpdateReplacementDemand(TWorld& world)
         if (platform.CostReduction > 150)
             platform.CostReduction = 150;
         if (platform.WeeksOnMarket > 204 && platform.WeeksOnMarket < 520)
-            Add32(state.ReplacementDemand, 250 + Random(250));
+            Add32(state.ReplacementDemand, 250 + world.Random.Next(250));
     }
 }
 
@@ -399,7 +403,7 @@ void UpdateStillInUse(TWorld& world)
     for (TPlatform& platform : world.Platforms) {
         if (platform.WeeksOnMarket <= 52 || platform.WeeksOnMarket % 8 != 0)
             continue;
-        if (Random(10) > 3) {
+        if (world.Random.Next(10) > 3) {
             const int32_t left = platform.StillInUse - platform.WeeksOnMarket / 100;
             platform.StillInUse = static_cast<uint8_t>(left < 10 ? 10 : left);
         }
@@ -411,18 +415,18 @@ void UpdatePiracy(TWorld& world)
     for (TPlatform& platform : world.Platforms) {
         if (platform.WeeksOnMarket <= 26 || platform.WeeksOnMarket % 10 != 0)
             continue;
-        if (Random(10) > 3) {
-            int32_t piracy = platform.Piracy + 1 + Random(3);
+        if (world.Random.Next(10) > 3) {
+            int32_t piracy = platform.Piracy + 1 + world.Random.Next(3);
             if (piracy > 30)
-                piracy = 28 + Random(4);
+                piracy = 28 + world.Random.Next(4);
             platform.Piracy = static_cast<uint8_t>(piracy);
         }
     }
     for (TPlatform& platform : world.Platforms) {
         if (platform.Piracy <= 15 || platform.WeeksOnMarket % 30 != 0)
             continue;
-        if (Random(10) > 6) {
-            const int32_t piracy = platform.Piracy - 5 - Random(5);
+        if (world.Random.Next(10) > 6) {
+            const int32_t piracy = platform.Piracy - 5 - world.Random.Next(5);
             platform.Piracy = static_cast<uint8_t>(std::max(piracy, 0));
             AddNews(world, nkSoftware,
                     TrimChar(platform.Name.View(), ' ') + " cracker groups caught by police",
@@ -483,6 +487,6 @@ void ReleaseAndAgePlatforms(TWorld& world)
             platform.ReleaseWeek == world.Run.CurrentWeek)
             ReleasePlatformThisWeek(world, i);
         if (platform.OnMarket != 0)
-            AgePlatform(platform, world.Run.CurrentWeek);
+            AgePlatform(world.Random, platform, world.Run.CurrentWeek);
     }
 }

@@ -10,15 +10,15 @@
 
 namespace {
 
-int32_t FringeBenefits(const TEmployee& person)
+int32_t FringeBenefits(TRandom& random, const TEmployee& person)
 {
     int32_t perks = 0;
     if (person.FreeCar)
-        perks += 500 + Random(500);
+        perks += 500 + random.Next(500);
     if (person.FreePhone)
-        perks += 200 + Random(300);
+        perks += 200 + random.Next(300);
     if (person.FreeComputer)
-        perks += 400 + Random(200);
+        perks += 400 + random.Next(200);
     return perks;
 }
 
@@ -39,7 +39,7 @@ void PayStaff(TWorld& world)
     for (TEmployee& person : world.Employees) {
         if (!person.WorksForPlayer)
             continue;
-        const int32_t perks = FringeBenefits(person);
+        const int32_t perks = FringeBenefits(world.Random, person);
         const int32_t weekCost = Clamp32((int64_t{person.Wage} + perks) / 4);
         state.Cash -= weekCost;
         Add32(state.WeekWages[world.Run.CurrentWeek], weekCost);

@@ -76,27 +76,22 @@ const TKnownLists& KnownLists()
     return lists;
 }
 
-// Whether a platform name is in each of the three home lists; names change
-// rarely, so the searches are kept for the name they were made for.
-struct TKnownIn {
-    std::string name;
-    bool consolesComputers = false;
-    bool handheldsConsoles = false;
-    bool handheldsComputers = false;
-};
+// Whether a platform name is in each of the three home lists, in the order
+// of TKnownLists; the searches are kept in the world for the name they were
+// made for.
+using TKnownIn = std::array<bool, 3>;
+constexpr size_t InConsolesComputers = 0;
+constexpr size_t InHandheldsConsoles = 1;
+constexpr size_t InHandheldsComputers = 2;
 
-const TKnownIn& KnownIn(int32_t platform, const std::string& name)
+const TKnownIn& KnownIn(TWorld& world, int32_t platform, const std::string& name)
 {
-    static std::array<TKnownIn, MaxPlatforms + 1> cache;
-    TKnownIn& known = cache[static_cast<size_t>(platform)];
-    if (known.name != name || name.empty()) {
+    return world.HomeLists.Get(platform, name, [](std::string_view known) {
         const TKnownLists& lists = KnownLists();
-        known.name = name;
-        known.consolesComputers = turn::TextContains(lists.consolesComputers, name);
-        known.handheldsConsoles = turn::TextContains(lists.handheldsConsoles, name);
-        known.handheldsComputers = turn::TextContains(lists.handheldsComputers, name);
-    }
-    return known;
+        return TKnownIn{turn::TextContains(lists.consolesComputers, known),
+                        turn::TextContains(lists.handheldsConsoles, known),
+                        turn::TextContains(lists.handheldsComputers, known)};
+    });
 }
 
 bool KnownInRegion(const TKnownIn& known, int32_t region)
@@ -104,11 +99,11 @@ bool KnownInRegion(const TKnownIn& known, int32_t region)
     switch (region) {
     case 1:
     case 7:
-        return known.consolesComputers;
+        return known[InConsolesComputers];
     case 2:
-        return known.handheldsConsoles;
+        return known[InHandheldsConsoles];
     default:
-        return known.handheldsComputers;
+        return known[InHandheldsComputers];
     }
 }
 
@@ -124,9 +119,9 @@ int32_t KindShare(const TGameState& state, const TPlatform& platform)
     }
 }
 
-int32_t RandomPriceCut(int32_t base, int32_t spread)
+int32_t RandomPriceCut(TRandom& random, int32_t base, int32_t spread)
 {
-    return base + Random(spread);
+    return base + random.Next(spread);
 }
 
 int32_t CompetitivenessAmong(const TWorld& world, int32_t platform, int32_t region,
@@ -211,14 +206,14 @@ private:
         if (platform.ScoreRank > 3 && v > 1000) {
             v -= int64_t{platform.ScoreRank} * 300;
             if (v < 100)
-                v = 100 - Random(40);
+                v = 100 - world_.Random.Next(40);
         }
         std::string name;
         PlatformNameOf(world_, p, name);
         v = AddDemand(platform, v);
         if (playerMade)
             v = PriceAgainstCost(platform, v);
-        SellInRegions(p, platform, KnownIn(p, name), v);
+        SellInRegions(p, platform, KnownIn(world_, p, name), v);
         if (playerMade)
             DeliverFromWarehouse(p, platform);
         else if (platform.Stopped == 0)
@@ -233,7 +228,7 @@ private:
         for (int32_t threshold : {100000, 250000, 500000})
             if (platform.UnitsSold > threshold)
                 for (uint8_t& image : state_.HardwareImage)
-                    image = static_cast<uint8_t>(std::min(image + Random(2), 255));
+                    image = static_cast<uint8_t>(std::min(image + world_.Random.Next(2), 255));
     }
 
     void StopPlatform(TPlatform& platform, const std::string& reason)
@@ -285,7 +280,7 @@ private:
         if (v <= 0)
             return v;
         const int32_t demand = state_.HwDemand;
-        if (Random(75) + 800 < platform.TechLevel)
+        if (world_.Random.Next(75) + 800 < platform.TechLevel)
             v += demand / 5;
         if (state_.Location > 1)
             v += v * 30 / 100;
@@ -388,23 +383,23 @@ private:
         const int32_t rank = platform.ScoreRank;
         const int32_t cash = platform.MakerCash;
         if (world_.Run.CurrentWeek % 10 == 0 && margin > 250)
-            platform.Price -= RandomPriceCut(20, 20);
+            platform.Price -= RandomPriceCut(world_.Random, 20, 20);
         if (rank > 1 && int64_t{platform.Price} - platform.UnitCost > 100)
-            platform.Price -= RandomPriceCut(20, 20);
+            platform.Price -= RandomPriceCut(world_.Random, 20, 20);
         if (rank > 3 && cash > 3000000)
-            platform.Price -= RandomPriceCut(20, 20);
+            platform.Price -= RandomPriceCut(world_.Random, 20, 20);
         if (rank > 2 && cash > 10000000)
-            platform.Price -= RandomPriceCut(20, 20);
+            platform.Price -= RandomPriceCut(world_.Random, 20, 20);
         if (rank > 1 && cash > 30000000)
-            platform.Price -= RandomPriceCut(20, 20);
+            platform.Price -= RandomPriceCut(world_.Random, 20, 20);
         if (cash < 2000000 && platform.Price < 700)
-            platform.Price += RandomPriceCut(20, 20);
+            platform.Price += RandomPriceCut(world_.Random, 20, 20);
         for (const TPriceCut& cut : CashPriceCuts)
             if (cashBefore < cut.Cash && cash > cut.Cash && rank > 3 &&
                 platform.Price > cut.PriceAbove)
-                platform.Price -= RandomPriceCut(cut.Base, cut.Spread);
+                platform.Price -= RandomPriceCut(world_.Random, cut.Base, cut.Spread);
         if (platform.Price < 150)
-            platform.Price = 150 - Random(25);
+            platform.Price = 150 - world_.Random.Next(25);
     }
 
     static void CountLowSales(TPlatform& platform)

@@ -50,14 +50,14 @@ void ChargeProduction(TWorld& world, int64_t amount)
     turn::AddToYear(state.YearDevelopmentCost, world.Run.CurrentYear, amount);
 }
 
-void RunCampaign(TProject& project, int32_t medium)
+void RunCampaign(TRandom& random, TProject& project, int32_t medium)
 {
     int32_t& weeksLeft = project.CampaignWeeks[medium];
     const int32_t rolls = std::min(weeksLeft / 3 + 1, MaxCampaignWeeksPerTurn);
     const TCampaignMedium& kind = CampaignMedia[static_cast<size_t>(medium - 1)];
     for (int32_t roll = 0; roll < rolls; ++roll) {
         --weeksLeft;
-        if (Random(kind.Range) <= 5)
+        if (random.Next(kind.Range) <= 5)
             Add32(project.Hype, kind.Hype);
     }
 }
@@ -120,7 +120,7 @@ void UpdateAdvertisingHype(TWorld& world)
     for (TProject& project : world.Projects)
         for (int32_t medium = 1; medium <= AdvertisingMediumCount; ++medium)
             if (project.CampaignWeeks[medium] > 0)
-                RunCampaign(project, medium);
+                RunCampaign(world.Random, project, medium);
 }
 
 void RecordChipPriceHistory(TWorld& world)

@@ -97,12 +97,13 @@ void AdvanceGameProject(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
     const TGameState& state = world.GameState;
-    const int32_t risk = state.GameLevel * 150 - (state.GameTestCenterLevel + 1) * 100 + Random(50);
+    const int32_t risk =
+        state.GameLevel * 150 - (state.GameTestCenterLevel + 1) * 100 + world.Random.Next(50);
     const int32_t weeksLeft = ProjectWeeksLeft(world, slot);
     const bool bugsPossible = risk >= 0 && weeksLeft <= 10;
     if (state.PublisherBuilding > 0 && (weeksLeft == 15 || weeksLeft == 10))
         AskToReserveLine(world, weeksLeft);
-    if (world.Run.CurrentWeek % 4 == 0 && bugsPossible && Random(1000) < risk + 1) {
+    if (world.Run.CurrentWeek % 4 == 0 && bugsPossible && world.Random.Next(1000) < risk + 1) {
         ProjectBugEvent(world, slot);
         CurrentTurnObserver().FiguresChanged();
     }
@@ -206,7 +207,7 @@ const TBuildingLevel BuildingLevels[] = {
 void AdvanceBuilding(TWorld& world, int32_t slot)
 {
     TProject& project = world.Projects[slot];
-    Add32(project.WorkDone, 84 + Random(33));
+    Add32(project.WorkDone, 84 + world.Random.Next(33));
     if (project.WorkDone < project.WorkNeeded)
         return;
     const std::string name = project.Name.Str();
@@ -304,7 +305,7 @@ void RollCostReduction(TWorld& world, TProject& project, int32_t member, int32_t
     if (!TEmployeeTable::InRange(member))
         return;
     const int32_t hardware = world.Employees[member].Hardware;
-    if (Random(range - hardware) < hardware / 10)
+    if (world.Random.Next(range - hardware) < hardware / 10)
         project.CostReduction += hardware / 10;
 }
 
@@ -452,20 +453,20 @@ int32_t LowerStep(int32_t gap)
     return 0;
 }
 
-void MoveGameplayQuality(TGameEntry& game, int32_t study)
+void MoveGameplayQuality(TRandom& random, TGameEntry& game, int32_t study)
 {
     const int32_t focus = game.GameplayFocus;
     const int32_t standard = game.StandardQuality;
     if (standard + 20 < focus) {
         int32_t gap = focus - (standard + 20);
         if (study > 0) {
-            if (Random(150) < study && study > 10)
+            if (random.Next(150) < study && study > 10)
                 gap -= 10;
-            if (Random(150) < study && study > 25)
+            if (random.Next(150) < study && study > 25)
                 gap -= 15;
-            if (Random(200) < study && study > 50)
+            if (random.Next(200) < study && study > 50)
                 gap -= 15;
-            if (Random(200) < study && study > 75)
+            if (random.Next(200) < study && study > 75)
                 gap -= 15;
             gap = std::max(gap, 1);
         }
@@ -477,12 +478,12 @@ void MoveGameplayQuality(TGameEntry& game, int32_t study)
     game.GameplayQuality = static_cast<uint8_t>(std::max(game.GameplayQuality - step, 10));
 }
 
-bool NewFeatureWeekBlocked(int32_t focus, int32_t study)
+bool NewFeatureWeekBlocked(TRandom& random, int32_t focus, int32_t study)
 {
-    if (Random(102) < study)
+    if (random.Next(102) < study)
         return true;
     for (const int32_t threshold : {70, 65, 60, 57, 55, 52, 50})
-        if (focus < threshold && Random(120) > focus)
+        if (focus < threshold && random.Next(120) > focus)
             return true;
     return focus < 45;
 }
@@ -495,11 +496,12 @@ void WorkOnNewFeatures(TWorld& world, int32_t teamNumber, TGameEntry& game, int3
         const int32_t member = team.Members[memberSlot];
         if (!TEmployeeTable::InRange(member) || !AboveEraLevel(world, member))
             continue;
-        if (Random(150) >= game.NewFeaturesFocus)
+        if (world.Random.Next(150) >= game.NewFeaturesFocus)
             continue;
-        if (NewFeatureWeekBlocked(game.NewFeaturesFocus, study))
+        if (NewFeatureWeekBlocked(world.Random, game.NewFeaturesFocus, study))
             continue;
-        if (Random(130) < 10 * world.Employees[member].Programming && game.NewFeaturesProgress < 15)
+        if (world.Random.Next(130) < 10 * world.Employees[member].Programming &&
+            game.NewFeaturesProgress < 15)
             ++game.NewFeaturesProgress;
     }
 }
@@ -515,9 +517,9 @@ void AdoptFavourites(TWorld& world, const TTeam* team, const TGameEntry& game)
         if (!TEmployeeTable::InRange(member))
             continue;
         TEmployee& person = world.Employees[member];
-        if (Random(10) > 3 && person.Design > 2)
+        if (world.Random.Next(10) > 3 && person.Design > 2)
             person.FavouriteGenre = game.Genre;
-        if (Random(10) > 3 && person.Programming > 2)
+        if (world.Random.Next(10) > 3 && person.Programming > 2)
             person.FavouritePlatform = game.Platform;
     }
 }
@@ -582,7 +584,7 @@ void RollProjectQuality(TWorld& world, int32_t slot)
     const TTeam* team = ProjectTeam(world, project);
     const int32_t study = team ? team->StudyTime : 0;
     TGameEntry& game = project.Game;
-    MoveGameplayQuality(game, study);
+    MoveGameplayQuality(world.Random, game, study);
     if (team)
         WorkOnNewFeatures(world, project.Team, game, study);
     if (game.NewFeaturesProgress >= 15) {

@@ -38,11 +38,11 @@ void DriftSpirit(TWorld& world, int32_t team)
 {
     TTeam& record = world.GameState.Teams[team];
     const int32_t size = TeamSize(world, team);
-    if (size > 1 && record.Task == 0 && record.Spirit > 10 && Random(10) < 3)
+    if (size > 1 && record.Task == 0 && record.Spirit > 10 && world.Random.Next(10) < 3)
         --record.Spirit;
-    if (record.Spirit < 100 && record.Task != 0 && size > 1 && Random(100) > record.Spirit &&
-        Random(100) > record.Spirit)
-        record.Spirit = std::min(record.Spirit + Random(3), 100);
+    if (record.Spirit < 100 && record.Task != 0 && size > 1 &&
+        world.Random.Next(100) > record.Spirit && world.Random.Next(100) > record.Spirit)
+        record.Spirit = std::min(record.Spirit + world.Random.Next(3), 100);
 }
 
 // The copies a deal must be able to make each week for a game of this score.
@@ -176,11 +176,11 @@ void OfferPublishingDeals(TWorld& world)
         if (game.ReleaseWeek != world.Run.CurrentWeek + 2)
             continue;
         if (state.PublisherMaxOutput <= UnitsNeeded(game.ReviewScore) ||
-            Random(100) >= PublishingTeamSkill(world))
+            world.Random.Next(100) >= PublishingTeamSkill(world))
             continue;
         const int32_t weeks = game.ReviewScore / weeksDivisor;
-        const int32_t worth = Clamp32(int64_t{30000 + Random(10000)} * weeks);
-        const int32_t share = 20 + Random(20);
+        const int32_t worth = Clamp32(int64_t{30000 + world.Random.Next(10000)} * weeks);
+        const int32_t share = 20 + world.Random.Next(20);
         // A deal of no weeks would hold the line for good as if it were an
         // in-house product: such a game is not offered.
         if (weeks <= 0)

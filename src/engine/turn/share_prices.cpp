@@ -37,29 +37,31 @@ int32_t LargestStake(int32_t gameLevel)
     }
 }
 
-int32_t SharePriceWith(const TGameRun& run, const TCompany& company, int32_t released);
+int32_t SharePriceWith(TRandom& random, const TGameRun& run, const TCompany& company,
+                       int32_t released);
 
 // The release-table rows in use of each listed company number, year by
 // year, counted in one pass over the table for the weekly price update.
 class TListedReleases {
 public:
-    explicit TListedReleases(const TWorld& world) : year_(world.Run.CurrentYear)
+    explicit TListedReleases(const TWorld& world)
+        : slots_(2 * NumberBias, -1), year_(world.Run.CurrentYear)
     {
         // No count reaches back before a listed company's first year.
         int32_t firstYear = LastGameYear + 1;
         for (const TCompany& company : world.Companies)
             if (IsListed(company, world.Run.CurrentYear)) {
                 firstYear = std::min(firstYear, company.FirstYear);
-                if (Slot(company.CompanyNum) < 0) {
-                    SlotRef(company.CompanyNum) = static_cast<int32_t>(counts_.size());
+                if (Fits(company.CompanyNum) && Slot(company.CompanyNum) < 0) {
+                    slots_[static_cast<size_t>(company.CompanyNum + NumberBias)] =
+                        static_cast<int32_t>(counts_.size());
                     counts_.emplace_back();
-                    numbers_.push_back(company.CompanyNum);
                 }
             }
         // Every company number of a row (16 bits) fits the slot table, so
         // the rows look their slot up directly.
         static_assert(sizeof(TGameEntry::Company) == 2);
-        const int32_t* slots = Slots().data() + NumberBias;
+        const int32_t* slots = slots_.data() + NumberBias;
         const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
         for (int32_t year = std::max(firstYear, FirstGameYear); year <= lastYear; ++year) {
             const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
@@ -70,12 +72,6 @@ public:
                     ++counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
             }
         }
-    }
-
-    ~TListedReleases()
-    {
-        for (int32_t number : numbers_)
-            SlotRef(number) = -1;
     }
 
     // CountCompanyReleases(firstYear, year, number) for a listed company's
@@ -97,47 +93,35 @@ private:
     // Games name their company in 16 bits, so a number outside that range
     // has no games.
     static constexpr int32_t NumberBias = 32768;
-    static std::vector<int32_t>& Slots()
-    {
-        static std::vector<int32_t> slots(2 * NumberBias, -1);
-        return slots;
-    }
     static bool Fits(int32_t number) { return number >= -NumberBias && number < NumberBias; }
-    static int32_t Slot(int32_t number)
+    int32_t Slot(int32_t number) const
     {
-        return Fits(number) ? Slots()[static_cast<size_t>(number + NumberBias)] : -1;
-    }
-    int32_t& SlotRef(int32_t number)
-    {
-        static int32_t nowhere = -1;
-        if (!Fits(number)) {
-            nowhere = -1;
-            return nowhere;
-        }
-        return Slots()[static_cast<size_t>(number + NumberBias)];
+        return Fits(number) ? slots_[static_cast<size_t>(number + NumberBias)] : -1;
     }
 
+    // Each company number's row in counts_, -1 for none.
+    std::vector<int32_t> slots_;
     std::vector<std::array<int32_t, LastGameYear - FirstGameYear + 1>> counts_;
-    std::vector<int32_t> numbers_;
     int32_t year_;
 };
 
 } // namespace
 
-int32_t CompanySharePrice(const TWorld& world, int32_t index)
+int32_t CompanySharePrice(TWorld& world, int32_t index)
 {
     if (!TCompanyTable::InRange(index))
         return 0;
     const TCompany& company = world.Companies[index];
     // The release table names a company by its number in the company grid.
     return SharePriceWith(
-        world.Run, company,
+        world.Random, world.Run, company,
         CountCompanyReleases(world, company.FirstYear, world.Run.CurrentYear, company.CompanyNum));
 }
 
 namespace {
 
-int32_t SharePriceWith(const TGameRun& run, const TCompany& company, int32_t released)
+int32_t SharePriceWith(TRandom& random, const TGameRun& run, const TCompany& company,
+                       int32_t released)
 {
     int64_t v = (int64_t{company.Cash} - company.Debt) / 100000;
     if (run.CurrentYear < 1983)
@@ -151,7 +135,7 @@ int32_t SharePriceWith(const TGameRun& run, const TCompany& company, int32_t rel
     if (company.GameCount - released > 0)
         v += int64_t{5} * (company.GameCount - released);
     if (v < 10)
-        v = 8 + Random(3);
+        v = 8 + random.Next(3);
     return Clamp32(v / 2);
 }
 
@@ -167,8 +151,9 @@ void UpdateSharePriceHistory(TWorld& world)
         // The new price goes into the newest week, then the history moves
         // one week older in one block move, so the two newest weeks both
         // hold the new price.
-        company.SharePrice[SharePriceWeeks] = SharePriceWith(
-            world.Run, company, releases.Count(company.FirstYear, company.CompanyNum));
+        company.SharePrice[SharePriceWeeks] =
+            SharePriceWith(world.Random, world.Run, company,
+                           releases.Count(company.FirstYear, company.CompanyNum));
         std::copy(company.SharePrice.begin() + 1, company.SharePrice.end(),
                   company.SharePrice.begin());
     }
@@ -188,7 +173,7 @@ bool AIBuyShares(TWorld& world)
         (int64_t{state.CompanyValue / 100} * StakeBlock / 105) * PlayerSharePrice(world);
     for (TCompany& company : world.Companies) {
         if (!IsListed(company, world.Run.CurrentYear) || company.StakeInPlayer >= largest ||
-            1 + Random(10) <= 5 || company.Cash / 3 < cost)
+            1 + world.Random.Next(10) <= 5 || company.Cash / 3 < cost)
             continue;
         company.Cash = Clamp32(int64_t{company.Cash} - cost);
         company.StakeInPlayer += StakeBlock;

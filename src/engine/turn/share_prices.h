@@ -7,8 +7,9 @@
 
 struct TWorld;
 
-// The current share price of one company.
-int32_t CompanySharePrice(const TWorld& world, int32_t company);
+// The current share price of one company; a price near nothing draws its
+// last digits from the game's generator.
+int32_t CompanySharePrice(TWorld& world, int32_t company);
 
 // Every listed company whose first year has come: the price of the week is
 // appended to its history (element 105; the older entries move down one).

@@ -107,7 +107,7 @@ void SlumpGenres(TWorld& world)
     for (int32_t genre = 1; genre <= 9; ++genre) {
         TGenre& record = world.Genres[genre];
         const bool action = UpperCaseText(TrimChar(record.Name.View(), ' ')) == "ACTION";
-        if (!action && Random(10) <= 7)
+        if (!action && world.Random.Next(10) <= 7)
             continue;
         record.Trend = record.Trend < 2 ? 0 : record.Trend / 2;
         record.Popularity -= 25;
@@ -116,11 +116,11 @@ void SlumpGenres(TWorld& world)
     }
 }
 
-void RecoverRegions(TGameState& state, int32_t level)
+void RecoverRegions(TRandom& random, TGameState& state, int32_t level)
 {
     for (int32_t region = 1; region <= RegionCount; ++region) {
         const int32_t trend = state.RegionTrend[region];
-        if (trend < 8 && Random(level + 10) <= 1)
+        if (trend < 8 && random.Next(level + 10) <= 1)
             state.RegionTrend[region] = static_cast<uint8_t>(trend + 1);
     }
 }
@@ -137,18 +137,19 @@ void EarlyEvents(TWorld& world)
         state.WorldEventYear = year;
         Announce(world.Run, 1);
     }
-    if (year == 1982 && week > 32 && NoEventThisYear(state) && Random(10) < 2) {
+    if (year == 1982 && week > 32 && NoEventThisYear(state) && world.Random.Next(10) < 2) {
         state.WorldEventYear = year;
         Announce(world.Run, 2);
     }
     if (year > 1979 && year < world.Program.EndYear && week >= 1 && week <= 5 && year % 2 == 0 &&
-        Random(300) + 36 < 30 * level)
+        world.Random.Next(300) + 36 < 30 * level)
         SlumpGenres(world);
-    if (year == 1983 && week > 9 && NoEventThisYear(state) && Random(53 - week) < 2) {
+    if (year == 1983 && week > 9 && NoEventThisYear(state) && world.Random.Next(53 - week) < 2) {
         HalveDemand(state, 1, 2);
         EndEvent(world, 3, 5);
     }
-    if (year == 1984 && week > 16 && NoEventThisYear(state) && Random(45 - 10 * level) < level) {
+    if (year == 1984 && week > 16 && NoEventThisYear(state) &&
+        world.Random.Next(45 - 10 * level) < level) {
         HalveDemand(state, 1, RegionCount);
         EndEvent(world, 4, 5);
     }
@@ -160,37 +161,39 @@ void LaterEvents(TWorld& world)
     const int32_t year = world.Run.CurrentYear;
     const int32_t week = world.Run.CurrentWeek;
     const int32_t level = state.GameLevel;
-    if (year == 1987 && week > 16 && NoEventThisYear(state) && Random(100) + 10 < 10 * level) {
+    if (year == 1987 && week > 16 && NoEventThisYear(state) &&
+        world.Random.Next(100) + 10 < 10 * level) {
         LowerStatesBy2(state);
         EndEvent(world, 5, 2);
     }
-    if (year == 1988 && week > 5 && NoEventThisYear(state) && Random(100) + 10 < 10 * level) {
+    if (year == 1988 && week > 5 && NoEventThisYear(state) &&
+        world.Random.Next(100) + 10 < 10 * level) {
         LowerStatesBy2(state);
         EndEvent(world, 6, 2);
     }
-    if (year == 1990 && week > 5 && NoEventThisYear(state) && Random(100) < 10 * level) {
+    if (year == 1990 && week > 5 && NoEventThisYear(state) && world.Random.Next(100) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             trend = trend < 5 ? 1 : static_cast<uint8_t>(trend - 4);
         EndEvent(world, 7, 2);
     }
-    if (year == 2000 && week > 5 && NoEventThisYear(state) && Random(50) < 10 * level) {
+    if (year == 2000 && week > 5 && NoEventThisYear(state) && world.Random.Next(50) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             if (trend > 4)
-                trend = static_cast<uint8_t>(Random(3));
+                trend = static_cast<uint8_t>(world.Random.Next(3));
         EndEvent(world, 8, 2);
     }
-    if (year == 2009 && week > 5 && NoEventThisYear(state) && Random(50) < 10 * level) {
+    if (year == 2009 && week > 5 && NoEventThisYear(state) && world.Random.Next(50) < 10 * level) {
         for (uint8_t& trend : state.RegionTrend)
             if (trend > 4)
                 trend = 0;
         EndEvent(world, 9, 2);
     }
     if (week % 2 == 0 && week > 26)
-        RecoverRegions(state, level);
+        RecoverRegions(world.Random, state, level);
     if (year % 3 == 0 && year > 1982 && week > 35 && NoEventThisYear(state) &&
-        Random(100) + 13 < 15 * level) {
+        world.Random.Next(100) + 13 < 15 * level) {
         for (uint8_t& trend : state.RegionTrend) {
-            if (Random(10) < 4 && trend > 3)
+            if (world.Random.Next(10) < 4 && trend > 3)
                 trend = static_cast<uint8_t>(trend / 2);
             state.WorldEventScore += 1;
         }
@@ -203,7 +206,7 @@ void RegionalNews(TWorld& world, int32_t region, int32_t& previous)
 {
     const int32_t state = world.GameState.RegionTrend[region];
     AddNews(world, nkFinancial, "Financial News :" + std::string(RegionShortNames[region]),
-            TopStoryHeadline(previous, state));
+            TopStoryHeadline(world.Random, previous, state));
     previous = state;
 }
 
@@ -222,17 +225,17 @@ void WalkRegion(TWorld& world, int32_t region)
     TGameState& state = world.GameState;
     const int32_t level = state.GameLevel;
     int32_t previous = state.RegionTrend[region];
-    const int32_t oil = 1 + Random(200);
+    const int32_t oil = 1 + world.Random.Next(200);
     if (NoEventThisYear(state) && state.WorldEventScore < 10 * level && oil > 199 - region)
         OilCrisis(world);
     uint8_t& trend = state.RegionTrend[region];
-    const int32_t decline = 1 + Random(75);
+    const int32_t decline = 1 + world.Random.Next(75);
     if (decline > 64 - region && trend > 1) {
         --trend;
         if (trend == 0 || trend == 2)
             RegionalNews(world, region, previous);
     }
-    const int32_t move = Random(21);
+    const int32_t move = world.Random.Next(21);
     if (move >= 17 && trend > 0) {
         const int32_t before = trend;
         --trend;
@@ -241,7 +244,7 @@ void WalkRegion(TWorld& world, int32_t region)
         if (trend == 0 || trend == 2)
             RegionalNews(world, region, previous);
     } else if (trend < 10) {
-        if (Random(10) > level + 2) {
+        if (world.Random.Next(10) > level + 2) {
             const int32_t before = trend;
             ++trend;
             if (before < 3 && trend == 3)
@@ -264,7 +267,7 @@ void RunWorldEvents(TWorld& world)
 void WalkRegionalEconomies(TWorld& world)
 {
     for (int32_t region = 1; region <= RegionCount; ++region)
-        if (Random(20) == 1)
+        if (world.Random.Next(20) == 1)
             WalkRegion(world, region);
 }
 
@@ -277,18 +280,18 @@ void DriftRegionalDemand(TWorld& world)
         const int32_t trend = state.RegionTrend[region];
         int32_t demand = state.RegionMarket[region];
         if (trend > 4) {
-            if (trend >= 6 && Random(10) > 8)
+            if (trend >= 6 && world.Random.Next(10) > 8)
                 demand += 1;
-            if (trend >= 8 && Random(10) > 6)
+            if (trend >= 8 && world.Random.Next(10) > 6)
                 demand += 1;
-            if (trend >= 10 && Random(10) > 3)
+            if (trend >= 10 && world.Random.Next(10) > 3)
                 demand += 3;
         } else {
-            if (Random(10) > 8)
+            if (world.Random.Next(10) > 8)
                 demand -= 1;
-            if (trend <= 2 && Random(10) > 5)
+            if (trend <= 2 && world.Random.Next(10) > 5)
                 demand -= 2;
-            if (trend == 0 && Random(10) > 2)
+            if (trend == 0 && world.Random.Next(10) > 2)
                 demand -= 3;
         }
         state.RegionMarket[region] =

@@ -25,7 +25,7 @@ bool IsEngineGridCell(int32_t platform, int32_t genre)
 
 } // namespace
 
-int32_t ComputeEngineDealPrice(const TWorld& world, TEngineDealState& deal)
+int32_t ComputeEngineDealPrice(TWorld& world, TEngineDealState& deal)
 {
     deal.EngineDealPercent = 0;
     deal.EngineDealInterested = 0;
@@ -38,7 +38,7 @@ int32_t ComputeEngineDealPrice(const TWorld& world, TEngineDealState& deal)
     int32_t rival = state.RivalEngines[deal.EngineDealPlatform][deal.EngineDealGenre].Score;
     const int32_t own = state.Engines[deal.EngineDealPlatform][deal.EngineDealGenre].Score;
     const int32_t rating = game->Rating;
-    if (rating > own + 20 || (rating > 75 && own - 3 + Random(5) < rating)) {
+    if (rating > own + 20 || (rating > 75 && own - 3 + world.Random.Next(5) < rating)) {
         deal.EngineDealPrice = 0;
         return 0;
     }
@@ -63,7 +63,7 @@ int32_t ComputeEngineDealPrice(const TWorld& world, TEngineDealState& deal)
         return 0;
     }
     deal.EngineDealInterested = 1;
-    int64_t price = worth + Random(10000);
+    int64_t price = worth + world.Random.Next(10000);
     price -= (price / 100) * 10 * state.GameLevel;
     int64_t amount = price + int64_t{deal.EngineDealPercent} * 10000;
 
@@ -91,8 +91,7 @@ bool EvaluateEngineDealOffer(const TEngineDealState& deal, int32_t rating, int32
                              int32_t percent, int32_t weeks)
 {
     const int64_t weeksShort = 78 - weeks == 0 ? 1 : 78 - weeks;
-    const int64_t value =
-        int64_t{rating} * 100 * std::min(percent, 10) + weeksShort * 1000 + price;
+    const int64_t value = int64_t{rating} * 100 * std::min(percent, 10) + weeksShort * 1000 + price;
     return value < deal.EngineDealLimit;
 }
 
@@ -102,12 +101,11 @@ TEngineDealFacts EngineDealFacts(const TWorld& world, int32_t year, int32_t row)
     const TGameEntry* game = GameIfAny(world, year, row);
     if (game == nullptr)
         return facts;
-    CompanyName(game->Company, facts.Developer);
+    CompanyName(world, game->Company, facts.Developer);
     facts.Title = game->Title.Str();
     facts.Rating = game->Rating;
     ReviewScoreText(game->Rating, false, facts.PreviewScore);
-    facts.ReleaseDate =
-        std::to_string(game->ReleaseWeek) + "/" + std::to_string(game->ReleaseYear);
+    facts.ReleaseDate = std::to_string(game->ReleaseWeek) + "/" + std::to_string(game->ReleaseYear);
     return facts;
 }
 
@@ -129,9 +127,9 @@ std::vector<TEngineDealCandidate> EngineDealCandidates(const TWorld& world)
                 continue;
             if (world.GameState.Engines[game.Platform][game.Genre].Score < 1)
                 continue;
-            candidates.push_back({year, row, game.Platform, game.Genre, game.Title.Str(),
-                                  std::to_string(game.ReleaseWeek) + "/" +
-                                      std::to_string(game.ReleaseYear)});
+            candidates.push_back(
+                {year, row, game.Platform, game.Genre, game.Title.Str(),
+                 std::to_string(game.ReleaseWeek) + "/" + std::to_string(game.ReleaseYear)});
         }
     return candidates;
 }

@@ -25,7 +25,7 @@ struct TEngineDealState {
 // The developer's limit for the game: 0 when it is not interested (the game
 // outrates the player's engine, or the rival engine is far ahead). Sets the
 // sales share and the price it would pay, and whether it is interested.
-int32_t ComputeEngineDealPrice(const TWorld& world, TEngineDealState& deal);
+int32_t ComputeEngineDealPrice(TWorld& world, TEngineDealState& deal);
 
 // True when the offer (price, sales share in percent, support weeks) is below
 // the developer's limit for a game of this rating.

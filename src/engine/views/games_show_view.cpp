@@ -40,9 +40,9 @@ TAwardPlaceView PlaceLabel(const TWorld& world, int32_t year, TAwardRanker ranke
     // their heading).
     std::string company;
     if (entry.Company > 0 && ranker == TAwardRanker::BestGames && entry.IsPlayerGame)
-        LtdCompanyName(entry.Company, company);
+        LtdCompanyName(world, entry.Company, company);
     else if (entry.Company > 0)
-        CompanyName(entry.Company, company);
+        CompanyName(world, entry.Company, company);
     return {std::to_string(place) + ". " + entry.Title.Str() + " - " + company + " (" +
                 PlatformNameOf(world, entry.Platform) + ")",
             entry.IsPlayerGame != 0};

@@ -118,7 +118,7 @@ TGridRows CandidateRows(const TWorld& world, const TCandidateFilter& filter)
             // the list's header).
             std::string employer;
             if (p.Employer > 0)
-                LtdCompanyName(p.Employer, employer);
+                LtdCompanyName(world, p.Employer, employer);
             rows.push_back({name, IntText(p.Wage), employer, figures.ratingCell, figures.talentCell,
                             IntText(person)});
         }

@@ -64,7 +64,8 @@ TProfile ShowEmployeeProfile(const TWorld& world, int32_t employee)
         return profile;
     const TEmployee& person = world.Employees[employee];
     Add(profile, "Name : " + person.Name.Str(), TProfileFont::Bold);
-    Add(profile, "Age   : " + std::to_string(person.Age) + ", Wage  : " + std::to_string(person.Wage));
+    Add(profile,
+        "Age   : " + std::to_string(person.Age) + ", Wage  : " + std::to_string(person.Wage));
     Add(profile, person.Employer > 0 ? "Hired : Yes" : "Hired : No");
     Add(profile, "");
     Add(profile, "Experince", TProfileFont::Heading);
@@ -257,7 +258,7 @@ std::vector<TJobMarketRow> FillJobMarketGrid(const TWorld& world, const TJobMark
             continue;
         std::string employer;
         if (person.Employer > 0)
-            LtdCompanyName(person.Employer, employer);
+            LtdCompanyName(world, person.Employer, employer);
         rows.push_back({name, std::to_string(person.Wage), employer, std::to_string(person.Rating),
                         std::to_string(index)});
     }

@@ -154,7 +154,7 @@ TProductDetailsView ReadyProductView(const TWorld& world, int32_t product)
         view.Edit1 = view.LBL_price;
         view.BudgetEnabled = game->Price > BudgetPriceAbove || game->Price == 0;
         std::string company, score;
-        CompanyName(game->Company, company);
+        CompanyName(world, game->Company, company);
         ReviewScoreText(game->Rating, true, score);
         Text(view, "Publisher     : " + company + CRLF);
         Text(view, "Platform      : " + PlatformNameOf(world, game->Platform) + CRLF);
@@ -213,7 +213,7 @@ TProductDetailsView ReleasedProductView(const TWorld& world, int32_t product)
         // A signed publisher is kept by its company number, the row of the
         // company grid, as the ready game's text names it.
         if (game->PublishedByPlayer == 0)
-            CompanyName(game->Company, publisher);
+            CompanyName(world, game->Company, publisher);
         else
             publisher = world.GameState.CompanyName.Str();
         FanBaseText(game->Fans, fans);

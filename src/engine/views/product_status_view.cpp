@@ -118,7 +118,7 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
         view.dxContainer4 = true;
         view.BudgetEnabled = game.Price > BudgetAbovePrice || game.Price == 0;
         std::string company;
-        CompanyName(game.Company, company);
+        CompanyName(world, game.Company, company);
         text.Line("Publisher     : " + company);
         text.Line("Platform      : " + PlatformText(world, game.Platform));
         text.Line("Genre         : " + GenreText(world, game.Genre));
@@ -153,7 +153,7 @@ void GameView(const TWorld& world, int32_t year, int32_t row, TProductStatusView
     std::string publisher = world.GameState.CompanyName.Str();
     if (game.PublishedByPlayer == 0) {
         publisher.clear();
-        CompanyName(game.Company, publisher);
+        CompanyName(world, game.Company, publisher);
     }
     text.Line("Publisher  : " + publisher);
     text.Line("Platform   : " + PlatformText(world, game.Platform) + " - " +

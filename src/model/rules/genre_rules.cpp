@@ -59,21 +59,21 @@ void UpdateOneGenre(TWorld& world, int32_t genre)
     popularity += int64_t{entry.Trend} * 8;
     entry.Popularity = Clamp32(popularity);
 
-    const int32_t r = Random(10);
+    const int32_t r = world.Random.Next(10);
     const int32_t riseLimit = TrendRiseLimit(entry.Popularity);
     if (riseLimit >= 0)
         entry.Trend = r <= riseLimit ? std::min(entry.Trend, INT32_MAX - 1) + 1
                                      : std::max(entry.Trend, INT32_MIN + 1) - 1;
 
     const std::string name = entry.Name.Str();
-    if (Random(1000) > 980) {
+    if (world.Random.Next(1000) > 980) {
         if (entry.Trend > 0) {
             entry.Trend -= 3;
             AddNews(world, nkSoftware, "Software_news",
                     "Public interest of games in the genre " + name +
                         " seems to be dropping rapidly");
         }
-    } else if (Random(1000) < 20 && entry.Trend < 0) {
+    } else if (world.Random.Next(1000) < 20 && entry.Trend < 0) {
         entry.Trend += 3;
         AddNews(world, nkSoftware, "Software_news",
                 "Interrest of games in the genre " + name +

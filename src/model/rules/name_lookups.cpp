@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "model/rules/database_tables.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -41,9 +40,9 @@ std::string PlatformNameOf(const TWorld& world, int32_t platform)
     return name;
 }
 
-void CompanyName(int32_t row, std::string& text)
+void CompanyName(const TWorld& world, int32_t row, std::string& text)
 {
-    CompanyName(CompanyGrid(), row, text);
+    CompanyName(world.Database.List_Company, row, text);
 }
 
 void CompanyName(const StringTable& companyGrid, int32_t row, std::string& text)
@@ -51,9 +50,9 @@ void CompanyName(const StringTable& companyGrid, int32_t row, std::string& text)
     text = companyGrid.Cell(0, row);
 }
 
-void LtdCompanyName(int32_t row, std::string& text)
+void LtdCompanyName(const TWorld& world, int32_t row, std::string& text)
 {
-    LtdCompanyName(LtdGrid(), row, text);
+    LtdCompanyName(world.Database.List_LTDs, row, text);
 }
 
 void LtdCompanyName(const StringTable& ltdGrid, int32_t row, std::string& text)

@@ -21,12 +21,12 @@ void PlatformNameOf(const TWorld& world, int32_t platform, std::string& text);
 std::string PlatformNameOf(const TWorld& world, int32_t platform);
 
 // Column 0 of the row of the database's company grid (List_Company); empty
-// for a row the grid does not have. The first form reads the registered
-// grid (database_tables.h).
-void CompanyName(int32_t row, std::string& text);
+// for a row the grid does not have. The first form reads the world's
+// database.
+void CompanyName(const TWorld& world, int32_t row, std::string& text);
 void CompanyName(const StringTable& companyGrid, int32_t row, std::string& text);
 // The same from the big-companies grid (List_LTDs).
-void LtdCompanyName(int32_t row, std::string& text);
+void LtdCompanyName(const TWorld& world, int32_t row, std::string& text);
 void LtdCompanyName(const StringTable& ltdGrid, int32_t row, std::string& text);
 
 // The names of a comma-separated list of genre numbers, joined by ",":

@@ -156,15 +156,15 @@ void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std
     item.Date.Assign(NewsDateText(world.Run.CurrentYear, world.Run.CurrentWeek));
 }
 
-std::string RandomHeadline(int32_t level)
+std::string RandomHeadline(TRandom& random, int32_t level)
 {
-    return HeadlinesOfLevel(level)[static_cast<size_t>(Random(5))];
+    return HeadlinesOfLevel(level)[static_cast<size_t>(random.Next(5))];
 }
 
-std::string TopStoryHeadline(int32_t previousLevel, int32_t level)
+std::string TopStoryHeadline(TRandom& random, int32_t previousLevel, int32_t level)
 {
     const std::string prefix = previousLevel > level ? "Top Story :" : "Top story : ";
-    return prefix + RandomHeadline(level);
+    return prefix + RandomHeadline(random, level);
 }
 
 std::string CpuNewsText(const TWorld& world, int32_t speed)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class TRandom;
 struct TWorld;
 
 // A calendar date.
@@ -39,11 +40,11 @@ void AddNews(TWorld& world, int32_t kind, const std::string& headline, const std
 std::string FitHeadline(const std::string& headline, size_t capacity);
 
 // One of the five world-economy headlines of an economy level 0..10, chosen
-// at random (levels outside clamp to the nearest end).
-std::string RandomHeadline(int32_t level);
+// from random (levels outside clamp to the nearest end).
+std::string RandomHeadline(TRandom& random, int32_t level);
 // The regional news text when a region's economy moves from previousLevel to
 // level.
-std::string TopStoryHeadline(int32_t previousLevel, int32_t level);
+std::string TopStoryHeadline(TRandom& random, int32_t previousLevel, int32_t level);
 // The news text for a new CPU of the given speed, compared with the fastest
 // CPU so far (TGameState.TopCpuSpeed).
 std::string CpuNewsText(const TWorld& world, int32_t speed);

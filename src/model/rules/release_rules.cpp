@@ -189,7 +189,7 @@ bool GameTitleOnPlatform(const TWorld& world, int32_t platform, const std::strin
 int32_t AddLaterRelease(TWorld& world, const TGameEntry& source, int32_t platform, int32_t year)
 {
     const uint8_t platformByte = PlatformByte(platform);
-    int32_t week = world.Run.CurrentWeek + 3 + Random(26);
+    int32_t week = world.Run.CurrentWeek + 3 + world.Random.Next(26);
     if (week > 52) {
         week -= 52;
         ++year;
@@ -212,7 +212,7 @@ int32_t AddLaterRelease(TWorld& world, const TGameEntry& source, int32_t platfor
     entry.ReleaseWeek = static_cast<uint8_t>(week);
     entry.ReleaseRegions = AllRegions;
     // A weak game must not wrap round to a top score.
-    const int32_t score = std::max(copy.ReviewScore - Random(10), 0);
+    const int32_t score = std::max(copy.ReviewScore - world.Random.Next(10), 0);
     entry.ReviewScore = static_cast<uint8_t>(score);
     entry.Rating = static_cast<uint8_t>(score);
     return row;
@@ -255,14 +255,14 @@ void AddPortReleases(TWorld& world, int32_t, int32_t year, int32_t row)
     const TGameEntry source = world.Games[world.Run.CurrentYear][row];
     for (int32_t platform = 1; platform <= MaxPlatforms; ++platform) {
         const TPlatform& target = world.Platforms[platform];
-        const int32_t threshold = 50000 + Random(500000);
+        const int32_t threshold = 50000 + world.Random.Next(500000);
         if (target.UnitsSold <= threshold || target.PlayerMade != 1 || target.WeeksOnMarket >= 156)
             continue;
         int32_t bonus = 0;
         for (int32_t mark : {150000, 400000, 1000000})
             if (target.UnitsSold > mark)
                 bonus += 2;
-        if (Random(20) < 3 + bonus)
+        if (world.Random.Next(20) < 3 + bonus)
             AddLaterRelease(world, source, platform, year);
     }
 }

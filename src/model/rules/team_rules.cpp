@@ -305,7 +305,7 @@ bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee)
             person.WorksForPlayer = 0;
             person.Team = 0;
             if (t.Spirit > 10)
-                t.Spirit -= 5 + Random(3);
+                t.Spirit -= 5 + world.Random.Next(3);
         }
     }
     return true;
@@ -325,7 +325,7 @@ int32_t FindBestCandidate(TWorld& world, int32_t workArea, int32_t maxWage, int3
             continue;
         int64_t score = person.Rank * 5 + WorkAreaScore(person, workArea);
         score = score - person.Age + person.Leadership;
-        score += (Random(7) * score + 1) / 100;
+        score += (world.Random.Next(7) * score + 1) / 100;
         if (score > bestScore && i != world.Program.LastBestCandidate) {
             best = i;
             bestScore = score;

@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        SetRandomSeed(5);
+        world->Random.SetSeed(5);
     }
-    void TearDown() override { ClearRandomSeed(); }
+    void TearDown() override { world->Random.ClearSeed(); }
 
     // The refusal the player sees.
     static void ExpectRefused(const TCommandResult& result, const std::string& caption)

@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript({});
+        world->Random.SetScript({});
         CommandTest::TearDown();
     }
 
@@ -200,14 +200,13 @@ TEST_F(DevToolsCommands, KnownPlatformsReachOneYearAhead)
 
 TEST_F(DevToolsCommands, PlatformListHoldsKnownNamedPlatformsKeyedByIndex)
 {
-    AddPlatform(2, "Alpha;12", Year - 3);                       // a name that holds ";"
+    AddPlatform(2, "Alpha;12", Year - 3);                      // a name that holds ";"
     AddPlatform(5, "   ", Year - 3);                           // a blank name is no platform
-    AddPlatform(9, "Beyond", Year + 1, Week + 1);               // not known yet
+    AddPlatform(9, "Beyond", Year + 1, Week + 1);              // not known yet
     AddPlatform(12, "Twenty-Five Characters Xy", Year + 1, 2); // the longest name
     EXPECT_EQ(ToolsPlatformItems(*world),
-              (std::vector<TKeyedItem>{{"Choose Platform", 0},
-                                       {"Alpha;12", 2},
-                                       {"Twenty-Five Characters Xy", 12}}));
+              (std::vector<TKeyedItem>{
+                  {"Choose Platform", 0}, {"Alpha;12", 2}, {"Twenty-Five Characters Xy", 12}}));
 
     // The grids list the same platforms with an empty row below.
     world->GameState.EditorToolLevel[2] = 3;
@@ -284,7 +283,7 @@ TEST_F(DevToolsCommands, ProtectionPurchaseSetsStrengthAndIsNoDevelopmentCost)
         world->GameState.AntiPiracy[p] = {0, 1, {}}; // broken: a purchase is allowed
         world->GameState.Cash = 2000000;
         world->GameState.YearDevelopmentCost[Year] = 0;
-        SetRandomScript([&](int32_t) { return c.draw; });
+        world->Random.SetScript([&](int32_t) { return c.draw; });
         const int32_t price = DrawProtectionPrice(*world, p, c.kind);
         EXPECT_EQ(price, c.price);
         ASSERT_TRUE(BuyProtection(*world, p, c.kind, price).Ok);
@@ -298,7 +297,7 @@ TEST_F(DevToolsCommands, ProtectionPurchaseSetsStrengthAndIsNoDevelopmentCost)
         EXPECT_FALSE(panel.BuyEnabled);
         EXPECT_EQ(panel.Picture, TProtectionPicture::ThumbsUp);
     }
-    SetRandomScript({});
+    world->Random.SetScript({});
 
     // As the weekly sales wear it down the text passes through the lower
     // bands, and once broken a new one can be bought.
@@ -334,7 +333,8 @@ TEST_F(DevToolsCommands, ProtectionRefusalsChangeNothing)
         world->GameState.AntiPiracy[p] = c.protection;
         world->GameState.Cash = c.cash;
         const auto before = BytesOf(world->GameState);
-        const TCommandResult result = BuyProtection(*world, c.platform, TProtection::Standard, 100000);
+        const TCommandResult result =
+            BuyProtection(*world, c.platform, TProtection::Standard, 100000);
         EXPECT_FALSE(result.Ok);
         EXPECT_EQ(result.Caption, c.caption);
         EXPECT_TRUE(BytesOf(world->GameState) == before);

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript({});
+        world->Random.SetScript({});
         CommandTest::TearDown();
     }
 
@@ -88,7 +88,7 @@ TEST_F(EngineDeal, PriceFollowsEnginesRatingAndMarket)
         world->Games[DealYear + 1][1].Rating = static_cast<uint8_t>(c.rating);
         world->Platforms[Platform].UnitsSold = c.unitsSold;
         world->Platforms[Platform].StillInUse = c.stillInUse;
-        SetRandomScript([&](int32_t n) { return std::min(c.draw, n - 1); });
+        world->Random.SetScript([&](int32_t n) { return std::min(c.draw, n - 1); });
         TEngineDealState deal = Deal();
         const int32_t limit = ComputeEngineDealPrice(*world, deal);
         EXPECT_EQ(limit, c.price);
@@ -99,7 +99,7 @@ TEST_F(EngineDeal, PriceFollowsEnginesRatingAndMarket)
     // The draw that just reaches the game's rating keeps the developer in.
     world->GameState.Engines[Platform][Genre].Score = 80;
     world->Games[DealYear + 1][1].Rating = 80;
-    SetRandomScript([](int32_t n) { return std::min(3, n - 1); });
+    world->Random.SetScript([](int32_t n) { return std::min(3, n - 1); });
     TEngineDealState deal = Deal();
     EXPECT_GT(ComputeEngineDealPrice(*world, deal), 0);
     EXPECT_EQ(deal.EngineDealInterested, 1);
@@ -123,15 +123,14 @@ TEST_F(EngineDeal, OfferIsTakenBelowTheLimit)
         {"exactly at the limit", 60, 19000, 0, 78, false},
         {"a dollar below", 60, 18999, 0, 78, true},
         {"fewer weeks weigh", 60, 16000, 0, 74, false},           // 4000 + 16000
-        {"more weeks are worth to it", 60, 23000, 0, 82, true}, // -4000 + 23000
-        {"a share weighs by the rating", 10, 10000, 5, 78, true},    // 5000 + 1000 + 10000
-        {"a larger share", 20, 10000, 5, 78, false},                 // 10000 + 1000 + 10000
-        {"the share counts at most 10", 9, 0, 25, 78, true},         // 9000 + 1000
+        {"more weeks are worth to it", 60, 23000, 0, 82, true},   // -4000 + 23000
+        {"a share weighs by the rating", 10, 10000, 5, 78, true}, // 5000 + 1000 + 10000
+        {"a larger share", 20, 10000, 5, 78, false},              // 10000 + 1000 + 10000
+        {"the share counts at most 10", 9, 0, 25, 78, true},      // 9000 + 1000
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EvaluateEngineDealOffer(deal, c.rating, c.price, c.percent, c.weeks),
-                  c.accepted);
+        EXPECT_EQ(EvaluateEngineDealOffer(deal, c.rating, c.price, c.percent, c.weeks), c.accepted);
     }
 }
 
@@ -156,9 +155,9 @@ TEST_F(EngineDeal, FactsAndCandidates)
     EXPECT_EQ(candidates[0].Platform, Platform);
     EXPECT_EQ(candidates[0].Genre, Genre);
     // The player's own games, released games and games too far ahead are not.
-    for (auto change : {+[](TGameEntry& g) { g.IsPlayerGame = 1; },
-                        +[](TGameEntry& g) { g.Released = 1; },
-                        +[](TGameEntry& g) { g.ReleaseYear = DealYear + 3; }}) {
+    for (auto change :
+         {+[](TGameEntry& g) { g.IsPlayerGame = 1; }, +[](TGameEntry& g) { g.Released = 1; },
+          +[](TGameEntry& g) { g.ReleaseYear = DealYear + 3; }}) {
         TGameEntry saved = world->Games[DealYear + 1][1];
         change(world->Games[DealYear + 1][1]);
         EXPECT_TRUE(EngineDealCandidates(*world).empty());

@@ -39,11 +39,11 @@ protected:
         team.Members[2] = 21;
         RecomputeTeamStats(*world);
         // No fall of patience, patience 4, the first of each choice of lines.
-        SetRandomScript([](int32_t) { return 0; });
+        world->Random.SetScript([](int32_t) { return 0; });
     }
     void TearDown() override
     {
-        SetRandomScript({});
+        world->Random.SetScript({});
         InstallGameUi(nullptr);
         CommandTest::TearDown();
     }
@@ -99,10 +99,10 @@ TEST_F(HiringCommands, WageBudgetFromCashAndHeadquarters)
         {20'000'000, 0, 2000},
         {0, 1, 500},
         {19'999, 0, 1},
-        {100'000'000, 3, 5000},              // at most 5000
-        {-50'000'000, 0, -5000},             // no lower bound
+        {100'000'000, 3, 5000},  // at most 5000
+        {-50'000'000, 0, -5000}, // no lower bound
         {-50'000'000, 2, -4000},
-        {5'000'000'000'000, 0, 5000},        // cash far beyond 32 bits
+        {5'000'000'000'000, 0, 5000}, // cash far beyond 32 bits
         {-900'000'000'000'000, 0, std::numeric_limits<int32_t>::min()},
     };
     for (const Case& c : cases) {
@@ -161,8 +161,9 @@ TEST_F(HiringCommands, EmployedCandidateAsksAThirdMoreAndTakes4100)
     EXPECT_EQ(state.CandidatePatience, 4);
     EXPECT_EQ(std::string(state.Mood), "Employee Mood : Ok");
     // Wage 3000 is above the budget and he has an employer.
-    EXPECT_EQ(std::string(state.Comment), "I am very happy with my current position and workload. But I might "
-                             "be interrested in joining your company\r\nWhat can you offer me ?");
+    EXPECT_EQ(std::string(state.Comment),
+              "I am very happy with my current position and workload. But I might "
+              "be interrested in joining your company\r\nWhat can you offer me ?");
     EXPECT_EQ(OpeningWageOffer(state), "4100");
 
     ASSERT_TRUE(SuggestOffer(*world, state, Offer("4000")).Ok);
@@ -217,14 +218,13 @@ TEST_F(HiringCommands, RefusalsAtTheOpeningEndTheInterviewWithACoolDown)
         {"rating 66 at level 2", 2, 66, 0, 0, expanded},
         {"nobody too good at level 3", 3, 100, 0, 0, nullptr},
         {"the rating comes first", 0, 26, 1, 5, expanded},
-        {"a refuser", 3, 20, 1, 5,
-         "I am not interrested in working for your company again.!!"},
+        {"a refuser", 3, 20, 1, 5, "I am not interrested in working for your company again.!!"},
         {"a recent interview", 3, 20, 0, 5,
          "To close to my latest job interview with your company. Try contacting me in a few "
          "months."},
     };
     // The cool-down draw is the 10th value: 10 + 9 weeks.
-    SetRandomScript([](int32_t n) { return n == 10 ? 9 : 0; });
+    world->Random.SetScript([](int32_t n) { return n == 10 ? 9 : 0; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world->GameState.HqLevel = c.hq;
@@ -282,7 +282,7 @@ TEST_F(HiringCommands, NonNumericOffersAreRefusedAndChangeNothing)
         {"4100", "-", "Error in non-recurring suggestion"},
     };
     // Patience would fall on every counted offer.
-    SetRandomScript([](int32_t n) { return n == 10 ? 9 : 0; });
+    world->Random.SetScript([](int32_t n) { return n == 10 ? 9 : 0; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wage);
         const THiringState before = state;
@@ -299,7 +299,7 @@ TEST_F(HiringCommands, PatienceRunsOutAndTheCandidateLeaves)
 {
     state.InterviewCandidate = 10;
     ASSERT_TRUE(StartHireInterview(*world, state).Ok); // patience 4
-    SetRandomScript([](int32_t n) { return n == 10 ? 9 : 0; });
+    world->Random.SetScript([](int32_t n) { return n == 10 ? 9 : 0; });
     const char* moods[] = {"Employee Mood : Getting Impatient", "Employee Mood : Impatient",
                            "Employee Mood : Seems uninterested", "Employee lost interrested"};
     for (const char* mood : moods) {
@@ -425,7 +425,7 @@ TEST_F(AgencyCommands, SearchChargesTheFeeAndAgreesTenPercentMore)
 {
     world->Employees[10].Wage = 10000; // over the maximum
     BeginAgencySearch(state, epProgrammer, 5000, 3);
-    SetRandomScript([](int32_t n) { return n == 10 ? 1 : 0; }); // raise 5, phone and car
+    world->Random.SetScript([](int32_t n) { return n == 10 ? 1 : 0; }); // raise 5, phone and car
     ASSERT_TRUE(AgencySearch(*world, state, false).Ok);
     EXPECT_EQ(state.AgencyCandidate, 12);
     EXPECT_EQ(world->GameState.Cash, 20'000'000 - AgencySearchFee);
@@ -466,7 +466,10 @@ TEST_F(AgencyCommands, DealDraws)
         int32_t raise, phone, car;
     };
     const Case cases[] = {
-        {5, 0, 7, 0, 3, 0, 0}, {4, 2, 6, 3, 4, 1, 0}, {4, 1, 0, 2, 5, 1, 1}, {9, 0, 9, 0, 3, 0, 0},
+        {5, 0, 7, 0, 3, 0, 0},
+        {4, 2, 6, 3, 4, 1, 0},
+        {4, 1, 0, 2, 5, 1, 1},
+        {9, 0, 9, 0, 3, 0, 0},
     };
     for (const Case& c : cases) {
         std::vector<int32_t> draws{c.raiseDraw};
@@ -476,7 +479,7 @@ TEST_F(AgencyCommands, DealDraws)
         if (c.phoneDraw < 7)
             draws.push_back(c.carDraw);
         size_t next = 0;
-        SetRandomScript([&](int32_t n) { return n == 10 ? draws.at(next++) : 0; });
+        world->Random.SetScript([&](int32_t n) { return n == 10 ? draws.at(next++) : 0; });
         BeginAgencySearch(state, epProgrammer, 5000, 1);
         world->Program.LastBestCandidate = 0;
         ASSERT_TRUE(AgencySearch(*world, state, false).Ok);

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript({});
+        world->Random.SetScript({});
         CommandTest::TearDown();
     }
 
@@ -219,7 +219,7 @@ TEST_F(NewPlatformCommands, StartedProjectCarriesTheDesign)
         world->Projects[2] = TProject{};
         world->Projects[2].Name = "Done";
         world->Projects[2].Finished = 1;
-        SetRandomScript([](int32_t) { return 0; });
+        world->Random.SetScript([](int32_t) { return 0; });
         const TNewPlatformDesign design{1, 2, 3, 4, 2, c.bundles, c.bundles};
         const TNewPlatformEstimate estimate = ComputePlatformCostAndScore(*world, design);
         // S = 310 less 310 div 5; 1000 / (350 / 248).

@@ -33,7 +33,7 @@ protected:
     // Draws answered in order: the first of each list, then always the last.
     void Draws(std::vector<int32_t> values)
     {
-        SetRandomScript([values, next = size_t{0}](int32_t n) mutable {
+        world->Random.SetScript([values, next = size_t{0}](int32_t n) mutable {
             const int32_t value = next < values.size() ? values[next] : n - 1;
             ++next;
             return value;

@@ -150,14 +150,14 @@ TEST_F(ProductStatusCommands, ARaiseCostsPopularityStepByStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetRandomScript([high = c.highDraws](int32_t n) { return high ? n - 1 : 0; });
+        world->Random.SetScript([high = c.highDraws](int32_t n) { return high ? n - 1 : 0; });
         Platform().Price = 300;
         Platform().Popularity = c.popularity;
         ASSERT_TRUE(SetPlatformPrice(*world, ProductStatusOrion, 300 + c.raise).Ok);
         EXPECT_EQ(Platform().Popularity, c.left);
         EXPECT_EQ(Platform().Price, 300 + c.raise);
     }
-    SetRandomScript(nullptr);
+    world->Random.SetScript(nullptr);
 }
 
 TEST_F(ProductStatusCommands, APriceOutsideTheRangeOrForNoPlatformIsRefused)

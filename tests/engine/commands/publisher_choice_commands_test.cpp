@@ -12,7 +12,6 @@
 #include "engine/views/product_details_view.h"
 #include "engine/views/product_status_view.h"
 #include "model/code_sets.h"
-#include "model/rules/database_tables.h"
 #include "model/rules/release_rules.h"
 #include "model/string_table.h"
 
@@ -69,7 +68,8 @@ TEST_F(PublisherChoiceCommands, TheDealTakesThePublishersTerms)
     EXPECT_GE(game.Hype, 40 + 34);
     EXPECT_LE(game.Hype, 40 + 38);
     // A second deal for the same game is refused.
-    ExpectRefused(SignPublisherDeal(*world, PublisherChoiceSlot, PublisherNumber), "You have a publisher deal");
+    ExpectRefused(SignPublisherDeal(*world, PublisherChoiceSlot, PublisherNumber),
+                  "You have a publisher deal");
 }
 
 TEST_F(PublisherChoiceCommands, HypeRaiseSpansThirtyFourToThirtyEight)
@@ -78,9 +78,9 @@ TEST_F(PublisherChoiceCommands, HypeRaiseSpansThirtyFourToThirtyEight)
         SCOPED_TRACE(draw);
         world->Projects[PublisherChoiceSlot].Game.Company = 0;
         world->Projects[PublisherChoiceSlot].Game.Hype = 0;
-        SetRandomScript([draw](int32_t) { return draw; });
+        world->Random.SetScript([draw](int32_t) { return draw; });
         ASSERT_TRUE(SignPublisherDeal(*world, PublisherChoiceSlot, Publisher).Ok);
-        SetRandomScript({});
+        world->Random.SetScript({});
         EXPECT_EQ(world->Projects[PublisherChoiceSlot].Game.Hype, 34 + draw);
     }
 }
@@ -105,15 +105,8 @@ TEST_F(PublisherChoiceCommands, TheProductWindowsNameThePublisherOfTheDeal)
     companies.SetCell(0, Publisher, "Swapped");
     ltds.SetRow(Publisher, {"Helmera", std::to_string(PublisherNumber)});
     ltds.SetRow(PublisherNumber, {"Swapped", std::to_string(Publisher)});
-    SetCompanyGrid(&companies);
-    SetLtdGrid(&ltds);
-    struct Unregister {
-        ~Unregister()
-        {
-            SetCompanyGrid(nullptr);
-            SetLtdGrid(nullptr);
-        }
-    } unregister;
+    world->Database.List_Company = companies;
+    world->Database.List_LTDs = ltds;
     const TGamePublisherView offer = GamePublisherView(*world, PublisherChoiceSlot);
     ASSERT_EQ(offer.swStringGrid1.size(), 3u);
     ASSERT_EQ(PublisherOfRow(offer, 1), Publisher);
@@ -158,7 +151,8 @@ TEST_F(PublisherChoiceCommands, RefusalsChangeNothing)
         {"no task", 0, Publisher, [](TWorld&) {}, "No game"},
         {"an empty task", PublisherChoiceSlot + 1, Publisher, [](TWorld&) {}, "No game"},
         {"a publisher already", PublisherChoiceSlot, Publisher,
-         [](TWorld& w) { w.Projects[PublisherChoiceSlot].Game.Company = 12; }, "You have a publisher deal"},
+         [](TWorld& w) { w.Projects[PublisherChoiceSlot].Game.Company = 12; },
+         "You have a publisher deal"},
         {"published in-house already", PublisherChoiceSlot, Publisher,
          [](TWorld& w) { w.Projects[PublisherChoiceSlot].Game.Company = InHousePublisher; },
          "You have a publisher deal"},

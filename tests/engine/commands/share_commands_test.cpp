@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
+        world->Random.SetScript(nullptr);
         CommandTest::TearDown();
     }
 
@@ -52,7 +52,7 @@ protected:
     void ScriptDraws(std::vector<int32_t> values)
     {
         draws.assign(values.begin(), values.end());
-        SetRandomScript([this](int32_t) {
+        world->Random.SetScript([this](int32_t) {
             if (draws.empty()) {
                 ADD_FAILURE() << "an unexpected random draw";
                 return 0;

@@ -89,9 +89,9 @@ TEST_F(StaffPageCommands, MovingRefusesLeadersNobodyAndFullTeams)
 
 TEST_F(StaffPageCommands, AMoveLowersTheSourceTeamsSpiritByUpToThree)
 {
-    SetRandomScript([](int32_t n) { return n - 1; });
+    world->Random.SetScript([](int32_t n) { return n - 1; });
     ASSERT_TRUE(MoveTeamMember(*world, 6, 1, 5).Ok);
-    SetRandomScript(nullptr);
+    world->Random.SetScript(nullptr);
     EXPECT_EQ(TeamSize(*world, 1), 2);
     EXPECT_EQ(world->GameState.Teams[5].Members[1], 6);
     EXPECT_EQ(world->Employees[6].Team, 5);
@@ -163,12 +163,12 @@ TEST_F(StaffPageCommands, StudyGainsDrawWithinTheOffersBands)
         int32_t offer, low, high;
     };
     for (const Band& b : {Band{0, 4, 5}, Band{1, 13, 16}, Band{2, 26, 33}}) {
-        SetRandomScript([](int32_t) { return 0; });
-        EXPECT_EQ(StudySpeedGain(b.offer), b.low);
-        SetRandomScript([](int32_t n) { return n - 1; });
-        EXPECT_EQ(StudySpeedGain(b.offer), b.high);
+        TRandom random;
+        random.SetScript([](int32_t) { return 0; });
+        EXPECT_EQ(StudySpeedGain(random, b.offer), b.low);
+        random.SetScript([](int32_t n) { return n - 1; });
+        EXPECT_EQ(StudySpeedGain(random, b.offer), b.high);
     }
-    SetRandomScript(nullptr);
 }
 
 TEST_F(StaffPageCommands, HiringNeedsAFreeOfficePlace)

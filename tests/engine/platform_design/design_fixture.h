@@ -17,14 +17,14 @@
 namespace designtest {
 
 // Chip indices of the market.
-constexpr int32_t Cpu32 = 1;     // 32 bits, speed 100, $51
-constexpr int32_t Cpu16 = 2;     // 16 bits, speed 40, $20
-constexpr int32_t Cpu32b = 3;    // 32 bits, speed 80, $30
-constexpr int32_t Gpu16 = 4;     // 16 bits, speed 100, $40
-constexpr int32_t Gpu64 = 5;     // 64 bits, speed 60, $10
-constexpr int32_t Spu = 6;       // 8 bits, speed 100, $5
+constexpr int32_t Cpu32 = 1;      // 32 bits, speed 100, $51
+constexpr int32_t Cpu16 = 2;      // 16 bits, speed 40, $20
+constexpr int32_t Cpu32b = 3;     // 32 bits, speed 80, $30
+constexpr int32_t Gpu16 = 4;      // 16 bits, speed 100, $40
+constexpr int32_t Gpu64 = 5;      // 64 bits, speed 60, $10
+constexpr int32_t Spu = 6;        // 8 bits, speed 100, $5
 constexpr int32_t CpuBadBits = 7; // bits "3x"
-constexpr int32_t OldCpu = 8;    // not released
+constexpr int32_t OldCpu = 8;     // not released
 constexpr int32_t Cpu8Spaced = 9; // bits " 8 " with spaces
 
 template <typename T> std::vector<unsigned char> BytesOf(const T& record)
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         world = TWorld::Create();
-        SetRandomSeed(5);
+        world->Random.SetSeed(5);
         world->Run.CurrentYear = 1990;
         world->Run.CurrentWeek = 10;
         AddChip(Cpu32, "Alpha 32", 1, 100, 51, "32");
@@ -59,8 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        SetRandomScript(nullptr);
-        ClearRandomSeed();
+        world->Random.SetScript(nullptr);
+        world->Random.ClearSeed();
     }
 
     void AddChip(int32_t i, const char* name, uint8_t type, int32_t speed, int32_t price,

@@ -72,14 +72,14 @@ TEST_F(CommitTest, RefusalsChangeNothing)
          "No team selected"},
         {"team beyond the table", [](TWorld&, TPlatformDesign& d) { d.DesignTeam = 21; }, "Nova",
          "No team selected"},
-        {"busy team", [](TWorld& w, TPlatformDesign&) { w.GameState.Teams[Team].Task = 9; },
-         "Nova", "No team selected"},
+        {"busy team", [](TWorld& w, TPlatformDesign&) { w.GameState.Teams[Team].Task = 9; }, "Nova",
+         "No team selected"},
         {"team without members",
          [](TWorld& w, TPlatformDesign&) {
              for (int32_t& member : w.GameState.Teams[Team].Members)
                  member = 0;
-         }, "Nova",
-         "No team selected"},
+         },
+         "Nova", "No team selected"},
         {"task table full",
          [](TWorld& w, TPlatformDesign&) {
              for (int32_t i = 1; i <= MaxProjects; ++i)
@@ -190,7 +190,7 @@ TEST_F(CommitTest, ManyGamesOnTheMarketHalveThePopularityAndExtrasRaiseIt)
     for (const MarketCase& c : cases) {
         SetUp();
         const int32_t draw = c.draw;
-        SetRandomScript([draw](int32_t) { return draw; });
+        world->Random.SetScript([draw](int32_t) { return draw; });
         design.ControllerBundle = c.controller ? bcLowQuality : bcNone;
         if (c.game) {
             design.BundleGameYear = 1989;
@@ -205,7 +205,7 @@ TEST_F(CommitTest, ManyGamesOnTheMarketHalveThePopularityAndExtrasRaiseIt)
         EXPECT_EQ(project.Platform.Extra2, c.game ? 1 : 0) << c.name;
         EXPECT_EQ(project.Platform.BundleGameYear, c.game ? 1989 : 0) << c.name;
         EXPECT_EQ(project.Platform.BundleGameRow, c.game ? 4 : 0) << c.name;
-        SetRandomScript(nullptr);
+        world->Random.SetScript(nullptr);
     }
 }
 

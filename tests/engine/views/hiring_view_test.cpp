@@ -12,7 +12,6 @@
 #include "engine/views/hiring_view.h"
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
-#include "model/rules/database_tables.h"
 #include "model/string_table.h"
 #include "model/world.h"
 
@@ -73,8 +72,8 @@ protected:
 TEST_F(HiringViewTest, InterviewProfileByProfession)
 {
     const std::vector<std::string> head = {"Name : Ann Coder", "Age   : 31, Wage  : 3000",
-                                           "Hired : Yes", "", "Experince",
-                                           "LeaderShip  : Average (3)"};
+                                           "Hired : Yes",      "",
+                                           "Experince",        "LeaderShip  : Average (3)"};
     const std::vector<std::string> software = {
         "Programming : Fairly Exp.  (7)", "Design      : Beginner     (2)",
         "Graphics    : Inexperienced(1)", "", "Genre Spec. : Adventure"};
@@ -171,8 +170,8 @@ TEST_F(HiringViewTest, TeamGridHasEveryTeamWithItsFigures)
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(rows[0][3], "Max emp.");
     EXPECT_EQ(rows[0][10], "Attached to");
-    const TTeamAssignRow expected = {"4", "Bit Crew", "2", "12", "70", "11",
-                                     "12", "13", "14", "15", "9"};
+    const TTeamAssignRow expected = {"4",  "Bit Crew", "2",  "12", "70", "11",
+                                     "12", "13",       "14", "15", "9"};
     EXPECT_EQ(rows[4], expected);
     EXPECT_EQ(rows[20][0], "20");
     EXPECT_EQ(rows[20][2], "0");
@@ -260,9 +259,8 @@ protected:
     {
         world = TWorld::Create();
         world->Run.CurrentYear = 1985;
-        ltds = StringTable(1, 4);
-        ltds.SetCell(0, 2, "Bitworks Ltd");
-        SetLtdGrid(&ltds);
+        world->Database.List_LTDs = StringTable(1, 4);
+        world->Database.List_LTDs.SetCell(0, 2, "Bitworks Ltd");
         struct Person {
             int32_t index;
             const char* name;
@@ -296,8 +294,6 @@ protected:
             e.WorksForPlayer = p.worksForPlayer;
         }
     }
-    void TearDown() override { SetLtdGrid(nullptr); }
-
     std::vector<std::string> Ids(const TJobMarketFilter& filter) const
     {
         std::vector<std::string> ids;
@@ -308,7 +304,6 @@ protected:
     }
 
     std::unique_ptr<TWorld> world;
-    StringTable ltds;
 };
 
 TEST_F(JobMarketTest, FiltersByAreaSkillLevelAndRating)
@@ -350,7 +345,8 @@ TEST_F(JobMarketTest, RowsShowSalaryEmployerRatingAndId)
 {
     const auto rows = FillJobMarketGrid(*world, {0, jmsAny, 1, 0});
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (TJobMarketRow{"Name", "Monthly Salary", "Hired by", "overall Rating", "ID"}));
+    EXPECT_EQ(rows[0],
+              (TJobMarketRow{"Name", "Monthly Salary", "Hired by", "overall Rating", "ID"}));
     EXPECT_EQ(rows[1], (TJobMarketRow{"Ann Coder", "2500", "Bitworks Ltd", "30", "3"}));
     // Nobody's employee: no company.
     EXPECT_EQ(rows[2], (TJobMarketRow{"Bob Bits", "3100", "", "50", "4"}));

@@ -113,7 +113,7 @@ TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
     TDBForm form;
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
-    const TGameDatabase& db = GameDatabase();
+    const TGameDatabase& db = World().Database;
     struct GridCase {
         const char* name;
         const StringTable& table;

@@ -5,7 +5,10 @@
 
 namespace {
 
-class SilentGameUi final : public GameUi {
+// What answers while nothing is installed: every question yes, every
+// report of the turn unseen. One object for both, as the installed ones are
+// one pair, so the core keeps no more state of the screens than these two.
+class QuietScreens final : public GameUi, public TTurnObserver {
 public:
     bool ShowBox(const std::string&, const std::string&, bool, bool) override { return true; }
     bool ShowDialogBox(const std::string&, const std::string&, bool) override { return true; }
@@ -13,19 +16,34 @@ public:
     void OpenWebPage(const std::string&) override {}
 };
 
-SilentGameUi silentUi;
-GameUi* installedUi = nullptr;
+struct TInstalledScreens {
+    GameUi* Ui = nullptr;
+    TTurnObserver* Turn = nullptr;
+};
+
+QuietScreens quietScreens;
+TInstalledScreens installed;
 
 } // namespace
 
 void InstallGameUi(GameUi* ui)
 {
-    installedUi = ui;
+    installed.Ui = ui;
 }
 
 GameUi& CurrentGameUi()
 {
-    return installedUi ? *installedUi : silentUi;
+    return installed.Ui ? *installed.Ui : quietScreens;
+}
+
+void InstallTurnObserver(TTurnObserver* observer)
+{
+    installed.Turn = observer;
+}
+
+TTurnObserver& CurrentTurnObserver()
+{
+    return installed.Turn ? *installed.Turn : quietScreens;
 }
 
 bool ShowBox(const std::string& header, const std::string& body, bool showSecond, bool yesNo)

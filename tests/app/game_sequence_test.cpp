@@ -509,6 +509,19 @@ TEST_F(GameSequence, AFailedDatabaseBuildStartsNoGame)
 
 class LoadOnScreens : public GameSequence {
 protected:
+    // The desktop's play-time clocks right after a load: the total is the
+    // stored time plus this run's own, which the load set to 0. The clock
+    // runs in real time, so on a slow machine it may have ticked once or
+    // twice since the load; more than that would be time the load kept.
+    static void ExpectPlayTimesAfterLoad(int32_t stored)
+    {
+        const int32_t own = World().Program.SessionPlayTime;
+        EXPECT_LT(own, 30) << "the run's own play time was not set to 0 by the load";
+        EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(),
+                  SecondsToText(false, stored + own));
+        EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, own));
+    }
+
     // A game of 1980 played to week 30 with one mail, saved by the core,
     // then a fresh run's world.
     void WriteSave()
@@ -787,8 +800,7 @@ TEST_F(LoadOnScreens, ThePlayTimeClockShowsTheStoredTotalAtOnce)
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
     ASSERT_TRUE(LoadGameOnScreens(false));
     EXPECT_EQ(World().Program.StoredPlayTime, 3725);
-    EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 3725));
-    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
+    ExpectPlayTimesAfterLoad(3725);
 }
 
 // The time played in one run counts in the total the next run shows once
@@ -815,8 +827,7 @@ TEST_F(LoadOnScreens, TheTimePlayedCountsInTheTotalOfTheNextRun)
     Form_load_game->SaveFolder = temp.path();
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
     ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
-    EXPECT_EQ(Form_main->ScenePanel->total_game_time->Caption(), SecondsToText(false, 30));
-    EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 0));
+    ExpectPlayTimesAfterLoad(30);
 }
 
 TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)

@@ -59,6 +59,7 @@
 #include "management/form_view_employees.h"
 #include "management/form_view_engines.h"
 #include "management/vx3_recruiter.h"
+#include "model/world.h"
 #include "platform/text_codec.h"
 #include "screens/db_form.h"
 #include "screens/form_lng.h"
@@ -73,11 +74,15 @@ namespace {
 
 std::vector<TForm*> createdForms;
 
-// Makes the form of a global instance pointer and stores it there.
+// Makes the form of a global instance pointer and stores it there; a form that
+// works on the game is handed the program's world.
 template <auto& instance> TForm* CreateInto()
 {
     using Form = std::remove_pointer_t<std::remove_reference_t<decltype(instance)>>;
-    instance = new Form();
+    if constexpr (std::is_constructible_v<Form, TWorld&>)
+        instance = new Form(World());
+    else
+        instance = new Form();
     return instance;
 }
 

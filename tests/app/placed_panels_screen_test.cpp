@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "controls/widgets/tr_check_box.h"
 #include "development/vx3dev.h"
 #include "imaging/widgets/dib_anim_container.h"
+#include "imaging/widgets/dib_container.h"
+#include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/texture_panel.h"
+#include "platform/colors.h"
 #include "platform/controls/popup_menu.h"
 #include "support/screens_game.h"
 
@@ -95,6 +99,28 @@ const TPanelFaces WizardPanels = {
     {"EZTexturePanel3", ttBlend},   {"EZTexturePanel4", ttBlend}, {"EZTexturePanel5", ttBlend},
     {"Panel_hardware", ttGradient},
 };
+
+// Every DIB container of one exact class on every form, as "form/name".
+std::vector<std::string> DIBContainersOfClass(const char* className)
+{
+    std::vector<std::string> found;
+    for (TForm* form : AllForms())
+        for (TCustomDIBContainer* container : form->findChildren<TCustomDIBContainer*>())
+            if (std::string(container->metaObject()->className()) == className)
+                found.push_back(form->objectName().toStdString() + "/" +
+                                container->objectName().toStdString());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+template <typename T> T& ChildOf(QWidget& form, const char* name)
+{
+    auto* child = form.findChild<T*>(name);
+    if (!child)
+        throw std::logic_error(std::string("no ") + name + " on " +
+                               form.objectName().toStdString());
+    return *child;
+}
 
 class PlacedPanels : public ScreensGame {};
 
@@ -204,6 +230,49 @@ TEST_F(PlacedPanels, TheFormsHoldFiftyThreeTexturePanelsTwentyOneOfThemSeeThroug
     EXPECT_EQ(shaded, (std::vector<std::string>{"EZT_gameinfo", "EZ_Main", "EZ_Main_products",
                                                 "EZ_main_retired"}));
     EXPECT_EQ(square, 3);
+}
+
+// The plain and picture DIB containers: the desktop's holder of its two
+// switches, and on the hardware-design screen the board (tiled) and its
+// close-up (centred) over the same white-backed picture, each in a black
+// frame two pixels wider on every side that lies behind it.
+TEST_F(PlacedPanels, TheFormsHoldThreePlainDIBContainersAndTwoBoardPictures)
+{
+    EXPECT_EQ(
+        DIBContainersOfClass("TDIBContainer"),
+        (std::vector<std::string>{"Form_hw_design/DIBContainer2", "Form_hw_design/DIBContainer3",
+                                  "Form_main/DIBContainer1"}));
+    EXPECT_EQ(DIBContainersOfClass("TDIBImageContainer"),
+              (std::vector<std::string>{"Form_hw_design/DIBImageContainer1",
+                                        "Form_hw_design/DIBImageContainer2"}));
+
+    TForm* hardware = nullptr;
+    for (TForm* form : AllForms())
+        if (form->objectName() == "Form_hw_design")
+            hardware = form;
+    ASSERT_NE(hardware, nullptr);
+    struct Case {
+        const char* board;
+        const char* frame;
+        TTileMethod tiling;
+    };
+    for (const Case& c : {Case{"DIBImageContainer1", "DIBContainer2", TTileMethod::tmTile},
+                          Case{"DIBImageContainer2", "DIBContainer3", TTileMethod::tmCenter}}) {
+        SCOPED_TRACE(c.board);
+        auto& board = ChildOf<TDIBImageContainer>(*hardware, c.board);
+        auto& frame = ChildOf<TDIBContainer>(*hardware, c.frame);
+        EXPECT_EQ(board.TileMethod(), c.tiling);
+        EXPECT_EQ(board.Color(), clWhite);
+        EXPECT_EQ(board.ImageIndex(), 0);
+        EXPECT_NE(board.DIBImageList(), nullptr);
+        EXPECT_EQ(frame.Color(), clBlack);
+        EXPECT_EQ(frame.parentWidget(), board.parentWidget());
+        EXPECT_EQ(frame.geometry(), board.geometry().adjusted(-2, -2, 2, 2));
+        const QObjectList& siblings = board.parentWidget()->children();
+        EXPECT_LT(siblings.indexOf(&frame), siblings.indexOf(&board)) << "the frame lies behind";
+    }
+    EXPECT_EQ(ChildOf<TDIBImageContainer>(*hardware, "DIBImageContainer1").DIBImageList(),
+              ChildOf<TDIBImageContainer>(*hardware, "DIBImageContainer2").DIBImageList());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "engine/commands/board_test_commands.h"
 #include "engine/platform_design/board_connections.h"
 #include "engine/platform_design/board_step_view.h"
+#include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/dib_image_control.h"
@@ -69,6 +70,15 @@ const TControlSpec Step::kRows[] = {
     {ckdxContainer,      "dxContainer5",        "",               0,   0, 1024, 768, "",                     kStep,
      Member<&Step::dxContainer5>},
     {ckLabel,            "Board_heading",       "dxContainer5",  16,  10, 600,  28, "Motherboard Layout",    kBoardTitle},
+    // Black frames behind the board and its close-up, two pixels wider on
+    // every side.
+    {ckDIBContainer,     "DIBContainer2",       "dxContainer5",  10,  50, 304, 449, "",                      {},
+     Member<&Step::DIBContainer2>},
+    {ckDIBContainer,     "DIBContainer3",       "dxContainer5", 806,  50, 204, 449, "",                      {},
+     Member<&Step::DIBContainer3>},
+    // The close-up: the middle of the board picture, centred.
+    {ckDIBImageContainer, "DIBImageContainer2", "dxContainer5", 808,  52, 200, 445, "",                      {},
+     Member<&Step::DIBImageContainer2>},
     {ckDIBImageContainer, BoardName,                "dxContainer5",  12,  52, 300, 445, "",                      {},
      Member<&Step::DIBImageContainer1>, On<&TDIBImageContainer::OnMouseMove, &Step::BoardMouseMove>},
     {ckDIBImage, "DIBImage2",  BoardName,   8,   8,  92,  96, "", {.hint = "CPU Main", .tag = 12},
@@ -292,9 +302,15 @@ void THwBoardStep::MakePictures()
 {
     FillChipPictures(Images_chips->List());
     background_ = LoadBoardPictureInto(Images_Motherboards->List(), "");
-    DIBImageContainer1->SetDIBImageList(&Images_Motherboards->List());
-    DIBImageContainer1->SetImageIndex(0);
+    for (TDIBImageContainer* board : {DIBImageContainer1, DIBImageContainer2}) {
+        board->SetColor(clWhite);
+        board->SetDIBImageList(&Images_Motherboards->List());
+        board->SetImageIndex(0);
+    }
     DIBImageContainer1->SetTileMethod(TTileMethod::tmTile);
+    DIBImageContainer2->SetTileMethod(TTileMethod::tmCenter);
+    for (TDIBContainer* frame : {DIBContainer2, DIBContainer3})
+        frame->SetColor(clBlack);
     for (int c = 0; c < BoardChipCount; ++c) {
         TDIBImage* chip = chips_[static_cast<size_t>(c)];
         Images_chips->ShowOn(*chip, BoardChipInfo(c).picture);
@@ -316,6 +332,7 @@ void THwBoardStep::LoadBoardPicture()
     background_ =
         LoadBoardPictureInto(Images_Motherboards->List(), ResolvePathCase(AppDir() + file));
     DIBImageContainer1->update();
+    DIBImageContainer2->update();
     // The step's backgrounds; one that is missing leaves its entry empty.
     const std::string backs[] = {ResolvePathCase(AppDir() + "gfx/back_factory.jpg"),
                                  ResolvePathCase(AppDir() + "gfx/bkblue.jpg"),

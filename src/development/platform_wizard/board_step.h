@@ -19,6 +19,7 @@
 class QWidget;
 class TBMPButton;
 class TComboBox;
+class TDIBContainer;
 class TDIBImage;
 class TDIBImageContainer;
 class TDIBImageListComponent;
@@ -101,6 +102,9 @@ private:
 
     TdxContainer* dxContainer5 = nullptr;
     TDIBImageContainer* DIBImageContainer1 = nullptr;
+    TDIBImageContainer* DIBImageContainer2 = nullptr;
+    TDIBContainer* DIBContainer2 = nullptr;
+    TDIBContainer* DIBContainer3 = nullptr;
     std::array<TDIBImage*, BoardChipCount> chips_{};
     std::array<TDIBImage*, BoardChipCount> heat_{};
     TComboBox* ComboBox1 = nullptr;

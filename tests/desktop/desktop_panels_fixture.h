@@ -26,7 +26,7 @@ protected:
         OverrideAppDir(appDir.path());
         InstallGameUi(&ui);
         InstallScreenHost(&host);
-        desktop = std::make_unique<TForm_main>();
+        desktop = std::make_unique<TForm_main>(World());
         Form_main = desktop.get();
         desktop->Show();
     }

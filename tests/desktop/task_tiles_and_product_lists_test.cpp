@@ -137,7 +137,7 @@ protected:
         EXPECT_EQ(desktop.TaskTiles->TaskLines(World()), texts);
     }
 
-    TForm_main desktop;
+    TForm_main desktop{World()};
 };
 
 TEST_F(DesktopLists, EveryTileLabelIsOnTheTasksArea)

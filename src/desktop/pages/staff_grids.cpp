@@ -9,7 +9,6 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "model/game_run.h"
 #include "model/text_helpers.h"
-#include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/text_codec.h"

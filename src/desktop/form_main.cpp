@@ -212,9 +212,9 @@ std::span<const TControlSpec> DesktopLayout()
 
 } // namespace
 
-TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
+TForm_main::TForm_main(TWorld& world) : TForm("Form_main", "Vexmora 3 Desktop"), world_(world)
 {
-    World().Random.Randomize();
+    world_.Random.Randomize();
     if (TApplication* app = Application()) {
         app->SetHintPause(HintPauseMs);
         app->SetHintHidePause(HintHidePauseMs);
@@ -242,7 +242,7 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     Bind(InboxGrid, *this, "InboxGrid");
     Label140->setAlignment(Qt::AlignCenter);
     KxRichEdit1->SetReadOnly(true);
-    InboxGrid->SetTable(&World().Run.Inbox);
+    InboxGrid->SetTable(&world_.Run.Inbox);
     InboxGrid->SetFixedCols(0);
     Timer1_old->SetInterval(StartScreenDelayMs);
     Timer2_old->SetInterval(10000);
@@ -253,26 +253,26 @@ TForm_main::TForm_main() : TForm("Form_main", "Vexmora 3 Desktop")
     DIBTimer1->Name = "DIBTimer1";
     DIBTimer1->SetInterval(DIBTimerIntervalMs);
 
-    StatusPanel = std::make_unique<TStatusPanel>(*this);
-    NavigationPanel = std::make_unique<TNavigationPanel>(*this);
-    MarketPanel = std::make_unique<TMarketPanel>(*this);
-    TurnBar = std::make_unique<TTurnBar>(*this);
+    StatusPanel = std::make_unique<TStatusPanel>(world_, *this);
+    NavigationPanel = std::make_unique<TNavigationPanel>(world_, *this);
+    MarketPanel = std::make_unique<TMarketPanel>(world_, *this);
+    TurnBar = std::make_unique<TTurnBar>(world_, *this);
     TaskTiles = std::make_unique<TTaskTiles>(*this);
     ProductLists = std::make_unique<TProductLists>(*this);
     NewsTicker = std::make_unique<TNewsTicker>(*this);
-    NewsPanel = std::make_unique<TNewsPanel>(*this);
-    InboxPanel = std::make_unique<TInboxPanel>(*this);
-    MilestonesPanel = std::make_unique<TMilestonesPanel>(*this);
-    OptionsPanels = std::make_unique<TOptionsPanels>(*this);
-    ConsolePanel = std::make_unique<TConsolePanel>(*this);
-    StaffPage = std::make_unique<TStaffPage>(*this);
-    HiringPage = std::make_unique<THiringPage>(*this);
-    PublisherPage = std::make_unique<TPublisherPage>(*this);
-    TaskListPage = std::make_unique<TTaskListPage>(*this, *TaskTiles);
-    ProductsPage = std::make_unique<TProductsPage>(*this, *ProductLists, *TaskTiles);
-    CompanyPages = std::make_unique<TCompanyPages>(*this);
-    TvWidget = std::make_unique<TTvWidget>(*this);
-    ScenePanel = std::make_unique<TScenePanel>(*this);
+    NewsPanel = std::make_unique<TNewsPanel>(world_, *this);
+    InboxPanel = std::make_unique<TInboxPanel>(world_, *this);
+    MilestonesPanel = std::make_unique<TMilestonesPanel>(world_, *this);
+    OptionsPanels = std::make_unique<TOptionsPanels>(world_, *this);
+    ConsolePanel = std::make_unique<TConsolePanel>(world_, *this);
+    StaffPage = std::make_unique<TStaffPage>(world_, *this);
+    HiringPage = std::make_unique<THiringPage>(world_, *this);
+    PublisherPage = std::make_unique<TPublisherPage>(world_, *this);
+    TaskListPage = std::make_unique<TTaskListPage>(world_, *this, *TaskTiles);
+    ProductsPage = std::make_unique<TProductsPage>(world_, *this, *ProductLists, *TaskTiles);
+    CompanyPages = std::make_unique<TCompanyPages>(world_, *this);
+    TvWidget = std::make_unique<TTvWidget>(world_, *this);
+    ScenePanel = std::make_unique<TScenePanel>(world_, *this);
     ConnectParts();
 }
 
@@ -360,7 +360,7 @@ void TForm_main::TurnStarts()
 
 void TForm_main::TurnEnds()
 {
-    NewsTicker->SetLines(NewsTickerLines(World()));
+    NewsTicker->SetLines(NewsTickerLines(world_));
     Timer_Icons->SetEnabled(true);
     NewsTicker->Start();
 }
@@ -510,7 +510,7 @@ TForm_main::~TForm_main() = default;
 void TForm_main::RefreshDesktop()
 {
     // The status view once, each part handed its own part of it.
-    const TWorld& world = World();
+    const TWorld& world = world_;
     const TDesktopStatusView status = DesktopStatusView(world);
     StatusPanel->Refresh(status.StatusPanel);
     NavigationPanel->Refresh(status.Navigation);
@@ -532,7 +532,7 @@ void TForm_main::RefreshWhenSeen()
 
 std::vector<std::string> TForm_main::TaskLines() const
 {
-    return TaskTiles->TaskLines(World());
+    return TaskTiles->TaskLines(world_);
 }
 
 bool TForm_main::eventFilter(QObject* watched, QEvent* event)
@@ -557,15 +557,15 @@ void TForm_main::HideBigPanelPages()
     big_panel->move(312, 4);
     big_panel->raise();
     big_panel->show();
-    if (!World().Run.BigPanelFresh)
+    if (!world_.Run.BigPanelFresh)
         big_panel->RefreshTexture();
 }
 
 void TForm_main::BMPButton23Click()
 {
     big_panel->hide();
-    if (World().Program.DesktopCheckBoxes.chk_refresh)
-        World().Run.BigPanelFresh = 1;
+    if (world_.Program.DesktopCheckBoxes.chk_refresh)
+        world_.Run.BigPanelFresh = 1;
 }
 
 void TForm_main::dxButton1Click()
@@ -644,15 +644,15 @@ void TForm_main::FormShow()
 
 bool TForm_main::TurnRunning() const
 {
-    return World().Program.TurnInProgress || (TurnBar && TurnBar->Busy());
+    return world_.Program.TurnInProgress || (TurnBar && TurnBar->Busy());
 }
 
 bool TForm_main::FormCloseQuery()
 {
     if (!TurnRunning())
         return true;
-    World().Run.StopFastForward = 1;
-    RequestApplicationTerminate(World().Run);
+    world_.Run.StopFastForward = 1;
+    RequestApplicationTerminate(world_.Run);
     // The turn ends first; the pop-ups it waits on answer at once, so the
     // program is gone as soon as the turn returns.
     if (TApplication* app = Application(); app && app->MainForm() == this)
@@ -692,16 +692,16 @@ namespace {
 constexpr int DesktopMenuNoticeMs = 3000;
 
 // Shows the refusal's notice; true when the command was refused.
-bool RefusedWithNotice(const TCommandResult& result)
+bool RefusedWithNotice(TGameRun& run, const TCommandResult& result)
 {
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, DesktopMenuNoticeMs);
+        ShowNotice(run, result.Caption, result.Text, DesktopMenuNoticeMs);
     return !result.Ok;
 }
 
-void AdvertisePlatformDesign(int32_t slot)
+void AdvertisePlatformDesign(TWorld& world, int32_t slot)
 {
-    if (!RefusedWithNotice(PlatformDesignTask(World(), slot)) && form_advertising)
+    if (!RefusedWithNotice(world.Run, PlatformDesignTask(world, slot)) && form_advertising)
         form_advertising->ShowAdvertising(ptPlatform, slot, 0, 0);
 }
 
@@ -710,7 +710,7 @@ void AdvertisePlatformDesign(int32_t slot)
 void TForm_main::Hypeproduct1Click()
 {
     const int32_t slot = TaskListPage->CurrentTask();
-    if (RefusedWithNotice(PlatformDesignTask(World(), slot)))
+    if (RefusedWithNotice(world_.Run, PlatformDesignTask(world_, slot)))
         return;
     CurrentGameUi().OpenScreenFor(TPlatformPublishersRequest{slot});
     RefreshDesktop();
@@ -718,20 +718,20 @@ void TForm_main::Hypeproduct1Click()
 
 void TForm_main::Advertise1Click()
 {
-    AdvertisePlatformDesign(TaskListPage->CurrentTask());
+    AdvertisePlatformDesign(world_, TaskListPage->CurrentTask());
 }
 
 void TForm_main::Advertise2Click()
 {
     int32_t slot = 0;
-    if (!RefusedWithNotice(PlatformInDesign(World(), slot)))
-        AdvertisePlatformDesign(slot);
+    if (!RefusedWithNotice(world_.Run, PlatformInDesign(world_, slot)))
+        AdvertisePlatformDesign(world_, slot);
 }
 
 void TForm_main::Lowercostplatform1Click()
 {
-    if (ProductPlatform(World(), ProductsPage->SelectedReleased()) <= 0) {
-        ShowNotice(World().Run, "Lower cost platform",
+    if (ProductPlatform(world_, ProductsPage->SelectedReleased()) <= 0) {
+        ShowNotice(world_.Run, "Lower cost platform",
                    "Choose one of your released platforms on the products panel first.",
                    DesktopMenuNoticeMs);
         return;
@@ -745,6 +745,6 @@ void TForm_main::Lowercostplatform1Click()
 void TForm_main::Close_DesktopClick()
 {
     CurrentGameUi().OpenScreenFor(TEndScreenRequest{});
-    RequestApplicationTerminate(World().Run);
+    RequestApplicationTerminate(world_.Run);
     CurrentGameUi().QuitApplication();
 }

@@ -39,12 +39,13 @@ class TCompanyPages;
 class TTvWidget;
 class TScenePanel;
 class StringTable;
+struct TWorld;
 struct TCatchUpLineView;
 
 class TForm_main : public TForm, public TDesktopShell {
     Q_OBJECT
 public:
-    TForm_main();
+    explicit TForm_main(TWorld& world);
     ~TForm_main() override;
     std::span<const TControlSpec> Layout() const override;
 
@@ -242,6 +243,7 @@ private:
     void FitCover();
     void RefreshSeeThroughPanels();
 
+    TWorld& world_;
     std::string themeFile_; // the picture Image14 shows, as resolved
     bool refreshWhenUncovered_ = false;
 };

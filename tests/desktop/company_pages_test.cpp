@@ -34,7 +34,7 @@ protected:
 
 TEST_F(CompanyPagesTest, ReportShowsALossInRedBesideItsCaptions)
 {
-    TGameState& state = World().GameState;
+    TGameState& state = world.GameState;
     state.YearIncome[1985] = 100;
     state.YearWages[1985] = 300;
     state.YearCash[1985] = 42;
@@ -59,14 +59,14 @@ TEST_F(CompanyPagesTest, ReportShowsALossInRedBesideItsCaptions)
 
 TEST_F(CompanyPagesTest, TopListMarksThePlayersGames)
 {
-    World().Platforms[1].Name = "Nebula 64";
-    TGameEntry& mine = World().Games[1984][1];
+    world.Platforms[1].Name = "Nebula 64";
+    TGameEntry& mine = world.Games[1984][1];
     mine.Title = "My Hit";
     mine.Released = 1;
     mine.UnitsSold = 5000;
     mine.Platform = 1;
     mine.IsPlayerGame = 1;
-    TGameEntry& theirs = World().Games[1983][7];
+    TGameEntry& theirs = world.Games[1983][7];
     theirs.Title = "Their Hit";
     theirs.Released = 1;
     theirs.UnitsSold = 9000;
@@ -93,8 +93,8 @@ TEST_F(CompanyPagesTest, EmptyKnowledgeGridOffersNoUpgrade)
     TKnowledgePage& page = *Pages().Knowledge;
     EXPECT_EQ(page.sg_company_knowledge->RowCount(), 1);
     EXPECT_FALSE(page.BBB_Company->isEnabled());
-    World().Platforms[3].Name = "Nebula 64";
-    World().Platforms[3].ReleaseYear = 1984;
+    world.Platforms[3].Name = "Nebula 64";
+    world.Platforms[3].ReleaseYear = 1984;
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel24"));
     EXPECT_TRUE(page.BBB_Company->isEnabled());
     // A row whose platform cell was emptied names no platform.

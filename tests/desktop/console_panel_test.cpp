@@ -52,19 +52,19 @@ TEST_F(ConsolePanel, TabPressTogglesButRepeatsReleasesAndTurnsDoNot)
     SendTab(QEvent::KeyPress);
     EXPECT_FALSE(Memo().isVisible());
 
-    World().Program.TurnInProgress = 1;
+    world.Program.TurnInProgress = 1;
     SendTab(QEvent::KeyPress);
-    World().Program.TurnInProgress = 0;
+    world.Program.TurnInProgress = 0;
     EXPECT_FALSE(Memo().isVisible()) << "no console while a turn runs";
 }
 
 TEST_F(ConsolePanel, EnterAnswersTheTypedLine)
 {
-    World().GameState.Cash = 99999;
+    world.GameState.Cash = 99999;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
     ASSERT_TRUE(Memo().isVisible());
     TypeLine("twirk");
-    EXPECT_EQ(World().GameState.Cash, 199999);
+    EXPECT_EQ(world.GameState.Cash, 199999);
     EXPECT_TRUE(Memo().Text().find("Here you go...100.000") != std::string::npos);
     vxtest::RenderToPng(*desktop, "desktop_console");
 
@@ -91,9 +91,9 @@ TEST_F(ConsolePanel, KeysWhileATurnRunsOpenNothingButTabClosesAnOpenConsole)
         if (c.openBefore)
             ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
         const std::string before = Memo().Text();
-        World().Program.TurnInProgress = 1;
+        world.Program.TurnInProgress = 1;
         PressOnDesktop(c.key);
-        World().Program.TurnInProgress = 0;
+        world.Program.TurnInProgress = 0;
         EXPECT_EQ(Memo().isVisible(), c.openAfter) << "key " << c.key << " open " << c.openBefore;
         EXPECT_EQ(Memo().Text(), before) << "key " << c.key << " open " << c.openBefore;
         if (Memo().isVisible())

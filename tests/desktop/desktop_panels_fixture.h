@@ -1,7 +1,8 @@
 #pragma once
 // The desktop built on its own for tests of its panels, shown offscreen,
-// with a scripted GameUi, a counting host and a program folder of the
-// test's own.
+// over a world of the test's own (or the program's, for a test whose other
+// screens still read that one), with a scripted GameUi, a counting host and
+// a program folder of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,18 @@
 
 class DesktopPanels : public ::testing::Test {
 protected:
+    DesktopPanels() : ownWorld(TWorld::Create()), world(*ownWorld) {}
+    explicit DesktopPanels(TWorld& programWorld) : world(programWorld) {}
+
     void SetUp() override
     {
-        World().Reset();
-        World().Run.CurrentYear = 1985;
-        World().Run.CurrentWeek = 20;
+        ResetProgramWorld();
+        world.Run.CurrentYear = 1985;
+        world.Run.CurrentWeek = 20;
         OverrideAppDir(appDir.path());
         InstallGameUi(&ui);
         InstallScreenHost(&host);
-        desktop = std::make_unique<TForm_main>();
+        desktop = std::make_unique<TForm_main>(world);
         Form_main = desktop.get();
         desktop->Show();
     }
@@ -38,9 +42,18 @@ protected:
         InstallGameUi(nullptr);
         InstallScreenHost(nullptr);
         OverrideAppDir("");
-        World().Reset();
+        ResetProgramWorld();
+    }
+    // The program's world may hold what an earlier test left; a world of
+    // the test's own starts empty.
+    void ResetProgramWorld()
+    {
+        if (!ownWorld)
+            world.Reset();
     }
 
+    std::unique_ptr<TWorld> ownWorld;
+    TWorld& world;
     vxtest::TempDir appDir;
     ScriptedGameUi ui;
     CountingScreenHost host;

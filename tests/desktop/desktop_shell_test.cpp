@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,17 +95,13 @@ private:
 
 class DesktopShellPages : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        World().Reset();
-        shell.Form().show();
-    }
-    void TearDown() override { World().Reset(); }
+    void SetUp() override { shell.Form().show(); }
 
+    std::unique_ptr<TWorld> world = TWorld::Create();
     TRecordingShell shell;
-    TStaffPage staff{shell};
-    THiringPage hiring{shell};
-    TPublisherPage publisher{shell};
+    TStaffPage staff{*world, shell};
+    THiringPage hiring{*world, shell};
+    TPublisherPage publisher{*world, shell};
 };
 
 struct TPageLink {

@@ -18,12 +18,12 @@ protected:
     void SetUp() override
     {
         DesktopPanels::SetUp();
-        World().GameState.PlayerName = "Ada";
-        World().Run.CurrentWeek = 11;
-        AddInboxMail(World().Run, "Second", "Line one\r\nLine two");
-        World().Run.CurrentWeek = 10;
-        AddInboxMail(World().Run, "First", "Hello");
-        World().Run.CurrentWeek = 20;
+        world.GameState.PlayerName = "Ada";
+        world.Run.CurrentWeek = 11;
+        AddInboxMail(world.Run, "Second", "Line one\r\nLine two");
+        world.Run.CurrentWeek = 10;
+        AddInboxMail(world.Run, "First", "Hello");
+        world.Run.CurrentWeek = 20;
     }
     TInboxPanel& inbox() { return *desktop->InboxPanel; }
 };
@@ -89,7 +89,7 @@ TEST_F(InboxPanel, TheLinksShowTheUnreadCountAfterARefresh)
     EXPECT_EQ(inbox().InboxLabel->Caption(), "Inbox (2)");
 
     for (int row = 1; row <= 2; ++row)
-        World().Run.Inbox.SetCell(InboxReadColumn, row, "YES");
+        world.Run.Inbox.SetCell(InboxReadColumn, row, "YES");
     desktop->RefreshDesktop();
     EXPECT_EQ(inbox().URLtransparantLabel54->Caption(), "No new mails");
     EXPECT_FALSE(inbox().URLtransparantLabel54->isEnabled());

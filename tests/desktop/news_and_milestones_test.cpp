@@ -68,8 +68,8 @@ TEST_F(NewsAndMilestones, TheWarningLineBlinksWhenItExists)
 
 TEST_F(NewsAndMilestones, TheTickerLineOpensTheFinancialNews)
 {
-    World().GameState.NewsBoard[1][1].Headline = "Bank rates rise";
-    World().GameState.NewsBoard[2][2].Headline = "New game engine";
+    world.GameState.NewsBoard[1][1].Headline = "Bank rates rise";
+    world.GameState.NewsBoard[2][2].Headline = "New game engine";
     ASSERT_TRUE(vxtest::Click(*desktop, "NewsLabel"));
     TNewsPanel& news = *desktop->NewsPanel;
     EXPECT_TRUE(news.Con_news->isVisible());
@@ -98,8 +98,8 @@ TEST_F(NewsAndMilestones, TheHeadlinesAndTextsFillTheFourBlocks)
 
 TEST_F(NewsAndMilestones, TheMilestonesIconOpensTheCompanyListAfterAPause)
 {
-    World().GameState.CompanyMilestones[1984][1] = "Company founded";
-    World().GameState.WorldMilestones[1982][1] = "A console appears";
+    world.GameState.CompanyMilestones[1984][1] = "Company founded";
+    world.GameState.WorldMilestones[1982][1] = "A console appears";
     ASSERT_TRUE(vxtest::Click(*desktop, "Image69"));
     TMilestonesPanel& milestones = *desktop->MilestonesPanel;
     EXPECT_TRUE(milestones.Con_milestone->isVisible());

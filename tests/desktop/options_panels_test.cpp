@@ -54,21 +54,21 @@ TEST_F(OptionsPanels, TheStopOptionsAndTheInboxSettingsHideEachOther)
 TEST_F(OptionsPanels, TickingABoxReachesTheTurnAndTheBoxesShowWhatTheTurnReads)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel21"));
-    ASSERT_FALSE(World().Program.DesktopCheckBoxes.chkEvent_warehouse);
+    ASSERT_FALSE(world.Program.DesktopCheckBoxes.chkEvent_warehouse);
     ASSERT_TRUE(vxtest::Check(*desktop, "chkEvent_warehouse", true));
-    EXPECT_TRUE(World().Program.DesktopCheckBoxes.chkEvent_warehouse);
+    EXPECT_TRUE(world.Program.DesktopCheckBoxes.chkEvent_warehouse);
 
-    World().Program.DesktopCheckBoxes.ChkEvent_Employee = true;
-    World().Program.DesktopCheckBoxes.chk_refresh = false;
+    world.Program.DesktopCheckBoxes.ChkEvent_Employee = true;
+    world.Program.DesktopCheckBoxes.chk_refresh = false;
     desktop->RefreshDesktop();
-    options().Refresh(World());
+    options().Refresh(world);
     EXPECT_TRUE(Ticked("ChkEvent_Employee"));
     EXPECT_FALSE(Ticked("chk_refresh"));
 }
 
 TEST_F(OptionsPanels, OpeningTheOptionsWritesTheFileAndShowsTheLevel)
 {
-    World().GameState.GameLevel = 3;
+    world.GameState.GameLevel = 3;
     ASSERT_FALSE(std::filesystem::exists(ConfigFile()));
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
     EXPECT_TRUE(options().EZTexturePanel1->isVisible());
@@ -93,8 +93,8 @@ TEST_F(OptionsPanels, LoadingTheFileTicksTheBoxesAndTheTurnSeesThem)
     EXPECT_TRUE(Ticked("chk_refresh"));
     EXPECT_FALSE(Ticked("Chk_inbox_SW"));
     EXPECT_TRUE(Ticked("ChkEvent_Employee"));
-    EXPECT_TRUE(World().Program.DesktopCheckBoxes.ChkEvent_Employee);
-    EXPECT_FALSE(World().Program.DesktopCheckBoxes.Chk_inbox_SW);
+    EXPECT_TRUE(world.Program.DesktopCheckBoxes.ChkEvent_Employee);
+    EXPECT_FALSE(world.Program.DesktopCheckBoxes.Chk_inbox_SW);
 }
 
 TEST_F(OptionsPanels, CancellingEndGameKeepsTheGameButTheFileIsWritten)
@@ -109,7 +109,7 @@ TEST_F(OptionsPanels, CancellingEndGameKeepsTheGameButTheFileIsWritten)
     EXPECT_EQ(ui.Events().back().text, "Are you sure you will quit current game ?");
     EXPECT_EQ(ui.Count("EndScreen"), 0);
     EXPECT_EQ(ui.Count("Quit"), 0);
-    EXPECT_EQ(World().Run.TerminateRequested, 0);
+    EXPECT_EQ(world.Run.TerminateRequested, 0);
 }
 
 TEST_F(OptionsPanels, ConfirmingEndGameShowsTheEndScreenThenEndsTheProgram)
@@ -123,18 +123,18 @@ TEST_F(OptionsPanels, ConfirmingEndGameShowsTheEndScreenThenEndsTheProgram)
     const auto endScreen = std::find(kinds.begin(), kinds.end(), "EndScreen");
     ASSERT_NE(endScreen, kinds.end());
     EXPECT_NE(std::find(endScreen, kinds.end(), "Quit"), kinds.end());
-    EXPECT_EQ(World().Run.TerminateRequested, 1);
+    EXPECT_EQ(world.Run.TerminateRequested, 1);
 }
 
 TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
 {
-    World().GameState.CompanyName = "Ada Soft";
+    world.GameState.CompanyName = "Ada Soft";
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
     std::filesystem::remove(ConfigFile());
     ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
     EXPECT_TRUE(std::filesystem::exists(ConfigFile()));
-    ASSERT_FALSE(World().Program.SaveGameName.empty());
-    EXPECT_TRUE(std::filesystem::exists(SavedGamesFolder() + World().Program.SaveGameName));
+    ASSERT_FALSE(world.Program.SaveGameName.empty());
+    EXPECT_TRUE(std::filesystem::exists(SavedGamesFolder() + world.Program.SaveGameName));
     std::vector<std::string> notices;
     for (const auto& event : ui.Events())
         if (event.kind == "ShowNotice")
@@ -148,12 +148,12 @@ TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
 // box that stays until closed, and the panel closes as after a save.
 TEST_F(OptionsPanels, AFailedSaveSaysSoAndWhy)
 {
-    World().GameState.CompanyName = "Ada Soft";
+    world.GameState.CompanyName = "Ada Soft";
     // A file where the saved-games folder should be: nothing can be saved.
     vxtest::WriteTextFile(appDir.file("savegame"), "not a folder");
     ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
     ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
-    EXPECT_TRUE(World().Program.SaveGameName.empty());
+    EXPECT_TRUE(world.Program.SaveGameName.empty());
     std::vector<std::string> notices;
     std::vector<ScriptedGameUi::Event> boxes;
     for (const auto& event : ui.Events()) {

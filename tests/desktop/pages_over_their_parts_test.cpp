@@ -268,8 +268,8 @@ protected:
     TPartsShell shell{kPartsShellRows, TTaskListPage::Layout(), TProductsPage::Layout()};
     TRecordedTaskArea area;
     TRecordedProductsPanel panel;
-    TTaskListPage tasks{shell, area};
-    TProductsPage products{shell, panel, area};
+    TTaskListPage tasks{World(), shell, area};
+    TProductsPage products{World(), shell, panel, area};
 };
 
 // Each box's arrows ask the area to turn that box's page; the page itself

@@ -22,18 +22,18 @@ protected:
         DesktopPanels::SetUp();
         const std::string programDir = std::filesystem::path(ExePath()).parent_path().string();
         desktop->SetDesktopTheme(programDir + "/gfx/dtthemes/" + DesktopThemeFile(1985));
-        World().GameState.PlayerName = "Ada";
-        World().GameState.GameLevel = 2;
+        world.GameState.PlayerName = "Ada";
+        world.GameState.GameLevel = 2;
         for (int week = 3; week <= 12; ++week) {
-            World().Run.CurrentWeek = week;
-            AddInboxMail(World().Run, "Weekly report " + std::to_string(week),
+            world.Run.CurrentWeek = week;
+            AddInboxMail(world.Run, "Weekly report " + std::to_string(week),
                          "Sales went up this week.##Keep going!");
         }
-        World().GameState.CompanyMilestones[1984][1] = "Ada Soft founded in a garage";
-        World().GameState.CompanyMilestones[1985][1] = "First game released: Space Miner";
-        World().GameState.NewsBoard[1][1].Headline = "Bank rates rise to 9%";
-        World().GameState.NewsBoard[1][1].Text = "The central bank raised its rate again.";
-        World().GameState.NewsBoard[1][1].Date = "1985, 05 - 13";
+        world.GameState.CompanyMilestones[1984][1] = "Ada Soft founded in a garage";
+        world.GameState.CompanyMilestones[1985][1] = "First game released: Space Miner";
+        world.GameState.NewsBoard[1][1].Headline = "Bank rates rise to 9%";
+        world.GameState.NewsBoard[1][1].Text = "The central bank raised its rate again.";
+        world.GameState.NewsBoard[1][1].Date = "1985, 05 - 13";
         desktop->NewsTicker->SetLines({"1985, 05 - 13 - Bank rates rise to 9%"});
         desktop->NewsTicker->NewsTimerTimer();
     }
@@ -91,13 +91,13 @@ TEST_P(OpenPanels, FitOnTheDesktopWithEveryControlInside)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, OpenPanels,
-    ::testing::Values(
-        OpenPanelCase{"Form_main_inbox", "Inbox_panel", "InboxLabel"},
-        OpenPanelCase{"Form_main_news", "Con_news", "NewsLabel"},
-        OpenPanelCase{"Form_main_milestones", "Con_milestone", "Image69"},
-        OpenPanelCase{"Form_main_options", "EZTexturePanel1", "BMPButton1"},
-        OpenPanelCase{"Form_main_stop_events", "con_events", "URLtransparantLabel21"},
-        OpenPanelCase{"Form_main_inbox_settings", "EZinboxsetup", "URLtransparantLabel4"}),
+    ::testing::Values(OpenPanelCase{"Form_main_inbox", "Inbox_panel", "InboxLabel"},
+                      OpenPanelCase{"Form_main_news", "Con_news", "NewsLabel"},
+                      OpenPanelCase{"Form_main_milestones", "Con_milestone", "Image69"},
+                      OpenPanelCase{"Form_main_options", "EZTexturePanel1", "BMPButton1"},
+                      OpenPanelCase{"Form_main_stop_events", "con_events", "URLtransparantLabel21"},
+                      OpenPanelCase{"Form_main_inbox_settings", "EZinboxsetup",
+                                    "URLtransparantLabel4"}),
     [](const auto& info) { return std::string(info.param.picture).substr(10); });
 
 } // namespace

@@ -70,6 +70,9 @@ void ClickCell(TStringGrid& grid, int col, int row)
 
 class StaffPages : public DesktopPanels {
 protected:
+    // Over the program's world: the other screens the test opens read it.
+    StaffPages() : DesktopPanels(World()) {}
+
     void SetUp() override
     {
         // The fixture gives the desktop a program folder of its own.

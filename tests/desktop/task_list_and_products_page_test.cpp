@@ -23,8 +23,8 @@
 #include "desktop/pages/products_page.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
-#include "desktop_world_rows.h"
 #include "desktop_panels_fixture.h"
+#include "desktop_world_rows.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
 #include "imaging/widgets/texture_panel.h"
@@ -45,6 +45,9 @@ using desktoptest::Task;
 
 class TaskListAndProducts : public DesktopPanels {
 protected:
+    // Over the program's world: the other screens the test opens read it.
+    TaskListAndProducts() : DesktopPanels(World()) {}
+
     void SetUp() override
     {
         DesktopPanels::SetUp();

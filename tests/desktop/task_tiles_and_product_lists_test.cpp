@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,6 @@ class DesktopLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        World().Reset();
-        TWorld& world = World();
         world.Platforms[7].Name = "Vexbox";
         world.Platforms[9].Name = "Zeta 64";
         AddTask(2, "Star Quest", pkGame, psNew);
@@ -89,29 +88,26 @@ protected:
         AddToWarehouse(world, 9, 0, ptPlatform, 8000);
         AddGame(4, 4, "Old Times", true, 400);
     }
-    void TearDown() override { World().Reset(); }
-
-    static void AddTask(int slot, const std::string& name, uint8_t kind, uint8_t subKind)
+    void AddTask(int slot, const std::string& name, uint8_t kind, uint8_t subKind)
     {
-        TProject& project = World().Projects[slot];
+        TProject& project = world.Projects[slot];
         project.Name = name;
         project.Kind = kind;
         project.SubKind = subKind;
         project.WorkNeeded = 2000;
         project.Team = -1;
     }
-    static void AddProduct(int slot, int32_t year, int32_t row, int32_t kind, bool released)
+    void AddProduct(int slot, int32_t year, int32_t row, int32_t kind, bool released)
     {
-        TProductRef& product = World().GameState.Products[slot];
+        TProductRef& product = world.GameState.Products[slot];
         product.Year = year;
         product.Game = row;
         product.Kind = kind;
         product.Released = released ? 1 : 0;
     }
-    static TGameEntry& AddGame(int slot, int row, const std::string& title, bool released,
-                               int16_t weeks)
+    TGameEntry& AddGame(int slot, int row, const std::string& title, bool released, int16_t weeks)
     {
-        TGameEntry& game = World().Games[1990][row];
+        TGameEntry& game = world.Games[1990][row];
         game.Title = title;
         game.Platform = 7;
         game.Released = released ? 1 : 0;
@@ -134,10 +130,12 @@ protected:
         std::vector<std::string> texts;
         for (const TKeyedItem& item : expected)
             texts.push_back(item.Text);
-        EXPECT_EQ(desktop.TaskTiles->TaskLines(World()), texts);
+        EXPECT_EQ(desktop.TaskTiles->TaskLines(world), texts);
     }
 
-    TForm_main desktop;
+    std::unique_ptr<TWorld> ownWorld = TWorld::Create();
+    TWorld& world = *ownWorld;
+    TForm_main desktop{world};
 };
 
 TEST_F(DesktopLists, EveryTileLabelIsOnTheTasksArea)
@@ -174,7 +172,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
         EXPECT_EQ(Caption(Control(prefix + "_1")).empty(), c.tag == 0);
     }
     EXPECT_EQ(Caption(Control("lbl_31_1")), "(19 Weeks)"); // 2000 work left, in hundreds
-    ExpectTaskList(TaskTilesView(World(), {}).ListBox1);
+    ExpectTaskList(TaskTilesView(world, {}).ListBox1);
     EXPECT_FALSE(Shown("ListBox1"));
 
     // The software box's page 2 is empty; the other boxes stay on page 1.
@@ -186,7 +184,7 @@ TEST_F(DesktopLists, TaskTilesShowTheRunningTasksOfTheirPage)
     EXPECT_EQ(Caption(Control("Label16")), "Page 2");
     EXPECT_EQ(Caption(Control("Label18")), "Page 1");
     EXPECT_EQ(Caption(Control("lbl_21_2")), "Zeta 128");
-    ExpectTaskList(TaskTilesView(World(), {.software = 1}).ListBox1);
+    ExpectTaskList(TaskTilesView(world, {.software = 1}).ListBox1);
 }
 
 TEST_F(DesktopLists, ALongTimeLeavesTheTileReadable)
@@ -194,9 +192,9 @@ TEST_F(DesktopLists, ALongTimeLeavesTheTileReadable)
     // Four-figure week counts: the time keeps its closing bracket and the
     // name starts after it, with the name's own room cut by no more than the
     // time needs.
-    World().Projects[9].WorkNeeded = 140800; // 1394 weeks in hundreds of work
-    World().Projects[9].Name = "Headquarters 2";
-    World().Projects[6].WorkNeeded = 2000;
+    world.Projects[9].WorkNeeded = 140800; // 1394 weeks in hundreds of work
+    world.Projects[9].Name = "Headquarters 2";
+    world.Projects[6].WorkNeeded = 2000;
     desktop.RefreshDesktop();
     struct Case {
         const char* tile;
@@ -276,7 +274,7 @@ TEST_F(DesktopLists, ProductsPanelShowsReadyAndReleasedProducts)
 TEST_F(DesktopLists, NoProductsLeaveTheLinkDisabled)
 {
     EXPECT_FALSE(Control("URLtransparantLabel55")->isEnabled()) << "before the first refresh";
-    World().GameState.Products = {};
+    world.GameState.Products = {};
     desktop.RefreshDesktop();
     EXPECT_EQ(Caption(Control("URLtransparantLabel55")), "No New Products");
     EXPECT_FALSE(Control("URLtransparantLabel55")->isEnabled());
@@ -307,12 +305,12 @@ TEST_F(DesktopLists, RenderedForAPlayer)
     for (int n = 1; n <= 7; ++n)
         AddTask(20 + n, "Racer " + std::to_string(n), pkGame, psNew);
     AddTask(40, "Cheaper Zeta", pkPlatform, psLowerCost);
-    World().Projects[40].ImproveWeeksLeft = 6;
+    world.Projects[40].ImproveWeeksLeft = 6;
     // One team works on every task, so the tiles show weeks a player sees.
-    TTeam& team = World().GameState.Teams[1];
+    TTeam& team = world.GameState.Teams[1];
     team.Coding = team.Design = team.Graphics = 60;
     team.Hardware = 40;
-    for (TProject& project : World().Projects)
+    for (TProject& project : world.Projects)
         if (!project.Name.Empty()) {
             project.Team = 1;
             project.Game.WorkLeftProgramming = 900;
@@ -325,7 +323,7 @@ TEST_F(DesktopLists, RenderedForAPlayer)
         AddGame(n, n, "Upcoming title " + std::to_string(n), false, 0);
     // The longest caption a tile gets: the title cut to its width and a long
     // platform name after it.
-    World().Platforms[8].Name = "Wide Spectrum Home Computer";
+    world.Platforms[8].Name = "Wide Spectrum Home Computer";
     AddGame(22, 22, "Space Runner: The Wide Wide Galaxy", true, 22).Platform = 8;
     desktop.show();
     desktop.RefreshDesktop();

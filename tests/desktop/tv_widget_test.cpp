@@ -44,15 +44,15 @@ protected:
         DesktopPanels::SetUp();
         // Every draw from the game's generator is counted: the desktop's
         // decoration must never make one.
-        World().Random.SetScript([this](int32_t) {
+        world.Random.SetScript([this](int32_t) {
             ++gameDraws;
             return 0;
         });
     }
     void TearDown() override
     {
-        World().Random.SetScript(nullptr);
-        World().Program.TurnInProgress = 0;
+        world.Random.SetScript(nullptr);
+        world.Program.TurnInProgress = 0;
         DesktopPanels::TearDown();
     }
 
@@ -156,7 +156,7 @@ TEST_F(TvWidgetTest, AreaSalesSummaryShowsTheMarketPanelsRegions)
         bool regions;
     } cases[] = {{1985, false}, {1992, true}, {1989, false}};
     for (const auto& c : cases) {
-        World().Run.CurrentYear = c.year;
+        world.Run.CurrentYear = c.year;
         desktop->RefreshDesktop();
         const std::string regions = Tv().Label_tv_regions->Caption();
         EXPECT_EQ(Tv().Label_tv_regions->isVisibleTo(Tv().EZTexturePanel4), c.regions) << c.year;
@@ -170,15 +170,15 @@ TEST_F(TvWidgetTest, AreaSalesSummaryShowsTheMarketPanelsRegions)
 
 TEST_F(TvWidgetTest, GraphsPageFillsTheFourSeriesAfresh)
 {
-    TGameState& state = World().GameState;
+    TGameState& state = world.GameState;
     for (int week = 1; week <= 52; ++week) {
         state.WeekCash[week] = 1000 * week;
         state.WeekWages[week] = -10 * week;
     }
     state.YearIncome[1983] = 777;
     state.YearDevelopmentCost[1985] = 55;
-    World().Run.CurrentYear = 1985;
-    World().Run.CurrentWeek = 20;
+    world.Run.CurrentYear = 1985;
+    world.Run.CurrentWeek = 20;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     TTvWidget& tv = Tv();
     EXPECT_EQ(FrontPage(), tv.EZTexturePanel5);
@@ -195,8 +195,8 @@ TEST_F(TvWidgetTest, GraphsPageFillsTheFourSeriesAfresh)
         EXPECT_TRUE(line->Active());
 
     // A new year's first week: no week has passed, the old points are gone.
-    World().Run.CurrentYear = 1986;
-    World().Run.CurrentWeek = 1;
+    world.Run.CurrentYear = 1986;
+    world.Run.CurrentWeek = 1;
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     EXPECT_EQ(tv.sp_XYLine2->Count(), 0);
     EXPECT_EQ(tv.sp_XYLine3->Count(), 0);
@@ -343,13 +343,13 @@ TEST_F(TvWidgetTest, TipsPaneOnlyShowsTheTip)
 TEST_F(TvWidgetTest, AdvisorTalksOnlyBetweenTurns)
 {
     TScenePanel& scene = Scene();
-    World().Program.TurnInProgress = 1;
+    world.Program.TurnInProgress = 1;
     for (int i = 0; i < 100; ++i)
         scene.Timer2Timer();
     EXPECT_TRUE(scene.Image_talk1->isVisible());
     EXPECT_FALSE(scene.Image_talk2->isVisible());
 
-    World().Program.TurnInProgress = 0;
+    world.Program.TurnInProgress = 0;
     int open = 0;
     for (int i = 0; i < 200; ++i) {
         scene.Timer2Timer();
@@ -364,26 +364,26 @@ TEST_F(TvWidgetTest, AdvisorTalksOnlyBetweenTurns)
 
 TEST_F(TvWidgetTest, PlayTimeClockCountsTenSecondsATick)
 {
-    World().Program.SessionPlayTime = 115;
-    World().Program.StoredPlayTime = 3600;
+    world.Program.SessionPlayTime = 115;
+    world.Program.StoredPlayTime = 3600;
     Scene().Timer2_oldTimer();
-    EXPECT_EQ(World().Program.SessionPlayTime, 125);
+    EXPECT_EQ(world.Program.SessionPlayTime, 125);
     EXPECT_EQ(Scene().Lokal_game_time->Caption(), "2m05s");
     EXPECT_EQ(Scene().total_game_time->Caption(), "1H02m05s") << "this run and the ones before";
 }
 
 TEST_F(TvWidgetTest, MusicSwitchRestartsWithTheNextTrack)
 {
-    World().Program.MusicOn = 1;
-    World().Program.MusicTrack = 2; // track 1 is playing
+    world.Program.MusicOn = 1;
+    world.Program.MusicTrack = 2; // track 1 is playing
     ASSERT_TRUE(vxtest::Click(*desktop, "DIBImage22"));
-    EXPECT_EQ(World().Program.MusicOn, 0);
+    EXPECT_EQ(world.Program.MusicOn, 0);
     EXPECT_EQ(ui.Count("PlayMusic"), 0);
     ASSERT_TRUE(vxtest::Click(*desktop, "Image70"));
-    EXPECT_EQ(World().Program.MusicOn, 1);
+    EXPECT_EQ(world.Program.MusicOn, 1);
     ASSERT_EQ(ui.Count("PlayMusic"), 1);
     EXPECT_EQ(ui.Events().back().text, AppDir() + std::string(MusicTrackFile(2)));
-    EXPECT_EQ(World().Program.MusicTrack, 3);
+    EXPECT_EQ(world.Program.MusicTrack, 3);
     std::vector<std::string> notices;
     for (const auto& event : ui.Events())
         if (event.kind == "ShowNotice")
@@ -447,7 +447,7 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
     CopyShipped("gfx/vx3.avi");
     Scene().OpenSceneVideo();
     Scene().ShowFirstSceneFrame();
-    TGameState& state = World().GameState;
+    TGameState& state = world.GameState;
     state.CompanyName = "Ada Soft";
     for (int week = 1; week <= 52; ++week) {
         state.WeekCash[week] = 20000 + 900 * week - (week % 5) * 3000;
@@ -457,9 +457,9 @@ TEST_F(TvWidgetTest, DesktopWithTheTvLooksRight)
         state.YearIncome[year] = 10000 * (year - 1978) * (year - 1978);
         state.YearDevelopmentCost[year] = 30000 * (year - 1979);
     }
-    World().Run.CurrentYear = 1992;
+    world.Run.CurrentYear = 1992;
     desktop->RefreshDesktop();
-    World().Program.SessionPlayTime = 3715;
+    world.Program.SessionPlayTime = 3715;
     Scene().Timer2_oldTimer();
     const struct {
         const char* selector;

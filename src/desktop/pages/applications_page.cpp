@@ -91,7 +91,8 @@ std::span<const TControlSpec> TApplicationsPage::Layout()
     return kApplicationsLayout;
 }
 
-TApplicationsPage::TApplicationsPage(TDesktopShell& shell) : shell_(shell)
+TApplicationsPage::TApplicationsPage(TWorld& world, TDesktopShell& shell)
+    : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_application", Member<&TApplicationsPage::Panel_application>),
@@ -117,7 +118,7 @@ void TApplicationsPage::BMPButton13Click()
     page.move(8, 18);
     page.show();
     page.raise();
-    Show(World());
+    Show(world_);
 }
 
 void TApplicationsPage::Show(const TWorld& world)
@@ -136,16 +137,16 @@ void TApplicationsPage::Show(const TWorld& world)
 
 void TApplicationsPage::StartDevelopmentClick(TDevelopment item)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const TCommandResult check = CheckDevelopment(world, item);
     if (!check.Ok) {
-        ShowCommandNotice(check);
+        ShowCommandNotice(world_.Run, check);
         return;
     }
     const TTaskOrder order = DevelopmentTask(world, item);
     const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, true, 0);
     if (team < 1)
         return;
-    ShowCommandNotice(StartDevelopment(world, item, team));
+    ShowCommandNotice(world_.Run, StartDevelopment(world, item, team));
     shell_.RefreshDesktop();
 }

@@ -21,7 +21,7 @@ class TApplicationsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TApplicationsPage(TDesktopShell& shell);
+    TApplicationsPage(TWorld& world, TDesktopShell& shell);
 
     TBMPButton* BMPButton13; // "Application"
     TEZTexturePanel* EZTexturePanel21;
@@ -41,6 +41,7 @@ private:
     void Show(const TWorld& world);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_application = nullptr;
     std::array<TLabel*, DevelopmentCount> status_{};

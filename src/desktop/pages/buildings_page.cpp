@@ -107,7 +107,7 @@ std::span<const TControlSpec> TBuildingsPage::Layout()
     return kBuildingsLayout;
 }
 
-TBuildingsPage::TBuildingsPage(TDesktopShell& shell) : shell_(shell)
+TBuildingsPage::TBuildingsPage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_buildings", Member<&TBuildingsPage::Panel_buildings>),
@@ -147,7 +147,7 @@ void TBuildingsPage::RefreshBuildingsPage()
 
 void TBuildingsPage::FillBuildingsPage()
 {
-    const TBuildingsView view = BuildingsView(World());
+    const TBuildingsView view = BuildingsView(world_);
     for (size_t i = 0; i < view.Facilities.size(); ++i) {
         FacilityLabels[i]->SetCaption(view.Facilities[i].Text);
         Enable(*FacilityButtons[i], view.Facilities[i].ButtonEnabled);
@@ -164,12 +164,12 @@ void TBuildingsPage::FillBuildingsPage()
 
 void TBuildingsPage::ConstructionClick(TBuilding building)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const TCommandResult check = CheckConstruction(world, building);
     if (!check.Ok)
-        ShowCommandNotice(check);
+        ShowCommandNotice(world_.Run, check);
     else if (MessageBox("Construction", ConstructionQuestion(world, building), true))
-        ShowCommandNotice(StartConstruction(world, building));
+        ShowCommandNotice(world_.Run, StartConstruction(world, building));
     // The building's button goes off while its construction runs.
     FillBuildingsPage();
     shell_.RefreshDesktop();
@@ -179,9 +179,9 @@ void TBuildingsPage::FacilityClick(TFacility facility)
 {
     if (!ShowBox(FacilityQuestionHeader(facility), FacilityQuestionText(facility), true, false))
         return;
-    const TCommandResult result = SetupFacility(World(), facility);
+    const TCommandResult result = SetupFacility(world_, facility);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, FacilityNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, FacilityNoticeMs);
         return;
     }
     RefreshBuildingsPage();
@@ -190,12 +190,12 @@ void TBuildingsPage::FacilityClick(TFacility facility)
 
 void TBuildingsPage::Speedupbuilding1Click(int32_t slot)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     if (!SpeedUpOffered(world, slot))
         return;
     if (!MessageBox("Speed up project ?", SpeedUpQuestion(world, slot), true))
         return;
-    ShowCommandNotice(
-        SpeedUpConstruction(world, slot, SpeedUpWork + world.Random.Next(SpeedUpSpread)));
+    ShowCommandNotice(world_.Run, SpeedUpConstruction(
+                                      world, slot, SpeedUpWork + world.Random.Next(SpeedUpSpread)));
     shell_.RefreshDesktop();
 }

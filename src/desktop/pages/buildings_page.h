@@ -21,7 +21,7 @@ class TBuildingsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TBuildingsPage(TDesktopShell& shell);
+    TBuildingsPage(TWorld& world, TDesktopShell& shell);
 
     // In TBuilding order: LB_hq, lb_fac, lb_wh, lb_of, lb_research, lb_pub,
     // lb_pf, lb_cf.
@@ -49,6 +49,7 @@ private:
     void FillBuildingsPage();
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_buildings = nullptr;
 };

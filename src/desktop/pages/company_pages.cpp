@@ -25,11 +25,11 @@ std::span<const TControlSpec> TCompanyPages::Layout()
     return layout;
 }
 
-TCompanyPages::TCompanyPages(TDesktopShell& shell)
-    : Knowledge(std::make_unique<TKnowledgePage>(shell)),
-      Applications(std::make_unique<TApplicationsPage>(shell)),
-      Buildings(std::make_unique<TBuildingsPage>(shell)),
-      Statistics(std::make_unique<TStatisticsPage>(shell))
+TCompanyPages::TCompanyPages(TWorld& world, TDesktopShell& shell)
+    : Knowledge(std::make_unique<TKnowledgePage>(world, shell)),
+      Applications(std::make_unique<TApplicationsPage>(world, shell)),
+      Buildings(std::make_unique<TBuildingsPage>(world, shell)),
+      Statistics(std::make_unique<TStatisticsPage>(world, shell))
 {
 }
 

@@ -13,12 +13,13 @@
 #include "platform/layout.h"
 
 class TDesktopShell;
+struct TWorld;
 
 class TCompanyPages {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TCompanyPages(TDesktopShell& shell);
+    TCompanyPages(TWorld& world, TDesktopShell& shell);
 
     // Hides what lies over the page area besides its six pages.
     void HidePages();

@@ -108,7 +108,7 @@ std::span<const TControlSpec> TConsolePanel::Layout()
     return kConsoleLayout;
 }
 
-TConsolePanel::TConsolePanel(TDesktopShell& shell) : shell_(shell)
+TConsolePanel::TConsolePanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("DIBImage24", Member<&TConsolePanel::DIBImage24>,
@@ -140,7 +140,7 @@ void TConsolePanel::ToggleConsole()
     Memo1->show();
     Memo1->raise();
     Memo1->setFocus();
-    for (const std::string& line : ConsoleBanner(World().Run.CurrentYear, random_.Random(512)))
+    for (const std::string& line : ConsoleBanner(world_.Run.CurrentYear, random_.Random(512)))
         Memo1->appendPlainText(QString::fromStdString(line));
 }
 
@@ -156,7 +156,7 @@ void TConsolePanel::Memo1KeyDown(int& key)
     key = 0;
     const QTextBlock block = Memo1->textCursor().block();
     const TConsoleAnswer answer =
-        AnswerConsoleLine(World(), block.blockNumber(), block.text().toStdString(), IdeAttached());
+        AnswerConsoleLine(world_, block.blockNumber(), block.text().toStdString(), IdeAttached());
     for (const std::string& reply : answer.Replies)
         Memo1->appendPlainText(QString::fromStdString(reply));
     // The player goes on typing on a fresh line.

@@ -14,6 +14,7 @@ class QImage;
 class QObject;
 class TDIBImage;
 class TDesktopShell;
+struct TWorld;
 class TImage;
 class TMemo;
 
@@ -24,7 +25,7 @@ class TConsolePanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TConsolePanel(TDesktopShell& shell);
+    TConsolePanel(TWorld& world, TDesktopShell& shell);
     ~TConsolePanel();
 
     void ToggleConsole();
@@ -38,6 +39,7 @@ public:
 
 private:
     TDesktopShell& shell_;
+    TWorld& world_;
     // The banner's cosmetic number comes from here, never from the game.
     TdxRandom random_;
     std::unique_ptr<QObject> tabKey_;

@@ -84,7 +84,7 @@ std::span<const TControlSpec> THiringPage::Layout()
     return kHiringLayout;
 }
 
-THiringPage::THiringPage(TDesktopShell& shell) : shell_(shell)
+THiringPage::THiringPage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_Hire_employees", Member<&THiringPage::Panel_Hire_employees>),
@@ -136,18 +136,18 @@ void THiringPage::Open()
 void THiringPage::FillCandidatesGrid()
 {
     SetControlTag(*RichEdit4, 0);
-    FillGrid(*swStringGrid2, CandidateRows(World(), Filter()));
+    FillGrid(*swStringGrid2, CandidateRows(world_, Filter()));
     swStringGrid2->SetColumnWidths(kColumnWidths);
     swStringGrid2->hide();
     if (swStringGrid2->RowCount() > 2)
-        swStringGrid2->SortByColumn(SalaryColumn, World().Run.GridSortAscending != 0);
+        swStringGrid2->SortByColumn(SalaryColumn, world_.Run.GridSortAscending != 0);
     swStringGrid2->show();
 }
 
 void THiringPage::ComboBox1Change()
 {
-    if (ComboBox1->ItemIndex() == epPublisher - 1 && World().GameState.PublisherBuilding == 0) {
-        ShowNotice(World().Run, "No publishing",
+    if (ComboBox1->ItemIndex() == epPublisher - 1 && world_.GameState.PublisherBuilding == 0) {
+        ShowNotice(world_.Run, "No publishing",
                    "You have no publishing department so you do not need to hire publishers", 3000);
         // Back to programmers, listed afresh.
         ComboBox1->SetItemIndex(0);
@@ -161,7 +161,7 @@ void THiringPage::ShowCandidateInfo()
 {
     if (swStringGrid2->RowCount() < 2)
         return;
-    WriteSheet(*RichEdit4, CandidateSheet(World(), SelectedId(*swStringGrid2, IdColumn)), styles_);
+    WriteSheet(*RichEdit4, CandidateSheet(world_, SelectedId(*swStringGrid2, IdColumn)), styles_);
 }
 
 void THiringPage::swStringGrid2Click()
@@ -172,14 +172,14 @@ void THiringPage::swStringGrid2Click()
 
 void THiringPage::swStringGrid2HeadClick(int col)
 {
-    SortByHeadClick(*swStringGrid2, col);
+    SortByHeadClick(*swStringGrid2, col, world_.Run);
     ShowCandidateInfo();
 }
 
 void THiringPage::BMPButton32Click()
 {
-    if (const TCommandResult office = CheckOfficeSpace(World()); !office.Ok) {
-        ShowNotice(World().Run, office.Caption, office.Text, OfficeNoticeMs);
+    if (const TCommandResult office = CheckOfficeSpace(world_); !office.Ok) {
+        ShowNotice(world_.Run, office.Caption, office.Text, OfficeNoticeMs);
         return;
     }
     // An empty ID cell chooses nobody, never the person chosen before.
@@ -195,7 +195,7 @@ void THiringPage::BMPButton32Click()
 
 void THiringPage::BMPButtonbig1Click()
 {
-    if (const TCommandResult office = CheckOfficeSpace(World()); office.Ok) {
+    if (const TCommandResult office = CheckOfficeSpace(world_); office.Ok) {
         if (ComboBox2->ItemIndex() <= 0)
             ComboBox2->SetItemIndex(1);
         if (ComboBox3->ItemIndex() <= 0)
@@ -204,7 +204,7 @@ void THiringPage::BMPButtonbig1Click()
         OpenRecruiter(filter.WorkArea, filter.MaxWage, ComboBox3->ItemIndex());
         RefreshDesktop();
     } else {
-        ShowNotice(World().Run, office.Caption, office.Text, OfficeNoticeMs);
+        ShowNotice(world_.Run, office.Caption, office.Text, OfficeNoticeMs);
     }
-    RecomputeTeamStats(World());
+    RecomputeTeamStats(world_);
 }

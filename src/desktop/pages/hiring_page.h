@@ -14,6 +14,7 @@ class TBMPButton;
 class TBMPButtonbig;
 class TComboBox;
 class TDesktopShell;
+struct TWorld;
 class TPanel;
 class TRichEdit;
 class TURLtransparantLabel;
@@ -23,7 +24,7 @@ class THiringPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit THiringPage(TDesktopShell& shell);
+    THiringPage(TWorld& world, TDesktopShell& shell);
 
     void Open();
     void ComboBox1Change();
@@ -53,6 +54,7 @@ private:
     void ShowCandidateInfo();
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_Hire_employees = nullptr;
     TSheetStyleLabels styles_;

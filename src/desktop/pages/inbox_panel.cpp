@@ -68,7 +68,7 @@ std::span<const TControlSpec> TInboxPanel::Layout()
     return kInboxLayout;
 }
 
-TInboxPanel::TInboxPanel(TDesktopShell& shell) : shell_(shell)
+TInboxPanel::TInboxPanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     BindRows(*this, shell.Form(), Layout());
     bodymemo->SetReadOnly(true);
@@ -97,7 +97,7 @@ void TInboxPanel::InboxLabelClick()
 {
     SetControlTag(*Inbox_panel, 0);
     Inbox_panel->move(8, 472);
-    SortInboxForShowing(World().Run.Inbox);
+    SortInboxForShowing(world_.Run.Inbox);
     InboxGrid->Refresh();
     Inbox_panel->show();
     Inbox_panel->raise();
@@ -116,13 +116,13 @@ void TInboxPanel::URLtransparantLabel54Click()
 void TInboxPanel::InboxGridClick()
 {
     const std::optional<std::string> text =
-        ReadInboxMail(World().Run, InboxGrid->Row(), World().GameState.PlayerName.Str());
+        ReadInboxMail(world_.Run, InboxGrid->Row(), world_.GameState.PlayerName.Str());
     if (!text)
         return;
     bodymemo->SetText(*text);
     // The mail is read now: the grid and the counter show it, as the next
     // desktop refresh would; the rest of the desktop has not changed.
-    Refresh(InboxCounterView(World().Run.Inbox));
+    Refresh(InboxCounterView(world_.Run.Inbox));
 }
 
 void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
@@ -135,7 +135,7 @@ void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)
 
 void TInboxPanel::BMPButton18Click()
 {
-    if (DeleteAllInboxMails(World().Run))
+    if (DeleteAllInboxMails(world_.Run))
         RefreshDesktop();
 }
 

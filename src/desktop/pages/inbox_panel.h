@@ -9,6 +9,7 @@
 #include "platform/layout.h"
 
 class TDesktopShell;
+struct TWorld;
 class TBMPButton;
 class TEZTexturePanel;
 class TLabel;
@@ -21,7 +22,7 @@ class TInboxPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TInboxPanel(TDesktopShell& shell);
+    TInboxPanel(TWorld& world, TDesktopShell& shell);
     // Shows the inbox table's current rows and the unread-mail counter.
     void Refresh(const TInboxCounterView& counter);
 
@@ -43,4 +44,5 @@ public:
 
 private:
     TDesktopShell& shell_;
+    TWorld& world_;
 };

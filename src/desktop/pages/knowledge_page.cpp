@@ -192,11 +192,11 @@ bool LoadPicture(TImage& image, const std::string& file)
 
 } // namespace
 
-void ShowCommandNotice(const TCommandResult& result)
+void ShowCommandNotice(TGameRun& run, const TCommandResult& result)
 {
     if (result.Caption.empty())
         return;
-    ShowNotice(World().Run, result.Caption, result.Text,
+    ShowNotice(run, result.Caption, result.Text,
                result.Caption == NoIdleTeamRefusal().Caption ? NoTeamsNoticeMs : NoticeMs);
 }
 
@@ -205,7 +205,7 @@ std::span<const TControlSpec> TKnowledgePage::Layout()
     return kKnowledgeLayout;
 }
 
-TKnowledgePage::TKnowledgePage(TDesktopShell& shell) : shell_(shell)
+TKnowledgePage::TKnowledgePage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_company_knowledge", Member<&TKnowledgePage::Panel_company_knowledge>),
@@ -239,7 +239,7 @@ void TKnowledgePage::Open()
     page.raise();
     Panel_Software_KB->hide();
     FillKnowledgeGrid();
-    ShowHardware(World());
+    ShowHardware(world_);
 }
 
 void TKnowledgePage::ShowHardware(const TWorld& world)
@@ -273,7 +273,7 @@ std::array<TBMPButton*, 4> TKnowledgePage::MotherboardButtons() const
 
 void TKnowledgePage::FillKnowledgeGrid()
 {
-    const TKnowledgeView view = KnowledgeView(World());
+    const TKnowledgeView view = KnowledgeView(world_);
     TStringGrid& grid = *sg_company_knowledge;
     grid.SetRowCount(static_cast<int>(view.Rows.size()) + 1);
     for (int col = 0; col < static_cast<int>(KnowledgeGridHeader.size()); ++col)
@@ -311,7 +311,7 @@ void TKnowledgePage::sg_company_knowledgeClick()
     if (!platform)
         return;
     ShowPlatformPicture(*platform, row);
-    const TSoftwareKBView view = SoftwareKBView(World(), *platform);
+    const TSoftwareKBView view = SoftwareKBView(world_, *platform);
     const std::string texts[] = {view.Label119, view.Label127, view.Label129, view.Label131,
                                  view.Label134, view.Label135, view.Label137, view.Label139};
     for (size_t i = 0; i < detail_.size(); ++i)
@@ -324,7 +324,7 @@ void TKnowledgePage::sg_company_knowledgeClick()
 void TKnowledgePage::ShowPlatformPicture(int32_t platform, int row)
 {
     const std::string folder = AppDir() + "gfx/platf/";
-    if (!LoadPicture(*Image32, folder + World().Platforms[platform].Name.Str() + ".jpg"))
+    if (!LoadPicture(*Image32, folder + world_.Platforms[platform].Name.Str() + ".jpg"))
         LoadPicture(*Image32, folder + "null.jpg");
     Image33->SetPicture(Image32->Picture());
     Image33->move(Image33->x(), row * GridRowHeight + 40);
@@ -344,7 +344,7 @@ void TKnowledgePage::BMPButton55Click()
 
 void TKnowledgePage::StartLibrary(TBMPButton& button, TLibraryMode mode)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const int32_t platform = ControlTag(button);
     TCommandResult result = CheckCoreLibraryUpgrade(world, platform, mode);
     if (result.Ok) {
@@ -355,7 +355,7 @@ void TKnowledgePage::StartLibrary(TBMPButton& button, TLibraryMode mode)
         if (result.Ok)
             Panel_Software_KB->hide();
     }
-    ShowCommandNotice(result);
+    ShowCommandNotice(world_.Run, result);
     shell_.RefreshDesktop();
 }
 
@@ -376,17 +376,17 @@ void TKnowledgePage::bbb_upgrade_3DClick()
 
 void TKnowledgePage::StartResearch(THwResearchKind research)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const TCommandResult check = CheckHardwareResearch(world, research);
     if (!check.Ok) {
-        ShowCommandNotice(check);
+        ShowCommandNotice(world_.Run, check);
         return;
     }
     const TTaskOrder order = HardwareResearchTask(world, research);
     const int32_t team = ChooseTeam(order.Work, 0, 0, 0, order.Kind, order.SubKind, 0, true, 0);
     if (team < 1)
         return;
-    ShowCommandNotice(StartHardwareResearch(world, research, team));
+    ShowCommandNotice(world_.Run, StartHardwareResearch(world, research, team));
     shell_.RefreshDesktop();
     ShowHardware(world);
 }
@@ -443,7 +443,7 @@ void TKnowledgePage::MakePlatform1Click()
 {
     shell_.PlaySceneUpTo(PlatformSceneFrame);
     int32_t week = 0;
-    if (FindThirdPartyGpu(World(), week)) {
+    if (FindThirdPartyGpu(world_, week)) {
         StartPlatformDesign();
         return;
     }

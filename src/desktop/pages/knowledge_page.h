@@ -23,13 +23,14 @@ class TStringGrid;
 class TURLtransparantLabel;
 enum class TLibraryMode;
 enum class THwResearchKind;
+struct TGameRun;
 struct TWorld;
 
 class TKnowledgePage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TKnowledgePage(TDesktopShell& shell);
+    TKnowledgePage(TWorld& world, TDesktopShell& shell);
 
     TURLtransparantLabel* URLtransparantLabel24; // "Company Knowledge"
     TBMPButton* BMPButton7;                      // "Games"
@@ -89,6 +90,7 @@ private:
     void StartResearch(THwResearchKind research);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_company_knowledge = nullptr;
     // The detail labels of Panel_Software_KB and the hardware labels.
@@ -97,4 +99,4 @@ private:
 };
 
 // Shows a command's notice, when it has one.
-void ShowCommandNotice(const TCommandResult& result);
+void ShowCommandNotice(TGameRun& run, const TCommandResult& result);

@@ -242,7 +242,7 @@ std::span<const TControlSpec> TMarketPanel::Layout()
     return kMarketLayout;
 }
 
-TMarketPanel::TMarketPanel(TDesktopShell& shell) : shell_(shell)
+TMarketPanel::TMarketPanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     BindRows(*this, shell.Form(), Layout());
     for (int bar = 3; bar <= 14; ++bar) {
@@ -265,7 +265,7 @@ TMarketPanel::TMarketPanel(TDesktopShell& shell) : shell_(shell)
 void TMarketPanel::Refresh(const TMarketView& view)
 {
     Show(view);
-    ClearPlatformStockShortage(World());
+    ClearPlatformStockShortage(world_);
 }
 
 void TMarketPanel::Show(const TMarketView& view)

@@ -13,6 +13,7 @@
 class TEZTexturePanel;
 
 class TDesktopShell;
+struct TWorld;
 class TImage;
 class TLabel;
 class TListBox;
@@ -26,7 +27,7 @@ class TMarketPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TMarketPanel(TDesktopShell& shell);
+    TMarketPanel(TWorld& world, TDesktopShell& shell);
     // Shows the figures and clears the stock shortage the warning line has
     // now shown.
     void Refresh(const TMarketView& view);
@@ -59,4 +60,5 @@ private:
     void DrawDemandGraph(const TMarketView& view);
 
     TDesktopShell& shell_;
+    TWorld& world_;
 };

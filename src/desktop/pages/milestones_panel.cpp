@@ -57,7 +57,8 @@ std::span<const TControlSpec> TMilestonesPanel::Layout()
     return kMilestonesLayout;
 }
 
-TMilestonesPanel::TMilestonesPanel(TDesktopShell& shell) : shell_(shell)
+TMilestonesPanel::TMilestonesPanel(TWorld& world, TDesktopShell& shell)
+    : shell_(shell), world_(world)
 {
     BindRows(*this, shell.Form(), Layout());
     RichEdit1->setReadOnly(true);
@@ -70,7 +71,7 @@ void TMilestonesPanel::FillMilestones(uint8_t kind)
 {
     std::string text;
     for (const std::string& line : MilestoneLines(
-             World().GameState, static_cast<TMilestoneKind>(kind), World().Run.CurrentYear))
+             world_.GameState, static_cast<TMilestoneKind>(kind), world_.Run.CurrentYear))
         text += (text.empty() ? "" : "\n") + line;
     RichEdit1->SetText(text);
 }

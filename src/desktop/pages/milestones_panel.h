@@ -18,7 +18,7 @@ class TMilestonesPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TMilestonesPanel(TDesktopShell& shell);
+    TMilestonesPanel(TWorld& world, TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // Fills RichEdit1 with the list of the kind: 1 company, 2 world.
@@ -46,4 +46,5 @@ private:
     void ShowList(uint8_t kind, int pauseMs);
 
     TDesktopShell& shell_;
+    TWorld& world_;
 };

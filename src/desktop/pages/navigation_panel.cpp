@@ -179,7 +179,8 @@ std::span<const TControlSpec> TNavigationPanel::Layout()
     return kNavigationLayout;
 }
 
-TNavigationPanel::TNavigationPanel(TDesktopShell& shell) : shell_(shell)
+TNavigationPanel::TNavigationPanel(TWorld& world, TDesktopShell& shell)
+    : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("EZTexturePanel2", Member<&TNavigationPanel::EZTexturePanel2>),
@@ -223,9 +224,9 @@ void TNavigationPanel::URLtransparantLabel9Click()
 
 void TNavigationPanel::URLtransparantLabel10Click()
 {
-    if (World().Run.CurrentWeek == 1 || World().Run.CurrentWeek == 52) {
-        ShowNotice(World().Run, "Stock market closed",
-                   "The stockmarket is closed in weeks 1 and 52", 3000);
+    if (world_.Run.CurrentWeek == 1 || world_.Run.CurrentWeek == 52) {
+        ShowNotice(world_.Run, "Stock market closed", "The stockmarket is closed in weeks 1 and 52",
+                   3000);
         return;
     }
     if (form_stock)
@@ -285,7 +286,7 @@ void TNavigationPanel::URLtransparantLabel27Click()
 
 void TNavigationPanel::Image35Click()
 {
-    if (!World().Run.CatchingUp())
+    if (!world_.Run.CatchingUp())
         OpenStatisticsPage("Reports");
 }
 
@@ -298,7 +299,7 @@ void TNavigationPanel::BMPButton8Click()
 void TNavigationPanel::OpenWarehouse()
 {
     shell_.PlayWarehouseScene();
-    CompactWarehouse(World());
+    CompactWarehouse(world_);
     if (Form_storage) {
         ReopenScreen(*Form_storage);
         Form_storage->raise();

@@ -10,6 +10,7 @@
 class TBMPButton;
 class TBMPButtonlong;
 class TDesktopShell;
+struct TWorld;
 class TEZTexturePanel;
 class TImage;
 class TLabel;
@@ -22,7 +23,7 @@ class TNavigationPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNavigationPanel(TDesktopShell& shell);
+    TNavigationPanel(TWorld& world, TDesktopShell& shell);
     void Refresh(const TNavigationView& view);
 
     TEZTexturePanel* Con_navigation;
@@ -78,6 +79,7 @@ private:
     void ConnectHandlers();
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TEZTexturePanel* EZTexturePanel2 = nullptr;
 };

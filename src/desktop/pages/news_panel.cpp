@@ -79,7 +79,7 @@ std::span<const TControlSpec> TNewsPanel::Layout()
     return kNewsLayout;
 }
 
-TNewsPanel::TNewsPanel(TDesktopShell& shell) : shell_(shell)
+TNewsPanel::TNewsPanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr auto kHeadlineRows = DesktopElements<&TNewsPanel::Headlines>(kHeadlineNames);
     static constexpr auto kTextRows = DesktopElements<&TNewsPanel::Texts>(kTextNames);
@@ -153,6 +153,6 @@ void TNewsPanel::BMPButton97Click()
 
 void TNewsPanel::ShowSection(int kind)
 {
-    const TNewsPanelTexts panel = NewsPanelTexts(World(), kind);
+    const TNewsPanelTexts panel = NewsPanelTexts(world_, kind);
     ShowHeadlines(panel.Headlines, panel.Texts);
 }

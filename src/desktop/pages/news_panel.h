@@ -20,7 +20,7 @@ class TNewsPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TNewsPanel(TDesktopShell& shell);
+    TNewsPanel(TWorld& world, TDesktopShell& shell);
     void Refresh(const TWorld& world);
 
     // Fills the four headline blocks; the game's news board sends them.
@@ -54,4 +54,5 @@ private:
     void ShowSection(int kind);
 
     TDesktopShell& shell_;
+    TWorld& world_;
 };

@@ -135,7 +135,7 @@ std::span<const TControlSpec> TOptionsPanels::Layout()
     return kOptionsLayout;
 }
 
-TOptionsPanels::TOptionsPanels(TDesktopShell& shell) : shell_(shell)
+TOptionsPanels::TOptionsPanels(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     BindRows(*this, shell.Form(), Layout());
     for (size_t i = 0; i < Boxes.size(); ++i) {
@@ -144,27 +144,27 @@ TOptionsPanels::TOptionsPanels(TDesktopShell& shell) : shell_(shell)
                          [this, i](bool ticked) { BoxChanged(i, ticked); });
     }
     URLtransparantLabel4->setCursor(Qt::PointingHandCursor);
-    Refresh(World());
+    Refresh(world_);
 }
 
 void TOptionsPanels::Refresh(const TWorld& /*world*/)
 {
     for (size_t i = 0; i < Boxes.size(); ++i)
-        Boxes[i]->SetChecked(World().Program.DesktopCheckBoxes.*CheckBoxFields[i].member);
+        Boxes[i]->SetChecked(world_.Program.DesktopCheckBoxes.*CheckBoxFields[i].member);
 }
 
 void TOptionsPanels::LoadCheckboxConfig()
 {
-    if (::LoadCheckBoxConfig(AppDir(), World().Program.DesktopCheckBoxes) ==
+    if (::LoadCheckBoxConfig(AppDir(), world_.Program.DesktopCheckBoxes) ==
         TCheckBoxConfigRead::Loaded)
-        Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(World().Program.DesktopCheckBoxes));
-    Refresh(World());
+        Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(world_.Program.DesktopCheckBoxes));
+    Refresh(world_);
 }
 
 void TOptionsPanels::SaveCheckboxConfig()
 {
-    Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(World().Program.DesktopCheckBoxes));
-    ::SaveCheckBoxConfig(AppDir(), World().Program.DesktopCheckBoxes);
+    Memo_save_chkbox->Lines().Assign(CheckBoxConfigLines(world_.Program.DesktopCheckBoxes));
+    ::SaveCheckBoxConfig(AppDir(), world_.Program.DesktopCheckBoxes);
 }
 
 void TOptionsPanels::Open()
@@ -196,7 +196,7 @@ void TOptionsPanels::BMPButton17Click()
 void TOptionsPanels::BMPButton1Click()
 {
     SaveCheckboxConfig();
-    Label301->SetCaption("GameLevel : " + std::to_string(World().GameState.GameLevel));
+    Label301->SetCaption("GameLevel : " + std::to_string(world_.GameState.GameLevel));
     ShowInFront(*EZTexturePanel1, 480, 236);
 }
 
@@ -208,12 +208,12 @@ void TOptionsPanels::BMPButton5Click()
 void TOptionsPanels::BMP_SAVEgameClick()
 {
     shell_.ShowBetweenTurnsCover();
-    ShowNotice(World().Run, "Saving game", "Saving game...", 10000);
+    ShowNotice(world_.Run, "Saving game", "Saving game...", 10000);
     WaitMs(100);
-    const TCommandResult saved = SaveGameNow(World(), World().Run.Inbox);
+    const TCommandResult saved = SaveGameNow(world_, world_.Run.Inbox);
     SaveCheckboxConfig();
     if (saved.Ok)
-        ShowNotice(World().Run, "Game saved", "Game has been saved", 2000);
+        ShowNotice(world_.Run, "Game saved", "Game has been saved", 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
     shell_.HideBetweenTurnsCover();
@@ -226,7 +226,7 @@ void TOptionsPanels::BMPButton3Click()
     if (!ShowBox("Quit Current Game", "Are you sure you will quit current game ?", true, false))
         return;
     CurrentGameUi().OpenScreenFor(TEndScreenRequest{});
-    RequestApplicationTerminate(World().Run);
+    RequestApplicationTerminate(world_.Run);
     CurrentGameUi().QuitApplication();
 }
 
@@ -244,7 +244,7 @@ void TOptionsPanels::DXchk_backgroundClick()
 
 void TOptionsPanels::BoxChanged(size_t box, bool ticked)
 {
-    World().Program.DesktopCheckBoxes.*CheckBoxFields[box].member = ticked;
+    world_.Program.DesktopCheckBoxes.*CheckBoxFields[box].member = ticked;
 }
 
 void TOptionsPanels::ShowInFront(TEZTexturePanel& panel, int left, int top)

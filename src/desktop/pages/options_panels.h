@@ -25,7 +25,7 @@ class TOptionsPanels {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TOptionsPanels(TDesktopShell& shell);
+    TOptionsPanels(TWorld& world, TDesktopShell& shell);
     // Shows DesktopCheckBoxes in the boxes.
     void Refresh(const TWorld& world);
 
@@ -72,4 +72,5 @@ private:
     void ShowInFront(TEZTexturePanel& panel, int left, int top);
 
     TDesktopShell& shell_;
+    TWorld& world_;
 };

@@ -151,8 +151,9 @@ std::span<const TControlSpec> TProductsPage::Layout()
     return kProductsLayout;
 }
 
-TProductsPage::TProductsPage(TDesktopShell& shell, TProductsPanel& panel, TTaskArea& tasks)
-    : shell_(shell), panel_(panel), tasks_(tasks)
+TProductsPage::TProductsPage(TWorld& world, TDesktopShell& shell, TProductsPanel& panel,
+                             TTaskArea& tasks)
+    : shell_(shell), world_(world), panel_(panel), tasks_(tasks)
 {
     BindRows(*this, shell.Form(), Layout());
     ShowPageArrow(*Image38, true);
@@ -238,7 +239,7 @@ void TProductsPage::URLtransparantLabel52Click()
 void TProductsPage::ListBox2Click()
 {
     const int32_t product = panel_.ChosenReady();
-    const TProductDetailsView view = ReadyProductView(World(), product);
+    const TProductDetailsView view = ReadyProductView(world_, product);
     if (!view.Exists)
         return;
     shownProduct_ = product;
@@ -249,7 +250,7 @@ void TProductsPage::ListBox2Click()
 void TProductsPage::ListBox4Click()
 {
     const int32_t product = SelectedReleased();
-    const TProductDetailsView view = ReleasedProductView(World(), product);
+    const TProductDetailsView view = ReleasedProductView(world_, product);
     if (!view.Exists)
         return;
     shownProduct_ = product;
@@ -305,7 +306,7 @@ void TProductsPage::released_popupPopup()
 {
     if (!panel_.HasChosenReleased())
         return;
-    const TReleasedPopupItems items = ReleasedPopupItems(World(), SelectedReleased());
+    const TReleasedPopupItems items = ReleasedPopupItems(world_, SelectedReleased());
     ShowProduct1->SetVisible(items.ShowProduct1);
     Advertise3->SetVisible(items.Advertise3);
     Lowerproductioncost1->SetVisible(items.Lowerproductioncost1);
@@ -314,10 +315,10 @@ void TProductsPage::released_popupPopup()
 
 void TProductsPage::Advertise3Click()
 {
-    const int32_t platform = ProductPlatform(World(), SelectedReleased());
-    const TCommandResult allowed = BeginPlatformAdvertising(World(), platform, 0);
+    const int32_t platform = ProductPlatform(world_, SelectedReleased());
+    const TCommandResult allowed = BeginPlatformAdvertising(world_, platform, 0);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     if (form_vx3advertising)
@@ -326,16 +327,16 @@ void TProductsPage::Advertise3Click()
 
 void TProductsPage::Lowerproductioncost1Click()
 {
-    const TCommandResult allowed = LowerCostAllowed(World());
+    const TCommandResult allowed = LowerCostAllowed(world_);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, ProductsNoticeMs);
         return;
     }
     const std::string line = panel_.ChosenReleasedLine();
     if (line.empty())
         return;
     const std::string name = TrimChar(line, ' ');
-    const int32_t platform = ProductPlatform(World(), SelectedReleased());
+    const int32_t platform = ProductPlatform(world_, SelectedReleased());
     if (platform <= 0)
         return;
     if (!ShowBox("Task : Lower production cost",
@@ -346,9 +347,9 @@ void TProductsPage::Lowerproductioncost1Click()
         return;
     const int32_t team = ChooseTeam(weeks, 0, 0, 0, pkPlatform, psLowerCost, platform, true, 0);
     int32_t slot = 0;
-    const TCommandResult started = StartLowerCostTask(World(), platform, weeks, team, slot);
+    const TCommandResult started = StartLowerCostTask(world_, platform, weeks, team, slot);
     if (!started.Ok) {
-        ShowNotice(World().Run, started.Caption, started.Text, ProductsNoticeMs);
+        ShowNotice(world_.Run, started.Caption, started.Text, ProductsNoticeMs);
         return;
     }
     shell_.RefreshDesktop();
@@ -368,22 +369,22 @@ void TProductsPage::ReleaseProduct1Click()
     if (!shownReady_ || shownProduct_ <= 0)
         return;
     const int32_t product = shownProduct_;
-    const TReleaseQuestion question = ReleaseStockQuestion(World(), product);
+    const TReleaseQuestion question = ReleaseStockQuestion(world_, product);
     if (question.Kind == TReleaseQuestion::TKind::NoGameUnits &&
         !ShowBox(question.Caption, question.Text, true, true))
         return;
     if (question.Kind == TReleaseQuestion::TKind::NoPlatformUnits &&
         MessageBox(question.Caption, question.Text, true))
         Production1Click();
-    const std::string confirmation = ReleaseConfirmation(World(), product);
+    const std::string confirmation = ReleaseConfirmation(world_, product);
     if (!confirmation.empty() && !MessageBox("Release Product", confirmation, true))
         return;
-    const TReleaseOutcome outcome = ReleaseProduct(World(), product);
+    const TReleaseOutcome outcome = ReleaseProduct(world_, product);
     if (!outcome.Result.Ok) {
-        ShowNotice(World().Run, outcome.Result.Caption, outcome.Result.Text, ProductsNoticeMs);
+        ShowNotice(world_.Run, outcome.Result.Caption, outcome.Result.Text, ProductsNoticeMs);
         return;
     }
     shownReady_ = false;
-    ShowNotice(World().Run, outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
+    ShowNotice(world_.Run, outcome.NoticeCaption, outcome.NoticeText, outcome.NoticeMs);
     shell_.RefreshDesktop();
 }

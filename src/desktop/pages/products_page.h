@@ -14,6 +14,7 @@
 class TBMPButton;
 class TEZTexturePanel;
 class TDesktopShell;
+struct TWorld;
 class TProductsPanel;
 class TTaskArea;
 class TImage;
@@ -28,7 +29,7 @@ public:
 
     // The page acts on the desktop's products panel, which takes the tasks
     // area's place while it shows.
-    TProductsPage(TDesktopShell& shell, TProductsPanel& panel, TTaskArea& tasks);
+    TProductsPage(TWorld& world, TDesktopShell& shell, TProductsPanel& panel, TTaskArea& tasks);
 
     TBMPButton* BMPButton50; // "Tasks"
     TEZTexturePanel* EZ_main_retired;
@@ -78,6 +79,7 @@ private:
     void OpenProductScreen(const TProductDetailsView& view);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     TProductsPanel& panel_;
     TTaskArea& tasks_;
     // The products panel's own place while it stands in for the tasks.

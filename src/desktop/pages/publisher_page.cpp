@@ -237,10 +237,10 @@ constexpr TControlSpec kPublisherLayout[] = {
 const int kStaffColumnWidths[] = {134, 70, 64, 44};
 const int kProductColumnWidths[] = {380, 90, 80, 80};
 
-void Notice(const TCommandResult& result, int displayMs = PublisherNoticeMs)
+void Notice(TGameRun& run, const TCommandResult& result, int displayMs = PublisherNoticeMs)
 {
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, displayMs);
+        ShowNotice(run, result.Caption, result.Text, displayMs);
 }
 
 } // namespace
@@ -250,7 +250,7 @@ std::span<const TControlSpec> TPublisherPage::Layout()
     return kPublisherLayout;
 }
 
-TPublisherPage::TPublisherPage(TDesktopShell& shell) : shell_(shell)
+TPublisherPage::TPublisherPage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_publisher", Member<&TPublisherPage::Panel_publisher>),
@@ -324,8 +324,8 @@ void TPublisherPage::BMPButton12Click()
 
 void TPublisherPage::Open()
 {
-    if (World().GameState.PublisherBuilding == 0) {
-        ShowNotice(World().Run, "No publishing", "You do not have a publishing department",
+    if (world_.GameState.PublisherBuilding == 0) {
+        ShowNotice(world_.Run, "No publishing", "You do not have a publishing department",
                    PublisherNoticeMs);
         return;
     }
@@ -334,7 +334,7 @@ void TPublisherPage::Open()
 
 void TPublisherPage::RefreshPublisherPage()
 {
-    const TPublisherPageView view = PublisherPageView(World());
+    const TPublisherPageView view = PublisherPageView(world_);
     Label163->SetCaption(view.Label163);
     Label167->SetCaption(view.Label167);
     Label172->SetCaption(view.Label172);
@@ -373,10 +373,10 @@ void TPublisherPage::RefreshPublisherPage()
 
 void TPublisherPage::FillPublisherStaffGrid()
 {
-    FillGrid(*swStringGrid3, PublisherStaffRows(World()));
+    FillGrid(*swStringGrid3, PublisherStaffRows(world_));
     swStringGrid3->SetColumnWidths(kStaffColumnWidths);
     swStringGrid3->hide();
-    SortByStaffColumn(*swStringGrid3);
+    SortByStaffColumn(*swStringGrid3, world_.Run);
     swStringGrid3->show();
 }
 
@@ -390,69 +390,68 @@ void TPublisherPage::swStringGrid3Click()
     const int32_t member = SelectedStaff();
     BMPButton56->setEnabled(member != 0);
     if (member != 0)
-        WriteSheet(*RichEdit5, PublisherEmployeeSheet(World(), member), styles_);
+        WriteSheet(*RichEdit5, PublisherEmployeeSheet(world_, member), styles_);
 }
 
 void TPublisherPage::swStringGrid3HeadClick(int col)
 {
-    SortByHeadClick(*swStringGrid3, col);
+    SortByHeadClick(*swStringGrid3, col, world_.Run);
     if (const int32_t member = SelectedStaff(); member > 0)
-        WriteSheet(*RichEdit5, PublisherEmployeeSheet(World(), member), styles_);
+        WriteSheet(*RichEdit5, PublisherEmployeeSheet(world_, member), styles_);
 }
 
 void TPublisherPage::BMPButton60Click()
 {
-    const TCommandResult result = BuyPublishingLine(World());
+    const TCommandResult result = BuyPublishingLine(world_);
     if (!result.Ok) {
-        Notice(result, result.Caption == "Not available" ? 4000 : 3000);
+        Notice(world_.Run, result, result.Caption == "Not available" ? 4000 : 3000);
         return;
     }
-    ShowNotice(World().Run, "New line", "You have bought a new production line", 3000);
+    ShowNotice(world_.Run, "New line", "You have bought a new production line", 3000);
     RefreshPublisherPage();
     RefreshDesktop();
 }
 
 void TPublisherPage::BMPButton57Click()
 {
-    if (const TCommandResult check = CheckPublisherOutputUpgrade(World()); !check.Ok) {
-        Notice(check);
+    if (const TCommandResult check = CheckPublisherOutputUpgrade(world_); !check.Ok) {
+        Notice(world_.Run, check);
         return;
     }
     const bool answeredYes =
         ShowDialogBox("Upgrade production lines",
                       "Upgrading the production lines output level will cost $" +
-                          std::to_string(OutputUpgradePrice(World().GameState)) +
+                          std::to_string(OutputUpgradePrice(world_.GameState)) +
                           ". Do you want to upgrade the production output ?",
                       true);
     if (!answeredYes)
         return;
-    Notice(UpgradePublisherOutput(World()));
+    Notice(world_.Run, UpgradePublisherOutput(world_));
     RefreshPublisherPage();
     RefreshDesktop();
 }
 
 void TPublisherPage::BMPButton87Click()
 {
-    if (const TCommandResult check = CheckPressUpgrade(World()); !check.Ok) {
-        Notice(check);
+    if (const TCommandResult check = CheckPressUpgrade(world_); !check.Ok) {
+        Notice(world_.Run, check);
         return;
     }
-    const bool answeredYes =
-        ShowDialogBox("Upgrade production lines",
-                      "Upgrading the production lines will cost $" +
-                          std::to_string(PressUpgradePrice(World().GameState)) +
-                          ". Do you want to upgrade the production lines ?",
-                      true);
+    const bool answeredYes = ShowDialogBox("Upgrade production lines",
+                                           "Upgrading the production lines will cost $" +
+                                               std::to_string(PressUpgradePrice(world_.GameState)) +
+                                               ". Do you want to upgrade the production lines ?",
+                                           true);
     if (!answeredYes)
         return;
-    Notice(UpgradePressLevel(World()));
+    Notice(world_.Run, UpgradePressLevel(world_));
     RefreshPublisherPage();
     RefreshDesktop();
 }
 
 void TPublisherPage::bmpbutton_stopClick(int line)
 {
-    TogglePublishingLine(World(), line);
+    TogglePublishingLine(world_, line);
     RefreshPublisherPage();
 }
 
@@ -462,7 +461,7 @@ void TPublisherPage::BMPButton58Click(int line)
     dxContainer1->show();
     dxContainer1->raise();
     SetControlTag(*StringGrid2, line);
-    FillGrid(*StringGrid2, PublisherProductRows(World()));
+    FillGrid(*StringGrid2, PublisherProductRows(world_));
     StringGrid2->SetColumnWidths(kProductColumnWidths);
     StringGrid2->SetRow(1);
     StringGrid2->raise();
@@ -478,7 +477,7 @@ void TPublisherPage::StringGrid2Click()
     const int32_t game = IdCellNumber(StringGrid2->Cells(3, row));
     if (year == 0 || game == 0)
         return;
-    PutProductOnLine(World(), ControlTag(*StringGrid2), year, game);
+    PutProductOnLine(world_, ControlTag(*StringGrid2), year, game);
     dxContainer1->hide();
     RefreshPublisherPage();
 }
@@ -490,31 +489,31 @@ void TPublisherPage::BMPButton89Click()
 
 void TPublisherPage::CheckBox1Click(int line)
 {
-    SetLineInhouseOnly(World(), line, Lines[static_cast<size_t>(line - 1)].inhouseOnly->Checked());
+    SetLineInhouseOnly(world_, line, Lines[static_cast<size_t>(line - 1)].inhouseOnly->Checked());
 }
 
 void TPublisherPage::BMPButton56Click()
 {
     const int32_t member = SelectedStaff();
-    if (const TCommandResult check = CheckFirePublisherEmployee(World(), member); !check.Ok) {
-        Notice(check);
+    if (const TCommandResult check = CheckFirePublisherEmployee(world_, member); !check.Ok) {
+        Notice(world_.Run, check);
         return;
     }
     if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", true, true))
         return;
-    const TCommandResult fired = FirePublisherEmployee(World(), member);
-    Notice(fired);
+    const TCommandResult fired = FirePublisherEmployee(world_, member);
+    Notice(world_.Run, fired);
     if (fired.Ok)
         RefreshPublisherPage();
 }
 
 void TPublisherPage::BMPButton62Click()
 {
-    if (const TCommandResult check = CheckSellPublisherDepartment(World()); !check.Ok) {
-        Notice(check, 4000);
+    if (const TCommandResult check = CheckSellPublisherDepartment(world_); !check.Ok) {
+        Notice(world_.Run, check, 4000);
         return;
     }
-    const int64_t value = DepartmentSaleValue(World().GameState);
+    const int64_t value = DepartmentSaleValue(world_.GameState);
     if (!ShowBox("Sell publisher",
                  "Are you sure you want to sell your publisher department ?\r\nIf you sell the "
                  "publisher department you will get $" +
@@ -522,13 +521,13 @@ void TPublisherPage::BMPButton62Click()
                  false, true))
         return;
     int64_t received = 0;
-    if (const TCommandResult sold = SellPublisherDepartment(World(), received); !sold.Ok) {
-        Notice(sold, 4000);
+    if (const TCommandResult sold = SellPublisherDepartment(world_, received); !sold.Ok) {
+        Notice(world_.Run, sold, 4000);
         return;
     }
     Panel_publisher->hide();
     shell_.HideBigPanel();
     RefreshDesktop();
-    ShowNotice(World().Run, "Publisher department",
+    ShowNotice(world_.Run, "Publisher department",
                "Publisher department was sold. You got " + std::to_string(received), 4000);
 }

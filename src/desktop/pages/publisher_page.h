@@ -17,6 +17,7 @@ class TBMPButtonbig;
 class TCheckBox;
 class TdxContainer;
 class TDesktopShell;
+struct TWorld;
 class TLabel;
 class TPanel;
 class TRichEdit;
@@ -27,7 +28,7 @@ class TPublisherPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TPublisherPage(TDesktopShell& shell);
+    TPublisherPage(TWorld& world, TDesktopShell& shell);
 
     void BMPButton12Click(); // opens the page
     void Open();             // when there is a publishing department
@@ -93,6 +94,7 @@ private:
     int32_t SelectedStaff() const;
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_publisher = nullptr;
     TSheetStyleLabels styles_;

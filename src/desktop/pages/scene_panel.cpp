@@ -271,7 +271,7 @@ std::span<const TControlSpec> TScenePanel::Layout()
     return kSceneLayout;
 }
 
-TScenePanel::TScenePanel(TDesktopShell& shell) : shell_(shell)
+TScenePanel::TScenePanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Timer2", Member<&TScenePanel::Timer2>,
@@ -368,7 +368,7 @@ void TScenePanel::Image8Click()
 
 void TScenePanel::Timer2Timer()
 {
-    if (World().Program.TurnInProgress)
+    if (world_.Program.TurnInProgress)
         return;
     if (Image_talk2->isVisible()) {
         Image_talk2->hide();
@@ -382,27 +382,27 @@ void TScenePanel::Timer2Timer()
 
 void TScenePanel::Timer2_oldTimer()
 {
-    World().Program.SessionPlayTime += ClockSeconds;
+    world_.Program.SessionPlayTime += ClockSeconds;
     ShowPlayTime();
 }
 
 void TScenePanel::ShowPlayTime()
 {
-    Lokal_game_time->SetCaption(SecondsToText(false, World().Program.SessionPlayTime));
-    total_game_time->SetCaption(SecondsToText(false, double(World().Program.SessionPlayTime) +
-                                                         double(World().Program.StoredPlayTime)));
+    Lokal_game_time->SetCaption(SecondsToText(false, world_.Program.SessionPlayTime));
+    total_game_time->SetCaption(SecondsToText(false, double(world_.Program.SessionPlayTime) +
+                                                         double(world_.Program.StoredPlayTime)));
 }
 
 void TScenePanel::DIBImage22Click()
 {
-    if (World().Program.MusicOn) {
-        ShowNotice(World().Run, "Music turned off", "Music turned off", SceneNoticeMs);
-        World().Program.MusicOn = 0;
+    if (world_.Program.MusicOn) {
+        ShowNotice(world_.Run, "Music turned off", "Music turned off", SceneNoticeMs);
+        world_.Program.MusicOn = 0;
         MediaPlayer3->Stop();
     } else {
-        ShowNotice(World().Run, "Music turned on", "Music turned on", SceneNoticeMs);
-        World().Program.MusicOn = 1;
-        PlayNextMusic(World().Program);
+        ShowNotice(world_.Run, "Music turned on", "Music turned on", SceneNoticeMs);
+        world_.Program.MusicOn = 1;
+        PlayNextMusic(world_.Program);
     }
     ShowSpeaker();
 }
@@ -426,13 +426,13 @@ void TScenePanel::SetUpDeskPictures()
 
 void TScenePanel::ShowSpeaker()
 {
-    DIBImageList_desk->ShowOn(*DIBImage22, World().Program.MusicOn ? dpSpeakerOn : dpSpeakerOff);
+    DIBImageList_desk->ShowOn(*DIBImage22, world_.Program.MusicOn ? dpSpeakerOn : dpSpeakerOff);
 }
 
 void TScenePanel::MediaPlayer3Notify()
 {
     if (MediaPlayer3->NotifyValue() == nvSuccessful)
-        PlayNextMusic(World().Program);
+        PlayNextMusic(world_.Program);
 }
 
 void TScenePanel::PlayMusic(const std::string& fileName)

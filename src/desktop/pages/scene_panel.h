@@ -18,6 +18,7 @@ class TDIBContainer;
 class TDIBImage;
 class TDIBImageListComponent;
 class TDesktopShell;
+struct TWorld;
 class TTimer;
 class TImage;
 class TLabel;
@@ -28,7 +29,7 @@ class TScenePanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TScenePanel(TDesktopShell& shell);
+    TScenePanel(TWorld& world, TDesktopShell& shell);
 
     TEZTexturePanel* Con_scene;
     TPanel* Panel1;                  // where the scene video shows
@@ -92,6 +93,7 @@ private:
     bool PlaySection(int from, int to);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TTimer* Timer2 = nullptr;
     TTimer* Timer2_old = nullptr;

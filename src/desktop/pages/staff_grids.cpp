@@ -9,7 +9,6 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "model/game_run.h"
 #include "model/text_helpers.h"
-#include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/text_codec.h"
@@ -48,17 +47,17 @@ void FitColumnWidths(TStringGrid& grid, std::span<const int> widths)
     }
 }
 
-void SortByStaffColumn(TswStringGrid& grid)
+void SortByStaffColumn(TswStringGrid& grid, const TGameRun& run)
 {
     if (grid.RowCount() > 2)
-        grid.SortByColumn(World().Run.StaffSortColumn, World().Run.GridSortAscending != 0);
+        grid.SortByColumn(run.StaffSortColumn, run.GridSortAscending != 0);
 }
 
-void SortByHeadClick(TswStringGrid& grid, int col)
+void SortByHeadClick(TswStringGrid& grid, int col, TGameRun& run)
 {
     grid.SortType = IsIntegerText(grid.Cells(col, 1)) ? stInteger : stString;
-    World().Run.StaffSortColumn = col;
-    grid.SortByColumn(col, FlipGridSortDirection(World().Run));
+    run.StaffSortColumn = col;
+    grid.SortByColumn(col, FlipGridSortDirection(run));
 }
 
 int32_t SelectedId(const TStringGrid& grid, int idColumn)

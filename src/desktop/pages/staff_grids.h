@@ -15,6 +15,7 @@ class TLabel;
 class TRichEdit;
 class TStringGrid;
 class TswStringGrid;
+struct TGameRun;
 
 // The grid shows the rows (the first is its header); hidden while it fills.
 void FillGrid(TStringGrid& grid, const TGridRows& rows);
@@ -23,11 +24,11 @@ void FillGrid(TStringGrid& grid, const TGridRows& rows);
 void FitColumnWidths(TStringGrid& grid, std::span<const int> widths);
 // With more than one data row, sorts by the shared column in the shared
 // direction.
-void SortByStaffColumn(TswStringGrid& grid);
+void SortByStaffColumn(TswStringGrid& grid, const TGameRun& run);
 // A click on a header: integer sorting when row 1 of the column holds a
 // whole number, else text; the column becomes the shared one and the
 // direction flips.
-void SortByHeadClick(TswStringGrid& grid, int col);
+void SortByHeadClick(TswStringGrid& grid, int col, TGameRun& run);
 // The employee number in the ID column of the selected row; 0 when nothing
 // below the header is selected or the cell holds no whole number.
 int32_t SelectedId(const TStringGrid& grid, int idColumn);

@@ -248,10 +248,10 @@ void BindStaffMarkers(std::vector<TImage*>& markers, const QObject& form)
             Bind(markers.emplace_back(), form, ("Image" + std::to_string(first + mark)).c_str());
 }
 
-void NoticeStaffRefusal(const TCommandResult& result)
+void NoticeStaffRefusal(TGameRun& run, const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(World().Run, result.Caption, result.Text, StaffNoticeMs);
+        ShowNotice(run, result.Caption, result.Text, StaffNoticeMs);
 }
 
 } // namespace
@@ -261,7 +261,7 @@ std::span<const TControlSpec> TStaffPage::Layout()
     return kStaffLayout;
 }
 
-TStaffPage::TStaffPage(TDesktopShell& shell) : shell_(shell)
+TStaffPage::TStaffPage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Panel_employees", Member<&TStaffPage::Panel_employees>),
@@ -330,7 +330,7 @@ void TStaffPage::Open()
     Panel_employees->show();
     Panel_employees->raise();
     swStringGrid1->SortType = stString;
-    World().Run.StaffSortColumn = 0;
+    world_.Run.StaffSortColumn = 0;
     FillTeamsGrid();
     FillEmployeesGrid();
     StringGrid1Click();
@@ -346,7 +346,7 @@ void TStaffPage::RefillGrids()
 void TStaffPage::FillTeamsGrid()
 {
     const int row = StringGrid1->Row();
-    FillGrid(*StringGrid1, TeamsGridRows(World()));
+    FillGrid(*StringGrid1, TeamsGridRows(world_));
     FitColumnWidths(*StringGrid1, kTeamColumnWidths);
     StringGrid1->SetRow(row >= 1 ? row : 1);
 }
@@ -354,16 +354,16 @@ void TStaffPage::FillTeamsGrid()
 void TStaffPage::FillEmployeesGrid()
 {
     SetControlTag(*RichEdit3, 0);
-    FillGrid(*swStringGrid1, MembersGridRows(World(), SelectedTeam()));
+    FillGrid(*swStringGrid1, MembersGridRows(world_, SelectedTeam()));
     FitColumnWidths(*swStringGrid1, kMemberColumnWidths);
     swStringGrid1->hide();
-    SortByStaffColumn(*swStringGrid1);
+    SortByStaffColumn(*swStringGrid1, world_.Run);
     swStringGrid1->show();
 }
 
 void TStaffPage::StringGrid1Click()
 {
-    const TWorld& world = World();
+    const TWorld& world = world_;
     const int row = StringGrid1->Row();
     if (row >= 1 && row <= TeamCount)
         SetControlTag(*StringGrid1, row);
@@ -385,7 +385,7 @@ void TStaffPage::StringGrid1Click()
 
 void TStaffPage::swStringGrid1Click()
 {
-    BMPButton33->setEnabled(TeamSize(World(), SelectedTeam()) > 1);
+    BMPButton33->setEnabled(TeamSize(world_, SelectedTeam()) > 1);
     ShowSelectedMember();
     EZTexturePanel10->hide();
     ez_panel_study->hide();
@@ -395,12 +395,12 @@ void TStaffPage::ShowSelectedMember()
 {
     const int32_t member = SelectedMember();
     if (member != 0)
-        WriteSheet(*RichEdit3, EmployeeSheet(World(), member), styles_);
+        WriteSheet(*RichEdit3, EmployeeSheet(world_, member), styles_);
 }
 
 void TStaffPage::swStringGrid1HeadClick(int col)
 {
-    SortByHeadClick(*swStringGrid1, col);
+    SortByHeadClick(*swStringGrid1, col, world_.Run);
     ShowSelectedMember();
 }
 
@@ -410,7 +410,7 @@ void TStaffPage::BMPButton27Click()
     if (team == 0)
         return;
     StringGrid1->setEnabled(false);
-    const std::string name = World().GameState.Teams[team].Name.Str();
+    const std::string name = world_.GameState.Teams[team].Name.Str();
     Label35->SetCaption(name);
     Edit1->SetText(name);
     Panel_team_name->move(8, 288);
@@ -421,9 +421,9 @@ void TStaffPage::BMPButton27Click()
 void TStaffPage::BMPButton28Click()
 {
     const int32_t team = SelectedTeam();
-    RenameTeam(World(), team, Edit1->Text());
+    RenameTeam(world_, team, Edit1->Text());
     if (team != 0)
-        Label42->SetCaption("Team : " + World().GameState.Teams[team].Name.Str());
+        Label42->SetCaption("Team : " + world_.GameState.Teams[team].Name.Str());
     Panel_team_name->hide();
     StringGrid1->setEnabled(true);
     FillTeamsGrid();
@@ -439,23 +439,23 @@ void TStaffPage::BMPButton24Click()
 {
     const int32_t team = SelectedTeam();
     const int32_t member = SelectedMember();
-    if (const TCommandResult check = CheckMoveTeamMember(World(), team, member); !check.Ok) {
-        NoticeStaffRefusal(check);
+    if (const TCommandResult check = CheckMoveTeamMember(world_, team, member); !check.Ok) {
+        NoticeStaffRefusal(world_.Run, check);
         return;
     }
     moveEmployee_ = member;
     SetControlTag(*Combobox_team, team);
     Combobox_team->Items().Clear();
-    for (const std::string& choice : MoveTeamChoices(World()))
+    for (const std::string& choice : MoveTeamChoices(world_))
         Combobox_team->Items().Add(choice);
     Combobox_team->SetItemIndex(0);
     EZTexturePanel10->move(436, 304);
-    Label56->SetCaption("Move " + World().Employees[member].Name.Str());
-    Label58->SetCaption("From : " + World().GameState.Teams[team].Name.Str());
+    Label56->SetCaption("Move " + world_.Employees[member].Name.Str());
+    Label58->SetCaption("From : " + world_.GameState.Teams[team].Name.Str());
     BMPButton30->setEnabled(false);
     EZTexturePanel10->show();
     EZTexturePanel10->raise();
-    RecomputeTeamStats(World());
+    RecomputeTeamStats(world_);
 }
 
 void TStaffPage::Combobox_teamChange()
@@ -466,8 +466,8 @@ void TStaffPage::Combobox_teamChange()
 
 void TStaffPage::BMPButton30Click()
 {
-    NoticeStaffRefusal(MoveTeamMember(World(), moveEmployee_, ControlTag(*Combobox_team),
-                                      Combobox_team->ItemIndex()));
+    NoticeStaffRefusal(world_.Run, MoveTeamMember(world_, moveEmployee_, ControlTag(*Combobox_team),
+                                                  Combobox_team->ItemIndex()));
     EZTexturePanel10->hide();
     StringGrid1Click();
 }
@@ -481,8 +481,8 @@ void TStaffPage::BMPButton22Click()
 {
     if (!ShowBox("Are you sure", "Are you sure you want to fire this employee", true, true))
         return;
-    NoticeStaffRefusal(FireEmployee(World(), SelectedMember()));
-    RecomputeTeamStats(World());
+    NoticeStaffRefusal(world_.Run, FireEmployee(world_, SelectedMember()));
+    RecomputeTeamStats(world_);
     StringGrid1Click();
 }
 
@@ -490,16 +490,16 @@ void TStaffPage::BMPButton33Click()
 {
     const int32_t team = SelectedTeam();
     if (team == 0 || SelectedMember() == 0) {
-        ShowNotice(World().Run, "No employee Selected",
+        ShowNotice(world_.Run, "No employee Selected",
                    "You need to select an employee from the employee list", StaffNoticeMs);
         return;
     }
     SetControlTag(*ComboBox_emp, team);
     ComboBox_emp->Items().Clear();
-    for (const std::string& choice : LeaderChoices(World(), team))
+    for (const std::string& choice : LeaderChoices(world_, team))
         ComboBox_emp->Items().Add(choice);
     EZTexturePanel11->move(8, 288);
-    Label63->SetCaption(LeaderChoiceCaption(World(), team));
+    Label63->SetCaption(LeaderChoiceCaption(world_, team));
     ComboBox_emp->SetItemIndex(0);
     BMPButton25->setEnabled(false);
     EZTexturePanel11->show();
@@ -514,7 +514,7 @@ void TStaffPage::ComboBox_empChange()
 void TStaffPage::BMPButton25Click()
 {
     NoticeStaffRefusal(
-        ChangeTeamLeader(World(), ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
+        world_.Run, ChangeTeamLeader(world_, ControlTag(*ComboBox_emp), ComboBox_emp->ItemIndex()));
     EZTexturePanel11->hide();
     StringGrid1Click();
 }
@@ -530,7 +530,7 @@ void TStaffPage::BMPButton34Click()
     if (team == 0)
         return;
     Panel_study->move(8, 312);
-    TrackBar1->SetPosition(World().GameState.Teams[team].StudyTime);
+    TrackBar1->SetPosition(world_.GameState.Teams[team].StudyTime);
     TrackBar1Change();
     Panel_study->show();
     Panel_study->raise();
@@ -544,7 +544,7 @@ void TStaffPage::TrackBar1Change()
 void TStaffPage::BMPButton36Click()
 {
     const int32_t team = SelectedTeam();
-    NoticeStaffRefusal(SetTeamStudyTime(World(), team, TrackBar1->Position()));
+    NoticeStaffRefusal(world_.Run, SetTeamStudyTime(world_, team, TrackBar1->Position()));
     Label60->SetCaption("Study time : " + std::to_string(TrackBar1->Position()) + "%");
     Panel_study->hide();
     StringGrid1Click();
@@ -558,8 +558,8 @@ void TStaffPage::BMPButton37Click()
 void TStaffPage::BMPButton39Click()
 {
     const int32_t member = SelectedMember();
-    if (const TCommandResult check = CheckStudySpeedUp(World(), member); !check.Ok) {
-        NoticeStaffRefusal(check);
+    if (const TCommandResult check = CheckStudySpeedUp(world_, member); !check.Ok) {
+        NoticeStaffRefusal(world_.Run, check);
         return;
     }
     studyEmployee_ = member;
@@ -572,7 +572,7 @@ void TStaffPage::BMPButton39Click()
 
 void TStaffPage::ShowStudyPrice()
 {
-    const int64_t price = StudySpeedPrice(World(), studyEmployee_, ComboBox5->ItemIndex());
+    const int64_t price = StudySpeedPrice(world_, studyEmployee_, ComboBox5->ItemIndex());
     Label68->SetCaption("Pay : $" + std::to_string(price));
 }
 
@@ -584,11 +584,11 @@ void TStaffPage::ComboBox5Change()
 void TStaffPage::BMPButton40Click()
 {
     const int offer = ComboBox5->ItemIndex();
-    const int32_t gain = StudySpeedGain(World().Random, offer);
-    const int64_t price = StudySpeedPrice(World(), studyEmployee_, offer);
+    const int32_t gain = StudySpeedGain(world_.Random, offer);
+    const int64_t price = StudySpeedPrice(world_, studyEmployee_, offer);
     if (MessageBox("Speed up study",
                    "Do you want to pay : " + std::to_string(price) + " to speed up study", true))
-        NoticeStaffRefusal(SpeedUpStudy(World(), studyEmployee_, offer, gain));
+        NoticeStaffRefusal(world_.Run, SpeedUpStudy(world_, studyEmployee_, offer, gain));
     ez_panel_study->hide();
     StringGrid1Click();
 }

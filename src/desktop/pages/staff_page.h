@@ -16,6 +16,7 @@ class TComboBox;
 class TEdit;
 class TEZTexturePanel;
 class TDesktopShell;
+struct TWorld;
 class TImage;
 class TLabel;
 class TPanel;
@@ -30,7 +31,7 @@ class TStaffPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStaffPage(TDesktopShell& shell);
+    TStaffPage(TWorld& world, TDesktopShell& shell);
 
     // Opens the page: the teams and the selected team's members.
     void Open();
@@ -116,6 +117,7 @@ private:
     void ShowStudyPrice();
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Panel_employees = nullptr;
     TLabel* Label305 = nullptr;

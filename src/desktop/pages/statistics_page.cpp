@@ -199,7 +199,7 @@ std::span<const TControlSpec> TStatisticsPage::Layout()
     return kStatisticsLayout;
 }
 
-TStatisticsPage::TStatisticsPage(TDesktopShell& shell) : shell_(shell)
+TStatisticsPage::TStatisticsPage(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Con_graph", Member<&TStatisticsPage::Con_graph>),
@@ -269,7 +269,7 @@ void TStatisticsPage::Open()
 
 void TStatisticsPage::OpenReports()
 {
-    if (World().Run.CatchingUp())
+    if (world_.Run.CatchingUp())
         return;
     DIBImage19Click();
     BMPButton64Click();
@@ -310,7 +310,7 @@ void TStatisticsPage::BMPButton64Click()
 
 void TStatisticsPage::DrawCompanyGraph(int kind)
 {
-    const TCompanyGraphView view = CompanyGraph(World(), kind);
+    const TCompanyGraphView view = CompanyGraph(world_, kind);
     sp_XYLine1->SetActive(false);
     sp_XYLine1->ClearPoints();
     sp_XYPlot1->BottomAxis().SetCaption(view.BottomAxis);
@@ -329,7 +329,7 @@ void TStatisticsPage::DrawCompanyGraph(int kind)
 
 void TStatisticsPage::FillAnnualReport()
 {
-    const TAnnualReportView view = AnnualReport(World());
+    const TAnnualReportView view = AnnualReport(world_);
     TRichEdit* columns[] = {Rich_cur_year_minus2, Rich_cur_year_minus1, Rich_cur_year_minus0};
     TLabel* years[] = {lbl_cur_year_minus2, lbl_cur_year_minus1, lbl_cur_year_minus0};
     for (size_t c = 0; c < view.Columns.size(); ++c) {
@@ -345,11 +345,11 @@ void TStatisticsPage::FillAnnualReport()
 void TStatisticsPage::BMPButton77Click()
 {
     filling_ = true;
-    KxSpinEdit1->SetMaxValue(Top100LastYear(World()));
-    KxSpinEdit1->SetValue(Top100LastYear(World()));
+    KxSpinEdit1->SetMaxValue(Top100LastYear(world_));
+    KxSpinEdit1->SetValue(Top100LastYear(world_));
     ComboBox6->Items().Clear();
     ComboBox6->SetText("");
-    for (const TKeyedItem& item : Top100PlatformItems(World()))
+    for (const TKeyedItem& item : Top100PlatformItems(world_))
         ComboBox6->AddItem(item.Text, item.Key);
     if (ComboBox6->Items().Count() > 0)
         ComboBox6->SetItemIndex(0);
@@ -374,7 +374,7 @@ void TStatisticsPage::KxSpinEdit1Change()
 {
     if (filling_)
         return;
-    List_header->SetCaption(Top100YearHeader(Top100YearFromValue(World(), KxSpinEdit1->Value())));
+    List_header->SetCaption(Top100YearHeader(Top100YearFromValue(world_, KxSpinEdit1->Value())));
     FillTop100List(TTop100Mode::Year);
 }
 
@@ -390,7 +390,7 @@ void TStatisticsPage::FillTop100List(TTop100Mode mode)
 {
     Richtop100->hide();
     const TTop100View view =
-        Top100List(World(), mode, Top100YearFromValue(World(), KxSpinEdit1->Value()),
+        Top100List(world_, mode, Top100YearFromValue(world_, KxSpinEdit1->Value()),
                    static_cast<int32_t>(ComboBox6->ItemData(ComboBox6->ItemIndex())));
     Richtop100->SetText("");
     RichEditWrite(*Richtop100, view.Header + "\n", ListNormal, TRichEditWriteMode::Append);

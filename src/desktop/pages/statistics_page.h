@@ -13,6 +13,7 @@ class TBMPButton;
 class TComboBox;
 class TdxToolButton;
 class TDesktopShell;
+struct TWorld;
 class TKxSpinEdit;
 class TLabel;
 class TPanel;
@@ -25,7 +26,7 @@ class TStatisticsPage {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStatisticsPage(TDesktopShell& shell);
+    TStatisticsPage(TWorld& world, TDesktopShell& shell);
 
     TEZTexturePanel* Con_graphreport;
     TPanel* Con_list;
@@ -67,6 +68,7 @@ private:
     void ShowView(TPanel& view);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TPanel* Con_graph = nullptr;
     TPanel* con_report = nullptr;

@@ -85,7 +85,7 @@ std::span<const TControlSpec> TStatusPanel::Layout()
     return kStatusLayout;
 }
 
-TStatusPanel::TStatusPanel(TDesktopShell& shell) : shell_(shell)
+TStatusPanel::TStatusPanel(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Label300", Member<&TStatusPanel::Label300>),
@@ -112,7 +112,7 @@ void TStatusPanel::Refresh(const TStatusPanelView& view)
 
 void TStatusPanel::url1Click()
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     if (world.GameState.UnpaidTax <= 0)
         return;
     // Both buttons show: the player may decline and pay later.

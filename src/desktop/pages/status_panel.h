@@ -9,6 +9,7 @@
 class TEZTexturePanel;
 
 class TDesktopShell;
+struct TWorld;
 class TImage;
 class TLabel;
 class TPanel;
@@ -19,7 +20,7 @@ class TStatusPanel {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TStatusPanel(TDesktopShell& shell);
+    TStatusPanel(TWorld& world, TDesktopShell& shell);
     void Refresh(const TStatusPanelView& view);
 
     TEZTexturePanel* Con_status;
@@ -34,6 +35,7 @@ public:
 
 private:
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TLabel* Label300 = nullptr;
 };

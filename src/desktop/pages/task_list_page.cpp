@@ -85,7 +85,8 @@ std::span<const TControlSpec> TTaskListPage::Layout()
     return kTaskListLayout;
 }
 
-TTaskListPage::TTaskListPage(TDesktopShell& shell, TTaskArea& tasks) : shell_(shell), tasks_(tasks)
+TTaskListPage::TTaskListPage(TWorld& world, TDesktopShell& shell, TTaskArea& tasks)
+    : shell_(shell), world_(world), tasks_(tasks)
 {
     const char* names[3][3] = {
         {"Image15", "URLtransparantLabel32", "URLtransparantLabel33"},
@@ -175,7 +176,7 @@ void TTaskListPage::Lbl_1_2MouseMove(const TTaskNameHover& hover)
 {
     if (TrCheckBox1->Checked() || EZT_gameinfo->isVisible())
         return;
-    const TGameInfoView view = GameInfoView(World(), hover.Slot, hover.Name);
+    const TGameInfoView view = GameInfoView(world_, hover.Slot, hover.Name);
     if (!view.Shows)
         return;
     Label268->SetCaption(view.Label268);
@@ -211,7 +212,7 @@ void TTaskListPage::ListBox1Click()
     const int slot = CurrentTask();
     if (slot <= 0)
         return;
-    TakeGameHype(World(), slot);
+    TakeGameHype(world_, slot);
     ShowProjectView(slot);
     const QPoint cursor = shell_.Form().mapFromGlobal(QCursor::pos());
     const TPoint2 place = ProjectViewPlace({cursor.x(), cursor.y()}, Form_Project_progress->width(),
@@ -221,7 +222,7 @@ void TTaskListPage::ListBox1Click()
 
 void TTaskListPage::Task_popupPopup()
 {
-    const TTaskPopupItems items = TaskPopupItems(World(), CurrentTask());
+    const TTaskPopupItems items = TaskPopupItems(world_, CurrentTask());
     Cancelproject1->SetVisible(items.Cancelproject1);
     EditProject1->SetVisible(items.EditProject1);
     Speedup1->SetVisible(items.Speedup1);
@@ -233,8 +234,8 @@ void TTaskListPage::Task_popupPopup()
 void TTaskListPage::Cancelproject1Click()
 {
     const int slot = CurrentTask();
-    if (slot > 0 && MessageBox("Cancel project ?", CancelTaskQuestion(World(), slot), true)) {
-        CancelTask(World(), slot);
+    if (slot > 0 && MessageBox("Cancel project ?", CancelTaskQuestion(world_, slot), true)) {
+        CancelTask(world_, slot);
         shell_.RefreshDesktop();
     }
     SetControlTag(*Task_popup, 0);

@@ -15,6 +15,7 @@
 class TDDLedBar;
 class TEZTexturePanel;
 class TDesktopShell;
+struct TWorld;
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -27,7 +28,7 @@ public:
     static std::span<const TControlSpec> Layout();
 
     // The page acts on the desktop's tasks area.
-    TTaskListPage(TDesktopShell& shell, TTaskArea& tasks);
+    TTaskListPage(TWorld& world, TDesktopShell& shell, TTaskArea& tasks);
 
     // A box's page arrows: the back picture and the back and forward link
     // labels lying over the arrow pictures (the forward picture is the
@@ -79,5 +80,6 @@ private:
     void ConnectArrows(const TPageArrows& arrows, TTaskBox box);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     TTaskArea& tasks_;
 };

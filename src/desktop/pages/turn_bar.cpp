@@ -109,7 +109,7 @@ std::span<const TControlSpec> TTurnBar::Layout()
     return kTurnBarLayout;
 }
 
-TTurnBar::TTurnBar(TDesktopShell& shell) : shell_(shell)
+TTurnBar::TTurnBar(TWorld& world, TDesktopShell& shell) : shell_(shell), world_(world)
 {
     BindRows(*this, shell.Form(), Layout());
     Panel_turnbar->SetBevelOuter(bvNone);
@@ -139,35 +139,35 @@ void TTurnBar::Refresh(const TTurnBarView& view)
 
 void TTurnBar::URLtransparantLabel19Click()
 {
-    if (busy_ || World().Program.TurnInProgress)
+    if (busy_ || world_.Program.TurnInProgress)
         return;
     TBusyBar busy(*this);
     ShowCover();
     PlaceWindowForTurn(true);
     shell_.HideStatisticsViews();
     shell_.Form().repaint();
-    PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek);
-    Refresh(TurnBarView(World()));
+    PlayTurnFromTurnBar(world_, TTurnTrigger::NextWeek);
+    Refresh(TurnBarView(world_));
     FollowEngineSaleWait();
     WaitMs(AfterTurnPauseMs);
     if (TurnWindowBehind)
         TurnWindowBehind();
     shell_.Form().activateWindow();
-    shell_.UncoverAfterTurn(!World().Run.FastForward && !World().Run.CatchingUp());
+    shell_.UncoverAfterTurn(!world_.Run.FastForward && !world_.Run.CatchingUp());
     EndTurn();
 }
 
 void TTurnBar::URLtransparantLabel20Click()
 {
-    if (busy_ || World().Program.TurnInProgress)
+    if (busy_ || world_.Program.TurnInProgress)
         return;
-    StartFastForward(World());
+    StartFastForward(world_);
     PlayWeeks(TTurnTrigger::FastForward);
 }
 
 void TTurnBar::dxWinXPBar2Items1Click()
 {
-    if (!busy_ && !World().Program.TurnInProgress)
+    if (!busy_ && !world_.Program.TurnInProgress)
         PlayWeeks(TTurnTrigger::CatchUp);
 }
 
@@ -175,12 +175,12 @@ void TTurnBar::PlayWeeks(TTurnTrigger trigger)
 {
     TBusyBar busy(*this);
     ShowCover();
-    PlaceWindowForTurn(!World().Run.CatchingUp());
+    PlaceWindowForTurn(!world_.Run.CatchingUp());
     shell_.HideStatisticsViews();
-    PlayTurnFromTurnBar(World(), trigger);
-    Refresh(TurnBarView(World()));
+    PlayTurnFromTurnBar(world_, trigger);
+    Refresh(TurnBarView(world_));
     FollowEngineSaleWait();
-    if (!World().Run.CatchingUp())
+    if (!world_.Run.CatchingUp())
         WaitMs(AfterTurnPauseMs);
     EndTurn();
 }
@@ -218,7 +218,7 @@ void TTurnBar::FollowEngineSaleWait()
     // The product screen's "Try to Sell Engine" may be used again once the
     // wait the turn counted down is over.
     if (Form_product_status)
-        Form_product_status->but_try_sell->SetEnabled(World().Program.EngineSaleWaitTurns == 0);
+        Form_product_status->but_try_sell->SetEnabled(world_.Program.EngineSaleWaitTurns == 0);
 }
 
 void TTurnBar::SetHover(TShape& shape, bool over)

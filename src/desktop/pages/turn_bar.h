@@ -11,6 +11,7 @@
 class TEZTexturePanel;
 
 class TDesktopShell;
+struct TWorld;
 class TLabel;
 class TPanel;
 class TShape;
@@ -22,7 +23,7 @@ class TTurnBar {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTurnBar(TDesktopShell& shell);
+    TTurnBar(TWorld& world, TDesktopShell& shell);
     // Shows its part of the desktop's view.
     void Refresh(const TTurnBarView& view);
 
@@ -67,6 +68,7 @@ private:
     void SetHover(TShape& shape, bool over);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     bool busy_ = false;
     bool quitRequested_ = false;
 };

@@ -309,7 +309,8 @@ std::span<const TControlSpec> TTvWidget::Layout()
     return kTvLayout;
 }
 
-TTvWidget::TTvWidget(TDesktopShell& shell) : shell_(shell), decoded_(std::make_unique<QObject>())
+TTvWidget::TTvWidget(TWorld& world, TDesktopShell& shell)
+    : shell_(shell), world_(world), decoded_(std::make_unique<QObject>())
 {
     static constexpr TControlSpec kDesktopRows[] = {
         DesktopControl("Timer1_new", Member<&TTvWidget::Timer1_new>,
@@ -419,7 +420,7 @@ void TTvWidget::ShowGraphs()
 {
     Timer1_new->SetEnabled(false);
     HaltPainters();
-    const TTvGraphs graphs = TvGraphs(World(), World().Run.CurrentYear, World().Run.CurrentWeek);
+    const TTvGraphs graphs = TvGraphs(world_, world_.Run.CurrentYear, world_.Run.CurrentWeek);
     Fill(*sp_XYLine2, graphs.Money);
     Fill(*sp_XYLine3, graphs.Wages);
     Fill(*sp_XYLine4, graphs.Income);

@@ -15,6 +15,7 @@
 
 class QObject;
 class TDesktopShell;
+struct TWorld;
 class TKxRichEdit;
 class TTimer;
 class TEZTexturePanel;
@@ -33,7 +34,7 @@ class TTvWidget {
 public:
     static std::span<const TControlSpec> Layout();
 
-    explicit TTvWidget(TDesktopShell& shell);
+    TTvWidget(TWorld& world, TDesktopShell& shell);
     ~TTvWidget();
 
     TEZTexturePanel* EZTexturePanel3;
@@ -103,6 +104,7 @@ private:
                             const std::string& error);
 
     TDesktopShell& shell_;
+    TWorld& world_;
     // The desktop's own controls this part shows and hides.
     TTimer* Timer1_new = nullptr;
     TTimer* Timer_Icons = nullptr;

@@ -73,9 +73,9 @@ protected:
             World().Employees[person].Age = 30;
         }
         InstallGameUi(&ui);
-        stock = std::make_unique<Tform_stock>();
-        platforms = std::make_unique<TForm_platforms>();
-        bank = std::make_unique<Tform_bank>();
+        stock = std::make_unique<Tform_stock>(World());
+        platforms = std::make_unique<TForm_platforms>(World());
+        bank = std::make_unique<Tform_bank>(World());
         assembly = std::make_unique<TForm_factory_assembly>();
         form_stock = stock.get();
         Form_platforms = platforms.get();
@@ -343,8 +343,7 @@ TEST_F(DesktopStatusPanels, ButtonsOfMissingBuildingsLookDisabled)
     desktop->RefreshDesktop();
     for (TBMPButtonBase* button : {static_cast<TBMPButtonBase*>(Navigation().BMPButton8),
                                    static_cast<TBMPButtonBase*>(Navigation().BMPButton12),
-                                   static_cast<TBMPButtonBase*>(Navigation().BMPButtonlong1)})
-    {
+                                   static_cast<TBMPButtonBase*>(Navigation().BMPButtonlong1)}) {
         EXPECT_GT(PixelsOf(*button, 0xFF808080), 20) << button->objectName().toStdString();
         EXPECT_LT(PixelsOf(*button, 0xFF000000), 5) << button->objectName().toStdString();
     }

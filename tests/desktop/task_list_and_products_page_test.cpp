@@ -23,8 +23,8 @@
 #include "desktop/pages/products_page.h"
 #include "desktop/pages/task_list_page.h"
 #include "desktop/pages/task_tiles.h"
-#include "desktop_world_rows.h"
 #include "desktop_panels_fixture.h"
+#include "desktop_world_rows.h"
 #include "development/form_product_status.h"
 #include "development/form_project_progress.h"
 #include "imaging/widgets/texture_panel.h"
@@ -50,7 +50,7 @@ protected:
         DesktopPanels::SetUp();
         progress = std::make_unique<TForm_Project_progress>();
         Form_Project_progress = progress.get();
-        advertising = std::make_unique<Tform_advertising>();
+        advertising = std::make_unique<Tform_advertising>(World());
         form_advertising = advertising.get();
         TWorld& world = World();
         world.Platforms[3].Name = "Vexbox";

@@ -39,7 +39,7 @@ protected:
         state.StartupPoints = 4;
         state.GameLevel = 2;
         World().Run.CurrentYear = 2000;
-        form_end_screen = new Tform_end_screen;
+        form_end_screen = new Tform_end_screen(World());
         form_end_screen->ProgramDir = dir.path();
     }
     void TearDown() override
@@ -105,13 +105,13 @@ TEST_F(EndScreenTest, ANewHighScoreIsWhatTheStartScreenShowsNext)
     OverrideAppDir(dir.path());
     form_end_screen->ProgramDir.clear();
     {
-        TForm_VX2Starter before;
+        TForm_VX2Starter before(World());
         before.Show();
         EXPECT_EQ(before.Label12->Caption(), "0");
     }
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton4"); });
     form_end_screen->ShowModal();
-    TForm_VX2Starter after;
+    TForm_VX2Starter after(World());
     after.Show();
     EXPECT_EQ(after.Label12->Caption(), form_end_screen->Label3->Caption());
     EXPECT_EQ(after.Label12->Caption(), "24400");

@@ -57,8 +57,8 @@ protected:
         World().Employees[20].Leadership = 60;
         World().GameState.Teams[2].Name = "Pixel Crew";
         RecomputeTeamStats(World());
-        Form_employees = new TForm_employees;
-        vx3_recruiter = new Tvx3_recruiter;
+        Form_employees = new TForm_employees(World());
+        vx3_recruiter = new Tvx3_recruiter(World());
     }
     void TearDown() override
     {

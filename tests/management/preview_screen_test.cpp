@@ -37,7 +37,7 @@ protected:
         World().Platforms[7].Name = "Zephyr 16";
         task.Game.Genre = 4;
         task.Game.Platform = 7;
-        Form_preview = new TForm_preview;
+        Form_preview = new TForm_preview(World());
     }
     void TearDown() override
     {

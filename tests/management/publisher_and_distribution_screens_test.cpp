@@ -46,8 +46,8 @@ protected:
         MakeCompany(3, "Glowicksoft", 5, 400'000);
         AddGame(1994, 77);
         AddGame(1996, 5);
-        Form_GamePublisher = new TForm_GamePublisher;
-        form_releasegame = new Tform_releasegame;
+        Form_GamePublisher = new TForm_GamePublisher(World());
+        form_releasegame = new Tform_releasegame(World());
     }
     void TearDown() override
     {

@@ -39,8 +39,8 @@ protected:
         MakeTeam(2, "Code Monkeys", 40, 30, 20, 150, 60);
         MakeTeam(5, "Pixel Pushers", 12, 25, 45, 30, 10);
         MakeTeam(9, "Iron Works", 8, 6, 5, 200, 90);
-        Form_choose_team = new TForm_choose_team;
-        form_leaderchoose = new Tform_leaderchoose;
+        Form_choose_team = new TForm_choose_team(World());
+        form_leaderchoose = new Tform_leaderchoose(World());
         SetMessageBoxHook(
             [this](const std::string& kind, const std::string&, const std::string& text) {
                 messages.push_back(kind + ": " + text);

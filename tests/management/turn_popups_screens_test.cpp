@@ -53,9 +53,9 @@ protected:
         }
         World().GameState.Cash = 3000000;
         InstallRecording(&ui);
-        Form_E3 = new TForm_E3;
-        Form_publisher_deal = new TForm_publisher_deal;
-        Form_Olym_fifa = new TForm_Olym_fifa;
+        Form_E3 = new TForm_E3(World());
+        Form_publisher_deal = new TForm_publisher_deal(World());
+        Form_Olym_fifa = new TForm_Olym_fifa(World());
         Form_Breaking_news = new TForm_Breaking_news;
     }
     void TearDown() override

@@ -128,7 +128,7 @@ TEST_F(TutorTest, StudyFormStartsATaskOrRefuses)
     e.WorksForPlayer = 1;
     e.Programming = 4;
     e.Graphics = 10;
-    Form_study = new TForm_study;
+    Form_study = new TForm_study(World());
     struct Case {
         const char* subject; // nullptr: none chosen
         const char* notice;

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
 {
-    TDBForm form;
+    TDBForm form(World());
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
     EXPECT_TRUE(form.LastError.empty());
@@ -110,7 +110,7 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
 // it shows.
 TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
 {
-    TDBForm form;
+    TDBForm form(World());
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
     const TGameDatabase& db = World().Database;
@@ -145,7 +145,7 @@ TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
 
 TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)
 {
-    TDBForm form;
+    TDBForm form(World());
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1"));
     StringTable games = World().Database.List_games;
@@ -162,7 +162,7 @@ TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)
 
 TEST_F(DatabaseScreensTest, ModEditorSavesAndLoadsTheUntickedItems)
 {
-    TDBForm form;
+    TDBForm form(World());
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("DX_NEWMOD"));
     form.show();
@@ -213,7 +213,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     WriteModFile(program.path() + "MODS/retro.vxm", retro);
     WriteModFile(program.path() + "MODS/arcade.vxm", TModFile{";", ";Strategy;", {"Arcade only"}});
 
-    TForm_mod_load form;
+    TForm_mod_load form(World());
     form.ProgramDir = program.path();
     std::string label;
     form.OnModLabel = [&](const std::string& text) { label = text; };
@@ -256,7 +256,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
 
 TEST_F(DatabaseScreensTest, ModEditorButtonsAskForTheFileThroughTheDialogs)
 {
-    TDBForm form;
+    TDBForm form(World());
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("DX_NEWMOD"));
     form.show();
@@ -309,7 +309,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     platforms[7].Name = "Home Box";
     platforms[7].ReleaseYear = 1979;
 
-    Tform_player_bonus form;
+    Tform_player_bonus form(World());
     form.Prepare(1980);
     form.show();
     EXPECT_EQ(form.ComboBox2->count(), 2);
@@ -345,7 +345,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
 
 TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 {
-    TDBForm db;
+    TDBForm db(World());
     db.ProgramDir = program.path();
     TPasswordDlg dialog;
     TDBForm* oldDb = DBForm;
@@ -414,7 +414,7 @@ TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 
 TEST_F(DatabaseScreensTest, LogoAsksForTheDatabaseCode)
 {
-    TDBForm db;
+    TDBForm db(World());
     TDBForm* oldDb = DBForm;
     DBForm = &db;
     DatabaseAccessFromLogo(); // the input box answers with its default "Password"

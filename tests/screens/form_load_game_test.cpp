@@ -38,7 +38,7 @@ protected:
                 boxes.push_back({title, text});
                 return true;
             });
-        dialog = std::make_unique<TForm_load_game>();
+        dialog = std::make_unique<TForm_load_game>(World());
         dialog->SaveFolder = dir.path();
         dialog->ChosenName = "left over";
     }

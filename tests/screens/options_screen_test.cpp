@@ -31,7 +31,7 @@ protected:
 
 TEST_F(OptionsScreen, ControlsAndTextsVisibleAndHidden)
 {
-    TForm_lng form;
+    TForm_lng form(World());
     struct Row {
         const char* name;
         std::string caption;
@@ -83,7 +83,7 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     std::filesystem::create_directory(dir.file("lng"));
     vxtest::WriteTextFile(dir.file("lng/Deutsch.lng"), "x");
     OverrideAppDir(dir.path());
-    TForm_lng form;
+    TForm_lng form(World());
     ASSERT_EQ(form.ListBox1->Items().Count(), 2);
     EXPECT_EQ(form.ListBox1->Items().Strings(0), "English Default");
     EXPECT_EQ(form.ListBox1->Items().Strings(1), "Deutsch");
@@ -128,7 +128,7 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
 
 TEST_F(OptionsScreen, DisplayBoxesTickEachOtherOffAndClose)
 {
-    TForm_lng form;
+    TForm_lng form(World());
     std::vector<TDisplayModeChange> changes;
     form.OnDisplayModeChange = [&](const TDisplayModeChange& change) { changes.push_back(change); };
 
@@ -202,7 +202,7 @@ TEST_F(OptionsScreen, LanguageExportOfASmallForm)
 {
     vxtest::TempDir dir;
     ExportFixture fixture;
-    TForm_lng options;
+    TForm_lng options(World());
     options.Label3->setToolTip("Warning");
     std::vector<QWidget*> forms{&fixture, &options};
     ExportLanguageFile(forms, dir.file("Test.lng"));

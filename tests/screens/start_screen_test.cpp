@@ -108,7 +108,7 @@ protected:
     // Creates the screen and shows it, as the desktop's start timer does.
     TForm_VX2Starter& Open()
     {
-        form = std::make_unique<TForm_VX2Starter>();
+        form = std::make_unique<TForm_VX2Starter>(World());
         form->Show();
         return *form;
     }

@@ -10,6 +10,7 @@
 #include "app/forms.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"
+#include "model/world.h"
 #include "platform/application.h"
 #include "screens/form_vx2_starter.h"
 #include "screens_bench_support.h"
@@ -50,7 +51,7 @@ BENCHMARK(BM_StartupToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_StartScreenCreatedAndShown(benchmark::State& state)
 {
     for (auto _ : state) {
-        TForm_VX2Starter screen;
+        TForm_VX2Starter screen(World());
         screen.Show();
         screen.repaint();
         QCoreApplication::processEvents();

@@ -113,7 +113,8 @@ constexpr TControlSpec kLayout[] = {
 
 } // namespace
 
-Tform_advertising::Tform_advertising() : TForm("form_advertising", "Advertising")
+Tform_advertising::Tform_advertising(TWorld& world)
+    : TForm("form_advertising", "Advertising"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -147,7 +148,7 @@ void Tform_advertising::ShowAdvertising(int32_t productType, int32_t project, in
     AdvertisingExtra = extra;
     AdvertisingHideList = hideList;
     if (hideList == 0)
-        Label8->SetCaption(PreReleaseAdvertisingView(World(), project).Label8);
+        Label8->SetCaption(PreReleaseAdvertisingView(world_, project).Label8);
     con_numbers->hide();
     con_state0->setVisible(hideList == 0);
     RefreshCampaigns();
@@ -158,7 +159,7 @@ void Tform_advertising::RefreshCampaigns()
 {
     if (AdvertisingHideList != 0)
         return;
-    const TPreReleaseAdvertisingView view = PreReleaseAdvertisingView(World(), AdvertisingProject);
+    const TPreReleaseAdvertisingView view = PreReleaseAdvertisingView(world_, AdvertisingProject);
     for (size_t medium = 0; medium < view.Media.size(); ++medium) {
         URLtransparantLabel[medium]->setEnabled(view.Media[medium].Enabled);
         lbl_sta[medium]->SetCaption(view.Media[medium].State);
@@ -169,9 +170,9 @@ bool Tform_advertising::PriceSelection()
 {
     const int32_t area = ComboBox1->ItemIndex();
     LBL_cost->SetCaption(std::to_string(PreReleaseCampaignPrice(SelectedMedium, area)));
-    const TCommandResult affordable = PreReleaseCampaignAffordable(World(), SelectedMedium, area);
+    const TCommandResult affordable = PreReleaseCampaignAffordable(world_, SelectedMedium, area);
     if (!affordable.Ok)
-        ShowNotice(World().Run, affordable.Caption, affordable.Text, NoticeMs);
+        ShowNotice(world_.Run, affordable.Caption, affordable.Text, NoticeMs);
     return affordable.Ok;
 }
 
@@ -197,10 +198,10 @@ void Tform_advertising::ComboBox1Change()
 void Tform_advertising::dxButton1Click()
 {
     const TCommandResult result = BookPreReleaseCampaign(
-        World(), AdvertisingProject, AdvertisingKind, SelectedMedium, ComboBox1->ItemIndex());
+        world_, AdvertisingProject, AdvertisingKind, SelectedMedium, ComboBox1->ItemIndex());
     if (!result.Ok) {
         if (!result.Caption.empty())
-            ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
+            ShowNotice(world_.Run, result.Caption, result.Text, NoticeMs);
         return;
     }
     con_numbers->hide();

@@ -9,6 +9,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TComboBox;
 class TdxButton;
 class TdxContainer;
@@ -18,7 +19,7 @@ class TURLtransparantLabel;
 class Tform_advertising : public TForm {
     Q_OBJECT
 public:
-    Tform_advertising();
+    explicit Tform_advertising(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Keeps the opener's values, names the task, shows the media and the
@@ -54,6 +55,7 @@ private:
     // Shows the price of the selected medium and area; false, with the
     // notice shown, when the cash does not cover it.
     bool PriceSelection();
+    TWorld& world_;
 };
 
 extern Tform_advertising* form_advertising;

@@ -78,7 +78,7 @@ constexpr TControlSpec kBankLayout[] = {
 
 } // namespace
 
-Tform_bank::Tform_bank() : TForm("form_bank", "The Bank")
+Tform_bank::Tform_bank(TWorld& world) : TForm("form_bank", "The Bank"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -107,7 +107,7 @@ std::span<const TControlSpec> Tform_bank::Layout() const
 
 void Tform_bank::RefreshBank()
 {
-    const TBankView view = BankView(World());
+    const TBankView view = BankView(world_);
     amounts_ = FitBankAmounts(amounts_, view);
     if (view.KxSpinButton1Enabled)
         borrowMaximum_ = view.BorrowMaximum;
@@ -149,17 +149,17 @@ void Tform_bank::FormClose()
 
 void Tform_bank::but_loanClick()
 {
-    const TCommandResult result = BorrowNow(World(), amounts_.Borrow);
+    const TCommandResult result = BorrowNow(world_, amounts_.Borrow);
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, RefusalMs);
     RefreshBank();
 }
 
 void Tform_bank::but_repayClick()
 {
-    const TCommandResult result = RepayNow(World(), amounts_.Repay);
+    const TCommandResult result = RepayNow(world_, amounts_.Repay);
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, RefusalMs);
     RefreshBank();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/commands/bank_commands.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TButton;
 class TCurrencyEdit;
@@ -16,7 +17,7 @@ class TLabel;
 class Tform_bank : public TForm {
     Q_OBJECT
 public:
-    Tform_bank();
+    explicit Tform_bank(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Recomputes every figure and control state from the world.
@@ -57,6 +58,7 @@ private:
     TBankAmounts amounts_;
     int64_t borrowMaximum_ = 0;
     int64_t repayMaximum_ = 0;
+    TWorld& world_;
 };
 
 extern Tform_bank* form_bank;

@@ -34,7 +34,8 @@ constexpr TControlSpec kBoardMeetingLayout[] = {
 
 } // namespace
 
-TForm_boardmeeting::TForm_boardmeeting() : TForm("Form_boardmeeting", "Annual board meeting")
+TForm_boardmeeting::TForm_boardmeeting(TWorld& world)
+    : TForm("Form_boardmeeting", "Annual board meeting"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -57,7 +58,7 @@ void TForm_boardmeeting::FormShow()
     // members' opinion as the game keeps it (100 the best). The scale above
     // the meter runs from "Good" to "Bad", so the meter reaches as far
     // towards "Bad" as the opinion falls short of the best.
-    const int32_t opinion = std::clamp(World().GameState.BoardOpinion, 0, 100);
+    const int32_t opinion = std::clamp(world_.GameState.BoardOpinion, 0, 100);
     QProgressBar1->SetPosition(100 - opinion);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TdxButton;
 class TLabel;
 class TQProgressBar;
@@ -11,7 +12,7 @@ class TQProgressBar;
 class TForm_boardmeeting : public TForm {
     Q_OBJECT
 public:
-    TForm_boardmeeting();
+    explicit TForm_boardmeeting(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void dxButton1Click(); // "Ok"
@@ -22,6 +23,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_boardmeeting* Form_boardmeeting;

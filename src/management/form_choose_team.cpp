@@ -102,7 +102,7 @@ constexpr TControlSpec kChooseTeamLayout[] = {
 
 } // namespace
 
-TForm_choose_team::TForm_choose_team() : TForm("Form_choose_team", "")
+TForm_choose_team::TForm_choose_team(TWorld& world) : TForm("Form_choose_team", ""), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetAlphaBlend(true);
@@ -144,10 +144,10 @@ std::span<const TControlSpec> TForm_choose_team::Layout() const
 bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
 {
     filling_ = true;
-    BeginTeamChoice(World().Program.TeamDialogs, call);
+    BeginTeamChoice(world_.Program.TeamDialogs, call);
     for (TKxSpinEdit* spin : {KxSpinEdit1, KxSpinEdit2, KxSpinEdit3})
         spin->SetValue(0);
-    view_ = TeamChoiceView(World(), call);
+    view_ = TeamChoiceView(world_, call);
     resize(view_.FormWidth, ChooseTeamFormHeight);
     Label1->SetCaption(view_.Label1);
     BMPButton1->move(view_.BMPButton1Left, BMPButton1->y());
@@ -160,7 +160,7 @@ bool TForm_choose_team::Prepare(const TTeamChoiceCall& call)
     const TTeamChoiceOpening opening = OpenTeamChoice(view_, call.PreselectedTeam, previousRow);
     if (opening.Row > 0)
         StringGrid1->SetRow(opening.Row);
-    World().Program.TeamDialogs.ShownTeam = opening.ShownTeam;
+    world_.Program.TeamDialogs.ShownTeam = opening.ShownTeam;
     filling_ = false;
     UpdateTeamEstimate();
     return view_.StringGrid1.size() > 1;
@@ -193,7 +193,7 @@ void TForm_choose_team::UpdateTeamEstimate()
     if (filling_)
         return;
     const TTeamEstimateView estimate =
-        TeamEstimateView(World(), World().Program.TeamDialogs, Freelancers());
+        TeamEstimateView(world_, world_.Program.TeamDialogs, Freelancers());
     Label4->SetCaption(estimate.Label4);
     Label19->SetCaption(estimate.Label19);
     Label24->SetCaption(estimate.Label24);
@@ -209,20 +209,25 @@ void TForm_choose_team::StringGrid1Click()
     const int32_t team = TeamOfRow(view_, StringGrid1->Row());
     if (team == 0)
         return;
-    World().Program.TeamDialogs.ShownTeam = team;
+    world_.Program.TeamDialogs.ShownTeam = team;
     UpdateTeamEstimate();
 }
 
 void TForm_choose_team::BMPButton1Click()
 {
-    ConfirmTeamChoice(World().Program.TeamDialogs, Freelancers());
+    ConfirmTeamChoice(world_.Program.TeamDialogs, Freelancers());
     SetModalResult(mrOk);
 }
 
 void TForm_choose_team::BMPButton2Click()
 {
-    CancelTeamChoice(World().Program.TeamDialogs);
+    CancelTeamChoice(world_.Program.TeamDialogs);
     SetModalResult(mrCancel);
+}
+
+int32_t TForm_choose_team::ChosenTeam() const
+{
+    return world_.Program.TeamDialogs.ChosenTeam;
 }
 
 int32_t ChooseTeam(int32_t workTotal, int32_t codingWork, int32_t graphicsWork, int32_t designWork,
@@ -236,5 +241,5 @@ int32_t ChooseTeam(int32_t workTotal, int32_t codingWork, int32_t graphicsWork, 
         return 0;
     }
     Form_choose_team->ShowModal();
-    return World().Program.TeamDialogs.ChosenTeam;
+    return Form_choose_team->ChosenTeam();
 }

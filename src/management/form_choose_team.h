@@ -8,6 +8,7 @@
 #include "engine/views/team_choice_view.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxContainer;
 class TImage;
@@ -20,7 +21,7 @@ class TStringGrid;
 class TForm_choose_team : public TForm {
     Q_OBJECT
 public:
-    TForm_choose_team();
+    explicit TForm_choose_team(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the dialog for a call; false when no team can take the task.
@@ -34,15 +35,17 @@ public:
     void KxSpinEdit3Change() { UpdateTeamEstimate(); }
     // Shows the estimate of the team on show with the freelancers chosen.
     void UpdateTeamEstimate();
+    // The team the last call ended with, 0 for none.
+    int32_t ChosenTeam() const;
 
     TKxLabel* Label1; // heading
-    TLabel* Label21; // task type
-    TLabel* Label4;  // weeks
-    TLabel* Label24; // study percent
-    TLabel* Label19; // expenses
-    TLabel* Label7;  // programming weeks
-    TLabel* Label10; // design weeks
-    TLabel* Label11; // graphics weeks
+    TLabel* Label21;  // task type
+    TLabel* Label4;   // weeks
+    TLabel* Label24;  // study percent
+    TLabel* Label19;  // expenses
+    TLabel* Label7;   // programming weeks
+    TLabel* Label10;  // design weeks
+    TLabel* Label11;  // graphics weeks
     TStringGrid* StringGrid1;
     TPanel* Panel1; // the estimate
     TdxContainer* dxContainer1;
@@ -60,6 +63,7 @@ private:
 
     TTeamChoiceView view_;
     bool filling_ = false; // the grid and spin edits change while a call is set up
+    TWorld& world_;
 };
 
 extern TForm_choose_team* Form_choose_team;

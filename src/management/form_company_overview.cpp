@@ -167,8 +167,8 @@ constexpr TControlSpec kCompanyOverviewLayout[] = {
 
 } // namespace
 
-TForm_company_overview::TForm_company_overview()
-    : TForm("Form_company_overview", "Company Overview")
+TForm_company_overview::TForm_company_overview(TWorld& world)
+    : TForm("Form_company_overview", "Company Overview"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -190,7 +190,7 @@ std::span<const TControlSpec> TForm_company_overview::Layout() const
 
 void TForm_company_overview::FormShow()
 {
-    const TCompanyOverviewView view = CompanyOverviewView(World());
+    const TCompanyOverviewView view = CompanyOverviewView(world_);
     LBL_company->SetCaption(view.CompanyName);
     LBL_ceo->SetCaption(view.PlayerName);
     LBL_headquarter->SetCaption(view.Headquarters);
@@ -222,7 +222,7 @@ void TForm_company_overview::FormShow()
 
 void TForm_company_overview::RefreshCompanyGrid()
 {
-    const TCompanyTableView view = CompanyTableView(World(), ControlTag(*BMPButton2));
+    const TCompanyTableView view = CompanyTableView(world_, ControlTag(*BMPButton2));
     StringGrid1->SetRowCount(1);
     for (size_t col = 0; col < view.Headings.size(); ++col)
         StringGrid1->SetCells(static_cast<int>(col), 0, view.Headings[col]);

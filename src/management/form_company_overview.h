@@ -9,6 +9,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TBMPButtonbig;
 class TLabel;
@@ -18,13 +19,13 @@ class TStringGrid;
 class TForm_company_overview : public TForm {
     Q_OBJECT
 public:
-    TForm_company_overview();
+    explicit TForm_company_overview(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void RefreshCompanyGrid();
-    void BMPButton2Click(); // "Games"
-    void BMPButton3Click(); // "Platforms"
-    void BMPButton4Click(); // "Milestones"
+    void BMPButton2Click();    // "Games"
+    void BMPButton3Click();    // "Platforms"
+    void BMPButton4Click();    // "Milestones"
     void BMPButtonbig1Click(); // "Company knowledge"
     void BMPButton1Click();    // "Close"
     void dxButton1Click();
@@ -64,6 +65,7 @@ protected:
 
 private:
     void ShowTable(int32_t table);
+    TWorld& world_;
 };
 
 extern TForm_company_overview* Form_company_overview;

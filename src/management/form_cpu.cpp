@@ -76,7 +76,7 @@ constexpr TColor kLineColours[ChipPriceLines] = {clMaroon, clGreen, clOlive, clN
 
 } // namespace
 
-Tform_cpu::Tform_cpu() : TForm("form_cpu", "CPU sales")
+Tform_cpu::Tform_cpu(TWorld& world) : TForm("form_cpu", "CPU sales"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -140,7 +140,7 @@ void Tform_cpu::CpugridHeadClick(int col)
 void Tform_cpu::RefreshChipPrices()
 {
     const TChipKinds kinds{dxCheckbox1->Checked(), dxCheckbox2->Checked(), dxCheckbox3->Checked()};
-    FillReportGrid(*Cpugrid, ChipHeadings(), ChipPriceRows(World(), kinds));
+    FillReportGrid(*Cpugrid, ChipHeadings(), ChipPriceRows(world_, kinds));
     // Dearest first at every filling; the header-click direction stays.
     SortReportGrid(*Cpugrid, ChipPriceColumn, false);
     for (int line = 0; line < ChipPriceLines; ++line) {
@@ -154,8 +154,7 @@ void Tform_cpu::RefreshChipPrices()
     for (int line = 0; line < ChipPriceLines && line + 1 < Cpugrid->RowCount(); ++line) {
         if (Cpugrid->Cells(0, line + 1).empty())
             continue;
-        const TChipPriceLine prices =
-            ChipPriceLine(World(), Cpugrid->Cells(ChipIdColumn, line + 1));
+        const TChipPriceLine prices = ChipPriceLine(world_, Cpugrid->Cells(ChipIdColumn, line + 1));
         LegendLabels[line]->SetCaption(prices.Legend);
         for (const TPricePoint& point : prices.Points)
             Lines[line]->AppendPoint(point.Week, point.Price);

@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TdxCheckbox;
 class TLabel;
 class TShape;
@@ -17,7 +18,7 @@ class TswStringGrid;
 class Tform_cpu : public TForm {
     Q_OBJECT
 public:
-    Tform_cpu();
+    explicit Tform_cpu(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void dxCheckbox1Click();
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool sortAscending_ = false;
+    TWorld& world_;
 };
 
 extern Tform_cpu* form_cpu;

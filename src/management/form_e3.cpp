@@ -133,8 +133,9 @@ private:
 
 } // namespace
 
-TForm_E3::TForm_E3()
-    : TForm("Form_E3", "Yearly Computer and games show"), pictureDraws_(std::random_device{}())
+TForm_E3::TForm_E3(TWorld& world)
+    : TForm("Form_E3", "Yearly Computer and games show"), pictureDraws_(std::random_device{}()),
+      world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -215,7 +216,7 @@ void TForm_E3::ShowPlaces(bool visible)
 
 void TForm_E3::ShowAwardCategory()
 {
-    const TAwardStepView view = AwardStepView(World(), World().Run.GamesShow);
+    const TAwardStepView view = AwardStepView(world_, world_.Run.GamesShow);
     ShowPlaces(false);
     for (TKxLabel* label : lbl_pos)
         label->SetCaption("");
@@ -247,9 +248,9 @@ void TForm_E3::BMPButton1_e3Click()
     if (stepping_)
         return;
     TSteppingGuard guard(stepping_);
-    const TCommandResult result = StartShow(World(), World().Run.GamesShow, TickedBooth());
+    const TCommandResult result = StartShow(world_, world_.Run.GamesShow, TickedBooth());
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, GamesShowNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, GamesShowNoticeMs);
         return;
     }
     BMPButton1_e3->setEnabled(false);
@@ -264,13 +265,13 @@ void TForm_E3::BMPButton2_e3Click()
 
 void TForm_E3::BMPButton3Click()
 {
-    if (stepping_ || World().Run.GamesShow.AwardStep >= asSummary)
+    if (stepping_ || world_.Run.GamesShow.AwardStep >= asSummary)
         return;
     TSteppingGuard guard(stepping_);
     BMPButton3->setEnabled(false);
     Image1->hide();
     WaitMs(StepPauseMs);
-    const TCommandResult result = NextAwardStep(World(), World().Run.GamesShow);
+    const TCommandResult result = NextAwardStep(world_, world_.Run.GamesShow);
     ShowPicture(std::uniform_int_distribution<int>(1, 10)(pictureDraws_) > 5 ? "gfx/expo_2.jpg"
                                                                              : "gfx/expo_3.jpg");
     if (result.Ok)

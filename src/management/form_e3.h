@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxCheckbox;
 class TdxContainer;
@@ -18,7 +19,7 @@ class TPanel;
 class TForm_E3 : public TForm {
     Q_OBJECT
 public:
-    TForm_E3();
+    explicit TForm_E3(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Opens the show on the booth panel with "NO" ticked; returns when the
@@ -62,6 +63,7 @@ private:
     bool stepping_ = false;
     // The screen's own draws for its picture, apart from the game's.
     std::minstd_rand pictureDraws_;
+    TWorld& world_;
 };
 
 extern TForm_E3* Form_E3;

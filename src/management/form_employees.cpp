@@ -161,7 +161,8 @@ constexpr const char* ExtraTermLevels[] = {"NO", "LITTLE", "SOME", "MUCH"};
 
 } // namespace
 
-TForm_employees::TForm_employees() : TForm("Form_employees", "Hire/view Employees")
+TForm_employees::TForm_employees(TWorld& world)
+    : TForm("Form_employees", "Hire/view Employees"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(EmployeesFormWidth, EmployeesFormHeight);
@@ -199,16 +200,16 @@ void TForm_employees::StartInterview()
     for (TTrCheckBox* box : {TrCheckBox1, TrCheckBox2, TrCheckBox3})
         box->SetChecked(false);
     Edit2->SetText("0");
-    const TCommandResult result = StartHireInterview(World(), World().Program.Hiring);
+    const TCommandResult result = StartHireInterview(world_, world_.Program.Hiring);
     ShowResult(result);
-    if (World().Program.Hiring.Negotiating)
-        Edit1->SetText(OpeningWageOffer(World().Program.Hiring));
+    if (world_.Program.Hiring.Negotiating)
+        Edit1->SetText(OpeningWageOffer(world_.Program.Hiring));
     Refresh();
 }
 
 void TForm_employees::Refresh()
 {
-    const THiringView view = HiringView(World(), World().Program.Hiring);
+    const THiringView view = HiringView(world_, world_.Program.Hiring);
     WriteProfile(*RichEdit3, view.RichEdit3);
     LBL_MOOD->SetCaption(view.LBL_MOOD);
     LBL_MOOD->SetFontColor(MoodColour(view.MoodColour));
@@ -244,12 +245,12 @@ TOfferTerms TForm_employees::Terms() const
 void TForm_employees::ShowResult(const TCommandResult& result)
 {
     if (!result.Caption.empty())
-        ShowNotice(World().Run, result.Caption, result.Text, EmployeesNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, EmployeesNoticeMs);
 }
 
 void TForm_employees::CloseWhenHired()
 {
-    if (!World().Program.Hiring.Hired)
+    if (!world_.Program.Hiring.Hired)
         return;
     RichEdit3->SetText("");
     SetModalResult(mrOk);
@@ -258,27 +259,27 @@ void TForm_employees::CloseWhenHired()
 
 void TForm_employees::BMPButton32Click()
 {
-    ShowResult(SuggestOffer(World(), World().Program.Hiring, Terms()));
+    ShowResult(SuggestOffer(world_, world_.Program.Hiring, Terms()));
     Refresh();
 }
 
 void TForm_employees::BMPButton1Click()
 {
-    ShowResult(HireCandidate(World(), World().Program.Hiring, Terms()));
+    ShowResult(HireCandidate(world_, world_.Program.Hiring, Terms()));
     Refresh();
     CloseWhenHired();
 }
 
 void TForm_employees::BMPButton3Click()
 {
-    ShowResult(AssignCandidate(World(), World().Program.Hiring, StringGrid2->Row(), Terms()));
+    ShowResult(AssignCandidate(world_, world_.Program.Hiring, StringGrid2->Row(), Terms()));
     Refresh();
     CloseWhenHired();
 }
 
 void TForm_employees::BMPButton4Click()
 {
-    CancelTeamAssignment(World().Program.Hiring);
+    CancelTeamAssignment(world_.Program.Hiring);
     Refresh();
 }
 
@@ -299,20 +300,25 @@ void TForm_employees::dxButton2Click()
 
 void TForm_employees::URLtransparantLabel2Click()
 {
-    World().Program.Hiring.StudyTimeLevel = (World().Program.Hiring.StudyTimeLevel + 1) % 4;
-    URLtransparantLabel2->SetCaption(ExtraTermLevels[World().Program.Hiring.StudyTimeLevel]);
+    world_.Program.Hiring.StudyTimeLevel = (world_.Program.Hiring.StudyTimeLevel + 1) % 4;
+    URLtransparantLabel2->SetCaption(ExtraTermLevels[world_.Program.Hiring.StudyTimeLevel]);
 }
 
 void TForm_employees::URLtransparantLabel3Click()
 {
-    World().Program.Hiring.TeamManagingLevel = (World().Program.Hiring.TeamManagingLevel + 1) % 4;
-    URLtransparantLabel3->SetCaption(ExtraTermLevels[World().Program.Hiring.TeamManagingLevel]);
+    world_.Program.Hiring.TeamManagingLevel = (world_.Program.Hiring.TeamManagingLevel + 1) % 4;
+    URLtransparantLabel3->SetCaption(ExtraTermLevels[world_.Program.Hiring.TeamManagingLevel]);
+}
+
+void TForm_employees::ChooseCandidate(int32_t person)
+{
+    if (person > 0)
+        world_.Program.Hiring.InterviewCandidate = person;
 }
 
 void ShowHiring(int32_t person)
 {
-    if (person > 0)
-        World().Program.Hiring.InterviewCandidate = person;
+    Form_employees->ChooseCandidate(person);
     if (TApplication* app = Application(); app && app->MainForm())
         Form_employees->move(app->MainForm()->pos() +
                              QPoint(OffsetFromMainLeft, OffsetFromMainTop));

@@ -9,6 +9,7 @@
 #include "engine/commands/hiring_commands.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TComboBox;
 class TMenuItem;
@@ -28,12 +29,15 @@ class TURLtransparantLabel;
 class TForm_employees : public TForm {
     Q_OBJECT
 public:
-    TForm_employees();
+    explicit TForm_employees(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Starts an interview with Hiring.InterviewCandidate, as showing the
     // form does.
     void StartInterview();
+    // Makes the person (an Employees index) the next one interviewed; 0
+    // keeps the person of interest.
+    void ChooseCandidate(int32_t person);
     // Copies the interview's view into the controls.
     void Refresh();
 
@@ -103,7 +107,7 @@ protected:
 
 private:
     // Shows a command's notice (a refusal, or the hire's confirmation).
-    static void ShowResult(const TCommandResult& result);
+    void ShowResult(const TCommandResult& result);
     void SetUpJobMarketList();
     // The person of the list's selected row, 0 for none.
     int32_t SelectedPerson() const;
@@ -112,6 +116,7 @@ private:
     int sortColumn_ = -1;
     bool sortAscending_ = false;
     void CloseWhenHired();
+    TWorld& world_;
 };
 
 extern TForm_employees* Form_employees;

@@ -89,7 +89,7 @@ void TForm_employees::FillJobMarketGrid()
     filter.Skill = std::max(ComboBox2->ItemIndex(), 0);
     filter.Level = std::max(ComboBox3->ItemIndex(), 0) + 1;
     filter.Rating = std::max(ComboBox4->ItemIndex(), 0);
-    const std::vector<TJobMarketRow> rows = ::FillJobMarketGrid(World(), filter);
+    const std::vector<TJobMarketRow> rows = ::FillJobMarketGrid(world_, filter);
     TswStringGrid& grid = *swStringGrid1;
     // A grid keeps one row under its heading even when nobody is listed.
     grid.SetRowCount(std::max(static_cast<int>(rows.size()), 2));
@@ -119,7 +119,7 @@ int32_t TForm_employees::SelectedPerson() const
 void TForm_employees::swStringGrid1Click()
 {
     const int32_t person = SelectedPerson();
-    WriteProfile(*RichEdit1, person > 0 ? ShowEmployeeProfile(World(), person) : TProfile{});
+    WriteProfile(*RichEdit1, person > 0 ? ShowEmployeeProfile(world_, person) : TProfile{});
     RichEdit1->moveCursor(QTextCursor::Start); // the profile from its name on
 }
 
@@ -139,8 +139,8 @@ void TForm_employees::dxButton1Click()
     const int32_t person = SelectedPerson();
     if (person == 0)
         return;
-    World().Program.Hiring.InterviewCandidate = person;
-    WriteProfile(*RichEdit2, ShowEmployeeProfile(World(), person));
+    world_.Program.Hiring.InterviewCandidate = person;
+    WriteProfile(*RichEdit2, ShowEmployeeProfile(world_, person));
     RichEdit2->moveCursor(QTextCursor::Start);
 }
 
@@ -152,6 +152,6 @@ void TForm_employees::But_hireClick()
 void TForm_employees::Hire1Click()
 {
     if (const int32_t person = SelectedPerson(); person > 0)
-        World().Program.Hiring.InterviewCandidate = person;
+        world_.Program.Hiring.InterviewCandidate = person;
     StartInterview();
 }

@@ -48,7 +48,8 @@ constexpr TControlSpec kEndScreenLayout[] = {
 
 } // namespace
 
-Tform_end_screen::Tform_end_screen() : TForm("form_end_screen", "Game is over")
+Tform_end_screen::Tform_end_screen(TWorld& world)
+    : TForm("form_end_screen", "Game is over"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
@@ -71,8 +72,8 @@ std::span<const TControlSpec> Tform_end_screen::Layout() const
 
 void Tform_end_screen::FormShow()
 {
-    World().Run.FastForward = 0;
-    World().Run.StopFastForward = 1;
+    world_.Run.FastForward = 0;
+    world_.Run.StopFastForward = 1;
     if (QuietDesktop) {
         const QImage picture = QuietDesktop();
         if (!picture.isNull())
@@ -83,7 +84,7 @@ void Tform_end_screen::FormShow()
 
 void Tform_end_screen::ComputeFinalScore()
 {
-    Result = RecordFinalScore(World(), World().Run.CurrentYear,
+    Result = RecordFinalScore(world_, world_.Run.CurrentYear,
                               ProgramDir.empty() ? AppDir() : ProgramDir);
     Label3->SetCaption(std::to_string(Result.Score));
     // A new high score that could not be stored would otherwise vanish
@@ -110,5 +111,5 @@ void Tform_end_screen::BMPButton4Click()
 
 void Tform_end_screen::FormClose()
 {
-    RequestApplicationTerminate(World().Run);
+    RequestApplicationTerminate(world_.Run);
 }

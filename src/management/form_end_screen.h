@@ -9,6 +9,7 @@
 #include "engine/commands/end_game_commands.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TImage;
 class TLabel;
@@ -18,7 +19,7 @@ class TURLtransparantLabel;
 class Tform_end_screen : public TForm {
     Q_OBJECT
 public:
-    Tform_end_screen();
+    explicit Tform_end_screen(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Computes and shows the final score and stores it when it beats the
@@ -52,6 +53,9 @@ protected:
     // However it closes, with "Close" or with the window's own close box,
     // the program ends.
     void FormClose() override;
+
+private:
+    TWorld& world_;
 };
 
 extern Tform_end_screen* form_end_screen;

@@ -67,7 +67,8 @@ constexpr TControlSpec kGamePublisherLayout[] = {
 
 } // namespace
 
-TForm_GamePublisher::TForm_GamePublisher() : TForm("Form_GamePublisher", "")
+TForm_GamePublisher::TForm_GamePublisher(TWorld& world)
+    : TForm("Form_GamePublisher", ""), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetPosition(TPosition::poMainFormCenter);
@@ -95,7 +96,7 @@ void TForm_GamePublisher::Prepare(int32_t project)
         box->SetChecked(false);
     unticking_ = false;
     GamePublisherProject = project;
-    view_ = GamePublisherView(World(), project);
+    view_ = GamePublisherView(world_, project);
     Label6->SetCaption(view_.Label6);
     RefreshPublishingLines();
     FillGrid();
@@ -168,9 +169,9 @@ void TForm_GamePublisher::swStringGrid1Click()
     const int32_t company = PublisherOfRow(view_, row);
     if (company == 0)
         return;
-    const TCommandResult check = CheckPublisherDeal(World(), GamePublisherProject, company);
+    const TCommandResult check = CheckPublisherDeal(world_, GamePublisherProject, company);
     if (!check.Ok) {
-        ShowNotice(World().Run, check.Caption, check.Text, GamePublisherNoticeMs);
+        ShowNotice(world_.Run, check.Caption, check.Text, GamePublisherNoticeMs);
         return;
     }
     const bool answeredYes =
@@ -178,9 +179,9 @@ void TForm_GamePublisher::swStringGrid1Click()
                       PublisherDealQuestion(view_.swStringGrid1[static_cast<size_t>(row)]), true);
     if (!answeredYes)
         return;
-    const TCommandResult result = SignPublisherDeal(World(), GamePublisherProject, company);
+    const TCommandResult result = SignPublisherDeal(world_, GamePublisherProject, company);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, GamePublisherNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);
@@ -188,9 +189,9 @@ void TForm_GamePublisher::swStringGrid1Click()
 
 void TForm_GamePublisher::BMPButton1Click()
 {
-    const TCommandResult result = PublishInHouse(World(), GamePublisherProject, TickedLine());
+    const TCommandResult result = PublishInHouse(world_, GamePublisherProject, TickedLine());
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, GamePublisherNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, GamePublisherNoticeMs);
         return;
     }
     SetModalResult(mrOk);

@@ -9,6 +9,7 @@
 #include "engine/views/game_publisher_view.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TCheckBox;
 class TdxContainer;
@@ -19,7 +20,7 @@ class TswStringGrid;
 class TForm_GamePublisher : public TForm {
     Q_OBJECT
 public:
-    TForm_GamePublisher();
+    explicit TForm_GamePublisher(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the screen for the task's game without showing it.
@@ -55,6 +56,7 @@ private:
 
     TGamePublisherView view_;
     bool unticking_ = false; // the other boxes are being unticked
+    TWorld& world_;
 };
 
 extern TForm_GamePublisher* Form_GamePublisher;

@@ -98,7 +98,8 @@ TQProgressBar* CopyMeter(const TQProgressBar& source, QWidget& parent)
 
 } // namespace
 
-TForm_genredemands::TForm_genredemands() : TForm("Form_genredemands", "Genre Demand")
+TForm_genredemands::TForm_genredemands(TWorld& world)
+    : TForm("Form_genredemands", "Genre Demand"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetPosition(TPosition::poMainFormCenter);
@@ -161,7 +162,7 @@ void TForm_genredemands::RefreshGenreDemands()
 {
     for (int i = 1; i <= GenreDemandGenres; ++i)
         GenreDemandRows[static_cast<size_t>(i - 1)].Row->hide();
-    const std::vector<TGenreDemandRow> rows = GenreDemandView(World());
+    const std::vector<TGenreDemandRow> rows = GenreDemandView(world_);
     for (size_t j = 0; j < rows.size(); ++j) {
         const TDemandRow& row = GenreDemandRows[j];
         const int tag = static_cast<int>(j + 1);

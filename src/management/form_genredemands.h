@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TPanel;
 class TQProgressBar;
@@ -13,7 +14,7 @@ class TQProgressBar;
 class TForm_genredemands : public TForm {
     Q_OBJECT
 public:
-    TForm_genredemands();
+    explicit TForm_genredemands(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void BMPButton1Click(); // "Close"
@@ -44,6 +45,7 @@ private:
     void FormCreate();
 
     std::array<TDemandRow, 50> GenreDemandRows;
+    TWorld& world_;
 };
 
 extern TForm_genredemands* Form_genredemands;

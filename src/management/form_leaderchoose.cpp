@@ -37,8 +37,8 @@ constexpr TControlSpec kLeaderChooseLayout[] = {
 
 } // namespace
 
-Tform_leaderchoose::Tform_leaderchoose()
-    : TForm("form_leaderchoose", "Let team leader choose employees")
+Tform_leaderchoose::Tform_leaderchoose(TWorld& world)
+    : TForm("form_leaderchoose", "Let team leader choose employees"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -53,8 +53,8 @@ std::span<const TControlSpec> Tform_leaderchoose::Layout() const
 
 void Tform_leaderchoose::Prepare(int32_t leader)
 {
-    const TLeaderChoiceView view = LeaderChoiceView(World(), leader);
-    BeginLeaderChoice(World().Program.TeamDialogs, view);
+    const TLeaderChoiceView view = LeaderChoiceView(world_, leader);
+    BeginLeaderChoice(world_.Program.TeamDialogs, view);
     KxSpinEdit1->SetMinValue(0);
     KxSpinEdit1->SetMaxValue(view.LeaderMaxChoice);
     KxSpinEdit1->SetValue(view.KxSpinEdit1Value);
@@ -65,23 +65,23 @@ int32_t Tform_leaderchoose::Show_form(int32_t leader)
 {
     Prepare(leader);
     ShowModal();
-    return World().Program.TeamDialogs.LeaderChosenCount;
+    return world_.Program.TeamDialogs.LeaderChosenCount;
 }
 
 void Tform_leaderchoose::dxButton1Click()
 {
-    ChooseEmployeesMyself(World().Program.TeamDialogs);
+    ChooseEmployeesMyself(world_.Program.TeamDialogs);
     SetModalResult(mrOk);
 }
 
 void Tform_leaderchoose::dxButton2Click()
 {
-    LetLeaderChooseMaximum(World().Program.TeamDialogs);
+    LetLeaderChooseMaximum(world_.Program.TeamDialogs);
     SetModalResult(mrOk);
 }
 
 void Tform_leaderchoose::dxButton3Click()
 {
-    LetLeaderChoose(World().Program.TeamDialogs, KxSpinEdit1->Value());
+    LetLeaderChoose(world_.Program.TeamDialogs, KxSpinEdit1->Value());
     SetModalResult(mrOk);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TdxButton;
 class TKxSpinEdit;
 class TLabel;
@@ -13,7 +14,7 @@ class TLabel;
 class Tform_leaderchoose : public TForm {
     Q_OBJECT
 public:
-    Tform_leaderchoose();
+    explicit Tform_leaderchoose(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the dialog for the leader (an Employees index) and shows it
@@ -32,6 +33,9 @@ public:
     TdxButton* dxButton1;
     TdxButton* dxButton2;
     TdxButton* dxButton3;
+
+private:
+    TWorld& world_;
 };
 
 extern Tform_leaderchoose* form_leaderchoose;

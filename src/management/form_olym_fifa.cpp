@@ -116,8 +116,8 @@ QImage DrawOlympics()
 
 } // namespace
 
-TForm_Olym_fifa::TForm_Olym_fifa()
-    : TForm("Form_Olym_fifa", "Acquire License"), priceDraws_(std::random_device{}())
+TForm_Olym_fifa::TForm_Olym_fifa(TWorld& world)
+    : TForm("Form_Olym_fifa", "Acquire License"), priceDraws_(std::random_device{}()), world_(world)
 {
     PriceDraw = [this] {
         return std::uniform_int_distribution<int32_t>(0, LicenceDrawRange - 1)(priceDraws_);
@@ -142,7 +142,7 @@ std::span<const TControlSpec> TForm_Olym_fifa::Layout() const
 
 void TForm_Olym_fifa::Refresh()
 {
-    const TLicenceOfferView view = LicenceOfferView(World(), World().Run.LicenceOffer);
+    const TLicenceOfferView view = LicenceOfferView(world_, world_.Run.LicenceOffer);
     Label_header->SetCaption(view.Label_header);
     Label_event->SetCaption(view.Label_event);
     Label_start->SetCaption(view.Label_start);
@@ -155,19 +155,19 @@ void TForm_Olym_fifa::Refresh()
 
 void TForm_Olym_fifa::ShowLicenceOffer(uint8_t kind, int32_t year)
 {
-    if (!OpenLicenceOffer(World().Run.LicenceOffer, kind, year, PriceDraw()).Ok)
+    if (!OpenLicenceOffer(world_.Run.LicenceOffer, kind, year, PriceDraw()).Ok)
         return;
     Refresh();
     ShowModal();
     // However the window closed, the offer is over.
-    World().Run.LicenceOffer.Open = false;
+    world_.Run.LicenceOffer.Open = false;
 }
 
 void TForm_Olym_fifa::BMPButtonlong1Click()
 {
-    const TCommandResult result = AcquireLicence(World(), World().Run.LicenceOffer);
+    const TCommandResult result = AcquireLicence(world_, world_.Run.LicenceOffer);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, SportsLicenceNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, SportsLicenceNoticeMs);
         return;
     }
     Close();

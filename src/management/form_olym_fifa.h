@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TBMPButtonlong;
 class TImage;
@@ -16,7 +17,7 @@ class TLabel;
 class TForm_Olym_fifa : public TForm {
     Q_OBJECT
 public:
-    TForm_Olym_fifa();
+    explicit TForm_Olym_fifa(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Opens the offer of the kind (1 world cup, 2 olympics) in the year at a
@@ -47,6 +48,7 @@ public:
 
 private:
     std::minstd_rand priceDraws_;
+    TWorld& world_;
 };
 
 extern TForm_Olym_fifa* Form_Olym_fifa;

@@ -37,8 +37,8 @@ constexpr TControlSpec kPlatformAnalysisLayout[] = {
 
 } // namespace
 
-TForm_platform_analysis::TForm_platform_analysis()
-    : TForm("Form_platform_analysis", "Market Analysis")
+TForm_platform_analysis::TForm_platform_analysis(TWorld& world)
+    : TForm("Form_platform_analysis", "Market Analysis"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -60,7 +60,7 @@ std::span<const TControlSpec> TForm_platform_analysis::Layout() const
 
 void TForm_platform_analysis::FillAnalysis()
 {
-    const TPlatformAnalysisView view = PlatformAnalysisView(World());
+    const TPlatformAnalysisView view = PlatformAnalysisView(world_);
     const char* headings[] = {"Platform", "Positive effects", "Negative effects", "Analysis Score"};
     for (int col = 0; col < 4; ++col)
         StringGrid1->SetCells(col, 0, headings[col]);

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TdxButton;
 class TLabel;
 class TStringGrid;
@@ -11,7 +12,7 @@ class TStringGrid;
 class TForm_platform_analysis : public TForm {
     Q_OBJECT
 public:
-    TForm_platform_analysis();
+    explicit TForm_platform_analysis(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the window from the current market without showing it.
@@ -23,6 +24,9 @@ public:
     TLabel* Label2;
     TStringGrid* StringGrid1;
     TdxButton* dxButton1;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_platform_analysis* Form_platform_analysis;

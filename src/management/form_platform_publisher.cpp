@@ -146,8 +146,8 @@ int32_t CellNumber(const TswStringGrid& grid, int col, int row)
 
 } // namespace
 
-Tform_platformPublisher::Tform_platformPublisher()
-    : TForm("form_platformPublisher", "Platform publisher deal")
+Tform_platformPublisher::Tform_platformPublisher(TWorld& world)
+    : TForm("form_platformPublisher", "Platform publisher deal"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -185,7 +185,7 @@ std::span<const TControlSpec> Tform_platformPublisher::Layout() const
 void Tform_platformPublisher::FillPublishers(int32_t project)
 {
     FillReportGrid(*swStringGrid1, PublisherGridHeadings(),
-                   PublisherGridCells(PlatformPublisherRows(World())));
+                   PublisherGridCells(PlatformPublisherRows(world_)));
     swStringGrid1->SetRowCount(std::max(2, swStringGrid1->RowCount() - 1));
     talks_ = {};
     talks_.PublisherProject = project;
@@ -195,7 +195,7 @@ void Tform_platformPublisher::FillPublishers(int32_t project)
 
 void Tform_platformPublisher::RefreshSignedPublishers()
 {
-    const TSignedPublishersView view = SignedPublishersView(World(), talks_.PublisherProject);
+    const TSignedPublishersView view = SignedPublishersView(world_, talks_.PublisherProject);
     ListBox1->Items().Clear();
     for (const std::string& item : view.ListBox1)
         ListBox1->Items().Add(item);
@@ -216,9 +216,9 @@ void Tform_platformPublisher::swStringGrid1Click()
     publisher.Company = CellNumber(*swStringGrid1, ColId, row);
     publisher.Hits = CellNumber(*swStringGrid1, ColHits, row);
     const TCommandResult allowed =
-        CheckPublisherTalks(World(), talks_.PublisherProject, publisher.Company);
+        CheckPublisherTalks(world_, talks_.PublisherProject, publisher.Company);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, PlatformPublisherNoticeMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, PlatformPublisherNoticeMs);
         return;
     }
     if (!MessageBox("Publisher Deal", "try to make a publisher deal with this publisher", true))
@@ -227,7 +227,7 @@ void Tform_platformPublisher::swStringGrid1Click()
     UpDown1->SetPosition(1);
     Edit2->SetText("1");
     RichEdit3->SetText("");
-    OpenPublisherTalks(World(), talks_, publisher);
+    OpenPublisherTalks(world_, talks_, publisher);
     UpDown1->SetMax(std::max(1, talks_.PublisherReleaseCount));
     WritePublisherSheet(publisher);
     RefreshTalks();
@@ -285,14 +285,14 @@ void Tform_platformPublisher::swStringGrid1HeadClick(int col)
 void Tform_platformPublisher::dxButton3Click()
 {
     const TSuggestOutcome outcome = SuggestPublisherOffer(
-        World(), talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
+        world_, talks_, Edit2->Text(), static_cast<double>(KxSpinEdit1->Value()));
     if (!outcome.Refusal.Ok) {
-        ShowNotice(World().Run, outcome.Refusal.Caption, outcome.Refusal.Text,
+        ShowNotice(world_.Run, outcome.Refusal.Caption, outcome.Refusal.Text,
                    PlatformPublisherNoticeMs);
         return;
     }
     if (!outcome.NoticeCaption.empty()) {
-        ShowNotice(World().Run, outcome.NoticeCaption, outcome.NoticeText, GamesNoticeMs);
+        ShowNotice(world_.Run, outcome.NoticeCaption, outcome.NoticeText, GamesNoticeMs);
         Edit2->SetText(std::to_string(outcome.Games));
     }
     RefreshTalks();
@@ -300,9 +300,9 @@ void Tform_platformPublisher::dxButton3Click()
 
 void Tform_platformPublisher::BMPButton3Click()
 {
-    const TCommandResult result = MakePublisherDeal(World(), talks_);
+    const TCommandResult result = MakePublisherDeal(world_, talks_);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, PlatformPublisherNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, PlatformPublisherNoticeMs);
         return;
     }
     RefreshTalks();

@@ -8,6 +8,7 @@
 #include "engine/commands/platform_publisher_commands.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxButton;
 class TdxContainer;
@@ -24,7 +25,7 @@ class TUpDown;
 class Tform_platformPublisher : public TForm {
     Q_OBJECT
 public:
-    Tform_platformPublisher();
+    explicit Tform_platformPublisher(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Lists the publishers and the design's deals (a Projects slot).
@@ -47,8 +48,8 @@ public:
     TRichEdit* RichEdit3;
     TLabel* publisher_comment;
     TLabel* LBL_MOOD;
-    TImage* Image1; // accepted
-    TImage* Image2; // refused
+    TImage* Image1;             // accepted
+    TImage* Image2;             // refused
     TdxContainer* dxContainer3; // the offer
     TKxSpinEdit* KxSpinEdit1;
     TEdit* Edit2;
@@ -70,6 +71,7 @@ private:
 
     TPublisherNegotiation talks_;
     bool PublisherSortDescending = false;
+    TWorld& world_;
 };
 
 extern Tform_platformPublisher* form_platformPublisher;

@@ -83,7 +83,8 @@ void FillReportGrid(TswStringGrid& grid, const std::vector<std::string>& heading
     grid.Refresh();
 }
 
-TForm_platforms::TForm_platforms() : TForm("Form_platforms", "Platforms")
+TForm_platforms::TForm_platforms(TWorld& world)
+    : TForm("Form_platforms", "Platforms"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -110,7 +111,7 @@ std::span<const TControlSpec> TForm_platforms::Layout() const
 
 void TForm_platforms::FormShow()
 {
-    const TPlatformReportView view = PlatformReportView(World());
+    const TPlatformReportView view = PlatformReportView(world_);
     FillReportGrid(*PLatformsgrid, PlatformMarketHeadings(), view.Market);
     FillReportGrid(*PLatformsGrid2, PlatformTotalsHeadings(), view.Totals);
     FillReportGrid(*platformsgrid3, RetiredPlatformHeadings(), view.Retired);

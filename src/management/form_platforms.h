@@ -5,6 +5,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TLabel;
 class TPieChart;
 class TswStringGrid;
@@ -12,7 +13,7 @@ class TswStringGrid;
 class TForm_platforms : public TForm {
     Q_OBJECT
 public:
-    TForm_platforms();
+    explicit TForm_platforms(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void PLatformsgridHeadClick(int col);
@@ -33,6 +34,7 @@ private:
 
     // The header-click direction, shared by the three grids.
     bool sortAscending_ = false;
+    TWorld& world_;
 };
 
 extern TForm_platforms* Form_platforms;

@@ -64,7 +64,7 @@ constexpr TControlSpec kPreviewLayout[] = {
 
 } // namespace
 
-TForm_preview::TForm_preview() : TForm("Form_preview", "Review")
+TForm_preview::TForm_preview(TWorld& world) : TForm("Form_preview", "Review"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -92,7 +92,7 @@ std::span<const TControlSpec> TForm_preview::Layout() const
 void TForm_preview::Prepare(const std::string& title, int32_t platform, int32_t genre,
                             int32_t score)
 {
-    CopyView(PreviewView(World(), title, platform, genre, score, DrawPreview(Draw)));
+    CopyView(PreviewView(world_, title, platform, genre, score, DrawPreview(Draw)));
 }
 
 void TForm_preview::CopyView(const TPreviewView& view)

@@ -11,6 +11,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TLabel;
 class TMemo;
@@ -21,7 +22,7 @@ struct TPreviewView;
 class TForm_preview : public TForm {
     Q_OBJECT
 public:
-    TForm_preview();
+    explicit TForm_preview(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Builds the texts for the game and shows the form modally.
@@ -48,6 +49,7 @@ public:
 private:
     void CopyView(const TPreviewView& view);
     std::mt19937 random_{std::random_device{}()};
+    TWorld& world_;
 };
 
 extern TForm_preview* Form_preview;

@@ -54,7 +54,8 @@ constexpr TControlSpec kPublisherDealLayout[] = {
 
 } // namespace
 
-TForm_publisher_deal::TForm_publisher_deal() : TForm("Form_publisher_deal", "Publishing deal")
+TForm_publisher_deal::TForm_publisher_deal(TWorld& world)
+    : TForm("Form_publisher_deal", "Publishing deal"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     // No border icons: the buttons are the way out.
@@ -79,8 +80,7 @@ std::span<const TControlSpec> TForm_publisher_deal::Layout() const
 void TForm_publisher_deal::Prepare(int32_t year, int32_t row, int32_t weeks, int32_t payment,
                                    int32_t share)
 {
-    const TPublishingOfferView view =
-        PublishingOfferView(World(), year, row, weeks, payment, share);
+    const TPublishingOfferView view = PublishingOfferView(world_, year, row, weeks, payment, share);
     Label_game->SetCaption(view.Label_game);
     Label_platform->SetCaption(view.Label_platform);
     Label_contract->SetCaption(view.Label_contract);

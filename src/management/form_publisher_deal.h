@@ -7,13 +7,14 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TLabel;
 
 class TForm_publisher_deal : public TForm {
     Q_OBJECT
 public:
-    TForm_publisher_deal();
+    explicit TForm_publisher_deal(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the offer for the game in the row of the year's release table
@@ -40,6 +41,7 @@ public:
 private:
     void Answer(int deal);
     int chosenDeal_ = 0;
+    TWorld& world_;
 };
 
 extern TForm_publisher_deal* Form_publisher_deal;

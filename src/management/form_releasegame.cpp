@@ -132,7 +132,8 @@ constexpr TControlSpec kReleaseGameLayout[] = {
 
 } // namespace
 
-Tform_releasegame::Tform_releasegame() : TForm("form_releasegame", "Distribution")
+Tform_releasegame::Tform_releasegame(TWorld& world)
+    : TForm("form_releasegame", "Distribution"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetAlphaBlend(true);
@@ -179,7 +180,7 @@ void Tform_releasegame::Prepare(int32_t project)
 
 void Tform_releasegame::UpdateDistributionCost()
 {
-    view_ = DistributionView(World(), DistributionProject, TickedRegions());
+    view_ = DistributionView(world_, DistributionProject, TickedRegions());
     for (size_t region = 7; region < RegionBoxes.size(); ++region) {
         RegionBoxes[region]->setVisible(view_.EasternBoxesVisible);
         EasternRegionNames[region - 7]->setVisible(view_.EasternBoxesVisible);
@@ -187,7 +188,7 @@ void Tform_releasegame::UpdateDistributionCost()
         PrognosisLabels[region]->setVisible(view_.EasternBoxesVisible);
     }
     TickRegions(view_.Ticked);
-    const TDistributionCost cost = DistributionCostOf(World(), DistributionProject, view_.Ticked);
+    const TDistributionCost cost = DistributionCostOf(world_, DistributionProject, view_.Ticked);
     DistributionShare = cost.Share;
     DistributionCost = cost.Cost;
     DistributionReady = cost.Ready;
@@ -201,15 +202,14 @@ void Tform_releasegame::UpdateDistributionCost()
 
 void Tform_releasegame::URLtransparantLabel1Click()
 {
-    TickRegions(SelectAllRegions(World().Run.CurrentYear));
+    TickRegions(SelectAllRegions(world_.Run.CurrentYear));
     UpdateDistributionCost();
 }
 
 void Tform_releasegame::URLtransparantLabel2Click()
 {
     // Boxes not offered this year stay as they are, as "Select all" leaves them.
-    TickRegions(TickedRegions() &
-                static_cast<uint16_t>(~SelectAllRegions(World().Run.CurrentYear)));
+    TickRegions(TickedRegions() & static_cast<uint16_t>(~SelectAllRegions(world_.Run.CurrentYear)));
     UpdateDistributionCost();
 }
 
@@ -219,9 +219,9 @@ void Tform_releasegame::BMPButton1Click()
     const std::string title = view_.Label2;
     const int32_t cost = DistributionCost;
     const int32_t share = DistributionShare;
-    const TCommandResult result = DistributeGame(World(), DistributionProject, TickedRegions());
+    const TCommandResult result = DistributeGame(world_, DistributionProject, TickedRegions());
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, ReleaseGameNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, ReleaseGameNoticeMs);
         // Without a region the player picks one; any other refusal has
         // nothing left to choose here.
         if (!DistributionReady)
@@ -229,7 +229,7 @@ void Tform_releasegame::BMPButton1Click()
     }
     SetModalResult(result.Ok ? mrOk : mrCancel);
     if (result.Ok)
-        ShowNotice(World().Run, "Release details", ReleaseDetailsText(title, cost, share),
+        ShowNotice(world_.Run, "Release details", ReleaseDetailsText(title, cost, share),
                    ReleaseGameNoticeMs);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/views/distribution_view.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxCheckbox;
 class TLabel;
@@ -18,7 +19,7 @@ class TURLtransparantLabel;
 class Tform_releasegame : public TForm {
     Q_OBJECT
 public:
-    Tform_releasegame();
+    explicit Tform_releasegame(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Prepares the screen for the task's game without showing it; the
@@ -57,6 +58,7 @@ private:
     void TickRegions(uint16_t regions);
 
     TDistributionView view_;
+    TWorld& world_;
 };
 
 extern Tform_releasegame* form_releasegame;

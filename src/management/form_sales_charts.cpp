@@ -137,7 +137,8 @@ TPanel* CopyPanel(const TPanel& source, QWidget& parent, TAlignment alignment)
 
 } // namespace
 
-TForm_salesCharts::TForm_salesCharts() : TForm("Form_salesCharts", "Sales Charts")
+TForm_salesCharts::TForm_salesCharts(TWorld& world)
+    : TForm("Form_salesCharts", "Sales Charts"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -187,14 +188,14 @@ void TForm_salesCharts::FormCreate()
 
 void TForm_salesCharts::FormShow()
 {
-    Label7->SetCaption(TurnDateText(World().Run));
+    Label7->SetCaption(TurnDateText(world_.Run));
     for (TComboBox* box : {ComboBox1, ComboBox2}) {
         box->Items().Clear();
         box->SetText("");
     }
-    for (const TKeyedItem& item : SalesChartPlatformItems(World()))
+    for (const TKeyedItem& item : SalesChartPlatformItems(world_))
         ComboBox1->AddItem(item.Text, item.Key);
-    for (const TKeyedItem& item : SalesChartGenreItems(World()))
+    for (const TKeyedItem& item : SalesChartGenreItems(world_))
         ComboBox2->AddItem(item.Text, item.Key);
     ComboBox1->SetItemIndex(0);
     ComboBox2->SetItemIndex(0);
@@ -226,7 +227,7 @@ void TForm_salesCharts::FillSalesChart(int platformChoice, int genreChoice)
     if (genreChoice > 0)
         choice.Genre = static_cast<int32_t>(ComboBox2->ItemData(genreChoice));
     choice.Region = ComboBox3->ItemIndex() + 1;
-    const TSalesChartView view = SalesChartView(World(), World().Database.List_Company, choice);
+    const TSalesChartView view = SalesChartView(world_, world_.Database.List_Company, choice);
     for (size_t place = 0; place < ChartCells.size(); ++place) {
         const TSalesChartRow& row = view.Rows[place];
         const TChartCells& cells = ChartCells[place];

@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TComboBox;
 class TLabel;
 class TPanel;
@@ -15,7 +16,7 @@ class TScrollBox;
 class TForm_salesCharts : public TForm {
     Q_OBJECT
 public:
-    TForm_salesCharts();
+    explicit TForm_salesCharts(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void ComboBox1Change();
@@ -47,6 +48,7 @@ private:
     void FormCreate();
 
     std::array<TChartCells, 100> ChartCells;
+    TWorld& world_;
 };
 
 extern TForm_salesCharts* Form_salesCharts;

@@ -100,7 +100,7 @@ bool Ask(const std::string& question)
 
 } // namespace
 
-Tform_stock::Tform_stock() : TForm("form_stock", "The stock exchange")
+Tform_stock::Tform_stock(TWorld& world) : TForm("form_stock", "The stock exchange"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -126,7 +126,7 @@ std::span<const TControlSpec> Tform_stock::Layout() const
 void Tform_stock::FillStockGrid()
 {
     swStringGrid1->hide();
-    rows_ = StockGridRows(World());
+    rows_ = StockGridRows(world_);
     swStringGrid1->SetRowCount(static_cast<int>(rows_.size()) + 1);
     for (int col = 0; col < StockGridColumns; ++col)
         swStringGrid1->SetCells(col, 0, kGridTitleLines[static_cast<size_t>(col)]);
@@ -140,7 +140,7 @@ void Tform_stock::FillStockGrid()
 
 void Tform_stock::DrawSharePriceGraph(int32_t shareId)
 {
-    const TSharePriceGraph graph = SharePriceGraphOf(World(), shareId);
+    const TSharePriceGraph graph = SharePriceGraphOf(world_, shareId);
     TCanvas& canvas = Image1->Canvas();
     canvas.Brush.Color = clWhite;
     canvas.FillRect(TRect{0, 0, GraphWidth, GraphHeight});
@@ -180,7 +180,7 @@ void Tform_stock::swStringGrid1Click()
     const int32_t shareId = row >= 1 && row <= static_cast<int>(rows_.size())
                                 ? rows_[static_cast<size_t>(row) - 1].ShareId
                                 : 0;
-    const TStockSelection selection = StockSelection(World(), shareId);
+    const TStockSelection selection = StockSelection(world_, shareId);
     if (!selection.Selected)
         return;
     selectedShareId_ = shareId;
@@ -197,17 +197,16 @@ void Tform_stock::dxButton1Click()
     Panel2->hide();
     const bool own = selectedShareId_ == OwnCompanyShareId;
     const TShareOffer offer =
-        own ? IssueSharesOffer(World()) : SellSharesOffer(World(), selectedShareId_);
+        own ? IssueSharesOffer(world_) : SellSharesOffer(world_, selectedShareId_);
     if (!offer.Check.Ok) {
-        ShowNotice(World().Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
+        ShowNotice(world_.Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
         return;
-    const TCommandResult result =
-        own ? IssueShares(World()) : SellShares(World(), selectedShareId_);
+    const TCommandResult result = own ? IssueShares(world_) : SellShares(world_, selectedShareId_);
     if (own || !result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, result.Ok ? SoldMs : StockRefusalMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, result.Ok ? SoldMs : StockRefusalMs);
     if (result.Ok)
         AfterTrade();
 }
@@ -216,24 +215,24 @@ void Tform_stock::dxButton2Click()
 {
     if (selectedShareId_ == OwnCompanyShareId) {
         Panel2->hide();
-        const TCommandResult result = BuyBackShares(World(), Ask);
+        const TCommandResult result = BuyBackShares(world_, Ask);
         if (!result.Ok)
-            ShowNotice(World().Run, result.Caption, result.Text, StockRefusalMs);
+            ShowNotice(world_.Run, result.Caption, result.Text, StockRefusalMs);
         else
             AfterTrade();
         return;
     }
-    const TShareOffer offer = BuySharesOffer(World(), selectedShareId_);
+    const TShareOffer offer = BuySharesOffer(world_, selectedShareId_);
     Panel2->hide();
     if (!offer.Check.Ok) {
-        ShowNotice(World().Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
+        ShowNotice(world_.Run, offer.Check.Caption, offer.Check.Text, StockRefusalMs);
         return;
     }
     if (!Ask(offer.Question))
         return;
-    const TCommandResult result = BuyShares(World(), selectedShareId_);
+    const TCommandResult result = BuyShares(world_, selectedShareId_);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, StockRefusalMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, StockRefusalMs);
         return;
     }
     AfterTrade();
@@ -250,7 +249,7 @@ void Tform_stock::AfterTrade()
 
 void Tform_stock::BMPButton3Click()
 {
-    const TCompanyInfoView view = CompanyInfoView(World(), selectedShareId_);
+    const TCompanyInfoView view = CompanyInfoView(world_, selectedShareId_);
     Label8->SetCaption(view.Label8);
     Label10->SetCaption(view.Label10);
     Panel2->hide();
@@ -260,7 +259,7 @@ void Tform_stock::BMPButton3Click()
 
 void Tform_stock::BMPButton6Click()
 {
-    const TPortfolioView view = PortfolioView(World(), selectedShareId_);
+    const TPortfolioView view = PortfolioView(world_, selectedShareId_);
     Label12->SetCaption(view.Label12);
     Label15->SetCaption(view.Label15);
     Label17->SetCaption(view.Label17);

@@ -9,6 +9,7 @@
 #include "engine/views/stock_view.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxButton;
 class TImage;
@@ -19,7 +20,7 @@ class TswStringGrid;
 class Tform_stock : public TForm {
     Q_OBJECT
 public:
-    Tform_stock();
+    explicit Tform_stock(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void FillStockGrid();
@@ -71,6 +72,7 @@ private:
 
     std::vector<TStockRow> rows_;
     int32_t selectedShareId_ = 0;
+    TWorld& world_;
 };
 
 extern Tform_stock* form_stock;

@@ -54,7 +54,7 @@ constexpr TControlSpec kStudyLayout[] = {
 
 } // namespace
 
-TForm_study::TForm_study() : TForm("Form_study", "Studying")
+TForm_study::TForm_study(TWorld& world) : TForm("Form_study", "Studying"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -70,7 +70,7 @@ std::span<const TControlSpec> TForm_study::Layout() const
 void TForm_study::Prepare(int32_t employee)
 {
     StudyTarget = employee;
-    Label3->SetCaption(TEmployeeTable::InRange(employee) ? World().Employees[employee].Name.Str()
+    Label3->SetCaption(TEmployeeTable::InRange(employee) ? world_.Employees[employee].Name.Str()
                                                          : "");
     ComboBox1->SetItemIndex(-1);
 }
@@ -85,12 +85,12 @@ void TForm_study::dxButton2Click()
 {
     const int subject = ComboBox1->ItemIndex();
     if (subject < 0) {
-        ShowNotice(World().Run, "No subject", "Choose a study subject", 2000);
+        ShowNotice(world_.Run, "No subject", "Choose a study subject", 2000);
         return;
     }
     const TCommandResult result =
-        StartStudy(World(), StudyTarget, static_cast<TStudySubject>(subject));
-    ShowNotice(World().Run, result.Caption, result.Text, 2000);
+        StartStudy(world_, StudyTarget, static_cast<TStudySubject>(subject));
+    ShowNotice(world_.Run, result.Caption, result.Text, 2000);
     Close();
 }
 

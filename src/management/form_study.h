@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TComboBox;
 class TdxButton;
 class TLabel;
@@ -13,7 +14,7 @@ class TLabel;
 class TForm_study : public TForm {
     Q_OBJECT
 public:
-    TForm_study();
+    explicit TForm_study(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Shows the form modally for the employee (an Employees index).
@@ -31,6 +32,9 @@ public:
     TComboBox* ComboBox1;
     TdxButton* dxButton1;
     TdxButton* dxButton2;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_study* Form_study;

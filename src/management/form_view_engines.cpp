@@ -53,7 +53,8 @@ constexpr TControlSpec kViewEnginesLayout[] = {
 
 } // namespace
 
-TForm_view_engines::TForm_view_engines() : TForm("Form_view_engines", "View Engines")
+TForm_view_engines::TForm_view_engines(TWorld& world)
+    : TForm("Form_view_engines", "View Engines"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -76,7 +77,7 @@ std::span<const TControlSpec> TForm_view_engines::Layout() const
 void TForm_view_engines::FillEngines()
 {
     Comboengine_platform->Items().Clear();
-    for (const TKeyedItem& item : EnginePlatformItems(World()))
+    for (const TKeyedItem& item : EnginePlatformItems(world_))
         Comboengine_platform->AddItem(item.Text, item.Key);
     Comboengine_platform->SetItemIndex(0);
     const auto& headings = EngineGridHeadings();
@@ -90,7 +91,7 @@ void TForm_view_engines::RefreshEngineGrid()
     if (EngineViewPlatform <= 0)
         return;
     FillReportGrid(*swStringGrid1, EngineGridHeadings(),
-                   EngineGridRows(World(), EngineViewPlatform));
+                   EngineGridRows(world_, EngineViewPlatform));
 }
 
 void TForm_view_engines::Comboengine_platformChange()

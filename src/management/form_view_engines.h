@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 
+struct TWorld;
 class TComboBox;
 class TdxButton;
 class TswStringGrid;
@@ -14,7 +15,7 @@ class TswStringGrid;
 class TForm_view_engines : public TForm {
     Q_OBJECT
 public:
-    TForm_view_engines();
+    explicit TForm_view_engines(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the platform choice and the grid for EngineViewPlatform.
@@ -30,6 +31,7 @@ public:
 
 private:
     bool sortAscending_ = false;
+    TWorld& world_;
 };
 
 extern TForm_view_engines* Form_view_engines;

@@ -107,7 +107,7 @@ constexpr TControlSpec kRecruiterLayout[] = {
 
 } // namespace
 
-Tvx3_recruiter::Tvx3_recruiter() : TForm("vx3_recruiter", "")
+Tvx3_recruiter::Tvx3_recruiter(TWorld& world) : TForm("vx3_recruiter", ""), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -130,14 +130,14 @@ std::span<const TControlSpec> Tvx3_recruiter::Layout() const
 
 void Tvx3_recruiter::Prepare(int32_t area, int32_t maxWage, int32_t minLevel)
 {
-    BeginAgencySearch(World().Program.Hiring, area, maxWage, minLevel);
+    BeginAgencySearch(world_.Program.Hiring, area, maxWage, minLevel);
     RichEdit1->SetText("");
     Refresh();
 }
 
 void Tvx3_recruiter::Refresh()
 {
-    const TRecruiterView view = RecruiterView(World(), World().Program.Hiring);
+    const TRecruiterView view = RecruiterView(world_, world_.Program.Hiring);
     Label8->SetCaption(view.Label8);
     Label9->SetCaption(view.Label9);
     Label10->SetCaption(view.Label10);
@@ -164,32 +164,32 @@ void Tvx3_recruiter::Refresh()
 void Tvx3_recruiter::Finish(const TCommandResult& result)
 {
     Refresh();
-    if (World().Program.Hiring.AgencyDone) {
+    if (world_.Program.Hiring.AgencyDone) {
         SetModalResult(mrOk);
         Close();
     }
     if (!result.Caption.empty())
-        ShowNotice(World().Run, result.Caption, result.Text, RecruiterNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, RecruiterNoticeMs);
 }
 
 void Tvx3_recruiter::BMPButton2Click()
 {
-    Finish(AgencySearch(World(), World().Program.Hiring, dxCheckbox1->Checked()));
+    Finish(AgencySearch(world_, world_.Program.Hiring, dxCheckbox1->Checked()));
 }
 
 void Tvx3_recruiter::BMPButton3Click()
 {
-    Finish(AgencyHire(World(), World().Program.Hiring));
+    Finish(AgencyHire(world_, world_.Program.Hiring));
 }
 
 void Tvx3_recruiter::BMPButton4Click()
 {
-    Finish(AgencyAssign(World(), World().Program.Hiring, StringGrid1->Row()));
+    Finish(AgencyAssign(world_, world_.Program.Hiring, StringGrid1->Row()));
 }
 
 void Tvx3_recruiter::BMPButton5Click()
 {
-    AgencyCancelTeam(World().Program.Hiring);
+    AgencyCancelTeam(world_.Program.Hiring);
     Finish(TCommandResult::Done());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/commands/command_result.h"
 #include "platform/form.h"
 
+struct TWorld;
 class TBMPButton;
 class TdxCheckbox;
 class TdxContainer;
@@ -17,7 +18,7 @@ class TStringGrid;
 class Tvx3_recruiter : public TForm {
     Q_OBJECT
 public:
-    Tvx3_recruiter();
+    explicit Tvx3_recruiter(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Keeps the terms and shows the search panel, without showing the form.
@@ -53,6 +54,7 @@ public:
 private:
     // Shows a refusal and closes the dialog once the agency is done.
     void Finish(const TCommandResult& result);
+    TWorld& world_;
 };
 
 extern Tvx3_recruiter* vx3_recruiter;

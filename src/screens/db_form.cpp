@@ -80,7 +80,8 @@ constexpr TControlSpec kLayout[] = {
 
 } // namespace
 
-TDBForm::TDBForm() : TForm("DBForm", "Database Operations"), ProgramDir(AppDir())
+TDBForm::TDBForm(TWorld& world)
+    : TForm("DBForm", "Database Operations"), ProgramDir(AppDir()), world_(world)
 {
     resize(1000, 720);
     BuildControls(*this, kLayout);
@@ -96,7 +97,7 @@ std::span<const TControlSpec> TDBForm::Layout() const
 
 void TDBForm::BindGrids()
 {
-    TGameDatabase& db = World().Database;
+    TGameDatabase& db = world_.Database;
     struct TGridBinding {
         TExtendedStringGrid*& grid;
         const char* name;
@@ -161,8 +162,8 @@ bool TDBForm::Button1Click(const std::string& senderName)
     request.ForceRebuild = &ForceRebuild;
     request.Status = [this](int panel, const std::string& text) { ShowBuildStatus(panel, text); };
     try {
-        InstallGameDatabase(BuildGameDatabase(request, World().Random), World().Database,
-                            World().DatabaseGamesPerYear);
+        InstallGameDatabase(BuildGameDatabase(request, world_.Random), world_.Database,
+                            world_.DatabaseGamesPerYear);
     } catch (const DatabaseError& error) {
         ShowBuildFailure(error.what());
         return false;
@@ -191,7 +192,7 @@ void TDBForm::ShowBuildFailure(const std::string& message)
 
 void TDBForm::RefreshGrids()
 {
-    TGameDatabase& db = World().Database;
+    TGameDatabase& db = world_.Database;
     for (TExtendedStringGrid* grid :
          {List_games, List_Company, List_LTDs, list_genre, list_platforms, List_platforms_release,
           List_cpus, list_people})
@@ -202,7 +203,7 @@ void TDBForm::RefreshGrids()
 
 void TDBForm::Button_testClick()
 {
-    World().Random.Randomize();
+    world_.Random.Randomize();
     if (Initform)
         Initform->Show();
 }
@@ -221,7 +222,7 @@ void TDBForm::FillModList(TCheckListBox* list, const std::vector<std::string>& i
 
 void TDBForm::PrepareModEditor()
 {
-    TGameDatabase& db = World().Database;
+    TGameDatabase& db = world_.Database;
     FillModList(CheckListBox1, ModEditorItems(db.list_platforms, 0, 1));
     FillModList(CheckListBox2, ModEditorItems(db.list_genre, 2, 1));
     dxContainer1->show();

@@ -12,11 +12,12 @@
 #include "platform/string_grid.h"
 
 struct TModFile;
+struct TWorld;
 
 class TDBForm : public TForm {
     Q_OBJECT
 public:
-    TDBForm();
+    explicit TDBForm(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Builds the database for the control named senderName ("Button1",
@@ -92,6 +93,7 @@ private:
     void BindEditor();
     TCheckListBox* ModList(int list) const;
     void FillModList(TCheckListBox* list, const std::vector<std::string>& items);
+    TWorld& world_;
 };
 
 extern TDBForm* DBForm;

@@ -54,7 +54,7 @@ constexpr TControlSpec kLanguageLayout[] = {
 
 } // namespace
 
-TForm_lng::TForm_lng() : TForm("Form_lng", "Options")
+TForm_lng::TForm_lng(TWorld& world) : TForm("Form_lng", "Options"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -76,26 +76,26 @@ std::span<const TControlSpec> TForm_lng::Layout() const
 
 void TForm_lng::FillLanguageList()
 {
-    for (const std::string& language : LanguageChoices(World().Program.UiLanguage, AppDir()))
+    for (const std::string& language : LanguageChoices(world_.Program.UiLanguage, AppDir()))
         ListBox1->Items().Add(language);
 }
 
 void TForm_lng::ListBox1Click()
 {
     if (ListBox1->ItemIndex() >= 0)
-        World().Program.UiLanguage = ListBox1->Items().Strings(ListBox1->ItemIndex());
+        world_.Program.UiLanguage = ListBox1->Items().Strings(ListBox1->ItemIndex());
 }
 
 void TForm_lng::dxButton1Click()
 {
     if (ListBox1->ItemIndex() < 0)
-        World().Program.UiLanguage.clear();
+        world_.Program.UiLanguage.clear();
     Close();
 }
 
 void TForm_lng::dxButton2Click()
 {
-    World().Program.UiLanguage.clear();
+    world_.Program.UiLanguage.clear();
     Close();
 }
 

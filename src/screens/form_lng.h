@@ -12,10 +12,12 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
+struct TWorld;
+
 class TForm_lng : public TForm {
     Q_OBJECT
 public:
-    TForm_lng();
+    explicit TForm_lng(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void ListBox1Click();
@@ -49,6 +51,7 @@ protected:
 private:
     void FillLanguageList();
     void DisplayBoxClicked(TDisplayBox box, bool ticked);
+    TWorld& world_;
 };
 
 extern TForm_lng* Form_lng;

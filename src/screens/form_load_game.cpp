@@ -75,8 +75,8 @@ constexpr TControlSpec kLoadGameLayout[] = {
 
 } // namespace
 
-TForm_load_game::TForm_load_game()
-    : TForm("Form_load_game", "Load a saved game"), SaveFolder(SavedGamesFolder())
+TForm_load_game::TForm_load_game(TWorld& world)
+    : TForm("Form_load_game", "Load a saved game"), SaveFolder(SavedGamesFolder()), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(300, 300);
@@ -190,7 +190,7 @@ void TForm_load_game::ShowPreview(const std::string& name)
 void TForm_load_game::BMPButton7Click()
 {
     if (ListBox1->ItemIndex() < 0) {
-        ShowNotice(World().Run, "No save game selected", "You have not selected a save game", 2000);
+        ShowNotice(world_.Run, "No save game selected", "You have not selected a save game", 2000);
         return;
     }
     dxButton1Click();

@@ -17,10 +17,12 @@
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 
+struct TWorld;
+
 class TForm_load_game : public TForm {
     Q_OBJECT
 public:
-    TForm_load_game();
+    explicit TForm_load_game(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void BMPButton7Click(); // "Load "
@@ -70,6 +72,7 @@ private:
     void ShowPreview(const std::string& name);
     int datedEntries_ = 0;
     std::vector<std::string> listedNames_; // the file of each list entry
+    TWorld& world_;
 };
 
 extern TForm_load_game* Form_load_game;

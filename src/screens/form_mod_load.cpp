@@ -39,7 +39,8 @@ constexpr TControlSpec kModLoadLayout[] = {
 
 } // namespace
 
-TForm_mod_load::TForm_mod_load() : TForm("Form_mod_load", "Choose a MOD"), ProgramDir(AppDir())
+TForm_mod_load::TForm_mod_load(TWorld& world)
+    : TForm("Form_mod_load", "Choose a MOD"), ProgramDir(AppDir()), world_(world)
 {
     resize(460, 330);
     BuildControls(*this, kModLoadLayout);
@@ -97,7 +98,7 @@ void TForm_mod_load::CheckListBox1Click()
 void TForm_mod_load::dxButton1Click()
 {
     try {
-        ShowLines(ChooseMod(World().Program, ProgramDir, Entries(), SelectedIndex()));
+        ShowLines(ChooseMod(world_.Program, ProgramDir, Entries(), SelectedIndex()));
     } catch (const DatabaseError& error) {
         MessageBox("MOD", error.what(), false);
         return;
@@ -109,7 +110,7 @@ void TForm_mod_load::dxButton1Click()
 
 void TForm_mod_load::dxButton2Click()
 {
-    CancelModChoice(World().Program);
+    CancelModChoice(world_.Program);
     Close();
 }
 

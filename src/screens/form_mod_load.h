@@ -9,10 +9,12 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
+struct TWorld;
+
 class TForm_mod_load : public TForm {
     Q_OBJECT
 public:
-    TForm_mod_load();
+    explicit TForm_mod_load(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void CheckListBox1Click();
@@ -44,6 +46,7 @@ protected:
 
 private:
     void ShowLines(const std::vector<std::string>& lines);
+    TWorld& world_;
 };
 
 extern TForm_mod_load* Form_mod_load;

@@ -42,7 +42,8 @@ constexpr TControlSpec kPlayerBonusLayout[] = {
 
 } // namespace
 
-Tform_player_bonus::Tform_player_bonus() : TForm("form_player_bonus", "Player skill")
+Tform_player_bonus::Tform_player_bonus(TWorld& world)
+    : TForm("form_player_bonus", "Player skill"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -77,12 +78,12 @@ std::span<const TControlSpec> Tform_player_bonus::Layout() const
 
 void Tform_player_bonus::Prepare(int startYear)
 {
-    Prepare(KnownPlatformEntries(World().Platforms, startYear));
+    Prepare(KnownPlatformEntries(world_.Platforms, startYear));
 }
 
 void Tform_player_bonus::Prepare(const std::vector<TKnownPlatformEntry>& platformEntries)
 {
-    ResetPlayerBonus(World().Run);
+    ResetPlayerBonus(world_.Run);
     ComboBox2->Items().Clear();
     for (const TKnownPlatformEntry& entry : platformEntries)
         ComboBox2->AddItem(entry.Name, entry.Platform);
@@ -99,9 +100,9 @@ void Tform_player_bonus::BMPButton1Click()
     Choice.age = UpDown1->Position();
     Choice.specialSkill = ComboBox1->ItemIndex();
     Choice.platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
-    const TCommandResult result = ChoosePlayerSkill(World(), Choice);
+    const TCommandResult result = ChoosePlayerSkill(world_, Choice);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, 2000);
+        ShowNotice(world_.Run, result.Caption, result.Text, 2000);
         return;
     }
     SetModalResult(mrOk);

@@ -10,10 +10,12 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
+struct TWorld;
+
 class Tform_player_bonus : public TForm {
     Q_OBJECT
 public:
-    Tform_player_bonus();
+    explicit Tform_player_bonus(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Resets the results and lists the platforms released from 1961 to the
@@ -41,6 +43,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    TWorld& world_;
 };
 
 extern Tform_player_bonus* form_player_bonus;

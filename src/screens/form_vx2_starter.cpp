@@ -322,7 +322,8 @@ void SetFontStyle(QWidget& control, bool boldUnderlined)
 
 } // namespace
 
-TForm_VX2Starter::TForm_VX2Starter() : TForm("Form_VX2Starter", "Vexmora 3")
+TForm_VX2Starter::TForm_VX2Starter(TWorld& world)
+    : TForm("Form_VX2Starter", "Vexmora 3"), world_(world)
 {
     resize(StarterFormWidth, StarterFormHeight);
     BuildControls(*this, kStarterLayout);
@@ -561,7 +562,7 @@ void TForm_VX2Starter::FillStartLocations()
     const bool offered = chosen > 0 && chosen < ComboBox1->Items().Count();
     ComboBox1->SetItemIndex(offered ? chosen : 0);
     if (chosen > 0 && !offered)
-        ShowNotice(World().Run, "Start location", StartLocationWithdrawnText(chosen), NoticeMs);
+        ShowNotice(world_.Run, "Start location", StartLocationWithdrawnText(chosen), NoticeMs);
 }
 
 void TForm_VX2Starter::TrackBar1Change()
@@ -624,7 +625,7 @@ void TForm_VX2Starter::Chkbox_settings5Click()
 
 void TForm_VX2Starter::Dxchk_ingame_musicClick()
 {
-    World().Program.MusicOn = Dxchk_ingame_music->Checked() ? 1 : 0;
+    world_.Program.MusicOn = Dxchk_ingame_music->Checked() ? 1 : 0;
 }
 
 void TForm_VX2Starter::Timer1Timer()
@@ -671,12 +672,12 @@ void TForm_VX2Starter::BMPButton5Click()
 {
     if (ComboBox1->ItemIndex() <= 0) {
         ComboBox1->setFocus();
-        ShowNotice(World().Run, "No start location", "You need to choose start location", NoticeMs);
+        ShowNotice(world_.Run, "No start location", "You need to choose start location", NoticeMs);
         return;
     }
     if (const TCommandResult names = CheckStartNames(Choices()); !names.Ok) {
         (TrimChar(Edit2->Text(), ' ').empty() ? Edit2 : Edit1)->setFocus();
-        ShowNotice(World().Run, names.Caption, names.Text, NoticeMs);
+        ShowNotice(world_.Run, names.Caption, names.Text, NoticeMs);
         return;
     }
     if (dxButton1Click())
@@ -685,7 +686,7 @@ void TForm_VX2Starter::BMPButton5Click()
 
 bool TForm_VX2Starter::dxButton1Click()
 {
-    if (!World().Run.Loading())
+    if (!world_.Run.Loading())
         SaveStartNames();
     return OnStartNewGame && OnStartNewGame(Choices(), DXchk_tutor->Checked());
 }

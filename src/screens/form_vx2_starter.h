@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 
+struct TWorld;
 class TBMPButton;
 class TBMPButtonbig;
 class TBuildLabel;
@@ -41,7 +42,7 @@ class TUpdateCheckPanel;
 class TForm_VX2Starter : public TForm {
     Q_OBJECT
 public:
-    TForm_VX2Starter();
+    explicit TForm_VX2Starter(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // The new game of the panel's choices; true once it is running.
@@ -158,6 +159,7 @@ private:
     void LeaveForGame();
 
     bool programEnding_ = false;
+    TWorld& world_;
 };
 
 extern TForm_VX2Starter* Form_VX2Starter;

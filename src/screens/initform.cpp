@@ -98,7 +98,7 @@ std::string OneLine(const std::string& text)
 
 } // namespace
 
-TInitform::TInitform() : TForm("Initform", "Turn...")
+TInitform::TInitform(TWorld& world) : TForm("Initform", "Turn..."), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetAlphaBlend(true);
@@ -151,7 +151,7 @@ void TInitform::PushNewsLine(const std::string& text)
 
 void TInitform::ShowStopButton()
 {
-    BMPButton1->setVisible(World().Run.FastForward != 0);
+    BMPButton1->setVisible(world_.Run.FastForward != 0);
     Label8->setVisible(BMPButton1->isVisibleTo(this));
 }
 
@@ -185,18 +185,18 @@ void TInitform::FormShow()
 
 void TInitform::FormActivate()
 {
-    BMPButton1->setVisible(World().Run.FastForward != 0);
+    BMPButton1->setVisible(world_.Run.FastForward != 0);
 }
 
 void TInitform::FormKeyDown(int key)
 {
     if (key == VK_ESCAPE)
-        World().Run.StopFastForward = 1;
+        world_.Run.StopFastForward = 1;
 }
 
 void TInitform::BMPButton1Click()
 {
-    World().Run.StopFastForward = 1;
+    world_.Run.StopFastForward = 1;
 }
 
 void TInitform::Timer1Timer()
@@ -211,7 +211,7 @@ void TInitform::Timer1Timer()
 
 void TInitform::ShowMoneyBalance()
 {
-    LBL_FF_money->SetCaption("Money balance: " + std::to_string(World().GameState.Cash));
+    LBL_FF_money->SetCaption("Money balance: " + std::to_string(world_.GameState.Cash));
 }
 
 void TInitform::SettingUpWorld()

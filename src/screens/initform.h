@@ -18,10 +18,12 @@
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 
+struct TWorld;
+
 class TInitform : public TForm, public TGameSetupObserver, public TTurnObserver {
     Q_OBJECT
 public:
-    TInitform();
+    explicit TInitform(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     TLabel* Label_header; // "Turn..." during turns
@@ -123,6 +125,7 @@ protected:
 private:
     void ShowStopButton();
     std::vector<std::string> taskLines_;
+    TWorld& world_;
 };
 
 extern TInitform* Initform;

@@ -200,7 +200,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
 
     // The next start screen shows the new high score.
     OverrideAppDir(appDir.path());
-    const TForm_VX2Starter next;
+    const TForm_VX2Starter next(World());
     OverrideAppDir("");
     EXPECT_EQ(next.Label12->Caption(), endScore);
     EXPECT_NE(endScore, "0");

@@ -73,9 +73,9 @@ protected:
             World().Employees[person].Age = 30;
         }
         InstallGameUi(&ui);
-        stock = std::make_unique<Tform_stock>();
-        platforms = std::make_unique<TForm_platforms>();
-        bank = std::make_unique<Tform_bank>();
+        stock = std::make_unique<Tform_stock>(World());
+        platforms = std::make_unique<TForm_platforms>(World());
+        bank = std::make_unique<Tform_bank>(World());
         assembly = std::make_unique<TForm_factory_assembly>();
         form_stock = stock.get();
         Form_platforms = platforms.get();

@@ -240,7 +240,7 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
     EXPECT_EQ(Notices("Office space"), 2);
     EXPECT_EQ(page.ComboBox2->Text(), "All");
     World().GameState.HqLevel = 5;
-    Tvx3_recruiter agency;
+    Tvx3_recruiter agency(World());
     vx3_recruiter = &agency;
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(&form, vx3_recruiter);
@@ -303,7 +303,7 @@ TEST_F(StaffPages, KeysOnTheHiringFiltersPickAmongTheirItems)
     };
     THiringPage& page = *desktop->HiringPage;
     World().GameState.HqLevel = 5;
-    Tvx3_recruiter agency;
+    Tvx3_recruiter agency(World());
     vx3_recruiter = &agency;
     // Each case's keys start a search of their own, however fast they come.
     const int searchInterval = QApplication::keyboardInputInterval();

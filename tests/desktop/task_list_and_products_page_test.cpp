@@ -53,7 +53,7 @@ protected:
         DesktopPanels::SetUp();
         progress = std::make_unique<TForm_Project_progress>();
         Form_Project_progress = progress.get();
-        advertising = std::make_unique<Tform_advertising>();
+        advertising = std::make_unique<Tform_advertising>(World());
         form_advertising = advertising.get();
         TWorld& world = World();
         world.Platforms[3].Name = "Vexbox";

@@ -50,8 +50,8 @@ protected:
         gametask::MakeGameTask(World());
         Form_newtask_dialog = new TForm_newtask_dialog;
         Form_Project_progress = new TForm_Project_progress;
-        Form_preview = new TForm_preview;
-        form_advertising = new Tform_advertising;
+        Form_preview = new TForm_preview(World());
+        form_advertising = new Tform_advertising(World());
     }
     void TearDown() override
     {

@@ -25,21 +25,23 @@ namespace {
 
 class EndScreenTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
         InstallGameUi(&ui);
         // Headquarters 2, warehouse 3, offices 1, 5,000,000 in 2000 and 4
         // start-up points: 6100, four times at level 2.
-        TGameState& state = World().GameState;
+        TGameState& state = world.GameState;
         state.HqLevel = 2;
         state.WarehouseLevel = 3;
         state.OfficesLevel = 1;
         state.Cash = 5'000'000;
         state.StartupPoints = 4;
         state.GameLevel = 2;
-        World().Run.CurrentYear = 2000;
-        form_end_screen = new Tform_end_screen;
+        world.Run.CurrentYear = 2000;
+        form_end_screen = new Tform_end_screen(world);
         form_end_screen->ProgramDir = dir.path();
     }
     void TearDown() override
@@ -49,7 +51,6 @@ protected:
         form_end_screen = nullptr;
         InstallGameUi(nullptr);
         OverrideAppDir("");
-        World().Reset();
     }
 
     std::string Stored() const
@@ -65,22 +66,22 @@ protected:
 TEST_F(EndScreenTest, ShowsTheScoreStoresTheHighScoreAndCloseEndsTheProgram)
 {
     vxtest::WriteTextFile(dir.file("hs.tmp"), "\xF7\xF8\xF6\r\n"); // 120
-    World().Run.FastForward = 1;
-    World().Run.StopFastForward = 0;
+    world.Run.FastForward = 1;
+    world.Run.StopFastForward = 0;
     bool answered = false;
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
-        EXPECT_EQ(World().Run.FastForward, 0);
-        EXPECT_EQ(World().Run.StopFastForward, 1);
+        EXPECT_EQ(world.Run.FastForward, 0);
+        EXPECT_EQ(world.Run.StopFastForward, 1);
         // Nothing ends while the player still reads the score.
-        EXPECT_EQ(World().Run.TerminateRequested, 0);
+        EXPECT_EQ(world.Run.TerminateRequested, 0);
         vxtest::RenderToPng(form, "form_end_screen");
         answered = vxtest::Click(form, "BMPButton4");
     });
     form_end_screen->ShowModal();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(form_end_screen->isVisible());
-    EXPECT_EQ(World().Run.TerminateRequested, 1);
+    EXPECT_EQ(world.Run.TerminateRequested, 1);
     EXPECT_EQ(Stored(), "\xF8\xFA\xFA\xF6\xF6\r\n");
     EXPECT_TRUE(form_end_screen->Result.NewBest);
     EXPECT_EQ(form_end_screen->Result.BestBefore, 120);
@@ -93,7 +94,7 @@ TEST_F(EndScreenTest, TheWindowsCloseBoxAlsoEndsTheProgramAndAHigherScoreIsKept)
     vxtest::WhenModal([](TForm& form) { form.close(); });
     form_end_screen->ShowModal();
     EXPECT_FALSE(form_end_screen->isVisible());
-    EXPECT_EQ(World().Run.TerminateRequested, 1);
+    EXPECT_EQ(world.Run.TerminateRequested, 1);
     EXPECT_EQ(form_end_screen->Label3->Caption(), "24400");
     EXPECT_FALSE(form_end_screen->Result.NewBest);
     EXPECT_EQ(Stored(), higher);
@@ -105,13 +106,13 @@ TEST_F(EndScreenTest, ANewHighScoreIsWhatTheStartScreenShowsNext)
     OverrideAppDir(dir.path());
     form_end_screen->ProgramDir.clear();
     {
-        TForm_VX2Starter before;
+        TForm_VX2Starter before(world);
         before.Show();
         EXPECT_EQ(before.Label12->Caption(), "0");
     }
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton4"); });
     form_end_screen->ShowModal();
-    TForm_VX2Starter after;
+    TForm_VX2Starter after(world);
     after.Show();
     EXPECT_EQ(after.Label12->Caption(), form_end_screen->Label3->Caption());
     EXPECT_EQ(after.Label12->Caption(), "24400");
@@ -176,7 +177,7 @@ TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
         EXPECT_EQ(reports, 1);
         // The reports leave the end screen open over them.
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(World().Run.TerminateRequested, 0);
+        EXPECT_EQ(world.Run.TerminateRequested, 0);
         vxtest::Click(form, "BMPButton4");
     });
     form_end_screen->ShowModal();

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 #include <string>
 
 #include "controls/widgets/sw_string_grid.h"
@@ -39,26 +40,28 @@ void ClickGridRow(TForm& form, const char* gridName, int row)
 
 class HiringScreensTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
         InstallGameUi(&ui);
-        World().Random.SetScript([](int32_t) { return 0; });
-        World().Run.CurrentYear = 1985;
-        World().Run.CurrentWeek = 12;
-        World().GameState.Cash = 20'000'000;
-        World().Genres[2].Name = "Adventure";
+        world.Random.SetScript([](int32_t) { return 0; });
+        world.Run.CurrentYear = 1985;
+        world.Run.CurrentWeek = 12;
+        world.GameState.Cash = 20'000'000;
+        world.Genres[2].Name = "Adventure";
         Person(10, "Ann Coder", epProgrammer, 3000, 4);
         Person(12, "Cid Free", epProgrammer, 1995, 0);
-        TTeam& team = World().GameState.Teams[1];
+        TTeam& team = world.GameState.Teams[1];
         team.Name = "Code Monkeys";
         team.Members[1] = 20;
         Person(20, "Lead Person", epLeader, 2500, 0).WorksForPlayer = 1;
-        World().Employees[20].Leadership = 60;
-        World().GameState.Teams[2].Name = "Pixel Crew";
-        RecomputeTeamStats(World());
-        Form_employees = new TForm_employees;
-        vx3_recruiter = new Tvx3_recruiter;
+        world.Employees[20].Leadership = 60;
+        world.GameState.Teams[2].Name = "Pixel Crew";
+        RecomputeTeamStats(world);
+        Form_employees = new TForm_employees(world);
+        vx3_recruiter = new Tvx3_recruiter(world);
     }
     void TearDown() override
     {
@@ -67,15 +70,13 @@ protected:
         Form_employees = nullptr;
         delete vx3_recruiter;
         vx3_recruiter = nullptr;
-        World().Random.SetScript({});
         InstallGameUi(nullptr);
-        World().Reset();
     }
 
-    static TEmployee& Person(int32_t index, const char* name, uint8_t profession, int32_t wage,
-                             int32_t employer)
+    TEmployee& Person(int32_t index, const char* name, uint8_t profession, int32_t wage,
+                      int32_t employer)
     {
-        TEmployee& person = World().Employees[index];
+        TEmployee& person = world.Employees[index];
         person.Name = name;
         person.Profession = profession;
         person.Wage = wage;
@@ -136,14 +137,14 @@ TEST_F(HiringScreensTest, HireThroughTheNegotiationIntoAnEmptyTeam)
     ShowHiring(10);
     EXPECT_TRUE(hired);
     EXPECT_FALSE(Form_employees->isVisible());
-    const TEmployee& ann = World().Employees[10];
+    const TEmployee& ann = world.Employees[10];
     EXPECT_EQ(ann.WorksForPlayer, 1);
     EXPECT_EQ(ann.Wage, 4100);
     EXPECT_EQ(ann.FreePhone, 1);
     EXPECT_EQ(ann.RaisePercent, 1);
     EXPECT_EQ(ann.Team, 2);
-    EXPECT_EQ(World().GameState.Teams[2].Members[1], 10);
-    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 1300);
+    EXPECT_EQ(world.GameState.Teams[2].Members[1], 10);
+    EXPECT_EQ(world.GameState.Cash, 20'000'000 - 1300);
     EXPECT_EQ(ui.Events().back().caption, "New employee hired");
 }
 
@@ -152,7 +153,7 @@ TEST_F(HiringScreensTest, HireThroughTheNegotiationIntoAnEmptyTeam)
 TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
 {
     Person(14, "Dee Design", epDesigner, 2200, 0).Hardware = 70; // hardware level 4
-    World().Employees[14].Rating = 50;
+    world.Employees[14].Rating = 50;
     std::vector<std::vector<std::string>> seen;
     vxtest::WhenModal([&](TForm& form) {
         auto& grid = *static_cast<TswStringGrid*>(vxtest::FindControlOf(form, "swStringGrid1"));
@@ -217,7 +218,7 @@ TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
         auto& viewing = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit1"));
         EXPECT_NE(viewing.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
         ASSERT_TRUE(vxtest::Click(form, "dxButton1"));
-        EXPECT_EQ(World().Program.Hiring.InterviewCandidate, std::stoi(grid.Cells(4, 1)));
+        EXPECT_EQ(world.Program.Hiring.InterviewCandidate, std::stoi(grid.Cells(4, 1)));
         auto& interest = *static_cast<TRichEdit*>(vxtest::FindControlOf(form, "RichEdit2"));
         EXPECT_NE(interest.toPlainText().toStdString().find(grid.Cells(0, 1)), std::string::npos);
         vxtest::RenderToPng(form, "Form_employees_job_market");
@@ -236,7 +237,7 @@ TEST_F(HiringScreensTest, JobMarketListFiltersSortsAndPicksTheCandidate)
 
 TEST_F(HiringScreensTest, HireThroughTheAgency)
 {
-    World().Employees[10].Wage = 9000; // beyond the maximum wage
+    world.Employees[10].Wage = 9000; // beyond the maximum wage
     bool hired = false;
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_EQ(Caption(form, "Label8"), "Programming");
@@ -259,13 +260,13 @@ TEST_F(HiringScreensTest, HireThroughTheAgency)
     OpenRecruiter(epProgrammer, 5000, 1);
     EXPECT_TRUE(hired);
     EXPECT_FALSE(vx3_recruiter->isVisible());
-    const TEmployee& cid = World().Employees[12];
+    const TEmployee& cid = world.Employees[12];
     EXPECT_EQ(cid.WorksForPlayer, 1);
     EXPECT_EQ(cid.Wage, 2194);
     EXPECT_EQ(cid.RaisePercent, 5);
     EXPECT_EQ(cid.FreeCar, 1);
-    EXPECT_EQ(World().GameState.Teams[1].Members[2], 12);
-    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 5000);
+    EXPECT_EQ(world.GameState.Teams[1].Members[2], 12);
+    EXPECT_EQ(world.GameState.Cash, 20'000'000 - 5000);
 }
 
 TEST_F(HiringScreensTest, ClosedWindowsHireNobody)
@@ -283,9 +284,9 @@ TEST_F(HiringScreensTest, ClosedWindowsHireNobody)
     });
     OpenRecruiter(epProgrammer, 5000, 1);
     for (int32_t person : {10, 12})
-        EXPECT_EQ(World().Employees[person].WorksForPlayer, 0) << person;
-    EXPECT_EQ(TeamSize(World(), 2), 0);
-    EXPECT_EQ(World().GameState.Cash, 20'000'000 - 5000); // the search was paid
+        EXPECT_EQ(world.Employees[person].WorksForPlayer, 0) << person;
+    EXPECT_EQ(TeamSize(world, 2), 0);
+    EXPECT_EQ(world.GameState.Cash, 20'000'000 - 5000); // the search was paid
 }
 
 TEST_F(HiringScreensTest, NoCandidateShowsTheNotice)

@@ -27,24 +27,25 @@ namespace {
 
 class PreviewScreenTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
-        TProject& task = gametask::MakeGameTask(World());
-        World().GameState.CompanyName = "Nimbus Soft";
-        World().GameState.PlayerName = "Ada Park";
-        World().Genres[4].Name = "Strategy";
-        World().Platforms[7].Name = "Zephyr 16";
+        TProject& task = gametask::MakeGameTask(world);
+        world.GameState.CompanyName = "Nimbus Soft";
+        world.GameState.PlayerName = "Ada Park";
+        world.Genres[4].Name = "Strategy";
+        world.Platforms[7].Name = "Zephyr 16";
         task.Game.Genre = 4;
         task.Game.Platform = 7;
-        Form_preview = new TForm_preview;
+        Form_preview = new TForm_preview(world);
     }
     void TearDown() override
     {
         vxtest::ClearModalActions();
         delete Form_preview;
         Form_preview = nullptr;
-        World().Reset();
     }
 
     // The screen's draws answer from the list, in order.
@@ -55,7 +56,7 @@ protected:
         };
     }
 
-    static const TGameEntry& Game() { return World().Projects[gametask::Slot].Game; }
+    const TGameEntry& Game() const { return world.Projects[gametask::Slot].Game; }
     static std::string Lf(std::string text)
     {
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -77,15 +78,15 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         {111, {5, 0, 14, 1, 2, 1}, nullptr},
     };
     for (const Case& c : cases) {
-        World().Projects[gametask::Slot].Game.ReviewScore = static_cast<uint8_t>(c.score);
+        world.Projects[gametask::Slot].Game.ReviewScore = static_cast<uint8_t>(c.score);
         Script(c.draws);
         TPreviewDraws draws{c.draws[0], c.draws[1], c.draws[2], c.draws[3], c.draws[4], c.draws[5]};
-        const TPreviewView expected = PreviewView(World(), "Dragon Keep II", 7, 4, c.score, draws);
-        World().Random.SetSeed(77);
-        const int32_t nextGameDraw = World().Random.Next(1000000);
-        World().Random.SetSeed(77);
-        std::vector<unsigned char> before(vxtest::WorldTableBytes(World()));
-        std::memcpy(before.data(), &World(), before.size());
+        const TPreviewView expected = PreviewView(world, "Dragon Keep II", 7, 4, c.score, draws);
+        world.Random.SetSeed(77);
+        const int32_t nextGameDraw = world.Random.Next(1000000);
+        world.Random.SetSeed(77);
+        std::vector<unsigned char> before(vxtest::WorldTableBytes(world));
+        std::memcpy(before.data(), &world, before.size());
 
         bool answered = false;
         vxtest::WhenModal([&](TForm& form) {
@@ -101,7 +102,7 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
             // The review is the filled line of the band's memo.
             const TMemo& memo = *Form_preview->ReviewMemos[ReviewBandOf(c.score)];
             std::string review;
-            FillReviewTemplate(World(), memo.Lines().Strings(c.draws[1]), "Dragon Keep II",
+            FillReviewTemplate(world, memo.Lines().Strings(c.draws[1]), "Dragon Keep II",
                                "Strategy", review);
             EXPECT_EQ(Form_preview->Memo1->Text().substr(0, review.size() + 1), review + "\n");
             EXPECT_TRUE(Form_preview->Memo1->ReadOnly());
@@ -113,10 +114,10 @@ TEST_F(PreviewScreenTest, ShowsTheReviewOfTheScoresBandAndCloses)
         ShowPreview(Game().Title.Str(), Game().Platform, Game().Genre, Game().ReviewScore);
         EXPECT_TRUE(answered) << c.score;
         EXPECT_FALSE(Form_preview->isVisible());
-        EXPECT_EQ(World().Random.Next(1000000), nextGameDraw)
+        EXPECT_EQ(world.Random.Next(1000000), nextGameDraw)
             << "the preview drew from the game's sequence";
-        EXPECT_EQ(std::memcmp(before.data(), &World(), before.size()), 0);
-        World().Random.ClearSeed();
+        EXPECT_EQ(std::memcmp(before.data(), &world, before.size()), 0);
+        world.Random.ClearSeed();
     }
 }
 

@@ -29,15 +29,17 @@ constexpr int32_t Slot = 6;
 
 class PublisherScreensTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
-        World().Run.CurrentYear = 1995;
+        world.Run.CurrentYear = 1995;
         InstallGameUi(&ui);
-        TGameState& state = World().GameState;
+        TGameState& state = world.GameState;
         state.GameLevel = 1;
         state.Cash = 1'000'000;
-        TProject& project = World().Projects[Slot];
+        TProject& project = world.Projects[Slot];
         project.Name = "Galaxy Raiders";
         project.Game.Title = "Galaxy Raiders";
         project.Game.Hype = 10;
@@ -46,8 +48,8 @@ protected:
         MakeCompany(3, "Glowicksoft", 5, 400'000);
         AddGame(1994, 77);
         AddGame(1996, 5);
-        Form_GamePublisher = new TForm_GamePublisher;
-        form_releasegame = new Tform_releasegame;
+        Form_GamePublisher = new TForm_GamePublisher(world);
+        form_releasegame = new Tform_releasegame(world);
     }
     void TearDown() override
     {
@@ -57,22 +59,21 @@ protected:
         delete form_releasegame;
         form_releasegame = nullptr;
         InstallGameUi(nullptr);
-        World().Reset();
     }
 
-    static void MakeCompany(int32_t index, const char* name, int32_t number, int32_t cash)
+    void MakeCompany(int32_t index, const char* name, int32_t number, int32_t cash)
     {
-        TCompany& company = World().Companies[index];
+        TCompany& company = world.Companies[index];
         company.Name = name;
         company.CompanyNum = number;
         company.Cash = cash;
         company.FirstYear = 1980;
     }
-    static void AddGame(int32_t year, int32_t number)
+    void AddGame(int32_t year, int32_t number)
     {
-        const int32_t row = ++World().ReleaseCount[year];
-        World().Games[year][row].Title = "Old Game";
-        World().Games[year][row].Company = static_cast<int16_t>(number);
+        const int32_t row = ++world.ReleaseCount[year];
+        world.Games[year][row].Title = "Old Game";
+        world.Games[year][row].Company = static_cast<int16_t>(number);
     }
     static void ClickGridRow(TForm& form, int row)
     {
@@ -91,7 +92,7 @@ protected:
             vxtest::Click(form, box);
         EXPECT_EQ(Ticked(form, box), ticked) << box;
     }
-    TGameEntry& Game() { return World().Projects[Slot].Game; }
+    TGameEntry& Game() { return world.Projects[Slot].Game; }
 
     ScriptedGameUi ui;
 };
@@ -136,7 +137,7 @@ TEST_F(PublisherScreensTest, DealWithAListedPublisher)
 
 TEST_F(PublisherScreensTest, PublishInHouseOnTheTickedLine)
 {
-    TGameState& state = World().GameState;
+    TGameState& state = world.GameState;
     state.PublisherBuilding = 1;
     state.OpenLines = 3;
     state.PublishingLines[2].Running = 1;
@@ -178,9 +179,9 @@ TEST_F(PublisherScreensTest, PublishInHouseOnTheTickedLine)
 
 TEST_F(PublisherScreensTest, NoPublisherAndNoDepartmentStillLeavesAWayOut)
 {
-    World().Run.CurrentYear = 1980; // no company has games in the years listed from here
+    world.Run.CurrentYear = 1980; // no company has games in the years listed from here
     for (int32_t year : {1994, 1996})
-        World().ReleaseCount[year] = 0;
+        world.ReleaseCount[year] = 0;
     vxtest::WhenModal([&](TForm& form) {
         auto* grid = static_cast<TStringGrid*>(vxtest::FindControlOf(form, "swStringGrid1"));
         EXPECT_EQ(grid->RowCount(), 2);
@@ -222,8 +223,8 @@ TEST_F(PublisherScreensTest, DistributionInTheRegionsTicked)
     ShowDistribution(Slot);
     EXPECT_EQ(Game().ReleaseRegions, (1 << 2) | (1 << 8));
     EXPECT_EQ(Game().PublisherShare, 14);
-    EXPECT_EQ(World().GameState.Cash, 1'000'000 - 70'000);
-    EXPECT_EQ(World().GameState.YearDevelopmentCost[1995], 70'000);
+    EXPECT_EQ(world.GameState.Cash, 1'000'000 - 70'000);
+    EXPECT_EQ(world.GameState.YearDevelopmentCost[1995], 70'000);
     ASSERT_EQ(ui.Count("ShowNotice"), 1);
     EXPECT_EQ(ui.Events().back().caption, "Release details");
     EXPECT_EQ(ui.Events().back().text,
@@ -233,10 +234,10 @@ TEST_F(PublisherScreensTest, DistributionInTheRegionsTicked)
 
 TEST_F(PublisherScreensTest, DistributionBeforeNinetyOffersSevenRegions)
 {
-    World().Run.CurrentYear = 1985;
+    world.Run.CurrentYear = 1985;
     Game().Company = InHousePublisher;
     Game().PublishedByPlayer = 1;
-    World().GameState.PublisherBuilding = 2;
+    world.GameState.PublisherBuilding = 2;
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_FALSE(Shown(form, "dxCheckbox8"));
         EXPECT_FALSE(Shown(form, "dxCheckbox9"));
@@ -252,7 +253,7 @@ TEST_F(PublisherScreensTest, DistributionBeforeNinetyOffersSevenRegions)
     });
     ShowDistribution(Slot);
     EXPECT_EQ(Game().ReleaseRegions, 0x7F);
-    EXPECT_EQ(World().GameState.YearPublishingCost[1985], 540'000 / 3);
+    EXPECT_EQ(world.GameState.YearPublishingCost[1985], 540'000 / 3);
 }
 
 } // namespace

@@ -83,13 +83,13 @@ protected:
     {
         if (!ready)
             GTEST_SKIP() << "data.zip is not beside the test program";
-        Initform = new TInitform;
+        Initform = new TInitform(World());
         Initform->Label2->SetCaption("(22.jan.1985)"); // the chart does not read it
-        Form_salesCharts = new TForm_salesCharts;
-        Form_platforms = new TForm_platforms;
-        form_cpu = new Tform_cpu;
-        Form_genredemands = new TForm_genredemands;
-        Form_platform_analysis = new TForm_platform_analysis;
+        Form_salesCharts = new TForm_salesCharts(World());
+        Form_platforms = new TForm_platforms(World());
+        form_cpu = new Tform_cpu(World());
+        Form_genredemands = new TForm_genredemands(World());
+        Form_platform_analysis = new TForm_platform_analysis(World());
     }
     void TearDown() override
     {

@@ -53,8 +53,8 @@ protected:
         World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
         InstallScreenHost(&host);
-        form_bank = new Tform_bank;
-        form_stock = new Tform_stock;
+        form_bank = new Tform_bank(World());
+        form_stock = new Tform_stock(World());
     }
     void TearDown() override
     {

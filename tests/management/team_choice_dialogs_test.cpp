@@ -30,17 +30,19 @@ namespace {
 
 class TeamChoiceDialogsTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
-        World().GameState.GameLevel = 2;
-        World().Platforms[3].Name = "Nova 64";
+        world.GameState.GameLevel = 2;
+        world.Platforms[3].Name = "Nova 64";
         // Wages of 2,000 a month for each of two people: 1,000 a week a team.
         MakeTeam(2, "Code Monkeys", 40, 30, 20, 150, 60);
         MakeTeam(5, "Pixel Pushers", 12, 25, 45, 30, 10);
         MakeTeam(9, "Iron Works", 8, 6, 5, 200, 90);
-        Form_choose_team = new TForm_choose_team;
-        form_leaderchoose = new Tform_leaderchoose;
+        Form_choose_team = new TForm_choose_team(world);
+        form_leaderchoose = new Tform_leaderchoose(world);
         SetMessageBoxHook(
             [this](const std::string& kind, const std::string&, const std::string& text) {
                 messages.push_back(kind + ": " + text);
@@ -55,13 +57,12 @@ protected:
         Form_choose_team = nullptr;
         delete form_leaderchoose;
         form_leaderchoose = nullptr;
-        World().Reset();
     }
 
     TTeam& MakeTeam(int32_t team, const std::string& name, int32_t coding, int32_t design,
                     int32_t graphics, int32_t hardware, int32_t research)
     {
-        TTeam& entry = World().GameState.Teams[team];
+        TTeam& entry = world.GameState.Teams[team];
         entry.Name = name;
         entry.Spirit = 55 + team;
         entry.Coding = coding;
@@ -73,8 +74,8 @@ protected:
         for (int32_t slot = 1; slot <= 2; ++slot) {
             const int32_t person = 10 * team + slot;
             entry.Members[slot] = person;
-            World().Employees[person].WorksForPlayer = 1;
-            World().Employees[person].Wage = 2000;
+            world.Employees[person].WorksForPlayer = 1;
+            world.Employees[person].Wage = 2000;
         }
         return entry;
     }
@@ -115,13 +116,13 @@ TEST_F(TeamChoiceDialogsTest, GameTeamAndFreelancersComeBackFromOk)
         vxtest::RenderToPng(form, "Form_choose_team_game");
         answered = vxtest::Click(form, "BMPButton1");
     });
-    World().Program.TeamDialogs.GameExternalCosts = 3000;
+    world.Program.TeamDialogs.GameExternalCosts = 3000;
     const int32_t team = ChooseTeam(0, 120, 90, 100, pkGame, psNew, 3, true, 0);
     EXPECT_TRUE(answered);
     EXPECT_EQ(team, 5);
-    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersProgramming, 3);
-    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersDesign, 0);
-    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersGraphics, 2);
+    EXPECT_EQ(world.Program.TeamDialogs.ChosenFreelancersProgramming, 3);
+    EXPECT_EQ(world.Program.TeamDialogs.ChosenFreelancersDesign, 0);
+    EXPECT_EQ(world.Program.TeamDialogs.ChosenFreelancersGraphics, 2);
 }
 
 TEST_F(TeamChoiceDialogsTest, PeripheralEstimateAndCancel)
@@ -138,9 +139,9 @@ TEST_F(TeamChoiceDialogsTest, PeripheralEstimateAndCancel)
         vxtest::RenderToPng(form, "Form_choose_team_peripheral");
         EXPECT_TRUE(vxtest::Click(form, "BMPButton2"));
     });
-    World().Program.TeamDialogs.ChosenTeam = 9; // an earlier use
+    world.Program.TeamDialogs.ChosenTeam = 9; // an earlier use
     EXPECT_EQ(ChooseTeam(300, 0, 0, 0, pkPeripherals, psController, 0, true, 0), 0);
-    EXPECT_EQ(World().Program.TeamDialogs.ChosenFreelancersProgramming, 0);
+    EXPECT_EQ(world.Program.TeamDialogs.ChosenFreelancersProgramming, 0);
 }
 
 TEST_F(TeamChoiceDialogsTest, NarrowFormOnlyConfirmsAndAClosedWindowIsCancel)
@@ -156,13 +157,13 @@ TEST_F(TeamChoiceDialogsTest, NarrowFormOnlyConfirmsAndAClosedWindowIsCancel)
         vxtest::RenderToPng(form, "Form_choose_team_narrow");
         form.close(); // the window manager's close, not a button
     });
-    World().Program.TeamDialogs.ChosenTeam = 5; // an earlier use
+    world.Program.TeamDialogs.ChosenTeam = 5; // an earlier use
     EXPECT_EQ(ChooseTeam(10, 5, 5, 5, pkPlatform, psNew, 1, false, 0), 0);
 }
 
 TEST_F(TeamChoiceDialogsTest, BusyPreselectedTeamIsShownAndConfirmed)
 {
-    World().GameState.Teams[9].Task = 4; // busy: no row of its own
+    world.GameState.Teams[9].Task = 4; // busy: no row of its own
     vxtest::WhenModal([&](TForm& form) {
         auto* grid = static_cast<TStringGrid*>(vxtest::FindControlOf(form, "StringGrid1"));
         EXPECT_EQ(grid->RowCount(), 3);
@@ -175,7 +176,7 @@ TEST_F(TeamChoiceDialogsTest, BusyPreselectedTeamIsShownAndConfirmed)
 TEST_F(TeamChoiceDialogsTest, NoFreeTeamGivesAMessageAndNoDialog)
 {
     for (int32_t team : {2, 5, 9})
-        World().GameState.Teams[team].Task = team;
+        world.GameState.Teams[team].Task = team;
     EXPECT_EQ(ChooseTeam(100, 0, 0, 0, pkResearch, psChipSize, 0, true, 0), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
@@ -200,7 +201,7 @@ TEST_F(TeamChoiceDialogsTest, WithoutPreselectionTheSelectedRowIsShown)
 
 TEST_F(TeamChoiceDialogsTest, LeaderChoiceAnswers)
 {
-    World().Employees[21].Leadership = 38; // manages five
+    world.Employees[21].Leadership = 38; // manages five
     struct Case {
         const char* what;
         std::function<void(TForm&)> answer;
@@ -219,19 +220,19 @@ TEST_F(TeamChoiceDialogsTest, LeaderChoiceAnswers)
         {"a closed window keeps the earlier answer", [](TForm& f) { f.close(); }, 3},
     };
     for (const Case& c : cases) {
-        World().Program.TeamDialogs.LeaderChosenCount = 3; // an earlier use
+        world.Program.TeamDialogs.LeaderChosenCount = 3; // an earlier use
         vxtest::WhenModal([&](TForm& form) {
             EXPECT_EQ(Caption(form, "Label2"), "Teamleader can manage a maximum of 5 employee(s)");
             c.answer(form);
         });
         EXPECT_EQ(form_leaderchoose->Show_form(21), c.count) << c.what;
-        EXPECT_EQ(World().Program.TeamDialogs.LeaderChosenCount, c.count) << c.what;
+        EXPECT_EQ(world.Program.TeamDialogs.LeaderChosenCount, c.count) << c.what;
     }
 }
 
 TEST_F(TeamChoiceDialogsTest, LeaderChoiceLooksRight)
 {
-    World().Employees[21].Leadership = 60;
+    world.Employees[21].Leadership = 60;
     vxtest::WhenModal([&](TForm& form) {
         auto* spin = static_cast<TKxSpinEdit*>(vxtest::FindControlOf(form, "KxSpinEdit1"));
         EXPECT_EQ(static_cast<int>(spin->Value()), 11); // half of 23

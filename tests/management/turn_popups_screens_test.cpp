@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "controls/widgets/bmp_button.h"
@@ -37,25 +38,27 @@ bool Ticked(TForm& form, const char* box)
 
 class TurnPopupScreens : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
-        World().Random.SetSeed(11);
-        World().Run.CurrentYear = 1986;
-        World().Run.CurrentWeek = 4;
+        world.Random.SetSeed(11);
+        world.Run.CurrentYear = 1986;
+        world.Run.CurrentWeek = 4;
         const char* platforms[] = {"Alpha 8", "Beta Box"};
         for (int32_t index = 1; index <= 2; ++index)
-            World().Platforms[index].Name = platforms[index - 1];
+            world.Platforms[index].Name = platforms[index - 1];
         const char* genres[] = {"Action", "Adventure"};
         for (int32_t index = 1; index <= 2; ++index) {
-            World().Genres[index].Name = genres[index - 1];
-            World().Genres[index].YearAvailable = 1978;
+            world.Genres[index].Name = genres[index - 1];
+            world.Genres[index].YearAvailable = 1978;
         }
-        World().GameState.Cash = 3000000;
+        world.GameState.Cash = 3000000;
         InstallRecording(&ui);
-        Form_E3 = new TForm_E3;
-        Form_publisher_deal = new TForm_publisher_deal;
-        Form_Olym_fifa = new TForm_Olym_fifa;
+        Form_E3 = new TForm_E3(world);
+        Form_publisher_deal = new TForm_publisher_deal(world);
+        Form_Olym_fifa = new TForm_Olym_fifa(world);
         Form_Breaking_news = new TForm_Breaking_news;
     }
     void TearDown() override
@@ -69,15 +72,13 @@ protected:
         Form_publisher_deal = nullptr;
         Form_Olym_fifa = nullptr;
         Form_Breaking_news = nullptr;
-        World().Random.ClearSeed();
-        World().Reset();
     }
 
     TGameEntry& AddGame(const std::string& title, int review, int platform, bool player,
                         int32_t units = 1000)
     {
-        const int32_t row = ++World().ReleaseCount[1985];
-        TGameEntry& game = World().Games[1985][row];
+        const int32_t row = ++world.ReleaseCount[1985];
+        TGameEntry& game = world.Games[1985][row];
         game.Title = title;
         game.ReviewScore = static_cast<uint8_t>(review);
         game.Platform = static_cast<uint8_t>(platform);
@@ -132,10 +133,10 @@ TEST_F(TurnPopupScreens, TheBoothBoxesKeepExactlyOneTick)
         vxtest::RenderToPng(form, "Form_E3_booth");
         EXPECT_TRUE(vxtest::Click(form, "BMPButton2_e3"));
     });
-    const int64_t cash = World().GameState.Cash;
+    const int64_t cash = world.GameState.Cash;
     Form_E3->ShowTradeShow();
     EXPECT_FALSE(Form_E3->isVisible());
-    EXPECT_EQ(World().GameState.Cash, cash); // skipping costs nothing
+    EXPECT_EQ(world.GameState.Cash, cash); // skipping costs nothing
 
     // The next showing starts on "NO" again.
     vxtest::WhenModal([](TForm& form) {
@@ -149,7 +150,7 @@ TEST_F(TurnPopupScreens, TheBoothBoxesKeepExactlyOneTick)
 TEST_F(TurnPopupScreens, TheShowRunsFromTheBoothThroughEveryStepToTheSummary)
 {
     FillLastYear();
-    TProject& project = World().Projects[1];
+    TProject& project = world.Projects[1];
     project.Name = "Ada Sequel";
     project.Kind = pkGame;
     project.SubKind = psNew;
@@ -190,11 +191,11 @@ TEST_F(TurnPopupScreens, TheShowRunsFromTheBoothThroughEveryStepToTheSummary)
     EXPECT_EQ(captions, (std::vector<std::string>{"Best game of 1985", "Best games on Alpha 8",
                                                   "Best Action games of the year",
                                                   "Best selling games of 1985", ""}));
-    EXPECT_EQ(World().GameState.Cash, 3000000 - 250000);
+    EXPECT_EQ(world.GameState.Cash, 3000000 - 250000);
     // Second overall, on its platform and in its genre; best selling awards
     // nothing.
-    EXPECT_EQ(World().Games[1985][9].Rating, 100 + 5 + 5 + 5);
-    EXPECT_EQ(World().Games[1985][10].Rating, 100);
+    EXPECT_EQ(world.Games[1985][9].Rating, 100 + 5 + 5 + 5);
+    EXPECT_EQ(world.Games[1985][10].Rating, 100);
     EXPECT_FALSE(Form_E3->isVisible());
 }
 
@@ -205,7 +206,7 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
     int waits = 0;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_TRUE(vxtest::Click(form, "BMPButton1_e3"));
-        ASSERT_EQ(World().Run.GamesShow.AwardStep, asBestGame);
+        ASSERT_EQ(world.Run.GamesShow.AwardStep, asBestGame);
         auto* next = vxtest::FindControlOf(form, "BMPButton3");
         ui.After("WaitMs", [&](const RecordingGameUi::Call& wait) {
             if (wait.Number(0) < 1000)
@@ -217,10 +218,10 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
             vxtest::ClickWhereItLies(*next);
         });
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-        EXPECT_EQ(World().Run.GamesShow.AwardStep, asPerPlatform);
+        EXPECT_EQ(world.Run.GamesShow.AwardStep, asPerPlatform);
         EXPECT_TRUE(next->isEnabled());
         ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
-        EXPECT_EQ(World().Run.GamesShow.AwardStep, asPerGenre);
+        EXPECT_EQ(world.Run.GamesShow.AwardStep, asPerGenre);
         ui.After("WaitMs", nullptr);
         form.Close();
     });
@@ -230,7 +231,7 @@ TEST_F(TurnPopupScreens, NextCannotRunAgainWhileItWaits)
 
 TEST_F(TurnPopupScreens, ThePublishingOfferAnswersWithTheDealChosen)
 {
-    TGameEntry& game = World().Games[1986][40];
+    TGameEntry& game = world.Games[1986][40];
     game.Title = "Moon Base";
     game.Platform = 2;
     game.ReviewScore = 78;
@@ -265,10 +266,10 @@ TEST_F(TurnPopupScreens, ThePublishingOfferAnswersWithTheDealChosen)
 
 TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
 {
-    World().GameState.Cash = 400000;
-    World().Games[1985][1].Title = "Soccer Stars";
-    World().Games[1985][1].WorldCupLicence = 1;
-    World().ReleaseCount[1985] = 1;
+    world.GameState.Cash = 400000;
+    world.Games[1985][1].Title = "Soccer Stars";
+    world.Games[1985][1].WorldCupLicence = 1;
+    world.ReleaseCount[1985] = 1;
     Form_Olym_fifa->PriceDraw = [] { return 0; };
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(Caption(form, "Label_header"),
@@ -284,10 +285,10 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
         ASSERT_TRUE(vxtest::DoubleClick(form, "BMPButtonlong1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(1, 1985);
-    EXPECT_EQ(World().GameState.Cash, 400000 - 1200000);
-    EXPECT_EQ(World().GameState.YearDevelopmentCost[1986], 1200000);
-    EXPECT_EQ(World().GameState.HasWorldCupLicence, 1);
-    EXPECT_EQ(World().GameState.HasOlympicsLicence, 0);
+    EXPECT_EQ(world.GameState.Cash, 400000 - 1200000);
+    EXPECT_EQ(world.GameState.YearDevelopmentCost[1986], 1200000);
+    EXPECT_EQ(world.GameState.HasWorldCupLicence, 1);
+    EXPECT_EQ(world.GameState.HasOlympicsLicence, 0);
 
     vxtest::WhenModal([](TForm& form) {
         EXPECT_EQ(Caption(form, "Label_start"), "1987 Week 30");
@@ -296,16 +297,16 @@ TEST_F(TurnPopupScreens, TheLicenceIsBoughtOnceOrDeclined)
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(2, 1987);
-    EXPECT_EQ(World().GameState.Cash, 400000 - 1200000);
-    EXPECT_EQ(World().GameState.HasOlympicsLicence, 0);
-    EXPECT_FALSE(World().Run.LicenceOffer.Open);
+    EXPECT_EQ(world.GameState.Cash, 400000 - 1200000);
+    EXPECT_EQ(world.GameState.HasOlympicsLicence, 0);
+    EXPECT_FALSE(world.Run.LicenceOffer.Open);
 }
 
 // Declining the offer leaves the game's random sequence as it was, so the
 // game goes on as it would without a window.
 TEST_F(TurnPopupScreens, ADeclinedLicenceOfferDrawsNothingFromTheGame)
 {
-    World().Random.SetSeed(21);
+    world.Random.SetSeed(21);
     vxtest::WhenModal([](TForm& form) {
         const std::string price = Caption(form, "Label_price");
         ASSERT_EQ(price.substr(0, 1), "$");
@@ -315,10 +316,10 @@ TEST_F(TurnPopupScreens, ADeclinedLicenceOfferDrawsNothingFromTheGame)
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
     Form_Olym_fifa->ShowLicenceOffer(1, 1985);
-    const int32_t afterOffer = World().Random.Next(1000000);
-    World().Random.SetSeed(21);
-    EXPECT_EQ(afterOffer, World().Random.Next(1000000));
-    EXPECT_EQ(World().GameState.Cash, 3000000);
+    const int32_t afterOffer = world.Random.Next(1000000);
+    world.Random.SetSeed(21);
+    EXPECT_EQ(afterOffer, world.Random.Next(1000000));
+    EXPECT_EQ(world.GameState.Cash, 3000000);
 }
 
 TEST_F(TurnPopupScreens, BreakingNewsShowsHeadlineAndStoryOnTop)

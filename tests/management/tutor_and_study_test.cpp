@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <memory>
 #include <string>
 
 #include "controls/widgets/dx_button.h"
@@ -40,9 +41,11 @@ std::string MemoText()
 
 class TutorTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
         InstallGameUi(&ui);
         InstallScreenHost(&host);
         form_Secatary = new Tform_Secatary;
@@ -57,7 +60,6 @@ protected:
         form_Secatary = nullptr;
         InstallGameUi(nullptr);
         InstallScreenHost(nullptr);
-        World().Reset();
     }
 
     TTutorialScreens screens;
@@ -114,7 +116,7 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
 
     // A second game in the same run does not start the script again, and
     // the ended guide stays away.
-    World().Reset();
+    world.Reset();
     form_Secatary->ShowUnlessTurnedOff();
     EXPECT_FALSE(form_Secatary->isVisible());
     EXPECT_EQ(form_Secatary->TutorialStep, TutorialDone);
@@ -123,12 +125,12 @@ TEST_F(TutorTest, TheScriptRunsToItsEndAndTheCloseBoxDoesNotStopIt)
 
 TEST_F(TutorTest, StudyFormStartsATaskOrRefuses)
 {
-    TEmployee& e = World().Employees[12];
+    TEmployee& e = world.Employees[12];
     e.Name.Assign("Ada Byte");
     e.WorksForPlayer = 1;
     e.Programming = 4;
     e.Graphics = 10;
-    Form_study = new TForm_study;
+    Form_study = new TForm_study(world);
     struct Case {
         const char* subject; // nullptr: none chosen
         const char* notice;
@@ -157,10 +159,10 @@ TEST_F(TutorTest, StudyFormStartsATaskOrRefuses)
         EXPECT_EQ(ui.Events().back().kind, "ShowNotice");
         EXPECT_EQ(ui.Events().back().caption, c.notice);
     }
-    EXPECT_EQ(World().Projects[1].Name.Str(), "Study : Programming");
-    EXPECT_EQ(World().Projects[1].WorkNeeded, 5000);
-    EXPECT_EQ(World().Projects[1].Team, 12);
-    EXPECT_TRUE(World().Projects[2].Name.Str().empty());
+    EXPECT_EQ(world.Projects[1].Name.Str(), "Study : Programming");
+    EXPECT_EQ(world.Projects[1].WorkNeeded, 5000);
+    EXPECT_EQ(world.Projects[1].Team, 12);
+    EXPECT_TRUE(world.Projects[2].Name.Str().empty());
     delete Form_study;
     Form_study = nullptr;
 }

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "controls/widgets/extended_string_grid.h"
 #include "engine/database/game_database.h"
@@ -47,13 +48,12 @@ int DistinctColours(const std::string& png)
 
 class DatabaseScreensTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        // Whole games played before in the same process leave a database
-        // and a world behind: each test starts with neither.
-        World().Database = TGameDatabase();
-        World().Reset();
-        World().Random.SetSeed(99);
+        world.Random.SetSeed(99);
         std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
         SetMessageBoxHook(
             [this](const std::string& kind, const std::string& title, const std::string& text) {
@@ -61,15 +61,7 @@ protected:
                 return true;
             });
     }
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        World().Random.ClearSeed();
-        World().Database = TGameDatabase();
-        World().Program.ModChosen = 0;
-        World().Program.ModExcludedPlatforms.clear();
-        World().Program.ModExcludedGenres.clear();
-    }
+    void TearDown() override { SetMessageBoxHook(nullptr); }
 
     vxtest::TempDir program;
     std::vector<std::string> messages;
@@ -77,12 +69,12 @@ protected:
 
 TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
 {
-    TDBForm form;
+    TDBForm form(world);
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
     EXPECT_TRUE(form.LastError.empty());
     EXPECT_TRUE(messages.empty());
-    const TGameDatabase& db = World().Database;
+    const TGameDatabase& db = world.Database;
     EXPECT_EQ(form.List_games->model()->rowCount(), db.List_games.RowCount() - 1);
     EXPECT_EQ(form.List_games->Cells(0, 1), db.List_games.Cell(0, 1));
     EXPECT_EQ(form.List_Company->model()->rowCount(), db.List_Company.RowCount() - 1);
@@ -97,7 +89,7 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
     EXPECT_FALSE(form.dxContainer1->isVisible());
     // The shared name lookups read the same grids.
     std::string name;
-    CompanyName(World(), 1, name);
+    CompanyName(world, 1, name);
     EXPECT_EQ(name, db.List_Company.Cell(0, 1));
 
     form.show();
@@ -110,10 +102,10 @@ TEST_F(DatabaseScreensTest, DatabaseScreenBuildsAndShowsTheGrids)
 // it shows.
 TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
 {
-    TDBForm form;
+    TDBForm form(world);
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1")) << form.LastError;
-    const TGameDatabase& db = World().Database;
+    const TGameDatabase& db = world.Database;
     struct GridCase {
         const char* name;
         const StringTable& table;
@@ -145,13 +137,13 @@ TEST_F(DatabaseScreensTest, TheDatabaseGridsAreFileBackedWithTheirSeparators)
 
 TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)
 {
-    TDBForm form;
+    TDBForm form(world);
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("Button1"));
-    StringTable games = World().Database.List_games;
+    StringTable games = world.Database.List_games;
     std::filesystem::remove(program.file("data.zip"));
     EXPECT_FALSE(form.Button1Click("But_Rebuild"));
-    EXPECT_TRUE(World().Database.List_games == games);
+    EXPECT_TRUE(world.Database.List_games == games);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("message|Game database|data.zip: the data archive is missing"),
               std::string::npos)
@@ -162,14 +154,14 @@ TEST_F(DatabaseScreensTest, AFailedBuildKeepsTheDatabaseInUseAndSaysWhy)
 
 TEST_F(DatabaseScreensTest, ModEditorSavesAndLoadsTheUntickedItems)
 {
-    TDBForm form;
+    TDBForm form(world);
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("DX_NEWMOD"));
     form.show();
     EXPECT_TRUE(form.dxContainer1->isVisible());
     auto platforms = form.ModItems(0);
     auto genres = form.ModItems(1);
-    ASSERT_EQ(static_cast<int>(platforms.size()), World().Database.list_platforms.RowCount() - 2);
+    ASSERT_EQ(static_cast<int>(platforms.size()), world.Database.list_platforms.RowCount() - 2);
     ASSERT_EQ(genres.size(), 9u);
     EXPECT_EQ(form.ModTicks(0), std::vector<bool>(platforms.size(), true));
     EXPECT_NE(platforms[0].find("(game releases:"), std::string::npos);
@@ -213,7 +205,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     WriteModFile(program.path() + "MODS/retro.vxm", retro);
     WriteModFile(program.path() + "MODS/arcade.vxm", TModFile{";", ";Strategy;", {"Arcade only"}});
 
-    TForm_mod_load form;
+    TForm_mod_load form(world);
     form.ProgramDir = program.path();
     std::string label;
     form.OnModLabel = [&](const std::string& text) { label = text; };
@@ -227,22 +219,22 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_GT(DistinctColours(png), 10);
 
     ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // "Choose"
-    EXPECT_EQ(World().Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
-    EXPECT_EQ(World().Program.ModExcludedGenres, ";Sports;");
-    EXPECT_EQ(World().Program.ModChosen, 1);
+    EXPECT_EQ(world.Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
+    EXPECT_EQ(world.Program.ModExcludedGenres, ";Sports;");
+    EXPECT_EQ(world.Program.ModChosen, 1);
     EXPECT_EQ(label, "Retro MOD\nOnly the machines of the eighties");
     EXPECT_FALSE(form.isVisible());
 
     form.show();
     ASSERT_TRUE(vxtest::Choose(form, "ListBox1", "arcade.vxm"));
     ASSERT_TRUE(vxtest::Click(form, "dxButton2")); // "Cancel"
-    EXPECT_EQ(World().Program.ModChosen, 0);
-    EXPECT_EQ(World().Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
+    EXPECT_EQ(world.Program.ModChosen, 0);
+    EXPECT_EQ(world.Program.ModExcludedPlatforms, ";Windows;PlayStation 2;");
 
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "dxButton1")); // the default entry
-    EXPECT_EQ(World().Program.ModExcludedPlatforms, "");
-    EXPECT_EQ(World().Program.ModChosen, 0);
+    EXPECT_EQ(world.Program.ModExcludedPlatforms, "");
+    EXPECT_EQ(world.Program.ModChosen, 0);
 
     ScriptedGameUi ui;
     InstallGameUi(&ui);
@@ -256,7 +248,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
 
 TEST_F(DatabaseScreensTest, ModEditorButtonsAskForTheFileThroughTheDialogs)
 {
-    TDBForm form;
+    TDBForm form(world);
     form.ProgramDir = program.path();
     ASSERT_TRUE(form.Button1Click("DX_NEWMOD"));
     form.show();
@@ -299,7 +291,7 @@ TEST_F(DatabaseScreensTest, ModEditorButtonsAskForTheFileThroughTheDialogs)
 
 TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
 {
-    auto& platforms = World().Platforms;
+    auto& platforms = world.Platforms;
     auto saved = std::make_unique<TPlatformTable>(platforms);
     platforms[2].Name = "Arcade Home";
     platforms[2].ReleaseYear = 1977;
@@ -309,7 +301,7 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     platforms[7].Name = "Home Box";
     platforms[7].ReleaseYear = 1979;
 
-    Tform_player_bonus form;
+    Tform_player_bonus form(world);
     form.Prepare(1980);
     form.show();
     EXPECT_EQ(form.ComboBox2->count(), 2);
@@ -317,20 +309,20 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     EXPECT_FALSE(form.UpDown1->isVisible());
     vxtest::RenderToPng(form, "form_player_bonus");
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(World().Run.PlayerStartAge, 20);
-    EXPECT_EQ(World().Run.PlayerSpecialSkill, 4);
-    EXPECT_EQ(World().Run.PlayerKnownPlatform, 2);
+    EXPECT_EQ(world.Run.PlayerStartAge, 20);
+    EXPECT_EQ(world.Run.PlayerSpecialSkill, 4);
+    EXPECT_EQ(world.Run.PlayerKnownPlatform, 2);
 
     form.Prepare(1985);
-    EXPECT_EQ(World().Run.PlayerStartAge, 30);
+    EXPECT_EQ(world.Run.PlayerStartAge, 30);
     EXPECT_EQ(form.ComboBox2->count(), 3);
     form.show();
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox1", FromQt(form.ComboBox1->itemText(1))));
     ASSERT_TRUE(vxtest::Choose(form, "ComboBox2", FromQt(form.ComboBox2->itemText(1))));
     EXPECT_EQ(form.ComboBox2->Text(), "Micro;7 64") << "the name alone is listed";
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(World().Run.PlayerSpecialSkill, 1);
-    EXPECT_EQ(World().Run.PlayerKnownPlatform, 4);
+    EXPECT_EQ(world.Run.PlayerSpecialSkill, 1);
+    EXPECT_EQ(world.Run.PlayerKnownPlatform, 4);
     EXPECT_EQ(form.Choice.specialSkill, 1);
     EXPECT_EQ(form.Choice.platform, 4);
 
@@ -338,14 +330,14 @@ TEST_F(DatabaseScreensTest, PlayerSkillFormGivesTheDefaultsOnPlainOk)
     form.Prepare(std::vector<TKnownPlatformEntry>{});
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "BMPButton1")); // "OK"
-    EXPECT_EQ(World().Run.PlayerKnownPlatform, 0);
+    EXPECT_EQ(world.Run.PlayerKnownPlatform, 0);
     EXPECT_EQ(form.Choice.platform, 0);
     platforms = *saved;
 }
 
 TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 {
-    TDBForm db;
+    TDBForm db(world);
     db.ProgramDir = program.path();
     TPasswordDlg dialog;
     TDBForm* oldDb = DBForm;
@@ -393,10 +385,10 @@ TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
         EXPECT_FALSE(dialog.isVisible()) << c.code;
         EXPECT_EQ(dialog.PasswordText(), c.code);
         if (!c.newMod) {
-            EXPECT_EQ(World().Database.List_games.RowCount(), 2) << "a rebuild access built data";
+            EXPECT_EQ(world.Database.List_games.RowCount(), 2) << "a rebuild access built data";
         }
     }
-    EXPECT_GT(World().Database.List_games.RowCount(), 1000);
+    EXPECT_GT(world.Database.List_games.RowCount(), 1000);
     EXPECT_FALSE(db.ModItems(0).empty());
 
     dialog.show();
@@ -414,7 +406,7 @@ TEST_F(DatabaseScreensTest, PasswordDialogGuardsRebuildAndNewMod)
 
 TEST_F(DatabaseScreensTest, LogoAsksForTheDatabaseCode)
 {
-    TDBForm db;
+    TDBForm db(world);
     TDBForm* oldDb = DBForm;
     DBForm = &db;
     DatabaseAccessFromLogo(); // the input box answers with its default "Password"

@@ -31,6 +31,9 @@ struct ShownBox {
 
 class LoadGameDialogTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
         SetMessageBoxHook(
@@ -38,7 +41,7 @@ protected:
                 boxes.push_back({title, text});
                 return true;
             });
-        dialog = std::make_unique<TForm_load_game>();
+        dialog = std::make_unique<TForm_load_game>(world);
         dialog->SaveFolder = dir.path();
         dialog->ChosenName = "left over";
     }
@@ -46,14 +49,13 @@ protected:
     {
         dialog->Hide();
         SetMessageBoxHook(nullptr);
-        World().Reset();
     }
 
     void SaveSample(const std::string& name, const std::string& company, int64_t cash, int year,
                     int week)
     {
-        auto world = TWorld::Create();
-        TGameState& state = world->GameState;
+        auto sample = TWorld::Create();
+        TGameState& state = sample->GameState;
         state.GameLevel = 2;
         state.Location = 3;
         state.PlayerEmployeeId = 12;
@@ -63,7 +65,7 @@ protected:
         state.CompanyName.Assign(company);
         state.PlayerName.Assign("Ann Smith");
         StringTable inbox(4, 1);
-        SaveGame(*world, inbox, dir.path(), name);
+        SaveGame(*sample, inbox, dir.path(), name);
     }
 
     void ShowDialog()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,28 +25,28 @@ namespace {
 
 class TurnWindow : public ::testing::Test {
 protected:
-    void SetUp() override { World().Reset(); }
-    void TearDown() override { World().Reset(); }
-    TInitform window;
+    std::unique_ptr<TWorld> world_ = TWorld::Create();
+    TWorld& world = *world_;
+    TInitform window{world};
 };
 
 TEST_F(TurnWindow, EscapeAndStopRequestTheEndOfFastForward)
 {
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QApplication::sendEvent(&window, &other);
-    EXPECT_FALSE(World().Run.StopFastForward);
+    EXPECT_FALSE(world.Run.StopFastForward);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &escape);
-    EXPECT_TRUE(World().Run.StopFastForward);
-    World().Run.StopFastForward = 0;
+    EXPECT_TRUE(world.Run.StopFastForward);
+    world.Run.StopFastForward = 0;
     window.BMPButton1->click();
-    EXPECT_TRUE(World().Run.StopFastForward);
+    EXPECT_TRUE(world.Run.StopFastForward);
 }
 
 TEST_F(TurnWindow, StopButtonShowsOnlyDuringFastForward)
 {
     for (const uint8_t fastForward : {uint8_t{1}, uint8_t{0}}) {
-        World().Run.FastForward = fastForward;
+        world.Run.FastForward = fastForward;
         window.Show();
         EXPECT_EQ(window.BMPButton1->isVisible(), fastForward != 0);
         EXPECT_EQ(window.Label8->isVisible(), fastForward != 0);
@@ -71,7 +72,7 @@ TEST_F(TurnWindow, NewsLinesMoveDownAndShowingClearsThem)
 
 TEST_F(TurnWindow, TimerShowsTheCashAndTheTaskLinesAndWrapsItsCounter)
 {
-    World().GameState.Cash = 123456789012LL;
+    world.GameState.Cash = 123456789012LL;
     window.SetTaskLines({"Game A", "Research B"});
     window.TurnTickCounter = 1000;
     window.Timer1Timer();
@@ -79,7 +80,6 @@ TEST_F(TurnWindow, TimerShowsTheCashAndTheTaskLinesAndWrapsItsCounter)
     EXPECT_EQ(window.LBL_FF_money->Caption(), "Money balance: 123456789012");
     ASSERT_EQ(window.ListBox1->count(), 2);
     EXPECT_EQ(window.ListBox1->item(1)->text().toStdString(), "Research B");
-    World().GameState.Cash = 0;
 }
 
 void LetMessagesThrough(int milliseconds)
@@ -97,8 +97,8 @@ TEST_F(TurnWindow, TheMoneyLineFollowsTheWeeksOfAFastForwardRun)
     window.Show();
     std::vector<std::string> weekLines;
     for (int week = 1; week <= 12; ++week) {
-        World().GameState.Cash = 2500000 - week * 1000;
-        weekLines.push_back("Money balance: " + std::to_string(World().GameState.Cash));
+        world.GameState.Cash = 2500000 - week * 1000;
+        weekLines.push_back("Money balance: " + std::to_string(world.GameState.Cash));
         window.Timer1->SetEnabled(true);
         LetMessagesThrough(100);
     }
@@ -110,7 +110,6 @@ TEST_F(TurnWindow, TheMoneyLineFollowsTheWeeksOfAFastForwardRun)
         << window.LBL_FF_money->Caption();
     window.Timer1->SetEnabled(false);
     window.Hide();
-    World().GameState.Cash = 0;
 }
 
 TEST_F(TurnWindow, ATurnShowsItsHeaderAndWidensTheWindowAndItsThreeLines)
@@ -145,7 +144,7 @@ TEST_F(TurnWindow, SitsFortyEightPixelsBelowTheDesktopsTop)
     QWidget* desktop = Application()->MainForm();
     const QPoint home = desktop->pos();
     desktop->move(30, 100);
-    TInitform created;
+    TInitform created(world);
     EXPECT_EQ(created.y(), 148);
     desktop->move(30, 260);
     created.Show();
@@ -162,7 +161,7 @@ TEST_F(TurnWindow, KeptDesignControlsStayHiddenAndTheMinuteTimerRunsIdle)
     };
     const Case hidden[] = {
         {"Memo1", true}, {"Memo2", true}, {"memo3", true}, {"dxToolButton1", false}};
-    World().Run.FastForward = 1;
+    world.Run.FastForward = 1;
     window.Show();
     window.ShowTurnLayout();
     for (const Case& c : hidden) {

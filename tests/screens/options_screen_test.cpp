@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
@@ -25,13 +26,15 @@ namespace {
 
 class OptionsScreen : public ::testing::Test {
 protected:
-    void SetUp() override { World().Reset(); }
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void TearDown() override { OverrideAppDir(""); }
 };
 
 TEST_F(OptionsScreen, ControlsAndTextsVisibleAndHidden)
 {
-    TForm_lng form;
+    TForm_lng form(world);
     struct Row {
         const char* name;
         std::string caption;
@@ -83,7 +86,7 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     std::filesystem::create_directory(dir.file("lng"));
     vxtest::WriteTextFile(dir.file("lng/Deutsch.lng"), "x");
     OverrideAppDir(dir.path());
-    TForm_lng form;
+    TForm_lng form(world);
     ASSERT_EQ(form.ListBox1->Items().Count(), 2);
     EXPECT_EQ(form.ListBox1->Items().Strings(0), "English Default");
     EXPECT_EQ(form.ListBox1->Items().Strings(1), "Deutsch");
@@ -94,15 +97,15 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
     form.Show();
     form.ListBox1->SetItemIndex(1);
     form.ListBox1Click();
-    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
+    EXPECT_EQ(world.Program.UiLanguage, "Deutsch");
     form.dxButton1Click();
-    EXPECT_EQ(World().Program.UiLanguage, "Deutsch");
+    EXPECT_EQ(world.Program.UiLanguage, "Deutsch");
     EXPECT_FALSE(form.Visible());
 
     // "Choose" with nothing picked empties the choice.
     form.ListBox1->SetItemIndex(-1);
     form.dxButton1Click();
-    EXPECT_EQ(World().Program.UiLanguage, "");
+    EXPECT_EQ(world.Program.UiLanguage, "");
 
     // "Cancel" and Escape empty it and close.
     struct Case {
@@ -118,17 +121,17 @@ TEST_F(OptionsScreen, LanguageListAndChoice)
          }},
     };
     for (const Case& c : cases) {
-        World().Program.UiLanguage = "Deutsch";
+        world.Program.UiLanguage = "Deutsch";
         form.Show();
         c.act(form);
-        EXPECT_EQ(World().Program.UiLanguage, "") << c.how;
+        EXPECT_EQ(world.Program.UiLanguage, "") << c.how;
         EXPECT_FALSE(form.Visible()) << c.how;
     }
 }
 
 TEST_F(OptionsScreen, DisplayBoxesTickEachOtherOffAndClose)
 {
-    TForm_lng form;
+    TForm_lng form(world);
     std::vector<TDisplayModeChange> changes;
     form.OnDisplayModeChange = [&](const TDisplayModeChange& change) { changes.push_back(change); };
 
@@ -202,7 +205,7 @@ TEST_F(OptionsScreen, LanguageExportOfASmallForm)
 {
     vxtest::TempDir dir;
     ExportFixture fixture;
-    TForm_lng options;
+    TForm_lng options(world);
     options.Label3->setToolTip("Warning");
     std::vector<QWidget*> forms{&fixture, &options};
     ExportLanguageFile(forms, dir.file("Test.lng"));

@@ -90,9 +90,11 @@ QImage PartOf(const QImage& shot, QWidget& screen, const QWidget& control)
 
 class StartScreen : public ::testing::Test {
 protected:
+    std::unique_ptr<TWorld> ownedWorld_ = TWorld::Create();
+    TWorld& world = *ownedWorld_;
+
     void SetUp() override
     {
-        World().Reset();
         programDir_ = AppDir();
         OverrideAppDir(dir.path());
         InstallGameUi(&ui);
@@ -102,13 +104,12 @@ protected:
         form.reset();
         InstallGameUi(nullptr);
         OverrideAppDir("");
-        World().Reset();
     }
 
     // Creates the screen and shows it, as the desktop's start timer does.
     TForm_VX2Starter& Open()
     {
-        form = std::make_unique<TForm_VX2Starter>();
+        form = std::make_unique<TForm_VX2Starter>(world);
         form->Show();
         return *form;
     }

@@ -35,8 +35,8 @@ protected:
         InstallGameUi(&ui);
         platformdesign::MakePlatformDesign(World());
         World().GameState.GameLevel = 2;
-        Form_project_finished = new TForm_project_finished;
-        Form_factory_assembly = new TForm_factory_assembly;
+        Form_project_finished = new TForm_project_finished(World());
+        Form_factory_assembly = new TForm_factory_assembly(World());
     }
     void TearDown() override
     {

@@ -343,8 +343,7 @@ TEST_F(DesktopStatusPanels, ButtonsOfMissingBuildingsLookDisabled)
     desktop->RefreshDesktop();
     for (TBMPButtonBase* button : {static_cast<TBMPButtonBase*>(Navigation().BMPButton8),
                                    static_cast<TBMPButtonBase*>(Navigation().BMPButton12),
-                                   static_cast<TBMPButtonBase*>(Navigation().BMPButtonlong1)})
-    {
+                                   static_cast<TBMPButtonBase*>(Navigation().BMPButtonlong1)}) {
         EXPECT_GT(PixelsOf(*button, 0xFF808080), 20) << button->objectName().toStdString();
         EXPECT_LT(PixelsOf(*button, 0xFF000000), 5) << button->objectName().toStdString();
     }

@@ -90,8 +90,8 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
 
         const std::string dir = AppDir() + "screens";
         QDir().mkpath(QString::fromStdString(dir));
-        EXPECT_TRUE(form.grab().toImage().save(
-            QString::fromStdString(dir + "/project_finished.png")));
+        EXPECT_TRUE(
+            form.grab().toImage().save(QString::fromStdString(dir + "/project_finished.png")));
 
         // The assembly lines open modally with the new platform to choose.
         vxtest::WhenModal([&](TForm& lines) {
@@ -139,9 +139,9 @@ TEST_F(ProjectFinishedScreen, ImprovingStartsEightWeeksAndTheNextShowingSaysSo)
     EXPECT_TRUE(Noticed("Improvment choosen", "Improving Nova Project for 8 weeks"));
 
     Open([](TForm& form) {
-        EXPECT_NE(Screen().LBL_status->Caption().find(
-                      "Requested improvement of the product is done."),
-                  std::string::npos);
+        EXPECT_NE(
+            Screen().LBL_status->Caption().find("Requested improvement of the product is done."),
+            std::string::npos);
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
 }

@@ -63,7 +63,8 @@ constexpr TControlSpec kLayout[] = {
 
 } // namespace
 
-Tform_Analyse::Tform_Analyse() : TForm("form_Analyse", "Release Analysis")
+Tform_Analyse::Tform_Analyse(TWorld& world)
+    : TForm("form_Analyse", "Release Analysis"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -81,7 +82,7 @@ std::span<const TControlSpec> Tform_Analyse::Layout() const
 
 void Tform_Analyse::Prepare(const std::string& title, int32_t platform, int32_t genre)
 {
-    const TReleaseAnalysisView view = ReleaseAnalysisView(World(), title, platform, genre);
+    const TReleaseAnalysisView view = ReleaseAnalysisView(world_, title, platform, genre);
     Label4->SetCaption(view.Label4);
     Label5->SetCaption(view.Label5);
     Label6->SetCaption(view.Label6);
@@ -99,7 +100,7 @@ void Tform_Analyse::ShowGameReleaseAnalysis(int32_t year, int32_t row)
 {
     if (!TGameTable::InRange(year) || !TGameYearRows::InRange(row))
         return;
-    const TGameEntry& game = World().Games[year][row];
+    const TGameEntry& game = world_.Games[year][row];
     if (game.Title.Empty())
         return;
     ShowReleaseAnalysis(game.Title.Str(), game.Platform, game.Genre);

@@ -13,11 +13,12 @@ class TBMPButton;
 class TLabel;
 class TRichEdit;
 struct TReleaseAnalysisPane;
+struct TWorld;
 
 class Tform_Analyse : public TForm {
     Q_OBJECT
 public:
-    Tform_Analyse();
+    explicit Tform_Analyse(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills both panes for the game and shows the screen modally.
@@ -40,6 +41,7 @@ public:
     TBMPButton* BMPButton1;
 
 private:
+    TWorld& world_;
     void WritePane(TRichEdit& pane, const TReleaseAnalysisPane& text);
 };
 

@@ -94,7 +94,8 @@ constexpr TControlSpec kCalendarLayout[] = {
 
 } // namespace
 
-Tform_Calendar::Tform_Calendar() : TForm("form_Calendar", "Release Calendar")
+Tform_Calendar::Tform_Calendar(TWorld& world)
+    : TForm("form_Calendar", "Release Calendar"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     resize(CalendarClientWidth, CalendarClientHeight);
@@ -137,7 +138,7 @@ void Tform_Calendar::FormShow()
 
 void Tform_Calendar::FillCalendarFilters()
 {
-    filters_ = CalendarFilters(World());
+    filters_ = CalendarFilters(world_);
     const auto fill = [](TComboBox& box, const std::vector<TKeyedItem>& items) {
         box.Items().Clear();
         for (const TKeyedItem& item : items)
@@ -176,7 +177,7 @@ void Tform_Calendar::DrawCalendarWeek(TRichEdit& pane, int32_t year, int32_t wee
     setCursor(Qt::WaitCursor);
     pane.hide();
     const TCalendarChoice choice = Choice();
-    for (const TCalendarRun& run : CalendarWeek(World(), year, week, choice)) {
+    for (const TCalendarRun& run : CalendarWeek(world_, year, week, choice)) {
         const TLabel* fontLabel = LBL_week;
         switch (run.Font) {
         case TCalendarFont::Week:
@@ -210,7 +211,7 @@ void Tform_Calendar::RedrawCalendar()
     TRichEdit* const panes[CalendarPanes] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4};
     for (TRichEdit* pane : panes)
         pane->SetText("");
-    const int32_t year = World().Run.CurrentYear + Choice().YearIndex;
+    const int32_t year = world_.Run.CurrentYear + Choice().YearIndex;
     for (int32_t week = 1; week <= CalendarWeeks; ++week)
         DrawCalendarWeek(*panes[(week - 1) / WeeksPerPane], year, week);
     for (TRichEdit* pane : panes)

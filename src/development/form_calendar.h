@@ -14,11 +14,12 @@ class TdxCheckbox;
 class TdxContainer;
 class TLabel;
 class TRichEdit;
+struct TWorld;
 
 class Tform_Calendar : public TForm {
     Q_OBJECT
 public:
-    Tform_Calendar();
+    explicit Tform_Calendar(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void FormShow() override;
@@ -61,6 +62,7 @@ public:
     TBMPButton* BMPButton1;
 
 private:
+    TWorld& world_;
     TCalendarFilters filters_;
 };
 

@@ -432,7 +432,8 @@ constexpr TControlSpec kDevelopmentLayout[] = {
 
 } // namespace
 
-TForm_development::TForm_development() : TForm("Form_development", "Tools")
+TForm_development::TForm_development(TWorld& world)
+    : TForm("Form_development", "Tools"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -460,7 +461,7 @@ std::span<const TControlSpec> TForm_development::Layout() const
 
 void TForm_development::OpenToolsWindow()
 {
-    platformItems_ = ToolsPlatformItems(World());
+    platformItems_ = ToolsPlatformItems(world_);
     FillToolLevelGrids();
     // A tools panel left open shows "Choose Platform" again, so its lines
     // and buttons must not still act on the platform chosen last time.
@@ -480,7 +481,7 @@ void TForm_development::FillToolLevelGrids()
 
 void TForm_development::RebuildToolLevelGrids()
 {
-    const TToolLevelGrids view = ToolLevelGridsView(World());
+    const TToolLevelGrids view = ToolLevelGridsView(world_);
     for (size_t i = 0; i < ToolGrids.size(); ++i) {
         TStringGrid& grid = *ToolGrids[i];
         const auto& rows = view.Rows[i];
@@ -497,7 +498,7 @@ void TForm_development::RebuildToolLevelGrids()
 void TForm_development::ToolsPanelRefresh()
 {
     const auto platform = static_cast<int32_t>(ComboBox1->ItemData(ComboBox1->ItemIndex()));
-    const TToolsPanelView view = ToolsPanelView(World(), platform);
+    const TToolsPanelView view = ToolsPanelView(world_, platform);
     ToolsPlatform = view.ToolsPlatform;
     for (size_t i = 0; i < 3; ++i) {
         LevelLines[i]->SetCaption(view.LevelLines[i]);
@@ -512,7 +513,7 @@ void TForm_development::ToolsPanelRefresh()
 void TForm_development::RefreshAntiPiracyPanel()
 {
     const auto platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
-    const TAntiPiracyPanelView view = AntiPiracyPanelView(World(), platform);
+    const TAntiPiracyPanelView view = AntiPiracyPanelView(world_, platform);
     LBL_status->SetCaption(view.StatusLine);
     LBL_protection->SetCaption(view.StatusText);
     Image_up->setVisible(view.Picture == TProtectionPicture::ThumbsUp);
@@ -544,7 +545,7 @@ void TForm_development::dxButton12Click()
 void TForm_development::dxButton15Click()
 {
     ComboBox2->Items().Clear();
-    for (const TKeyedItem& item : ToolsPlatformItems(World()))
+    for (const TKeyedItem& item : ToolsPlatformItems(world_))
         ComboBox2->AddItem(item.Text, item.Key);
     ComboBox2->SetItemIndex(0);
     RefreshAntiPiracyPanel();
@@ -578,10 +579,9 @@ void TForm_development::ComboBox2Change()
 
 void TForm_development::UpgradeTool(int tool)
 {
-    const TCommandResult result =
-        ::UpgradeTool(World(), ToolsPlatform, static_cast<TDevTool>(tool));
+    const TCommandResult result = ::UpgradeTool(world_, ToolsPlatform, static_cast<TDevTool>(tool));
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, NoticeMs);
     ToolsPanelRefresh();
     RefreshDesktop();
 }
@@ -605,17 +605,17 @@ void TForm_development::BuyProtection(bool advanced)
 {
     const auto platform = static_cast<int32_t>(ComboBox2->ItemData(ComboBox2->ItemIndex()));
     const TProtection kind = advanced ? TProtection::Advanced : TProtection::Standard;
-    TCommandResult result = CheckProtectionPurchase(World(), platform);
+    TCommandResult result = CheckProtectionPurchase(world_, platform);
     if (result.Ok) {
-        const int32_t price = DrawProtectionPrice(World(), platform, kind);
+        const int32_t price = DrawProtectionPrice(world_, platform, kind);
         if (ShowBox("Buy Piracy Protection",
                     "The Piracy protection will cost you :" + std::to_string(price) +
                         "$\r\nDo you want to buy it ?",
                     true, true))
-            result = ::BuyProtection(World(), platform, kind, price);
+            result = ::BuyProtection(world_, platform, kind, price);
     }
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(World().Run, result.Caption, result.Text, NoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, NoticeMs);
     RefreshAntiPiracyPanel();
     RefreshDesktop();
 }
@@ -632,7 +632,7 @@ void TForm_development::dxButton19Click()
 
 void TForm_development::dxButton16Click()
 {
-    ShowNotice(World().Run, "Not in this beta", "Not coded yet :-) wait for the the next release",
+    ShowNotice(world_.Run, "Not in this beta", "Not coded yet :-) wait for the the next release",
                NoticeMs);
 }
 

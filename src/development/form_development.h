@@ -27,11 +27,12 @@ class TLabel;
 class TStringGrid;
 class TTrackBar;
 class QWidget;
+struct TWorld;
 
 class TForm_development : public TForm {
     Q_OBJECT
 public:
-    TForm_development();
+    explicit TForm_development(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Rebuilds the known platforms, resets the tools panel's choice and its
@@ -164,6 +165,7 @@ protected:
     void FormClose() override;
 
 private:
+    TWorld& world_;
     void ToolsPanelRefresh();
     void UpgradeTool(int tool);
     void BuyProtection(bool advanced);

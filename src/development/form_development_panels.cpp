@@ -124,9 +124,9 @@ void TForm_development::PlatformSalesClick()
 
 void TForm_development::dxButton2Click()
 {
-    engineLists_ = FillEngineFunctionLists(EngineEvolutionMemo, World().Run.CurrentYear);
+    engineLists_ = FillEngineFunctionLists(EngineEvolutionMemo, world_.Run.CurrentYear);
     engineTicks_ = CheckDefaultEngineFunctions(engineLists_);
-    FillItems(*Comboengine_genre, PanelGenreItems(World()));
+    FillItems(*Comboengine_genre, PanelGenreItems(world_));
     FillItems(*Comboengine_platform, platformItems_);
     for (size_t list = 0; list < 3; ++list) {
         TCheckListBox& box = *FunctionLists[list];
@@ -160,7 +160,7 @@ void TForm_development::EstimateEngineWork()
     const TEngineExtremes extremes{ExtremeBoxes[0]->Checked(), ExtremeBoxes[1]->Checked(),
                                    ExtremeBoxes[2]->Checked(), ExtremeBoxes[3]->Checked()};
     const TEngineWorkEstimate estimate =
-        ::EstimateEngineWork(World(), engineLists_, engineTicks_, extremes,
+        ::EstimateEngineWork(world_, engineLists_, engineTicks_, extremes,
                              static_cast<double>(KxSpinEdit2->Value()), EnginePlatform);
     LBL_enginelines->SetCaption(estimate.LinesText);
     LBL_engineweeks->SetCaption(estimate.WeeksText);
@@ -171,19 +171,19 @@ void TForm_development::Comboengine_genreChange()
 {
     EngineGenre = ChosenKey(*Comboengine_genre);
     EnginePlatform = ChosenKey(*Comboengine_platform);
-    const TEngineLevelTexts levels = EngineLevelTexts(World(), EnginePlatform, EngineGenre);
+    const TEngineLevelTexts levels = EngineLevelTexts(world_, EnginePlatform, EngineGenre);
     EngineLevelLabels[0]->SetCaption(levels.GenreLevel);
     EngineLevelLabels[1]->SetCaption(levels.CodeLevel);
     EngineLevelLabels[2]->SetCaption(levels.AiLevel);
     RefreshEngineMarketBox();
-    LBL_enginescore->SetCaption(
-        std::to_string(EngineScoreOf(World(), EnginePlatform, EngineGenre)) + "/150");
+    LBL_enginescore->SetCaption(std::to_string(EngineScoreOf(world_, EnginePlatform, EngineGenre)) +
+                                "/150");
     EstimateEngineWork();
 }
 
 void TForm_development::RefreshEngineMarketBox()
 {
-    const TEngineMarketBox box = EngineMarketBox(World(), EnginePlatform, EngineGenre);
+    const TEngineMarketBox box = EngineMarketBox(world_, EnginePlatform, EngineGenre);
     const std::array<const std::string*, 4> lines = {&box.Planned, &box.OneYear, &box.NextRelease,
                                                      &box.Competitor};
     for (size_t i = 0; i < MarketLines.size(); ++i)
@@ -193,12 +193,12 @@ void TForm_development::RefreshEngineMarketBox()
         return;
     }
     Image_technology->SetPicture(
-        TechnologyPicture(TechnologyProgress(World(), EnginePlatform, EngineGenre)));
+        TechnologyPicture(TechnologyProgress(world_, EnginePlatform, EngineGenre)));
 }
 
 void TForm_development::dxButton8Click()
 {
-    const TPanelLeader leader = FindPanelLeader(World(), ControlTag(*LBL_engineleader));
+    const TPanelLeader leader = FindPanelLeader(world_, ControlTag(*LBL_engineleader));
     LBL_engineleader->SetCaption(leader.Name);
     dxContainer5->setEnabled(leader.Found);
     for (size_t i = 0; i < ExtremeBoxes.size(); ++i) {
@@ -228,7 +228,7 @@ void TForm_development::KxSpinEdit2Change()
 
 void TForm_development::dxButton11Click()
 {
-    const std::vector<TSequelCandidate> candidates = SequelCandidates(World());
+    const std::vector<TSequelCandidate> candidates = SequelCandidates(world_);
     StringGrid4->SetRowCount(static_cast<int>(candidates.size()) + 1);
     const char* header[] = {"Game name", "Fans numbers", "Earnings", "", ""};
     for (int col = 0; col < 5; ++col)
@@ -288,14 +288,14 @@ void TForm_development::OpenGamePanel()
     if (SequelPanelMode == 1 && SequelPanelYear >= FirstGameYear &&
         SequelPanelYear <= LastGameYear && SequelPanelRow >= 1 &&
         SequelPanelRow <= GameRowsPerYear) {
-        const TGameEntry& game = World().Games[SequelPanelYear][SequelPanelRow];
+        const TGameEntry& game = world_.Games[SequelPanelYear][SequelPanelRow];
         Edit_gamename->setEnabled(false);
         Edit_gamename->SetText(SequelTitle(game.Title.Str(), game.SequelNumber));
     }
-    CheckBox_network->SetCaption(NetworkFeatureName(World().Run.CurrentYear));
+    CheckBox_network->SetCaption(NetworkFeatureName(world_.Run.CurrentYear));
     const std::array<int32_t, 4> fromYear = {2000, 1991, 1986, 1980};
     for (size_t i = 0; i < OptionalExtras.size(); ++i)
-        if (World().Run.CurrentYear >= fromYear[i])
+        if (world_.Run.CurrentYear >= fromYear[i])
             OptionalExtras[i]->show();
     // The panel opens with the music rated on the step scale; a click on
     // the line moves on to the named music levels.
@@ -310,7 +310,7 @@ void TForm_development::OpenGamePanel()
     for (size_t i = 0; i < GameSliders.size(); ++i)
         GameSliders[i]->SetPosition(start[i]);
     balancingSliders_ = false;
-    FillItems(*ComboGame_genre, PanelGenreItems(World()));
+    FillItems(*ComboGame_genre, PanelGenreItems(world_));
     ComboGame_genreChange();
     dxContainer7->move(DevelopmentPanelLeft, DevelopmentPanelTop);
     dxContainer7->show();
@@ -327,7 +327,7 @@ void TForm_development::ComboGame_genreChange()
 {
     EngineGenre = ChosenKey(*ComboGame_genre);
     EnginePlatform = 0;
-    const std::vector<TKeyedItem> items = GamePlatformItems(World(), EngineGenre);
+    const std::vector<TKeyedItem> items = GamePlatformItems(world_, EngineGenre);
     CheckListBox4->Items().Clear();
     gamePlatforms_.clear();
     gamePlatformTicks_.assign(items.size(), false);
@@ -384,7 +384,7 @@ void TForm_development::GameSliderChange(int slider)
 
 void TForm_development::dxButton10Click()
 {
-    const TPanelLeader leader = FindPanelLeader(World(), ControlTag(*LBL_gameleader));
+    const TPanelLeader leader = FindPanelLeader(world_, ControlTag(*LBL_gameleader));
     LBL_gameleader->SetCaption(leader.Name);
     GroupBox4->setEnabled(leader.Found);
     GroupBox5->setEnabled(leader.Found);
@@ -412,7 +412,7 @@ void TForm_development::ShowGameWorkEstimate()
     const std::array<int32_t, 3> time = {GameSliders[3]->Position(), GameSliders[4]->Position(),
                                          GameSliders[5]->Position()};
     const TGameWorkEstimate estimate = EstimateGameWork(
-        World(), EngineGenre, EnginePlatform, TickedPlatformCount(gamePlatformTicks_), time,
+        world_, EngineGenre, EnginePlatform, TickedPlatformCount(gamePlatformTicks_), time,
         ExtrasWorkPercent(extras), static_cast<double>(KxSpinEdit1->Value()));
     GameWorkLines[0]->SetCaption("Estimated work : " + std::to_string(estimate.Total) + " Week(s)");
     GameWorkLines[1]->SetCaption("Programming : " + std::to_string(estimate.Programming));

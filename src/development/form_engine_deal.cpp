@@ -98,7 +98,8 @@ void SetupUpDown(TUpDown& upDown, TEdit& edit, int minimum, int maximum, int ste
 
 } // namespace
 
-TForm_EngineDeal::TForm_EngineDeal() : TForm("Form_EngineDeal", "Engine Deal")
+TForm_EngineDeal::TForm_EngineDeal(TWorld& world)
+    : TForm("Form_EngineDeal", "Engine Deal"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -134,7 +135,7 @@ std::span<const TControlSpec> TForm_EngineDeal::Layout() const
 
 void TForm_EngineDeal::ShowCandidates()
 {
-    candidates_ = EngineDealCandidates(World());
+    candidates_ = EngineDealCandidates(world_);
     StringGrid1->SetRowCount(static_cast<int>(candidates_.size()) + 1);
     const char* header[] = {"Game", "Release", "Year", "Row"};
     for (int col = 0; col < 4; ++col)
@@ -175,10 +176,10 @@ void TForm_EngineDeal::OpenEngineDeal(int32_t year, int32_t row, int32_t platfor
     ShowEngineDealTerms();
     Image_up->hide();
     Image_down->hide();
-    Deal.EngineDealLimit = ComputeEngineDealPrice(World(), Deal);
+    Deal.EngineDealLimit = ComputeEngineDealPrice(world_, Deal);
     ShowEngineDealTerms();
 
-    const TEngineDealFacts facts = EngineDealFacts(World(), year, row);
+    const TEngineDealFacts facts = EngineDealFacts(world_, year, row);
     const TFontSpec label{"Courier New", 9, clBlack, true};
     const TFontSpec value{"Arial", 9, 0x00800000, false};
     RichEdit1->SetText("");
@@ -231,7 +232,7 @@ void TForm_EngineDeal::dxButton1Click()
     Deal.EngineDealPercent = UpDown1->Position();
     Deal.EngineDealWeeks = UpDown2->Position();
     const int32_t rating =
-        EngineDealFacts(World(), Deal.EngineDealGameYear, Deal.EngineDealGameRow).Rating;
+        EngineDealFacts(world_, Deal.EngineDealGameYear, Deal.EngineDealGameRow).Rating;
     const bool accepted = EvaluateEngineDealOffer(Deal, rating, Deal.EngineDealPrice,
                                                   Deal.EngineDealPercent, Deal.EngineDealWeeks);
     LBL_verdict->SetCaption(accepted ? "Great, lets make the deal." : "Not on these terms");
@@ -250,10 +251,10 @@ void TForm_EngineDeal::dxButton4Click()
     // No leader can be chosen for a support project yet, so the deal is
     // never booked.
     if (ok)
-        ShowNotice(World().Run, "Project canceled", "You did not choose a team leader",
+        ShowNotice(world_.Run, "Project canceled", "You did not choose a team leader",
                    EngineDealNoticeMs);
     else
-        ShowNotice(World().Run, "Project canceled", "You canceled the project", EngineDealNoticeMs);
+        ShowNotice(world_.Run, "Project canceled", "You canceled the project", EngineDealNoticeMs);
     ShowCandidates();
 }
 

@@ -18,11 +18,12 @@ class TPanel;
 class TRichEdit;
 class TStringGrid;
 class TUpDown;
+struct TWorld;
 
 class TForm_EngineDeal : public TForm {
     Q_OBJECT
 public:
-    TForm_EngineDeal();
+    explicit TForm_EngineDeal(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Fills the candidate grid and shows its panel.
@@ -58,6 +59,7 @@ public:
     TBMPButtonlong* dxButton5;
 
 private:
+    TWorld& world_;
     void TermsChanged();
     std::vector<TEngineDealCandidate> candidates_;
     bool filling_ = false;

@@ -147,8 +147,8 @@ void LoadAssemblyPicture(const char* file, std::span<TKxGIFAnimator* const> anim
 
 } // namespace
 
-TForm_factory_assembly::TForm_factory_assembly()
-    : TForm("Form_factory_assembly", "Factory Assembly Lines")
+TForm_factory_assembly::TForm_factory_assembly(TWorld& world)
+    : TForm("Form_factory_assembly", "Factory Assembly Lines"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -178,8 +178,8 @@ void TForm_factory_assembly::ShowAssemblyLines(uint8_t productType, int32_t plat
 
 void TForm_factory_assembly::Prepare()
 {
-    RecountLineWorkers(World());
-    const TFactoryAssemblyView view = FactoryAssemblyView(World());
+    RecountLineWorkers(world_);
+    const TFactoryAssemblyView view = FactoryAssemblyView(world_);
     BMPButton3->setEnabled(view.BMPButton3Enabled);
     BMPButton3->SetCaption(view.BMPButton3Caption);
     BMPButton3->Showall();
@@ -199,13 +199,13 @@ void TForm_factory_assembly::Prepare()
 // A line given a product or stopped changes the workers the lines need.
 void TForm_factory_assembly::RecountWorkers()
 {
-    LBL_info2->SetCaption(std::to_string(RecountLineWorkers(World())));
+    LBL_info2->SetCaption(std::to_string(RecountLineWorkers(world_)));
 }
 
 void TForm_factory_assembly::RefreshLineLabels()
 {
     KxGIFAnimator1->SetAnimate(true);
-    const TFactoryAssemblyView view = FactoryAssemblyView(World());
+    const TFactoryAssemblyView view = FactoryAssemblyView(world_);
     for (int line = 0; line < AssemblyLineStrips; ++line) {
         if (!view.Lines[line].Assigned)
             continue;
@@ -228,10 +228,10 @@ void TForm_factory_assembly::ListBox1Click()
     if (index < 0 || index >= ListBox1->Items().Count())
         return;
     const auto entry = static_cast<int32_t>(ListBox1->ItemData(index));
-    const TCommandResult result = AssignAssemblyLine(World(), SelectedLine, entry);
+    const TCommandResult result = AssignAssemblyLine(world_, SelectedLine, entry);
     ListBox1->SetItemIndex(-1);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, AssemblyNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     dxContainer3->hide();
@@ -246,7 +246,7 @@ void TForm_factory_assembly::dxToolButton1Click()
 
 void TForm_factory_assembly::dxButton1Click(int line)
 {
-    if (!StopAssemblyLine(World(), line).Ok)
+    if (!StopAssemblyLine(world_, line).Ok)
         return;
     LineLabels[line - 1]->SetCaption(AssignProductCaption);
     Giflines[line - 1]->SetAnimate(false);
@@ -257,14 +257,14 @@ void TForm_factory_assembly::dxButton1Click(int line)
 void TForm_factory_assembly::But_line1_startClick(int line)
 {
     if (line >= 1 && line <= AssemblyLineStrips &&
-        World().GameState.AssemblyLines[line].Platform > 0)
+        world_.GameState.AssemblyLines[line].Platform > 0)
         Giflines[line - 1]->SetAnimate(true);
     RefreshLineLabels();
 }
 
 void TForm_factory_assembly::BMPButton3Click()
 {
-    const int32_t level = World().GameState.FactoryLineLevel;
+    const int32_t level = world_.GameState.FactoryLineLevel;
     if (level >= MaxFactoryLineLevel)
         return;
     const int32_t cost = FactoryLineUpgradeCost(level);
@@ -274,9 +274,9 @@ void TForm_factory_assembly::BMPButton3Click()
                      "It will cost you : $" + std::to_string(cost),
                  true, true))
         return;
-    const TCommandResult result = UpgradeFactoryLines(World());
+    const TCommandResult result = UpgradeFactoryLines(world_);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, AssemblyNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, AssemblyNoticeMs);
         return;
     }
     ShowAssemblyLines(0, 0, 0);

@@ -17,11 +17,12 @@ class TLabel;
 class TListBox;
 class TPanel;
 class TURLLabel;
+struct TWorld;
 
 class TForm_factory_assembly : public TForm {
     Q_OBJECT
 public:
-    TForm_factory_assembly();
+    explicit TForm_factory_assembly(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Refreshes the screen and shows it modally unless it is showing. The
@@ -63,6 +64,9 @@ public:
     TdxContainer* dxContainer3;
     TListBox* ListBox1;
     TdxToolButton* dxToolButton1;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_factory_assembly* Form_factory_assembly;

@@ -37,7 +37,7 @@ const std::vector<TControlSpec>& WizardLayout()
 
 } // namespace
 
-TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
+TForm_hw_design::TForm_hw_design(TWorld& world) : TForm("Form_hw_design", ""), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -49,7 +49,7 @@ TForm_hw_design::TForm_hw_design() : TForm("Form_hw_design", "")
     BindRows(*this, *this, OverviewStepLayout());
     ConnectChipStep();
     ConnectOverviewStep();
-    board_ = new THwBoardStep(*this, World().Program.PlatformDesign);
+    board_ = new THwBoardStep(world_, *this, world_.Program.PlatformDesign);
     board_->setParent(this);
     board_->OnContinue = [this] { BMPButton7Click(); };
     board_->OnCancel = [this] { BMPButton2Click(); };
@@ -63,7 +63,7 @@ std::span<const TControlSpec> TForm_hw_design::Layout() const
 bool TForm_hw_design::Applied(const TCommandResult& result, int noticeMs)
 {
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, noticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, noticeMs);
     return result.Ok;
 }
 
@@ -83,32 +83,35 @@ void TForm_hw_design::BMPButton2Click()
         Close();
 }
 
-void StartPlatformDesign()
+void TForm_hw_design::StartDesign()
 {
-    if (!Form_hw_design)
-        return;
-    TForm_hw_design& wizard = *Form_hw_design;
-    TWorld& world = World();
+    TWorld& world = world_;
     if (!HasIdleTeam(world)) {
-        ShowNotice(World().Run, "No teams available",
+        ShowNotice(world_.Run, "No teams available",
                    "All of your teams are working on task. You need to free some of the existing "
                    "teams or hire employees for a new team before you can start making a game.",
                    5000);
         return;
     }
-    LogVerbose(World().Program, "Entering Hardware development");
-    LogVerbose(World().Program, "Showing employees and teams...");
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    LogVerbose(world_.Program, "Entering Hardware development");
+    LogVerbose(world_.Program, "Showing employees and teams...");
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     const int32_t team = ChooseTeam(10, 5, 5, 5, pkPlatform, psNew, 1, false, 0);
     // Without a team nobody could do the design work: the wizard stays shut.
     if (team <= 0 || team > TeamCount)
         return;
     design.DesignTeam = team;
     design.DesignTeamHardware = world.GameState.Teams[team].Hardware;
-    LogVerbose(World().Program, "Showing employees and teams finished.");
+    LogVerbose(world_.Program, "Showing employees and teams finished.");
     if (TApplication* app = Application(); app && app->MainForm())
-        wizard.move(app->MainForm()->pos());
-    wizard.BoardStep()->SetUpBoardStep();
-    wizard.ResetChipStep();
-    wizard.ShowModal();
+        move(app->MainForm()->pos());
+    BoardStep()->SetUpBoardStep();
+    ResetChipStep();
+    ShowModal();
+}
+
+void StartPlatformDesign()
+{
+    if (Form_hw_design)
+        Form_hw_design->StartDesign();
 }

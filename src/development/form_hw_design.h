@@ -22,15 +22,19 @@ class TStringGrid;
 class TswStringGrid;
 class TURLtransparantLabel;
 struct TCommandResult;
+struct TWorld;
 
 class TForm_hw_design : public TForm {
     Q_OBJECT
 public:
-    TForm_hw_design();
+    explicit TForm_hw_design(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Resets the chip step for a new design and fills its grids.
     void ResetChipStep();
+    // Asks for the design team and opens the wizard on its chip step; see
+    // StartPlatformDesign.
+    void StartDesign();
 
     // Chip step.
     void FillDesignChipGrids();
@@ -119,6 +123,7 @@ protected:
     void FormClose() override;
 
 private:
+    TWorld& world_;
     void ConnectChipStep();
     void ConnectOverviewStep();
     void ChooseChip(TswStringGrid& grid, int slot);

@@ -100,7 +100,8 @@ void Fill(TComboBox& box, const std::vector<std::string>& items)
 
 } // namespace
 
-TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New Platform")
+TForm_newplatform::TForm_newplatform(TWorld& world)
+    : TForm("Form_newplatform", "Create New Platform"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -119,7 +120,7 @@ TForm_newplatform::TForm_newplatform() : TForm("Form_newplatform", "Create New P
     for (TComboBox* box : {ComboCpu2, ComboGpu, ComboSpu, ComboRam})
         box->OnChange = [this] { ComputePlatformCostAndScore(); };
     ComboLeader->OnChange = [this] {
-        LBL_leader->SetCaption(Leader() == 0 ? "None" : World().Employees[Leader()].Name.Str());
+        LBL_leader->SetCaption(Leader() == 0 ? "None" : world_.Employees[Leader()].Name.Str());
     };
     for (TCheckBox* box : {CheckBox1, CheckBox2})
         box->OnClick = [this] { ComputePlatformCostAndScore(); };
@@ -138,7 +139,7 @@ void TForm_newplatform::FormShow()
 {
     CheckBox1->SetChecked(false);
     CheckBox2->SetChecked(false);
-    Fill(*ComboLeader, LeaderChoiceItems(World()));
+    Fill(*ComboLeader, LeaderChoiceItems(world_));
     ComboLeader->SetItemIndex(0);
     LBL_leader->SetCaption("None");
     ComboRam->SetItemIndex(0);
@@ -169,17 +170,17 @@ TNewPlatformDesign TForm_newplatform::Design() const
 
 void TForm_newplatform::FillChipGrid(bool refill)
 {
-    rows_ = ChipGridRows(World(), CheckBox3->Checked(), CheckBox4->Checked(), CheckBox5->Checked());
+    rows_ = ChipGridRows(world_, CheckBox3->Checked(), CheckBox4->Checked(), CheckBox5->Checked());
     sortColumn_ = 1;
     sortAscending_ = true;
     ShowGrid();
     if (refill) {
-        Fill(*ComboCpu, ChipChoiceItems(World(), 1));
-        Fill(*ComboCpu2, ChipChoiceItems(World(), 1));
-        Fill(*ComboGpu, ChipChoiceItems(World(), 2));
-        Fill(*ComboSpu, ChipChoiceItems(World(), 4));
+        Fill(*ComboCpu, ChipChoiceItems(world_, 1));
+        Fill(*ComboCpu2, ChipChoiceItems(world_, 1));
+        Fill(*ComboGpu, ChipChoiceItems(world_, 2));
+        Fill(*ComboSpu, ChipChoiceItems(world_, 4));
         const int ram = ComboRam->ItemIndex();
-        Fill(*ComboRam, RamChoiceItems(World().Run));
+        Fill(*ComboRam, RamChoiceItems(world_.Run));
         ComboRam->SetItemIndex(ram < 0 ? 1 : ram);
     }
     ComputePlatformCostAndScore();
@@ -209,7 +210,7 @@ void TForm_newplatform::CpugridHeadClick(int column)
 
 void TForm_newplatform::ComputePlatformCostAndScore()
 {
-    const TNewPlatformEstimate estimate = ::ComputePlatformCostAndScore(World(), Design());
+    const TNewPlatformEstimate estimate = ::ComputePlatformCostAndScore(world_, Design());
     NewPlatformUnitCost = estimate.UnitCost;
     NewPlatformScore = estimate.Score;
     LBL_cost->SetCaption(estimate.CostLine);
@@ -234,11 +235,11 @@ void TForm_newplatform::dxButton1Click()
 {
     int32_t slot = 0;
     const TCommandResult result = StartNewPlatformProject(
-        World(), Design(), Edit1->Text(), Leader(), World().Database.List_games.RowCount(), slot);
+        world_, Design(), Edit1->Text(), Leader(), world_.Database.List_games.RowCount(), slot);
     if (!result.Ok) {
         const bool leaderNotice =
             result.Caption == "No Team Manager choosen" || result.Caption == "Platform complexity";
-        ShowNotice(World().Run, result.Caption, result.Text, leaderNotice ? 7000 : 4000);
+        ShowNotice(world_.Run, result.Caption, result.Text, leaderNotice ? 7000 : 4000);
         return;
     }
     RefreshDesktop();
@@ -248,7 +249,7 @@ void TForm_newplatform::dxButton1Click()
                       "project.\r\nAssign employees now ?",
                       true);
     if (!answeredYes)
-        ShowNotice(World().Run, "Assign Employees",
+        ShowNotice(world_.Run, "Assign Employees",
                    "Remember to assign employess to project for faster completion\r\nYou can "
                    "assign employees by right clicking on the project in the \"current task\" box",
                    9000);

@@ -16,11 +16,12 @@ class TComboBox;
 class TEdit;
 class TLabel;
 class TStringGrid;
+struct TWorld;
 
 class TForm_newplatform : public TForm {
     Q_OBJECT
 public:
-    TForm_newplatform();
+    explicit TForm_newplatform(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void FillChipGrid(bool refill);
@@ -61,6 +62,7 @@ protected:
     void FormShow() override;
 
 private:
+    TWorld& world_;
     int32_t Leader() const;
     void ShowGrid();
 

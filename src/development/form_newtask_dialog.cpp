@@ -40,7 +40,8 @@ constexpr TControlSpec kNewTaskLayout[] = {
 
 } // namespace
 
-TForm_newtask_dialog::TForm_newtask_dialog() : TForm("Form_newtask_dialog", "New project")
+TForm_newtask_dialog::TForm_newtask_dialog(TWorld& world)
+    : TForm("Form_newtask_dialog", "New project"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -84,13 +85,13 @@ int32_t TForm_newtask_dialog::Weeks()
 
 void TForm_newtask_dialog::dxButton1Click()
 {
-    World().Run.ProjectScreens.TaskDialogCancelled = 0;
+    world_.Run.ProjectScreens.TaskDialogCancelled = 0;
     Close();
 }
 
 void TForm_newtask_dialog::dxButton2Click()
 {
-    World().Run.ProjectScreens.TaskDialogCancelled = 1;
+    world_.Run.ProjectScreens.TaskDialogCancelled = 1;
     Close();
 }
 
@@ -99,16 +100,21 @@ void TForm_newtask_dialog::FormShow()
     dxButton1->setEnabled(false);
 }
 
+bool TForm_newtask_dialog::Ask(int32_t& reserved, int32_t& weeks, const std::string& header,
+                               const std::string& unit)
+{
+    Refresh(header, unit);
+    // A showing that ends any other way than by "OK" is a cancel, whatever
+    // the last showing's answer was.
+    world_.Run.ProjectScreens.TaskDialogCancelled = 1;
+    ShowModal();
+    reserved = 0;
+    weeks = Weeks();
+    return world_.Run.ProjectScreens.TaskDialogCancelled == 0;
+}
+
 bool AskTaskDuration(int32_t& reserved, int32_t& weeks, const std::string& header,
                      const std::string& unit)
 {
-    TForm_newtask_dialog& dialog = *Form_newtask_dialog;
-    dialog.Refresh(header, unit);
-    // A showing that ends any other way than by "OK" is a cancel, whatever
-    // the last showing's answer was.
-    World().Run.ProjectScreens.TaskDialogCancelled = 1;
-    dialog.ShowModal();
-    reserved = 0;
-    weeks = dialog.Weeks();
-    return World().Run.ProjectScreens.TaskDialogCancelled == 0;
+    return Form_newtask_dialog->Ask(reserved, weeks, header, unit);
 }

@@ -12,17 +12,20 @@ class TdxButton;
 class TEdit;
 class TLabel;
 class TUpDown;
+struct TWorld;
 
 class TForm_newtask_dialog : public TForm {
     Q_OBJECT
 public:
-    TForm_newtask_dialog();
+    explicit TForm_newtask_dialog(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Shows the header and unit, and the box as the last use left it.
     void Refresh(const std::string& header, const std::string& unit);
     // The weeks in the box, kept within the range; the box shows them.
     int32_t Weeks();
+    // Shows the dialog modally; see AskTaskDuration.
+    bool Ask(int32_t& reserved, int32_t& weeks, const std::string& header, const std::string& unit);
 
     void dxButton1Click();
     void dxButton2Click();
@@ -38,6 +41,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_newtask_dialog* Form_newtask_dialog;

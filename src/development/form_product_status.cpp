@@ -198,10 +198,10 @@ bool Refused(const TCommandResult& result)
     return !result.Ok;
 }
 
-bool RefusedByNotice(const TCommandResult& result)
+bool RefusedByNotice(const TGameRun& run, const TCommandResult& result)
 {
     if (!result.Ok && !result.Caption.empty())
-        ShowNotice(World().Run, result.Caption, result.Text, ProductStatusNoticeMs);
+        ShowNotice(run, result.Caption, result.Text, ProductStatusNoticeMs);
     return !result.Ok;
 }
 
@@ -235,7 +235,8 @@ void DrawLine(TImage& image, const std::vector<TGraphSegment>& line, TColor colo
 
 } // namespace
 
-TForm_product_status::TForm_product_status() : TForm("Form_product_status", "")
+TForm_product_status::TForm_product_status(TWorld& world)
+    : TForm("Form_product_status", ""), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -257,8 +258,8 @@ std::span<const TControlSpec> TForm_product_status::Layout() const
 
 void TForm_product_status::Refresh()
 {
-    const TProductStatusView view = ProductStatusView(
-        World(), World().Run.ProjectScreens.ProductKey, World().Run.ProjectScreens.ProductRow);
+    const TProductStatusView view = ProductStatusView(world_, world_.Run.ProjectScreens.ProductKey,
+                                                      world_.Run.ProjectScreens.ProductRow);
     Label_projectName->SetCaption(view.Label_projectName);
     LBL_stock->SetCaption(view.LBL_stock);
     LBL_price->SetCaption(view.LBL_price);
@@ -318,21 +319,21 @@ void TForm_product_status::FormShow()
 void TForm_product_status::dxButton3_oldClick()
 {
     const TPriceEntry entry = PriceFromText(Edit1->Text());
-    RefusedByNotice(PriceEntryNotice(entry));
+    RefusedByNotice(world_.Run, PriceEntryNotice(entry));
     if (!entry.Valid)
         return;
     Edit1->SetText(entry.Text);
-    const int32_t platform = World().Run.ProjectScreens.ProductKey;
-    if (!IsPlatformProduct(World().Run.ProjectScreens.ProductRow))
+    const int32_t platform = world_.Run.ProjectScreens.ProductKey;
+    if (!IsPlatformProduct(world_.Run.ProjectScreens.ProductRow))
         return;
-    if (IsPriceRaise(World(), platform, entry.Price) &&
+    if (IsPriceRaise(world_, platform, entry.Price) &&
         !ShowBox("Higher price ?",
                  "Are you sure you wish to raise the price. This could decrease sales", true,
                  true)) {
         Edit1->SetText(LBL_price->Caption());
         return;
     }
-    Refused(SetPlatformPrice(World(), platform, entry.Price));
+    Refused(SetPlatformPrice(world_, platform, entry.Price));
     Refresh();
 }
 
@@ -348,8 +349,8 @@ void TForm_product_status::dxButton7Click()
     if (!ShowBox("Switch to budget pricing", "Do you want to switch to budget pricing on this game",
                  true, true))
         return;
-    if (Refused(SwitchToBudgetPricing(World(), World().Run.ProjectScreens.ProductKey,
-                                      World().Run.ProjectScreens.ProductRow)))
+    if (Refused(SwitchToBudgetPricing(world_, world_.Run.ProjectScreens.ProductKey,
+                                      world_.Run.ProjectScreens.ProductRow)))
         return;
     Refresh();
     BMPButtonbig1->setEnabled(false);
@@ -361,10 +362,10 @@ void TForm_product_status::dxButton8Click()
     if (!ShowBox("Analysis of release", "Pay 5000$ for an analysis of the next 3 months game sales",
                  true, false))
         return;
-    BuyReleaseAnalysis(World());
+    BuyReleaseAnalysis(world_);
     RefreshDesktop();
-    form_Analyse->ShowGameReleaseAnalysis(World().Run.ProjectScreens.ProductKey,
-                                          World().Run.ProjectScreens.ProductRow);
+    form_Analyse->ShowGameReleaseAnalysis(world_.Run.ProjectScreens.ProductKey,
+                                          world_.Run.ProjectScreens.ProductRow);
 }
 
 void TForm_product_status::BMPButton1Click()
@@ -374,22 +375,23 @@ void TForm_product_status::BMPButton1Click()
 
 void TForm_product_status::BMPButton3Click()
 {
-    Form_factory_assembly->ShowAssemblyLines(ptPlatform, World().Run.ProjectScreens.ProductKey, 0);
+    Form_factory_assembly->ShowAssemblyLines(ptPlatform, world_.Run.ProjectScreens.ProductKey, 0);
 }
 
 void TForm_product_status::BMPButton4Click()
 {
-    if (RefusedByNotice(BeginPlatformAdvertising(World(), World().Run.ProjectScreens.ProductKey,
-                                                 World().Run.ProjectScreens.ProductRow)))
+    if (RefusedByNotice(world_.Run,
+                        BeginPlatformAdvertising(world_, world_.Run.ProjectScreens.ProductKey,
+                                                 world_.Run.ProjectScreens.ProductRow)))
         return;
     form_vx3advertising->ShowModal();
 }
 
 void TForm_product_status::BMPButton5Click()
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const int32_t platform = world.Run.ProjectScreens.ProductKey;
-    if (RefusedByNotice(LowerCostAllowed(world)))
+    if (RefusedByNotice(world.Run, LowerCostAllowed(world)))
         return;
     if (!ShowBox("Task : Lower production cost", LowerCostQuestion(world, platform), true, false))
         return;
@@ -399,14 +401,14 @@ void TForm_product_status::BMPButton5Click()
         return;
     const int32_t team = ChooseTeam(weeks, 0, 0, 0, pkPlatform, psLowerCost, platform, true, 0);
     int32_t slot = 0;
-    if (RefusedByNotice(StartLowerCostTask(world, platform, weeks, team, slot)))
+    if (RefusedByNotice(world.Run, StartLowerCostTask(world, platform, weeks, team, slot)))
         return;
     RefreshDesktop();
 }
 
 void TForm_product_status::StartEngineTaskClick(TEngineTask task)
 {
-    TWorld& world = World();
+    TWorld& world = world_;
     const int32_t platform = world.Run.ProjectScreens.ProductKey;
     const int32_t genre = world.Run.ProjectScreens.ProductRow;
     if (Refused(EngineTaskAllowed(world, platform, genre, task)))
@@ -427,7 +429,7 @@ void TForm_product_status::StartEngineTaskClick(TEngineTask task)
         AssignChosenStaff(world.Program.TeamDialogs.LeaderChosenCount, slot);
     RefreshDesktop();
     const TNoticeText notice = EngineTaskStartedNotice(task);
-    ShowNotice(World().Run, notice.Caption, notice.Text, ProductStatusNoticeMs);
+    ShowNotice(world_.Run, notice.Caption, notice.Text, ProductStatusNoticeMs);
 }
 
 void TForm_product_status::dxButton2Click()
@@ -447,14 +449,17 @@ void TForm_product_status::dxButton6Click()
 
 void TForm_product_status::but_try_sellClick() {}
 
+void TForm_product_status::ShowProduct(int32_t key, int32_t row)
+{
+    world_.Run.ProjectScreens.ProductKey = key;
+    world_.Run.ProjectScreens.ProductRow = row;
+    if (Visible())
+        Hide();
+    Show();
+}
+
 void ShowProductStatus(int32_t key, int32_t row)
 {
-    if (!Form_product_status)
-        return;
-    World().Run.ProjectScreens.ProductKey = key;
-    World().Run.ProjectScreens.ProductRow = row;
-    TForm_product_status& form = *Form_product_status;
-    if (form.Visible())
-        form.Hide();
-    form.Show();
+    if (Form_product_status)
+        Form_product_status->ShowProduct(key, row);
 }

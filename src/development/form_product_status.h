@@ -23,17 +23,20 @@ class TLabel;
 class TQProgressBar;
 class TRichEdit;
 struct TProductStatusView;
+struct TWorld;
 
 class TForm_product_status : public TForm {
     Q_OBJECT
 public:
-    TForm_product_status();
+    explicit TForm_product_status(TWorld& world);
     // "Release game": the desktop's release of the product it showed here.
     std::function<void()> OnRelease;
     std::span<const TControlSpec> Layout() const override;
 
     // Copies the view of the product shown into the controls.
     void Refresh();
+    // Shows the window for the product; see ShowProductStatus.
+    void ShowProduct(int32_t key, int32_t row);
 
     void dxButton3_oldClick();
     void dxButton5Click();
@@ -87,6 +90,7 @@ protected:
     void FormShow() override;
 
 private:
+    TWorld& world_;
     void BindControls();
     void CopyText(const TProductStatusView& view);
     void DrawGraphs(const TProductStatusView& view);

@@ -99,8 +99,8 @@ constexpr TControlSpec kFinishedLayout[] = {
 
 } // namespace
 
-TForm_project_finished::TForm_project_finished()
-    : TForm("Form_project_finished", "Product development status")
+TForm_project_finished::TForm_project_finished(TWorld& world)
+    : TForm("Form_project_finished", "Product development status"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -125,7 +125,7 @@ std::span<const TControlSpec> TForm_project_finished::Layout() const
 
 void TForm_project_finished::RefreshProjectFinished()
 {
-    const TProjectFinishedView view = ProjectFinishedView(World(), FinishedProject);
+    const TProjectFinishedView view = ProjectFinishedView(world_, FinishedProject);
     LBL_Name->SetCaption(view.LBL_Name);
     LBL_proj_name->SetCaption(view.LBL_proj_name);
     LBL_Type->SetCaption(view.LBL_Type);
@@ -143,9 +143,9 @@ void TForm_project_finished::RefreshProjectFinished()
 
 void TForm_project_finished::but_improve_oldClick()
 {
-    const TCommandResult allowed = ImproveProjectAllowed(World(), FinishedProject);
+    const TCommandResult allowed = ImproveProjectAllowed(world_, FinishedProject);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, RefusalMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, RefusalMs);
         return;
     }
     // Either answer starts the improvement; it only sets its focus.
@@ -153,17 +153,17 @@ void TForm_project_finished::but_improve_oldClick()
                                    "Should your employees Focus on Lowering the hardware\r\ncost "
                                    "of the product instead of improving power and speed ?",
                                    true, true);
-    ImproveProject(World(), FinishedProject, lowerCost);
+    ImproveProject(world_, FinishedProject, lowerCost);
     Close();
-    ShowNotice(World().Run, "Improvment choosen", ImproveStartedText(World(), FinishedProject),
+    ShowNotice(world_.Run, "Improvment choosen", ImproveStartedText(world_, FinishedProject),
                ImproveNoticeMs);
 }
 
 void TForm_project_finished::but_release_oldClick()
 {
-    const TCommandResult allowed = FinishProjectAllowed(World(), FinishedProject);
+    const TCommandResult allowed = FinishProjectAllowed(world_, FinishedProject);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, RefusalMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, RefusalMs);
         return;
     }
     if (!ShowBox("Finish Product",
@@ -174,13 +174,13 @@ void TForm_project_finished::but_release_oldClick()
                  true, true))
         return;
     int32_t platform = 0;
-    const TCommandResult result = FinishProject(World(), FinishedProject, platform);
+    const TCommandResult result = FinishProject(world_, FinishedProject, platform);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, RefusalMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, RefusalMs);
         return;
     }
     if (platform != 0) {
-        ShowNotice(World().Run, "Start production",
+        ShowNotice(world_.Run, "Start production",
                    "Set up assembly lines to produce units of product", ProductionNoticeMs);
         // The assembly lines screen opens as the product status window
         // opens it.

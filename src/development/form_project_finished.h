@@ -14,11 +14,12 @@ class TBMPButtonbig;
 class TButton;
 class TdxContainer;
 class TLabel;
+struct TWorld;
 
 class TForm_project_finished : public TForm {
     Q_OBJECT
 public:
-    TForm_project_finished();
+    explicit TForm_project_finished(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Copies the view of the shown task into the controls.
@@ -55,6 +56,7 @@ public:
     TButton* but_release_old;
 
 private:
+    TWorld& world_;
     void BindControls();
 };
 

@@ -175,8 +175,8 @@ void CopyButton(QWidget& button, const TButtonView& view)
 
 } // namespace
 
-TForm_Project_progress::TForm_Project_progress()
-    : TForm("Form_Project_progress", "Project properties")
+TForm_Project_progress::TForm_Project_progress(TWorld& world)
+    : TForm("Form_Project_progress", "Project properties"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsNone);
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -213,7 +213,7 @@ std::span<const TControlSpec> TForm_Project_progress::Layout() const
 
 void TForm_Project_progress::Refresh()
 {
-    const TProjectView view = ProjectView(World(), World().Run.ProjectScreens.ViewedProject);
+    const TProjectView view = ProjectView(world_, world_.Run.ProjectScreens.ViewedProject);
     Label_projectName->SetCaption(view.Label_projectName);
     Label_project_subname->SetCaption(view.Label_project_subname);
     Label1->SetCaption(view.Label1);
@@ -306,18 +306,18 @@ void TForm_Project_progress::FocusMoved(TFocusSlider slider, int value)
     if (copying_)
         return;
     const TCommandResult result =
-        SetDevelopmentFocus(World(), World().Run.ProjectScreens.ViewedProject, slider, value);
+        SetDevelopmentFocus(world_, world_.Run.ProjectScreens.ViewedProject, slider, value);
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, ProgressNoticeMs);
     Refresh();
 }
 
 void TForm_Project_progress::dxButton6Click()
 {
-    const int32_t slot = World().Run.ProjectScreens.ViewedProject;
-    const TCommandResult allowed = GamePreviewAllowed(World(), slot);
+    const int32_t slot = world_.Run.ProjectScreens.ViewedProject;
+    const TCommandResult allowed = GamePreviewAllowed(world_, slot);
     if (!allowed.Ok) {
-        ShowNotice(World().Run, allowed.Caption, allowed.Text, ProgressNoticeMs);
+        ShowNotice(world_.Run, allowed.Caption, allowed.Text, ProgressNoticeMs);
         return;
     }
     if (!ShowBox("Prepare game preview",
@@ -325,37 +325,37 @@ void TForm_Project_progress::dxButton6Click()
                  "version. The total development time of the game will increase.",
                  true, true))
         return;
-    PrepareGamePreview(World(), slot);
+    PrepareGamePreview(world_, slot);
     Refresh();
-    const TGameEntry& game = World().Projects[slot].Game;
+    const TGameEntry& game = world_.Projects[slot].Game;
     ShowPreview(game.Title.Str(), game.Platform, game.Genre, game.ReviewScore);
 }
 
 void TForm_Project_progress::dxButton3Click()
 {
     const TCommandResult result =
-        PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
+        PlatformDesignTask(world_, world_.Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     CurrentGameUi().OpenScreenFor(
-        TPlatformPublishersRequest{World().Run.ProjectScreens.ViewedProject});
+        TPlatformPublishersRequest{world_.Run.ProjectScreens.ViewedProject});
     Refresh();
 }
 
 void TForm_Project_progress::dxButton4Click()
 {
     const TCommandResult result =
-        PlatformDesignTask(World(), World().Run.ProjectScreens.ViewedProject);
+        PlatformDesignTask(world_, world_.Run.ProjectScreens.ViewedProject);
     if (!result.Ok) {
-        ShowNotice(World().Run, result.Caption, result.Text, ProgressNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, ProgressNoticeMs);
         return;
     }
     // The view stays on top: the campaign window it opens stays on top as
     // well, or it would open hidden behind the view.
     form_advertising->SetFormStyle(TFormStyle::fsStayOnTop);
-    form_advertising->ShowAdvertising(ptPlatform, World().Run.ProjectScreens.ViewedProject, 0, 0);
+    form_advertising->ShowAdvertising(ptPlatform, world_.Run.ProjectScreens.ViewedProject, 0, 0);
 }
 
 void TForm_Project_progress::BMPButton1Click()
@@ -365,15 +365,19 @@ void TForm_Project_progress::BMPButton1Click()
 
 void TForm_Project_progress::BMPButton2Click()
 {
-    CurrentGameUi().OpenScreenFor(
-        TProjectFinishedRequest{World().Run.ProjectScreens.ViewedProject});
+    CurrentGameUi().OpenScreenFor(TProjectFinishedRequest{world_.Run.ProjectScreens.ViewedProject});
     Refresh();
+}
+
+void TForm_Project_progress::ShowProject(int32_t slot)
+{
+    world_.Run.ProjectScreens.ViewedProject = slot;
+    if (Visible())
+        Close();
+    Show();
 }
 
 void ShowProjectView(int32_t slot)
 {
-    World().Run.ProjectScreens.ViewedProject = slot;
-    if (Form_Project_progress->Visible())
-        Form_Project_progress->Close();
-    Form_Project_progress->Show();
+    Form_Project_progress->ShowProject(slot);
 }

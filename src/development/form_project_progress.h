@@ -19,15 +19,18 @@ class TRichEdit;
 class TTimer;
 class TTrackBar;
 struct TProjectView;
+struct TWorld;
 
 class TForm_Project_progress : public TForm {
     Q_OBJECT
 public:
-    TForm_Project_progress();
+    explicit TForm_Project_progress(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Copies the view of the viewed task into the controls.
     void Refresh();
+    // Shows the view for the task in the Projects slot.
+    void ShowProject(int32_t slot);
 
     void Timer1Timer();
     void TrackBar4Change();
@@ -76,6 +79,7 @@ protected:
     void FormClose() override;
 
 private:
+    TWorld& world_;
     void FocusMoved(TFocusSlider slider, int value);
     void CopyGameStats(const TProjectView& view);
     void CopyOverview(const TProjectView& view);

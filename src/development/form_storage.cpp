@@ -56,7 +56,7 @@ constexpr TControlSpec kStorageLayout[] = {
 
 } // namespace
 
-TForm_storage::TForm_storage() : TForm("Form_storage", "Storage")
+TForm_storage::TForm_storage(TWorld& world) : TForm("Form_storage", "Storage"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -86,7 +86,7 @@ void TForm_storage::FormShow()
 
 void TForm_storage::RefreshStorageGrid()
 {
-    const TStorageView view = StorageView(World());
+    const TStorageView view = StorageView(world_);
     LBL_storage->SetCaption(view.LBL_storage);
     LBL_max_storage->SetCaption(view.LBL_max_storage);
     Label3->SetCaption(view.Label3);
@@ -123,7 +123,7 @@ void TForm_storage::BMPButton1Click()
         return;
     // The screen stays open across turns: a row whose record now holds
     // another product is shown afresh instead of discarded.
-    if (StorageItemText(World(), std::stoi(id)) != StorageGrid1->Cells(ItemColumn, row)) {
+    if (StorageItemText(world_, std::stoi(id)) != StorageGrid1->Cells(ItemColumn, row)) {
         RefreshStorageGrid();
         return;
     }
@@ -132,9 +132,9 @@ void TForm_storage::BMPButton1Click()
                                      StorageGrid1->Cells(StockColumn, row)),
                  true, true))
         return;
-    const TCommandResult result = DiscardStock(World(), std::stoi(id));
+    const TCommandResult result = DiscardStock(world_, std::stoi(id));
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, 2000);
+        ShowNotice(world_.Run, result.Caption, result.Text, 2000);
     RefreshStorageGrid();
     RefreshDesktop();
 }

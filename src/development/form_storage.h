@@ -7,11 +7,12 @@
 class TBMPButton;
 class TLabel;
 class TswStringGrid;
+struct TWorld;
 
 class TForm_storage : public TForm {
     Q_OBJECT
 public:
-    TForm_storage();
+    explicit TForm_storage(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     void RefreshStorageGrid();
@@ -27,6 +28,9 @@ public:
     TLabel* LBL_storage;
     TLabel* Label2;
     TLabel* Label3;
+
+private:
+    TWorld& world_;
 };
 
 extern TForm_storage* Form_storage;

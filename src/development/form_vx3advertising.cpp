@@ -104,7 +104,8 @@ constexpr TControlSpec kAdvertisingLayout[] = {
 
 } // namespace
 
-Tform_vx3advertising::Tform_vx3advertising() : TForm("form_vx3advertising", "form_advertising")
+Tform_vx3advertising::Tform_vx3advertising(TWorld& world)
+    : TForm("form_vx3advertising", "form_advertising"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poMainFormCenter);
@@ -138,9 +139,9 @@ void Tform_vx3advertising::FormShow()
 void Tform_vx3advertising::UpdateAdvertisingCost()
 {
     const TPlatformAdvertisingView view = PlatformAdvertisingView(
-        World(), World().Run.ProjectScreens.AdPlatform, World().Run.ProjectScreens.AdProductRow,
+        world_, world_.Run.ProjectScreens.AdPlatform, world_.Run.ProjectScreens.AdProductRow,
         ComboBox1->ItemIndex(), Ticks());
-    if (World().Run.ProjectScreens.AdProductRow == 0)
+    if (world_.Run.ProjectScreens.AdProductRow == 0)
         Label8->SetCaption(view.Label8);
     dxCheckbox[7]->setVisible(view.dxCheckbox8);
     dxCheckbox[8]->setVisible(view.dxCheckbox9);
@@ -151,7 +152,7 @@ void Tform_vx3advertising::UpdateAdvertisingCost()
 
 void Tform_vx3advertising::URLtransparantLabel1Click()
 {
-    const TAdRegionTicks all = AllOfferedRegions(World().Run.CurrentYear);
+    const TAdRegionTicks all = AllOfferedRegions(world_.Run.CurrentYear);
     for (size_t box = 0; box < dxCheckbox.size(); ++box)
         if (all[box])
             dxCheckbox[box]->SetChecked(true);
@@ -167,12 +168,12 @@ void Tform_vx3advertising::URLtransparantLabel2Click()
 
 void Tform_vx3advertising::BMPButton2Click()
 {
-    const TCommandResult result = BookPlatformCampaign(
-        World(), World().Run.ProjectScreens.AdPlatform, World().Run.ProjectScreens.AdProductRow,
-        ComboBox1->ItemIndex(), Ticks());
+    const TCommandResult result = BookPlatformCampaign(world_, world_.Run.ProjectScreens.AdPlatform,
+                                                       world_.Run.ProjectScreens.AdProductRow,
+                                                       ComboBox1->ItemIndex(), Ticks());
     if (!result.Ok) {
         if (!result.Caption.empty())
-            ShowNotice(World().Run, result.Caption, result.Text, AdvertisingNoticeMs);
+            ShowNotice(world_.Run, result.Caption, result.Text, AdvertisingNoticeMs);
         return;
     }
     RefreshDesktop();

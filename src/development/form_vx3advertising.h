@@ -13,11 +13,12 @@ class TComboBox;
 class TdxCheckbox;
 class TLabel;
 class TURLtransparantLabel;
+struct TWorld;
 
 class Tform_vx3advertising : public TForm {
     Q_OBJECT
 public:
-    Tform_vx3advertising();
+    explicit Tform_vx3advertising(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Shows the name, offers the regions of the year and prices the
@@ -42,6 +43,7 @@ protected:
     void FormShow() override;
 
 private:
+    TWorld& world_;
     std::array<bool, 9> Ticks() const;
 };
 

@@ -46,7 +46,7 @@ const std::vector<TControlSpec>& Vx3DevWizardLayout()
 
 } // namespace
 
-TVx3dev::TVx3dev() : TForm("Vx3dev", "Games")
+TVx3dev::TVx3dev(TWorld& world) : TForm("Vx3dev", "Games"), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetPosition(TPosition::poMainFormCenter);
@@ -68,7 +68,7 @@ std::span<const TControlSpec> TVx3dev::Layout() const
 bool TVx3dev::Applied(const TCommandResult& result)
 {
     if (!result.Ok)
-        ShowNotice(World().Run, result.Caption, result.Text, Vx3DevNoticeMs);
+        ShowNotice(world_.Run, result.Caption, result.Text, Vx3DevNoticeMs);
     return result.Ok;
 }
 
@@ -86,39 +86,39 @@ void TVx3dev::ShowPage(int page)
 
 void TVx3dev::OpenGameDevWizard()
 {
-    LogVerbose(World().Program, "Genre Cross reference calculations...");
-    LogVerbose(World().Program, "Showing dxcontainer2...");
+    LogVerbose(world_.Program, "Genre Cross reference calculations...");
+    LogVerbose(world_.Program, "Showing dxcontainer2...");
     dxContainer2->hide();
-    LogVerbose(World().Program, "filling hardware grid...");
-    LogVerbose(World().Program, "Dxcontainer1 showing-..");
+    LogVerbose(world_.Program, "filling hardware grid...");
+    LogVerbose(world_.Program, "Dxcontainer1 showing-..");
     dxContainer1->show();
-    LogVerbose(World().Program, "Dxcontainer1 bring to front...");
+    LogVerbose(world_.Program, "Dxcontainer1 bring to front...");
     dxContainer1->raise();
-    LogVerbose(World().Program, "Showmodal game development form...");
+    LogVerbose(world_.Program, "Showmodal game development form...");
     ShowModal();
 }
 
 void TVx3dev::FormShow()
 {
-    LogVerbose(World().Program, "loading background pictures...");
+    LogVerbose(world_.Program, "loading background pictures...");
     LoadBackgrounds();
-    LogVerbose(World().Program, "Setting up genres...");
-    LogVerbose(World().Program, "Showing employees and teams...");
+    LogVerbose(world_.Program, "Setting up genres...");
+    LogVerbose(world_.Program, "Showing employees and teams...");
     const int32_t team = ChooseTeam(0, 5, 5, 5, pkGame, psNew,
-                                    World().Program.GameWizard.WizardSelectedPlatform, false, 0);
+                                    world_.Program.GameWizard.WizardSelectedPlatform, false, 0);
     // Without a team there is nothing to divide the work by: the wizard
     // closes before its first page shows.
     if (team <= 0) {
-        ShowNotice(World().Run, "No team selected",
+        ShowNotice(world_.Run, "No team selected",
                    "The game needs a development team. The wizard is closed.", Vx3DevNoticeMs);
         Close();
         return;
     }
-    if (!Applied(OpenGameWizard(World(), team))) {
+    if (!Applied(OpenGameWizard(world_, team))) {
         Close();
         return;
     }
-    LogVerbose(World().Program, "Showing employees and teams finished.");
+    LogVerbose(world_.Program, "Showing employees and teams finished.");
     ShowPage(spPlatform);
     FillPlatformGrid();
     RefreshCorePage();
@@ -127,7 +127,7 @@ void TVx3dev::FormShow()
 void TVx3dev::FormClose()
 {
     Timer1->SetEnabled(false);
-    CloseGameWizard(World());
+    CloseGameWizard(world_);
 }
 
 void TVx3dev::BMPButton2Click()
@@ -135,22 +135,26 @@ void TVx3dev::BMPButton2Click()
     Close();
 }
 
-void StartGameWizard()
+void TVx3dev::StartWizard()
 {
-    TVx3dev& wizard = *Vx3dev;
-    wizard.dxContainer1->move(0, 0);
-    wizard.dxContainer1->show();
-    wizard.sg_company_knowledge->SetRow(0);
-    ResetWizardExtraPlatforms(World());
-    if (HasIdleTeam(World())) {
-        LogVerbose(World().Program, "Entering Games development");
-        wizard.OpenGameDevWizard();
+    dxContainer1->move(0, 0);
+    dxContainer1->show();
+    sg_company_knowledge->SetRow(0);
+    ResetWizardExtraPlatforms(world_);
+    if (HasIdleTeam(world_)) {
+        LogVerbose(world_.Program, "Entering Games development");
+        OpenGameDevWizard();
     } else {
-        ShowNotice(World().Run, "No teams available",
+        ShowNotice(world_.Run, "No teams available",
                    "All of your teams are working on task. You need to free some of the existing "
                    "teams or hire employees for a new team before you can start making a game.",
                    5000);
     }
+}
+
+void StartGameWizard()
+{
+    Vx3dev->StartWizard();
 }
 
 // The one background picture, stretched over each page.

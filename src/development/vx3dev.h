@@ -37,15 +37,19 @@ class TStringGrid;
 class TTimer;
 class TURLtransparantLabel;
 struct TWizardCoreView;
+struct TWorld;
 
 class TVx3dev : public TForm {
     Q_OBJECT
 public:
-    TVx3dev();
+    explicit TVx3dev(TWorld& world);
     std::span<const TControlSpec> Layout() const override;
 
     // Opens the wizard modally; the team is picked as it shows.
     void OpenGameDevWizard();
+    // Opens the wizard on its first page when a team is idle; see
+    // StartGameWizard.
+    void StartWizard();
 
     // Platform page.
     void FillPlatformGrid();
@@ -210,6 +214,7 @@ protected:
     void FormClose() override;
 
 private:
+    TWorld& world_;
     void BindSettingsPage();
     void ConnectPlatformPage();
     void ConnectCorePage();

@@ -76,7 +76,7 @@ protected:
         stock = std::make_unique<Tform_stock>(World());
         platforms = std::make_unique<TForm_platforms>(World());
         bank = std::make_unique<Tform_bank>(World());
-        assembly = std::make_unique<TForm_factory_assembly>();
+        assembly = std::make_unique<TForm_factory_assembly>(World());
         form_stock = stock.get();
         Form_platforms = platforms.get();
         form_bank = bank.get();

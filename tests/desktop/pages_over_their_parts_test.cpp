@@ -249,7 +249,7 @@ protected:
     }
 
     ScriptedGameUi ui;
-    TForm_Project_progress progress;
+    TForm_Project_progress progress{World()};
     QWindow* window = nullptr;
     std::vector<std::string> shownItems;
 };

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         DesktopPanels::SetUp();
-        progress = std::make_unique<TForm_Project_progress>();
+        progress = std::make_unique<TForm_Project_progress>(World());
         Form_Project_progress = progress.get();
         advertising = std::make_unique<Tform_advertising>(World());
         form_advertising = advertising.get();
@@ -130,7 +130,7 @@ protected:
     // label only shows the product on the desktop.
     TForm_product_status& MakeProductScreen()
     {
-        productScreen = std::make_unique<TForm_product_status>();
+        productScreen = std::make_unique<TForm_product_status>(World());
         Form_product_status = productScreen.get();
         return *productScreen;
     }
@@ -333,7 +333,7 @@ TEST_F(TaskListAndProducts, ReleaseUsesTheProductTheScreenShows)
 
 TEST_F(TaskListAndProducts, TheProductWindowsReleaseButtonReleasesTheShownProduct)
 {
-    TForm_product_status screen;
+    TForm_product_status screen{World()};
     Form_product_status = &screen;
     ASSERT_TRUE(vxtest::Click(*desktop, "Ready_lbl_1"));
     ASSERT_TRUE(screen.isVisible());
@@ -385,7 +385,7 @@ TEST_F(TaskListAndProducts, ReleaseAsksAboutStockFirst)
 
 TEST_F(TaskListAndProducts, ProductScreenGetsTheProductsFigures)
 {
-    TForm_product_status screen;
+    TForm_product_status screen{World()};
     Form_product_status = &screen;
     auto text = [&](const char* name) {
         QObject* control = FindControl(screen, name);

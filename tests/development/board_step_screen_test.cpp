@@ -58,7 +58,7 @@ void SaveShot(TForm& form, const std::string& name)
 struct TPlainBoardStep {
     TForm form{"Form_board_step", "Board"};
     TPlatformDesign design = PlainDesign();
-    THwBoardStep step{BuiltForm(form), design};
+    THwBoardStep step{World(), BuiltForm(form), design};
 
     TPlainBoardStep() { form.Show(); }
 
@@ -274,7 +274,7 @@ TEST_F(BoardStepScreen, HeadingAndBackgroundPictures)
     BuildControls(static_cast<QWidget&>(form), THwBoardStep::Layout());
     TPlatformDesign design;
     design.DesignCpu1 = 1;
-    THwBoardStep step(form, design);
+    THwBoardStep step(World(), form, design);
     form.Show();
     auto* backs = form.findChild<TDIBImageListComponent*>("images_back");
     ASSERT_NE(backs, nullptr);

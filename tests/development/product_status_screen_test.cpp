@@ -43,7 +43,7 @@ protected:
         RunHeadlessGame(game, player);
         InstallGameUi(&ui);
         MakePlayerProducts();
-        Form_product_status = new TForm_product_status;
+        Form_product_status = new TForm_product_status(World());
     }
     void TearDown() override
     {

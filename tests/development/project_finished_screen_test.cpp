@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <memory>
 
 #include "controls/widgets/bmp_button_big.h"
 #include "development/form_factory_assembly.h"
@@ -31,12 +32,11 @@ class ProjectFinishedScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        World().Reset();
         InstallGameUi(&ui);
-        platformdesign::MakePlatformDesign(World());
-        World().GameState.GameLevel = 2;
-        Form_project_finished = new TForm_project_finished;
-        Form_factory_assembly = new TForm_factory_assembly;
+        platformdesign::MakePlatformDesign(*world);
+        world->GameState.GameLevel = 2;
+        Form_project_finished = new TForm_project_finished(*world);
+        Form_factory_assembly = new TForm_factory_assembly(*world);
     }
     void TearDown() override
     {
@@ -46,10 +46,9 @@ protected:
         Form_project_finished = nullptr;
         Form_factory_assembly = nullptr;
         InstallGameUi(nullptr);
-        World().Reset();
     }
 
-    static TProject& Task() { return World().Projects[Slot]; }
+    TProject& Task() { return world->Projects[Slot]; }
     static TForm_project_finished& Screen() { return *Form_project_finished; }
 
     // Opens the screen for the task; the action runs once it shows.
@@ -68,6 +67,8 @@ protected:
         return false;
     }
 
+    // The screens' own world, not the program's.
+    std::unique_ptr<TWorld> world = TWorld::Create();
     ScriptedGameUi ui;
 };
 
@@ -90,8 +91,8 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
 
         const std::string dir = AppDir() + "screens";
         QDir().mkpath(QString::fromStdString(dir));
-        EXPECT_TRUE(form.grab().toImage().save(
-            QString::fromStdString(dir + "/project_finished.png")));
+        EXPECT_TRUE(
+            form.grab().toImage().save(QString::fromStdString(dir + "/project_finished.png")));
 
         // The assembly lines open modally with the new platform to choose.
         vxtest::WhenModal([&](TForm& lines) {
@@ -103,12 +104,12 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
     });
     const int32_t platform = platformdesign::NamedPlatforms + 1;
     EXPECT_FALSE(Screen().Visible());
-    EXPECT_EQ(World().Platforms[platform].Name.Str(), "Nova 64");
-    EXPECT_EQ(World().GameState.Knowledge[platform].TextMode, 100);
-    EXPECT_EQ(World().GameState.Knowledge[platform].Pixel2D, 90);
-    EXPECT_EQ(World().GameState.Knowledge[platform].Vector3D, 80);
-    EXPECT_EQ(World().GameState.Products[1].Year, platform);
-    EXPECT_EQ(World().GameState.Products[1].Kind, ptPlatform);
+    EXPECT_EQ(world->Platforms[platform].Name.Str(), "Nova 64");
+    EXPECT_EQ(world->GameState.Knowledge[platform].TextMode, 100);
+    EXPECT_EQ(world->GameState.Knowledge[platform].Pixel2D, 90);
+    EXPECT_EQ(world->GameState.Knowledge[platform].Vector3D, 80);
+    EXPECT_EQ(world->GameState.Products[1].Year, platform);
+    EXPECT_EQ(world->GameState.Products[1].Kind, ptPlatform);
     EXPECT_TRUE(Task().Name.Empty());
     EXPECT_TRUE(Noticed("Start production", "Set up assembly lines to produce units of product"));
     EXPECT_TRUE(assemblyLinesOpened) << "the assembly lines open";
@@ -117,15 +118,15 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
 TEST_F(ProjectFinishedScreen, DecliningTheFinishQuestionKeepsTheScreenAndTheTask)
 {
     ui.QueueAnswers({false});
-    Open([](TForm& form) {
+    Open([this](TForm& form) {
         EXPECT_TRUE(vxtest::Click(form, "BMPButtonbig2"));
         EXPECT_TRUE(Screen().Visible());
         EXPECT_EQ(Task().Name.Str(), "Nova Project");
-        EXPECT_TRUE(World().Platforms[platformdesign::NamedPlatforms + 1].Name.Empty());
+        EXPECT_TRUE(world->Platforms[platformdesign::NamedPlatforms + 1].Name.Empty());
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
     EXPECT_FALSE(Screen().Visible());
-    EXPECT_EQ(World().GameState.Products[1].Year, 0);
+    EXPECT_EQ(world->GameState.Products[1].Year, 0);
 }
 
 TEST_F(ProjectFinishedScreen, ImprovingStartsEightWeeksAndTheNextShowingSaysSo)
@@ -139,9 +140,9 @@ TEST_F(ProjectFinishedScreen, ImprovingStartsEightWeeksAndTheNextShowingSaysSo)
     EXPECT_TRUE(Noticed("Improvment choosen", "Improving Nova Project for 8 weeks"));
 
     Open([](TForm& form) {
-        EXPECT_NE(Screen().LBL_status->Caption().find(
-                      "Requested improvement of the product is done."),
-                  std::string::npos);
+        EXPECT_NE(
+            Screen().LBL_status->Caption().find("Requested improvement of the product is done."),
+            std::string::npos);
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
 }

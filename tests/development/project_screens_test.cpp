@@ -48,8 +48,8 @@ protected:
         World().Reset();
         InstallGameUi(&ui);
         gametask::MakeGameTask(World());
-        Form_newtask_dialog = new TForm_newtask_dialog;
-        Form_Project_progress = new TForm_Project_progress;
+        Form_newtask_dialog = new TForm_newtask_dialog(World());
+        Form_Project_progress = new TForm_Project_progress(World());
         Form_preview = new TForm_preview(World());
         form_advertising = new Tform_advertising(World());
     }

@@ -445,7 +445,7 @@ void TVx3dev::ConnectCorePage()
 
 void TVx3dev::CopyCoreLists(const TWizardCoreView& view)
 {
-    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
+    const TCoreDesignChoice& core = world_.Program.GameWizard.Core;
     SetItems(*ComboBox5, view.Genres);
     SetIndex(*ComboBox5, core.Genre);
     ComboBox5->setEnabled(view.GenreEnabled);
@@ -475,11 +475,11 @@ void TVx3dev::CopyCoreLists(const TWizardCoreView& view)
 void TVx3dev::RefreshCorePage()
 {
     copying_ = true;
-    const TWizardCoreView view = WizardCoreView(World(), World().Program.GameWizard);
+    const TWizardCoreView view = WizardCoreView(world_, world_.Program.GameWizard);
     LBL_core_platform->SetCaption("Platform : " + view.PlatformName);
     CopyCoreLists(view);
     const TCoreEvaluation& evaluation = view.Evaluation;
-    if (World().Program.GameWizard.Core.Mode != wmNone) {
+    if (world_.Program.GameWizard.Core.Mode != wmNone) {
         LBL_fps->SetCaption(evaluation.FpsText);
         LBL_fps_verdict->SetCaption(evaluation.FpsVerdict);
         LBL_fps_verdict->SetFontColor(evaluation.FpsVerdictColour);
@@ -503,7 +503,7 @@ void TVx3dev::RefreshCorePage()
     Label_sequel->setVisible(!view.SequelTitle.empty());
     LBL_sequel_name->setVisible(!view.SequelTitle.empty());
     LBL_sequel_name->SetCaption(view.SequelTitle);
-    ShowModePreview(World().Program.GameWizard.Core.Mode);
+    ShowModePreview(world_.Program.GameWizard.Core.Mode);
     Timer1->SetInterval(evaluation.TimerInterval);
     copying_ = false;
 }
@@ -512,8 +512,8 @@ void TVx3dev::Timer1Timer()
 {
     Timer1->SetEnabled(false);
     RefreshCorePage();
-    AdvancePreview(WizardCoreView(World(), World().Program.GameWizard));
-    if (World().Program.GameWizard.Page == wpCore)
+    AdvancePreview(WizardCoreView(world_, world_.Program.GameWizard));
+    if (world_.Program.GameWizard.Page == wpCore)
         Timer1->SetEnabled(true);
 }
 
@@ -521,7 +521,7 @@ void TVx3dev::Timer1Timer()
 // 2D type and the rich-text sample the text type.
 void TVx3dev::ShowModePreview(int mode)
 {
-    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
+    const TCoreDesignChoice& core = world_.Program.GameWizard.Core;
     // Without a graphical mode there is nothing to preview: the black screen
     // appears with the mode's first picture.
     Panel_preview->setVisible(mode != wmNone);
@@ -591,7 +591,7 @@ bool TVx3dev::ShowRichSample(int sample)
 // While the type list is open the overlays stay out of the way.
 void TVx3dev::ShowCubePictures(bool cube)
 {
-    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
+    const TCoreDesignChoice& core = world_.Program.GameWizard.Core;
     if (cube && !cubePicturesLoaded_) {
         cubePicturesLoaded_ = true;
         for (size_t i = 0; i < CubeOverlays.size(); ++i)
@@ -610,7 +610,7 @@ void TVx3dev::ShowCubePictures(bool cube)
 // mode's own animation.
 void TVx3dev::AdvancePreview(const TWizardCoreView&)
 {
-    const TCoreDesignChoice& core = World().Program.GameWizard.Core;
+    const TCoreDesignChoice& core = world_.Program.GameWizard.Core;
     frameCounter_ = frameCounter_ >= 100000 ? 1 : frameCounter_ + 1;
     blinkCounter_ = blinkCounter_ >= 40 ? 0 : blinkCounter_ + 1;
     const bool white = (blinkCounter_ >= 18 && blinkCounter_ <= 20) || blinkCounter_ > 37;
@@ -665,25 +665,25 @@ void TVx3dev::AdvancePreview(const TWizardCoreView&)
 
 void TVx3dev::ComboBox5Change()
 {
-    if (!copying_ && Applied(ChooseWizardGenre(World(), ComboBox5->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardGenre(world_, ComboBox5->ItemIndex())))
         RefreshCorePage();
 }
 
 void TVx3dev::ComboBox6Change()
 {
-    if (!copying_ && Applied(ChooseWizardTheme(World(), ComboBox6->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardTheme(world_, ComboBox6->ItemIndex())))
         RefreshCorePage();
 }
 
 void TVx3dev::ComboBox1Change()
 {
-    if (!copying_ && Applied(ChooseWizardMode(World(), ComboBox1->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardMode(world_, ComboBox1->ItemIndex())))
         RefreshCorePage();
 }
 
 void TVx3dev::ComboBox2Change()
 {
-    if (!copying_ && Applied(ChooseWizardType(World(), ComboBox2->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardType(world_, ComboBox2->ItemIndex())))
         RefreshCorePage();
 }
 
@@ -699,25 +699,25 @@ void TVx3dev::ComboBox2DropDown()
 void TVx3dev::ComboBox2CloseUp()
 {
     typeListOpen_ = false;
-    if (World().Program.GameWizard.Page == wpCore)
+    if (world_.Program.GameWizard.Page == wpCore)
         Timer1->SetEnabled(true);
 }
 
 void TVx3dev::ComboBox3Change()
 {
-    if (!copying_ && Applied(ChooseWizardObjects(World(), ComboBox3->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardObjects(world_, ComboBox3->ItemIndex())))
         RefreshCorePage();
 }
 
 void TVx3dev::ComboBox4Change()
 {
-    if (!copying_ && Applied(ChooseWizardBorder(World(), ComboBox4->ItemIndex())))
+    if (!copying_ && Applied(ChooseWizardBorder(world_, ComboBox4->ItemIndex())))
         RefreshCorePage();
 }
 
 void TVx3dev::chk_specialeffClick()
 {
-    if (!copying_ && Applied(SetWizardSpecialEffects(World(), chk_specialeff->Checked())))
+    if (!copying_ && Applied(SetWizardSpecialEffects(world_, chk_specialeff->Checked())))
         RefreshCorePage();
 }
 
@@ -731,7 +731,7 @@ void TVx3dev::BMPButtonlong1Click()
     if (!MessageBox("Make a sequel", "Do you want make a sequel to one of you previous games ?",
                     true))
         return;
-    const std::vector<TSequelRow> rows = SequelCandidateRows(World());
+    const std::vector<TSequelRow> rows = SequelCandidateRows(world_);
     TStringGrid& grid = *StringGrid4;
     grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     const char* headers[] = {"Game name", "Fans numbers", "Earnings", "", ""};
@@ -765,7 +765,7 @@ void TVx3dev::BMPButton5Click()
         return;
     const auto year = ParseWizardNumber(StringGrid4->Cells(SequelYearColumn, row));
     const auto entry = ParseWizardNumber(StringGrid4->Cells(SequelRowColumn, row));
-    if (!year || !entry || !Applied(ChooseSequel(World(), *year, *entry)))
+    if (!year || !entry || !Applied(ChooseSequel(world_, *year, *entry)))
         return;
     dxContainer20->hide();
     RefreshCorePage();
@@ -774,19 +774,19 @@ void TVx3dev::BMPButton5Click()
 void TVx3dev::BMPButton7Click()
 {
     dxContainer20->hide();
-    CancelSequel(World());
+    CancelSequel(world_);
     RefreshCorePage();
 }
 
 void TVx3dev::BMPButtonlong2Click()
 {
-    CancelSequel(World());
+    CancelSequel(world_);
     RefreshCorePage();
 }
 
 void TVx3dev::BMPButtonbig1Click()
 {
-    if (!Applied(CreateGameCore(World())))
+    if (!Applied(CreateGameCore(world_)))
         return;
     Timer1->SetEnabled(false);
     dxContainer2->show();

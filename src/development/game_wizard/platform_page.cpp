@@ -122,7 +122,7 @@ void TVx3dev::ConnectPlatformPage()
     ApplyStoredTextures(*this, kPlatformTextures);
     for (const std::string_view name : WizardFilterNames)
         ComboBox7->Items().Add(std::string(name));
-    ComboBox7->SetItemIndex(World().Program.GameWizard.PlatformFilter);
+    ComboBox7->SetItemIndex(world_.Program.GameWizard.PlatformFilter);
     Image_platform->SetStretch(true);
     sg_company_knowledge->SetColCount(PlatformColumns);
     sg_company_knowledge->SetDefaultRowHeight(18);
@@ -149,7 +149,7 @@ void TVx3dev::FillPlatformGrid()
 {
     copying_ = true;
     const std::vector<TWizardPlatformRow> rows =
-        WizardPlatformRows(World(), World().Program.GameWizard.PlatformFilter);
+        WizardPlatformRows(world_, world_.Program.GameWizard.PlatformFilter);
     TStringGrid& grid = *sg_company_knowledge;
     grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     const char* headers[] = {"Platform",       "Text Mode",  "2D Pixel mode",
@@ -183,8 +183,7 @@ void TVx3dev::FillPlatformGrid()
 
 void TVx3dev::RefreshPlatformDetails()
 {
-    const TWizardPlatformDetails details =
-        WizardPlatformDetails(World(), World().Program.GameWizard);
+    const TWizardPlatformDetails details = WizardPlatformDetails(world_, world_.Program.GameWizard);
     Panel_hardware->setVisible(details.Visible);
     BBB_Company->setEnabled(details.ChooseEnabled);
     SetControlTag(*BBB_Company, details.ChooseTag);
@@ -207,12 +206,12 @@ void TVx3dev::sg_company_knowledgeClick()
 {
     if (copying_)
         return;
-    HideWizardPlatformDetails(World());
+    HideWizardPlatformDetails(world_);
     const int row = sg_company_knowledge->Row();
     if (row >= 1) {
         const auto platform = ParseWizardNumber(sg_company_knowledge->Cells(NumberColumn, row));
-        if (platform && Applied(ShowWizardPlatformDetails(World(), *platform))) {
-            ShowPlatformPicture(*Image_platform, World().Platforms[*platform].Name.Str());
+        if (platform && Applied(ShowWizardPlatformDetails(world_, *platform))) {
+            ShowPlatformPicture(*Image_platform, world_.Platforms[*platform].Name.Str());
             Image_platform->show();
         }
     }
@@ -223,13 +222,13 @@ void TVx3dev::ComboBox7Change()
 {
     if (copying_)
         return;
-    if (Applied(SetWizardPlatformFilter(World(), ComboBox7->ItemIndex())))
+    if (Applied(SetWizardPlatformFilter(world_, ComboBox7->ItemIndex())))
         FillPlatformGrid();
 }
 
 void TVx3dev::BMPButton55Click()
 {
-    HideWizardPlatformDetails(World());
+    HideWizardPlatformDetails(world_);
     RefreshPlatformDetails();
 }
 
@@ -240,7 +239,7 @@ void TVx3dev::BMPButton1Click()
 
 void TVx3dev::BBB_CompanyClick()
 {
-    if (!Applied(ChooseWizardPlatform(World(), ControlTag(*BBB_Company))))
+    if (!Applied(ChooseWizardPlatform(world_, ControlTag(*BBB_Company))))
         return;
     dxContainer1->hide();
     RefreshCorePage();

@@ -238,7 +238,7 @@ void TVx3dev::FillExtraPlatformList()
 {
     copying_ = true;
     CheckListBox1->Items().Clear();
-    for (const TExtraPlatformItem& item : ExtraPlatformItems(World(), World().Program.GameWizard))
+    for (const TExtraPlatformItem& item : ExtraPlatformItems(world_, world_.Program.GameWizard))
         CheckListBox1->AddItem(item.Text, item.Platform);
     copying_ = false;
 }
@@ -246,7 +246,7 @@ void TVx3dev::FillExtraPlatformList()
 void TVx3dev::RefreshSettingsPage()
 {
     copying_ = true;
-    const TWizardSettingsView view = WizardSettingsView(World(), World().Program.GameWizard);
+    const TWizardSettingsView view = WizardSettingsView(world_, world_.Program.GameWizard);
     LBL_set_platform->SetCaption(view.PlatformName);
     LBL_set_genre->SetCaption(view.Genre);
     LBL_set_theme->SetCaption(view.Theme);
@@ -303,7 +303,7 @@ void TVx3dev::ExtraClick(QObject* sender)
     for (const TExtraBox& entry : ExtraBoxes)
         if (sender->objectName() == entry.name) {
             const auto* box = static_cast<TdxCheckbox*>(sender);
-            Applied(SetWizardExtra(World(), entry.extra, box->Checked()));
+            Applied(SetWizardExtra(world_, entry.extra, box->Checked()));
         }
     RefreshSettingsPage();
 }
@@ -311,14 +311,14 @@ void TVx3dev::ExtraClick(QObject* sender)
 void TVx3dev::Edit1Change()
 {
     if (!copying_)
-        Applied(SetWizardGameName(World(), Edit1->Text()));
+        Applied(SetWizardGameName(world_, Edit1->Text()));
 }
 
 void TVx3dev::ComboBox8Change()
 {
     if (copying_)
         return;
-    Applied(SetWizardMusic(World(), ComboBox8->ItemIndex()));
+    Applied(SetWizardMusic(world_, ComboBox8->ItemIndex()));
     RefreshSettingsPage();
 }
 
@@ -326,7 +326,7 @@ void TVx3dev::ComboBox9Change()
 {
     if (copying_)
         return;
-    Applied(SetWizardSound(World(), ComboBox9->ItemIndex()));
+    Applied(SetWizardSound(world_, ComboBox9->ItemIndex()));
     RefreshSettingsPage();
 }
 
@@ -334,7 +334,7 @@ void TVx3dev::KxSlider1Changed()
 {
     if (copying_)
         return;
-    Applied(SetWizardFocus(World(), true, KxSlider1->Value()));
+    Applied(SetWizardFocus(world_, true, KxSlider1->Value()));
     RefreshSettingsPage();
 }
 
@@ -342,7 +342,7 @@ void TVx3dev::KxSlider2Changed()
 {
     if (copying_)
         return;
-    Applied(SetWizardFocus(World(), false, KxSlider2->Value()));
+    Applied(SetWizardFocus(world_, false, KxSlider2->Value()));
     RefreshSettingsPage();
 }
 
@@ -350,7 +350,7 @@ void TVx3dev::KxSlider3Changed()
 {
     if (copying_)
         return;
-    Applied(SetWizardScale(World(), KxSlider3->Value()));
+    Applied(SetWizardScale(world_, KxSlider3->Value()));
     RefreshSettingsPage();
 }
 
@@ -362,7 +362,7 @@ void TVx3dev::CheckListBox1ClickCheck()
     if (copying_)
         return;
     const std::vector<TExtraPlatformItem> items =
-        ExtraPlatformItems(World(), World().Program.GameWizard);
+        ExtraPlatformItems(world_, world_.Program.GameWizard);
     for (int i = 0; i < CheckListBox1->Items().Count(); ++i) {
         const auto platform = static_cast<int32_t>(CheckListBox1->ItemData(i));
         const auto item =
@@ -370,41 +370,41 @@ void TVx3dev::CheckListBox1ClickCheck()
                 return offered.Platform == platform;
             });
         if (item != items.end() && CheckListBox1->Checked(i) != item->Ticked)
-            TickExtraPlatform(World(), platform, CheckListBox1->Checked(i));
+            TickExtraPlatform(world_, platform, CheckListBox1->Checked(i));
     }
     RefreshSettingsPage();
 }
 
 void TVx3dev::BMPButton6Click()
 {
-    if (Applied(ConfirmExtraPlatforms(World())))
+    if (Applied(ConfirmExtraPlatforms(world_)))
         RefreshSettingsPage();
 }
 
 void TVx3dev::BMPButtonbig2Click()
 {
-    if (const TCommandResult named = CheckWizardGameName(World()); !named.Ok) {
+    if (const TCommandResult named = CheckWizardGameName(world_); !named.Ok) {
         ShowBox(named.Caption, named.Text, true, false);
         Edit1->setFocus();
         return;
     }
     // The team dialog counts the game's external costs in its expenses.
-    World().Program.TeamDialogs.GameExternalCosts = World().Program.GameWizard.GameExternalCosts;
+    world_.Program.TeamDialogs.GameExternalCosts = world_.Program.GameWizard.GameExternalCosts;
     const int32_t team =
-        ChooseTeam(0, World().Program.GameWizard.FinalProgramming,
-                   World().Program.GameWizard.FinalGraphics, World().Program.GameWizard.FinalDesign,
-                   pkGame, psNew, World().Program.GameWizard.WizardSelectedPlatform, true,
-                   World().Program.GameWizard.WizardTeam);
+        ChooseTeam(0, world_.Program.GameWizard.FinalProgramming,
+                   world_.Program.GameWizard.FinalGraphics, world_.Program.GameWizard.FinalDesign,
+                   pkGame, psNew, world_.Program.GameWizard.WizardSelectedPlatform, true,
+                   world_.Program.GameWizard.WizardTeam);
     LogWrite("after team chooseing");
     if (team <= 0) {
-        ShowNotice(World().Run, "Cancelled", "You cancelled the project", SettingsNoticeMs);
+        ShowNotice(world_.Run, "Cancelled", "You cancelled the project", SettingsNoticeMs);
         Close();
         return;
     }
-    const TChosenTeam chosen{team, World().Program.TeamDialogs.ChosenFreelancersProgramming,
-                             World().Program.TeamDialogs.ChosenFreelancersDesign,
-                             World().Program.TeamDialogs.ChosenFreelancersGraphics};
-    const TCommandResult created = CreateGameProject(World(), chosen);
+    const TChosenTeam chosen{team, world_.Program.TeamDialogs.ChosenFreelancersProgramming,
+                             world_.Program.TeamDialogs.ChosenFreelancersDesign,
+                             world_.Program.TeamDialogs.ChosenFreelancersGraphics};
+    const TCommandResult created = CreateGameProject(world_, chosen);
     if (!Applied(created))
         return;
     for (const char* line :
@@ -413,6 +413,6 @@ void TVx3dev::BMPButtonbig2Click()
           "settting product 2 begin...", "before making sequal..", "after making sequal.."})
         LogWrite(line);
     RefreshDesktop();
-    ShowNotice(World().Run, created.Caption, created.Text, SettingsNoticeMs);
+    ShowNotice(world_.Run, created.Caption, created.Text, SettingsNoticeMs);
     Close();
 }

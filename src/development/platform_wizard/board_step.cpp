@@ -261,8 +261,8 @@ std::span<const TControlSpec> THwBoardStep::Layout()
     return layout;
 }
 
-THwBoardStep::THwBoardStep(TForm& form, TPlatformDesign& design)
-    : QObject(&form), form_(form), design_(design)
+THwBoardStep::THwBoardStep(TWorld& world, TForm& form, TPlatformDesign& design)
+    : QObject(&form), world_(world), form_(form), design_(design)
 {
     BindRows(*this, form_, Layout());
     MakePictures();
@@ -406,7 +406,7 @@ void THwBoardStep::CancelClick()
 
 void THwBoardStep::Enter()
 {
-    const TBoardStepView view = BoardStepView(World(), design_);
+    const TBoardStepView view = BoardStepView(world_, design_);
     Label40->SetCaption(view.Label40);
     dxCheckbox1->SetChecked(view.HasSecondCpu);
     dxCheckbox1->setEnabled(view.HasSecondCpu);
@@ -554,7 +554,7 @@ void THwBoardStep::BoardAfterPaint(TAbstractSuperDIB& dib)
 
 void THwBoardStep::RunCheck()
 {
-    PayForBoardTest(World(), design_);
+    PayForBoardTest(world_, design_);
     Label89->SetCaption("$" + std::to_string(design_.TotalTestCost));
     form_.SetAlphaBlend(false);
     BMPButton3->hide();

@@ -36,6 +36,7 @@ class TdxContainer;
 class TAbstractSuperDIB;
 struct TControlSpec;
 struct TPlatformDesign;
+struct TWorld;
 
 class THwBoardStep : public QObject {
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
     static std::span<const TControlSpec> Layout();
 
     // Binds the controls built from Layout() on the form.
-    THwBoardStep(TForm& form, TPlatformDesign& design);
+    THwBoardStep(TWorld& world, TForm& form, TPlatformDesign& design);
 
     // The chip step's "Continue": fills the options from the chosen chips
     // and the company's research and shows the board step.
@@ -91,6 +92,7 @@ private:
     void BlinkTestDone();
     void BoardAfterPaint(TAbstractSuperDIB& dib);
 
+    TWorld& world_;
     TForm& form_;
     TPlatformDesign& design_;
     TMotherboard board_;

@@ -164,7 +164,7 @@ void TForm_hw_design::ConnectChipStep()
 
 void TForm_hw_design::ResetChipStep()
 {
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     DxStartContainer->move(0, 0);
     design.DesignPlatformType = 0;
     design.DesignCpu1 = 0;
@@ -193,14 +193,14 @@ void TForm_hw_design::ResetChipStep()
 
 void TForm_hw_design::FillDesignChipGrids()
 {
-    const TWorld& world = World();
+    const TWorld& world = world_;
     FillChipGrid(*Gpugrid, "GPU name", DesignChipRows(world, dcGpu));
     FillChipGrid(*CPU1grid, "CPU name", DesignChipRows(world, dcCpu));
     FillChipGrid(*CPU2grid, "CPU name", DesignChipRows(world, dcCpu));
     FillChipGrid(*sfxgrid, "SPU name", DesignChipRows(world, dcSpu));
     for (TswStringGrid* grid : {Gpugrid, CPU1grid, CPU2grid, sfxgrid}) {
         grid->SortType = stInteger;
-        grid->SortByColumn(SpeedColumn, FlipGridSortDirection(World().Run));
+        grid->SortByColumn(SpeedColumn, FlipGridSortDirection(world_.Run));
         grid->setColumnHidden(IndexColumn, true);
     }
 }
@@ -210,7 +210,7 @@ void TForm_hw_design::GridHeadClick(TswStringGrid& grid, int col)
     grid.SortType = stString;
     if (grid.RowCount() > 1 && IsIntegerText(grid.Cells(col, 1)))
         grid.SortType = stInteger;
-    grid.SortByColumn(col, FlipGridSortDirection(World().Run));
+    grid.SortByColumn(col, FlipGridSortDirection(world_.Run));
 }
 
 void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)
@@ -222,15 +222,15 @@ void TForm_hw_design::ChooseChip(TswStringGrid& grid, int slot)
     const std::string key = grid.Cells(IndexColumn, row);
     if (!ParseWholeNumber(key, chip) || chip <= 0)
         return; // the header or the blank last row
-    TPlatformDesign& design = World().Program.PlatformDesign;
-    if (!Applied(ChooseDesignChip(World(), design, SlotOf(slot), static_cast<int32_t>(chip)), 4000))
+    TPlatformDesign& design = world_.Program.PlatformDesign;
+    if (!Applied(ChooseDesignChip(world_, design, SlotOf(slot), static_cast<int32_t>(chip)), 4000))
         return;
     const bool withBits = slot != slSpu;
     TLabel* line = slot == slGpu    ? Label23
                    : slot == slCpu1 ? Label24
                    : slot == slCpu2 ? Label28
                                     : Label25;
-    line->SetCaption(DesignChipLine(World(), static_cast<int32_t>(chip), withBits));
+    line->SetCaption(DesignChipLine(world_, static_cast<int32_t>(chip), withBits));
     UpdateChipChoiceSummary();
 }
 
@@ -256,7 +256,7 @@ void TForm_hw_design::sfxgridClick()
 
 void TForm_hw_design::UpdateChipChoiceSummary()
 {
-    const TChipChoiceSummary summary = ChipChoiceSummary(World(), World().Program.PlatformDesign);
+    const TChipChoiceSummary summary = ChipChoiceSummary(world_, world_.Program.PlatformDesign);
     Label32->SetCaption(summary.Label32);
     Label33->SetCaption(summary.Label33);
     Label34->SetCaption(summary.Label34);
@@ -268,20 +268,20 @@ void TForm_hw_design::UpdateChipChoiceSummary()
 
 void TForm_hw_design::RadioGroup1Click()
 {
-    World().Program.PlatformDesign.DesignPlatformType =
+    world_.Program.PlatformDesign.DesignPlatformType =
         static_cast<uint8_t>(RadioGroup1->ItemIndex() + 1);
 }
 
 void TForm_hw_design::BMPButton6Click()
 {
-    World().Program.PlatformDesign.DesignCpu2 = 0;
+    world_.Program.PlatformDesign.DesignCpu2 = 0;
     Label28->SetCaption(" None Choosen");
     UpdateChipChoiceSummary();
 }
 
 void TForm_hw_design::BMPButton4Click()
 {
-    World().Program.PlatformDesign.DesignPlatformType =
+    world_.Program.PlatformDesign.DesignPlatformType =
         static_cast<uint8_t>(RadioGroup1->ItemIndex() + 1);
     DxStartContainer->hide();
     board_->Enter();

@@ -199,7 +199,7 @@ void TForm_hw_design::ConnectOverviewStep()
     for (int list = 0; list < BundleListCount; ++list) {
         TMxComboBox* box = BundleLists[list];
         box->SetStyle(dsDropDownList);
-        box->SetItems(BundleListItems(World(), list));
+        box->SetItems(BundleListItems(world_, list));
         box->OnChange = [this, list] { BundleListChange(list); };
         box->OnEnter = [this, list] { BundleListEnter(list); };
     }
@@ -217,17 +217,17 @@ void TForm_hw_design::ConnectOverviewStep()
 
 void TForm_hw_design::BMPButton7Click()
 {
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     for (TMxCheckBox* box : ControllerBoxes)
         box->SetChecked(false);
     EnterPlatformOverview(design);
     copying_ = true;
     for (int list = 0; list < BundleListCount; ++list) {
-        BundleLists[list]->SetItems(BundleListItems(World(), list));
+        BundleLists[list]->SetItems(BundleListItems(world_, list));
         BundleLists[list]->SetItemIndex(0);
     }
     copying_ = false;
-    const bool internet = World().Run.CurrentYear >= 1996;
+    const bool internet = world_.Run.CurrentYear >= 1996;
     for (int list : {blEmail, blBrowser})
         BundleLists[list]->setVisible(internet);
     for (TLabel* caption : InternetCaptions)
@@ -245,7 +245,7 @@ void TForm_hw_design::BMPButton7Click()
 void TForm_hw_design::UpdatePlatformOverview()
 {
     const TPlatformOverviewView view =
-        ::UpdatePlatformOverview(World(), World().Program.PlatformDesign, World().Run.CurrentYear);
+        ::UpdatePlatformOverview(world_, world_.Program.PlatformDesign, world_.Run.CurrentYear);
     Label48->SetCaption(view.Label48);
     Label49->SetCaption(view.Label49);
     Label50->SetCaption(view.Label50);
@@ -270,7 +270,7 @@ void TForm_hw_design::BundleListEnter(int list)
     TMxComboBox& box = *BundleLists[list];
     const int index = box.ItemIndex();
     copying_ = true;
-    box.SetItems(BundleListItems(World(), list));
+    box.SetItems(BundleListItems(world_, list));
     box.SetItemIndex(std::min(index, box.Items().Count() - 1));
     copying_ = false;
 }
@@ -279,7 +279,7 @@ void TForm_hw_design::BundleListChange(int list)
 {
     if (copying_)
         return;
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     const uint8_t code = BundleCodeOfItem(list, BundleLists[list]->ItemIndex());
     SetBundleCode(design, list, code);
     if (code == bcNone) {
@@ -292,7 +292,7 @@ void TForm_hw_design::BundleListChange(int list)
 
 void TForm_hw_design::FillBundleGameGrids()
 {
-    const TPlatformDesign& design = World().Program.PlatformDesign;
+    const TPlatformDesign& design = world_.Program.PlatformDesign;
     const auto fill = [](TStringGrid& grid, const std::vector<TBundleGameRow>& rows, bool withFee) {
         // Emptied first: rows of an earlier opening must not stay pickable.
         grid.SetRowCount(2);
@@ -313,8 +313,8 @@ void TForm_hw_design::FillBundleGameGrids()
         }
         grid.Refresh();
     };
-    fill(*StringGrid3, BundleGameRows(World(), design.TopBundleGames), true);
-    fill(*StringGrid2, BundleGameRows(World(), design.InhouseBundleGames), false);
+    fill(*StringGrid3, BundleGameRows(world_, design.TopBundleGames), true);
+    fill(*StringGrid2, BundleGameRows(world_, design.InhouseBundleGames), false);
 }
 
 void TForm_hw_design::URLtransparantLabel1Click()
@@ -322,7 +322,7 @@ void TForm_hw_design::URLtransparantLabel1Click()
     dxContainer8->move(304, 280);
     Label101->SetCaption("Bundled game : None");
     SetControlTag(*Label101, 0);
-    FillBundleGameLists(World(), World().Program.PlatformDesign, World().Run.CurrentYear);
+    FillBundleGameLists(world_, world_.Program.PlatformDesign, world_.Run.CurrentYear);
     FillBundleGameGrids();
     dxContainer8->show();
     dxContainer8->raise();
@@ -352,26 +352,26 @@ std::string BundledGameCaption(const TWorld& world, const TBundleGameEntry& entr
 void TForm_hw_design::StringGrid2Click()
 {
     const int row = StringGrid2->Row();
-    const TBundleGameEntry* entry = PickedEntry(World().Program.PlatformDesign, row);
+    const TBundleGameEntry* entry = PickedEntry(world_.Program.PlatformDesign, row);
     if (!entry)
         return;
     SetControlTag(*Label101, row);
-    Label101->SetCaption(BundledGameCaption(World(), *entry));
+    Label101->SetCaption(BundledGameCaption(world_, *entry));
 }
 
 void TForm_hw_design::StringGrid3Click()
 {
     const int row = StringGrid3->Row();
-    const TBundleGameEntry* entry = PickedEntry(World().Program.PlatformDesign, row + TopGamesTag);
+    const TBundleGameEntry* entry = PickedEntry(world_.Program.PlatformDesign, row + TopGamesTag);
     if (!entry)
         return;
     SetControlTag(*Label101, row + TopGamesTag);
-    Label101->SetCaption(BundledGameCaption(World(), *entry));
+    Label101->SetCaption(BundledGameCaption(world_, *entry));
 }
 
 void TForm_hw_design::BMPButton13Click()
 {
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     const TBundleGameEntry* entry = PickedEntry(design, ControlTag(*Label101));
     if (!entry) {
         MessageBox("no game choosen", "No game choosen", false);
@@ -395,7 +395,7 @@ void TForm_hw_design::BMPButton11Click()
 
 void TForm_hw_design::BMPButton12Click()
 {
-    TPlatformDesign& design = World().Program.PlatformDesign;
+    TPlatformDesign& design = world_.Program.PlatformDesign;
     design.BundleGameYear = 0;
     design.BundleGameRow = 0;
     design.BundleGameScore = 0;
@@ -408,8 +408,8 @@ void TForm_hw_design::BMPButton8Click()
 {
     int32_t slot = 0;
     const TCommandResult result =
-        CommitPlatformDesign(World(), World().Program.PlatformDesign, Edit1->Text(),
-                             World().Database.List_games.RowCount(), World().Run.CurrentWeek, slot);
+        CommitPlatformDesign(world_, world_.Program.PlatformDesign, Edit1->Text(),
+                             world_.Database.List_games.RowCount(), world_.Run.CurrentWeek, slot);
     if (!Applied(result, OverviewNoticeMs))
         return;
     RefreshDesktop();

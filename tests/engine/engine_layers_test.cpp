@@ -8,7 +8,8 @@
 // the archive; the engine and the model hold no Qt. The libraries below the
 // screens (codecs, platform, controls) reach into the model only for its
 // helpers that hold no game. The screen folders may use the engine and every
-// library below them, and each other, but never the program (app/).
+// library below them, and each other, but never the scripted player's hands
+// (uidriver/) or the program (app/), which sit on top of them.
 // Read from every source file, so a stray include fails here with its
 // file and line, not in a review.
 
@@ -86,7 +87,7 @@ std::vector<TLayer> Layers()
         Joined({engine, controlLibraries, screens, {"kxcontrols", "dialogs"}});
     for (const std::string& folder : screens)
         layers.push_back({folder, belowApp});
-    layers.push_back({"uidriver", Joined({belowApp, {"app"}})});
+    layers.push_back({"uidriver", belowApp});
     layers.push_back({"app", Joined({belowApp, {"uidriver"}})});
     return layers;
 }

@@ -1,12 +1,13 @@
 // Speed of the weekly turn on the shipped data: a whole game from 1980 to
-// the end with the passive and with the active scripted player, the catch-up from 1981 to 1995 at a new game, and single turns.
+// the end with the passive and with the active scripted player, the catch-up from 1981 to 1995 at a
+// new game, and single turns.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "engine/active_player/active_player_ui.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/turn/turn_driver.h"
 #include "model/world.h"
@@ -16,11 +17,11 @@ namespace {
 void BM_FullGame1980(benchmark::State& state)
 {
     for (auto _ : state) {
-        HeadlessPlayerUi ui;
+        HeadlessPlayerUi ui{World()};
         THeadlessOptions options;
         options.Seed = 5;
         options.StartYear = 1980;
-        const THeadlessResult result = RunHeadlessGame(options, ui);
+        const THeadlessResult result = RunHeadlessGame(World(), options, ui);
         state.SetIterationTime(result.Seconds);
         state.counters["weeks"] = static_cast<double>(result.Weeks);
         state.counters["setup_s"] = result.SetUpSeconds;
@@ -34,11 +35,11 @@ BENCHMARK(BM_FullGame1980)->UseManualTime()->Iterations(3)->Unit(benchmark::kMil
 void BM_FullGame1980Active(benchmark::State& state)
 {
     for (auto _ : state) {
-        ActivePlayerUi ui;
+        ActivePlayerUi ui{World()};
         THeadlessOptions options;
         options.Seed = 5;
         options.StartYear = 1980;
-        const THeadlessResult result = RunActiveGame(options, ui);
+        const THeadlessResult result = RunActiveGame(World(), options, ui);
         state.SetIterationTime(result.Seconds);
         state.counters["weeks"] = static_cast<double>(result.Weeks);
         state.counters["games"] = static_cast<double>(ui.GamesStarted);
@@ -53,12 +54,12 @@ BENCHMARK(BM_FullGame1980Active)->UseManualTime()->Iterations(3)->Unit(benchmark
 void BM_CatchUp1980To1995(benchmark::State& state)
 {
     for (auto _ : state) {
-        HeadlessPlayerUi ui;
+        HeadlessPlayerUi ui{World()};
         THeadlessOptions options;
         options.Seed = 6;
         options.StartYear = 1980;
         options.UntilYear = 1980;
-        RunHeadlessGame(options, ui);
+        RunHeadlessGame(World(), options, ui);
         World().Run.CurrentYear = 1995;
         World().Run.Phase = TGamePhase::CatchUp;
         TGameSetupObserver silent;
@@ -72,12 +73,12 @@ BENCHMARK(BM_CatchUp1980To1995)->UseManualTime()->Iterations(3)->Unit(benchmark:
 
 void BM_OneTurn1990(benchmark::State& state)
 {
-    HeadlessPlayerUi ui;
+    HeadlessPlayerUi ui{World()};
     THeadlessOptions options;
     options.Seed = 7;
     options.StartYear = 1990;
     options.UntilYear = 1990;
-    RunHeadlessGame(options, ui);
+    RunHeadlessGame(World(), options, ui);
     for (auto _ : state) {
         if (World().Run.TerminateRequested)
             state.SkipWithError("the game ended");

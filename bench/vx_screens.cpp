@@ -39,7 +39,7 @@
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/engine_comparison_view.h"
 #include "engine/views/platform_publisher_view.h"
@@ -95,7 +95,8 @@ constexpr int kTurnsPlayed = 3;
 // The scene video's first frames play in well under this.
 constexpr int kSceneFrameWaitMs = 5000;
 // The first line of the control list of a window no player meets.
-constexpr const char* kNeverOpenedLine = "# never opened: no control or routine of the game shows it";
+constexpr const char* kNeverOpenedLine =
+    "# never opened: no control or routine of the game shows it";
 // The first line of the control list of a window a player opened, followed
 // by the steps he took.
 constexpr const char* kOpenedByPrefix = "# opened by: ";
@@ -182,7 +183,7 @@ void SetUpGame(const TOptions& options, HeadlessPlayerUi& ui)
 {
     THeadlessOptions game = options.game;
     game.UntilYear = game.StartYear; // set up and catch up, no week yet
-    RunHeadlessGame(game, ui);
+    RunHeadlessGame(World(), game, ui);
     for (int week = 0; week < kTurnsPlayed; ++week)
         NextWeek(World(), true);
 }
@@ -304,8 +305,8 @@ void OpenHiddenToolsPanel(TForm_development& tools, const std::string& panel)
         tools.Comboengine_genreChange();
     } else if (panel == "game") {
         tools.dxButton3Click();
-        for (int item = 1; item < tools.ComboGame_genre->Items().Count() &&
-                           !tools.CheckListBox4->isEnabled();
+        for (int item = 1;
+             item < tools.ComboGame_genre->Items().Count() && !tools.CheckListBox4->isEnabled();
              ++item) {
             tools.ComboGame_genre->SetItemIndex(item);
             tools.ComboGame_genreChange();
@@ -722,7 +723,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx-screens: cannot create %s\n", options.outDir.c_str());
         return 1;
     }
-    HeadlessPlayerUi ui;
+    HeadlessPlayerUi ui{World()};
     // Nothing may wait for a person: boxes take their default answer and a
     // screen opened modally is closed as soon as its loop runs.
     SetMessageBoxHook(

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/active_player/active_player_ui.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -110,11 +110,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
 
-    HeadlessPlayerUi passiveUi;
-    ActivePlayerUi activeUi;
+    HeadlessPlayerUi passiveUi{World()};
+    ActivePlayerUi activeUi{World()};
     THeadlessResult result;
     try {
-        result = active ? RunActiveGame(options, activeUi) : RunHeadlessGame(options, passiveUi);
+        result = active ? RunActiveGame(World(), options, activeUi)
+                        : RunHeadlessGame(World(), options, passiveUi);
         if (!savePath.empty()) {
             std::string folder;
             std::string name;

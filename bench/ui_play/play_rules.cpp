@@ -82,7 +82,8 @@ void ChooseThePublisher(TForm& form, TPlayRecord& record)
         auto* grid = dynamic_cast<TStringGrid*>(uidriver::FindControlOf(form, "swStringGrid1"));
         for (int row = 1; grid && row < grid->RowCount(); ++row)
             if (PublisherOfRow(view, row) == choice.Company) {
-                uidriver::WhenModal([](TForm& question) { uidriver::Click(question, "BMPButton1"); });
+                uidriver::WhenModal(
+                    [](TForm& question) { uidriver::Click(question, "BMPButton1"); });
                 ClickGridRow(*grid, row);
                 if (uidriver::PendingModalActions() > 0) {
                     // The deal was refused before its question: nothing to answer.
@@ -228,7 +229,7 @@ TCommandResult TRulesPlayerUi::RepayOnTheBankScreen(TWorld& world, int64_t amoun
     return repaid.Ok ? TCommandResult::Done() : repaid;
 }
 
-TRulesPlayerUi::TRulesPlayerUi(TPlayRecord& record) : record_(record)
+TRulesPlayerUi::TRulesPlayerUi(TPlayRecord& record) : ActivePlayerUi(World()), record_(record)
 {
     Answer<TBankScreenRequest>([this](const TBankScreenRequest&) { BorrowOnTheBankScreen(); });
     Answer<TEndScreenRequest>([this](const TEndScreenRequest&) { ReadTheEndScreen(); });

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/active_player/active_player_ui.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/bank_commands.h"
-#include "engine/headless_game.h"
 
 class TForm;
 class TStringGrid;
@@ -34,8 +34,8 @@ struct TWorld;
 // What the turn's screens did, kept alike by both modes.
 struct TPlayRecord {
     bool endScreenShown = false;
-    int64_t finalScore = 0;            // the end screen's score
-    std::vector<int64_t> bankLoans;    // borrowed on each bank screen
+    int64_t finalScore = 0;               // the end screen's score
+    std::vector<int64_t> bankLoans;       // borrowed on each bank screen
     std::vector<std::string> closedForms; // screens no rule answers, in order
     // The player's desktop steps (hires, games, releases, repayments).
     int64_t stepsDone = 0;

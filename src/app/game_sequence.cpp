@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 
 #include "desktop/form_main.h"
+#include "engine/rules/music_rotation.h"
 #include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/catch_up_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
 #include "model/game_run.h"
-#include "model/rules/music_rotation.h"
 #include "model/world.h"
 #include "platform/screen_host.h"
 #include "platform/services.h"

@@ -4,11 +4,11 @@
 
 #include "controls/widgets/dx_container.h"
 #include "development/game_wizard/wizard_pages.h"
-#include "engine/commands/command_result.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "management/form_choose_team.h"
 #include "management/report_windows.h"
 #include "model/code_sets.h"
+#include "model/command_result.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/game_wizard_state.h"

@@ -11,9 +11,9 @@
 
 #include "model/game_wizard_state.h"
 #include "model/hiring_state.h"
+#include "model/inbox_table.h"
 #include "model/platform_design.h"
 #include "model/project_screens_state.h"
-#include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/team_dialog_state.h"
 #include "model/turn_popups_state.h"

@@ -242,6 +242,12 @@ using TMilestoneList = IndexedArray<IndexedArray<ShortString<80>, 1, MilestoneLi
 using TYearFigures = IndexedArray<int32_t, FirstStatYear, LastStatYear>;
 using TWeekFigures = IndexedArray<int32_t, 1, 52>;
 
+// The highest level of a facility (the test centers, the sound studio, the
+// packaging center) and of an application or peripheral (AppLevel,
+// ControllerLevel, CasingLevel).
+constexpr int32_t MaxFacilityLevel = 4;
+constexpr int32_t MaxDevelopmentLevel = 4;
+
 // The player's company and the world statistics (3,780,712 bytes).
 struct TGameState {
     uint8_t ComputerShare; // percent; with the console and handheld shares sums to 100

@@ -1,7 +1,7 @@
 #include "screens/form_player_bonus.h"
 
-#include "engine/commands/player_setup_commands.h"
 #include "engine/new_game/player_access.h"
+#include "engine/new_game/player_setup_choices.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/colors.h"

@@ -15,13 +15,13 @@
 #include "controls/widgets/dx_check_box.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/end_game_commands.h"
 #include "engine/commands/hiring_commands.h"
 #include "engine/commands/share_commands.h"
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "hiring_replay.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
@@ -209,7 +209,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     // screens' answers copy, with the loans the bank screens gave and no
     // employee let go on the bank's warnings; the end screen's score is
     // recorded as the end screen records it.
-    HeadlessPlayerUi headless;
+    HeadlessPlayerUi headless{World()};
     RecordingGameUi player{&headless};
     BorrowAsOnTheScreens(player, headless, choices.bankLoans);
     vxtest::TempDir headlessDir;

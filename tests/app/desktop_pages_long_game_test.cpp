@@ -13,8 +13,8 @@
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/statistics_page.h"
 #include "desktop/pages/tv_widget.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/headless_game.h"
 #include "engine/views/statistics_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
@@ -44,7 +44,7 @@ protected:
         options.UntilYear = UntilYear;
         options.ProgramDir = data.path();
         options.PlayTimeFolder = temp.path();
-        const THeadlessResult result = RunHeadlessGame(options, player);
+        const THeadlessResult result = RunHeadlessGame(World(), options, player);
         ASSERT_TRUE(result.ReachedUntilYear) << "the company lived ten years";
         // Some weeks into the year, for the weekly series.
         InstallGameUi(&player);
@@ -61,7 +61,7 @@ protected:
     TForm_main& Desktop() { return *Form_main; }
     TStatisticsPage& Statistics() { return *Form_main->CompanyPages->Statistics; }
 
-    HeadlessPlayerUi player;
+    HeadlessPlayerUi player{World()};
 };
 
 TEST_F(DesktopPagesLongGame, StatisticsViewsOfTenYears)

@@ -20,6 +20,7 @@
 #include "desktop/pages/staff_page.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/building_commands.h"
 #include "engine/commands/hiring_commands.h"
@@ -28,7 +29,6 @@
 #include "engine/commands/staff_commands.h"
 #include "engine/commands/study_commands.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "hiring_replay.h"
 #include "imaging/widgets/texture_panel.h"
@@ -320,7 +320,7 @@ TEST_F(DesktopPagesTwin, PagesAndWeeksOnTheScreensSaveAsTheCommandsHeadless)
     if (!choices.publishingLine)
         std::cout << "[ note ] no publishing department in this game: no line bought\n";
 
-    HeadlessPlayerUi headless;
+    HeadlessPlayerUi headless{World()};
     RecordingGameUi player{&headless};
     BorrowAsOnTheScreens(player, headless, choices.bankLoans);
     PlayHeadless(player);

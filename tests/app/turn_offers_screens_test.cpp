@@ -19,12 +19,12 @@
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "dialogs/timed_notice.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/bank_commands.h"
 #include "engine/commands/games_show_commands.h"
 #include "engine/commands/licence_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/games_show_view.h"
 #include "kxcontrols/widgets/kx_label.h"
@@ -610,7 +610,7 @@ TEST_F(TurnOffersScreens, ShowLicenceAndPublishingOffersTakenOnTheScreensSaveAsH
     vxtest::ClearModalActions();
     SaveGame(World(), World().Run.Inbox, temp.file("screens"), "game.sav");
 
-    HeadlessPlayerUi headless;
+    HeadlessPlayerUi headless{World()};
     RecordingGameUi player{&headless};
     AnswerTheOffersAsOnTheScreens(player, headless, choices);
     PlayHeadless(player);

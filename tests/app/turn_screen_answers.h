@@ -12,8 +12,8 @@
 
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/bank_commands.h"
-#include "engine/headless_game.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
 #include "management/form_bank.h"
 #include "management/form_breaking_news.h"

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "controls/xy_label_format.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/scripted_turn_observer.h"
@@ -32,7 +32,7 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     // The headless player; the turn's observer notes each week's cash of the
     // first year as the turn stores it (the year's close clears the weekly
     // figures).
-    HeadlessPlayerUi headless;
+    HeadlessPlayerUi headless{World()};
     ScriptedTurnObserver turn;
     std::map<int, int32_t> weekCash;
     turn.onReport = [&weekCash, &turn](const std::string& report) {
@@ -40,7 +40,7 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
             weekCash[World().Run.CurrentWeek] = World().GameState.WeekCash[World().Run.CurrentWeek];
     };
     InstallTurnObserver(&turn);
-    RunHeadlessGame(options, headless);
+    RunHeadlessGame(World(), options, headless);
     InstallTurnObserver(nullptr);
     InstallGameUi(nullptr);
     World().Random.ClearSeed();

@@ -11,7 +11,7 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_product_status.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
@@ -39,8 +39,8 @@ protected:
         game.StartYear = 1985;
         game.UntilYear = 1985;
         game.PlayTimeFolder = temp.path();
-        HeadlessPlayerUi player;
-        RunHeadlessGame(game, player);
+        HeadlessPlayerUi player{World()};
+        RunHeadlessGame(World(), game, player);
         InstallGameUi(&ui);
         MakePlayerProducts();
         Form_product_status = new TForm_product_status(World());

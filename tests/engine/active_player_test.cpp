@@ -67,7 +67,7 @@ protected:
     }
 
     vxtest::TempDir temp;
-    ActivePlayerUi ui;
+    ActivePlayerUi ui{World()};
 };
 
 struct TPlayerGames {
@@ -146,7 +146,7 @@ TEST_F(ActivePlayer, PlaysFrom1980ToTheEndMakingAndSellingGames)
             mostSold = std::max(mostSold, World().Platforms[own].UnitsSold);
         }
     };
-    const THeadlessResult result = RunActiveGame(options, ui);
+    const THeadlessResult result = RunActiveGame(World(), options, ui);
     EXPECT_TRUE(result.ReachedEnd);
     for (const std::string& failure : result.InvariantFailures)
         ADD_FAILURE() << failure;
@@ -212,7 +212,7 @@ TEST_F(ActivePlayer, ThePlanIsPureAndEveryStepIsAccepted)
             games += step.Kind == TPlayStepKind::StartGame ? 1 : 0;
         }
     };
-    const THeadlessResult result = RunHeadlessGame(options, ui);
+    const THeadlessResult result = RunHeadlessGame(World(), options, ui);
     EXPECT_TRUE(result.ReachedUntilYear);
     EXPECT_GT(games, 1);
     EXPECT_GT(steps, games);
@@ -267,7 +267,7 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
             }
         }
     };
-    const THeadlessResult result = RunHeadlessGame(options, ui);
+    const THeadlessResult result = RunHeadlessGame(World(), options, ui);
     EXPECT_TRUE(result.ReachedUntilYear);
     EXPECT_EQ(factories, 1);
     EXPECT_EQ(designs, 1);
@@ -277,7 +277,7 @@ TEST_F(ActivePlayer, PlatformStepsArePureAndAccepted)
 // factory and a platform of its own decide.
 TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfItsOwn)
 {
-    RunHeadlessGame(Options(37, 1990, 1990), ui);
+    RunHeadlessGame(World(), Options(37, 1990, 1990), ui);
     TWorld& world = World();
     // The platform team: a member moved from team 1, with the hardware skill
     // of a team of specialists.
@@ -374,7 +374,7 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
 // with the team on it.
 TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
 {
-    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
     TWorld& world = World();
     const std::optional<TGameWizardState> game = PlanGame(world, 1);
     ASSERT_TRUE(game.has_value());
@@ -401,7 +401,7 @@ TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
 // planned.
 TEST_F(ActivePlayer, APlatformWithoutACoreGivesWayToTheNextBestSeller)
 {
-    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
     TWorld& world = World();
     const std::optional<TGameWizardState> first = PlanGame(world, 1);
     ASSERT_TRUE(first.has_value());
@@ -426,7 +426,7 @@ TEST_F(ActivePlayer, APlatformWithoutACoreGivesWayToTheNextBestSeller)
 // who will not talk get none.
 TEST_F(ActivePlayer, HireOffersAreTheLowestAcceptedWageAndNoneForRefusers)
 {
-    RunHeadlessGame(Options(34, 1985, 1985), ui);
+    RunHeadlessGame(World(), Options(34, 1985, 1985), ui);
     TWorld& world = World();
     int32_t person = 0;
     for (int32_t index = 1; index <= MaxEmployees && person == 0; ++index)
@@ -586,7 +586,7 @@ TEST_F(ActivePlayer, IncomeOfThePastYearTakesLastYearsShareOfTheWeeksToCome)
 // the income carries him, then the plan names him.
 TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
 {
-    RunHeadlessGame(Options(34, 1985, 1985), ui);
+    RunHeadlessGame(World(), Options(34, 1985, 1985), ui);
     TWorld& world = World();
     world.GameState.Loan = 0;
     const auto hires = [&world] {
@@ -655,7 +655,7 @@ TEST(ActivePlayerRules, WagesThatOutrunTheCompanyLetSomeoneGo)
 // with income that carries the wages it keeps everyone.
 TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
 {
-    RunHeadlessGame(Options(102, 1995, 1995), ui);
+    RunHeadlessGame(World(), Options(102, 1995, 1995), ui);
     TWorld& world = World();
     // Seven people hired by the plan while an income carried them.
     world.GameState.Cash = 20000000;
@@ -712,7 +712,7 @@ TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
 // Every planned game puts the gameplay slider at ActiveGameplayFocus.
 TEST_F(ActivePlayer, PlannedGamesFocusOnGameplay)
 {
-    RunHeadlessGame(Options(33, 1985, 1985), ui);
+    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
     const std::optional<TGameWizardState> game = PlanGame(World(), 1);
     ASSERT_TRUE(game.has_value());
     EXPECT_EQ(game->Settings.GameplayFocus, ActiveGameplayFocus);
@@ -723,7 +723,7 @@ TEST_F(ActivePlayer, PlannedGamesFocusOnGameplay)
 // shortfall, and a "Financial" warning lets nobody go.
 TEST_F(ActivePlayer, TheBankScreenBorrowsTheRoundedShortfallAndNobodyIsLetGo)
 {
-    RunActiveGame(Options(35, 1990, 1991), ui);
+    RunActiveGame(World(), Options(35, 1990, 1991), ui);
     TWorld& world = World();
     int32_t headroom = 0;
     CreditHeadroom(world, headroom);

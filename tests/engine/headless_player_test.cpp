@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
@@ -35,7 +35,7 @@ protected:
         person.Team = team;
     }
 
-    HeadlessPlayerUi player;
+    HeadlessPlayerUi player{World()};
 };
 
 TEST_F(HeadlessPlayer, InDebtItLetsTheBestPaidGoWhoIsNeitherThePlayerNorALeader)

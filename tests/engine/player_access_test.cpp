@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/commands/player_setup_commands.h"
 #include "engine/new_game/player_access.h"
+#include "engine/new_game/player_setup_choices.h"
 #include "model/world.h"
 
 namespace {
@@ -79,9 +79,10 @@ TEST_F(PlayerBonusTest, OkStoresTheChoiceAndNoListedPlatformStoresNone)
     ResetPlayerBonus(world->Run);
     EXPECT_EQ(world->Run.PlayerStartAge, 30);
     EXPECT_EQ(world->Run.PlayerSpecialSkill, 0);
-    ASSERT_TRUE(ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
-                                           KnownPlatformEntries(world->Platforms, 1980)[0].Platform})
-                    .Ok);
+    ASSERT_TRUE(
+        ChoosePlayerSkill(*world, {PlayerAgeDefault, DefaultSkillIndex,
+                                   KnownPlatformEntries(world->Platforms, 1980)[0].Platform})
+            .Ok);
     EXPECT_EQ(world->Run.PlayerStartAge, 20);
     EXPECT_EQ(world->Run.PlayerSpecialSkill, 4);
     EXPECT_EQ(world->Run.PlayerKnownPlatform, 3);

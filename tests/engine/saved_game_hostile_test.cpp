@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/research_commands.h"
 #include "engine/commands/share_commands.h"
 #include "engine/database/grid_text_file.h"
-#include "engine/headless_game.h"
 #include "engine/platform_design/chip_choice.h"
 #include "engine/rules/rival_releases.h"
 #include "engine/saves/save_file_set.h"
@@ -102,13 +102,13 @@ protected:
         if (!FileExists(AppDir() + "data.zip"))
             return;
         vxtest::TempDir playTime;
-        HeadlessPlayerUi ui;
+        HeadlessPlayerUi ui{World()};
         THeadlessOptions options;
         options.Seed = 7;
         options.StartYear = 1985;
         options.UntilYear = 1987;
         options.PlayTimeFolder = playTime.path();
-        RunHeadlessGame(options, ui);
+        RunHeadlessGame(World(), options, ui);
         World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
         played = std::make_unique<TWorld>(World());
         playedInbox = std::make_unique<StringTable>(World().Run.Inbox);
@@ -832,14 +832,14 @@ TEST_F(HostileSave, EdgeValuesLoadAndThePlayGoesOnFromThem)
 
     // The rest of the year is played from the save.
     vxtest::TempDir playTime;
-    HeadlessPlayerUi ui;
+    HeadlessPlayerUi ui{World()};
     THeadlessOptions options;
     options.Seed = 7;
     options.UntilYear = loaded->GameState.SavedYear + 1;
     options.PlayTimeFolder = playTime.path();
     options.LoadFolder = dir.path();
     options.LoadName = Name;
-    const THeadlessResult result = RunHeadlessGame(options, ui);
+    const THeadlessResult result = RunHeadlessGame(World(), options, ui);
     InstallGameUi(nullptr);
     World().Random.ClearSeed();
     World().Program.PlayTimeFolder.clear();

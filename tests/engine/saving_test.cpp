@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands/save_commands.h"
+#include "engine/saves/save_commands.h"
 #include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
 #include "model/world.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "database_test_support.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/turn_commands.h"
-#include "engine/headless_game.h"
 #include "engine/new_game/new_game_sequence.h"
 #include "engine/new_game/setup_observer.h"
 #include "engine/saves/saved_game.h"
@@ -68,7 +68,7 @@ private:
     vxtest::TempDir program_;
     vxtest::TempDir saves_;
     std::unique_ptr<TWorld> world_;
-    HeadlessPlayerUi player_;
+    HeadlessPlayerUi player_{World()};
 };
 
 class TwoGames : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
@@ -40,7 +40,7 @@ protected:
         options.UntilYear = untilYear;
         options.PlayTimeFolder = temp.path();
         options.YearLine = [this](const std::string& line) { yearLines.push_back(line); };
-        return RunHeadlessGame(options, ui);
+        return RunHeadlessGame(World(), options, ui);
     }
 
     void ExpectWholeGame(const THeadlessResult& result, int32_t startYear)
@@ -59,7 +59,7 @@ protected:
     }
 
     vxtest::TempDir temp;
-    HeadlessPlayerUi ui;
+    HeadlessPlayerUi ui{World()};
     std::vector<std::string> yearLines;
 };
 
@@ -78,13 +78,13 @@ TEST_F(WholeGame, TheSameSeedGivesTheSameSavedGame)
     std::string first;
     std::string second;
     for (std::string* bytes : {&first, &second}) {
-        HeadlessPlayerUi player;
+        HeadlessPlayerUi player{World()};
         THeadlessOptions options;
         options.Seed = 99;
         options.StartYear = 1985;
         options.UntilYear = 1988;
         options.PlayTimeFolder = temp.path();
-        RunHeadlessGame(options, player);
+        RunHeadlessGame(World(), options, player);
         SaveGame(World(), World().Run.Inbox, temp.path(), "same.sav");
         ASSERT_TRUE(ReadWholeFile(temp.file("same.sav"), *bytes));
     }
@@ -98,7 +98,7 @@ TEST_F(WholeGame, AMissingSavedGameIsAnErrorNotAnEmptyGame)
     options.LoadFolder = temp.path();
     options.LoadName = "absent.sav";
     options.PlayTimeFolder = temp.path();
-    EXPECT_THROW(RunHeadlessGame(options, ui), std::runtime_error);
+    EXPECT_THROW(RunHeadlessGame(World(), options, ui), std::runtime_error);
 }
 
 TEST_F(WholeGame, ASavedGameLoadsAndPlaysOn)
@@ -108,17 +108,17 @@ TEST_F(WholeGame, ASavedGameLoadsAndPlaysOn)
     options.StartYear = 1990;
     options.UntilYear = 1991;
     options.PlayTimeFolder = temp.path();
-    RunHeadlessGame(options, ui);
+    RunHeadlessGame(World(), options, ui);
     // A saved game must name the player's own record; a world without the
     // generator's people has none.
     World().GameState.PlayerEmployeeId = std::max(World().GameState.PlayerEmployeeId, 1);
     SaveGame(World(), World().Run.Inbox, temp.path(), "mid.sav");
 
-    HeadlessPlayerUi player;
+    HeadlessPlayerUi player{World()};
     options.LoadFolder = temp.path();
     options.LoadName = "mid.sav";
     options.UntilYear = 1993;
-    const THeadlessResult result = RunHeadlessGame(options, player);
+    const THeadlessResult result = RunHeadlessGame(World(), options, player);
     EXPECT_TRUE(result.ReachedUntilYear);
     EXPECT_EQ(World().Run.CurrentYear, 1993);
     for (const std::string& failure : result.InvariantFailures)

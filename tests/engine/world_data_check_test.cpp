@@ -7,8 +7,8 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/database/database_cells.h"
 #include "engine/new_game/world_data_check.h"
-#include "engine/new_game/world_setup_common.h"
 
 namespace {
 

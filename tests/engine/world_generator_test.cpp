@@ -9,10 +9,10 @@
 #include <map>
 #include <set>
 
+#include "engine/database/database_cells.h"
 #include "engine/new_game/future_games.h"
 #include "engine/new_game/platform_setup.h"
 #include "engine/new_game/player_access.h"
-#include "engine/new_game/world_setup_common.h"
 #include "engine/turn/turn_driver.h"
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"

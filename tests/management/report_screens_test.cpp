@@ -18,7 +18,7 @@
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/sw_string_grid.h"
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/hardware_reports_view.h"
 #include "engine/views/market_reports_view.h"
@@ -64,8 +64,8 @@ protected:
         options.UntilYear = 1985;
         options.ProgramDir = folder->path();
         options.PlayTimeFolder = folder->path();
-        player = std::make_unique<HeadlessPlayerUi>();
-        RunHeadlessGame(options, *player);
+        player = std::make_unique<HeadlessPlayerUi>(World());
+        RunHeadlessGame(World(), options, *player);
         InstallGameUi(player.get());
         for (int week = 0; week < WeeksPlayed; ++week)
             NextWeek(World(), true);

@@ -12,8 +12,8 @@
 
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/share_commands.h"
-#include "engine/headless_game.h"
 #include "engine/views/bank_view.h"
 #include "kxcontrols/widgets/kx_num_edit.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
@@ -48,8 +48,8 @@ protected:
         options.StartYear = 1980;
         options.UntilYear = 1980; // the set-up only
         options.PlayTimeFolder = temp.path();
-        HeadlessPlayerUi player;
-        RunHeadlessGame(options, player);
+        HeadlessPlayerUi player{World()};
+        RunHeadlessGame(World(), options, player);
         World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
         InstallScreenHost(&host);

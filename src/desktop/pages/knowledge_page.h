@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 #include "platform/layout.h"
 
 class TBMPButton;

@@ -6,7 +6,7 @@
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_rows.h"
 #include "desktop/desktop_shell.h"
-#include "model/rules/desktop_fillers.h"
+#include "engine/rules/desktop_fillers.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/form.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/active_player/play_step.h"
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

@@ -49,8 +49,6 @@ void FinishAPlatformDesign(TWorld& world, const TProjectFinishedRequest& request
 
 } // namespace
 
-ActivePlayerUi::ActivePlayerUi() : ActivePlayerUi(World()) {}
-
 ActivePlayerUi::ActivePlayerUi(TWorld& world) : HeadlessPlayerUi(world)
 {
     Answer<TBankScreenRequest>(
@@ -116,8 +114,8 @@ std::string ActivePlayerDescription()
            "  on the bank screen it borrows the shortfall rounded up to 50,000 steps.\n";
 }
 
-THeadlessResult RunActiveGame(THeadlessOptions options, ActivePlayerUi& ui)
+THeadlessResult RunActiveGame(TWorld& world, THeadlessOptions options, ActivePlayerUi& ui)
 {
-    options.BeforeWeek = [&ui](TWorld& world) { ui.PlayWeek(world); };
-    return RunHeadlessGame(options, ui);
+    options.BeforeWeek = [&ui](TWorld& played) { ui.PlayWeek(played); };
+    return RunHeadlessGame(world, options, ui);
 }

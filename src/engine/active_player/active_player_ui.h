@@ -17,18 +17,16 @@
 
 #include <cstdint>
 
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 
 struct TWorld;
 
 class ActivePlayerUi : public HeadlessPlayerUi {
 public:
     // Sets the answer rows of the bank, game publisher and distribution
-    // screens, and of a finished task, playing in the given world (by
-    // default the program's): a finished platform design gets
-    // "Finish project", so the platform enters the platform table and the
-    // products list.
-    ActivePlayerUi();
+    // screens, and of a finished task, playing in the given world: a
+    // finished platform design gets "Finish project", so the platform enters
+    // the platform table and the products list.
     explicit ActivePlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
 
@@ -54,6 +52,6 @@ int32_t PlayerGamesReleased(const TWorld& world);
 // The text vx-sim's --help prints about the active player.
 std::string ActivePlayerDescription();
 
-// Plays a game with the active player: RunHeadlessGame with the week's plan
-// carried out before each turn.
-THeadlessResult RunActiveGame(THeadlessOptions options, ActivePlayerUi& ui);
+// Plays a game in the world with the active player: RunHeadlessGame with
+// the week's plan carried out before each turn.
+THeadlessResult RunActiveGame(TWorld& world, THeadlessOptions options, ActivePlayerUi& ui);

@@ -5,7 +5,7 @@
 // screens (an interview that ends without a deal, a wizard closed).
 
 #include "engine/active_player/play_step.h"
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

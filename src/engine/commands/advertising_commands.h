@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/commands/command_result.h"
 #include "engine/rules/advertising_prices.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

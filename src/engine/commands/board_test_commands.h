@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 struct TPlatformDesign;

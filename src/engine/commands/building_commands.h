@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
+#include "model/game_state.h"
 
 struct TWorld;
 
@@ -46,7 +47,6 @@ TCommandResult StartConstruction(TWorld& world, TBuilding building);
 
 enum class TFacility { GameTestCenter, SoundStudio, HwTestCenter, PackagingCenter };
 constexpr int FacilityCount = 4;
-constexpr int32_t MaxFacilityLevel = 4;
 
 int32_t FacilityLevel(const TWorld& world, TFacility facility);
 // (level + 1) x the facility's unit price.

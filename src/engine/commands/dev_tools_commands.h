@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/commands/command_result.h"
 #include "engine/rules/dev_tools_rules.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

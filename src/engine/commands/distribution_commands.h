@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/commands/command_result.h"
 #include "engine/rules/distribution_costs.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

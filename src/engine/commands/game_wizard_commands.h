@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 #include "model/game_wizard_state.h"
 
 struct TWorld;

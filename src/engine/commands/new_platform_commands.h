@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
 #include "engine/rules/platform_design.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

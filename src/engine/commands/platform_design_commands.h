@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 #include "model/platform_design.h"
 
 struct TWorld;
@@ -17,8 +17,8 @@ enum class TDesignChipSlot { Gpu, Cpu1, Cpu2, Spu };
 // whole number is refused (the CPUs' and the graphics chip's bits decide the
 // platform's bits), and so is an index that is no released chip of the
 // slot's type.
-TCommandResult ChooseDesignChip(const TWorld& world, TPlatformDesign& design,
-                                TDesignChipSlot slot, int32_t chip);
+TCommandResult ChooseDesignChip(const TWorld& world, TPlatformDesign& design, TDesignChipSlot slot,
+                                int32_t chip);
 
 // Creates the platform design project from the overview: the first free
 // task slot holds the platform with its name, chips, prices and bundles,

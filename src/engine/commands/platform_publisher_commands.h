@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
 #include "engine/rules/publisher_talks.h"
+#include "model/command_result.h"
 
 class TRandom;
 struct TWorld;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 
@@ -61,4 +61,3 @@ int32_t ProductPlatform(const TWorld& world, int32_t product);
 
 // Refused while the platform's advertising campaign runs.
 TCommandResult PlatformAdvertisingAllowed(const TWorld& world, int32_t platform);
-

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
+#include "model/game_state.h"
 
 struct TWorld;
 
@@ -70,8 +71,6 @@ enum class TDevelopment {
     Casing
 };
 constexpr int DevelopmentCount = 8;
-// The highest level of an application or peripheral.
-constexpr int32_t MaxDevelopmentLevel = 4;
 // The internet applications can be made from this year on.
 constexpr int32_t InternetYear = 1994;
 

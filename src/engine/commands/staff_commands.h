@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 class TRandom;
 struct TWorld;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 

@@ -1,8 +1,8 @@
 #include "engine/new_game/company_setup.h"
 
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/setup_observer.h"
-#include "engine/new_game/world_setup_common.h"
 #include "model/random.h"
 #include "model/world.h"
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/platform_setup.h"
 #include "engine/new_game/setup_observer.h"
-#include "engine/new_game/world_setup_common.h"
 #include "engine/rules/rival_releases.h"
 #include "model/random.h"
 #include "model/rules/calendar_rules.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/commands/turn_commands.h"
 #include "engine/database/game_database_build.h"
 #include "engine/new_game/world_generator.h"
 #include "engine/saves/save_game_record.h"
@@ -10,6 +9,7 @@
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/turn/turn_helpers.h"
+#include "engine/turn/turn_trigger.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
 #include "model/game_run.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/commands/command_result.h"
 #include "engine/new_game/setup_observer.h"
+#include "model/command_result.h"
 
 struct TWorld;
 struct TSaveToLoad;

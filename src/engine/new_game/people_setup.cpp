@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/player_access.h"
 #include "engine/new_game/setup_observer.h"
-#include "engine/new_game/world_setup_common.h"
 #include "engine/rules/asking_wages.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/setup_observer.h"
-#include "engine/new_game/world_setup_common.h"
 #include "model/random.h"
 #include "model/session_log.h"
 #include "model/text_helpers.h"

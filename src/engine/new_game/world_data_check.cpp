@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/platform_setup.h"
-#include "engine/new_game/world_setup_common.h"
 #include "model/game_state.h"
 #include "model/text_helpers.h"
 #include "model/world_tables.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/commands/player_setup_commands.h"
+#include "engine/database/database_cells.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/company_setup.h"
 #include "engine/new_game/future_games.h"
@@ -11,9 +11,9 @@
 #include "engine/new_game/people_setup.h"
 #include "engine/new_game/platform_setup.h"
 #include "engine/new_game/player_access.h"
+#include "engine/new_game/player_setup_choices.h"
 #include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_data_check.h"
-#include "engine/new_game/world_setup_common.h"
 #include "engine/rules/rival_releases.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"

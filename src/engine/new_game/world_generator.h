@@ -15,7 +15,7 @@ class TGameSetupObserver;
 inline constexpr int32_t BuildingBasePriceLevel1 = 200000;
 
 // Generates the world from the database. The database is checked first:
-// a cell the generator cannot use throws WorldDataError (world_setup_common.h)
+// a cell the generator cannot use throws WorldDataError (database_cells.h)
 // before any table is written. The games grid gains the generated platforms
 // of the newer games (see AddDatabaseGames). The world is always generated
 // for the clock's year; the start year chosen on the start screen (1980,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/commands/research_commands.h"
 #include "engine/platform_design/chip_choice.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/name_lookups.h"

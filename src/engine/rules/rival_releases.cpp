@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/new_game/world_setup_common.h"
+#include "engine/database/database_cells.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/name_lookups.h"

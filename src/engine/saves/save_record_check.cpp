@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/commands/building_commands.h"
-#include "engine/commands/research_commands.h"
 #include "engine/rules/dev_tools_rules.h"
 #include "engine/saves/save_game_record.h"
 #include "engine/saves/save_team_check.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/commands/save_commands.h"
 #include "engine/rules/asking_wages.h"
 #include "engine/rules/rival_releases.h"
+#include "engine/saves/save_commands.h"
 #include "engine/turn/bug_events.h"
 #include "engine/turn/cash_flow_figures.h"
 #include "engine/turn/contracts_step.h"

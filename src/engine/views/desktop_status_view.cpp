@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/rules/desktop_fillers.h"
 #include "engine/views/catch_up_view.h"
 #include "engine/views/desktop_view.h"
 #include "model/game_constants.h"
 #include "model/money_format.h"
 #include "model/rules/calendar_rules.h"
-#include "model/rules/desktop_fillers.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"

@@ -8,15 +8,6 @@
 #include "model/text_helpers.h"
 #include "model/turn_observer.h"
 
-StringTable EmptyInbox()
-{
-    StringTable inbox(InboxColumnCount, 2);
-    inbox.SetCell(InboxDateColumn, 0, "Recived");
-    inbox.SetCell(InboxReadColumn, 0, "Read");
-    inbox.SetCell(InboxSubjectColumn, 0, "Subject");
-    return inbox;
-}
-
 namespace {
 
 std::string StoredBody(const std::string& body)
@@ -56,15 +47,6 @@ void AddInboxMail(TGameRun& run, const std::string& subject, const std::string& 
     inbox.SetCell(InboxSubjectColumn, row, subject);
     inbox.SetCell(InboxBodyColumn, row, StoredBody(body));
     inbox.SetRowCount(inbox.RowCount() + 1);
-}
-
-int32_t CountUnreadMails(const StringTable& inbox)
-{
-    int32_t count = 0;
-    for (int row = 1; row < inbox.RowCount(); ++row)
-        if (inbox.Cell(InboxReadColumn, row) == "NO")
-            ++count;
-    return count;
 }
 
 void UpdateInboxCounter(const TGameRun& run)

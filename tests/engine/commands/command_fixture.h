@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 #include "model/random.h"
 #include "model/world.h"
 

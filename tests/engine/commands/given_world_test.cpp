@@ -7,8 +7,8 @@
 
 #include "command_fixture.h"
 #include "engine/commands/building_commands.h"
-#include "engine/commands/player_setup_commands.h"
 #include "engine/commands/product_status_commands.h"
+#include "engine/new_game/player_setup_choices.h"
 #include "engine/views/desktop_status_view.h"
 #include "engine/views/release_calendar_view.h"
 #include "engine/views/statistics_view.h"

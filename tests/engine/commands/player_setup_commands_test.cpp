@@ -1,6 +1,6 @@
 // The player skill choice. Platform 3 exists, platform 4 does not.
 
-#include "engine/commands/player_setup_commands.h"
+#include "engine/new_game/player_setup_choices.h"
 
 #include "command_fixture.h"
 #include "engine/new_game/player_access.h"
@@ -34,8 +34,8 @@ TEST_F(PlayerSetupCommands, TheChoiceIsStoredWithinTheFormsLimits)
         {{41, 4, box}, false, 0},
         {{20, -1, box}, false, 0},
         {{20, 5, box}, false, 0},
-        {{20, 4, 4}, false, 0},            // a free slot
-        {{20, 4, -1}, false, 0},           // outside the table
+        {{20, 4, 4}, false, 0},  // a free slot
+        {{20, 4, -1}, false, 0}, // outside the table
         {{20, 4, MaxPlatforms + 1}, false, 0},
     };
     for (const Case& c : cases) {

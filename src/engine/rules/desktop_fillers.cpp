@@ -1,4 +1,4 @@
-#include "model/rules/desktop_fillers.h"
+#include "engine/rules/desktop_fillers.h"
 
 #include "model/world.h"
 

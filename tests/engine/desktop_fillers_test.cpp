@@ -1,6 +1,6 @@
-#include "model/rules/desktop_fillers.h"
+#include "engine/rules/desktop_fillers.h"
 
-#include "rules_world_fixture.h"
+#include "model/rules_world_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Pieces shared by the steps of the world generator: the error that names
-// a bad cell of the game database, whole-number cells and the MOD exclusion
-// test.
+// Reading the game database's cells: the error that names a bad cell,
+// whole-number cells and the MOD exclusion test. The world generator's steps
+// and the rules that read the database share them.
 
 #include <cstdint>
 #include <stdexcept>

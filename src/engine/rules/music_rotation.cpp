@@ -1,4 +1,4 @@
-#include "model/rules/music_rotation.h"
+#include "engine/rules/music_rotation.h"
 
 #include <array>
 #include <string>

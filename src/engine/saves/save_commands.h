@@ -2,7 +2,7 @@
 // Saving the running game from the desktop's options panel and by the
 // autosave of a year end.
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 
 struct TWorld;
 class StringTable;

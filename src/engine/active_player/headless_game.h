@@ -23,11 +23,10 @@ struct TWorld;
 // stays solvent where it can. A game waiting for a publisher is published
 // in-house on a free line. Every change goes through the player's commands,
 // so it is refused where a player would be refused. It plays in the world
-// it is given, by default the program's.
+// it is given.
 class HeadlessPlayerUi : public ScriptedGameUi {
 public:
     // Sets the answer rows of the bank and the game publisher screens.
-    HeadlessPlayerUi();
     explicit HeadlessPlayerUi(TWorld& world);
     bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override;
 
@@ -62,11 +61,12 @@ struct THeadlessResult {
     std::vector<std::string> InvariantFailures;
 };
 
-// Plays a game in the program's world with the given player (installed for
-// the run): a HeadlessPlayerUi, or a test's double in front of one. Throws
+// Plays a game in the world with the given player (installed for the run):
+// a HeadlessPlayerUi, or a test's double in front of one. The world starts
+// over as at the program's start, so the same seed plays the same game. Throws
 // what the set-up throws (a damaged archive or save), and std::runtime_error
 // when the saved game to load does not exist.
-THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui);
+THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, GameUi& ui);
 
 // The consistency checks that hold between turns: table indexes in range,
 // counts agreeing with the tables, the clock in range. One text per fault.

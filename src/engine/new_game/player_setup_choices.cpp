@@ -1,4 +1,4 @@
-#include "engine/commands/player_setup_commands.h"
+#include "engine/new_game/player_setup_choices.h"
 
 #include "engine/new_game/player_access.h"
 #include "model/world.h"
@@ -17,7 +17,8 @@ TCommandResult ChoosePlayerSkill(TWorld& world, const TPlayerSkillChoice& choice
         choice.specialSkill >= static_cast<int>(SpecialSkillNames.size()))
         return TCommandResult::Refused(SkillCaption, "Choose one of the special skills");
     const int32_t platform = choice.platform;
-    if (platform != 0 && (!world.Platforms.InRange(platform) || world.Platforms[platform].Name.Empty()))
+    if (platform != 0 &&
+        (!world.Platforms.InRange(platform) || world.Platforms[platform].Name.Empty()))
         return TCommandResult::Refused(SkillCaption, "Choose a platform from the list");
     world.Run.PlayerStartAge = choice.age;
     world.Run.PlayerSpecialSkill = choice.specialSkill;

@@ -1,4 +1,4 @@
-#include "engine/commands/save_commands.h"
+#include "engine/saves/save_commands.h"
 
 #include "engine/saves/saved_game.h"
 #include "model/world.h"

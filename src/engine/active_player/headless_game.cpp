@@ -1,4 +1,4 @@
-#include "engine/headless_game.h"
+#include "engine/active_player/headless_game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -154,8 +154,6 @@ int32_t CountNamed(const TWorld& world)
 
 } // namespace
 
-HeadlessPlayerUi::HeadlessPlayerUi() : HeadlessPlayerUi(World()) {}
-
 HeadlessPlayerUi::HeadlessPlayerUi(TWorld& world) : world_(world)
 {
     defaultAnswer = false;
@@ -230,14 +228,13 @@ std::string YearSummaryLine(const TWorld& world, int32_t year)
            " share_price=" + std::to_string(state.SharePriceHistory[105]);
 }
 
-THeadlessResult RunHeadlessGame(const THeadlessOptions& options, GameUi& ui)
+THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, GameUi& ui)
 {
     THeadlessResult result;
     const Clock::time_point start = Clock::now();
     InstallGameUi(&ui);
     // A headless game is a fresh program run: the values a run keeps from
     // game to game start over too, so the same seed plays the same game.
-    TWorld& world = World();
     world.Reset();
     world.Random.SetSeed(options.Seed);
     world.Program.PlayTimeFolder = options.PlayTimeFolder;

@@ -1,7 +1,8 @@
 #pragma once
-// The player's choices while a new game is set up.
+// The player's choices while a new game is set up, checked and stored as
+// the set-up asks them (the player bonus screen and the world generator).
 
-#include "engine/commands/command_result.h"
+#include "model/command_result.h"
 #include "model/player_skill_choice.h"
 
 struct TWorld;

@@ -1,4 +1,4 @@
-#include "engine/new_game/world_setup_common.h"
+#include "engine/database/database_cells.h"
 
 #include <charconv>
 #include <cstdlib>

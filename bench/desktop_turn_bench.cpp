@@ -12,6 +12,7 @@
 
 #include "app/forms.h"
 #include "app/game_sequence.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/turn_bar.h"

@@ -11,6 +11,7 @@
 
 #include "app/forms.h"
 #include "app/game_sequence.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/startup.h"
 #include "desktop/form_main.h"
 #include "model/world.h"

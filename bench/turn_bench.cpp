@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "app/program_world.h"
 #include "engine/active_player/active_player_ui.h"
 #include "engine/active_player/headless_game.h"
 #include "engine/new_game/new_game_sequence.h"

@@ -19,6 +19,7 @@
 
 #include "app/desktop_hooks.h"
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"

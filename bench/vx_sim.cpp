@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "app/program_world.h"
 #include "engine/active_player/active_player_ui.h"
 #include "engine/active_player/headless_game.h"
 #include "engine/saves/saved_game.h"

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <cstdlib>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"

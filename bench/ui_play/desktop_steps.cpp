@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <string>
 
+#include "app/program_world.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/product_lists.h"
 #include "development/form_product_status.h"

@@ -4,9 +4,10 @@
 #include <QMenu>
 #include <string>
 
+#include "app/program_world.h"
 #include "controls/widgets/sw_string_grid.h"
-#include "desktop/form_main.h"
 #include "controls/widgets/url_transparant_label.h"
+#include "desktop/form_main.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/products_page.h"
 #include "development/form_factory_assembly.h"
@@ -128,7 +129,8 @@ bool StartPlatformDesign(TForm_main& desktop, const TPlayStep& step)
 {
     bool teamChosen = false;
     bool designed = false;
-    uidriver::WhenModal([&](TForm& form) { ChooseTheTeam(form, step.Design.DesignTeam, teamChosen); });
+    uidriver::WhenModal(
+        [&](TForm& form) { ChooseTheTeam(form, step.Design.DesignTeam, teamChosen); });
     uidriver::WhenModal([&](TForm& form) { DesignPlatformOnTheWizard(form, step, designed); });
     ChooseFromNextMenu("Make Platform");
     const bool clicked = uidriver::Click(desktop, "BMPButton8"); // the factory menu
@@ -147,7 +149,8 @@ bool AssignLine(TForm_main& desktop, const TPlayStep& step)
     TForm& lines = *Form_factory_assembly;
     bool assigned = false;
     if (uidriver::Click(lines, "lbl_line" + std::to_string(step.Line))) {
-        const std::string name = World().Platforms[World().GameState.Products[step.Product].Year].Name.Str();
+        const std::string name =
+            World().Platforms[World().GameState.Products[step.Product].Year].Name.Str();
         TListBox& list = *Form_factory_assembly->ListBox1;
         for (int i = 0; i < list.Items().Count() && !assigned; ++i)
             if (list.Items().Strings(i).rfind(name + " ", 0) == 0)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_check_box.h"
 #include "development/form_project_finished.h"
 #include "engine/active_player/active_plan.h"

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/display_mode.h"
+#include "app/program_world.h"
 #include "desktop/bonus_form.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/program_world.h"
 #include "desktop/form_main.h"
 #include "engine/rules/music_rotation.h"
 #include "engine/saves/saved_game.h"

@@ -1,6 +1,7 @@
 #include "app/start_screen_hooks.h"
 
 #include "app/game_sequence.h"
+#include "app/program_world.h"
 #include "desktop/form_main.h"
 #include "engine/views/start_screen_view.h"
 #include "model/command_line.h"

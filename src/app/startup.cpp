@@ -10,6 +10,7 @@
 #include "app/desktop_hooks.h"
 #include "app/forms.h"
 #include "app/language_file_export.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "app/start_screen_hooks.h"
 #include "desktop/form_back.h"

@@ -2,10 +2,9 @@
 // The world: one game in one object (about 30 MB, kept on the heap): every
 // table, the player's company record, the game's run state (its clock, flags,
 // screen states and inbox), what outlives the game, the game's random
-// generator and the database it was set up from. The program has one,
-// reached through World() by the program and its drivers only: the rules,
-// the turn, the commands and the views work on the world they are given,
-// and tests create their own.
+// generator and the database it was set up from. The program keeps one
+// (app/program_world.h); the rules, the turn, the commands, the views and
+// the screens work on the world they are given, and tests create their own.
 
 #include <array>
 #include <memory>
@@ -55,6 +54,3 @@ struct TWorld {
     // state and its seed.
     void Reset();
 };
-
-// The program's one world, created zero on first use and alive to the end.
-TWorld& World();

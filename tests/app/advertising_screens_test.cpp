@@ -9,6 +9,7 @@
 
 #include <QMenu>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"

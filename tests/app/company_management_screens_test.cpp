@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_check_box.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"

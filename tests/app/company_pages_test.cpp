@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sp_xy_line.h"

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/sw_string_grid.h"

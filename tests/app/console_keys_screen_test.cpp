@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/program_world.h"
 #include "desktop/pages/console_panel.h"
 #include "platform/controls/memo.h"
 #include "support/screens_game.h"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/program_world.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/buildings_page.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/program_world.h"
 #include "controls/widgets/sp_xy_line.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/statistics_page.h"

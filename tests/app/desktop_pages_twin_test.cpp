@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "desktop/pages/company_pages.h"

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include "app/program_world.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/product_lists.h"
 #include "desktop/pages/products_page.h"

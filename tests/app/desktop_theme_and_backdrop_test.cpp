@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "desktop/bonus_form.h"
 #include "desktop/form_back.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/inbox_panel.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/program_world.h"
 #include "development/form_factory_assembly.h"
 #include "kxcontrols/widgets/kx_gif_animator.h"
 #include "model/code_sets.h"

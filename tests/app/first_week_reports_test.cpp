@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/program_world.h"
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/statistics_page.h"
 #include "engine/views/market_reports_view.h"

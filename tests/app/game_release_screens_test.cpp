@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "engine/commands/publishing_commands.h"
 #include "model/world.h"

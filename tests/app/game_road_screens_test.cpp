@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/form_product_status.h"
 #include "development/vx3dev.h"

@@ -3,6 +3,7 @@
 // and the catch-up, and the desktop as play begins.
 
 #include "app/game_sequence.h"
+#include "app/program_world.h"
 
 #include <gtest/gtest.h>
 

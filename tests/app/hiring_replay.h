@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_check_box.h"
 #include "engine/commands/hiring_commands.h"
 #include "management/form_employees.h"

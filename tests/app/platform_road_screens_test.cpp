@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/sw_string_grid.h"

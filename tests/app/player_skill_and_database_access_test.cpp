@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "desktop/picture_container.h"
 #include "engine/new_game/player_access.h"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_check_box.h"

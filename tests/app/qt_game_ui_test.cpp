@@ -1,3 +1,4 @@
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 
 #include <gtest/gtest.h>

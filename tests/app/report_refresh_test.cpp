@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"

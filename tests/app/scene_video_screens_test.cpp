@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/pages/market_panel.h"
 #include "desktop/pages/scene_panel.h"

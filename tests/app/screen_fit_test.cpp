@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <functional>
 
+#include "app/program_world.h"
 #include "management/form_company_overview.h"
 #include "management/form_cpu.h"
 #include "management/form_game_publisher.h"

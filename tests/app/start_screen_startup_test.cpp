@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/start_screen_hooks.h"
 #include "desktop/form_main.h"
 #include "model/world.h"

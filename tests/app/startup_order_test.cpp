@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/startup.h"
 #include "desktop/form_back.h"
 #include "desktop/form_main.h"

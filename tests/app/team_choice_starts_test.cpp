@@ -11,6 +11,7 @@
 
 #include <QRect>
 
+#include "app/program_world.h"
 #include "engine/commands/research_commands.h"
 #include "engine/views/knowledge_view.h"
 #include "management/form_choose_team.h"

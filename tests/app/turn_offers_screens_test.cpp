@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/sw_string_grid.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "management/form_breaking_news.h"
 #include "model/random.h"

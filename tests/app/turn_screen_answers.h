@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/program_world.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "engine/active_player/headless_game.h"

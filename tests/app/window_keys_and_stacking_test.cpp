@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_world.h"
 #include "app/tutorial_hooks.h"
 #include "desktop/pages/inbox_panel.h"
 #include "development/form_calendar.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"

@@ -1,6 +1,7 @@
 // Colour ramps, banded gradients and their dither.
 #include <gtest/gtest.h>
 
+#include "app/program_world.h"
 #include "controls/dx_gradient.h"
 #include "controls/dx_random.h"
 #include "model/random.h"

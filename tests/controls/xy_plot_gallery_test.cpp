@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/program_world.h"
 #include "controls/xy_label_format.h"
 #include "engine/active_player/headless_game.h"
 #include "model/file_helpers.h"

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <memory>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/q_progress_bar.h"

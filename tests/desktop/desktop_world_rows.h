@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/program_world.h"
 #include "model/world.h"
 
 namespace desktoptest {

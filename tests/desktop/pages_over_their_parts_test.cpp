@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop/desktop_shell.h"

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/sw_string_grid.h"

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/tr_check_box.h"

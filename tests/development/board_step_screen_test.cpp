@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "development/platform_wizard/board_step.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_container.h"

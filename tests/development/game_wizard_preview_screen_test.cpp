@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "development/vx3dev.h"
 #include "engine/rules/game_wizard_tables.h"

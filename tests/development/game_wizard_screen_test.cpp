@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_check_box.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/mx_combo_box.h"

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/bmp_button_big.h"
 #include "controls/widgets/dx_container.h"

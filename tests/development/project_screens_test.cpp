@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_newtask_dialog.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "development/vx3dev.h"
 #include "management/form_cpu.h"
 #include "management/form_genredemands.h"

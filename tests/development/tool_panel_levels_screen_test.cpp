@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_container.h"
 #include "development/form_development.h"
 #include "engine/rules/dev_tools_rules.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/program_world.h"
 #include "engine/active_player/active_plan.h"
 #include "engine/active_player/active_platform.h"
 #include "engine/active_player/active_player_ui.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_world.h"
 #include "engine/active_player/headless_game.h"
 #include "model/game_ui.h"
 #include "model/random.h"

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_world.h"
 #include "engine/active_player/headless_game.h"
 #include "engine/commands/research_commands.h"
 #include "engine/commands/share_commands.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/program_world.h"
 #include "database_test_support.h"
 #include "engine/active_player/headless_game.h"
 #include "engine/commands/turn_commands.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/program_world.h"
 #include "engine/active_player/headless_game.h"
 #include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"

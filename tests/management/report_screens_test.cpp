@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "app/program_world.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/q_progress_bar.h"
 #include "controls/widgets/sp_xy_line.h"

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "app/program_world.h"
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/active_player/headless_game.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/program_world.h"
 #include "model/game_run.h"
 #include "model/rules/inbox.h"
 #include "model/world.h"

@@ -1,3 +1,4 @@
+#include "app/program_world.h"
 #include "model/rules/inbox.h"
 
 #include <gtest/gtest.h>

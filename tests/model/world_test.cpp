@@ -1,3 +1,4 @@
+#include "app/program_world.h"
 #include "model/world.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST(World, StartsZeroAndResetClearsEveryTableAndRunValue)
     EXPECT_EQ(world->Run.CurrentYear, 1980);
     EXPECT_EQ(world->Program.UiLanguage, "English");
     EXPECT_EQ(world->Run.Inbox.RowCount(), 2); // the header and the empty row
-    world->GameState.Cash = 3'000'000'000LL; // beyond 32 bits
+    world->GameState.Cash = 3'000'000'000LL;   // beyond 32 bits
     world->Games[2030][2500].Title.Assign("Last row");
     world->Projects[500].Finished = 1;
     world->Desktop.TurnWeek = 9; // in the last table

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "fresh_world.h"
 #include "model/game_run.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "desktop/form_main.h"
 #include "engine/active_player/play_step.h"

@@ -22,6 +22,7 @@
 
 #include "app/forms.h"
 #include "app/game_sequence.h"
+#include "app/program_world.h"
 #include "app/qt_game_ui.h"
 #include "desktop/form_main.h"
 #include "engine/active_player/active_plan.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/program_world.h"
 #include "command_fixture.h"
 #include "engine/commands/building_commands.h"
 #include "engine/commands/product_status_commands.h"

@@ -1,6 +1,7 @@
 // The inbox panel's commands on a small inbox table: the order for showing,
 // reading a mail and deleting all mails.
 
+#include "app/program_world.h"
 #include "engine/commands/inbox_commands.h"
 #include "engine/views/desktop_status_view.h"
 

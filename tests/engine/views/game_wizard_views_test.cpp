@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_world.h"
 #include "engine/game_wizard_world.h"
 #include "engine/rules/game_settings_rules.h"
 #include "engine/rules/wizard_platforms.h"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/program_world.h"
 #include "engine/views/team_choice_view.h"
 #include "model/code_sets.h"
 #include "model/team_dialog_state.h"

@@ -115,8 +115,25 @@ void TForm::SendToBack()
 {
     if (isVisible())
         WindowStack::Lower(*this);
-    if (WindowsHaveStackingOrder())
-        lower();
+    if (!WindowsHaveStackingOrder())
+        return;
+    lower();
+    // The window manager keeps an owned window above its owner and lowers
+    // the two together, which put the desktop behind the full-screen
+    // backdrop. The owner comes back up: only this window goes behind it.
+    if (TForm* owner = Owner(); owner && owner->isVisible())
+        owner->raise();
+}
+
+TForm* TForm::Owner() const
+{
+    TApplication* app = Application();
+    TForm* main = app ? app->MainForm() : nullptr;
+    const QWindow* window = windowHandle();
+    if (main == nullptr || main == this || window == nullptr ||
+        window->transientParent() == nullptr)
+        return nullptr;
+    return window->transientParent() == main->windowHandle() ? main : nullptr;
 }
 
 void TForm::Close()

@@ -107,6 +107,9 @@ private:
     QWidget* CancelButtonInFront() const;
     // Makes the window transient for the main form while that shows.
     void KeepAboveMainForm();
+    // The main form when the window system holds this window as its owned
+    // window, else nullptr.
+    TForm* Owner() const;
     bool CloseAllowed();
 
     std::string name_;

@@ -237,6 +237,32 @@ TEST_F(WindowsOverTheDesktop, EscapeClosesTheInboxPanel)
     EXPECT_TRUE(Form_main->isVisible());
 }
 
+// The staff page's small panels (a team's name, its leader, its study time,
+// moving a member, faster study) each offer "Cancel"; Escape on the desktop
+// does what it does.
+TEST_F(WindowsOverTheDesktop, EscapeCancelsTheStaffPagesPanels)
+{
+    const struct {
+        const char* button; // the staff page's button that opens the panel
+        const char* panel;
+    } panels[] = {{"BMPButton27", "Panel_team_name"},
+                  {"BMPButton33", "EZTexturePanel11"},
+                  {"BMPButton34", "Panel_study"},
+                  {"BMPButton24", "EZTexturePanel10"},
+                  {"BMPButton39", "ez_panel_study"}};
+    for (const auto& opener : panels) {
+        SCOPED_TRACE(opener.panel);
+        ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel13"));
+        ASSERT_TRUE(vxtest::ClickCell(*Form_main, "swStringGrid1", 0, 1));
+        ASSERT_TRUE(vxtest::Click(*Form_main, opener.button));
+        QWidget* panel = qobject_cast<QWidget*>(vxtest::FindControlOf(*Form_main, opener.panel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        PressEscape(*Form_main);
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
 // The question before firing someone offers "No", and Escape answers it.
 TEST_F(WindowsOverTheDesktop, EscapeAnswersNoToTheFireQuestion)
 {

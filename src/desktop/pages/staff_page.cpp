@@ -97,7 +97,7 @@ constexpr TControlSpec kStaffLayout[] = {
     {ckEdit, "Edit1", "Panel_team_name", 8, 32, 240, 22, "", fsArial10, Member<&TStaffPage::Edit1>},
     {ckBMPButton, "BMPButton28", "Panel_team_name", 8, 66, 78, 25, "OK", kPlainStyle,
      Member<&TStaffPage::BMPButton28>, Click<&TStaffPage::BMPButton28Click>},
-    {ckBMPButton, "BMPButton29", "Panel_team_name", 94, 66, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton29", "Panel_team_name", 94, 66, 78, 25, "Cancel", kCancelStyle,
      Member<&TStaffPage::BMPButton29>, Click<&TStaffPage::BMPButton29Click>},
     // Moving a member.
     {ckEZTexturePanel, "EZTexturePanel10", "Panel_employees", 436, 304, 244, 124, "", kHiddenStyle,
@@ -111,7 +111,7 @@ constexpr TControlSpec kStaffLayout[] = {
      On<&TComboBox::OnChange, &TStaffPage::Combobox_teamChange>},
     {ckBMPButton, "BMPButton30", "EZTexturePanel10", 8, 90, 78, 25, "OK", kPlainStyle,
      Member<&TStaffPage::BMPButton30>, Click<&TStaffPage::BMPButton30Click>},
-    {ckBMPButton, "BMPButton31", "EZTexturePanel10", 94, 90, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton31", "EZTexturePanel10", 94, 90, 78, 25, "Cancel", kCancelStyle,
      Member<&TStaffPage::BMPButton31>, Click<&TStaffPage::BMPButton31Click>},
     // Changing the leader.
     {ckEZTexturePanel, "EZTexturePanel11", "Panel_employees", 8, 288, 340, 110, "", kHiddenStyle,
@@ -122,7 +122,7 @@ constexpr TControlSpec kStaffLayout[] = {
      Member<&TStaffPage::ComboBox_emp>, On<&TComboBox::OnChange, &TStaffPage::ComboBox_empChange>},
     {ckBMPButton, "BMPButton25", "EZTexturePanel11", 8, 74, 78, 25, "OK", kPlainStyle,
      Member<&TStaffPage::BMPButton25>, Click<&TStaffPage::BMPButton25Click>},
-    {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton35", "EZTexturePanel11", 94, 74, 78, 25, "Cancel", kCancelStyle,
      Member<&TStaffPage::BMPButton35>, Click<&TStaffPage::BMPButton35Click>},
     // The study time.
     {ckEZTexturePanel,
@@ -141,7 +141,7 @@ constexpr TControlSpec kStaffLayout[] = {
      Member<&TStaffPage::Label69>},
     {ckBMPButton, "BMPButton36", "Panel_study", 8, 56, 78, 25, "OK", kPlainStyle,
      Member<&TStaffPage::BMPButton36>, Click<&TStaffPage::BMPButton36Click>},
-    {ckBMPButton, "BMPButton37", "Panel_study", 94, 56, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton37", "Panel_study", 94, 56, 78, 25, "Cancel", kCancelStyle,
      Member<&TStaffPage::BMPButton37>, Click<&TStaffPage::BMPButton37Click>},
     // Faster study.
     {ckEZTexturePanel, "ez_panel_study", "Panel_employees", 436, 304, 244, 124, "", kHiddenStyle,
@@ -152,7 +152,7 @@ constexpr TControlSpec kStaffLayout[] = {
      Member<&TStaffPage::Label68>},
     {ckBMPButton, "BMPButton40", "ez_panel_study", 8, 90, 78, 25, "OK", kPlainStyle,
      Member<&TStaffPage::BMPButton40>, Click<&TStaffPage::BMPButton40Click>},
-    {ckBMPButton, "BMPButton41", "ez_panel_study", 94, 90, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton41", "ez_panel_study", 94, 90, 78, 25, "Cancel", kCancelStyle,
      Member<&TStaffPage::BMPButton41>, Click<&TStaffPage::BMPButton41Click>},
     {ckPopupMenu, "popup_employee", "", 0, 0, 0, 0, "", kPlainStyle,
      Member<&TStaffPage::popup_employee>},

@@ -23,12 +23,12 @@
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/publisher_choice_commands.h"
 #include "engine/commands/turn_commands.h"
+#include "engine/players/scripted_player.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/saves/saved_game.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "model/game_wizard_state.h"
-#include "model/scripted_game_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
@@ -170,7 +170,7 @@ protected:
     }
 
     TRoadChoices choices;
-    ScriptedGameUi twinScript;
+    TScriptedPlayer twinScript;
     RecordingGameUi twin{&twinScript};
 };
 

@@ -39,12 +39,12 @@
 #include "engine/platform_design/chip_choice.h"
 #include "engine/platform_design/motherboard.h"
 #include "engine/platform_design/platform_overview.h"
+#include "engine/players/scripted_player.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/factory_assembly_view.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "management/form_platform_publisher.h"
 #include "model/code_sets.h"
-#include "model/scripted_game_ui.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
@@ -326,7 +326,7 @@ protected:
 
     TPlatformChoices choices;
     int finishedShown = 0;
-    ScriptedGameUi twinScript;
+    TScriptedPlayer twinScript;
     RecordingGameUi twin{&twinScript};
 };
 

@@ -29,6 +29,7 @@
 #include "engine/commands/product_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
+#include "engine/players/scripted_player.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/saves/saved_game.h"
 #include "imaging/widgets/texture_panel.h"
@@ -39,7 +40,6 @@
 #include "model/game_wizard_state.h"
 #include "model/hiring_state.h"
 #include "model/rules/warehouse_rules.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -230,7 +230,7 @@ protected:
     // the release as commands.
     void PlayHeadless()
     {
-        ScriptedGameUi scripted;
+        TScriptedPlayer scripted;
         RecordingGameUi player{&scripted};
         size_t answered = 0;
         AnswerAsOnTheScreens(player, choices, answered);

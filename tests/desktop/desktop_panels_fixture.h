@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "desktop/form_main.h"
+#include "engine/players/scripted_player.h"
 #include "model/file_helpers.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "support/counting_screen_host.h"
 #include "support/screen_driver.h"
@@ -42,7 +42,7 @@ protected:
     }
 
     vxtest::TempDir appDir;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     CountingScreenHost host;
     std::unique_ptr<TForm_main> desktop;
 };

@@ -12,10 +12,10 @@
 #include "development/form_factory_assembly.h"
 #include "development/form_project_finished.h"
 #include "engine/platform_design_world.h"
+#include "engine/players/scripted_player.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
@@ -62,13 +62,13 @@ protected:
 
     bool Noticed(const std::string& caption, const std::string& text) const
     {
-        for (const ScriptedGameUi::Event& event : ui.Events())
+        for (const TScriptedPlayer::Event& event : ui.Events())
             if (event.kind == "ShowNotice" && event.caption == caption && event.text == text)
                 return true;
         return false;
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
@@ -90,8 +90,8 @@ TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)
 
         const std::string dir = AppDir() + "screens";
         QDir().mkpath(QString::fromStdString(dir));
-        EXPECT_TRUE(form.grab().toImage().save(
-            QString::fromStdString(dir + "/project_finished.png")));
+        EXPECT_TRUE(
+            form.grab().toImage().save(QString::fromStdString(dir + "/project_finished.png")));
 
         // The assembly lines open modally with the new platform to choose.
         vxtest::WhenModal([&](TForm& lines) {
@@ -139,9 +139,9 @@ TEST_F(ProjectFinishedScreen, ImprovingStartsEightWeeksAndTheNextShowingSaysSo)
     EXPECT_TRUE(Noticed("Improvment choosen", "Improving Nova Project for 8 weeks"));
 
     Open([](TForm& form) {
-        EXPECT_NE(Screen().LBL_status->Caption().find(
-                      "Requested improvement of the product is done."),
-                  std::string::npos);
+        EXPECT_NE(
+            Screen().LBL_status->Caption().find("Requested improvement of the product is done."),
+            std::string::npos);
         EXPECT_TRUE(vxtest::Click(form, "BMPButton1"));
     });
 }

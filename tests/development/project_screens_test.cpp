@@ -12,11 +12,11 @@
 #include "development/form_newtask_dialog.h"
 #include "development/form_project_progress.h"
 #include "engine/game_task_world.h"
+#include "engine/players/scripted_player.h"
 #include "management/form_advertising.h"
 #include "management/form_preview.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
@@ -83,7 +83,7 @@ protected:
         return ok;
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(ProjectScreensTest, TheDurationDialogStartsAtFourWeeks)

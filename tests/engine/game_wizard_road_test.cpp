@@ -7,9 +7,9 @@
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/game_wizard_world.h"
+#include "engine/players/scripted_player.h"
 #include "model/code_sets.h"
 #include "model/rules/team_rules.h"
-#include "model/scripted_game_ui.h"
 #include "support/recording_game_ui.h"
 #include "turn_world_fixture.h"
 
@@ -45,7 +45,7 @@ protected:
         InstallGameUi(&publisher);
     }
 
-    ScriptedGameUi scripted;
+    TScriptedPlayer scripted;
     RecordingGameUi publisher{&scripted};
 };
 

@@ -12,9 +12,9 @@
 
 #include "controls/widgets/dx_check_box.h"
 #include "engine/commands/publishing_commands.h"
+#include "engine/players/scripted_player.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -93,7 +93,7 @@ protected:
     }
     TGameEntry& Game() { return World().Projects[Slot].Game; }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(PublisherScreensTest, DealWithAListedPublisher)

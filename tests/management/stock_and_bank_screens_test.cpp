@@ -14,6 +14,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/commands/share_commands.h"
 #include "engine/headless_game.h"
+#include "engine/players/scripted_player.h"
 #include "engine/views/bank_view.h"
 #include "kxcontrols/widgets/kx_num_edit.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
@@ -24,7 +25,6 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -119,7 +119,7 @@ protected:
     }
 
     vxtest::TempDir temp;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     CountingScreenHost host;
 };
 

@@ -19,8 +19,8 @@
 #include "engine/database/game_database.h"
 #include "engine/new_game/mod_files.h"
 #include "engine/new_game/player_access.h"
+#include "engine/players/scripted_player.h"
 #include "model/rules/name_lookups.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/services.h"
@@ -244,7 +244,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_EQ(World().Program.ModExcludedPlatforms, "");
     EXPECT_EQ(World().Program.ModChosen, 0);
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     InstallGameUi(&ui);
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel6"));

@@ -362,11 +362,12 @@ int RemoveOrphanedTemporaries(const std::string& fileName)
 }
 
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
-                         bool syncToDisk)
+                         bool syncToDisk, TLeftovers leftovers)
 {
-    // Each write clears what a crash while writing the file left behind; a
-    // temporary another writer still holds is locked and stays.
-    RemoveOrphanedTemporaries(fileName);
+    // Clears what a crash while writing the file left behind; a temporary
+    // another writer still holds is locked and stays.
+    if (leftovers == TLeftovers::Remove)
+        RemoveOrphanedTemporaries(fileName);
     std::string temporary;
     const int fd = CreateTemporary(fileName, temporary);
     if (fd < 0)
@@ -393,7 +394,8 @@ bool WriteFileAtomically(const std::string& fileName, const void* data, size_t s
     return (::close(fd) == 0) && ok;
 }
 
-bool WriteFileAtomically(const std::string& fileName, const std::string& contents, bool syncToDisk)
+bool WriteFileAtomically(const std::string& fileName, const std::string& contents, bool syncToDisk,
+                         TLeftovers leftovers)
 {
-    return WriteFileAtomically(fileName, contents.data(), contents.size(), syncToDisk);
+    return WriteFileAtomically(fileName, contents.data(), contents.size(), syncToDisk, leftovers);
 }

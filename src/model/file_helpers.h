@@ -81,12 +81,16 @@ std::string ReadFailureText(int error, size_t maxBytes = MaxWholeFileBytes);
 // (and leaves the old file) on any failure. With syncToDisk the data reaches
 // the disk before the rename (saves); files that are rewritten very often
 // (the session log) may skip that. The new file gets the mode any new file
-// gets under the process's umask, which stays untouched. Each write first
-// removes the temporaries of that file a crash left.
+// gets under the process's umask, which stays untouched. A write first
+// removes the temporaries of that file a crash left (a scan of the folder),
+// unless its caller says it has removed them for this run already: a file
+// rewritten very often (the session log) has them removed once, where the
+// run first writes it.
+enum class TLeftovers : uint8_t { Remove, RemovedThisRun };
 bool WriteFileAtomically(const std::string& fileName, const void* data, size_t size,
-                         bool syncToDisk = true);
+                         bool syncToDisk = true, TLeftovers leftovers = TLeftovers::Remove);
 bool WriteFileAtomically(const std::string& fileName, const std::string& contents,
-                         bool syncToDisk = true);
+                         bool syncToDisk = true, TLeftovers leftovers = TLeftovers::Remove);
 
 // Whether a folder entry is one of WriteFileAtomically's temporaries for the
 // file: its name + ".tmp-" + six letters or digits.

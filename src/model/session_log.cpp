@@ -163,6 +163,10 @@ void SessionLog::StartFile(const std::string& dateTime)
         SetStatistics(true);
     LogFileName = setup.exeFileName + ".log";
     RotateBackups();
+    // What a crash while writing the log left is removed once, here: the
+    // log is rewritten after every entry, and each rewrite would scan the
+    // folder again.
+    RemoveOrphanedTemporaries(PathOf(LogFileName));
 
     const std::string indent = std::string(dateTime.size(), ' ') + "   ";
     LogLines.push_back(SeparatorLine());
@@ -242,7 +246,7 @@ void SessionLog::Save()
         saveBuffer += '\n';
     }
     // A log that cannot be written is not worth stopping the program for.
-    (void)WriteFileAtomically(PathOf(LogFileName), saveBuffer, false);
+    (void)WriteFileAtomically(PathOf(LogFileName), saveBuffer, false, TLeftovers::RemovedThisRun);
 }
 
 SessionLog& ProgramLog()

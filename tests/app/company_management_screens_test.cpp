@@ -151,7 +151,7 @@ protected:
     }
     // The same company headless: the same hires, loan and trades as
     // commands, then the same fast forwards.
-    void PlayHeadless(RecordingGameUi& player, ScriptedGameUi& headless)
+    void PlayHeadless(RecordingGameUi& player, TScriptedPlayer& headless)
     {
         ASSERT_TRUE(StartHeadlessTwin(Seed, player));
         TWorld& world = World();

@@ -20,6 +20,7 @@
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/distribution_commands.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/publisher_choice_commands.h"
@@ -29,7 +30,6 @@
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
 #include "model/game_wizard_state.h"
-#include "model/scripted_game_ui.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
@@ -171,7 +171,7 @@ protected:
     }
 
     TRoadChoices choices;
-    ScriptedGameUi twinScript;
+    TScriptedPlayer twinScript;
     RecordingGameUi twin{&twinScript};
 };
 

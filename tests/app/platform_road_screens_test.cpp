@@ -29,6 +29,7 @@
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "engine/active_player/active_platform.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/board_test_commands.h"
 #include "engine/commands/platform_design_commands.h"
 #include "engine/commands/production_commands.h"
@@ -45,7 +46,6 @@
 #include "imaging/widgets/dib_image_control.h"
 #include "management/form_platform_publisher.h"
 #include "model/code_sets.h"
-#include "model/scripted_game_ui.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
@@ -327,7 +327,7 @@ protected:
 
     TPlatformChoices choices;
     int finishedShown = 0;
-    ScriptedGameUi twinScript;
+    TScriptedPlayer twinScript;
     RecordingGameUi twin{&twinScript};
 };
 

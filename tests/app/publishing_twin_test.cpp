@@ -25,6 +25,7 @@
 #include "development/vx3dev.h"
 #include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/hiring_commands.h"
 #include "engine/commands/product_commands.h"
@@ -40,7 +41,6 @@
 #include "model/game_wizard_state.h"
 #include "model/hiring_state.h"
 #include "model/rules/warehouse_rules.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -231,7 +231,7 @@ protected:
     // the release as commands.
     void PlayHeadless()
     {
-        ScriptedGameUi scripted;
+        TScriptedPlayer scripted;
         RecordingGameUi player{&scripted};
         size_t answered = 0;
         AnswerAsOnTheScreens(player, choices, answered);

@@ -85,7 +85,7 @@ inline void BorrowAsOnTheScreens(RecordingGameUi& player, HeadlessPlayerUi& head
                                  const std::vector<int64_t>& loans)
 {
     player.Instead("ShowDialogBox", [&headless](const RecordingGameUi::Call& box) {
-        return int{headless.ScriptedGameUi::ShowDialogBox(box.args[0], box.args[1], box.Flag(2))};
+        return int{headless.TScriptedPlayer::ShowDialogBox(box.args[0], box.args[1], box.Flag(2))};
     });
     auto next = std::make_shared<size_t>(0);
     player.Instead("ShowBankScreen", [&headless, loans, next](const RecordingGameUi::Call&) {

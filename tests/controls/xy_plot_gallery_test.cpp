@@ -10,9 +10,9 @@
 #include "app/program_world.h"
 #include "controls/xy_label_format.h"
 #include "engine/active_player/headless_game.h"
+#include "engine/active_player/scripted_player.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
-#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "test_support.h"
@@ -30,17 +30,16 @@ std::map<int, int32_t> PlayFirstYear(uint64_t seed)
     options.StartYear = 1980;
     options.UntilYear = 1981;
     options.PlayTimeFolder = temp.path();
-    // The headless player; the turn's observer notes each week's cash of the
-    // first year as the turn stores it (the year's close clears the weekly
-    // figures).
+    // The headless player, also observing the turn: it notes each week's
+    // cash of the first year as the turn stores it (the year's close clears
+    // the weekly figures).
     HeadlessPlayerUi headless{World()};
-    ScriptedTurnObserver turn;
     std::map<int, int32_t> weekCash;
-    turn.onReport = [&weekCash, &turn](const std::string& report) {
-        if (report == "Progress" && turn.progress == 90 && World().Run.CurrentYear == 1980)
+    headless.onReport = [&weekCash, &headless](const std::string& report) {
+        if (report == "Progress" && headless.progress == 90 && World().Run.CurrentYear == 1980)
             weekCash[World().Run.CurrentWeek] = World().GameState.WeekCash[World().Run.CurrentWeek];
     };
-    InstallTurnObserver(&turn);
+    InstallTurnObserver(&headless);
     RunHeadlessGame(World(), options, headless);
     InstallTurnObserver(nullptr);
     InstallGameUi(nullptr);

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "desktop/form_main.h"
+#include "engine/active_player/scripted_player.h"
 #include "model/file_helpers.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "support/counting_screen_host.h"
 #include "support/screen_driver.h"
@@ -55,7 +55,7 @@ protected:
     std::unique_ptr<TWorld> ownWorld;
     TWorld& world;
     vxtest::TempDir appDir;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     CountingScreenHost host;
     std::unique_ptr<TForm_main> desktop;
 };

@@ -23,12 +23,12 @@
 #include "desktop/pages/tv_widget.h"
 #include "desktop/screen_opening.h"
 #include "development/form_factory_assembly.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/views/desktop_status_view.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
 #include "management/form_platforms.h"
 #include "management/form_stock.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/pie_chart.h"
@@ -101,7 +101,7 @@ protected:
     TMarketPanel& Market() { return *desktop->MarketPanel; }
     TNavigationPanel& Navigation() { return *desktop->NavigationPanel; }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     std::unique_ptr<Tform_stock> stock;
     std::unique_ptr<TForm_platforms> platforms;
     std::unique_ptr<Tform_bank> bank;

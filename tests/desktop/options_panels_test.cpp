@@ -155,7 +155,7 @@ TEST_F(OptionsPanels, AFailedSaveSaysSoAndWhy)
     ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
     EXPECT_TRUE(world.Program.SaveGameName.empty());
     std::vector<std::string> notices;
-    std::vector<ScriptedGameUi::Event> boxes;
+    std::vector<TScriptedPlayer::Event> boxes;
     for (const auto& event : ui.Events()) {
         if (event.kind == "ShowNotice")
             notices.push_back(event.caption);

@@ -25,10 +25,10 @@
 #include "desktop/pages/task_tiles.h"
 #include "desktop_world_rows.h"
 #include "development/form_project_progress.h"
+#include "engine/active_player/scripted_player.h"
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/project_screens_state.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -249,7 +249,7 @@ protected:
         });
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     TForm_Project_progress progress{World()};
     QWindow* window = nullptr;
     std::vector<std::string> shownItems;

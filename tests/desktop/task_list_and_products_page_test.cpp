@@ -113,7 +113,7 @@ protected:
     std::string LastNotice() const
     {
         std::string last;
-        for (const ScriptedGameUi::Event& event : ui.Events())
+        for (const TScriptedPlayer::Event& event : ui.Events())
             if (event.kind == "ShowNotice")
                 last = event.caption + ": " + event.text;
         return last;
@@ -485,7 +485,7 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
          {},
          [this] {
              ASSERT_EQ(ui.Count("PlatformPublishers"), 1);
-             for (const ScriptedGameUi::Event& event : ui.Events()) {
+             for (const TScriptedPlayer::Event& event : ui.Events()) {
                  if (event.kind == "PlatformPublishers") {
                      EXPECT_EQ(event.text, "6") << "the platform design's task";
                  }
@@ -529,7 +529,7 @@ TEST_F(TaskListAndProducts, PlatformMenusAndEndGameReachTheirScreens)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui = ScriptedGameUi{}; // this case's events only
+        ui = TScriptedPlayer{}; // this case's events only
         advertising->hide();
         desktop->ProductLists->ListBox4->SetItemIndex(-1);
         Task(6, "Zeta 128", pkPlatform, psNew);

@@ -13,11 +13,11 @@
 #include "controls/widgets/dx_container.h"
 #include "development/form_product_status.h"
 #include "engine/active_player/headless_game.h"
+#include "engine/active_player/scripted_player.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/random.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
@@ -102,7 +102,7 @@ protected:
     TPlatform& Platform() { return World().Platforms[platform]; }
 
     vxtest::TempDir temp;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     int32_t platform = 0;
     int32_t year = 0;
     int32_t row = 0;

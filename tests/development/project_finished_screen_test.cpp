@@ -12,11 +12,11 @@
 #include "controls/widgets/bmp_button_big.h"
 #include "development/form_factory_assembly.h"
 #include "development/form_project_finished.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/platform_design_world.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
@@ -61,7 +61,7 @@ protected:
 
     bool Noticed(const std::string& caption, const std::string& text) const
     {
-        for (const ScriptedGameUi::Event& event : ui.Events())
+        for (const TScriptedPlayer::Event& event : ui.Events())
             if (event.kind == "ShowNotice" && event.caption == caption && event.text == text)
                 return true;
         return false;
@@ -69,7 +69,7 @@ protected:
 
     // The screens' own world, not the program's.
     std::unique_ptr<TWorld> world = TWorld::Create();
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(ProjectFinishedScreen, FinishingTheDesignPutsThePlatformOnTheMarket)

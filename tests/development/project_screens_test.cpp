@@ -12,12 +12,12 @@
 #include "controls/widgets/dx_container.h"
 #include "development/form_newtask_dialog.h"
 #include "development/form_project_progress.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/game_task_world.h"
 #include "management/form_advertising.h"
 #include "management/form_preview.h"
 #include "model/game_ui.h"
 #include "model/project_screens_state.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
@@ -84,7 +84,7 @@ protected:
         return ok;
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(ProjectScreensTest, TheDurationDialogStartsAtFourWeeks)

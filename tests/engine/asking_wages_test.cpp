@@ -79,19 +79,19 @@ TEST_F(Poaching, AtLevelOneThePlayersPeopleAreLeftAlone)
     world->GameState.GameLevel = 1;
     AILookingForEmployees(*world, 8);
     EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
-    EXPECT_EQ(ui.Count("ShowBox"), 0);
+    EXPECT_EQ(player.Count("ShowBox"), 0);
 }
 
 TEST_F(Poaching, AnOfferRefusedKeepsThePersonAtAHigherWage)
 {
     world->GameState.GameLevel = 2;
-    ui.defaultAnswer = true; // the player keeps him at every offer
+    player.defaultAnswer = true; // the player keeps him at every offer
     AILookingForEmployees(*world, 8);
-    ASSERT_GE(ui.Count("ShowBox"), 1);
-    EXPECT_EQ(ui.Events()[0].caption, "Job offer");
-    EXPECT_NE(ui.Events()[0].text.find("They offer him a monthly salary of 1050$."),
+    ASSERT_GE(player.Count("ShowBox"), 1);
+    EXPECT_EQ(player.Events()[0].caption, "Job offer");
+    EXPECT_NE(player.Events()[0].text.find("They offer him a monthly salary of 1050$."),
               std::string::npos);
-    EXPECT_NE(ui.Events()[0].text.find("a monthly salary of 1120$."), std::string::npos);
+    EXPECT_NE(player.Events()[0].text.find("a monthly salary of 1120$."), std::string::npos);
     EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
     EXPECT_GE(world->Employees[1].Wage, 1120);
 }
@@ -101,7 +101,7 @@ TEST_F(Poaching, AnOfferTakenMovesThePersonIntoEveryFreeSlot)
     world->GameState.GameLevel = 3;
     AddEmployeeToTeam(*world, 1, 6, true);
     AddEmployeeToTeam(*world, 1, 1, false);
-    ui.QueueAnswers({false});
+    player.QueueAnswers({false});
     AILookingForEmployees(*world, 8);
     const TEmployee& lost = world->Employees[1];
     EXPECT_EQ(lost.WorksForPlayer, 0);
@@ -112,7 +112,7 @@ TEST_F(Poaching, AnOfferTakenMovesThePersonIntoEveryFreeSlot)
     EXPECT_EQ(TeamSize(*world, 1), 1);
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(world->Companies[1].Staff[k], 1);
-    EXPECT_EQ(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(player.Count("ShowBox"), 1);
 }
 
 TEST_F(Poaching, NoQuestionDuringCatchUpAndNoneForLeaders)
@@ -120,12 +120,12 @@ TEST_F(Poaching, NoQuestionDuringCatchUpAndNoneForLeaders)
     world->GameState.GameLevel = 2;
     world->Run.Phase = TGamePhase::CatchUp;
     AILookingForEmployees(*world, 8);
-    EXPECT_EQ(ui.Count("ShowBox"), 0);
+    EXPECT_EQ(player.Count("ShowBox"), 0);
     EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
     world->Run.Phase = TGamePhase::Playing;
     AddEmployeeToTeam(*world, 2, 1, true);
     AILookingForEmployees(*world, 8);
-    EXPECT_EQ(ui.Count("ShowBox"), 0);
+    EXPECT_EQ(player.Count("ShowBox"), 0);
 }
 
 TEST_F(Poaching, APersonOnTheMarketFillsTheSmallCompany)
@@ -155,7 +155,7 @@ TEST_F(Poaching, LargeWagesAreWeighedWithoutOverflow)
         world->GameState.GameLevel = static_cast<uint8_t>(c.level);
         world->Employees[1].Wage = c.wage;
         AILookingForEmployees(*world, 8);
-        EXPECT_EQ(ui.Count("ShowBox"), 0);
+        EXPECT_EQ(player.Count("ShowBox"), 0);
         EXPECT_EQ(world->Employees[1].WorksForPlayer, 1);
         EXPECT_EQ(world->Employees[1].Wage, c.wage);
     }

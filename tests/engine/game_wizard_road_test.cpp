@@ -3,13 +3,13 @@
 // settings with an extra platform, create the project, then play weeks from
 // the turn bar until the game is finished and published in-house.
 
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "engine/commands/publishing_commands.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/game_wizard_world.h"
 #include "model/code_sets.h"
 #include "model/rules/team_rules.h"
-#include "model/scripted_game_ui.h"
 #include "support/recording_game_ui.h"
 #include "turn_world_fixture.h"
 
@@ -45,7 +45,7 @@ protected:
         InstallGameUi(&publisher);
     }
 
-    ScriptedGameUi scripted;
+    TScriptedPlayer scripted;
     RecordingGameUi publisher{&scripted};
 };
 

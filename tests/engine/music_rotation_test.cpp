@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/active_player/scripted_player.h"
 #include "model/file_helpers.h"
 #include "model/game_run.h"
-#include "model/scripted_game_ui.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
                 files.push_back(event.text);
         return files;
     }
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     TProgramRun program;
 };
 

@@ -147,8 +147,8 @@ TEST_F(NewGame, WithoutALocationNothingStarts)
 {
     settings.Location = 0;
     EXPECT_FALSE(StartNewGame(W(), settings, source, observer));
-    EXPECT_EQ(ui.Count("ShowNotice"), 1);
-    EXPECT_EQ(ui.Events().back().caption, "No start location");
+    EXPECT_EQ(player.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Events().back().caption, "No start location");
     EXPECT_EQ(generatedAt, 0);
     EXPECT_TRUE(S().CompanyName.Empty());
 }
@@ -219,7 +219,8 @@ TEST_F(NewGame, ALaterStartCatchesUpWithTheCashHeld)
     EXPECT_EQ(S().Loan, 4000000);
     EXPECT_EQ(S().FactoryLevel, 1);
     EXPECT_EQ(W().Run.Inbox.RowCount(), 2);
-    EXPECT_EQ(ui.Count("ShowBox") + ui.Count("ShowDialogBox") + ui.Count("TradeShow"), 0);
+    EXPECT_EQ(player.Count("ShowBox") + player.Count("ShowDialogBox") + player.Count("TradeShow"),
+              0);
 }
 
 TEST_F(NewGame, TheFounderOfALateStartIsTheAgeChosen)
@@ -285,7 +286,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     W().Run.CurrentYear = 1980;
     W().Run.CurrentWeek = 1;
     EXPECT_FALSE(LoadGame(W(), temp.path(), "missing.sav", source, observer));
-    EXPECT_EQ(ui.Events().back().caption, "No file selected");
+    EXPECT_EQ(player.Events().back().caption, "No file selected");
 
     int32_t readyWeek = 0;
     int readyMails = -1;
@@ -302,7 +303,7 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     EXPECT_EQ(MailCount("Kept"), 1);
     EXPECT_EQ(W().Program.SaveGameName, "game.sav");
     EXPECT_LE(S().Cash, savedCash);
-    EXPECT_EQ(ui.Count("BreakingNews"), 0);
+    EXPECT_EQ(player.Count("BreakingNews"), 0);
 }
 
 TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)
@@ -610,7 +611,7 @@ TEST_F(NewGame, NoSetUpRunsWithoutADatabaseOrASave)
         EXPECT_TRUE(S().CompanyName.Empty());
         EXPECT_FALSE(W().Run.Loading());
     }
-    EXPECT_EQ(ui.Events().back().caption, "No file selected");
+    EXPECT_EQ(player.Events().back().caption, "No file selected");
 }
 
 } // namespace

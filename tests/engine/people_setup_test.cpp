@@ -28,7 +28,7 @@ TEST_P(PlayerRecord, SkillsFollowLevelAndSpecialSkill)
 {
     const PlayerCase& c = GetParam();
     SetChoices(*world, c.level, 3);
-    ui.QueuePlayerBonus({25, c.skill, 0});
+    player.QueuePlayerBonus({25, c.skill, 0});
     TGameDatabase db = SmallDatabase();
     world->Random.SetSeed(12);
     InitGameData(*world, db, 1980, setup);
@@ -58,20 +58,20 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndSkills, PlayerRecord,
 TEST_F(WorldFixture, TheChosenPlatformIsKnownBetter)
 {
     // Entry 1 of the list: the second platform launched by 1985.
-    ui.QueuePlayerBonus({30, 2, 1});
+    player.QueuePlayerBonus({30, 2, 1});
     TGameDatabase db = SmallDatabase();
     SetChoices(*world, 2, 3);
     world->Random.SetSeed(6);
     worldtest::RecordingSetup statuses;
     InitGameData(*world, db, 1985, statuses);
-    ASSERT_GE(ui.playerBonusEntries.size(), 2u);
-    const int known = ui.playerBonusEntries[1].Platform;
+    ASSERT_GE(player.playerBonusEntries.size(), 2u);
+    const int known = player.playerBonusEntries[1].Platform;
     EXPECT_EQ(world->Run.PlayerKnownPlatform, known);
     const TPlatformKnowledge& knowledge = world->GameState.Knowledge[known];
     EXPECT_EQ(knowledge.TextMode, 50 + 20 + 30);
     EXPECT_EQ(knowledge.Pixel2D, 50 + 20 + 20);
     EXPECT_EQ(knowledge.Vector3D, world->Platforms[known].ReleaseYear > 1981 ? 50 + 20 + 10 : 50);
-    const int other = ui.playerBonusEntries[0].Platform;
+    const int other = player.playerBonusEntries[0].Platform;
     EXPECT_EQ(world->GameState.Knowledge[other].TextMode, 50);
     // The form is announced on the set-up's status line, and "Done" follows.
     const auto asked =
@@ -88,7 +88,7 @@ TEST_F(WorldFixture, NoListedPlatformLeavesKnowledgeAsItWas)
         db.list_platforms.SetCell(2, row, "1990");
     world->Random.SetSeed(6);
     InitGameData(*world, db, 1980, setup);
-    EXPECT_TRUE(ui.playerBonusEntries.empty());
+    EXPECT_TRUE(player.playerBonusEntries.empty());
     EXPECT_EQ(world->Run.PlayerKnownPlatform, 0);
     for (int p = 1; p <= MaxPlatforms; ++p)
         ASSERT_EQ(world->GameState.Knowledge[p].TextMode, 50);

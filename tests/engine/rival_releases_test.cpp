@@ -72,7 +72,7 @@ TEST_F(Releases, PopulatingReleasesThePastRowsRatedAboveFifty)
     EXPECT_LE(good.WeeksOnMarket, 20);
     EXPECT_EQ(now.Released, 0);
     // The line carries the current week, not the row's.
-    EXPECT_EQ(turn.lines[TTurnLine::Release],
+    EXPECT_EQ(player.lines[TTurnLine::Release],
               std::vector<std::string>{"Good Released 7, 1979 For NES"});
 }
 
@@ -322,13 +322,13 @@ TEST_F(Releases, ChipsComeOutOnTheirDateAndAskAboutPlatformsUnderDesign)
     design.Platform.TechLevel = 900;
     design.WorkNeeded = 5000;
     world->Platforms[2].TechLevel = 1000;
-    ui.QueueAnswers({true});
+    player.QueueAnswers({true});
     ReleaseCpus(*world);
     EXPECT_EQ(late.Released, 1);
     EXPECT_EQ(future.Released, 0);
     EXPECT_EQ(world->GameState.TopCpuSpeed, 30);
     EXPECT_LT(old.Price, 1000);
-    EXPECT_EQ(ui.Count("ShowDialogBox"), 1);
+    EXPECT_EQ(player.Count("ShowDialogBox"), 1);
     EXPECT_EQ(design.WorkNeeded, 5000 + 50 * 3);
     EXPECT_EQ(world->GameState.NewsBoard[3][1].Headline.Str(), "Hardware News, CPU");
     EXPECT_LE(world->Platforms[2].TechLevel, 995);

@@ -122,8 +122,8 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
     SetDate(1982, 52);
     NextWeek(W(), true);
     EXPECT_EQ(W().Program.SaveGameName, "");
-    std::vector<ScriptedGameUi::Event> boxes;
-    for (const auto& event : ui.Events()) {
+    std::vector<TScriptedPlayer::Event> boxes;
+    for (const auto& event : player.Events()) {
         EXPECT_NE(event.caption, "Game saved");
         if (event.kind == "ShowBox")
             boxes.push_back(event);

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/scripted_player.h"
 #include "engine/turn/turn_driver.h"
 #include "engine/views/desktop_view.h"
 #include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/news_rules.h"
-#include "model/scripted_game_ui.h"
 #include "model/week_count.h"
 #include "model/world.h"
 #include "support/world_bytes.h"
@@ -38,25 +38,25 @@ protected:
         W().Run.Phase = TGamePhase::Playing;
     }
 
-    int Closes() const { return turn.Count("WeekClosed"); }
+    int Closes() const { return player.Count("WeekClosed"); }
     // The pauses between the weeks of a fast-forward run.
     int FastForwardPauses() const
     {
-        return static_cast<int>(std::count(turn.pauses.begin(), turn.pauses.end(),
+        return static_cast<int>(std::count(player.pauses.begin(), player.pauses.end(),
                                            TTurnPause::BetweenFastForwardWeeks));
     }
     // Stop is pressed during the given pause between fast-forward weeks.
     void StopInPause(int pause)
     {
-        turn.onReport = [this, pause](const std::string& report) {
+        player.onReport = [this, pause](const std::string& report) {
             if (report == "Pause" && FastForwardPauses() == pause)
                 W().Run.StopFastForward = 1;
         };
     }
 
-    // The player's answers; the turn's observer (`turn`) can act as the
-    // player would during the turn's pauses.
-    ScriptedGameUi waitingUi;
+    // The player's answers to the screens; the fixture's player stays the
+    // turn's observer and can act as the player would during its pauses.
+    TScriptedPlayer waitingUi;
 };
 
 TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
@@ -72,12 +72,12 @@ TEST_F(TurnDriver, EachTurnAdvancesTheClockOneWeek)
         EXPECT_FALSE(W().Program.TurnInProgress);
     }
     EXPECT_EQ(Closes(), 60);
-    EXPECT_EQ(turn.progress, 100);
+    EXPECT_EQ(player.progress, 100);
     // Every turn shows its week and ends it.
-    EXPECT_EQ(turn.Count("WeekStarted"), 60);
-    EXPECT_EQ(turn.Count("WeekShown"), 60);
-    EXPECT_EQ(turn.Count("TurnEnded"), 60);
-    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::Play));
+    EXPECT_EQ(player.Count("WeekStarted"), 60);
+    EXPECT_EQ(player.Count("WeekShown"), 60);
+    EXPECT_EQ(player.Count("TurnEnded"), 60);
+    EXPECT_EQ(player.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::Play));
 }
 
 TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
@@ -103,7 +103,7 @@ TEST_F(TurnDriver, YearEndChargesTheLoanInterestAndStartsTheNewYear)
     // The cash at the year end, before the interest was taken.
     EXPECT_EQ(S().YearCash[1991], S().Cash + 51 * 1538);
     EXPECT_EQ(waitingUi.Count("AnnualReport"), 1);
-    EXPECT_EQ(turn.yearsStarted, std::vector<int32_t>{1991});
+    EXPECT_EQ(player.yearsStarted, std::vector<int32_t>{1991});
 }
 
 TEST_F(TurnDriver, ASecondTurnDuringATurnIsRefusedAndChangesNothing)
@@ -159,7 +159,7 @@ TEST_F(TurnDriver, FastForwardStopsOnATickedStopEventAfterThatWeek)
         << milestone;
     EXPECT_EQ(Closes(), weeks); // one closing sequence per week of the run
     EXPECT_EQ(FastForwardPauses(), weeks - 1);
-    EXPECT_EQ(turn.Count("FastForwardStopped"), 1);
+    EXPECT_EQ(player.Count("FastForwardStopped"), 1);
     EXPECT_EQ(S().ChipSpeedTweak.Level, 1);
     EXPECT_FALSE(W().Program.TurnInProgress);
 }
@@ -257,7 +257,7 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
         EXPECT_EQ(waitingUi.Count(kind), 0) << kind;
     // The one notice of a catch-up: the unpaid tax paid at the year end.
     std::vector<std::string> notices;
-    for (const ScriptedGameUi::Event& event : waitingUi.Events())
+    for (const TScriptedPlayer::Event& event : waitingUi.Events())
         if (event.kind == "ShowNotice")
             notices.push_back(event.caption + "|" + event.text);
     EXPECT_EQ(notices, (std::vector<std::string>{"Unpaid taxes|Unpaid taxes was paid..."}));
@@ -266,9 +266,9 @@ TEST_F(TurnDriver, CatchUpShowsOnlyTheTaxNoticeAndPostsNoMail)
     // The weeks are reported in their phase: the observer leaves the
     // desktop alone during a catch-up. No inbox line: that counter is not
     // updated while catching up.
-    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::CatchUp));
-    EXPECT_EQ(turn.yearsStarted, std::vector<int32_t>{1992});
-    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "");
+    EXPECT_EQ(player.weekPhases, std::vector<TTurnPhase>(60, TTurnPhase::CatchUp));
+    EXPECT_EQ(player.yearsStarted, std::vector<int32_t>{1992});
+    EXPECT_EQ(player.LastLine(TTurnLine::Inbox), "");
     EXPECT_TRUE(W().Run.CatchingUp());    // only the catch-up's own end leaves the phase
     W().Run.Phase = TGamePhase::Starting; // as the catch-up's end leaves it
     NextWeek(W(), true);
@@ -284,8 +284,8 @@ TEST_F(TurnDriver, ALoadedGameNeverAnnouncesTheCompany)
     EXPECT_EQ(waitingUi.Count("BreakingNews"), 0);
     // The turn told its observer that it is the one after the load (the
     // desktop's cover hides it until its week has closed).
-    EXPECT_EQ(turn.weekPhases, std::vector<TTurnPhase>{TTurnPhase::FirstAfterLoad});
-    EXPECT_EQ(turn.Count("WeekClosed"), 1);
+    EXPECT_EQ(player.weekPhases, std::vector<TTurnPhase>{TTurnPhase::FirstAfterLoad});
+    EXPECT_EQ(player.Count("WeekClosed"), 1);
 }
 
 TEST_F(TurnDriver, OldMailIsDeletedInWeek51WhenTicked)

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/scripted_player.h"
 #include "engine/database/game_database.h"
 #include "engine/turn/market_globals.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 
 class TurnStepWorld : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
             world = TWorld::Create();
         SetClock(1990, 10);
         W().GameState.GameLevel = 2;
-        ui = ScriptedGameUi();
+        ui = TScriptedPlayer();
         draws.clear();
         asked.clear();
         InstallGameUi(&ui);
@@ -133,7 +133,7 @@ protected:
     }
 
     std::unique_ptr<TWorld> world;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     std::deque<int32_t> draws;  // the values the next Random calls return (then 0)
     std::vector<int32_t> asked; // the ranges the steps asked for
 };

@@ -55,7 +55,7 @@ TEST_F(TurnSteps, PayrollBooksTeamWagesOnTheTeamsTaskButNotPublishers)
     PayPlayerCosts(W());
     EXPECT_EQ(W().Projects[7].Cost, 1000); // only the programmer's week
     EXPECT_EQ(S().Cash, -(1000 + 2000 + 100));
-    EXPECT_GE(turn.Count("FiguresChanged"), 1);
+    EXPECT_GE(player.Count("FiguresChanged"), 1);
 }
 
 TEST_F(TurnSteps, PublishingLinesAndBuildingsCost)
@@ -207,7 +207,7 @@ TEST_F(TurnSteps, AgeingAndRetirementOfThePlayersStaff)
     W().Run.CurrentWeek = 52;
     CheckRetirements(W());
     EXPECT_EQ(elder.Age, 69);
-    EXPECT_EQ(ui.Count("ShowBox"), 1);
+    EXPECT_EQ(player.Count("ShowBox"), 1);
     MakeTeam(2, {1});
     CheckRetirements(W());
     EXPECT_EQ(elder.Age, 70);
@@ -259,7 +259,7 @@ TEST_F(TurnSteps, ThePlayerIsReplacedAfter95AndTheGameEnds)
     CheckRetirements(W());
     EXPECT_EQ(me.Age, 96);
     EXPECT_TRUE(W().Run.TerminateRequested);
-    EXPECT_EQ(ui.Count("EndScreen"), 1);
+    EXPECT_EQ(player.Count("EndScreen"), 1);
 }
 
 // --- Bug events --------------------------------------------------------------------
@@ -273,19 +273,19 @@ TEST_F(TurnSteps, ProjectBugPaidOrAddedToTheWork)
     project.Game.WorkLeftGraphics = 1000;
 
     draws = {5, 1234}; // major bug, random part of the cost
-    ui.QueueAnswers({true});
+    player.QueueAnswers({true});
     ProjectBugEvent(W(), 1);
     EXPECT_EQ(S().Cash, -(1234 + 800000));
     EXPECT_EQ(project.Cost, 801234);
-    EXPECT_EQ(ui.Events().back().caption, "Bug!");
+    EXPECT_EQ(player.Events().back().caption, "Bug!");
 
     draws = {50}; // minor bug, declined
-    ui.QueueAnswers({false});
+    player.QueueAnswers({false});
     ProjectBugEvent(W(), 1);
     EXPECT_EQ(project.Game.WorkLeftProgramming, 1060);
     EXPECT_EQ(project.Game.WorkLeftDesign, 1030);
     EXPECT_EQ(project.Game.WorkLeftGraphics, 1030);
-    EXPECT_NE(ui.Events().back().text.find("a bit longer"), std::string::npos);
+    EXPECT_NE(player.Events().back().text.find("a bit longer"), std::string::npos);
 }
 
 TEST_F(TurnSteps, PlatformBugNeedsAYoungPowerfulPlayerPlatform)
@@ -318,7 +318,7 @@ TEST_F(TurnSteps, PlatformBugNeedsAYoungPowerfulPlayerPlatform)
         p.WeeksOnMarket = c.weeksOnMarket;
         p.Appeal = 90;
         draws = {c.roll, 3};
-        ui.QueueAnswers({true});
+        player.QueueAnswers({true});
         PlatformBugEvent(W());
         EXPECT_EQ(p.BugCoolDown != 0, c.bug);
         if (c.bug) {
@@ -339,7 +339,7 @@ TEST_F(TurnSteps, DeclinedFatalPlatformBugCutsAppealAndImage)
     for (uint8_t& image : S().HardwareImage)
         image = 40;
     draws = {98};
-    ui.QueueAnswers({false});
+    player.QueueAnswers({false});
     PlatformBugEvent(W());
     EXPECT_EQ(p.Appeal, 30);
     EXPECT_EQ(p.Popularity, 20);
@@ -347,7 +347,7 @@ TEST_F(TurnSteps, DeclinedFatalPlatformBugCutsAppealAndImage)
     EXPECT_EQ(S().Cash, 0);
     p.BugCoolDown = 1; // cools down first, then may strike again
     draws = {98};
-    ui.QueueAnswers({true});
+    player.QueueAnswers({true});
     PlatformBugEvent(W());
     EXPECT_EQ(S().Cash, -(20000 + 30000) * 9);
 }
@@ -485,8 +485,8 @@ TEST_F(TurnSteps, GameWithoutPublisherWaitsAndAsksAgain)
     project.Game.Title = "Orphan";
     EXPECT_FALSE(FinishGameProject(W(), 4));
     EXPECT_FALSE(project.Name.Empty());
-    EXPECT_GE(ui.Count("GamePublishers"), 1);
-    ui.onTurnScreen = [&](const std::string& screen, int slot) {
+    EXPECT_GE(player.Count("GamePublishers"), 1);
+    player.onTurnScreen = [&](const std::string& screen, int slot) {
         if (screen == "GamePublishers")
             W().Projects[slot].Game.Company = 9999;
     };
@@ -495,7 +495,7 @@ TEST_F(TurnSteps, GameWithoutPublisherWaitsAndAsksAgain)
     EXPECT_TRUE(project.Name.Empty());
     EXPECT_EQ(S().PublishingLines[2].Year, 1978);
     EXPECT_EQ(S().PublishingLines[2].Game, W().ReleaseCount[1978]);
-    EXPECT_EQ(ui.Count("Distribution"), 1);
+    EXPECT_EQ(player.Count("Distribution"), 1);
 }
 
 TEST_F(TurnSteps, PlatformDesignAsksForPublishersAndShowsTheFinishScreenEveryWeek)
@@ -504,11 +504,11 @@ TEST_F(TurnSteps, PlatformDesignAsksForPublishersAndShowsTheFinishScreenEveryWee
     TProject& project = MakeProject(2, "NewBox", pkPlatform, psNew, 1);
     project.WorkNeeded = 150;
     CheckTasks(W());
-    EXPECT_EQ(ui.Count("ProjectFinished"), 0);
+    EXPECT_EQ(player.Count("ProjectFinished"), 0);
     CheckTasks(W());
     CheckTasks(W());
-    EXPECT_EQ(ui.Count("ProjectFinished"), 2);
-    EXPECT_EQ(ui.Count("PlatformPublishers"), 2);
+    EXPECT_EQ(player.Count("ProjectFinished"), 2);
+    EXPECT_EQ(player.Count("PlatformPublishers"), 2);
 }
 
 } // namespace

@@ -10,13 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/active_player/scripted_player.h"
 #include "engine/turn/market_globals.h"
 #include "engine/turn/turn_driver.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 #include "test_support.h"
 
@@ -29,8 +28,7 @@ protected:
         SetClock(1990, 10);
         W().GameState.GameLevel = 1;
         W().GameState.HqLevel = 1;
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
         ScriptRandom();
     }
 
@@ -38,8 +36,7 @@ protected:
     {
         W().Random.SetScript(nullptr);
         W().Random.ClearSeed();
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
+        InstallScriptedPlayer(nullptr);
     }
 
     // Draws come from `draws`, then 0.
@@ -123,8 +120,7 @@ protected:
     }
 
     std::unique_ptr<TWorld> world;
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    TScriptedPlayer player; // the GameUi and the turn\'s observer
     std::deque<int32_t> draws;
     vxtest::TempDir temp;
 };

@@ -54,7 +54,7 @@ TEST_P(DataCheck, ABadCellIsNamedAndTheWorldStaysUntouched)
     EXPECT_EQ(std::memcmp(&world->GameState, &before->GameState, sizeof world->GameState), 0);
     EXPECT_EQ(std::memcmp(&world->ReleaseCount, &before->ReleaseCount, sizeof world->ReleaseCount),
               0);
-    EXPECT_EQ(ui.Count("PlayerBonus"), 0);
+    EXPECT_EQ(player.Count("PlayerBonus"), 0);
 }
 
 std::vector<BadCell> BadCells()

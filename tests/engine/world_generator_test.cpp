@@ -289,22 +289,22 @@ TEST_P(GeneratedWorld, GenresAndTheSkillFormFollowTheDatabaseAndTheStartYear)
         EXPECT_LE(genre.Trend, 1);
         EXPECT_EQ(genre.Code.Str(), genres.Cell(0, g));
     }
-    ASSERT_EQ(ui.Count("PlayerBonus"), 1);
-    ASSERT_FALSE(ui.playerBonusEntries.empty());
-    for (const TKnownPlatformEntry& entry : ui.playerBonusEntries) {
+    ASSERT_EQ(player.Count("PlayerBonus"), 1);
+    ASSERT_FALSE(player.playerBonusEntries.empty());
+    for (const TKnownPlatformEntry& entry : player.playerBonusEntries) {
         const int p = entry.Platform;
         ASSERT_GE(p, 1);
         EXPECT_GT(world->Platforms[p].ReleaseYear, 1960);
         EXPECT_LE(world->Platforms[p].ReleaseYear, GetParam().startYear);
     }
     // Untouched form: the first listed platform is known better.
-    const int known = ui.playerBonusEntries.front().Platform;
+    const int known = player.playerBonusEntries.front().Platform;
     EXPECT_EQ(world->Run.PlayerKnownPlatform, known);
     const int bonus = (4 - GetParam().level) * 10;
     EXPECT_EQ(world->GameState.Knowledge[known].TextMode, 50 + bonus + 30);
     EXPECT_EQ(world->GameState.Knowledge[known].Pixel2D, 50 + bonus + 20);
     // The unread count was shown once, before the bank's two mails came.
-    EXPECT_EQ(turn.lines[TTurnLine::Inbox], std::vector<std::string>{"Inbox messages :0"});
+    EXPECT_EQ(player.lines[TTurnLine::Inbox], std::vector<std::string>{"Inbox messages :0"});
     EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
     EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");
 }
@@ -450,7 +450,7 @@ TEST_F(WorldFixture, ALoadSetsUpOnlyWhatTheRecordDoesNotHold)
     EXPECT_FALSE(world->BaseGenres[1].Name.Empty());
     EXPECT_TRUE(world->Platforms[1].Name.Empty());
     EXPECT_EQ(world->ReleaseCount[1990], 0);
-    EXPECT_EQ(ui.Count("PlayerBonus"), 0);
+    EXPECT_EQ(player.Count("PlayerBonus"), 0);
     EXPECT_EQ(statuses.preparedForPlay, 1);
     EXPECT_EQ(world->Run.Inbox.Cell(2, 1), "Good Luck");
     EXPECT_EQ(world->Run.Inbox.Cell(2, 2), "Stock Exchange");

@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "database_test_support.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/database/game_database_build.h"
 #include "engine/new_game/setup_observer.h"
 #include "engine/new_game/world_generator.h"
 #include "model/game_ui.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 namespace worldtest {
@@ -57,16 +56,11 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
         world = TWorld::Create();
         SetChoices(*world, 1, 3);
     }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
-    }
+    void TearDown() override { InstallScriptedPlayer(nullptr); }
 
     // What the start screen writes before the world is generated.
     static void SetChoices(TWorld& target, int level, int location)
@@ -91,8 +85,7 @@ protected:
     }
 
     std::unique_ptr<TWorld> world;
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    TScriptedPlayer player;   // the GameUi and the turn\'s observer
     TGameSetupObserver setup; // silent
 };
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/active_player/scripted_player.h"
 #include "management/form_end_screen.h"
 #include "model/file_helpers.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     vxtest::TempDir dir;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(EndScreenTest, ShowsTheScoreStoresTheHighScoreAndCloseEndsTheProgram)

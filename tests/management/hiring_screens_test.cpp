@@ -12,13 +12,13 @@
 #include <string>
 
 #include "controls/widgets/sw_string_grid.h"
+#include "engine/active_player/scripted_player.h"
 #include "management/form_employees.h"
 #include "management/vx3_recruiter.h"
 #include "model/code_sets.h"
 #include "model/hiring_state.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -94,7 +94,7 @@ protected:
         return person;
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(HiringScreensTest, HireThroughTheNegotiationIntoAnEmptyTeam)

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "controls/widgets/dx_check_box.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/publishing_commands.h"
 #include "management/form_game_publisher.h"
 #include "management/form_releasegame.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -94,7 +94,7 @@ protected:
     }
     TGameEntry& Game() { return world.Projects[Slot].Game; }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
 };
 
 TEST_F(PublisherScreensTest, DealWithAListedPublisher)

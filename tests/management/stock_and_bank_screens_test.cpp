@@ -14,6 +14,7 @@
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/sw_string_grid.h"
 #include "engine/active_player/headless_game.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/commands/share_commands.h"
 #include "engine/views/bank_view.h"
 #include "kxcontrols/widgets/kx_num_edit.h"
@@ -25,7 +26,6 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -120,7 +120,7 @@ protected:
     }
 
     vxtest::TempDir temp;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     CountingScreenHost host;
 };
 

@@ -12,6 +12,7 @@
 #include "controls/widgets/bmp_button_long.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/views/games_show_view.h"
 #include "kxcontrols/widgets/kx_label.h"
 #include "management/form_breaking_news.h"
@@ -20,7 +21,6 @@
 #include "management/form_publisher_deal.h"
 #include "model/code_sets.h"
 #include "model/random.h"
-#include "model/scripted_game_ui.h"
 #include "model/turn_popups_state.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
@@ -104,7 +104,7 @@ protected:
     }
 
     // Waits let a test act as the player would while a screen waits.
-    ScriptedGameUi scripted;
+    TScriptedPlayer scripted;
     RecordingGameUi ui{&scripted};
 };
 

@@ -9,12 +9,12 @@
 
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_check_box.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/rules/tutorial_script.h"
 #include "management/form_secatary.h"
 #include "management/form_study.h"
 #include "management/form_view_employees.h"
 #include "model/code_sets.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
@@ -64,7 +64,7 @@ protected:
 
     TTutorialScreens screens;
     int toolsMoves = 0;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     CountingScreenHost host;
 };
 

@@ -2,27 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/active_player/scripted_player.h"
 #include "model/game_run.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/turn_observer.h"
 
 namespace {
 
 class GameUiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
-    }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
-    }
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    void SetUp() override { InstallScriptedPlayer(&player); }
+    void TearDown() override { InstallScriptedPlayer(nullptr); }
+    TScriptedPlayer player;
 };
 
 } // namespace
@@ -36,17 +26,17 @@ TEST_F(GameUiTest, ShowDialogBoxAnswersYesOnlyForAYesButton)
     };
     // Only a "Yes" button answers yes; the lone "Ok" button answers no.
     for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-        ui.QueueAnswers({c.pressedFirst});
+        player.QueueAnswers({c.pressedFirst});
         EXPECT_EQ(ShowDialogBox("Header", "Text", c.yesNo), c.expected) << "yesNo " << c.yesNo;
     }
 }
 
 TEST_F(GameUiTest, ShowBoxWithOneButtonIsAlwaysTheFirst)
 {
-    ui.QueueAnswers({false, false});
+    player.QueueAnswers({false, false});
     EXPECT_TRUE(ShowBox("H", "B", false, true));
     EXPECT_FALSE(ShowBox("H", "B", true, true));
-    EXPECT_EQ(ui.Count("ShowBox"), 2);
+    EXPECT_EQ(player.Count("ShowBox"), 2);
 }
 
 TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTheTurnsNewsLines)
@@ -55,18 +45,18 @@ TEST_F(GameUiTest, NoticeDuringFastForwardGoesToTheTurnsNewsLines)
     ShowNotice(run, "Caption", "first", 2000);
     run.FastForward = 1;
     ShowNotice(run, "Caption", "second", 2000);
-    ASSERT_EQ(ui.Events().size(), 1u);
-    EXPECT_EQ(ui.Events()[0].kind, "ShowNotice");
-    EXPECT_EQ(ui.Events()[0].text, "first");
-    EXPECT_EQ(turn.lines[TTurnLine::News], std::vector<std::string>{"second"});
+    ASSERT_EQ(player.Events().size(), 1u);
+    EXPECT_EQ(player.Events()[0].kind, "ShowNotice");
+    EXPECT_EQ(player.Events()[0].text, "first");
+    EXPECT_EQ(player.lines[TTurnLine::News], std::vector<std::string>{"second"});
 }
 
 TEST_F(GameUiTest, OpenWebPageOnlyWhenAsked)
 {
     OpenWebPage("http://localhost/a", false);
     OpenWebPage("http://localhost/b", true);
-    ASSERT_EQ(ui.Count("OpenWebPage"), 1);
-    EXPECT_EQ(ui.Events()[0].text, "http://localhost/b");
+    ASSERT_EQ(player.Count("OpenWebPage"), 1);
+    EXPECT_EQ(player.Events()[0].text, "http://localhost/b");
 }
 
 TEST(GameUiDefault, WithoutInstalledUiQuestionsTakeFirstButton)
@@ -83,9 +73,9 @@ TEST(GameUiDefault, WithoutInstalledObserverTheTurnsReportsGoNowhere)
     TGameRun run;
     run.FastForward = 1;
     ShowNotice(run, "Caption", "news", 2000); // nothing to record it, nothing breaks
-    ScriptedTurnObserver turn;
-    InstallTurnObserver(&turn);
-    EXPECT_EQ(&CurrentTurnObserver(), &turn);
+    TScriptedPlayer player;
+    InstallTurnObserver(&player);
+    EXPECT_EQ(&CurrentTurnObserver(), &player);
     InstallTurnObserver(nullptr);
     EXPECT_EQ(&CurrentTurnObserver(), &quiet);
 }

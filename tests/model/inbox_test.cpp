@@ -97,8 +97,8 @@ TEST_F(InboxTest, CounterCountsExactlyNoAndShowsTheTurnWindowLine)
     AddRow("NO");
     EXPECT_EQ(CountUnreadMails(world.Run.Inbox), 3);
     UpdateInboxCounter(world.Run);
-    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :3");
-    EXPECT_EQ(ui.Count("ShowNotice"), 0);
+    EXPECT_EQ(player.LastLine(TTurnLine::Inbox), "Inbox messages :3");
+    EXPECT_EQ(player.Count("ShowNotice"), 0);
 }
 
 TEST_F(InboxTest, WeekOneAnnouncementRules)
@@ -118,10 +118,8 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
     };
     for (const Case& c : cases) {
         world.Run.Inbox = EmptyInbox();
-        ScriptedGameUi fresh;
-        ScriptedTurnObserver freshTurn;
-        InstallGameUi(&fresh);
-        InstallTurnObserver(&freshTurn);
+        TScriptedPlayer fresh;
+        InstallScriptedPlayer(&fresh);
         if (c.unread)
             AddRow("NO");
         world.Run.CurrentWeek = c.week;
@@ -129,18 +127,17 @@ TEST_F(InboxTest, WeekOneAnnouncementRules)
         world.Run.FastForward = c.fastForward;
         UpdateInboxCounter(world.Run);
         EXPECT_EQ(fresh.Count("ShowNotice"), c.notices) << "week " << c.week;
-        EXPECT_EQ(freshTurn.lines[TTurnLine::News].size(), size_t(c.turnNews)) << "week " << c.week;
-        EXPECT_EQ(freshTurn.pauses,
+        EXPECT_EQ(fresh.lines[TTurnLine::News].size(), size_t(c.turnNews)) << "week " << c.week;
+        EXPECT_EQ(fresh.pauses,
                   std::vector<TTurnPause>(size_t(c.pauses), TTurnPause::AfterUnreadMail))
             << "week " << c.week;
-        EXPECT_EQ(freshTurn.LastLine(TTurnLine::Inbox),
+        EXPECT_EQ(fresh.LastLine(TTurnLine::Inbox),
                   c.unread ? "Inbox messages :1" : "Inbox messages :0");
         if (c.notices == 1) {
             EXPECT_EQ(fresh.Events().back().caption, "Unread Mail");
             EXPECT_EQ(fresh.Events().back().text, "You have 1 unread mail(s) in your inbox");
         }
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
     }
 }
 
@@ -148,7 +145,7 @@ TEST_F(InboxTest, NoUnreadMailShowsZeroOnTheTurnWindow)
 {
     AddRow("YES");
     UpdateInboxCounter(world.Run);
-    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :0");
+    EXPECT_EQ(player.LastLine(TTurnLine::Inbox), "Inbox messages :0");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(ProjectRulesTest, FullTaskTableGivesNoSlotAndWritesNothing)
     EXPECT_EQ(Task(500).WorkNeeded, 42);
 
     ShowTaskTableFullNotice(world.Run);
-    EXPECT_EQ(ui.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Count("ShowNotice"), 1);
 }
 
 TEST_F(ProjectRulesTest, ClearIdlesTheTeamAndKeepsTheListedFields)

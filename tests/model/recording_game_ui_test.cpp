@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "model/scripted_game_ui.h"
+#include "engine/active_player/scripted_player.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct RecordingInFront {
         scripted.defaultAnswer = true;
         scripted.publishingOfferDefault = 2;
     }
-    ScriptedGameUi scripted;
+    TScriptedPlayer scripted;
     RecordingGameUi ui{&scripted};
 };
 

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/scripted_player.h"
 #include "model/game_ui.h"
 #include "model/random.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 class RulesWorld : public ::testing::Test {
@@ -22,8 +21,7 @@ protected:
     {
         world = TWorld::Create();
         SetClock();
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
         W().Random.SetScript([this](int32_t n) {
             asked.push_back(n);
             if (draws.empty())
@@ -37,8 +35,7 @@ protected:
     void TearDown() override
     {
         W().Random.SetScript(nullptr);
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
+        InstallScriptedPlayer(nullptr);
     }
 
     TWorld& W() { return *world; }
@@ -83,8 +80,7 @@ protected:
     }
 
     std::unique_ptr<TWorld> world;
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    TScriptedPlayer player;     // the GameUi and the turn\'s observer
     std::deque<int32_t> draws;  // the values the next Random calls return (then 0)
     std::vector<int32_t> asked; // the ranges the rules asked for
 };

@@ -114,6 +114,31 @@ TEST_F(SessionLogTest, FileIsRewrittenAfterEveryEntryWithOneFooter)
     }
 }
 
+// A crash while the log was written leaves its temporary beside it. The
+// log clears those once, as a run starts its file: a leftover that appears
+// later in the run stays through the run's further entries (no folder scan
+// per entry) and goes with the next run's first entry.
+TEST_F(SessionLogTest, LeftoversAreClearedOnceAsARunStartsItsFile)
+{
+    const std::string crashed = dir.file(kLogName + ".tmp-Cr4sh1");
+    const std::string later = dir.file(kLogName + ".tmp-L4ter1");
+    vxtest::WriteTextFile(crashed, "half written");
+    {
+        SessionLog log = MakeLog();
+        log.Write("first");
+        EXPECT_FALSE(std::filesystem::exists(crashed));
+        vxtest::WriteTextFile(later, "half written");
+        log.Write("second");
+        NextSecond();
+        log.Write("third");
+        EXPECT_TRUE(std::filesystem::exists(later));
+        EXPECT_EQ(FileLines(dir.file(kLogName)), AllLines(log));
+    }
+    SessionLog nextRun = MakeLog();
+    nextRun.Write("next run");
+    EXPECT_FALSE(std::filesystem::exists(later));
+}
+
 TEST_F(SessionLogTest, RotationOverThreeRuns)
 {
     // Each run is a fresh log object on the same folder, as each start of

@@ -7,10 +7,9 @@
 
 #include <memory>
 
+#include "engine/active_player/scripted_player.h"
 #include "model/code_sets.h"
 #include "model/random.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/world.h"
 
 class SharedRulesTest : public ::testing::Test {
@@ -18,14 +17,12 @@ protected:
     void SetUp() override
     {
         world.Reset();
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
         world.Random.SetSeed(1);
     }
     void TearDown() override
     {
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
+        InstallScriptedPlayer(nullptr);
         world.Random.SetScript(nullptr);
         world.Random.ClearSeed();
     }
@@ -45,6 +42,5 @@ protected:
         return *store;
     }
     TWorld& world = TestWorld();
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    TScriptedPlayer player; // the GameUi and the turn\'s observer
 };

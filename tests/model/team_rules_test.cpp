@@ -66,9 +66,9 @@ TEST_F(TeamRulesTest, MemberJoinsUpToTheLeadersLimit)
 {
     FillTeam(2, 1, 8, 40); // limit 8: the team is full
     EXPECT_FALSE(AddEmployeeToTeam(world, 2, 50, false));
-    ASSERT_EQ(ui.Count("ShowNotice"), 1);
-    EXPECT_EQ(ui.Events().back().caption, "Team full");
-    EXPECT_EQ(ui.Events().back().text,
+    ASSERT_EQ(player.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Events().back().caption, "Team full");
+    EXPECT_EQ(player.Events().back().text,
               "The team is already full. To be able to add more employees to the team you have to "
               "find a leader with better leadership ability");
     EXPECT_EQ(Members(2).size(), 8u);
@@ -96,19 +96,19 @@ TEST_F(TeamRulesTest, LeaderSwapNeedsLeadershipForTheWholeTeam)
     };
     for (Case c : {Case{44, false}, Case{45, true}}) {
         world.Reset();
-        ui = ScriptedGameUi();
+        player = TScriptedPlayer();
         FillTeam(3, 1, 10, 90);
         Person(5).Leadership = c.leadership;
         EXPECT_EQ(AddEmployeeToTeam(world, 3, 5, true), c.swapped) << int(c.leadership);
         if (c.swapped) {
             EXPECT_EQ(Members(3), (std::vector<int32_t>{5, 2, 3, 4, 1, 6, 7, 8, 9, 10}));
             EXPECT_EQ(Person(1).Team, 3);
-            EXPECT_EQ(ui.Count("ShowNotice"), 0);
+            EXPECT_EQ(player.Count("ShowNotice"), 0);
         } else {
             EXPECT_EQ(Members(3), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-            ASSERT_EQ(ui.Count("ShowNotice"), 1);
-            EXPECT_EQ(ui.Events().back().caption, "Leadership problem");
-            EXPECT_EQ(ui.Events().back().text,
+            ASSERT_EQ(player.Count("ShowNotice"), 1);
+            EXPECT_EQ(player.Events().back().caption, "Leadership problem");
+            EXPECT_EQ(player.Events().back().text,
                       "Person 5 do not have the required leadership ability for such a large "
                       "team");
         }
@@ -140,7 +140,7 @@ TEST_F(TeamRulesTest, MovingTheLeaderOutMakesTheSecondMemberLeader)
     EXPECT_EQ(Members(1), (std::vector<int32_t>{2, 3, 4}));
     EXPECT_EQ(Members(2), (std::vector<int32_t>{10, 11, 1}));
     EXPECT_EQ(Person(1).Team, 2);
-    EXPECT_EQ(ui.staffGridRefills, 1);
+    EXPECT_EQ(player.staffGridRefills, 1);
     // The cached leadership still names the old leader until recomputed.
     Person(2).Leadership = 20;
     EXPECT_EQ(Team(1).Leadership, 70);
@@ -153,15 +153,15 @@ TEST_F(TeamRulesTest, MoveIntoAFullTeamIsRefusedAndChangesNothing)
     FillTeam(1, 1, 3);
     FillTeam(2, 10, 5, 37); // limit 5, full
     EXPECT_FALSE(MoveEmployeeToTeam(world, 2, 1, 2));
-    ASSERT_EQ(ui.Count("ShowNotice"), 1);
-    EXPECT_EQ(ui.Events().back().caption, "Team move");
-    EXPECT_EQ(ui.Events().back().text,
+    ASSERT_EQ(player.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Events().back().caption, "Team move");
+    EXPECT_EQ(player.Events().back().text,
               "Cannot move employee as the team leader can not handle more employees in the "
               "team.");
     EXPECT_EQ(Members(1), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Members(2), (std::vector<int32_t>{10, 11, 12, 13, 14}));
     EXPECT_EQ(Person(2).Team, 1);
-    EXPECT_EQ(ui.staffGridRefills, 0);
+    EXPECT_EQ(player.staffGridRefills, 0);
 }
 
 TEST_F(TeamRulesTest, MoveIntoAnEmptyTeamMakesALeader)
@@ -182,7 +182,7 @@ TEST_F(TeamRulesTest, MoveOfSomeoneNotInTheSourceDoesNothing)
     // Within one team nothing moves, the leader stays the leader.
     EXPECT_TRUE(MoveEmployeeToTeam(world, 1, 1, 1));
     EXPECT_EQ(Members(1), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(ui.staffGridRefills, 0);
+    EXPECT_EQ(player.staffGridRefills, 0);
 }
 
 TEST_F(TeamRulesTest, LeavingTheCompanyEmptiesTheSlotAndLowersSpirit)

@@ -216,7 +216,7 @@ TEST_F(WarehouseRules, FullProductListRefusesAndKeepsTheTask)
     EXPECT_EQ(task.Name.Str(), "Finished game");
     EXPECT_EQ(AddProductionEntryKeep(W(), 0, 1990, 3, ptGame, 0), 0);
     ShowProductListFullNotice(W().Run);
-    EXPECT_EQ(ui.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Count("ShowNotice"), 1);
 }
 
 TEST_F(WarehouseRules, FreePublishingLineIsAnOpenLineNeitherRunningNorInHouse)

@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "controls/widgets/extended_string_grid.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/mod_files.h"
 #include "engine/new_game/player_access.h"
 #include "model/rules/name_lookups.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/services.h"
@@ -236,7 +236,7 @@ TEST_F(DatabaseScreensTest, ModChooserListsDescribesAndChooses)
     EXPECT_EQ(world.Program.ModExcludedPlatforms, "");
     EXPECT_EQ(world.Program.ModChosen, 0);
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     InstallGameUi(&ui);
     form.show();
     ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel6"));

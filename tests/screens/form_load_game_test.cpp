@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/active_player/scripted_player.h"
 #include "engine/saves/saved_game.h"
-#include "model/scripted_game_ui.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "platform/services.h"
@@ -337,7 +337,7 @@ TEST_F(LoadGameDialogTest, LoadWithoutASelectionGivesANotice)
 {
     SaveSample("Apex 1994.sav", "Apex", 1, 1994, 12);
     ShowDialog();
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     InstallGameUi(&ui);
     dialog->ListBox1->setCurrentRow(-1); // as a Ctrl+click on the chosen row
     ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));

@@ -21,13 +21,13 @@
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/tr_check_box.h"
+#include "engine/active_player/scripted_player.h"
 #include "imaging/dib/dib_image_list.h"
 #include "imaging/widgets/dib_image_control.h"
 #include "imaging/widgets/dib_magnifier.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
-#include "model/scripted_game_ui.h"
 #include "model/world.h"
 #include "platform/controls/track_bar.h"
 #include "platform/text_codec.h"
@@ -137,7 +137,7 @@ protected:
     }
 
     vxtest::TempDir dir;
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     std::unique_ptr<TForm_VX2Starter> form;
 
 private:

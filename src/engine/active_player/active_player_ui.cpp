@@ -67,7 +67,7 @@ bool ActivePlayerUi::ShowDialogBox(const std::string& header, const std::string&
 {
     // The passive player's answer, without its firing on a "Financial"
     // warning: the screens have no such rule.
-    return ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+    return TScriptedPlayer::ShowDialogBox(header, text, yesNo);
 }
 
 void ActivePlayerUi::PlayWeek(TWorld& world)

@@ -172,7 +172,7 @@ HeadlessPlayerUi::HeadlessPlayerUi(TWorld& world) : world_(world)
 
 bool HeadlessPlayerUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
-    const bool answer = ScriptedGameUi::ShowDialogBox(header, text, yesNo);
+    const bool answer = TScriptedPlayer::ShowDialogBox(header, text, yesNo);
     TWorld& world = world_;
     if (header != "Financial" || world.GameState.Cash >= 0)
         return answer;

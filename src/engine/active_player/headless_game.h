@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/scripted_game_ui.h"
+#include "engine/active_player/scripted_player.h"
 
 struct TWorld;
 
@@ -24,7 +24,7 @@ struct TWorld;
 // in-house on a free line. Every change goes through the player's commands,
 // so it is refused where a player would be refused. It plays in the world
 // it is given.
-class HeadlessPlayerUi : public ScriptedGameUi {
+class HeadlessPlayerUi : public TScriptedPlayer {
 public:
     // Sets the answer rows of the bank and the game publisher screens.
     explicit HeadlessPlayerUi(TWorld& world);

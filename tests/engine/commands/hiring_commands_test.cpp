@@ -10,11 +10,11 @@
 #include <limits>
 
 #include "command_fixture.h"
+#include "engine/active_player/scripted_player.h"
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
 #include "model/hiring_state.h"
 #include "model/rules/team_rules.h"
-#include "model/scripted_game_ui.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ protected:
         return terms;
     }
 
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     THiringState state;
 };
 

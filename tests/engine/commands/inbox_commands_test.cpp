@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/active_player/scripted_player.h"
 #include "model/game_ui.h"
 #include "model/rules/inbox.h"
-#include "model/scripted_game_ui.h"
-#include "model/scripted_turn_observer.h"
 #include "model/string_table.h"
 #include "model/world.h"
 
@@ -52,17 +51,14 @@ protected:
         World().Reset();
         World().Run.CurrentYear = 1985;
         World().Run.CurrentWeek = 20;
-        InstallGameUi(&ui);
-        InstallTurnObserver(&turn);
+        InstallScriptedPlayer(&player);
     }
     void TearDown() override
     {
-        InstallGameUi(nullptr);
-        InstallTurnObserver(nullptr);
+        InstallScriptedPlayer(nullptr);
         World().Reset();
     }
-    ScriptedGameUi ui;
-    ScriptedTurnObserver turn;
+    TScriptedPlayer player; // the GameUi and the turn\'s observer
 };
 
 // Sorting for showing: the header on top, the mails in calendar order (the
@@ -155,7 +151,7 @@ TEST_F(InboxCommands, ReadingMarksTheMailReadAndShowsTheNewCount)
     inbox = InboxOf({{"1985, 03 - 4", "NO", "A", "x"}, {"1985, 03 - 11", "NO", "B", "y"}});
     ASSERT_TRUE(ReadInboxMail(run, 2, "Ada"));
     EXPECT_EQ(Column(inbox, InboxReadColumn), (std::vector<std::string>{"NO", "YES", ""}));
-    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :1");
+    EXPECT_EQ(player.LastLine(TTurnLine::Inbox), "Inbox messages :1");
     const TInboxCounterView counter = InboxCounterView(inbox);
     EXPECT_EQ(counter.InboxLabel, "Inbox (1)");
     EXPECT_EQ(counter.URLtransparantLabel54, "1 unread mails");
@@ -182,7 +178,7 @@ TEST_F(InboxCommands, TheHeaderAnEmptyRowOrARowOutsideReadNothingAndMarkNothing)
         EXPECT_FALSE(ReadInboxMail(run, row, "Ada").has_value()) << "row " << row;
         EXPECT_EQ(run.Inbox, before) << "row " << row;
     }
-    EXPECT_TRUE(turn.lines[TTurnLine::Inbox].empty());
+    EXPECT_TRUE(player.lines[TTurnLine::Inbox].empty());
 }
 
 TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
@@ -197,7 +193,7 @@ TEST_F(InboxCommands, DeletingThreeMailsLeavesTheHeaderAndOneEmptyRow)
     ASSERT_EQ(inbox.RowCount(), 2);
     EXPECT_EQ(inbox.Row(0), (std::vector<std::string>{"Recived", "Read", "Subject", ""}));
     EXPECT_EQ(inbox.Row(1), (std::vector<std::string>(InboxColumnCount)));
-    EXPECT_EQ(turn.LastLine(TTurnLine::Inbox), "Inbox messages :0");
+    EXPECT_EQ(player.LastLine(TTurnLine::Inbox), "Inbox messages :0");
     const TInboxCounterView counter = InboxCounterView(inbox);
     EXPECT_EQ(counter.URLtransparantLabel54, "No new mails");
     EXPECT_FALSE(counter.URLtransparantLabel54Enabled);
@@ -216,7 +212,7 @@ TEST_F(InboxCommands, DeletingAllowsOnlyTwoOrMoreMails)
         EXPECT_FALSE(DeleteAllInboxMails(run));
         EXPECT_EQ(run.Inbox, before);
     }
-    EXPECT_TRUE(turn.lines[TTurnLine::Inbox].empty());
+    EXPECT_TRUE(player.lines[TTurnLine::Inbox].empty());
 }
 
 } // namespace

@@ -1,23 +1,31 @@
 #pragma once
-// A GameUi for tests and headless drivers: answers questions from a script
-// (falling back to a default answer) and records everything it was asked
-// to show, so a test can check what the player would have seen.
+// The scripted player of the tests and the headless drivers, in both roles
+// the screens play for the core: as the GameUi it answers questions from a
+// script (falling back to a default answer) and records everything it was
+// asked to show; as the turn's observer it keeps what a turn reported. A
+// test checks from it what the player would have seen, and the headless
+// players build on it with rows of their own.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "model/game_ui.h"
+#include "model/turn_observer.h"
 
-class ScriptedGameUi : public GameUi {
+class TScriptedPlayer : public GameUi, public TTurnObserver {
 public:
     struct Event {
         std::string kind; // "ShowBox", "ShowDialogBox", "ShowNotice", "PlayMusic", ...
         std::string caption;
         std::string text;
     };
+
+    // ---- The GameUi ----
 
     // The music player: recorded as "PlayMusic" (text: the file).
     void PlayMusic(const std::string& fileName) override;
@@ -27,8 +35,12 @@ public:
     void QueueAnswers(std::initializer_list<bool> answers);
     bool defaultAnswer = false;
 
+    // What the GameUi was asked to show, in order (the turn's reports are
+    // only counted).
     const std::vector<Event>& Events() const { return events_; }
-    int Count(const std::string& kind) const;
+    // How often an event of this kind was shown or a report of this name
+    // given (the turn's reports, named below, share no name with an event).
+    int Count(const std::string& name) const;
 
     bool ShowBox(const std::string& header, const std::string& body, bool showSecond,
                  bool yesNo) override;
@@ -83,6 +95,46 @@ public:
     // Recorded as "Quit", and passed to onTurnScreen as the screens are.
     void QuitApplication() override;
 
+    // ---- The turn's observer ----
+    // Each report is counted by its name ("WeekStarted", "WeekShown",
+    // "Calculating", "Calculated", "Progress", "Line", "Date",
+    // "FiguresChanged", "YearStarted", "WeekCalculated", "Pause",
+    // "FastForwardStopped", "Closing", "WeekClosed", "TurnEnded"); the last
+    // values and the lines are kept as well.
+
+    void WeekStarted(TTurnPhase phase) override;
+    void WeekShown() override;
+    void Calculating() override;
+    void Calculated() override;
+    void Progress(int percent) override;
+    void Line(TTurnLine line, const std::string& text) override;
+    bool WantsLines(TTurnLine line) const override;
+    void Date(const std::string& weekText, const std::string& dateText) override;
+    void FiguresChanged() override;
+    void YearStarted(int32_t year) override;
+    void WeekCalculated() override;
+    void Pause(TTurnPause pause) override;
+    void FastForwardStopped() override;
+    void Closing(bool fastForward) override;
+    void WeekClosed() override;
+    void TurnEnded() override;
+
+    // Runs after each report, with its name, so a test can act during a turn
+    // as the player would.
+    std::function<void(const std::string& report)> onReport;
+
+    std::vector<TTurnPhase> weekPhases;
+    int progress = 0;
+    std::string weekText;
+    std::string dateText;
+    std::vector<int32_t> yearsStarted;
+    std::vector<TTurnPause> pauses;
+    // The lines of each kind, in order; sales lines only when wanted.
+    std::map<TTurnLine, std::vector<std::string>> lines;
+    bool wantsSalesLines = false;
+    // The last line of a kind, empty when none came.
+    std::string LastLine(TTurnLine line) const;
+
 protected:
     bool NextAnswer();
     void RecordScreen(const std::string& name, int slot, const std::string& text);
@@ -91,6 +143,7 @@ protected:
 private:
     int NextPublishingDeal();
     TPlayerSkillChoice NextPlayerBonus(const TPlayerBonusRequest& request);
+    void Report(const std::string& name);
 
     std::vector<std::function<TScreenAnswer(const TScreenRequest&)>> rows_ =
         std::vector<std::function<TScreenAnswer(const TScreenRequest&)>>(
@@ -98,4 +151,8 @@ private:
     std::deque<bool> answers_;
     std::deque<PlayerBonusAnswer> playerBonusAnswers_;
     std::vector<Event> events_;
+    std::map<std::string, int> reports_;
 };
+
+// Installs the player in both roles (nullptr: the quiet ones again).
+void InstallScriptedPlayer(TScriptedPlayer* player);

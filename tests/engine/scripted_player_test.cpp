@@ -1,10 +1,12 @@
 // The scripted player's answer table: each request type answered by its own
 // row, the untouched screen's answer without one, and every request
-// recorded under its name.
+// recorded under its name; and the one player in both of its roles.
 
-#include "model/scripted_game_ui.h"
+#include "engine/active_player/scripted_player.h"
 
 #include <gtest/gtest.h>
+
+#include "model/game_run.h"
 
 #include <string>
 #include <utility>
@@ -16,7 +18,7 @@ const TPlayerBonusRequest SkillForm{1982, {{"Alpha", 4}, {"Beta", 7}}};
 
 TEST(ScriptedAnswerTable, EachRequestTypeIsAnsweredByItsOwnRow)
 {
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     std::vector<int> banked;
     ui.Answer<TBankScreenRequest>([&](const TBankScreenRequest&) { banked.push_back(1); });
     ui.Answer<TPublishingOfferRequest>(
@@ -36,7 +38,7 @@ TEST(ScriptedAnswerTable, EachRequestTypeIsAnsweredByItsOwnRow)
 
 TEST(ScriptedAnswerTable, ALaterRowReplacesTheEarlierOne)
 {
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     std::string answeredBy;
     ui.Answer<TGamePublishersRequest>(
         [&](const TGamePublishersRequest&) { answeredBy += "first"; });
@@ -48,7 +50,7 @@ TEST(ScriptedAnswerTable, ALaterRowReplacesTheEarlierOne)
 
 TEST(ScriptedAnswerTable, WithoutARowTheQueuesAnswerThenTheUntouchedScreen)
 {
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     ui.publishingOfferChoices = {1, 2};
     ui.publishingOfferDefault = 0;
     const TPublishingOfferRequest offer{1985, 3, 10, 90000, 30};
@@ -93,7 +95,7 @@ TEST(ScriptedAnswerTable, EveryRequestIsRecordedUnderItsNameWithItsSlot)
     ASSERT_EQ(cases.size(), RequestNames().size()) << "a case for every request";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedGameUi ui;
+        TScriptedPlayer ui;
         std::vector<std::pair<std::string, int>> seen;
         ui.onTurnScreen = [&](const std::string& screen, int slot) {
             seen.emplace_back(screen, slot);
@@ -109,12 +111,43 @@ TEST(ScriptedAnswerTable, EveryRequestIsRecordedUnderItsNameWithItsSlot)
 
 TEST(ScriptedAnswerTable, RecordingARequestDoesNotAnswerIt)
 {
-    ScriptedGameUi ui;
+    TScriptedPlayer ui;
     int answered = 0;
     ui.Answer<TTradeShowRequest>([&](const TTradeShowRequest&) { ++answered; });
     ui.RecordRequest(TTradeShowRequest{});
     EXPECT_EQ(ui.Count("TradeShow"), 1);
     EXPECT_EQ(answered, 0);
+}
+
+// Installed once, the player answers the core's questions and sees the
+// turn's reports: a notice given during fast forward reaches it as a news
+// line, one given otherwise as a notice, and both are counted by name.
+TEST(ScriptedPlayerRoles, OneInstalledPlayerAnswersAndObserves)
+{
+    TScriptedPlayer player;
+    player.QueueAnswers({true});
+    InstallScriptedPlayer(&player);
+    EXPECT_EQ(&CurrentGameUi(), &player);
+    EXPECT_EQ(&CurrentTurnObserver(), &player);
+
+    EXPECT_TRUE(ShowDialogBox("Question", "Go on?", true));
+    TGameRun run;
+    run.FastForward = 1;
+    ShowNotice(run, "Caption", "fast news", 2000);
+    run.FastForward = 0;
+    ShowNotice(run, "Caption", "slow news", 2000);
+    CurrentTurnObserver().Pause(TTurnPause::AfterNotice);
+    InstallScriptedPlayer(nullptr);
+
+    EXPECT_NE(&CurrentGameUi(), static_cast<GameUi*>(&player));
+    EXPECT_NE(&CurrentTurnObserver(), static_cast<TTurnObserver*>(&player));
+    EXPECT_EQ(player.Count("ShowDialogBox"), 1);
+    EXPECT_EQ(player.Count("ShowNotice"), 1);
+    EXPECT_EQ(player.Count("Line"), 1);
+    EXPECT_EQ(player.Count("Pause"), 1);
+    EXPECT_EQ(player.LastLine(TTurnLine::News), "fast news");
+    ASSERT_EQ(player.Events().size(), 2u); // the reports are counted, not listed
+    EXPECT_EQ(player.Events().back().text, "slow news");
 }
 
 } // namespace

@@ -607,13 +607,19 @@ bool TForm_main::SetDesktopTheme(const std::string& pictureFile)
 }
 
 // The see-through panels show the picture as it was when they were
-// composed: each composes again, those further back first, since the ones
-// in front take their faces.
+// composed: each that shows composes again, those further back first, since
+// the ones in front take their faces; a hidden one (a closed page's) composes
+// when it next shows, so a new year's picture costs only what is on screen.
 void TForm_main::RefreshSeeThroughPanels()
 {
-    for (TEZTexturePanel* panel : findChildren<TEZTexturePanel*>())
-        if (panel->Settings().TextureType() == ttBlend)
+    for (TEZTexturePanel* panel : findChildren<TEZTexturePanel*>()) {
+        if (panel->Settings().TextureType() != ttBlend)
+            continue;
+        if (panel->isVisible())
             panel->RefreshTexture();
+        else
+            panel->RefreshTextureWhenShown();
+    }
 }
 
 void TForm_main::ShowDesktopPanels()

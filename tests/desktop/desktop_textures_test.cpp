@@ -5,7 +5,11 @@
 
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <map>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "desktop/pages/inbox_panel.h"
 #include "desktop_panels_fixture.h"
@@ -13,6 +17,7 @@
 #include "imaging/widgets/texture_panel.h"
 #include "platform/colors.h"
 #include "platform/controls/image.h"
+#include "test_support.h"
 
 namespace {
 
@@ -75,6 +80,48 @@ TEST_F(DesktopTextures, TheInboxShowsTheDesktopPictureBehindItTinted)
     }
 }
 
+// A new desktop picture: the see-through panels on screen compose again at
+// once; the closed inbox composes only when it opens, and then shows it.
+TEST_F(DesktopTextures, ANewPictureRecomposesWhatShowsAndTheRestWhenItOpens)
+{
+    TEZTexturePanel& inbox = *desktop->InboxPanel->Inbox_panel;
+    const QPoint probe = inbox.geometry().topLeft() + QPoint(300, 20);
+    vxtest::TempDir dir;
+    const auto theme = [&](const char* name, QColor colour) {
+        QImage picture(desktop->size(), QImage::Format_RGB32);
+        picture.fill(colour);
+        const std::string file = dir.file(name);
+        EXPECT_TRUE(picture.save(QString::fromStdString(file), "JPG", 100));
+        return file;
+    };
+    const QColor before(200, 40, 40), after(30, 180, 90);
+    ASSERT_TRUE(desktop->SetDesktopTheme(theme("before.jpg", before)));
+    // The inbox has shown once, so it has a face to keep.
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton21"));
+    ASSERT_FALSE(inbox.isVisible());
+
+    std::map<TEZTexturePanel*, int> composed;
+    for (TEZTexturePanel* panel : desktop->findChildren<TEZTexturePanel*>())
+        composed[panel] = panel->ComposeCount();
+    ASSERT_TRUE(desktop->SetDesktopTheme(theme("after.jpg", after)));
+    std::vector<std::string> stale;
+    for (const auto& [panel, count] : composed)
+        if (panel->Settings().TextureType() == ttBlend && panel->isVisible() &&
+            panel->ComposeCount() == count)
+            stale.push_back(panel->objectName().toStdString());
+    EXPECT_EQ(stale, std::vector<std::string>{}) << "see-through panels on screen kept their face";
+    EXPECT_EQ(inbox.ComposeCount(), composed[&inbox]) << "the closed inbox composed at once";
+
+    ASSERT_TRUE(vxtest::Click(*desktop, "InboxLabel"));
+    ASSERT_EQ(desktop->childAt(probe), &inbox);
+    // The picture went through JPEG: a channel may be off by a little.
+    const QRgb shown = ShownAt(probe), expected = Tinted(inbox, after.rgb());
+    EXPECT_LE(std::abs(qRed(shown) - qRed(expected)), 4);
+    EXPECT_LE(std::abs(qGreen(shown) - qGreen(expected)), 4);
+    EXPECT_LE(std::abs(qBlue(shown) - qBlue(expected)), 4);
+}
+
 struct DragCase {
     const char* name;
     const char* opener; // nullptr: the panel always shows
@@ -115,15 +162,16 @@ TEST_P(DraggingPanels, APopUpFollowsTheMouseAndAFixedPanelStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, DraggingPanels,
-    ::testing::Values(DragCase{"options", "BMPButton1", "EZTexturePanel1", {170, 30}, true},
-                      DragCase{"inbox", "InboxLabel", "Inbox_panel", {300, 20}, true},
-                      DragCase{"events", "URLtransparantLabel21", "con_events", {150, 30}, true},
-                      DragCase{"inbox_settings", "URLtransparantLabel4", "EZinboxsetup",
-                               {150, 30}, true},
-                      DragCase{"tv", nullptr, "EZTexturePanel3", {25, 70}, false}),
+    ::testing::Values(
+        DragCase{"options", "BMPButton1", "EZTexturePanel1", {170, 30}, true},
+        DragCase{"inbox", "InboxLabel", "Inbox_panel", {300, 20}, true},
+        DragCase{"events", "URLtransparantLabel21", "con_events", {150, 30}, true},
+        DragCase{"inbox_settings", "URLtransparantLabel4", "EZinboxsetup", {150, 30}, true},
+        DragCase{"tv", nullptr, "EZTexturePanel3", {25, 70}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class HoveredPictures : public DesktopTextures, public ::testing::WithParamInterface<const char*> {};
+class HoveredPictures : public DesktopTextures,
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HoveredPictures, ThePictureLightsUpUnderTheMouseAndDimsWhenItLeaves)
 {

@@ -83,6 +83,12 @@ void TEZTexturePanel::RefreshTexture()
     update();
 }
 
+void TEZTexturePanel::RefreshTextureWhenShown()
+{
+    rebuildPending_ = true;
+    update();
+}
+
 void TEZTexturePanel::SettingsChanged()
 {
     const TTextureType type = settings_->TextureType();
@@ -153,6 +159,7 @@ void TEZTexturePanel::RebuildBackground()
 {
     if (paintCount_ == 0)
         return;
+    ++composeCount_;
     backBitmap_.SetPixelFormat(pf24bit);
     backBitmap_.SetSize(width(), height());
     settings_->ApplyShape();

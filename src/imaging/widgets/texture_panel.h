@@ -56,6 +56,8 @@ public:
     // Composes the face again and repaints; the game calls it after it
     // changed what lies behind a see-through panel.
     void RefreshTexture();
+    // The same for a panel not showing: it composes when it next paints.
+    void RefreshTextureWhenShown();
     void RebuildBackground();
     // The settings' change handler.
     void SettingsChanged();
@@ -83,6 +85,8 @@ public:
 
     const TBitmap& BackBitmap() const { return backBitmap_; }
     int PaintCount() const { return paintCount_; }
+    // How often the face was composed.
+    int ComposeCount() const { return composeCount_; }
     bool RebuildPending() const { return rebuildPending_; }
     bool BlendPending() const { return blendPending_; }
     bool Sizing() const { return sizing_; }
@@ -122,6 +126,7 @@ private:
     std::string caption_;
     bool rebuildPending_ = true;
     int paintCount_ = 0;
+    int composeCount_ = 0;
     TColor color_ = clBtnFace;
     std::unique_ptr<TEZTextureSettings> settings_;
     bool blendPending_ = true;

@@ -293,9 +293,12 @@ void TEZTexturePanel::CaptureBlend()
     blendPending_ = false;
     const QImage snapshot = SnapshotBehind();
     TTextureImage behind(snapshot.width(), snapshot.height());
-    for (int y = 0; y < snapshot.height(); ++y)
+    // Row by row: the snapshot is 32-bit, so a row is an array of pixels.
+    for (int y = 0; y < snapshot.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(snapshot.constScanLine(y));
         for (int x = 0; x < snapshot.width(); ++x)
-            behind.SetPixel(x, y, ColorFromQRgb(snapshot.pixel(x, y)));
+            behind.SetPixel(x, y, ColorFromQRgb(row[x]));
+    }
     // The tint's low three bytes as they are, not resolved.
     BlendSnapshot(TextureViewOf(backBitmap_), behind.View(), settings_->AlphaBlend(),
                   settings_->AlphaBlendColor() & 0xFFFFFF);

@@ -87,8 +87,8 @@ void FocusDesktop()
     Form_main->setFocus();
 }
 
-// The desktop takes over once the world is ready: the turn window goes
-// behind it, the cover away, and the desktop starts with its tips, scene
+// The desktop takes over once the world is ready: the turn window closes
+// and the cover goes away, and the desktop starts with its tips, scene
 // video, music and tutorial.
 void HandOverToDesktop(bool tutor)
 {

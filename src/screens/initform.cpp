@@ -353,6 +353,10 @@ void TInitform::GoBehindDesktop()
 {
     Timer1->SetEnabled(false);
     SendToBack();
+    // A window manager keeps this window above the desktop that owns it, so
+    // sent back it would still cover the desktop's middle until the first
+    // turn. Closed, it shows nothing either way; the next turn shows it.
+    Close();
 }
 
 void TInitform::CatchUpStarts(const std::string& caption)

@@ -194,9 +194,11 @@ TEST_P(NewGameOnScreens, ReachesTheDesktopWithTheStartCashAndAnEmptyInbox)
     ExpectTurnWindowShownForSetUp();
     // The generator's last step, the releases of the years before, on its line.
     EXPECT_EQ(atSetUp->status, " Ready ");
-    // Every turn closes the turn window; without a catch-up it stays behind
-    // the desktop.
-    EXPECT_EQ(Initform->isVisible(), !c.catchUp);
+    // Every turn closes the turn window, and handing over to the desktop
+    // closes it too: a window manager keeps it above the desktop it belongs
+    // to, so a window sent behind would still cover the desktop's middle.
+    EXPECT_FALSE(Initform->isVisible());
+    EXPECT_FALSE(Initform->Timer1->Enabled());
     EXPECT_FALSE(Form_VX2Starter->isVisible());
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_EQ(Form_main->Label140->Caption(), "");
@@ -752,14 +754,14 @@ protected:
     }
 };
 
-// A new game without a catch-up leaves the turn window open behind the
-// desktop (and the tutor, when it shows, stays open too).
+// A new game without a catch-up leaves the tutor open; the turn window
+// has closed as play was handed over.
 TEST_F(ClosingTheGame, AfterANewGame)
 {
     AnswerSkillForm();
     keepTutor = true;
     ASSERT_TRUE(StartFromTheStartScreen(1980));
-    ASSERT_TRUE(Initform->isVisible());
+    ASSERT_FALSE(Initform->isVisible());
     ExpectTheProgramEnded(CloseTheDesktop());
 }
 

@@ -7,6 +7,7 @@
 #include "controls/widgets/dx_container.h"
 #include "controls/widgets/url_transparant_label.h"
 #include "desktop_panels_fixture.h"
+#include "model/rules/news_rules.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/rich_edit.h"
@@ -94,6 +95,29 @@ TEST_F(NewsAndMilestones, TheHeadlinesAndTextsFillTheFourBlocks)
     EXPECT_EQ(desktop->NewsPanel->Headlines[1]->Caption(), "B");
     EXPECT_EQ(desktop->NewsPanel->Texts[0]->Caption(), "text a\n - date");
     EXPECT_EQ(desktop->NewsPanel->Texts[3]->Caption(), "");
+}
+
+// A rival's release news, the longest text of the board, shows whole in each
+// of the four blocks: its words wrap within the block and its date line is
+// not cut off by the block below.
+TEST_F(NewsAndMilestones, EveryBlockHoldsAWholeReleaseNews)
+{
+    for (const int32_t score : {111, 126, 141}) {
+        const std::string text =
+            "The game Doden Skiing Championship was released this week by Wurgel Development "
+            "International.\r\nThe game is for the Commodore Amiga 500 platform.\r\n\r\n" +
+            GameReviewText(score) + "\r\n - 1981, Mar 16";
+        desktop->NewsPanel->ShowHeadlines(
+            {"Software News", "Software News", "Software News", "Software News"},
+            {text, text, text, text});
+        for (const TLabel* block : desktop->NewsPanel->Texts) {
+            SCOPED_TRACE(block->objectName().toStdString() + " at score " + std::to_string(score));
+            const QRect needed = block->fontMetrics().boundingRect(
+                QRect(0, 0, block->width(), 10000), Qt::TextWordWrap,
+                QString::fromStdString(block->Caption()));
+            EXPECT_LE(needed.height(), block->height());
+        }
+    }
 }
 
 TEST_F(NewsAndMilestones, TheMilestonesIconOpensTheCompanyListAfterAPause)

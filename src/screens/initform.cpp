@@ -352,10 +352,9 @@ void TInitform::CentreForTurn(const TForm& desktop, bool show)
 void TInitform::GoBehindDesktop()
 {
     Timer1->SetEnabled(false);
-    SendToBack();
-    // A window manager keeps this window above the desktop that owns it, so
-    // sent back it would still cover the desktop's middle until the first
-    // turn. Closed, it shows nothing either way; the next turn shows it.
+    // Closed, not sent back: a window manager keeps this window above the
+    // desktop that owns it, so sent back it would still cover the desktop's
+    // middle until the first turn. The next turn shows it again.
     Close();
 }
 

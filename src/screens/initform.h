@@ -105,8 +105,7 @@ public:
     // Centred over the desktop before a turn from the turn bar and, when
     // show is set, shown in front of it.
     void CentreForTurn(const TForm& desktop, bool show);
-    // Behind the desktop and closed, its timer stopped, as play is handed
-    // over.
+    // Closed with its timer stopped, as play is handed over.
     void GoBehindDesktop();
     // A catch-up starts: no Stop button, and its "Calculating 1983/1995" line.
     void CatchUpStarts(const std::string& caption);

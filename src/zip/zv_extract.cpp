@@ -17,10 +17,14 @@ namespace zv {
 
 namespace {
 
-// Blocks of data read and inflated at a time. Small enough that a block read,
-// decrypted, inflated and written stays in the core's cache: with 1 MB blocks
-// the copies in and out of the kernel alone took a quarter of the time.
-constexpr size_t kBlockSize = 0x10000;
+// Compressed data is read (and decrypted in place) in blocks of up to 1 MiB,
+// so an entry costs few reads and the cipher runs over long stretches.
+constexpr size_t kReadBlockSize = 0x100000;
+// Inflated data is produced, checked and written in blocks of this size: the
+// block is still in the core's cache when the CRC and the write read it, and
+// large enough that zlib's copy of the last 32 KB into its window after each
+// call costs little.
+constexpr size_t kInflateBlockSize = 0x10000;
 
 // The component's one process-wide lock: all archivers run their operations
 // one at a time. Recursive, so an event handler may start another run.
@@ -516,12 +520,14 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
 
     // Buffers no larger than the entry needs; left uninitialised, as every
     // byte is written before it is read.
-    const size_t inputSize = static_cast<size_t>(std::min<uint64_t>(kBlockSize, compressedSize));
+    const size_t inputSize =
+        static_cast<size_t>(std::min<uint64_t>(kReadBlockSize, compressedSize));
     std::unique_ptr<uint8_t[]> inputBuffer(new uint8_t[std::max<size_t>(inputSize, 1)]);
     uint8_t* input = inputBuffer.get();
-    const size_t outputSize = deflated ? static_cast<size_t>(std::min<uint64_t>(
-                                             kBlockSize, std::max<uint64_t>(declared + 1, 4096)))
-                                       : 0;
+    const size_t outputSize =
+        deflated ? static_cast<size_t>(std::min<uint64_t>(kInflateBlockSize,
+                                                          std::max<uint64_t>(declared + 1, 4096)))
+                 : 0;
     std::unique_ptr<uint8_t[]> outputBuffer(new uint8_t[std::max<size_t>(outputSize, 1)]);
     uint8_t* output = outputBuffer.get();
     uint64_t processed = 0;

@@ -21,9 +21,9 @@ namespace {
 // so an entry costs few reads and the cipher runs over long stretches.
 constexpr size_t kReadBlockSize = 0x100000;
 // Inflated data is produced, checked and written in blocks of this size: the
-// block is still in the core's cache when the CRC and the write read it, and
-// large enough that zlib's copy of the last 32 KB into its window after each
-// call costs little.
+// block is still in the core's cache when the CRC and the write read it.
+// Blocks of 1 MiB leave the cache before that and made the whole extraction
+// of deflated text take about 1.7 times as long.
 constexpr size_t kInflateBlockSize = 0x10000;
 
 // The component's one process-wide lock: all archivers run their operations
@@ -200,6 +200,8 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
     skippedFiles_.clear();
     failedFiles_ = 0;
     writtenThisRun_.clear();
+    filesWritten_ = 0;
+    bytesWritten_ = 0;
     bool extracting = operation == poExtract || operation == poTest;
     bool aborted = false;
     if (extracting)
@@ -258,7 +260,8 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
                 // skipped.
                 bool nameFault = error.NativeError() == kErrUnsafeEntryName ||
                                  error.NativeError() == kErrEmptyEntryName ||
-                                 error.NativeError() == kErrNameCollision;
+                                 error.NativeError() == kErrNameCollision ||
+                                 error.NativeError() == kErrNulInEntryName;
                 if (nameFault && action == TZVAction::aaRetry)
                     action = TZVAction::aaSkip;
             }
@@ -294,7 +297,9 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     // Nothing is ever written outside the destination folder.
     if (IsUnsafeEntryName(targetName))
         throw EZVException(kErrUnsafeEntryName, this, targetName);
-    std::string relative = AnsiToDiskName(targetName);
+    if (targetName.find('\0') != std::string::npos)
+        throw EZVException(kErrNulInEntryName, this, targetName);
+    std::string relative = WithoutControlCharacters(AnsiToDiskName(targetName));
     if (!Options.CreateDirs) {
         std::string trimmed = relative;
         while (!trimmed.empty() && trimmed.back() == '/')
@@ -381,8 +386,11 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
         ::unlink(target.c_str());
     } else {
         struct stat written {};
-        if (::lstat(target.c_str(), &written) == 0)
+        if (::lstat(target.c_str(), &written) == 0) {
             writtenThisRun_[{written.st_dev, written.st_ino}] = name;
+            bytesWritten_ += static_cast<uint64_t>(written.st_size);
+        }
+        ++filesWritten_;
         if (Options.SetAttributes && (attributes & kReadOnlyAttr))
             ::chmod(target.c_str(), 0444);
     }

@@ -17,14 +17,15 @@ namespace zv {
 
 namespace {
 
-// Compressed data is read (and decrypted in place) in blocks of up to 1 MiB,
-// so an entry costs few reads and the cipher runs over long stretches.
+// Deflated data is read (and decrypted in place) in blocks of up to 1 MiB, so
+// an entry costs few reads and the cipher runs over long stretches.
 constexpr size_t kReadBlockSize = 0x100000;
-// Inflated data is produced, checked and written in blocks of this size: the
-// block is still in the core's cache when the CRC and the write read it.
-// Blocks of 1 MiB leave the cache before that and made the whole extraction
-// of deflated text take about 1.7 times as long.
-constexpr size_t kInflateBlockSize = 0x10000;
+// Inflated data, and stored data as read, is checked and written in blocks of
+// this size: the block is still in the core's cache when the CRC and the
+// write read it. Blocks of 1 MiB leave the cache before that: they made the
+// extraction of deflated text take about 1.7 times as long, and of stored
+// text about 1.3 times.
+constexpr size_t kWriteBlockSize = 0x10000;
 
 // The component's one process-wide lock: all archivers run their operations
 // one at a time. Recursive, so an event handler may start another run.
@@ -528,13 +529,13 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
 
     // Buffers no larger than the entry needs; left uninitialised, as every
     // byte is written before it is read.
-    const size_t inputSize =
-        static_cast<size_t>(std::min<uint64_t>(kReadBlockSize, compressedSize));
+    const size_t inputSize = static_cast<size_t>(
+        std::min<uint64_t>(deflated ? kReadBlockSize : kWriteBlockSize, compressedSize));
     std::unique_ptr<uint8_t[]> inputBuffer(new uint8_t[std::max<size_t>(inputSize, 1)]);
     uint8_t* input = inputBuffer.get();
     const size_t outputSize =
-        deflated ? static_cast<size_t>(std::min<uint64_t>(kInflateBlockSize,
-                                                          std::max<uint64_t>(declared + 1, 4096)))
+        deflated ? static_cast<size_t>(
+                       std::min<uint64_t>(kWriteBlockSize, std::max<uint64_t>(declared + 1, 4096)))
                  : 0;
     std::unique_ptr<uint8_t[]> outputBuffer(new uint8_t[std::max<size_t>(outputSize, 1)]);
     uint8_t* output = outputBuffer.get();

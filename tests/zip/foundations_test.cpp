@@ -46,6 +46,18 @@ TEST(ZipFoundations, CipherRoundTripAndKnownKeystream)
     EXPECT_EQ(empty.DecryptByte(), static_cast<uint8_t>((t * (t ^ 1)) >> 8));
 }
 
+// The key stream table stands for the multiply over every value the low 16
+// bits of key 2 can take, bits 0 and 1 included, which it does not look at.
+TEST(ZipFoundations, KeyStreamTableMatchesTheMultiplyForEveryKey)
+{
+    for (uint32_t key2 = 0; key2 <= 0xFFFF; ++key2) {
+        const uint32_t t = (key2 | 2) & 0xFFFF;
+        ASSERT_EQ(detail::kKeyStreamTable[(key2 >> 2) & 0x3FFF],
+                  static_cast<uint8_t>((t * (t ^ 1)) >> 8))
+            << key2;
+    }
+}
+
 // The keys of each password, worked out with the plain CRC-32 step: the
 // cipher's own step table and key constants must give the same keystream.
 TEST(ZipFoundations, PasswordKeysFollowTheCrcStepAndTheMultiplier)

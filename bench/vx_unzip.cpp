@@ -1,10 +1,13 @@
 // vx-unzip ARCHIVE DESTDIR [PASSWORD]
 // Opens the archive with the archive component, extracts "*.*" below DESTDIR
-// and prints "files=N bytes=B seconds=S" as its last line. An entry that
-// fails (its test, its name, its write) or that no password opened is skipped
-// with its error; the others are still extracted, and the status is non-zero.
-// So is a folder entry that carries data, which has no file to go to. Names
-// in messages are written with their control characters escaped.
+// and prints "files=N bytes=B seconds=S" as its last line: the files written
+// and their bytes, so an entry skipped (for its password, its name, a failed
+// test or write) counts in neither. Each skipped entry is reported with its
+// reason and the status is then non-zero; so is a folder entry that carries
+// data, which has no file to go to. Files are named as the component writes
+// them, control characters replaced; names in messages are written with
+// their control characters escaped, so that entries whose names differ only
+// there stay told apart.
 
 #include <chrono>
 #include <cstdio>
@@ -64,16 +67,13 @@ int main(int argc, char** argv)
         action = zv::TZVAction::aaSkip;
     };
     auto started = std::chrono::steady_clock::now();
-    uint64_t bytes = 0;
     try {
         // Read-only: an extractor never creates a missing archive.
         vault.OpenZipMode(zv::fmOpenRead | zv::fmShareDenyNone);
         vault.ExtractMatching("*.*");
         for (int32_t i = 0; i < vault.Count(); ++i) {
             const auto& entry = vault.Entry(i);
-            if (!entry.IsDirectory())
-                bytes += entry.UncompressedSize();
-            else if (entry.UncompressedSize() > 0)
+            if (entry.IsDirectory() && entry.UncompressedSize() > 0)
                 // A folder is made for it, its data has no file to go to.
                 failures.push_back("skipped: " + entry.Name + ": folder entry with " +
                                    std::to_string(entry.UncompressedSize()) +
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         WriteLine(stderr, failure);
     for (const auto& name : vault.SkippedFiles())
         WriteLine(stderr, "skipped (wrong password): " + name);
-    std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesDone(),
-                static_cast<unsigned long long>(bytes), seconds);
+    std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesWritten(),
+                static_cast<unsigned long long>(vault.BytesWritten()), seconds);
     return failures.empty() && vault.SkippedFiles().empty() ? 0 : 1;
 }

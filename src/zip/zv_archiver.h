@@ -182,6 +182,12 @@ public:
     // and entries whose processing failed.
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     int32_t FailedFiles() const { return failedFiles_; }
+    // Files the last extraction wrote and kept, and their bytes on disk.
+    // Files done counts every entry that was processed, also one skipped for
+    // its password or left alone by the overwrite mode; these count only what
+    // is on disk now.
+    int32_t FilesWritten() const { return filesWritten_; }
+    uint64_t BytesWritten() const { return bytesWritten_; }
 
     // Zip64 use when writing; published by TZipVault.
     TZip64Mode Zip64Mode = TZip64Mode::zmAuto;
@@ -309,6 +315,8 @@ private:
     double bytesInEntry_ = 0;
     std::vector<std::string> skippedFiles_;
     int32_t failedFiles_ = 0;
+    int32_t filesWritten_ = 0;
+    uint64_t bytesWritten_ = 0;
     // Device and inode of each file the current extraction wrote -> the
     // entry that wrote it.
     std::map<std::pair<uint64_t, uint64_t>, std::string> writtenThisRun_;

@@ -15,7 +15,12 @@ uint32_t ZVCrc32Update(uint32_t crcRegister, const void* buffer, size_t count);
 
 namespace detail {
 extern const std::array<uint32_t, 256> kCrcStepTable;
-}
+// The key stream byte for each value of bits 2..15 of key 2: bit 1 is forced
+// to 1 and bit 0 gives the same product either way (t and t xor 1 swap), so
+// these 14 bits decide the byte. A load from this 16 KB table is shorter than
+// the multiply on the cipher's one chain of dependencies.
+extern const std::array<uint8_t, 0x4000> kKeyStreamTable;
+} // namespace detail
 
 // One CRC-32 step with one byte. The cipher runs it twice per byte, so it is
 // inlined here rather than called through the buffer routine.
@@ -35,11 +40,7 @@ public:
         key1_ = (key1_ + (key0_ & 0xFF)) * 134775813u + 1;
         key2_ = Crc32Step(key2_, static_cast<uint8_t>(key1_ >> 24));
     }
-    uint8_t DecryptByte() const
-    {
-        uint32_t t = (key2_ | 2) & 0xFFFF;
-        return static_cast<uint8_t>((t * (t ^ 1)) >> 8);
-    }
+    uint8_t DecryptByte() const { return detail::kKeyStreamTable[(key2_ >> 2) & 0x3FFF]; }
     // Starts the keys from the password and decrypts the 12-byte header in place.
     void DecryptHeader(const std::string& password, uint8_t header[kEncryptionHeaderSize]);
     void DecryptBuffer(uint8_t* buffer, size_t count);

@@ -54,7 +54,7 @@ const std::array<const char*, 42> kMessages = {
     "Cannot write \"%s\": the disk is full or refuses the data",
     "An entry has no file name; it cannot be written",
     "Entries \"%s\" map to one file name; the later one is not extracted",
-    "",
+    "File name \"%s\" holds a NUL character, which would cut it short on disk",
     "",
 };
 
@@ -167,6 +167,8 @@ int32_t IndexOf(int32_t code)
         return 38;
     case kErrNameCollision:
         return 39;
+    case kErrNulInEntryName:
+        return 40;
     default:
         return 0;
     }

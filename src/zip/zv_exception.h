@@ -45,6 +45,8 @@ constexpr int32_t kErrWriteFailed = 62;
 constexpr int32_t kErrEmptyEntryName = 63;
 // Two entries whose names map to one file: the later one is not extracted.
 constexpr int32_t kErrNameCollision = 64;
+// An entry name holding a NUL: the system would read it as a shorter name.
+constexpr int32_t kErrNulInEntryName = 65;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

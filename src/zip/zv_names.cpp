@@ -364,10 +364,7 @@ bool IsUnsafeEntryName(const std::string& name)
 {
     if (name.empty())
         return false;
-    // A NUL would cut the name short where the system reads it. A ":" is an
-    // ordinary character here: it names no drive.
-    if (name.find('\0') != std::string::npos)
-        return true;
+    // A ":" is an ordinary character here: it names no drive.
     if (name.front() == '/' || name.front() == '\\') // absolute path or share
         return true;
     size_t start = 0;
@@ -380,6 +377,16 @@ bool IsUnsafeEntryName(const std::string& name)
         start = end + 1;
     }
     return false;
+}
+
+std::string WithoutControlCharacters(std::string name)
+{
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F)
+            c = '_';
+    }
+    return name;
 }
 
 std::string SystemTempDir()

@@ -61,9 +61,16 @@ bool IsNonAsciiUtf8(const std::string& text);
 std::string AnsiToDiskName(const std::string& text);
 
 // Whether an entry name would, relative to the destination folder, leave it:
-// a ".." component or an absolute path (a share prefix "//" is one too). A
-// name holding a NUL is unsafe as well: the system would read a shorter one.
+// a ".." component or an absolute path (a share prefix "//" is one too).
 bool IsUnsafeEntryName(const std::string& name);
+
+// The name with each control character (01..1F and 7F) replaced by "_", as
+// a file on disk is named: such a character in a file name reaches the
+// terminal of whoever lists the folder, where ESC sequences set its title or
+// colours and CR or a line break hide or forge names. "_" rather than "?":
+// it is no wildcard for a shell and is allowed on every file system. A NUL
+// is left for the caller to refuse, as no replacement tells what it cut off.
+std::string WithoutControlCharacters(std::string name);
 
 // The system's temporary folder with a trailing "/".
 std::string SystemTempDir();

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <random>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
-#include "zip/zv_cipher.h"
 #include "zip_fixtures.h"
 
 using namespace zv;
@@ -21,21 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* kBlockTestPassword = "b10ck-pa55";
-
-// The entry encrypted with the traditional cipher: a 12-byte header whose
-// last byte is the CRC's high byte, then the stored or deflated data.
-HandEntry Encrypted(HandEntry entry, const std::string& password)
-{
-    std::string header = "0123456789a";
-    header += static_cast<char>(entry.crc >> 24);
-    std::string plain = header + entry.data;
-    TZVCipherKeys keys;
-    keys.InitKeys(password);
-    keys.EncryptBuffer(reinterpret_cast<uint8_t*>(plain.data()), 0, plain.size());
-    entry.data = plain;
-    entry.flags |= 1;
-    return entry;
-}
 
 struct BlockTestOutcome {
     std::vector<int32_t> codes; // native errors of the entries that failed
@@ -147,10 +132,14 @@ size_t ThreadCount()
 
 // Each block of an encrypted entry is read, decrypted and inflated in turn
 // by the extraction itself, one block per progress step: no thread is
-// started to decrypt blocks that the progress has not reached.
+// started to decrypt blocks that the progress has not reached. The data
+// does not compress, so its deflated form spans several 1 MiB read blocks.
 TEST(ZipBlockReading, AnEncryptedEntryIsDecryptedBlockByBlockWhereItIsRead)
 {
-    const std::string text = SampleData(1500000, 11);
+    std::mt19937 random(11);
+    std::string text(3500000, '\0');
+    for (char& byte : text)
+        byte = static_cast<char>(random());
     vxtest::TempDir dir;
     const std::string archive = dir.file("e.zip");
     WriteFile(archive, BuildArchive({Encrypted(DeflatedEntry("e.txt", text), kBlockTestPassword)}));

@@ -13,11 +13,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <vector>
 
 #include "support/fifo_guard.h"
 #include "support/file_modes.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
+#include "zip/zv_cipher.h"
 #include "zip_fixtures.h"
 
 using namespace zv;
@@ -331,8 +335,6 @@ TEST(ZipEntryFaults, OrdinaryLinuxNamesAreExtractedAsTheyAre)
     const char* names[] = {
         "a:b.txt",          // a colon is an ordinary character
         "C:/windows/x.txt", // no drive on this system: a folder "C:"
-        "tab\there.txt",    // control characters are allowed in names
-        "bell\x07 and\nnewline.txt",
         "dots..in..name.txt",
         "..hidden", // starts with "..", yet is one name
     };
@@ -822,5 +824,129 @@ TEST(ZipEntryFaults, VxUnzipReportsAFolderEntryWithData)
         EXPECT_EQ(ReadFile(dir.file("stderr")), c.error);
         EXPECT_TRUE(fs::is_directory(dir.file("out/docs")));
         EXPECT_EQ(ReadFile(dir.file("out/ok.txt")), "fine");
+    }
+}
+
+// Names are written to disk with their control characters replaced by "_"
+// (an ESC sequence in a file name would set the title or colours of the
+// terminal that lists the folder), in folders as in file names. A NUL is
+// refused with its own reason: no replacement can tell what it cut off.
+TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
+{
+    struct Case {
+        std::string name;
+        std::string file; // the file written, "" for a refused entry
+        int32_t refusal;  // its native error, 0 when it is written
+    };
+    const Case cases[] = {
+        {"title\x1b]0;owned\x07.txt", "title_]0;owned_.txt", 0},
+        {"bell\x07.txt", "bell_.txt", 0},
+        {"carriage\r.txt", "carriage_.txt", 0},
+        {"tab\t.txt", "tab_.txt", 0},
+        {"line\nbreak.txt", "line_break.txt", 0},
+        {"delete\x7f.txt", "delete_.txt", 0},
+        {"edges\x01\x1f.txt", "edges__.txt", 0},
+        {"folder\x1b/inner.txt", "folder_/inner.txt", 0},
+        // What is no control character stays.
+        {"plain ~ name!.txt", "plain ~ name!.txt", 0},
+        {std::string("cut\0.txt.sh", 11), "", kErrNulInEntryName},
+        {"../up\x1b.txt", "", kErrUnsafeEntryName},
+        // Two names that become one file: the later one is refused.
+        {"twin\x01.txt", "twin_.txt", 0},
+        {"twin\x02.txt", "", kErrNameCollision},
+    };
+    std::vector<HandEntry> entries;
+    std::map<std::string, std::string> expectedTree;
+    std::vector<int32_t> expectedRefusals;
+    uint64_t expectedBytes = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string data = "entry " + std::to_string(i);
+        entries.push_back(StoredEntry(cases[i].name, data));
+        if (cases[i].refusal == 0) {
+            expectedTree[cases[i].file] = data;
+            expectedBytes += data.size();
+        } else {
+            expectedRefusals.push_back(cases[i].refusal);
+        }
+    }
+    vxtest::TempDir dir;
+    WriteFile(dir.file("names.zip"), BuildArchive(entries));
+    TZipVault vault;
+    vault.FileName = dir.file("names.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(ReadTree(dir.file("out")), expectedTree);
+    EXPECT_EQ(log.Codes(), expectedRefusals);
+    EXPECT_EQ(vault.FilesWritten(), static_cast<int32_t>(expectedTree.size()));
+    EXPECT_EQ(vault.BytesWritten(), expectedBytes);
+    // The NUL's refusal says what is wrong, not that the name leaves the folder.
+    ASSERT_FALSE(log.failures.empty());
+    EXPECT_NE(log.failures[0].message.find("File name \"cut\\x00.txt.sh\" holds a NUL character"),
+              std::string::npos)
+        << log.failures[0].message;
+    EXPECT_EQ(log.failures[0].message.find("outside"), std::string::npos);
+}
+
+// vx-unzip counts the files it wrote (an entry skipped for its password is
+// not one), gives each refusal its own reason and names files as the
+// component writes them.
+TEST(ZipEntryFaults, VxUnzipCountsOnlyWrittenFilesAndGivesEachRefusalItsReason)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    const HandEntry secret = Encrypted(StoredEntry("secret.txt", "hidden"), "right");
+    // The fixture holds only if the wrong password fails the header's check
+    // byte (one password in 256 passes it).
+    uint8_t header[kEncryptionHeaderSize];
+    std::memcpy(header, secret.data.data(), sizeof header);
+    TZVCipherKeys keys;
+    keys.DecryptHeader("wrong", header);
+    ASSERT_NE(header[kEncryptionHeaderSize - 1], static_cast<uint8_t>(secret.crc >> 24));
+
+    vxtest::TempDir dir;
+    WriteFile(dir.file("c.zip"), BuildArchive({StoredEntry("title\x1b]0;owned\x07.txt", "title"),
+                                               StoredEntry(std::string("cut\0.txt", 8), "x"),
+                                               StoredEntry("../up.txt", "x"), secret}));
+    struct Run {
+        const char* password;
+        std::string summary;
+        std::vector<std::string> errors;
+        std::map<std::string, std::string> tree;
+    };
+    const std::string nulRefusal =
+        "skipped: cut\\x00.txt: File name \"cut\\x00.txt\" holds a NUL character, which would "
+        "cut it short on disk";
+    const std::string unsafeRefusal =
+        "skipped: ../up.txt: Unsafe file name \"../up.txt\": it would be written outside the "
+        "destination folder";
+    const Run runs[] = {
+        {"wrong",
+         "files=1 bytes=5 ",
+         {nulRefusal, unsafeRefusal, "skipped (wrong password): secret.txt"},
+         {{"title_]0;owned_.txt", "title"}}},
+        {"right",
+         "files=2 bytes=11 ",
+         {nulRefusal, unsafeRefusal},
+         {{"title_]0;owned_.txt", "title"}, {"secret.txt", "hidden"}}},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.password);
+        fs::remove_all(dir.file("out"));
+        EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
+                        Quote(dir.file("out")) + " " + run.password + " > " +
+                        Quote(dir.file("stdout")) + " 2> " + Quote(dir.file("stderr"))),
+                  1);
+        EXPECT_EQ(ReadFile(dir.file("stdout")).rfind(run.summary, 0), 0u)
+            << ReadFile(dir.file("stdout"));
+        std::vector<std::string> lines;
+        std::istringstream errors(ReadFile(dir.file("stderr")));
+        for (std::string line; std::getline(errors, line);)
+            lines.push_back(line.substr(0, line.find(" - Native error")));
+        EXPECT_EQ(lines, run.errors);
+        EXPECT_EQ(ReadTree(dir.file("out")), run.tree);
     }
 }

@@ -46,6 +46,18 @@ TEST(ZipFoundations, CipherRoundTripAndKnownKeystream)
     EXPECT_EQ(empty.DecryptByte(), static_cast<uint8_t>((t * (t ^ 1)) >> 8));
 }
 
+// The key stream table stands for the multiply over every value the low 16
+// bits of key 2 can take, bits 0 and 1 included, which it does not look at.
+TEST(ZipFoundations, KeyStreamTableMatchesTheMultiplyForEveryKey)
+{
+    for (uint32_t key2 = 0; key2 <= 0xFFFF; ++key2) {
+        const uint32_t t = (key2 | 2) & 0xFFFF;
+        ASSERT_EQ(detail::kKeyStreamTable[(key2 >> 2) & 0x3FFF],
+                  static_cast<uint8_t>((t * (t ^ 1)) >> 8))
+            << key2;
+    }
+}
+
 // The keys of each password, worked out with the plain CRC-32 step: the
 // cipher's own step table and key constants must give the same keystream.
 TEST(ZipFoundations, PasswordKeysFollowTheCrcStepAndTheMultiplier)
@@ -144,11 +156,33 @@ TEST(ZipFoundations, UnsafeEntryNames)
     for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/passwd", "//server/share/x",
                             "\\\\server\\share\\x", "..", "a\\..\\..\\b"})
         EXPECT_TRUE(IsUnsafeEntryName(bad)) << bad;
-    EXPECT_TRUE(IsUnsafeEntryName(std::string("a\0/../../b", 10))); // read as "a" by the system
-    // A colon names no drive here; control characters are ordinary too.
-    for (const char* good : {"a.txt", "dir/a.txt", "dir/", "..a/b..", "a/..b/c", "x.y.z",
-                             "C:/x.txt", "c:evil", "a:b", "tab\tname", "\x01"})
+    // A colon names no drive here; control characters and a NUL (which
+    // extraction refuses for what it is) do not leave the folder either.
+    const std::string goodNames[] = {"a.txt",   "dir/a.txt", "dir/",     "..a/b..",
+                                     "a/..b/c", "x.y.z",     "C:/x.txt", "c:evil",
+                                     "a:b",     "tab\tname", "\x01",     std::string("a\0b", 3)};
+    for (const std::string& good : goodNames)
         EXPECT_FALSE(IsUnsafeEntryName(good)) << good;
+}
+
+TEST(ZipFoundations, ControlCharactersOfNamesBecomeUnderscores)
+{
+    const struct {
+        std::string name;
+        std::string onDisk;
+    } cases[] = {
+        {"\x01"
+         "a\x1f",
+         "_a_"},
+        {"esc\x1b[2J", "esc_[2J"},
+        {"del\x7f", "del_"},
+        // Space, "~" and every byte from 80 on (UTF-8 letters) are no control
+        // characters; a NUL is left for extraction to refuse.
+        {" ~\x80\xff caf\xC3\xA9", " ~\x80\xff caf\xC3\xA9"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutControlCharacters(c.name), c.onDisk) << c.name;
 }
 
 TEST(ZipFoundations, CodePagesRoundTripWesternLetters)

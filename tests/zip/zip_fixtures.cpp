@@ -11,6 +11,8 @@
 #include <random>
 #include <sstream>
 
+#include "zip/zv_cipher.h"
+
 namespace ziptest {
 
 namespace fs = std::filesystem;
@@ -160,6 +162,19 @@ void Put32(std::string& out, uint32_t v)
 }
 
 } // namespace
+
+HandEntry Encrypted(HandEntry entry, const std::string& password)
+{
+    std::string header = "0123456789a";
+    header += static_cast<char>(entry.crc >> 24);
+    std::string plain = header + entry.data;
+    zv::TZVCipherKeys keys;
+    keys.InitKeys(password);
+    keys.EncryptBuffer(reinterpret_cast<uint8_t*>(plain.data()), 0, plain.size());
+    entry.data = plain;
+    entry.flags |= 1;
+    return entry;
+}
 
 std::string BuildArchive(const std::vector<HandEntry>& entries, const std::string& comment)
 {

@@ -51,6 +51,10 @@ HandEntry DeflatedEntry(const std::string& name, const std::string& data);
 std::string RawDeflate(const std::string& data);
 uint32_t Crc(const std::string& data);
 
+// The entry encrypted with the traditional cipher: a fixed 12-byte header
+// whose last byte is the CRC's high byte, then the stored or deflated data.
+HandEntry Encrypted(HandEntry entry, const std::string& password);
+
 // An archive of the entries (local headers, central directory, end record).
 std::string BuildArchive(const std::vector<HandEntry>& entries, const std::string& comment = "");
 

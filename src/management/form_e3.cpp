@@ -152,12 +152,19 @@ TForm_E3::TForm_E3(TWorld& world)
     Label_booth_text->SetCaption(RemoveEveryChar(Label_booth_text->Caption(), '\r'));
     for (const char* panel : {"Panel_places", "Panel_items", "Panel_bottom"})
         static_cast<TPanel*>(FindControl(*this, panel))->SetBevelOuter(bvNone);
-    ShowPicture("gfx/expo_2.jpg");
 }
 
 std::span<const TControlSpec> TForm_E3::Layout() const
 {
     return kGamesShowLayout;
+}
+
+// The hall's picture is decoded when the show first opens, not when the
+// program starts.
+void TForm_E3::FormShow()
+{
+    if (Image1->Picture().isNull())
+        ShowPicture("gfx/expo_2.jpg");
 }
 
 void TForm_E3::ShowPicture(const char* file)

@@ -54,6 +54,9 @@ public:
     TLabel* Label_report;
     TLabel* Label_booth_text;
 
+protected:
+    void FormShow() override;
+
 private:
     void ShowPicture(const char* file);
     void ShowPlaces(bool visible);

@@ -130,6 +130,12 @@ std::span<const TControlSpec> TForm_genredemands::Layout() const
 void TForm_genredemands::FormCreate()
 {
     Panel1->hide();
+}
+
+// The rows copy the hidden first row; they are made when the window first
+// shows, so start-up does not make fifty rows a player may never see.
+void TForm_genredemands::BuildRows()
+{
     for (int i = 1; i <= static_cast<int>(GenreDemandRows.size()); ++i) {
         TDemandRow& row = GenreDemandRows[static_cast<size_t>(i - 1)];
         row.Row = new TPanel(this);
@@ -150,6 +156,8 @@ void TForm_genredemands::FormCreate()
 
 void TForm_genredemands::FormShow()
 {
+    if (GenreDemandRows.front().Row == nullptr)
+        BuildRows();
     RefreshGenreDemands();
 }
 

@@ -21,7 +21,7 @@ public:
     void RefreshGenreDemands();
 
     // A demand row: the row panel, the genre name, the prognosis and the
-    // meter.
+    // meter. The rows exist once the window has shown.
     struct TDemandRow {
         TPanel* Row = nullptr;
         TPanel* Name = nullptr;
@@ -43,6 +43,7 @@ protected:
 
 private:
     void FormCreate();
+    void BuildRows();
 
     std::array<TDemandRow, 50> GenreDemandRows;
     TWorld& world_;

@@ -321,6 +321,78 @@ TEST(QProgressBar, BarsSmallerThanTheirMarginPaintWithoutFault)
         }
 }
 
+// The bar's columns are shaded when first read or painted after a change:
+// whatever was changed, and whether or not the columns had been read in
+// between, they are those of a bar given the last settings at once.
+TEST(QProgressBar, ColoursFollowTheLastSettingsWhateverWasReadBefore)
+{
+    struct Case {
+        const char* change;
+        std::function<void(TQProgressBar&)> apply;
+    };
+    const Case cases[] = {
+        {"start colour", [](TQProgressBar& b) { b.SetStartColor(0x0000FF); }},
+        {"final colour", [](TQProgressBar& b) { b.SetFinalColor(0xFF0000); }},
+        {"bar colour", [](TQProgressBar& b) { b.SetBarColor(0x00FFFF); }},
+        {"flat", [](TQProgressBar& b) { b.SetBarKind(TQBarKind::bkFlat); }},
+        {"look", [](TQProgressBar& b) { b.SetBarLook(TQBarLook::blGlass); }},
+        {"inactive colour", [](TQProgressBar& b) { b.SetInactivePosColor(0x00FF00); }},
+        {"inverted inactive part", [](TQProgressBar& b) { b.SetInvertInactPos(true); }},
+        {"size", [](TQProgressBar& b) { b.resize(150, 24); }},
+        {"vertical", [](TQProgressBar& b) { b.SetOrientation(TQBarOrientation::boVertical); }},
+    };
+    const auto setUp = [](TQProgressBar& bar) {
+        bar.resize(209, 20);
+        bar.SetBarKind(TQBarKind::bkCylinder);
+        bar.SetStartColor(0x00C000);
+        bar.SetFinalColor(0x00FFFF);
+        bar.SetShowInactivePos(true);
+        bar.SetInactivePosColor(0x505050);
+        bar.SetPosition(30);
+    };
+    for (const Case& c : cases)
+        for (const bool readFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.change) + (readFirst ? ", read before" : ""));
+            TQProgressBar changed(nullptr);
+            setUp(changed);
+            if (readFirst)
+                changed.Render();
+            c.apply(changed);
+            TQProgressBar fresh(nullptr);
+            setUp(fresh);
+            c.apply(fresh);
+            EXPECT_EQ(changed.Columns(), fresh.Columns());
+            EXPECT_EQ(changed.InactiveColumn(), fresh.InactiveColumn());
+            EXPECT_EQ(changed.Render(), fresh.Render());
+            if (readFirst) {
+                TQProgressBar unchanged(nullptr);
+                setUp(unchanged);
+                EXPECT_NE(changed.Render(), unchanged.Render()) << "the change shows nothing";
+            }
+        }
+}
+
+// A cylinder's columns run from the start to the final colour, each shaded
+// across the bar, however many settings were made before they were read.
+TEST(QProgressBar, CylinderColumnsBlendTheGradientAndShadeEachStep)
+{
+    TQProgressBar bar(nullptr);
+    bar.resize(64, 16);
+    bar.SetBarKind(TQBarKind::bkCylinder);
+    bar.SetBarLook(TQBarLook::blMetal);
+    bar.SetStartColor(0x00C000);
+    bar.SetFinalColor(0x00FFFF);
+    bar.resize(208, 20);
+    const TQBarGeometry geometry = bar.Geometry();
+    const std::vector<TCLRArray>& columns = bar.Columns();
+    ASSERT_EQ(columns.size(), static_cast<size_t>(geometry.length + 1));
+    for (int r = 0; r <= geometry.length; r += 17)
+        EXPECT_EQ(columns[static_cast<size_t>(r)],
+                  ShadeColumn(GradientColour(0x00C000, 0x00FFFF, false, r, geometry.length),
+                              geometry.thickness, TQBarLook::blMetal))
+            << r;
+}
+
 // What the bar shows on screen: its paint event drawn into a picture.
 QImage Painted(TQProgressBar& bar)
 {

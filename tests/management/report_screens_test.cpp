@@ -419,27 +419,50 @@ TEST_F(ReportScreensTest, ChipReportListsTheTickedKindsAndPlotsTheDearestChips)
 
 TEST_F(ReportScreensTest, GenreDemandShowsTheAvailableGenresWithoutGaps)
 {
-    ShowGenreDemands();
-    TForm_genredemands& form = *Form_genredemands;
-    const std::vector<TGenreDemandRow> rows = GenreDemandView(World());
-    ASSERT_FALSE(rows.empty());
-    for (int i = 1; i <= 50; ++i) {
-        const auto& row = form.GenreDemandRow(i);
-        const bool shown = i <= static_cast<int>(rows.size());
-        EXPECT_EQ(row.Row->isVisible(), shown) << i;
-        if (!shown)
-            continue;
-        const TGenreDemandRow& expected = rows[static_cast<size_t>(i - 1)];
-        EXPECT_EQ(row.Name->Caption(), expected.Name);
-        EXPECT_EQ(row.Prognosis->Caption(), expected.Prognosis);
-        EXPECT_EQ(row.Meter->maximum(), GenreMeterMaximum);
-        EXPECT_EQ(row.Meter->position(), World().Genres[expected.Genre].Popularity - 40);
-        EXPECT_EQ(row.Meter->caption(), expected.MeterCaption);
-        EXPECT_EQ(ControlTag(*row.Row), i);
+    // Opened twice: the rows made at the first showing are the ones shown
+    // again.
+    std::vector<const QObject*> firstRows;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ShowGenreDemands();
+        TForm_genredemands& form = *Form_genredemands;
+        const std::vector<TGenreDemandRow> rows = GenreDemandView(World());
+        ASSERT_FALSE(rows.empty());
+        std::vector<const QObject*> rowsNow;
+        for (int i = 1; i <= 50; ++i) {
+            const auto& row = form.GenreDemandRow(i);
+            rowsNow.push_back(row.Row);
+            const bool shown = i <= static_cast<int>(rows.size());
+            EXPECT_EQ(row.Row->isVisible(), shown) << i;
+            // Each row lies one row's height and gap below the one above,
+            // the template's cells copied into it.
+            EXPECT_EQ(row.Row->geometry(), form.Panel1->geometry().translated(0, 31 * i)) << i;
+            EXPECT_EQ(row.Name->geometry(), form.Panel2->geometry()) << i;
+            EXPECT_EQ(row.Meter->geometry(), form.QProgressBar1->geometry()) << i;
+            EXPECT_EQ(row.Prognosis->geometry(), form.Panel6->geometry()) << i;
+            if (!shown)
+                continue;
+            const TGenreDemandRow& expected = rows[static_cast<size_t>(i - 1)];
+            EXPECT_EQ(row.Name->Caption(), expected.Name);
+            EXPECT_EQ(row.Prognosis->Caption(), expected.Prognosis);
+            EXPECT_EQ(row.Meter->maximum(), GenreMeterMaximum);
+            EXPECT_EQ(row.Meter->position(), World().Genres[expected.Genre].Popularity - 40);
+            EXPECT_EQ(row.Meter->caption(), expected.MeterCaption);
+            EXPECT_EQ(row.Meter->barKind(), TQBarKind::bkCylinder);
+            EXPECT_EQ(row.Meter->startColor(), TColor{0x00C000});
+            EXPECT_EQ(row.Meter->finalColor(), TColor{0x00FFFF});
+            EXPECT_TRUE(row.Meter->showInactivePos());
+            EXPECT_EQ(row.Meter->inactivePosColor(), TColor{0x505050});
+            EXPECT_EQ(row.Meter->captionAlign(), taCenter);
+            EXPECT_EQ(ControlTag(*row.Row), i);
+        }
+        if (opening == 1)
+            firstRows = rowsNow;
+        EXPECT_EQ(rowsNow, firstRows);
+        EXPECT_FALSE(vxtest::RenderToPng(form, "Form_genredemands").empty());
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+        EXPECT_FALSE(form.isVisible());
     }
-    EXPECT_FALSE(vxtest::RenderToPng(form, "Form_genredemands").empty());
-    ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
-    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(ReportScreensTest, MarketAnalysisShowsTheTenBestRatedModally)

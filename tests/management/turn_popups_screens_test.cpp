@@ -20,10 +20,14 @@
 #include "management/form_olym_fifa.h"
 #include "management/form_publisher_deal.h"
 #include "model/code_sets.h"
+#include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/turn_popups_state.h"
 #include "model/world.h"
+#include "platform/bitmap.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/jpeg_decoder.h"
 #include "support/form_controls.h"
 #include "support/recording_game_ui.h"
 #include "support/screen_driver.h"
@@ -145,6 +149,27 @@ TEST_F(TurnPopupScreens, TheBoothBoxesKeepExactlyOneTick)
         form.Close();
     });
     Form_E3->ShowTradeShow();
+}
+
+// The hall's picture is decoded when the show first opens: it is there,
+// whole, behind the booth panel.
+TEST_F(TurnPopupScreens, TheShowOpensOnTheHallPicture)
+{
+    TBitmap hall;
+    LoadJpegFromFile(ResolvePathCase(AppDir() + "gfx/expo_2.jpg"), hall);
+    ASSERT_FALSE(hall.ToImage().isNull());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        QImage shown;
+        vxtest::WhenModal([&](TForm& form) {
+            auto* image = static_cast<TImage*>(vxtest::FindControlOf(form, "Image1"));
+            EXPECT_TRUE(image->isVisible());
+            shown = image->Picture();
+            form.Close();
+        });
+        Form_E3->ShowTradeShow();
+        EXPECT_EQ(shown, hall.ToImage());
+    }
 }
 
 TEST_F(TurnPopupScreens, TheShowRunsFromTheBoothThroughEveryStepToTheSummary)

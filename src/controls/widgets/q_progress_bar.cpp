@@ -51,7 +51,7 @@ void TQProgressBar::Resize()
         return;
     if (blocksOn_)
         BuildBlocks();
-    BuildColours();
+    DropColours();
     SetPosition(position_);
 }
 
@@ -72,10 +72,22 @@ TCLRArray TQProgressBar::Column(TBarColor base) const
     return TCLRArray(static_cast<size_t>(std::max(geometry_.thickness, 0)), base);
 }
 
+void TQProgressBar::DropColours()
+{
+    coloursStale_ = true;
+}
+
+void TQProgressBar::EnsureColours()
+{
+    EnsureGeometry();
+    if (!coloursStale_)
+        return;
+    coloursStale_ = false;
+    BuildColours();
+}
+
 void TQProgressBar::BuildColours()
 {
-    if (rebuildLock_)
-        return;
     const int length = std::max(geometry_.length, 0);
     const TBarColor start = ColorToRGB(startColor_);
     const TBarColor final = ColorToRGB(finalColor_);
@@ -101,7 +113,7 @@ void TQProgressBar::BuildBlocks()
 void TQProgressBar::RebuildAndRepaint()
 {
     EnsureGeometry();
-    BuildColours();
+    DropColours();
     Invalidate();
 }
 
@@ -119,7 +131,7 @@ void TQProgressBar::SetOrientation(TQBarOrientation orientation)
     UpdateGeometry();
     rebuildLock_ = false;
     BuildBlocks();
-    BuildColours();
+    DropColours();
     Invalidate();
 }
 
@@ -339,13 +351,13 @@ const std::vector<TQBlockCell>& TQProgressBar::Blocks()
 
 const std::vector<TCLRArray>& TQProgressBar::Columns()
 {
-    EnsureGeometry();
+    EnsureColours();
     return columns_;
 }
 
 const TCLRArray& TQProgressBar::InactiveColumn()
 {
-    EnsureGeometry();
+    EnsureColours();
     return inactiveColumn_;
 }
 
@@ -435,7 +447,7 @@ void TQProgressBar::PaintBar(QImage& image) const
 
 QImage TQProgressBar::Render()
 {
-    EnsureGeometry();
+    EnsureColours();
     QImage image(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     if (shaped_) {

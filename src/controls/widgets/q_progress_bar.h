@@ -2,10 +2,12 @@
 // TQProgressBar: a horizontal or vertical progress bar whose filled part is a
 // colour gradient, flat or shaded like a cylinder, optionally cut into
 // blocks, with the unfilled part optionally shown in an inactive colour and an
-// optional caption (free text, or the position or percentage). All colour
-// work is done when a look or the size changes; painting copies the
-// precomputed columns pixel by pixel, once per change: a repaint with nothing
-// changed copies the last picture.
+// optional caption (free text, or the position or percentage). The colour
+// work is done once after a look or the size changed, when the bar is next
+// painted or its columns are read, so a bar set up property by property
+// shades its columns once; painting copies the precomputed columns pixel by
+// pixel, once per change: a repaint with nothing changed copies the last
+// picture.
 //
 // A bar too small for its margin (no length along it, or no thickness inside
 // the margin) paints its shape and caption only.
@@ -125,6 +127,9 @@ private:
     void Resize();
     void EnsureGeometry();
     void UpdateGeometry();
+    // The columns are shaded again before their next use.
+    void DropColours();
+    void EnsureColours();
     void BuildColours();
     void BuildBlocks();
     void RebuildAndRepaint();
@@ -172,6 +177,7 @@ private:
     std::vector<TQBlockCell> blocks_;
     std::vector<TCLRArray> columns_;
     TCLRArray inactiveColumn_;
+    bool coloursStale_ = true;
     double percent_ = 0;
     int fillPixels_ = 0;
     // The last picture painted; empty after any change to what the bar shows.

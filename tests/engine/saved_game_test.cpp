@@ -648,15 +648,16 @@ TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedWithWhatHappened)
                   "\" could not be read: No such file or directory");
 }
 
-// Rewrites the saved record through its own layout, then the check file, as
-// an editor that knows the format would.
-void EditRecord(const std::string& recordPath, const std::function<void(TSaveGame&)>& edit)
+// Writes the saved record's bytes edited through its own layout, then the
+// check file, as an editor that knows the format would.
+void WriteEditedRecord(const std::string& recordPath, const std::vector<unsigned char>& saved,
+                       const std::function<void(TSaveGame&)>& edit)
 {
-    auto bytes = ReadBytes(recordPath);
-    ASSERT_EQ(bytes.size(), sizeof(TSaveGame));
+    ASSERT_EQ(saved.size(), sizeof(TSaveGame));
     auto record = std::make_unique<TSaveGame>();
-    std::memcpy(record.get(), bytes.data(), sizeof(TSaveGame));
+    std::memcpy(record.get(), saved.data(), sizeof(TSaveGame));
     edit(*record);
+    std::vector<unsigned char> bytes(sizeof(TSaveGame));
     std::memcpy(bytes.data(), record.get(), sizeof(TSaveGame));
     WriteBytes(recordPath, bytes);
     RewriteRecordCheckFile(recordPath);
@@ -805,10 +806,12 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
     auto running = TWorld::Create();
     FillPatterned(*running, 91);
     auto snapshot = vxtest::ByteCopyOf(*running);
+    // Each case edits the record the fixture saved; the other files of the
+    // save stay as they were written.
+    const std::vector<unsigned char> saved = ReadBytes(recordPath);
     for (const RecordEditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
-        EditRecord(recordPath, c.edit);
+        WriteEditedRecord(recordPath, saved, c.edit);
         const std::string expected = c.problem;
         EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).ok, expected.empty());
         auto target = vxtest::ByteCopyOf(*snapshot);

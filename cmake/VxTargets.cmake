@@ -46,7 +46,8 @@ endfunction()
 # test of its own, <target>/<Suite.Case>, with its own limit in seconds (about
 # five times what it took on a quiet machine, so a loaded one still finishes)
 # and started first; the shards leave them out, so two of them never queue in
-# one shard's time limit.
+# one shard's time limit. Suite.* keeps a suite together in one such test
+# (<target>/<Suite>), for cases that share what one costly run made.
 function(vx_test target)
   cmake_parse_arguments(ARG "" "SHARDS;COST" "LIBS;ALONE" ${ARGN})
   if(NOT ARG_SHARDS)
@@ -73,15 +74,20 @@ function(vx_test target)
   # set by the test programs' own main.
   set(alone_cases "")
   foreach(entry IN LISTS ARG_ALONE)
-    if(NOT entry MATCHES "^([A-Za-z0-9_]+\\.[A-Za-z0-9_]+)=([0-9]+)$")
+    if(NOT entry MATCHES "^(([A-Za-z0-9_]+)\\.([A-Za-z0-9_]+|\\*))=([0-9]+)$")
       message(FATAL_ERROR "${target}: ALONE takes Suite.Case=seconds, not ${entry}")
     endif()
     set(case ${CMAKE_MATCH_1})
-    set(limit ${CMAKE_MATCH_2})
+    set(limit ${CMAKE_MATCH_4})
+    if(CMAKE_MATCH_3 STREQUAL "*")
+      set(name ${target}/${CMAKE_MATCH_2})
+    else()
+      set(name ${target}/${case})
+    endif()
     list(APPEND alone_cases ${case})
-    add_test(NAME ${target}/${case} COMMAND ${target} --gtest_filter=${case}
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=${case}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-    set_tests_properties(${target}/${case} PROPERTIES TIMEOUT ${limit} COST ${limit}
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} COST ${limit}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
   set(shard_environment QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=${ARG_SHARDS})

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/database/grid_text_file.h"
@@ -352,6 +353,26 @@ void RewriteRecordCheckFile(const std::string& recordPath)
                               FormatSaveSize(static_cast<int64_t>(bytes.size())) + "\r\n");
 }
 
+// The files of a save as they were written, read once: writing them back
+// before each case of a table gives the case the same sound save as saving
+// again, without building and checking the record anew.
+class SavedFiles {
+public:
+    explicit SavedFiles(const std::string& recordPath)
+    {
+        for (const char* suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+            files_.push_back({recordPath + suffix, ReadBytes(recordPath + suffix)});
+    }
+    void WriteBack() const
+    {
+        for (const auto& [path, bytes] : files_)
+            WriteBytes(path, bytes);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::vector<unsigned char>>> files_;
+};
+
 StringTable SampleInbox()
 {
     StringTable inbox(4, 4);
@@ -609,9 +630,10 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
     auto running = TWorld::Create();
     FillPatterned(*running, 77);
     auto snapshot = vxtest::ByteCopyOf(*running);
+    const SavedFiles sound(recordPath);
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveGame(*source, SampleInbox(), dir.path(), SaveName); // a sound file again
+        sound.WriteBack();
         c.damage(recordPath);
         running->Run.CurrentYear = 1999;
         running->Run.CurrentWeek = 33;

@@ -34,15 +34,22 @@ function(vx_layer_library target)
   endif()
 endfunction()
 
-# vx_test(<target> [SHARDS n] [COST c] LIBS ...): one GoogleTest program
-# from every .cpp in the calling folder, run headless as n CTest tests
-# (default 4), each a shard of the program's cases. Starting a sanitized Qt
-# program costs more than most test cases, so one process per case would
-# spend most of a run starting programs; a few shards per program keep the
-# cores busy instead. COST (default 1) orders a parallel run: CTest starts
-# the costliest shards first, so a long program never runs alone at the end.
+# vx_test(<target> [SHARDS n] [COST c] [ALONE case=limit ...] LIBS ...): one
+# GoogleTest program from every .cpp in the calling folder, run headless as n
+# CTest tests (default 4), each a shard of the program's cases. Starting a
+# sanitized Qt program costs more than most test cases, so one process per
+# case would spend most of a run starting programs; a few shards per program
+# keep the cores busy instead. COST (default 1) orders a parallel run: CTest
+# starts the costliest shards first, so a long program never runs alone at
+# the end.
+# ALONE names the cases that take minutes (whole games): each runs as a CTest
+# test of its own, <target>/<Suite.Case>, with its own limit in seconds (about
+# five times what it took on a quiet machine, so a loaded one still finishes)
+# and started first; the shards leave them out, so two of them never queue in
+# one shard's time limit. Suite.* keeps a suite together in one such test
+# (<target>/<Suite>), for cases that share what one costly run made.
 function(vx_test target)
-  cmake_parse_arguments(ARG "" "SHARDS;COST" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "LIBS;ALONE" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 4)
   endif()
@@ -65,11 +72,34 @@ function(vx_test target)
   target_link_libraries(${target} PRIVATE vx_test_main)
   # The rest of the test environment (program folder, sanitizer settings) is
   # set by the test programs' own main.
+  set(alone_cases "")
+  foreach(entry IN LISTS ARG_ALONE)
+    if(NOT entry MATCHES "^(([A-Za-z0-9_]+)\\.([A-Za-z0-9_]+|\\*))=([0-9]+)$")
+      message(FATAL_ERROR "${target}: ALONE takes Suite.Case=seconds, not ${entry}")
+    endif()
+    set(case ${CMAKE_MATCH_1})
+    set(limit ${CMAKE_MATCH_4})
+    if(CMAKE_MATCH_3 STREQUAL "*")
+      set(name ${target}/${CMAKE_MATCH_2})
+    else()
+      set(name ${target}/${case})
+    endif()
+    list(APPEND alone_cases ${case})
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=${case}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} COST ${limit}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+  set(shard_environment QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=${ARG_SHARDS})
+  if(alone_cases)
+    list(JOIN alone_cases ":" left_out)
+    list(APPEND shard_environment "GTEST_FILTER=-${left_out}")
+  endif()
   math(EXPR last_shard "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last_shard})
     add_test(NAME ${target}/${shard} COMMAND ${target}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${target}/${shard} PROPERTIES COST ${ARG_COST} ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      "${shard_environment};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

@@ -7,6 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 costs=()
+tests_ran=0
 
 # timed <label> <command...>: runs the command and notes its cost.
 timed() {
@@ -21,10 +22,26 @@ timed() {
     return "$status"
 }
 
+# The three longest CTest tests (a shard, or a case run alone) and the three
+# longest test cases of the last run, from CTest's log of it.
+longest() {
+    local log=build/test/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || return 0
+    echo "Longest tests:"
+    awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+         /^Test time = / { printf "  %8.1f s  %s\n", $4, name }' "$log" | sort -rn | head -3
+    echo "Longest test cases:"
+    awk 'match($0, /\[       OK \] [^ ]+ \([0-9]+ ms\)/) {
+             split(substr($0, RSTART, RLENGTH), f, " ")
+             gsub(/\(/, "", f[5]); printf "  %8.1f s  %s\n", f[5] / 1000, f[4] }' "$log" |
+        sort -rn | head -3
+}
+
 report() {
     echo
-    echo "What this run cost ($(nproc) cores):"
+    echo "What this run cost ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)):"
     printf '  %s\n' "${costs[@]}"
+    [ "$tests_ran" = 1 ] && longest
 }
 trap report EXIT
 
@@ -33,4 +50,5 @@ cmake --preset test || exit
 # source that includes one first never depends on the unity batches.
 timed headers python3 scripts/check_headers.py build/test || exit
 timed build cmake --build --preset test || exit
+tests_ran=1
 timed tests ctest --preset test --parallel "$(nproc)"

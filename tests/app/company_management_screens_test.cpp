@@ -3,7 +3,9 @@
 // interview and one through the agency, a loan taken and partly repaid at the
 // bank, shares of a rival bought and sold at the stock exchange, then fast
 // forward to the end of the game, whose end screen stores a new high score
-// that the start screen then shows. The same steps through the core's
+// that the start screen then shows. The game ends in 1998: three years hold
+// every yearly screen of the turn, and each year more costs minutes under
+// the sanitizers. The same steps through the core's
 // commands, with no screen, save the same game byte for byte.
 
 #include <gtest/gtest.h>
@@ -48,6 +50,7 @@
 namespace {
 
 constexpr uint64_t Seed = 5;
+constexpr int32_t EndYear = 1998;
 constexpr int MaxFastForwards = 4000;
 
 // What the player did on the screens, replayed as commands headless.
@@ -126,7 +129,7 @@ protected:
     }
 
     // Both hires let go again from the staff page (with no product the
-    // company earns nothing, and their wages would sink it in 35 years).
+    // company earns nothing, and their wages would only sink it).
     void FireTheHires()
     {
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel13"));
@@ -155,6 +158,7 @@ protected:
     {
         ASSERT_TRUE(StartHeadlessTwin(Seed, player));
         TWorld& world = World();
+        world.Program.EndYear = EndYear;
         ReplayHiring(world);
         ASSERT_TRUE(Borrow(world, choices.borrowed).Ok);
         ASSERT_TRUE(Repay(world, choices.repaid).Ok);
@@ -180,6 +184,7 @@ TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHe
     SetInstantWaits(true);
     World().Random.SetSeed(Seed);
     World().Program.Hiring = THiringState{};
+    World().Program.EndYear = EndYear;
     ASSERT_TRUE(StartGameIn(1995));
     AnswerTheTurnsScreens();
 

@@ -23,6 +23,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/rich_edit.h"
 #include "support/screens_game.h"
+#include "support/started_game.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         options.UntilYear = UntilYear;
         options.ProgramDir = data.path();
         options.PlayTimeFolder = temp.path();
-        const THeadlessResult result = RunHeadlessGame(World(), options, player);
+        const THeadlessResult result = vxtest::PlayOnce(World(), options, player);
         ASSERT_TRUE(result.ReachedUntilYear) << "the company lived ten years";
         // Some weeks into the year, for the weekly series.
         InstallGameUi(&player);

@@ -1,5 +1,6 @@
 // Runs vx-screens on a seeded game and reads what it wrote: a picture and a
-// control list for every screen of the start-up table, and its summary line.
+// control list for every screen of the start-up table, the problems its check
+// found, and its summary line.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,7 +33,8 @@ std::string ScreensProgramPath()
 // exit status.
 std::string RunScreens(const std::string& arguments, int& status)
 {
-    const std::string command = "QT_QPA_PLATFORM=offscreen " + ScreensProgramPath() + " " + arguments;
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen " + ScreensProgramPath() + " " + arguments;
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -85,6 +88,27 @@ bool IsControlLine(const std::string& line)
     return isBounds(fields[2]) && isBounds(fields[6]) && (fields[3] == "0" || fields[3] == "1");
 }
 
+// What one run of vx-screens wrote: its folder, standard output and exit
+// status.
+struct TScreensRun {
+    vxtest::TempDir out;
+    std::string output;
+    int status = -1;
+};
+
+// Seed 1 from 1985 with the check on, run once per test program: the run
+// draws every screen of a sanitized program, and the tests that read its
+// pictures, control lists and problems only read them.
+const TScreensRun& SeedOneRun()
+{
+    static const std::unique_ptr<TScreensRun> run = [] {
+        auto made = std::make_unique<TScreensRun>();
+        made->output = RunScreens(made->out.path() + " --seed 1 --year 1985 --check", made->status);
+        return made;
+    }();
+    return *run;
+}
+
 // The first line of the control list of a window a player opened.
 constexpr const char* kOpenedBy = "# opened by: ";
 
@@ -114,10 +138,10 @@ TEST(VxScreens, WritesAPictureAndAControlListForEveryScreen)
 {
     if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
-    vxtest::TempDir out;
-    int status = -1;
-    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985", status);
-    ASSERT_EQ(status, 0) << output;
+    const TScreensRun& run = SeedOneRun();
+    const vxtest::TempDir& out = run.out;
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
 
     const std::string last = LastLine(output);
     int forms = 0;
@@ -178,10 +202,10 @@ TEST(VxScreens, WindowsAPlayerOpensAreOpenedThroughTheirOpeners)
 {
     if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
-    vxtest::TempDir out;
-    int status = -1;
-    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985", status);
-    ASSERT_EQ(status, 0) << output;
+    const TScreensRun& run = SeedOneRun();
+    const vxtest::TempDir& out = run.out;
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
 
     const std::string gamesMenu = "Form_main.BMPButton7 menu \"Develope new game\"";
     const std::string toolsMenu = "Form_main.BMPButton7 menu \"Development & Antipiracy tools\"";
@@ -258,10 +282,9 @@ TEST(VxScreens, CheckFindsNothingAPlayerWouldMeet)
 {
     if (!std::filesystem::exists(ScreensProgramPath()))
         GTEST_SKIP() << "vx-screens is built with VX_BUILD_BENCH only";
-    vxtest::TempDir out;
-    int status = -1;
-    const std::string output = RunScreens(out.path() + " --seed 1 --year 1985 --check", status);
-    ASSERT_EQ(status, 0) << output;
+    const TScreensRun& run = SeedOneRun();
+    const vxtest::TempDir& out = run.out;
+    ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(vxtest::ReadTextFile(out.path() + "problems.txt"));
     std::vector<std::string> problems;
     std::string last;

@@ -24,6 +24,7 @@
 #include "platform/controls/label.h"
 #include "platform/services.h"
 #include "support/screen_driver.h"
+#include "support/started_game.h"
 #include "test_support.h"
 
 namespace {
@@ -41,7 +42,7 @@ protected:
         game.UntilYear = 1985;
         game.PlayTimeFolder = temp.path();
         HeadlessPlayerUi player{World()};
-        RunHeadlessGame(World(), game, player);
+        vxtest::PlayOnce(World(), game, player);
         InstallGameUi(&ui);
         MakePlayerProducts();
         Form_product_status = new TForm_product_status(World());

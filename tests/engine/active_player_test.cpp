@@ -28,6 +28,7 @@
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
+#include "support/started_game.h"
 #include "test_support.h"
 
 namespace {
@@ -375,7 +376,7 @@ TEST_F(ActivePlayer, APlatformIsPlannedOnlyInThePlatformYearsWithCashAndNoneOfIt
 // with the team on it.
 TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
 {
-    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
+    vxtest::PlayOnce(World(), Options(33, 1985, 1985), ui);
     TWorld& world = World();
     const std::optional<TGameWizardState> game = PlanGame(world, 1);
     ASSERT_TRUE(game.has_value());
@@ -402,7 +403,7 @@ TEST_F(ActivePlayer, APlannedGameStartsWithItsTeam)
 // planned.
 TEST_F(ActivePlayer, APlatformWithoutACoreGivesWayToTheNextBestSeller)
 {
-    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
+    vxtest::PlayOnce(World(), Options(33, 1985, 1985), ui);
     TWorld& world = World();
     const std::optional<TGameWizardState> first = PlanGame(world, 1);
     ASSERT_TRUE(first.has_value());
@@ -427,7 +428,7 @@ TEST_F(ActivePlayer, APlatformWithoutACoreGivesWayToTheNextBestSeller)
 // who will not talk get none.
 TEST_F(ActivePlayer, HireOffersAreTheLowestAcceptedWageAndNoneForRefusers)
 {
-    RunHeadlessGame(World(), Options(34, 1985, 1985), ui);
+    vxtest::PlayOnce(World(), Options(34, 1985, 1985), ui);
     TWorld& world = World();
     int32_t person = 0;
     for (int32_t index = 1; index <= MaxEmployees && person == 0; ++index)
@@ -587,7 +588,7 @@ TEST_F(ActivePlayer, IncomeOfThePastYearTakesLastYearsShareOfTheWeeksToCome)
 // the income carries him, then the plan names him.
 TEST_F(ActivePlayer, NoHireBeyondTheFirstTeamWithoutIncome)
 {
-    RunHeadlessGame(World(), Options(34, 1985, 1985), ui);
+    vxtest::PlayOnce(World(), Options(34, 1985, 1985), ui);
     TWorld& world = World();
     world.GameState.Loan = 0;
     const auto hires = [&world] {
@@ -713,7 +714,7 @@ TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
 // Every planned game puts the gameplay slider at ActiveGameplayFocus.
 TEST_F(ActivePlayer, PlannedGamesFocusOnGameplay)
 {
-    RunHeadlessGame(World(), Options(33, 1985, 1985), ui);
+    vxtest::PlayOnce(World(), Options(33, 1985, 1985), ui);
     const std::optional<TGameWizardState> game = PlanGame(World(), 1);
     ASSERT_TRUE(game.has_value());
     EXPECT_EQ(game->Settings.GameplayFocus, ActiveGameplayFocus);

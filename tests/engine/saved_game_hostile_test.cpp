@@ -138,6 +138,20 @@ protected:
     }
     void TearDown() override { World().Reset(); }
 
+    // Saves the world once into a folder of its own; each case of a table
+    // then copies those files over the save it edits, the same bytes as
+    // saving again without building and checking the record anew.
+    void SaveOnceForTheCases(const TWorld& world)
+    {
+        SaveGame(world, *playedInbox, sound.path(), Name);
+    }
+    void CopyTheSoundSave() const
+    {
+        for (const char* suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+            std::filesystem::copy_file(sound.file(Name + suffix), dir.file(Name + suffix),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     // "old", "new" or "mix" by the loaded record, the preview and the inbox;
     // "refused: <message>" when the load check refuses the save.
     std::string WhichSave()
@@ -169,6 +183,7 @@ protected:
     void ExpectEachRefusedWithTheWorldUnchanged(const Cases& cases, const TWorld* base = nullptr);
 
     vxtest::TempDir dir;
+    vxtest::TempDir sound;
     std::string recordPath;
     std::unique_ptr<TWorld> changed;
     StringTable changedInbox;
@@ -524,9 +539,10 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
          },
          "TGameState.ShareHoldings[3].Shares is -5, not 0..1000000"},
     };
+    SaveOnceForTheCases(*played);
     for (const EditCase& e : cases) {
         SCOPED_TRACE(e.name);
-        SaveGame(*played, *playedInbox, dir.path(), Name);
+        CopyTheSoundSave();
         ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
         e.edit(recordPath);
         RewriteCheckFile(recordPath);
@@ -631,9 +647,10 @@ void HostileSave::ExpectEachRefusedWithTheWorldUnchanged(const Cases& cases, con
     auto running = std::make_unique<TWorld>(*played);
     running->GameState.Cash = -42;
     const auto snapshot = vxtest::ByteCopyOf(*running);
+    SaveOnceForTheCases(saved);
     for (const TeamEditCase& e : cases) {
         SCOPED_TRACE(e.name);
-        SaveGame(saved, *playedInbox, dir.path(), Name);
+        CopyTheSoundSave();
         ASSERT_TRUE(VerifySavedGame(dir.path(), Name).ok); // the game's own save passes
         EditSavedRecord(recordPath, e.edit);
         RewriteCheckFile(recordPath);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/database/grid_text_file.h"
@@ -337,20 +338,51 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-uint32_t ZlibCrc(const std::vector<unsigned char>& bytes)
+uint32_t ZlibCrc(const unsigned char* bytes, size_t size)
 {
     return static_cast<uint32_t>(
-        crc32_z(crc32_z(0L, Z_NULL, 0), bytes.data(), static_cast<z_size_t>(bytes.size())));
+        crc32_z(crc32_z(0L, Z_NULL, 0), bytes, static_cast<z_size_t>(size)));
+}
+
+uint32_t ZlibCrc(const std::vector<unsigned char>& bytes)
+{
+    return ZlibCrc(bytes.data(), bytes.size());
+}
+
+// Writes the check file of a record file holding these bytes.
+void WriteRecordCheckFile(const std::string& recordPath, const unsigned char* bytes, size_t size)
+{
+    vxtest::WriteTextFile(recordPath + ".tem",
+                          "check\r\n" + std::to_string(ZlibCrc(bytes, size)) + "\r\n" +
+                              FormatSaveSize(static_cast<int64_t>(size)) + "\r\n");
 }
 
 // Rewrites the check file so that it matches the record file as it is now.
 void RewriteRecordCheckFile(const std::string& recordPath)
 {
     const auto bytes = ReadBytes(recordPath);
-    vxtest::WriteTextFile(recordPath + ".tem",
-                          "check\r\n" + std::to_string(ZlibCrc(bytes)) + "\r\n" +
-                              FormatSaveSize(static_cast<int64_t>(bytes.size())) + "\r\n");
+    WriteRecordCheckFile(recordPath, bytes.data(), bytes.size());
 }
+
+// The files of a save as they were written, read once: writing them back
+// before each case of a table gives the case the same sound save as saving
+// again, without building and checking the record anew.
+class SavedFiles {
+public:
+    explicit SavedFiles(const std::string& recordPath)
+    {
+        for (const char* suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+            files_.push_back({recordPath + suffix, ReadBytes(recordPath + suffix)});
+    }
+    void WriteBack() const
+    {
+        for (const auto& [path, bytes] : files_)
+            WriteBytes(path, bytes);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::vector<unsigned char>>> files_;
+};
 
 StringTable SampleInbox()
 {
@@ -609,9 +641,10 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
     auto running = TWorld::Create();
     FillPatterned(*running, 77);
     auto snapshot = vxtest::ByteCopyOf(*running);
+    const SavedFiles sound(recordPath);
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveGame(*source, SampleInbox(), dir.path(), SaveName); // a sound file again
+        sound.WriteBack();
         c.damage(recordPath);
         running->Run.CurrentYear = 1999;
         running->Run.CurrentWeek = 33;
@@ -648,19 +681,40 @@ TEST_F(SavedGameTest, AFileThatCannotBeReadIsNamedWithWhatHappened)
                   "\" could not be read: No such file or directory");
 }
 
-// Rewrites the saved record through its own layout, then the check file, as
-// an editor that knows the format would.
-void EditRecord(const std::string& recordPath, const std::function<void(TSaveGame&)>& edit)
-{
-    auto bytes = ReadBytes(recordPath);
-    ASSERT_EQ(bytes.size(), sizeof(TSaveGame));
-    auto record = std::make_unique<TSaveGame>();
-    std::memcpy(record.get(), bytes.data(), sizeof(TSaveGame));
-    edit(*record);
-    std::memcpy(bytes.data(), record.get(), sizeof(TSaveGame));
-    WriteBytes(recordPath, bytes);
-    RewriteRecordCheckFile(recordPath);
-}
+// Edits a saved record through its own layout and writes it with its check
+// file, as an editor that knows the format would. The record as saved is read
+// once and each edit starts from it; the two records are made once, since
+// making and filling tens of megabytes per edit is most of a table's time
+// under the sanitizers.
+class RecordEditor {
+public:
+    explicit RecordEditor(std::string recordPath)
+        : path_(std::move(recordPath)), saved_(std::make_unique_for_overwrite<TSaveGame>()),
+          edited_(std::make_unique_for_overwrite<TSaveGame>())
+    {
+        std::ifstream in(path_, std::ios::binary);
+        in.read(reinterpret_cast<char*>(saved_.get()), sizeof(TSaveGame));
+        readWhole_ = in.gcount() == static_cast<std::streamsize>(sizeof(TSaveGame)) &&
+                     in.peek() == std::ifstream::traits_type::eof();
+    }
+    bool ReadWhole() const { return readWhole_; }
+
+    void Write(const std::function<void(TSaveGame&)>& edit) const
+    {
+        std::memcpy(static_cast<void*>(edited_.get()), saved_.get(), sizeof(TSaveGame));
+        edit(*edited_);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(edited_.get());
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes), sizeof(TSaveGame));
+        WriteRecordCheckFile(path_, bytes, sizeof(TSaveGame));
+    }
+
+private:
+    std::string path_;
+    std::unique_ptr<TSaveGame> saved_;
+    std::unique_ptr<TSaveGame> edited_;
+    bool readWhole_ = false;
+};
 
 // A game row that is in use, so that its other fields are checked.
 TGameEntry& UsedRow(TSaveGame& record, int year, int row)
@@ -805,10 +859,13 @@ TEST_F(SavedGameTest, EditedFiguresAreRefusedByNameAndBoundsStillLoad)
     auto running = TWorld::Create();
     FillPatterned(*running, 91);
     auto snapshot = vxtest::ByteCopyOf(*running);
+    // Each case edits the record the fixture saved; the other files of the
+    // save stay as they were written.
+    const RecordEditor editor(recordPath);
+    ASSERT_TRUE(editor.ReadWhole()) << "the record has the size of its layout";
     for (const RecordEditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveGame(*source, SampleInbox(), dir.path(), SaveName);
-        EditRecord(recordPath, c.edit);
+        editor.Write(c.edit);
         const std::string expected = c.problem;
         EXPECT_EQ(VerifySavedGame(dir.path(), SaveName).ok, expected.empty());
         auto target = vxtest::ByteCopyOf(*snapshot);

@@ -33,6 +33,7 @@
 #include "support/counting_screen_host.h"
 #include "support/form_controls.h"
 #include "support/screen_driver.h"
+#include "support/started_game.h"
 #include "test_support.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         options.UntilYear = 1980; // the set-up only
         options.PlayTimeFolder = temp.path();
         HeadlessPlayerUi player{World()};
-        RunHeadlessGame(World(), options, player);
+        vxtest::PlayOnce(World(), options, player);
         World().Run.CurrentWeek = 20;
         InstallGameUi(&ui);
         InstallScreenHost(&host);

@@ -51,6 +51,10 @@ struct TGameRun {
     int32_t CurrentWeek = 1; // 1..52
     TGamePhase Phase = TGamePhase::Starting;
     int32_t CatchUpTargetYear = 1980;
+    // The game's own name, given when the company is founded and kept in
+    // every save of the game: its autosave is named after it, so one game's
+    // autosave never replaces another's.
+    std::string GameName;
     uint8_t FastForward = 0;     // 1 while fast forward runs
     uint8_t StopFastForward = 0; // 1 when the player or an event asked to stop
     int32_t BuildingBasePrice = 200000;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/program_world.h"
 #include "engine/active_player/headless_game.h"
 #include "model/game_ui.h"
@@ -93,6 +97,48 @@ TEST_F(HeadlessPlayer, AFinishedGameIsPublishedInHouseOnlyOnAFreeLine)
     EXPECT_EQ(task.Game.Company, 9999);
     EXPECT_EQ(task.Game.PublisherAdvertising, 2);
     EXPECT_EQ(state.PublishingLines[2].Selected, 5);
+}
+
+// The weekly consistency check: a person is on one company's staff at most,
+// and on none while he works for the player.
+TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPersonOnTwoStaffsOrOnARivalsAndThePlayers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TWorld&)> place; // person 7
+        std::vector<std::string> failures;
+    };
+    const Case cases[] = {
+        {"in three slots of one staff",
+         [](TWorld& w) {
+             w.Companies[2].Staff = {{7, 0, 7, 7, 0, 0, 0, 0, 0, 0}};
+         },
+         {}},
+        {"on two staffs",
+         [](TWorld& w) {
+             w.Companies[2].Staff[1] = 7;
+             w.Companies[3].Staff[4] = 7;
+         },
+         {"person 7 is on the staffs of companies 2 and 3"}},
+        {"working for the player and on a rival's staff",
+         [](TWorld& w) {
+             w.Employees[7].WorksForPlayer = 1;
+             w.Companies[2].Staff[9] = 7;
+         },
+         {"person 7 works for the player and is on the staff of company 2"}},
+        {"working for the player only", [](TWorld& w) { w.Employees[7].WorksForPlayer = 1; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World().Reset();
+        World().Employees[7].Name = "Seven";
+        c.place(World());
+        std::vector<std::string> found;
+        for (const std::string& failure : CheckWorldInvariants(World()))
+            if (failure.find("person 7 ") != std::string::npos)
+                found.push_back(failure.substr(failure.find(": ") + 2));
+        EXPECT_EQ(found, c.failures);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/active_player/headless_game.h"
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/new_game_sequence.h"
@@ -108,6 +109,16 @@ protected:
             progressTarget = target;
             ++catchUpWeeks;
         };
+    }
+
+    // The consistency check's faults of the rivals' staffs.
+    std::vector<std::string> StaffFaults()
+    {
+        std::vector<std::string> faults;
+        for (const std::string& failure : CheckWorldInvariants(W()))
+            if (failure.find("on the staff") != std::string::npos)
+                faults.push_back(failure);
+        return faults;
     }
 
     TNewGameSettings settings;
@@ -304,6 +315,32 @@ TEST_F(NewGame, LoadingRunsOneTurnAndReadsTheInbox)
     EXPECT_EQ(W().Program.SaveGameName, "game.sav");
     EXPECT_LE(S().Cash, savedCash);
     EXPECT_EQ(player.Count("BreakingNews"), 0);
+}
+
+// Older builds left a person the player hired on his rival's staff, and a
+// second rival that took him on had him on its staff too: loaded, no person
+// is on two staffs or on a rival's while he works for the player, and a
+// rival keeps its own people.
+TEST_F(NewGame, ASaveWithAHireStillOnARivalsStaffLoadsWithTheStaffsSettled)
+{
+    ASSERT_TRUE(StartNewGame(W(), settings, source, observer));
+    S().PlayerEmployeeId = 1; // a saved game names the player's own record
+    Hire(1, "*you* (Ada)", epLeader, 0);
+    Hire(2, "Hired From Rival", epProgrammer, 2000).Employer = 3;
+    TEmployee& poached = W().Employees[4];
+    poached.Name = "Poached Twice";
+    poached.Employer = 5;
+    W().Companies[3].Staff[2] = 2;
+    W().Companies[3].Staff[3] = 4;
+    W().Companies[5].Staff[1] = 4;
+    ASSERT_FALSE(StaffFaults().empty());
+    SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
+
+    W().Reset();
+    W().Run.Inbox = EmptyInbox();
+    ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
+    EXPECT_EQ(StaffFaults(), std::vector<std::string>{});
+    EXPECT_EQ(W().Employees[2].WorksForPlayer, 1);
 }
 
 TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)

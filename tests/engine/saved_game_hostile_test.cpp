@@ -385,6 +385,9 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
     const size_t engineAt = stateAt + offsetof(TGameState, Engines) + cell * sizeof(TEngine);
     const size_t rivalAt = stateAt + offsetof(TGameState, RivalEngines) + cell * sizeof(TEngine);
     const std::string e = "[" + std::to_string(platform) + "][2].";
+    int nobody = MaxEmployees;
+    while (!played->Employees[nobody].Name.Empty())
+        --nobody;
 
     const EditCase cases[] = {
         {"chip released in year 0x5A000000",
@@ -422,6 +425,13 @@ TEST_F(HostileSave, EditedValuesOutsideTheirRangesAreRefused)
              Patch<int32_t>(path, platformAt + offsetof(TPlatform, ReleaseYear), -7);
          },
          p + "ReleaseYear is -7, not 0..3000"},
+        // The game would play on without a player and save it so.
+        {"the player's record an empty one",
+         [&](const std::string& path) {
+             Patch<int32_t>(path, stateAt + offsetof(TGameState, PlayerEmployeeId), nobody);
+         },
+         "TGameState.PlayerEmployeeId is " + std::to_string(nobody) + ", but Employees[" +
+             std::to_string(nobody) + "] is an empty record"},
         {"computer share 101 percent",
          [&](const std::string& path) {
              Patch<uint8_t>(path, stateAt + offsetof(TGameState, ComputerShare), 101);

@@ -546,7 +546,7 @@ TEST_F(SavedGameTest, ListEntryNameIsFoundWhateverTheLetterCase)
 struct DamageCase {
     const char* name;
     std::function<void(const std::string& recordPath)> damage;
-    const char* messageStart;
+    std::string messageStart;
 };
 
 size_t StateOffset(size_t fieldOffset)
@@ -572,16 +572,26 @@ const char* const ChangedFilesError =
 
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
 {
+    // A file cut short or grown says which file and by how much, as a full
+    // disk or a cut copy leaves it; a changed byte names both CRC-32s.
+    auto sizeLine = [&](const char* size) {
+        return std::string(ChangedFilesError) + "\r\n\"" + recordPath + "\" holds " + size +
+               " bytes; a saved game holds 35755448 bytes";
+    };
+    const std::string crcLine =
+        std::string(ChangedFilesError) + "\r\n\"" + recordPath + "\" has the CRC-32 ";
     const DamageCase cases[] = {
         {"truncated by one byte",
          [](const std::string& p) { std::filesystem::resize_file(p, 35755447); },
-         ChangedFilesError},
+         sizeLine("35755447")},
+        {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); },
+         sizeLine("0")},
         {"one byte appended",
          [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app).put(0); },
-         ChangedFilesError},
+         sizeLine("35755449")},
         {"one byte flipped",
          [](const std::string& p) { PatchByte(p, 20000000, 0xFF ^ ReadBytes(p)[20000000], false); },
-         ChangedFilesError},
+         crcLine},
         {"check file missing", [](const std::string& p) { std::filesystem::remove(p + ".tem"); },
          "Error. File is not valid, mayby from an old build of the game"},
         {"check file of another file of the same size",
@@ -590,7 +600,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
              PatchByte(p + ".other", 5, 0x55, true);
              std::filesystem::rename(p + ".other.tem", p + ".tem");
          },
-         ChangedFilesError},
+         crcLine},
         {"record file missing", [](const std::string& p) { std::filesystem::remove(p); },
          "Error. File is not a valid vx2 savegame, error:2\r\n\""},
         {"a save of another build: record and check file of another size",

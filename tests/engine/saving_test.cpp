@@ -29,7 +29,11 @@ protected:
         S().Cash = 1000000;
         S().Location = 1;
         W().Run.Phase = TGamePhase::Playing;
+        W().Run.GameName = "Acme 1980 week 01 game 0000002A"; // as founded
         W().Program.DesktopCheckBoxes.Chk_autosave = true;
+        // A record that loads: the player's own person.
+        S().PlayerEmployeeId = 1;
+        Hire(1, "*you* (Max)", 1, 0);
     }
     void TearDown() override
     {
@@ -58,7 +62,9 @@ protected:
             {"Save game",
              [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), t.W().Run.Inbox).Ok); },
              {"Acme 1982 week 52.sav", "Acme 1983 week 52.sav"}},
-            {"autosave", [](Saving& t) { NextWeek(t.W(), true); }, {"Acme autosave.sav"}},
+            {"autosave",
+             [](Saving& t) { NextWeek(t.W(), true); },
+             {"Acme 1980 week 01 game 0000002A autosave.sav"}},
         };
     }
     static std::vector<std::string> SavedFiles()
@@ -110,6 +116,84 @@ TEST_F(Saving, TheAutosaveKeepsOneFileAGameAndSaveGameOneADate)
         const auto last = ReadSavePreview(SavedGamesFolder() + saver.filesOfTwoYearEnds.back());
         ASSERT_TRUE(last.has_value());
         EXPECT_EQ(last->year, "1983");
+    }
+}
+
+// Two games of one company, the second founded in the same year: each
+// autosave writes its own game's file, so the later game's autosave leaves
+// the earlier game's alone. The same world gets the same name (a game played
+// through the screens and headless saves the same bytes).
+TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
+{
+    SetDate(1980, 1);
+    W().Run.GameName = NewGameName(W());
+    EXPECT_EQ(NewGameName(W()), W().Run.GameName);
+    EXPECT_EQ(W().Run.GameName.rfind("Acme 1980 week 01 game ", 0), 0u) << W().Run.GameName;
+    const std::string first = W().Run.GameName + " autosave.sav";
+    SetDate(1982, 52);
+    NextWeek(W(), true);
+
+    // A new game: another world, founded in the same year.
+    SetDate(1980, 1);
+    Hire(2, "Someone New", 1, 0);
+    W().Run.GameName = NewGameName(W());
+    const std::string second = W().Run.GameName + " autosave.sav";
+    ASSERT_NE(second, first);
+    SetDate(1981, 52);
+    NextWeek(W(), true);
+
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{first, second}));
+    const auto earlier = ReadSavePreview(SavedGamesFolder() + first);
+    ASSERT_TRUE(earlier.has_value());
+    EXPECT_EQ(earlier->year, "1982");
+}
+
+// A game keeps its name through saves and loads, so a loaded game's
+// autosave writes over that game's own file. A save made before games had
+// names gets one from its company, date and CRC-32: the same at every load,
+// another for another save. A name read back is made fit for a file name.
+TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
+{
+    const struct {
+        const char* what;
+        std::string firstLine; // of the check file, "" as written
+        std::string name;      // "" for one made for an old save
+    } cases[] = {
+        {"saved with its name", "", "Acme 1980 week 01 game 0000002A"},
+        {"saved by an older build", "Vexmora III saved game", ""},
+        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", "______x_y"},
+        {"an empty name", "Vexmora III saved game: ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SavedGamesFolder());
+        W().Run.GameName = "Acme 1980 week 01 game 0000002A";
+        // Saves the game at the date and returns the name its load gives it.
+        auto saveAndLoad = [&](int32_t year) {
+            SetDate(year, 30);
+            EXPECT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok);
+            const std::string check = SavedGamesFolder() + W().Program.SaveGameName + ".tem";
+            if (!c.firstLine.empty()) {
+                std::string text = vxtest::ReadTextFile(check);
+                vxtest::WriteTextFile(check, text.replace(0, text.find("\r\n"), c.firstLine));
+            }
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), W().Program.SaveGameName);
+            auto again = TWorld::Create();
+            LoadSavedGame(*again, SavedGamesFolder(), W().Program.SaveGameName);
+            EXPECT_EQ(again->Run.GameName, loaded->Run.GameName);
+            return loaded->Run.GameName;
+        };
+        const std::string name = saveAndLoad(1982);
+        if (!c.name.empty()) {
+            EXPECT_EQ(name, c.name);
+        } else {
+            EXPECT_EQ(name.rfind("Acme 1982 week 30 game ", 0), 0u) << name;
+            EXPECT_NE(saveAndLoad(1983), name); // another save, another name
+        }
+        // The loaded game's autosave is its own game's file.
+        W().Run.GameName = name;
+        EXPECT_EQ(AutoSaveGameName(W()), name + " autosave.sav");
     }
 }
 

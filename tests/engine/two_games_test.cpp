@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "model/file_helpers.h"
 #include "model/game_ui.h"
 #include "model/world.h"
+#include "support/world_bytes.h"
 #include "test_support.h"
 
 namespace {
@@ -108,6 +111,54 @@ TEST_F(TwoGames, PlayedInTurnTheySaveAsEachAlone)
     EXPECT_TRUE(first.Save() == aloneFirst) << "the first game changed when played beside another";
     EXPECT_TRUE(second.Save() == aloneSecond)
         << "the second game changed when played beside another";
+}
+
+// One save loaded twice into one world, with another game played there in
+// between, plays the same week: nothing of the game played before leaks
+// into the loaded one. (The generator is seeded alike before each load, as
+// the clock would seed it at the same moment.)
+TEST_F(TwoGames, OneSaveLoadedTwiceInOneWorldPlaysOneGame)
+{
+    vxtest::TempDir program;
+    vxtest::TempDir saves;
+    std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
+    auto world = TWorld::Create();
+    world->Program.PlayTimeFolder = program.path();
+    HeadlessPlayerUi player{*world};
+    InstallGameUi(&player);
+    TGameDataSource source(program.path());
+    TGameSetupObserver silent;
+    auto play = [&](uint64_t seed, int32_t startYear, int32_t level, int weeks) {
+        world->Random.SetSeed(seed);
+        TNewGameSettings settings;
+        settings.PlayerName = "Twin Player";
+        settings.CompanyName = "Twin Games";
+        settings.GameLevel = level;
+        settings.CompanyValue = 6;
+        settings.StartYear = startYear;
+        settings.Location = 1;
+        ASSERT_TRUE(StartNewGame(*world, settings, source, silent));
+        for (int week = 0; week < weeks; ++week)
+            PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+    };
+    auto loadAndPlay = [&] {
+        world->Random.SetSeed(11);
+        EXPECT_TRUE(LoadGame(*world, saves.path(), "game.sav", source, silent));
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        return vxtest::ByteCopyOf(*world);
+    };
+    play(1, 1980, 1, Weeks);
+    SaveGame(*world, world->Run.Inbox, saves.path(), "game.sav");
+
+    const auto first = loadAndPlay();
+    play(2, 1980, 3, 3 * Weeks); // another game, harder, played longer
+    const auto second = loadAndPlay();
+    EXPECT_EQ(second->GameState.Cash, first->GameState.Cash);
+    const auto* a = reinterpret_cast<const unsigned char*>(first.get());
+    const auto* b = reinterpret_cast<const unsigned char*>(second.get());
+    const size_t size = vxtest::WorldTableBytes(*first);
+    EXPECT_EQ(std::mismatch(a, a + size, b).first - a, static_cast<std::ptrdiff_t>(size))
+        << "the first differing byte of the world's tables";
 }
 
 } // namespace

@@ -59,6 +59,7 @@ protected:
         state.GameLevel = 2;
         state.Location = 3;
         state.PlayerEmployeeId = 12;
+        sample->Employees[12].Name.Assign("*you* (Ann Smith)");
         state.SavedYear = year;
         state.SavedWeek = static_cast<uint8_t>(week);
         state.Cash = cash;
@@ -179,7 +180,10 @@ TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
     ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Load Error");
-    EXPECT_EQ(boxes[0].text, "Error. File is not valid. Dont change the files outside the game");
+    EXPECT_EQ(boxes[0].text,
+              "Error. File is not valid. Dont change the files outside the game\r\n\"" +
+                  dir.file("Changed.sav") +
+                  "\" holds 35755449 bytes; a saved game holds 35755448 bytes");
 
     ASSERT_TRUE(vxtest::DoubleClickItem(*dialog, "ListBox1", "NoCheck.sav"));
     ASSERT_EQ(boxes.size(), 2u);

@@ -18,7 +18,6 @@
 #include "engine/rules/game_titles.h"
 #include "engine/rules/game_wizard_tables.h"
 #include "engine/rules/platform_flops.h"
-#include "engine/turn/contracts_step.h"
 #include "engine/views/game_publisher_view.h"
 #include "engine/views/game_wizard_platform_view.h"
 #include "engine/views/hiring_page_view.h"

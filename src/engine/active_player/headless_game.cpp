@@ -10,7 +10,6 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/new_game_sequence.h"
-#include "engine/turn/contracts_step.h"
 #include "engine/turn/turn_driver.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
@@ -77,6 +76,29 @@ void CheckGames(const TWorld& world, std::vector<std::string>& failures)
     }
 }
 
+// A person is on one company's staff at most (in as many of its slots as it
+// gives him), and on none while he works for the player: a staff pays its
+// people and counts their skills in its games.
+void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
+{
+    std::vector<int32_t> staffOf(MaxEmployees + 1, 0);
+    for (int32_t company = 1; company <= MaxCompanies; ++company)
+        for (const int32_t member : world.Companies[company].Staff) {
+            if (member < 1 || member > MaxEmployees || staffOf[member] == company)
+                continue;
+            const std::string person = "person " + std::to_string(member);
+            if (staffOf[member] != 0)
+                Fail(world, failures,
+                     person + " is on the staffs of companies " + std::to_string(staffOf[member]) +
+                         " and " + std::to_string(company));
+            if (world.Employees[member].WorksForPlayer)
+                Fail(world, failures,
+                     person + " works for the player and is on the staff of company " +
+                         std::to_string(company));
+            staffOf[member] = company;
+        }
+}
+
 void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
 {
     int32_t working = 0;
@@ -108,6 +130,7 @@ void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
             if (member < 0 || member > MaxEmployees)
                 Fail(world, failures,
                      "company " + std::to_string(company) + " staff " + std::to_string(member));
+    CheckRivalStaffs(world, failures);
 }
 
 void CheckCompany(const TWorld& world, std::vector<std::string>& failures)

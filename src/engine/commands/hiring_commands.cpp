@@ -176,6 +176,7 @@ void BookHire(TWorld& world, THiringState& state, const TOfferTerms& terms)
 {
     TEmployee& person = world.Employees[state.InterviewCandidate];
     person.WorksForPlayer = 1;
+    TakeOffRivalStaffs(world, state.InterviewCandidate);
     person.FreePhone = terms.FreePhone ? 1 : 0;
     person.FreeCar = terms.FreeCar ? 1 : 0;
     person.FreeComputer = terms.FreeComputer ? 1 : 0;
@@ -213,6 +214,7 @@ void BookAgencyDeal(TWorld& world, const THiringState& state)
 {
     TEmployee& person = world.Employees[state.AgencyCandidate];
     person.WorksForPlayer = 1;
+    TakeOffRivalStaffs(world, state.AgencyCandidate);
     person.Wage = AgencyWage(person.Wage);
     person.RaisePercent = static_cast<uint8_t>(state.AgencyRaise);
     if (state.AgencyFreePhone != 0)

@@ -1,7 +1,7 @@
 #include "engine/commands/publishing_commands.h"
 
 #include "engine/rules/publishing_prices.h"
-#include "engine/turn/contracts_step.h"
+#include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 

@@ -1,7 +1,6 @@
 #include "engine/commands/staff_commands.h"
 
 #include "engine/rules/study_prices.h"
-#include "engine/turn/contracts_step.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"

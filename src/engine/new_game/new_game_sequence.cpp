@@ -262,6 +262,7 @@ bool StartNewGame(TWorld& world, const TNewGameSettings& settings, TWorldSource&
     world.Run.Inbox = EmptyInbox();
     observer.GameShown();
     SetUpMarket(world.Random, world.GameState, settings.Location);
+    world.Run.GameName = NewGameName(world);
     return true;
 }
 
@@ -279,6 +280,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, T
         return false;
     }
     ApplySaveToLoad(save, world);
+    SettleRivalStaffs(world);
     world.Program.SaveGameName = name;
     observer.WorldReady();
     ApplySavedInbox(save, world.Run.Inbox);

@@ -27,7 +27,9 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
 
 TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)
 {
-    // One file a game, written over (as one unit, like every save) each year:
-    // a file a year would fill the disk over a long game.
-    return SaveGameAs(world, inbox, AutoSaveGameName(world.GameState));
+    // One file a game, named after the game and written over (as one unit,
+    // like every save) each year: a file a year would fill the disk over a
+    // long game, and a file a company would let a new game of the same name
+    // replace an earlier game's.
+    return SaveGameAs(world, inbox, AutoSaveGameName(world));
 }

@@ -14,6 +14,6 @@ class StringTable;
 // when a file cannot be written.
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
 
-// The same under the company's autosave name (AutoSaveGameName), which each
-// autosave of the game writes over.
+// The same under the game's autosave name (AutoSaveGameName), which each
+// autosave of that game, and of no other, writes over.
 TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox);

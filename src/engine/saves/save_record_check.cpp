@@ -554,12 +554,23 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
                    [&] { return name("Achievements") + Indexed("", i) + ".Product"; });
 }
 
+// The player's own record holds a person: loaded with an empty one the game
+// would play on and save a company whose player is nobody.
+void CheckPlayerRecord(RecordChecker& check, const TSaveGame& record)
+{
+    const int32_t player = record.GameState.PlayerEmployeeId;
+    if (check.Ok() && record.Employees[player].Name.Empty())
+        check.Fail("TGameState.PlayerEmployeeId is " + std::to_string(player) + ", but " +
+                   Indexed("Employees", player) + " is an empty record");
+}
+
 } // namespace
 
 std::string CheckSaveRecord(const TSaveGame& record)
 {
     RecordChecker check;
     CheckCompanyRecord(check, record.GameState);
+    CheckPlayerRecord(check, record);
     CheckTables(check, record);
     CheckProjects(check, record);
     CheckTeamTasks(check, record);

@@ -34,6 +34,13 @@ constexpr const char* NotValidSavegame = "Error. File is not a valid vx2 savegam
 constexpr const char* NotValidChanged =
     "Error. File is not valid. Dont change the files outside the game";
 constexpr const char* CheckFileFirstLine = "Vexmora III saved game";
+// The first line of a check file of a named game: CheckFileFirstLine, this
+// and the game's name. Loading reads only lines 2 and 3 for the checks, so
+// saves with and without a name load in every build.
+constexpr const char* GameNameMark = ": ";
+// The longest game name read back: a company name of 30 characters and the
+// date and number that follow take about 60.
+constexpr size_t MaxGameNameLength = 100;
 
 std::string LineOf(const std::vector<std::string>& lines, size_t number)
 {
@@ -89,6 +96,17 @@ std::string NotARegularFile(const std::string& path)
     return std::string(NotValidChanged) + "\r\n\"" + path + "\" is not a regular file";
 }
 
+// A record file of another size than a saved game's: a cut copy or a full
+// disk leaves one as often as an edit does, so the player is told the sizes.
+std::string WrongRecordSize(const std::string& path)
+{
+    struct stat info {};
+    const std::string size =
+        ::stat(path.c_str(), &info) == 0 ? std::to_string(info.st_size) : std::string("another");
+    return std::string(NotValidChanged) + "\r\n\"" + path + "\" holds " + size +
+           " bytes; a saved game holds " + std::to_string(SaveGameSize) + " bytes";
+}
+
 // Reads exactly one record and its CRC-32; any other size is a damaged file.
 // Each block is summed while it is still in the cache.
 SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& crc)
@@ -120,7 +138,7 @@ SaveCheck ReadRecordFile(const std::string& path, TSaveGame& record, uint32_t& c
     if (readErrno != 0)
         return {false, UnreadableFile(path, readErrno)};
     if (got != sizeof record || longer)
-        return {false, NotValidChanged};
+        return {false, WrongRecordSize(path)};
     crc = static_cast<uint32_t>(running);
     return {true, {}};
 }
@@ -281,7 +299,64 @@ void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress&
     advance(7);
 }
 
-SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
+namespace {
+
+// The characters of a name that may stand in a file name: letters, digits,
+// blanks, "-" and "_" kept, any other character "_"; blanks at the ends
+// dropped.
+std::string FileNamePart(std::string_view text)
+{
+    std::string part;
+    for (char c : text) {
+        const bool kept =
+            std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
+        part += kept ? c : '_';
+    }
+    return TrimChar(part, ' ');
+}
+
+// The company name as the start of a file name.
+std::string CompanyFilePart(const TGameState& state)
+{
+    const std::string company = FileNamePart(state.CompanyName.View());
+    return company.empty() ? "Company" : company;
+}
+
+std::string HexOf(uint32_t number)
+{
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08X", number);
+    return hex;
+}
+
+// The company, a date and a number, e.g. "Acme 1985 week 03 game 3F2A91C4".
+std::string GameNameOf(const TGameState& state, int32_t year, int32_t week, uint32_t number)
+{
+    char weekText[8];
+    std::snprintf(weekText, sizeof weekText, "%02d", static_cast<int>(week));
+    return CompanyFilePart(state) + " " + std::to_string(year) + " week " + weekText + " game " +
+           HexOf(number);
+}
+
+// The game's name that a check file's first line holds; for a save written
+// before games had names, one made from the saved company, the saved date
+// and the record's CRC-32.
+std::string SavedGameName(const std::string& firstLine, const TSaveGame& record, uint32_t crc)
+{
+    const std::string marked = std::string(CheckFileFirstLine) + GameNameMark;
+    if (firstLine.rfind(marked, 0) == 0) {
+        const std::string name =
+            FileNamePart(std::string_view(firstLine).substr(marked.size(), MaxGameNameLength));
+        if (!name.empty())
+            return name;
+    }
+    const TGameState& state = record.GameState;
+    return GameNameOf(state, state.SavedYear, state.SavedWeek, crc);
+}
+
+// ReadSavedGame, giving the saved game's name too.
+SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSaveGame& record,
+                        std::string& gameName)
 {
     if (!IsPlainFileName(name))
         return {false, NotValidOldBuild};
@@ -316,18 +391,30 @@ SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSav
     if (!read.ok)
         return read;
     if (LineOf(lines, 2) != std::to_string(crc))
-        return {false, NotValidChanged};
+        return {false, std::string(NotValidChanged) + "\r\n\"" + recordPath + "\" has the CRC-32 " +
+                           std::to_string(crc) + "; its check file \"" + checkPath + "\" names " +
+                           LineOf(lines, 2)};
     const std::string problem = CheckSaveRecord(record);
     if (!problem.empty())
         return {false, std::string(NotValidChanged) + "\r\n" + problem};
+    gameName = SavedGameName(LineOf(lines, 1), record, crc);
     return {true, {}};
+}
+
+} // namespace
+
+SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
+{
+    std::string gameName;
+    return ReadNamedSave(folder, name, record, gameName);
 }
 
 SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save)
 {
     save.Record = NewRecordBuffer();
     save.Inbox.reset();
-    const SaveCheck record = ReadSavedGame(folder, name, *save.Record);
+    save.GameName.clear();
+    const SaveCheck record = ReadNamedSave(folder, name, *save.Record, save.GameName);
     if (!record.ok)
         return record;
     return ReadSavedInbox(RecordPath(folder, name), save.Inbox);
@@ -344,6 +431,7 @@ void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress&
     ApplySaveRecord(*save.Record, world, progress);
     world.Run.CurrentYear = world.GameState.SavedYear;
     world.Run.CurrentWeek = world.GameState.SavedWeek;
+    world.Run.GameName = save.GameName;
 }
 
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
@@ -376,8 +464,12 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
     BuildSaveRecord(world, *record);
     const uint32_t crc = RecordCrc32(*record);
     const TGameState& state = world.GameState;
-    const std::string checkText = std::string(CheckFileFirstLine) + "\r\n" + std::to_string(crc) +
-                                  "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
+    const std::string firstLine =
+        world.Run.GameName.empty()
+            ? CheckFileFirstLine
+            : CheckFileFirstLine + std::string(GameNameMark) + world.Run.GameName;
+    const std::string checkText =
+        firstLine + "\r\n" + std::to_string(crc) + "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
     const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
                                     "\r\n" + FormatDollars(state.Cash) + "\r\n" +
                                     std::to_string(state.SavedYear) + "\r\n" +
@@ -399,24 +491,6 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
                  stopAfter);
 }
 
-namespace {
-
-// The company name as the start of a file name: letters, digits, blanks,
-// "-" and "_" kept, any other character "_".
-std::string CompanyFilePart(const TGameState& state)
-{
-    std::string company;
-    for (char c : state.CompanyName.View()) {
-        const bool kept =
-            std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
-        company += kept ? c : '_';
-    }
-    company = TrimChar(company, ' ');
-    return company.empty() ? "Company" : company;
-}
-
-} // namespace
-
 std::string DefaultSaveGameName(const TGameState& state)
 {
     char week[8];
@@ -425,9 +499,18 @@ std::string DefaultSaveGameName(const TGameState& state)
            ".sav";
 }
 
-std::string AutoSaveGameName(const TGameState& state)
+std::string NewGameName(const TWorld& world)
 {
-    return CompanyFilePart(state) + " autosave.sav";
+    const uint32_t people = static_cast<uint32_t>(
+        Crc32Continue(crc32_z(0L, Z_NULL, 0), &world.Employees, sizeof world.Employees));
+    return GameNameOf(world.GameState, world.Run.CurrentYear, world.Run.CurrentWeek, people);
+}
+
+std::string AutoSaveGameName(TWorld& world)
+{
+    if (world.Run.GameName.empty())
+        world.Run.GameName = NewGameName(world);
+    return world.Run.GameName + " autosave.sav";
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::string& recordPath, std::string* problem)

@@ -85,6 +85,7 @@ using SaveRecordBuffer = std::unique_ptr<TSaveGame, SaveRecordRelease>;
 struct TSaveToLoad {
     SaveRecordBuffer Record;
     std::optional<StringTable> Inbox;
+    std::string GameName; // the saved game's own name (see NewGameName)
 };
 
 // Reads and checks saved game N of the folder: the record as ReadSavedGame
@@ -96,8 +97,9 @@ SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSa
 // The same checks without keeping anything.
 SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
 
-// Copies a read save's record into the world (ApplySaveRecord) and sets the
-// game clock from TGameState.SavedYear and SavedWeek.
+// Copies a read save's record into the world (ApplySaveRecord), sets the
+// game clock from TGameState.SavedYear and SavedWeek and gives the game the
+// saved game's own name.
 void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress = {});
 
 // Loads saved game N of the folder into the world and sets the game clock
@@ -118,9 +120,18 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
 // "_" kept), the year and the week, e.g. "Acme Games 1994 week 07.sav".
 std::string DefaultSaveGameName(const TGameState& state);
 
-// The one file the year-end autosave of a company's game writes over, e.g.
-// "Acme Games autosave.sav".
-std::string AutoSaveGameName(const TGameState& state);
+// A game's own name, given as its company is founded: the company, the
+// founding date and the CRC-32 of the people the new world was made with
+// (different in every game, the same for the same seed), e.g.
+// "Acme Games 1985 week 03 game 3F2A91C4". The check file's first line keeps
+// it; a save written before games had names gets one from its company, its
+// date and its own CRC-32, the same at every load of that save.
+std::string NewGameName(const TWorld& world);
+
+// The one file the year-end autosave of a game writes over, named after the
+// game, e.g. "Acme Games 1985 week 03 game 3F2A91C4 autosave.sav". A game
+// without a name yet is given one (NewGameName).
+std::string AutoSaveGameName(TWorld& world);
 
 // The five lines of a preview file.
 struct SavePreview {

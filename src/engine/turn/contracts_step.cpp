@@ -12,7 +12,6 @@
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
-#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -243,11 +242,6 @@ int32_t StudyTarget(const TEmployee& person, int32_t gameLevel)
         return 0;
     }
     return Squared(skill) * StudyFactor(gameLevel) + 200;
-}
-
-bool IsPlayerRecord(const TEmployee& person)
-{
-    return UpperCaseText(person.Name.View()).find("*YOU*") != std::string::npos;
 }
 
 void CheckEmployeeContracts(TWorld& world)

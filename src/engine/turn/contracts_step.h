@@ -20,6 +20,3 @@ void CheckRetirements(TWorld& world);
 // (1..3): the square of the profession's skill (tenths for the 0..100
 // skills) times the level's factor, plus 200. 0 for an unknown profession.
 int32_t StudyTarget(const TEmployee& person, int32_t gameLevel);
-
-// The record is the player's own (its name holds "*you*", any case).
-bool IsPlayerRecord(const TEmployee& person);

@@ -8,6 +8,7 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -340,6 +341,36 @@ int32_t PlayerStaffCount(const TWorld& world)
     return static_cast<int32_t>(
         std::count_if(world.Employees.begin(), world.Employees.end(),
                       [](const TEmployee& person) { return person.WorksForPlayer != 0; }));
+}
+
+bool IsPlayerRecord(const TEmployee& person)
+{
+    return UpperCaseText(person.Name.View()).find("*YOU*") != std::string::npos;
+}
+
+void TakeOffRivalStaffs(TWorld& world, int32_t employee)
+{
+    for (TCompany& company : world.Companies)
+        std::replace(company.Staff.begin(), company.Staff.end(), employee, 0);
+}
+
+void SettleRivalStaffs(TWorld& world)
+{
+    auto onStaffOf = [&world](int32_t company, int32_t person) {
+        if (company < 1 || company > MaxCompanies)
+            return false;
+        const auto& staff = world.Companies[company].Staff;
+        return std::find(staff.begin(), staff.end(), person) != staff.end();
+    };
+    for (int32_t company = 1; company <= MaxCompanies; ++company)
+        for (int32_t& slot : world.Companies[company].Staff) {
+            if (slot < 1 || slot > MaxEmployees)
+                continue;
+            const TEmployee& person = world.Employees[slot];
+            if (person.WorksForPlayer ||
+                (person.Employer != company && onStaffOf(person.Employer, slot)))
+                slot = 0;
+        }
 }
 
 int32_t StartOfYearStaff(const TWorld& world)

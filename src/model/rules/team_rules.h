@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct TEmployee;
 struct TWorld;
 
 #include "model/game_run.h"
@@ -43,6 +44,16 @@ int32_t FindBestCandidate(TWorld& world, int32_t workArea, int32_t maxWage, int3
                           bool onlyBetweenJobs);
 
 int32_t PlayerStaffCount(const TWorld& world);
+// The record is the player's own (its name holds "*you*", any case).
+bool IsPlayerRecord(const TEmployee& person);
+// Takes the person off the staff of every computer-run company, as the
+// player hires him: a rival would otherwise go on paying him and counting
+// his skills in its games.
+void TakeOffRivalStaffs(TWorld& world, int32_t employee);
+// Settles the staffs that games of older builds left: a person who works
+// for the player leaves every rival's staff, and one on the staff of the
+// company his record names leaves any other.
+void SettleRivalStaffs(TWorld& world);
 // The staff a year starts with, as the annual report counts it: the
 // player's employees and the publishing team, less the player.
 int32_t StartOfYearStaff(const TWorld& world);

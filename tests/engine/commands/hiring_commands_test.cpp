@@ -7,10 +7,13 @@
 
 #include "engine/commands/hiring_commands.h"
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "command_fixture.h"
 #include "engine/active_player/scripted_player.h"
+#include "engine/turn/payroll_step.h"
 #include "engine/views/recruiter_view.h"
 #include "model/code_sets.h"
 #include "model/hiring_state.h"
@@ -417,6 +420,75 @@ TEST_F(HiringCommands, CancelledTeamPanelHiresNobody)
     ExpectRefused(AssignCandidate(*world, state, 2, Offer("4100")), "No agreement");
     EXPECT_EQ(world->Employees[10].WorksForPlayer, 0);
     EXPECT_EQ(TeamSize(*world, 2), 0);
+}
+
+// Whichever way the player hires a rival's employee, the person leaves every
+// rival's staff (his record still names his last employer): no rival pays
+// him any more or counts him in its games. Rival 4 holds him in three slots
+// beside its own man; rival 5 lists him too, as damaged saves do.
+TEST_F(HiringCommands, AHireFromARivalTakesThePersonOffEveryRivalsStaff)
+{
+    struct Way {
+        const char* name;
+        uint8_t profession;
+        std::function<void()> hire; // of person 10
+    };
+    const Way ways[] = {
+        {"interview, publishing", epPublisher,
+         [this] {
+             AcceptedOffer(10, Offer("4100"));
+             ASSERT_TRUE(HireCandidate(*world, state, Offer("4100")).Ok);
+         }},
+        {"interview, a team", epProgrammer,
+         [this] {
+             AcceptedOffer(10, Offer("4100"));
+             ASSERT_TRUE(HireCandidate(*world, state, Offer("4100")).Ok);
+             ASSERT_TRUE(AssignCandidate(*world, state, 2, Offer("4100")).Ok);
+         }},
+        {"agency, publishing", epPublisher,
+         [this] {
+             state.AgencySearched = true;
+             state.AgencyCandidate = 10;
+             ASSERT_TRUE(AgencyHire(*world, state).Ok);
+         }},
+        {"agency, a team", epProgrammer,
+         [this] {
+             state.AgencySearched = true;
+             state.AgencyCandidate = 10;
+             ASSERT_TRUE(AgencyHire(*world, state).Ok);
+             ASSERT_TRUE(AgencyAssign(*world, state, 2).Ok);
+         }},
+    };
+    auto staffOf = [&](int32_t rival) {
+        const auto& staff = world->Companies[rival].Staff;
+        return std::vector<int32_t>(staff.begin(), staff.end());
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        state = THiringState{};
+        world->GameState.Teams[2] = TTeam{};
+        for (int32_t& slot : world->GameState.PublisherStaff)
+            slot = 0;
+        world->Employees[10] = TEmployee{};
+        Person(10, "Ann Coder", way.profession, 3000, 4);
+        Person(13, "Rival Own", epProgrammer, 1000, 4);
+        for (int32_t rival : {4, 5}) {
+            world->Companies[rival] = TCompany{};
+            world->Companies[rival].Name = "Rival";
+            world->Companies[rival].Cash = 100000;
+        }
+        world->Companies[4].Staff = {{10, 13, 10, 10, 0, 0, 0, 0, 0, 0}};
+        world->Companies[5].Staff[7] = 10;
+
+        way.hire();
+        EXPECT_EQ(world->Employees[10].WorksForPlayer, 1);
+        EXPECT_EQ(world->Employees[10].Employer, 4); // his last employer, as it was
+        EXPECT_EQ(staffOf(4), (std::vector<int32_t>{0, 13, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(staffOf(5), std::vector<int32_t>(10, 0));
+        PayAICosts(*world);
+        EXPECT_EQ(world->Companies[4].Cash, 100000 - 1000);
+        EXPECT_EQ(world->Companies[5].Cash, 100000);
+    }
 }
 
 class AgencyCommands : public HiringCommands {};

@@ -96,6 +96,7 @@ TEST_F(CompanyPagesTest, TopListsHeadTheirFigureWithWhatItCounts)
     world.Platforms[1].Name = "Nebula 64";
     TGameEntry& game = world.Games[1982][1];
     game.Title = "Long Seller";
+    game.ReleaseYear = 1982;
     game.Released = 1;
     game.Platform = 1;
     game.UnitsSold = 74'999;  // 1,499 units of 50 dollars

@@ -19,33 +19,40 @@ namespace {
 
 void PrintHelp()
 {
-    std::printf("usage: vx-ui-play --seed S [--start-year Y] [--until-year Z] [--save FILE]\n"
-                "                  [--shots DIR] [--data-dir DIR] [--headless]\n"
-                "                  [--player active|passive]\n"
-                "\n"
-                "Starts a game from the start screen at the easiest level (year Y: 1980, 1985,\n"
-                "1990 or 1995; default 1980) with seed S and presses Next Week until year Z begins "
-                "or the game ends,\n"
-                "answering the screens each turn opens. Half way the game is saved from the\n"
-                "options panel and loaded back from the start screen. --headless plays the same\n"
-                "game through the core. --save FILE saves the game at the end; --shots DIR writes\n"
-                "a PNG of each screen the first time it shows and of the desktop once a year.\n"
-                "data.zip is read from DIR (default the program folder).\n"
-                "\n"
-                "--player active (the default) plans each week before Next Week and does it\n"
-                "on the screens (headless: through the commands): hires on the hiring page,\n"
-                "people let go on the staff page, games started in the game wizard, ready games "
-                "released from the products\n"
-                "panel, the loan repaid at the bank, a factory built, a platform designed in\n"
-                "the platform wizard, put on an assembly line and released; the turn's\n"
-                "publisher, distribution and project finished screens get its choices.\n"
-                "--player passive takes no step.\n"
-                "\n"
-                "Output, last line:\n"
-                "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
-                "  steps=D refused=R end_screen=0/1 seconds=S\n"
-                "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
-                "stopped on a fault, 1 on bad arguments.\n");
+    std::printf(
+        "usage: vx-ui-play --seed S [--start-year Y] [--until-year Z|end] [--end-year E]\n"
+        "                  [--save FILE] [--program-dir DIR] [--shots DIR] [--data-dir DIR]\n"
+        "                  [--headless] [--player active|passive]\n"
+        "\n"
+        "Starts a game from the start screen at the easiest level (year Y: 1980, 1985,\n"
+        "1990 or 1995; default 1980) with seed S and presses Next Week until year Z begins\n"
+        "or the game ends; with \"end\" (the default) or a year past the game's end, until\n"
+        "the game ends: the end screen is read (its score) and closed, and the high score\n"
+        "written to the program folder. The game ends with the first turn of year E\n"
+        "(default 2030), or earlier by bankruptcy or a takeover. Each turn's screens are\n"
+        "answered. Half way the game is saved from the options panel and loaded back\n"
+        "from the start screen. --headless plays the same game through the core.\n"
+        "--save FILE saves the game at the end. --program-dir DIR plays in DIR, an empty\n"
+        "or new folder kept afterwards (the half-way save in savegame/, the high score\n"
+        "hs.tmp); by default a temporary folder. --shots DIR writes a PNG of each screen\n"
+        "the first time it shows and of the desktop once a year. data.zip is read from\n"
+        "DIR (default the program folder).\n"
+        "\n"
+        "--player active (the default) plans each week before Next Week and does it\n"
+        "on the screens (headless: through the commands): hires on the hiring page,\n"
+        "people let go on the staff page, games started in the game wizard, ready games\n"
+        "released from the products panel, the loan repaid at the bank, a factory built,\n"
+        "a platform designed in the platform wizard, put on an assembly line and\n"
+        "released; the turn's publisher, distribution and project finished screens get\n"
+        "its choices. --player passive takes no step.\n"
+        "\n"
+        "Output, last line:\n"
+        "  weeks=N games_released=G platforms_released=P employees=E cash=C score=K\n"
+        "  steps=D refused=R end_screen=0/1 year=Y week=W seconds=S\n"
+        "(score: the end screen's, 0 when it did not show; year and week: the date the\n"
+        "play stopped at.)\n"
+        "Exit status: 0 when the game reached year Z or its end, 2 when the play\n"
+        "stopped on a fault, 1 on bad arguments.\n");
 }
 
 bool ParseInt(const char* text, long long& value)
@@ -76,10 +83,19 @@ bool ParseArguments(int argc, char** argv, TUiPlayOptions& options, bool& active
                    (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
             options.StartYear = static_cast<int32_t>(number);
             ++i;
+        } else if (arg == "--until-year" && hasValue && std::string(argv[i + 1]) == "end") {
+            options.UntilYear = 0;
+            ++i;
         } else if (arg == "--until-year" && hasValue && ParseInt(argv[i + 1], number) &&
-                   number >= 1980 && number <= 2030) {
+                   number >= 1980 && number <= 9999) {
             options.UntilYear = static_cast<int32_t>(number);
             ++i;
+        } else if (arg == "--end-year" && hasValue && ParseInt(argv[i + 1], number) &&
+                   number >= 1981 && number <= 2030) {
+            options.EndYear = static_cast<int32_t>(number);
+            ++i;
+        } else if (arg == "--program-dir" && hasValue) {
+            options.ProgramDir = argv[++i];
         } else if (arg == "--save" && hasValue) {
             options.SavePath = argv[++i];
         } else if (arg == "--shots" && hasValue) {
@@ -97,6 +113,10 @@ bool ParseArguments(int argc, char** argv, TUiPlayOptions& options, bool& active
     }
     if (options.UntilYear > 0 && options.UntilYear <= options.StartYear) {
         std::fprintf(stderr, "vx-ui-play: --until-year must come after the start year\n");
+        return false;
+    }
+    if (options.EndYear > 0 && options.EndYear <= options.StartYear) {
+        std::fprintf(stderr, "vx-ui-play: --end-year must come after the start year\n");
         return false;
     }
     return true;
@@ -141,11 +161,11 @@ int main(int argc, char** argv)
     for (const std::string& failure : result.StepFailures)
         std::fprintf(stderr, "vx-ui-play: step not done: %s\n", failure.c_str());
     std::printf("weeks=%lld games_released=%d platforms_released=%d employees=%d cash=%lld "
-                "score=%lld steps=%lld refused=%lld end_screen=%d seconds=%.3f\n",
+                "score=%lld steps=%lld refused=%lld end_screen=%d year=%d week=%d seconds=%.3f\n",
                 static_cast<long long>(result.Weeks), result.GamesReleased,
                 result.PlatformsReleased, result.Employees, static_cast<long long>(result.Cash),
                 static_cast<long long>(result.Score), static_cast<long long>(result.StepsDone),
-                static_cast<long long>(result.StepsRefused), result.EndScreen ? 1 : 0,
-                result.Seconds);
+                static_cast<long long>(result.StepsRefused), result.EndScreen ? 1 : 0, result.Year,
+                result.Week, result.Seconds);
     return result.Error.empty() && result.DriverFailures == 0 ? 0 : 2;
 }

@@ -52,9 +52,23 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The program folder the caller named, made if missing. A folder that
+// already holds files is refused: a high score from an earlier play would
+// keep this play's from being written.
+std::string OwnProgramFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::runtime_error("the program folder " + folder + " cannot be made");
+    if (!std::filesystem::is_empty(folder, error) || error)
+        throw std::runtime_error("the program folder " + folder + " is not empty");
+    return IncludeBackslash(folder);
+}
+
 // Folders of the play's own: data.zip copied (the build unpacks beside it),
-// a program folder for the saves, the start names and the high score, and
-// the play-time file's folder.
+// a program folder for the saves, the start names and the high score (the
+// caller's, when named), and the play-time file's folder.
 struct TPlayFolders {
     QTemporaryDir root;
     std::string data;
@@ -67,7 +81,8 @@ struct TPlayFolders {
             throw std::runtime_error("cannot make a temporary folder");
         const std::string base = root.path().toStdString() + "/";
         data = base + "data/";
-        program = base + "program/";
+        program =
+            options.ProgramDir.empty() ? base + "program/" : OwnProgramFolder(options.ProgramDir);
         playTime = base + "time/";
         for (const std::string& folder : {data, program, playTime})
             std::filesystem::create_directories(folder);
@@ -107,6 +122,14 @@ void InProgramFolder(const TPlayFolders& folders, const std::function<void()>& b
         throw;
     }
     OverrideAppDir("");
+}
+
+// A fresh world for the play, ending in the year the options name.
+void ResetWorld(const TUiPlayOptions& options)
+{
+    World().Reset();
+    if (options.EndYear > 0)
+        World().Program.EndYear = options.EndYear;
 }
 
 bool ShouldStop(const TUiPlayOptions& options, const TPlayRecord& record)
@@ -188,6 +211,8 @@ TNewGameSettings UiPlaySettings(int32_t startYear)
 
 void CountTheGame(const TWorld& world, TUiPlayResult& result)
 {
+    result.Year = world.Run.CurrentYear;
+    result.Week = world.Run.CurrentWeek;
     result.GamesReleased = 0;
     for (int32_t year = FirstGameYear; year <= LastGameYear; ++year) {
         const int32_t used = world.ReleaseCount[year];
@@ -247,7 +272,7 @@ public:
 private:
     void SetUp()
     {
-        World().Reset();
+        ResetWorld(options_);
         World().Program.MusicOn = 0;
         World().Program.PlayTimeFolder = folders_.playTime;
         SetInstantWaits(true);
@@ -489,7 +514,7 @@ private:
 
     void Play()
     {
-        World().Reset();
+        ResetWorld(options_);
         World().Program.MusicOn = 0;
         World().Random.SetSeed(options_.Seed);
         World().Program.PlayTimeFolder = folders_.playTime;

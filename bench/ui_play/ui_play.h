@@ -19,9 +19,14 @@ struct TUiPlayOptions {
     uint64_t Seed = 1;
     int32_t StartYear = 1980; // 1980, 1985, 1990 or 1995
     int32_t UntilYear = 0;    // stop when this year begins; 0 = play to the end
+    int32_t EndYear = 0;      // the year whose first turn ends the game; 0 = the program's
     std::string SavePath;     // the game saved here at the end, when set
     std::string ShotsDir;     // PNGs of the screens passed, when set
     std::string DataDir;      // the folder of data.zip; empty = the program folder
+    // The play's program folder (its saves, start names and high score),
+    // made if missing and kept after the play; it must hold nothing, so the
+    // high score it ends with is the play's own. Empty = a temporary folder.
+    std::string ProgramDir;
     bool Headless = false;
 };
 
@@ -34,13 +39,15 @@ struct TUiPlayResult {
     int64_t Cash = 0;
     int64_t Score = 0;
     bool EndScreen = false;
+    int32_t Year = 0; // the date the play stopped at
+    int32_t Week = 0;
     double Seconds = 0;
-    int64_t StepsDone = 0;         // the player's desktop steps carried out
-    int64_t StepsRefused = 0;      // and those refused or not possible
+    int64_t StepsDone = 0;    // the player's desktop steps carried out
+    int64_t StepsRefused = 0; // and those refused or not possible
     std::vector<std::string> StepFailures;
-    bool Saved = false;            // the half-way save and load ran
-    int DriverFailures = 0;        // controls the screen driver could not use
-    std::string Error;             // set when the play could not go on
+    bool Saved = false;     // the half-way save and load ran
+    int DriverFailures = 0; // controls the screen driver could not use
+    std::string Error;      // set when the play could not go on
 };
 
 // The player's own steps on the desktop before each Next Week. This one, the

@@ -87,6 +87,44 @@ TEST_F(CompanyPagesTest, TopListMarksThePlayersGames)
     EXPECT_EQ(text.blockCount(), 4); // header, two games, the empty last line
 }
 
+// A game's sales are kept in dollars and its units counted at 50 dollars
+// each: the top 100 heads its figure column "Units sold" over the units,
+// the best average "Units/week" over the units a week, read from the
+// heading's column of the game's line.
+TEST_F(CompanyPagesTest, TopListsHeadTheirFigureWithWhatItCounts)
+{
+    world.Platforms[1].Name = "Nebula 64";
+    TGameEntry& game = world.Games[1982][1];
+    game.Title = "Long Seller";
+    game.ReleaseYear = 1982;
+    game.Released = 1;
+    game.Platform = 1;
+    game.UnitsSold = 74'999;  // 1,499 units of 50 dollars
+    game.WeeksOnMarket = 149; // (74,999 + 1) / 150 = 500 dollars, 10 units a week
+    struct Case {
+        const char* button;
+        const char* heading;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"BMPButton2", "Units sold", "1499"},
+        {"BMPButton100", "Units/week", "10"},
+    };
+    ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel27"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(vxtest::Click(*desktop, c.button));
+        const QTextDocument& text = *Pages().Statistics->Richtop100->document();
+        const QString header = text.findBlockByNumber(0).text();
+        const QString line = text.findBlockByNumber(1).text();
+        ASSERT_TRUE(line.startsWith("1.   Long Seller"));
+        const qsizetype column = header.indexOf(c.heading);
+        ASSERT_GT(column, 0) << header.toStdString();
+        EXPECT_EQ(header.mid(column).trimmed().toStdString(), c.heading);
+        EXPECT_EQ(line.mid(column).trimmed().toStdString(), c.figure);
+    }
+}
+
 TEST_F(CompanyPagesTest, EmptyKnowledgeGridOffersNoUpgrade)
 {
     ASSERT_TRUE(vxtest::Click(*desktop, "URLtransparantLabel24"));

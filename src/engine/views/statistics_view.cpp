@@ -32,6 +32,9 @@ constexpr TGraphKind GraphKinds[] = {
 
 constexpr int TopListLength = 100;
 constexpr int32_t AverageWeeksCap = 150;
+// A game's UnitsSold holds its sales in whole dollars. The list shows them
+// in units of 50 dollars, as the product pages count a game's units sold.
+constexpr int64_t DollarsPerUnit = 50;
 
 struct TTopEntry {
     int32_t year = 0; // 0: a place never filled
@@ -41,8 +44,8 @@ struct TTopEntry {
 
 using TTopList = std::array<TTopEntry, TopListLength>;
 
-// The figure the list shows for an entry: its units sold, or in the best
-// average its units per week on the market counting at most 150 weeks.
+// The figure the list keeps for an entry, in dollars: its sales, or in the
+// best average its sales per week on the market counting at most 150 weeks.
 int64_t ShownValue(const TGameEntry& entry, TTop100Mode mode)
 {
     if (mode != TTop100Mode::BestAverage)
@@ -52,7 +55,7 @@ int64_t ShownValue(const TGameEntry& entry, TTop100Mode mode)
 }
 
 // The figure an entry is placed by. The best average places it by its
-// units per week over all its weeks on the market, though the list keeps
+// sales per week over all its weeks on the market, though the list keeps
 // and compares the capped figure it shows.
 int64_t RankValue(const TGameEntry& entry, TTop100Mode mode)
 {
@@ -204,7 +207,8 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
             Insert(list, {y, row, ShownValue(entry, mode)}, RankValue(entry, mode));
         }
     TTop100View view;
-    // The best-average list shows units a week, not units sold.
+    // The best-average list shows units a week (its sales a week in units),
+    // the others units sold.
     view.Header = "Pos  " + FitToWidth("Game name", 20, ' ') + FitToWidth("Platform", 15, ' ') +
                   "Year  " + (mode == TTop100Mode::BestAverage ? "Units/week" : "Units sold");
     int n = 0;
@@ -217,7 +221,7 @@ TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int3
         shown.Title = FitToWidth(entry.Title.View(), 20, ' ');
         shown.Platform = FitToWidth(PlatformNameOrEmpty(world, entry.Platform), 15, ' ');
         shown.Year = std::to_string(entry.ReleaseYear) + "  ";
-        shown.Units = std::to_string(top.value / 50) + "  ";
+        shown.Units = std::to_string(top.value / DollarsPerUnit) + "  ";
         shown.PlayerGame = entry.IsPlayerGame != 0;
         shown.Value = top.value;
         view.Rows.push_back(std::move(shown));

@@ -62,9 +62,9 @@ struct TTop100Row {
     std::string Title;    // FitToWidth(title, 20)
     std::string Platform; // FitToWidth(platform name, 15)
     std::string Year;     // release year + "  "
-    std::string Units;    // value div 50
+    std::string Units;    // Value in units of 50 dollars, as units sold or units a week
     bool PlayerGame = false;
-    int64_t Value = 0; // the figure the list is ranked by
+    int64_t Value = 0; // the figure the list keeps and compares, in dollars
 };
 
 struct TTop100View {
@@ -83,8 +83,8 @@ int32_t Top100YearFromValue(const TWorld& world, long double value);
 
 // The list of a mode. The year is used by the year mode (clamped), the
 // platform by the platform mode. The highest come first; equal values keep
-// the earlier year and row ahead. The best average shows units per week on
-// the market counting at most 150 weeks, but places a game by its units per
+// the earlier year and row ahead. The best average shows sales per week on
+// the market counting at most 150 weeks, but places a game by its sales per
 // week over all its weeks.
 TTop100View Top100List(const TWorld& world, TTop100Mode mode, int32_t year, int32_t platform);
 

@@ -133,6 +133,21 @@ TInitform::TInitform(TWorld& world) : TForm("Initform", "Turn..."), world_(world
     idleTimer->SetInterval(IdleTimerMs);
     ShowStopButton();
     PlaceUnderDesktopTop();
+    // Escape must reach the fast forward wherever the key goes: the turn's
+    // questions and boxes take the focus (and block this window) while the
+    // weeks run.
+    qApp->installEventFilter(this);
+}
+
+bool TInitform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && world_.Run.FastForward &&
+        world_.Program.TurnInProgress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+            world_.Run.StopFastForward = 1;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 std::span<const TControlSpec> TInitform::Layout() const

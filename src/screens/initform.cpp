@@ -7,6 +7,7 @@
 #include "engine/views/catch_up_view.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/clicks_while_modal.h"
 #include "platform/colors.h"
 #include "platform/screen_host.h"
 #include "platform/services.h"
@@ -133,10 +134,11 @@ TInitform::TInitform(TWorld& world) : TForm("Initform", "Turn..."), world_(world
     idleTimer->SetInterval(IdleTimerMs);
     ShowStopButton();
     PlaceUnderDesktopTop();
-    // Escape must reach the fast forward wherever the key goes: the turn's
-    // questions and boxes take the focus (and block this window) while the
-    // weeks run.
+    // Escape and Stop must reach the fast forward wherever the key goes and
+    // whatever window is up: the turn's questions, boxes and screens take
+    // the focus and block this window while the weeks run.
     qApp->installEventFilter(this);
+    KeepClickableWhileModal(*BMPButton1);
 }
 
 bool TInitform::eventFilter(QObject* watched, QEvent* event)

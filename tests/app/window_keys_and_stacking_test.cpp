@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/desktop_hooks.h"
 #include "app/program_world.h"
 #include "app/tutorial_hooks.h"
 #include "desktop/pages/inbox_panel.h"
@@ -369,6 +370,7 @@ TEST_F(WindowsOverTheDesktop, TheFinalAnnualReportsOpenInFrontOfTheTurnWindow)
     state.Loan = 2000000000;
     state.DebtWeeks = 20; // the bank takes the company over this week
     form_end_screen->ProgramDir = temp.path();
+    ConnectDesktop(); // as the program's start-up does
     bool reportShown = false;
     const TForm* inFront = nullptr;
     bool ended = false;

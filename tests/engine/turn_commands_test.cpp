@@ -87,6 +87,7 @@ TEST_F(TurnCommands, AStopAskedForBeforeFastForwardDoesNotEndTheRun)
         if (name == "WeekStarted" && ++weeks == 3)
             W().Run.StopFastForward = 1; // the run's own stop, in its third week
     };
+    StartFastForward(W()); // as the turn bar's "Fast forward" does
     ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::FastForward));
     EXPECT_EQ(weeks, 3);
     EXPECT_FALSE(W().Run.FastForward);

@@ -6,6 +6,7 @@
 #include "engine/views/options_view.h"
 #include "management/form_end_screen.h"
 #include "screens/form_vx2_starter.h"
+#include "screens/initform.h"
 
 void ConnectDesktop()
 {
@@ -15,5 +16,10 @@ void ConnectDesktop()
     };
     ConnectTutorial();
     form_end_screen->QuietDesktop = [] { return Form_main->QuietForEndScreen(); };
-    form_end_screen->ShowFinalReports = [] { Form_main->ShowFinalReports(); };
+    // The game is over: the turn window, kept above the desktop it belongs
+    // to, would cover the desktop's report.
+    form_end_screen->ShowFinalReports = [] {
+        Initform->Hide();
+        Form_main->ShowFinalReports();
+    };
 }

@@ -1,5 +1,6 @@
 #include "app/qt_game_ui.h"
 
+#include <QCoreApplication>
 #include <type_traits>
 #include <variant>
 
@@ -28,14 +29,30 @@
 #include "screens/form_player_bonus.h"
 #include "screens/initform.h"
 
+namespace {
+
+// A click or key the player made while the week was being worked out waits
+// in the window system's queue; delivered once a question of the turn is up,
+// it would find the turn window blocked by it and be dropped (the fast
+// forward's Stop went dead between its weekly boxes). It is delivered first.
+void LetPendingInputThrough()
+{
+    if (Initform && Initform->isVisible())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
 bool QtGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                        bool yesNo)
 {
+    LetPendingInputThrough();
     return ZEZ2UvurizInstance->ShowBox(header, body, showSecond, yesNo);
 }
 
 bool QtGameUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
+    LetPendingInputThrough();
     return ZEZ2UvurizBoxInstance->ShowDialogBox(header, text, yesNo);
 }
 
@@ -213,6 +230,7 @@ const auto FormForRequest = TFormTable{
 
 TScreenAnswer QtGameUi::OpenScreenFor(const TScreenRequest& request)
 {
+    LetPendingInputThrough();
     return std::visit(
         [](const auto& asked) -> TScreenAnswer {
             using Request = std::decay_t<decltype(asked)>;

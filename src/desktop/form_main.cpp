@@ -119,7 +119,7 @@ constexpr TControlSpec kShellLayout[] = {
      Member<&TForm_main::Panel_company_knowledge>},
     {ckPanel, "Panel_Hire_employees", "big_panel", 8, 18, 688, 534, "", kHiddenStyle,
      Member<&TForm_main::Panel_Hire_employees>},
-    {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", kPlainStyle,
+    {ckBMPButton, "BMPButton23", "big_panel", 622, 0, 78, 25, " X", kCancelStyle,
      Member<&TForm_main::BMPButton23>, Click<&TForm_main::BMPButton23Click>},
     {ckPanel, "Con_graph", "big_panel", 8, 18, 688, 534, "", kHiddenStyle,
      Member<&TForm_main::Con_graph>},

@@ -178,7 +178,7 @@ constexpr TControlSpec kProductStatusLayout[] = {
      {"Courier New", 10, fsBold, clWhite, clDefault, true},
      Member<&TForm_product_status::lbl_text_header>},
 
-    {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 8, 434, 78, 25, "Close", kCancelStyle,
      Member<&TForm_product_status::BMPButton1>, Click<&TForm_product_status::BMPButton1Click>},
     {ckBMPButton, "BMPButton3", "", 180, 434, 96, 25, " Production", kHiddenStyle,
      Member<&TForm_product_status::BMPButton3>, Click<&TForm_product_status::BMPButton3Click>},

@@ -32,7 +32,7 @@ constexpr TControlSpec kBreakingNewsLayout[] = {
      Member<&TForm_Breaking_news::Label_headline>},
     {ckLabel, "Label_news", "Panel_paper", 16, 60, 408, 190, "", kStory,
      Member<&TForm_Breaking_news::Label_news>},
-    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "Panel_paper", 181, 260, 78, 25, "Close", kCancelStyle,
      Member<&TForm_Breaking_news::BMPButton1>, Click<&TForm_Breaking_news::BMPButton1Click>},
 };
 

@@ -60,7 +60,7 @@ constexpr TControlSpec kSportsLicenceLayout[] = {
      kNote, Member<&TForm_Olym_fifa::Label_note>},
     {ckBMPButtonlong, "BMPButtonlong1", "", 16, 286, 116, 25, "Acquire License", kPlainStyle,
      Member<&TForm_Olym_fifa::BMPButtonlong1>, Click<&TForm_Olym_fifa::BMPButtonlong1Click>},
-    {ckBMPButton, "BMPButton1", "", 426, 286, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 426, 286, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_Olym_fifa::BMPButton1>, Click<&TForm_Olym_fifa::BMPButton1Click>},
 };
 

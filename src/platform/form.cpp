@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/dialog_owner.h"
 #include "platform/layout.h"
 #include "platform/text_codec.h"
 #include "platform/window_stack.h"
@@ -49,11 +51,11 @@ TForm::TForm(const std::string& name, const std::string& caption) : name_(name)
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (TApplication* app = Application()) {
         app->NoteFormCreated(this);
-        // Every other window belongs to the main window: the window system
-        // keeps a dialog above the window it is transient for, so a click on
-        // the main window never buries it (see KeepAboveMainForm). A form
-        // that sets a plain window type of its own (the backdrop, which
-        // stays behind) opts out.
+        // Every other window belongs to the window it is opened from: the
+        // window system keeps a dialog above the window it is transient for,
+        // so a click on that window never buries it (see KeepAboveOpener).
+        // A form that sets a plain window type of its own (the backdrop,
+        // which stays behind) opts out.
         if (app->MainForm() != this)
             setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
@@ -177,6 +179,9 @@ int TForm::ShowModal()
         modalResult_ = mrCancel;
         return modalResult_;
     }
+    // The window it is opened from, taken before this form becomes the modal
+    // window the player answers.
+    opener_ = DialogOwner(this);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -204,6 +209,7 @@ int TForm::ShowModal()
         std::erase(RunningModalLoops(), &loop);
     }
     modalLoop_ = nullptr;
+    opener_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
     if (!staysOnTop)
@@ -294,21 +300,21 @@ void TForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     WindowStack::Raise(*this);
-    KeepAboveMainForm();
+    KeepAboveOpener();
     PlaceOnShow();
     FormShow();
 }
 
-void TForm::KeepAboveMainForm()
+void TForm::KeepAboveOpener()
 {
     // Sent before the window is mapped: the window system reads the owner
     // when it maps the window.
-    TApplication* app = Application();
-    TForm* owner = app ? app->MainForm() : nullptr;
     const bool owned = windowType() == Qt::Dialog || windowType() == Qt::Tool;
-    if (!owned || owner == nullptr || owner == this || windowHandle() == nullptr)
+    TApplication* app = Application();
+    if (!owned || windowHandle() == nullptr || (app && app->MainForm() == this))
         return;
-    windowHandle()->setTransientParent(owner->isVisible() ? owner->windowHandle() : nullptr);
+    QWidget* opener = opener_ && opener_->isVisible() ? opener_.data() : DialogOwner(this);
+    windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -339,15 +345,21 @@ std::vector<int> StackingPath(const QWidget& form, const QWidget& control)
 
 QWidget* TForm::CancelButtonInFront() const
 {
+    // Ranked by the panel the button sits on first: a panel lies in front of
+    // the panel that holds it, so a small panel's "Cancel" comes before the
+    // " X" of the page it was opened on, wherever the two are placed.
     QWidget* front = nullptr;
-    std::vector<int> frontPath;
+    std::pair<std::vector<int>, int> frontRank;
     for (QWidget* control : findChildren<QWidget*>()) {
         if (!IsCancelButton(*control) || !control->isVisible() || !control->isEnabled())
             continue;
-        std::vector<int> path = StackingPath(*this, *control);
-        if (!front || path > frontPath) {
+        std::vector<int> panel = StackingPath(*this, *control);
+        const int place = panel.back();
+        panel.pop_back();
+        std::pair<std::vector<int>, int> rank{std::move(panel), place};
+        if (!front || rank > frontRank) {
             front = control;
-            frontPath = std::move(path);
+            frontRank = std::move(rank);
         }
     }
     return front;

@@ -5,6 +5,7 @@
 // or the form closes).
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -105,8 +106,10 @@ private:
     void ApplyOpacity();
     void PlaceOnShow();
     QWidget* CancelButtonInFront() const;
-    // Makes the window transient for the main form while that shows.
-    void KeepAboveMainForm();
+    // Makes the window transient for the window it is opened from (the modal
+    // window being answered, else the active one, else the main form), so
+    // the window system keeps it above that window.
+    void KeepAboveOpener();
     // The main form when the window system holds this window as its owned
     // window, else nullptr.
     TForm* Owner() const;
@@ -115,6 +118,8 @@ private:
     std::string name_;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    // While shown modally: the window it was opened from.
+    QPointer<QWidget> opener_;
     // Closed from FormShow while ShowModal was opening it, before its loop
     // ran: ShowModal hides it and skips the loop.
     bool closedBeforeLoop_ = false;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/application.h"
+#include "platform/dialog_owner.h"
 #include "platform/text_codec.h"
 #include "platform/web_address.h"
 
@@ -101,6 +102,7 @@ int ShowMessageDlg(const TMessageDlgRequest& request)
     else if (request.type == mtConfirmation)
         icon = QMessageBox::Question;
     QMessageBox box(icon, ToQt(request.title), ToQt(request.text));
+    KeepAboveOwner(box, DialogOwner());
     for (const TButtonText& text : kButtonTexts)
         if (request.buttons.Contains(text.button))
             box.addButton(text.shown);
@@ -185,11 +187,11 @@ bool MessageBox(const std::string& title, const std::string& text, bool askYesNo
 {
     if (messageBoxHook)
         return messageBoxHook(askYesNo ? "question" : "message", title, text);
-    if (askYesNo)
-        return QMessageBox::question(nullptr, TitleOrApplication(title), ToQt(text)) ==
-               QMessageBox::Yes;
-    QMessageBox::information(nullptr, TitleOrApplication(title), ToQt(text));
-    return true;
+    QMessageBox box(askYesNo ? QMessageBox::Question : QMessageBox::Information,
+                    TitleOrApplication(title), ToQt(text),
+                    askYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    KeepAboveOwner(box, DialogOwner());
+    return box.exec() == QMessageBox::Yes || !askYesNo;
 }
 
 bool MessageBoxOver(QWidget* owner, const std::string& title, const std::string& text,
@@ -226,12 +228,15 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
         messageBoxHook("input", caption, prompt);
         return false;
     }
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr, ToQt(caption), ToQt(prompt), QLineEdit::Normal,
-                                         ToQt(value), &ok);
-    if (ok)
-        value = FromQt(text);
-    return ok;
+    QInputDialog box;
+    KeepAboveOwner(box, DialogOwner());
+    box.setWindowTitle(ToQt(caption));
+    box.setLabelText(ToQt(prompt));
+    box.setTextValue(ToQt(value));
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    value = FromQt(box.textValue());
+    return true;
 }
 
 TMsgDlgButtons::TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)

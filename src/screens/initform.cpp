@@ -7,6 +7,7 @@
 #include "engine/views/catch_up_view.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/clicks_while_modal.h"
 #include "platform/colors.h"
 #include "platform/screen_host.h"
 #include "platform/services.h"
@@ -133,6 +134,22 @@ TInitform::TInitform(TWorld& world) : TForm("Initform", "Turn..."), world_(world
     idleTimer->SetInterval(IdleTimerMs);
     ShowStopButton();
     PlaceUnderDesktopTop();
+    // Escape and Stop must reach the fast forward wherever the key goes and
+    // whatever window is up: the turn's questions, boxes and screens take
+    // the focus and block this window while the weeks run.
+    qApp->installEventFilter(this);
+    KeepClickableWhileModal(*BMPButton1);
+}
+
+bool TInitform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && world_.Run.FastForward &&
+        world_.Program.TurnInProgress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+            world_.Run.StopFastForward = 1;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 std::span<const TControlSpec> TInitform::Layout() const

@@ -121,6 +121,9 @@ protected:
     void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Escape pressed in any window of the program while fast forward runs
+    // asks to stop it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowStopButton();

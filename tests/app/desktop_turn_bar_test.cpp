@@ -9,8 +9,10 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -227,6 +229,60 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     EXPECT_FALSE(World().Program.TurnInProgress);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
+}
+
+// Beyond the credit maximum with five weeks left, a "Financial" box comes
+// every week of a fast forward. A Stop or Escape the player presses in the
+// run's second week ends the run at that week's check, whatever box comes
+// between, and the bank does not take the company over. The presses as the
+// week opens come while it is being worked out, before its boxes.
+TEST_F(DesktopTurnBar, FastForwardInDebtStopsInTheWeekStopOrEscapeWasPressed)
+{
+    StartGame(1980);
+    const auto escapeOn = [](TForm& window) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    };
+    const struct {
+        const char* press;
+        std::function<void()> asTheWeekOpens; // empty: the press comes at the box
+        std::function<void(TForm& box)> atTheBox;
+    } presses[] = {
+        {"Stop as the week opens", [] { vxtest::ClickWhereItLies(*Initform->BMPButton1); }, {}},
+        {"Escape on the turn window as the week opens", [=] { escapeOn(*Initform); }, {}},
+        {"Escape on the Financial box", {}, escapeOn},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.press);
+        TGameState& state = World().GameState;
+        state.Cash = -10000000;
+        state.Loan = 2000000000;
+        state.DebtWeeks = 14;
+        const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
+        int boxes = 0;
+        vxtest::WhenAnyModal([&](TForm& form) {
+            if (&form != ZEZ2UvurizBoxInstance ||
+                ZEZ2UvurizBoxInstance->LBL_Header->Caption() != "Financial") {
+                form.Close();
+                return;
+            }
+            if (++boxes == 2 && press.atTheBox)
+                press.atTheBox(form);
+            vxtest::Click(form, "BMPButton3"); // Ok
+        });
+        ui.Forget();
+        ui.Before("WeekStarted", [&](const RecordingGameUi::Call&) {
+            if (ui.Count("WeekStarted") == 2 && press.asTheWeekOpens)
+                press.asTheWeekOpens();
+        });
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+        ui.Before("WeekStarted", nullptr);
+        vxtest::ClearModalActions();
+        EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 2);
+        EXPECT_EQ(boxes, 2);
+        EXPECT_FALSE(World().Run.FastForward);
+        EXPECT_FALSE(World().Run.TerminateRequested);
+        EXPECT_EQ(state.DebtWeeks, 16);
+    }
 }
 
 // While fast forward runs, the turn window's money line follows the weeks:

@@ -15,15 +15,21 @@
 #include <utility>
 #include <vector>
 
+#include "app/desktop_hooks.h"
 #include "app/program_world.h"
 #include "app/tutorial_hooks.h"
 #include "desktop/pages/inbox_panel.h"
 #include "development/form_calendar.h"
+#include "development/form_product_status.h"
+#include "dialogs/dialog_box.h"
 #include "dialogs/question_dialog.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_bank.h"
+#include "management/form_breaking_news.h"
 #include "management/form_company_overview.h"
 #include "management/form_cpu.h"
+#include "management/form_end_screen.h"
+#include "management/form_olym_fifa.h"
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
 #include "model/game_ui.h"
@@ -279,6 +285,114 @@ TEST_F(WindowsOverTheDesktop, EscapeAnswersNoToTheFireQuestion)
         "Are you sure", "Are you sure you want to fire this employee", true, true));
     EXPECT_TRUE(noShown);
     EXPECT_FALSE(openAfterEscape);
+}
+
+// A parked game in the first product slot, as a finished game waits for its
+// release.
+void ParkAFinishedGame()
+{
+    TWorld& world = World();
+    TGameEntry& parked = world.Games[1978][1];
+    parked = world.Games[1984][1];
+    parked.Title = "Moon Race";
+    parked.Released = 0;
+    TProductRef& product = world.GameState.Products[1];
+    product = {};
+    product.Year = 1978;
+    product.Game = 1;
+    product.Kind = ptGame;
+    Form_main->RefreshDesktop();
+}
+
+// Escape on a window or desktop page with a "Close", "Cancel" or " X" does
+// what that button does; a box with only "OK" is not closed by it. Each is
+// opened by its real opener: the desktop's links, or the program's screens
+// as the turn asks for them.
+TEST_F(WindowsOverTheDesktop, EscapeClosesWhatHasACloseCancelOrXAndLeavesAnOkOnlyBox)
+{
+    const auto turnAsks = [](TScreenRequest request) {
+        return [request] { CurrentGameUi().OpenScreenFor(request); };
+    };
+    const struct {
+        const char* window;
+        std::function<void()> open;
+        std::function<QWidget*()> part; // what Escape must close
+        bool closes;
+    } cases[] = {
+        {"hiring page", [] { ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel22")); },
+         [] { return static_cast<QWidget*>(Form_main->big_panel); }, true},
+        {"licence offer", turnAsks(TLicenceOfferRequest{1, 1985}),
+         [] { return static_cast<QWidget*>(Form_Olym_fifa); }, true},
+        {"newspaper", turnAsks(TBreakingNewsRequest{"Headline", "Story"}),
+         [] { return static_cast<QWidget*>(Form_Breaking_news); }, true},
+        {"product window",
+         [] {
+             ParkAFinishedGame();
+             ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton51"));
+             ASSERT_TRUE(vxtest::Click(*Form_main, "Ready_lbl_1"));
+         },
+         [] { return static_cast<QWidget*>(Form_product_status); }, true},
+        {"box with only OK",
+         [] { CurrentGameUi().ShowDialogBox("Financial", "You are in debt", false); },
+         [] { return static_cast<QWidget*>(ZEZ2UvurizBoxInstance); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        bool modal = false;
+        bool openAfterEscape = false;
+        vxtest::WhenModal([&](TForm& window) {
+            modal = true;
+            PressEscape(window);
+            openAfterEscape = c.part()->isVisible();
+            if (openAfterEscape)
+                window.Close();
+        });
+        c.open();
+        if (!modal) {
+            vxtest::ClearModalActions();
+            QWidget* part = c.part();
+            ASSERT_TRUE(part->isVisible());
+            PressEscape(static_cast<TForm&>(*part->window()));
+            openAfterEscape = part->isVisible();
+        }
+        EXPECT_EQ(openAfterEscape, !c.closes);
+        c.part()->hide();
+    }
+}
+
+// The game ends in a turn: the end screen opens over the turn window, and
+// its "View Final annual reports" shows the desktop's report in front of
+// every window but the end screen itself.
+TEST_F(WindowsOverTheDesktop, TheFinalAnnualReportsOpenInFrontOfTheTurnWindow)
+{
+    TGameState& state = World().GameState;
+    state.Cash = -10000000;
+    state.Loan = 2000000000;
+    state.DebtWeeks = 20; // the bank takes the company over this week
+    form_end_screen->ProgramDir = temp.path();
+    ConnectDesktop(); // as the program's start-up does
+    bool reportShown = false;
+    const TForm* inFront = nullptr;
+    bool ended = false;
+    vxtest::WhenAnyModal([&](TForm& form) {
+        if (&form != form_end_screen) {
+            form.Close();
+            return;
+        }
+        ended = true;
+        ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
+        QWidget& report = *Form_main->con_report;
+        reportShown = report.isVisible();
+        const QPoint centre = report.mapToGlobal(report.rect().center());
+        inFront = WindowStack::FormAt(
+            centre, [](const TForm& window) { return &window == form_end_screen; });
+        vxtest::Click(form, "BMPButton4");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19"));
+    vxtest::ClearModalActions();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(reportShown);
+    EXPECT_EQ(inFront, Form_main);
 }
 
 // A window the desktop opens beside itself belongs to it: the window system

@@ -77,6 +77,22 @@ TEST_F(TurnCommands, FastForwardIsNotSetInCatchUp)
     EXPECT_TRUE(W().Run.FastForward);
 }
 
+// Escape on the turn window between turns asks to stop a run that is not
+// there; the run the player starts later is not ended by it.
+TEST_F(TurnCommands, AStopAskedForBeforeFastForwardDoesNotEndTheRun)
+{
+    W().Run.StopFastForward = 1;
+    int weeks = 0;
+    player.onReport = [this, &weeks](const std::string& name) {
+        if (name == "WeekStarted" && ++weeks == 3)
+            W().Run.StopFastForward = 1; // the run's own stop, in its third week
+    };
+    StartFastForward(W()); // as the turn bar's "Fast forward" does
+    ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::FastForward));
+    EXPECT_EQ(weeks, 3);
+    EXPECT_FALSE(W().Run.FastForward);
+}
+
 TEST_F(TurnCommands, EngineSaleWaitCountsDownToZero)
 {
     W().Program.EngineSaleWaitTurns = 2;

@@ -174,6 +174,67 @@ TEST_F(TurnDriver, StopPressedDuringTheWaitEndsTheRunAfterThatWeek)
     EXPECT_EQ(Closes(), 5);
 }
 
+// The player's answers, pressing Stop while a "Financial" box is up.
+class StopAtFinancialBox : public TScriptedPlayer {
+public:
+    bool ShowDialogBox(const std::string& header, const std::string& text, bool yesNo) override
+    {
+        const bool answer = TScriptedPlayer::ShowDialogBox(header, text, yesNo);
+        if (header == "Financial" && onFinancialBox)
+            onFinancialBox();
+        return answer;
+    }
+    std::function<void()> onFinancialBox;
+};
+
+// Beyond the credit maximum with five weeks left, a "Financial" box comes
+// every week. A Stop (or Escape) pressed in the third week of the run ends
+// the run at that week's check, whatever the week shows before it: the
+// bank does not take the company over while the player asks to stop.
+TEST_F(TurnDriver, AStopPressedDuringFastForwardInDebtEndsTheRunThatWeek)
+{
+    const struct {
+        const char* moment;
+        const char* report; // the turn's report the press comes with; empty: the box
+    } presses[] = {
+        {"as the week opens, before its steps", "WeekShown"},
+        {"while the week is worked out", "Calculated"},
+        {"with the week's Financial box up", ""},
+        {"in the wait after the box", "Pause"},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.moment);
+        SetUp(); // a new world and a player who has seen nothing
+        player = TScriptedPlayer{};
+        S().Cash = -10000000;
+        S().Loan = 2000000000;
+        S().DebtWeeks = 14;
+        StopAtFinancialBox ui;
+        InstallGameUi(&ui);
+        const auto pressStop = [this] {
+            if (player.Count("WeekStarted") == 3)
+                W().Run.StopFastForward = 1;
+        };
+        const std::string report = press.report;
+        if (report.empty())
+            ui.onFinancialBox = pressStop;
+        else
+            player.onReport = [&](const std::string& name) {
+                if (name == report)
+                    pressStop();
+            };
+        W().Run.FastForward = 1;
+        NextWeek(W(), true);
+        InstallGameUi(&waitingUi);
+        EXPECT_EQ(Closes(), 3);
+        EXPECT_EQ(W().Run.CurrentWeek, 13);
+        EXPECT_FALSE(W().Run.FastForward);
+        EXPECT_EQ(ui.Count("ShowDialogBox"), 3);
+        EXPECT_EQ(ui.Count("EndScreen"), 0);
+        EXPECT_FALSE(W().Run.TerminateRequested);
+    }
+}
+
 TEST_F(TurnDriver, WeeklyEventsOfTheClosingStepsAreSeenForEveryWeekOfARun)
 {
     // A new storage medium arrives in week 21 of 1987; the run passes it

@@ -14,6 +14,7 @@
 
 #include "model/text_helpers.h"
 #include "platform/application.h"
+#include "platform/services.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -443,4 +444,88 @@ TEST(Form, AnUnplacedWindowOpensOverTheMainWindow)
     placed.setGeometry(10, 700, 200, 100);
     placed.Show();
     EXPECT_EQ(placed.geometry().topLeft(), QPoint(10, 700));
+}
+
+namespace {
+
+// What a dialog opened from a window shows while it is up.
+struct OpenedDialog {
+    bool shown = false;
+    bool aboveOpener = false; // transient for the window it was opened from
+    bool staysOnTop = false;
+};
+
+OpenedDialog InspectAndClose(QWidget& opener)
+{
+    OpenedDialog seen;
+    QWidget* dialog = QApplication::activeModalWidget();
+    seen.shown = dialog && dialog != &opener && dialog->isVisible();
+    if (!seen.shown)
+        return seen;
+    seen.aboveOpener = dialog->windowHandle() &&
+                       dialog->windowHandle()->transientParent() == opener.windowHandle();
+    seen.staysOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (auto* form = qobject_cast<TForm*>(dialog))
+        form->SetModalResult(mrCancel);
+    else
+        dialog->close(); // a system box: closed as by its title bar
+    return seen;
+}
+
+} // namespace
+
+// A question or box opened from a modal window that stays on top (the
+// hardware design screen asks "Are you sure you want to cancel ?") belongs
+// to that window and stays on top with it: the window system keeps it in
+// front, never behind the window it is about.
+TEST(Form, ADialogOpenedFromAModalWindowStaysAboveIt)
+{
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"yes/no message box", [] { MessageBox("Cancel", "Are you sure?", true); }},
+        {"message box", [] { ShowMessage("Done"); }},
+        {"message dialog",
+         [] {
+             MessageDlg("Overwrite?", mtConfirmation, {mbYes, mbNo});
+         }},
+        {"input box",
+         [] {
+             std::string name = "x";
+             InputQuery("Name", "Name:", name);
+         }},
+        {"modal form",
+         [] {
+             TForm inner("Form_inner", "Inner");
+             inner.resize(100, 60);
+             inner.ShowModal();
+         }},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.dialog);
+        TForm board("Form_board", "Board");
+        board.SetBorderStyle(TBorderStyle::bsNone);
+        board.SetFormStyle(TFormStyle::fsStayOnTop);
+        board.resize(300, 200);
+        OpenedDialog seen;
+        ScopedModalHook hook([&](TForm& modal) {
+            if (&modal != &board) {
+                if (!seen.shown)
+                    seen = InspectAndClose(board);
+                return;
+            }
+            // A system box runs its own loop: it is looked at from there.
+            QTimer::singleShot(0, &board, [&] {
+                if (!seen.shown && QApplication::activeModalWidget() != &board)
+                    seen = InspectAndClose(board);
+            });
+            dialog.open();
+            board.SetModalResult(mrOk);
+        });
+        EXPECT_EQ(board.ShowModal(), mrOk);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_TRUE(seen.aboveOpener);
+        EXPECT_TRUE(seen.staysOnTop);
+    }
 }

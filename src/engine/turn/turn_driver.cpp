@@ -276,7 +276,11 @@ void RunStaffSharesAndSales(TWorld& world)
     AddStudyPoints(world);
     UpdatePlayerSharePrice(world);
 
-    world.Run.StopFastForward = 0;
+    // A stop asked for outside fast forward is forgotten here; one asked for
+    // while fast forward runs holds until the week's fast-forward check,
+    // whatever questions and boxes the week shows before it.
+    if (!world.Run.FastForward)
+        world.Run.StopFastForward = 0;
     LogVerbose(world.Program, "Turn wiz ON");
     Observer().Calculating();
 

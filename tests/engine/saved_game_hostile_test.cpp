@@ -912,12 +912,12 @@ TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
     SaveGame(*played, *playedInbox, dir.path(), Name);
     fs::remove(PreviewFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + ".nfo").c_str(), 0600), 0);
-    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + ".nfo",
-                                       [&] { return ReadSavePreview(recordPath).has_value(); }));
+    EXPECT_FALSE(vxtest::WithoutBlocking<bool>(
+        recordPath + ".nfo", [&] { return ReadSavePreview(recordPath).has_value(); }));
     fs::remove(InboxFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + "_INbox.txt").c_str(), 0600), 0);
     StringTable inbox = *playedInbox;
-    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
+    EXPECT_FALSE(vxtest::WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
         return ReadInboxFile(recordPath + "_INbox.txt", inbox);
     }));
     EXPECT_EQ(inbox, *playedInbox);

@@ -93,8 +93,9 @@ namespace {
 
 // Weeks played after the set-up, so the screens show a game under way.
 constexpr int kTurnsPlayed = 3;
-// The scene video's first frames play in well under this.
-constexpr int kSceneFrameWaitMs = 5000;
+// The scene video's first frames play in well under this, also on a loaded
+// machine; the wait ends as they have played.
+constexpr int kSceneFrameWaitMs = 30000;
 // The first line of the control list of a window no player meets.
 constexpr const char* kNeverOpenedLine =
     "# never opened: no control or routine of the game shows it";

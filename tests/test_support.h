@@ -32,8 +32,11 @@ std::string RenderToPng(QWidget& widget, const std::string& name);
 
 // Processes the program's events until the condition holds or the time is
 // up; answers whether it held. Tests of timers wait with it instead of for a
-// fixed time, so a loaded machine makes them slower, not red.
-bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// fixed time, so a loaded machine makes them slower, not red: the default
+// limit is far above what any condition takes to come true on a loaded
+// machine and only ends a wait that would never end.
+inline constexpr int GenerousWaitMs = 30000;
+bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs = GenerousWaitMs);
 
 void WriteTextFile(const std::string& path, const std::string& contents);
 std::string ReadTextFile(const std::string& path);

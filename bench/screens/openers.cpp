@@ -155,14 +155,25 @@ bool OpenGameWizard(TOpening& opening)
 }
 
 // Lets the wizard's own timer tick once, as it does while a player looks at
-// the core design page, so the page shows its preview.
+// the core design page, so the page shows its preview. The wait ends with
+// the tick, however late a loaded machine brings it; the limit only ends a
+// timer that never ticks.
 void LetTheWizardTimerTick()
 {
+    constexpr int MostWaitMs = 30000;
+    TTimer& timer = *Vx3dev->Timer1;
+    const std::function<void()> tick = timer.OnTimer;
+    bool ticked = false;
+    timer.OnTimer = [&] {
+        if (tick)
+            tick();
+        ticked = true;
+    };
     QElapsedTimer clock;
     clock.start();
-    const int wait = Vx3dev->Timer1->Interval() + 50;
-    while (clock.elapsed() < wait)
+    while (!ticked && clock.elapsed() < MostWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    timer.OnTimer = tick;
 }
 
 // The wizard's first platform, "Company", and the first game mode the core

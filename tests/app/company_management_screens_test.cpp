@@ -44,6 +44,7 @@
 #include "platform/string_grid.h"
 #include "staff_grid_columns.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
@@ -70,9 +71,9 @@ protected:
     // deal; the end screen read and closed.
     void AnswerTheTurnsScreens()
     {
-        vxtest::WhenAnyModal([this](TForm& form) {
+        vxtest::AnswerEveryModal([this](TForm& form) {
             if (AnswerAsTheScriptedPlayer(form))
-                return;
+                return true;
             if (&form == form_end_screen) {
                 endScore = Caption(form, "Label3");
                 vxtest::RenderToPng(form, "management_end_screen");
@@ -80,8 +81,9 @@ protected:
             } else if (&form == form_bank) {
                 choices.bankLoans.push_back(BorrowTheShortfall());
             } else {
-                form.Close();
+                return false;
             }
+            return true;
         });
     }
 

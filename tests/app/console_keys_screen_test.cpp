@@ -11,6 +11,7 @@
 #include "app/program_world.h"
 #include "desktop/pages/console_panel.h"
 #include "platform/controls/memo.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -19,9 +20,9 @@ class ConsoleKeys : public ScreensGame {
 protected:
     void StartGame()
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        AnswerSkillForm();
         ASSERT_TRUE(StartFromTheStartScreen(1980));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
     }
 
     TMemo& Memo() { return *Form_main->ConsolePanel->Memo1; }

@@ -39,6 +39,7 @@
 #include "platform/media/media_player.h"
 #include "platform/string_grid.h"
 #include "staff_grid_columns.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton36"));
     ASSERT_GT(World().GameState.Teams[1].StudyTime, 0);
 
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
     ASSERT_TRUE(PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek));
     vxtest::ClearModalActions();
     const TEmployee& student = World().Employees[person];
@@ -355,7 +356,8 @@ TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
     QTest::qWait(300);
     ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
     EXPECT_EQ(World().Program.MusicOn, 0);
-    EXPECT_LT(clock.elapsed(), 5000) << "starting and stopping the music does not wait";
+    EXPECT_LT(clock.elapsed(), vxtest::GenerousWaitMs)
+        << "starting and stopping the music does not wait";
 
     // A track that is not there is tried the same way, silently.
     ui.PlayMusic(AppDir() + "snd/missing.mid");

@@ -129,7 +129,7 @@ TEST_F(DesktopPagesLongGame, TvAndCompanyPagesWithTenYearsOfData)
     ASSERT_TRUE(vxtest::Click(Desktop(), "Image74"));
     EXPECT_TRUE(tv.EZTexturePanel6->isVisible());
     // The first picture comes half a second after the page opens.
-    EXPECT_TRUE(QTest::qWaitFor([&tv] { return tv.Image75->GIF() != nullptr; }, 5000))
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&tv] { return tv.Image75->GIF() != nullptr; }))
         << "the retro TV shows one of the program's pictures";
     QTest::qWait(300);
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "long_tv_picture").empty());

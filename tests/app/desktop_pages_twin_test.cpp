@@ -53,6 +53,7 @@
 #include "platform/layout.h"
 #include "platform/string_grid.h"
 #include "staff_grid_columns.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
@@ -86,11 +87,11 @@ protected:
     // The turn's screens answered as the scripted player answers them.
     void AnswerTheTurnsScreens()
     {
-        vxtest::WhenAnyModal([this](TForm& form) {
-            if (&form == form_bank)
-                choices.bankLoans.push_back(BorrowTheShortfall());
-            else if (!AnswerAsTheScriptedPlayer(form))
-                form.Close();
+        vxtest::AnswerEveryModal([this](TForm& form) {
+            if (&form != form_bank)
+                return AnswerAsTheScriptedPlayer(form);
+            choices.bankLoans.push_back(BorrowTheShortfall());
+            return true;
         });
     }
     // The team choice dialog's OK on the team it offers first; the team

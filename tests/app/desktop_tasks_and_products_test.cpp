@@ -22,6 +22,7 @@
 #include "imaging/widgets/texture_panel.h"
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -30,17 +31,9 @@ class DesktopTasksAndProducts : public ScreensGame {
 protected:
     void StartGame()
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        AnswerSkillForm();
         ASSERT_TRUE(StartFromTheStartScreen(1985));
-        vxtest::WhenAnyModal([](TForm& form) {
-            if (&form == ZEZ2UvurizInstance)
-                vxtest::Click(form, "BMPButton1");
-            else if (&form == ZEZ2UvurizBoxInstance)
-                vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                                   : "BMPButton3");
-            else
-                form.Close();
-        });
+        vxtest::AnswerEveryModal(vxtest::AnswerYes);
     }
 
     // The tasks and products added here must not reach the next test.

@@ -38,6 +38,7 @@
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
 #include "support/message_loop.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -89,28 +90,15 @@ TColor ExpectedColour(int64_t value)
     return value == 0 ? Grey : value < 0 ? Red : Green;
 }
 
-// The turn's questions get their first button, as the headless game's
-// silent answers do; a screen not built yet is closed.
-void AnswerEveryScreen()
-{
-    vxtest::WhenAnyModal([](TForm& form) {
-        if (&form == ZEZ2UvurizInstance)
-            vxtest::Click(form, "BMPButton1");
-        else if (&form == ZEZ2UvurizBoxInstance)
-            vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                               : "BMPButton3");
-        else
-            form.Close();
-    });
-}
-
 class DesktopTurnBar : public ScreensGame {
 protected:
     void StartGame(int32_t year)
     {
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        AnswerSkillForm();
         ASSERT_TRUE(StartFromTheStartScreen(year));
-        AnswerEveryScreen();
+        // The turn's questions get their first button, as the headless
+        // game's silent answers do; a screen not built yet is closed.
+        vxtest::AnswerEveryModal(vxtest::AnswerYes);
     }
 
     TForm& Desktop() { return *Form_main; }
@@ -350,8 +338,9 @@ TEST_F(DesktopTurnBar, ClosingTheProgramWhileATurnsPopupIsOpenEndsIt)
         ui.OpenScreenFor(TBreakingNewsRequest{"Headline", "Story"});
     });
     const std::optional<int> status = vxtest::RunMessageLoop(
-        [&] { ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20")); }, 5000);
-    ASSERT_TRUE(status.has_value()) << "the program still ran after 5 s";
+        [&] { ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20")); },
+        vxtest::GenerousWaitMs);
+    ASSERT_TRUE(status.has_value()) << "the program still ran long after it was closed";
     EXPECT_TRUE(newsShown);
     EXPECT_FALSE(Form_Breaking_news->isVisible());
     EXPECT_FALSE(Form_main->isVisible());

@@ -34,6 +34,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -86,7 +87,7 @@ protected:
     // button; a screen with nothing to decide is closed.
     void AnswerTheTurnsScreens()
     {
-        vxtest::WhenAnyModal([this](TForm& form) {
+        vxtest::AnswerEveryModal([this](TForm& form) {
             if (&form == Form_GamePublisher) {
                 vxtest::RenderToPng(form, "road_game_publisher");
                 ClickGridRow(
@@ -95,14 +96,10 @@ protected:
                 vxtest::Click(form, "URLtransparantLabel1"); // select all
                 vxtest::RenderToPng(form, "road_distribution");
                 vxtest::Click(form, "BMPButton1");
-            } else if (&form == ZEZ2UvurizInstance) {
-                vxtest::Click(form, "BMPButton1");
-            } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                                   : "BMPButton3");
             } else {
-                form.Close();
+                return vxtest::AnswerYes(form);
             }
+            return true;
         });
     }
 
@@ -180,7 +177,7 @@ TEST_F(GameRoadScreens, FromTheDesktopToAFinishedGameAndItsStatusWindowAsHeadles
     SetInstantWaits(true);
     World().Random.SetSeed(11);
     ASSERT_TRUE(StartGameIn(1985));
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
 
     // The desktop opens the wizard; the team dialog first, then the pages.
     vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });

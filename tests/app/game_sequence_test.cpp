@@ -59,6 +59,7 @@
 #include "screens/form_vx2_starter.h"
 #include "screens/initform.h"
 #include "support/message_loop.h"
+#include "support/modal_answers.h"
 #include "support/screen_driver.h"
 #include "support/screens_game.h"
 #include "test_support.h"
@@ -307,7 +308,7 @@ TEST_F(GameSequence, ANewGameStartsWithAQuietTurnBarAndItsOwnWeek)
         vxtest::RenderToPng(*Initform, "Initform_new_game_" + std::to_string(year));
         vxtest::RenderToPng(*Form_main, "Form_main_new_game_" + std::to_string(year));
 
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
         vxtest::ClearModalActions();
         EXPECT_EQ(turnWindowAtTurnStart.first, "Turn...");
@@ -324,7 +325,7 @@ TEST_F(GameSequence, TheTurnWindowShowsTheCashEachTurnLeaves)
 {
     AnswerSkillForm();
     ASSERT_TRUE(StartNewGameOnScreens(settings, false));
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
     for (const int64_t cash : {int64_t{1234567}, int64_t{7654321}}) {
         World().GameState.Cash = cash;
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
@@ -744,11 +745,11 @@ protected:
     {
         Form_back->ShowFullScreen();
         const vxtest::ScopedMainForm desktopIsMain(Form_main);
-        return vxtest::RunMessageLoop([] { Form_main->close(); }, 2000);
+        return vxtest::RunMessageLoop([] { Form_main->close(); }, vxtest::GenerousWaitMs);
     }
     void ExpectTheProgramEnded(const std::optional<int>& status)
     {
-        ASSERT_TRUE(status.has_value()) << "the program still ran 2 s after the desktop closed";
+        ASSERT_TRUE(status.has_value()) << "the program still ran long after the desktop closed";
         EXPECT_EQ(*status, 0);
         EXPECT_FALSE(Form_main->isVisible());
     }
@@ -817,7 +818,7 @@ TEST_F(LoadOnScreens, TheTimePlayedCountsInTheTotalOfTheNextRun)
     for (int tick = 0; tick < 3; ++tick)
         Form_main->ScenePanel->Timer2_oldTimer();
     EXPECT_EQ(Form_main->ScenePanel->Lokal_game_time->Caption(), SecondsToText(false, 30));
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
     do
         ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
     while (World().Run.CurrentWeek % 10 != 1);

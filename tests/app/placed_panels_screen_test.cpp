@@ -22,6 +22,7 @@
 #include "imaging/widgets/texture_panel.h"
 #include "platform/colors.h"
 #include "platform/controls/popup_menu.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(PlacedPanels, TheDesktopAndTheWizardPlaceEveryPanelAndAnimatedContainer)
 
     // The wizard, opened from the "Games" menu after its team.
     TPanelFaces wizardPanels;
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
     vxtest::WhenModal([](TForm& team) { vxtest::Click(team, "BMPButton1"); });
     vxtest::WhenModal([&wizardPanels](TForm& wizard) {
         wizardPanels = TexturePanelsOf(wizard);

@@ -51,6 +51,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/radio_group.h"
 #include "platform/string_grid.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "uidriver/screen_driver.h"
 
@@ -218,7 +219,7 @@ protected:
     // any other screen closed.
     void AnswerTheTurnsScreens()
     {
-        vxtest::WhenAnyModal([this](TForm& form) {
+        vxtest::AnswerEveryModal([this](TForm& form) {
             if (&form == Form_project_finished) {
                 vxtest::RenderToPng(form, "platform_road_finished");
                 ++finishedShown;
@@ -231,14 +232,10 @@ protected:
                 vxtest::RenderToPng(form, "platform_road_assembly");
                 AssignOnTheScreen(*Form_factory_assembly);
                 form.Close();
-            } else if (&form == ZEZ2UvurizInstance) {
-                vxtest::Click(form, "BMPButton1");
-            } else if (&form == ZEZ2UvurizBoxInstance) {
-                vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                                   : "BMPButton3");
             } else {
-                form.Close();
+                return vxtest::AnswerYes(form);
             }
+            return true;
         });
     }
 
@@ -335,9 +332,9 @@ TEST_F(PlatformRoadScreens, FromTheDesktopToAReleasedPlatformAsHeadless)
 {
     SetInstantWaits(true);
     World().Random.SetSeed(PlatformRoadSeed);
-    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+    AnswerSkillForm();
     ASSERT_TRUE(StartFromTheStartScreen(1990));
-    vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+    vxtest::AnswerEveryModal();
     ASSERT_EQ(World().Run.CurrentYear, 1990);
     // The factory menu needs a factory, and building one takes the company
     // far beyond this road: both runs are given the first factory level.

@@ -48,6 +48,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -195,7 +196,7 @@ protected:
     // closed.
     void AnswerTheTurnsScreens()
     {
-        vxtest::WhenAnyModal([this](TForm& form) {
+        vxtest::AnswerEveryModal([this](TForm& form) {
             if (&form == Form_GamePublisher) {
                 PublishOnTheFirstFreeLine(form);
             } else if (&form == ZEZ2UvurizInstance) {
@@ -206,8 +207,9 @@ protected:
                 choices.answers.emplace_back(ZEZ2UvurizBoxInstance->LBL_Header->Caption(), yesNo);
                 vxtest::Click(form, yesNo ? "BMPButton1" : "BMPButton3");
             } else {
-                form.Close();
+                return false;
             }
+            return true;
         });
     }
     void PublishOnTheFirstFreeLine(TForm& form)

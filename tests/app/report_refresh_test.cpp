@@ -19,6 +19,7 @@
 #include "management/form_genredemands.h"
 #include "management/form_platforms.h"
 #include "model/world.h"
+#include "support/modal_answers.h"
 #include "support/screen_driver.h"
 #include "support/screens_game.h"
 
@@ -46,17 +47,9 @@ std::vector<std::string> ViewColumn(const std::vector<TReportRow>& rows, size_t 
 
 TEST_F(ReportRefresh, AnOpenPlatformReportShowsTheNewWeekAfterTheTurn)
 {
-    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+    AnswerSkillForm();
     ASSERT_TRUE(StartFromTheStartScreen(1985));
-    vxtest::WhenAnyModal([](TForm& form) {
-        if (&form == ZEZ2UvurizInstance)
-            vxtest::Click(form, "BMPButton1");
-        else if (&form == ZEZ2UvurizBoxInstance)
-            vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                               : "BMPButton3");
-        else
-            form.Close();
-    });
+    vxtest::AnswerEveryModal(vxtest::AnswerYes);
     ShowPlatformSales();
     ASSERT_TRUE(Form_platforms->isVisible());
     const std::vector<std::string> before = Column(*Form_platforms->PLatformsgrid, 1);

@@ -36,6 +36,7 @@
 #include "platform/media/media_formats.h"
 #include "platform/media/media_player.h"
 #include "platform/media/video_backend.h"
+#include "support/modal_answers.h"
 #include "support/scene_frames.h"
 #include "support/screens_game.h"
 
@@ -136,15 +137,7 @@ protected:
     {
         AnswerSkillForm();
         ASSERT_TRUE(StartFromTheStartScreen(1980));
-        vxtest::WhenAnyModal([](TForm& form) {
-            if (&form == ZEZ2UvurizInstance)
-                vxtest::Click(form, "BMPButton1");
-            else if (&form == ZEZ2UvurizBoxInstance)
-                vxtest::Click(form, ZEZ2UvurizBoxInstance->BMPButton1->isVisible() ? "BMPButton1"
-                                                                                   : "BMPButton3");
-            else
-                form.Close();
-        });
+        vxtest::AnswerEveryModal(vxtest::AnswerYes);
     }
 
     // The games started afterwards open a stand-in video player that
@@ -182,8 +175,7 @@ TEST_F(SceneVideoScreens, AGameStartedOnTheScreensPlaysTheShippedSceneVideo)
     EXPECT_EQ(Player().EndPos(), 20);
     const QImage first = ScenePanelShot();
     EXPECT_TRUE(vxtest::ProcessEventsUntil(
-        [&] { return Player().Position() == 20 && Player().NotifyValue() == nvSuccessful; },
-        10000));
+        [&] { return Player().Position() == 20 && Player().NotifyValue() == nvSuccessful; }));
     vxtest::ProcessEventsUntil([] { return false; }, 200);
     EXPECT_EQ(Player().Position(), 20) << "nothing played after it";
     EXPECT_EQ(Scene().ScenePendingFrame, 0);
@@ -249,8 +241,7 @@ TEST_F(SceneVideoScreens, NextWeekLeavesTheShippedSceneOnItsFirstFrames)
     ASSERT_TRUE(Player().IsOpen());
     const auto sectionEndsAt = [this](int frame) {
         return vxtest::ProcessEventsUntil(
-            [&] { return Player().Position() == frame && Player().NotifyValue() == nvSuccessful; },
-            10000);
+            [&] { return Player().Position() == frame && Player().NotifyValue() == nvSuccessful; });
     };
     ASSERT_TRUE(sectionEndsAt(20)) << "the game's first section";
     const QImage beforeTurn = ScenePanelShot();

@@ -32,7 +32,7 @@ protected:
         ScreensGame::SetUp();
         if (IsSkipped())
             return;
-        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton1"); }); // skills
+        AnswerSkillForm();
         ASSERT_TRUE(StartFromTheStartScreen(1985));
         vxtest::ClearModalActions();
         ui.Forget();

@@ -52,6 +52,7 @@
 #include "platform/controls/panel.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "turn_screen_answers.h"
 
@@ -203,9 +204,9 @@ protected:
             choices.licenceDraws.push_back(draw());
             return choices.licenceDraws.back();
         };
-        vxtest::WhenAnyModal([this](TForm& form) {
+        vxtest::AnswerEveryModal([this](TForm& form) {
             if (AnswerTheQuestion(form))
-                return;
+                return true;
             if (&form == Form_E3) {
                 PlayTheShow(form);
             } else if (&form == Form_Olym_fifa) {
@@ -217,8 +218,9 @@ protected:
             } else if (&form == form_bank) {
                 choices.bankLoans.push_back(BorrowTheShortfall());
             } else {
-                form.Close();
+                return false;
             }
+            return true;
         });
     }
 

@@ -9,6 +9,7 @@
 #include "controls/widgets/dx_button.h"
 #include "controls/widgets/dx_container.h"
 #include "dx_test_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(DxContainer, BoundColourRepaintsOnlyOnChangeAndOnlyItself)
     ContainerOnParent on;
     on.box->SetBoundLines(blAll);
     on.parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&on.parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&on.parent, vxtest::GenerousWaitMs));
     dxtest::Settle();
     const int boxBefore = on.box->paints, siblingBefore = on.sibling->paints;
     on.box->SetBoundColor(clGray);
@@ -171,7 +172,9 @@ TEST(DxContainer, CaptionPlacement)
 {
     ContainerOnParent on;
     on.box->SetShowCaption(true);
-    auto ink = [&] { return dxtest::InkBox(Grab(*on.box), QRect(0, 0, 185, 41), kContainerParent); };
+    auto ink = [&] {
+        return dxtest::InkBox(Grab(*on.box), QRect(0, 0, 185, 41), kContainerParent);
+    };
     on.box->SetCaption("Row");
     on.box->SetAlignment(taRightJustify);
     const QRect right = ink();

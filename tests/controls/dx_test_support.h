@@ -11,6 +11,7 @@
 
 #include "controls/widgets/dx_custom_control.h"
 #include "platform/colors.h"
+#include "test_support.h"
 
 namespace dxtest {
 
@@ -67,7 +68,7 @@ inline bool ShowActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, vxtest::GenerousWaitMs);
 }
 
 // Lets queued repaints run.

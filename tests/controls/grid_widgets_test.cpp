@@ -93,7 +93,7 @@ protected:
             for (int col = 0; col < 3; ++col)
                 grid.SetCells(col, row, rows[static_cast<size_t>(row)][static_cast<size_t>(col)]);
         grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, vxtest::GenerousWaitMs));
     }
     void TearDown() override { Screen().SetCursor(crDefault); }
 
@@ -294,7 +294,7 @@ TEST(GridGallery, BothGridsSortedWithASelection)
     sorted.SortType = stInteger;
     sorted.SortByColumn(1, false);
     gallery.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery, vxtest::GenerousWaitMs));
     QTest::mouseClick(sorted.viewport(), Qt::RightButton, {},
                       sorted.visualRect(sorted.model()->index(1, 0)).center());
     EXPECT_EQ(sorted.Row(), 2);

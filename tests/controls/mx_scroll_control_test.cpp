@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "controls/widgets/mx_control.h"
+#include "test_support.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST(MxScrollBar, RealTimersRepeatWhileHeld)
     c.bar.SetPosition(40);
     QTest::mousePress(&c.control, Qt::LeftButton, {}, c.UpArrow());
     EXPECT_EQ(c.bar.Position(), 39);
-    QTest::qWait(600);
-    EXPECT_LT(c.bar.Position(), 39) << "repeating after the delay";
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return c.bar.Position() < 39; }))
+        << "repeating after the delay";
     QTest::mouseRelease(&c.control, Qt::LeftButton, {}, c.UpArrow());
     const int released = c.bar.Position();
     QTest::qWait(150);

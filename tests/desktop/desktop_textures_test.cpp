@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         DesktopPanels::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop.get(), vxtest::GenerousWaitMs));
         window = desktop->windowHandle();
         ASSERT_NE(window, nullptr);
     }

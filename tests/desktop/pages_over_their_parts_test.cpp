@@ -37,6 +37,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "support/screen_driver.h"
+#include "test_support.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ protected:
     void ShowDesktop(TPartsShell& desktop)
     {
         desktop.Form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop.Form()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop.Form(), vxtest::GenerousWaitMs));
         window = desktop.Form().windowHandle();
     }
     // The mouse comes to rest on the control, or leaves for an empty corner

@@ -76,7 +76,7 @@ protected:
     void NextPicture()
     {
         Tv().Timer1_newTimer();
-        vxtest::ProcessEventsUntil([this] { return !Tv().DecodingPicture(); }, 10000);
+        vxtest::ProcessEventsUntil([this] { return !Tv().DecodingPicture(); });
         ASSERT_FALSE(Tv().DecodingPicture()) << "the picture never arrived";
     }
 
@@ -230,7 +230,7 @@ TEST_F(TvWidgetTest, RetroTvShowsARandomPictureAndSurvivesMissingOnes)
     EXPECT_EQ(gameDraws, 0);
 
     // Another page stops the picture's animation.
-    vxtest::ProcessEventsUntil([&] { return tv.Image75->GIF()->PainterCount() > 0; }, 2000);
+    vxtest::ProcessEventsUntil([&] { return tv.Image75->GIF()->PainterCount() > 0; });
     ASSERT_GT(tv.Image75->GIF()->PainterCount(), 0) << "the picture animates";
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
     EXPECT_EQ(tv.Image75->GIF()->PainterCount(), 0);
@@ -251,7 +251,7 @@ TEST_F(TvWidgetTest, RetroTvPicturesAreDecodedOffTheWindowThread)
     EXPECT_EQ(tv.Image75->GIF(), nullptr) << "decoded in the tick itself";
     EXPECT_EQ(tv.PictureFile(), "");
     tv.Timer1_newTimer(); // while the first is decoded
-    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); }, 10000);
+    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); });
     ASSERT_FALSE(tv.DecodingPicture());
     ASSERT_NE(tv.Image75->GIF(), nullptr);
     const std::string first = tv.PictureFile();
@@ -263,7 +263,7 @@ TEST_F(TvWidgetTest, RetroTvPicturesAreDecodedOffTheWindowThread)
     // Leaving the retro TV before the picture is ready: it never shows.
     tv.Timer1_newTimer();
     ASSERT_TRUE(vxtest::Click(*desktop, "Image73"));
-    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); }, 10000);
+    vxtest::ProcessEventsUntil([&] { return !tv.DecodingPicture(); });
     EXPECT_EQ(tv.PictureFile(), first);
     EXPECT_EQ(tv.Image75->GIF()->PainterCount(), 0);
 
@@ -414,7 +414,7 @@ TEST_F(TvWidgetTest, SceneVideoPlaysSectionsWithinTheVideo)
         notify();
     };
     const auto playEnded = [&](int count) {
-        return vxtest::ProcessEventsUntil([&] { return ends >= count; }, 10000);
+        return vxtest::ProcessEventsUntil([&] { return ends >= count; });
     };
 
     // Near the end a section stops at the last frame, then the queued

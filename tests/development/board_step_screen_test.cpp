@@ -28,6 +28,7 @@
 #include "platform/controls/memo.h"
 #include "platform/layout.h"
 #include "platform/string_grid.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -84,7 +85,7 @@ protected:
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
     }
 
     std::vector<std::string> Memo(TForm& form)

@@ -26,6 +26,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
         ui.Forget();
     }
 

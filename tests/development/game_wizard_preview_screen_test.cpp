@@ -40,6 +40,7 @@
 #include "platform/string_grid.h"
 #include "platform/timer.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "test_support.h"
 #include "uidriver/screen_driver.h"
@@ -113,7 +114,7 @@ protected:
     void StartGame(int32_t year)
     {
         ASSERT_TRUE(StartGameIn(year));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
     }
 
     // The desktop's "Develope new game" with the offered team taken; the

@@ -34,6 +34,7 @@
 #include "platform/string_grid.h"
 #include "platform/timer.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "uidriver/screen_driver.h"
 
@@ -61,7 +62,7 @@ protected:
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
         ui.Forget();
     }
 

@@ -30,6 +30,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/radio_group.h"
 #include "platform/string_grid.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 #include "uidriver/screen_driver.h"
 
@@ -100,7 +101,7 @@ protected:
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
         ui.Forget();
     }
 

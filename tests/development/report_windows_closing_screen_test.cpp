@@ -24,6 +24,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
     void StartGame()
     {
         ASSERT_TRUE(StartGameIn(1985));
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
     }
 
     // "Develope new game" of the desktop's "Games" menu with the offered
@@ -110,7 +111,7 @@ protected:
             report.Close();
         if (vxtest::PendingModalActions() > 0) // the report never took its action
             vxtest::ClearModalActions();
-        vxtest::WhenAnyModal([](TForm& form) { form.Close(); });
+        vxtest::AnswerEveryModal();
     }
 };
 

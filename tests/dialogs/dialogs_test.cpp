@@ -136,7 +136,7 @@ TEST(TimedNotice, FadesOutByItselfInRealTime)
     notice.ShowNotice("Caption", "Text", 100);
     QElapsedTimer clock;
     clock.start();
-    while (notice.isVisible() && clock.elapsed() < 5000)
+    while (notice.isVisible() && clock.elapsed() < vxtest::GenerousWaitMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(notice.isVisible());
 }

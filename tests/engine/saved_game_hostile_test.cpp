@@ -12,13 +12,11 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +38,7 @@
 #include "model/rules/project_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "support/fifo_guard.h"
 #include "support/world_bytes.h"
 #include "test_support.h"
 
@@ -907,26 +906,6 @@ TEST(ChipRelease, AFarFutureReleaseYearDoesNotWrapIntoThePast)
     World().Reset();
 }
 
-// Runs a read that would block on a FIFO; a read still blocked after a few
-// seconds is a failure, and the FIFO is then opened for writing and closed so
-// the read ends.
-template <typename Result>
-Result WithoutBlocking(const std::string& fifo, std::function<Result()> read)
-{
-    auto pending = std::async(std::launch::async, read);
-    if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        ADD_FAILURE() << "the read of " << fifo << " blocks";
-        for (int tries = 0; tries < 100 && pending.wait_for(std::chrono::milliseconds(50)) !=
-                                               std::future_status::ready;
-             ++tries) {
-            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-    return pending.get();
-}
-
 TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
 {
     const struct {
@@ -949,8 +928,8 @@ TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
             fs::create_directory(path);
         else
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        const SaveCheck check =
-            WithoutBlocking<SaveCheck>(path, [&] { return VerifySavedGame(dir.path(), Name); });
+        const SaveCheck check = vxtest::WithoutBlocking<SaveCheck>(
+            path, [&] { return VerifySavedGame(dir.path(), Name); });
         EXPECT_FALSE(check.ok);
         EXPECT_EQ(check.message,
                   std::string(Changed) + "\r\n\"" + path + "\" is not a regular file");
@@ -960,12 +939,12 @@ TEST_F(HostileSave, AFifoOrAFolderInPlaceOfAFileIsRefusedWithoutBlocking)
     SaveGame(*played, *playedInbox, dir.path(), Name);
     fs::remove(PreviewFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + ".nfo").c_str(), 0600), 0);
-    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + ".nfo",
-                                       [&] { return ReadSavePreview(recordPath).has_value(); }));
+    EXPECT_FALSE(vxtest::WithoutBlocking<bool>(
+        recordPath + ".nfo", [&] { return ReadSavePreview(recordPath).has_value(); }));
     fs::remove(InboxFilePath(recordPath));
     ASSERT_EQ(::mkfifo((recordPath + "_INbox.txt").c_str(), 0600), 0);
     StringTable inbox = *playedInbox;
-    EXPECT_FALSE(WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
+    EXPECT_FALSE(vxtest::WithoutBlocking<bool>(recordPath + "_INbox.txt", [&] {
         return ReadInboxFile(recordPath + "_INbox.txt", inbox);
     }));
     EXPECT_EQ(inbox, *playedInbox);

@@ -8,9 +8,10 @@
 #include <QWidget>
 #include <string>
 
+#include "kx_pixels.h"
 #include "kxcontrols/widgets/kx_beep.h"
 #include "platform/colors.h"
-#include "kx_pixels.h"
+#include "test_support.h"
 
 namespace kxtest {
 
@@ -18,7 +19,7 @@ inline bool ShowActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, vxtest::GenerousWaitMs);
 }
 
 inline void Settle()

@@ -85,7 +85,7 @@ TEST(KxSliderSpinGallery, RendersEveryState)
 
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, vxtest::GenerousWaitMs));
     focused->setFocus();
     EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return focused->hasFocus(); }));
     QTest::mousePress(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));

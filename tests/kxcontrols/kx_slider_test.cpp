@@ -231,7 +231,9 @@ TEST(KxSlider, RulerPressRepeatsInRealTime)
     game.slider.SetValue(0);
     game.Press(QPoint(200, 14));
     EXPECT_EQ(game.slider.Value(), 10);
-    QTest::qWait(1000);
+    // The held press steps on by itself, however slowly a loaded machine
+    // runs its timer.
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return game.slider.Value() >= 20; }));
     game.Release(QPoint(200, 14));
     EXPECT_GE(game.slider.Value(), 20);
     EXPECT_EQ(game.changed, 1);

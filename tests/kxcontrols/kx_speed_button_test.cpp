@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "kxcontrols/widgets/kx_speed_button.h"
 #include "platform/layout.h"
 #include "support/screen_driver.h"
+#include "test_support.h"
 
 namespace {
 
@@ -358,15 +360,20 @@ TEST_F(ButtonFixture, HoldingWithAllowTimerRepeatsAfterTheFirstPause)
     button->SetAllowTimer(true);
     button->InitPause = 500;
     button->RepeatInterval = 100;
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 20));
-    QTest::qWait(400);
-    EXPECT_EQ(clicks, 0); // nothing before the first pause is over
-    QTest::qWait(600);
+    // Nothing before the first pause is over: a loaded machine can only
+    // make the first tick later. (Timers may fire a little early.)
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return clicks >= 1; }));
+    EXPECT_GE(held.elapsed(), 450);
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return clicks >= 3; }));
+    const qint64 heldMs = held.elapsed();
+    const int ticks = clicks;
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 20));
-    // Six ticks fit in one second held (500, 600, ... 1000 ms), plus the
-    // release's own click; a loaded machine may lose a few ticks.
-    EXPECT_GE(clicks, 1 + 3);
-    EXPECT_LE(clicks, 1 + 6);
+    // The release's own click; the ticks no closer than the interval.
+    EXPECT_EQ(clicks, ticks + 1);
+    EXPECT_LE(ticks, 1 + (heldMs - 450) / 90);
     const int afterRelease = clicks;
     QTest::qWait(250);
     EXPECT_EQ(clicks, afterRelease);

@@ -1,15 +1,17 @@
 // The diagonal spin button: parts, faces, clicks and the held repeat.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
+#include "kx_pixels.h"
 #include "kxcontrols/widgets/kx_spin_button.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "support/screen_driver.h"
-#include "kx_pixels.h"
+#include "test_support.h"
 
 namespace {
 
@@ -131,9 +133,14 @@ TEST(KxSpinButton, PressClicksOnceAndHoldingRepeats)
 TEST(KxSpinButton, HeldPressRepeatsInRealTime)
 {
     CountingButton spin;
+    QElapsedTimer held;
+    held.start();
     spin.Press({16, 16});
-    QTest::qWait(750);
-    EXPECT_GE(spin.bottom, 3); // at once, at 400 ms, then every 100 ms
+    // At once, at 400 ms, then every 100 ms: the third step comes no sooner
+    // than that (timers may fire a little early), however late a loaded
+    // machine brings it.
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return spin.bottom >= 3; }));
+    EXPECT_GE(held.elapsed(), 450);
     spin.Release({16, 16});
     const int released = spin.bottom;
     QTest::qWait(250);

@@ -150,7 +150,7 @@ TEST(KxSpinEdit, TypedValueIsClampedWhenTheFocusLeaves)
     edit->SetMaxValue(10);
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, vxtest::GenerousWaitMs));
     ASSERT_TRUE(vxtest::Type(form, "KxSpinEdit1", "99"));
     EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return edit->hasFocus(); }));
     EXPECT_EQ(edit->Text(), "99");

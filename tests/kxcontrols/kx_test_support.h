@@ -7,10 +7,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "kx_pixels.h"
 #include "platform/bitmap.h"
 #include "platform/colors.h"
 #include "platform/form.h"
-#include "kx_pixels.h"
+#include "test_support.h"
 
 namespace kxtest {
 
@@ -25,7 +26,8 @@ inline std::unique_ptr<TForm> ShownForm()
     form->setAutoFillBackground(true);
     form->show();
     QApplication::setActiveWindow(form.get());
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
+    [[maybe_unused]] const bool exposed =
+        QTest::qWaitForWindowExposed(form.get(), vxtest::GenerousWaitMs);
     return form;
 }
 

@@ -90,7 +90,7 @@ TEST(KxTimer, WithoutSyncEventTheHandlerRunsOnTheTimerThread)
     timer.SetOnTimer(log.Handler());
     QElapsedTimer clock;
     clock.start();
-    while (log.ticks < 2 && clock.elapsed() < 2000)
+    while (log.ticks < 2 && clock.elapsed() < vxtest::GenerousWaitMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(log.ticks, 2);
     EXPECT_EQ(log.offUiThread, log.ticks);
@@ -117,11 +117,12 @@ TEST(KxTimer, DestroyingASleepingTimerReturnsAtOnce)
     {
         TKxTimer timer;
         TickLog log;
-        timer.SetInterval(10000);
+        timer.SetInterval(600000);
         timer.SetOnTimer(log.Handler());
         ProcessMessagesFor(20);
     }
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Far sooner than the ten minutes the timer sleeps, on any machine.
+    EXPECT_LT(clock.elapsed(), vxtest::GenerousWaitMs);
 }
 
 TEST(KxTimer, AnExceptionInATickIsReportedAndTickingGoesOn)

@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "platform/timer.h"
 #include "support/message_loop.h"
+#include "test_support.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST(Form, ClosingTheMainFormEndsTheMessageLoopWhateverIsStillOpen)
                 else
                     others[0].Close();
             },
-            c.ends ? 2000 : 300);
+            c.ends ? vxtest::GenerousWaitMs : 300);
         ASSERT_EQ(status.has_value(), c.ends) << c.what;
         if (c.ends) {
             EXPECT_EQ(*status, 0) << c.what;
@@ -248,8 +249,8 @@ TEST(Form, ClosingTheMainFormEndsEveryModalLoopThenTheProgram)
             else
                 mainForm.Close();
         });
-        const std::optional<int> status =
-            vxtest::RunMessageLoop([&] { outerResult = outer.ShowModal(); }, 2000);
+        const std::optional<int> status = vxtest::RunMessageLoop(
+            [&] { outerResult = outer.ShowModal(); }, vxtest::GenerousWaitMs);
         ASSERT_TRUE(status.has_value()) << c.what << ": the program still runs";
         EXPECT_EQ(*status, 0) << c.what;
         EXPECT_EQ(innerResult, mrCancel) << c.what;
@@ -363,9 +364,7 @@ TEST(Timer, FiresOnlyWhileEnabledWithPositiveInterval)
     EXPECT_EQ(ticks, 0);
 
     timer.SetEnabled(true);
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return ticks > 0; }));
 
     timer.SetInterval(0);
     int before = ticks;

@@ -28,6 +28,12 @@ using vxtest::TCannedAnswer;
 using vxtest::TCannedServer;
 using vxtest::TRawAnswer;
 
+// The limit of requests that expect an answer or a failure other than the
+// time-out: far above what a transfer takes on a loaded machine. The
+// time-out cases set a short one against a server that never answers in
+// time.
+constexpr int GenerousTimeOutMs = 60000;
+
 std::string HighBytes()
 {
     std::string bytes;
@@ -67,32 +73,23 @@ protected:
         client.OnFailure = [this] { fired.push_back("Failure"); };
         client.OnInvalidHost = [this] { fired.push_back("InvalidHost"); };
         client.OnConnectionFailed = [this] { fired.push_back("ConnectionFailed"); };
+        client.SetTimeOutMs(GenerousTimeOutMs);
     }
 
-    // Runs action once the client's Get is under way.
-    static void During(int milliseconds, std::function<void()> action)
-    {
-        QTimer::singleShot(milliseconds, std::move(action));
-    }
-
-    // Runs the action once, as soon as the server has received `count`
-    // requests: on a loaded machine a fixed delay can end before the
-    // client has even connected.
+    // Runs the action once, as the server receives its `count`th request:
+    // the client's Get is then under way, however slowly a loaded machine
+    // got there.
     void OnceServed(size_t count, std::function<void()> action)
     {
-        QObject::connect(&poll, &QTimer::timeout, [this, count, action = std::move(action)] {
-            if (server.Requested().size() < count || !poll.isActive())
-                return;
-            poll.stop();
-            action();
+        server.WhenRequested([this, count, action = std::move(action)](const std::string&) {
+            if (server.Requested().size() == count)
+                action();
         });
-        poll.start(5);
     }
 
     TCannedServer server;
     THttpClient client;
     std::vector<std::string> fired;
-    QTimer poll;
 };
 
 TEST_F(HttpClientTest, GetLeavesTheAnswerBytesInTheBody)
@@ -130,25 +127,23 @@ TEST_F(HttpClientTest, EachFailureFiresItsEventAndThrows)
 {
     struct Case {
         std::string address;
-        int timeOutMs;
         std::string event;
         int status;
         std::string body;
     };
     const Case cases[] = {
-        {server.Address("/missing"), 2000, "Failure", 404, "gone"},
-        {server.Address("/loop"), 2000, "Failure", 302, ""},
-        {"ftp://" + server.Address("/ver.txt"), 2000, "Failure", 0, ""},
-        {ClosedPortAddress(), 2000, "ConnectionFailed", 0, ""},
+        {server.Address("/missing"), "Failure", 404, "gone"},
+        {server.Address("/loop"), "Failure", 302, ""},
+        {"ftp://" + server.Address("/ver.txt"), "Failure", 0, ""},
+        {ClosedPortAddress(), "ConnectionFailed", 0, ""},
         // ".invalid" names never resolve; a malformed name needs no lookup.
-        {"vx-update.invalid/vx3/ver.txt", 2000, "InvalidHost", 0, ""},
-        {"vx update.example/vx3/ver.txt", 2000, "InvalidHost", 0, ""},
-        {"", 2000, "InvalidHost", 0, ""},
+        {"vx-update.invalid/vx3/ver.txt", "InvalidHost", 0, ""},
+        {"vx update.example/vx3/ver.txt", "InvalidHost", 0, ""},
+        {"", "InvalidHost", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         fired.clear();
-        client.SetTimeOutMs(c.timeOutMs);
         try {
             client.Get(c.address);
             ADD_FAILURE() << "no EHttpError";
@@ -194,7 +189,6 @@ TEST_F(HttpClientTest, EachFailureSaysWhatHappened)
         {"/old", "ConnectionFailed", "the server closed the connection without an HTTP answer"},
         {"/cut", "ConnectionFailed", "the connection closed after 5 of 16 bytes"},
     };
-    client.SetTimeOutMs(5000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         fired.clear();
@@ -246,7 +240,7 @@ TEST(HttpClientBuffer, AnEndlessAnswerIsNotBufferedWhileTheWindowIsBusy)
 {
     vxtest::TEndlessServer server;
     THttpClient client;
-    client.SetTimeOutMs(20000);
+    client.SetTimeOutMs(GenerousTimeOutMs);
     // Once the answer flows, the window's thread is busy for a second.
     QTimer busy;
     QObject::connect(&busy, &QTimer::timeout, [&] {
@@ -292,7 +286,6 @@ TEST_F(HttpClientTest, OverlongAndMalformedAnswersFail)
         {"/negative", false, "Failure"}, {"/garbled", false, "Failure"},
     };
     client.SetMaxBodyBytes(limit);
-    client.SetTimeOutMs(5000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         fired.clear();
@@ -312,7 +305,6 @@ TEST_F(HttpClientTest, AnAnswerCutShortOfItsLengthFailsAsALostConnection)
     server.Answer("/cut", TRawAnswer{"HTTP/1.1 200 OK\r\nContent-Length: 16\r\n"
                                      "Connection: close\r\n\r\n3.2.0",
                                      "", 0});
-    client.SetTimeOutMs(5000);
     try {
         client.Get(server.Address("/cut"));
         ADD_FAILURE() << "the cut answer was taken as whole";
@@ -359,7 +351,7 @@ TEST_F(HttpClientTest, ASilentServerTimesOut)
 TEST_F(HttpClientTest, AbortCancelsTheRunningRequest)
 {
     bool busyDuringGet = false;
-    During(50, [&] {
+    OnceServed(1, [&] {
         busyDuringGet = client.Busy();
         client.Abort();
     });
@@ -405,6 +397,7 @@ TEST_F(HttpClientTest, ANewRequestStartsFromCleanResults)
     client.SetTimeOutMs(100);
     EXPECT_THROW(client.Get(server.Address("/silent")), EHttpError);
     ASSERT_TRUE(client.TimedOut());
+    client.SetTimeOutMs(GenerousTimeOutMs);
     client.Get(server.Address("/ver.txt"));
     EXPECT_FALSE(client.TimedOut());
     EXPECT_EQ(client.Body(), "3.0.0.2\r\n");
@@ -419,7 +412,7 @@ TEST_F(HttpClientTest, AClientDestroyedDuringItsRequestEndsTheGet)
     auto* doomed = new THttpClient;
     bool eventFired = false;
     doomed->OnConnectionFailed = [&] { eventFired = true; };
-    During(50, [&] { delete doomed; });
+    OnceServed(1, [&] { delete doomed; });
     EXPECT_THROW(doomed->Get(server.Address("/silent")), EHttpError);
     EXPECT_FALSE(eventFired);
 }

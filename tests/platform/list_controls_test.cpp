@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/std_controls.h"
+#include "test_support.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST(ListControls, FocusChoosesNoLine)
     list->OnClick = [&] { ++clicks; };
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, vxtest::GenerousWaitMs));
     ASSERT_TRUE(list->hasFocus());
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(list->ItemIndex(), -1);

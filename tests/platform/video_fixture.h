@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "test_support.h"
+
 namespace vxtest {
 
 QColor FrameColour(int frame);
@@ -19,7 +21,7 @@ std::string MakeColourAvi(int frameCount, int framesPerSecond = 200);
 bool ShowsFrame(const QImage& picture, int frame);
 
 // Processes Qt events until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000);
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = GenerousWaitMs);
 // Processes Qt events for a while.
 void ProcessEventsFor(int milliseconds);
 

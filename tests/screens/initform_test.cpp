@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,22 +93,28 @@ void LetMessagesThrough(int milliseconds)
 // Fast forward switches the window's timer on in every week and lets
 // messages through for 100 ms between weeks, less than the timer's 200 ms:
 // the money line must still follow the weeks, not freeze at the first.
+// Weeks run until the line has shown three of them; a loaded machine makes
+// the weeks longer, which only lets the ticks come sooner. A line that
+// froze runs out of weeks (half a minute of them).
 TEST_F(TurnWindow, TheMoneyLineFollowsTheWeeksOfAFastForwardRun)
 {
+    constexpr int MostWeeks = 300;
     window.Show();
     std::vector<std::string> weekLines;
-    for (int week = 1; week <= 12; ++week) {
+    std::set<std::string> weeksShown;
+    for (int week = 1; week <= MostWeeks && weeksShown.size() < 3; ++week) {
         world.GameState.Cash = 2500000 - week * 1000;
         weekLines.push_back("Money balance: " + std::to_string(world.GameState.Cash));
         window.Timer1->SetEnabled(true);
         LetMessagesThrough(100);
+        const std::string shown = window.LBL_FF_money->Caption();
+        // Before the first tick the line may still be empty.
+        if (std::find(weekLines.begin(), weekLines.end(), shown) != weekLines.end())
+            weeksShown.insert(shown);
+        else
+            EXPECT_EQ(weeksShown.size(), 0u) << "not the line of a week run: " << shown;
     }
-    // A tick comes at least every other week; a slow machine may be a week
-    // later still.
-    const std::vector<std::string> lastWeeks(weekLines.end() - 3, weekLines.end());
-    EXPECT_NE(std::find(lastWeeks.begin(), lastWeeks.end(), window.LBL_FF_money->Caption()),
-              lastWeeks.end())
-        << window.LBL_FF_money->Caption();
+    EXPECT_EQ(weeksShown.size(), 3u) << "weeks shown in " << weekLines.size() << " weeks";
     window.Timer1->SetEnabled(false);
     window.Hide();
 }

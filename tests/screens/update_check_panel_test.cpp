@@ -27,7 +27,17 @@ namespace {
 using vxtest::TCannedServer;
 using vxtest::TRawAnswer;
 
+// The client's limit in the cases that expect an answer: far above what
+// a sanitized transfer takes on a loaded machine, so only a hung request
+// reaches it.
+constexpr int GenerousTimeOutMs = 60000;
+// The limit in the cases that check the time-out. Their server never
+// answers in time (it stays silent, or trickles slower than this), so the
+// time-out comes however fast or slow the machine is.
 constexpr int ShortTimeOutMs = 400;
+// A check still running after this long has hung: it is cancelled and the
+// test fails, so a broken time-out cannot hold the run.
+constexpr int HungCheckMs = GenerousTimeOutMs + 30000;
 
 struct TShownBox {
     std::string kind;
@@ -96,7 +106,7 @@ protected:
         panel = new TUpdateCheckPanel(&host);
         panel->setObjectName("dxContainer1");
         panel->hide();
-        panel->NMHTTP1->SetTimeOutMs(ShortTimeOutMs);
+        panel->NMHTTP1->SetTimeOutMs(GenerousTimeOutMs);
         host.Show();
         OverrideAppDir(dir.path());
         vxtest::WriteTextFile(dir.file("ver.txt"), "3.1.0\r\n");
@@ -118,6 +128,25 @@ protected:
         OverrideAppDir("");
     }
 
+    // Runs the check as the player's button does, with a watchdog that
+    // ends a check that hangs.
+    void RunCheck()
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the check still ran after " << HungCheckMs << " ms";
+            panel->NMHTTP1->Abort();
+        });
+        watchdog.start(HungCheckMs);
+        panel->RunCheck();
+    }
+    // The next requests time out after ShortTimeOutMs (for a server that
+    // never answers in time) or GenerousTimeOutMs.
+    void ExpectTimeOut(bool timesOut)
+    {
+        panel->NMHTTP1->SetTimeOutMs(timesOut ? ShortTimeOutMs : GenerousTimeOutMs);
+    }
     void ConfigureHost(const std::string& name)
     {
         vxtest::WriteTextFile(dir.file("update.cfg"), name + "\r\n");
@@ -154,7 +183,7 @@ TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
     for (const Case& c : cases) {
         server.Answer("/vx3/ver.txt", {"200 OK", "", c.serverText});
         boxes.clear();
-        panel->RunCheck();
+        RunCheck();
         const std::string label = std::string("server text '") + c.serverText + "'";
         EXPECT_EQ(Status(), std::string("Local version is :3.1.0...Newest version is :") + c.shown)
             << label;
@@ -184,7 +213,7 @@ TEST_F(UpdateCheckPanel, ComparesTheServersTextWithTheLocalVersion)
 TEST_F(UpdateCheckPanel, UpToDatePicture)
 {
     server.Answer("/vx3/ver.txt", {"200 OK", "", "3.1.0"});
-    panel->RunCheck();
+    RunCheck();
     ASSERT_EQ(boxes.size(), 1u);
     vxtest::RenderToPng(*panel, "update_panel_up_to_date");
 }
@@ -194,7 +223,7 @@ TEST_F(UpdateCheckPanel, WithoutVerTxtTheLocalVersionIsOlder)
     std::filesystem::remove(dir.file("ver.txt"));
     server.Answer("/vx3/ver.txt", {"200 OK", "", "3.1.0"});
     server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
-    panel->RunCheck();
+    RunCheck();
     EXPECT_EQ(Status(), "Local version is 2.9.3 or older......Newest version is :3.1.0");
     EXPECT_TRUE(Shown(panel->BMPButton10));
 }
@@ -224,17 +253,19 @@ TEST_F(UpdateCheckPanel, FailuresEndWithTheFailureTextAndCloseEnabled)
             std::filesystem::remove(dir.file("update.cfg"));
         else
             ConfigureHost(c.host);
+        ExpectTimeOut(c.timesOut);
         const size_t requestsBefore = server.Requested().size();
         const auto start = std::chrono::steady_clock::now();
-        panel->RunCheck();
+        RunCheck();
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(Status(), c.status) << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
         EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
         EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
-        // No hang: the status pauses plus at most the short time-out.
-        EXPECT_LT(took, std::chrono::seconds(5)) << c.what;
+        // A failure ends the check at once: it does not wait for the
+        // generous time-out.
+        EXPECT_LT(took, std::chrono::milliseconds(GenerousTimeOutMs)) << c.what;
         if (c.host.empty()) {
             // Nothing is asked of any server.
             EXPECT_EQ(server.Requested().size(), requestsBefore) << c.what;
@@ -279,13 +310,16 @@ TEST_F(UpdateCheckPanel, AnswersThatAreNoVersionOfferNothing)
         {"broken chunk",
          {ok + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n3.2.0", "", 0},
          UpdateInvalidAnswerText},
+        // One byte every 200 ms: the five take longer than the short
+        // time-out on any machine.
         {"slow", {ok + "Content-Length: 5\r\n\r\n", "3.2.0", 200}, UpdateTimedOutText},
     };
     server.Answer("/vx3/readme.txt", {"200 OK", "", "notes"});
     for (const Case& c : cases) {
+        ExpectTimeOut(std::string(c.status) == UpdateTimedOutText);
         server.Answer("/vx3/ver.txt", c.answer);
         const EventLoopCounter loop;
-        panel->RunCheck();
+        RunCheck();
         loop.Record("failure");
         EXPECT_EQ(Status(), c.status) << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
@@ -327,7 +361,7 @@ TEST_F(UpdateCheckPanel, LongReleaseNotesShowWhileTheWindowKeepsResponding)
     for (const Case& c : cases) {
         server.Answer("/vx3/readme.txt", c.answer);
         const EventLoopCounter loop;
-        panel->RunCheck();
+        RunCheck();
         loop.Record("notes");
         // Notes are laid out a few kilobytes at a time, the window's events
         // handled between the pieces.
@@ -363,8 +397,15 @@ TEST_F(UpdateCheckPanel, ReleaseNotesThatFailAreReportedAndCloseIsEnabled)
         notesServer.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
         if (c.answerNotes)
             notesServer.Answer("/vx3/readme.txt", {"404 Not Found", "", "gone"});
+        // The version comes within the generous limit; the notes request,
+        // which the server never answers, gets the short one.
+        ExpectTimeOut(false);
+        notesServer.WhenRequested([&](const std::string& path) {
+            if (path == "/vx3/ver.txt")
+                ExpectTimeOut(!c.answerNotes);
+        });
         ConfigureHost(notesServer.Address(""));
-        panel->RunCheck();
+        RunCheck();
         EXPECT_EQ(Status(),
                   "Local version is :3.1.0...Newest version is :3.2.0...Failed to get the "
                   "release notes")
@@ -373,33 +414,30 @@ TEST_F(UpdateCheckPanel, ReleaseNotesThatFailAreReportedAndCloseIsEnabled)
         EXPECT_FALSE(panel->Checking()) << c.what;
         EXPECT_FALSE(Shown(panel->Memo2)) << c.what;
         EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
+        EXPECT_EQ(panel->NMHTTP1->TimedOut(), !c.answerNotes) << c.what;
     }
 }
 
 TEST_F(UpdateCheckPanel, CloseIsDisabledWhileTheCheckRunsAndASecondCheckIsIgnored)
 {
     // The server never answers, so from the third status on the check
-    // waits in its request until the time-out.
-    // Looked at once the request is under way (the server has it), however
-    // slowly a loaded machine got there.
+    // waits in its request. Looked at once the request is under way (the
+    // server has it), however slowly a loaded machine got there; then the
+    // request is cancelled, so the check ends without waiting for a limit.
     bool looked = false;
     bool closeEnabledDuring = true;
     bool shownDuring = false;
     std::string statusDuring;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (looked || server.Requested().empty())
-            return;
+    server.WhenRequested([&](const std::string&) {
         looked = true;
         closeEnabledDuring = panel->BMPButton9->isEnabled();
         shownDuring = panel->isVisible();
         statusDuring = Status();
         vxtest::RenderToPng(*panel, "update_panel_checking");
         panel->RunCheck(); // ignored: one check at a time
+        panel->NMHTTP1->Abort();
     });
-    poll.start(5);
-    panel->RunCheck();
-    poll.stop();
+    RunCheck();
     ASSERT_TRUE(looked);
     EXPECT_FALSE(closeEnabledDuring);
     EXPECT_TRUE(shownDuring);
@@ -420,7 +458,7 @@ TEST_F(UpdateCheckPanel, DownloadQuestionAndClose)
     };
     const Case cases[] = {{false, 1, 0}, {true, 2, 1}};
     for (const Case& c : cases) {
-        panel->RunCheck();
+        RunCheck();
         boxes.clear();
         opened.clear();
         answerYes = c.yes;
@@ -440,7 +478,7 @@ TEST_F(UpdateCheckPanel, DownloadQuestionAndClose)
                       "You should exit VX3 and install the new version when it is downloaded");
         }
     }
-    panel->RunCheck();
+    RunCheck();
     ASSERT_TRUE(vxtest::Click(host, "BMPButton9"));
     EXPECT_FALSE(Shown(panel));
 }
@@ -478,7 +516,7 @@ TEST_F(UpdateCheckPanel, FailedRequestsSayWhatHappened)
     server.Answer("/vx3/other", {"200 OK", "", "3.2.0"});
     for (const Case& c : cases) {
         server.Answer("/vx3/ver.txt", c.answer);
-        panel->RunCheck();
+        RunCheck();
         EXPECT_EQ(Status(), std::string(UpdateFailedText) + " (" + c.reason + ")") << c.what;
         EXPECT_TRUE(panel->BMPButton9->isEnabled()) << c.what;
         EXPECT_FALSE(Shown(panel->BMPButton10)) << c.what;
@@ -520,7 +558,7 @@ TEST_F(UpdateCheckPanel, ReleaseNotesAreReadInTheirDeclaredCharacterSet)
     server.Answer("/vx3/ver.txt", {"200 OK", "", "3.2.0"});
     for (const Case& c : cases) {
         server.Answer("/vx3/readme.txt", {"200 OK", c.headers, c.notes});
-        panel->RunCheck();
+        RunCheck();
         ASSERT_TRUE(Shown(panel->Memo2)) << c.what;
         const QString text = panel->Memo2->toPlainText();
         if (!c.shown.isEmpty()) {

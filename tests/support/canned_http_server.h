@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
         return "127.0.0.1:" + std::to_string(server_.serverPort()) + path;
     }
     const std::vector<std::string>& Requested() const { return requested_; }
+    // Runs with each request's path as it arrives, before it is answered.
+    void WhenRequested(std::function<void(const std::string&)> hook) { hook_ = std::move(hook); }
 
 private:
     void Serve(QTcpSocket* socket)
@@ -66,6 +69,8 @@ private:
                 return;
             const std::string path = head.split(' ').value(1).toStdString();
             requested_.push_back(path);
+            if (hook_)
+                hook_(path);
             const auto found = answers_.find(path);
             if (found == answers_.end())
                 return; // never answers
@@ -109,6 +114,7 @@ private:
     std::map<std::string, TRawAnswer> answers_;
     std::map<QTcpSocket*, QByteArray> heads_;
     std::vector<std::string> requested_;
+    std::function<void(const std::string&)> hook_;
 };
 
 } // namespace vxtest

@@ -1,6 +1,7 @@
 #pragma once
 // Reads that a FIFO in place of a file could hold forever: a read still
-// waiting after a few seconds is a test failure, and the FIFO is then opened
+// waiting after GenerousWaitMs (far longer than any read of a file takes on
+// a loaded machine) is a test failure, and the FIFO is then opened
 // for writing and closed so the read ends and the test goes on.
 
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "test_support.h"
 
 namespace vxtest {
 
@@ -40,7 +43,8 @@ private:
     void Watch()
     {
         std::unique_lock lock(mutex_);
-        if (stopped_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; }))
+        if (stopped_.wait_for(lock, std::chrono::milliseconds(GenerousWaitMs),
+                              [this] { return done_; }))
             return;
         blocked_ = true;
         while (!stopped_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
@@ -72,7 +76,7 @@ template <typename Result>
 Result WithoutBlocking(const std::string& fifo, std::function<Result()> read)
 {
     auto pending = std::async(std::launch::async, std::move(read));
-    if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    if (pending.wait_for(std::chrono::milliseconds(GenerousWaitMs)) != std::future_status::ready) {
         ADD_FAILURE() << "the read of " << fifo << " blocks";
         for (int tries = 0; tries < 100 && pending.wait_for(std::chrono::milliseconds(50)) !=
                                                std::future_status::ready;

@@ -52,7 +52,7 @@ public:
     bool Running() const
     {
         const std::string exe = "/proc/" + std::to_string(pid_) + "/exe";
-        for (int i = 0; pid_ > 0 && i < 500; ++i) {
+        for (int i = 0; pid_ > 0 && i < vxtest::GenerousWaitMs / 10; ++i) {
             std::error_code error;
             if (fs::read_symlink(exe, error) == fs::canonical(path_, error))
                 return true;

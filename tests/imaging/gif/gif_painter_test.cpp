@@ -10,6 +10,7 @@
 #include "gif_test_images.h"
 #include "imaging/gif/gif_painter.h"
 #include "imaging/gif/gif_sync.h"
+#include "test_support.h"
 
 using namespace vxgif;
 using giftest::FrameSpec;
@@ -51,7 +52,7 @@ void AddLoop(TGIFImage& image, uint16_t loops)
 }
 
 // Pumps the main thread's queue until the condition holds or time is up.
-template <typename Cond> bool PumpUntil(Cond cond, int milliseconds = 5000)
+template <typename Cond> bool PumpUntil(Cond cond, int milliseconds = vxtest::GenerousWaitMs)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!cond()) {
@@ -171,7 +172,8 @@ TEST(GifPainter, ThreadedPaintsOnlyThroughTheMainThread)
 TEST(GifPainter, RateZeroHoldsTheFrameAndStopEndsLongWaits)
 {
     for (int variant = 0; variant < 2; ++variant) {
-        auto image = ThreeFrames(variant == 0 ? 1 : 5000);
+        // The second variant waits ten minutes on its first frame.
+        auto image = ThreeFrames(variant == 0 ? 1 : 60000);
         if (variant == 0)
             image->AnimationRatePercent(0);
         EventLog log;
@@ -184,7 +186,8 @@ TEST(GifPainter, RateZeroHoldsTheFrameAndStopEndsLongWaits)
         auto before = std::chrono::steady_clock::now();
         image->HaltPainters();
         EXPECT_EQ(image->PainterCount(), 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5))
+        EXPECT_LT(std::chrono::steady_clock::now() - before,
+                  std::chrono::milliseconds(vxtest::GenerousWaitMs))
             << "the wait is cut short";
     }
 }
@@ -261,10 +264,8 @@ TEST(GifPainter, LoadingStopsARunningAnimation)
 
 TEST(GifPainter, TwoPaintersShareOneImage)
 {
-    auto image = MakeImage(3, 1,
-                           {{0, 0, 3, 1, 1, 1, -1, 1},
-                            {0, 0, 3, 1, 2, 1, -1, 1},
-                            {1, 0, 2, 1, 3, 1, -1, 1}});
+    auto image = MakeImage(
+        3, 1, {{0, 0, 3, 1, 1, 1, -1, 1}, {0, 0, 3, 1, 2, 1, -1, 1}, {1, 0, 2, 1, 3, 1, -1, 1}});
     AddLoop(*image, 0);
     image->AnimationRatePercent(1000);
     EventLog log;

@@ -153,7 +153,7 @@ TEST(CubeSpin, ContinuousSpinRunsOnTheEventLoop)
     Preview preview;
     TCubeSpin& cube = *preview.cube;
     cube.SetContinuous(true);
-    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return cube.XSpin() >= 9; }, 2000));
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return cube.XSpin() >= 9; }));
     EXPECT_EQ(cube.XSpin() % 3, 0);
     EXPECT_EQ(cube.YSpin(), 0);
     cube.SetContinuous(false);

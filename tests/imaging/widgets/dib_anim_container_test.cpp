@@ -1,10 +1,9 @@
 // Animated containers: snapshots of their controls and a transition.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "imaging/widgets/dib_anim_container.h"
 #include "imaging/widgets/dib_image_control.h"
+#include "test_support.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ TEST(DIBAnimContainer, TransitionMovesControlsToASnapshotAndEnds)
     anim.Transition().OnFrame = [&](uint8_t) { angles.push_back(logo->Angle()); };
     EXPECT_FALSE(anim.AnimateTo("no such snapshot", 100));
     ASSERT_TRUE(anim.AnimateTo("2", 100, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ends > 0; }, 2000));
+    ASSERT_TRUE(vxtest::ProcessEventsUntil([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(logo->pos(), QPoint(200, 100));
     EXPECT_EQ(logo->Opacity(), 55);

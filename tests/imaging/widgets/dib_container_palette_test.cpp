@@ -10,6 +10,7 @@
 #include "imaging/dib/win_dib.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_indexed_image_device.h"
+#include "test_support.h"
 
 using dibtest::FakePaletteForm;
 
@@ -28,7 +29,7 @@ struct TPaletteShownContainer {
     void Show()
     {
         window.show();
-        (void)QTest::qWaitForWindowExposed(&window);
+        (void)QTest::qWaitForWindowExposed(&window, vxtest::GenerousWaitMs);
         QApplication::processEvents();
     }
 };
@@ -66,8 +67,10 @@ TEST(DIBContainerPalette, OnlyAnEightBitDisplayWithALookupTableReducesTheColours
         uint32_t expected;
     };
     const Case cases[] = {
-        {8, true, true, kPaletteRed},       {8, true, false, PaletteRgb(kBrightRed)},
-        {8, false, false, PaletteRgb(kBrightRed)}, {32, true, true, PaletteRgb(kBrightRed)},
+        {8, true, true, kPaletteRed},
+        {8, true, false, PaletteRgb(kBrightRed)},
+        {8, false, false, PaletteRgb(kBrightRed)},
+        {32, true, true, PaletteRgb(kBrightRed)},
         {24, true, true, PaletteRgb(kBrightRed)},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "imaging/widgets/dib_control.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
+#include "test_support.h"
 
 namespace dibtest {
 
@@ -108,7 +109,7 @@ struct TShownContainer {
         window.show();
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowExposed(&window);
+        (void)QTest::qWaitForWindowExposed(&window, vxtest::GenerousWaitMs);
         Settle();
     }
 

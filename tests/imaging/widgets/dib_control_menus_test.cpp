@@ -8,6 +8,7 @@
 #include "dib_control_fixtures.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/form.h"
+#include "test_support.h"
 
 using namespace dibtest;
 
@@ -50,7 +51,7 @@ struct TFormWithControl {
         form.show();
         form.activateWindow();
         QApplication::setActiveWindow(&form);
-        (void)QTest::qWaitForWindowExposed(&form);
+        (void)QTest::qWaitForWindowExposed(&form, vxtest::GenerousWaitMs);
         TShownContainer::Settle();
         control->TakeFocus();
     }

@@ -10,6 +10,7 @@
 #include "imaging/widgets/dib_feature_highlight.h"
 #include "imaging/widgets/dib_feature_moveable.h"
 #include "imaging/widgets/dib_feature_shapeable.h"
+#include "test_support.h"
 
 using namespace dibtest;
 
@@ -264,7 +265,7 @@ TEST_F(FeatureFixture, DraggingWithTheMouseCarriesTheChildrenAlong)
     control->Children().Add(child);
     control->DIBFeatures().Add("TMoveableDIB");
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
+    (void)QTest::qWaitForWindowExposed(&window, vxtest::GenerousWaitMs);
     QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(control, QPoint(12, 9));
     QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(12, 9));
@@ -388,7 +389,7 @@ TEST_F(ShapeFixture, ClicksOnTheTransparentPartReachTheControlBeneath)
     control->OnClick = [&aboveClicks] { ++aboveClicks; };
     beneath->OnClick = [&beneathClicks] { ++beneathClicks; };
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
+    (void)QTest::qWaitForWindowExposed(&window, vxtest::GenerousWaitMs);
     container.grab(); // a paint builds the shape and the widget's mask
     // The mouse goes to the widget under it, which the mask decides.
     for (QPoint at : {QPoint(52, 52), QPoint(65, 65)}) { // white corner, red square

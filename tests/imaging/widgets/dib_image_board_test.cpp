@@ -10,6 +10,7 @@
 #include "imaging/widgets/dib_feature.h"
 #include "imaging/widgets/dib_image_container.h"
 #include "imaging/widgets/dib_image_control.h"
+#include "test_support.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(Board, AChipIsDraggedAndDroppedPixelByPixel)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board, vxtest::GenerousWaitMs));
     SendMouse(*chip, QEvent::MouseButtonPress, {15, 15}, Qt::LeftButton);
     SendMouse(*chip, QEvent::MouseMove, {60, 45}, Qt::LeftButton);
     SendMouse(*chip, QEvent::MouseMove, {115, 85}, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "imaging/dib/memory_dib.h"
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/dib_image_control.h"
+#include "test_support.h"
 
 namespace {
 
@@ -163,15 +164,15 @@ TEST_F(DIBImageTest, AnIdleStretchedImageStopsRepainting)
     PaintCounter counter;
     container.installEventFilter(&counter);
     container.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container, vxtest::GenerousWaitMs));
     QTest::qWait(50);
     ASSERT_GT(counter.paints, 0);
     counter.paints = 0;
     QTest::qWait(200);
     EXPECT_EQ(counter.paints, 0);
     image->SetOpacity(100);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return counter.paints >= 1; }));
     QTest::qWait(100);
-    EXPECT_GE(counter.paints, 1);
     EXPECT_LE(counter.paints, 2);
 }
 

@@ -109,10 +109,11 @@ TEST(GifHandOver, WaitingForAPainterRunsOnlyThePaintersCalls)
     ASSERT_NE(image->BeginAnimatedPaint(canvas, vxgif::Rect(0, 0, 4, 4), kAnimateForever), nullptr);
     RunOnUiThread([&posted] { posted = true; });
     QTimer::singleShot(1, [&timed] { timed = true; });
-    // Let the painter queue work, then wait for it to end.
+    // Let the painter queue work until its calls have run, then wait for it
+    // to end.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60)
+    while (frameEvents == 0 && clock.elapsed() < vxtest::GenerousWaitMs)
         vxgif::CheckSynchronize();
     image->HaltPainters();
     EXPECT_GT(frameEvents, 0) << "the painter's own calls ran during the waits";

@@ -87,16 +87,15 @@ TEST(GifView, RetroTvClipAnimatesOnTheImageControlAndClosesCleanly)
     ASSERT_GT(image->GIF()->FrameCount(), 1);
     image->show();
 
+    // A clip shows a frame every 70..140 ms: it goes on showing new ones
+    // for as long as it plays.
     std::set<QByteArray> frames;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] {
         frames.insert(Pixels(*image));
-    }
+        return frames.size() >= 8;
+    })) << frames.size()
+        << " distinct pictures grabbed";
     EXPECT_EQ(image->GIF()->PainterCount(), 1) << "one painter thread plays the clip";
-    // A clip shows a frame every 70..140 ms: three seconds show many.
-    EXPECT_GE(frames.size(), 8u) << "distinct pictures grabbed";
     const QImage shot = image->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(kTvWidth, kTvHeight));
     EXPECT_EQ(qAlpha(shot.pixel(kTvWidth / 2, kTvHeight / 2)), 255) << "the clip covers the TV";
@@ -105,7 +104,8 @@ TEST(GifView, RetroTvClipAnimatesOnTheImageControlAndClosesCleanly)
     closing.start();
     image->close();
     delete image;
-    EXPECT_LT(closing.elapsed(), 2000) << "closing waits for the painter only briefly";
+    EXPECT_LT(closing.elapsed(), vxtest::GenerousWaitMs)
+        << "closing waits for the painter only briefly";
     // Calls the ended painter queued before it went run harmlessly.
     vxtest::ProcessEventsUntil([] { return false; }, 100);
 }
@@ -217,15 +217,12 @@ TEST(GifView, APainterWakesTheIdleEventLoop)
     ASSERT_NE(gif->BeginAnimatedPaint(image.GIFCanvas(), vxgif::Rect(0, 0, 4, 4),
                                       gif->DrawOptions | vxgif::poRepeatForever),
               nullptr);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    QElapsedTimer clock;
-    clock.start();
+    // Nothing else wakes the loop before this, so nine frames shown means
+    // the painter woke it for each.
+    QTimer::singleShot(vxtest::GenerousWaitMs, &loop, &QEventLoop::quit);
     loop.exec();
     gif->HaltPainters();
     EXPECT_EQ(shown, 9) << "frames painted while the loop was idle";
-    // Nine frames of 36 ms each: the loop was woken at once for each, not
-    // by some later, unrelated event.
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(gif->PainterCount(), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/colors.h"
 #include "platform/ui_thread.h"
+#include "test_support.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(ImagingPlatform, InstallFillsEverySeam)
     });
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < 5000)
+    while (!done && clock.elapsed() < vxtest::GenerousWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const bool woken = done;
     // Frees the thread even when the event loop was never woken.

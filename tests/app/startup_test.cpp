@@ -51,7 +51,9 @@ int RunProgramOnce(const std::string& folder, const std::vector<std::string>& ar
         return vxtest::ReadTextFile(folder + "vexmora.log")
                    .find("Init form size and locations...") != std::string::npos;
     };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // A sanitized start on a loaded machine can take minutes; the limit only
+    // ends a start that hangs.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < deadline && !startupFinished())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     // Give the message loop a moment to start, then close the main window.

@@ -1,5 +1,6 @@
 #include "platform/layout.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVariant>
 #include <map>
@@ -152,7 +153,9 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
             throw std::logic_error(RowError(form, row, "repeats a name"));
         QObject* control = CreateUnder(form, row, *OwnerOf(form, row, built));
         control->setObjectName(name);
-        SetControlTag(*control, row.style.tag);
+        // A new control's Tag already reads 0; most rows leave it there.
+        if (row.style.tag != 0)
+            SetControlTag(*control, row.style.tag);
         if (row.style.cancel)
             SetCancelButton(*control, true);
         built.emplace(row.name, control);
@@ -177,10 +180,17 @@ void BindRows(void* owner, const std::type_info& ownerType, const QObject& form,
               std::span<const TControlSpec> layout)
 {
     // One pass over the form's children instead of a search per row: the
-    // desktop has thousands.
-    std::map<std::string, QObject*> controls;
-    for (QObject* child : form.findChildren<QObject*>())
-        controls.emplace(child->objectName().toStdString(), child);
+    // desktop has thousands. Only the names of rows with hooks are looked
+    // up; the first child of each name found is the one bound.
+    QHash<QString, QObject*> controls;
+    for (const TControlSpec& row : layout)
+        if (row.member || row.on || row.also)
+            controls.insert(QString::fromUtf8(row.name), nullptr);
+    for (QObject* child : form.findChildren<QObject*>()) {
+        const auto wanted = controls.find(child->objectName());
+        if (wanted != controls.end() && !*wanted)
+            *wanted = child;
+    }
     for (const TControlSpec& row : layout) {
         const auto fail = [&](const std::string& what) {
             throw TMissingControl(FromQt(form.objectName()) + ": row \"" + row.name +
@@ -191,11 +201,11 @@ void BindRows(void* owner, const std::type_info& ownerType, const QObject& form,
                 continue;
             if (*hook.owner != ownerType)
                 fail("its hook belongs to another owner than " + std::string(ownerType.name()));
-            const auto found = controls.find(row.name);
-            if (found == controls.end())
+            QObject* const found = controls.value(QString::fromUtf8(row.name));
+            if (!found)
                 fail("no such control");
             try {
-                hook.apply(owner, *found->second);
+                hook.apply(owner, *found);
             } catch (const TMissingControl& error) {
                 fail(error.what());
             }

@@ -232,6 +232,32 @@ TEST(LayoutTest, RowsThatCannotBindAreRefusedWithTheRowNamed)
     }
 }
 
+// Rows bind to the control of their name wherever it lies in the form (a
+// page binds rows of controls its panels made); a row whose control the form
+// lacks is refused with its name.
+TEST(LayoutTest, RowsBindNestedControlsAndRefuseMissingOnes)
+{
+    TRowsForm form;
+    form.setObjectName("Form_rows");
+    auto* panel = new QWidget(&form);
+    auto* title = new TLabel(new QWidget(panel), "Title");
+    const TControlSpec nested[] = {
+        {ckLabel, "Title", "", 0, 0, 1, 1, "", kPlainStyle, Member<&TRowsForm::Title>}};
+    BindRows(form, form, nested);
+    EXPECT_EQ(form.Title, title);
+
+    const TControlSpec missing[] = {
+        {ckLabel, "Subtitle", "", 0, 0, 1, 1, "", kPlainStyle, Member<&TRowsForm::Title>}};
+    try {
+        BindRows(form, form, missing);
+        ADD_FAILURE() << "no error";
+    } catch (const TMissingControl& error) {
+        EXPECT_NE(std::string(error.what()).find("Form_rows: row \"Subtitle\": no such control"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 // A form of strips that share one handler, told apart by their Tag, a
 // button that hides a strip and one that closes the form.
 class TStripsForm : public TForm {

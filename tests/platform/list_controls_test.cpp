@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "platform/std_controls.h"
 #include "test_support.h"
@@ -155,6 +156,55 @@ TEST(ListControls, AddingToAnEmptyComboSelectsNothingAndKeepsTheEditText)
     EXPECT_EQ(box.ItemIndex(), 1);
     box.SetText("missing");
     EXPECT_EQ(box.ItemIndex(), -1);
+}
+
+// A combo box made in its style is the box one made in the other style and
+// switched to it: the same edit field or none, the same face, the same keys
+// and events, and it can still switch.
+TEST(ListControls, ComboBoxMadeInItsStyleMatchesOneSwitchedToIt)
+{
+    auto describe = [](TComboBox& box) {
+        box.resize(120, 21);
+        box.Items().SetText("alpha\nbeta\ngamma");
+        box.SetItemIndex(0);
+        int changes = 0;
+        box.OnChange = [&] { ++changes; };
+        box.show();
+        const QImage face = box.grab().toImage();
+        QTest::keyClick(&box, Qt::Key_Down);
+        const int afterKey = box.ItemIndex();
+        if (box.lineEdit())
+            QTest::keyClicks(box.lineEdit(), "x");
+        return std::tuple{
+            box.lineEdit() != nullptr, box.Style(), face, afterKey, box.Text(), changes,
+            box.focusPolicy()};
+    };
+    for (const TComboBoxStyle style : {csDropDownList, csDropDown}) {
+        SCOPED_TRACE(style == csDropDownList ? "drop-down list" : "drop-down");
+        TComboBox made(nullptr, "made", style);
+        TComboBox switched(nullptr, "switched",
+                           style == csDropDownList ? csDropDown : csDropDownList);
+        switched.SetStyle(style);
+        const auto madeSeen = describe(made);
+        EXPECT_EQ(std::get<0>(madeSeen), style == csDropDown);
+        EXPECT_EQ(std::get<1>(madeSeen), style);
+        EXPECT_EQ(std::get<3>(madeSeen), 1);
+        EXPECT_EQ(std::get<4>(madeSeen), style == csDropDown ? "betax" : "beta");
+        EXPECT_EQ(std::get<5>(madeSeen), style == csDropDown ? 2 : 1);
+        EXPECT_EQ(madeSeen, describe(switched));
+
+        made.SetStyle(style == csDropDownList ? csDropDown : csDropDownList);
+        EXPECT_EQ(made.lineEdit() != nullptr, style == csDropDownList);
+    }
+
+    // A layout row makes a drop-down list of its caption's lines.
+    QWidget form;
+    const TControlSpec row{ckComboBox, "Choice", "", 0, 0, 120, 21, "one\ntwo", kPlainStyle};
+    auto* listed = static_cast<TComboBox*>(MakeComboBox(&form, row));
+    EXPECT_EQ(listed->Style(), csDropDownList);
+    EXPECT_EQ(listed->lineEdit(), nullptr);
+    EXPECT_EQ(listed->Items().Count(), 2);
+    EXPECT_EQ(listed->ItemIndex(), -1);
 }
 
 TEST(ListControls, IndexOutsideTheListThrows)

@@ -58,12 +58,12 @@ void TComboBoxItems::Clear()
     });
 }
 
-TComboBox::TComboBox(QWidget* parent, const std::string& name)
+TComboBox::TComboBox(QWidget* parent, const std::string& name, TComboBoxStyle style)
     : TControl<QComboBox>(parent), items_(*this)
 {
     setObjectName(ToQt(name));
     clickOnRelease_ = false;
-    SetStyle(csDropDown);
+    SetStyle(style);
     connect(this, &QComboBox::activated, this, [this] {
         Click();
         Change();
@@ -120,8 +120,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
 
 QObject* MakeComboBox(QWidget* parent, const TControlSpec& spec)
 {
-    auto* box = new TComboBox(parent);
-    box->SetStyle(csDropDownList);
+    auto* box = new TComboBox(parent, {}, csDropDownList);
     box->Items().SetText(spec.caption ? spec.caption : "");
     return box;
 }

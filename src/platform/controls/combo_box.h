@@ -37,7 +37,10 @@ private:
 class TComboBox : public TControl<QComboBox> {
     Q_OBJECT
 public:
-    explicit TComboBox(QWidget* parent, const std::string& name = {});
+    // Made in its starting style: a list made without its edit field never
+    // builds one to throw away.
+    explicit TComboBox(QWidget* parent, const std::string& name = {},
+                       TComboBoxStyle style = csDropDown);
 
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }

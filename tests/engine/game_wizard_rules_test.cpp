@@ -517,6 +517,11 @@ TEST_F(GameWizardRules, TitlesOfTheTakenYearsAreRefused)
         {1990, "Alpha", "  alpha ", false},
         {1990, " Padded ", "PADDED", false}, // the stored title is trimmed too
         {1990, "Alpha", "Alpha 2", true},
+        {1990, "Alpha", "Alph", true},             // a shorter title with the same start
+        {1990, "Alph", "Alpha", true},             // a longer one
+        {1990, "Caf\xE9", "CAF\xC9", false},       // accented letters ignore case too
+        {1990, "A\xF7", "a\xD7", true},            // the division sign is no small letter
+        {1990, "   ", "", false},                  // a blank stored title is taken as empty
         {2011, "Last Taken", "LAST TAKEN", false}, // the last taken year
         {2012, "Later", "later", true},
         {2015, "Beyond", "Beyond", true},

@@ -1,6 +1,9 @@
 #include "engine/rules/game_titles.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -13,9 +16,28 @@ constexpr int32_t FirstSequelYear = 1980;
 constexpr int32_t FirstTakenTitleYear = 1978;
 constexpr int32_t LastTakenTitleYear = 2011;
 
-std::string TitleKey(std::string_view title)
+// The title without its outer blanks, as a view into it.
+std::string_view TrimmedTitle(std::string_view title)
 {
-    return UpperCaseText(TrimChar(title, ' '));
+    const size_t first = title.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return title.substr(first, title.find_last_not_of(' ') - first + 1);
+}
+
+// Whether the title, trimmed and upper-cased, equals the key. It maps each
+// byte as it compares, so the weekly check over every stored title builds
+// no upper-cased copies.
+bool TitleHasKey(std::string_view title, std::string_view key,
+                 const std::array<unsigned char, 256>& upper)
+{
+    const std::string_view trimmed = TrimmedTitle(title);
+    if (trimmed.size() != key.size())
+        return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (upper[static_cast<unsigned char>(trimmed[i])] != static_cast<unsigned char>(key[i]))
+            return false;
+    return true;
 }
 
 int32_t RowsInYear(const TWorld& world, int32_t year)
@@ -32,10 +54,11 @@ int32_t LastSequelYear(const TWorld& world)
 
 bool IsGameTitleFree(const TWorld& world, std::string_view title)
 {
-    const std::string key = TitleKey(title);
+    const std::string key = UpperCaseText(TrimmedTitle(title));
+    const std::array<unsigned char, 256>& upper = UpperCaseTable();
     for (int32_t year = FirstTakenTitleYear; year <= LastTakenTitleYear; ++year)
         for (const TGameEntry& game : world.Games[year])
-            if (!game.Title.Empty() && TitleKey(game.Title.View()) == key)
+            if (!game.Title.Empty() && TitleHasKey(game.Title.View(), key, upper))
                 return false;
     return true;
 }

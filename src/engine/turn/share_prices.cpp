@@ -44,30 +44,39 @@ int32_t SharePriceWith(TRandom& random, const TGameRun& run, const TCompany& com
 // year, counted in one pass over the table for the weekly price update.
 class TListedReleases {
 public:
-    explicit TListedReleases(const TWorld& world)
-        : slots_(2 * NumberBias, -1), year_(world.Run.CurrentYear)
+    explicit TListedReleases(const TWorld& world) : year_(world.Run.CurrentYear)
     {
-        // No count reaches back before a listed company's first year.
+        // No count reaches back before a listed company's first year, and
+        // the slot table spans only the listed companies' numbers: it is
+        // built every week, and a table of every 16-bit number would be a
+        // large block allocated and freed each time.
         int32_t firstYear = LastGameYear + 1;
+        int32_t highest = -NumberBias - 1;
+        lowest_ = NumberBias;
         for (const TCompany& company : world.Companies)
             if (IsListed(company, world.Run.CurrentYear)) {
                 firstYear = std::min(firstYear, company.FirstYear);
-                if (Fits(company.CompanyNum) && Slot(company.CompanyNum) < 0) {
-                    slots_[static_cast<size_t>(company.CompanyNum + NumberBias)] =
-                        static_cast<int32_t>(counts_.size());
-                    counts_.emplace_back();
+                if (Fits(company.CompanyNum)) {
+                    lowest_ = std::min(lowest_, company.CompanyNum);
+                    highest = std::max(highest, company.CompanyNum);
                 }
             }
-        // Every company number of a row (16 bits) fits the slot table, so
-        // the rows look their slot up directly.
-        static_assert(sizeof(TGameEntry::Company) == 2);
-        const int32_t* slots = slots_.data() + NumberBias;
+        if (highest < lowest_)
+            return;
+        slots_.assign(static_cast<size_t>(highest - lowest_ + 1), -1);
+        for (const TCompany& company : world.Companies)
+            if (IsListed(company, world.Run.CurrentYear) && Fits(company.CompanyNum) &&
+                Slot(company.CompanyNum) < 0) {
+                slots_[static_cast<size_t>(company.CompanyNum - lowest_)] =
+                    static_cast<int32_t>(counts_.size());
+                counts_.emplace_back();
+            }
         const int32_t lastYear = std::min(world.Run.CurrentYear, LastGameYear);
         for (int32_t year = std::max(firstYear, FirstGameYear); year <= lastYear; ++year) {
             const int32_t rows = std::clamp(world.ReleaseCount[year], 0, GameRowsPerYear);
             for (int32_t row = 1; row <= rows; ++row) {
                 const TGameEntry& game = world.Games[year][row];
-                const int32_t slot = slots[game.Company];
+                const int32_t slot = Slot(game.Company);
                 if (slot >= 0 && !game.Title.Empty())
                     ++counts_[static_cast<size_t>(slot)][static_cast<size_t>(year - FirstGameYear)];
             }
@@ -96,11 +105,15 @@ private:
     static bool Fits(int32_t number) { return number >= -NumberBias && number < NumberBias; }
     int32_t Slot(int32_t number) const
     {
-        return Fits(number) ? slots_[static_cast<size_t>(number + NumberBias)] : -1;
+        const int64_t offset = int64_t{number} - lowest_;
+        return offset >= 0 && offset < static_cast<int64_t>(slots_.size())
+                   ? slots_[static_cast<size_t>(offset)]
+                   : -1;
     }
 
-    // Each company number's row in counts_, -1 for none.
+    // Each listed number's row in counts_ from lowest_ up, -1 for none.
     std::vector<int32_t> slots_;
+    int32_t lowest_ = 0;
     std::vector<std::array<int32_t, LastGameYear - FirstGameYear + 1>> counts_;
     int32_t year_;
 };

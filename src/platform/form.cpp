@@ -305,6 +305,24 @@ void TForm::showEvent(QShowEvent* event)
     FormShow();
 }
 
+namespace {
+
+// A window opened from a window it once opened itself: that window may
+// still be owned by this one, still open since. Owning each other makes a
+// loop the window system walks forever when a modal window shows, so the
+// old link goes before the new one is made.
+void ForgetOwnershipBy(QWindow* owner, const QWindow* window)
+{
+    for (QWindow* link = owner; link != nullptr; link = link->transientParent()) {
+        if (link->transientParent() == window) {
+            link->setTransientParent(nullptr);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void TForm::KeepAboveOpener()
 {
     // Sent before the window is mapped: the window system reads the owner
@@ -314,7 +332,9 @@ void TForm::KeepAboveOpener()
     if (!owned || windowHandle() == nullptr || (app && app->MainForm() == this))
         return;
     QWidget* opener = opener_ && opener_->isVisible() ? opener_.data() : DialogOwner(this);
-    windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
+    QWindow* owner = opener ? opener->windowHandle() : nullptr;
+    ForgetOwnershipBy(owner, windowHandle());
+    windowHandle()->setTransientParent(owner);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -528,3 +528,32 @@ TEST(Form, ADialogOpenedFromAModalWindowStaysAboveIt)
         EXPECT_TRUE(seen.staysOnTop);
     }
 }
+
+// The team choice opens over the wizard, and later the wizard, hidden and
+// shown again, opens over the team choice still open: neither may end up
+// owning the other, or the next modal window hangs the program while the
+// window system walks the owners round and round.
+TEST(Form, AFormShownAgainOverTheWindowItOpenedIsNotOwnedInALoop)
+{
+    TForm wizard("Form_wizard", "Wizard");
+    TForm team("Form_team", "Team");
+    wizard.resize(300, 200);
+    team.resize(150, 80);
+    const QWindow* teamOwner = nullptr;
+    const QWindow* wizardOwner = nullptr;
+    ScopedModalHook hook([&](TForm& modal) {
+        if (&modal == &wizard) {
+            team.ShowModal();
+            wizard.SetModalResult(mrOk);
+            return;
+        }
+        wizard.hide();
+        wizard.show();
+        teamOwner = team.windowHandle()->transientParent();
+        wizardOwner = wizard.windowHandle()->transientParent();
+        team.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(wizard.ShowModal(), mrOk);
+    EXPECT_EQ(wizardOwner, team.windowHandle());
+    EXPECT_NE(teamOwner, wizard.windowHandle());
+}

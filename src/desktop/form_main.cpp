@@ -228,6 +228,8 @@ TForm_main::TForm_main(TWorld& world) : TForm("Form_main", "Vexmora 3 Desktop"),
     // Each part binds its own rows to itself; the desktop binds the shell's
     // and the cover's.
     BuildControls(static_cast<QWidget&>(*this), DesktopLayout());
+    // Every part below binds its rows by name to this one form.
+    const TBindingScope binding(*this);
     BindRows(*this, *this, kShellLayout);
     BindRows(*this, *this, kCoverLayout);
     ApplyStoredTextures(*this, DesktopTextures());

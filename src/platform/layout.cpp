@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QVariant>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -133,7 +134,42 @@ void SetCancelButton(QObject& control, bool cancel)
 
 QObject* FindControl(const QObject& form, const char* name)
 {
-    return form.findChild<QObject*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+    const QString wanted = QString::fromLatin1(name);
+    if (QObject* known = TBindingScope::Known(form, wanted))
+        return known;
+    return form.findChild<QObject*>(wanted, Qt::FindChildrenRecursively);
+}
+
+namespace {
+thread_local TBindingScope* innermostScope = nullptr;
+} // namespace
+
+TBindingScope::TBindingScope(const QObject& form) : form_(form), outer_(innermostScope)
+{
+    for (QObject* child : form.findChildren<QObject*>()) {
+        QString name = child->objectName();
+        if (name.isEmpty())
+            continue;
+        const auto entry = named_.find(name);
+        if (entry == named_.end())
+            named_.insert(std::move(name), child);
+        else
+            entry.value() = nullptr;
+    }
+    innermostScope = this;
+}
+
+TBindingScope::~TBindingScope()
+{
+    innermostScope = outer_;
+}
+
+QObject* TBindingScope::Known(const QObject& form, const QString& name)
+{
+    if (!innermostScope || &innermostScope->form_ != &form)
+        return nullptr;
+    QObject* const found = innermostScope->named_.value(name).data();
+    return found && found->objectName() == name ? found : nullptr;
 }
 
 void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
@@ -168,6 +204,12 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
 
 namespace layout_detail {
 
+void ThrowMissingControl(const QObject& form, const char* name, const char* className)
+{
+    throw TMissingControl(FromQt(form.objectName()) + ": no control \"" + name + "\" of class " +
+                          className);
+}
+
 void ThrowWrongClass(const QObject& control, const char* expected)
 {
     throw TMissingControl("control \"" + FromQt(control.objectName()) + "\" is a " +
@@ -181,16 +223,20 @@ void BindRows(void* owner, const std::type_info& ownerType, const QObject& form,
 {
     // One pass over the form's children instead of a search per row: the
     // desktop has thousands. Only the names of rows with hooks are looked
-    // up; the first child of each name found is the one bound.
+    // up; the first child of each name found is the one bound. Names a
+    // binding scope knows need no pass at all.
     QHash<QString, QObject*> controls;
     for (const TControlSpec& row : layout)
-        if (row.member || row.on || row.also)
-            controls.insert(QString::fromUtf8(row.name), nullptr);
-    for (QObject* child : form.findChildren<QObject*>()) {
-        const auto wanted = controls.find(child->objectName());
-        if (wanted != controls.end() && !*wanted)
-            *wanted = child;
-    }
+        if (row.member || row.on || row.also) {
+            const QString name = QString::fromUtf8(row.name);
+            controls.insert(name, TBindingScope::Known(form, name));
+        }
+    if (std::find(controls.cbegin(), controls.cend(), nullptr) != controls.cend())
+        for (QObject* child : form.findChildren<QObject*>()) {
+            const auto wanted = controls.find(child->objectName());
+            if (wanted != controls.end() && !*wanted)
+                *wanted = child;
+        }
     for (const TControlSpec& row : layout) {
         const auto fail = [&](const std::string& what) {
             throw TMissingControl(FromQt(form.objectName()) + ": row \"" + row.name +

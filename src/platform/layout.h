@@ -4,7 +4,10 @@
 // row's name becomes the control's objectName, so a form's code finds its
 // controls by the names every reader knows them by.
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <span>
@@ -144,15 +147,41 @@ public:
 
 QObject* FindControl(const QObject& form, const char* name);
 
+// While it lives, FindControl, Bind and BindRows find the names under its
+// form in one index of the form's named objects, made when the scope begins,
+// instead of walking the whole form once per name. The desktop holds one
+// while its parts bind their rows: it has thousands of controls and its
+// parts bind hundreds of names. The answers stay those of a walk: a name the
+// index lacks, or held by more than one object, or whose object has been
+// renamed or deleted since, is searched in the form as before. Scopes nest.
+class TBindingScope {
+public:
+    explicit TBindingScope(const QObject& form);
+    ~TBindingScope();
+    TBindingScope(const TBindingScope&) = delete;
+    TBindingScope& operator=(const TBindingScope&) = delete;
+
+    // The one object under `form` that holds the name, when the innermost
+    // scope is of that form and knows it for sure; otherwise null.
+    static QObject* Known(const QObject& form, const QString& name);
+
+private:
+    const QObject& form_;
+    QHash<QString, QPointer<QObject>> named_; // null: held more than once
+    TBindingScope* outer_;
+};
+
+namespace layout_detail {
+[[noreturn]] void ThrowMissingControl(const QObject& form, const char* name, const char* className);
+} // namespace layout_detail
+
 // Binds a typed member to the control of that name; a missing name or a
 // control of another class is a programming error and throws.
 template <typename Control> void Bind(Control*& member, const QObject& form, const char* name)
 {
-    QObject* found = FindControl(form, name);
-    member = qobject_cast<Control*>(found);
+    member = qobject_cast<Control*>(FindControl(form, name));
     if (!member)
-        throw TMissingControl(FromQt(form.objectName()) + ": no control \"" + name +
-                              "\" of class " + Control::staticMetaObject.className());
+        layout_detail::ThrowMissingControl(form, name, Control::staticMetaObject.className());
 }
 
 // The factory of a kind whose class is made from its parent alone and shows

@@ -258,6 +258,57 @@ TEST(LayoutTest, RowsBindNestedControlsAndRefuseMissingOnes)
     }
 }
 
+// A form bound by many parts keeps one index of its names while they bind;
+// every answer must still be the one a search of the form gives, also for a
+// name held twice and for controls renamed, deleted or made after the index.
+TEST(LayoutTest, ABindingScopeFindsWhatASearchOfTheFormFinds)
+{
+    TRowsForm form;
+    form.setObjectName("Form_rows");
+    auto* panel = new QWidget(&form);
+    const auto label = [](QWidget* parent, const char* name) {
+        auto* made = new TLabel(parent);
+        made->setObjectName(name);
+        return made;
+    };
+    TLabel* title = label(panel, "Title");
+    TLabel* deepTwin = label(panel, "Twice");
+    TLabel* nearTwin = label(&form, "Twice");
+    TLabel* renamed = label(panel, "Old");
+    TLabel* doomed = label(panel, "Doomed");
+    QWidget otherForm;
+    label(&otherForm, "Stranger");
+
+    const TBindingScope scope(form);
+    renamed->setObjectName("New");
+    delete doomed;
+    TLabel* late = label(panel, "Late");
+
+    const struct {
+        const char* name;
+        QObject* found; // by FindControl and Bind: the search's answer
+        QObject* bound; // by BindRows: the first in a walk of the form
+    } cases[] = {
+        {"Title", title, title},        {"Twice", nearTwin, deepTwin}, {"Old", nullptr, nullptr},
+        {"New", renamed, renamed},      {"Doomed", nullptr, nullptr},  {"Late", late, late},
+        {"Stranger", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindControl(form, c.name), c.found);
+        EXPECT_EQ(FindControl(form, c.name), form.findChild<QObject*>(c.name));
+        const TControlSpec row[] = {
+            {ckLabel, c.name, "", 0, 0, 1, 1, "", kPlainStyle, Member<&TRowsForm::Title>}};
+        form.Title = nullptr;
+        if (c.bound) {
+            BindRows(form, form, row);
+            EXPECT_EQ(form.Title, c.bound);
+        } else {
+            EXPECT_THROW(BindRows(form, form, row), TMissingControl);
+        }
+    }
+}
+
 // A form of strips that share one handler, told apart by their Tag, a
 // button that hides a strip and one that closes the form.
 class TStripsForm : public TForm {

@@ -88,8 +88,9 @@ TEST_F(ConsolePanel, KeysWhileATurnRunsOpenNothingButTabClosesAnOpenConsole)
     };
     desktop->activateWindow();
     for (const Case& c : cases) {
-        if (c.openBefore)
+        if (c.openBefore) {
             ASSERT_TRUE(vxtest::Click(*desktop, "Image71"));
+        }
         const std::string before = Memo().Text();
         world.Program.TurnInProgress = 1;
         PressOnDesktop(c.key);

@@ -665,8 +665,9 @@ TEST_F(ActivePlayer, ACompanyWhoseIncomeFallsBelowItsWagesLetsStaffGo)
     world.GameState.YearIncome[world.Run.CurrentYear] = 100000000;
     for (int32_t tries = 0; tries < 20 && PlayerStaffCount(world) < 7; ++tries)
         for (const TPlayStep& step : PlanWeek(world))
-            if (step.Kind == TPlayStepKind::Hire)
+            if (step.Kind == TPlayStepKind::Hire) {
                 ASSERT_TRUE(ApplyPlayStep(world, step).Ok);
+            }
     ASSERT_EQ(PlayerStaffCount(world), 7);
     for (int32_t year = FirstStatYear; year <= LastStatYear; ++year)
         world.GameState.YearIncome[year] = 0;

@@ -181,8 +181,9 @@ TEST(Bitmap, TrueColourFormatsConvertPixelByPixel)
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x) {
                 EXPECT_EQ(bitmap.PixelColor(x, y), colourAt(x, y)) << x << "," << y << " to " << to;
-                if (to == pf32bit)
+                if (to == pf32bit) {
                     EXPECT_EQ(bitmap.ScanLine(y)[x * 4 + 3], 0xFF) << x << "," << y;
+                }
             }
     }
 }

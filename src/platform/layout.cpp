@@ -204,12 +204,6 @@ void BuildControls(QWidget& form, std::span<const TControlSpec> layout)
 
 namespace layout_detail {
 
-void ThrowMissingControl(const QObject& form, const char* name, const char* className)
-{
-    throw TMissingControl(FromQt(form.objectName()) + ": no control \"" + name + "\" of class " +
-                          className);
-}
-
 void ThrowWrongClass(const QObject& control, const char* expected)
 {
     throw TMissingControl("control \"" + FromQt(control.objectName()) + "\" is a " +

@@ -171,17 +171,15 @@ private:
     TBindingScope* outer_;
 };
 
-namespace layout_detail {
-[[noreturn]] void ThrowMissingControl(const QObject& form, const char* name, const char* className);
-} // namespace layout_detail
-
 // Binds a typed member to the control of that name; a missing name or a
 // control of another class is a programming error and throws.
 template <typename Control> void Bind(Control*& member, const QObject& form, const char* name)
 {
-    member = qobject_cast<Control*>(FindControl(form, name));
+    QObject* found = FindControl(form, name);
+    member = qobject_cast<Control*>(found);
     if (!member)
-        layout_detail::ThrowMissingControl(form, name, Control::staticMetaObject.className());
+        throw TMissingControl(FromQt(form.objectName()) + ": no control \"" + name +
+                              "\" of class " + Control::staticMetaObject.className());
 }
 
 // The factory of a kind whose class is made from its parent alone and shows

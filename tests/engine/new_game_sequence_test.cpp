@@ -330,8 +330,12 @@ TEST_F(NewGame, ASaveWithAHireStillOnARivalsStaffLoadsWithTheStaffsSettled)
     TEmployee& poached = W().Employees[4];
     poached.Name = "Poached Twice";
     poached.Employer = 5;
+    TEmployee& own = W().Employees[6];
+    own.Name = "Own Person";
+    own.Employer = 3;
     W().Companies[3].Staff[2] = 2;
     W().Companies[3].Staff[3] = 4;
+    W().Companies[3].Staff[4] = 6;
     W().Companies[5].Staff[1] = 4;
     ASSERT_FALSE(StaffFaults().empty());
     SaveGame(W(), W().Run.Inbox, temp.path(), "game.sav");
@@ -341,6 +345,11 @@ TEST_F(NewGame, ASaveWithAHireStillOnARivalsStaffLoadsWithTheStaffsSettled)
     ASSERT_TRUE(LoadGame(W(), temp.path(), "game.sav", source, observer));
     EXPECT_EQ(StaffFaults(), std::vector<std::string>{});
     EXPECT_EQ(W().Employees[2].WorksForPlayer, 1);
+    // The poached person stays with the rival his record names, and rival
+    // 3 keeps its own person.
+    EXPECT_EQ(W().Companies[5].Staff[1], 4);
+    EXPECT_EQ(W().Companies[3].Staff[3], 0);
+    EXPECT_EQ(W().Companies[3].Staff[4], 6);
 }
 
 TEST_F(NewGame, AGameSavedBeforeItsFirstTurnLoadsAtItsFirstWeek)

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "model/rules/project_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "saved_files.h"
 #include "support/fifo_guard.h"
 #include "support/world_bytes.h"
 #include "test_support.h"
@@ -137,19 +139,14 @@ protected:
     }
     void TearDown() override { World().Reset(); }
 
-    // Saves the world once into a folder of its own; each case of a table
-    // then copies those files over the save it edits, the same bytes as
-    // saving again without building and checking the record anew.
+    // Saves the world once; each case of a table then writes those files
+    // back over the save it edits.
     void SaveOnceForTheCases(const TWorld& world)
     {
-        SaveGame(world, *playedInbox, sound.path(), Name);
+        SaveGame(world, *playedInbox, dir.path(), Name);
+        sound.emplace(dir.file(Name));
     }
-    void CopyTheSoundSave() const
-    {
-        for (const char* suffix : {"", ".tem", ".nfo", "_INbox.txt"})
-            std::filesystem::copy_file(sound.file(Name + suffix), dir.file(Name + suffix),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
+    void CopyTheSoundSave() const { sound->WriteBack(); }
 
     // "old", "new" or "mix" by the loaded record, the preview and the inbox;
     // "refused: <message>" when the load check refuses the save.
@@ -182,7 +179,7 @@ protected:
     void ExpectEachRefusedWithTheWorldUnchanged(const Cases& cases, const TWorld* base = nullptr);
 
     vxtest::TempDir dir;
-    vxtest::TempDir sound;
+    std::optional<SavedFiles> sound;
     std::string recordPath;
     std::unique_ptr<TWorld> changed;
     StringTable changedInbox;

@@ -23,6 +23,7 @@
 #include "model/game_constants.h"
 #include "model/string_table.h"
 #include "model/world.h"
+#include "saved_files.h"
 #include "support/file_modes.h"
 #include "support/world_bytes.h"
 #include "test_support.h"
@@ -363,26 +364,6 @@ void RewriteRecordCheckFile(const std::string& recordPath)
     const auto bytes = ReadBytes(recordPath);
     WriteRecordCheckFile(recordPath, bytes.data(), bytes.size());
 }
-
-// The files of a save as they were written, read once: writing them back
-// before each case of a table gives the case the same sound save as saving
-// again, without building and checking the record anew.
-class SavedFiles {
-public:
-    explicit SavedFiles(const std::string& recordPath)
-    {
-        for (const char* suffix : {"", ".tem", ".nfo", "_INbox.txt"})
-            files_.push_back({recordPath + suffix, ReadBytes(recordPath + suffix)});
-    }
-    void WriteBack() const
-    {
-        for (const auto& [path, bytes] : files_)
-            WriteBytes(path, bytes);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::vector<unsigned char>>> files_;
-};
 
 StringTable SampleInbox()
 {

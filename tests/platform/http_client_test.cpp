@@ -24,15 +24,10 @@
 
 namespace {
 
+using vxtest::GenerousTimeOutMs;
 using vxtest::TCannedAnswer;
 using vxtest::TCannedServer;
 using vxtest::TRawAnswer;
-
-// The limit of requests that expect an answer or a failure other than the
-// time-out: far above what a transfer takes on a loaded machine. The
-// time-out cases set a short one against a server that never answers in
-// time.
-constexpr int GenerousTimeOutMs = 60000;
 
 std::string HighBytes()
 {

@@ -24,13 +24,10 @@
 
 namespace {
 
+using vxtest::GenerousTimeOutMs;
 using vxtest::TCannedServer;
 using vxtest::TRawAnswer;
 
-// The client's limit in the cases that expect an answer: far above what
-// a sanitized transfer takes on a loaded machine, so only a hung request
-// reaches it.
-constexpr int GenerousTimeOutMs = 60000;
 // The limit in the cases that check the time-out. Their server never
 // answers in time (it stays silent, or trickles slower than this), so the
 // time-out comes however fast or slow the machine is.

@@ -15,6 +15,12 @@
 
 namespace vxtest {
 
+// A client's limit in cases that expect an answer or a failure other than
+// the time-out: far above what a sanitized transfer takes on a loaded
+// machine, so only a hung request reaches it. The time-out cases set a short
+// one against a server that never answers in time.
+inline constexpr int GenerousTimeOutMs = 60000;
+
 struct TCannedAnswer {
     std::string statusLine; // "200 OK"
     std::string headers;    // extra header lines, each ending in "\r\n"

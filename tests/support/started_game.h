@@ -1,7 +1,8 @@
 #pragma once
 // A headless game made once per test program: the first test that asks for a
 // seed and its years plays it with RunHeadlessGame, and every later one that
-// asks for the same gets a copy of that world. Starting a game (the database,
+// asks for the same game (the same options and the same kind of player) gets
+// a copy of that world. Starting a game (the database,
 // the world, the years caught up) costs seconds under the sanitizers, and
 // several tests of a program start the same game to look at it.
 

@@ -109,11 +109,14 @@ TEST(GifHandOver, WaitingForAPainterRunsOnlyThePaintersCalls)
     ASSERT_NE(image->BeginAnimatedPaint(canvas, vxgif::Rect(0, 0, 4, 4), kAnimateForever), nullptr);
     RunOnUiThread([&posted] { posted = true; });
     QTimer::singleShot(1, [&timed] { timed = true; });
-    // Let the painter queue work until its calls have run, then wait for it
-    // to end.
+    // Let the painter queue work until its calls have run and the timer is
+    // due (a wait shorter than its 1 ms could not have run it), then wait
+    // for the painter to end.
+    constexpr qint64 TimerDueMs = 20;
     QElapsedTimer clock;
     clock.start();
-    while (frameEvents == 0 && clock.elapsed() < vxtest::GenerousWaitMs)
+    while ((frameEvents == 0 || clock.elapsed() < TimerDueMs) &&
+           clock.elapsed() < vxtest::GenerousWaitMs)
         vxgif::CheckSynchronize();
     image->HaltPainters();
     EXPECT_GT(frameEvents, 0) << "the painter's own calls ran during the waits";

@@ -43,9 +43,9 @@ endfunction()
 # starts the costliest shards first, so a long program never runs alone at
 # the end.
 # ALONE names the cases that take minutes (whole games): each runs as a CTest
-# test of its own, <target>/<Suite.Case>, with its own limit in seconds (about
-# five times what it took on a quiet machine, so a loaded one still finishes)
-# and started first; the shards leave them out, so two of them never queue in
+# test of its own, <target>/<Suite.Case>, with its own limit in seconds (set
+# from its measured time with room for a loaded machine; each caller says
+# what it measured) and started first; the shards leave them out, so two of them never queue in
 # one shard's time limit. Suite.* keeps a suite together in one such test
 # (<target>/<Suite>), for cases that share what one costly run made.
 function(vx_test target)

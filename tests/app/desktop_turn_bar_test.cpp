@@ -247,15 +247,14 @@ TEST_F(DesktopTurnBar, FastForwardInDebtStopsInTheWeekStopOrEscapeWasPressed)
         state.DebtWeeks = 14;
         const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
         int boxes = 0;
-        vxtest::WhenAnyModal([&](TForm& form) {
+        vxtest::AnswerEveryModal([&](TForm& form) {
             if (&form != ZEZ2UvurizBoxInstance ||
-                ZEZ2UvurizBoxInstance->LBL_Header->Caption() != "Financial") {
-                form.Close();
-                return;
-            }
+                ZEZ2UvurizBoxInstance->LBL_Header->Caption() != "Financial")
+                return false;
             if (++boxes == 2 && press.atTheBox)
                 press.atTheBox(form);
             vxtest::Click(form, "BMPButton3"); // Ok
+            return true;
         });
         ui.Forget();
         ui.Before("WeekStarted", [&](const RecordingGameUi::Call&) {

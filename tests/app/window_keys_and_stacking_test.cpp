@@ -39,6 +39,7 @@
 #include "platform/string_grid.h"
 #include "platform/window_stack.h"
 #include "support/message_loop.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -374,19 +375,18 @@ TEST_F(WindowsOverTheDesktop, TheFinalAnnualReportsOpenInFrontOfTheTurnWindow)
     bool reportShown = false;
     const TForm* inFront = nullptr;
     bool ended = false;
-    vxtest::WhenAnyModal([&](TForm& form) {
-        if (&form != form_end_screen) {
-            form.Close();
-            return;
-        }
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (&form != form_end_screen)
+            return false;
         ended = true;
-        ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
+        EXPECT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
         QWidget& report = *Form_main->con_report;
         reportShown = report.isVisible();
         const QPoint centre = report.mapToGlobal(report.rect().center());
         inFront = WindowStack::FormAt(
             centre, [](const TForm& window) { return &window == form_end_screen; });
         vxtest::Click(form, "BMPButton4");
+        return true;
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19"));
     vxtest::ClearModalActions();

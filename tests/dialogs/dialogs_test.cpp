@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "dialogs/dialog_box.h"
@@ -134,11 +133,7 @@ TEST(TimedNotice, FadesOutByItselfInRealTime)
 {
     TMessage_box notice;
     notice.ShowNotice("Caption", "Text", 100);
-    QElapsedTimer clock;
-    clock.start();
-    while (notice.isVisible() && clock.elapsed() < vxtest::GenerousWaitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(notice.isVisible());
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return !notice.isVisible(); }));
 }
 
 TEST(DialogScreens, RenderToPng)

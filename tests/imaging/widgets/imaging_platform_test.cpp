@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -52,11 +51,7 @@ TEST(ImagingPlatform, InstallFillsEverySeam)
         vxgif::Synchronize([&] { ranOnUiThread = IsUiThread(); });
         done = true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < vxtest::GenerousWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const bool woken = done;
+    const bool woken = vxtest::ProcessEventsUntil([&] { return done.load(); });
     // Frees the thread even when the event loop was never woken.
     while (!done)
         vxgif::CheckSynchronize();

@@ -12,6 +12,7 @@
 #include <QMediaDevices>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "app/program_world.h"
 #include "controls/widgets/sp_xy_line.h"
@@ -352,8 +353,12 @@ TEST_F(DesktopMusic, MusicWithoutASoundOutputNeitherCrashesNorBlocks)
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         EXPECT_FALSE(scene.MediaPlayer3->IsOpen()) << "nothing to play it on";
     }
-    // The desktop goes on answering while the music is on.
-    QTest::qWait(300);
+    // The desktop goes on answering while the music is on: its message loop
+    // runs what is queued for it.
+    bool answered = false;
+    QTimer::singleShot(0, Form_main, [&answered] { answered = true; });
+    EXPECT_TRUE(vxtest::ProcessEventsUntil([&answered] { return answered; }));
+    QTest::qWait(300); // the player's own work while the music is on
     ASSERT_TRUE(vxtest::Click(*Form_main, "DIBImage22"));
     EXPECT_EQ(World().Program.MusicOn, 0);
     EXPECT_LT(clock.elapsed(), vxtest::GenerousWaitMs)

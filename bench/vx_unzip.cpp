@@ -6,8 +6,8 @@
 // reason and the status is then non-zero; so is a folder entry that carries
 // data, which has no file to go to. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
-// their control characters escaped, so that entries whose names differ only
-// there stay told apart.
+// their control characters (C1 ones included) escaped, so that entries
+// whose names differ only there stay told apart.
 
 #include <chrono>
 #include <cstdio>
@@ -15,26 +15,33 @@
 #include <vector>
 
 #include "zip/zip_vault.h"
+#include "zip/zv_names.h"
 
 namespace {
 
 // A line as the terminal may safely show it: every control character (a
-// name may hold ESC sequences, CR, TAB, a line break, even a NUL) written as
-// a visible escape, so nothing in an archive moves the cursor, recolours the
-// screen or cuts the line.
+// name may hold ESC sequences, CR, TAB, a line break, even a NUL, or a C1
+// control such as CSI, C2 9B in UTF-8) written as a visible escape, so
+// nothing in an archive moves the cursor, recolours the screen or cuts the
+// line.
 std::string Visible(const std::string& text)
 {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = zv::IsC1ControlAt(text, i);
         if (byte == '\t' || byte == '\r' || byte == '\n') {
             shown += byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : "\\n";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+        } else if (byte < 0x20 || byte == 0x7F || c1) {
+            char escape[16];
+            if (c1)
+                std::snprintf(escape, sizeof escape, "\\xc2\\x%02x",
+                              static_cast<unsigned char>(text[++i]));
+            else
+                std::snprintf(escape, sizeof escape, "\\x%02x", byte);
             shown += escape;
         } else {
-            shown += c;
+            shown += text[i];
         }
     }
     return shown;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/crc32.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
 #include "zip/zv_exception.h"
@@ -20,6 +21,54 @@ uint32_t LoadU32(const uint8_t* p)
     uint32_t v;
     std::memcpy(&v, p, 4);
     return v;
+}
+
+constexpr uint16_t kUtf8NameFlag = 0x800;
+constexpr uint16_t kUnicodePathBlock = 0x7075;
+
+bool IsUtf8(const std::string& text)
+{
+    return IsNonAsciiUtf8(text) || std::all_of(text.begin(), text.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x80;
+           });
+}
+
+// The UTF-8 name of the entry's Unicode-path block (version 1, the CRC-32 of
+// the stored name field, the name), or "" when it has none that applies: a
+// CRC of other bytes shows the stored name was changed by a program that
+// kept the block without knowing it, and then the stored name is the one.
+std::string UnicodePathOf(const TDirItem& item, const std::string& storedName)
+{
+    for (const TZVExtraBlock& block : item.Extra) {
+        if (block.Id != kUnicodePathBlock || block.Data.size() <= 5 || block.Data[0] != 1)
+            continue;
+        if (LoadU32(&block.Data[1]) != Crc32Of(storedName.data(), storedName.size()))
+            continue;
+        std::string name(block.Data.begin() + 5, block.Data.end());
+        if (IsUtf8(name))
+            return name;
+    }
+    return "";
+}
+
+// An entry without the UTF-8 flag whose name is also carried in UTF-8 takes
+// that name instead of the code-page conversion of the stored one. It then
+// carries the flag, so that writing the archive back stores the name's
+// UTF-8 bytes rather than converting them to the OEM page, and the block,
+// which would no longer match the name written, goes.
+void TakeUtf8Name(TDirItem& item, const std::string& storedName)
+{
+    if (item.Header.Flags & kUtf8NameFlag)
+        return;
+    std::string name = UnicodePathOf(item, storedName);
+    if (name.empty())
+        return;
+    item.Name = name;
+    item.Header.Flags |= kUtf8NameFlag;
+    item.Extra.erase(
+        std::remove_if(item.Extra.begin(), item.Extra.end(),
+                       [](const TZVExtraBlock& block) { return block.Id == kUnicodePathBlock; }),
+        item.Extra.end());
 }
 
 // A 64-bit size or offset as a file position. Taken by value: the fields of
@@ -136,7 +185,7 @@ std::string TZVDirManager::DecodeName(const std::string& raw, uint16_t versionNe
     }
     // Bit 11 marks a name already in UTF-8; the code-page conversion is only
     // for names written in the OEM page.
-    if (archiver_.Options.OEMFileNames && !(flags & 0x800))
+    if (archiver_.Options.OEMFileNames && !(flags & kUtf8NameFlag))
         name = OemToAnsi(name);
     return name;
 }
@@ -246,12 +295,13 @@ void TZVDirManager::ReadEntries(uint64_t count)
         uint32_t expected = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
         if (item.Header.Signature != kCentralSig && item.Header.Signature != expected)
             throw EZVException(48, &archiver_);
-        if (item.Header.NameLength > 0) {
-            std::string raw(item.Header.NameLength, '\0');
+        std::string raw(item.Header.NameLength, '\0');
+        if (!raw.empty()) {
             archiver_.ReadAcrossExactly(raw.data(), raw.size());
             item.Name = DecodeName(raw, item.Header.VersionNeeded, item.Header.Flags);
         }
         ReadExtraField(item, item.Header.ExtraLength);
+        TakeUtf8Name(item, raw);
         if (item.Header.CommentLength > 0) {
             item.Comment.assign(item.Header.CommentLength, '\0');
             archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());

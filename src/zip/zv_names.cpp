@@ -374,19 +374,38 @@ bool IsUnsafeEntryName(const std::string& name)
             end = name.size();
         if (name.compare(start, end - start, "..") == 0)
             return true;
+        // A last component "." names the destination folder (or a folder in
+        // it) itself, never a file; "./" and "./a" are harmless and stay.
+        if (end == name.size() && name.compare(start, end - start, ".") == 0)
+            return true;
         start = end + 1;
     }
     return false;
 }
 
-std::string WithoutControlCharacters(std::string name)
+bool IsC1ControlAt(const std::string& text, size_t at)
 {
-    for (char& c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F)
-            c = '_';
+    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+std::string WithoutControlCharacters(const std::string& name)
+{
+    std::string result;
+    result.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (IsC1ControlAt(name, i)) {
+            result += '_';
+            ++i; // the two bytes of one character
+        } else if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F) {
+            result += '_';
+        } else {
+            result += name[i];
+        }
     }
-    return name;
+    return result;
 }
 
 std::string SystemTempDir()

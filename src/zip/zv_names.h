@@ -60,17 +60,23 @@ bool IsNonAsciiUtf8(const std::string& text);
 // already UTF-8 stays as it is, any other is converted from Windows-1252.
 std::string AnsiToDiskName(const std::string& text);
 
-// Whether an entry name would, relative to the destination folder, leave it:
-// a ".." component or an absolute path (a share prefix "//" is one too).
+// Whether an entry name would, relative to the destination folder, leave it
+// or name no file in it: a ".." component, an absolute path (a share prefix
+// "//" is one too), or a last component ".".
 bool IsUnsafeEntryName(const std::string& name);
 
-// The name with each control character (01..1F and 7F) replaced by "_", as
-// a file on disk is named: such a character in a file name reaches the
+// Whether a C1 control character (U+0080..U+009F, which terminals may take
+// for escapes) starts at that byte of UTF-8 text: the bytes C2 80..C2 9F.
+bool IsC1ControlAt(const std::string& text, size_t at);
+
+// The name with each control character (01..1F, 7F, and U+0080..U+009F
+// written in UTF-8 as C2 80..C2 9F) replaced by one "_", as a file on disk
+// is named (disk names are UTF-8): such a character in a file name reaches the
 // terminal of whoever lists the folder, where ESC sequences set its title or
 // colours and CR or a line break hide or forge names. "_" rather than "?":
 // it is no wildcard for a shell and is allowed on every file system. A NUL
 // is left for the caller to refuse, as no replacement tells what it cut off.
-std::string WithoutControlCharacters(std::string name);
+std::string WithoutControlCharacters(const std::string& name);
 
 // The system's temporary folder with a trailing "/".
 std::string SystemTempDir();

@@ -357,6 +357,149 @@ TEST(ZipEntryFaults, OrdinaryLinuxNamesAreExtractedAsTheyAre)
             << name;
 }
 
+// The Unicode-path extra block: version, the CRC-32 of the stored name
+// field, the UTF-8 name.
+std::string UnicodePath(const std::string& utf8, uint32_t crcOfStored, uint8_t version = 1)
+{
+    std::string data(1, static_cast<char>(version));
+    for (int shift = 0; shift < 32; shift += 8)
+        data += static_cast<char>((crcOfStored >> shift) & 0xFF);
+    return ExtraBlock(0x7075, data + utf8);
+}
+
+HandEntry Named(const std::string& stored, uint16_t flags, uint16_t madeBy,
+                const std::string& extra)
+{
+    HandEntry entry = StoredEntry(stored, "data of " + stored);
+    entry.flags = flags;
+    entry.versionMadeBy = madeBy;
+    entry.extra = extra;
+    return entry;
+}
+
+// An entry's name is UTF-8 when its flag says so, or when a Unicode-path
+// block whose CRC matches the stored name carries it; any other name is in
+// the OEM page. What reaches the disk has no control character (C1 ones
+// included) and stays in the destination folder.
+TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
+{
+    constexpr uint16_t kUtf8Flag = 0x800;
+    const std::string oemCafe = "caf\x82 field.txt"; // 0x82 is "é" in the OEM page
+    struct Case {
+        const char* label;
+        HandEntry entry;
+        std::string file; // the file written, "" for a refused entry
+        int32_t refusal;  // its native error, 0 when it is written
+    };
+    const Case cases[] = {
+        {"UTF-8 flag", Named("caf\xC3\xA9 flag.txt", kUtf8Flag, kUnixMadeBy, ""),
+         "caf\xC3\xA9 flag.txt", 0},
+        {"UTF-8 stored without the flag, block with a matching CRC",
+         Named("caf\xC3\xA9.txt", 0, kUnixMadeBy,
+               UnicodePath("caf\xC3\xA9.txt", Crc("caf\xC3\xA9.txt"))),
+         "caf\xC3\xA9.txt", 0},
+        {"OEM name, block with a matching CRC",
+         Named(oemCafe, 0, kDosMadeBy, UnicodePath("caf\xC3\xA9 field.txt", Crc(oemCafe))),
+         "caf\xC3\xA9 field.txt", 0},
+        {"block behind another block",
+         Named("two\x81.txt", 0, kDosMadeBy,
+               ExtraBlock(0x5455, "\x01\x00\x00\x00\x00") +
+                   UnicodePath("two\xE2\x82\xAC.txt", Crc("two\x81.txt"))),
+         "two\xE2\x82\xAC.txt", 0},
+        {"block with a wrong CRC: the OEM page",
+         Named("na\x81ve.txt", 0, kDosMadeBy, UnicodePath("wrong.txt", Crc("other"))),
+         "na\xC3\xBCve.txt", 0},
+        {"block of another version: the OEM page",
+         Named("ver\x81.txt", 0, kDosMadeBy, UnicodePath("v2.txt", Crc("ver\x81.txt"), 2)),
+         "ver\xC3\xBC.txt", 0},
+        {"block whose name is no UTF-8: the OEM page",
+         Named("bad\x81.txt", 0, kDosMadeBy, UnicodePath("bad\xFF.txt", Crc("bad\x81.txt"))),
+         "bad\xC3\xBC.txt", 0},
+        {"neither flag nor block: the OEM page", Named("M\x81nchen.txt", 0, kDosMadeBy, ""),
+         "M\xC3\xBCnchen.txt", 0},
+        {"C1 characters under the flag",
+         Named("c1\xC2\x9B"
+               "31m\xC2\x85\xC2\x80\xC2\x9F.txt",
+               kUtf8Flag, kUnixMadeBy, ""),
+         "c1_31m___.txt", 0},
+        {"C1 character from a block",
+         Named("blockc1.txt", 0, kDosMadeBy,
+               UnicodePath("block\xC2\x9B"
+                           "c1.txt",
+                           Crc("blockc1.txt"))),
+         "block_c1.txt", 0},
+        {"no-break space and letters next to C1 are no control characters",
+         Named("nbsp\xC2\xA0\xC3\x80.txt", kUtf8Flag, kUnixMadeBy, ""), "nbsp\xC2\xA0\xC3\x80.txt",
+         0},
+        {"dot", StoredEntry(".", "dot"), "", kErrUnsafeEntryName},
+        {"dot in a folder", StoredEntry("sub/.", "dot"), "", kErrUnsafeEntryName},
+        {"dot as the first folder", StoredEntry("./dotted.txt", "data of ./dotted.txt"),
+         "dotted.txt", 0},
+        {"dot-dot", StoredEntry("..", "up"), "", kErrUnsafeEntryName},
+        {"block naming a path out of the folder",
+         Named("evil.txt", 0, kDosMadeBy, UnicodePath("../evil.txt", Crc("evil.txt"))), "",
+         kErrUnsafeEntryName},
+    };
+    std::vector<HandEntry> entries;
+    std::map<std::string, std::string> expectedTree;
+    std::vector<std::pair<std::string, int32_t>> expectedRefusals;
+    for (const Case& c : cases) {
+        entries.push_back(c.entry);
+        if (c.refusal == 0)
+            expectedTree[c.file] = c.entry.data;
+        else
+            expectedRefusals.emplace_back(c.label, c.refusal);
+    }
+    vxtest::TempDir dir;
+    WriteFile(dir.file("names.zip"), BuildArchive(entries));
+    TZipVault vault;
+    vault.FileName = dir.file("names.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = dir.file("out");
+    vault.ExtractMatching("*.*");
+    EXPECT_EQ(ReadTree(dir.file("out")), expectedTree);
+    // Each refusal by the case of its entry (the entries are in case order).
+    std::vector<std::pair<std::string, int32_t>> refusals;
+    for (const Failure& failure : log.failures) {
+        std::string label = "unknown entry " + failure.name;
+        for (int32_t i = 0; i < vault.Count(); ++i)
+            if (vault.Entry(i).Name == failure.name)
+                label = cases[i].label;
+        refusals.emplace_back(label, failure.native);
+        EXPECT_NE(failure.message.find("Unsafe file name \"" + failure.name + "\""),
+                  std::string::npos)
+            << failure.message;
+    }
+    EXPECT_EQ(refusals, expectedRefusals);
+}
+
+// A name read from its Unicode-path block is written back in UTF-8 under
+// the flag when the archive is changed, not converted to the OEM page.
+TEST(ZipEntryFaults, ANameReadFromItsUnicodePathBlockSurvivesAnUpdate)
+{
+    const std::string oemName = "caf\x82.txt";
+    vxtest::TempDir dir;
+    WriteFile(dir.file("u.zip"), BuildArchive({Named(oemName, 0, kDosMadeBy,
+                                                     UnicodePath("caf\xC3\xA9.txt", Crc(oemName))),
+                                               StoredEntry("other.txt", "other")}));
+    {
+        TZipVault vault;
+        vault.FileName = dir.file("u.zip");
+        vault.OpenZip();
+        vault.DeleteFiles("other.txt");
+        vault.CloseZip();
+    }
+    TZipVault vault;
+    vault.FileName = dir.file("u.zip");
+    vault.OpenZip();
+    ASSERT_EQ(vault.Count(), 1);
+    EXPECT_EQ(vault.Entry(0).Name, "caf\xC3\xA9.txt");
+    EXPECT_TRUE(vault.Entry(0).Header.Flags & 0x800);
+    EXPECT_EQ(Contents(vault, 0), "data of " + oemName);
+}
+
 TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
 {
     vxtest::TempDir dir;
@@ -768,13 +911,20 @@ TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
         {"../g\nh.txt", "../g\\nh.txt"},
         {std::string("../i\0j.txt", 10), "../i\\x00j.txt"},
         {"../k\x7fl.txt", "../k\\x7fl.txt"},
+        {"../m\xC2\x9B"
+         "2Jn.txt",
+         "../m\\xc2\\x9b2Jn.txt"},
+        {"../o\xC2\x85p.txt", "../o\\xc2\\x85p.txt"},
         // What is no control character is written as it is.
         {"../plain name.txt", "../plain name.txt"},
+        {"../caf\xC3\xA9\xC2\xA0.txt", "../caf\xC3\xA9\xC2\xA0.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         vxtest::TempDir dir;
-        WriteFile(dir.file("c.zip"), BuildArchive({StoredEntry(c.name, "x")}));
+        HandEntry entry = StoredEntry(c.name, "x");
+        entry.flags = 0x800; // a UTF-8 name, C1 characters as they are
+        WriteFile(dir.file("c.zip"), BuildArchive({entry}));
         EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
                         Quote(dir.file("out")) + " > /dev/null 2> " + Quote(dir.file("stderr"))),
                   1);

@@ -154,13 +154,14 @@ TEST(ZipFoundations, StoredNames)
 TEST(ZipFoundations, UnsafeEntryNames)
 {
     for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/passwd", "//server/share/x",
-                            "\\\\server\\share\\x", "..", "a\\..\\..\\b"})
+                            "\\\\server\\share\\x", "..", "a\\..\\..\\b", ".", "a/."})
         EXPECT_TRUE(IsUnsafeEntryName(bad)) << bad;
     // A colon names no drive here; control characters and a NUL (which
     // extraction refuses for what it is) do not leave the folder either.
     const std::string goodNames[] = {"a.txt",   "dir/a.txt", "dir/",     "..a/b..",
                                      "a/..b/c", "x.y.z",     "C:/x.txt", "c:evil",
-                                     "a:b",     "tab\tname", "\x01",     std::string("a\0b", 3)};
+                                     "a:b",     "tab\tname", "\x01",     std::string("a\0b", 3),
+                                     "./",      "./a.txt",   "a/./b",    ".hidden"};
     for (const std::string& good : goodNames)
         EXPECT_FALSE(IsUnsafeEntryName(good)) << good;
 }
@@ -176,9 +177,16 @@ TEST(ZipFoundations, ControlCharactersOfNamesBecomeUnderscores)
          "_a_"},
         {"esc\x1b[2J", "esc_[2J"},
         {"del\x7f", "del_"},
-        // Space, "~" and every byte from 80 on (UTF-8 letters) are no control
-        // characters; a NUL is left for extraction to refuse.
+        // Space, "~" and bytes from 80 on outside a C1 character (UTF-8
+        // letters) are no control characters; a NUL is left for extraction
+        // to refuse.
         {" ~\x80\xff caf\xC3\xA9", " ~\x80\xff caf\xC3\xA9"},
+        // C1 controls in UTF-8 (C2 80..C2 9F): one "_" each; C2 A0 (a
+        // no-break space) is none.
+        {"csi\xC2\x9B"
+         "2J nel\xC2\x85 \xC2\x80\xC2\x9F\xC2\xA0",
+         "csi_2J nel_ __\xC2\xA0"},
+        {"cut\xC2", "cut\xC2"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : cases)

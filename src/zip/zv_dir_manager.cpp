@@ -25,6 +25,7 @@ uint32_t LoadU32(const uint8_t* p)
 
 constexpr uint16_t kUtf8NameFlag = 0x800;
 constexpr uint16_t kUnicodePathBlock = 0x7075;
+constexpr uint8_t kUnixHost = 3; // the high byte of "version made by"
 
 bool IsUtf8(const std::string& text)
 {
@@ -52,7 +53,10 @@ std::string UnicodePathOf(const TDirItem& item, const std::string& storedName)
 }
 
 // An entry without the UTF-8 flag whose name is also carried in UTF-8 takes
-// that name instead of the code-page conversion of the stored one. It then
+// that name instead of the code-page conversion of the stored one. So does
+// a name written on a Unix system that is UTF-8: such a system stores a
+// name as the bytes of its file's name, UTF-8 on today's systems, mostly
+// without saying so by the flag, and never in the OEM page. It then
 // carries the flag, so that writing the archive back stores the name's
 // UTF-8 bytes rather than converting them to the OEM page, and the block,
 // which would no longer match the name written, goes.
@@ -61,6 +65,8 @@ void TakeUtf8Name(TDirItem& item, const std::string& storedName)
     if (item.Header.Flags & kUtf8NameFlag)
         return;
     std::string name = UnicodePathOf(item, storedName);
+    if (name.empty() && (item.Header.VersionMadeBy >> 8) == kUnixHost && IsNonAsciiUtf8(storedName))
+        name = storedName;
     if (name.empty())
         return;
     item.Name = name;

@@ -377,10 +377,10 @@ HandEntry Named(const std::string& stored, uint16_t flags, uint16_t madeBy,
     return entry;
 }
 
-// An entry's name is UTF-8 when its flag says so, or when a Unicode-path
-// block whose CRC matches the stored name carries it; any other name is in
-// the OEM page. What reaches the disk has no control character (C1 ones
-// included) and stays in the destination folder.
+// An entry's name is UTF-8 when its flag says so, when a Unicode-path block
+// whose CRC matches the stored name carries it, or when a Unix system wrote
+// it in UTF-8; any other name is in the OEM page. What reaches the disk has no control character
+// (C1 ones included) and stays in the destination folder.
 TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
 {
     constexpr uint16_t kUtf8Flag = 0x800;
@@ -395,7 +395,7 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
         {"UTF-8 flag", Named("caf\xC3\xA9 flag.txt", kUtf8Flag, kUnixMadeBy, ""),
          "caf\xC3\xA9 flag.txt", 0},
         {"UTF-8 stored without the flag, block with a matching CRC",
-         Named("caf\xC3\xA9.txt", 0, kUnixMadeBy,
+         Named("caf\xC3\xA9.txt", 0, kDosMadeBy,
                UnicodePath("caf\xC3\xA9.txt", Crc("caf\xC3\xA9.txt"))),
          "caf\xC3\xA9.txt", 0},
         {"OEM name, block with a matching CRC",
@@ -417,6 +417,12 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
          "bad\xC3\xBC.txt", 0},
         {"neither flag nor block: the OEM page", Named("M\x81nchen.txt", 0, kDosMadeBy, ""),
          "M\xC3\xBCnchen.txt", 0},
+        {"neither, UTF-8 bytes from a DOS host: the OEM page",
+         Named("dos\xC3\xA9.txt", 0, kDosMadeBy, ""), "dos__.txt", 0},
+        {"neither, UTF-8 from a Unix host", Named("unix\xC3\xA9.txt", 0, kUnixMadeBy, ""),
+         "unix\xC3\xA9.txt", 0},
+        {"neither, no UTF-8 from a Unix host: the OEM page",
+         Named("unix\x81.txt", 0, kUnixMadeBy, ""), "unix\xC3\xBC.txt", 0},
         {"C1 characters under the flag",
          Named("c1\xC2\x9B"
                "31m\xC2\x85\xC2\x80\xC2\x9F.txt",
@@ -890,6 +896,28 @@ TEST(ZipEntryFaults, VxUnzipReportsEntriesThatMapToOneFile)
         << errors;
     EXPECT_NE(ReadFile(dir.file("stdout")).find("files=1 "), std::string::npos);
     EXPECT_EQ(ReadFile(dir.file("out/d/a.txt")), "first");
+}
+
+// The entry the system's zip program writes for "café.txt": a Unix host,
+// the name's UTF-8 bytes without the flag or a Unicode-path block, and its
+// time and owner blocks.
+TEST(ZipEntryFaults, VxUnzipNamesTheFilesOfAUnixArchiveInUtf8)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    HandEntry entry =
+        Named("caf\xC3\xA9.txt", 0, kUnixMadeBy,
+              ExtraBlock(0x5455, std::string("\x03\xca\x6c\x21\x6b", 5)) +
+                  ExtraBlock(0x7875, std::string("\x01\x04\0\0\0\0\x04\0\0\0\0", 11)));
+    entry.externalAttributes = 0100644u << 16;
+    vxtest::TempDir dir;
+    WriteFile(dir.file("c.zip"), BuildArchive({entry}));
+    EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " + Quote(dir.file("out")) +
+                    " > /dev/null"),
+              0);
+    EXPECT_EQ(ReadTree(dir.file("out")),
+              (std::map<std::string, std::string>{{"caf\xC3\xA9.txt", entry.data}}));
 }
 
 // What the extractor writes about an entry never controls the terminal:

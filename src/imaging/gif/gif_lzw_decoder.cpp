@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "imaging/gif/gif_image.h"
 #include "imaging/gif/gif_sub_image.h"
@@ -25,9 +26,10 @@ namespace {
 
 constexpr int MaxCode = 4096;
 constexpr int StackSize = 8192;
-// Above this code size pixel values do not fit in a byte and entries are
-// always followed through their chains.
-constexpr int MaxCopyingCodeSize = 8;
+// A pixel is one byte, so its codes have at most 8 bits. GIFs say 2 for
+// two-colour frames; some encoders write 1 there, which decodes as well.
+constexpr int MinCodeSize = 1;
+constexpr int MaxCodeSize = 8;
 // Strings are copied in blocks of this many bytes when the output has room.
 constexpr int CopyBlock = 16;
 
@@ -274,7 +276,7 @@ struct LzwDecoder {
         } while (code == clearCode);
         firstPixel = code;
         previousCode = code;
-        followChains = codeSize > MaxCopyingCodeSize || code >= clearCode;
+        followChains = code >= clearCode;
         previousStart = position;
         previousLength = 1;
         EmitByte(code);
@@ -432,13 +434,10 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
     uint8_t codeSize = 0;
     if (!TryReadByte(stream, codeSize))
         return;
-    if (codeSize > 11) {
-        // Codes of more than 12 bits do not exist: the frame keeps its fill
-        // and the stream moves on to the next block.
-        frame.ReportWarning(1, gifmsg::InvalidCodeSize);
-        SkipSubBlocks(stream);
-        return;
-    }
+    if (codeSize < MinCodeSize || codeSize > MaxCodeSize)
+        RaiseGIFError(std::string(gifmsg::InvalidCodeSize) + " " + std::to_string(codeSize) +
+                      ": a frame's pixels are coded in " + std::to_string(MinCodeSize) + " to " +
+                      std::to_string(MaxCodeSize) + " bits");
     // Interlaced rows are decoded in stream order first, then put in place.
     std::unique_ptr<uint8_t[]> streamOrder;
     if (frame.Interlaced() && total > 0)

@@ -309,15 +309,52 @@ TEST(GifLzwDecode, InterlacedSmallHeightsFillEveryRowOnce)
     }
 }
 
+// A pixel is a byte: minimum code sizes 1 to 8 decode (GIFs use 2 to 8,
+// some encoders write 1 for two colours); any other refuses the picture
+// with its reason and leaves the stream where it was.
+TEST(GifLzwDecode, MinimumCodeSizesOutsideOneToEightAreRefused)
+{
+    struct Case {
+        int codeSize;
+        std::vector<std::pair<int, int>> codes; // clear, two pixels, end
+        std::vector<uint8_t> pixels;            // empty: refused
+    };
+    const Case cases[] = {
+        // The first entry makes the table reach 4 codes: the end code has 3 bits.
+        {1, {{2, 2}, {1, 2}, {0, 2}, {3, 3}}, {1, 0}},
+        {2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}, {1, 2}},
+        {8, {{256, 9}, {3, 9}, {2, 9}, {257, 9}}, {3, 2}},
+        {0, {{1, 1}, {0, 1}, {0, 1}, {2, 1}}, {}},
+        {9, {{512, 10}, {3, 10}, {2, 10}, {513, 10}}, {}},
+        {11, {{2048, 12}, {3, 12}, {2, 12}, {2049, 12}}, {}},
+        {12, {{0xFFF, 12}, {3, 12}}, {}},
+        {255, {{0xFF, 8}, {0xFF, 8}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code size " + std::to_string(c.codeSize));
+        auto bytes = OneFrameGif(2, 1, WithCodeSize(c.codeSize, SubBlocks(PackCodes(c.codes))));
+        if (!c.pixels.empty()) {
+            Loaded l = Load(bytes);
+            ASSERT_EQ(l.image->FrameCount(), 1);
+            EXPECT_EQ(l.image->Frame(0).Data(), c.pixels);
+            EXPECT_TRUE(l.warnings.empty());
+            continue;
+        }
+        TGIFImage image;
+        TReadOnlyStream stream(bytes.data(), bytes.size());
+        try {
+            image.LoadFromStream(stream);
+            ADD_FAILURE() << "loaded";
+        } catch (const GIFException& e) {
+            EXPECT_EQ(std::string(e.what()), "Invalid LZW code size " + std::to_string(c.codeSize) +
+                                                 ": a frame's pixels are coded in 1 to 8 bits");
+        }
+        EXPECT_EQ(stream.Position(), 0);
+    }
+}
+
 TEST(GifLzwDecode, DamagedDataNeverOverrunsAndReportsErrors)
 {
-    // Code size 12: rejected for the frame, which keeps its fill.
-    {
-        Loaded l = Load(OneFrameGif(2, 2, WithCodeSize(12, SubBlocks({0xFF, 0xFF}))));
-        EXPECT_EQ(l.image->Frame(0).Data(), std::vector<uint8_t>(4, 0));
-        EXPECT_NE(std::find(l.warnings.begin(), l.warnings.end(), "Invalid LZW code size"),
-                  l.warnings.end());
-    }
     // A frame far larger than the data could fill is refused before memory
     // is taken for it, with a clear error, and the stream is left as it was.
     {

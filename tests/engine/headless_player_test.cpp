@@ -100,7 +100,7 @@ TEST_F(HeadlessPlayer, AFinishedGameIsPublishedInHouseOnlyOnAFreeLine)
 }
 
 // The weekly consistency check: a person is on one company's staff at most,
-// and on none while he works for the player.
+// the one his record names, and on none while he works for the player.
 TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPersonOnTwoStaffsOrOnARivalsAndThePlayers)
 {
     struct Case {
@@ -108,18 +108,38 @@ TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPersonOnTwoStaffsOrOnARivalsAndT
         std::function<void(TWorld&)> place; // person 7
         std::vector<std::string> failures;
     };
+    const std::string onCompany2 = "person 7 is on the staff of company 2, but his record names ";
     const Case cases[] = {
-        {"in three slots of one staff",
+        {"in three slots of his employer's staff",
          [](TWorld& w) {
+             w.Employees[7].Employer = 2;
              w.Companies[2].Staff = {{7, 0, 7, 7, 0, 0, 0, 0, 0, 0}};
          },
          {}},
-        {"on two staffs",
+        {"in three slots of a staff his record does not name",
          [](TWorld& w) {
+             w.Companies[2].Staff = {{7, 0, 7, 7, 0, 0, 0, 0, 0, 0}};
+         },
+         {onCompany2 + "no company"}},
+        {"on a rival's staff while his record names another",
+         [](TWorld& w) {
+             w.Employees[7].Employer = 3;
+             w.Companies[2].Staff[5] = 7;
+         },
+         {onCompany2 + "company 3"}},
+        {"on his employer's staff and another",
+         [](TWorld& w) {
+             w.Employees[7].Employer = 2;
              w.Companies[2].Staff[1] = 7;
              w.Companies[3].Staff[4] = 7;
          },
          {"person 7 is on the staffs of companies 2 and 3"}},
+        {"on two staffs, employed by neither",
+         [](TWorld& w) {
+             w.Companies[2].Staff[1] = 7;
+             w.Companies[3].Staff[4] = 7;
+         },
+         {onCompany2 + "no company", "person 7 is on the staffs of companies 2 and 3"}},
         {"working for the player and on a rival's staff",
          [](TWorld& w) {
              w.Employees[7].WorksForPlayer = 1;

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -27,12 +28,16 @@
 #include "engine/commands/research_commands.h"
 #include "engine/commands/share_commands.h"
 #include "engine/database/grid_text_file.h"
+#include "engine/new_game/new_game_sequence.h"
+#include "engine/new_game/setup_observer.h"
 #include "engine/platform_design/chip_choice.h"
 #include "engine/rules/rival_releases.h"
 #include "engine/saves/save_file_set.h"
 #include "engine/saves/saved_game.h"
+#include "engine/turn/turn_trigger.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
+#include "model/game_ui.h"
 #include "model/platform_design.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
@@ -594,14 +599,26 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
     int32_t outsider = 1; // a person of the job market or a rival
     while (played->Employees[outsider].WorksForPlayer != 0 || played->Employees[outsider].Team != 0)
         ++outsider;
+    int32_t unmanned = 1; // a team without members
+    while (played->GameState.Teams[unmanned].Members[1] != 0)
+        ++unmanned;
+    ASSERT_EQ(leader, played->GameState.PlayerEmployeeId);
     const auto is = [](int32_t value) { return " is " + std::to_string(value); };
     const std::string notStaff = ", who is not on the player's staff";
     const std::string team1 = "TGameState.Teams[1].Members";
 
     const TeamEditCase cases[] = {
-        {"a leader who left the staff",
+        {"the player, leading the team, off the staff",
          [&](TSaveGame& r) { r.Employees[leader].WorksForPlayer = 0; },
-         team1 + "[1] (the leader)" + is(leader) + notStaff},
+         "TGameState.PlayerEmployeeId" + is(leader) + ", but Employees[" + std::to_string(leader) +
+             "] does not work for the player"},
+        {"a leader naming someone off the staff",
+         [&](TSaveGame& r) {
+             r.GameState.Teams[unmanned].Members[1] = outsider;
+             r.Employees[outsider].Team = static_cast<uint8_t>(unmanned);
+         },
+         "TGameState.Teams[" + std::to_string(unmanned) + "].Members[1] (the leader)" +
+             is(outsider) + notStaff},
         {"a member who left the staff",
          [&](TSaveGame& r) { r.Employees[third].WorksForPlayer = 0; },
          team1 + "[3]" + is(third) + notStaff},
@@ -772,6 +789,240 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
          [&](TSaveGame& r) { r.GameState.ControllerLevel = r.GameState.CasingLevel = 4; }, ""},
     };
     ExpectEachRefusedWithTheWorldUnchanged(cases, base.get());
+}
+
+// The staff slots that differ, one line each: "company 2 slot 4: person 1,
+// not 0".
+std::vector<std::string> StaffDifferences(const TCompanyTable& loaded,
+                                          const TCompanyTable& expected)
+{
+    std::vector<std::string> lines;
+    for (int32_t company = 1; company <= MaxCompanies; ++company)
+        for (int32_t slot = 1; slot <= 10; ++slot)
+            if (const int32_t person = loaded[company].Staff[slot];
+                person != expected[company].Staff[slot])
+                lines.push_back("company " + std::to_string(company) + " slot " +
+                                std::to_string(slot) + ": person " + std::to_string(person) +
+                                ", not " + std::to_string(expected[company].Staff[slot]));
+    return lines;
+}
+
+// Notes the rival staffs as the load leaves them, before its first turn.
+class StaffsAtLoad : public TGameSetupObserver {
+public:
+    explicit StaffsAtLoad(const TWorld& world) : world_(world) {}
+    void WorldReady() override { companies = world_.Companies; }
+    TCompanyTable companies{};
+
+private:
+    const TWorld& world_;
+};
+
+// What became of an edited save loaded as the game loads one.
+struct TLoadedAndPlayed {
+    TCompanyTable companiesAtLoad{};
+    std::vector<std::string> weeklyFaults; // the consistency check after each week
+    std::vector<std::string> nextSaveFaults;
+};
+
+std::vector<int32_t> FreeStaffSlots(const TCompany& company)
+{
+    std::vector<int32_t> free;
+    for (int32_t slot = 1; slot <= 10; ++slot)
+        if (company.Staff[slot] == 0)
+            free.push_back(slot);
+    return free;
+}
+
+// A rival's own person: on the staff of the company his record names. The
+// first rival with at least `freeSlots` free slots.
+struct TRivalsOwn {
+    int32_t company = 0;
+    int32_t person = 0;
+};
+TRivalsOwn RivalsOwnPerson(const TWorld& world, size_t freeSlots)
+{
+    for (int32_t company = 1; company <= MaxCompanies; ++company) {
+        if (FreeStaffSlots(world.Companies[company]).size() < freeSlots)
+            continue;
+        for (const int32_t person : world.Companies[company].Staff)
+            if (person != 0 && world.Employees[person].Employer == company &&
+                !world.Employees[person].WorksForPlayer)
+                return {company, person};
+    }
+    return {};
+}
+
+// A person between jobs: on no staff, the player's or a rival's.
+int32_t PersonBetweenJobs(const TWorld& world)
+{
+    auto onAStaff = [&world](int32_t person) {
+        for (const TCompany& company : world.Companies)
+            if (std::find(company.Staff.begin(), company.Staff.end(), person) !=
+                company.Staff.end())
+                return true;
+        return false;
+    };
+    for (int32_t person = 1; person <= MaxEmployees; ++person)
+        if (!world.Employees[person].Name.Empty() && !world.Employees[person].WorksForPlayer &&
+            !onAStaff(person))
+            return person;
+    return 0;
+}
+
+// Loads the save into a world of its own through the game's load, plays a
+// few weeks with the consistency check after each, saves the game again and
+// reads that save back as it stands, without the load's settling.
+TLoadedAndPlayed LoadPlayAndSaveAgain(const std::string& folder)
+{
+    constexpr int Weeks = 6;
+    TLoadedAndPlayed result;
+    auto world = TWorld::Create();
+    vxtest::TempDir playTime;
+    world->Program.PlayTimeFolder = playTime.path();
+    world->Random.SetSeed(7);
+    HeadlessPlayerUi ui{*world};
+    InstallGameUi(&ui);
+    TGameDataSource source(AppDir());
+    StaffsAtLoad observer(*world);
+    try {
+        EXPECT_TRUE(LoadGame(*world, folder, Name, source, observer));
+    } catch (const SaveGameError& error) {
+        ADD_FAILURE() << "refused: " << error.what();
+        InstallGameUi(nullptr);
+        return result;
+    }
+    result.companiesAtLoad = observer.companies;
+    for (int week = 0; week < Weeks; ++week) {
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        for (std::string& fault : CheckWorldInvariants(*world))
+            result.weeklyFaults.push_back(std::move(fault));
+    }
+    InstallGameUi(nullptr);
+    const std::string next = "next.sav";
+    SaveGame(*world, world->Run.Inbox, folder, next);
+    if (const SaveCheck check = VerifySavedGame(folder, next); !check.ok) {
+        result.nextSaveFaults.push_back(check.message);
+        return result;
+    }
+    auto reread = TWorld::Create();
+    LoadSavedGame(*reread, folder, next);
+    result.nextSaveFaults = CheckWorldInvariants(*reread);
+    return result;
+}
+
+// A rival staff edited so that a person sits where his record does not put
+// him. The load settles it: the person stays only on the staff of the
+// company his record names, in as many of its slots as it gives him, and on
+// none while he works for the player. The settled staffs are the saved
+// game's own with the edited slots in `kept` (company, slot, person).
+struct StaffEditCase {
+    const char* name;
+    std::function<void(TSaveGame&)> edit;
+    std::vector<std::array<int32_t, 3>> kept;
+};
+
+// Loaded unsettled, a person on two staffs fails the weekly consistency
+// check every week, one on a staff his record does not name ends up on two
+// once another rival hires him, and the next save keeps either.
+TEST_F(HostileSave, EditedRivalStaffsAreSettledAtLoadingAndPlayOnSound)
+{
+    // A rival with a person of its own and two free slots; a second rival
+    // with a free slot.
+    const auto [rival, own] = RivalsOwnPerson(*played, 2);
+    ASSERT_NE(own, 0);
+    int32_t other = 1;
+    while (other == rival || played->Companies[other].Name.Empty() ||
+           FreeStaffSlots(played->Companies[other]).empty())
+        ++other;
+    const int32_t third = other + 1 == rival ? other + 2 : other + 1;
+    ASSERT_LE(third, MaxCompanies);
+    const std::vector<int32_t> rivalSlots = FreeStaffSlots(played->Companies[rival]);
+    const int32_t rivalSlot = rivalSlots[0];
+    const int32_t otherSlot = FreeStaffSlots(played->Companies[other])[0];
+    const int32_t drifter = PersonBetweenJobs(*played);
+    const int32_t hand = played->GameState.Teams[1].Members[2]; // of the player's first team
+    const int32_t player = played->GameState.PlayerEmployeeId;
+    ASSERT_NE(drifter, 0);
+    ASSERT_NE(hand, 0);
+    auto onStaffs = [&](TSaveGame& r, int32_t person, int32_t employer, bool onRival,
+                        bool onOther) {
+        r.Employees[person].Employer = employer;
+        if (onRival)
+            r.Companies[rival].Staff[rivalSlot] = person;
+        if (onOther)
+            r.Companies[other].Staff[otherSlot] = person;
+    };
+
+    const StaffEditCase cases[] = {
+        {"on two rivals' staffs, employed by nobody",
+         [&](TSaveGame& r) { onStaffs(r, drifter, 0, true, true); },
+         {}},
+        {"on two rivals' staffs, employed by a third",
+         [&](TSaveGame& r) { onStaffs(r, drifter, third, true, true); },
+         {}},
+        {"on a rival's staff while his record names another rival",
+         [&](TSaveGame& r) { onStaffs(r, drifter, other, true, false); },
+         {}},
+        {"on a rival's staff while his record names no company",
+         [&](TSaveGame& r) { onStaffs(r, drifter, -5, true, false); },
+         {}},
+        {"twice on a staff his record does not name",
+         [&](TSaveGame& r) {
+             onStaffs(r, drifter, other, true, false);
+             r.Companies[rival].Staff[rivalSlots[1]] = drifter;
+         },
+         {}},
+        {"on his employer's staff and another rival's",
+         [&](TSaveGame& r) { onStaffs(r, own, rival, false, true); },
+         {}},
+        {"on the player's team and a rival's staff",
+         [&](TSaveGame& r) { onStaffs(r, hand, rival, true, false); },
+         {}},
+        {"the player on a rival's staff",
+         [&](TSaveGame& r) { r.Companies[other].Staff[otherSlot] = player; },
+         {}},
+        // A rival hiring a person fills every free slot of its staff with him.
+        {"twice on his employer's staff",
+         [&](TSaveGame& r) { r.Companies[rival].Staff[rivalSlot] = own; },
+         {{rival, rivalSlot, own}}},
+    };
+    SaveOnceForTheCases(*played);
+    for (const StaffEditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyTheSoundSave();
+        EditSavedRecord(recordPath, c.edit);
+        RewriteCheckFile(recordPath);
+        TCompanyTable settled = played->Companies;
+        for (const auto& [company, slot, person] : c.kept)
+            settled[company].Staff[slot] = person;
+        const TLoadedAndPlayed after = LoadPlayAndSaveAgain(dir.path());
+        EXPECT_EQ(StaffDifferences(after.companiesAtLoad, settled), std::vector<std::string>{});
+        EXPECT_EQ(after.weeklyFaults, std::vector<std::string>{});
+        EXPECT_EQ(after.nextSaveFaults, std::vector<std::string>{});
+    }
+}
+
+// The game would play on with a rival's man, or someone between jobs, as
+// the player while the real player still works for the company, and save
+// him so.
+TEST_F(HostileSave, APlayerRecordOffThePlayersStaffIsRefused)
+{
+    const int32_t rivals = RivalsOwnPerson(*played, 0).person;
+    const int32_t drifter = PersonBetweenJobs(*played);
+    ASSERT_NE(rivals, 0);
+    ASSERT_NE(drifter, 0);
+    auto refused = [](int32_t person) {
+        return "TGameState.PlayerEmployeeId is " + std::to_string(person) + ", but Employees[" +
+               std::to_string(person) + "] does not work for the player";
+    };
+    const TeamEditCase cases[] = {
+        {"a rival's employee", [&](TSaveGame& r) { r.GameState.PlayerEmployeeId = rivals; },
+         refused(rivals)},
+        {"a person between jobs", [&](TSaveGame& r) { r.GameState.PlayerEmployeeId = drifter; },
+         refused(drifter)},
+    };
+    ExpectEachRefusedWithTheWorldUnchanged(cases);
 }
 
 // Values at the ends of their ranges, which a real long game stays far

@@ -60,6 +60,7 @@ protected:
         state.Location = 3;
         state.PlayerEmployeeId = 12;
         sample->Employees[12].Name.Assign("*you* (Ann Smith)");
+        sample->Employees[12].WorksForPlayer = 1;
         state.SavedYear = year;
         state.SavedWeek = static_cast<uint8_t>(week);
         state.Cash = cash;

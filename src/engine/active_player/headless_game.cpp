@@ -77,8 +77,9 @@ void CheckGames(const TWorld& world, std::vector<std::string>& failures)
 }
 
 // A person is on one company's staff at most (in as many of its slots as it
-// gives him), and on none while he works for the player: a staff pays its
-// people and counts their skills in its games.
+// gives him), the one his record names, and on none while he works for the
+// player: a staff pays its people and counts their skills in its games, and
+// a rival that hires him takes him off his record's company's staff only.
 void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
 {
     std::vector<int32_t> staffOf(MaxEmployees + 1, 0);
@@ -87,14 +88,19 @@ void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
             if (member < 1 || member > MaxEmployees || staffOf[member] == company)
                 continue;
             const std::string person = "person " + std::to_string(member);
+            const std::string onStaff = " is on the staff of company " + std::to_string(company);
+            const TEmployee& employee = world.Employees[member];
             if (staffOf[member] != 0)
                 Fail(world, failures,
                      person + " is on the staffs of companies " + std::to_string(staffOf[member]) +
                          " and " + std::to_string(company));
-            if (world.Employees[member].WorksForPlayer)
+            if (employee.WorksForPlayer)
+                Fail(world, failures, person + " works for the player and" + onStaff);
+            else if (staffOf[member] == 0 && employee.Employer != company)
                 Fail(world, failures,
-                     person + " works for the player and is on the staff of company " +
-                         std::to_string(company));
+                     person + onStaff + ", but his record names " +
+                         (employee.Employer < 1 ? std::string("no company")
+                                                : "company " + std::to_string(employee.Employer)));
             staffOf[member] = company;
         }
 }

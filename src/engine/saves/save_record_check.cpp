@@ -554,14 +554,22 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
                    [&] { return name("Achievements") + Indexed("", i) + ".Product"; });
 }
 
-// The player's own record holds a person: loaded with an empty one the game
-// would play on and save a company whose player is nobody.
+// The player's own record holds a person on the player's staff: loaded with
+// an empty one the game would play on and save a company whose player is
+// nobody, and with a rival's employee or a person between jobs it would save
+// him as the player while the real one still works for the company.
 void CheckPlayerRecord(RecordChecker& check, const TSaveGame& record)
 {
     const int32_t player = record.GameState.PlayerEmployeeId;
-    if (check.Ok() && record.Employees[player].Name.Empty())
-        check.Fail("TGameState.PlayerEmployeeId is " + std::to_string(player) + ", but " +
-                   Indexed("Employees", player) + " is an empty record");
+    if (!check.Ok())
+        return;
+    const TEmployee& person = record.Employees[player];
+    const std::string is = "TGameState.PlayerEmployeeId is " + std::to_string(player) + ", but " +
+                           Indexed("Employees", player);
+    if (person.Name.Empty())
+        check.Fail(is + " is an empty record");
+    else if (person.WorksForPlayer == 0)
+        check.Fail(is + " does not work for the player");
 }
 
 } // namespace

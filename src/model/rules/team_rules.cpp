@@ -356,19 +356,14 @@ void TakeOffRivalStaffs(TWorld& world, int32_t employee)
 
 void SettleRivalStaffs(TWorld& world)
 {
-    auto onStaffOf = [&world](int32_t company, int32_t person) {
-        if (company < 1 || company > MaxCompanies)
-            return false;
-        const auto& staff = world.Companies[company].Staff;
-        return std::find(staff.begin(), staff.end(), person) != staff.end();
-    };
+    // A rival hires a person off the staff his record names only, so a
+    // person left on any other staff would end up on two.
     for (int32_t company = 1; company <= MaxCompanies; ++company)
         for (int32_t& slot : world.Companies[company].Staff) {
-            if (slot < 1 || slot > MaxEmployees)
+            if (!ValidEmployee(slot))
                 continue;
             const TEmployee& person = world.Employees[slot];
-            if (person.WorksForPlayer ||
-                (person.Employer != company && onStaffOf(person.Employer, slot)))
+            if (person.WorksForPlayer || person.Employer != company)
                 slot = 0;
         }
 }

@@ -50,9 +50,9 @@ bool IsPlayerRecord(const TEmployee& person);
 // player hires him: a rival would otherwise go on paying him and counting
 // his skills in its games.
 void TakeOffRivalStaffs(TWorld& world, int32_t employee);
-// Settles the staffs that games of older builds left: a person who works
-// for the player leaves every rival's staff, and one on the staff of the
-// company his record names leaves any other.
+// Settles the staffs that games of older builds or edited saves left: a
+// person stays only on the staff of the company his record names (in as many
+// of its slots as it gives him), and on none while he works for the player.
 void SettleRivalStaffs(TWorld& world);
 // The staff a year starts with, as the annual report counts it: the
 // player's employees and the publishing team, less the player.

@@ -291,7 +291,10 @@ void TForm::PlaceOnShow()
         topLeft.setY(
             std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
     }
-    move(topLeft);
+    // The client area goes there, not the frame: the window system may not
+    // have told the frame's size before the first showing, and counting it
+    // only from the second put the window a title bar lower each time after.
+    setGeometry(QRect(topLeft, size()));
 }
 
 void TForm::showEvent(QShowEvent* event)

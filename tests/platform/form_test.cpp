@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -423,7 +424,7 @@ TEST(Form, AnUnplacedWindowOpensOverTheMainWindow)
     TForm unplaced("Form_unplaced", "Unplaced");
     unplaced.resize(200, 100);
     unplaced.Show();
-    EXPECT_EQ(unplaced.pos(), host->geometry().center() - QPoint(100, 50));
+    EXPECT_EQ(unplaced.geometry().topLeft(), host->geometry().center() - QPoint(100, 50));
     unplaced.Hide();
     unplaced.move(20, 30); // the player drags it aside
     unplaced.Show();
@@ -556,4 +557,72 @@ TEST(Form, AFormShownAgainOverTheWindowItOpenedIsNotOwnedInALoop)
     EXPECT_EQ(wizard.ShowModal(), mrOk);
     EXPECT_EQ(wizardOwner, team.windowHandle());
     EXPECT_NE(teamOwner, wizard.windowHandle());
+}
+
+namespace {
+
+struct OpeningCase {
+    const char* name;
+    TPosition position;
+    QPoint expectedCentre; // where the window's client area is centred
+};
+
+// Left, top, width and height: a failure prints them as numbers.
+using TArea = std::array<int, 4>;
+
+TArea AreaOf(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The client area of a form each time it is opened: shown, shown again after
+// a hide, then shown modally.
+std::vector<TArea> ClientAreasOverThreeOpenings(TForm& form)
+{
+    std::vector<TArea> areas;
+    form.Show();
+    QCoreApplication::processEvents();
+    areas.push_back(AreaOf(form.geometry()));
+    form.Hide();
+    form.Show();
+    QCoreApplication::processEvents();
+    areas.push_back(AreaOf(form.geometry()));
+    form.Hide();
+    ScopedModalHook hook([&areas](TForm& modal) {
+        areas.push_back(AreaOf(modal.geometry()));
+        modal.SetModalResult(mrOk);
+    });
+    form.ShowModal();
+    return areas;
+}
+
+} // namespace
+
+// A window the program centres opens at the same place every time, whether
+// or not the window system has given it a frame yet: the frame is drawn
+// around the client area, so a click remembered from the last opening lands
+// on the same control.
+TEST(Form, ACentredWindowOpensAtTheSamePlaceEveryTime)
+{
+    TForm* host = Application()->MainForm();
+    ASSERT_NE(host, nullptr);
+    host->setGeometry(100, 50, 800, 600);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const OpeningCase cases[] = {
+        {"over the main window", TPosition::poMainFormCenter, host->geometry().center()},
+        {"on the screen", TPosition::poScreenCenter, screen.center()},
+        {"never placed", TPosition::poDesigned, host->geometry().center()},
+    };
+    for (const OpeningCase& opening : cases) {
+        SCOPED_TRACE(opening.name);
+        TForm form("Form_opened", "Opened");
+        form.resize(200, 100);
+        form.SetPosition(opening.position);
+        const TArea expected =
+            AreaOf(QRect(opening.expectedCentre - QPoint(100, 50), QSize(200, 100)));
+        const std::vector<TArea> areas = ClientAreasOverThreeOpenings(form);
+        ASSERT_EQ(areas.size(), 3u);
+        for (const TArea& area : areas)
+            EXPECT_EQ(area, expected);
+    }
 }

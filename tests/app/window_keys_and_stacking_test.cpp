@@ -32,6 +32,7 @@
 #include "management/form_olym_fifa.h"
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
+#include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"

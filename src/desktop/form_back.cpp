@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/window_stack.h"
 
@@ -23,6 +24,11 @@ bool Ticked(const TdxCheckbox* box)
     return box && box->Checked();
 }
 
+bool StaysAtTheBottom(const QWidget& window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnBottomHint);
+}
+
 } // namespace
 
 std::vector<QWidget*> BackdropRaiseOrder(const TBackdropLinks& links)
@@ -31,6 +37,13 @@ std::vector<QWidget*> BackdropRaiseOrder(const TBackdropLinks& links)
         links.desktop->isMinimized())
         return {};
     std::vector<QWidget*> order{links.desktop};
+    // Raising the desktop alone would bury the windows in front of it that
+    // are not named (the start screen, the load box, the pages beside the
+    // desktop): they keep their order above it.
+    for (TForm* window : WindowStack::ShownBackToFront())
+        if (window != links.desktop && !StaysAtTheBottom(*window) &&
+            std::ranges::find(links.keptInFront, window) == links.keptInFront.end())
+            order.push_back(window);
     for (QWidget* window : links.keptInFront)
         if (window && window->isVisible())
             order.push_back(window);
@@ -39,7 +52,9 @@ std::vector<QWidget*> BackdropRaiseOrder(const TBackdropLinks& links)
 
 TForm_back::TForm_back() : TForm("Form_back", "")
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The window system keeps it below every window of the game: a click on
+    // it gives it the focus but never lifts it over the game.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
     setAutoFillBackground(true);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, Qt::black);
@@ -72,11 +87,16 @@ void TForm_back::ShowFullScreen()
 
 void TForm_back::FormActivate()
 {
-    for (QWidget* window : BackdropRaiseOrder(links_)) {
+    const std::vector<QWidget*> order = BackdropRaiseOrder(links_);
+    for (QWidget* window : order) {
         window->raise();
         if (auto* form = qobject_cast<TForm*>(window))
             WindowStack::Raise(*form);
     }
+    // The keys go back to the game's front window, not to the black.
+    if (const std::vector<TForm*> shown = WindowStack::ShownBackToFront();
+        !order.empty() && !shown.empty() && shown.back() != this)
+        shown.back()->activateWindow();
 }
 
 void TForm_back::dxToolButton1MouseUp()

@@ -11,7 +11,8 @@
 
 // What the backdrop raises when it is activated. The windowed and
 // no-background boxes of the options screen switch the raising off; the
-// desktop comes first, then the screens that must stay above it, each only
+// desktop comes first, then every other window of the game that shows, in
+// the order it stands, then the screens that must stay above them, each only
 // when it is showing, the last one ending on top.
 struct TBackdropLinks {
     const TdxCheckbox* windowedBox = nullptr;
@@ -21,7 +22,8 @@ struct TBackdropLinks {
 };
 
 // The windows to raise, in order; empty when the backdrop is to change
-// nothing (an option box ticked, the desktop minimised or missing).
+// nothing (an option box ticked, the desktop minimised or missing). Windows
+// that stay at the bottom, as the backdrop does, are never raised.
 std::vector<QWidget*> BackdropRaiseOrder(const TBackdropLinks& links);
 
 class TForm_back : public TForm {

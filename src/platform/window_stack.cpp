@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/form.h"
@@ -53,6 +54,14 @@ void Lower(TForm& form)
         place = std::find_if(order.begin(), order.end(),
                              [](const TForm* other) { return StaysOnTop(*other); });
     order.insert(place, &form);
+}
+
+std::vector<TForm*> ShownBackToFront()
+{
+    std::vector<TForm*> shown;
+    std::ranges::copy_if(Order(), std::back_inserter(shown),
+                         [](const TForm* form) { return form->isVisible(); });
+    return shown;
 }
 
 TForm* FormAt(const QPoint& global, const std::function<bool(const TForm&)>& lookThrough)

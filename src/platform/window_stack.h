@@ -5,6 +5,7 @@
 // at once which form a point on the screen shows.
 
 #include <functional>
+#include <vector>
 
 class QPoint;
 class TForm;
@@ -18,6 +19,8 @@ void Raise(TForm& form);
 void Lower(TForm& form);
 // Forgets a destroyed form; a hidden one stays, unseen until shown again.
 void Remove(TForm& form);
+// The shown forms, back to front.
+std::vector<TForm*> ShownBackToFront();
 // The shown form in front at the point (screen coordinates), or nullptr;
 // forms the filter passes over are looked through.
 TForm* FormAt(const QPoint& global, const std::function<bool(const TForm&)>& lookThrough = {});

@@ -190,7 +190,7 @@ int TForm::ShowModal()
     // stays on top (a tool window, the tutor): it stays on top while modal.
     const bool staysOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (!staysOnTop)
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        SetStaysOnTopInPlace(true);
     Show();
     if (closedBeforeLoop_) {
         hide();
@@ -213,11 +213,23 @@ int TForm::ShowModal()
     hide();
     setWindowModality(Qt::NonModal);
     if (!staysOnTop)
-        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        SetStaysOnTopInPlace(false);
     // A modal form closed by other means than a result answers "cancel".
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;
+}
+
+void TForm::SetStaysOnTopInPlace(bool on)
+{
+    // New flags give the window a new native window, which the framework
+    // places by the frame's corner where the old one had its frame: the
+    // client area would move by the frame's size at each modal showing.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QRect area = geometry();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (placed)
+        setGeometry(area);
 }
 
 void TForm::EndModalLoops()

@@ -565,6 +565,7 @@ struct OpeningCase {
     const char* name;
     TPosition position;
     QPoint expectedCentre; // where the window's client area is centred
+    bool placedFirst;      // the program put it there before its first showing
 };
 
 // Left, top, width and height: a failure prints them as numbers.
@@ -576,8 +577,10 @@ TArea AreaOf(const QRect& rect)
 }
 
 // The client area of a form each time it is opened: shown, shown again after
-// a hide, then shown modally.
-std::vector<TArea> ClientAreasOverThreeOpenings(TForm& form)
+// a hide, then shown modally twice (a modal showing gives the window new
+// flags, and so a new native window, on the way in and on the way out); last
+// where it stays once closed.
+std::vector<TArea> ClientAreasOverFourOpenings(TForm& form)
 {
     std::vector<TArea> areas;
     form.Show();
@@ -593,35 +596,40 @@ std::vector<TArea> ClientAreasOverThreeOpenings(TForm& form)
         modal.SetModalResult(mrOk);
     });
     form.ShowModal();
+    form.ShowModal();
+    areas.push_back(AreaOf(form.geometry())); // closed again
     return areas;
 }
 
 } // namespace
 
-// A window the program centres opens at the same place every time, whether
-// or not the window system has given it a frame yet: the frame is drawn
-// around the client area, so a click remembered from the last opening lands
-// on the same control.
-TEST(Form, ACentredWindowOpensAtTheSamePlaceEveryTime)
+// A window the program centres or places opens at the same place every time,
+// whether or not the window system has given it a frame yet, modal or not:
+// the frame is drawn around the client area, so a click remembered from the
+// last opening lands on the same control.
+TEST(Form, AWindowOpensAtTheSamePlaceEveryTime)
 {
     TForm* host = Application()->MainForm();
     ASSERT_NE(host, nullptr);
     host->setGeometry(100, 50, 800, 600);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const OpeningCase cases[] = {
-        {"over the main window", TPosition::poMainFormCenter, host->geometry().center()},
-        {"on the screen", TPosition::poScreenCenter, screen.center()},
-        {"never placed", TPosition::poDesigned, host->geometry().center()},
+        {"over the main window", TPosition::poMainFormCenter, host->geometry().center(), false},
+        {"on the screen", TPosition::poScreenCenter, screen.center(), false},
+        {"never placed", TPosition::poDesigned, host->geometry().center(), false},
+        {"placed by the program", TPosition::poDesigned, QPoint(110, 250), true},
     };
     for (const OpeningCase& opening : cases) {
         SCOPED_TRACE(opening.name);
         TForm form("Form_opened", "Opened");
         form.resize(200, 100);
         form.SetPosition(opening.position);
-        const TArea expected =
-            AreaOf(QRect(opening.expectedCentre - QPoint(100, 50), QSize(200, 100)));
-        const std::vector<TArea> areas = ClientAreasOverThreeOpenings(form);
-        ASSERT_EQ(areas.size(), 3u);
+        const QRect area(opening.expectedCentre - QPoint(100, 50), QSize(200, 100));
+        if (opening.placedFirst)
+            form.setGeometry(area);
+        const TArea expected = AreaOf(area);
+        const std::vector<TArea> areas = ClientAreasOverFourOpenings(form);
+        ASSERT_EQ(areas.size(), 5u);
         for (const TArea& area : areas)
             EXPECT_EQ(area, expected);
     }

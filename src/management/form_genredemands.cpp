@@ -132,10 +132,12 @@ void TForm_genredemands::FormCreate()
     Panel1->hide();
 }
 
-// The rows copy the hidden first row; they are made when the window first
-// shows, so start-up does not make fifty rows a player may never see.
+// The rows copy the hidden first row; they are made when the window is
+// first filled, so start-up does not make fifty rows a player may never see.
 void TForm_genredemands::BuildRows()
 {
+    if (GenreDemandRows.front().Row != nullptr)
+        return;
     for (int i = 1; i <= static_cast<int>(GenreDemandRows.size()); ++i) {
         TDemandRow& row = GenreDemandRows[static_cast<size_t>(i - 1)];
         row.Row = new TPanel(this);
@@ -156,8 +158,6 @@ void TForm_genredemands::BuildRows()
 
 void TForm_genredemands::FormShow()
 {
-    if (GenreDemandRows.front().Row == nullptr)
-        BuildRows();
     RefreshGenreDemands();
 }
 
@@ -168,6 +168,7 @@ void TForm_genredemands::BMPButton1Click()
 
 void TForm_genredemands::RefreshGenreDemands()
 {
+    BuildRows();
     for (int i = 1; i <= GenreDemandGenres; ++i)
         GenreDemandRows[static_cast<size_t>(i - 1)].Row->hide();
     const std::vector<TGenreDemandRow> rows = GenreDemandView(world_);

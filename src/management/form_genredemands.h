@@ -21,7 +21,7 @@ public:
     void RefreshGenreDemands();
 
     // A demand row: the row panel, the genre name, the prognosis and the
-    // meter. The rows exist once the window has shown.
+    // meter. The rows exist once the window has shown or been refreshed.
     struct TDemandRow {
         TPanel* Row = nullptr;
         TPanel* Name = nullptr;

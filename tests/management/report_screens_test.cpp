@@ -465,6 +465,28 @@ TEST_F(ReportScreensTest, GenreDemandShowsTheAvailableGenresWithoutGaps)
     }
 }
 
+// Refreshed before it ever shows (a caller that refreshes the reports after
+// a week), the window makes its rows and fills them while staying hidden;
+// its first showing then fills those same rows again.
+TEST_F(ReportScreensTest, GenreDemandRefreshedBeforeItsFirstShowingFillsItsRows)
+{
+    TForm_genredemands& form = *Form_genredemands;
+    form.RefreshGenreDemands();
+    EXPECT_FALSE(form.isVisible());
+    const std::vector<TGenreDemandRow> rows = GenreDemandView(World());
+    ASSERT_FALSE(rows.empty());
+    const TForm_genredemands::TDemandRow& first = form.GenreDemandRow(1);
+    ASSERT_NE(first.Row, nullptr);
+    EXPECT_EQ(first.Name->Caption(), rows.front().Name);
+    EXPECT_EQ(first.Meter->caption(), rows.front().MeterCaption);
+    const QObject* rowBeforeShowing = first.Row;
+    ShowGenreDemands();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.GenreDemandRow(1).Row, rowBeforeShowing);
+    EXPECT_TRUE(form.GenreDemandRow(1).Row->isVisible());
+    ASSERT_TRUE(vxtest::Click(form, "BMPButton1"));
+}
+
 TEST_F(ReportScreensTest, MarketAnalysisShowsTheTenBestRatedModally)
 {
     const TPlatformAnalysisView view = PlatformAnalysisView(World());

@@ -49,7 +49,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The main form ends the program; hidden helper windows never do.
     setQuitOnLastWindowClosed(false);
     UseClassicLook();
-    PassCloseRequestsToTheMainForm();
+    PassCloseRequestsOfBlockedWindows();
 }
 
 void TApplication::UseClassicLook()

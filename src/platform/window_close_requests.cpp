@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,6 +27,40 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The shown top-level window with that native id, or nothing.
+QWidget* WindowOf(xcb_window_t id)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->internalWinId() == id)
+            return window;
+    return nullptr;
+}
+
+// True when `window` is `modal` or belongs to it, by parent or by owner:
+// the modal form does not block those.
+bool BelongsTo(const QWidget& window, const QWidget& modal)
+{
+    for (const QWidget* widget = &window; widget; widget = widget->parentWidget())
+        if (widget == &modal)
+            return true;
+    const QWindow* modalHandle = modal.windowHandle();
+    for (const QWindow* handle = window.windowHandle(); handle && modalHandle;
+         handle = handle->transientParent())
+        if (handle == modalHandle)
+            return true;
+    return false;
+}
+
+// Closes the window as its close box does: a form through Close(), which
+// asks FormCloseQuery and ends a modal showing as Cancel.
+void CloseLikeItsCloseBox(QWidget& window)
+{
+    if (auto* form = dynamic_cast<TForm*>(&window))
+        form->Close();
+    else
+        window.close();
+}
+
 class TCloseRequestFilter : public QAbstractNativeEventFilter {
 public:
     explicit TCloseRequestFilter(xcb_connection_t* connection)
@@ -40,17 +77,11 @@ public:
         if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
             return false;
         const auto* request = static_cast<const xcb_client_message_event_t*>(message);
-        TApplication* app = Application();
-        TForm* mainForm = app ? app->MainForm() : nullptr;
         if (request->type != protocols_ || request->format != 32 ||
-            request->data.data32[0] != deleteWindow_ || mainForm == nullptr ||
-            !mainForm->isVisible() || request->window != mainForm->winId())
+            request->data.data32[0] != deleteWindow_)
             return false;
-        // Closed from the message loop, not from inside the window system's
-        // event delivery.
-        QMetaObject::invokeMethod(
-            mainForm, [mainForm] { mainForm->Close(); }, Qt::QueuedConnection);
-        return true;
+        QWidget* window = WindowOf(request->window);
+        return window != nullptr && AnswerCloseRequestOfBlockedWindow(*window);
     }
 
 private:
@@ -60,7 +91,26 @@ private:
 
 } // namespace
 
-void PassCloseRequestsToTheMainForm()
+bool AnswerCloseRequestOfBlockedWindow(QWidget& window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !window.isVisible() || BelongsTo(window, *modal))
+        return false;
+    TApplication* app = Application();
+    QWidget* target = app && app->MainForm() == &window ? &window : modal;
+    // Closed from the message loop, not from inside the window system's
+    // event delivery.
+    QMetaObject::invokeMethod(
+        target,
+        [target = QPointer<QWidget>(target)] {
+            if (target && target->isVisible())
+                CloseLikeItsCloseBox(*target);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void PassCloseRequestsOfBlockedWindows()
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 == nullptr || x11->connection() == nullptr)

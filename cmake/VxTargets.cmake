@@ -34,14 +34,19 @@ function(vx_layer_library target)
   endif()
 endfunction()
 
-# vx_test(<target> [SHARDS n] [COST c] [ALONE case=limit ...] LIBS ...): one
-# GoogleTest program from every .cpp in the calling folder, run headless as n
-# CTest tests (default 4), each a shard of the program's cases. Starting a
+# vx_test(<target> [SHARDS n] [LIMIT s] [COST c] [ALONE case=limit ...] LIBS ...):
+# one GoogleTest program from every .cpp in the calling folder, run headless
+# as n CTest tests (default 4), each a shard of the program's cases. Starting a
 # sanitized Qt program costs more than most test cases, so one process per
 # case would spend most of a run starting programs; a few shards per program
 # keep the cores busy instead. COST (default 1) orders a parallel run: CTest
 # starts the costliest shards first, so a long program never runs alone at
 # the end.
+# LIMIT (default 1100) is each shard's time limit in seconds: at least three
+# times the longest the program's shards took with the machine at a load of
+# about 20 on 8 cores, beside builds (the longest shard of any program took
+# 357 s there, apart from those of the programs that say their own).
+# scripts/test.sh prints the tests with the least room under their limits.
 # ALONE names the cases that take minutes (whole games): each runs as a CTest
 # test of its own, <target>/<Suite.Case>, with its own limit in seconds (set
 # from its measured time with room for a loaded machine; each caller says
@@ -49,9 +54,12 @@ endfunction()
 # one shard's time limit. Suite.* keeps a suite together in one such test
 # (<target>/<Suite>), for cases that share what one costly run made.
 function(vx_test target)
-  cmake_parse_arguments(ARG "" "SHARDS;COST" "LIBS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;LIMIT;COST" "LIBS;ALONE" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 4)
+  endif()
+  if(NOT ARG_LIMIT)
+    set(ARG_LIMIT 1100)
   endif()
   if(NOT ARG_COST)
     set(ARG_COST 1)
@@ -99,7 +107,8 @@ function(vx_test target)
   foreach(shard RANGE ${last_shard})
     add_test(NAME ${target}/${shard} COMMAND ${target}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-    set_tests_properties(${target}/${shard} PROPERTIES COST ${ARG_COST} ENVIRONMENT
+    set_tests_properties(${target}/${shard} PROPERTIES COST ${ARG_COST} TIMEOUT ${ARG_LIMIT}
+      ENVIRONMENT
       "${shard_environment};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

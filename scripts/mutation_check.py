@@ -205,9 +205,11 @@ def check_baseline(args):
     if not succeeded:
         raise Stop("the unchanged file does not build:\n" + tail(output))
     passed, count, detail = run_tests(args)
-    if not count:
-        raise Stop(f"the filter {args.filter!r} chooses no test of {args.target}"
-                   if passed else f"the unchanged tests do not run: {detail}")
+    if count == 0:
+        # The test programs fail a run that chooses no case.
+        raise Stop(f"the filter {args.filter!r} chooses no test of {args.target}")
+    if count is None:
+        raise Stop(f"the unchanged tests do not run: {detail}")
     if not passed:
         raise Stop(f"the tests fail without the change: {detail}")
 
@@ -227,7 +229,7 @@ def mutate_and_test(args, path, index, new_text):
     if not compiled_the_file(output, path):
         raise Stop(f"building {args.target} compiled nothing from {path}: it does not use the file")
     passed, count, detail = run_tests(args)
-    if passed and not count:
+    if count == 0:
         raise Stop(f"the filter {args.filter!r} chooses no test of {args.target}")
     return ("missed", f"{count} test(s) passed") if passed else ("caught", detail)
 

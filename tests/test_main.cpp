@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
+#include <string>
 
 #include "imaging/widgets/imaging_platform.h"
 #include "platform/application.h"
@@ -48,6 +50,31 @@ class ReleaseHeldMouseButtons : public ::testing::EmptyTestEventListener {
     }
 };
 
+// A run that chooses no case, through a filter naming a renamed case or a
+// shard left empty, would otherwise pass while testing nothing. Counted from
+// the run itself, so listing the cases or asking for help still succeeds.
+class NoCaseRun : public ::testing::EmptyTestEventListener {
+public:
+    bool RanNoCase() const { return iterations_ > 0 && cases_ == 0; }
+
+private:
+    void OnTestIterationStart(const ::testing::UnitTest&, int) override { ++iterations_; }
+    void OnTestStart(const ::testing::TestInfo&) override { ++cases_; }
+
+    int iterations_ = 0;
+    int cases_ = 0;
+};
+
+void ReportNoCaseRan()
+{
+    std::string shard;
+    if (qEnvironmentVariableIsSet("GTEST_TOTAL_SHARDS"))
+        shard = " in shard " + qgetenv("GTEST_SHARD_INDEX").toStdString() + " of " +
+                qgetenv("GTEST_TOTAL_SHARDS").toStdString();
+    std::fprintf(stderr, "No test case ran: the filter \"%s\"%s chose none\n",
+                 GTEST_FLAG_GET(filter).c_str(), shard.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +91,14 @@ int main(int argc, char** argv)
     // ends the message loop of another.
     TForm host("TestHost", "");
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseHeldMouseButtons);
-    return RUN_ALL_TESTS();
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new ReleaseHeldMouseButtons);
+    auto* noCaseRun = new NoCaseRun;
+    listeners.Append(noCaseRun);
+    const int status = RUN_ALL_TESTS();
+    if (noCaseRun->RanNoCase()) {
+        ReportNoCaseRan();
+        return 1;
+    }
+    return status;
 }

@@ -181,7 +181,8 @@ protected:
     std::string endScore;
 };
 
-TEST_F(CompanyManagementScreens, HireBorrowTradePlayToTheEndAndSetAHighScoreAsHeadless)
+TEST_F(CompanyManagementScreens,
+       HireBorrowTradeThenPlayUntilTheGameEndsIn1998AndSetAHighScoreAsHeadless)
 {
     SetInstantWaits(true);
     World().Random.SetSeed(Seed);

@@ -20,6 +20,6 @@ void ConnectDesktop()
     // to, would cover the desktop's report.
     form_end_screen->ShowFinalReports = [] {
         Initform->Hide();
-        Form_main->ShowFinalReports();
+        return Form_main->ShowFinalReports();
     };
 }

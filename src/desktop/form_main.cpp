@@ -376,11 +376,19 @@ QImage TForm_main::QuietForEndScreen()
     return Image14->Picture();
 }
 
-void TForm_main::ShowFinalReports()
+TReportOnScreen TForm_main::ShowFinalReports()
 {
     ShowBetweenTurnsCover();
     OpenPage(TDesktopPage::Reports);
     big_panel->raise();
+    if (!con_report->isVisible())
+        return {};
+    // The headings run across the report above its columns.
+    const TRichEdit& rowLabels = *CompanyPages->Statistics->RichReport_text;
+    const QPoint origin = con_report->mapToGlobal(QPoint(0, 0));
+    return {QRect(origin, con_report->size()),
+            QRect(origin, QSize(con_report->width(), rowLabels.y())),
+            QRect(rowLabels.mapToGlobal(QPoint(0, 0)), rowLabels.size())};
 }
 
 void TForm_main::PlayMusic(const std::string& fileName)

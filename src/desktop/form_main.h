@@ -12,6 +12,7 @@
 #include "desktop/desktop_shell.h"
 #include "imaging/dib/dib_timer.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "management/end_screen_place.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
@@ -179,7 +180,8 @@ public:
     // Returns the desktop's picture for the end screen's background.
     QImage QuietForEndScreen();
     // The end screen's final reports: the annual report over the cover.
-    void ShowFinalReports();
+    // Returns where the report shows; nothing while a game catches up.
+    TReportOnScreen ShowFinalReports();
     void PlayMusic(const std::string& fileName);
     // Ends the program once no turn is running.
     void RequestQuit();

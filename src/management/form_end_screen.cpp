@@ -97,10 +97,11 @@ void Tform_end_screen::ComputeFinalScore()
 
 void Tform_end_screen::URLtransparantLabel1Click()
 {
+    const TReportOnScreen report = ShowFinalReports ? ShowFinalReports() : TReportOnScreen{};
+    // The box stays open over the desktop: at the top of the screen unless
+    // the report is there, else beside or below it, so both stay readable.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(x(), screen->availableGeometry().top());
-    if (ShowFinalReports)
-        ShowFinalReports();
+        move(EndScreenPlace(screen->availableGeometry(), report, frameGeometry().size(), x()));
     raise();
 }
 

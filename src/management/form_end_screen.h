@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/commands/end_game_commands.h"
+#include "management/end_screen_place.h"
 #include "platform/form.h"
 
 struct TWorld;
@@ -31,9 +32,10 @@ public:
 
     // The desktop's part, set by the program: QuietDesktop stops the
     // desktop's timers, hides its main panel and gives the desktop's picture;
-    // ShowFinalReports brings the desktop's annual report in front.
+    // ShowFinalReports brings the desktop's annual report in front and tells
+    // where it shows.
     std::function<QImage()> QuietDesktop;
-    std::function<void()> ShowFinalReports;
+    std::function<TReportOnScreen()> ShowFinalReports;
     // The folder of "hs.tmp"; empty: the program folder.
     std::string ProgramDir;
 

@@ -169,12 +169,20 @@ TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
         ++quieted;
         return desktop;
     };
-    form_end_screen->ShowFinalReports = [&] { ++reports; };
+    // A report at the top-left of the screen, where the box at the top of
+    // the screen would cover it.
+    const QRect report(0, 0, 300, 200);
+    form_end_screen->ShowFinalReports = [&] {
+        ++reports;
+        return TReportOnScreen{report, QRect(0, 0, 300, 20), QRect(0, 20, 100, 180)};
+    };
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_EQ(quieted, 1);
         EXPECT_EQ(form_end_screen->Image1->Picture().pixelColor(10, 10), QColor(200, 10, 10));
         EXPECT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
         EXPECT_EQ(reports, 1);
+        EXPECT_EQ(form.frameGeometry().top(), 0) << "at the top of the screen";
+        EXPECT_FALSE(form.frameGeometry().intersects(report)) << "beside the report";
         // The reports leave the end screen open over them.
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(world.Run.TerminateRequested, 0);

@@ -1,5 +1,7 @@
 #include "management/form_breaking_news.h"
 
+#include <QKeyEvent>
+
 #include "controls/widgets/bmp_button.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "platform/controls/label.h"
@@ -86,4 +88,15 @@ void TForm_Breaking_news::ShowBreakingNews(const std::string& headline, const st
 void TForm_Breaking_news::BMPButton1Click()
 {
     Close();
+}
+
+void TForm_Breaking_news::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    BMPButton1Click();
 }

@@ -23,6 +23,10 @@ public:
     TLabel* Label_headline;
     TLabel* Label_news;
     TBMPButton* BMPButton1;
+
+protected:
+    // Return closes the box as its one button does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TForm_Breaking_news* Form_Breaking_news;

@@ -104,7 +104,7 @@ constexpr TControlSpec kGamesShowLayout[] = {
     {ckdxCheckbox, "chk_yes4", "dxContainer1", 40, 330, 608, 24,
      "Yes. I would like to buy space for a Giant sized booth. Price $1.000.000", kGamesShowBox,
      Element<&TForm_E3::BoothBoxes, 4>},
-    {ckBMPButton, "BMPButton2_e3", "dxContainer1", 40, 528, 78, 25, "Skip the show", kPlainStyle,
+    {ckBMPButton, "BMPButton2_e3", "dxContainer1", 40, 528, 78, 25, "Skip the show", kCancelStyle,
      Member<&TForm_E3::BMPButton2_e3>, Click<&TForm_E3::BMPButton2_e3Click>},
     {ckBMPButton, "BMPButton1_e3", "dxContainer1", 570, 528, 78, 25, "Start show", kPlainStyle,
      Member<&TForm_E3::BMPButton1_e3>, Click<&TForm_E3::BMPButton1_e3Click>},
@@ -115,7 +115,7 @@ constexpr TControlSpec kGamesShowLayout[] = {
      "Your impression from this years E3/Award show :", kGamesShowTitle},
     {ckLabel, "Label_report", "dxContainer2", 28, 70, 632, 440, "", kGamesShowText,
      Member<&TForm_E3::Label_report>},
-    {ckBMPButton, "BMPButton4", "dxContainer2", 570, 528, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton4", "dxContainer2", 570, 528, 78, 25, "Close", kCancelStyle,
      Member<&TForm_E3::BMPButton4>, Click<&TForm_E3::BMPButton4Click>},
 };
 

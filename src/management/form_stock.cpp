@@ -57,7 +57,7 @@ constexpr TControlSpec kStockLayout[] = {
      Member<&Tform_stock::BMPButton3>, Click<&Tform_stock::BMPButton3Click>},
     {ckBMPButton, "BMPButton6", "", 412, 150, 78, 25, "Portfolio", kPlainStyle,
      Member<&Tform_stock::BMPButton6>, Click<&Tform_stock::BMPButton6Click>},
-    {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton4", "", 412, 198, 78, 25, "Close", kCancelStyle,
      Member<&Tform_stock::BMPButton4>, Click<&Tform_stock::BMPButton4Click>},
     {ckdxButton, "dxButton1", "", 380, 232, 54, 18, "Sell 5%", kSellHint,
      Member<&Tform_stock::dxButton1>, Click<&Tform_stock::dxButton1Click>},
@@ -72,7 +72,7 @@ constexpr TControlSpec kStockLayout[] = {
     {ckLabel, "Label9", "Panel1", 10, 38, 300, 16,
      "New and Future games  by company :", kStockBold},
     {ckLabel, "Label10", "Panel1", 10, 58, 354, 80, "", kStockText, Member<&Tform_stock::Label10>},
-    {ckBMPButton, "BMPButton5", "Panel1", 286, 146, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton5", "Panel1", 286, 146, 78, 25, "Close", kCancelStyle,
      Member<&Tform_stock::BMPButton5>, Click<&Tform_stock::BMPButton5Click>},
 
     {ckPanel, "Panel2", "", 8, 44, 374, GraphHeight, "", kStockPanel, Member<&Tform_stock::Panel2>},
@@ -89,7 +89,7 @@ constexpr TControlSpec kStockLayout[] = {
     {ckLabel, "Label20", "Panel2", 10, 108, 240, 16, "Latest share Activity :", kStockBold},
     {ckLabel, "Label21", "Panel2", 250, 108, 110, 16, "", kStockText,
      Member<&Tform_stock::Label21>},
-    {ckBMPButton, "BMPButton7", "Panel2", 286, 146, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton7", "Panel2", 286, 146, 78, 25, "Close", kCancelStyle,
      Member<&Tform_stock::BMPButton7>, Click<&Tform_stock::BMPButton7Click>},
 };
 

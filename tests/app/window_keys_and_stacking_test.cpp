@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -28,10 +30,12 @@
 #include "management/form_breaking_news.h"
 #include "management/form_company_overview.h"
 #include "management/form_cpu.h"
+#include "management/form_e3.h"
 #include "management/form_end_screen.h"
 #include "management/form_olym_fifa.h"
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
+#include "management/form_stock.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
 #include "model/world.h"
@@ -359,6 +363,104 @@ TEST_F(WindowsOverTheDesktop, EscapeClosesWhatHasACloseCancelOrXAndLeavesAnOkOnl
         }
         EXPECT_EQ(openAfterEscape, !c.closes);
         c.part()->hide();
+    }
+}
+
+// Presses the key where a player's keyboard sends it: to the window that has
+// the keyboard focus, which gives it to its focused control first.
+void PressWhereTheFocusIs(Qt::Key key)
+{
+    QCoreApplication::processEvents(); // the window system's news so far: who has the focus
+    QWindow* focused = QGuiApplication::focusWindow();
+    ASSERT_NE(focused, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(focused, key);
+}
+
+// Return and Space answer the focused button; Escape does what a window's
+// "Close", "Skip" or " X" does and leaves a box with only "Ok" open. Each
+// window is opened by its real opener and the key goes where the keyboard's
+// focus is, not to the window the test knows. Nothing any window offers for
+// money is bought by a key.
+TEST_F(WindowsOverTheDesktop, ReturnAndEscapeOnThePopUpsDoWhatTheirButtonsDo)
+{
+    const auto turnAsks = [](TScreenRequest request) {
+        return [request] { CurrentGameUi().OpenScreenFor(request); };
+    };
+    const auto newMedia = [] {
+        CurrentGameUi().ShowDialogBox(
+            "New Media",
+            "New media(s), CD, is so popular that you have to switch you production line to "
+            "these media(s). Lines production level will be reset to 1.",
+            false);
+    };
+    const auto box = [] { return static_cast<QWidget*>(ZEZ2UvurizBoxInstance); };
+    const auto news = turnAsks(TBreakingNewsRequest{"Headline", "Story"});
+    const auto newspaper = [] { return static_cast<QWidget*>(Form_Breaking_news); };
+    // A click on the desktop makes it the window the keys go to, as the
+    // window manager does; the offscreen platform has none.
+    const auto desktopLink = [](const char* control) {
+        Form_main->activateWindow();
+        ASSERT_TRUE(vxtest::Click(*Form_main, control));
+    };
+    const struct {
+        const char* window;
+        Qt::Key key;
+        std::function<void()> open;
+        std::function<QWidget*()> part; // what the key must close, or leave open
+        bool closes;
+    } cases[] = {
+        {"New Media", Qt::Key_Return, newMedia, box, true},
+        {"New Media", Qt::Key_Space, newMedia, box, true},
+        {"New Media", Qt::Key_Escape, newMedia, box, false},
+        {"breaking news", Qt::Key_Return, news, newspaper, true},
+        {"breaking news", Qt::Key_Escape, news, newspaper, true},
+        {"yearly show", Qt::Key_Escape, turnAsks(TTradeShowRequest{}),
+         [] { return static_cast<QWidget*>(Form_E3); }, true},
+        // A panel over the exchange goes first, the exchange staying open.
+        {"stock exchange's portfolio", Qt::Key_Escape,
+         [&] {
+             World().Run.CurrentWeek = 2;
+             desktopLink("URLtransparantLabel10");
+             ASSERT_TRUE(vxtest::ClickCell(*form_stock, "swStringGrid1", 0, 2)); // a rival
+             ASSERT_TRUE(vxtest::Click(*form_stock, "BMPButton6"));
+         },
+         [] { return vxtest::FindControlOf(*form_stock, "Panel2"); }, true},
+        {"stock exchange", Qt::Key_Escape,
+         [&] {
+             World().Run.CurrentWeek = 2; // the exchange is closed in week 1
+             desktopLink("URLtransparantLabel10");
+         },
+         [] { return static_cast<QWidget*>(form_stock); }, true},
+        {"statistics page", Qt::Key_Escape, [&] { desktopLink("URLtransparantLabel27"); },
+         [] { return vxtest::FindControlOf(*Form_main, "Con_graphreport"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + ", " + QKeySequence(c.key).toString().toStdString());
+        const int64_t cash = World().GameState.Cash;
+        bool modal = false;
+        bool openAfterKey = false;
+        vxtest::WhenModal([&](TForm& window) {
+            modal = true;
+            PressWhereTheFocusIs(c.key);
+            openAfterKey = c.part()->isVisible();
+            if (openAfterKey)
+                window.Close();
+        });
+        c.open();
+        if (!modal) {
+            vxtest::ClearModalActions();
+            ASSERT_TRUE(c.part()->isVisible());
+            PressWhereTheFocusIs(c.key);
+            openAfterKey = c.part()->isVisible();
+        }
+        EXPECT_EQ(openAfterKey, !c.closes);
+        if (!c.part()->isWindow()) // a panel's window stays open
+            EXPECT_TRUE(c.part()->window()->isVisible());
+        EXPECT_EQ(World().GameState.Cash, cash);
+        c.part()->hide();
+        if (auto* window = qobject_cast<TForm*>(c.part()->window());
+            window != Form_main && window->isVisible())
+            window->Close();
     }
 }
 

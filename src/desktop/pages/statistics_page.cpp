@@ -48,7 +48,7 @@ constexpr TControlSpec kStatisticsLayout[] = {
     {ckBMPButton, "BMPButton63", Window, 8, 6, 78, 25, "Graphs", {}},
     {ckBMPButton, "BMPButton64", Window, 92, 6, 78, 25, "Reports", {}},
     {ckBMPButton, "BMPButton77", Window, 176, 6, 78, 25, "Top 100", {}},
-    {ckBMPButton, "BMPButton76", Window, 602, 6, 78, 25, " X", {}},
+    {ckBMPButton, "BMPButton76", Window, 602, 6, 78, 25, " X", kCancelStyle},
     // The graphs.
     {ckLabel, "Label_yearly", "Con_graph", 4, 10, 56, 16, "Yearly :", kStatisticsCaption},
     {ckBMPButton, "BMPButton65", "Con_graph", 62, 6, 78, 25, "Money", {}},

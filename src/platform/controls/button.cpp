@@ -6,6 +6,9 @@ TButton::TButton(QWidget* parent, const std::string& name) : TControl<QPushButto
 {
     setObjectName(ToQt(name));
     clickOnRelease_ = false;
+    // Return clicks the button while it has the focus, as Space does, on
+    // every form and not only inside a dialog class of the toolkit.
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
